@@ -118,7 +118,7 @@ public:
     // A play request of the user (the Play buttons, a tile's Play and Auto, the team list):
     // clears what an earlier Exit left, so the request is served.
     void PlayRequested(bool singleGame);
-    // Marks by a Play button and starts the run (PlayDayCommand_Click); `marked` runs between the
+    // Marks by a Play button and starts the run (onPlayDayClicked); `marked` runs between the
     // marking and the first game.
     AutoplayResult PlayDay(PlayRange range, int month, int day, const std::function<void()>& marked = {});
     // Chooses the next marked game and plays it (PlayCommandChosen).

@@ -97,7 +97,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
                                                 "Pelvane Hockey") == platform::qt::Answer::Yes;
     };
     ambienceTimer_.setInterval(kAmbienceTimerMs);
-    connect(&ambienceTimer_, &QTimer::timeout, this, [this] { AmbienceTimer_Timer(); });
+    connect(&ambienceTimer_, &QTimer::timeout, this, [this] { onAmbienceTimerTimeout(); });
     plateTimer_.setInterval(kPlateTimerMs);
     connect(&plateTimer_, &QTimer::timeout, this, [this] {
         if (media_ != nullptr) media_->PlateTick();
@@ -175,7 +175,7 @@ void CoachedGame::start() {
     schedule();
 }
 
-void CoachedGame::AmbienceTimer_Timer() {
+void CoachedGame::onAmbienceTimerTimeout() {
     if (media_ != nullptr) media_->AmbienceTick(ctx_.game);
 }
 
@@ -604,14 +604,14 @@ void CoachedGame::afterPlayWindows() {
     if (GoalieServerChoiceDue(g) && serverOfferedAt_ != play) {
         serverOfferedAt_ = play;
         GoaliePenaltyServerDialog chooser(g, &window_);
-        chooser.Form_Activate();
+        chooser.onActivated();
         showModal(chooser);
         refresh(false);
     }
     if (PeriodRecapDue(g, ctx_.setup)) {
         g.clock.PeriodRecapPending = false;
         PeriodRecapDialog recap(&window_);
-        recap.Form_Activate(PeriodRecapOf(g, ctx_.league));
+        recap.onActivated(PeriodRecapOf(g, ctx_.league));
         showModal(recap);
     }
     // The starting lineups, once, while the clock still shows the whole first period.

@@ -52,7 +52,7 @@ public:
     // lineups are spoken before the opening faceoff.
     void start();
     // The window's ambience timer (every 20 s): the stadium crowd follows the score and clock.
-    void AmbienceTimer_Timer();
+    void onAmbienceTimerTimeout();
     bool ambienceRunning() const { return ambienceTimer_.isActive(); }
 
     // The handlers of the window's clicks and keys (also for tests): what the guard said.

@@ -176,15 +176,15 @@ DisplayTemplateEditorWindow::DisplayTemplateEditorWindow(core::DisplayTemplateSe
     layout->addLayout(lists, 1);
     layout->addWidget(SavedDisplayList, 3);
 
-    connect(PlayboxList, &QListWidget::currentRowChanged, this, [this] { PlayboxList_Click(); });
-    connect(IceStatusList, &QListWidget::currentRowChanged, this, [this] { IceStatusList_Click(); });
+    connect(PlayboxList, &QListWidget::currentRowChanged, this, [this] { onPlayboxListClicked(); });
+    connect(IceStatusList, &QListWidget::currentRowChanged, this, [this] { onIceStatusListClicked(); });
     connect(PuckGuyList, &QListWidget::currentRowChanged, this, [this](int row) {
         IcePicture->carrier = row + 1;
         IcePicture->update();
     });
-    connect(SavedDisplayList, &QListWidget::currentRowChanged, this, [this] { SavedDisplayList_Click(); });
-    connect(SaveDisplayCommand, &QPushButton::clicked, this, [this] { SaveDisplayCommand_Click(); });
-    connect(DeleteCommand, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
+    connect(SavedDisplayList, &QListWidget::currentRowChanged, this, [this] { onSavedDisplayListClicked(); });
+    connect(SaveDisplayCommand, &QPushButton::clicked, this, [this] { onSaveDisplayClicked(); });
+    connect(DeleteCommand, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
     connect(exit, &QPushButton::clicked, this, &QDialog::hide);
     IcePicture->dropped = [this] { SetLocations(); };
 
@@ -205,14 +205,14 @@ core::TemplateBox DisplayTemplateEditorWindow::chosenBox() const {
                                                                : core::TemplateBox::Offense;
 }
 
-void DisplayTemplateEditorWindow::PlayboxList_Click() {
+void DisplayTemplateEditorWindow::onPlayboxListClicked() {
     const core::TemplateBox box = chosenBox();
     IcePicture->imageTop = imageTopFor(box);
     IcePicture->offense = box == core::TemplateBox::Offense;
     IcePicture->update();
 }
 
-void DisplayTemplateEditorWindow::IceStatusList_Click() {
+void DisplayTemplateEditorWindow::onIceStatusListClicked() {
     const QString s = IceStatusList->currentItem() ? IceStatusList->currentItem()->text() : "5-5";
     const int attackers = s.left(1).toInt(), defenders = s.right(1).toInt();
     for (int k = 1; k <= 5; ++k) {
@@ -255,7 +255,7 @@ void DisplayTemplateEditorWindow::BuildSavedList() {
         SavedDisplayList->addItem(QString::fromLatin1(SavedDisplayLine(templates_.at(i)).c_str()));
 }
 
-void DisplayTemplateEditorWindow::SavedDisplayList_Click() {
+void DisplayTemplateEditorWindow::onSavedDisplayListClicked() {
     const int n = SavedDisplayList->currentRow() + 1;
     if (n < 1 || n > templates_.DisplayTemplateCount) return;
     const core::DisplayTemplateRecord& t = templates_.at(n);
@@ -289,7 +289,7 @@ void DisplayTemplateEditorWindow::SavedDisplayList_Click() {
     IcePicture->update();
 }
 
-void DisplayTemplateEditorWindow::SaveDisplayCommand_Click() {
+void DisplayTemplateEditorWindow::onSaveDisplayClicked() {
     SetLocations();
     if (!SaveDisplayCommand->isEnabled()) return;
     const int saved = SaveDraftTemplate(templates_, draft(), programFolder_, installFolder_);
@@ -297,7 +297,7 @@ void DisplayTemplateEditorWindow::SaveDisplayCommand_Click() {
     if (saved > 0) SavedDisplayList->setCurrentRow(saved - 1);
 }
 
-void DisplayTemplateEditorWindow::DeleteCommand_Click() {
+void DisplayTemplateEditorWindow::onDeleteClicked() {
     const int row = SavedDisplayList->currentRow();
     if (row < 0) {
         QApplication::beep();

@@ -41,11 +41,11 @@ public:
 
 private:
     core::TemplateBox chosenBox() const;
-    void PlayboxList_Click();
-    void IceStatusList_Click();
-    void SavedDisplayList_Click();
-    void SaveDisplayCommand_Click();
-    void DeleteCommand_Click();
+    void onPlayboxListClicked();
+    void onIceStatusListClicked();
+    void onSavedDisplayListClicked();
+    void onSaveDisplayClicked();
+    void onDeleteClicked();
 
     core::DisplayTemplateSet& templates_;
     std::filesystem::path programFolder_;

@@ -35,12 +35,12 @@ EditGameStatsWindow::EditGameStatsWindow(QWidget* parent) : QDialog(parent) {
     top->addWidget(TeamLabel, 1);
     TeamSwapCommand = new QPushButton("Team Swap", this);
     TeamSwapCommand->setObjectName("TeamSwapCommand");
-    connect(TeamSwapCommand, &QPushButton::clicked, this, [this] { TeamSwapCommand_Click(); });
+    connect(TeamSwapCommand, &QPushButton::clicked, this, [this] { onTeamSwapClicked(); });
     top->addWidget(TeamSwapCommand);
     outer->addLayout(top);
     PlayerList = new QComboBox(this);
     PlayerList->setObjectName("PlayerList");
-    connect(PlayerList, &QComboBox::activated, this, [this](int i) { PlayerList_Click(i); });
+    connect(PlayerList, &QComboBox::activated, this, [this](int i) { onPlayerListClicked(i); });
     outer->addWidget(PlayerList);
 
     // Three columns of rows (0..13, 14..27, 28..50), each row a label, its value, "-" and "+".
@@ -59,8 +59,8 @@ EditGameStatsWindow::EditGameStatsWindow(QWidget* parent) : QDialog(parent) {
         PlusCommand[r] = new QPushButton("+", this);
         MinusCommand[r]->setFixedWidth(24);
         PlusCommand[r]->setFixedWidth(24);
-        connect(MinusCommand[r], &QPushButton::clicked, this, [this, row] { MinusCommand_Click(row); });
-        connect(PlusCommand[r], &QPushButton::clicked, this, [this, row] { PlusCommand_Click(row); });
+        connect(MinusCommand[r], &QPushButton::clicked, this, [this, row] { onMinusClicked(row); });
+        connect(PlusCommand[r], &QPushButton::clicked, this, [this, row] { onPlusClicked(row); });
         grid->addWidget(HeaderLabel[r], line, column * 4);
         grid->addWidget(StatLabel[r], line, column * 4 + 1);
         grid->addWidget(MinusCommand[r], line, column * 4 + 2);
@@ -72,11 +72,11 @@ EditGameStatsWindow::EditGameStatsWindow(QWidget* parent) : QDialog(parent) {
     Plus10Command = new QPushButton("+10", this);
     Minus10Command->setObjectName("Minus10Command");
     Plus10Command->setObjectName("Plus10Command");
-    connect(Minus10Command, &QPushButton::clicked, this, [this] { Minus10Command_Click(); });
-    connect(Plus10Command, &QPushButton::clicked, this, [this] { Plus10Command_Click(); });
+    connect(Minus10Command, &QPushButton::clicked, this, [this] { onMinus10Clicked(); });
+    connect(Plus10Command, &QPushButton::clicked, this, [this] { onPlus10Clicked(); });
     PenaltyBoxCheck = new QCheckBox("Penalty Box", this);
     PenaltyBoxCheck->setObjectName("PenaltyBoxCheck");
-    connect(PenaltyBoxCheck, &QCheckBox::clicked, this, [this](bool on) { PenaltyBoxCheck_Click(on); });
+    connect(PenaltyBoxCheck, &QCheckBox::clicked, this, [this](bool on) { onPenaltyBoxCheckClicked(on); });
     tens->addWidget(new QLabel("TOI:", this));
     tens->addWidget(Minus10Command);
     tens->addWidget(Plus10Command);
@@ -94,7 +94,7 @@ EditGameStatsWindow::EditGameStatsWindow(QWidget* parent) : QDialog(parent) {
         list->setObjectName(QString("ClockList_%1").arg(i));
         const int first = i == 0 ? 1 : 0, last = i == 0 ? 9 : (i == 1 ? 20 : 59);
         for (int v = first; v <= last; ++v) list->addItem(QString::number(v));
-        connect(list, &QComboBox::activated, this, [this] { ClockList_Click(); });
+        connect(list, &QComboBox::activated, this, [this] { onClockListClicked(); });
         ClockList[static_cast<std::size_t>(i)] = list;
         cl->addWidget(list, 1, i);
     }
@@ -102,7 +102,7 @@ EditGameStatsWindow::EditGameStatsWindow(QWidget* parent) : QDialog(parent) {
     outer->addWidget(clock);
     DoneCommand = new QPushButton("Save", this);
     DoneCommand->setObjectName("DoneCommand");
-    connect(DoneCommand, &QPushButton::clicked, this, [this] { DoneCommand_Click(); });
+    connect(DoneCommand, &QPushButton::clicked, this, [this] { onDoneClicked(); });
     outer->addWidget(DoneCommand);
 }
 
@@ -166,42 +166,42 @@ void EditGameStatsWindow::DisplayPlayer() {
     PenaltyBoxCheck->setChecked(EditStatsInBox(ctx_->game, WorkSide, shown_));
 }
 
-void EditGameStatsWindow::PlayerList_Click(int index) {
+void EditGameStatsWindow::onPlayerListClicked(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= listed_.size()) return;
     shown_ = listed_[static_cast<std::size_t>(index)];
     DisplayPlayer();
 }
 
-void EditGameStatsWindow::PlusCommand_Click(int row) {
+void EditGameStatsWindow::onPlusClicked(int row) {
     if (shown_ <= 0) return;
     EditStatsPlus(ctx_->game, WorkSide, shown_, row);
     DisplayPlayer();
 }
 
-void EditGameStatsWindow::MinusCommand_Click(int row) {
+void EditGameStatsWindow::onMinusClicked(int row) {
     if (shown_ <= 0) return;
     if (!EditStatsMinus(ctx_->game, WorkSide, shown_, row)) dialogs().beep();
     DisplayPlayer();
 }
 
-void EditGameStatsWindow::Plus10Command_Click() {
+void EditGameStatsWindow::onPlus10Clicked() {
     if (shown_ <= 0) return;
     EditStatsPlus10(ctx_->game, WorkSide, shown_);
     DisplayPlayer();
 }
 
-void EditGameStatsWindow::Minus10Command_Click() {
+void EditGameStatsWindow::onMinus10Clicked() {
     if (shown_ <= 0) return;
     if (!EditStatsMinus10(ctx_->game, WorkSide, shown_)) dialogs().beep();
     DisplayPlayer();
 }
 
-void EditGameStatsWindow::PenaltyBoxCheck_Click(bool checked) {
+void EditGameStatsWindow::onPenaltyBoxCheckClicked(bool checked) {
     if (shown_ <= 0) return;
     EditStatsSetInBox(ctx_->game, WorkSide, shown_, checked);
 }
 
-void EditGameStatsWindow::ClockList_Click() {
+void EditGameStatsWindow::onClockListClicked() {
     if (ClockListsLoading) return;
     for (QComboBox* l : ClockList)
         if (l->currentIndex() < 0) return;
@@ -218,12 +218,12 @@ void EditGameStatsWindow::ClockList_Click() {
     }
 }
 
-void EditGameStatsWindow::TeamSwapCommand_Click() {
+void EditGameStatsWindow::onTeamSwapClicked() {
     WorkSide = WorkSide == 1 ? 2 : 1;
     DisplayTeam();
 }
 
-bool EditGameStatsWindow::DoneCommand_Click() {
+bool EditGameStatsWindow::onDoneClicked() {
     const std::vector<std::string> box = EditStatsBoxWithoutTime(*ctx_);
     if (!box.empty()) {
         QString text = QString(kEditStatsBoxQuestion) + "\r\r";

@@ -27,16 +27,16 @@ public:
     bool Open(engine::GameContext& ctx, int side);
 
     // --- handlers (also for tests) ---
-    void PlayerList_Click(int index);
-    void PlusCommand_Click(int row);
-    void MinusCommand_Click(int row);
-    void Plus10Command_Click();
-    void Minus10Command_Click();
-    void PenaltyBoxCheck_Click(bool checked);
-    void ClockList_Click();
-    void TeamSwapCommand_Click();
+    void onPlayerListClicked(int index);
+    void onPlusClicked(int row);
+    void onMinusClicked(int row);
+    void onPlus10Clicked();
+    void onMinus10Clicked();
+    void onPenaltyBoxCheckClicked(bool checked);
+    void onClockListClicked();
+    void onTeamSwapClicked();
     // "Save": true when the window closed.
-    bool DoneCommand_Click();
+    bool onDoneClicked();
 
     int WorkSide = 1;
     int shownSlot() const { return shown_; }

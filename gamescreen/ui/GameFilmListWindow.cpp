@@ -37,15 +37,15 @@ GameFilmListWindow::GameFilmListWindow(std::filesystem::path leagueFolder, QWidg
     });
     connect(okButton, &QPushButton::clicked, this, &QDialog::hide);
     showFilm = [](GameFilmWindow& film) { film.exec(); };
-    Form_Activate();
+    onActivated();
 }
 
 void GameFilmListWindow::showEvent(QShowEvent* event) {
-    Form_Activate();
+    onActivated();
     QDialog::showEvent(event);
 }
 
-void GameFilmListWindow::Form_Activate() {
+void GameFilmListWindow::onActivated() {
     filmList->clear();
     // A film an older version named with raw Windows-1252 bytes is shown by its UTF-8 spelling and
     // opened by the name it has on disk.

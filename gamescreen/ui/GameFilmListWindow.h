@@ -21,7 +21,7 @@ public:
     explicit GameFilmListWindow(std::filesystem::path leagueFolder, QWidget* parent = nullptr);
 
     // Reads the folder again (the window does so each time it is shown).
-    void Form_Activate();
+    void onActivated();
     // Opens the named film: the film window, or a message when the film cannot be read.
     void OpenFilm(const QString& fileName);
     // The film by its name on disk, which need not be UTF-8.

@@ -42,11 +42,11 @@ GamePreviewWindow::GamePreviewWindow(QWidget* parent) : QDialog(parent) {
     OkCommand = new QPushButton("Cancel", this);
     grid->addWidget(PlayNowCommand, 4, 0);
     grid->addWidget(OkCommand, 4, 2);
-    connect(PlayNowCommand, &QPushButton::clicked, this, [this] { PlayNowCommand_Click(); });
-    connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
+    connect(PlayNowCommand, &QPushButton::clicked, this, [this] { onPlayNowClicked(); });
+    connect(OkCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
 }
 
-void GamePreviewWindow::Form_Activate(const std::optional<GamePreviewView>& view) {
+void GamePreviewWindow::onActivated(const std::optional<GamePreviewView>& view) {
     PlayNowChosen = false;
     if (!view) {
         hide();
@@ -67,11 +67,11 @@ void GamePreviewWindow::Form_Activate(const std::optional<GamePreviewView>& view
     GameDateLabel->setText(fromRecordText(view->date));
 }
 
-void GamePreviewWindow::PlayNowCommand_Click() {
+void GamePreviewWindow::onPlayNowClicked() {
     PlayNowChosen = true;
     hide();
 }
 
-void GamePreviewWindow::OkCommand_Click() { hide(); }
+void GamePreviewWindow::onOkClicked() { hide(); }
 
 }  // namespace gamescreen::ui

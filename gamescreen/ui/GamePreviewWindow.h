@@ -18,9 +18,9 @@ public:
     explicit GamePreviewWindow(QWidget* parent = nullptr);
 
     // Fills the window; with no game to show it hides itself.
-    void Form_Activate(const std::optional<GamePreviewView>& view);
-    void PlayNowCommand_Click();
-    void OkCommand_Click();
+    void onActivated(const std::optional<GamePreviewView>& view);
+    void onPlayNowClicked();
+    void onOkClicked();
 
     // Set by "Play Now!"; "Cancel" and the close box leave it off.
     bool PlayNowChosen = false;

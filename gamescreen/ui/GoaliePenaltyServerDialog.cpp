@@ -30,11 +30,11 @@ GoaliePenaltyServerDialog::GoaliePenaltyServerDialog(engine::Game& game, QWidget
     layout->addWidget(PlayerList);
     layout->addWidget(CancelCommand);
     connect(PlayerList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { PlayerList_DblClick(PlayerList->row(item)); });
-    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+            [this](QListWidgetItem* item) { onPlayerListDoubleClicked(PlayerList->row(item)); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
-void GoaliePenaltyServerDialog::Form_Activate() {
+void GoaliePenaltyServerDialog::onActivated() {
     const GoalieServerChoiceView view = GoalieServerChoiceOf(game_);
     questionLabel->setText(fromRecordText(view.label));
     chosen_ = 0;
@@ -42,7 +42,7 @@ void GoaliePenaltyServerDialog::Form_Activate() {
     for (const std::string& row : view.rows) PlayerList->addItem(fromRecordText(row));
 }
 
-void GoaliePenaltyServerDialog::PlayerList_DblClick(int row) {
+void GoaliePenaltyServerDialog::onPlayerListDoubleClicked(int row) {
     if (ChooseGoalieServer(game_, row) == GoalieServerOutcome::NoSkater) {
         platform::qt::dialogs().message(this, kNoSkaterMessage, kNoSkaterTitle);
         return;
@@ -52,6 +52,6 @@ void GoaliePenaltyServerDialog::PlayerList_DblClick(int row) {
     accept();
 }
 
-void GoaliePenaltyServerDialog::CancelCommand_Click() { reject(); }
+void GoaliePenaltyServerDialog::onCancelClicked() { reject(); }
 
 }  // namespace gamescreen::ui

@@ -19,10 +19,10 @@ public:
     explicit GoaliePenaltyServerDialog(engine::Game& game, QWidget* parent = nullptr);
 
     // Fills the label and the five rows of the unit that played.
-    void Form_Activate();
+    void onActivated();
     // Row 0..4: a dashed row is refused with a message and the window stays open.
-    void PlayerList_DblClick(int row);
-    void CancelCommand_Click();
+    void onPlayerListDoubleClicked(int row);
+    void onCancelClicked();
 
     // The slot chosen (0 while none).
     int chosenSlot() const { return chosen_; }

@@ -61,7 +61,7 @@ ManualEntryPanel::ManualEntryPanel(QWidget* playBox) : QWidget(playBox) {
         list->setSelectionMode(QAbstractItemView::MultiSelection);
         list->hide();
         connect(list, &QListWidget::itemClicked, this, [this, n, list](QListWidgetItem* item) {
-            if (!painting_) ManualEntryList_Click(n, list->row(item));
+            if (!painting_) onManualEntryListClicked(n, list->row(item));
         });
         ManualEntryList[i] = list;
         if (n >= 21) {
@@ -70,7 +70,7 @@ ManualEntryPanel::ManualEntryPanel(QWidget* playBox) : QWidget(playBox) {
             for (const char* kind : kMePenaltyKinds) combo->addItem(kind);
             combo->hide();
             connect(combo, &QComboBox::activated, this, [this, n](int item) {
-                if (!painting_) ManualEntryCombo_Click(n, item);
+                if (!painting_) onManualEntryComboClicked(n, item);
             });
             ManualEntryCombo[i] = combo;
         }
@@ -80,7 +80,7 @@ ManualEntryPanel::ManualEntryPanel(QWidget* playBox) : QWidget(playBox) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString("ManualEntryCommand_%1").arg(n));
         b->setFont(QFont("Arial", 9));
-        connect(b, &QPushButton::clicked, this, [this, n] { ManualEntryCommand_Click(n); });
+        connect(b, &QPushButton::clicked, this, [this, n] { onManualEntryClicked(n); });
         b->hide();
         ManualEntryCommand[static_cast<std::size_t>(n)] = b;
     }
@@ -94,7 +94,7 @@ ManualEntryPanel::ManualEntryPanel(QWidget* playBox) : QWidget(playBox) {
     ManualEntryTimeText->setObjectName("ManualEntryTimeText");
     ManualEntryTimeText->setStyleSheet("background-color: #ffffc0; font-weight: bold;");
     connect(ManualEntryTimeText, &QLineEdit::textEdited, this,
-            [this](const QString& t) { ManualEntryTimeText_Change(t); });
+            [this](const QString& t) { onManualEntryTimeTextChanged(t); });
     ManualEntryTimeLabel = new QLabel("Time", this);
     ManualEntryTimeLabel->setObjectName("ManualEntryTimeLabel");
     ManualEntryTimeLabel->setToolTip(" Time For This Play ");
@@ -103,15 +103,14 @@ ManualEntryPanel::ManualEntryPanel(QWidget* playBox) : QWidget(playBox) {
     ManualEntryDelayedPenCheck = new QCheckBox("Dly Pen", this);
     ManualEntryDelayedPenCheck->setObjectName("ManualEntryDelayedPenCheck");
     connect(ManualEntryDelayedPenCheck, &QCheckBox::clicked, this,
-            [this](bool on) { ManualEntryDelayedPenCheck_Click(on); });
+            [this](bool on) { onManualEntryDelayedPenCheckClicked(on); });
 
     ManualEntryOnOffCommand = new QPushButton("ME: Off", playBox);
     ManualEntryOnOffCommand->setObjectName("ManualEntryOnOffCommand");
     ManualEntryOnOffCommand->setStyleSheet("QPushButton { background-color: #c0c0c0; font-weight: bold; }");
     ManualEntryOnOffCommand->resize(kSwitchWidth + 12, kButtonHeight);
     ManualEntryOnOffCommand->hide();
-    connect(ManualEntryOnOffCommand, &QPushButton::clicked, this,
-            [this] { ManualEntryOnOffCommand_Click(); });
+    connect(ManualEntryOnOffCommand, &QPushButton::clicked, this, [this] { onManualEntryOnOffClicked(); });
     playBox->installEventFilter(this);
     hide();
 }
@@ -189,7 +188,7 @@ void ManualEntryPanel::attachShootoutList(QListWidget* list) {
     list->setMaximumHeight(44);
     list->hide();
     connect(list, &QListWidget::itemClicked, this,
-            [this, list](QListWidgetItem* item) { ManualEntryList_Click(99, list->row(item)); });
+            [this, list](QListWidgetItem* item) { onManualEntryListClicked(99, list->row(item)); });
 }
 
 bool ManualEntryPanel::shootoutEntered() {
@@ -339,7 +338,7 @@ void ManualEntryPanel::paintState() {
     painting_ = false;
 }
 
-void ManualEntryPanel::ManualEntryOnOffCommand_Click() {
+void ManualEntryPanel::onManualEntryOnOffClicked() {
     if (ctx_ == nullptr) return;
     SwitchManualEntry(state, *ctx_);
     builtForPlay_ = ctx_->game.flow.PlayNumber;
@@ -348,7 +347,7 @@ void ManualEntryPanel::ManualEntryOnOffCommand_Click() {
     if (changed) changed();
 }
 
-void ManualEntryPanel::ManualEntryCommand_Click(int index) {
+void ManualEntryPanel::onManualEntryClicked(int index) {
     if (ctx_ == nullptr) return;
     switch (index) {
         case 0:
@@ -389,7 +388,7 @@ void ManualEntryPanel::ManualEntryCommand_Click(int index) {
     if (changed) changed();
 }
 
-void ManualEntryPanel::ManualEntryList_Click(int index, int row) {
+void ManualEntryPanel::onManualEntryListClicked(int index, int row) {
     if (ctx_ == nullptr) return;
     ClickManualEntryList(state, *ctx_, index, row, user());
     if (index == 99) {
@@ -399,19 +398,19 @@ void ManualEntryPanel::ManualEntryList_Click(int index, int row) {
     paintState();
 }
 
-void ManualEntryPanel::ManualEntryCombo_Click(int index, int item) {
+void ManualEntryPanel::onManualEntryComboClicked(int index, int item) {
     if (ctx_ == nullptr) return;
     ManualEntryComboChosen(state, *ctx_, index, item, user());
     paintState();
 }
 
-void ManualEntryPanel::ManualEntryTimeText_Change(const QString& text) {
+void ManualEntryPanel::onManualEntryTimeTextChanged(const QString& text) {
     if (ctx_ == nullptr) return;
     ManualEntryTimeChanged(state, *ctx_, text.toStdString(), user());
     paintState();
 }
 
-void ManualEntryPanel::ManualEntryDelayedPenCheck_Click(bool ticked) {
+void ManualEntryPanel::onManualEntryDelayedPenCheckClicked(bool ticked) {
     ManualEntryDelayedPenaltyClicked(state, ticked);
     paintState();
 }

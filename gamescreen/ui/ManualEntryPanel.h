@@ -40,12 +40,12 @@ public:
     void paintState();
 
     // --- the window's handlers (also for tests) ---
-    void ManualEntryOnOffCommand_Click();
-    void ManualEntryCommand_Click(int index);
-    void ManualEntryList_Click(int index, int row);
-    void ManualEntryCombo_Click(int index, int item);
-    void ManualEntryTimeText_Change(const QString& text);
-    void ManualEntryDelayedPenCheck_Click(bool ticked);
+    void onManualEntryOnOffClicked();
+    void onManualEntryClicked(int index);
+    void onManualEntryListClicked(int index, int row);
+    void onManualEntryComboClicked(int index, int item);
+    void onManualEntryTimeTextChanged(const QString& text);
+    void onManualEntryDelayedPenCheckClicked(bool ticked);
 
     // GO: the owner of the game posts the entry (ManualEntryGo) and shows its play; whether it
     // posted. Unset: the panel posts it itself.

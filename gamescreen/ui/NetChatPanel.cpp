@@ -48,11 +48,11 @@ NetChatPanel::NetChatPanel(NetSession& session, const core::League& league, cons
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(captions[i], this);
         b->setObjectName(QString("ChatCommand%1").arg(i));
-        connect(b, &QPushButton::clicked, this, [this, i] { ChatCommand_Click(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { onChatClicked(i); });
         ChatCommand[static_cast<std::size_t>(i)] = b;
         row->addWidget(b);
     }
-    connect(ChatSendText, &QLineEdit::returnPressed, this, [this] { ChatCommand_Click(2); });
+    connect(ChatSendText, &QLineEdit::returnPressed, this, [this] { onChatClicked(2); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(ChatList, 1);
@@ -69,7 +69,7 @@ NetChatPanel::NetChatPanel(NetSession& session, const core::League& league, cons
 
 NetChatPanel::~NetChatPanel() { session_.chatArrived = nullptr; }
 
-void NetChatPanel::ChatCommand_Click(int index) {
+void NetChatPanel::onChatClicked(int index) {
     switch (index) {
         case 0:
             ChatList->clear();

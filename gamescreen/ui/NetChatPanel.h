@@ -34,7 +34,7 @@ public:
     ~NetChatPanel() override;
 
     // 0 "Clear", 1 "Hide", 2 "Send".
-    void ChatCommand_Click(int index);
+    void onChatClicked(int index);
     // A chat text from the other machine.
     void Received(const std::string& text);
     // Hears each received text (the preference decides whether it is spoken); may stay unset.

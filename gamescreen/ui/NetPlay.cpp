@@ -46,8 +46,8 @@ NetHostDialog::NetHostDialog(NetPlay& net, QWidget* parent) : QDialog(parent), n
     layout->addLayout(buttons);
     ACCEPTCommand->setEnabled(false);
     DECLINECommand->setEnabled(false);
-    connect(ACCEPTCommand, &QPushButton::clicked, this, [this] { ACCEPTCommand_Click(); });
-    connect(DECLINECommand, &QPushButton::clicked, this, [this] { DECLINECommand_Click(); });
+    connect(ACCEPTCommand, &QPushButton::clicked, this, [this] { onAcceptClicked(); });
+    connect(DECLINECommand, &QPushButton::clicked, this, [this] { onDeclineClicked(); });
     connect(PassphraseText, &QLineEdit::textChanged, this,
             [this](const QString& text) { net_.setPassphrase(text.toStdString()); });
     resize(420, 150);
@@ -65,11 +65,11 @@ void NetHostDialog::refresh() {
     if (ringing && !isVisible()) show();
 }
 
-void NetHostDialog::ACCEPTCommand_Click() {
+void NetHostDialog::onAcceptClicked() {
     if (net_.session() != nullptr && net_.session()->AcceptCall()) hide();
 }
 
-void NetHostDialog::DECLINECommand_Click() {
+void NetHostDialog::onDeclineClicked() {
     if (net_.session() != nullptr) net_.session()->DeclineCall();
     hide();
 }
@@ -96,12 +96,12 @@ NetJoinDialog::NetJoinDialog(NetPlay& net, QWidget* parent) : QDialog(parent), n
     layout->addWidget(IPText);
     layout->addWidget(PassphraseText);
     layout->addLayout(buttons);
-    connect(CONNECTCommand, &QPushButton::clicked, this, [this] { CONNECTCommand_Click(); });
-    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+    connect(CONNECTCommand, &QPushButton::clicked, this, [this] { onConnectClicked(); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     resize(420, 170);
 }
 
-void NetJoinDialog::Form_Activate() {
+void NetJoinDialog::onActivated() {
     CONNECTCommand->setEnabled(true);
     IPText->clear();
     MESSAGELabel->setText(kNetEnterAddressText);
@@ -116,13 +116,13 @@ void NetJoinDialog::refresh() {
     if (s->NetClient) hide();
 }
 
-void NetJoinDialog::CONNECTCommand_Click() {
+void NetJoinDialog::onConnectClicked() {
     CONNECTCommand->setEnabled(false);
     MESSAGELabel->setText(kNetLocatingText);
     net_.connectTo(IPText->text(), PassphraseText->text().toStdString());
 }
 
-void NetJoinDialog::CancelCommand_Click() {
+void NetJoinDialog::onCancelClicked() {
     if (net_.session() != nullptr && net_.session()->role() == NetRole::Client) net_.session()->Disconnect();
     hide();
 }
@@ -139,7 +139,7 @@ NetTeamChoiceDialog::NetTeamChoiceDialog(NetPlay& net, const std::string& visito
     for (int side = 1; side <= 2; ++side) {
         auto* b = new QPushButton(qs("Opponent coach " + (side == 1 ? visitorName : homeName)), this);
         b->setObjectName(QString("TeamCommand%1").arg(side));
-        connect(b, &QPushButton::clicked, this, [this, side] { TeamCommand_Click(side); });
+        connect(b, &QPushButton::clicked, this, [this, side] { onTeamClicked(side); });
         TeamCommand[static_cast<std::size_t>(side)] = b;
         layout->addWidget(b);
     }
@@ -149,7 +149,7 @@ NetTeamChoiceDialog::NetTeamChoiceDialog(NetPlay& net, const std::string& visito
     layout->addWidget(cancelButton);
 }
 
-void NetTeamChoiceDialog::TeamCommand_Click(int side) {
+void NetTeamChoiceDialog::onTeamClicked(int side) {
     NetSession* s = net_.session();
     if (s == nullptr || !s->OpponentReady) {
         platform::qt::dialogs().beep();
@@ -250,7 +250,7 @@ void NetPlay::JoinGameSession() {
     }
     makeSession(NetRole::Client);
     if (clientWindow_ == nullptr) clientWindow_ = new NetJoinDialog(*this, parent_);
-    clientWindow_->Form_Activate();
+    clientWindow_->onActivated();
     clientWindow_->PassphraseText->setText(qs(passphrase_));
     clientWindow_->show();
 }

@@ -34,8 +34,8 @@ class NetHostDialog : public QDialog {
 public:
     explicit NetHostDialog(NetPlay& net, QWidget* parent = nullptr);
     void refresh();
-    void ACCEPTCommand_Click();
-    void DECLINECommand_Click();
+    void onAcceptClicked();
+    void onDeclineClicked();
 
     QLabel* MESSAGELABEL = nullptr;
     QLineEdit* PassphraseText = nullptr;
@@ -51,10 +51,10 @@ class NetJoinDialog : public QDialog {
     Q_OBJECT
 public:
     explicit NetJoinDialog(NetPlay& net, QWidget* parent = nullptr);
-    void Form_Activate();
+    void onActivated();
     void refresh();
-    void CONNECTCommand_Click();
-    void CancelCommand_Click();
+    void onConnectClicked();
+    void onCancelClicked();
 
     QLabel* MESSAGELabel = nullptr;
     QLineEdit* IPText = nullptr;
@@ -72,7 +72,7 @@ class NetTeamChoiceDialog : public QDialog {
 public:
     NetTeamChoiceDialog(NetPlay& net, const std::string& visitorName, const std::string& homeName,
                         QWidget* parent = nullptr);
-    void TeamCommand_Click(int side);
+    void onTeamClicked(int side);
     int chosenSide() const { return chosen_; }
 
     std::array<QPushButton*, 3> TeamCommand{};

@@ -48,10 +48,10 @@ PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
     HidePeriodRecapPictureCommand = new QPushButton("Continue", this);
     grid->addWidget(HidePeriodRecapPictureCommand, 4, 0, 1, 6);
     connect(HidePeriodRecapPictureCommand, &QPushButton::clicked, this,
-            [this] { HidePeriodRecapPictureCommand_Click(); });
+            [this] { onHidePeriodRecapPictureClicked(); });
 }
 
-void PeriodRecapDialog::Form_Activate(const PeriodRecapView& view) {
+void PeriodRecapDialog::onActivated(const PeriodRecapView& view) {
     PeridoRecapLabelQuarter->setText(fromRecordText(view.title));
     for (std::size_t h = 0; h < RecapHeaderLabel.size(); ++h)
         RecapHeaderLabel[h]->setText(fromRecordText(view.heads[h]));

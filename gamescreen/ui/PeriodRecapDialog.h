@@ -17,8 +17,8 @@ class PeriodRecapDialog : public QDialog {
 public:
     explicit PeriodRecapDialog(QWidget* parent = nullptr);
 
-    void Form_Activate(const PeriodRecapView& view);
-    void HidePeriodRecapPictureCommand_Click() { hide(); }
+    void onActivated(const PeriodRecapView& view);
+    void onHidePeriodRecapPictureClicked() { hide(); }
 
     QLabel* PeridoRecapLabelQuarter = nullptr;
     std::array<QLabel*, 5> RecapHeaderLabel{};

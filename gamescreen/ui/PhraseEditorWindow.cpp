@@ -81,7 +81,7 @@ PhraseEditorWindow::PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent)
         box->setObjectName(QString("PBPtext%1").arg(v));
         box->setMaxLength(static_cast<int>(kPhraseWidth));
         boxes->addWidget(box, 1 + (v - 1) % 10, (v - 1) / 10);
-        connect(box, &QLineEdit::textChanged, this, [this, v] { PBPtext_Change(v); });
+        connect(box, &QLineEdit::textChanged, this, [this, v] { onPlayByPlayTextChanged(v); });
     }
     right->addWidget(PBPframe);
     auto* search = new QHBoxLayout;
@@ -104,22 +104,22 @@ PhraseEditorWindow::PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent)
     outer->addLayout(right, 2);
 
     connect(PBPlist, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) PBPlist_Click(row);
+        if (row >= 0) onPlayByPlayListClicked(row);
     });
     connect(PbpFileList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { PbpFileList_Click(PbpFileList->row(item)); });
-    connect(SaveAsCommand, &QPushButton::clicked, this, [this] { SaveAsCommand_Click(); });
+            [this](QListWidgetItem* item) { onPbpFileListClicked(PbpFileList->row(item)); });
+    connect(SaveAsCommand, &QPushButton::clicked, this, [this] { onSaveAsClicked(); });
     connect(closeSaveAsButton, &QPushButton::clicked, this, [this] { onCloseSaveAsClicked(); });
     connect(SmallSaveAsCommandCommand, &QPushButton::clicked, this,
-            [this] { SmallSaveAsCommandCommand_Click(); });
-    connect(DeleteCommand, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
+            [this] { onSmallSaveAsCommandClicked(); });
+    connect(DeleteCommand, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
     connect(setDefaultButton, &QPushButton::clicked, this, [this] { onSetDefaultClicked(); });
-    connect(SearchCommand, &QPushButton::clicked, this, [this] { SearchCommand_Click(); });
-    connect(SAVECommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
-    connect(CANCELCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+    connect(SearchCommand, &QPushButton::clicked, this, [this] { onSearchClicked(); });
+    connect(SAVECommand, &QPushButton::clicked, this, [this] { onSaveClicked(); });
+    connect(CANCELCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
-void PhraseEditorWindow::Form_Activate() {
+void PhraseEditorWindow::onActivated() {
     editor_.Activate();
     fileLabel->setText(fromRecordText(editor_.FileCaption()));
     {
@@ -146,12 +146,12 @@ void PhraseEditorWindow::DISPLAYpbp() {
     displaying_ = false;
 }
 
-void PhraseEditorWindow::PBPlist_Click(int index) {
+void PhraseEditorWindow::onPlayByPlayListClicked(int index) {
     editor_.ShowKind(index + 1);
     DISPLAYpbp();
 }
 
-void PhraseEditorWindow::PBPtext_Change(int variant) {
+void PhraseEditorWindow::onPlayByPlayTextChanged(int variant) {
     if (displaying_) return;
     QLineEdit* box = PBPtext[static_cast<std::size_t>(variant)];
     const std::string message = editor_.SetVariant(variant, toRecordText(box->text()));
@@ -163,7 +163,7 @@ void PhraseEditorWindow::PBPtext_Change(int variant) {
     displaying_ = false;
 }
 
-void PhraseEditorWindow::PbpFileList_Click(int row) {
+void PhraseEditorWindow::onPbpFileListClicked(int row) {
     SaveAsFrame->hide();
     if (row < 0 || row >= PbpFileList->count()) return;
     if (!editor_.ChooseFile(toRecordText(PbpFileList->item(row)->text()),
@@ -173,11 +173,11 @@ void PhraseEditorWindow::PbpFileList_Click(int row) {
     DISPLAYpbp();
 }
 
-void PhraseEditorWindow::SaveAsCommand_Click() { SaveAsFrame->show(); }
+void PhraseEditorWindow::onSaveAsClicked() { SaveAsFrame->show(); }
 
 void PhraseEditorWindow::onCloseSaveAsClicked() { SaveAsFrame->hide(); }
 
-void PhraseEditorWindow::SmallSaveAsCommandCommand_Click() {
+void PhraseEditorWindow::onSmallSaveAsCommandClicked() {
     const std::string message = editor_.SaveAs(toRecordText(SaveAsText->text()));
     if (!message.empty()) return tell(this, message);
     SaveAsFrame->hide();
@@ -186,7 +186,7 @@ void PhraseEditorWindow::SmallSaveAsCommandCommand_Click() {
     fillFiles();
 }
 
-void PhraseEditorWindow::DeleteCommand_Click() {
+void PhraseEditorWindow::onDeleteClicked() {
     const std::string message = editor_.Delete([this](const std::string& t) { return yes(this, t); });
     if (!message.empty()) return tell(this, message);
     fileLabel->setText(fromRecordText(editor_.FileCaption()));
@@ -196,18 +196,18 @@ void PhraseEditorWindow::DeleteCommand_Click() {
 
 void PhraseEditorWindow::onSetDefaultClicked() { editor_.SetDefaults(); }
 
-void PhraseEditorWindow::SearchCommand_Click() {
+void PhraseEditorWindow::onSearchClicked() {
     SearchList->clear();
     for (const std::string& item : editor_.Search(toRecordText(SEARCHText->text())))
         SearchList->addItem(fromRecordText(item));
 }
 
-void PhraseEditorWindow::SaveCommand_Click() {
+void PhraseEditorWindow::onSaveClicked() {
     editor_.Save();
     hide();
 }
 
-void PhraseEditorWindow::CancelCommand_Click() {
+void PhraseEditorWindow::onCancelClicked() {
     editor_.Cancel();
     hide();
 }

@@ -21,19 +21,19 @@ class PhraseEditorWindow : public QDialog {
 public:
     explicit PhraseEditorWindow(PhraseEditorFiles files, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void DISPLAYpbp();
-    void PBPlist_Click(int index);
-    void PBPtext_Change(int variant);
-    void PbpFileList_Click(int row);
-    void SaveAsCommand_Click();
+    void onPlayByPlayListClicked(int index);
+    void onPlayByPlayTextChanged(int variant);
+    void onPbpFileListClicked(int row);
+    void onSaveAsClicked();
     void onCloseSaveAsClicked();
-    void SmallSaveAsCommandCommand_Click();
-    void DeleteCommand_Click();
+    void onSmallSaveAsCommandClicked();
+    void onDeleteClicked();
     void onSetDefaultClicked();
-    void SearchCommand_Click();
-    void SaveCommand_Click();
-    void CancelCommand_Click();
+    void onSearchClicked();
+    void onSaveClicked();
+    void onCancelClicked();
 
     PhraseEditor& editor() { return editor_; }
 

@@ -76,7 +76,7 @@ EncyclopediaAddSeasonsDialog::EncyclopediaAddSeasonsDialog(core::HistorySlotFile
     connect(folderText, &QLineEdit::editingFinished, this, [this] { onFolderChanged(); });
     connect(select, &QPushButton::clicked, this, [this] { FolderList->selectAll(); });
     connect(deselect, &QPushButton::clicked, this, [this] { FolderList->clearSelection(); });
-    connect(AddDataCommand, &QPushButton::clicked, this, [this] { AddDataCommand_Click(); });
+    connect(AddDataCommand, &QPushButton::clicked, this, [this] { onAddDataClicked(); });
     connect(CancelCommand, &QPushButton::clicked, this, [this] { reject(); });
     onFolderChanged();
 }
@@ -98,7 +98,7 @@ void EncyclopediaAddSeasonsDialog::onFolderChanged() {
     for (const std::string& n : names) FolderList->addItem(fromRecordText(n));
 }
 
-void EncyclopediaAddSeasonsDialog::AddDataCommand_Click() {
+void EncyclopediaAddSeasonsDialog::onAddDataClicked() {
     std::vector<fs::path> folders;
     const fs::path dir(toRecordText(folderText->text()));
     for (int i = 0; i < FolderList->count(); ++i)
@@ -198,11 +198,11 @@ EncyclopediaTeamAbbreviationsDialog::EncyclopediaTeamAbbreviationsDialog(fs::pat
     auto* exit = new QPushButton("Exit", this);
     layout->addWidget(edit, 3, 0);
     layout->addWidget(exit, 3, 1);
-    connect(edit, &QPushButton::clicked, this, [this] { EditCommand_Click(); });
+    connect(edit, &QPushButton::clicked, this, [this] { onEditClicked(); });
     connect(exit, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void EncyclopediaTeamAbbreviationsDialog::EditCommand_Click() {
+void EncyclopediaTeamAbbreviationsDialog::onEditClicked() {
     const std::string old = platform::TrimSpaces(toRecordText(OldText->text()));
     OldText->setText(fromRecordText(old));
     if (old.empty()) {
@@ -247,11 +247,11 @@ EncyclopediaPlayerNamesDialog::EncyclopediaPlayerNamesDialog(fs::path playerFile
             [this](const QString& t) { FirstNameText[1]->setText(t.trimmed()); });
     connect(LastNameText[0], &QLineEdit::textChanged, this,
             [this](const QString& t) { LastNameText[1]->setText(t.trimmed()); });
-    connect(edit, &QPushButton::clicked, this, [this] { EditCommand_Click(); });
+    connect(edit, &QPushButton::clicked, this, [this] { onEditClicked(); });
     connect(exit, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void EncyclopediaPlayerNamesDialog::EditCommand_Click() {
+void EncyclopediaPlayerNamesDialog::onEditClicked() {
     auto text = [](QLineEdit* e) { return platform::TrimSpaces(toRecordText(e->text())); };
     const std::pair<QLineEdit*, const char*> checks[] = {{FirstNameText[0], messages::kNeedFirst},
                                                          {LastNameText[0], messages::kNeedLast},

@@ -27,7 +27,7 @@ public:
 
     // Lists the sub-folders of the folder in folderText.
     void onFolderChanged();
-    void AddDataCommand_Click();
+    void onAddDataClicked();
     // The years already in the slot.
     void setIncluded(const std::vector<std::string>& entries);
     // True once seasons were added (the slot's files changed).
@@ -69,7 +69,7 @@ class EncyclopediaTeamAbbreviationsDialog : public QDialog {
     Q_OBJECT
 public:
     EncyclopediaTeamAbbreviationsDialog(std::filesystem::path playerFile, QWidget* parent = nullptr);
-    void EditCommand_Click();
+    void onEditClicked();
     QLineEdit* OldText = nullptr;
     QLineEdit* NewText = nullptr;
 
@@ -82,7 +82,7 @@ class EncyclopediaPlayerNamesDialog : public QDialog {
     Q_OBJECT
 public:
     EncyclopediaPlayerNamesDialog(std::filesystem::path playerFile, QWidget* parent = nullptr);
-    void EditCommand_Click();
+    void onEditClicked();
     std::array<QLineEdit*, 2> FirstNameText{};  // 0 current, 1 new
     std::array<QLineEdit*, 2> LastNameText{};
 

@@ -77,19 +77,20 @@ EncyclopediaWindow::EncyclopediaWindow(core::Session& session, fs::path folder, 
     outer->setMenuBar(bar);
     QMenu* tools = bar->addMenu("Tools");
     connect(tools->addAction("Add Data To Encyclopedia"), &QAction::triggered, this,
-            [this] { ADDDATA_Click(); });
+            [this] { onAddDataClicked(); });
     DeleteFoundAction = tools->addAction("Delete Found Records");
-    connect(DeleteFoundAction, &QAction::triggered, this, [this] { DELETEFOUNDRECORDS_Click(); });
+    connect(DeleteFoundAction, &QAction::triggered, this, [this] { onDeleteFoundRecordsClicked(); });
     connect(tools->addAction("Delete Encyclopedia"), &QAction::triggered, this,
-            [this] { ERASEENCYCLOPEDIA_Click(); });
+            [this] { onEraseEncyclopediaClicked(); });
     connect(tools->addAction("Clean Encyclopedia"), &QAction::triggered, this,
-            [this] { CLEANENCYCLOPEDIA_Click(); });
+            [this] { onCleanEncyclopediaClicked(); });
     QMenu* edit = bar->addMenu("Edit");
     connect(edit->addAction("Encyclopedia Team Abbreviations"), &QAction::triggered, this,
-            [this] { EditAbbreviations_Click(); });
+            [this] { onEditAbbreviationsClicked(); });
     connect(edit->addAction("Encyclopedia Player Names"), &QAction::triggered, this,
-            [this] { EditPlayerNames_Click(); });
-    connect(edit->addAction("Encyclopedia Names"), &QAction::triggered, this, [this] { EditNames_Click(); });
+            [this] { onEditPlayerNamesClicked(); });
+    connect(edit->addAction("Encyclopedia Names"), &QAction::triggered, this,
+            [this] { onEditNamesClicked(); });
 
     // Top row: the slot, its seasons, the record book's size and the count of what was found.
     auto* top = new QHBoxLayout;
@@ -237,17 +238,17 @@ EncyclopediaWindow::EncyclopediaWindow(core::Session& session, fs::path folder, 
     for (QPushButton* b : {refreshButton, viewPrintButton, CsvCommand, exitButton}) buttons->addWidget(b);
     right->addLayout(buttons);
 
-    connect(EncyclopediaList, &QComboBox::activated, this, [this](int i) { EncyclopediaList_Click(i); });
+    connect(EncyclopediaList, &QComboBox::activated, this, [this](int i) { onEncyclopediaListClicked(i); });
     connect(SeasonsIncludedList, &QComboBox::activated, this,
-            [this](int i) { SeasonsIncludedList_Click(i); });
-    connect(MaxRecordList, &QComboBox::activated, this, [this](int i) { MaxRecordList_Click(i); });
-    connect(PlayerZList, &QListWidget::currentRowChanged, this, [this](int i) { PlayerZList_Click(i); });
-    connect(EncTab, &QTabBar::currentChanged, this, [this](int t) { EncTab_Click(t); });
-    connect(Grid, &platform::qt::GridView::cellClicked, this, [this](int r, int c) { Grid_Click(r, c); });
+            [this](int i) { onSeasonsIncludedListClicked(i); });
+    connect(MaxRecordList, &QComboBox::activated, this, [this](int i) { onMaxRecordListClicked(i); });
+    connect(PlayerZList, &QListWidget::currentRowChanged, this, [this](int i) { onPlayerZListClicked(i); });
+    connect(EncTab, &QTabBar::currentChanged, this, [this](int t) { onEncTabClicked(t); });
+    connect(Grid, &platform::qt::GridView::cellClicked, this, [this](int r, int c) { onGridClicked(r, c); });
     connect(exitButton, &QPushButton::clicked, this, [this] { hide(); });
     connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
     connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
-    connect(CsvCommand, &QPushButton::clicked, this, [this] { CsvCommand_Click(); });
+    connect(CsvCommand, &QPushButton::clicked, this, [this] { onCsvClicked(); });
     connect(clearFilterButton, &QPushButton::clicked, this, [this] { onClearFilterClicked(); });
 
     // The load: records max from the setup, the report lists' first choices, an empty grid.
@@ -262,7 +263,7 @@ EncyclopediaWindow::EncyclopediaWindow(core::Session& session, fs::path folder, 
 
 void EncyclopediaWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) Form_Activate();
+    if (!event->spontaneous()) onActivated();
 }
 
 std::string EncyclopediaWindow::slotName() const {
@@ -291,13 +292,13 @@ void EncyclopediaWindow::runModal(QDialog& child) {
         child.exec();
 }
 
-void EncyclopediaWindow::Form_Activate() {
+void EncyclopediaWindow::onActivated() {
     const auto& setup = session_.program.Settings.SetupData;
     EncyclopediaList->clear();
     for (const std::string& name : setup.EncyclopediaNames) EncyclopediaList->addItem(fromRecordText(name));
     const int slot = std::clamp<int>(setup.EncyclopediaSlot, 1, core::kHistorySlotCount);
     EncyclopediaList->setCurrentIndex(slot - 1);
-    EncyclopediaList_Click(slot - 1);
+    onEncyclopediaListClicked(slot - 1);
 }
 
 void EncyclopediaWindow::forgetFound() {
@@ -305,7 +306,7 @@ void EncyclopediaWindow::forgetFound() {
     foundTab_ = -1;
 }
 
-void EncyclopediaWindow::EncyclopediaList_Click(int index) {
+void EncyclopediaWindow::onEncyclopediaListClicked(int index) {
     if (index < 0) return;
     auto& setup = session_.program.Settings.SetupData;
     const int before = setup.EncyclopediaSlot;
@@ -330,7 +331,7 @@ void EncyclopediaWindow::BuildSeasonsIncludedList() {
     SeasonsIncludedList->setCurrentIndex(SeasonsIncludedList->count() - 1);
 }
 
-void EncyclopediaWindow::SeasonsIncludedList_Click(int index) {
+void EncyclopediaWindow::onSeasonsIncludedListClicked(int index) {
     if (index < 0) return;
     const auto years = pickedYears(toRecordText(SeasonsIncludedList->itemText(index)));
     if (!years) return;
@@ -340,17 +341,17 @@ void EncyclopediaWindow::SeasonsIncludedList_Click(int index) {
     EncyclopediaList->setFocus();
 }
 
-void EncyclopediaWindow::MaxRecordList_Click(int index) {
+void EncyclopediaWindow::onMaxRecordListClicked(int index) {
     session_.program.Settings.SetupData.EncyclopediaValue = static_cast<std::uint8_t>(index + 1);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
 }
 
-void EncyclopediaWindow::PlayerZList_Click(int index) {
+void EncyclopediaWindow::onPlayerZListClicked(int index) {
     // Ratings are shown season by season.
     if (index == 3) PlayerSingleCareerList->setCurrentRow(0);
 }
 
-void EncyclopediaWindow::EncTab_Click(int tab) {
+void EncyclopediaWindow::onEncTabClicked(int tab) {
     if (loading_) return;
     DeleteFoundAction->setEnabled(tab != 2);
     firstFilterLabel->setText(tab == 1 ? "Team Name" : "First Name");
@@ -447,7 +448,7 @@ void EncyclopediaWindow::RunSearch() {
 
 void EncyclopediaWindow::onRefreshClicked() { RunSearch(); }
 
-void EncyclopediaWindow::Grid_Click(int row, int col) {
+void EncyclopediaWindow::onGridClicked(int row, int col) {
     platform::Grid& g = Grid->grid();
     if (row > 1 || g.rows() < 3 || col < 0) return;
     sortAscending_ = sortColumn_ == col ? !sortAscending_ : true;
@@ -468,13 +469,13 @@ void EncyclopediaWindow::onViewPrintClicked() {
     } else {
         hooks_.ShowReport(this, "DATA", gridPrintout(last_, tab == 1));
     }
-    Form_Activate();
+    onActivated();
 }
 
-void EncyclopediaWindow::CsvCommand_Click() {
+void EncyclopediaWindow::onCsvClicked() {
     if (EncTab->currentIndex() == 2 || !hooks_.ExportCsv) return;
     hooks_.ExportCsv(this, Grid->grid());
-    Form_Activate();
+    onActivated();
 }
 
 void EncyclopediaWindow::onClearFilterClicked() {
@@ -483,7 +484,7 @@ void EncyclopediaWindow::onClearFilterClicked() {
     for (QLineEdit* e : MinimumText) e->clear();
 }
 
-void EncyclopediaWindow::DELETEFOUNDRECORDS_Click() {
+void EncyclopediaWindow::onDeleteFoundRecordsClicked() {
     const int tab = EncTab->currentIndex();
     if (tab == 2) {
         dialogs().message(this, messages::kNotForRecords, messages::kInvalidChoice);
@@ -517,7 +518,7 @@ void EncyclopediaWindow::DELETEFOUNDRECORDS_Click() {
     BuildSeasonsIncludedList();
 }
 
-void EncyclopediaWindow::CLEANENCYCLOPEDIA_Click() {
+void EncyclopediaWindow::onCleanEncyclopediaClicked() {
     if (dialogs().question(this, messages::kCleanQuestion) != Answer::Yes) return;
     const auto files = slotFiles();
     if (!files) return;
@@ -539,7 +540,7 @@ void EncyclopediaWindow::CLEANENCYCLOPEDIA_Click() {
     BuildSeasonsIncludedList();
 }
 
-void EncyclopediaWindow::ERASEENCYCLOPEDIA_Click() {
+void EncyclopediaWindow::onEraseEncyclopediaClicked() {
     const std::string name = slotName();
     if (dialogs().question(this, fromRecordText(messages::eraseQuestion(name)), {}, Icon::Critical) !=
         Answer::Yes)
@@ -562,7 +563,7 @@ void EncyclopediaWindow::ERASEENCYCLOPEDIA_Click() {
     BuildSeasonsIncludedList();
 }
 
-void EncyclopediaWindow::ADDDATA_Click() {
+void EncyclopediaWindow::onAddDataClicked() {
     const auto files = slotFiles();
     if (!files) return;
     // Season folders are offered from the data root's "seasons" folder, else beside the league.
@@ -576,31 +577,31 @@ void EncyclopediaWindow::ADDDATA_Click() {
     add.setIncluded(entries);
     runModal(add);
     if (add.added()) forgetFound();
-    Form_Activate();
+    onActivated();
 }
 
-void EncyclopediaWindow::EditNames_Click() {
+void EncyclopediaWindow::onEditNamesClicked() {
     auto& names = session_.program.Settings.SetupData.EncyclopediaNames;
     EncyclopediaNamesDialog editor(folder_, names, hooks_.SaveSetup, this);
     runModal(editor);
     forgetFound();
-    Form_Activate();
+    onActivated();
 }
 
-void EncyclopediaWindow::EditAbbreviations_Click() {
+void EncyclopediaWindow::onEditAbbreviationsClicked() {
     const auto files = slotFiles();
     if (!files) return;
     EncyclopediaTeamAbbreviationsDialog editor(files->PlayerFile, this);
     runModal(editor);
-    Form_Activate();
+    onActivated();
 }
 
-void EncyclopediaWindow::EditPlayerNames_Click() {
+void EncyclopediaWindow::onEditPlayerNamesClicked() {
     const auto files = slotFiles();
     if (!files) return;
     EncyclopediaPlayerNamesDialog editor(files->PlayerFile, this);
     runModal(editor);
-    Form_Activate();
+    onActivated();
 }
 
 }  // namespace history::ui

@@ -56,29 +56,29 @@ public:
     EncyclopediaWindow(core::Session& session, std::filesystem::path folder, EncyclopediaHooks hooks,
                        QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void BuildSeasonsIncludedList();
     void DisplayData();
     // The search of the current tab.
     void RunSearch();
 
-    void EncyclopediaList_Click(int index);
-    void SeasonsIncludedList_Click(int index);
-    void MaxRecordList_Click(int index);
-    void PlayerZList_Click(int index);
-    void EncTab_Click(int tab);
-    void Grid_Click(int row, int col);
+    void onEncyclopediaListClicked(int index);
+    void onSeasonsIncludedListClicked(int index);
+    void onMaxRecordListClicked(int index);
+    void onPlayerZListClicked(int index);
+    void onEncTabClicked(int tab);
+    void onGridClicked(int row, int col);
     void onRefreshClicked();    // Refresh
     void onViewPrintClicked();  // View/Print
-    void CsvCommand_Click();
+    void onCsvClicked();
     void onClearFilterClicked();  // Clear Filter
-    void DELETEFOUNDRECORDS_Click();
-    void CLEANENCYCLOPEDIA_Click();
-    void ERASEENCYCLOPEDIA_Click();
-    void ADDDATA_Click();
-    void EditNames_Click();
-    void EditAbbreviations_Click();
-    void EditPlayerNames_Click();
+    void onDeleteFoundRecordsClicked();
+    void onCleanEncyclopediaClicked();
+    void onEraseEncyclopediaClicked();
+    void onAddDataClicked();
+    void onEditNamesClicked();
+    void onEditAbbreviationsClicked();
+    void onEditPlayerNamesClicked();
 
     // The filter boxes as the searches read them.
     SearchFilter filter() const;

@@ -20,7 +20,7 @@ CsvExportDialog::CsvExportDialog(const std::filesystem::path& leagueFolder, QWid
     ShowFolder(leagueFolder);
 }
 
-void CsvExportDialog::SaveCommand_Click() {
+void CsvExportDialog::onSaveClicked() {
     auto& d = platform::qt::dialogs();
     const auto file = CsvFilePath(Folder, FileNameText->text().toStdString());
     if (file.empty()) {
@@ -42,6 +42,6 @@ void CsvExportDialog::SaveCommand_Click() {
     accept();
 }
 
-void CsvExportDialog::CancelCommand_Click() { reject(); }
+void CsvExportDialog::onCancelClicked() { reject(); }
 
 }  // namespace reports

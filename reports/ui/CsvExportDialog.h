@@ -19,8 +19,8 @@ public:
 
     // Writes the file, asking before replacing one that is not empty; the window stays open after
     // a refusal, a bad name or a failed write (which is reported).
-    void SaveCommand_Click() override;
-    void CancelCommand_Click() override;
+    void onSaveClicked() override;
+    void onCancelClicked() override;
 };
 
 }  // namespace reports

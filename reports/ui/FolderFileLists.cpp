@@ -81,8 +81,8 @@ FolderFileWindow::FolderFileWindow(const std::string& extension, QWidget* parent
             [this](QListWidgetItem* i) { onFolderDoubleClicked(folderList->row(i)); });
     connect(fileList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* i) { onFileClicked(fileList->row(i)); });
-    connect(controls.SaveCommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
-    connect(controls.CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+    connect(controls.SaveCommand, &QPushButton::clicked, this, [this] { onSaveClicked(); });
+    connect(controls.CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
 void FolderFileWindow::ShowFolder(const std::filesystem::path& folder) {

@@ -43,8 +43,8 @@ public:
     void ShowFolder(const std::filesystem::path& folder);
     void onFolderDoubleClicked(int row);
     void onFileClicked(int row);
-    virtual void SaveCommand_Click() = 0;
-    virtual void CancelCommand_Click() = 0;
+    virtual void onSaveClicked() = 0;
+    virtual void onCancelClicked() = 0;
 
     std::filesystem::path Folder;  // the folder shown
     FolderFileControls controls;

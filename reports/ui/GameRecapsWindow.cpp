@@ -105,14 +105,13 @@ GameRecapsWindow::GameRecapsWindow(core::Session& session, GameRecapsHooks hooks
     RecapFileTypeList->setCurrentIndex(fileType);
     FileExtLabel->setText(fileType == 1 ? ".htm" : ".txt");
 
-    connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { TeamList_Click(i); });
+    connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { onTeamListClicked(i); });
     connect(RecapFileTypeList, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { RecapFileTypeList_Click(i); });
-    connect(SelectAllCommand, &QPushButton::clicked, this, [this] { SelectAllCommand_Click(); });
-    connect(ClearCommand, &QPushButton::clicked, this, [this] { ClearCommand_Click(); });
-    connect(CreateRecapReportCommand, &QPushButton::clicked, this,
-            [this] { CreateRecapReportCommand_Click(); });
-    connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
+            [this](int i) { onRecapFileTypeListClicked(i); });
+    connect(SelectAllCommand, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
+    connect(ClearCommand, &QPushButton::clicked, this, [this] { onClearClicked(); });
+    connect(CreateRecapReportCommand, &QPushButton::clicked, this, [this] { onCreateRecapReportClicked(); });
+    connect(ExitCommand, &QPushButton::clicked, this, [this] { onExitClicked(); });
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
 }
 
@@ -120,7 +119,7 @@ GameRecapsWindow::~GameRecapsWindow() = default;
 
 void GameRecapsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) Form_Activate();
+    if (!event->spontaneous()) onActivated();
 }
 
 std::array<int, 3> GameRecapsWindow::today() const {
@@ -129,7 +128,7 @@ std::array<int, 3> GameRecapsWindow::today() const {
     return {d.month(), d.day(), d.year()};
 }
 
-void GameRecapsWindow::Form_Activate() {
+void GameRecapsWindow::onActivated() {
     if (RecapSkipActivate) {
         RecapSkipActivate = false;
         return;
@@ -147,13 +146,13 @@ void GameRecapsWindow::Form_Activate() {
     const core::RulesRecord& rules = league.Rules.LeagueRules;
     const int choice = rules.RecapTeam < TeamList->count() ? rules.RecapTeam : 0;
     TeamList->setCurrentIndex(choice);
-    TeamList_Click(choice);
+    onTeamListClicked(choice);
     LeadersCheck->setChecked(rules.RecapGameStars == 1);
     BoxScoreCheck->setChecked(rules.RecapSections[0] == 1);
     GameScoringPlaysCheck->setChecked(rules.RecapSections[1] == 1);
 }
 
-void GameRecapsWindow::TeamList_Click(int index) {
+void GameRecapsWindow::onTeamListClicked(int index) {
     const int team = index > 0 && static_cast<std::size_t>(index) <= teamOrder_.size()
                          ? teamOrder_[static_cast<std::size_t>(index - 1)]
                          : 0;
@@ -163,7 +162,7 @@ void GameRecapsWindow::TeamList_Click(int index) {
     for (const RecapGame& g : games_) BoxList->addItem(fromRecordText(g.text));
 }
 
-void GameRecapsWindow::RecapFileTypeList_Click(int index) {
+void GameRecapsWindow::onRecapFileTypeListClicked(int index) {
     const QSignalBlocker quiet(RecapFileTypeList);
     RecapFileTypeList->setCurrentIndex(index == 1 ? 1 : 0);
     FileExtLabel->setText(index == 1 ? ".htm" : ".txt");
@@ -171,12 +170,12 @@ void GameRecapsWindow::RecapFileTypeList_Click(int index) {
     if (hooks_.SaveSetup) hooks_.SaveSetup();
 }
 
-void GameRecapsWindow::SelectAllCommand_Click() {
+void GameRecapsWindow::onSelectAllClicked() {
     if (BoxList->count() == 0) return platform::qt::dialogs().beep();
     for (int i = 0; i < BoxList->count(); ++i) BoxList->item(i)->setSelected(true);
 }
 
-void GameRecapsWindow::ClearCommand_Click() {
+void GameRecapsWindow::onClearClicked() {
     if (BoxList->count() == 0) return platform::qt::dialogs().beep();
     BoxList->clearSelection();
 }
@@ -188,7 +187,7 @@ void GameRecapsWindow::failed() {
         fromRecordText(FailedRecapName(session_.league.Rules.LeagueRules.LeagueName, m, d, y)));
 }
 
-void GameRecapsWindow::CreateRecapReportCommand_Click() {
+void GameRecapsWindow::onCreateRecapReportClicked() {
     const std::string typed = toRecordText(RecapText->text());
     if (typed.size() < kShortestName) {
         platform::qt::dialogs().message(this, kRecapNameText, kRecapNameText);
@@ -237,7 +236,7 @@ void GameRecapsWindow::CreateRecapReportCommand_Click() {
         platform::qt::openFile(this, file, "The recap file");
 }
 
-void GameRecapsWindow::ExitCommand_Click() {
+void GameRecapsWindow::onExitClicked() {
     core::RulesRecord& rules = session_.league.Rules.LeagueRules;
     const std::uint8_t team = static_cast<std::uint8_t>(std::max(TeamList->currentIndex(), 0));
     const std::uint8_t stars = LeadersCheck->isChecked() ? 1 : 0;

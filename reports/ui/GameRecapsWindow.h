@@ -38,13 +38,13 @@ public:
 
     // Opening from the menu clears the one-shot skip a recap build sets.
     void ClearSkipActivate() { RecapSkipActivate = false; }
-    void Form_Activate();
-    void TeamList_Click(int index);
-    void RecapFileTypeList_Click(int index);
-    void SelectAllCommand_Click();
-    void ClearCommand_Click();
-    void CreateRecapReportCommand_Click();
-    void ExitCommand_Click();
+    void onActivated();
+    void onTeamListClicked(int index);
+    void onRecapFileTypeListClicked(int index);
+    void onSelectAllClicked();
+    void onClearClicked();
+    void onCreateRecapReportClicked();
+    void onExitClicked();
 
     QComboBox* TeamList = nullptr;
     QListWidget* BoxList = nullptr;

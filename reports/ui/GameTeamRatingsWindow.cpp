@@ -25,10 +25,10 @@ GameTeamRatingsWindow::GameTeamRatingsWindow(std::function<GameRatingsInputs()> 
 
 void GameTeamRatingsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) Form_Activate();
+    if (!event->spontaneous()) onActivated();
 }
 
-void GameTeamRatingsWindow::Form_Activate() {
+void GameTeamRatingsWindow::onActivated() {
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
     Grid->grid() = GameRatingsGrid(inputs_ ? inputs_() : GameRatingsInputs{}, words_);
     Grid->refresh();

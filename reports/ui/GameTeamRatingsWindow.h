@@ -25,7 +25,7 @@ public:
     GameTeamRatingsWindow(std::function<GameRatingsInputs()> inputs, std::array<std::string, 10> ratingWords,
                           QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void onOkClicked();
 
     platform::qt::GridView* Grid = nullptr;

@@ -127,17 +127,17 @@ LeaderBoardWindow::LeaderBoardWindow(core::Session& session, const core::PlayerT
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(selectAllButton, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
     connect(clearChoicesButton, &QPushButton::clicked, this, [this] { onClearChoicesClicked(); });
-    connect(VIEWCommand, &QPushButton::clicked, this, [this] { VIEWCommand_Click(); });
-    connect(ConferenceList, &QComboBox::activated, this, [this](int e) { ConferenceList_Click(e); });
-    connect(LeaderZlist, &QComboBox::activated, this, [this](int e) { LeaderZlist_Click(e); });
-    connect(PrimaryList, &QComboBox::activated, this, [this](int e) { PrimaryList_Click(e); });
-    connect(SecondaryList, &QComboBox::activated, this, [this](int e) { SecondaryList_Click(e); });
+    connect(VIEWCommand, &QPushButton::clicked, this, [this] { onViewClicked(); });
+    connect(ConferenceList, &QComboBox::activated, this, [this](int e) { onConferenceListClicked(e); });
+    connect(LeaderZlist, &QComboBox::activated, this, [this](int e) { onLeaderZlistClicked(e); });
+    connect(PrimaryList, &QComboBox::activated, this, [this](int e) { onPrimaryListClicked(e); });
+    connect(SecondaryList, &QComboBox::activated, this, [this](int e) { onSecondaryListClicked(e); });
     connect(HighlightList, &QComboBox::activated, this, [this](int) { DisplayLeadersByTab(); });
     connect(HighlightList, &QComboBox::editTextChanged, this, [this](const QString& text) {
         setup().LeaderHighlight = toRecordText(text).substr(0, 3);
         if (hooks_.SaveSetup) hooks_.SaveSetup();
     });
-    connect(SSTab1, &QTabBar::currentChanged, this, [this](int) { SSTab1_Click(); });
+    connect(SSTab1, &QTabBar::currentChanged, this, [this](int) { onTabChanged(); });
 
     // The load step.
     if (hooks_.LoadSetup) hooks_.LoadSetup();
@@ -152,7 +152,7 @@ LeaderBoardWindow::LeaderBoardWindow(core::Session& session, const core::PlayerT
     core::SetupRecord& s = setup();
     board.LoopControl = s.LeadersStatKind == 1 || s.LeadersStatKind == 2 ? s.LeadersStatKind : 1;
     LeaderZlist->setCurrentIndex(board.LoopControl - 1);
-    LeaderZlist_Click(board.LoopControl - 1);
+    onLeaderZlistClicked(board.LoopControl - 1);
     ConferenceList->addItem("All Teams");
     for (int k = 0; k < 24; ++k)
         ConferenceList->addItem(
@@ -164,17 +164,17 @@ LeaderBoardWindow::LeaderBoardWindow(core::Session& session, const core::PlayerT
     }
     if (s.LeaderBoardLists[0] > 24) s.LeaderBoardLists[0] = 0;
     ConferenceList->setCurrentIndex(s.LeaderBoardLists[0]);
-    ConferenceList_Click(s.LeaderBoardLists[0]);
+    onConferenceListClicked(s.LeaderBoardLists[0]);
 }
 
 core::SetupRecord& LeaderBoardWindow::setup() { return session_.program.Settings.SetupData; }
 
 void LeaderBoardWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Form_Activate();
+    onActivated();
 }
 
-void LeaderBoardWindow::Form_Activate() {
+void LeaderBoardWindow::onActivated() {
     core::SetupRecord& s = setup();
     board.LoopControl = s.LeadersStatKind;
     {
@@ -188,13 +188,13 @@ void LeaderBoardWindow::Form_Activate() {
     }
     if (s.LeaderBoardLists[0] > 24) s.LeaderBoardLists[0] = 0;
     ConferenceList->setCurrentIndex(s.LeaderBoardLists[0]);
-    ConferenceList_Click(s.LeaderBoardLists[0]);
+    onConferenceListClicked(s.LeaderBoardLists[0]);
     if (s.LeaderSecondary > 11) s.LeaderSecondary = 1;
     if (s.LeaderPrimary > 10) s.LeaderPrimary = 2;
     PrimaryList->setCurrentIndex(s.LeaderPrimary);
-    PrimaryList_Click(s.LeaderPrimary);
+    onPrimaryListClicked(s.LeaderPrimary);
     SecondaryList->setCurrentIndex(s.LeaderSecondary);
-    SecondaryList_Click(s.LeaderSecondary);
+    onSecondaryListClicked(s.LeaderSecondary);
 }
 
 void LeaderBoardWindow::highlight(QLabel* l, const std::string& code) {
@@ -270,7 +270,7 @@ void LeaderBoardWindow::onExitClicked() {
     hide();
 }
 
-void LeaderBoardWindow::ConferenceList_Click(int entry) {
+void LeaderBoardWindow::onConferenceListClicked(int entry) {
     setup().LeaderBoardLists[0] = static_cast<std::uint8_t>(std::max(entry, 0));
     board.division = std::max(entry, 0);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
@@ -278,7 +278,7 @@ void LeaderBoardWindow::ConferenceList_Click(int entry) {
     DisplayLeadersByTab();
 }
 
-void LeaderBoardWindow::LeaderZlist_Click(int entry) {
+void LeaderBoardWindow::onLeaderZlistClicked(int entry) {
     board.LoopControl = entry + 1;
     setup().LeadersStatKind = static_cast<std::uint8_t>(board.LoopControl);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
@@ -296,17 +296,17 @@ void LeaderBoardWindow::LeaderZlist_Click(int entry) {
     DisplayLeadersByTab();
 }
 
-void LeaderBoardWindow::PrimaryList_Click(int entry) {
+void LeaderBoardWindow::onPrimaryListClicked(int entry) {
     setup().LeaderPrimary = static_cast<std::uint8_t>(std::max(entry, 0));
     if (hooks_.SaveSetup) hooks_.SaveSetup();
 }
 
-void LeaderBoardWindow::SecondaryList_Click(int entry) {
+void LeaderBoardWindow::onSecondaryListClicked(int entry) {
     setup().LeaderSecondary = static_cast<std::uint8_t>(std::max(entry, 0));
     if (hooks_.SaveSetup) hooks_.SaveSetup();
 }
 
-void LeaderBoardWindow::SSTab1_Click() { DisplayLeadersByTab(); }
+void LeaderBoardWindow::onTabChanged() { DisplayLeadersByTab(); }
 
 void LeaderBoardWindow::onSelectAllClicked() {
     for (int i = 1; i <= kLeaderBoardTabs; ++i) LeaderCheck[static_cast<std::size_t>(i)]->setChecked(true);
@@ -333,7 +333,7 @@ std::vector<std::string> LeaderBoardWindow::ViewCommandRoutine() {
     return lines;
 }
 
-void LeaderBoardWindow::VIEWCommand_Click() {
+void LeaderBoardWindow::onViewClicked() {
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     setCursor(Qt::WaitCursor);
     WriteReportFile(session_.league.LeagueFolder, ViewCommandRoutine());

@@ -37,18 +37,18 @@ public:
     LeaderBoardWindow(core::Session& session, const core::PlayerTable& players, LeaderBoardHooks hooks,
                       QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void DisplayLeadersByTab();
     void onRefreshClicked();  // Refresh
     void onExitClicked();     // Exit
-    void ConferenceList_Click(int entry);
-    void LeaderZlist_Click(int entry);
-    void PrimaryList_Click(int entry);
-    void SecondaryList_Click(int entry);
-    void SSTab1_Click();
+    void onConferenceListClicked(int entry);
+    void onLeaderZlistClicked(int entry);
+    void onPrimaryListClicked(int entry);
+    void onSecondaryListClicked(int entry);
+    void onTabChanged();
     void onSelectAllClicked();     // Select All Categories
     void onClearChoicesClicked();  // Clear Choices
-    void VIEWCommand_Click();
+    void onViewClicked();
 
     // The custom report's lines for the checked groups (what "Build/View Report" writes).
     std::vector<std::string> ViewCommandRoutine();

@@ -113,13 +113,13 @@ LeadersByDateWindow::LeadersByDateWindow(core::Session& session, GameLogsHooks h
     layout->addLayout(buttons);
     layout->addLayout(grids, 1);
 
-    connect(RefreshCommand, &QPushButton::clicked, this, [this] { RefreshCommand_Click(); });
-    connect(ViewPrintDiskCommand, &QPushButton::clicked, this, [this] { ViewPrintDiskCommand_Click(); });
-    connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
+    connect(RefreshCommand, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
+    connect(ViewPrintDiskCommand, &QPushButton::clicked, this, [this] { onViewPrintDiskClicked(); });
+    connect(ExitCommand, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(SkaterGrid, &platform::qt::GridView::cellClicked, this,
-            [this](int row, int col) { SkaterGrid_Click(row, col); });
+            [this](int row, int col) { onSkaterGridClicked(row, col); });
     connect(GoalieGrid, &platform::qt::GridView::cellClicked, this,
-            [this](int row, int col) { GoalieGrid_Click(row, col); });
+            [this](int row, int col) { onGoalieGridClicked(row, col); });
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
 }
 
@@ -127,7 +127,7 @@ LeadersByDateWindow::~LeadersByDateWindow() = default;
 
 void LeadersByDateWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) Form_Activate();
+    if (!event->spontaneous()) onActivated();
 }
 
 void LeadersByDateWindow::showGrid(platform::qt::GridView& view, const platform::Grid& model) {
@@ -141,7 +141,7 @@ void LeadersByDateWindow::showGrid(platform::qt::GridView& view, const platform:
     view.refresh();
 }
 
-void LeadersByDateWindow::Form_Activate() {
+void LeadersByDateWindow::onActivated() {
     const GameLogTeamList list = GameLogTeams(session_.league.Teams);
     teamNumbers_ = list.teams;
     LeagueList->clear();
@@ -150,7 +150,7 @@ void LeadersByDateWindow::Form_Activate() {
     LeagueList->setCurrentIndex(0);
 }
 
-void LeadersByDateWindow::RefreshCommand_Click() {
+void LeadersByDateWindow::onRefreshClicked() {
     const LeadersDateRange range{FirstMonthList->currentIndex(), FirstDayList->currentIndex(),
                                  LastMonthList->currentIndex(), LastDayList->currentIndex()};
     if (!LeadersRangeValid(range)) {
@@ -180,14 +180,14 @@ void LeadersByDateWindow::RefreshCommand_Click() {
     goalieSortDirection_ = 1;
 }
 
-void LeadersByDateWindow::SkaterGrid_Click(int row, int col) {
+void LeadersByDateWindow::onSkaterGridClicked(int row, int col) {
     platform::Grid& g = SkaterGrid->grid();
     if (row > 1 || g.rows() < 3 || col < 0) return;
     g.sortRows(1, g.rows() - 1, col, platform::SortMode::GenericDescending);
     SkaterGrid->refresh();
 }
 
-void LeadersByDateWindow::GoalieGrid_Click(int row, int col) {
+void LeadersByDateWindow::onGoalieGridClicked(int row, int col) {
     platform::Grid& g = GoalieGrid->grid();
     if (row > 1 || col < 0) return;
     const bool descending = goalieSortDirection_ == 1;
@@ -198,7 +198,7 @@ void LeadersByDateWindow::GoalieGrid_Click(int row, int col) {
     GoalieGrid->refresh();
 }
 
-void LeadersByDateWindow::ViewPrintDiskCommand_Click() {
+void LeadersByDateWindow::onViewPrintDiskClicked() {
     const std::string rangeText =
         platform::utf8ToCp1252((FirstMonthList->currentText() + " " + FirstDayList->currentText() + " to " +
                                 LastMonthList->currentText() + " " + LastDayList->currentText())
@@ -210,6 +210,6 @@ void LeadersByDateWindow::ViewPrintDiskCommand_Click() {
                         hooks_, "DATABASE");
 }
 
-void LeadersByDateWindow::ExitCommand_Click() { hide(); }
+void LeadersByDateWindow::onExitClicked() { hide(); }
 
 }  // namespace reports::ui

@@ -26,12 +26,12 @@ public:
     LeadersByDateWindow(core::Session& session, GameLogsHooks hooks, QWidget* parent = nullptr);
     ~LeadersByDateWindow() override;
 
-    void Form_Activate();
-    void RefreshCommand_Click();
-    void SkaterGrid_Click(int row, int col);
-    void GoalieGrid_Click(int row, int col);
-    void ViewPrintDiskCommand_Click();
-    void ExitCommand_Click();
+    void onActivated();
+    void onRefreshClicked();
+    void onSkaterGridClicked(int row, int col);
+    void onGoalieGridClicked(int row, int col);
+    void onViewPrintDiskClicked();
+    void onExitClicked();
 
     QComboBox* FirstMonthList = nullptr;
     QComboBox* FirstDayList = nullptr;

@@ -144,24 +144,24 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     layout->addLayout(bottom);
 
     connect(SSTab1, &QTabBar::currentChanged, this, [this] {
-        if (!filling_) SSTab1_Click();
+        if (!filling_) onTabChanged();
     });
     connect(LeaderZlist, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) LeaderZlist_Click();
+        if (!filling_) onLeaderZlistClicked();
     });
     connect(ConferenceList, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) ConferenceList_Click();
+        if (!filling_) onConferenceListClicked();
     });
     connect(PrimaryList, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) PrimaryList_Click();
+        if (!filling_) onPrimaryListClicked();
     });
     connect(SecondaryList, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) SecondaryList_Click();
+        if (!filling_) onSecondaryListClicked();
     });
     connect(refreshButton, &QPushButton::clicked, this, [this] { DisplayLeaders(); });
     connect(selectAllButton, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
     connect(clearChoicesButton, &QPushButton::clicked, this, [this] { onClearChoicesClicked(); });
-    connect(VIEWCommand, &QPushButton::clicked, this, [this] { VIEWCommand_Click(); });
+    connect(VIEWCommand, &QPushButton::clicked, this, [this] { onViewClicked(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
 
     // Load: the stored tab and statistics kind.
@@ -227,7 +227,7 @@ void LeadersWindow::buildPages() {
         Grid[static_cast<std::size_t>(i)]->setObjectName(QString("Grid%1").arg(i));
         const int g = i;
         connect(Grid[static_cast<std::size_t>(i)], &platform::qt::GridView::cellDoubleClicked, this,
-                [this, g](int row, int) { Grid_DblClick(g, row); });
+                [this, g](int row, int) { onGridDoubleClicked(g, row); });
     }
     mainColumn->addWidget(Grid[1], 1);
     grid->addLayout(mainColumn, 0, 0, 5, 1);
@@ -255,7 +255,7 @@ void LeadersWindow::buildPages() {
         MvpGrid[static_cast<std::size_t>(g)] = new platform::qt::GridView(mvp);
         MvpGrid[static_cast<std::size_t>(g)]->setObjectName(QString("MvpGrid%1").arg(g));
         connect(MvpGrid[static_cast<std::size_t>(g)], &platform::qt::GridView::cellDoubleClicked, this,
-                [this, g](int row, int) { Grid_DblClick(g, row); });
+                [this, g](int row, int) { onGridDoubleClicked(g, row); });
         column->addWidget(MvpGrid[static_cast<std::size_t>(g)], 1);
         halves->addLayout(column, 1);
     }
@@ -264,7 +264,7 @@ void LeadersWindow::buildPages() {
 
 void LeadersWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) Form_Activate();
+    if (!event->spontaneous()) onActivated();
 }
 
 void LeadersWindow::closeEvent(QCloseEvent* event) {
@@ -274,7 +274,7 @@ void LeadersWindow::closeEvent(QCloseEvent* event) {
     deleteLater();
 }
 
-void LeadersWindow::Form_Activate() {
+void LeadersWindow::onActivated() {
     filling_ = true;
     core::SetupRecord& s = session_.program.Settings.SetupData;
     std::vector<std::string> names(session_.league.Rules.LeagueRules.DivisionNames.begin(),
@@ -401,28 +401,28 @@ void LeadersWindow::DisplayLeaders() {
         showPicture(strip_[n], view.stripPlayers[n]);
 }
 
-void LeadersWindow::SSTab1_Click() {
+void LeadersWindow::onTabChanged() {
     session_.program.Settings.SetupData.LeadersTab = static_cast<std::uint8_t>(SSTab1->currentIndex());
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     DisplayLeaders();
 }
 
-void LeadersWindow::LeaderZlist_Click() {
+void LeadersWindow::onLeaderZlistClicked() {
     session_.program.Settings.SetupData.LeadersStatKind =
         static_cast<std::uint8_t>(LeaderZlist->currentIndex() + 1);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     DisplayLeaders();
 }
 
-void LeadersWindow::ConferenceList_Click() { DisplayLeaders(); }
+void LeadersWindow::onConferenceListClicked() { DisplayLeaders(); }
 
-void LeadersWindow::PrimaryList_Click() {
+void LeadersWindow::onPrimaryListClicked() {
     session_.program.Settings.SetupData.LeaderPrimary =
         static_cast<std::uint8_t>(PrimaryList->currentIndex());
     if (hooks_.SaveSetup) hooks_.SaveSetup();
 }
 
-void LeadersWindow::SecondaryList_Click() {
+void LeadersWindow::onSecondaryListClicked() {
     session_.program.Settings.SetupData.LeaderSecondary =
         static_cast<std::uint8_t>(SecondaryList->currentIndex());
     if (hooks_.SaveSetup) hooks_.SaveSetup();
@@ -434,7 +434,7 @@ void LeadersWindow::onClearChoicesClicked() { CustomLeaderList->clearSelection()
 
 void LeadersWindow::onExitClicked() { hide(); }
 
-void LeadersWindow::VIEWCommand_Click() {
+void LeadersWindow::onViewClicked() {
     std::vector<int> tabs;
     for (int i = 0; i < CustomLeaderList->count(); ++i)
         if (CustomLeaderList->item(i)->isSelected()) tabs.push_back(i);
@@ -469,7 +469,7 @@ void LeadersWindow::VIEWCommand_Click() {
     if (hooks_.Route) hooks_.Route("DATABASE");
 }
 
-void LeadersWindow::Grid_DblClick(int g, int row) {
+void LeadersWindow::onGridDoubleClicked(int g, int row) {
     if (g < 1 || g > kLeaderDisplayGrids) return;
     const LeaderDisplayGrid& shown = view.grids[static_cast<std::size_t>(g)];
     if (row < 1 || row >= static_cast<int>(shown.rowPlayers.size())) return;

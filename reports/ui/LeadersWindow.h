@@ -42,18 +42,18 @@ public:
     LeadersWindow(core::Session& session, const core::LeaguePlayers& players, LeaderBoardData& boards,
                   LeadersHooks hooks, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void DisplayLeaders();
-    void SSTab1_Click();
-    void LeaderZlist_Click();
-    void ConferenceList_Click();
-    void PrimaryList_Click();
-    void SecondaryList_Click();
+    void onTabChanged();
+    void onLeaderZlistClicked();
+    void onConferenceListClicked();
+    void onPrimaryListClicked();
+    void onSecondaryListClicked();
     void onSelectAllClicked();     // "Select All Categories"
     void onClearChoicesClicked();  // "Clear Choices"
-    void VIEWCommand_Click();
+    void onViewClicked();
     void onExitClicked();  // "E&xit ": hides the window
-    void Grid_DblClick(int grid, int row);
+    void onGridDoubleClicked(int grid, int row);
 
     QTabBar* SSTab1 = nullptr;
     QWidget* LeaderFrame = nullptr;

@@ -131,14 +131,14 @@ LeagueReportsWindow::LeagueReportsWindow(core::Session& session, LeagueReportsHo
     connect(injuriesButton, &QPushButton::clicked, this, [this] { onInjuriesClicked(); });
     for (QRadioButton* o : GeneralOption)
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on && !filling_) GeneralOption_Click();
+            if (on && !filling_) onGeneralOptionClicked();
         });
     connect(SSTab, &QTabBar::currentChanged, this, [this] {
-        if (!filling_) SSTab_Click();
+        if (!filling_) onTabChanged();
     });
-    connect(TeamList, &QComboBox::activated, this, [this](int entry) { TeamList_Click(entry); });
+    connect(TeamList, &QComboBox::activated, this, [this](int entry) { onTeamListClicked(entry); });
     connect(Grid, &platform::qt::GridView::cellClicked, this,
-            [this](int row, int col) { Grid_Click(row, col); });
+            [this](int row, int col) { onGridClicked(row, col); });
 
     // Window load: 85% of the screen's height at the designed proportions, within 98% of its width.
     LayoutWidth = kDesignWidth;
@@ -157,7 +157,7 @@ LeagueReportsWindow::LeagueReportsWindow(core::Session& session, LeagueReportsHo
 
 void LeagueReportsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) Form_Activate();
+    if (!event->spontaneous()) onActivated();
 }
 
 void LeagueReportsWindow::resizeEvent(QResizeEvent* event) {
@@ -165,7 +165,7 @@ void LeagueReportsWindow::resizeEvent(QResizeEvent* event) {
     if (Grid && Grid->grid().rows() > 0 && isVisible()) rebuildGrid();
 }
 
-void LeagueReportsWindow::Form_Activate() {
+void LeagueReportsWindow::onActivated() {
     DisplayLeagueLogo();
     leagueNameLabel->setText(
         fromRecordText(platform::TrimTrailingSpaces(session_.league.Rules.LeagueRules.LeagueName)));
@@ -181,7 +181,7 @@ void LeagueReportsWindow::Form_Activate() {
     TeamList->setCurrentIndex(choice);
     filling_ = false;
     // Choosing the entry from code runs its handler, as a user's choice does.
-    TeamList_Click(choice);
+    onTeamListClicked(choice);
     if (Grid->grid().rows() < 3) rebuildGrid();
 }
 
@@ -222,18 +222,18 @@ void LeagueReportsWindow::onViewPrintClicked() {
 
 void LeagueReportsWindow::onInjuriesClicked() { route(InjuryReport(session_)); }
 
-void LeagueReportsWindow::GeneralOption_Click() { rebuildGrid(); }
+void LeagueReportsWindow::onGeneralOptionClicked() { rebuildGrid(); }
 
-void LeagueReportsWindow::SSTab_Click() { rebuildGrid(); }
+void LeagueReportsWindow::onTabChanged() { rebuildGrid(); }
 
-void LeagueReportsWindow::TeamList_Click(int entry) {
+void LeagueReportsWindow::onTeamListClicked(int entry) {
     if (entry < 0 || entry > kDivisionEntries) return;
     session_.program.Settings.SetupData.setByteAt(kTeamChoiceAt, static_cast<std::uint8_t>(entry));
     SelectedTeams = SelectTeams(entry);
     rebuildGrid();
 }
 
-void LeagueReportsWindow::Grid_Click(int row, int col) {
+void LeagueReportsWindow::onGridClicked(int row, int col) {
     platform::Grid& g = Grid->grid();
     // A heading click selects the whole column, leaving the current row at the first data row.
     if (row == 0 && g.rows() > 1) g.setRow(1);
@@ -310,7 +310,7 @@ void LeagueReportsWindow::showGrid(const ComparisonGrid& built) {
 void LeagueReportsWindow::route(const ReportText& report) {
     if (hooks_.Route) hooks_.Route(report);
     // The window becomes active again when the report closes.
-    Form_Activate();
+    onActivated();
 }
 
 }  // namespace reports::ui

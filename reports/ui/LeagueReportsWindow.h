@@ -38,7 +38,7 @@ public:
     LeagueReportsWindow(core::Session& session, LeagueReportsHooks hooks, QWidget* parent = nullptr);
 
     // Runs at every showing (and again after a report window over it closes).
-    void Form_Activate();
+    void onActivated();
     void DisplayLeagueLogo();
 
     void onCancelClicked();         // Cancel
@@ -47,10 +47,10 @@ public:
     void onRefreshClicked();        // Refresh
     void onViewPrintClicked();      // View/Print
     void onInjuriesClicked();       // Injuries
-    void GeneralOption_Click();
-    void SSTab_Click();
-    void TeamList_Click(int entry);
-    void Grid_Click(int row, int col);
+    void onGeneralOptionClicked();
+    void onTabChanged();
+    void onTeamListClicked(int entry);
+    void onGridClicked(int row, int col);
 
     void DisplayGrid();
     void DisplayGoalsGrid();

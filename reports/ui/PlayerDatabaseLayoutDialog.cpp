@@ -48,18 +48,19 @@ PlayerDatabaseLayoutDialog::PlayerDatabaseLayoutDialog(core::SetupRecord& setup,
                    this),
         2, 2);
 
-    connect(ReportList, &QComboBox::activated, this, &PlayerDatabaseLayoutDialog::ReportList_Click);
-    connect(ReportText, &QLineEdit::editingFinished, this, &PlayerDatabaseLayoutDialog::ReportText_LostFocus);
+    connect(ReportList, &QComboBox::activated, this, &PlayerDatabaseLayoutDialog::onReportListClicked);
+    connect(ReportText, &QLineEdit::editingFinished, this,
+            &PlayerDatabaseLayoutDialog::onReportTextFocusLost);
     connect(ColumnList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) ColumnList_Click(row);
+        if (row >= 0) onColumnListClicked(row);
     });
-    connect(MainList, &QComboBox::activated, this, &PlayerDatabaseLayoutDialog::MainList_Click);
+    connect(MainList, &QComboBox::activated, this, &PlayerDatabaseLayoutDialog::onMainListClicked);
     connect(remove, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::onDeleteClicked);
     connect(ok, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::onOkClicked);
 
     const int start = report >= 1 && report <= 100 ? report : 1;
     ReportList->setCurrentIndex(start - 1);
-    ReportList_Click(start - 1);
+    onReportListClicked(start - 1);
 }
 
 bool PlayerDatabaseLayoutDialog::refused() {
@@ -70,7 +71,7 @@ bool PlayerDatabaseLayoutDialog::refused() {
     return false;
 }
 
-void PlayerDatabaseLayoutDialog::ReportList_Click(int index) {
+void PlayerDatabaseLayoutDialog::onReportListClicked(int index) {
     current_ = index >= 0 ? index + 1 : 1;
     std::string name = setup_.PlayerDbReportNames[static_cast<std::size_t>(current_)];
     while (!name.empty() && name.back() == ' ') name.pop_back();
@@ -78,7 +79,7 @@ void PlayerDatabaseLayoutDialog::ReportList_Click(int index) {
     DisplayKeyReport();
 }
 
-void PlayerDatabaseLayoutDialog::ReportText_LostFocus() {
+void PlayerDatabaseLayoutDialog::onReportTextFocusLost() {
     std::string stored = setup_.PlayerDbReportNames[static_cast<std::size_t>(current_)];
     while (!stored.empty() && stored.back() == ' ') stored.pop_back();
     if (ReportText->text().toStdString() == stored) return;
@@ -96,12 +97,12 @@ void PlayerDatabaseLayoutDialog::ReportText_LostFocus() {
     ReportList->setItemText(current_ - 1, QString::fromStdString(std::to_string(current_) + " " + *name));
 }
 
-void PlayerDatabaseLayoutDialog::ColumnList_Click(int row) {
+void PlayerDatabaseLayoutDialog::onColumnListClicked(int row) {
     if (refused()) return;
     selected_ = row + 1;
 }
 
-void PlayerDatabaseLayoutDialog::MainList_Click(int index) {
+void PlayerDatabaseLayoutDialog::onMainListClicked(int index) {
     if (index < 0 || refused() || selected_ < 1) return;
     PlayerDbSetColumn(setup_, current_, selected_, MainList->itemText(index).toStdString(), words_);
     DisplayKeyReport();

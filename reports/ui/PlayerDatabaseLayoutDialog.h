@@ -20,10 +20,10 @@ public:
     PlayerDatabaseLayoutDialog(core::SetupRecord& setup, const core::WordTables& words, int report,
                                std::function<void()> saveSetup, QWidget* parent = nullptr);
 
-    void ReportList_Click(int index);
-    void ReportText_LostFocus();
-    void ColumnList_Click(int row);
-    void MainList_Click(int index);
+    void onReportListClicked(int index);
+    void onReportTextFocusLost();
+    void onColumnListClicked(int row);
+    void onMainListClicked(int index);
     void onDeleteClicked();
     void onOkClicked();
     void DisplayKeyReport();

@@ -314,10 +314,10 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
         Zlist->setEnabled(false);
     }
 
-    connect(ReportList, &QComboBox::activated, this, &PlayerDatabaseWindow::ReportList_Click);
-    connect(TEAMlist, &QComboBox::activated, this, &PlayerDatabaseWindow::TeamList_Click);
-    connect(RecentList, &QComboBox::activated, this, &PlayerDatabaseWindow::RecentList_Click);
-    connect(OpeningCheck, &QCheckBox::clicked, this, &PlayerDatabaseWindow::OpeningCheck_Click);
+    connect(ReportList, &QComboBox::activated, this, &PlayerDatabaseWindow::onReportListClicked);
+    connect(TEAMlist, &QComboBox::activated, this, &PlayerDatabaseWindow::onTeamListClicked);
+    connect(RecentList, &QComboBox::activated, this, &PlayerDatabaseWindow::onRecentListClicked);
+    connect(OpeningCheck, &QCheckBox::clicked, this, &PlayerDatabaseWindow::onOpeningCheckClicked);
     for (QComboBox* c : {Zlist, PositionList})
         connect(c, &QComboBox::activated, this, [this] { DisplayData(); });
     for (QCheckBox* c : {PositionCheck, AgeCheck, SalaryCheck, FreeAgentsCheck})
@@ -332,15 +332,15 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
                 if (row == 0) HeaderClick(column, button == Qt::RightButton);
             });
     connect(DATAgrid, &platform::qt::GridView::cellDoubleClicked, this,
-            [this](int row, int) { DataGrid_DblClick(row); });
+            [this](int row, int) { onDataGridDoubleClicked(row); });
     connect(ClearSkaterFilterCommand, &QPushButton::clicked, this,
-            &PlayerDatabaseWindow::ClearSkaterFilter_Click);
+            &PlayerDatabaseWindow::onClearSkaterFilterClicked);
     connect(ClearGoalieFilterCommand, &QPushButton::clicked, this,
-            &PlayerDatabaseWindow::ClearGoalieFilter_Click);
-    connect(print, &QPushButton::clicked, this, &PlayerDatabaseWindow::PrintCommand_Click);
-    connect(csv, &QPushButton::clicked, this, &PlayerDatabaseWindow::CsvCommand_Click);
+            &PlayerDatabaseWindow::onClearGoalieFilterClicked);
+    connect(print, &QPushButton::clicked, this, &PlayerDatabaseWindow::onPrintClicked);
+    connect(csv, &QPushButton::clicked, this, &PlayerDatabaseWindow::onCsvClicked);
     connect(refresh, &QPushButton::clicked, this, &PlayerDatabaseWindow::RefreshReport);
-    connect(layout, &QPushButton::clicked, this, &PlayerDatabaseWindow::PreferencesCommand_Click);
+    connect(layout, &QPushButton::clicked, this, &PlayerDatabaseWindow::onPreferencesClicked);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     resize(platform::qt::FitToScreen(QSize(1300, 700)));
@@ -441,7 +441,7 @@ void PlayerDatabaseWindow::RefreshReport() {
     forceDisplay_ = false;
 }
 
-void PlayerDatabaseWindow::OpeningCheck_Click(bool checked) {
+void PlayerDatabaseWindow::onOpeningCheckClicked(bool checked) {
     std::uint8_t& choice = src_.setup->OpeningScreenChoice;
     if (checked == (choice == kOpeningScreenDatabase)) return;
     choice = checked ? kOpeningScreenDatabase : 0;
@@ -459,7 +459,7 @@ void PlayerDatabaseWindow::DisplayLeagueLogo() {
     LeagueLogoImage->show();
 }
 
-void PlayerDatabaseWindow::ReportList_Click(int) {
+void PlayerDatabaseWindow::onReportListClicked(int) {
     src_.setup->PlayerDbReport = static_cast<std::uint8_t>(CurrentReport());
     // Home and road games exist only in the replayed season.
     const QString name = ReportList->currentText();
@@ -468,7 +468,7 @@ void PlayerDatabaseWindow::ReportList_Click(int) {
     RefreshReport();
 }
 
-void PlayerDatabaseWindow::TeamList_Click(int index) {
+void PlayerDatabaseWindow::onTeamListClicked(int index) {
     src_.setup->PlayerDbSetting = static_cast<std::int16_t>(index);
     DisplayData();
 }
@@ -485,7 +485,7 @@ void PlayerDatabaseWindow::MinimumChanged(PlayerDbMinimum box) {
     RefreshReport();
 }
 
-void PlayerDatabaseWindow::ClearSkaterFilter_Click() {
+void PlayerDatabaseWindow::onClearSkaterFilterClicked() {
     skipRefresh_ = true;
     for (QLineEdit* e : {FirstNameText, LastNameText, FirstYearText, LastYearText}) e->clear();
     for (int b = static_cast<int>(M::Games); b <= static_cast<int>(M::PlusMinus); ++b)
@@ -503,7 +503,7 @@ void PlayerDatabaseWindow::ClearSkaterFilter_Click() {
     if (hooks_.SaveSetup) hooks_.SaveSetup();
 }
 
-void PlayerDatabaseWindow::ClearGoalieFilter_Click() {
+void PlayerDatabaseWindow::onClearGoalieFilterClicked() {
     skipRefresh_ = true;
     for (M b : {M::GoalieGames, M::GoalieSaves, M::GoalieSavePct, M::GoalieRating, M::GoalieWins})
         Minimums[static_cast<std::size_t>(b)]->clear();
@@ -525,12 +525,12 @@ void PlayerDatabaseWindow::HeaderClick(int column, bool rightButton) {
     showGrid();
 }
 
-void PlayerDatabaseWindow::DataGrid_DblClick(int row) {
+void PlayerDatabaseWindow::onDataGridDoubleClicked(int row) {
     if (row < 1 || row > static_cast<int>(grid_.rows.size())) return;
     if (hooks_.OpenPlayerCard) hooks_.OpenPlayerCard(grid_.rows[static_cast<std::size_t>(row - 1)].player);
 }
 
-void PlayerDatabaseWindow::PrintCommand_Click() {
+void PlayerDatabaseWindow::onPrintClicked() {
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     ReportText report;
     report.kind = "DATABASE";
@@ -573,7 +573,7 @@ void PlayerDatabaseWindow::PrintCommand_Click() {
     if (hooks_.Route) hooks_.Route(report);
 }
 
-void PlayerDatabaseWindow::PreferencesCommand_Click() {
+void PlayerDatabaseWindow::onPreferencesClicked() {
     // The editor starts on the first report it lets the user change.
     const int report = std::max(15, CurrentReport());
     if (hooks_.SaveSetup) hooks_.SaveSetup();
@@ -633,7 +633,7 @@ void PlayerDatabaseWindow::fillRecentList() {
     RecentList->setCurrentIndex(0);
 }
 
-void PlayerDatabaseWindow::RecentList_Click(int index) {
+void PlayerDatabaseWindow::onRecentListClicked(int index) {
     if (index < 0 || index >= RecentList->count() || !hooks_.SwitchLeague) return;
     const std::optional<std::filesystem::path> folder =
         hooks_.SwitchLeague(RecentList->itemData(index).toString().toStdString());
@@ -655,7 +655,7 @@ void PlayerDatabaseWindow::RecentList_Click(int index) {
     fillRecentList();
 }
 
-void PlayerDatabaseWindow::CsvCommand_Click() {
+void PlayerDatabaseWindow::onCsvClicked() {
     CsvExportDialog csv(src_.leagueFolder, this);
     csv.Grid = DATAgrid->grid();
     // The player numbers stay out of the file.

@@ -58,25 +58,25 @@ public:
     void DisplayData();
     // "&Refresh": refuses the high-game reports for real statistics.
     void RefreshReport();
-    void ReportList_Click(int index);
-    void TeamList_Click(int index);
+    void onReportListClicked(int index);
+    void onTeamListClicked(int index);
     void MinimumChanged(PlayerDbMinimum box);
     // "Clear Skater Minimums" (with the name and year boxes) and "Clear Goalie Minimums": the
     // boxes and their stored values go back to no limit; the rows stay until the next display.
-    void ClearSkaterFilter_Click();
-    void ClearGoalieFilter_Click();
+    void onClearSkaterFilterClicked();
+    void onClearGoalieFilterClicked();
     // A header click: the left button sorts highest first, the right one lowest first.
     void HeaderClick(int column, bool rightButton);
-    void DataGrid_DblClick(int row);
-    void PrintCommand_Click();
-    void CsvCommand_Click();
+    void onDataGridDoubleClicked(int row);
+    void onPrintClicked();
+    void onCsvClicked();
     // "&Layout": the report layout editor, then the grid again with the edited layouts.
-    void PreferencesCommand_Click();
+    void onPreferencesClicked();
     // A recent league chosen: the window goes on with that league's players, or stays on its
     // own when the switch is refused.
-    void RecentList_Click(int index);
+    void onRecentListClicked(int index);
     // "Opening Screen": this window becomes, or stops being, the program's opening choice.
-    void OpeningCheck_Click(bool checked);
+    void onOpeningCheckClicked(bool checked);
     // The league logo beside the CSV button; hidden when the rules name no picture of the logo
     // folder.
     void DisplayLeagueLogo();

@@ -26,10 +26,10 @@ PlayerDefenseWindow::PlayerDefenseWindow(std::function<core::PlayerRecord()> def
 
 void PlayerDefenseWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) Form_Activate();
+    if (!event->spontaneous()) onActivated();
 }
 
-void PlayerDefenseWindow::Form_Activate() {
+void PlayerDefenseWindow::onActivated() {
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
     const core::PlayerRecord p = defender_ ? defender_() : core::PlayerRecord{};
     setWindowTitle(

@@ -22,7 +22,7 @@ public:
     // `defender` names the player of the defending side the window is about when it is activated.
     explicit PlayerDefenseWindow(std::function<core::PlayerRecord()> defender, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void onOkClicked();
 
     platform::qt::GridView* Grid = nullptr;

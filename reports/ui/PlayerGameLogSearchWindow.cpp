@@ -91,14 +91,15 @@ PlayerGameLogSearchWindow::PlayerGameLogSearchWindow(core::Session& session, Gam
     layout->addWidget(Grid, 1);
     layout->addWidget(new QLabel("Double click to view box.", this));
 
-    connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { TeamList_Click(i); });
-    connect(PlayerList, qOverload<int>(&QComboBox::activated), this, [this](int i) { PlayerList_Click(i); });
+    connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { onTeamListClicked(i); });
+    connect(PlayerList, qOverload<int>(&QComboBox::activated), this,
+            [this](int i) { onPlayerListClicked(i); });
     connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
     connect(clearFilterButton, &QPushButton::clicked, this, [this] { onClearFilterClicked(); });
     connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
-            [this](int row, int) { Grid_DblClick(row); });
+            [this](int row, int) { onGridDoubleClicked(row); });
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
 }
 
@@ -106,20 +107,20 @@ PlayerGameLogSearchWindow::~PlayerGameLogSearchWindow() = default;
 
 void PlayerGameLogSearchWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) Form_Activate();
+    if (!event->spontaneous()) onActivated();
 }
 
-void PlayerGameLogSearchWindow::Form_Activate() {
+void PlayerGameLogSearchWindow::onActivated() {
     played_ = ReadPlayedGamesForLogs(session_.league);
     const GameLogTeamList list = GameLogTeams(session_.league.Teams);
     teamNumbers_ = list.teams;
     TeamList->clear();
     for (const std::string& text : list.texts) TeamList->addItem(fromRecordText(text));
     TeamList->setCurrentIndex(0);
-    TeamList_Click(0);
+    onTeamListClicked(0);
 }
 
-void PlayerGameLogSearchWindow::TeamList_Click(int entry) {
+void PlayerGameLogSearchWindow::onTeamListClicked(int entry) {
     teamFilter_ = entry > 0 && static_cast<std::size_t>(entry) < teamNumbers_.size()
                       ? teamNumbers_[static_cast<std::size_t>(entry)]
                       : 0;
@@ -137,7 +138,7 @@ void PlayerGameLogSearchWindow::TeamList_Click(int entry) {
     PlayerList->setEnabled(teamFilter_ != 0);
 }
 
-void PlayerGameLogSearchWindow::PlayerList_Click(int entry) {
+void PlayerGameLogSearchWindow::onPlayerListClicked(int entry) {
     playerFilter_ = 0;
     if (teamFilter_ != 0 && entry > 0 && static_cast<std::size_t>(entry) <= playerNumbers_.size())
         playerFilter_ = playerNumbers_[static_cast<std::size_t>(entry - 1)];
@@ -179,7 +180,7 @@ void PlayerGameLogSearchWindow::onViewPrintClicked() {
 
 void PlayerGameLogSearchWindow::onExitClicked() { hide(); }
 
-void PlayerGameLogSearchWindow::Grid_DblClick(int row) {
+void PlayerGameLogSearchWindow::onGridDoubleClicked(int row) {
     if (row < 1 || static_cast<std::size_t>(row) > rowGames_.size()) return;
     RouteGameLogBox(this, session_.league, played_, rowGames_[static_cast<std::size_t>(row - 1)], hooks_);
 }

@@ -30,14 +30,14 @@ public:
     ~PlayerGameLogSearchWindow() override;
 
     // Every showing: the played games read again, "All Teams" and "All Players" chosen.
-    void Form_Activate();
-    void TeamList_Click(int entry);
-    void PlayerList_Click(int entry);
+    void onActivated();
+    void onTeamListClicked(int entry);
+    void onPlayerListClicked(int entry);
     void onRefreshClicked();      // "&Refresh": the search
     void onClearFilterClicked();  // "&Clear Filter"
     void onViewPrintClicked();    // "View/Print"
     void onExitClicked();         // "E&xit"
-    void Grid_DblClick(int row);
+    void onGridDoubleClicked(int row);
 
     QComboBox* TeamList = nullptr;
     QComboBox* PlayerList = nullptr;

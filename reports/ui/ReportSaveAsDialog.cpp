@@ -15,7 +15,7 @@ ReportSaveAsDialog::ReportSaveAsDialog(const std::filesystem::path& startFolder,
     ShowFolder(startFolder);
 }
 
-void ReportSaveAsDialog::SaveCommand_Click() {
+void ReportSaveAsDialog::onSaveClicked() {
     const QString name = FileNameText->text().trimmed();
     if (name.isEmpty()) {
         platform::qt::dialogs().message(this, QStringLiteral("You must enter a file name!"));
@@ -30,7 +30,7 @@ void ReportSaveAsDialog::SaveCommand_Click() {
     accept();
 }
 
-void ReportSaveAsDialog::CancelCommand_Click() {
+void ReportSaveAsDialog::onCancelClicked() {
     SaveFileName.clear();
     SaveFileFolder.clear();
     reject();

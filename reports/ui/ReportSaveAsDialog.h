@@ -21,8 +21,8 @@ public:
     std::filesystem::path SaveFileFolder;
     std::string SaveFileName;  // UTF-8
 
-    void SaveCommand_Click() override;
-    void CancelCommand_Click() override;
+    void onSaveClicked() override;
+    void onCancelClicked() override;
 
 protected:
     void FolderShown(const std::filesystem::path& folder) override { SaveFileFolder = folder; }

@@ -90,7 +90,7 @@ void ReportViewerWindow::createBoxScreen() {
     SearchFrame = new QWidget(this);
     SearchText = new QLineEdit(SearchFrame);
     SearchText->setPlaceholderText(QStringLiteral("Search the film"));
-    connect(SearchText, &QLineEdit::textChanged, this, [this](const QString& t) { SearchText_Change(t); });
+    connect(SearchText, &QLineEdit::textChanged, this, [this](const QString& t) { onSearchTextChanged(t); });
     SearchFrame->hide();
 }
 
@@ -304,7 +304,7 @@ void ReportViewerWindow::placeBoxSurface() {
                             std::max(surfaceHeight, BackgroundPicture->height()));
 }
 
-void ReportViewerWindow::BoxButton_Click(int index) {
+void ReportViewerWindow::onBoxClicked(int index) {
     if (index < 1 || index > kBoxSectionCount || !GraphicBoxShown) return;
     for (int i = 1; i <= kBoxSectionCount; ++i)
         paintColours(BoxButton[static_cast<std::size_t>(i)],
@@ -322,7 +322,7 @@ void ReportViewerWindow::BoxButton_Click(int index) {
     DisplayBoxScore2014();
 }
 
-void ReportViewerWindow::SearchText_Change(const QString&) {
+void ReportViewerWindow::onSearchTextChanged(const QString&) {
     if (GraphicBoxShown && BoxScreen.sectionIndex == kBoxSectionGameFilm) DisplayBoxScore2014();
 }
 

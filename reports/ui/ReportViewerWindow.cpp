@@ -76,22 +76,22 @@ ReportViewerWindow::ReportViewerWindow(StatReportContext ctx, QWidget* parent)
 
     MenuBar = new QMenuBar(this);
     QMenu* file = MenuBar->addMenu(QStringLiteral("File"));
-    PRINTREPORT = file->addAction(QStringLiteral("Print"), this, [this] { PRINTREPORT_Click(); });
-    DISKPRINT = file->addAction(QStringLiteral("Disk"), this, [this] { DISKPRINT_Click(); });
-    HTMLREPORTMENU = file->addAction(QStringLiteral("Html"), this, [this] { HTMLREPORTMENU_Click(); });
+    PRINTREPORT = file->addAction(QStringLiteral("Print"), this, [this] { onPrintReportClicked(); });
+    DISKPRINT = file->addAction(QStringLiteral("Disk"), this, [this] { onDiskPrintClicked(); });
+    HTMLREPORTMENU = file->addAction(QStringLiteral("Html"), this, [this] { onHtmlReportChosen(); });
     QMenu* boxFont = file->addMenu(QStringLiteral("Box Font Size"));
     const char* boxFonts[] = {"Small", "Medium", "Large"};
     for (int k = 0; k < 3; ++k) {
         BoxFontMenu[static_cast<std::size_t>(k)] =
-            boxFont->addAction(QString::fromLatin1(boxFonts[k]), this, [this, k] { BoxFontMenu_Click(k); });
+            boxFont->addAction(QString::fromLatin1(boxFonts[k]), this, [this, k] { onBoxFontChosen(k); });
         BoxFontMenu[static_cast<std::size_t>(k)]->setCheckable(true);
     }
     QMenu* reportFontMenu = file->addMenu(QStringLiteral("Report Font Size"));
     for (int k = 1; k <= 9; ++k)
-        FontSizeSetting[static_cast<std::size_t>(k)] =
-            reportFontMenu->addAction(QString::number(k + 5), this, [this, k] { FontSizeSetting_Click(k); });
-    BoxInfoMenu = MenuBar->addAction(QStringLiteral("Box Info"), this, [this] { BoxInfoMenu_Click(); });
-    EXITPRINT = MenuBar->addAction(QStringLiteral("Exit"), this, [this] { EXITPRINT_Click(); });
+        FontSizeSetting[static_cast<std::size_t>(k)] = reportFontMenu->addAction(
+            QString::number(k + 5), this, [this, k] { onFontSizeSettingClicked(k); });
+    BoxInfoMenu = MenuBar->addAction(QStringLiteral("Box Info"), this, [this] { onBoxInfoChosen(); });
+    EXITPRINT = MenuBar->addAction(QStringLiteral("Exit"), this, [this] { onExitPrintClicked(); });
 
     HeaderShape = new QWidget(this);
     QPalette band = HeaderShape->palette();
@@ -132,7 +132,7 @@ ReportViewerWindow::ReportViewerWindow(StatReportContext ctx, QWidget* parent)
     const char* arrows[] = {"<", ">"};
     for (int k = 0; k < 2; ++k) {
         auto* b = new QPushButton(QString::fromLatin1(arrows[k]), this);
-        connect(b, &QPushButton::clicked, this, [this, k] { ArrowCommand_Click(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { onArrowClicked(k); });
         b->hide();
         ArrowCommand[static_cast<std::size_t>(k)] = b;
     }
@@ -185,7 +185,7 @@ void ReportViewerWindow::loadReport() {
     }
 }
 
-void ReportViewerWindow::Form_Activate(const std::string& reportKind) {
+void ReportViewerWindow::onActivated(const std::string& reportKind) {
     ReportKind = reportKind;
     // Box-score arrows: only outside a game, from a window that lists a team's played games.
     const bool arrows = !context.GameInProgress &&
@@ -330,7 +330,7 @@ void ReportViewerWindow::onScrollMoved(int position) {
     ShowReport();
 }
 
-void ReportViewerWindow::WheelList_Click(int selection) {
+void ReportViewerWindow::onWheelListClicked(int selection) {
     const int target = WheelTarget(pageScroll->maximum(), selection);
     if (pageScroll->value() != target) pageScroll->setValue(target);  // runs the bar's change
     ViewerScrolled = true;
@@ -338,20 +338,20 @@ void ReportViewerWindow::WheelList_Click(int selection) {
     ViewerScrolled = false;
 }
 
-void ReportViewerWindow::StatLabel_Click(int) {
+void ReportViewerWindow::onStatLabelClicked(int) {
     GraphicBoxShown = false;
     ViewerScrolled = false;
     closeViewer();
 }
 
-void ReportViewerWindow::FontSizeSetting_Click(int item) {
+void ReportViewerWindow::onFontSizeSettingClicked(int item) {
     setup().ReportFontSize = static_cast<std::uint8_t>(item + 5);
     saveSetup();
     ViewerScrolled = false;
     ShowReport();
 }
 
-void ReportViewerWindow::BoxFontMenu_Click(int item) {
+void ReportViewerWindow::onBoxFontChosen(int item) {
     setup().BoxScoreSetting = static_cast<std::uint8_t>(item);
     saveSetup();
     ViewerScrolled = false;
@@ -385,9 +385,9 @@ void ReportViewerWindow::saveReport(const std::string& extension) {
     if (text) ShowReport();
 }
 
-void ReportViewerWindow::DISKPRINT_Click() { saveReport(".txt"); }
+void ReportViewerWindow::onDiskPrintClicked() { saveReport(".txt"); }
 
-void ReportViewerWindow::HTMLREPORTMENU_Click() { saveReport(".htm"); }
+void ReportViewerWindow::onHtmlReportChosen() { saveReport(".htm"); }
 
 bool ReportViewerWindow::HKStatReportPrint(QPrinter& printer) {
     QString error;
@@ -397,7 +397,7 @@ bool ReportViewerWindow::HKStatReportPrint(QPrinter& printer) {
     return false;
 }
 
-void ReportViewerWindow::PRINTREPORT_Click() {
+void ReportViewerWindow::onPrintReportClicked() {
     platform::qt::WaitCursor wait;
     if (!QPrinterInfo::defaultPrinter().isNull()) {
         QPrinter printer(QPrinterInfo::defaultPrinter());
@@ -417,7 +417,7 @@ void ReportViewerWindow::PRINTREPORT_Click() {
     platform::qt::openFile(this, pdf);
 }
 
-void ReportViewerWindow::EXITPRINT_Click() { closeViewer(); }
+void ReportViewerWindow::onExitPrintClicked() { closeViewer(); }
 
 void ReportViewerWindow::closeViewer() {
     GraphicBoxShown = false;
@@ -427,7 +427,7 @@ void ReportViewerWindow::closeViewer() {
     hide();
 }
 
-void ReportViewerWindow::ArrowCommand_Click(int k) {
+void ReportViewerWindow::onArrowClicked(int k) {
     if (!context.boxList) return;
     const BoxStep step = StepBoxList(*context.boxList, k == 1);
     if (step.beep) {
@@ -466,7 +466,7 @@ void ReportViewerWindow::ArrowCommand_Click(int k) {
     ShowReport();
 }
 
-void ReportViewerWindow::BoxInfoMenu_Click() {
+void ReportViewerWindow::onBoxInfoChosen() {
     if (!context.BoxGame || !context.BoxGame->HasInfo) return;
     platform::qt::dialogs().message(
         this, fromRecordText(BoxInfoText(*context.BoxGame, context.session->league.Teams)),
@@ -476,7 +476,7 @@ void ReportViewerWindow::BoxInfoMenu_Click() {
 void ReportViewerWindow::moveWheel(int entries) {
     const int selection = std::clamp(WheelList->currentIndex() + entries, 0, kWheelEntries);
     WheelList->setCurrentIndex(selection);
-    WheelList_Click(selection);
+    onWheelListClicked(selection);
 }
 
 void ReportViewerWindow::wheelEvent(QWheelEvent* event) {
@@ -519,12 +519,12 @@ bool ReportViewerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         const auto button = std::find(BoxButton.begin(), BoxButton.end(), watched);
         if (button != BoxButton.end() && button != BoxButton.begin()) {
-            BoxButton_Click(static_cast<int>(button - BoxButton.begin()));
+            onBoxClicked(static_cast<int>(button - BoxButton.begin()));
             return true;
         }
         const auto it = std::find(StatLabel.begin(), StatLabel.end(), watched);
         if (it != StatLabel.end()) {
-            StatLabel_Click(static_cast<int>(it - StatLabel.begin()));
+            onStatLabelClicked(static_cast<int>(it - StatLabel.begin()));
             return true;
         }
     }
@@ -534,7 +534,7 @@ bool ReportViewerWindow::eventFilter(QObject* watched, QEvent* event) {
 void ShowStatReport(QWidget* parent, StatReportContext context, const std::string& reportKind,
                     const QString& status) {
     ReportViewerWindow viewer(std::move(context), parent);
-    viewer.Form_Activate(reportKind);
+    viewer.onActivated(reportKind);
     if (!status.isEmpty()) viewer.setStatus(status);
     viewer.exec();
     viewer.WheelList->setCurrentIndex(0);

@@ -51,7 +51,7 @@ public:
     explicit ReportViewerWindow(StatReportContext context, QWidget* parent = nullptr);
 
     // Every showing: arrows, menus, loading "PVN.txt" for a report of `reportKind`, the first page.
-    void Form_Activate(const std::string& reportKind);
+    void onActivated(const std::string& reportKind);
     // Lays out the page from TopLine on.
     void ShowReport();
     // A line under the page saying what happened to the report (empty hides it).
@@ -60,21 +60,21 @@ public:
     // Handlers (the controls and menus call them; tests drive them).
     void onScrollChanged(int position);
     void onScrollMoved(int position);
-    void WheelList_Click(int selection);
-    void StatLabel_Click(int row);
-    void FontSizeSetting_Click(int item);  // 1..9: "6".."14"
-    void BoxFontMenu_Click(int item);      // 0..2
-    void DISKPRINT_Click();
-    void HTMLREPORTMENU_Click();
-    void PRINTREPORT_Click();
-    void EXITPRINT_Click();
-    void ArrowCommand_Click(int k);  // 0 "<", 1 ">"
-    void BoxInfoMenu_Click();
+    void onWheelListClicked(int selection);
+    void onStatLabelClicked(int row);
+    void onFontSizeSettingClicked(int item);  // 1..9: "6".."14"
+    void onBoxFontChosen(int item);           // 0..2
+    void onDiskPrintClicked();
+    void onHtmlReportChosen();
+    void onPrintReportClicked();
+    void onExitPrintClicked();
+    void onArrowClicked(int k);  // 0 "<", 1 ">"
+    void onBoxInfoChosen();
     // The graphical box score: set-up, painting the chosen section, its buttons and film search.
     void SetupBoxScore2014();
     void DisplayBoxScore2014();
-    void BoxButton_Click(int index);  // 1..9
-    void SearchText_Change(const QString& text);
+    void onBoxClicked(int index);  // 1..9
+    void onSearchTextChanged(const QString& text);
     // Prints the report as one job; a failure is reported through the dialogs.
     bool HKStatReportPrint(QPrinter& printer);
 

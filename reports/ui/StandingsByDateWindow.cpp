@@ -50,16 +50,16 @@ StandingsByDateWindow::StandingsByDateWindow(core::Session& session, StandingsBy
     connect(MonthView, &QCalendarWidget::activated, this,
             [this](QDate date) { MonthView_DateDblClick(date.month(), date.day()); });
     connect(MonthList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { MonthList_DblClick(MonthList->row(item)); });
+            [this](QListWidgetItem* item) { onMonthListDoubleClicked(MonthList->row(item)); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
 void StandingsByDateWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Form_Activate();
+    onActivated();
 }
 
-void StandingsByDateWindow::Form_Activate() {
+void StandingsByDateWindow::onActivated() {
     int year =
         session_.program.Settings.EditionYear > 0 ? session_.program.Settings.EditionYear : core::EditionYear;
     const core::TeamTable& teams = session_.league.Teams;
@@ -73,7 +73,7 @@ void StandingsByDateWindow::Form_Activate() {
     MonthView->setCurrentPage(year, shown.isValid() ? shown.month() : 1);
 }
 
-void StandingsByDateWindow::MonthList_DblClick(int row) {
+void StandingsByDateWindow::onMonthListDoubleClicked(int row) {
     if (row < 0 || row >= 12) return;
     choice_.Kind = StandingsDateChoice::Mode::Month;
     choice_.Month = StandingsListMonth(row);

@@ -33,8 +33,8 @@ public:
     StandingsByDateWindow(core::Session& session, StandingsByDateHooks hooks, QWidget* parent = nullptr);
 
     // The calendar opens on the league's year: the first active team's year when it is a real one.
-    void Form_Activate();
-    void MonthList_DblClick(int row);
+    void onActivated();
+    void onMonthListDoubleClicked(int row);
     void MonthView_DateDblClick(int month, int day);
     void onCancelClicked();  // "Cancel"
     // Rebuilds, prints and shows the standings of the current choice.

@@ -86,13 +86,13 @@ TeamGameLogSearchWindow::TeamGameLogSearchWindow(core::Session& session, GameLog
     layout->addWidget(Grid, 1);
     layout->addWidget(new QLabel("Double click to view box.", this));
 
-    connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { TeamList_Click(i); });
+    connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { onTeamListClicked(i); });
     connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
     connect(clearFilterButton, &QPushButton::clicked, this, [this] { onClearFilterClicked(); });
     connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
-            [this](int row, int) { Grid_DblClick(row); });
+            [this](int row, int) { onGridDoubleClicked(row); });
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
 }
 
@@ -100,20 +100,20 @@ TeamGameLogSearchWindow::~TeamGameLogSearchWindow() = default;
 
 void TeamGameLogSearchWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) Form_Activate();
+    if (!event->spontaneous()) onActivated();
 }
 
-void TeamGameLogSearchWindow::Form_Activate() {
+void TeamGameLogSearchWindow::onActivated() {
     played_ = ReadPlayedGamesForLogs(session_.league);
     const GameLogTeamList list = GameLogTeams(session_.league.Teams);
     teamNumbers_ = list.teams;
     TeamList->clear();
     for (const std::string& text : list.texts) TeamList->addItem(fromRecordText(text));
     TeamList->setCurrentIndex(0);
-    TeamList_Click(0);
+    onTeamListClicked(0);
 }
 
-void TeamGameLogSearchWindow::TeamList_Click(int entry) {
+void TeamGameLogSearchWindow::onTeamListClicked(int entry) {
     teamFilter_ = entry > 0 && static_cast<std::size_t>(entry) < teamNumbers_.size()
                       ? teamNumbers_[static_cast<std::size_t>(entry)]
                       : 0;
@@ -158,7 +158,7 @@ void TeamGameLogSearchWindow::onViewPrintClicked() {
 
 void TeamGameLogSearchWindow::onExitClicked() { hide(); }
 
-void TeamGameLogSearchWindow::Grid_DblClick(int row) {
+void TeamGameLogSearchWindow::onGridDoubleClicked(int row) {
     if (row < 1 || static_cast<std::size_t>(row) > rowGames_.size()) return;
     RouteGameLogBox(this, session_.league, played_, rowGames_[static_cast<std::size_t>(row - 1)], hooks_);
 }

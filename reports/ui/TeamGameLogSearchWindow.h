@@ -29,13 +29,13 @@ public:
     ~TeamGameLogSearchWindow() override;
 
     // Every showing: the played games read again, "All Teams" chosen.
-    void Form_Activate();
-    void TeamList_Click(int entry);
+    void onActivated();
+    void onTeamListClicked(int entry);
     void onRefreshClicked();      // "&Refresh": the search
     void onClearFilterClicked();  // "&Clear Filter"
     void onViewPrintClicked();    // "View/Print/Disk"
     void onExitClicked();         // "E&xit"
-    void Grid_DblClick(int row);
+    void onGridDoubleClicked(int row);
 
     QComboBox* TeamList = nullptr;
     // "One Team" and "Both Teams" rows, in the order of reports::TeamLogBox (the last the maximum).

@@ -161,22 +161,22 @@ TeamReportsWindow::TeamReportsWindow(core::Session& session, TeamReportsHooks ho
     layout->addWidget(sideBox);
     layout->addLayout(main, 1);
 
-    connect(TeamList, &QListWidget::itemClicked, this, [this] { TeamList_Click(TeamList->currentRow()); });
+    connect(TeamList, &QListWidget::itemClicked, this, [this] { onTeamListClicked(TeamList->currentRow()); });
     connect(SSTab1, &QTabBar::currentChanged, this, [this] {
-        if (!filling_) SSTab1_Click();
+        if (!filling_) onTabChanged();
     });
-    connect(RealOption, &QRadioButton::clicked, this, [this] { RealOption_Click(); });
-    connect(ComputerOption, &QRadioButton::clicked, this, [this] { ComputerOption_Click(); });
+    connect(RealOption, &QRadioButton::clicked, this, [this] { onRealOptionClicked(); });
+    connect(ComputerOption, &QRadioButton::clicked, this, [this] { onComputerOptionClicked(); });
     connect(Grid, &platform::qt::GridView::cellClicked, this,
-            [this](int row, int col) { Grid_Click(row, col); });
+            [this](int row, int col) { onGridClicked(row, col); });
     connect(RosterGrid, &platform::qt::GridView::cellClicked, this,
-            [this](int row, int) { RosterGrid_Click(row); });
+            [this](int row, int) { onRosterGridClicked(row); });
     connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
     connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(ViewPrintGameScoreCommand, &QPushButton::clicked, this,
-            [this] { ViewPrintGameScoreCommand_Click(); });
+            [this] { onViewPrintGameScoreClicked(); });
     connect(BoxList, &QListWidget::itemDoubleClicked, this,
-            [this] { BoxList_DblClick(BoxList->currentRow()); });
+            [this] { onBoxListDoubleClicked(BoxList->currentRow()); });
 
     // Load: the real season first, no team yet; the designed size fitted to the screen.
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
@@ -188,14 +188,14 @@ TeamReportsWindow::~TeamReportsWindow() = default;
 
 void TeamReportsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) Form_Activate();
+    if (!event->spontaneous()) onActivated();
 }
 
 int TeamReportsWindow::statsKind() const { return RealOption->isChecked() ? 1 : 2; }
 
 int TeamReportsWindow::currentTab() const { return std::max(0, SSTab1->currentIndex()); }
 
-void TeamReportsWindow::Form_Activate() {
+void TeamReportsWindow::onActivated() {
     if (ReturningFromBox) {
         ReturningFromBox = false;
         return;
@@ -214,7 +214,7 @@ void TeamReportsWindow::Form_Activate() {
     for (const int t : TeamNumbers) TeamList->addItem(fromRecordText(city(t)));
     if (TeamNumbers.empty()) return;
     TeamList->setCurrentRow(0);
-    TeamList_Click(0);
+    onTeamListClicked(0);
     if (SavedBoxIndex > 0 && SavedBoxIndex <= BoxList->count()) BoxList->setCurrentRow(SavedBoxIndex - 1);
 }
 
@@ -227,7 +227,7 @@ void TeamReportsWindow::loadCurrentTeam() {
     core::LoadTeam(load);
 }
 
-void TeamReportsWindow::TeamList_Click(int entry) {
+void TeamReportsWindow::onTeamListClicked(int entry) {
     if (entry < 0 || entry >= static_cast<int>(TeamNumbers.size())) return;
     CurrentTeam = TeamNumbers[static_cast<std::size_t>(entry)];
     loadCurrentTeam();
@@ -235,16 +235,16 @@ void TeamReportsWindow::TeamList_Click(int entry) {
     DisplayScores();
 }
 
-void TeamReportsWindow::SSTab1_Click() {
+void TeamReportsWindow::onTabChanged() {
     if (CurrentTeam == 0) return;
     DisplayTeam();
     DisplayScores();
 }
 
-void TeamReportsWindow::RealOption_Click() { SSTab1_Click(); }
+void TeamReportsWindow::onRealOptionClicked() { onTabChanged(); }
 
-void TeamReportsWindow::ComputerOption_Click() {
-    if (TeamList->currentRow() >= 0) SSTab1_Click();
+void TeamReportsWindow::onComputerOptionClicked() {
+    if (TeamList->currentRow() >= 0) onTabChanged();
 }
 
 void TeamReportsWindow::dressTeam() {
@@ -348,7 +348,7 @@ void TeamReportsWindow::DisplayScores() {
     CoachLabel->setText(fromRecordText(platform::TrimTrailingSpaces(t.CoachName)));
 }
 
-void TeamReportsWindow::Grid_Click(int row, int col) {
+void TeamReportsWindow::onGridClicked(int row, int col) {
     if (row > 1 || !report.hasCandidates) return;
     LastSortDirection = TeamReportHeaderSort(report.grid, session_.program.Settings.SetupData, currentTab(),
                                              col, LastSortDirection);
@@ -356,7 +356,7 @@ void TeamReportsWindow::Grid_Click(int row, int col) {
     showGrids();
 }
 
-void TeamReportsWindow::RosterGrid_Click(int row) {
+void TeamReportsWindow::onRosterGridClicked(int row) {
     const int boxRow = BoxList->currentRow();
     const int teamRow = TeamList->currentRow();
     if (row <= 0 || row >= report.roster.rows()) return;
@@ -408,14 +408,14 @@ void TeamReportsWindow::onViewPrintClicked() {
     writeAndRoute(lines, "TEAMREPORT", route);
     if (teamRow >= 0) {
         TeamList->setCurrentRow(teamRow);
-        TeamList_Click(teamRow);
+        onTeamListClicked(teamRow);
     }
     if (boxRow >= 0 && boxRow < BoxList->count()) BoxList->setCurrentRow(boxRow);
 }
 
 void TeamReportsWindow::onOkClicked() { hide(); }
 
-void TeamReportsWindow::ViewPrintGameScoreCommand_Click() {
+void TeamReportsWindow::onViewPrintGameScoreClicked() {
     if (CurrentTeam == 0) return;
     const int boxRow = BoxList->currentRow();
     TeamReportRoute route;
@@ -425,7 +425,7 @@ void TeamReportsWindow::ViewPrintGameScoreCommand_Click() {
     BoxList->setCurrentRow(boxRow >= 0 ? boxRow : (BoxList->count() > 0 ? 0 : -1));
 }
 
-void TeamReportsWindow::BoxList_DblClick(int entry) {
+void TeamReportsWindow::onBoxListDoubleClicked(int entry) {
     if (entry < 0 || entry + 1 > games.ListedGameCount) return;
     const int teamRow = TeamList->currentRow();
     SavedBoxIndex = entry + 1;

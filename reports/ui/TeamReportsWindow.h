@@ -56,17 +56,17 @@ public:
     ~TeamReportsWindow() override;
 
     // Every showing: the team list rebuilt, the first team shown.
-    void Form_Activate();
-    void TeamList_Click(int entry);
-    void SSTab1_Click();
-    void RealOption_Click();
-    void ComputerOption_Click();
-    void Grid_Click(int row, int col);
-    void RosterGrid_Click(int row);
+    void onActivated();
+    void onTeamListClicked(int entry);
+    void onTabChanged();
+    void onRealOptionClicked();
+    void onComputerOptionClicked();
+    void onGridClicked(int row, int col);
+    void onRosterGridClicked(int row);
     void onViewPrintClicked();  // "View/Print": one team or all teams
     void onOkClicked();         // "&Ok"
-    void ViewPrintGameScoreCommand_Click();
-    void BoxList_DblClick(int entry);
+    void onViewPrintGameScoreClicked();
+    void onBoxListDoubleClicked(int entry);
 
     void DisplayTeam();
     void DisplayScores();

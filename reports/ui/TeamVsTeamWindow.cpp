@@ -98,13 +98,13 @@ TeamVsTeamWindow::TeamVsTeamWindow(core::Session& session, TeamVsTeamHooks hooks
     layout->addLayout(left);
     layout->addLayout(right, 1);
 
-    connect(SelectAllCommand, &QPushButton::clicked, this, [this] { SelectAllCommand_Click(); });
-    connect(ClearCommand, &QPushButton::clicked, this, [this] { ClearCommand_Click(); });
-    connect(RefreshCommand, &QPushButton::clicked, this, [this] { RefreshCommand_Click(); });
-    connect(ViewPrintCommand, &QPushButton::clicked, this, [this] { ViewPrintCommand_Click(); });
-    connect(CloseCommand, &QPushButton::clicked, this, [this] { CloseCommand_Click(); });
+    connect(SelectAllCommand, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
+    connect(ClearCommand, &QPushButton::clicked, this, [this] { onClearClicked(); });
+    connect(RefreshCommand, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
+    connect(ViewPrintCommand, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
+    connect(CloseCommand, &QPushButton::clicked, this, [this] { onCloseClicked(); });
     connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
-            [this](int row, int) { Grid_DblClick(row); });
+            [this](int row, int) { onGridDoubleClicked(row); });
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
 }
 
@@ -112,7 +112,7 @@ TeamVsTeamWindow::~TeamVsTeamWindow() = default;
 
 void TeamVsTeamWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) Form_Activate();
+    if (!event->spontaneous()) onActivated();
 }
 
 const core::GameSides* TeamVsTeamWindow::sides() const { return hooks_.Sides ? hooks_.Sides() : nullptr; }
@@ -127,7 +127,7 @@ void TeamVsTeamWindow::selectTeam(int team) {
         if (listedTeams_[p] == team) TeamList->item(static_cast<int>(p))->setSelected(true);
 }
 
-void TeamVsTeamWindow::Form_Activate() {
+void TeamVsTeamWindow::onActivated() {
     listedTeams_ = TeamVsTeamListedTeams(session_.league.Teams);
     TeamList->clear();
     MustIncludeList->clear();
@@ -148,21 +148,21 @@ void TeamVsTeamWindow::Form_Activate() {
     if (gameInProgress()) {
         selectTeam(sides()->SideTeam[1]);
         selectTeam(sides()->SideTeam[2]);
-        RefreshCommand_Click();
+        onRefreshClicked();
     }
 }
 
-void TeamVsTeamWindow::SelectAllCommand_Click() {
+void TeamVsTeamWindow::onSelectAllClicked() {
     for (int i = 0; i < TeamList->count(); ++i) TeamList->item(i)->setSelected(true);
 }
 
-void TeamVsTeamWindow::ClearCommand_Click() {
+void TeamVsTeamWindow::onClearClicked() {
     TeamList->clearSelection();
     const int rosterTeam = hooks_.RosterTeam ? hooks_.RosterTeam() : 0;
     if (rosterTeam != 0) selectTeam(rosterTeam);
 }
 
-void TeamVsTeamWindow::RefreshCommand_Click() {
+void TeamVsTeamWindow::onRefreshClicked() {
     TeamVsTeamQuery query;
     query.listedTeams = listedTeams_;
     const int must = MustIncludeList->currentIndex();
@@ -204,18 +204,18 @@ void TeamVsTeamWindow::showLogs() {
     fill(*SumGrid, TeamVsTeamPairingHeadings(), kPairingWidths, logs_.pairings);
 }
 
-void TeamVsTeamWindow::ViewPrintCommand_Click() {
+void TeamVsTeamWindow::onViewPrintClicked() {
     RouteGameLogsReport(this, session_.league, TeamVsTeamReport(logs_), hooks_.Route,
                         "TEAM-VERSUS-GAME-LOGS");
 }
 
-void TeamVsTeamWindow::CloseCommand_Click() {
+void TeamVsTeamWindow::onCloseClicked() {
     logs_ = {};
     showLogs();
     hide();
 }
 
-void TeamVsTeamWindow::Grid_DblClick(int row) {
+void TeamVsTeamWindow::onGridDoubleClicked(int row) {
     if (gameInProgress()) {
         platform::qt::dialogs().beep();
         return;

@@ -39,13 +39,13 @@ public:
     TeamVsTeamWindow(core::Session& session, TeamVsTeamHooks hooks, QWidget* parent = nullptr);
     ~TeamVsTeamWindow() override;
 
-    void Form_Activate();
-    void SelectAllCommand_Click();
-    void ClearCommand_Click();
-    void RefreshCommand_Click();
-    void ViewPrintCommand_Click();
-    void CloseCommand_Click();
-    void Grid_DblClick(int row);
+    void onActivated();
+    void onSelectAllClicked();
+    void onClearClicked();
+    void onRefreshClicked();
+    void onViewPrintClicked();
+    void onCloseClicked();
+    void onGridDoubleClicked(int row);
 
     QListWidget* TeamList = nullptr;
     QComboBox* MustIncludeList = nullptr;

@@ -153,7 +153,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         PlayDayCommand[static_cast<std::size_t>(i)] = new QPushButton(captions[i], frame1);
         left->addWidget(PlayDayCommand[static_cast<std::size_t>(i)]);
         connect(PlayDayCommand[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { PlayDayCommand_Click(i); });
+                [this, i] { onPlayDayClicked(i); });
     }
     RunProgress = new QProgressBar(frame1);
     RunProgress->setRange(0, 1);
@@ -189,25 +189,25 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     Board->clicked = [this](int tile, AutoplayTileBoard::Part part) {
         switch (part) {
             case AutoplayTileBoard::Part::Play:
-                GamePlayCommand_Click(tile);
+                onGamePlayClicked(tile);
                 break;
             case AutoplayTileBoard::Part::Auto:
-                GameAutoCommand_Click(tile);
+                onGameAutoClicked(tile);
                 break;
             case AutoplayTileBoard::Part::Box:
-                GameBoxCommand_Click(tile);
+                onGameBoxClicked(tile);
                 break;
             case AutoplayTileBoard::Part::VisitorCoach:
-                VisitorGameCoachCommand_Click(tile);
+                onVisitorGameCoachClicked(tile);
                 break;
             case AutoplayTileBoard::Part::HomeCoach:
-                HomeGameCoachCommand_Click(tile);
+                onHomeGameCoachClicked(tile);
                 break;
             case AutoplayTileBoard::Part::None:
                 break;
         }
     };
-    Board->boxHovered = [this](int tile) { GameBox_MouseMove(tile); };
+    Board->boxHovered = [this](int tile) { onGameBoxMouseMoved(tile); };
     AutoPlayScroll = new QScrollBar(Qt::Vertical, this);
     AutoPlayScroll->setMaximum(0);
     Grid = new QTableWidget(1, 8, this);
@@ -371,21 +371,21 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     layout->addLayout(main, 1);
     resize(platform::qt::FitToScreen(QSize(1500, 860)));
 
-    connect(PauseCommand, &QPushButton::clicked, this, [this] { PauseCommand_Click(); });
+    connect(PauseCommand, &QPushButton::clicked, this, [this] { onPauseClicked(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
-    connect(TickerCheck, &QCheckBox::clicked, this, [this] { TickerCheck_Click(); });
-    connect(SelectTeamList, &QComboBox::activated, this, [this](int i) { SelectTeamList_Click(i); });
-    connect(UnselectTeamList, &QComboBox::activated, this, [this](int i) { UnselectTeamList_Click(i); });
+    connect(TickerCheck, &QCheckBox::clicked, this, [this] { onTickerCheckClicked(); });
+    connect(SelectTeamList, &QComboBox::activated, this, [this](int i) { onSelectTeamListClicked(i); });
+    connect(UnselectTeamList, &QComboBox::activated, this, [this](int i) { onUnselectTeamListClicked(i); });
     connect(MonthView, &QCalendarWidget::selectionChanged, this, [this] { MonthView_DateClick(); });
-    connect(Grid, &QTableWidget::cellClicked, this, [this](int r, int c) { Grid_Click(r, c); });
-    connect(SSTab1, &QTabBar::tabBarClicked, this, [this](int tab) { SSTab1_Click(tab); });
+    connect(Grid, &QTableWidget::cellClicked, this, [this](int r, int c) { onGridClicked(r, c); });
+    connect(SSTab1, &QTabBar::tabBarClicked, this, [this](int tab) { onTabChanged(tab); });
     connect(AutoPlayScroll, &QScrollBar::valueChanged, this, [this](int v) { Board->setFirstRow(v); });
-    connect(ContinueCommand, &QPushButton::clicked, this, [this] { ContinueCommand_Click(); });
-    connect(FinishGameCommand, &QPushButton::clicked, this, [this] { FinishGameCommand_Click(); });
-    connect(NextPlayCommand, &QPushButton::clicked, this, [this] { NextPlayCommand_Click(); });
-    connect(JoinGameCommand, &QPushButton::clicked, this, [this] { JoinGameCommand_Click(); });
-    connect(BoxCommand, &QPushButton::clicked, this, [this] { BoxCommand_Click(); });
-    connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
+    connect(ContinueCommand, &QPushButton::clicked, this, [this] { onContinueClicked(); });
+    connect(FinishGameCommand, &QPushButton::clicked, this, [this] { onFinishGameClicked(); });
+    connect(NextPlayCommand, &QPushButton::clicked, this, [this] { onNextPlayClicked(); });
+    connect(JoinGameCommand, &QPushButton::clicked, this, [this] { onJoinGameClicked(); });
+    connect(BoxCommand, &QPushButton::clicked, this, [this] { onBoxClicked(); });
+    connect(ExitCommand, &QPushButton::clicked, this, [this] { onLivePanelExitClicked(); });
     // Leaving the "Live" tab lets a held game go on.
     connect(SSTab2, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1) return;
@@ -393,8 +393,8 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         autoplay_->AutoplayHold = false;
     });
     NowPlayingTimer.setInterval(1000);
-    connect(&NowPlayingTimer, &QTimer::timeout, this, [this] { NowPlayingTimer_Timer(); });
-    connect(mouseX, &QPushButton::clicked, this, [this] { MouseBoxX_Click(); });
+    connect(&NowPlayingTimer, &QTimer::timeout, this, [this] { onNowPlayingTimerTimeout(); });
+    connect(mouseX, &QPushButton::clicked, this, [this] { onMouseBoxXClicked(); });
     playTimer.setInterval(1);
     connect(&playTimer, &QTimer::timeout, this, [this] { onPlayTimer(); });
 }
@@ -408,7 +408,7 @@ AutoplayWindow::~AutoplayWindow() {
 
 void AutoplayWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    Form_Activate();
+    onActivated();
     playTimer.start();
 }
 
@@ -424,7 +424,7 @@ void AutoplayWindow::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
-void AutoplayWindow::Form_Activate() {
+void AutoplayWindow::onActivated() {
     core::League& league = session_.league;
     const auto& rules = league.Rules.LeagueRules;
     autoplay_->Activated();
@@ -736,7 +736,7 @@ void AutoplayWindow::beginRunProgress() {
     RunProgress->repaint();
 }
 
-void AutoplayWindow::PlayDayCommand_Click(int index) {
+void AutoplayWindow::onPlayDayClicked(int index) {
     if (index < 1 || index > 4) return;
     // A month and the rest of the season play each day's games side by side, unless the live
     // panel shows the games play by play.
@@ -752,7 +752,7 @@ int AutoplayWindow::tileGame(int tile) const {
     return board_.tiles[static_cast<std::size_t>(tile)].scheduleIndex;
 }
 
-void AutoplayWindow::GamePlayCommand_Click(int tile) {
+void AutoplayWindow::onGamePlayClicked(int tile) {
     const int game = tileGame(tile);
     if (game == 0) return;
     core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
@@ -764,7 +764,7 @@ void AutoplayWindow::GamePlayCommand_Click(int tile) {
     handle(autoplay_->PlayCommandChosen());
 }
 
-void AutoplayWindow::GameAutoCommand_Click(int tile) {
+void AutoplayWindow::onGameAutoClicked(int tile) {
     const int game = tileGame(tile);
     if (game == 0) return;
     core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
@@ -775,7 +775,7 @@ void AutoplayWindow::GameAutoCommand_Click(int tile) {
     Board->setButtonsEnabled(true);
 }
 
-void AutoplayWindow::GameBoxCommand_Click(int tile) {
+void AutoplayWindow::onGameBoxClicked(int tile) {
     const int game = tileGame(tile);
     if (game == 0) return;
     const std::string box = trim(session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].BoxFile);
@@ -786,7 +786,7 @@ void AutoplayWindow::GameBoxCommand_Click(int tile) {
     if (hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, box);
 }
 
-void AutoplayWindow::GameBox_MouseMove(int tile) {
+void AutoplayWindow::onGameBoxMouseMoved(int tile) {
     const int game = tileGame(tile);
     if (game == 0 || (MouseBox->isVisible() && previewGame_ == game)) return;
     if (TickerCheck->isChecked()) return;
@@ -804,7 +804,7 @@ void AutoplayWindow::GameBox_MouseMove(int tile) {
     MouseBox->show();
 }
 
-void AutoplayWindow::MouseBoxX_Click() { MouseBox->hide(); }
+void AutoplayWindow::onMouseBoxXClicked() { MouseBox->hide(); }
 
 void AutoplayWindow::saveSchedule() {
     try {
@@ -814,7 +814,7 @@ void AutoplayWindow::saveSchedule() {
     }
 }
 
-void AutoplayWindow::VisitorGameCoachCommand_Click(int tile) {
+void AutoplayWindow::onVisitorGameCoachClicked(int tile) {
     const int game = tileGame(tile);
     if (game == 0) return;
     std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[0];
@@ -823,7 +823,7 @@ void AutoplayWindow::VisitorGameCoachCommand_Click(int tile) {
     DisplaySked();
 }
 
-void AutoplayWindow::HomeGameCoachCommand_Click(int tile) {
+void AutoplayWindow::onHomeGameCoachClicked(int tile) {
     const int game = tileGame(tile);
     if (game == 0) return;
     std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[1];
@@ -832,7 +832,7 @@ void AutoplayWindow::HomeGameCoachCommand_Click(int tile) {
     DisplaySked();
 }
 
-void AutoplayWindow::Grid_Click(int row, int column) {
+void AutoplayWindow::onGridClicked(int row, int column) {
     if (row < 1 || row >= static_cast<int>(board_.rowGame.size())) return;
     const int game = board_.rowGame[static_cast<std::size_t>(row)];
     if (game == 0) return;
@@ -875,7 +875,7 @@ void AutoplayWindow::Grid_Click(int row, int column) {
     }
 }
 
-void AutoplayWindow::SelectTeamList_Click(int entry) {
+void AutoplayWindow::onSelectTeamListClicked(int entry) {
     if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
     core::League& league = session_.league;
     const int team = ListTeams[static_cast<std::size_t>(entry)];
@@ -889,7 +889,7 @@ void AutoplayWindow::SelectTeamList_Click(int entry) {
     handle(autoplay_->PlayCommandChosen());
 }
 
-void AutoplayWindow::UnselectTeamList_Click(int entry) {
+void AutoplayWindow::onUnselectTeamListClicked(int entry) {
     if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
     const int team = ListTeams[static_cast<std::size_t>(entry)];
     for (core::GameRecord& g : session_.league.ScheduleGames)
@@ -897,7 +897,7 @@ void AutoplayWindow::UnselectTeamList_Click(int entry) {
     DisplaySked();
 }
 
-void AutoplayWindow::PauseCommand_Click() {
+void AutoplayWindow::onPauseClicked() {
     const std::string problem = autoplay_->Pause();
     if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
     DisplaySked();
@@ -919,7 +919,7 @@ void AutoplayWindow::onPlayTimer() {
     handle(autoplay_->TimerTick());
 }
 
-void AutoplayWindow::TickerCheck_Click() {
+void AutoplayWindow::onTickerCheckClicked() {
     core::League& league = session_.league;
     league.Rules.LeagueRules.GameScoreTicker = TickerCheck->isChecked() ? 1 : 0;
     try {
@@ -932,7 +932,7 @@ void AutoplayWindow::TickerCheck_Click() {
     DisplayStandings();
 }
 
-void AutoplayWindow::SSTab1_Click(int tab) {
+void AutoplayWindow::onTabChanged(int tab) {
     if (tab >= 0) SSTab1->setCurrentIndex(tab);
     DisplayStandings();
 }
@@ -1033,7 +1033,7 @@ void AutoplayWindow::refreshNowPlayingPanel(const engine::GameContext& ctx) {
                                         : q(NowPlayingClock(g.clock.PeriodSecondsLeft, g.clock.ClockTenths)));
 }
 
-void AutoplayWindow::NowPlayingTimer_Timer() {
+void AutoplayWindow::onNowPlayingTimerTimeout() {
     const QString text = NowPlayingTimerLabel->text();
     const int n = text.right(2).toInt();
     if (n <= 0 || !pauseCountdownActive_) {
@@ -1048,7 +1048,7 @@ void AutoplayWindow::NowPlayingTimer_Timer() {
     }
 }
 
-void AutoplayWindow::NextPlayCommand_Click() {
+void AutoplayWindow::onNextPlayClicked() {
     keyPlays_.StepToNextPlay = true;
     pauseCountdownActive_ = false;
     autoplay_->AutoplayHold = false;
@@ -1056,7 +1056,7 @@ void AutoplayWindow::NextPlayCommand_Click() {
 
 const engine::Game* AutoplayWindow::HeldGame() const { return liveCtx_ ? &liveCtx_->game : nullptr; }
 
-void AutoplayWindow::JoinGameCommand_Click() {
+void AutoplayWindow::onJoinGameClicked() {
     engine::GameContext* ctx = liveCtx_;
     const int index = autoplay_->CurrentGameIndex;
     const bool scheduled =
@@ -1083,7 +1083,7 @@ void AutoplayWindow::JoinGameCommand_Click() {
     autoplay_->AutoplayHold = false;
 }
 
-void AutoplayWindow::BoxCommand_Click() {
+void AutoplayWindow::onBoxClicked() {
     if (!liveCtx_ || !autoplay_->AutoplayHold) {
         dialogs().beep();
         return;
@@ -1113,7 +1113,7 @@ void AutoplayWindow::BoxCommand_Click() {
     if (hooks_.ShowReport) hooks_.ShowReport(this, "BOX", lines);
 }
 
-void AutoplayWindow::ContinueCommand_Click() {
+void AutoplayWindow::onContinueClicked() {
     if (!autoplay_->GameRunning()) {
         dialogs().beep();
         return;
@@ -1121,13 +1121,13 @@ void AutoplayWindow::ContinueCommand_Click() {
     autoplay_->AutoplayHold = false;
 }
 
-void AutoplayWindow::FinishGameCommand_Click() {
+void AutoplayWindow::onFinishGameClicked() {
     pauseCountdownActive_ = false;
     autoplay_->AutoplayHold = false;
     autoplay_->FinishRequested = true;
 }
 
-void AutoplayWindow::ExitCommand_Click() {
+void AutoplayWindow::onLivePanelExitClicked() {
     pauseCountdownActive_ = false;
     const std::string problem = autoplay_->ExitNowPlaying();
     if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);

@@ -56,7 +56,7 @@ public:
 
     // The window became active: the loop stops; the schedule is read afresh and the board goes
     // to the first date with a game to play.
-    void Form_Activate();
+    void onActivated();
     // Redraws the day board (the game list, the tiles, the highlights) for the board's date.
     void DisplaySked();
     void DisplayStandings();
@@ -64,34 +64,34 @@ public:
     void UpdateAutoplayCalendarDates();
 
     // Handlers.
-    void PlayDayCommand_Click(int index);  // 1..4
-    void GamePlayCommand_Click(int tile);
-    void GameAutoCommand_Click(int tile);
-    void GameBoxCommand_Click(int tile);
-    void GameBox_MouseMove(int tile);
-    void VisitorGameCoachCommand_Click(int tile);
-    void HomeGameCoachCommand_Click(int tile);
-    void Grid_Click(int row, int column);
-    void SelectTeamList_Click(int entry);
-    void UnselectTeamList_Click(int entry);
-    void PauseCommand_Click();
+    void onPlayDayClicked(int index);  // 1..4
+    void onGamePlayClicked(int tile);
+    void onGameAutoClicked(int tile);
+    void onGameBoxClicked(int tile);
+    void onGameBoxMouseMoved(int tile);
+    void onVisitorGameCoachClicked(int tile);
+    void onHomeGameCoachClicked(int tile);
+    void onGridClicked(int row, int column);
+    void onSelectTeamListClicked(int entry);
+    void onUnselectTeamListClicked(int entry);
+    void onPauseClicked();
     void onExitClicked();  // "Exit"
     void onPlayTimer();
-    void TickerCheck_Click();
-    void SSTab1_Click(int tab);
+    void onTickerCheckClicked();
+    void onTabChanged(int tab);
     void MonthView_DateClick();
-    void ContinueCommand_Click();
-    void FinishGameCommand_Click();
-    void ExitCommand_Click();  // the live panel's "Exit"
-    void NextPlayCommand_Click();
+    void onContinueClicked();
+    void onFinishGameClicked();
+    void onLivePanelExitClicked();  // the live panel's "Exit"
+    void onNextPlayClicked();
     // "Join": the user takes the held game over on the game window, both sides his to coach;
     // the game goes on from where it stands and is posted at its end as its schedule game.
-    void JoinGameCommand_Click();
+    void onJoinGameClicked();
     // "Box": the held game as it stands is kept as the stored game "Temp.box" and its box score
     // shown; the game itself is only read.
-    void BoxCommand_Click();
-    void NowPlayingTimer_Timer();
-    void MouseBoxX_Click();
+    void onBoxClicked();
+    void onNowPlayingTimerTimeout();
+    void onMouseBoxXClicked();
 
     // Called after every play of a computer game played here: while the "Live" tab is shown it
     // adds the play to the live panel and holds the game on a key play until a button, the

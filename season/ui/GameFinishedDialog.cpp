@@ -80,9 +80,9 @@ GameFinishedDialog::GameFinishedDialog(core::Session& session, SeasonWindowHooks
     connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(boxButton, &QPushButton::clicked, this, [this] { onBoxClicked(); });
     connect(summaryButton, &QPushButton::clicked, this, [this] { onSummaryClicked(); });
-    connect(PlayByPlayCommand, &QPushButton::clicked, this, [this] { PlayByPlayCommand_Click(); });
-    connect(SendBoxScoreCommand, &QPushButton::clicked, this, [this] { SendBoxScoreCommand_Click(); });
-    connect(StatisticianCommand, &QPushButton::clicked, this, [this] { StatisticianCommand_Click(); });
+    connect(PlayByPlayCommand, &QPushButton::clicked, this, [this] { onPlayByPlayClicked(); });
+    connect(SendBoxScoreCommand, &QPushButton::clicked, this, [this] { onSendBoxScoreClicked(); });
+    connect(StatisticianCommand, &QPushButton::clicked, this, [this] { onStatisticianClicked(); });
 }
 
 FinishedGameView FinishedGameViewOf(const core::League& league, const StoredGame& stored) {
@@ -165,7 +165,7 @@ void GameFinishedDialog::onBoxClicked() {
 
 void GameFinishedDialog::onSummaryClicked() { showReport("FINEPRINTz", BuildGameSummaryText(game_.summary)); }
 
-void GameFinishedDialog::PlayByPlayCommand_Click() {
+void GameFinishedDialog::onPlayByPlayClicked() {
     const core::TeamTable& teams = session_.league.Teams;
     auto abbreviation = [&](int t) {
         return t >= 1 && static_cast<std::size_t>(t) < teams.size()
@@ -203,7 +203,7 @@ void openMessage(QWidget* parent, const std::filesystem::path& file) {
 
 }  // namespace
 
-void GameFinishedDialog::SendBoxScoreCommand_Click() {
+void GameFinishedDialog::onSendBoxScoreClicked() {
     core::AddressBookRecord book;
     try {
         book = core::LoadAddressBook(session_.league.LeagueFolder);
@@ -225,7 +225,7 @@ void GameFinishedDialog::SendBoxScoreCommand_Click() {
     openMessage(this, out.file);
 }
 
-void GameFinishedDialog::StatisticianCommand_Click() {
+void GameFinishedDialog::onStatisticianClicked() {
     core::AddressBookRecord book;
     try {
         book = core::LoadAddressBook(session_.league.LeagueFolder);

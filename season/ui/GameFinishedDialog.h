@@ -47,9 +47,9 @@ public:
     void onOkClicked();       // "&Ok"
     void onBoxClicked();      // "&Box"
     void onSummaryClicked();  // "Summary"
-    void PlayByPlayCommand_Click();
-    void SendBoxScoreCommand_Click();
-    void StatisticianCommand_Click();
+    void onPlayByPlayClicked();
+    void onSendBoxScoreClicked();
+    void onStatisticianClicked();
 
     bool BoxScoreSent = false;
     bool GameDataSent = false;

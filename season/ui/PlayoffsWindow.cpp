@@ -78,7 +78,7 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
             TeamList[ix(k)]->setMinimumWidth(150);
             grid->addWidget(seedLabels[ix(k)], (k - 1) % 8, 0);
             grid->addWidget(TeamList[ix(k)], (k - 1) % 8, 1);
-            connect(TeamList[ix(k)], &QComboBox::activated, this, [this, k] { TeamList_Click(k); });
+            connect(TeamList[ix(k)], &QComboBox::activated, this, [this, k] { onTeamListClicked(k); });
         }
         seeds->addWidget(box);
     }
@@ -104,14 +104,14 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
         bracket->addWidget(GameCommand[ix(s)], row, 2);
         bracket->addWidget(AutoPlayCommand[ix(s)], row, 3);
         bracket->addWidget(BoxCommand[ix(s)], row + 1, 2);
-        connect(GameCommand[ix(s)], &QPushButton::clicked, this, [this, s] { GameCommand_Click(s); });
-        connect(AutoPlayCommand[ix(s)], &QPushButton::clicked, this, [this, s] { AutoPlayCommand_Click(s); });
-        connect(BoxCommand[ix(s)], &QPushButton::clicked, this, [this, s] { BoxCommand_Click(s); });
+        connect(GameCommand[ix(s)], &QPushButton::clicked, this, [this, s] { onGameClicked(s); });
+        connect(AutoPlayCommand[ix(s)], &QPushButton::clicked, this, [this, s] { onAutoPlayClicked(s); });
+        connect(BoxCommand[ix(s)], &QPushButton::clicked, this, [this, s] { onBoxClicked(s); });
         if (s >= 13) {
             SwapHomeIceAdvantageCommand[ix(s)] = new QPushButton("Swap Home Ice Advantage", this);
             bracket->addWidget(SwapHomeIceAdvantageCommand[ix(s)], row + 1, 3);
             connect(SwapHomeIceAdvantageCommand[ix(s)], &QPushButton::clicked, this,
-                    [this, s] { SwapHomeIceAdvantageCommand_Click(s); });
+                    [this, s] { onSwapHomeIceAdvantageClicked(s); });
         }
     }
     auto* bracketScroll = new QScrollArea(this);
@@ -126,7 +126,7 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
         RoundList[ix(r)] = new QComboBox(this);
         rounds->addWidget(new QLabel(QString("Round %1").arg(r), this), r - 1, 0);
         rounds->addWidget(RoundList[ix(r)], r - 1, 1);
-        connect(RoundList[ix(r)], &QComboBox::activated, this, [this, r] { RoundList_Click(r); });
+        connect(RoundList[ix(r)], &QComboBox::activated, this, [this, r] { onRoundListClicked(r); });
     }
     right->addLayout(rounds);
     auto* tools = new QGroupBox("Tools", this);
@@ -169,21 +169,20 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
     PlayoffFrame->resize(420, 420);
     PlayoffFrame->hide();
 
-    connect(QuickPlayRoundCommand, &QPushButton::clicked, this, [this] { QuickPlayRoundCommand_Click(); });
-    connect(QuickPlayBracketCommand, &QPushButton::clicked, this,
-            [this] { QuickPlayBracketCommand_Click(); });
-    connect(TeamsPerBracketList, &QComboBox::activated, this, [this] { TeamsPerBracketList_Click(); });
-    connect(ReSeedCheck, &QCheckBox::clicked, this, [this] { ReSeedCheck_Click(); });
-    connect(ViewBracketsCommand, &QPushButton::clicked, this, [this] { ViewBracketsCommand_Click(); });
+    connect(QuickPlayRoundCommand, &QPushButton::clicked, this, [this] { onQuickPlayRoundClicked(); });
+    connect(QuickPlayBracketCommand, &QPushButton::clicked, this, [this] { onQuickPlayBracketClicked(); });
+    connect(TeamsPerBracketList, &QComboBox::activated, this, [this] { onTeamsPerBracketListClicked(); });
+    connect(ReSeedCheck, &QCheckBox::clicked, this, [this] { onReSeedCheckClicked(); });
+    connect(ViewBracketsCommand, &QPushButton::clicked, this, [this] { onViewBracketsClicked(); });
     connect(clearPlayoffsButton, &QPushButton::clicked, this, [this] { onClearPlayoffsClicked(); });
-    connect(PairingsCommand, &QPushButton::clicked, this, [this] { PairingsCommand_Click(); });
-    connect(ClearSeedingCommand, &QPushButton::clicked, this, [this] { ClearSeedingCommand_Click(); });
+    connect(PairingsCommand, &QPushButton::clicked, this, [this] { onPairingsClicked(); });
+    connect(ClearSeedingCommand, &QPushButton::clicked, this, [this] { onClearSeedingClicked(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
-    connect(XplayoffLabel, &QPushButton::clicked, this, [this] { XplayoffLabel_Click(); });
+    connect(XplayoffLabel, &QPushButton::clicked, this, [this] { onXplayoffLabelClicked(); });
     connect(MonthView, &QCalendarWidget::clicked, this,
             [this](QDate d) { MonthView_DateClick(d.month(), d.day()); });
     connect(PlayoffBoxList, &QListWidget::itemDoubleClicked, this,
-            [this] { PlayoffBoxList_DblClick(PlayoffBoxList->currentRow()); });
+            [this] { onPlayoffBoxListDoubleClicked(PlayoffBoxList->currentRow()); });
 
     // Load.
     load();
@@ -219,7 +218,7 @@ bool PlayoffsWindow::watchingComputerGames() const {
     return session_.program.Settings.SetupData.ViewComputerPlays == 1;
 }
 
-void PlayoffsWindow::Form_Activate() {
+void PlayoffsWindow::onActivated() {
     IgnoreListClicks = true;
     load();
     ReSeedCheck->setChecked(playoffs().ReSeed == 1);
@@ -381,14 +380,14 @@ void PlayoffsWindow::ShowPlayoffDetail() {
         PlayoffBoxList->addItem(q(line));
 }
 
-void PlayoffsWindow::TeamList_Click(int k) {
+void PlayoffsWindow::onTeamListClicked(int k) {
     const int item = TeamList[ix(k)]->currentIndex();
     playoffs().Seeds[ix(k)] = static_cast<std::int16_t>(
         item < 0 || item >= static_cast<int>(TeamListTeams.size()) ? 0 : TeamListTeams[ix(item)]);
     save();
 }
 
-void PlayoffsWindow::RoundList_Click(int round) {
+void PlayoffsWindow::onRoundListClicked(int round) {
     if (IgnoreListClicks) return;
     if (auto refusal = ChangeRoundLength(playoffs(), round, RoundList[ix(round)]->currentIndex())) {
         dialogs().message(this, q(*refusal));
@@ -402,20 +401,20 @@ void PlayoffsWindow::RoundList_Click(int round) {
     DisplayGames();
 }
 
-void PlayoffsWindow::SwapHomeIceAdvantageCommand_Click(int series) {
+void PlayoffsWindow::onSwapHomeIceAdvantageClicked(int series) {
     SwapHomeIceAdvantage(playoffs(), series);
     save();
     DisplayGames();
 }
 
-void PlayoffsWindow::ReSeedCheck_Click() { playoffs().ReSeed = ReSeedCheck->isChecked() ? 1 : 0; }
+void PlayoffsWindow::onReSeedCheckClicked() { playoffs().ReSeed = ReSeedCheck->isChecked() ? 1 : 0; }
 
-void PlayoffsWindow::TeamsPerBracketList_Click() {
+void PlayoffsWindow::onTeamsPerBracketListClicked() {
     playoffs().TeamsPerBracket = static_cast<std::uint8_t>(std::max(0, TeamsPerBracketList->currentIndex()));
     DisplayGames();
 }
 
-void PlayoffsWindow::PairingsCommand_Click() {
+void PlayoffsWindow::onPairingsClicked() {
     if (auto refusal = SetPairings(playoffs())) {
         dialogs().message(this, q(*refusal));
         return;
@@ -423,7 +422,7 @@ void PlayoffsWindow::PairingsCommand_Click() {
     DisplayGames();
 }
 
-void PlayoffsWindow::ClearSeedingCommand_Click() {
+void PlayoffsWindow::onClearSeedingClicked() {
     if (auto refusal = ClearSeedingsRefusal(playoffs())) {
         dialogs().message(this, q(*refusal));
         return;
@@ -453,7 +452,7 @@ void PlayoffsWindow::onClearPlayoffsClicked() {
     }
 }
 
-void PlayoffsWindow::ViewBracketsCommand_Click() {
+void PlayoffsWindow::onViewBracketsClicked() {
     auto lines = BracketReportLines(playoffs(), session_.league.Teams);
     if (!lines) {
         dialogs().message(this, kNoSeriesMessage);
@@ -462,13 +461,13 @@ void PlayoffsWindow::ViewBracketsCommand_Click() {
     if (hooks_.ShowReport) hooks_.ShowReport(this, "DATA", *lines);
 }
 
-void PlayoffsWindow::BoxCommand_Click(int series) {
+void PlayoffsWindow::onBoxClicked(int series) {
     SelectedSeries = series;
     PlayoffFrame->raise();
     ShowPlayoffDetail();
 }
 
-void PlayoffsWindow::GameCommand_Click(int series) {
+void PlayoffsWindow::onGameClicked(int series) {
     StartDateDefaulted = false;
     if (FeederOpen(playoffs(), series)) {
         dialogs().message(this, "The Previous Round Has Not Been Completed!");
@@ -547,7 +546,7 @@ void PlayoffsWindow::AutoPlayPlayoffGame() {
     if (PlayoffFrame->isVisible()) ShowPlayoffDetail();
 }
 
-void PlayoffsWindow::AutoPlayCommand_Click(int series) {
+void PlayoffsWindow::onAutoPlayClicked(int series) {
     if (watchingComputerGames()) {
         dialogs().message(this, kWatchRefusal, "Invalid Choice!");
         return;
@@ -575,7 +574,7 @@ void PlayoffsWindow::AutoPlayCommand_Click(int series) {
     if (games >= 2 && !GameFailed) dialogs().message(this, "Series Complete!");
 }
 
-void PlayoffsWindow::QuickPlayRoundCommand_Click() {
+void PlayoffsWindow::onQuickPlayRoundClicked() {
     // Watched games are not played here: the loop would report rounds complete that never ran.
     if (watchingComputerGames()) {
         dialogs().message(this, kWatchRefusal, "Invalid Choice!");
@@ -609,7 +608,7 @@ void PlayoffsWindow::QuickPlayRoundCommand_Click() {
     dialogs().message(this, done, done);
 }
 
-void PlayoffsWindow::QuickPlayBracketCommand_Click() {
+void PlayoffsWindow::onQuickPlayBracketClicked() {
     if (watchingComputerGames()) {
         dialogs().message(this, kWatchRefusal, "Invalid Choice!");
         return;
@@ -668,7 +667,7 @@ void PlayoffsWindow::MonthView_DateClick(int month, int day) {
     save();
 }
 
-void PlayoffsWindow::PlayoffBoxList_DblClick(int row) {
+void PlayoffsWindow::onPlayoffBoxListDoubleClicked(int row) {
     if (row < 0 || SelectedSeries < 1) return;
     if (PlayoffBoxList->item(row)->text().startsWith("Next")) return;
     const int game = row + 1;
@@ -682,7 +681,7 @@ void PlayoffsWindow::PlayoffBoxList_DblClick(int row) {
     if (hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, box);
 }
 
-void PlayoffsWindow::XplayoffLabel_Click() { PlayoffFrame->hide(); }
+void PlayoffsWindow::onXplayoffLabelClicked() { PlayoffFrame->hide(); }
 
 void PlayoffsWindow::onExitClicked() {
     PlayoffFrame->hide();

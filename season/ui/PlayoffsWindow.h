@@ -30,29 +30,29 @@ public:
     PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, PlayoffGamePlayer* player = nullptr,
                    QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void DisplayGames();
     void ShowPlayoffDetail();
     void AutoPlayPlayoffGame();
 
     // Handlers.
-    void TeamList_Click(int k);
-    void RoundList_Click(int round);
-    void SwapHomeIceAdvantageCommand_Click(int series);
-    void ReSeedCheck_Click();
-    void TeamsPerBracketList_Click();
-    void PairingsCommand_Click();
-    void ClearSeedingCommand_Click();
+    void onTeamListClicked(int k);
+    void onRoundListClicked(int round);
+    void onSwapHomeIceAdvantageClicked(int series);
+    void onReSeedCheckClicked();
+    void onTeamsPerBracketListClicked();
+    void onPairingsClicked();
+    void onClearSeedingClicked();
     void onClearPlayoffsClicked();  // "Clear Playoffs"
-    void ViewBracketsCommand_Click();
-    void BoxCommand_Click(int series);
-    void GameCommand_Click(int series);
-    void AutoPlayCommand_Click(int series);
-    void QuickPlayRoundCommand_Click();
-    void QuickPlayBracketCommand_Click();
+    void onViewBracketsClicked();
+    void onBoxClicked(int series);
+    void onGameClicked(int series);
+    void onAutoPlayClicked(int series);
+    void onQuickPlayRoundClicked();
+    void onQuickPlayBracketClicked();
     void MonthView_DateClick(int month, int day);
-    void PlayoffBoxList_DblClick(int row);
-    void XplayoffLabel_Click();
+    void onPlayoffBoxListDoubleClicked(int row);
+    void onXplayoffLabelClicked();
     void onExitClicked();  // "E&xit"
 
     // State.

@@ -112,14 +112,16 @@ ScheduleEditorWindow::ScheduleEditorWindow(core::Session& session, SeasonWindowH
     outer->addLayout(buttons);
     resize(platform::qt::FitToScreen(QSize(1100, 800)));
 
-    connect(ScheduleFileList, &QComboBox::activated, this, [this](int row) { ScheduleFileList_Click(row); });
-    connect(SkedTeamList, &QComboBox::activated, this, [this](int row) { SkedTeamList_Click(row); });
-    connect(FavoriteTeamList, &QComboBox::activated, this, [this](int row) { FavoriteTeamList_Click(row); });
+    connect(ScheduleFileList, &QComboBox::activated, this,
+            [this](int row) { onScheduleFileListClicked(row); });
+    connect(SkedTeamList, &QComboBox::activated, this, [this](int row) { onSkedTeamListClicked(row); });
+    connect(FavoriteTeamList, &QComboBox::activated, this,
+            [this](int row) { onFavoriteTeamListClicked(row); });
     connect(addGameButton, &QPushButton::clicked, this, [this] { onAddGameClicked(); });
     connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
-            [this](int r, int c) { Grid_DblClick(r, c); });
+            [this](int r, int c) { onGridDoubleClicked(r, c); });
     connect(BoxList, &QListWidget::itemDoubleClicked, this,
-            [this] { BoxList_DblClick(BoxList->currentRow()); });
+            [this] { onBoxListDoubleClicked(BoxList->currentRow()); });
     connect(MonthView, &QCalendarWidget::clicked, this,
             [this](QDate d) { MonthView_DateClick(d.month(), d.day(), d.year()); });
     connect(MonthView, &QCalendarWidget::selectionChanged, this, [this] {
@@ -127,22 +129,22 @@ ScheduleEditorWindow::ScheduleEditorWindow(core::Session& session, SeasonWindowH
         const QDate d = MonthView->selectedDate();
         MonthView_DateClick(d.month(), d.day(), d.year());
     });
-    connect(PrintCommand, &QPushButton::clicked, this, [this] { PrintCommand_Click(); });
-    connect(SAVECommand, &QPushButton::clicked, this, [this] { SAVECommand_Click(); });
-    connect(CANCELCOMMAND, &QPushButton::clicked, this, [this] { CANCELCOMMAND_Click(); });
-    connect(ERASESCHEDULE, &QAction::triggered, this, [this] { ERASESCHEDULE_Click(); });
-    connect(EditScheduleNameMenu, &QAction::triggered, this, [this] { EditScheduleNameMenu_Click(); });
+    connect(PrintCommand, &QPushButton::clicked, this, [this] { onPrintClicked(); });
+    connect(SAVECommand, &QPushButton::clicked, this, [this] { onSaveClicked(); });
+    connect(CANCELCOMMAND, &QPushButton::clicked, this, [this] { onCancelClicked(); });
+    connect(ERASESCHEDULE, &QAction::triggered, this, [this] { onEraseScheduleClicked(); });
+    connect(EditScheduleNameMenu, &QAction::triggered, this, [this] { onEditScheduleNameChosen(); });
     connect(CreateNewBlankScheduleMenu, &QAction::triggered, this,
-            [this] { CreateNewBlankScheduleMenu_Click(); });
+            [this] { onCreateNewBlankScheduleChosen(); });
     connect(ShuffleCurrentScheduleMENU, &QAction::triggered, this,
-            [this] { ShuffleCurrentScheduleMENU_Click(); });
+            [this] { onShuffleCurrentScheduleMENUClicked(); });
     connect(COMPUTERGENERATESCHEDULE, &QAction::triggered, this,
-            [this] { COMPUTERGENERATESCHEDULE_Click(); });
-    connect(PRINTSCHEDULE, &QAction::triggered, this, [this] { PRINTSCHEDULE_Click(); });
-    connect(ImportCsvScheduleMenu, &QAction::triggered, this, [this] { ImportCsvScheduleMenu_Click(); });
-    connect(ExportCSVScheduleMenu, &QAction::triggered, this, [this] { ExportCSVScheduleMenu_Click(); });
-    connect(SETALLCOMPUTER, &QAction::triggered, this, [this] { SETALLCOMPUTER_Click(); });
-    connect(SETALLHUMAN, &QAction::triggered, this, [this] { SETALLHUMAN_Click(); });
+            [this] { onComputerGenerateScheduleClicked(); });
+    connect(PRINTSCHEDULE, &QAction::triggered, this, [this] { onPrintScheduleClicked(); });
+    connect(ImportCsvScheduleMenu, &QAction::triggered, this, [this] { onImportCsvScheduleChosen(); });
+    connect(ExportCSVScheduleMenu, &QAction::triggered, this, [this] { onExportCSVScheduleChosen(); });
+    connect(SETALLCOMPUTER, &QAction::triggered, this, [this] { onSetAllComputerClicked(); });
+    connect(SETALLHUMAN, &QAction::triggered, this, [this] { onSetAllHumanClicked(); });
 }
 
 bool ScheduleEditorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -163,7 +165,7 @@ void ScheduleEditorWindow::reloadRules() {
     }
 }
 
-void ScheduleEditorWindow::Form_Activate() {
+void ScheduleEditorWindow::onActivated() {
     if (SkipActivateSchedule) {
         SkipActivateSchedule = false;
         return;
@@ -254,7 +256,7 @@ void ScheduleEditorWindow::DisplaySked() {
     Grid->refresh();
 }
 
-void ScheduleEditorWindow::ScheduleFileList_Click(int row) {
+void ScheduleEditorWindow::onScheduleFileListClicked(int row) {
     if (row < 0) return;
     core::League& league = session_.league;
     league.Rules.LeagueRules.ScheduleFileName = RulesScheduleName(fromQ(ScheduleFileList->itemText(row)));
@@ -266,7 +268,7 @@ void ScheduleEditorWindow::ScheduleFileList_Click(int row) {
     UpdateScheduleLists();
 }
 
-void ScheduleEditorWindow::SkedTeamList_Click(int row) {
+void ScheduleEditorWindow::onSkedTeamListClicked(int row) {
     if (row < 0 || row >= static_cast<int>(ListTeamNumbers.size())) return;
     CurrentTeam = ListTeamNumbers[static_cast<std::size_t>(row)];
     BoxList->clear();
@@ -280,7 +282,7 @@ void ScheduleEditorWindow::SkedTeamList_Click(int row) {
     teamScheduleLabel->setText(q(TeamScheduleCaption(lines.size(), session_.league.Teams, CurrentTeam)));
 }
 
-void ScheduleEditorWindow::FavoriteTeamList_Click(int row) {
+void ScheduleEditorWindow::onFavoriteTeamListClicked(int row) {
     if (row < 0 || row >= static_cast<int>(ListTeamNumbers.size())) return;
     CurrentTeam = ListTeamNumbers[static_cast<std::size_t>(row)];
     SetFavouriteTeamHuman(session_.league.ScheduleGames, CurrentTeam);
@@ -313,7 +315,7 @@ void ScheduleEditorWindow::showBox(int game) {
         dialogs().message(this, "Box file is not available!");
 }
 
-void ScheduleEditorWindow::Grid_DblClick(int row, int col) {
+void ScheduleEditorWindow::onGridDoubleClicked(int row, int col) {
     if (row < 1 || row > static_cast<int>(GridRowGames.size())) return;  // the header, or no game row
     CurrentGameIndex = GridRowGames[static_cast<std::size_t>(row - 1)];
     core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(CurrentGameIndex - 1)];
@@ -339,12 +341,12 @@ void ScheduleEditorWindow::Grid_DblClick(int row, int col) {
     }
     ScheduledGameDialog editor(session_, CurrentGameIndex, ScheduleListTeams, this);
     runModal(editor);
-    Form_Activate();  // skipped once: the window stays on its day
+    onActivated();  // skipped once: the window stays on its day
     loadSchedule();
     DisplaySked();
 }
 
-void ScheduleEditorWindow::BoxList_DblClick(int row) {
+void ScheduleEditorWindow::onBoxListDoubleClicked(int row) {
     if (row < 0 || row >= static_cast<int>(BoxListGames.size())) return;
     CurrentGameIndex = BoxListGames[static_cast<std::size_t>(row)];
     if (session_.league.ScheduleGames[static_cast<std::size_t>(CurrentGameIndex - 1)].Status != "P") {
@@ -361,17 +363,17 @@ void ScheduleEditorWindow::MonthView_DateClick(int month, int day, int year) {
     session_.league.CalendarYear = static_cast<std::int16_t>(year);
 }
 
-void ScheduleEditorWindow::SETALLCOMPUTER_Click() {
+void ScheduleEditorWindow::onSetAllComputerClicked() {
     SetAllCoaches(session_.league.ScheduleGames, "C");
     DisplaySked();
 }
 
-void ScheduleEditorWindow::SETALLHUMAN_Click() {
+void ScheduleEditorWindow::onSetAllHumanClicked() {
     SetAllCoaches(session_.league.ScheduleGames, "H");
     DisplaySked();
 }
 
-void ScheduleEditorWindow::PrintCommand_Click() {
+void ScheduleEditorWindow::onPrintClicked() {
     if (BoxList->count() == 0) {
         dialogs().beep();
         return;
@@ -381,14 +383,14 @@ void ScheduleEditorWindow::PrintCommand_Click() {
     if (hooks_.ShowReport) hooks_.ShowReport(this, "DATA", lines);
 }
 
-void ScheduleEditorWindow::PRINTSCHEDULE_Click() {
+void ScheduleEditorWindow::onPrintScheduleClicked() {
     if (hooks_.ShowReport)
         hooks_.ShowReport(this, "DATA",
                           PrintScheduleLines(session_.league.ScheduleGames, session_.league.Teams,
                                              session_.program.SeasonMonthNames));
 }
 
-void ScheduleEditorWindow::SAVECommand_Click() {
+void ScheduleEditorWindow::onSaveClicked() {
     core::League& league = session_.league;
     try {
         UnloadSortedSchedule(league.LeagueFolder, league.Rules.ScheduleFileText, league.ScheduleGames,
@@ -400,9 +402,9 @@ void ScheduleEditorWindow::SAVECommand_Click() {
     accept();
 }
 
-void ScheduleEditorWindow::CANCELCOMMAND_Click() { reject(); }
+void ScheduleEditorWindow::onCancelClicked() { reject(); }
 
-void ScheduleEditorWindow::ShuffleCurrentScheduleMENU_Click() {
+void ScheduleEditorWindow::onShuffleCurrentScheduleMENUClicked() {
     if (dialogs().question(this, "Create a new schedule by shuffling the current schedule?",
                            "Create New Schedule?", Icon::Critical) != Answer::Yes)
         return;
@@ -418,7 +420,7 @@ void ScheduleEditorWindow::ShuffleCurrentScheduleMENU_Click() {
     dialogs().message(this, "New Schedule Complete!");
 }
 
-void ScheduleEditorWindow::ERASESCHEDULE_Click() {
+void ScheduleEditorWindow::onEraseScheduleClicked() {
     if (dialogs().question(this, "Delete All Games From The Schedule?", "Delete All Games From The Schedule?",
                            Icon::Critical) != Answer::Yes)
         return;
@@ -432,7 +434,7 @@ void ScheduleEditorWindow::ERASESCHEDULE_Click() {
     DisplaySked();
 }
 
-void ScheduleEditorWindow::EditScheduleNameMenu_Click() {
+void ScheduleEditorWindow::onEditScheduleNameChosen() {
     core::League& league = session_.league;
     std::string edited = league.Rules.ScheduleFileText;
     ScheduleNameDialog dialog(session_, "MODIFY", edited, this);
@@ -441,7 +443,7 @@ void ScheduleEditorWindow::EditScheduleNameMenu_Click() {
     UpdateScheduleLists();
 }
 
-void ScheduleEditorWindow::CreateNewBlankScheduleMenu_Click() {
+void ScheduleEditorWindow::onCreateNewBlankScheduleChosen() {
     std::string edited = session_.league.Rules.ScheduleFileText;
     ScheduleNameDialog dialog(session_, "NEW", edited, this);
     dialog.nameText->setText("NewSchedule");
@@ -449,15 +451,15 @@ void ScheduleEditorWindow::CreateNewBlankScheduleMenu_Click() {
     UpdateScheduleLists();
 }
 
-void ScheduleEditorWindow::COMPUTERGENERATESCHEDULE_Click() {
+void ScheduleEditorWindow::onComputerGenerateScheduleClicked() {
     saveSchedule();
     ScheduleGeneratorDialog generator(session_, this);
     runModal(generator);
     loadSchedule();
-    Form_Activate();
+    onActivated();
 }
 
-void ScheduleEditorWindow::ImportCsvScheduleMenu_Click() {
+void ScheduleEditorWindow::onImportCsvScheduleChosen() {
     if (!hooks_.ImportCsvSchedule) {
         dialogs().message(this, "Import CSV Schedule is not available in this version.");
         return;
@@ -466,7 +468,7 @@ void ScheduleEditorWindow::ImportCsvScheduleMenu_Click() {
     DisplaySked();
 }
 
-void ScheduleEditorWindow::ExportCSVScheduleMenu_Click() {
+void ScheduleEditorWindow::onExportCSVScheduleChosen() {
     platform::Grid grid(0, 4, 0, 0);
     for (int c = 0; c < 4; ++c) grid.setColWidth(c, 1000);
     for (const auto& row : CsvScheduleRows(session_.league.ScheduleGames, session_.league.Teams,

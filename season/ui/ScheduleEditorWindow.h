@@ -30,32 +30,32 @@ public:
     ScheduleEditorWindow(core::Session& session, SeasonWindowHooks hooks, QWidget* parent = nullptr);
 
     // The window's activation: runs before it is shown and after each modal child closes.
-    void Form_Activate();
+    void onActivated();
     void UpdateScheduleLists();
     void BuildTeamLists();
     void DisplaySked();
 
     // Handlers (the controls call them; tests drive them).
-    void ScheduleFileList_Click(int row);
-    void SkedTeamList_Click(int row);
-    void FavoriteTeamList_Click(int row);
+    void onScheduleFileListClicked(int row);
+    void onSkedTeamListClicked(int row);
+    void onFavoriteTeamListClicked(int row);
     void onAddGameClicked();  // "&Add Game"
-    void Grid_DblClick(int row, int col);
-    void BoxList_DblClick(int row);
+    void onGridDoubleClicked(int row, int col);
+    void onBoxListDoubleClicked(int row);
     void MonthView_DateClick(int month, int day, int year);
-    void SETALLCOMPUTER_Click();
-    void SETALLHUMAN_Click();
-    void PrintCommand_Click();
-    void PRINTSCHEDULE_Click();
-    void SAVECommand_Click();
-    void CANCELCOMMAND_Click();
-    void ShuffleCurrentScheduleMENU_Click();
-    void ERASESCHEDULE_Click();
-    void EditScheduleNameMenu_Click();
-    void CreateNewBlankScheduleMenu_Click();
-    void COMPUTERGENERATESCHEDULE_Click();
-    void ImportCsvScheduleMenu_Click();
-    void ExportCSVScheduleMenu_Click();
+    void onSetAllComputerClicked();
+    void onSetAllHumanClicked();
+    void onPrintClicked();
+    void onPrintScheduleClicked();
+    void onSaveClicked();
+    void onCancelClicked();
+    void onShuffleCurrentScheduleMENUClicked();
+    void onEraseScheduleClicked();
+    void onEditScheduleNameChosen();
+    void onCreateNewBlankScheduleChosen();
+    void onComputerGenerateScheduleClicked();
+    void onImportCsvScheduleChosen();
+    void onExportCSVScheduleChosen();
 
     // State.
     int ShownMonth = 0;  // the day in the grid, as a calendar month

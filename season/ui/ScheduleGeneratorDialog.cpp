@@ -53,11 +53,11 @@ ScheduleGeneratorDialog::ScheduleGeneratorDialog(core::Session& session, QWidget
     for (int d = 1; d <= 31; ++d) DayList->addItem(QString::number(d));
     MonthList->setCurrentIndex(1);  // 30 October
     DayList->setCurrentIndex(29);
-    connect(GENERATECommand, &QPushButton::clicked, this, [this] { GENERATECommand_Click(); });
+    connect(GENERATECommand, &QPushButton::clicked, this, [this] { onGenerateClicked(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
-void ScheduleGeneratorDialog::GENERATECommand_Click() {
+void ScheduleGeneratorDialog::onGenerateClicked() {
     if (dialogs().question(this, "Overwrite Existing Schedule?", "Overwrite Existing Schedule?",
                            Icon::Critical) != Answer::Yes)
         return;

@@ -17,7 +17,7 @@ class ScheduleGeneratorDialog : public QDialog {
 public:
     explicit ScheduleGeneratorDialog(core::Session& session, QWidget* parent = nullptr);
 
-    void GENERATECommand_Click();
+    void onGenerateClicked();
     void onCancelClicked();
 
     QLineEdit* GAMETEXT = nullptr;

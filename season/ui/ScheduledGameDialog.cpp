@@ -56,14 +56,14 @@ ScheduledGameDialog::ScheduledGameDialog(core::Session& session, int currentGame
 
     for (int m = 1; m <= 12; ++m)
         MonthList->addItem(q(session_.program.SeasonMonthNames[static_cast<std::size_t>(m)]));
-    connect(MonthList, &QComboBox::activated, this, [this] { MonthList_Click(); });
-    connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
-    connect(DeleteCommand, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
-    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
-    Form_Activate();
+    connect(MonthList, &QComboBox::activated, this, [this] { onMonthListClicked(); });
+    connect(SaveCommand, &QPushButton::clicked, this, [this] { onSaveClicked(); });
+    connect(DeleteCommand, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
+    onActivated();
 }
 
-void ScheduledGameDialog::MonthList_Click() {
+void ScheduledGameDialog::onMonthListClicked() {
     DayList->clear();
     const int row = MonthList->currentIndex();
     const int month = row + 9 > 12 ? row + 9 - 12 : row + 9;
@@ -71,7 +71,7 @@ void ScheduledGameDialog::MonthList_Click() {
     for (int d = 1; d <= days; ++d) DayList->addItem(QString::number(d));
 }
 
-void ScheduledGameDialog::Form_Activate() {
+void ScheduledGameDialog::onActivated() {
     const core::TeamTable& teams = session_.league.Teams;
     EditTeamNumbers.assign(1, kNoTeam);
     std::vector<int> compacted;
@@ -93,7 +93,7 @@ void ScheduledGameDialog::Form_Activate() {
     if (game_ < 1 || game_ > static_cast<int>(games.size())) return;
     const core::GameRecord& g = games[static_cast<std::size_t>(game_ - 1)];
     MonthList->setCurrentIndex(g.Month >= 1 && g.Month <= 12 ? core::SeasonMonthOf(g.Month) - 1 : -1);
-    MonthList_Click();
+    onMonthListClicked();
     DayList->setCurrentIndex(g.Day - 1);
     const int sideTeams[3] = {0, g.VisitorTeam, g.HomeTeam};
     for (int side = 1; side <= 2; ++side) {
@@ -115,7 +115,7 @@ int ScheduledGameDialog::teamOfRow(int side) const {
 
 bool ScheduledGameDialog::saveSchedule() { return saveLeagueSchedule(this, session_.league); }
 
-void ScheduledGameDialog::SaveCommand_Click() {
+void ScheduledGameDialog::onSaveClicked() {
     if (DayList->currentIndex() < 0) {
         dialogs().message(this, "Invalid Day!", "Invalid Day!");
         return;
@@ -155,7 +155,7 @@ void ScheduledGameDialog::SaveCommand_Click() {
     if (saveSchedule()) accept();
 }
 
-void ScheduledGameDialog::DeleteCommand_Click() {
+void ScheduledGameDialog::onDeleteClicked() {
     core::League& league = session_.league;
     core::GameRecord& g = league.ScheduleGames[static_cast<std::size_t>(game_ - 1)];
     const std::string what = "Delete Game " + TeamNameOf(league.Teams, g.VisitorTeam) + " @ " +
@@ -178,6 +178,6 @@ void ScheduledGameDialog::DeleteCommand_Click() {
     accept();
 }
 
-void ScheduledGameDialog::CancelCommand_Click() { reject(); }
+void ScheduledGameDialog::onCancelClicked() { reject(); }
 
 }  // namespace season::ui

@@ -20,11 +20,11 @@ public:
     ScheduledGameDialog(core::Session& session, int currentGameIndex, std::vector<int>& scheduleListTeams,
                         QWidget* parent = nullptr);
 
-    void Form_Activate();
-    void MonthList_Click();
-    void SaveCommand_Click();
-    void DeleteCommand_Click();
-    void CancelCommand_Click();
+    void onActivated();
+    void onMonthListClicked();
+    void onSaveClicked();
+    void onDeleteClicked();
+    void onCancelClicked();
 
     std::vector<int> EditTeamNumbers;      // [0] = 999, no team; [1..n] teams sorted by name
     std::array<QComboBox*, 3> TeamList{};  // [1] visitor, [2] home

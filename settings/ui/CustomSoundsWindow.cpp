@@ -58,7 +58,7 @@ CustomSoundsWindow::CustomSoundsWindow(core::ProgramSoundsRecord& table, core::L
         effectsLayout->addWidget(SoundOptionList[i]);
         const int index = static_cast<int>(i);
         connect(SoundOptionList[i], &QComboBox::activated, this,
-                [this, index] { SoundOptionList_Click(index); });
+                [this, index] { onSoundOptionListClicked(index); });
     }
     grid->addWidget(effects, 0, 0);
 
@@ -85,21 +85,21 @@ CustomSoundsWindow::CustomSoundsWindow(core::ProgramSoundsRecord& table, core::L
     grid->addWidget(OkCommand, 3, 1);
 
     connect(SoundEffectList, &QComboBox::activated, this,
-            [this](int index) { SoundEffectList_Click(index); });
+            [this](int index) { onSoundEffectListClicked(index); });
     connect(SoundList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { SoundList_DblClick(SoundList->row(item)); });
-    connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
-    connect(RestoreDefaultsCommand, &QPushButton::clicked, this, [this] { RestoreDefaultsCommand_Click(); });
+            [this](QListWidgetItem* item) { onSoundListDoubleClicked(SoundList->row(item)); });
+    connect(OkCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(RestoreDefaultsCommand, &QPushButton::clicked, this, [this] { onRestoreDefaultsClicked(); });
     connect(DefaultArenaSoundsCommand, &QPushButton::clicked, this,
-            [this] { DefaultArenaSoundsCommand_Click(); });
+            [this] { onDefaultArenaSoundsClicked(); });
 
     SelectedEffect = 0;
     SoundEffectList->setCurrentIndex(0);
-    Form_Activate();
+    onActivated();
 }
 
 void CustomSoundsWindow::showEvent(QShowEvent* event) {
-    Form_Activate();
+    onActivated();
     QDialog::showEvent(event);
 }
 
@@ -112,7 +112,7 @@ void CustomSoundsWindow::showSlotText(int slot, const std::string& text) {
     list->setPlaceholderText(found < 0 ? q(text) : QString());
 }
 
-void CustomSoundsWindow::Form_Activate() {
+void CustomSoundsWindow::onActivated() {
     const std::vector<std::string> files = SoundFolderFiles(soundsFolder_);
     SoundList->clear();
     SoundList->addItem(q(kDashLine));
@@ -131,7 +131,7 @@ void CustomSoundsWindow::Form_Activate() {
     DisplaySound();
 }
 
-void CustomSoundsWindow::SoundEffectList_Click(int index) {
+void CustomSoundsWindow::onSoundEffectListClicked(int index) {
     SelectedEffect = std::clamp(index, 0, kListedEffects - 1);
     DisplaySound();
 }
@@ -144,13 +144,13 @@ void CustomSoundsWindow::DisplaySound() {
     }
 }
 
-void CustomSoundsWindow::SoundOptionList_Click(int index) {
+void CustomSoundsWindow::onSoundOptionListClicked(int index) {
     if (index < 0 || index >= core::ProgramSoundsRecord::kSlots) return;
     StoreSlotChoice(table_, SelectedEffect, index,
                     SoundOptionList[static_cast<std::size_t>(index)]->currentText().toStdString());
 }
 
-void CustomSoundsWindow::SoundList_DblClick(int row) {
+void CustomSoundsWindow::onSoundListDoubleClicked(int row) {
     if (row <= 0 || row >= SoundList->count() || testPlayer_ == nullptr) return;
     const std::optional<std::filesystem::path> path =
         platform::joinBareName(soundsFolder_, SoundList->item(row)->text().toStdString());
@@ -159,13 +159,13 @@ void CustomSoundsWindow::SoundList_DblClick(int row) {
     testPlayer_->Play(*path);
 }
 
-void CustomSoundsWindow::OkCommand_Click() {
+void CustomSoundsWindow::onOkClicked() {
     if (testPlayer_ != nullptr) testPlayer_->Stop();
     if (hooks_.saveSetup) hooks_.saveSetup();
     hide();
 }
 
-void CustomSoundsWindow::RestoreDefaultsCommand_Click() {
+void CustomSoundsWindow::onRestoreDefaultsClicked() {
     const QString text = QStringLiteral("Restore Default Sounds?");
     if (dialogs().question(this, text, text, Icon::Critical) == Answer::No) return;
     core::SetDefaultSoundNames(table_);
@@ -175,7 +175,7 @@ void CustomSoundsWindow::RestoreDefaultsCommand_Click() {
     DisplaySound();
 }
 
-void CustomSoundsWindow::DefaultArenaSoundsCommand_Click() {
+void CustomSoundsWindow::onDefaultArenaSoundsClicked() {
     // Resetting a team loads it into a game side: never under a game being played.
     if (hooks_.gameInProgress && hooks_.gameInProgress()) {
         dialogs().message(this, QStringLiteral("Teams cannot be reset while a game is in progress."), {},

@@ -35,13 +35,13 @@ public:
                        platform::MediaPlayer* testPlayer, SoundCustomHooks hooks, QWidget* parent = nullptr);
 
     // Each time the form comes up: the file lists read again, the slots of the chosen effect.
-    void Form_Activate();
-    void SoundEffectList_Click(int index);
-    void SoundOptionList_Click(int index);
-    void SoundList_DblClick(int row);
-    void OkCommand_Click();
-    void RestoreDefaultsCommand_Click();
-    void DefaultArenaSoundsCommand_Click();
+    void onActivated();
+    void onSoundEffectListClicked(int index);
+    void onSoundOptionListClicked(int index);
+    void onSoundListDoubleClicked(int row);
+    void onOkClicked();
+    void onRestoreDefaultsClicked();
+    void onDefaultArenaSoundsClicked();
     // Shows the slots of SelectedEffect.
     void DisplaySound();
 

@@ -108,10 +108,10 @@ DefaultRatingsWindow::DefaultRatingsWindow(core::TeamLoad& load, std::filesystem
     inner->addWidget(generateFrame);
 
     connect(teamShotTotalsButton, &QPushButton::clicked, this, [this] { onTeamShotTotalsClicked(); });
-    connect(fromGoalies, &QPushButton::clicked, this, [this] { GetShotsFromGoalies_Click(); });
+    connect(fromGoalies, &QPushButton::clicked, this, [this] { onGetShotsFromGoaliesClicked(); });
     connect(all, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
     connect(none, &QPushButton::clicked, this, [this] { onUnselectAllClicked(); });
-    connect(generate, &QPushButton::clicked, this, [this] { GenerateData_Click(); });
+    connect(generate, &QPushButton::clicked, this, [this] { onGenerateDataClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     // An edit of the estimated shots allowed turns it back to black.
     connect(TeamShotsAllowedText, &QLineEdit::textEdited, this,
@@ -144,7 +144,7 @@ void DefaultRatingsWindow::readInputs() {
         gen_.checks[static_cast<std::size_t>(box)] = Checks[static_cast<std::size_t>(box)]->isChecked();
 }
 
-void DefaultRatingsWindow::Form_Activate() {
+void DefaultRatingsWindow::onActivated() {
     gen_.SetupHkRatingsScreen();
     showInputs();
     const std::int32_t c = gen_.ShapeColour;  // red in the low byte
@@ -154,7 +154,7 @@ void DefaultRatingsWindow::Form_Activate() {
                                      .arg((c >> 16) & 0xFF));
 }
 
-void DefaultRatingsWindow::GenerateData_Click() {
+void DefaultRatingsWindow::onGenerateDataClicked() {
     readInputs();
     const GenerateOutcome out = gen_.GenerateRatings(csvFolder_);
     if (!out.generated) {
@@ -185,7 +185,7 @@ void DefaultRatingsWindow::onTeamShotTotalsClicked() {
     showInputs();
 }
 
-void DefaultRatingsWindow::GetShotsFromGoalies_Click() {
+void DefaultRatingsWindow::onGetShotsFromGoaliesClicked() {
     readInputs();
     const GoalieEstimate e = gen_.EstimateShotsAllowed();
     AverageTeamGoalieText->setText(q(e.AverageTeamGoalieText));
@@ -211,7 +211,7 @@ void OpenDefaultRatings(core::Session& session, core::GameSides& sides, int& gam
     core::TeamLoad load{league, session.program.Era, session.dice, sides, team, 1, gameMonth, gameDay, {}};
     if (!loaded) core::LoadTeam(load);
     DefaultRatingsWindow screen(load, session.program.Folders.ProgramFolder, parent);
-    screen.Form_Activate();
+    screen.onActivated();
     screen.exec();
 }
 
@@ -226,7 +226,7 @@ bool AskAndOpenDefaultRatings(core::TeamLoad& load, const std::filesystem::path&
         return false;
     const int team = load.CurrentTeam;
     DefaultRatingsWindow screen(load, csvFolder, parent);
-    screen.Form_Activate();
+    screen.onActivated();
     screen.exec();
     load.CurrentTeam = team;
     return true;

@@ -25,13 +25,13 @@ public:
     // `csvFolder` is where "Hockey Ratings.CSV" is looked for (the program folder).
     DefaultRatingsWindow(core::TeamLoad& load, std::filesystem::path csvFolder, QWidget* parent = nullptr);
 
-    void Form_Activate();  // SetupHkRatingsScreen and show the averages
-    void GenerateData_Click();
+    void onActivated();  // SetupHkRatingsScreen and show the averages
+    void onGenerateDataClicked();
     void onCancelClicked();          // "&Cancel"
     void onSelectAllClicked();       // "Select All"
     void onUnselectAllClicked();     // "Unselect All"
     void onTeamShotTotalsClicked();  // team shots from the players' statistics
-    void GetShotsFromGoalies_Click();
+    void onGetShotsFromGoaliesClicked();
 
     DefaultRatingsGenerator& generator() { return gen_; }
 

@@ -107,15 +107,15 @@ EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
     buttons->addWidget(OkCommand);
     outer->addLayout(buttons);
     connect(inputEraDataButton, &QPushButton::clicked, this, [this] { onInputEraDataClicked(); });
-    connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
-    connect(YearList, qOverload<int>(&QComboBox::activated), this, [this](int i) { YearList_Click(i); });
+    connect(OkCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(YearList, qOverload<int>(&QComboBox::activated), this, [this](int i) { onYearListClicked(i); });
 
     YearList->setCurrentIndex(core::EditionYear - 1 - core::EraTable::kFirstYear);
     ShownYear = core::EditionYear - 1;
     DisplayYear();
 }
 
-void EraAveragesWindow::YearList_Click(int index) {
+void EraAveragesWindow::onYearListClicked(int index) {
     if (index < 0) return;
     ShownYear = YearList->itemText(index).toInt();
     DisplayYear();
@@ -140,7 +140,7 @@ void EraAveragesWindow::DisplayYear() {
     ApplyShownYear(session_.program.Era, ShownYear, t);
 }
 
-void EraAveragesWindow::OkCommand_Click() {
+void EraAveragesWindow::onOkClicked() {
     core::Program& program = session_.program;
     const auto answer = platform::qt::dialogs().question(this, "Save Era Changes?", "Save Era Changes?",
                                                          platform::qt::Icon::Critical);

@@ -20,9 +20,9 @@ class EraAveragesWindow : public QDialog {
 public:
     explicit EraAveragesWindow(core::Session& session, QWidget* parent = nullptr);
 
-    void YearList_Click(int index);
+    void onYearListClicked(int index);
     void DisplayYear();
-    void OkCommand_Click();
+    void onOkClicked();
     void onInputEraDataClicked();  // "Input Era Data"
 
     int ShownYear = 0;

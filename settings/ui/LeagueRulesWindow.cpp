@@ -92,8 +92,8 @@ LeagueRulesWindow::LeagueRulesWindow(core::Session& session, RulesFormHooks hook
     buttons->addWidget(cancel);
     buttons->addWidget(save);
     outer->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
-    connect(save, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { onCancelClicked(); });
+    connect(save, &QPushButton::clicked, this, [this] { onSaveClicked(); });
     SSTab1->setCurrentIndex(0);
     // 0.85 of the screen's height, as wide as the screen allows.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -185,14 +185,15 @@ void LeagueRulesWindow::buildGeneral() {
     QComboBox* shootout =
         list(ot, "Shootoutlist", "Shootout", {"None", "3 Shooters", "4 Shooters", "5 Shooters", "6 Shooters"},
              RULE(Shootout));
-    connect(shootout, qOverload<int>(&QComboBox::activated), this, [this](int i) { Shootoutlist_Click(i); });
+    connect(shootout, qOverload<int>(&QComboBox::activated), this,
+            [this](int i) { onShootoutlistClicked(i); });
     QWidget* pot = frame(game, "Playoff Overtime");
     list(pot, "playoffOTLengthlist", "", {"Shootout", "5:00", "10:00", "15:00", "20:00"},
          RULE(PlayoffOvertimeLength));
     QComboBox* ptype = list(pot, "playoffOTTypelist", "Type",
                             {"Sudden Death", "Continuous SD", "Full Period"}, RULE(PlayoffOvertimeType));
     connect(ptype, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { playoffOTTypelist_Click(i); });
+            [this](int i) { onPlayoffOvertimeTypeListClicked(i); });
     option(pot, "PlayoffThreeOption", "3-on-3", RULE(PlayoffOvertimeThreeOnThree));
     option(pot, "playofffourOption", "4-on-4", RULE(PlayoffOvertimeFourOnFour));
     option(pot, "playoffFiveoption", "5-on-5", RULE(PlayoffOvertimeFiveOnFive));
@@ -230,7 +231,7 @@ void LeagueRulesWindow::buildGeneral() {
           RULE(RosterRuleFlag));
     QWidget* lines = frame(p, "Computer Auto-Lines");
     QCheckBox* always = check(lines, "AutoLinesCheck", "Always", RULE(AutoLines));
-    connect(always, &QCheckBox::clicked, this, [this](bool c) { AutoLinesCheck_Click(c); });
+    connect(always, &QCheckBox::clicked, this, [this](bool c) { onAutoLinesCheckClicked(c); });
     check(lines, "AutolineFaceoffsCheck", "Faceoffs", RULE(AutoLineFaceoffs));
     note(lines, "Note: Settings may be changed by teams during the game.");
     QWidget* standings = frame(lines, "Standings Scoring");
@@ -289,7 +290,7 @@ void LeagueRulesWindow::buildMisc() {
     auto* go = new QPushButton("GO", left);
     registerControl("LeagueWebsiteGOCommand", go);
     left->layout()->addWidget(go);
-    connect(go, &QPushButton::clicked, this, [this] { LeagueWebsiteGOCommand_Click(); });
+    connect(go, &QPushButton::clicked, this, [this] { onLeagueWebsiteGOClicked(); });
     QWidget* ency = frame(left, "League Encyclopedia");
     check(ency, "DisplayCareerStatsCheck", "Display Career Stats (Requires Encyclopedia)",
           RULE(DisplayCareerStats));
@@ -330,7 +331,7 @@ void LeagueRulesWindow::buildMisc() {
     AlternateRealityCheck = check(misc, "AlternateRealityCheck", "Alternate Reality (Play analysis disabled)",
                                   RULE(AlternateReality));
     connect(AlternateRealityCheck, &QCheckBox::clicked, this,
-            [this](bool c) { AlternateRealityCheck_Click(c); });
+            [this](bool c) { onAlternateRealityCheckClicked(c); });
     check(misc, "AllGamesNeutralIceCheck", "All Games On Neutral Ice", RULE(AllGamesNeutralIce));
     check(misc, "AllowOffensiveZonePlayCallsCheck", "Allow Offensive Zone Play Calls",
           RULE(OffensiveZonePlayCalls));
@@ -369,14 +370,14 @@ void LeagueRulesWindow::buildUsage() {
         registerControl(skaters ? "SkaterGameUsagePenaltiesCheck" : "GoalieGameUsagePenaltiesCheck", c);
         box->layout()->addWidget(c);
         (skaters ? SkaterGameUsagePenaltiesCheck : GoalieGameUsagePenaltiesCheck) = c;
-        connect(c, &QCheckBox::clicked, this, [this] { UsageCheck_Click(); });
+        connect(c, &QCheckBox::clicked, this, [this] { onUsageCheckClicked(); });
         for (int level = 1; level <= 3; ++level) {
             QComboBox* l =
                 list(box, (skaters ? "SkaterUsageList" : "GoalieUsageList") + std::to_string(level),
                      levelNames[level], levels, nullptr);
             (skaters ? SkaterUsageList : GoalieUsageList)[static_cast<std::size_t>(level)] = l;
             connect(l, qOverload<int>(&QComboBox::activated), this,
-                    [this, skaters, level](int i) { UsageList_Click(skaters, level, i); });
+                    [this, skaters, level](int i) { onUsageListClicked(skaters, level, i); });
         }
         QLabel* start = new QLabel("", usage);
         registerControl(skaters ? "SkaterUsagePenaltiesStartLabel" : "GoalieUsagePenaltiesStartLabel", start);
@@ -424,15 +425,15 @@ void LeagueRulesWindow::buildDisplay() {
     registerControl("TeamList", TeamList);
     fav->layout()->addWidget(TeamList);
     connect(TeamList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { TeamList_Click(TeamList->row(i)); });
+            [this](QListWidgetItem* i) { onTeamListClicked(TeamList->row(i)); });
     auto* favAll = new QPushButton("Select All Teams", fav);
     auto* favClear = new QPushButton("Clear Team Selection", fav);
     registerControl("SelectAllTeamsFavoriteCommand", favAll);
     registerControl("ClearFavoriteTeamSelectionCommand", favClear);
     fav->layout()->addWidget(favAll);
     fav->layout()->addWidget(favClear);
-    connect(favAll, &QPushButton::clicked, this, [this] { SelectAllTeamsFavoriteCommand_Click(); });
-    connect(favClear, &QPushButton::clicked, this, [this] { ClearFavoriteTeamSelectionCommand_Click(); });
+    connect(favAll, &QPushButton::clicked, this, [this] { onSelectAllTeamsFavoriteClicked(); });
+    connect(favClear, &QPushButton::clicked, this, [this] { onClearFavoriteTeamSelectionClicked(); });
 
     QWidget* displays = frame(p, "League Displays");
     check(displays, "ROWStandingsCheck", "ROW Displayed In Standings", RULE(RowInStandings));
@@ -477,7 +478,7 @@ void LeagueRulesWindow::buildDisplay() {
     registerControl("Command4", remove);
     logo->layout()->addWidget(assign);
     logo->layout()->addWidget(remove);
-    connect(assign, &QPushButton::clicked, this, [this] { USELOGOCommand_Click(); });
+    connect(assign, &QPushButton::clicked, this, [this] { onUseLogoClicked(); });
     connect(remove, &QPushButton::clicked, this, [this] { onDeleteLogoClicked(); });
     QWidget* photo = frame(logo, "Player Photo Dimensions");
     list(photo, "PlayerHeigtToWidthList", "",
@@ -496,15 +497,15 @@ void LeagueRulesWindow::buildQuickPlay() {
     registerControl("PauseTeamList", PauseTeamList);
     teams->layout()->addWidget(PauseTeamList);
     connect(PauseTeamList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { PauseTeamList_Click(PauseTeamList->row(i)); });
+            [this](QListWidgetItem* i) { onPauseTeamListClicked(PauseTeamList->row(i)); });
     auto* all = new QPushButton("Select All Teams", teams);
     auto* clear = new QPushButton("Clear Team Selection", teams);
     registerControl("SelectAllPauseTeamsCommand", all);
     registerControl("ClearAllPauseTeamsCommand", clear);
     teams->layout()->addWidget(all);
     teams->layout()->addWidget(clear);
-    connect(all, &QPushButton::clicked, this, [this] { SelectAllPauseTeamsCommand_Click(); });
-    connect(clear, &QPushButton::clicked, this, [this] { ClearAllPauseTeamsCommand_Click(); });
+    connect(all, &QPushButton::clicked, this, [this] { onSelectAllPauseTeamsClicked(); });
+    connect(clear, &QPushButton::clicked, this, [this] { onClearAllPauseTeamsClicked(); });
 
     QWidget* key = frame(p, "Key Play Pauses");
     check(key, "GoalPauseCheck", "Goals", RULE(PauseGoals));
@@ -582,7 +583,7 @@ void LeagueRulesWindow::buildManualEntry() {
         note(help, line);
 }
 
-void LeagueRulesWindow::Form_Activate() {
+void LeagueRulesWindow::onActivated() {
     FormLoading = 1;
     core::League& league = session_.league;
     core::LeagueRulesHooks rulesHooks;
@@ -657,19 +658,19 @@ void LeagueRulesWindow::SaveSettings() {
     core::SetPlayerPhotosFolder(session_.program.Folders, rules_.PrivateLeaguePhotoFolder);
 }
 
-void LeagueRulesWindow::SaveCommand_Click() {
+void LeagueRulesWindow::onSaveClicked() {
     SaveSettings();
     if (hooks_.newsRefresh) hooks_.newsRefresh();
     hide();
     accept();
 }
 
-void LeagueRulesWindow::CancelCommand_Click() {
+void LeagueRulesWindow::onCancelClicked() {
     hide();
     reject();
 }
 
-void LeagueRulesWindow::playoffOTTypelist_Click(int index) {
+void LeagueRulesWindow::onPlayoffOvertimeTypeListClicked(int index) {
     rules_.PlayoffOvertimeType = static_cast<std::uint8_t>(index);
     if (index == 1) {
         PlayoffShootoutlist->setEnabled(false);
@@ -679,20 +680,20 @@ void LeagueRulesWindow::playoffOTTypelist_Click(int index) {
     }
 }
 
-void LeagueRulesWindow::Shootoutlist_Click(int index) {
+void LeagueRulesWindow::onShootoutlistClicked(int index) {
     if (index == 0) get<QCheckBox>("OnePointForOvertimeLossCheck")->setChecked(false);
 }
 
-void LeagueRulesWindow::AutoLinesCheck_Click(bool checked) {
+void LeagueRulesWindow::onAutoLinesCheckClicked(bool checked) {
     if (checked) get<QCheckBox>("AutolineFaceoffsCheck")->setChecked(true);
 }
 
-void LeagueRulesWindow::AlternateRealityCheck_Click(bool checked) {
+void LeagueRulesWindow::onAlternateRealityCheckClicked(bool checked) {
     rules_.AlternateReality = checked ? 1 : 0;
     AlternateRealityModeLabel->setVisible(checked);
 }
 
-void LeagueRulesWindow::UsageList_Click(bool skaters, int level, int index) {
+void LeagueRulesWindow::onUsageListClicked(bool skaters, int level, int index) {
     UsageSet set = ChosenUsageSet(rules_);
     if (set && level >= 1 && level <= 3 && index >= 0)
         (*(skaters ? set.skaterLevels : set.goalieLevels))[static_cast<std::size_t>(level - 1)] =
@@ -700,7 +701,7 @@ void LeagueRulesWindow::UsageList_Click(bool skaters, int level, int index) {
     UpdateUsagePenaltyLabels();
 }
 
-void LeagueRulesWindow::UsageCheck_Click() { UpdateUsagePenaltyLabels(); }
+void LeagueRulesWindow::onUsageCheckClicked() { UpdateUsagePenaltyLabels(); }
 
 void LeagueRulesWindow::UpdateUsagePenaltyLabels() {
     SkaterUsagePenaltiesStartLabel->setText("");
@@ -732,22 +733,22 @@ void LeagueRulesWindow::teamClick(QListWidget* list, std::array<std::uint8_t, 28
         list->item(row)->isSelected() ? 255 : 0;
 }
 
-void LeagueRulesWindow::TeamList_Click(int row) { teamClick(TeamList, rules_.FavouriteTeams, row); }
-void LeagueRulesWindow::PauseTeamList_Click(int row) { teamClick(PauseTeamList, rules_.PauseTeams, row); }
+void LeagueRulesWindow::onTeamListClicked(int row) { teamClick(TeamList, rules_.FavouriteTeams, row); }
+void LeagueRulesWindow::onPauseTeamListClicked(int row) { teamClick(PauseTeamList, rules_.PauseTeams, row); }
 
-void LeagueRulesWindow::SelectAllTeamsFavoriteCommand_Click() {
+void LeagueRulesWindow::onSelectAllTeamsFavoriteClicked() {
     std::fill(rules_.FavouriteTeams.begin() + 1, rules_.FavouriteTeams.end(), std::uint8_t{255});
     fillTeamList(TeamList, rules_.FavouriteTeams);
 }
-void LeagueRulesWindow::ClearFavoriteTeamSelectionCommand_Click() {
+void LeagueRulesWindow::onClearFavoriteTeamSelectionClicked() {
     std::fill(rules_.FavouriteTeams.begin() + 1, rules_.FavouriteTeams.end(), std::uint8_t{0});
     fillTeamList(TeamList, rules_.FavouriteTeams);
 }
-void LeagueRulesWindow::SelectAllPauseTeamsCommand_Click() {
+void LeagueRulesWindow::onSelectAllPauseTeamsClicked() {
     std::fill(rules_.PauseTeams.begin() + 1, rules_.PauseTeams.end(), std::uint8_t{255});
     fillTeamList(PauseTeamList, rules_.PauseTeams);
 }
-void LeagueRulesWindow::ClearAllPauseTeamsCommand_Click() {
+void LeagueRulesWindow::onClearAllPauseTeamsClicked() {
     std::fill(rules_.PauseTeams.begin() + 1, rules_.PauseTeams.end(), std::uint8_t{0});
     fillTeamList(PauseTeamList, rules_.PauseTeams);
 }
@@ -776,7 +777,7 @@ void LeagueRulesWindow::onLogoFileClicked(int row) {
         logoImage->clear();
 }
 
-void LeagueRulesWindow::USELOGOCommand_Click() {
+void LeagueRulesWindow::onUseLogoClicked() {
     const int row = logoFileList->currentRow();
     if (row < 0 || logoFileList->currentItem() == nullptr || !logoFileList->currentItem()->isSelected()) {
         platform::qt::dialogs().message(this, "You must highlight a logo!", "You must highlight a logo!");
@@ -791,7 +792,7 @@ void LeagueRulesWindow::onDeleteLogoClicked() {
     logoImage->clear();
 }
 
-void LeagueRulesWindow::LeagueWebsiteGOCommand_Click() {
+void LeagueRulesWindow::onLeagueWebsiteGOClicked() {
     // The saved address, and only a web page: anything else is refused.
     const std::string stored = session_.league.Rules.LeagueRules.LeagueWebsite;
     const auto address = OpenableWebAddress(stored);

@@ -38,30 +38,30 @@ class LeagueRulesWindow : public QDialog {
 public:
     LeagueRulesWindow(core::Session& session, RulesFormHooks hooks, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void SaveSettings();
-    void SaveCommand_Click();
-    void CancelCommand_Click();
+    void onSaveClicked();
+    void onCancelClicked();
 
     // Handlers that act on the form's copy at once.
-    void playoffOTTypelist_Click(int index);
-    void Shootoutlist_Click(int index);
-    void AutoLinesCheck_Click(bool checked);
-    void AlternateRealityCheck_Click(bool checked);
-    void UsageList_Click(bool skaters, int level, int index);  // level 1..3
-    void UsageCheck_Click();
+    void onPlayoffOvertimeTypeListClicked(int index);
+    void onShootoutlistClicked(int index);
+    void onAutoLinesCheckClicked(bool checked);
+    void onAlternateRealityCheckClicked(bool checked);
+    void onUsageListClicked(bool skaters, int level, int index);  // level 1..3
+    void onUsageCheckClicked();
     void UpdateUsagePenaltyLabels();
-    void TeamList_Click(int row);  // row 0 is the top row
-    void PauseTeamList_Click(int row);
-    void SelectAllTeamsFavoriteCommand_Click();
-    void ClearFavoriteTeamSelectionCommand_Click();
-    void SelectAllPauseTeamsCommand_Click();
-    void ClearAllPauseTeamsCommand_Click();
+    void onTeamListClicked(int row);  // row 0 is the top row
+    void onPauseTeamListClicked(int row);
+    void onSelectAllTeamsFavoriteClicked();
+    void onClearFavoriteTeamSelectionClicked();
+    void onSelectAllPauseTeamsClicked();
+    void onClearAllPauseTeamsClicked();
     void DisplayLeagueLogo();
     void onLogoFileClicked(int row);
-    void USELOGOCommand_Click();
+    void onUseLogoClicked();
     void onDeleteLogoClicked();  // "Delete Logo"
-    void LeagueWebsiteGOCommand_Click();
+    void onLeagueWebsiteGOClicked();
 
     // The form's copy of the rules.
     const core::RulesRecord& staged() const { return rules_; }

@@ -227,7 +227,7 @@ void PreferencesWindow::buildGameDisplay() {
     check(misc, "DisplayPregameLineupsCheck", "Display Pre-Game Lineups", SETUP(ShowPregameLineups));
     QGroupBox* puck = frame(misc, "Puck Display");
     QComboBox* size = list(puck, "PuckSizeList", "Puck Size", numbered(1, 10, ""), SETUP(PuckSize), 1);
-    connect(size, qOverload<int>(&QComboBox::activated), this, [this](int i) { PuckSizeList_Click(i); });
+    connect(size, qOverload<int>(&QComboBox::activated), this, [this](int i) { onPuckSizeListClicked(i); });
     PuckShape = new QFrame(puck);
     registerControl("PuckShape", PuckShape);
     puck->layout()->addWidget(PuckShape);
@@ -237,8 +237,8 @@ void PreferencesWindow::buildGameDisplay() {
     registerControl("PuckBorderCommand", border);
     puck->layout()->addWidget(background);
     puck->layout()->addWidget(border);
-    connect(background, &QPushButton::clicked, this, [this] { PuckBackgroundCommand_Click(); });
-    connect(border, &QPushButton::clicked, this, [this] { PuckBorderCommand_Click(); });
+    connect(background, &QPushButton::clicked, this, [this] { onPuckBackgroundClicked(); });
+    connect(border, &QPushButton::clicked, this, [this] { onPuckBorderClicked(); });
     QStringList layouts{"Horizontal", "Vertical"};
     list(misc, "ScreenLayoutList", "Rink Display", layouts, SETUP(ScreenLayout));
 
@@ -293,7 +293,7 @@ void PreferencesWindow::buildGraphicsAndSound() {
     check(narrator, "NarratorQuarterScoresCheck", "Period Scores", SETUP(NarratorPeriodScores));
     QCheckBox* full = check(narrator, "NarratorFullPbpCheck", "Full PBP", SETUP(NarratorFullPbp));
     full->setToolTip(" Full Play-By-Play ");
-    connect(full, &QCheckBox::clicked, this, [this] { NarratorFullPbpCheck_Click(); });
+    connect(full, &QCheckBox::clicked, this, [this] { onNarratorFullPbpCheckClicked(); });
     check(narrator, "InternetChatCheck", "Internet Chat", SETUP(InternetChat));
 
     QGroupBox* video = frame(p, "Shot Video");
@@ -310,8 +310,8 @@ void PreferencesWindow::buildGraphicsAndSound() {
     QCheckBox* all = check(sound, "SoundCheck", "Sound - All Sounds", SETUP(SoundOn));
     QCheckBox* home =
         check(sound, "GoalSoundEffectsOnlyCheck", "Sound  - Home Goals Only", SETUP(HomeGoalSoundsOnly));
-    connect(all, &QCheckBox::clicked, this, [this] { SoundCheck_MouseUp(); });
-    connect(home, &QCheckBox::clicked, this, [this] { GoalSoundEffectsOnlyCheck_MouseUp(); });
+    connect(all, &QCheckBox::clicked, this, [this] { onSoundCheckReleased(); });
+    connect(home, &QCheckBox::clicked, this, [this] { onGoalSoundEffectsOnlyCheckReleased(); });
     check(sound, "MuteWhistleSoundEffectCheck", "Mute Whistle Sound Effect", SETUP(MuteWhistle));
     check(sound, "AnthemsCheck", "National Anthem", SETUP(NationalAnthem));
     scroll(sound, "SoundVolScroll", "Sound Volume", 100, BYTE_FIELD(SoundVolume), false);
@@ -325,7 +325,7 @@ void PreferencesWindow::buildGraphicsAndSound() {
     auto* custom = new QPushButton("Custom Sounds", sound);
     registerControl("CustomSoundsCommand", custom);
     sound->layout()->addWidget(custom);
-    connect(custom, &QPushButton::clicked, this, [this] { CustomSoundsCommand_Click(); });
+    connect(custom, &QPushButton::clicked, this, [this] { onCustomSoundsClicked(); });
 
     QGroupBox* chalk = frame(p, "Horizontal Ice Chalkboard Options");
     list(chalk, "SkaterMoveStyleList", "Skater Move Display Style",
@@ -413,12 +413,12 @@ void PreferencesWindow::buildGameSetup(QWidget* parent) {
     zl->addWidget(ZoomOption[2]);
     zl->addWidget(ZoomList);
     row->addWidget(zoom);
-    connect(ZoomOption[1], &QRadioButton::clicked, this, [this] { ZoomOption_Click(1); });
-    connect(ZoomOption[2], &QRadioButton::clicked, this, [this] { ZoomOption_Click(2); });
-    connect(ZoomList, qOverload<int>(&QComboBox::activated), this, [this](int i) { ZoomList_Click(i); });
+    connect(ZoomOption[1], &QRadioButton::clicked, this, [this] { onZoomOptionClicked(1); });
+    connect(ZoomOption[2], &QRadioButton::clicked, this, [this] { onZoomOptionClicked(2); });
+    connect(ZoomList, qOverload<int>(&QComboBox::activated), this, [this](int i) { onZoomListClicked(i); });
     auto* ok = new QPushButton("&Ok", parent);
     registerControl("SaveGameSetupCommand", ok);
-    connect(ok, &QPushButton::clicked, this, [this] { SaveGameSetupCommand_Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { onSaveGameSetupClicked(); });
     row->addWidget(ok);
     GameFolderLabel = new QLabel(parent);
     registerControl("GameFolderLabel", GameFolderLabel);
@@ -426,7 +426,7 @@ void PreferencesWindow::buildGameSetup(QWidget* parent) {
     parent->layout()->addWidget(GameFolderLabel);
 }
 
-void PreferencesWindow::Form_Activate() {
+void PreferencesWindow::onActivated() {
     GameFolderLabel->setText("Game Folder: " +
                              fromRecordText(session_.program.Folders.ProgramFolder.string()));
     game_.GameFinished = false;
@@ -486,7 +486,7 @@ void PreferencesWindow::Form_Activate() {
     ZoomList->clear();
     for (const char* item : kZoomItems) ZoomList->addItem(item);
     ZoomOption[1]->setChecked(true);
-    ZoomOption_Click(1);
+    onZoomOptionClicked(1);
     ZoomOption[1]->setEnabled(inGame);
     ZoomOption[2]->setEnabled(inGame);
     control("ZoomFrame")->setEnabled(!game_.ZoomBlocked && !game_.NetClient);
@@ -499,7 +499,7 @@ void PreferencesWindow::SaveSettings() {
     if (hooks_.saveSetup) hooks_.saveSetup();
 }
 
-void PreferencesWindow::SaveGameSetupCommand_Click() {
+void PreferencesWindow::onSaveGameSetupClicked() {
     if (hooks_.newsRefresh) hooks_.newsRefresh();
     SaveSettings();
     for (int side = 1; side <= 2; ++side) {
@@ -528,7 +528,7 @@ void PreferencesWindow::reject() {
     QDialog::reject();
 }
 
-void PreferencesWindow::ZoomOption_Click(int index) {
+void PreferencesWindow::onZoomOptionClicked(int index) {
     if (index == 1) {
         game_.ZoomTarget = kZoomNone;
         ZoomList->setEnabled(false);
@@ -537,7 +537,7 @@ void PreferencesWindow::ZoomOption_Click(int index) {
     }
 }
 
-void PreferencesWindow::ZoomList_Click(int index) {
+void PreferencesWindow::onZoomListClicked(int index) {
     if (index < 0) return;
     const std::string item = ZoomList->itemText(index).toStdString();
     game_.ZoomTarget = item;
@@ -547,24 +547,24 @@ void PreferencesWindow::ZoomList_Click(int index) {
     }
 }
 
-void PreferencesWindow::SoundCheck_MouseUp() {
+void PreferencesWindow::onSoundCheckReleased() {
     if (get<QCheckBox>("SoundCheck")->isChecked())
         get<QCheckBox>("GoalSoundEffectsOnlyCheck")->setChecked(false);
 }
 
-void PreferencesWindow::GoalSoundEffectsOnlyCheck_MouseUp() {
+void PreferencesWindow::onGoalSoundEffectsOnlyCheckReleased() {
     if (get<QCheckBox>("GoalSoundEffectsOnlyCheck")->isChecked())
         get<QCheckBox>("SoundCheck")->setChecked(false);
 }
 
-void PreferencesWindow::NarratorFullPbpCheck_Click() {
+void PreferencesWindow::onNarratorFullPbpCheckClicked() {
     if (!get<QCheckBox>("NarratorFullPbpCheck")->isChecked()) return;
     for (const char* name : {"NarratorScoringCheck", "NarratorFoulsCheck", "NarratorMiscCheck",
                              "NarratorQuarterScoresCheck", "NarratorTurnoversCheck"})
         get<QCheckBox>(name)->setChecked(false);
 }
 
-void PreferencesWindow::PuckSizeList_Click(int index) {
+void PreferencesWindow::onPuckSizeListClicked(int index) {
     if (index < 0) return;
     setup().PuckSize = static_cast<std::uint8_t>(index + 1);
     drawPuck();
@@ -590,11 +590,11 @@ void PreferencesWindow::pickColour(std::int32_t& colour) {
     drawPuck();
 }
 
-void PreferencesWindow::PuckBackgroundCommand_Click() { pickColour(setup().PuckBackColor); }
+void PreferencesWindow::onPuckBackgroundClicked() { pickColour(setup().PuckBackColor); }
 
-void PreferencesWindow::PuckBorderCommand_Click() { pickColour(setup().PuckBorderColor); }
+void PreferencesWindow::onPuckBorderClicked() { pickColour(setup().PuckBorderColor); }
 
-void PreferencesWindow::CustomSoundsCommand_Click() {
+void PreferencesWindow::onCustomSoundsClicked() {
     SaveSettings();
     if (hooks_.openCustomSounds) hooks_.openCustomSounds();
 }

@@ -51,18 +51,18 @@ public:
     PreferencesWindow(core::Session& session, core::GameSides& sides, GameSetupState& game,
                       GameSetupHooks hooks, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void SaveSettings();
-    void SaveGameSetupCommand_Click();  // "&Ok"
-    void ZoomOption_Click(int index);   // 1 "No", 2 "Yes"
-    void ZoomList_Click(int index);
-    void SoundCheck_MouseUp();
-    void GoalSoundEffectsOnlyCheck_MouseUp();
-    void NarratorFullPbpCheck_Click();
-    void PuckSizeList_Click(int index);
-    void PuckBackgroundCommand_Click();
-    void PuckBorderCommand_Click();
-    void CustomSoundsCommand_Click();
+    void onSaveGameSetupClicked();        // "&Ok"
+    void onZoomOptionClicked(int index);  // 1 "No", 2 "Yes"
+    void onZoomListClicked(int index);
+    void onSoundCheckReleased();
+    void onGoalSoundEffectsOnlyCheckReleased();
+    void onNarratorFullPbpCheckClicked();
+    void onPuckSizeListClicked(int index);
+    void onPuckBackgroundClicked();
+    void onPuckBorderClicked();
+    void onCustomSoundsClicked();
 
     // While a game is in progress the window is left only by "&Ok".
     void reject() override;

@@ -21,7 +21,7 @@ void OpenDraftRoom(core::Session& session, MainMenuState& state, QWidget* parent
     team::ui::DraftRoomWindow window(session, state.game->Sides, state.game->start.GameMonth,
                                      state.game->start.GameDay, DraftRoomHooksFor(session, state), parent);
     window.State.DraftTeamOnClock = teamOnClock;
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
 }
 

@@ -182,7 +182,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
             hooks.loadCareerSnapshots = [&session, &context] { LoadCareerSnapshots(session, context.state); };
             settings::ui::LeagueRulesWindow form(session, hooks, parent);
-            form.Form_Activate();
+            form.onActivated();
             form.exec();
             return true;
         }
@@ -201,7 +201,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             hooks.saveSetup = [&session] { SaveSessionSetup(session); };
             hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
             settings::ui::PreferencesWindow form(session, g.Sides, setupState, hooks, parent);
-            form.Form_Activate();
+            form.onActivated();
             form.exec();
             return true;
         }
@@ -281,20 +281,20 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
     layout->addWidget(ScenarioFrame);
     layout->addLayout(buttons);
 
-    connect(VisitorList, &QComboBox::currentIndexChanged, this, [this] { TeamList_Change(); });
-    connect(HomeList, &QComboBox::currentIndexChanged, this, [this] { TeamList_Change(); });
-    connect(PlayCommand, &QPushButton::clicked, this, [this] { PlayCommand_Click(); });
-    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
-    TeamList_Change();
+    connect(VisitorList, &QComboBox::currentIndexChanged, this, [this] { onTeamListChanged(); });
+    connect(HomeList, &QComboBox::currentIndexChanged, this, [this] { onTeamListChanged(); });
+    connect(PlayCommand, &QPushButton::clicked, this, [this] { onPlayClicked(); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
+    onTeamListChanged();
 }
 
-void GameTeamsPick::TeamList_Change() {
+void GameTeamsPick::onTeamListChanged() {
     // A team cannot meet itself: both sides would be the same records.
     PlayCommand->setEnabled(VisitorList->currentIndex() >= 0 && HomeList->currentIndex() >= 0 &&
                             VisitorList->currentData() != HomeList->currentData());
 }
 
-void GameTeamsPick::PlayCommand_Click() {
+void GameTeamsPick::onPlayClicked() {
     if (!PlayCommand->isEnabled()) return;
     const int visitor = VisitorList->currentData().toInt();
     const int home = HomeList->currentData().toInt();
@@ -317,7 +317,7 @@ void GameTeamsPick::PlayCommand_Click() {
     accept();
 }
 
-void GameTeamsPick::CancelCommand_Click() {
+void GameTeamsPick::onCancelClicked() {
     outcome_ = WindowOutcome::Closed;
     reject();
 }

@@ -58,13 +58,13 @@ public:
     std::array<QLineEdit*, 3> ScenarioPointsText{};  // [1] visitor, [2] home
     QComboBox* ScenarioSituationList = nullptr;
 
-    void PlayCommand_Click();
-    void CancelCommand_Click();
+    void onPlayClicked();
+    void onCancelClicked();
     // How the pick ended: Closed until a game was played from it.
     WindowOutcome Outcome() const { return outcome_; }
 
 private:
-    void TeamList_Change();
+    void onTeamListChanged();
 
     GameStartContext& ctx_;
     WindowOutcome outcome_ = WindowOutcome::Closed;

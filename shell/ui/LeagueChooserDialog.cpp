@@ -55,10 +55,10 @@ LeagueChooserDialog::LeagueChooserDialog(core::Session& session, MainMenuState& 
                                          std::function<void()> openInstallForm)
     : QDialog(parent), session_(session), state_(state), openInstallForm_(std::move(openInstallForm)) {
     setObjectName("HKSETUPFORM");
-    Form_Load();
+    onOpened();
 }
 
-void LeagueChooserDialog::Form_Load() {
+void LeagueChooserDialog::onOpened() {
     setWindowTitle("Active Season Folder Selection");
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
 
@@ -103,19 +103,19 @@ void LeagueChooserDialog::Form_Load() {
 
     connect(dataRootList, &QComboBox::textActivated, this, [this] { onDataRootChanged(); });
     connect(folderList, &QListWidget::currentRowChanged, this, [this] { onFolderChanged(); });
-    connect(OpeningCheck, &QCheckBox::toggled, this, [this] { OpeningCheck_Click(); });
-    connect(RecentList, &QListWidget::itemDoubleClicked, this, [this] { RecentList_DblClick(); });
-    connect(SAVECOMMAND, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
+    connect(OpeningCheck, &QCheckBox::toggled, this, [this] { onOpeningCheckClicked(); });
+    connect(RecentList, &QListWidget::itemDoubleClicked, this, [this] { onRecentListDoubleClicked(); });
+    connect(SAVECOMMAND, &QPushButton::clicked, this, [this] { onSaveClicked(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
-    connect(InstallSeasonCommand, &QPushButton::clicked, this, [this] { InstallSeasonCommand_Click(); });
+    connect(InstallSeasonCommand, &QPushButton::clicked, this, [this] { onInstallSeasonClicked(); });
 }
 
 void LeagueChooserDialog::Open() {
-    Form_Activate();
+    onActivated();
     exec();
 }
 
-void LeagueChooserDialog::Form_Activate() {
+void LeagueChooserDialog::onActivated() {
     core::Program& program = session_.program;
     program.NewsPainted = 0;
     if (program.Settings.SetupData.OpeningScreenChoice == kOpensAfterStartUp) OpeningCheck->setChecked(true);
@@ -189,7 +189,7 @@ void LeagueChooserDialog::onFolderChanged() {
     if (item) PLAYERDIRLABEL->setText(item->data(Qt::UserRole).toString());
 }
 
-void LeagueChooserDialog::OpeningCheck_Click() {
+void LeagueChooserDialog::onOpeningCheckClicked() {
     std::uint8_t& choice = session_.program.Settings.SetupData.OpeningScreenChoice;
     std::uint8_t next = choice;
     if (OpeningCheck->isChecked() && choice != kOpensAfterStartUp) next = kOpensAfterStartUp;
@@ -203,7 +203,7 @@ void LeagueChooserDialog::OpeningCheck_Click() {
     }
 }
 
-void LeagueChooserDialog::RecentList_DblClick() {
+void LeagueChooserDialog::onRecentListDoubleClicked() {
     const QListWidgetItem* item = RecentList->currentItem();
     if (!item) return;
     state_.NewsHold = 0;
@@ -219,7 +219,7 @@ void LeagueChooserDialog::RecentList_DblClick() {
     if (result.FolderFound) EXITSETUP();
 }
 
-void LeagueChooserDialog::SaveCommand_Click() {
+void LeagueChooserDialog::onSaveClicked() {
     session_.program.NewsPainted = 0;
     state_.NewsHold = 0;
     const std::string selected = utf8(PLAYERDIRLABEL->text());
@@ -243,7 +243,7 @@ void LeagueChooserDialog::onCancelClicked() {
     EXITSETUP();
 }
 
-void LeagueChooserDialog::InstallSeasonCommand_Click() {
+void LeagueChooserDialog::onInstallSeasonClicked() {
     if (openInstallForm_)
         openInstallForm_();
     else

@@ -30,18 +30,18 @@ public:
     LeagueChooserDialog(core::Session& session, MainMenuState& state, QWidget* parent = nullptr,
                         std::function<void()> openInstallForm = {});
 
-    // Form_Activate, then the window modally until it hides itself.
+    // onActivated, then the window modally until it hides itself.
     void Open();
 
     // --- events ---
-    void Form_Activate();
+    void onActivated();
     void onDataRootChanged();
     void onFolderChanged();
-    void OpeningCheck_Click();
-    void RecentList_DblClick();
-    void SaveCommand_Click();
+    void onOpeningCheckClicked();
+    void onRecentListDoubleClicked();
+    void onSaveClicked();
     void onCancelClicked();
-    void InstallSeasonCommand_Click();
+    void onInstallSeasonClicked();
     // Hides the window.
     void EXITSETUP();
 
@@ -61,11 +61,11 @@ public:
     QPushButton* InstallSeasonCommand = nullptr;
 
 protected:
-    // Form_QueryUnload: the close box.
+    // onCloseRequested: the close box.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
+    void onOpened();
     // Shows the folders of `seasonsFolder` when it differs from what the list shows.
     void setDir1Path(const std::string& seasonsFolder);
     void setDataRoot(const std::filesystem::path& dataRoot);

@@ -148,7 +148,7 @@ MainWindow::MainWindow(core::Session& session, MainMenuState& state, QWidget* pa
     hooks.SetNews = [this] { SetNews(); };
     hooks.PaintNews = [this] { PaintNews(); };
     hooks.SetOpeningSeasonList = [this] { Commands().Run(kSetOpeningSeasonList); };
-    hooks.FormActivate = [this] { Form_Activate(); };
+    hooks.FormActivate = [this] { onActivated(); };
     hooks.HideSplash = [this] {
         if (SplashPicture) SplashPicture->hide();
     };
@@ -173,7 +173,7 @@ MainWindow::MainWindow(core::Session& session, MainMenuState& state, QWidget* pa
     });
     plugInModules();
 
-    Form_Load();
+    onOpened();
 }
 
 MainWindow::~MainWindow() {
@@ -225,19 +225,19 @@ void MainWindow::plugInModules() {
     setAfterReportHook([this] { PaintNews(); });
     c.Set(kRecordsReport, [this] { RecordsReport(session_, this); });
     const std::pair<const char*, void (*)(core::Session&, QWidget*)> reports[] = {
-        {"InjuryMenu", InjuryMenu_Click},
-        {"InjuryHistoryMenu", InjuryHistoryMenu_Click},
-        {"SuspensionsMenu", SuspensionsMenu_Click},
-        {"HighlightsMenu", HighlightsMenu_Click},
-        {"TeamSalariesMenu", TeamSalariesMenu_Click},
-        {"TopPlayerSalariesMenu", TopPlayerSalariesMenu_Click},
-        {"PrintTransactions", PrintTransactions_Click},
-        {"TeamVsTeamMenu", TeamVsTeamMenu_Click},
-        {"TopMerformancesPlayerMenu", TopMerformancesPlayerMenu_Click}};
+        {"InjuryMenu", onInjuryChosen},
+        {"InjuryHistoryMenu", onInjuryHistoryChosen},
+        {"SuspensionsMenu", onSuspensionsChosen},
+        {"HighlightsMenu", onHighlightsChosen},
+        {"TeamSalariesMenu", onTeamSalariesChosen},
+        {"TopPlayerSalariesMenu", onTopPlayerSalariesChosen},
+        {"PrintTransactions", onPrintTransactionsClicked},
+        {"TeamVsTeamMenu", onTeamVsTeamChosen},
+        {"TopMerformancesPlayerMenu", onTopMerformancesPlayerChosen}};
     for (const auto& [control, report] : reports)
         c.Set(control, [this, report = report] { report(session_, this); });
     c.Set("QuickLeagueReportMenu",
-          [this] { QuickLeagueReportMenu_Click(session_, this, LeagueReportSources(session_)); });
+          [this] { onQuickLeagueReportChosen(session_, this, LeagueReportSources(session_)); });
     // The league reports compute from the league in memory; the commands reload what they reload.
     const std::pair<const char*, reports::ReportText (*)(const core::Session&)> leagueReports[] = {
         {kStandingsDivision, reports::DivisionStandingsReport},
@@ -584,7 +584,7 @@ void MainWindow::plugInModules() {
             };
             *leagueTools = std::make_unique<tools::ui::LeagueToolsWindow>(session_, std::move(hooks), this);
         }
-        (*leagueTools)->Form_Activate();
+        (*leagueTools)->onActivated();
         (*leagueTools)->exec();
     });
     c.Set(kCalibrationReport, [this] {
@@ -634,7 +634,7 @@ void MainWindow::plugInModules() {
         hooks.WaitCursor = [this](bool wait) { setWaitCursor(wait); };
         team::ui::ManagerDashboardWindow window(session_.league, session_.program.Era, session_.dice,
                                                 state_.game->Sides, std::move(hooks), this);
-        window.Form_Activate();
+        window.onActivated();
         window.exec();
     });
     // Transactions and roster tools, on game side 1; not during a game.
@@ -650,7 +650,7 @@ void MainWindow::plugInModules() {
         team::ui::TransactionsWindow window(session_.league, session_.program.Era, session_.dice,
                                             state_.game->Sides, session_.program.Settings,
                                             session_.program.SeasonMonthNames, std::move(hooks), this);
-        window.Form_Activate();
+        window.onActivated();
         window.exec();
     });
     // Coach files of any team, from a folder the user picks.
@@ -660,7 +660,7 @@ void MainWindow::plugInModules() {
         auto* over = findChild<QWidget*>("HkRosters2021");
         tools::ui::NewDraftLeagueDialog window(session_, over ? over : this);
         window.LeagueCreated = [this] { state_.NewsRefresh = true; };
-        window.Form_Activate();
+        window.onActivated();
         window.exec();
     });
     // The league organiser's board; a left click on a team opens its roster screen. The page
@@ -694,7 +694,7 @@ void MainWindow::plugInModules() {
         hooks.LeagueChanged = [this] { state_.NewsRefresh = true; };
         tools::ui::LeagueOrganiserWindow window(session_, std::move(hooks), this);
         window.DivisionPage = *organiserPage;
-        window.Form_Activate();
+        window.onActivated();
         window.exec();
         *organiserPage = window.DivisionPage;
     });
@@ -763,7 +763,7 @@ void MainWindow::plugInModules() {
         hooks.newsRefresh = [this] { state_.NewsRefresh = true; };
         hooks.loadCareerSnapshots = [this] { LoadCareerSnapshots(session_, state_); };
         settings::ui::LeagueRulesWindow form(session_, hooks, this);
-        form.Form_Activate();
+        form.onActivated();
         form.exec();
     });
     c.SetWindow("HKERAFORM", [this] {
@@ -777,7 +777,7 @@ void MainWindow::plugInModules() {
              program.Settings.SetupData.PbpPhraseFile, program.Folders.ProgramFolder,
              [this] { SaveSessionSetup(session_); }},
             this);
-        form.Form_Activate();
+        form.onActivated();
         form.exec();
     });
     // The preferences window, on tab `tab` (its first tab when negative).
@@ -792,7 +792,7 @@ void MainWindow::plugInModules() {
         hooks.newsRefresh = [this] { state_.NewsRefresh = true; };
         hooks.openCustomSounds = [this] { Commands().OpenWindow("HkSoundCustom", "Custom Sounds"); };
         settings::ui::PreferencesWindow form(session_, state_.game->Sides, setupState, hooks, this);
-        form.Form_Activate();
+        form.onActivated();
         if (tab >= 0 && form.Tabs) form.Tabs->setCurrentIndex(tab);
         form.exec();
     };
@@ -816,7 +816,7 @@ void MainWindow::plugInModules() {
     });
     c.SetWindow("HKADDRESSBOOK", [this] {
         tools::ui::AddressBookWindow book(session_.league.LeagueFolder, this);
-        book.Form_Activate();
+        book.onActivated();
         book.exec();
     });
     // The sound-effect table and the narrator's translations.
@@ -885,7 +885,7 @@ void MainWindow::plugInModules() {
     });
 }
 
-void MainWindow::Form_Load() {
+void MainWindow::onOpened() {
     canvas_ = new QWidget(this);
     canvas_->setObjectName("HKMAINMENUCanvas");
     setCentralWidget(canvas_);
@@ -991,7 +991,7 @@ void MainWindow::buildControls() {
         button->setFocusPolicy(Qt::NoFocus);
         button->installEventFilter(this);
         button->setAttribute(Qt::WA_Hover);
-        connect(button, &QPushButton::clicked, this, [this, i] { MainCommand_Click(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { onMainClicked(i); });
         MainCommand.push_back(button);
     }
     MainCommand[kLegacyCommand]->hide();
@@ -1099,7 +1099,7 @@ void MainWindow::FirstShow(const std::vector<std::string>& startNotes, bool maxi
         show();
     layoutWindow();
     ShowNotes(startNotes);
-    Form_Activate();
+    onActivated();
 }
 
 void MainWindow::ShowNotes(const std::vector<std::string>& notes) {
@@ -1107,7 +1107,7 @@ void MainWindow::ShowNotes(const std::vector<std::string>& notes) {
         if (notesShown_.insert(note).second) platform::qt::dialogs().message(this, fromUtf8(note));
 }
 
-void MainWindow::Form_Activate() {
+void MainWindow::onActivated() {
     if (activating_ || exiting_) return;
     activating_ = true;
     try {
@@ -1194,12 +1194,12 @@ void MainWindow::PaintNews() {
         QTimer::singleShot(1000, SplashPicture, [splash = SplashPicture] { splash->hide(); });
 }
 
-void MainWindow::MainCommand_Click(int index) {
+void MainWindow::onMainClicked(int index) {
     if (index < 0 || index >= kCommandBarSize) return;
     Commands().RunCaption(MainCommand[static_cast<std::size_t>(index)]->text().toStdString());
 }
 
-void MainWindow::MainCommand_MouseMove(int index) {
+void MainWindow::onMainCommandMouseMoved(int index) {
     if (state_.GameInProgress()) return;
     unsetCursor();
     for (int i = 0; i < kCommandBarSize; ++i) {
@@ -1217,7 +1217,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         for (int i = 0; i < kCommandBarSize; ++i)
-            if (watched == MainCommand[static_cast<std::size_t>(i)]) MainCommand_MouseMove(i);
+            if (watched == MainCommand[static_cast<std::size_t>(i)]) onMainCommandMouseMoved(i);
     }
     return QMainWindow::eventFilter(watched, event);
 }

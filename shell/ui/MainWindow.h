@@ -1,7 +1,7 @@
 #pragma once
 // Form name: HKMAINMENU (its objectName).
 // The main window: lives for the whole run. Its command bar and menus start everything the
-// user does; its activation (Form_Activate) runs when it is first shown and again after each
+// user does; its activation (onActivated) runs when it is first shown and again after each
 // modal window opened from it closes. Every way the program ends goes through here.
 #include <QMainWindow>
 #include <array>
@@ -54,14 +54,14 @@ public:
 
     // The activation sequence; a call made while one runs (a window it opened closing) is not
     // nested.
-    void Form_Activate();
+    void onActivated();
     // The orderly exit: status "Closed", tables released, the newsletter question once per
     // edition, then the event loop ends.
     void ExitProgram();
     // The "Seasons" label: closes the network and leaves through the orderly exit.
     void onSeasonsLabelClicked();
-    void MainCommand_Click(int index);
-    void MainCommand_MouseMove(int index);
+    void onMainClicked(int index);
+    void onMainCommandMouseMoved(int index);
     void SetNews();
     void PaintNews();
     // Starts schedule game `scheduleIndex` (1-based) from the opening screen.
@@ -110,7 +110,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
+    void onOpened();
     // The commands whose routines and windows other modules provide.
     void plugInModules();
     // A report window's player: his record goes to slot 1 of game side 1, where the card reads him.

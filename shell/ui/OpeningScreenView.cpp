@@ -76,19 +76,19 @@ OpeningScreenView::OpeningScreenView(MainWindow& window) : QObject(&window), win
     Slab = new platform::qt::LabelCanvas(news);
     Slab->setObjectName("Slab");
     Slab->setAttribute(Qt::WA_TranslucentBackground);
-    connect(Slab, &platform::qt::LabelCanvas::clicked, this, [this](int id) { Slab_Click(id); });
+    connect(Slab, &platform::qt::LabelCanvas::clicked, this, [this](int id) { onSlabClicked(id); });
     RecentGamesGrid = new platform::qt::GridView(news);
     RecentGamesGrid->setObjectName("RecentGamesGrid");
     connect(RecentGamesGrid, &platform::qt::GridView::cellClicked, this,
-            [this](int row, int) { RecentGamesGrid_Click(row); });
+            [this](int row, int) { onRecentGamesGridClicked(row); });
     UpcomingGamesGrid = new platform::qt::GridView(news);
     UpcomingGamesGrid->setObjectName("UpcomingGamesGrid");
     connect(UpcomingGamesGrid, &platform::qt::GridView::cellClicked, this,
-            [this](int row, int) { UpcomingGamesGrid_Click(row); });
+            [this](int row, int) { onUpcomingGamesGridClicked(row); });
     StandingsScroll = new QScrollBar(Qt::Horizontal, news);
     StandingsScroll->setObjectName("StandingsScroll");
     StandingsScroll->hide();
-    connect(StandingsScroll, &QScrollBar::valueChanged, this, [this](int v) { StandingsScroll_Change(v); });
+    connect(StandingsScroll, &QScrollBar::valueChanged, this, [this](int v) { onStandingsScrollChanged(v); });
     for (int g = 0; g <= 32; ++g) {
         auto* image = new QLabel(news);
         image->setObjectName(QString("DivisionLeaderImage%1").arg(g));
@@ -99,7 +99,7 @@ OpeningScreenView::OpeningScreenView(MainWindow& window) : QObject(&window), win
     Llab = new platform::qt::LabelCanvas(leader);
     Llab->setObjectName("Llab");
     Llab->setAttribute(Qt::WA_TranslucentBackground);
-    connect(Llab, &platform::qt::LabelCanvas::clicked, this, [this](int id) { Llab_Click(id); });
+    connect(Llab, &platform::qt::LabelCanvas::clicked, this, [this](int id) { onLlabClicked(id); });
     TeamImage = new QLabel(leader);
     TeamImage->setObjectName("TeamImage");
     TeamImage->hide();
@@ -116,19 +116,19 @@ OpeningScreenView::OpeningScreenView(MainWindow& window) : QObject(&window), win
     }
     LeaderPictureList = new QComboBox(leader);
     LeaderPictureList->setObjectName("LeaderPictureList");
-    connect(LeaderPictureList, &QComboBox::activated, this, [this](int i) { LeaderPictureList_Click(i); });
+    connect(LeaderPictureList, &QComboBox::activated, this, [this](int i) { onLeaderPictureListClicked(i); });
     OpeningSeasonList = new QComboBox(leader);
     OpeningSeasonList->setObjectName("OpeningSeasonList");
-    connect(OpeningSeasonList, &QComboBox::activated, this, [this](int i) { OpeningSeasonList_Click(i); });
+    connect(OpeningSeasonList, &QComboBox::activated, this, [this](int i) { onOpeningSeasonListClicked(i); });
     RecentList = new QComboBox(leader);
     RecentList->setObjectName("RecentList");
-    connect(RecentList, &QComboBox::activated, this, [this](int i) { RecentList_Click(i); });
+    connect(RecentList, &QComboBox::activated, this, [this](int i) { onRecentListClicked(i); });
     LeftCommand = new QPushButton("<", leader);
     LeftCommand->setObjectName("LeftCommand");
-    connect(LeftCommand, &QPushButton::clicked, this, [this] { LeftCommand_Click(); });
+    connect(LeftCommand, &QPushButton::clicked, this, [this] { onLeftClicked(); });
     RightCommand = new QPushButton(">", leader);
     RightCommand->setObjectName("RightCommand");
-    connect(RightCommand, &QPushButton::clicked, this, [this] { RightCommand_Click(); });
+    connect(RightCommand, &QPushButton::clicked, this, [this] { onRightClicked(); });
 
     RealLifeStandingsLabel = new QLabel(window.CurrentLabel->parentWidget());
     RealLifeStandingsLabel->setObjectName("RealLifeStandingsLabel");
@@ -139,11 +139,11 @@ OpeningScreenView::OpeningScreenView(MainWindow& window) : QObject(&window), win
 bool OpeningScreenView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == RealLifeStandingsLabel) {
-            RealLifeStandingsLabel_Click();
+            onRealLifeStandingsLabelClicked();
             return true;
         }
         if (watched == window_.CurrentLabel) {
-            CurrentLabel_Click();
+            onCurrentLabelClicked();
             return true;
         }
     }
@@ -435,12 +435,12 @@ void OpeningScreenView::switchLeague(const std::string& folder, bool known) {
     rebuild();
 }
 
-void OpeningScreenView::OpeningSeasonList_Click(int index) {
+void OpeningScreenView::onOpeningSeasonListClicked(int index) {
     if (index < 0 || index >= OpeningSeasonList->count()) return;
     switchLeague(OpeningSeasonList->itemData(index).toString().toStdString(), true);
 }
 
-void OpeningScreenView::RecentList_Click(int index) {
+void OpeningScreenView::onRecentListClicked(int index) {
     if (index < 0 || index >= RecentList->count()) return;
     switchLeague(RecentList->itemData(index).toString().toStdString(), false);
 }
@@ -506,7 +506,7 @@ void OpeningScreenView::rebuild() {
     window_.PaintNews();
 }
 
-void OpeningScreenView::Slab_Click(int id) {
+void OpeningScreenView::onSlabClicked(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= standings_.SlabTeams.size()) return;
     const int team = standings_.SlabTeams[static_cast<std::size_t>(id)];
     if (team == 0 || window_.state().GameInProgress()) return;
@@ -515,7 +515,7 @@ void OpeningScreenView::Slab_Click(int id) {
     rebuild();
 }
 
-void OpeningScreenView::Llab_Click(int id) {
+void OpeningScreenView::onLlabClicked(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= panel_.Links.size()) return;
     if (window_.state().GameInProgress()) return;
     const PanelLink link = panel_.Links[static_cast<std::size_t>(id)];
@@ -568,14 +568,14 @@ void OpeningScreenView::openBoxScore(const std::string& boxFile) {
     StatReportXXX(session, "BOX", &window_);
 }
 
-void OpeningScreenView::RecentGamesGrid_Click(int row) {
+void OpeningScreenView::onRecentGamesGridClicked(int row) {
     const platform::Grid& grid = RecentGamesGrid->grid();
     if (row < 1 || row >= grid.rows()) return;
     window_.state().SetGameInProgress(false);
     openBoxScore(grid.text(row, 0));
 }
 
-void OpeningScreenView::UpcomingGamesGrid_Click(int row) {
+void OpeningScreenView::onUpcomingGamesGridClicked(int row) {
     MainMenuState& state = window_.state();
     if (row < 1 || static_cast<std::size_t>(row) > state.News.UpcomingGames.size()) return;
     core::Session& session = window_.session();
@@ -586,7 +586,7 @@ void OpeningScreenView::UpcomingGamesGrid_Click(int row) {
                                   core::HockeyFolder(session.program.Paths.DataRoot) / "Logos");
     if (!shown) return;  // a schedule entry without two teams of the league has nothing to show
     gamescreen::ui::GamePreviewWindow preview(&window_);
-    preview.Form_Activate(shown);
+    preview.onActivated(shown);
     preview.exec();
     if (!preview.PlayNowChosen) return;
     // The game starts as the scheduled league game it is, through the game start the season's
@@ -596,17 +596,17 @@ void OpeningScreenView::UpcomingGamesGrid_Click(int row) {
     rebuild();
 }
 
-void OpeningScreenView::LeaderPictureList_Click(int index) {
+void OpeningScreenView::onLeaderPictureListClicked(int index) {
     window_.state().LeaderPanelChoice = index;
     window_.PaintNews();
 }
 
-void OpeningScreenView::StandingsScroll_Change(int value) {
+void OpeningScreenView::onStandingsScrollChanged(int value) {
     window_.state().StandingsPage = value;
     window_.PaintNews();
 }
 
-void OpeningScreenView::RealLifeStandingsLabel_Click() {
+void OpeningScreenView::onRealLifeStandingsLabelClicked() {
     MainMenuState& state = window_.state();
     const std::string caption = platform::TrimSpaces(RealLifeStandingsLabel->text().toStdString());
     if (caption == "Replay Standings") state.ShowRealStandings = true;
@@ -615,19 +615,19 @@ void OpeningScreenView::RealLifeStandingsLabel_Click() {
     rebuild();
 }
 
-void OpeningScreenView::LeftCommand_Click() {
+void OpeningScreenView::onLeftClicked() {
     window_.state().NewsOffset = StepNewsOffset(window_.state().NewsOffset, false);
     window_.state().NewsRefresh = true;
     window_.SetNews();
 }
 
-void OpeningScreenView::RightCommand_Click() {
+void OpeningScreenView::onRightClicked() {
     window_.state().NewsOffset = StepNewsOffset(window_.state().NewsOffset, true);
     window_.state().NewsRefresh = true;
     window_.SetNews();
 }
 
-void OpeningScreenView::CurrentLabel_Click() {
+void OpeningScreenView::onCurrentLabelClicked() {
     const std::string address = LeagueWebAddress(window_.session().league);
     if (address.empty()) return;  // only a web page opens from here
     platform::qt::openWebPage(&window_, address, "league");

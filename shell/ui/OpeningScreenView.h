@@ -37,18 +37,18 @@ public:
     void SetOpeningSeasonList() { fillLeagueLists(); }
 
     // --- handlers ---
-    void Slab_Click(int id);
-    void Llab_Click(int id);
-    void RecentGamesGrid_Click(int row);
-    void UpcomingGamesGrid_Click(int row);
-    void LeaderPictureList_Click(int index);
-    void StandingsScroll_Change(int value);
-    void RealLifeStandingsLabel_Click();
-    void LeftCommand_Click();
-    void RightCommand_Click();
-    void CurrentLabel_Click();
-    void OpeningSeasonList_Click(int index);
-    void RecentList_Click(int index);
+    void onSlabClicked(int id);
+    void onLlabClicked(int id);
+    void onRecentGamesGridClicked(int row);
+    void onUpcomingGamesGridClicked(int row);
+    void onLeaderPictureListClicked(int index);
+    void onStandingsScrollChanged(int value);
+    void onRealLifeStandingsLabelClicked();
+    void onLeftClicked();
+    void onRightClicked();
+    void onCurrentLabelClicked();
+    void onOpeningSeasonListClicked(int index);
+    void onRecentListClicked(int index);
 
     // --- controls, by the system's names ---
     platform::qt::LabelCanvas* Slab = nullptr;

@@ -154,19 +154,19 @@ void RecordsReport(core::Session& session, QWidget* parent) {
     });
 }
 
-void InjuryMenu_Click(core::Session& session, QWidget* parent) {
+void onInjuryChosen(core::Session& session, QWidget* parent) {
     runBuilt(session, parent, BuildCurrentInjuries);
 }
 
-void InjuryHistoryMenu_Click(core::Session& session, QWidget* parent) {
+void onInjuryHistoryChosen(core::Session& session, QWidget* parent) {
     runBuilt(session, parent, BuildInjuryHistory);
 }
 
-void SuspensionsMenu_Click(core::Session& session, QWidget* parent) {
+void onSuspensionsChosen(core::Session& session, QWidget* parent) {
     runBuilt(session, parent, BuildCurrentSuspensions);
 }
 
-void HighlightsMenu_Click(core::Session& session, QWidget* parent) {
+void onHighlightsChosen(core::Session& session, QWidget* parent) {
     runBuilt(session, parent, BuildHighlights);
 }
 
@@ -174,29 +174,29 @@ void ViewLeagueDirectory(core::Session& session, QWidget* parent) {
     runBuilt(session, parent, BuildLeagueDirectory);
 }
 
-void TeamSalariesMenu_Click(core::Session& session, QWidget* parent) {
+void onTeamSalariesChosen(core::Session& session, QWidget* parent) {
     runBuilt(session, parent, BuildTeamSalaries);
 }
 
-void TopPlayerSalariesMenu_Click(core::Session& session, QWidget* parent) {
+void onTopPlayerSalariesChosen(core::Session& session, QWidget* parent) {
     runBuilt(session, parent, BuildTopPlayerSalaries);
 }
 
-void PrintTransactions_Click(core::Session& session, QWidget* parent) {
+void onPrintTransactionsClicked(core::Session& session, QWidget* parent) {
     runBuilt(session, parent, BuildTransactions);
 }
 
-void QuickLeagueReportMenu_Click(core::Session& session, QWidget* parent, const QuickLeagueSources& sources) {
+void onQuickLeagueReportChosen(core::Session& session, QWidget* parent, const QuickLeagueSources& sources) {
     RunReport(session, parent, [&session, &sources] {
         return WriteReport(session.league.LeagueFolder, BuildQuickLeagueReport(session, sources));
     });
 }
 
-void TeamVsTeamMenu_Click(core::Session& session, QWidget* parent) {
+void onTeamVsTeamChosen(core::Session& session, QWidget* parent) {
     runBuilt(session, parent, BuildTeamVersusTeam);
 }
 
-void TopMerformancesPlayerMenu_Click(core::Session& session, QWidget* parent) {
+void onTopMerformancesPlayerChosen(core::Session& session, QWidget* parent) {
     runBuilt(session, parent, BuildTopPerformances);
 }
 

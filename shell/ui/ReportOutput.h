@@ -69,20 +69,20 @@ void RunReport(core::Session& session, QWidget* parent, const std::function<std:
 
 // The records book of the league's RecordsFolder (the caller chooses the folder).
 void RecordsReport(core::Session& session, QWidget* parent = nullptr);
-void InjuryMenu_Click(core::Session& session, QWidget* parent = nullptr);
-void InjuryHistoryMenu_Click(core::Session& session, QWidget* parent = nullptr);
-void SuspensionsMenu_Click(core::Session& session, QWidget* parent = nullptr);
-void HighlightsMenu_Click(core::Session& session, QWidget* parent = nullptr);
+void onInjuryChosen(core::Session& session, QWidget* parent = nullptr);
+void onInjuryHistoryChosen(core::Session& session, QWidget* parent = nullptr);
+void onSuspensionsChosen(core::Session& session, QWidget* parent = nullptr);
+void onHighlightsChosen(core::Session& session, QWidget* parent = nullptr);
 // Called by the team editor's "League Directory" menu.
 void ViewLeagueDirectory(core::Session& session, QWidget* parent = nullptr);
-void TeamSalariesMenu_Click(core::Session& session, QWidget* parent = nullptr);
-void TopPlayerSalariesMenu_Click(core::Session& session, QWidget* parent = nullptr);
-void PrintTransactions_Click(core::Session& session, QWidget* parent = nullptr);
+void onTeamSalariesChosen(core::Session& session, QWidget* parent = nullptr);
+void onTopPlayerSalariesChosen(core::Session& session, QWidget* parent = nullptr);
+void onPrintTransactionsClicked(core::Session& session, QWidget* parent = nullptr);
 // The league reports it gathers come with their own module; until then `sources` is empty and
 // the report holds the power-rankings heading and the leaders.
-void QuickLeagueReportMenu_Click(core::Session& session, QWidget* parent = nullptr,
-                                 const QuickLeagueSources& sources = {});
-void TeamVsTeamMenu_Click(core::Session& session, QWidget* parent = nullptr);
-void TopMerformancesPlayerMenu_Click(core::Session& session, QWidget* parent = nullptr);
+void onQuickLeagueReportChosen(core::Session& session, QWidget* parent = nullptr,
+                               const QuickLeagueSources& sources = {});
+void onTeamVsTeamChosen(core::Session& session, QWidget* parent = nullptr);
+void onTopMerformancesPlayerChosen(core::Session& session, QWidget* parent = nullptr);
 
 }  // namespace shell

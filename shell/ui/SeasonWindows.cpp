@@ -55,7 +55,7 @@ season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
 
 void OpenScheduleWindow(core::Session& session, QWidget* parent) {
     season::ui::ScheduleEditorWindow window(session, SeasonHooks(session), parent);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
 }
 
@@ -68,7 +68,7 @@ bool OpenPlayoffWindow(core::Session& session, QWidget* parent, season::ui::Seas
     season::EngineGamePlayer player(session.league, program.Era, session.dice, &program.Phrases,
                                     &program.Settings.SetupData, &program.SeasonMonthNames);
     season::ui::PlayoffsWindow window(session, std::move(hooks), &player, parent);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
     return true;
 }

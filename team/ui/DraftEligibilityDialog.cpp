@@ -39,7 +39,7 @@ DraftEligibilityDialog::DraftEligibilityDialog(core::League& league, QWidget* pa
     connect(ok, &QPushButton::clicked, this, [this] { onOkClicked(); });
 }
 
-void DraftEligibilityDialog::Form_Activate() {
+void DraftEligibilityDialog::onActivated() {
     const EligibilityTexts t = DraftEligibilityTexts(league_.Rules.LeagueRules);
     for (std::size_t r = 0; r < 4; ++r) {
         mins()[r]->setText(QString::fromStdString(t.Min[r]));
@@ -73,7 +73,7 @@ void DraftEligibilityDialog::onOkClicked() {
 
 void ShowDraftEligibility(core::League& league, QWidget* parent) {
     DraftEligibilityDialog window(league, parent);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
 }
 

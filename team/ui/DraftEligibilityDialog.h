@@ -16,7 +16,7 @@ class DraftEligibilityDialog : public QDialog {
 public:
     explicit DraftEligibilityDialog(core::League& league, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     // Stores the range and hides the window; an entry outside 16 bits or a failed write is
     // reported and the window stays.
     void onOkClicked();

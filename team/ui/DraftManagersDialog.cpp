@@ -32,8 +32,8 @@ DraftManagersDialog::DraftManagersDialog(core::League& league, draft::DraftState
     auto* layout = new QHBoxLayout(this);
     auto* bar = new QMenuBar(this);
     QMenu* tools = bar->addMenu("&Tools");
-    tools->addAction("All &Computer General Managers", this, [this] { ALLCOMPUTERGM_Click(); });
-    tools->addAction("All &Human General Managers", this, [this] { ALLHUMANGM_Click(); });
+    tools->addAction("All &Computer General Managers", this, [this] { onAllComputerGmClicked(); });
+    tools->addAction("All &Human General Managers", this, [this] { onAllHumanGmClicked(); });
     layout->setMenuBar(bar);
 
     TeamList = new QListWidget(this);
@@ -69,21 +69,21 @@ DraftManagersDialog::DraftManagersDialog(core::League& league, draft::DraftState
         scroll->setMinimumWidth(220);
         grid->addWidget(scroll, k, 1, 1, 2);
         Scroll[static_cast<std::size_t>(k)] = scroll;
-        connect(scroll, &QScrollBar::valueChanged, this, [this, k] { Scroll_Change(k); });
+        connect(scroll, &QScrollBar::valueChanged, this, [this, k] { onScrollChanged(k); });
     }
     frame1Layout->addWidget(preferencesFrame);
     okButton = new QPushButton("&Ok", managersFrame);
     frame1Layout->addWidget(okButton);
     layout->addWidget(managersFrame, 1);
 
-    connect(TeamList, &QListWidget::currentRowChanged, this, [this](int row) { TeamList_Click(row); });
+    connect(TeamList, &QListWidget::currentRowChanged, this, [this](int row) { onTeamListClicked(row); });
     for (int k = 1; k <= 2; ++k)
         connect(GMOption[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
-                [this, k] { GMOption_Click(k); });
+                [this, k] { onGmOptionClicked(k); });
     connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
 }
 
-void DraftManagersDialog::Form_Activate() {
+void DraftManagersDialog::onActivated() {
     try {
         state_.files = core::LoadDraftFiles(league_.LeagueFolder);
     } catch (const std::exception& e) {
@@ -99,7 +99,7 @@ void DraftManagersDialog::Form_Activate() {
     if (!draftTeams_.empty()) TeamList->setCurrentRow(0);
 }
 
-void DraftManagersDialog::TeamList_Click(int index) {
+void DraftManagersDialog::onTeamListClicked(int index) {
     if (index < 0 || index >= static_cast<int>(draftTeams_.size())) return;
     ShownGMTeam = draftTeams_[static_cast<std::size_t>(index)];
     DisplayTeam();
@@ -119,12 +119,12 @@ void DraftManagersDialog::DisplayTeam() {
         Scroll[static_cast<std::size_t>(k)]->setValue(draft::DraftPreferenceOf(state_, team, k));
 }
 
-void DraftManagersDialog::GMOption_Click(int k) {
+void DraftManagersDialog::onGmOptionClicked(int k) {
     draft::SetDraftManager(state_, ShownGMTeam, k - 1);
     DisplayTeam();
 }
 
-void DraftManagersDialog::Scroll_Change(int k) {
+void DraftManagersDialog::onScrollChanged(int k) {
     draft::SetDraftPreference(state_, ShownGMTeam, k, Scroll[static_cast<std::size_t>(k)]->value());
 }
 
@@ -137,8 +137,8 @@ void DraftManagersDialog::setAll(int kind) {
     DisplayTeam();
 }
 
-void DraftManagersDialog::ALLCOMPUTERGM_Click() { setAll(draft::kComputerGM); }
-void DraftManagersDialog::ALLHUMANGM_Click() { setAll(draft::kHumanGM); }
+void DraftManagersDialog::onAllComputerGmClicked() { setAll(draft::kComputerGM); }
+void DraftManagersDialog::onAllHumanGmClicked() { setAll(draft::kHumanGM); }
 
 void DraftManagersDialog::onOkClicked() {
     try {
@@ -153,7 +153,7 @@ void DraftManagersDialog::onOkClicked() {
 void ShowDraftGeneralManagers(core::League& league, QWidget* parent) {
     draft::DraftState state;
     DraftManagersDialog window(league, state, parent);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
 }
 

@@ -25,13 +25,13 @@ public:
     // The draft room hands over its draft state; the main window's menu a fresh one.
     DraftManagersDialog(core::League& league, draft::DraftState& state, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void DisplayTeam();
-    void TeamList_Click(int index);
-    void GMOption_Click(int k);
-    void Scroll_Change(int k);
-    void ALLCOMPUTERGM_Click();
-    void ALLHUMANGM_Click();
+    void onTeamListClicked(int index);
+    void onGmOptionClicked(int k);
+    void onScrollChanged(int k);
+    void onAllComputerGmClicked();
+    void onAllHumanGmClicked();
     void onOkClicked();
 
     QListWidget* TeamList = nullptr;

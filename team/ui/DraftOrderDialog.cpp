@@ -36,8 +36,8 @@ DraftOrderDialog::DraftOrderDialog(core::TeamLoad& load, draft::DraftState& stat
 
     auto* bar = new QMenuBar(this);
     QMenu* tools = bar->addMenu("&Tools");
-    tools->addAction("&Clear Draft Grid", this, [this] { CLEARDRAFTGRID_Click(); });
-    tools->addAction("&Random Draft Order", this, [this] { RANDOMDRAFTORDER_Click(); });
+    tools->addAction("&Clear Draft Grid", this, [this] { onClearDraftGridClicked(); });
+    tools->addAction("&Random Draft Order", this, [this] { onRandomDraftOrderClicked(); });
     layout->setMenuBar(bar);
 
     layout->addWidget(
@@ -67,19 +67,20 @@ DraftOrderDialog::DraftOrderDialog(core::TeamLoad& load, draft::DraftState& stat
     layout->addWidget(Grid, 1);
     layout->addWidget(new QLabel("* Pick already made.", this));
 
-    connect(TeamList, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { TeamList_Click(i); });
+    connect(TeamList, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int i) { onTeamListClicked(i); });
     connect(RoundsList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int i) { RoundsList_Click(i); });
+            [this](int i) { onRoundsListClicked(i); });
     for (int k = 1; k <= 2; ++k)
         connect(DraftStyle[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
-                [this, k] { DraftStyle_Click(k); });
+                [this, k] { onDraftStyleClicked(k); });
     connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
-    connect(Grid, &platform::qt::GridView::cellClicked, this, [this](int r, int c) { Grid_Click(r, c); });
+    connect(Grid, &platform::qt::GridView::cellClicked, this, [this](int r, int c) { onGridClicked(r, c); });
 }
 
 void DraftOrderDialog::tell(const std::string& text) { platform::qt::dialogs().message(this, q(text)); }
 
-void DraftOrderDialog::Form_Activate() {
+void DraftOrderDialog::onActivated() {
     try {
         state_.files = core::LoadDraftFiles(load_.league.LeagueFolder);
     } catch (const std::exception& e) {
@@ -122,7 +123,7 @@ void DraftOrderDialog::DisplayGrid() {
     Grid->refresh();
 }
 
-void DraftOrderDialog::Grid_Click(int row, int col) {
+void DraftOrderDialog::onGridClicked(int row, int col) {
     if (row < 1 || col < 1) return;
     state_.DraftRound = col;
     state_.DraftPickNo = row;
@@ -162,17 +163,17 @@ void DraftOrderDialog::Grid_Click(int row, int col) {
     DisplayGrid();
 }
 
-void DraftOrderDialog::TeamList_Click(int index) {
+void DraftOrderDialog::onTeamListClicked(int index) {
     SelectedDraftTeam = index >= 0 && index < teamCount() ? draftTeams_[static_cast<std::size_t>(index)] : 0;
 }
 
-void DraftOrderDialog::RoundsList_Click(int index) {
+void DraftOrderDialog::onRoundsListClicked(int index) {
     if (index < 0) return;
     state_.settings().RoundCount = static_cast<std::uint8_t>(index + 1);
     DisplayGrid();
 }
 
-void DraftOrderDialog::DraftStyle_Click(int k) {
+void DraftOrderDialog::onDraftStyleClicked(int k) {
     state_.settings().DraftStyle = static_cast<std::uint8_t>(k);
 }
 
@@ -186,7 +187,7 @@ void DraftOrderDialog::onOkClicked() {
     accept();
 }
 
-void DraftOrderDialog::CLEARDRAFTGRID_Click() {
+void DraftOrderDialog::onClearDraftGridClicked() {
     if (platform::qt::dialogs().question(this, "Clear all undrafted positions?") != platform::qt::Answer::Yes)
         return;
     draft::ClearDraftGrid(state_, teamCount());
@@ -199,7 +200,7 @@ void DraftOrderDialog::CLEARDRAFTGRID_Click() {
     DisplayGrid();
 }
 
-void DraftOrderDialog::RANDOMDRAFTORDER_Click() {
+void DraftOrderDialog::onRandomDraftOrderClicked() {
     if (draft::DraftHasBegun(state_, teamCount())) {
         tell("The draft has already begun!");
         return;
@@ -216,7 +217,7 @@ void DraftOrderDialog::RANDOMDRAFTORDER_Click() {
 void ShowDraftOrder(core::TeamLoad& load, QWidget* parent) {
     draft::DraftState state;
     DraftOrderDialog window(load, state, parent);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
 }
 

@@ -28,15 +28,15 @@ public:
     // The draft room hands over its draft state; the main window's menu a fresh one.
     DraftOrderDialog(core::TeamLoad& load, draft::DraftState& state, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void DisplayGrid();
-    void Grid_Click(int row, int col);
-    void TeamList_Click(int index);
-    void RoundsList_Click(int index);
-    void DraftStyle_Click(int k);
+    void onGridClicked(int row, int col);
+    void onTeamListClicked(int index);
+    void onRoundsListClicked(int index);
+    void onDraftStyleClicked(int k);
     void onOkClicked();
-    void CLEARDRAFTGRID_Click();
-    void RANDOMDRAFTORDER_Click();
+    void onClearDraftGridClicked();
+    void onRandomDraftOrderClicked();
 
     platform::qt::GridView* Grid = nullptr;
     QComboBox* TeamList = nullptr;

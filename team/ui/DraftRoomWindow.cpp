@@ -83,8 +83,8 @@ void DraftRoomWindow::buildWindow() {
     partial->setObjectName("DELETEPARTIALPLAYERS");
     QAction* eligibility = tools->addAction("Set Draft Eligibility");
     eligibility->setObjectName("SetDraftEligibiltyMenu");
-    connect(partial, &QAction::triggered, this, [this] { DELETEPARTIALPLAYERS_Click(); });
-    connect(eligibility, &QAction::triggered, this, [this] { SetDraftEligibiltyMenu_Click(); });
+    connect(partial, &QAction::triggered, this, [this] { onDeletePartialPlayersClicked(); });
+    connect(eligibility, &QAction::triggered, this, [this] { onSetDraftEligibiltyChosen(); });
     outer->setMenuBar(menu);
 
     auto* body = new QHBoxLayout;
@@ -235,26 +235,26 @@ void DraftRoomWindow::buildWindow() {
     connect(computerSuggestButton, &QPushButton::clicked, this, [this] { onComputerSuggestClicked(); });
     connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
     connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
-    connect(CSVCommand, &QPushButton::clicked, this, [this] { CsvCommand_Click(); });
+    connect(CSVCommand, &QPushButton::clicked, this, [this] { onCsvClicked(); });
     connect(deleteButton, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
-    connect(DraftCommand, &QPushButton::clicked, this, [this] { DraftCommand_Click(); });
-    connect(ContinueCommand, &QPushButton::clicked, this, [this] { ContinueCommand_Click(); });
-    connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { TeamList_Click(i); });
+    connect(DraftCommand, &QPushButton::clicked, this, [this] { onDraftClicked(); });
+    connect(ContinueCommand, &QPushButton::clicked, this, [this] { onContinueClicked(); });
+    connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { onTeamListClicked(i); });
     connect(ViewPicksList, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { ViewPicksList_Click(i); });
+            [this](int i) { onViewPicksListClicked(i); });
     for (int k = 1; k <= 2; ++k)
         connect(DraftOption[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
-                [this, k] { DraftOption_Click(k); });
+                [this, k] { onDraftOptionClicked(k); });
     for (int k = 1; k <= 3; ++k)
         connect(PauseOption[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
-                [this, k] { PauseOption_Click(k); });
-    connect(OpeningCheck, &QCheckBox::clicked, this, [this] { OpeningCheck_Click(); });
+                [this, k] { onPauseOptionClicked(k); });
+    connect(OpeningCheck, &QCheckBox::clicked, this, [this] { onOpeningCheckClicked(); });
     connect(Grid, &platform::qt::GridView::cellClicked, this, [this](int row, int col) {
         ListState.CurrentColumn = col;
-        Grid_Click(row);
+        onGridClicked(row);
     });
     connect(HeaderGrid, &platform::qt::GridView::cellPressed, this,
-            [this](int, int col, Qt::MouseButton) { HeaderGrid_MouseDown(col); });
+            [this](int, int col, Qt::MouseButton) { onHeaderGridPressed(col); });
     connect(DisplayList, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         State.files.DraftLogHeader.AgentDisplayChoice = static_cast<std::uint8_t>(i);
         DisplayAgents();
@@ -323,7 +323,7 @@ void DraftRoomWindow::saveDraftFiles() {
     }
 }
 
-void DraftRoomWindow::Form_Activate() {
+void DraftRoomWindow::onActivated() {
     core::SetupRecord& setup = session_.program.Settings.SetupData;
     OpeningCheck->setChecked(setup.OpeningScreenChoice == team::draft::kDraftRoomStartup);
     loadDraftFiles();
@@ -355,19 +355,19 @@ void DraftRoomWindow::Form_Activate() {
     ContinueCommand->setEnabled(h.DraftMode != 1);
     if (h.PauseChoice < 1 || h.PauseChoice > 3) h.PauseChoice = 3;
     PauseOption[h.PauseChoice]->setChecked(true);
-    PauseOption_Click(h.PauseChoice);
+    onPauseOptionClicked(h.PauseChoice);
     if (!AgentsLoaded) LoadAgents();
     ListState.SkipAgentDisplay = false;
     if (h.DraftMode != 1 && h.DraftMode != 2) h.DraftMode = 1;
     DraftOption[h.DraftMode]->setChecked(true);
-    DraftOption_Click(h.DraftMode);
+    onDraftOptionClicked(h.DraftMode);
     if (h.DraftMode == 1 && State.DraftTeamOnClock >= 1) {
         const auto it = std::find(DraftTeams.begin(), DraftTeams.end(), State.DraftTeamOnClock);
         if (it != DraftTeams.end()) {
             showTeamOnClock();
             const int index = static_cast<int>(it - DraftTeams.begin());
             TeamList->setCurrentIndex(index);
-            TeamList_Click(index);
+            onTeamListClicked(index);
         }
     }
 }
@@ -438,12 +438,12 @@ void DraftRoomWindow::DisplayPlayer() {
     RatingsGrid->refresh();
 }
 
-void DraftRoomWindow::Grid_Click(int row) {
+void DraftRoomWindow::onGridClicked(int row) {
     State.SelectedSlot = team::draft::SelectAgent(Grid->grid(), row, players());
     DisplayPlayer();
 }
 
-void DraftRoomWindow::HeaderGrid_MouseDown(int col) {
+void DraftRoomWindow::onHeaderGridPressed(int col) {
     team::draft::SortByHeading(Grid->grid(), ListState, col);
     Grid->refresh();
 }
@@ -483,9 +483,9 @@ void DraftRoomWindow::onModifyDraftOrderClicked() {
     saveDraftFiles();
     core::TeamLoad load = teamLoad();
     DraftOrderDialog order(load, State, this);
-    order.Form_Activate();
+    order.onActivated();
     runModal(order);
-    Form_Activate();
+    onActivated();
     DisplayAgents();
 }
 
@@ -493,9 +493,9 @@ void DraftRoomWindow::onGeneralManagersClicked() {
     saveDraftFiles();
     ListState.SkipAgentDisplay = true;
     DraftManagersDialog managers(session_.league, State, this);
-    managers.Form_Activate();
+    managers.onActivated();
     runModal(managers);
-    Form_Activate();
+    onActivated();
 }
 
 void DraftRoomWindow::onViewClicked() {
@@ -508,7 +508,7 @@ void DraftRoomWindow::onViewClicked() {
     team::draft::SetSalaryForFreeAgent(p, session_.program.Era);
     // The card works on a copy: no spare slot and no scratch file.
     if (hooks_.OpenPlayerCard) hooks_.OpenPlayerCard(this, core::PlayerRecord(p));
-    Form_Activate();
+    onActivated();
 }
 
 void DraftRoomWindow::onComputerSuggestClicked() {
@@ -531,7 +531,7 @@ void DraftRoomWindow::onViewPrintClicked() {
                       team::draft::FreeAgentReportLines(Grid->grid()));
 }
 
-void DraftRoomWindow::CsvCommand_Click() {
+void DraftRoomWindow::onCsvClicked() {
     if (!hooks_.ExportCsv) return notAvailable("The CSV export");
     hooks_.ExportCsv(this, team::draft::FreeAgentCsvGrid(Grid->grid()));
 }
@@ -557,7 +557,7 @@ void DraftRoomWindow::onDeleteClicked() {
     DisplayAgents();
 }
 
-void DraftRoomWindow::DraftCommand_Click() {
+void DraftRoomWindow::onDraftClicked() {
     core::TeamLoad load = teamLoad();
     team::draft::HumanPickResult result;
     try {
@@ -574,7 +574,7 @@ void DraftRoomWindow::DraftCommand_Click() {
     DisplayPlayer();
 }
 
-void DraftRoomWindow::ContinueCommand_Click() {
+void DraftRoomWindow::onContinueClicked() {
     core::TeamLoad load = teamLoad();
     try {
         afterLoop(team::draft::ContinueDraft(load, State));
@@ -593,7 +593,7 @@ void DraftRoomWindow::afterLoop(const team::draft::LoopResult& loop) {
     DisplayAgents();
 }
 
-void DraftRoomWindow::TeamList_Click(int index) {
+void DraftRoomWindow::onTeamListClicked(int index) {
     if (index < 0 || index >= static_cast<int>(DraftTeams.size())) return;
     State.DraftTeamOnClock = DraftTeams[static_cast<std::size_t>(index)];
     showTeamOnClock();
@@ -605,7 +605,7 @@ void DraftRoomWindow::TeamList_Click(int index) {
     }
 }
 
-void DraftRoomWindow::ViewPicksList_Click(int index) {
+void DraftRoomWindow::onViewPicksListClicked(int index) {
     if (index < 0 || index >= static_cast<int>(DraftTeams.size())) return;
     if (!hooks_.ShowReport) return notAvailable("The report viewer");
     hooks_.ShowReport(this, team::draft::kDraftPicksReportKind,
@@ -613,25 +613,25 @@ void DraftRoomWindow::ViewPicksList_Click(int index) {
                                                          DraftTeams[static_cast<std::size_t>(index)]));
 }
 
-void DraftRoomWindow::DraftOption_Click(int k) {
+void DraftRoomWindow::onDraftOptionClicked(int k) {
     DraftCommand->setEnabled(true);
     TeamList->setEnabled(k == 1);
     ContinueCommand->setEnabled(k == 2);
     State.files.DraftLogHeader.DraftMode = static_cast<std::uint8_t>(k);
 }
 
-void DraftRoomWindow::PauseOption_Click(int k) {
+void DraftRoomWindow::onPauseOptionClicked(int k) {
     State.files.DraftLogHeader.PauseChoice = static_cast<std::uint8_t>(k);
 }
 
-void DraftRoomWindow::OpeningCheck_Click() {
+void DraftRoomWindow::onOpeningCheckClicked() {
     core::SetupRecord& setup = session_.program.Settings.SetupData;
     setup.OpeningScreenChoice = static_cast<std::uint8_t>(
         team::draft::StartupChoiceAfter(setup.OpeningScreenChoice, OpeningCheck->isChecked()));
     if (hooks_.SaveSetup) hooks_.SaveSetup();
 }
 
-void DraftRoomWindow::DELETEPARTIALPLAYERS_Click() {
+void DraftRoomWindow::onDeletePartialPlayersClicked() {
     const QString text =
         "Delete all partial season player records for players who played with multiple teams?";
     if (dialogs().question(this, text, text) != platform::qt::Answer::Yes) return;
@@ -644,7 +644,7 @@ void DraftRoomWindow::DELETEPARTIALPLAYERS_Click() {
     DisplayAgents();
 }
 
-void DraftRoomWindow::SetDraftEligibiltyMenu_Click() {
+void DraftRoomWindow::onSetDraftEligibiltyChosen() {
     ShowDraftEligibility(session_.league, this);
     DisplayAgents();
 }

@@ -69,7 +69,7 @@ public:
     core::Session& session() { return session_; }
     core::LeaguePlayers& players() { return session_.league.Players; }
 
-    void Form_Activate();
+    void onActivated();
     void LoadAgents();
     void DisplayAgents(bool forceRefresh = false);
     void DisplayPlayer();
@@ -85,19 +85,19 @@ public:
     void onComputerSuggestClicked();   // Computer Suggest
     void onRefreshClicked();           // Refresh
     void onViewPrintClicked();         // View/Print
-    void CsvCommand_Click();
+    void onCsvClicked();
     void onDeleteClicked();  // Delete
-    void DraftCommand_Click();
-    void ContinueCommand_Click();
-    void TeamList_Click(int index);
-    void ViewPicksList_Click(int index);
-    void DraftOption_Click(int k);
-    void PauseOption_Click(int k);
-    void OpeningCheck_Click();
-    void DELETEPARTIALPLAYERS_Click();
-    void SetDraftEligibiltyMenu_Click();
-    void Grid_Click(int row);
-    void HeaderGrid_MouseDown(int col);
+    void onDraftClicked();
+    void onContinueClicked();
+    void onTeamListClicked(int index);
+    void onViewPicksListClicked(int index);
+    void onDraftOptionClicked(int k);
+    void onPauseOptionClicked(int k);
+    void onOpeningCheckClicked();
+    void onDeletePartialPlayersClicked();
+    void onSetDraftEligibiltyChosen();
+    void onGridClicked(int row);
+    void onHeaderGridPressed(int col);
 
     QComboBox* TeamList = nullptr;
     QComboBox* ViewPicksList = nullptr;

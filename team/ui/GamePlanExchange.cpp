@@ -74,7 +74,7 @@ std::filesystem::path ExportCoachCommand(core::TeamLoad& load,
 bool ShowImportCoaches(core::TeamLoad& load, int team, const platform::qt::LookInPlaces& places,
                        QWidget* parent) {
     GamePlanImportDialog window(load, team, places, parent);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
     return window.Imported;
 }

@@ -17,17 +17,17 @@ GamePlanExportFolderDialog::GamePlanExportFolderDialog(platform::qt::LookInPlace
     inner->addWidget(Picker);
     layout->addWidget(frame);
     Picker->addButton("Export Vossfield-Data/Hockey Folder", [this] { onDataTreeClicked(); });
-    Picker->addButton("Export To Highlighted Folder", [this] { HighlightFolderCommand_Click(); });
-    Picker->addButton("Export To Game Folder", [this] { LookInGameCommand_Click(); });
-    Picker->addButton("Export To League Folder", [this] { LookInLeagueFolderFolderCommand_Click(); });
-    Picker->addButton("Export To Downloads Folder", [this] { LookInDownloadsFolderCommand_Click(); });
+    Picker->addButton("Export To Highlighted Folder", [this] { onHighlightFolderClicked(); });
+    Picker->addButton("Export To Game Folder", [this] { onLookInGameClicked(); });
+    Picker->addButton("Export To League Folder", [this] { onLookInLeagueFolderFolderClicked(); });
+    Picker->addButton("Export To Downloads Folder", [this] { onLookInDownloadsFolderClicked(); });
     auto* cancel = new QPushButton("Cancel", this);
     layout->addWidget(cancel);
-    connect(cancel, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     resize(420, 520);
 }
 
-void GamePlanExportFolderDialog::Form_Activate() {
+void GamePlanExportFolderDialog::onActivated() {
     CoachExportFolder = kCancelExport;
     Picker->setFolder(places_.LeagueFolder);
 }
@@ -39,26 +39,26 @@ void GamePlanExportFolderDialog::choose(const std::filesystem::path& folder) {
 }
 
 void GamePlanExportFolderDialog::onDataTreeClicked() { choose(places_.DataTree); }
-void GamePlanExportFolderDialog::HighlightFolderCommand_Click() { choose(Picker->highlighted()); }
-void GamePlanExportFolderDialog::LookInGameCommand_Click() { choose(places_.ProgramFolder); }
-void GamePlanExportFolderDialog::LookInLeagueFolderFolderCommand_Click() { choose(places_.LeagueFolder); }
-void GamePlanExportFolderDialog::LookInDownloadsFolderCommand_Click() {
+void GamePlanExportFolderDialog::onHighlightFolderClicked() { choose(Picker->highlighted()); }
+void GamePlanExportFolderDialog::onLookInGameClicked() { choose(places_.ProgramFolder); }
+void GamePlanExportFolderDialog::onLookInLeagueFolderFolderClicked() { choose(places_.LeagueFolder); }
+void GamePlanExportFolderDialog::onLookInDownloadsFolderClicked() {
     // Without a Downloads folder the list stays at the fallback, and that is the folder given.
     Picker->lookInDownloads(places_.SeasonsFolder);
     choose(Picker->folder());
 }
 
-void GamePlanExportFolderDialog::CancelCommand_Click() {
+void GamePlanExportFolderDialog::onCancelClicked() {
     CoachExportFolder = kCancelExport;
     hide();
     done(QDialog::Rejected);
 }
 
-void GamePlanExportFolderDialog::reject() { CancelCommand_Click(); }
+void GamePlanExportFolderDialog::reject() { onCancelClicked(); }
 
 std::string ChooseCoachExportFolder(const platform::qt::LookInPlaces& places, QWidget* parent) {
     GamePlanExportFolderDialog window(places, parent);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
     return window.CoachExportFolder;
 }

@@ -18,13 +18,13 @@ class GamePlanExportFolderDialog : public QDialog {
 public:
     GamePlanExportFolderDialog(platform::qt::LookInPlaces places, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void onDataTreeClicked();  // the data tree
-    void HighlightFolderCommand_Click();
-    void LookInGameCommand_Click();
-    void LookInLeagueFolderFolderCommand_Click();
-    void LookInDownloadsFolderCommand_Click();
-    void CancelCommand_Click();
+    void onHighlightFolderClicked();
+    void onLookInGameClicked();
+    void onLookInLeagueFolderFolderClicked();
+    void onLookInDownloadsFolderClicked();
+    void onCancelClicked();
 
     std::string CoachExportFolder = kCancelExport;
     platform::qt::FolderPicker* Picker = nullptr;

@@ -35,9 +35,9 @@ GamePlanImportDialog::GamePlanImportDialog(core::TeamLoad& load, int importCoach
     Picker = new platform::qt::FolderPicker(from);
     fromLayout->addWidget(Picker);
     Picker->addButton("Look In Vossfield-Data/Hockey Folder", [this] { onDataTreeClicked(); });
-    Picker->addButton("Look In Game Folder", [this] { LookInGameCommand_Click(); });
-    Picker->addButton("Look In League Folder", [this] { LookInLeagueFolderFolderCommand_Click(); });
-    Picker->addButton("Look In Downloads Folder", [this] { LookInDownloadsFolderCommand_Click(); });
+    Picker->addButton("Look In Game Folder", [this] { onLookInGameClicked(); });
+    Picker->addButton("Look In League Folder", [this] { onLookInLeagueFolderFolderClicked(); });
+    Picker->addButton("Look In Downloads Folder", [this] { onLookInDownloadsFolderClicked(); });
     auto* exit = new QPushButton("Exit", from);
     fromLayout->addWidget(exit);
     layout->addWidget(files, 1);
@@ -52,7 +52,7 @@ GamePlanImportDialog::GamePlanImportDialog(core::TeamLoad& load, int importCoach
     resize(720, 480);
 }
 
-void GamePlanImportDialog::Form_Activate() {
+void GamePlanImportDialog::onActivated() {
     if (SkipActiveateImportCoaches) {
         SkipActiveateImportCoaches = false;
         return;
@@ -109,10 +109,8 @@ void GamePlanImportDialog::onCoachFileDoubleClicked(int row) {
 }
 
 void GamePlanImportDialog::onDataTreeClicked() { Picker->setFolder(places_.DataTree); }
-void GamePlanImportDialog::LookInDownloadsFolderCommand_Click() { Picker->lookInDownloads(places_.DataTree); }
-void GamePlanImportDialog::LookInGameCommand_Click() { Picker->setFolder(places_.ProgramFolder); }
-void GamePlanImportDialog::LookInLeagueFolderFolderCommand_Click() {
-    Picker->setFolder(places_.LeagueFolder);
-}
+void GamePlanImportDialog::onLookInDownloadsFolderClicked() { Picker->lookInDownloads(places_.DataTree); }
+void GamePlanImportDialog::onLookInGameClicked() { Picker->setFolder(places_.ProgramFolder); }
+void GamePlanImportDialog::onLookInLeagueFolderFolderClicked() { Picker->setFolder(places_.LeagueFolder); }
 
 }  // namespace team::ui

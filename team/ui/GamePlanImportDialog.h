@@ -21,12 +21,12 @@ public:
     GamePlanImportDialog(core::TeamLoad& load, int importCoachTeam, platform::qt::LookInPlaces places,
                          QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void onCoachFileDoubleClicked(int row);
     void onDataTreeClicked();  // the data tree
-    void LookInDownloadsFolderCommand_Click();
-    void LookInGameCommand_Click();
-    void LookInLeagueFolderFolderCommand_Click();
+    void onLookInDownloadsFolderClicked();
+    void onLookInGameClicked();
+    void onLookInLeagueFolderFolderClicked();
 
     // The coach files listed, in the list's order.
     std::vector<std::string> fileNames() const;

@@ -50,11 +50,11 @@ ManagerDashboardWindow::ManagerDashboardWindow(core::League& league, const core:
     auto* menus = new QMenuBar(this);
     layout->setMenuBar(menus);
     QMenu* gms = menus->addMenu("General Managers");
-    gms->addAction("Set All To Computer", this, [this] { SetAllGM_Click(true); });
-    gms->addAction("Set All To Human", this, [this] { SetAllGM_Click(false); });
+    gms->addAction("Set All To Computer", this, [this] { onSetAllGMClicked(true); });
+    gms->addAction("Set All To Human", this, [this] { onSetAllGMClicked(false); });
     QMenu* coaches = menus->addMenu("Coaches");
-    coaches->addAction("Set All To Computer", this, [this] { SetAllCoach_Click(true); });
-    coaches->addAction("Set All To Human", this, [this] { SetAllCoach_Click(false); });
+    coaches->addAction("Set All To Computer", this, [this] { onSetAllCoachClicked(true); });
+    coaches->addAction("Set All To Human", this, [this] { onSetAllCoachClicked(false); });
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
@@ -67,7 +67,7 @@ ManagerDashboardWindow::ManagerDashboardWindow(core::League& league, const core:
         new QLabel("Click computer/human to toggle between computer or human GM or coach.", status));
     body->addWidget(status, 3);
     connect(TeamGrid, &platform::qt::GridView::cellDoubleClicked, this,
-            [this](int row, int col) { TeamGrid_DblClick(row, col); });
+            [this](int row, int col) { onTeamGridDoubleClicked(row, col); });
 
     auto* tools = new QVBoxLayout;
     body->addLayout(tools, 2);
@@ -130,14 +130,14 @@ ManagerDashboardWindow::ManagerDashboardWindow(core::League& league, const core:
     tools->addStretch(1);
 
     connect(ExecuteCoachingToolsCommand, &QPushButton::clicked, this,
-            [this] { ExecuteCoachingToolsCommand_Click(); });
+            [this] { onExecuteCoachingToolsClicked(); });
     connect(ExecuteRosterToolsCommand, &QPushButton::clicked, this,
-            [this] { ExecuteRosterToolsCommand_Click(); });
+            [this] { onExecuteRosterToolsClicked(); });
     connect(RosterLimitFULLlist, &QComboBox::activated, this,
-            [this](int entry) { RosterLimitFULLlist_Click(entry); });
-    connect(RostersCommand, &QPushButton::clicked, this, [this] { RostersCommand_Click(); });
-    connect(DraftCommand, &QPushButton::clicked, this, [this] { DraftCommand_Click(); });
-    connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
+            [this](int entry) { onRosterLimitFULLlistClicked(entry); });
+    connect(RostersCommand, &QPushButton::clicked, this, [this] { onRostersClicked(); });
+    connect(DraftCommand, &QPushButton::clicked, this, [this] { onDraftClicked(); });
+    connect(ExitCommand, &QPushButton::clicked, this, [this] { onExitClicked(); });
     resize(1180, 700);
     // The main window's texture as the background (its icon comes with it as the parent);
     // without a texture the window keeps its plain look.
@@ -167,7 +167,7 @@ void ManagerDashboardWindow::report(const std::string& error) {
                                     platform::qt::Icon::Critical);
 }
 
-void ManagerDashboardWindow::Form_Activate() {
+void ManagerDashboardWindow::onActivated() {
     const core::RulesRecord& rules = league_.Rules.LeagueRules;
     fillList(RosterLimitFULLlist, RosterLimitEntries());
     fillList(GoalieLimitList, GoalieLimitEntries());
@@ -212,7 +212,7 @@ void ManagerDashboardWindow::DisplayGeneralManagerDashboardTeams() {
     TeamGrid->refresh();
 }
 
-void ManagerDashboardWindow::TeamGrid_DblClick(int row, int col) {
+void ManagerDashboardWindow::onTeamGridDoubleClicked(int row, int col) {
     if (row < kFirstTeamRow || row >= static_cast<int>(RowTeams.size())) return;
     const int team = RowTeams[static_cast<std::size_t>(row)];
     try {
@@ -236,7 +236,7 @@ void ManagerDashboardWindow::TeamGrid_DblClick(int row, int col) {
     DisplayGeneralManagerDashboardTeams();
 }
 
-void ManagerDashboardWindow::SetAllGM_Click(bool computer) {
+void ManagerDashboardWindow::onSetAllGMClicked(bool computer) {
     try {
         SetAllComputerGM(league_, computer);
     } catch (const std::exception& e) {
@@ -245,7 +245,7 @@ void ManagerDashboardWindow::SetAllGM_Click(bool computer) {
     DisplayGeneralManagerDashboardTeams();
 }
 
-void ManagerDashboardWindow::SetAllCoach_Click(bool computer) {
+void ManagerDashboardWindow::onSetAllCoachClicked(bool computer) {
     try {
         SetAllComputerCoach(league_, computer);
     } catch (const std::exception& e) {
@@ -254,7 +254,7 @@ void ManagerDashboardWindow::SetAllCoach_Click(bool computer) {
     DisplayGeneralManagerDashboardTeams();
 }
 
-void ManagerDashboardWindow::ExecuteCoachingToolsCommand_Click() {
+void ManagerDashboardWindow::onExecuteCoachingToolsClicked() {
     CoachingTools tools;
     tools.DefaultPlayerUsage = DefaultPlayerUsageSettingsCheck->isChecked();
     tools.ComputerDepth = ComputerDepthCheck->isChecked();
@@ -278,7 +278,7 @@ void ManagerDashboardWindow::ExecuteCoachingToolsCommand_Click() {
     platform::qt::dialogs().message(this, "Complete!");
 }
 
-void ManagerDashboardWindow::ExecuteRosterToolsCommand_Click() {
+void ManagerDashboardWindow::onExecuteRosterToolsClicked() {
     RosterTools tools;
     tools.DressToLeagueLimits = SetAllRostersToLeagueLimitCheck->isChecked();
     tools.ReduceToLeagueLimit = ReduceRostersToFULLimitCheck->isChecked();
@@ -322,28 +322,28 @@ void ManagerDashboardWindow::saveLimits(bool all) {
     }
 }
 
-void ManagerDashboardWindow::RosterLimitFULLlist_Click(int entry) {
+void ManagerDashboardWindow::onRosterLimitFULLlistClicked(int entry) {
     if (entry != RosterLimitFULLlist->currentIndex()) RosterLimitFULLlist->setCurrentIndex(entry);
     saveLimits(false);
 }
 
-void ManagerDashboardWindow::ExitCommand_Click() {
+void ManagerDashboardWindow::onExitClicked() {
     saveLimits(true);
     for (QCheckBox* box : toolChecks()) box->setChecked(false);
     hide();
     done(QDialog::Accepted);
 }
 
-void ManagerDashboardWindow::RostersCommand_Click() {
+void ManagerDashboardWindow::onRostersClicked() {
     sides_.GameInProgress = false;
     sides_.SideTeam[1] = sides_.SideTeam[2] = 0;
     if (hooks_.OpenTeamRosters) hooks_.OpenTeamRosters();
-    Form_Activate();
+    onActivated();
 }
 
-void ManagerDashboardWindow::DraftCommand_Click() {
+void ManagerDashboardWindow::onDraftClicked() {
     if (hooks_.OpenDraft) hooks_.OpenDraft();
-    Form_Activate();
+    onActivated();
 }
 
 }  // namespace team::ui

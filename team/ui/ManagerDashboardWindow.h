@@ -37,17 +37,17 @@ public:
     ManagerDashboardWindow(core::League& league, const core::EraTable& era, core::Dice& dice,
                            core::GameSides& sides, DashboardHooks hooks, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void DisplayGeneralManagerDashboardTeams();
-    void TeamGrid_DblClick(int row, int col);
-    void SetAllGM_Click(bool computer);
-    void SetAllCoach_Click(bool computer);
-    void ExecuteCoachingToolsCommand_Click();
-    void ExecuteRosterToolsCommand_Click();
-    void RosterLimitFULLlist_Click(int entry);
-    void ExitCommand_Click();
-    void RostersCommand_Click();
-    void DraftCommand_Click();
+    void onTeamGridDoubleClicked(int row, int col);
+    void onSetAllGMClicked(bool computer);
+    void onSetAllCoachClicked(bool computer);
+    void onExecuteCoachingToolsClicked();
+    void onExecuteRosterToolsClicked();
+    void onRosterLimitFULLlistClicked(int entry);
+    void onExitClicked();
+    void onRostersClicked();
+    void onDraftClicked();
 
     // The team number of each grid row (rows 0 and 1 hold 0).
     std::vector<int> RowTeams;

@@ -69,7 +69,7 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     for (const auto& [box, field] : spans) {
         const AvailabilityField f = field;
         connect(box, qOverload<int>(&QComboBox::activated), this,
-                [this, f](int item) { SpanList_Click(f, item); });
+                [this, f](int item) { onSpanListClicked(f, item); });
     }
     for (int k = 1; k <= 5; ++k)
         for (int part = 0; part < 4; ++part) {
@@ -81,7 +81,7 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
             InactiveLists[k][part] = box;
             grid->addWidget(box, 3 + k, 1 + part);
             connect(box, qOverload<int>(&QComboBox::activated), this,
-                    [this, k, part](int item) { InactiveList_Click(k, part, item); });
+                    [this, k, part](int item) { onInactiveListClicked(k, part, item); });
         }
     clearInactiveDatesButton = new QPushButton("Clear Inactive Dates", this);
     grid->addWidget(clearInactiveDatesButton, 9, 1);
@@ -113,7 +113,7 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
         grid->addWidget(UsageList[static_cast<std::size_t>(k)], 1 + k, 6);
         const UsageSetting setting = levels[k];
         connect(UsageList[static_cast<std::size_t>(k)], qOverload<int>(&QComboBox::activated), this,
-                [this, setting](int item) { UsageControl_Click(setting, item); });
+                [this, setting](int item) { onUsageControlClicked(setting, item); });
     }
     const auto numbers = [this](QComboBox* box) {
         for (int n = 0; n <= 100; ++n) box->addItem(QStringLiteral("%1").arg(n, 3));
@@ -139,7 +139,7 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
         grid->addWidget(lists[k].first, row++, 6);
         const UsageSetting setting = lists[k].second;
         connect(lists[k].first, qOverload<int>(&QComboBox::activated), this,
-                [this, setting](int item) { UsageControl_Click(setting, item); });
+                [this, setting](int item) { onUsageControlClicked(setting, item); });
     }
     const std::pair<const char*, UsageSetting> checks[] = {
         {"Never On Power Play", UsageSetting::NeverUseOnPowerPlay},
@@ -153,25 +153,25 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
         grid->addWidget(box, row++, 5, 1, 2);
         UsageChecks.emplace_back(box, setting);
         const UsageSetting s = setting;
-        connect(box, &QCheckBox::clicked, this, [this, s](bool on) { UsageControl_Click(s, on ? 1 : 0); });
+        connect(box, &QCheckBox::clicked, this, [this, s](bool on) { onUsageControlClicked(s, on ? 1 : 0); });
     }
     DoubleShiftWhenBehindLateCheck = new QCheckBox("Double Shift When Behind Late", this);
     DoubleShiftWhenBehindLateCheck->setEnabled(false);
     grid->addWidget(DoubleShiftWhenBehindLateCheck, row, 5, 1, 2);
 
     connect(PLAYERList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!loading_ && row >= 0) PLAYERList_Click(row);
+        if (!loading_ && row >= 0) onPlayerListClicked(row);
     });
-    connect(ActiveCheck, &QCheckBox::clicked, this, [this](bool on) { ActiveCheck_Click(on); });
+    connect(ActiveCheck, &QCheckBox::clicked, this, [this](bool on) { onActiveCheckClicked(on); });
     connect(AlwaysActiveWhenAvailableCheck, &QCheckBox::clicked, this,
-            [this](bool on) { AlwaysActiveWhenAvailableCheck_Click(on); });
+            [this](bool on) { onAlwaysActiveWhenAvailableCheckClicked(on); });
     connect(OnlyActiveInEmergenciesCheck, &QCheckBox::clicked, this,
-            [this](bool on) { OnlyActiveInEmergenciesCheck_Click(on); });
+            [this](bool on) { onOnlyActiveInEmergenciesCheckClicked(on); });
     connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(clearInactiveDatesButton, &QPushButton::clicked, this, [this] { onClearInactiveDatesClicked(); });
 }
 
-void PlayerAvailabilityWindow::Form_Activate() {
+void PlayerAvailabilityWindow::onActivated() {
     const core::TeamRecord& tr = s_.load.league.Teams[static_cast<std::size_t>(s_.team())];
     const core::GamePlanRecord& plan = s_.load.league.Plans[static_cast<std::size_t>(s_.team())];
     setWindowTitle(fromRecordText(platform::TrimSpaces(tr.City) + " Roster Management"));
@@ -216,7 +216,7 @@ void PlayerAvailabilityWindow::ActiveCountDisplay() {
             .arg(c.injuredGoalies));
 }
 
-void PlayerAvailabilityWindow::PLAYERList_Click(int item) {
+void PlayerAvailabilityWindow::onPlayerListClicked(int item) {
     if (item < 0 || item >= s_.ListedSlotCount) return;
     s_.SelectedSlot = s_.ListedSlots[static_cast<std::size_t>(item + 1)];
     DisplayPlayer();
@@ -272,30 +272,30 @@ bool PlayerAvailabilityWindow::refuse(bool done) {
     return !done;
 }
 
-void PlayerAvailabilityWindow::ActiveCheck_Click(bool checked) {
+void PlayerAvailabilityWindow::onActiveCheckClicked(bool checked) {
     if (refuse(SetActive(s_, checked))) return DisplayPlayer();
     ActiveCountDisplay();
 }
 
-void PlayerAvailabilityWindow::AlwaysActiveWhenAvailableCheck_Click(bool checked) {
+void PlayerAvailabilityWindow::onAlwaysActiveWhenAvailableCheckClicked(bool checked) {
     if (refuse(SetAlwaysActiveWhenAvailable(s_, checked))) return;
     DisplayPlayer();
     ActiveCountDisplay();
 }
 
-void PlayerAvailabilityWindow::OnlyActiveInEmergenciesCheck_Click(bool checked) {
+void PlayerAvailabilityWindow::onOnlyActiveInEmergenciesCheckClicked(bool checked) {
     refuse(SetOnlyActiveInEmergencies(s_, checked));
 }
 
-void PlayerAvailabilityWindow::SpanList_Click(AvailabilityField field, int item) {
+void PlayerAvailabilityWindow::onSpanListClicked(AvailabilityField field, int item) {
     refuse(SetActiveSpan(s_, field, item));
 }
 
-void PlayerAvailabilityWindow::InactiveList_Click(int period, int part, int item) {
+void PlayerAvailabilityWindow::onInactiveListClicked(int period, int part, int item) {
     SetInactivePart(s_, period, part, item);
 }
 
-void PlayerAvailabilityWindow::UsageControl_Click(UsageSetting setting, int value) {
+void PlayerAvailabilityWindow::onUsageControlClicked(UsageSetting setting, int value) {
     if (!SetUsagePreference(s_, setting, value) && setting != UsageSetting::GoalieTargetStarts)
         platform::qt::dialogs().message(this, kHighlightPlayer);
 }

@@ -21,16 +21,16 @@ class PlayerAvailabilityWindow : public QDialog {
 public:
     PlayerAvailabilityWindow(RosterScreen& screen, QWidget* parent = nullptr);
 
-    void Form_Activate();
-    void PLAYERList_Click(int item);
-    void ActiveCheck_Click(bool checked);
-    void AlwaysActiveWhenAvailableCheck_Click(bool checked);
-    void OnlyActiveInEmergenciesCheck_Click(bool checked);
-    void SpanList_Click(AvailabilityField field, int item);
-    void InactiveList_Click(int period, int part, int item);
+    void onActivated();
+    void onPlayerListClicked(int item);
+    void onActiveCheckClicked(bool checked);
+    void onAlwaysActiveWhenAvailableCheckClicked(bool checked);
+    void onOnlyActiveInEmergenciesCheckClicked(bool checked);
+    void onSpanListClicked(AvailabilityField field, int item);
+    void onInactiveListClicked(int period, int part, int item);
     void onClearInactiveDatesClicked();  // "Clear Inactive Dates"
     void onOkClicked();                  // "&Ok"
-    void UsageControl_Click(UsageSetting setting, int value);
+    void onUsageControlClicked(UsageSetting setting, int value);
 
     QListWidget* PLAYERList = nullptr;
     QCheckBox* ActiveCheck = nullptr;

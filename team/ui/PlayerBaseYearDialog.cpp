@@ -20,12 +20,12 @@ PlayerBaseYearDialog::PlayerBaseYearDialog(core::PlayerRecord& player, QWidget* 
     cancelButton = new QPushButton("Cancel", this);
     layout->addWidget(cancelButton);
     connect(YearList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { YearList_DblClick(YearList->row(item)); });
+            [this](QListWidgetItem* item) { onYearListDoubleClicked(YearList->row(item)); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     resize(260, 360);
 }
 
-void PlayerBaseYearDialog::YearList_DblClick(int row) {
+void PlayerBaseYearDialog::onYearListDoubleClicked(int row) {
     if (row < 0 || row >= YearList->count()) return;
     player_.BaseYear = static_cast<std::int16_t>(YearList->item(row)->text().toInt());
     hide();

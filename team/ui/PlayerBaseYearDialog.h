@@ -19,7 +19,7 @@ public:
 
     explicit PlayerBaseYearDialog(core::PlayerRecord& player, QWidget* parent = nullptr);
 
-    void YearList_DblClick(int row);
+    void onYearListDoubleClicked(int row);
     void onCancelClicked();
 
     QListWidget* YearList = nullptr;

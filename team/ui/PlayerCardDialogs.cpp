@@ -65,13 +65,13 @@ PhotoAssignmentDialog::PhotoAssignmentDialog(core::PlayerRecord& player, std::fi
     grid->addWidget(ExitCommand, 3, 2);
     connect(photoFileList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { onPhotoFileClicked(item->text().toStdString()); });
-    connect(AssignCommand, &QPushButton::clicked, this, [this] { AssignCommand_Click(); });
-    connect(DeleteCommand, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
-    connect(InternetCommand, &QPushButton::clicked, this, [this] { InternetCommand_Click(); });
+    connect(AssignCommand, &QPushButton::clicked, this, [this] { onAssignClicked(); });
+    connect(DeleteCommand, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
+    connect(InternetCommand, &QPushButton::clicked, this, [this] { onInternetClicked(); });
     connect(ExitCommand, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void PhotoAssignmentDialog::InternetCommand_Click() {
+void PhotoAssignmentDialog::onInternetClicked() {
     const std::string address = PhotoSearchAddress(ImageSearchBase, player_);
     platform::qt::WaitCursor wait;
     if (address.empty() || !platform::qt::openWebPage(this, address))
@@ -86,13 +86,13 @@ void PhotoAssignmentDialog::onPhotoFileClicked(const std::string& name) {
     TempImage->setPixmap(picture);
 }
 
-void PhotoAssignmentDialog::AssignCommand_Click() {
+void PhotoAssignmentDialog::onAssignClicked() {
     if (!AssignPhoto(player_, choice_))
         return platform::qt::dialogs().message(this, kBlankImage, kBlankImage);
     accept();
 }
 
-void PhotoAssignmentDialog::DeleteCommand_Click() {
+void PhotoAssignmentDialog::onDeleteClicked() {
     player_.PhotoName = kBlankPhoto;
     accept();
 }
@@ -124,11 +124,11 @@ InjuryResetDialog::InjuryResetDialog(core::PlayerRecord& player, const core::Sea
     ReturnDayList->setCurrentIndex(
         player_.InjuryReturnDay >= 1 && player_.InjuryReturnDay <= 31 ? player_.InjuryReturnDay - 1 : -1);
     SuspensionText->setText(QString::number(player_.SuspensionGames));
-    connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
+    connect(SaveCommand, &QPushButton::clicked, this, [this] { onSaveClicked(); });
     connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void InjuryResetDialog::SaveCommand_Click() {
+void InjuryResetDialog::onSaveClicked() {
     SaveInjuryReset(player_, ReturnMonthList->currentIndex(), ReturnDayList->currentIndex(),
                     SuspensionText->text().toStdString());
     accept();

@@ -23,10 +23,10 @@ public:
     PhotoAssignmentDialog(core::PlayerRecord& player, std::filesystem::path photoFolder,
                           QWidget* parent = nullptr);
     void onPhotoFileClicked(const std::string& name);
-    void AssignCommand_Click();
-    void DeleteCommand_Click();
+    void onAssignClicked();
+    void onDeleteClicked();
     // "Find <name> Photos Online": the player's photos searched on the web.
-    void InternetCommand_Click();
+    void onInternetClicked();
 
     // The image search's address, up to where the query begins.
     std::string ImageSearchBase = "https://duckduckgo.com/?iax=images&ia=images&q=";
@@ -50,7 +50,7 @@ class InjuryResetDialog : public QDialog {
 public:
     InjuryResetDialog(core::PlayerRecord& player, const core::SeasonMonthNameList& months,
                       QWidget* parent = nullptr);
-    void SaveCommand_Click();
+    void onSaveClicked();
 
     QComboBox* ReturnMonthList = nullptr;
     QComboBox* ReturnDayList = nullptr;

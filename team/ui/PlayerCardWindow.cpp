@@ -105,7 +105,7 @@ PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program,
     PlayerImage->setFixedSize(94, 127);
     PlayerImage->setFrameShape(QFrame::Box);
     PlayerImage->setScaledContents(true);
-    PlayerImage->installEventFilter(new ClickFilter(PlayerImage, [this] { PlayerImage_Click(); }));
+    PlayerImage->installEventFilter(new ClickFilter(PlayerImage, [this] { onPlayerImageClicked(); }));
     header->addWidget(PlayerImage);
     auto* column1 = new QVBoxLayout;
     auto* column2 = new QVBoxLayout;
@@ -153,8 +153,8 @@ PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program,
     SalaryLabel = label(column3);
     InjuryLabel = label(column3);
     InjuryLabel->setObjectName("InjuryLabel");
-    InjuryLabel->installEventFilter(new ClickFilter(InjuryLabel, [this] { InjuryLabel_Click(); }));
-    YearLabel->installEventFilter(new ClickFilter(YearLabel, [this] { YearLabel_Click(); }));
+    InjuryLabel->installEventFilter(new ClickFilter(InjuryLabel, [this] { onInjuryLabelClicked(); }));
+    YearLabel->installEventFilter(new ClickFilter(YearLabel, [this] { onYearLabelClicked(); }));
     InjuryHistoryCommand = new QPushButton("Injury History", this);
     InjuryHistoryCommand->hide();
     column3->addWidget(InjuryHistoryCommand);
@@ -194,20 +194,20 @@ PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program,
 
     connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(viewPrintGameLogsButton, &QPushButton::clicked, this, [this] { onViewPrintGameLogsClicked(); });
-    connect(InternetCommand, &QPushButton::clicked, this, [this] { InternetCommand_Click(); });
+    connect(InternetCommand, &QPushButton::clicked, this, [this] { onInternetClicked(); });
     connect(ViewPrintPlayerReportCommand, &QPushButton::clicked, this,
-            [this] { ViewPrintPlayerReportCommand_Click(); });
-    connect(InjuryHistoryCommand, &QPushButton::clicked, this, [this] { InjuryHistoryCommand_Click(); });
+            [this] { onViewPrintPlayerReportClicked(); });
+    connect(InjuryHistoryCommand, &QPushButton::clicked, this, [this] { onInjuryHistoryClicked(); });
     connect(PlayerList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { PlayerList_Click(PlayerList->row(item)); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
+            [this](QListWidgetItem* item) { onPlayerListClicked(PlayerList->row(item)); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { onTabChanged(tab); });
     connect(GameLogGrid, &platform::qt::GridView::cellClicked, this, [this](int row, int) {
-        if (row > 0) GameLogGrid_Click(row);
+        if (row > 0) onGameLogGridClicked(row);
     });
     connect(GameLogGrid, &platform::qt::GridView::cellPressed, this,
             [this](int row, int col, Qt::MouseButton b) {
                 if (row == 0 && (b == Qt::LeftButton || b == Qt::RightButton))
-                    HeaderGrid_MouseDown(col, b == Qt::LeftButton);
+                    onHeaderGridPressed(col, b == Qt::LeftButton);
             });
 
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
@@ -244,7 +244,7 @@ void PlayerCardWindow::buildStatsTab() {
     MetricsInfoLabel->setFrameShape(QFrame::Box);
     MetricsInfoLabel->setCursor(Qt::PointingHandCursor);
     MetricsInfoLabel->installEventFilter(
-        new ClickFilter(MetricsInfoLabel, [this] { MetricsInfoLabel_Click(); }));
+        new ClickFilter(MetricsInfoLabel, [this] { onMetricsInfoLabelClicked(); }));
     metricsCaption->addWidget(MetricsInfoLabel);
     metricsCaption->addStretch();
     grid->addLayout(metricsCaption, 4, 2);
@@ -278,7 +278,7 @@ void PlayerCardWindow::buildMetricsFrame() {
     MetricFrameX->setObjectName("MetricFrameX");
     MetricFrameX->setFrameShape(QFrame::Box);
     MetricFrameX->setCursor(Qt::PointingHandCursor);
-    MetricFrameX->installEventFilter(new ClickFilter(MetricFrameX, [this] { MetricFrameX_Click(); }));
+    MetricFrameX->installEventFilter(new ClickFilter(MetricFrameX, [this] { onMetricFrameXClicked(); }));
     top->addWidget(MetricFrameX);
     layout->addLayout(top);
     for (const MetricHelp& help : kMetricsHelp) {
@@ -333,7 +333,7 @@ void PlayerCardWindow::buildUsageTab() {
         (k < 2 ? startRow : endRow)->addWidget(SpanLists[k]);
         const AvailabilityField field = spans[k];
         connect(SpanLists[k], qOverload<int>(&QComboBox::activated), this,
-                [this, field](int item) { SpanList_Click(field, item); });
+                [this, field](int item) { onSpanListClicked(field, item); });
     }
     grid->addLayout(startRow, 5, 1);
     grid->addLayout(endRow, 6, 1);
@@ -346,7 +346,7 @@ void PlayerCardWindow::buildUsageTab() {
             InactiveLists[static_cast<std::size_t>(k)][static_cast<std::size_t>(part)] = box;
             row->addWidget(box);
             connect(box, qOverload<int>(&QComboBox::activated), this,
-                    [this, k, part](int item) { InactiveList_Click(k, part, item); });
+                    [this, k, part](int item) { onInactiveListClicked(k, part, item); });
         }
         grid->addLayout(row, 7 + k, 0, 1, 2);
     }
@@ -367,7 +367,7 @@ void PlayerCardWindow::buildUsageTab() {
         grid->addWidget(box, 2 + k, 3);
         const UsageSetting setting = levels[k];
         connect(box, qOverload<int>(&QComboBox::activated), this,
-                [this, setting](int item) { UsageControl_Click(setting, item); });
+                [this, setting](int item) { onUsageControlClicked(setting, item); });
     }
     const auto numbers = [](QComboBox* box) {
         for (int n = 0; n <= 100; ++n) box->addItem(QStringLiteral("%1").arg(n, 3));
@@ -392,7 +392,7 @@ void PlayerCardWindow::buildUsageTab() {
         grid->addWidget(lists[k].first, 6 + static_cast<int>(k), 3);
         const UsageSetting setting = lists[k].second;
         connect(lists[k].first, qOverload<int>(&QComboBox::activated), this,
-                [this, setting](int item) { UsageControl_Click(setting, item); });
+                [this, setting](int item) { onUsageControlClicked(setting, item); });
     }
     const std::pair<const char*, UsageSetting> checks[] = {
         {"Never Use On Power Play", UsageSetting::NeverUseOnPowerPlay},
@@ -407,7 +407,7 @@ void PlayerCardWindow::buildUsageTab() {
         UsageChecks.emplace_back(box, setting);
         grid->addWidget(box, row++, 2, 1, 2);
         connect(box, &QCheckBox::clicked, this,
-                [this, setting = setting](bool on) { UsageControl_Click(setting, on ? 1 : 0); });
+                [this, setting = setting](bool on) { onUsageControlClicked(setting, on ? 1 : 0); });
     }
     grid->addWidget(
         new QLabel("Line and depth settings take precedence over subbing preferences.", UsagePage), row++, 2,
@@ -429,13 +429,14 @@ void PlayerCardWindow::buildUsageTab() {
     grid->addWidget(DepthLabel, 9, 4, 6, 1);
     grid->setRowStretch(row, 1);
 
-    connect(ActiveCheck, &QCheckBox::clicked, this, [this](bool on) { ActiveCheck_Click(on); });
+    connect(ActiveCheck, &QCheckBox::clicked, this, [this](bool on) { onActiveCheckClicked(on); });
     connect(AlwaysActiveWhenAvailableCheck, &QCheckBox::clicked, this,
-            [this](bool on) { AlwaysActiveWhenAvailableCheck_Click(on); });
+            [this](bool on) { onAlwaysActiveWhenAvailableCheckClicked(on); });
     connect(OnlyActiveInEmergenciesCheck, &QCheckBox::clicked, this,
-            [this](bool on) { OnlyActiveInEmergenciesCheck_Click(on); });
-    connect(InjuryExemptCheck, &QCheckBox::clicked, this, [this](bool on) { InjuryExemptCheck_Click(on); });
-    connect(ClearInactiveCommand, &QPushButton::clicked, this, [this] { ClearInactiveCommand_Click(); });
+            [this](bool on) { onOnlyActiveInEmergenciesCheckClicked(on); });
+    connect(InjuryExemptCheck, &QCheckBox::clicked, this,
+            [this](bool on) { onInjuryExemptCheckClicked(on); });
+    connect(ClearInactiveCommand, &QPushButton::clicked, this, [this] { onClearInactiveClicked(); });
     // The notice stands above the tab's frames, where it is seen before any date is set.
     auto* usage = new QWidget;
     auto* usageLayout = new QVBoxLayout(usage);
@@ -457,9 +458,9 @@ void PlayerCardWindow::buildHistoryTab() {
     HistoryLabel = captionLabel("Replay History", page);
     connect(EncyclopediaZlist, qOverload<int>(&QComboBox::activated), this, [this](int) { DisplayPlayer(); });
     connect(HistorySeasons, qOverload<int>(&QComboBox::activated), this,
-            [this](int item) { HistorySeasons_Click(item); });
+            [this](int item) { onHistorySeasonsClicked(item); });
     connect(EncyclopediaList, qOverload<int>(&QComboBox::activated), this,
-            [this](int item) { EncyclopediaList_Click(item); });
+            [this](int item) { onEncyclopediaListClicked(item); });
     for (QWidget* w :
          std::initializer_list<QWidget*>{EncyclopediaList, HistorySeasons, EncyclopediaZlist, HistoryLabel})
         choices->addWidget(w);
@@ -768,13 +769,13 @@ void PlayerCardWindow::DisplayHistory() {
 
 void PlayerCardWindow::onOkClicked() { accept(); }
 
-void PlayerCardWindow::EncyclopediaList_Click(int item) {
+void PlayerCardWindow::onEncyclopediaListClicked(int item) {
     if (loading_ || item < 0 || item > 9) return;
     if (hooks_.ChooseEncyclopedia) hooks_.ChooseEncyclopedia(item + 1);
     DisplayPlayer();
 }
 
-void PlayerCardWindow::HistorySeasons_Click(int item) {
+void PlayerCardWindow::onHistorySeasonsClicked(int item) {
     if (loading_) return;
     program_.Settings.SetupData.CardHistorySeasons = static_cast<std::uint8_t>(item == 1 ? 1 : 0);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
@@ -787,7 +788,7 @@ void PlayerCardWindow::onViewPrintGameLogsClicked() {
     if (hooks_.ShowReport) hooks_.ShowReport(this, "GAMELOGS", lines);
 }
 
-void PlayerCardWindow::GameLogGrid_Click(int row) {
+void PlayerCardWindow::onGameLogGridClicked(int row) {
     const platform::Grid& log = GameLogGrid->grid();
     if (row <= 0 || row >= log.rows() || gameInProgress()) return;
     const auto index = static_cast<std::size_t>(platform::LeadingNumber(log.text(row, log.cols() - 1)));
@@ -796,25 +797,25 @@ void PlayerCardWindow::GameLogGrid_Click(int row) {
     if (hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, platform::TrimSpaces(played[index - 1].BoxFile));
 }
 
-void PlayerCardWindow::HeaderGrid_MouseDown(int col, bool leftButton) {
+void PlayerCardWindow::onHeaderGridPressed(int col, bool leftButton) {
     SortGameLogs(GameLogGrid->grid(), col, leftButton);
     GameLogGrid->refresh();
 }
 
-void PlayerCardWindow::PlayerList_Click(int item) {
+void PlayerCardWindow::onPlayerListClicked(int item) {
     if (item < 0 || static_cast<std::size_t>(item) >= subject_.rowSlots.size()) return;
     subject_.slot = subject_.rowSlots[static_cast<std::size_t>(item)];
     if (subject_.roster != nullptr) subject_.roster->SelectedSlot = subject_.slot;
     DisplayPlayer();
 }
 
-void PlayerCardWindow::InternetCommand_Click() {
+void PlayerCardWindow::onInternetClicked() {
     const std::string address = CardWebSearchAddress(WebSearchBase, player());
     if (address.empty() || !platform::qt::openWebPage(this, address))
         platform::qt::dialogs().message(this, "Unable To Find Find Page!", "Unable To Find Find Page!");
 }
 
-void PlayerCardWindow::ViewPrintPlayerReportCommand_Click() {
+void PlayerCardWindow::onViewPrintPlayerReportClicked() {
     if (hooks_.ShowReport)
         hooks_.ShowReport(this, "PLAYERREPORT",
                           PlayerReportLines(YearLabel->text().toStdString(), playerLabelText_,
@@ -837,7 +838,7 @@ std::string PlayerCardWindow::teamAbbreviation() const {
     return league_.Teams[static_cast<std::size_t>(team)].Abbreviation;
 }
 
-void PlayerCardWindow::InjuryHistoryCommand_Click() {
+void PlayerCardWindow::onInjuryHistoryClicked() {
     const core::PlayerRecord& p = player();
     if (hooks_.ShowReport)
         hooks_.ShowReport(this, "INJURIES",
@@ -845,7 +846,7 @@ void PlayerCardWindow::InjuryHistoryCommand_Click() {
                                              p.FirstName, p.LastName, teamAbbreviation()));
 }
 
-void PlayerCardWindow::InjuryLabel_Click() {
+void PlayerCardWindow::onInjuryLabelClicked() {
     if (InjuryLabel->text().isEmpty()) return;
     if (gameInProgress()) {
         const QString text = "You may not reset an injury during a game!";
@@ -857,47 +858,47 @@ void PlayerCardWindow::InjuryLabel_Click() {
     DisplayPlayer();
 }
 
-void PlayerCardWindow::YearLabel_Click() {
+void PlayerCardWindow::onYearLabelClicked() {
     if (subject_.roster == nullptr || !onSide()) return;
     PlayerBaseYearDialog years(player(), this);
     years.exec();
     DisplayPlayer();
 }
 
-void PlayerCardWindow::PlayerImage_Click() {
+void PlayerCardWindow::onPlayerImageClicked() {
     // Photos are assigned to the team the roster window has loaded, and saved with it.
     if (subject_.roster == nullptr || !onSide()) return;
     PhotoAssignmentDialog photos(player(), program_.Folders.PhotoFolder, this);
     photos.exec();
 }
 
-void PlayerCardWindow::SSTab1_Click(int) {
+void PlayerCardWindow::onTabChanged(int) {
     if (!loading_) DisplayPlayer();
 }
 
-void PlayerCardWindow::ActiveCheck_Click(bool checked) {
+void PlayerCardWindow::onActiveCheckClicked(bool checked) {
     if (loading_ || !selectForEdit()) return;
     SetActive(*subject_.roster, checked);
     DisplayUsage();
 }
 
-void PlayerCardWindow::AlwaysActiveWhenAvailableCheck_Click(bool checked) {
+void PlayerCardWindow::onAlwaysActiveWhenAvailableCheckClicked(bool checked) {
     if (loading_ || !selectForEdit()) return;
     SetAlwaysActiveWhenAvailable(*subject_.roster, checked);
     DisplayUsage();
 }
 
-void PlayerCardWindow::OnlyActiveInEmergenciesCheck_Click(bool checked) {
+void PlayerCardWindow::onOnlyActiveInEmergenciesCheckClicked(bool checked) {
     if (loading_ || !selectForEdit()) return;
     SetOnlyActiveInEmergencies(*subject_.roster, checked);
 }
 
-void PlayerCardWindow::InjuryExemptCheck_Click(bool checked) {
+void PlayerCardWindow::onInjuryExemptCheckClicked(bool checked) {
     if (loading_ || !selectForEdit()) return;
     player().InjuryExempt = checked ? 1 : 0;
 }
 
-void PlayerCardWindow::MetricsInfoLabel_Click() {
+void PlayerCardWindow::onMetricsInfoLabelClicked() {
     // Right edge just left of the metrics grid, centred on the tabs' height.
     const QPoint gridLeft = OnIceMetricsGrid->mapTo(this, QPoint(0, 0));
     const QPoint tabs = SSTab1->mapTo(this, QPoint(0, 0));
@@ -908,25 +909,25 @@ void PlayerCardWindow::MetricsInfoLabel_Click() {
     MetricsFrame->show();
 }
 
-void PlayerCardWindow::MetricFrameX_Click() { MetricsFrame->hide(); }
+void PlayerCardWindow::onMetricFrameXClicked() { MetricsFrame->hide(); }
 
-void PlayerCardWindow::UsageControl_Click(UsageSetting setting, int value) {
+void PlayerCardWindow::onUsageControlClicked(UsageSetting setting, int value) {
     if (loading_ || !selectForEdit()) return;
     SetUsagePreference(*subject_.roster, setting, value);
     if (setting == UsageSetting::GoalieTargetStarts) DisplayUsage();
 }
 
-void PlayerCardWindow::SpanList_Click(AvailabilityField field, int item) {
+void PlayerCardWindow::onSpanListClicked(AvailabilityField field, int item) {
     if (loading_ || !selectForEdit()) return;
     SetActiveSpan(*subject_.roster, field, item);
 }
 
-void PlayerCardWindow::InactiveList_Click(int period, int part, int item) {
+void PlayerCardWindow::onInactiveListClicked(int period, int part, int item) {
     if (loading_ || !selectForEdit()) return;
     SetInactivePart(*subject_.roster, period, part, item);
 }
 
-void PlayerCardWindow::ClearInactiveCommand_Click() {
+void PlayerCardWindow::onClearInactiveClicked() {
     if (!selectForEdit()) return;
     ClearInactiveDates(*subject_.roster);
     DisplayUsage();

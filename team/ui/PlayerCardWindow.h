@@ -75,30 +75,30 @@ public:
     // Commands.
     void onOkClicked();                 // "&Ok"
     void onViewPrintGameLogsClicked();  // "View/Print Game Logs"
-    void GameLogGrid_Click(int row);
-    void HeaderGrid_MouseDown(int col, bool leftButton);
-    void PlayerList_Click(int item);
-    void InternetCommand_Click();
-    void ViewPrintPlayerReportCommand_Click();
-    void InjuryHistoryCommand_Click();
-    void InjuryLabel_Click();
+    void onGameLogGridClicked(int row);
+    void onHeaderGridPressed(int col, bool leftButton);
+    void onPlayerListClicked(int item);
+    void onInternetClicked();
+    void onViewPrintPlayerReportClicked();
+    void onInjuryHistoryClicked();
+    void onInjuryLabelClicked();
     // The year label: the player's base year, from the roster window only.
-    void YearLabel_Click();
-    void PlayerImage_Click();
-    void SSTab1_Click(int tab);
-    void EncyclopediaList_Click(int item);
-    void HistorySeasons_Click(int item);
+    void onYearLabelClicked();
+    void onPlayerImageClicked();
+    void onTabChanged(int tab);
+    void onEncyclopediaListClicked(int item);
+    void onHistorySeasonsClicked(int item);
     // Usage tab.
-    void ActiveCheck_Click(bool checked);
-    void AlwaysActiveWhenAvailableCheck_Click(bool checked);
-    void OnlyActiveInEmergenciesCheck_Click(bool checked);
-    void InjuryExemptCheck_Click(bool checked);
-    void MetricsInfoLabel_Click();
-    void MetricFrameX_Click();
-    void UsageControl_Click(UsageSetting setting, int value);
-    void SpanList_Click(AvailabilityField field, int item);
-    void InactiveList_Click(int period, int part, int item);
-    void ClearInactiveCommand_Click();
+    void onActiveCheckClicked(bool checked);
+    void onAlwaysActiveWhenAvailableCheckClicked(bool checked);
+    void onOnlyActiveInEmergenciesCheckClicked(bool checked);
+    void onInjuryExemptCheckClicked(bool checked);
+    void onMetricsInfoLabelClicked();
+    void onMetricFrameXClicked();
+    void onUsageControlClicked(UsageSetting setting, int value);
+    void onSpanListClicked(AvailabilityField field, int item);
+    void onInactiveListClicked(int period, int part, int item);
+    void onClearInactiveClicked();
 
     core::PlayerRecord& player();
     const CardSubject& subject() const { return subject_; }

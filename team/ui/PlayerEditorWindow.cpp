@@ -280,15 +280,16 @@ PlayerEditorWindow::PlayerEditorWindow(core::TeamLoad& load, int salaryRule, QWi
     top->addWidget(frame3);
 
     connect(Playerlist, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { PlayerList_Click(Playerlist->row(item)); });
-    connect(Realopt, &QRadioButton::clicked, this, [this] { Realopt_Click(); });
-    connect(Computeropt, &QRadioButton::clicked, this, [this] { Computeropt_Click(); });
-    connect(AllStatEditingCheck, &QCheckBox::clicked, this, [this](bool c) { AllStatEditingCheck_Click(c); });
+            [this](QListWidgetItem* item) { onPlayerListClicked(Playerlist->row(item)); });
+    connect(Realopt, &QRadioButton::clicked, this, [this] { onRealoptClicked(); });
+    connect(Computeropt, &QRadioButton::clicked, this, [this] { onComputeroptClicked(); });
+    connect(AllStatEditingCheck, &QCheckBox::clicked, this,
+            [this](bool c) { onAllStatEditingCheckClicked(c); });
     connect(saveButton, &QPushButton::clicked, this, [this] { onSaveClicked(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
-    connect(CreateStatsCommand, &QPushButton::clicked, this, [this] { CreateStatsCommand_Click(); });
-    connect(minus, &QPushButton::clicked, this, [this] { ProjectionAdjustmentCommand_Click(0); });
-    connect(plus, &QPushButton::clicked, this, [this] { ProjectionAdjustmentCommand_Click(1); });
+    connect(CreateStatsCommand, &QPushButton::clicked, this, [this] { onCreateStatsClicked(); });
+    connect(minus, &QPushButton::clicked, this, [this] { onProjectionAdjustmentClicked(0); });
+    connect(plus, &QPushButton::clicked, this, [this] { onProjectionAdjustmentClicked(1); });
     // Opens at its designed size, or at the screen's size on a smaller screen.
     resize(platform::qt::FitToScreen(sizeHint()));
     platform::qt::UseMainWindowTexture(this);
@@ -301,7 +302,7 @@ core::PlayerRecord& PlayerEditorWindow::player() {
 
 int PlayerEditorWindow::kind() const { return Realopt->isChecked() ? 1 : 2; }
 
-void PlayerEditorWindow::Form_Activate() {
+void PlayerEditorWindow::onActivated() {
     Playerlist->clear();
     if (RosterOrder.size() > 1) {
         for (int s : RosterOrder) {
@@ -394,7 +395,7 @@ void PlayerEditorWindow::showListedPlayer() {
     }
 }
 
-void PlayerEditorWindow::PlayerList_Click(int row) {
+void PlayerEditorWindow::onPlayerListClicked(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= RosterOrder.size()) return;
     bool save = true;
     if (AllStatEditingCheck->isChecked()) {
@@ -413,15 +414,15 @@ void PlayerEditorWindow::PlayerList_Click(int row) {
     DisplayPlayer();
 }
 
-void PlayerEditorWindow::Realopt_Click() {
+void PlayerEditorWindow::onRealoptClicked() {
     if (slot_ < 1 || slot_ > core::kSideSlots) return;
     SaveStats();
     DisplayPlayer();
 }
 
-void PlayerEditorWindow::Computeropt_Click() { Realopt_Click(); }
+void PlayerEditorWindow::onComputeroptClicked() { onRealoptClicked(); }
 
-void PlayerEditorWindow::AllStatEditingCheck_Click(bool checked) {
+void PlayerEditorWindow::onAllStatEditingCheckClicked(bool checked) {
     statsFromAttributesFrame->setEnabled(checked);
     AdjustRealStatsFrame->setEnabled(checked);
 }
@@ -445,7 +446,7 @@ void PlayerEditorWindow::onCancelClicked() {
     hide();
 }
 
-void PlayerEditorWindow::CreateStatsCommand_Click() {
+void PlayerEditorWindow::onCreateStatsClicked() {
     PlayerEditForm f = readForm();
     const auto team = static_cast<std::size_t>(load_.CurrentTeam);
     const int teamYear = team < load_.league.Teams.size() ? load_.league.Teams[team].SeasonYear : 0;
@@ -458,7 +459,7 @@ void PlayerEditorWindow::CreateStatsCommand_Click() {
     showForm(f);
 }
 
-void PlayerEditorWindow::ProjectionAdjustmentCommand_Click(int index) {
+void PlayerEditorWindow::onProjectionAdjustmentClicked(int index) {
     PlayerEditForm f = readForm();
     const std::string message = AdjustRealStats(f, kind(), AllStatEditingCheck->isChecked(),
                                                 ProjectionText->text().toStdString(), index == 1);

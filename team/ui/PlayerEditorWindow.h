@@ -32,19 +32,19 @@ public:
     std::vector<int> RosterOrder;
 
     // --- the window's events ---
-    void Form_Activate();
+    void onActivated();
     void DisplayPlayer();
     void SaveStats();
     // Says which box holds a number the save would not take, and its range; true when none does.
     bool InputInRange();
-    void PlayerList_Click(int row);
-    void Realopt_Click();
-    void Computeropt_Click();
-    void AllStatEditingCheck_Click(bool checked);
+    void onPlayerListClicked(int row);
+    void onRealoptClicked();
+    void onComputeroptClicked();
+    void onAllStatEditingCheckClicked(bool checked);
     void onSaveClicked();    // Save
     void onCancelClicked();  // Cancel
-    void CreateStatsCommand_Click();
-    void ProjectionAdjustmentCommand_Click(int index);
+    void onCreateStatsClicked();
+    void onProjectionAdjustmentClicked(int index);
 
     QLineEdit* box(EditBox b) { return boxes_[static_cast<std::size_t>(b)]; }
     // The goalie section's mirrors of games, goals, assists and penalty minutes.

@@ -61,15 +61,15 @@ PlayerImportDialog::PlayerImportDialog(core::TeamLoad& load, QWidget* parent) : 
     connect(FolderList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         onFolderChanged(browsed_.parent_path() / item->text().toStdString());
     });
-    connect(TEAMLIST, &QListWidget::currentRowChanged, this, [this](int row) { TeamList_Click(row); });
-    connect(SelectAllCommand, &QPushButton::clicked, this, [this] { SelectAllCommand_Click(); });
-    connect(DeselectAllCommand, &QPushButton::clicked, this, [this] { DeselectAllCommand_Click(); });
-    connect(ImportCommand, &QPushButton::clicked, this, [this] { IMPORTCommand_Click(); });
-    connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
+    connect(TEAMLIST, &QListWidget::currentRowChanged, this, [this](int row) { onTeamListClicked(row); });
+    connect(SelectAllCommand, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
+    connect(DeselectAllCommand, &QPushButton::clicked, this, [this] { onDeselectAllClicked(); });
+    connect(ImportCommand, &QPushButton::clicked, this, [this] { onImportClicked(); });
+    connect(ExitCommand, &QPushButton::clicked, this, [this] { onExitClicked(); });
     resize(760, 620);
 }
 
-void PlayerImportDialog::Form_Activate() {
+void PlayerImportDialog::onActivated() {
     const auto& team = load_.league.Teams[static_cast<std::size_t>(load_.CurrentTeam)];
     std::string name = team.City;
     name.resize(std::max<std::size_t>(20, name.size()), ' ');
@@ -105,7 +105,7 @@ void PlayerImportDialog::onFolderChanged(const fs::path& folder) {
     BatterList->clear();
 }
 
-void PlayerImportDialog::TeamList_Click(int row) {
+void PlayerImportDialog::onTeamListClicked(int row) {
     Players.clear();
     BatterList->clear();
     if (row < 0 || row >= static_cast<int>(Teams.size())) return;
@@ -117,11 +117,11 @@ void PlayerImportDialog::TeamList_Click(int row) {
     for (const auto& line : Players) BatterList->addItem(fromRecordText(line.text));
 }
 
-void PlayerImportDialog::SelectAllCommand_Click() { BatterList->selectAll(); }
+void PlayerImportDialog::onSelectAllClicked() { BatterList->selectAll(); }
 
-void PlayerImportDialog::DeselectAllCommand_Click() { BatterList->clearSelection(); }
+void PlayerImportDialog::onDeselectAllClicked() { BatterList->clearSelection(); }
 
-void PlayerImportDialog::IMPORTCommand_Click() {
+void PlayerImportDialog::onImportClicked() {
     std::vector<core::PlayerRecord> chosen;
     for (int row = 0; row < BatterList->count() && row < static_cast<int>(Players.size()); ++row)
         if (BatterList->item(row)->isSelected())
@@ -132,7 +132,7 @@ void PlayerImportDialog::IMPORTCommand_Click() {
         platform::qt::dialogs().message(this, fromRecordText(out.message), fromRecordText(out.title));
 }
 
-void PlayerImportDialog::ExitCommand_Click() {
+void PlayerImportDialog::onExitClicked() {
     hide();
     accept();
 }

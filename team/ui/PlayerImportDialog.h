@@ -23,14 +23,14 @@ public:
     PlayerImportDialog(core::TeamLoad& load, QWidget* parent = nullptr);
 
     // Caption, the folder list at the folder holding the league, and its team list.
-    void Form_Activate();
+    void onActivated();
     // The browsed folder changed: its teams are listed.
     void onFolderChanged(const std::filesystem::path& folder);
-    void TeamList_Click(int row);
-    void SelectAllCommand_Click();
-    void DeselectAllCommand_Click();
-    void IMPORTCommand_Click();
-    void ExitCommand_Click();
+    void onTeamListClicked(int row);
+    void onSelectAllClicked();
+    void onDeselectAllClicked();
+    void onImportClicked();
+    void onExitClicked();
 
     QLineEdit* folderText = nullptr;
     QListWidget* FolderList = nullptr;

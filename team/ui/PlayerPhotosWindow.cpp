@@ -111,10 +111,10 @@ PlayerPhotosWindow::PlayerPhotosWindow(core::TeamLoad& load, std::filesystem::pa
         lists->addWidget(PhotoList[k]);
         const int index = static_cast<int>(k) + 1;
         connect(PhotoList[k], &QListWidget::currentRowChanged, this,
-                [this, index](int row) { PhotoList_Click(index, row); });
+                [this, index](int row) { onPhotoListClicked(index, row); });
         // A second click on the current row chooses it again (after a suggestion was chosen).
         connect(PhotoList[k], &QListWidget::itemClicked, this, [this, index](QListWidgetItem* item) {
-            PhotoList_Click(index, PhotoList[static_cast<std::size_t>(index - 1)]->row(item));
+            onPhotoListClicked(index, PhotoList[static_cast<std::size_t>(index - 1)]->row(item));
         });
     }
     right->addLayout(lists, 2);
@@ -170,16 +170,16 @@ PlayerPhotosWindow::PlayerPhotosWindow(core::TeamLoad& load, std::filesystem::pa
     top->addLayout(right, 1);
 
     connect(PLAYERlist, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { PLAYERlist_Click(PLAYERlist->row(item)); });
+            [this](QListWidgetItem* item) { onPlayerListClicked(PLAYERlist->row(item)); });
     connect(SuggestedList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { SuggestedList_Click(SuggestedList->row(item)); });
-    connect(USECommand, &QPushButton::clicked, this, [this] { USECommand_Click(); });
-    connect(AssignAllCommand, &QPushButton::clicked, this, [this] { AssignAllCommand_Click(); });
-    connect(DELETECOMMAND, &QPushButton::clicked, this, [this] { DELETECOMMAND_Click(); });
-    connect(DELETEALLCommand, &QPushButton::clicked, this, [this] { DELETEALLCommand_Click(); });
-    connect(DefaultPhotoCommand, &QPushButton::clicked, this, [this] { DefaultPhotoCommand_Click(); });
-    connect(NicknameText, &QLineEdit::textChanged, this, [this] { NicknameText_Change(); });
-    connect(UniformText, &QLineEdit::textChanged, this, [this] { UniformText_Change(); });
+            [this](QListWidgetItem* item) { onSuggestedListClicked(SuggestedList->row(item)); });
+    connect(USECommand, &QPushButton::clicked, this, [this] { onUseClicked(); });
+    connect(AssignAllCommand, &QPushButton::clicked, this, [this] { onAssignAllClicked(); });
+    connect(DELETECOMMAND, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
+    connect(DELETEALLCommand, &QPushButton::clicked, this, [this] { onDeleteAllClicked(); });
+    connect(DefaultPhotoCommand, &QPushButton::clicked, this, [this] { onDefaultPhotoClicked(); });
+    connect(NicknameText, &QLineEdit::textChanged, this, [this] { onNicknameTextChanged(); });
+    connect(UniformText, &QLineEdit::textChanged, this, [this] { onUniformTextChanged(); });
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     // Opens at its designed size, or at the screen's size on a smaller screen.
     resize(platform::qt::FitToScreen(sizeHint()));
@@ -192,7 +192,7 @@ core::PlayerRecord& PlayerPhotosWindow::slot(int s) {
 
 void PlayerPhotosWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Form_Activate();
+    onActivated();
 }
 
 bool PlayerPhotosWindow::loadInto(QLabel* image, const std::string& name) {
@@ -203,7 +203,7 @@ bool PlayerPhotosWindow::loadInto(QLabel* image, const std::string& name) {
     return true;
 }
 
-void PlayerPhotosWindow::Form_Activate() {
+void PlayerPhotosWindow::onActivated() {
     FolderLabel->setText(fromRecordText("Photo Folder: " + folder_.string() + "/"));
     const auto team = static_cast<std::size_t>(load_.CurrentTeam);
     QString style;
@@ -246,7 +246,7 @@ void PlayerPhotosWindow::Form_Activate() {
     PleaseWaitLabel->hide();
 }
 
-void PlayerPhotosWindow::PLAYERlist_Click(int row) {
+void PlayerPhotosWindow::onPlayerListClicked(int row) {
     const BusyPointer busy;
     USECommand->show();
     if (row < 0 || row >= static_cast<int>(order_.size())) return;
@@ -306,7 +306,7 @@ void PlayerPhotosWindow::choosePhoto(const std::string& name) {
     AssignAllCommand->setEnabled(true);
 }
 
-void PlayerPhotosWindow::PhotoList_Click(int index, int row) {
+void PlayerPhotosWindow::onPhotoListClicked(int index, int row) {
     if (ignoreClick_) {
         ignoreClick_ = false;
         return;
@@ -317,12 +317,12 @@ void PlayerPhotosWindow::PhotoList_Click(int index, int row) {
     choosePhoto(platform::TrimTrailingSpaces(platform::utf8ToCp1252(list->item(row)->text().toStdString())));
 }
 
-void PlayerPhotosWindow::SuggestedList_Click(int row) {
+void PlayerPhotosWindow::onSuggestedListClicked(int row) {
     if (row < 0 || row >= SuggestedList->count()) return;
     choosePhoto(platform::TrimSpaces(platform::utf8ToCp1252(SuggestedList->item(row)->text().toStdString())));
 }
 
-void PlayerPhotosWindow::USECommand_Click() {
+void PlayerPhotosWindow::onUseClicked() {
     if (chosen_.empty())
         return platform::qt::dialogs().message(this, "No Photo Selected!", "No Photo Selected!");
     if (selected_ < 1) return;
@@ -332,36 +332,36 @@ void PlayerPhotosWindow::USECommand_Click() {
     if (loadInto(LOGOImage, p.PhotoName)) noPhotoLabel->hide();
 }
 
-void PlayerPhotosWindow::AssignAllCommand_Click() {
+void PlayerPhotosWindow::onAssignAllClicked() {
     const QString text = fromRecordText("Assign " + chosen_ + " to ALL players?");
     if (platform::qt::dialogs().question(this, text, text) != platform::qt::Answer::Yes) return;
     for (int s = 1; s <= core::kSideSlots; ++s) slot(s).PhotoName = PhotoFieldText(chosen_);
 }
 
-void PlayerPhotosWindow::DELETECOMMAND_Click() {
+void PlayerPhotosWindow::onDeleteClicked() {
     if (selected_ < 1) return;
     slot(selected_).PhotoName.clear();
     LOGOImage->hide();
 }
 
-void PlayerPhotosWindow::DELETEALLCommand_Click() {
+void PlayerPhotosWindow::onDeleteAllClicked() {
     const QString text = "Delete Photo Assignments For All Players?";
     if (platform::qt::dialogs().question(this, text, text) != platform::qt::Answer::Yes) return;
     for (int s = 1; s <= core::kSideSlots; ++s) slot(s).PhotoName = "Blank.jpg";
     LOGOImage->hide();
 }
 
-void PlayerPhotosWindow::NicknameText_Change() {
+void PlayerPhotosWindow::onNicknameTextChanged() {
     if (selected_ < 1) return;
     slot(selected_).Nickname = StoredNickname(fromBox(NicknameText));
 }
 
-void PlayerPhotosWindow::UniformText_Change() {
+void PlayerPhotosWindow::onUniformTextChanged() {
     if (selected_ < 1) return;
     slot(selected_).UniformNumber = StoredUniform(fromBox(UniformText));
 }
 
-void PlayerPhotosWindow::DefaultPhotoCommand_Click() {
+void PlayerPhotosWindow::onDefaultPhotoClicked() {
     const std::pair<QCheckBox*, core::PhotoNamePattern> patterns[] = {
         {FirstLastCheck, core::PhotoNamePattern::FirstLast},
         {LastFirstCheck, core::PhotoNamePattern::LastFirst},

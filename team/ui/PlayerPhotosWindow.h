@@ -26,18 +26,18 @@ public:
     PlayerPhotosWindow(core::TeamLoad& load, std::filesystem::path photoFolder, QWidget* parent = nullptr);
 
     // --- the window's events ---
-    void Form_Activate();
-    void PLAYERlist_Click(int row);
-    void PhotoList_Click(int index, int row);  // index 1..3
-    void SuggestedList_Click(int row);
+    void onActivated();
+    void onPlayerListClicked(int row);
+    void onPhotoListClicked(int index, int row);  // index 1..3
+    void onSuggestedListClicked(int row);
     void DisplayPlayerPhoto();
-    void USECommand_Click();
-    void AssignAllCommand_Click();
-    void DELETECOMMAND_Click();
-    void DELETEALLCommand_Click();
-    void NicknameText_Change();
-    void UniformText_Change();
-    void DefaultPhotoCommand_Click();
+    void onUseClicked();
+    void onAssignAllClicked();
+    void onDeleteClicked();
+    void onDeleteAllClicked();
+    void onNicknameTextChanged();
+    void onUniformTextChanged();
+    void onDefaultPhotoClicked();
 
     const std::string& ChosenPhoto() const { return chosen_; }
     int SelectedSlot() const { return selected_; }

@@ -45,13 +45,13 @@ QuickSubDialog::QuickSubDialog(RosterScreen& screen, QWidget* parent) : QDialog(
     buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
     connect(PlayerList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { PlayerList_DblClick(PlayerList->row(item)); });
-    connect(PullGoalieCheck, &QCheckBox::clicked, this, [this](bool on) { PullGoalieCheck_Click(on); });
-    connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
+            [this](QListWidgetItem* item) { onPlayerListDoubleClicked(PlayerList->row(item)); });
+    connect(PullGoalieCheck, &QCheckBox::clicked, this, [this](bool on) { onPullGoalieCheckClicked(on); });
+    connect(OkCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
-void QuickSubDialog::Form_Activate(int position) {
+void QuickSubDialog::onActivated(int position) {
     RosterScreen& s = sub_.s;
     const core::TeamRecord& tr = s.load.league.Teams[static_cast<std::size_t>(s.team())];
     TeamLabel->setText(fromRecordText(platform::TrimSpaces(tr.City)));
@@ -69,20 +69,20 @@ void QuickSubDialog::fillList() {
     setWindowTitle(" Double-click to sub. ");
 }
 
-void QuickSubDialog::PlayerList_DblClick(int item) {
+void QuickSubDialog::onPlayerListDoubleClicked(int item) {
     if (!sub_.Substitute(item)) return;
     closing_ = true;
     accept();
     closing_ = false;
 }
 
-void QuickSubDialog::PullGoalieCheck_Click(bool checked) {
+void QuickSubDialog::onPullGoalieCheckClicked(bool checked) {
     sub_.PullGoalie = checked;
     sub_.DisplaySubs();
     fillList();
 }
 
-void QuickSubDialog::OkCommand_Click() {
+void QuickSubDialog::onOkClicked() {
     const std::string message = sub_.OkMessage();
     if (!message.empty()) return platform::qt::dialogs().message(this, fromRecordText(message));
     closing_ = true;

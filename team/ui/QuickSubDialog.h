@@ -20,10 +20,10 @@ public:
 
     QuickSub& sub() { return sub_; }
     // Prepares the window for `position` of the screen's side and builds the list.
-    void Form_Activate(int position);
-    void PlayerList_DblClick(int item);
-    void PullGoalieCheck_Click(bool checked);
-    void OkCommand_Click();
+    void onActivated(int position);
+    void onPlayerListDoubleClicked(int item);
+    void onPullGoalieCheckClicked(bool checked);
+    void onOkClicked();
     void onCancelClicked();  // Cancel
 
     QLabel* TeamLabel = nullptr;

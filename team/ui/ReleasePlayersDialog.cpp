@@ -85,15 +85,15 @@ ReleasePlayersDialog::ReleasePlayersDialog(core::TeamLoad& load, std::vector<int
     ExitCommand = new QPushButton("Exit", this);
     for (QPushButton* b : {DeleteCommand, ReleaseCommand, TradeCommand, ExitCommand}) buttons->addWidget(b);
     outer->addLayout(buttons);
-    connect(TeamList, &QListWidget::currentRowChanged, this, [this](int row) { TeamList_Click(row); });
-    connect(DeleteCommand, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
-    connect(ReleaseCommand, &QPushButton::clicked, this, [this] { ReleaseCommand_Click(); });
-    connect(TradeCommand, &QPushButton::clicked, this, [this] { TradeCommand_Click(); });
-    connect(ExitCommand, &QPushButton::clicked, this, [this] { ExitCommand_Click(); });
+    connect(TeamList, &QListWidget::currentRowChanged, this, [this](int row) { onTeamListClicked(row); });
+    connect(DeleteCommand, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
+    connect(ReleaseCommand, &QPushButton::clicked, this, [this] { onReleaseClicked(); });
+    connect(TradeCommand, &QPushButton::clicked, this, [this] { onTradeClicked(); });
+    connect(ExitCommand, &QPushButton::clicked, this, [this] { onExitClicked(); });
     resize(760, 520);
 }
 
-void ReleasePlayersDialog::Form_Activate() {
+void ReleasePlayersDialog::onActivated() {
     TeamLabel->setText("  " + teamCaption_ + "  ");
     PlayerList->clear();
     DisplayPlayers();
@@ -122,7 +122,7 @@ void ReleasePlayersDialog::DisplayPlayers() {
     }
 }
 
-void ReleasePlayersDialog::TeamList_Click(int row) {
+void ReleasePlayersDialog::onTeamListClicked(int row) {
     TradeTeam = row >= 0 && row < static_cast<int>(TeamNumbers.size())
                     ? TeamNumbers[static_cast<std::size_t>(row)]
                     : 0;
@@ -135,7 +135,7 @@ std::vector<int> ReleasePlayersDialog::selectedSlots() const {
     return chosen;
 }
 
-void ReleasePlayersDialog::DeleteCommand_Click() {
+void ReleasePlayersDialog::onDeleteClicked() {
     if (PlayerList->count() == 0) return;
     const std::vector<int> chosen = selectedSlots();
     if (chosen.empty()) {
@@ -154,7 +154,7 @@ void ReleasePlayersDialog::DeleteCommand_Click() {
     accept();
 }
 
-void ReleasePlayersDialog::ReleaseCommand_Click() {
+void ReleasePlayersDialog::onReleaseClicked() {
     if (PlayerList->count() == 0) return;
     const std::vector<int> chosen = selectedSlots();
     if (chosen.empty()) {
@@ -173,14 +173,14 @@ void ReleasePlayersDialog::ReleaseCommand_Click() {
     accept();
 }
 
-void ReleasePlayersDialog::TradeCommand_Click() {
+void ReleasePlayersDialog::onTradeClicked() {
     if (TradeTeam == 0) {
         const char* text = "You must select a team to trade these player(s) to!";
         dialogs().message(this, text, text);
     }
 }
 
-void ReleasePlayersDialog::ExitCommand_Click() {
+void ReleasePlayersDialog::onExitClicked() {
     hide();
     reject();
 }

@@ -21,13 +21,13 @@ public:
     ReleasePlayersDialog(core::TeamLoad& load, std::vector<int> rowSlots, const QString& teamCaption,
                          QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void DisplayPlayers();
-    void TeamList_Click(int row);
-    void DeleteCommand_Click();
-    void ReleaseCommand_Click();
-    void TradeCommand_Click();
-    void ExitCommand_Click();
+    void onTeamListClicked(int row);
+    void onDeleteClicked();
+    void onReleaseClicked();
+    void onTradeClicked();
+    void onExitClicked();
 
     QLabel* TeamLabel = nullptr;
     QListWidget* PlayerList = nullptr;

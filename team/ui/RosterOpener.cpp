@@ -38,7 +38,7 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
     showFromFolders(window, session.program.Folders);
     window.GamePlanPlaces = LookInPlacesOf(session);
     if (prepare) prepare(window);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
     return true;
 }
@@ -58,7 +58,7 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     tables.CurrentPeriod = game.clock.CurrentPeriod;
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
     tables.PlaySituation = std::string(engine::Text(game.flow.PlaySituation));
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
     return true;
 }

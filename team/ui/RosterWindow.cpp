@@ -103,29 +103,29 @@ void RosterWindow::buildControls() {
         });
     }
     QMenu* dressed = menus->addMenu("Dr&essed");
-    dressed->addAction("Daily Dressed Lists", this, [this] { DailyDressedListsMENU_Click(); });
+    dressed->addAction("Daily Dressed Lists", this, [this] { onDailyDressedListsMENUClicked(); });
     dressed->addAction("Load Previous Game Dressed List", this,
-                       [this] { LoadPreviousGameDressedListMENU_Click(); });
+                       [this] { onLoadPreviousGameDressedListMENUClicked(); });
     QMenu* loadDressed = dressed->addMenu("Load Saved Dressed List");
     QMenu* saveDressed = dressed->addMenu("Save Current Actives As Dressed List");
     for (int n = 1; n <= 5; ++n) {
         loadDressed->addAction(QStringLiteral("Load Saved Dressed List %1").arg(n), this,
-                               [this, n] { LoadSavedDressedListMENU_Click(n); });
+                               [this, n] { onLoadSavedDressedListMENUClicked(n); });
         saveDressed->addAction(QStringLiteral("Save Current Actives As Dressed List %1").arg(n), this,
-                               [this, n] { SaveCurrentActivesAsDressedListSub_Click(n); });
+                               [this, n] { onSaveCurrentActivesAsDressedListSubClicked(n); });
     }
     QMenu* coach = menus->addMenu("&Coach");
-    coach->addAction("Game Plan", this, [this] { GamePlanMENU_Click(); });
-    coach->addAction("Roster Management", this, [this] { RosterManagementMenu_Click(); });
-    coach->addAction("Default Player Usage", this, [this] { DefaultPlayerUsageMenu_Click(); });
-    coach->addAction("Export Game Plan (.coa file)", this, [this] { ExportGamePlanMENU_Click(); });
-    coach->addAction("Import Game Plan(.coa file)", this, [this] { ImportGamePlanMENU_Click(); });
-    coach->addAction("Email Gameplan", this, [this] { EMAILGAMEPLAN_Click(); });
+    coach->addAction("Game Plan", this, [this] { onGamePlanMENUClicked(); });
+    coach->addAction("Roster Management", this, [this] { onRosterManagementChosen(); });
+    coach->addAction("Default Player Usage", this, [this] { onDefaultPlayerUsageChosen(); });
+    coach->addAction("Export Game Plan (.coa file)", this, [this] { onExportGamePlanMENUClicked(); });
+    coach->addAction("Import Game Plan(.coa file)", this, [this] { onImportGamePlanMENUClicked(); });
+    coach->addAction("Email Gameplan", this, [this] { onEmailGamePlanClicked(); });
     QMenu* admin = menus->addMenu("&Admin");
-    admin->addAction("Modify Player", this, [this] { ModifyPlayerMenu_Click(); });
-    admin->addAction("Modify Team", this, [this] { MODIFYTEAMMENU_Click(); });
-    admin->addAction("Player Photos", this, [this] { PLAYERPHOTOSMENU_Click(); });
-    admin->addAction("Generate Default Player Ratings", this, [this] { DEFAULTRATINGS_Click(); });
+    admin->addAction("Modify Player", this, [this] { onModifyPlayerChosen(); });
+    admin->addAction("Modify Team", this, [this] { onModifyTeamChosen(); });
+    admin->addAction("Player Photos", this, [this] { onPlayerPhotosChosen(); });
+    admin->addAction("Generate Default Player Ratings", this, [this] { onDefaultRatingsClicked(); });
     AddRosterAdminMenus(*this, admin, coach);
     AddRatingsAdjustmentFrame(*this);
     addReportsMenu(menus);
@@ -241,7 +241,7 @@ void RosterWindow::buildControls() {
             box->addWidget(*minutes, row, 3);
         }
         connect(bar, &QScrollBar::valueChanged, this,
-                [this, group, index](int value) { UsageScroll_Change(group, index, value); });
+                [this, group, index](int value) { onUsageScrollChanged(group, index, value); });
         ++row;
     };
     for (int n = 1; n <= 4; ++n)
@@ -263,7 +263,7 @@ void RosterWindow::buildControls() {
     for (int n = 1; n <= 4; ++n) {
         DisplayOption[n] = new QRadioButton(optionCaptions[n], this);
         options->addWidget(DisplayOption[n]);
-        connect(DisplayOption[n], &QRadioButton::clicked, this, [this, n] { DisplayOption_Click(n); });
+        connect(DisplayOption[n], &QRadioButton::clicked, this, [this, n] { onDisplayOptionClicked(n); });
     }
     ZCheck = new QCheckBox("Replay Stats", this);
     LineUsageCheck = new QCheckBox("Line Usage", this);
@@ -311,11 +311,11 @@ void RosterWindow::buildControls() {
     auto* clearDaily = new QPushButton("Clear", dailyTab);
     dailyLayout->addWidget(GoalieDailyGrid);
     dailyLayout->addWidget(clearDaily);
-    connect(clearDaily, &QPushButton::clicked, this, [this] { ClearDailyGoalieCommand_Click(); });
+    connect(clearDaily, &QPushButton::clicked, this, [this] { onClearDailyGoalieClicked(); });
     connect(
         GoalieDailyGrid, &platform::qt::GridView::cellPressed, this, [this](int r, int, Qt::MouseButton b) {
             if (r >= 1)
-                GoalieDailyGrid_MouseDown(r, b == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
+                onGoalieDailyGridPressed(r, b == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
         });
     Linestab->addTab(dailyTab, "Daily");
     Linestab->addTab(misc, "Misc");
@@ -336,32 +336,32 @@ void RosterWindow::buildControls() {
     top->addLayout(body, 1);
 
     // Events.
-    connect(OkCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
-    connect(HockeyCardsCommand, &QPushButton::clicked, this, [this] { HockeyCardsCommand_Click(); });
-    connect(CoachCommand, &QPushButton::clicked, this, [this] { CoachCommand_Click(*this); });
+    connect(OkCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(HockeyCardsCommand, &QPushButton::clicked, this, [this] { onHockeyCardsClicked(); });
+    connect(CoachCommand, &QPushButton::clicked, this, [this] { onCoachClicked(*this); });
     connect(SSTab1, &QTabBar::currentChanged, this, [this](int tab) {
-        if (!loadingControls_) SSTab1_Click(tab);
+        if (!loadingControls_) onTabChanged(tab);
     });
     connect(TeamList, qOverload<int>(&QComboBox::activated), this,
-            [this](int item) { TeamList_Click(item); });
+            [this](int item) { onTeamListClicked(item); });
     connect(DisplayAllPlayersCheck, &QCheckBox::clicked, this,
-            [this](bool on) { DisplayAllPlayersCheck_MouseUp(on); });
-    connect(ZCheck, &QCheckBox::clicked, this, [this](bool on) { ZCheck_Click(on); });
-    connect(LineUsageCheck, &QCheckBox::clicked, this, [this](bool on) { LineUsageCheck_Click(on); });
-    connect(PhotosCheck, &QCheckBox::clicked, this, [this](bool on) { PhotosCheck_Click(on); });
+            [this](bool on) { onDisplayAllPlayersCheckReleased(on); });
+    connect(ZCheck, &QCheckBox::clicked, this, [this](bool on) { onZCheckClicked(on); });
+    connect(LineUsageCheck, &QCheckBox::clicked, this, [this](bool on) { onLineUsageCheckClicked(on); });
+    connect(PhotosCheck, &QCheckBox::clicked, this, [this](bool on) { onPhotosCheckClicked(on); });
     connect(ThreeManEvenList, qOverload<int>(&QComboBox::activated), this, [this](int item) {
         ChooseThreeManEven(*screen_, lines_, item);
         showLines();
     });
     connect(RosterGrid, &platform::qt::GridView::cellClicked, this, [this](int r, int c) {
         if (r == 0)
-            RosterGridHeader_Click(c);
+            onRosterGridHeaderClicked(c);
         else
-            RosterGrid_Click(r);
+            onRosterGridClicked(r);
     });
     connect(RosterGrid, &platform::qt::GridView::cellDoubleClicked, this, [this](int r, int) {
         if (r < 1 || r > screen_->ListedSlotCount) return;
-        RosterGrid_Click(r);
+        onRosterGridClicked(r);
         const int slot = screen_->ListedSlots[static_cast<std::size_t>(r)];
         if (slot > 0) emit playerCardRequested(screen_->side(), slot);
     });
@@ -384,7 +384,7 @@ void RosterWindow::buildControls() {
     for (const auto& [view, chart] : depthViews) {
         const DepthChart ch = chart;
         connect(view, &platform::qt::GridView::cellClicked, this, [this, ch](int r, int c) {
-            if (r >= 1) DepthGrid_Click(ch, r, c);
+            if (r >= 1) onDepthGridClicked(ch, r, c);
         });
     }
     connect(Linestab, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -398,7 +398,7 @@ void RosterWindow::changed() {
     if (saveSetup_) saveSetup_();
 }
 
-void RosterWindow::Form_Activate() {
+void RosterWindow::onActivated() {
     RosterScreen& s = *screen_;
     const bool inGame = load_.sides.GameInProgress;
     const bool computer = load_.sides.SideControl[s.side()] == "C";
@@ -445,7 +445,7 @@ void RosterWindow::fillTeamList() {
     }
 }
 
-void RosterWindow::OkCommand_Click() {
+void RosterWindow::onOkClicked() {
     RosterScreen& s = *screen_;
     s.HeldSlot = 0;
     s.SelectedSlot = 0;
@@ -456,14 +456,14 @@ void RosterWindow::OkCommand_Click() {
     accept();
 }
 
-void RosterWindow::SSTab1_Click(int tab) {
+void RosterWindow::onTabChanged(int tab) {
     settings_.SetupData.RosterTab = static_cast<std::uint8_t>(tab);
     changed();
     screen_->LastSortColumn = 0;
     DisplayRoster();
 }
 
-void RosterWindow::TeamList_Click(int item) {
+void RosterWindow::onTeamListClicked(int item) {
     if (load_.sides.GameInProgress || item < 0 || item >= static_cast<int>(TeamListTeams.size())) return;
     core::SaveTeam(load_);
     load_.CurrentTeam = TeamListTeams[static_cast<std::size_t>(item)];
@@ -477,44 +477,44 @@ void RosterWindow::TeamList_Click(int item) {
     DisplayDepthCharts();
 }
 
-void RosterWindow::DisplayOption_Click(int option) {
+void RosterWindow::onDisplayOptionClicked(int option) {
     settings_.SetupData.RosterDisplayOption = static_cast<std::uint8_t>(option);
     changed();
     DisplayRoster();
 }
 
-void RosterWindow::DisplayAllPlayersCheck_MouseUp(bool checked) {
+void RosterWindow::onDisplayAllPlayersCheckReleased(bool checked) {
     settings_.SetupData.RosterAllPlayers = checked ? 1 : 0;
     changed();
     DisplayRoster();
 }
 
-void RosterWindow::ZCheck_Click(bool checked) {
+void RosterWindow::onZCheckClicked(bool checked) {
     settings_.SetupData.RosterStatKind = checked ? 2 : 1;
     changed();
     DisplayRoster();
 }
 
-void RosterWindow::LineUsageCheck_Click(bool checked) {
+void RosterWindow::onLineUsageCheckClicked(bool checked) {
     settings_.SetupData.RosterSetting = checked ? 1 : 0;
     if (checked) settings_.SetupData.ShowPhotoBar = 0;
     changed();
     DisplayRoster();
 }
 
-void RosterWindow::PhotosCheck_Click(bool checked) {
+void RosterWindow::onPhotosCheckClicked(bool checked) {
     settings_.SetupData.ShowPhotoBar = checked ? 1 : 0;
     if (checked) settings_.SetupData.RosterSetting = 0;
     changed();
     DisplayRoster();
 }
 
-void RosterWindow::RosterGrid_Click(int row) {
+void RosterWindow::onRosterGridClicked(int row) {
     screen_->SelectRow(row);
     RosterGrid->grid().setRow(row);
 }
 
-void RosterWindow::RosterGridHeader_Click(int col) {
+void RosterWindow::onRosterGridHeaderClicked(int col) {
     screen_->HeaderClick(col);
     changed();
     showRoster();
@@ -528,13 +528,13 @@ void RosterWindow::LineGrid_Press(LineGrid grid, int row, int col, MouseButton b
     if (r == PressResult::Changed) DisplayLineUsageBox();
 }
 
-void RosterWindow::DepthGrid_Click(DepthChart chart, int row, int col) {
+void RosterWindow::onDepthGridClicked(DepthChart chart, int row, int col) {
     if (ClickDepthGrid(*screen_, depth_, chart, row, col) == PressResult::Beep)
         platform::qt::dialogs().beep();
     showDepth();
 }
 
-void RosterWindow::UsageScroll_Change(UsageGroup group, int index, int value) {
+void RosterWindow::onUsageScrollChanged(UsageGroup group, int index, int value) {
     if (loadingControls_) return;
     SetLineUsage(*screen_, usage_, group, index, value);
     showUsageBox();
@@ -547,7 +547,7 @@ void RosterWindow::Autofill(LinePart part) {
     DisplayLines();
 }
 
-void RosterWindow::HockeyCardsCommand_Click() {
+void RosterWindow::onHockeyCardsClicked() {
     if (screen_->tab() >= kHistoryTab) {
         platform::qt::dialogs().beep();
         return;
@@ -555,7 +555,7 @@ void RosterWindow::HockeyCardsCommand_Click() {
     emit hockeyCardsRequested();
 }
 
-void RosterWindow::ModifyPlayerMenu_Click() {
+void RosterWindow::onModifyPlayerChosen() {
     RosterScreen& s = *screen_;
     if (s.SelectedSlot < 1 || s.SelectedSlot > core::kSideSlots) {
         platform::qt::dialogs().beep();
@@ -567,28 +567,28 @@ void RosterWindow::ModifyPlayerMenu_Click() {
     modifyPlayer_->SelectedSlot = s.SelectedSlot;
     modifyPlayer_->RosterOrder.assign(s.ListedSlots.begin() + 1,
                                       s.ListedSlots.begin() + 1 + s.ListedSlotCount);
-    modifyPlayer_->Form_Activate();
+    modifyPlayer_->onActivated();
     modifyPlayer_->exec();
     DisplayRoster();
 }
 
-void RosterWindow::MODIFYTEAMMENU_Click() {
+void RosterWindow::onModifyTeamChosen() {
     // The editor stays on this roster's team and side; the roster shows what it changed.
     TeamEditorWindow editor(load_, this);
     editor.Folders = {LogoFolder, PhotoFolder, ArenaFolder, UniformFolder, {}, {}};
-    editor.Form_Activate();
+    editor.onActivated();
     editor.exec();
     DisplayRoster();
 }
 
-void RosterWindow::PLAYERPHOTOSMENU_Click() {
+void RosterWindow::onPlayerPhotosChosen() {
     // The photo window edits this roster's side in memory; the roster saves it as usual.
     PlayerPhotosWindow photos(load_, PhotoFolder, this);
     photos.exec();
     DisplayRoster();
 }
 
-void RosterWindow::DEFAULTRATINGS_Click() {
+void RosterWindow::onDefaultRatingsClicked() {
     if (!ReportHooks.GenerateDefaultRatings) return;
     // The window rates the side in memory; the roster saves it as usual.
     if (ReportHooks.GenerateDefaultRatings(load_, this)) DisplayRoster();
@@ -610,19 +610,19 @@ void RosterWindow::DisplayDailyGoalieGrid() {
     GoalieDailyGrid->refresh();
 }
 
-void RosterWindow::GoalieDailyGrid_MouseDown(int row, MouseButton button) {
+void RosterWindow::onGoalieDailyGridPressed(int row, MouseButton button) {
     const PressResult r = PressDailyGoalieGrid(
         *screen_, daily_, row, button, [this](const std::string& text) { return askYesNo(this, text); });
     if (r == PressResult::Beep) platform::qt::dialogs().beep();
     DisplayDailyGoalieGrid();
 }
 
-void RosterWindow::ClearDailyGoalieCommand_Click() {
+void RosterWindow::onClearDailyGoalieClicked() {
     ClearDailyGoalies(*screen_, daily_, [this](const std::string& text) { return askYesNo(this, text); });
     DisplayDailyGoalieGrid();
 }
 
-void RosterWindow::SaveCurrentActivesAsDressedListSub_Click(int list) {
+void RosterWindow::onSaveCurrentActivesAsDressedListSubClicked(int list) {
     const std::string message = SaveDressedList(*screen_, list);
     // During a game the team stays loaded, so the plan goes to the league file at once.
     if (load_.sides.GameInProgress)
@@ -631,7 +631,7 @@ void RosterWindow::SaveCurrentActivesAsDressedListSub_Click(int list) {
     platform::qt::dialogs().message(this, fromRecordText(message));
 }
 
-void RosterWindow::LoadSavedDressedListMENU_Click(int list) {
+void RosterWindow::onLoadSavedDressedListMENUClicked(int list) {
     const std::string message = LoadDressedList(*screen_, list, [this](const std::string& text) {
         return platform::qt::dialogs().question(this, fromRecordText(text),
                                                 "Please Confirm Dressed List Selection!",
@@ -642,35 +642,35 @@ void RosterWindow::LoadSavedDressedListMENU_Click(int list) {
     DisplayRoster();
 }
 
-void RosterWindow::LoadPreviousGameDressedListMENU_Click() {
+void RosterWindow::onLoadPreviousGameDressedListMENUClicked() {
     LoadPreviousGameDressedList(*screen_);
     DisplayRoster();
 }
 
-void RosterWindow::DefaultPlayerUsageMenu_Click() {
+void RosterWindow::onDefaultPlayerUsageChosen() {
     if (!askYesNo(this, "Default usage settings for all players?")) return;
     for (int slot = 1; slot <= core::kSideSlots; ++slot) core::SetDefaultPlayerUsage(load_, slot);
 }
 
-void RosterWindow::RosterManagementMenu_Click() {
+void RosterWindow::onRosterManagementChosen() {
     PlayerAvailabilityWindow avail(*screen_, this);
-    avail.Form_Activate();
+    avail.onActivated();
     avail.exec();
     DisplayRoster();
     DisplayLines();
 }
 
-void RosterWindow::GamePlanMENU_Click() { openStrategy(-1); }
+void RosterWindow::onGamePlanMENUClicked() { openStrategy(-1); }
 
-void RosterWindow::ExportGamePlanMENU_Click() {
+void RosterWindow::onExportGamePlanMENUClicked() {
     ExportCoachCommand(
         load_, [this] { return ChooseCoachExportFolder(GamePlanPlaces, this); }, TodaysDate(), this);
 }
-void RosterWindow::ImportGamePlanMENU_Click() {
+void RosterWindow::onImportGamePlanMENUClicked() {
     if (ShowImportCoaches(load_, load_.CurrentTeam, GamePlanPlaces, this)) DisplayRoster();
 }
-void RosterWindow::EMAILGAMEPLAN_Click() { EmailGamePlanCommand(load_, TodaysDate(), this); }
-void RosterWindow::DailyDressedListsMENU_Click() { openStrategy(2); }
+void RosterWindow::onEmailGamePlanClicked() { EmailGamePlanCommand(load_, TodaysDate(), this); }
+void RosterWindow::onDailyDressedListsMENUClicked() { openStrategy(2); }
 
 void RosterWindow::openStrategy(int tab) {
     const int team = load_.CurrentTeam;
@@ -683,7 +683,7 @@ void RosterWindow::openStrategy(int tab) {
     // The shadow rows may have loaded opponents into side 2; the roster's team stays where it was.
     load_.CurrentSide = side;
     load_.CurrentTeam = team;
-    Form_Activate();
+    onActivated();
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {

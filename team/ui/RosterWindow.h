@@ -55,59 +55,59 @@ public:
     platform::qt::LookInPlaces GamePlanPlaces;
 
     // --- the window's events ---
-    void Form_Activate();
-    void OkCommand_Click();
-    void SSTab1_Click(int tab);
-    void TeamList_Click(int item);
-    void DisplayOption_Click(int option);
-    void DisplayAllPlayersCheck_MouseUp(bool checked);
-    void ZCheck_Click(bool checked);
-    void LineUsageCheck_Click(bool checked);
-    void PhotosCheck_Click(bool checked);
-    void RosterGrid_Click(int row);
-    void RosterGridHeader_Click(int col);
+    void onActivated();
+    void onOkClicked();
+    void onTabChanged(int tab);
+    void onTeamListClicked(int item);
+    void onDisplayOptionClicked(int option);
+    void onDisplayAllPlayersCheckReleased(bool checked);
+    void onZCheckClicked(bool checked);
+    void onLineUsageCheckClicked(bool checked);
+    void onPhotosCheckClicked(bool checked);
+    void onRosterGridClicked(int row);
+    void onRosterGridHeaderClicked(int col);
     void LineGrid_Press(LineGrid grid, int row, int col, MouseButton button);
-    void DepthGrid_Click(DepthChart chart, int row, int col);
-    void UsageScroll_Change(UsageGroup group, int index, int value);
+    void onDepthGridClicked(DepthChart chart, int row, int col);
+    void onUsageScrollChanged(UsageGroup group, int index, int value);
     void Autofill(LinePart part);
     // "Modify Player": the player editor on the highlighted player, in the roster's order.
-    void ModifyPlayerMenu_Click();
-    void MODIFYTEAMMENU_Click();
-    void PLAYERPHOTOSMENU_Click();
-    void DEFAULTRATINGS_Click();
+    void onModifyPlayerChosen();
+    void onModifyTeamChosen();
+    void onPlayerPhotosChosen();
+    void onDefaultRatingsClicked();
     void AutofillDepthMenu(DepthPart part);
-    void GoalieDailyGrid_MouseDown(int row, MouseButton button);
-    void ClearDailyGoalieCommand_Click();
-    void SaveCurrentActivesAsDressedListSub_Click(int list);
-    void LoadSavedDressedListMENU_Click(int list);
-    void LoadPreviousGameDressedListMENU_Click();
-    void DefaultPlayerUsageMenu_Click();
-    void RosterManagementMenu_Click();
-    void GamePlanMENU_Click();
+    void onGoalieDailyGridPressed(int row, MouseButton button);
+    void onClearDailyGoalieClicked();
+    void onSaveCurrentActivesAsDressedListSubClicked(int list);
+    void onLoadSavedDressedListMENUClicked(int list);
+    void onLoadPreviousGameDressedListMENUClicked();
+    void onDefaultPlayerUsageChosen();
+    void onRosterManagementChosen();
+    void onGamePlanMENUClicked();
     // The game-plan exchange of the Coach menu.
-    void ExportGamePlanMENU_Click();
-    void ImportGamePlanMENU_Click();
-    void EMAILGAMEPLAN_Click();
-    void DailyDressedListsMENU_Click();
+    void onExportGamePlanMENUClicked();
+    void onImportGamePlanMENUClicked();
+    void onEmailGamePlanClicked();
+    void onDailyDressedListsMENUClicked();
     void DisplayDailyGoalieGrid();
     // "Hockey Cards": the all-players card view on the listed players; refused with a beep on
     // the history and games tabs.
-    void HockeyCardsCommand_Click();
+    void onHockeyCardsClicked();
     // The "Reports" menu (RosterWindowReports.cpp).
-    void RosterReportMenu_Click();
-    void SalaryReportMenu_Click();
-    void DraftReportMenu_Click();
-    void GamePlanReportMenu_Click();
-    void CurrentInjuriesMenu_Click();
-    void InjuryHistoryMenu_Click();
-    void RealVsReplayMenu_Click();
+    void onRosterReportChosen();
+    void onSalaryReportChosen();
+    void onDraftReportChosen();
+    void onGamePlanReportChosen();
+    void onCurrentInjuriesChosen();
+    void onInjuryHistoryChosen();
+    void onRealVsReplayChosen();
     RosterReportHooks ReportHooks;
     // The "History" and "Games" tabs (RosterWindowHistoryTabs.cpp).
     void DisplayBoxList();
-    void BoxList_DblClick(int row);
+    void onBoxListDoubleClicked(int row);
     void DisplayHistory();
-    void TeamStatsTypeList_Click(int index);
-    void EncyclopediaList_Click(int index);
+    void onTeamStatsTypeListClicked(int index);
+    void onEncyclopediaListClicked(int index);
     // The folder of the encyclopedia files the History tab reads.
     std::filesystem::path EncyclopediaFolder;
     QWidget* GamesBox = nullptr;

@@ -100,25 +100,24 @@ void redraw(RosterWindow& w) {
 
 void AddRosterAdminMenus(RosterWindow& w, QMenu* admin, QMenu* coach) {
     RosterWindow* p = &w;
-    admin->addAction("Create Player", p, [p] { CREATEPLAYER_Click(*p); });
-    admin->addAction("Copy Player", p, [p] { COPYPLAYER_Click(*p); });
-    admin->addAction("Release Player", p, [p] { RELEASEPLAYER_Click(*p); });
-    admin->addAction("Delete Player", p, [p] { DELETEPLAYER_Click(*p); });
-    admin->addAction("Trade Player", p, [p] { TRADEPLAYER_Click(*p); });
-    admin->addAction("Import Players", p, [p] { ImportPlayerMenu_Click(*p); });
-    admin->addAction("Active/Inactive", p, [p] { ActiveInactiveMenu_Click(*p); });
-    admin->addAction("Draft Player", p, [p] { DRAFTMENU_Click(*p); });
+    admin->addAction("Create Player", p, [p] { onCreatePlayerClicked(*p); });
+    admin->addAction("Copy Player", p, [p] { onCopyPlayerClicked(*p); });
+    admin->addAction("Release Player", p, [p] { onReleasePlayerClicked(*p); });
+    admin->addAction("Delete Player", p, [p] { onDeletePlayerClicked(*p); });
+    admin->addAction("Trade Player", p, [p] { onTradePlayerClicked(*p); });
+    admin->addAction("Import Players", p, [p] { onImportPlayerChosen(*p); });
+    admin->addAction("Active/Inactive", p, [p] { onActiveInactiveChosen(*p); });
+    admin->addAction("Draft Player", p, [p] { onDraftChosen(*p); });
     admin->addSeparator();
-    admin->addAction("Release All Players", p, [p] { ReleaseAllPlayersMenu_Click(*p); });
-    admin->addAction("Delete/Release Multiple Players", p,
-                     [p] { DeleteReleaseMultiplePlayersMenu_Click(*p); });
-    coach->addAction("Set All Players Active", p, [p] { SetAllPlayersActiveMenu_Click(*p); });
-    coach->addAction("Set Roster To League Limit", p, [p] { RosterLimitMenuMain_Click(*p); });
+    admin->addAction("Release All Players", p, [p] { onReleaseAllPlayersChosen(*p); });
+    admin->addAction("Delete/Release Multiple Players", p, [p] { onDeleteReleaseMultiplePlayersChosen(*p); });
+    coach->addAction("Set All Players Active", p, [p] { onSetAllPlayersActiveChosen(*p); });
+    coach->addAction("Set Roster To League Limit", p, [p] { onRosterLimitMenuMainClicked(*p); });
     QAction* allowGm = coach->addAction("Allow Computer GM To Make Roster Changes");
     allowGm->setCheckable(true);
     allowGm->setObjectName("AllowComputerGMToMakeRosterChangesMENU");
     QObject::connect(allowGm, &QAction::triggered, p,
-                     [p] { AllowComputerGMToMakeRosterChangesMENU_Click(*p); });
+                     [p] { onAllowComputerGMToMakeRosterChangesMENUClicked(*p); });
     // Shows the permission of the team on screen each time the menu opens.
     QObject::connect(coach, &QMenu::aboutToShow, p, [p, allowGm] {
         const core::TeamLoad& load = p->screen().load;
@@ -128,7 +127,7 @@ void AddRosterAdminMenus(RosterWindow& w, QMenu* admin, QMenu* coach) {
     });
 }
 
-void CREATEPLAYER_Click(RosterWindow& w) {
+void onCreatePlayerClicked(RosterWindow& w) {
     if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
     const AdminOutcome out = CreatePlayer(loadOf(w));
     if (!out.done) {
@@ -137,20 +136,20 @@ void CREATEPLAYER_Click(RosterWindow& w) {
     }
     // The new player is shown in the editor at once; what the user enters there is saved too.
     w.screen().SelectedSlot = out.slot;
-    w.ModifyPlayerMenu_Click();
+    w.onModifyPlayerChosen();
     w.screen().SelectedSlot = 0;
     saveTeam(w);
     w.DisplayRoster();
 }
 
-void COPYPLAYER_Click(RosterWindow& w) {
+void onCopyPlayerClicked(RosterWindow& w) {
     if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
     const AdminOutcome out = CopyPlayer(loadOf(w), hasSelection(w) ? w.screen().SelectedSlot : 0);
     show(w, out);
     if (out.done) redraw(w);
 }
 
-void RELEASEPLAYER_Click(RosterWindow& w) {
+void onReleasePlayerClicked(RosterWindow& w) {
     if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
     if (!hasSelection(w)) {
         dialogs().message(&w, "You must highlight a player to release!", "No player highlighted!");
@@ -167,7 +166,7 @@ void RELEASEPLAYER_Click(RosterWindow& w) {
     redraw(w);
 }
 
-void ReleaseAllPlayersMenu_Click(RosterWindow& w) {
+void onReleaseAllPlayersChosen(RosterWindow& w) {
     if (refusedInGame(w)) return;
     core::TeamLoad& load = loadOf(w);
     const std::string name =
@@ -182,18 +181,18 @@ void ReleaseAllPlayersMenu_Click(RosterWindow& w) {
     w.DisplayRoster();
 }
 
-void DeleteReleaseMultiplePlayersMenu_Click(RosterWindow& w) {
+void onDeleteReleaseMultiplePlayersChosen(RosterWindow& w) {
     if (refusedInGame(w)) return;
     const RosterScreen& s = w.screen();
     std::vector<int> rowSlots(s.ListedSlots.begin() + 1, s.ListedSlots.begin() + 1 + s.ListedSlotCount);
     ReleasePlayersDialog window(loadOf(w), std::move(rowSlots), w.TeamLabel->text(), &w);
     window.TeamLabel->setPalette(w.TeamLabel->palette());
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
     redraw(w);
 }
 
-void DELETEPLAYER_Click(RosterWindow& w) {
+void onDeletePlayerClicked(RosterWindow& w) {
     if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
     if (!hasSelection(w)) {
         dialogs().message(&w, "You must highlight a player!");
@@ -214,21 +213,21 @@ void DELETEPLAYER_Click(RosterWindow& w) {
     redraw(w);
 }
 
-void TRADEPLAYER_Click(RosterWindow& w) {
+void onTradePlayerClicked(RosterWindow& w) {
     if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
     if (!hasSelection(w)) {
         dialogs().message(&w, "You must highlight a player!");
         return;
     }
     TradePlayerDialog trade(loadOf(w), w.screen().SelectedSlot, &w);
-    trade.Form_Activate();
+    trade.onActivated();
     trade.exec();
     // The sender's old record goes to the file with the team, so both teams agree on disk.
     if (trade.Traded) saveTeam(w);
     redraw(w);
 }
 
-void ImportPlayerMenu_Click(RosterWindow& w) {
+void onImportPlayerChosen(RosterWindow& w) {
     if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
     core::TeamLoad& load = loadOf(w);
     if (ImportRoomSlot(load) == 0) {
@@ -237,13 +236,13 @@ void ImportPlayerMenu_Click(RosterWindow& w) {
     }
     if (!saveTeam(w)) return;
     PlayerImportDialog import(load, &w);
-    import.Form_Activate();
+    import.onActivated();
     import.exec();
     core::LoadTeam(load);
     w.DisplayRoster();
 }
 
-void ActiveInactiveMenu_Click(RosterWindow& w) {
+void onActiveInactiveChosen(RosterWindow& w) {
     if (!hasSelection(w)) {
         dialogs().message(&w, "You must highlight a player!");
         return;
@@ -314,7 +313,7 @@ void ActiveInactiveMenu_Click(RosterWindow& w) {
     redraw(w);
 }
 
-void SetAllPlayersActiveMenu_Click(RosterWindow& w) {
+void onSetAllPlayersActiveChosen(RosterWindow& w) {
     if (!ask(w, "Set All Players To Active Status?", "", Icon::Question)) return;
     core::TeamLoad& load = loadOf(w);
     const auto side = static_cast<std::size_t>(load.CurrentSide);
@@ -327,19 +326,19 @@ void SetAllPlayersActiveMenu_Click(RosterWindow& w) {
     w.DisplayRoster();
 }
 
-void AllowComputerGMToMakeRosterChangesMENU_Click(RosterWindow& w) {
+void onAllowComputerGMToMakeRosterChangesMENUClicked(RosterWindow& w) {
     if (loadOf(w).CurrentTeam < 1) return;
     ToggleComputerGmRosterChanges(loadOf(w));
     w.DisplayRoster();
 }
 
-void AdjustRatingsCommand_Click(RosterWindow& w, int index) {
+void onAdjustRatingsClicked(RosterWindow& w, int index) {
     if (index < 1 || index > 4) return;
     NudgeTeamRatings(loadOf(w), static_cast<RatingNudge>(index));
     w.DisplayRoster();
 }
 
-void DRAFTMENU_Click(RosterWindow& w) {
+void onDraftChosen(RosterWindow& w) {
     if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
     core::TeamLoad& load = loadOf(w);
     if (!RosterHasDraftRoom(load)) {
@@ -363,7 +362,7 @@ void AddRatingsAdjustmentFrame(RosterWindow& w) {
     // Out of sight: the button answers only to its access key.
     w.AltRCommand = new QPushButton("&R AltCommand", &w);
     w.AltRCommand->setGeometry(-9999, -9999, 10, 10);
-    QObject::connect(w.AltRCommand, &QPushButton::clicked, p, [p] { AltRCommand_Click(*p); });
+    QObject::connect(w.AltRCommand, &QPushButton::clicked, p, [p] { onAltRClicked(*p); });
 
     auto* frame = new QGroupBox("Ratings Adjustment Frame", &w);
     frame->setObjectName("RatingsAdjustmentFrame");
@@ -372,7 +371,7 @@ void AddRatingsAdjustmentFrame(RosterWindow& w) {
     for (int i = 1; i <= 4; ++i) {
         auto* b = new QPushButton(captions[i - 1], frame);
         buttons->addWidget(b, (i - 1) / 2, (i - 1) % 2);
-        QObject::connect(b, &QPushButton::clicked, p, [p, i] { AdjustRatingsCommand_Click(*p, i); });
+        QObject::connect(b, &QPushButton::clicked, p, [p, i] { onAdjustRatingsClicked(*p, i); });
     }
     auto* hideButton = new QPushButton("Hide", frame);
     auto* cancel = new QPushButton("CANCEL!", frame);
@@ -386,21 +385,21 @@ void AddRatingsAdjustmentFrame(RosterWindow& w) {
     w.RatingsAdjustmentFrame = frame;
 }
 
-void CoachCommand_Click(RosterWindow& w) {
+void onCoachClicked(RosterWindow& w) {
     if (!w.screen().net.ownSide(loadOf(w).CurrentSide)) {
         dialogs().beep();
         return;
     }
-    w.GamePlanMENU_Click();
+    w.onGamePlanMENUClicked();
 }
 
-void AltRCommand_Click(RosterWindow& w) {
+void onAltRClicked(RosterWindow& w) {
     if (!w.ReportHooks.DeveloperToolsReachable || !w.ReportHooks.DeveloperToolsReachable()) return;
     w.RatingsAdjustmentFrame->show();
     w.RatingsAdjustmentFrame->raise();
 }
 
-void RosterLimitMenuMain_Click(RosterWindow& w) {
+void onRosterLimitMenuMainClicked(RosterWindow& w) {
     if (refusedInGame(w)) return;
     core::TeamLoad& load = loadOf(w);
     if (load.league.Rules.LeagueRules.SkaterLimit == 0) {

@@ -11,32 +11,32 @@ class RosterWindow;
 // Adds the commands to the roster window's administration and coach menus.
 void AddRosterAdminMenus(RosterWindow& w, QMenu* admin, QMenu* coach);
 
-void CREATEPLAYER_Click(RosterWindow& w);
-void COPYPLAYER_Click(RosterWindow& w);
-void RELEASEPLAYER_Click(RosterWindow& w);
-void ReleaseAllPlayersMenu_Click(RosterWindow& w);
-void DELETEPLAYER_Click(RosterWindow& w);
+void onCreatePlayerClicked(RosterWindow& w);
+void onCopyPlayerClicked(RosterWindow& w);
+void onReleasePlayerClicked(RosterWindow& w);
+void onReleaseAllPlayersChosen(RosterWindow& w);
+void onDeletePlayerClicked(RosterWindow& w);
 // Several players deleted or released at once through ReleasePlayersDialog.
-void DeleteReleaseMultiplePlayersMenu_Click(RosterWindow& w);
-void TRADEPLAYER_Click(RosterWindow& w);
-void ImportPlayerMenu_Click(RosterWindow& w);
-void ActiveInactiveMenu_Click(RosterWindow& w);
+void onDeleteReleaseMultiplePlayersChosen(RosterWindow& w);
+void onTradePlayerClicked(RosterWindow& w);
+void onImportPlayerChosen(RosterWindow& w);
+void onActiveInactiveChosen(RosterWindow& w);
 // "Draft Player": the draft room with this team on the clock, refused during a game and for a
 // full roster; the team is read back from the league files afterwards.
-void DRAFTMENU_Click(RosterWindow& w);
-void SetAllPlayersActiveMenu_Click(RosterWindow& w);
+void onDraftChosen(RosterWindow& w);
+void onSetAllPlayersActiveChosen(RosterWindow& w);
 // Refused during a game: the general manager's run would change the dressed players under it.
-void RosterLimitMenuMain_Click(RosterWindow& w);
+void onRosterLimitMenuMainClicked(RosterWindow& w);
 // Flips the team's permission for the computer general manager to change its roster.
-void AllowComputerGMToMakeRosterChangesMENU_Click(RosterWindow& w);
+void onAllowComputerGMToMakeRosterChangesMENUClicked(RosterWindow& w);
 // The developer's rating nudges, 1 to 4: offence +1, offence -1, defence +1, defence -1.
-void AdjustRatingsCommand_Click(RosterWindow& w, int index);
+void onAdjustRatingsClicked(RosterWindow& w, int index);
 // The developer's ratings adjustment frame, reached with Alt+R: built hidden on the window.
 void AddRatingsAdjustmentFrame(RosterWindow& w);
 // The "Coach" button: the game plan, but in a network game only for the side this machine
 // coaches; for the other side a beep.
-void CoachCommand_Click(RosterWindow& w);
+void onCoachClicked(RosterWindow& w);
 // Alt+R: shows the frame when the developer tools are reachable, else does nothing.
-void AltRCommand_Click(RosterWindow& w);
+void onAltRClicked(RosterWindow& w);
 
 }  // namespace team::ui

@@ -48,7 +48,7 @@ void RosterWindow::buildHistoryAndGames(QBoxLayout* layout) {
     layout->addWidget(GamesBox, 1);
     GamesBox->hide();
     connect(BoxList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { BoxList_DblClick(BoxList->row(item)); });
+            [this](QListWidgetItem* item) { onBoxListDoubleClicked(BoxList->row(item)); });
 
     HistoryBox = new QWidget(this);
     auto* history = new QVBoxLayout(HistoryBox);
@@ -67,8 +67,8 @@ void RosterWindow::buildHistoryAndGames(QBoxLayout* layout) {
     layout->addWidget(HistoryBox, 1);
     HistoryBox->hide();
     connect(TeamStatsTypeList, &QComboBox::currentIndexChanged, this,
-            [this](int i) { TeamStatsTypeList_Click(i); });
-    connect(EncyclopediaList, &QComboBox::activated, this, [this](int i) { EncyclopediaList_Click(i); });
+            [this](int i) { onTeamStatsTypeListClicked(i); });
+    connect(EncyclopediaList, &QComboBox::activated, this, [this](int i) { onEncyclopediaListClicked(i); });
 }
 
 void RosterWindow::showHistoryAndGames() {
@@ -108,7 +108,7 @@ void RosterWindow::DisplayBoxList() {
     BoxListPlayedCount = list.BoxListPlayedCount;
 }
 
-void RosterWindow::BoxList_DblClick(int row) {
+void RosterWindow::onBoxListDoubleClicked(int row) {
     if (load_.sides.GameInProgress || row < 0) return platform::qt::dialogs().beep();
     if (row + 1 > BoxListPlayedCount) return;  // a game still to play
     const int game = BoxListGames[static_cast<std::size_t>(row)];
@@ -151,11 +151,11 @@ void RosterWindow::DisplayHistory() {
     Grid->refresh();
 }
 
-void RosterWindow::TeamStatsTypeList_Click(int) {
+void RosterWindow::onTeamStatsTypeListClicked(int) {
     if (screen_->tab() == kHistoryTab) DisplayHistory();
 }
 
-void RosterWindow::EncyclopediaList_Click(int index) {
+void RosterWindow::onEncyclopediaListClicked(int index) {
     if (index < 0 || index > 9) return;
     if (ReportHooks.ChooseEncyclopedia) {
         ReportHooks.ChooseEncyclopedia(index + 1);

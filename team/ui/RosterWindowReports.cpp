@@ -43,21 +43,21 @@ std::vector<DraftPick> draftPicks(const core::DraftFiles& draft) {
 
 void RosterWindow::addReportsMenu(QMenuBar* menus) {
     QMenu* reports = menus->addMenu("R&eports");
-    reports->addAction("Roster", this, [this] { RosterReportMenu_Click(); });
-    reports->addAction("Salary", this, [this] { SalaryReportMenu_Click(); });
-    reports->addAction("Draft", this, [this] { DraftReportMenu_Click(); });
-    reports->addAction("Game Plan", this, [this] { GamePlanReportMenu_Click(); });
+    reports->addAction("Roster", this, [this] { onRosterReportChosen(); });
+    reports->addAction("Salary", this, [this] { onSalaryReportChosen(); });
+    reports->addAction("Draft", this, [this] { onDraftReportChosen(); });
+    reports->addAction("Game Plan", this, [this] { onGamePlanReportChosen(); });
     QMenu* injuries = reports->addMenu("Injuries");
-    injuries->addAction("Current", this, [this] { CurrentInjuriesMenu_Click(); });
-    injuries->addAction("History", this, [this] { InjuryHistoryMenu_Click(); });
-    reports->addAction("Real vs Replay", this, [this] { RealVsReplayMenu_Click(); });
+    injuries->addAction("Current", this, [this] { onCurrentInjuriesChosen(); });
+    injuries->addAction("History", this, [this] { onInjuryHistoryChosen(); });
+    reports->addAction("Real vs Replay", this, [this] { onRealVsReplayChosen(); });
 }
 
 void RosterWindow::showReport(const std::string& kind, const std::vector<std::string>& lines, bool holdNews) {
     if (ReportHooks.ShowReport) ReportHooks.ShowReport(this, kind, lines, holdNews);
 }
 
-void RosterWindow::RosterReportMenu_Click() {
+void RosterWindow::onRosterReportChosen() {
     const int team = load_.CurrentTeam;
     showReport("ROSTER",
                RosterReportLines(screen_->RosterGrid, screen_->tab(), cityOf(load_.league, team),
@@ -66,7 +66,7 @@ void RosterWindow::RosterReportMenu_Click() {
     load_.CurrentTeam = team;
 }
 
-void RosterWindow::SalaryReportMenu_Click() {
+void RosterWindow::onSalaryReportChosen() {
     if (load_.sides.GameInProgress) load_.CurrentTeam = load_.sides.SideTeam[load_.CurrentSide];
     const int sideTeam = load_.sides.SideTeam[load_.CurrentSide];
     showReport("SALARY",
@@ -75,7 +75,7 @@ void RosterWindow::SalaryReportMenu_Click() {
                true);
 }
 
-void RosterWindow::DraftReportMenu_Click() {
+void RosterWindow::onDraftReportChosen() {
     core::DraftFiles draft;
     try {
         draft = core::LoadDraftFiles(load_.league.LeagueFolder);
@@ -92,11 +92,11 @@ void RosterWindow::DraftReportMenu_Click() {
                true);
 }
 
-void RosterWindow::GamePlanReportMenu_Click() {
+void RosterWindow::onGamePlanReportChosen() {
     showReport("GAMEPLAN", GamePlanReportLines(cityOf(load_.league, load_.CurrentTeam)), false);
 }
 
-void RosterWindow::CurrentInjuriesMenu_Click() {
+void RosterWindow::onCurrentInjuriesChosen() {
     const core::TeamRecord* t = teamRecord(load_.league, load_.CurrentTeam);
     // The side on show: its players are the team's, whichever side of a game it is.
     showReport("DATABASE",
@@ -107,7 +107,7 @@ void RosterWindow::CurrentInjuriesMenu_Click() {
                false);
 }
 
-void RosterWindow::InjuryHistoryMenu_Click() {
+void RosterWindow::onInjuryHistoryChosen() {
     const std::filesystem::path file = load_.league.LeagueFolder / "HkInjuryHistory";
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) std::ofstream{file};  // a league without injuries yet
@@ -124,7 +124,7 @@ void RosterWindow::InjuryHistoryMenu_Click() {
                false);
 }
 
-void RosterWindow::RealVsReplayMenu_Click() {
+void RosterWindow::onRealVsReplayChosen() {
     if (load_.league.Rules.LeagueRules.HideRealStats == 1) {
         platform::qt::dialogs().message(this, kRealStatsHiddenText, kRealStatsHiddenText);
         return;

@@ -42,7 +42,7 @@ void ShowStrategyWindow(core::TeamLoad& load, core::ProgramSettings& settings,
                         int tab) {
     if (tab >= 0) settings.SetupData.StrategyTab = static_cast<std::uint8_t>(tab);
     TeamStrategyWindow window(load, settings, months, std::move(hooks), parent);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
 }
 

@@ -66,13 +66,13 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     setObjectName("HKMODIFYTEAM");
     setWindowTitle("Modify Teams");
     auto* menuBar = new QMenuBar(this);
-    menuBar->addAction("League Directory", this, [this] { LeagueDirectoryMENU_Click(); });
+    menuBar->addAction("League Directory", this, [this] { onLeagueDirectoryMENUClicked(); });
 
     TeamList = new QListWidget(this);
     TeamList->setObjectName("TeamList");
     TeamList->setMaximumWidth(180);
     connect(TeamList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) TeamList_Click(row);
+        if (row >= 0) onTeamListClicked(row);
     });
 
     auto* names = new QGroupBox(this);
@@ -84,7 +84,7 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     COACHText = newBox(this, "COACHText", 40);
     EmailText = newBox(this, "EmailText", 50);
     ARENAText = newBox(this, "ARENAText", 30);
-    connect(ABBREVText, &QLineEdit::textChanged, this, [this] { AbbrevText_Change(); });
+    connect(ABBREVText, &QLineEdit::textChanged, this, [this] { onAbbrevTextChanged(); });
     const std::pair<const char*, QLineEdit*> rows[] = {
         {"City", CITYText},   {"Nickname", NICKNAMEText}, {"Alternate", AlternateNicknameText},
         {"Coach", COACHText}, {"Email", EmailText},       {"Arena", ARENAText}};
@@ -137,7 +137,7 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
         TeamOption[i] = new QRadioButton(types[i], typeFrame);
         TeamOption[i]->setObjectName("TeamOption");
         const int index = static_cast<int>(i);
-        connect(TeamOption[i], &QRadioButton::clicked, this, [this, index] { TeamOption_Click(index); });
+        connect(TeamOption[i], &QRadioButton::clicked, this, [this, index] { onTeamOptionClicked(index); });
         tl->addWidget(TeamOption[i]);
     }
 
@@ -148,7 +148,7 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     for (int y = kFirstListYear; y <= kLastListYear; ++y) YEARLIST->addItem(QString::number(y));
     YEARCommand = new QPushButton("Use As  Base &Year", yearFrame);
     YEARCommand->setObjectName("YEARCommand");
-    connect(YEARCommand, &QPushButton::clicked, this, [this] { YEARCommand_Click(); });
+    connect(YEARCommand, &QPushButton::clicked, this, [this] { onYearClicked(); });
     yl->addWidget(YEARLIST);
     yl->addWidget(YEARCommand);
 
@@ -177,17 +177,17 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
         ColourCommand[i] = new QPushButton(buttons[i].second, colours);
         ColourCommand[i]->setObjectName(buttons[i].first);
         const auto which = static_cast<ColourButton>(i);
-        connect(ColourCommand[i], &QPushButton::clicked, this, [this, which] { ColourCommand_Click(which); });
+        connect(ColourCommand[i], &QPushButton::clicked, this, [this, which] { onColourClicked(which); });
         cg->addWidget(ColourCommand[i], 3 + static_cast<int>(i) / 2, static_cast<int>(i) % 2);
     }
     ReverseHomeRoadColorsCommand = new QPushButton("Reverse Home/Road", colours);
     ReverseHomeRoadColorsCommand->setObjectName("ReverseHomeRoadColorsCommand");
     connect(ReverseHomeRoadColorsCommand, &QPushButton::clicked, this,
-            [this] { ReverseHomeRoadColorsCommand_Click(); });
+            [this] { onReverseHomeRoadColorsClicked(); });
     cg->addWidget(ReverseHomeRoadColorsCommand, 5, 1);
     TeamFontCommand = new QPushButton("Team Font", colours);
     TeamFontCommand->setObjectName("TeamFontCommand");
-    connect(TeamFontCommand, &QPushButton::clicked, this, [this] { TeamFontCommand_Click(); });
+    connect(TeamFontCommand, &QPushButton::clicked, this, [this] { onTeamFontClicked(); });
     cg->addWidget(TeamFontCommand, 6, 0, 1, 2);
 
     // Each picture kind: its file list, a preview, Assign and Delete.
@@ -204,12 +204,10 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
         auto* assignButton = new QPushButton(assign, parent);
         auto* deleteButton = new QPushButton(remove, parent);
         connect(PictureList[k], &QListWidget::currentRowChanged, this, [this, kind](int row) {
-            if (row >= 0) PictureList_Click(kind);
+            if (row >= 0) onPictureListClicked(kind);
         });
-        connect(assignButton, &QPushButton::clicked, this,
-                [this, kind] { AssignPictureCommand_Click(kind); });
-        connect(deleteButton, &QPushButton::clicked, this,
-                [this, kind] { DeletePictureCommand_Click(kind); });
+        connect(assignButton, &QPushButton::clicked, this, [this, kind] { onAssignPictureClicked(kind); });
+        connect(deleteButton, &QPushButton::clicked, this, [this, kind] { onDeletePictureClicked(kind); });
         PictureList[k]->setMaximumHeight(170);
         layout->addWidget(PictureList[k], 0, 0, 1, 2);
         layout->addWidget(PictureImage[k], 1, 0, 1, 2, Qt::AlignHCenter);
@@ -267,8 +265,8 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     WavFileList->setToolTip("Double-click to play.");
     auto* assignWav = new QPushButton("Assign Sound", HomeGoalWavFrame);
     auto* deleteWav = new QPushButton("Delete Sound", HomeGoalWavFrame);
-    connect(assignWav, &QPushButton::clicked, this, [this] { AssignWavCommand_Click(); });
-    connect(deleteWav, &QPushButton::clicked, this, [this] { DeleteWavCommand_Click(); });
+    connect(assignWav, &QPushButton::clicked, this, [this] { onAssignWavClicked(); });
+    connect(deleteWav, &QPushButton::clicked, this, [this] { onDeleteWavClicked(); });
     WavFileList->setMaximumHeight(70);
     hg->addWidget(WavFileList);
     auto* wavButtons = new QHBoxLayout;
@@ -282,7 +280,7 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     SoundEffectList->setObjectName("SoundEffectList");
     for (const std::string& name : ArenaEffectNames()) SoundEffectList->addItem(QString::fromStdString(name));
     connect(SoundEffectList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { SoundEffectList_Click(SoundEffectList->row(item)); });
+            [this](QListWidgetItem* item) { onSoundEffectListClicked(SoundEffectList->row(item)); });
     SoundEffectList->setMaximumHeight(110);
     el->addWidget(SoundEffectList, 0, 0, 1, 2);
     for (std::size_t i = 0; i < SoundOptionList.size(); ++i) {
@@ -291,16 +289,16 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
         SoundOptionList[i]->setMinimumWidth(150);
         const int slot = static_cast<int>(i);
         connect(SoundOptionList[i], &QComboBox::activated, this,
-                [this, slot] { SoundOptionList_Click(slot); });
+                [this, slot] { onSoundOptionListClicked(slot); });
         el->addWidget(SoundOptionList[i], 1 + slot % 5, slot / 5);
     }
     auto* defaults = new QPushButton("Default Arena Sounds", effects);
     defaults->setObjectName("DefaultArenaSoundsCommand");
-    connect(defaults, &QPushButton::clicked, this, [this] { DefaultArenaSoundsCommand_Click(); });
+    connect(defaults, &QPushButton::clicked, this, [this] { onDefaultArenaSoundsClicked(); });
     el->addWidget(defaults, 6, 0, 1, 2);
     sg->addWidget(effects, 3, 0);
     IceImageTab->addTab(soundPage, "Sounds");
-    connect(IceImageTab, &QTabWidget::currentChanged, this, [this](int tab) { IceImageTab_Click(tab); });
+    connect(IceImageTab, &QTabWidget::currentChanged, this, [this](int tab) { onIceImageTabClicked(tab); });
 
     auto* sked = new QGroupBox(this);
     auto* sl = new QHBoxLayout(sked);
@@ -309,7 +307,7 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     SkedScroll->setRange(0, 10);
     SkedLabel = new QLabel("0", sked);
     SkedLabel->setObjectName("SkedLabel");
-    connect(SkedScroll, &QScrollBar::valueChanged, this, [this](int v) { SkedScroll_Change(v); });
+    connect(SkedScroll, &QScrollBar::valueChanged, this, [this](int v) { onSkedScrollChanged(v); });
     sl->addWidget(new QLabel("Strength Of Schedule(College)", sked));
     sl->addWidget(SkedScroll, 1);
     sl->addWidget(SkedLabel);
@@ -319,9 +317,9 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     cancelButton = new QPushButton("&Cancel", this);
     cancelButton->setObjectName("Command2");
     connect(SoundList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { SoundList_Click(SoundList->row(item)); });
+            [this](QListWidgetItem* item) { onSoundListClicked(SoundList->row(item)); });
     connect(WavFileList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { WavFileList_DblClick(WavFileList->row(item)); });
+            [this](QListWidgetItem* item) { onWavFileListDoubleClicked(WavFileList->row(item)); });
     connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 
@@ -406,7 +404,7 @@ void TeamEditorWindow::paintLabels() {
     ThirdLabel->setStyleSheet(QStringLiteral("color: %1;").arg(platform::qt::toQColor(t->ThirdColor).name()));
 }
 
-void TeamEditorWindow::Form_Activate() {
+void TeamEditorWindow::onActivated() {
     fillMediaLists();
     TeamList->setEnabled(TeamEditorScope == "LEAGUE");
     YEARLIST->setCurrentRow(load_.CurrentTeam < 1 ? 2009 - kFirstListYear : -1);
@@ -431,11 +429,11 @@ void TeamEditorWindow::Form_Activate() {
         const QSignalBlocker block(TeamList);
         TeamList->setCurrentRow(0);
     }
-    if (!TeamOrder.empty()) TeamList_Click(0);
+    if (!TeamOrder.empty()) onTeamListClicked(0);
     DisplayTeam();
 }
 
-void TeamEditorWindow::TeamList_Click(int row) {
+void TeamEditorWindow::onTeamListClicked(int row) {
     if (TeamEditorScope != "LEAGUE") return;
     if (row < 0 || row >= static_cast<int>(TeamOrder.size())) return;
     if (load_.CurrentTeam > 0) {
@@ -492,14 +490,14 @@ void TeamEditorWindow::DisplayTeam() {
     }
 }
 
-void TeamEditorWindow::TeamOption_Click(int index) {
+void TeamEditorWindow::onTeamOptionClicked(int index) {
     core::TeamRecord* t = team();
     if (!t) return;
     static const char* const letters[] = {"", "P", "D", "C", "A"};
     if (index >= 1 && index <= 4) t->TeamKind = letters[index];
 }
 
-void TeamEditorWindow::AbbrevText_Change() {
+void TeamEditorWindow::onAbbrevTextChanged() {
     const core::TeamRecord* t = team();
     const std::optional<std::string> reset = CheckAbbreviation(s(ABBREVText), t ? t->City : std::string());
     if (!reset) return;
@@ -507,7 +505,7 @@ void TeamEditorWindow::AbbrevText_Change() {
     ABBREVText->setText(fromRecordText(*reset));
 }
 
-void TeamEditorWindow::ColourCommand_Click(ColourButton button) {
+void TeamEditorWindow::onColourClicked(ColourButton button) {
     core::TeamRecord* t = team();
     if (!t) return;
     std::int32_t* const fields[] = {&t->HomeForeColor, &t->HomeBackColor, &t->RoadForeColor,
@@ -522,14 +520,14 @@ void TeamEditorWindow::ColourCommand_Click(ColourButton button) {
         paintLabels();
 }
 
-void TeamEditorWindow::ReverseHomeRoadColorsCommand_Click() {
+void TeamEditorWindow::onReverseHomeRoadColorsClicked() {
     core::TeamRecord* t = team();
     if (!t) return;
     ReverseHomeRoadColors(*t);
     DisplayTeam();
 }
 
-void TeamEditorWindow::TeamFontCommand_Click() {
+void TeamEditorWindow::onTeamFontClicked() {
     if (!team()) return;
     std::string& font = load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)].TeamFont;
     const std::optional<QString> chosen =
@@ -538,7 +536,7 @@ void TeamEditorWindow::TeamFontCommand_Click() {
     applyFont();
 }
 
-void TeamEditorWindow::YEARCommand_Click() {
+void TeamEditorWindow::onYearClicked() {
     core::TeamRecord* t = team();
     const int row = YEARLIST->currentRow();
     if (!t || row < 0) {
@@ -555,12 +553,12 @@ void TeamEditorWindow::YEARCommand_Click() {
         SetSidePlayersBaseYear(load_.sides, load_.CurrentSide, year);
 }
 
-void TeamEditorWindow::SkedScroll_Change(int value) {
+void TeamEditorWindow::onSkedScrollChanged(int value) {
     SetScheduleStrength(load_, value);
     if (const core::TeamRecord* t = team()) SkedLabel->setText(QString::number(t->ScheduleStrength));
 }
 
-void TeamEditorWindow::LeagueDirectoryMENU_Click() {
+void TeamEditorWindow::onLeagueDirectoryMENUClicked() {
     if (!ViewLeagueDirectory) return;
     // The report re-reads the team file; the team being edited keeps what the user changed.
     core::TeamRecord* t = team();
@@ -617,7 +615,7 @@ void TeamEditorWindow::DisplayPictures() {
     }
 }
 
-void TeamEditorWindow::PictureList_Click(TeamPicture kind) {
+void TeamEditorWindow::onPictureListClicked(TeamPicture kind) {
     const QListWidgetItem* item = PictureList[static_cast<std::size_t>(kind)]->currentItem();
     if (!item) return;
     platform::PhotoFileRule rule;
@@ -626,7 +624,7 @@ void TeamEditorWindow::PictureList_Click(TeamPicture kind) {
                 platform::FindPhotoFile(PictureFolder(Folders, kind), item->text().toStdString(), rule));
 }
 
-void TeamEditorWindow::AssignPictureCommand_Click(TeamPicture kind) {
+void TeamEditorWindow::onAssignPictureClicked(TeamPicture kind) {
     core::TeamRecord* t = team();
     if (!t) return;
     const QListWidgetItem* item = PictureList[static_cast<std::size_t>(kind)]->currentItem();
@@ -634,7 +632,7 @@ void TeamEditorWindow::AssignPictureCommand_Click(TeamPicture kind) {
     if (kind == TeamPicture::Logo) TeamLogoFrame->setTitle("Team Logo: " + q(t->LogoFile));
 }
 
-void TeamEditorWindow::DeletePictureCommand_Click(TeamPicture kind) {
+void TeamEditorWindow::onDeletePictureClicked(TeamPicture kind) {
     core::TeamRecord* t = team();
     if (!t) return;
     PictureField(*t, kind).clear();
@@ -642,7 +640,7 @@ void TeamEditorWindow::DeletePictureCommand_Click(TeamPicture kind) {
     if (kind == TeamPicture::Logo) TeamLogoFrame->setTitle("Team Logo: ");
 }
 
-void TeamEditorWindow::IceImageTab_Click(int) {
+void TeamEditorWindow::onIceImageTabClicked(int) {
     core::TeamRecord* t = team();
     if (!t) return;
     // Changing tabs keeps what was typed: names given are stored, blank boxes keep their field.
@@ -670,7 +668,7 @@ core::TeamSoundsRecord* TeamEditorWindow::sounds() {
     return &load_.league.TeamSounds[at];
 }
 
-void TeamEditorWindow::SoundEffectList_Click(int effect) {
+void TeamEditorWindow::onSoundEffectListClicked(int effect) {
     if (effect < 0) return;
     SelectedSoundEffect = effect;
     DisplaySound();
@@ -689,14 +687,14 @@ void TeamEditorWindow::DisplaySound() {
     }
 }
 
-void TeamEditorWindow::SoundOptionList_Click(int slot) {
+void TeamEditorWindow::onSoundOptionListClicked(int slot) {
     core::TeamSoundsRecord* rec = sounds();
     QComboBox* list = SoundOptionList[static_cast<std::size_t>(slot)];
     if (!rec || list->currentIndex() < 0) return;
     StoreArenaSound(*rec, SelectedSoundEffect, slot, list->currentText().toStdString());
 }
 
-void TeamEditorWindow::DefaultArenaSoundsCommand_Click() {
+void TeamEditorWindow::onDefaultArenaSoundsClicked() {
     if (!team()) return;
     if (platform::qt::dialogs().question(this, "Set arena sounds to default custom sounds?", " ",
                                          platform::qt::Icon::Critical) != platform::qt::Answer::Yes)
@@ -707,7 +705,7 @@ void TeamEditorWindow::DefaultArenaSoundsCommand_Click() {
     platform::qt::dialogs().message(this, "Arena Sounds Reset!", " ");
 }
 
-void TeamEditorWindow::AssignWavCommand_Click() {
+void TeamEditorWindow::onAssignWavClicked() {
     core::TeamRecord* t = team();
     if (!t) return;
     const QListWidgetItem* item = WavFileList->currentItem();
@@ -718,7 +716,7 @@ void TeamEditorWindow::AssignWavCommand_Click() {
     HomeGoalWavFrame->setTitle(fromRecordText(HomeGoalFrameCaption(*t)));
 }
 
-void TeamEditorWindow::DeleteWavCommand_Click() {
+void TeamEditorWindow::onDeleteWavClicked() {
     core::TeamRecord* t = team();
     if (!t) return;
     DeleteHomeGoalSound(*t);
@@ -747,13 +745,13 @@ void TeamEditorWindow::playSound(const std::string& name, bool fullVolume) {
     SoundPlayer->Play(file);
 }
 
-void TeamEditorWindow::SoundList_Click(int row) {
+void TeamEditorWindow::onSoundListClicked(int row) {
     // The first line is the dashes of "no sound".
     if (row < 1 || row >= SoundList->count()) return;
     playSound(SoundList->item(row)->text().toStdString(), true);
 }
 
-void TeamEditorWindow::WavFileList_DblClick(int row) {
+void TeamEditorWindow::onWavFileListDoubleClicked(int row) {
     if (row < 0 || row >= WavFileList->count()) return;
     playSound(WavFileList->item(row)->text().toStdString(), false);
 }
@@ -782,7 +780,7 @@ void OpenTeamEditor(core::Session& session, engine::Game& game, QWidget* parent,
     window.Folders = {f.LogoFolder,     f.PhotoFolder, f.ArenasFolder,
                       f.UniformsFolder, f.RinksFolder, f.SoundsFolder};
     window.ViewLeagueDirectory = std::move(leagueDirectory);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
 }
 

@@ -50,31 +50,31 @@ public:
     enum ColourButton { HomeFore, HomeBack, RoadFore, RoadBack, Third };
 
     // --- the window's events ---
-    void Form_Activate();
+    void onActivated();
     void DisplayTeam();
-    void TeamList_Click(int row);
-    void SoundList_Click(int row);       // listens to an arena sound
-    void WavFileList_DblClick(int row);  // test play of a goal sound
-    void TeamOption_Click(int index);
-    void AbbrevText_Change();
-    void ColourCommand_Click(ColourButton button);
-    void ReverseHomeRoadColorsCommand_Click();
-    void TeamFontCommand_Click();
-    void YEARCommand_Click();
-    void SkedScroll_Change(int value);
-    void LeagueDirectoryMENU_Click();
+    void onTeamListClicked(int row);
+    void onSoundListClicked(int row);          // listens to an arena sound
+    void onWavFileListDoubleClicked(int row);  // test play of a goal sound
+    void onTeamOptionClicked(int index);
+    void onAbbrevTextChanged();
+    void onColourClicked(ColourButton button);
+    void onReverseHomeRoadColorsClicked();
+    void onTeamFontClicked();
+    void onYearClicked();
+    void onSkedScrollChanged(int value);
+    void onLeagueDirectoryMENUClicked();
     // Pictures: the kind's list previews, Assign stores the chosen name, Delete blanks it.
-    void PictureList_Click(TeamPicture kind);
-    void AssignPictureCommand_Click(TeamPicture kind);
-    void DeletePictureCommand_Click(TeamPicture kind);
+    void onPictureListClicked(TeamPicture kind);
+    void onAssignPictureClicked(TeamPicture kind);
+    void onDeletePictureClicked(TeamPicture kind);
     void DisplayPictures();
-    void IceImageTab_Click(int tab);
+    void onIceImageTabClicked(int tab);
     // Arena sounds.
-    void SoundEffectList_Click(int effect);
-    void SoundOptionList_Click(int slot);
-    void DefaultArenaSoundsCommand_Click();
-    void AssignWavCommand_Click();
-    void DeleteWavCommand_Click();
+    void onSoundEffectListClicked(int effect);
+    void onSoundOptionListClicked(int slot);
+    void onDefaultArenaSoundsClicked();
+    void onAssignWavClicked();
+    void onDeleteWavClicked();
     void DisplaySound();
     void onOkClicked();      // Ok
     void onCancelClicked();  // Cancel

@@ -92,11 +92,12 @@ void TeamStrategyWindow::buildControls() {
     auto* menus = new QMenuBar(this);
     top->setMenuBar(menus);
     ToolsMenu = menus->addMenu("Tools");
-    ToolsMenu->addAction("Export Game Plan(.coa file)", this, [this] { ExportGamePlanMENU_Click(); });
+    ToolsMenu->addAction("Export Game Plan(.coa file)", this, [this] { onExportGamePlanMENUClicked(); });
     QAction* import =
-        ToolsMenu->addAction("Import Game Plan(.coa file)", this, [this] { ImportGamePlanMENU_Click(); });
+        ToolsMenu->addAction("Import Game Plan(.coa file)", this, [this] { onImportGamePlanMENUClicked(); });
     import->setEnabled(static_cast<bool>(hooks_.ImportGamePlan));
-    ToolsMenu->addAction("Generate Default Game Plan", this, [this] { GenerateDefaultGamePlanMENU_Click(); });
+    ToolsMenu->addAction("Generate Default Game Plan", this,
+                         [this] { onGenerateDefaultGamePlanMENUClicked(); });
 
     auto* head = new QHBoxLayout;
     TeamImage = new QLabel(this);
@@ -120,7 +121,7 @@ void TeamStrategyWindow::buildControls() {
     SSTab1->addTab(platform::qt::ScrollWhenSmall(buildThirdPeriodTab()), "3rd Period Adjustments");
     SSTab1->addTab(platform::qt::ScrollWhenSmall(buildShadowTab()), "Shadow Strategy");
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (!filling_) SSTab1_Click(tab);
+        if (!filling_) onTabChanged(tab);
     });
     top->addWidget(SSTab1, 1);
 
@@ -129,7 +130,7 @@ void TeamStrategyWindow::buildControls() {
     SaveCommand = new QPushButton("Save", this);
     SaveCommand->setDefault(true);
     cancelButton = new QPushButton("Cancel", this);
-    connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
+    connect(SaveCommand, &QPushButton::clicked, this, [this] { onSaveClicked(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     buttons->addWidget(SaveCommand);
     buttons->addWidget(cancelButton);
@@ -290,13 +291,13 @@ QWidget* TeamStrategyWindow::buildStrategiesTab() {
     ActivateAdditionalPlayersCheck[1] =
         new QCheckBox("Allow Computer GM To Make Roster Changes (Subject To League Rules)", roster);
     connect(ActivateAdditionalPlayersCheck[1], &QCheckBox::clicked, this,
-            [this](bool on) { ActivateAdditionalPlayersCheck_Click(1, on); });
+            [this](bool on) { onActivateAdditionalPlayersCheckClicked(1, on); });
     rl->addWidget(ActivateAdditionalPlayersCheck[1], 1, 0, 1, 2);
     grid->addWidget(roster, 2, 1);
 
     DefaultAllTeamStrategiesCommand = new QPushButton("Default All Team Strategies", tab);
     connect(DefaultAllTeamStrategiesCommand, &QPushButton::clicked, this,
-            [this] { DefaultAllTeamStrategiesCommand_Click(); });
+            [this] { onDefaultAllTeamStrategiesClicked(); });
     grid->addWidget(DefaultAllTeamStrategiesCommand, 2, 2);
     return tab;
 }
@@ -310,7 +311,7 @@ QWidget* TeamStrategyWindow::buildLineStrategyTab() {
         left->addWidget(new QLabel(caption, tab));
         view = new platform::qt::GridView(tab);
         connect(view, &platform::qt::GridView::cellClicked, this,
-                [this, kind](int row, int col) { LineGrid_Click(kind, row, col); });
+                [this, kind](int row, int col) { onLineGridClicked(kind, row, col); });
         left->addWidget(view);
     };
     addGrid("Even Strength", LinesGrid, LineStrategyGrid::Lines);
@@ -355,7 +356,7 @@ QWidget* TeamStrategyWindow::buildLineStrategyTab() {
         cell->addLayout(line);
         bl->addLayout(cell, row, col);
         connect(scroll, &QScrollBar::valueChanged, this, [this, group, index](int v) {
-            if (!filling_) UsageScroll_Change(group, index, v);
+            if (!filling_) onUsageScrollChanged(group, index, v);
         });
     };
     for (int i = 1; i <= 4; ++i)
@@ -445,16 +446,16 @@ QWidget* TeamStrategyWindow::buildDailyTab() {
     DailyLinePreferenceList->addItem(QString(54, '-'));
     for (int s = 1; s <= 5; ++s) DailyLinePreferenceList->addItem(QStringLiteral("Line Set %1").arg(s));
     connect(DailyLinePreferenceList, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { DailyLinePreferenceList_Click(i); });
+            [this](int i) { onDailyLinePreferenceListClicked(i); });
     f18->addWidget(DailyLinePreferenceList);
     UseDailyLinesIfAvailableCheck = new QCheckBox("Use Daily Dressed List", lineupPreferencesFrame);
     connect(UseDailyLinesIfAvailableCheck, &QCheckBox::clicked, this,
-            [this](bool on) { UseDailyLinesIfAvailableCheck_Click(on); });
+            [this](bool on) { onUseDailyLinesIfAvailableCheckClicked(on); });
     f18->addWidget(UseDailyLinesIfAvailableCheck);
     ActivateAdditionalPlayersCheck[0] = new QCheckBox(
         "Allow Computer GM To Make Roster Changes (Subject To League Rules)", lineupPreferencesFrame);
     connect(ActivateAdditionalPlayersCheck[0], &QCheckBox::clicked, this,
-            [this](bool on) { ActivateAdditionalPlayersCheck_Click(0, on); });
+            [this](bool on) { onActivateAdditionalPlayersCheckClicked(0, on); });
     f18->addWidget(ActivateAdditionalPlayersCheck[0]);
     f18->addWidget(new QLabel("SCRATCH  listed in line set:", lineupPreferencesFrame));
     ScratchListedInLineSetList = new QListWidget(lineupPreferencesFrame);
@@ -478,7 +479,7 @@ QWidget* TeamStrategyWindow::buildDailyTab() {
     right->addLayout(display);
     Grid = new platform::qt::GridView(tab);
     connect(Grid, &platform::qt::GridView::cellClicked, this,
-            [this](int row, int col) { Grid_Click(row, col); });
+            [this](int row, int col) { onGridClicked(row, col); });
     right->addWidget(Grid, 1);
     lineupToolsFrame = new QGroupBox("Daily Lineup Tools - Set Available Players", tab);
     auto* f17 = new QGridLayout(lineupToolsFrame);
@@ -493,19 +494,19 @@ QWidget* TeamStrategyWindow::buildDailyTab() {
         {AllInactiveSeasonCommand, DailyCommand::AllInactiveSeason}};
     int at = 0;
     for (const auto& [button, command] : commands) {
-        connect(button, &QPushButton::clicked, this, [this, c = command] { DailyCommand_Click(c); });
+        connect(button, &QPushButton::clicked, this, [this, c = command] { onDailyClicked(c); });
         f17->addWidget(button, at / 2, at % 2);
         ++at;
     }
     f17->addWidget(new QLabel("Activate Player - Season(When Healthy)", lineupToolsFrame), 2, 0);
     ActivatePlayerList = new QComboBox(lineupToolsFrame);
     connect(ActivatePlayerList, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { ActivatePlayerList_Click(i); });
+            [this](int i) { onActivatePlayerListClicked(i); });
     f17->addWidget(ActivatePlayerList, 2, 1);
     f17->addWidget(new QLabel("Inactivate Player - Season", lineupToolsFrame), 3, 0);
     InactivatePlayerList = new QComboBox(lineupToolsFrame);
     connect(InactivatePlayerList, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { InactivatePlayerList_Click(i); });
+            [this](int i) { onInactivatePlayerListClicked(i); });
     f17->addWidget(InactivatePlayerList, 3, 1);
     right->addWidget(lineupToolsFrame);
     layout->addLayout(right, 2);
@@ -557,7 +558,7 @@ QWidget* TeamStrategyWindow::buildShadowTab() {
         auto* opponent = new QComboBox(frame);
         ShadowOpponentList[static_cast<std::size_t>(row)] = opponent;
         connect(opponent, qOverload<int>(&QComboBox::activated), this,
-                [this, row](int item) { ShadowOpponentList_Click(row, item); });
+                [this, row](int item) { onShadowOpponentListClicked(row, item); });
         fl->addWidget(opponent, base + 1, 0);
         const char* captions[] = {"Shadow #1", "Shadow #2"};
         for (int pair = 0; pair < 2; ++pair) {
@@ -568,7 +569,7 @@ QWidget* TeamStrategyWindow::buildShadowTab() {
                 combo->setMinimumWidth(150);
                 ShadowPlayerLists[static_cast<std::size_t>(list)][static_cast<std::size_t>(row)] = combo;
                 connect(combo, qOverload<int>(&QComboBox::activated), this,
-                        [this, list, row](int item) { ShadowPlayerList_Click(list, row, item); });
+                        [this, list, row](int item) { onShadowPlayerListClicked(list, row, item); });
                 fl->addWidget(combo, base + 1, 1 + pair * 3 + side * 2);
                 if (side == 0) fl->addWidget(new QLabel("with>", frame), base + 1, 2 + pair * 3);
             }
@@ -576,7 +577,7 @@ QWidget* TeamStrategyWindow::buildShadowTab() {
     }
     layout->addWidget(frame);
     ClearShadowsCommand = new QPushButton("Clear All Shadows", tab);
-    connect(ClearShadowsCommand, &QPushButton::clicked, this, [this] { ClearShadowsCommand_Click(); });
+    connect(ClearShadowsCommand, &QPushButton::clicked, this, [this] { onClearShadowsClicked(); });
     layout->addWidget(ClearShadowsCommand);
     NoShadowLabel = new QLabel(kNoShadowText, tab);
     NoShadowLabel->setWordWrap(true);
@@ -595,7 +596,7 @@ std::string TeamStrategyWindow::teamName() const {
     return platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(team)].City);
 }
 
-void TeamStrategyWindow::Form_Activate() {
+void TeamStrategyWindow::onActivated() {
     const bool inGame = load_.sides.GameInProgress;
     {
         filling_ = true;
@@ -915,12 +916,12 @@ void TeamStrategyWindow::showDaily() {
 // ---------------------------------------------------------------------------------------
 // Events
 
-void TeamStrategyWindow::SSTab1_Click(int tab) {
+void TeamStrategyWindow::onTabChanged(int tab) {
     settings_.SetupData.StrategyTab = static_cast<std::uint8_t>(tab);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
 }
 
-void TeamStrategyWindow::SaveCommand_Click() {
+void TeamStrategyWindow::onSaveClicked() {
     core::GamePlanRecord* plan = PlanOf(load_.league, load_.CurrentTeam);
     if (!UseDailyLinesIfAvailableCheck->isChecked() && DailyLineupsChanged && plan) {
         const int sideTeam = load_.sides.SideTeam[load_.CurrentSide];
@@ -949,15 +950,15 @@ void TeamStrategyWindow::hideWindow() {
 void TeamStrategyWindow::keyPressEvent(QKeyEvent* event) {
     // Enter and Esc both act as Save.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        SaveCommand_Click();
+        onSaveClicked();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void TeamStrategyWindow::reject() { SaveCommand_Click(); }
+void TeamStrategyWindow::reject() { onSaveClicked(); }
 
-void TeamStrategyWindow::ExportGamePlanMENU_Click() {
+void TeamStrategyWindow::onExportGamePlanMENUClicked() {
     const QDate now = QDate::currentDate();
     const std::array<int, 3> today =
         hooks_.Today ? hooks_.Today() : std::array<int, 3>{now.month(), now.day(), now.year()};
@@ -976,21 +977,21 @@ void TeamStrategyWindow::ExportGamePlanMENU_Click() {
         this, fromRecordText("The file " + name + " has been saved in the folder " + folder));
 }
 
-void TeamStrategyWindow::ImportGamePlanMENU_Click() {
+void TeamStrategyWindow::onImportGamePlanMENUClicked() {
     if (!hooks_.ImportGamePlan) return;
     hooks_.ImportGamePlan(load_.CurrentTeam);
     LoadCoach();
     DisplayCoach();
 }
 
-void TeamStrategyWindow::GenerateDefaultGamePlanMENU_Click() {
+void TeamStrategyWindow::onGenerateDefaultGamePlanMENUClicked() {
     core::FillDefaultGamePlan(load_);
     LoadCoach();
     DisplayCoach();
     platform::qt::dialogs().message(this, "Game plan created!", kApplicationTitle);
 }
 
-void TeamStrategyWindow::DefaultAllTeamStrategiesCommand_Click() {
+void TeamStrategyWindow::onDefaultAllTeamStrategiesClicked() {
     if (!ask(this, "Default All Team Strategies?")) return;
     core::FillDefaultGamePlan(load_);
     core::DefaultLineStrategy(load_);
@@ -1005,27 +1006,27 @@ void TeamStrategyWindow::onDefaultLineStrategiesClicked() {
     DisplayCoach();
 }
 
-void TeamStrategyWindow::LineGrid_Click(LineStrategyGrid grid, int row, int col) {
+void TeamStrategyWindow::onLineGridClicked(LineStrategyGrid grid, int row, int col) {
     if (row < 1) return;
     ClickLineStrategyGrid(load_, grid, row, col);
     DisplayCoach();
 }
 
-void TeamStrategyWindow::UsageScroll_Change(UsageGroup group, int index, int value) {
+void TeamStrategyWindow::onUsageScrollChanged(UsageGroup group, int index, int value) {
     SetLineUsage(*usageScreen_, usage_, group, index, value);
     DisplayLineUsageBox();
 }
 
-void TeamStrategyWindow::ShadowOpponentList_Click(int row, int item) {
+void TeamStrategyWindow::onShadowOpponentListClicked(int row, int item) {
     ChooseShadowOpponent(load_, shadows_, row, item);
     DisplayCoach();
 }
 
-void TeamStrategyWindow::ShadowPlayerList_Click(ShadowList list, int row, int item) {
+void TeamStrategyWindow::onShadowPlayerListClicked(ShadowList list, int row, int item) {
     ChooseShadowPlayer(load_, shadows_, list, row, item);
 }
 
-void TeamStrategyWindow::ClearShadowsCommand_Click() {
+void TeamStrategyWindow::onClearShadowsClicked() {
     const std::string text = "Clear all shadows for " + teamName() + "?";
     if (!ask(this, text)) return;
     ClearAllShadows(load_);
@@ -1035,7 +1036,7 @@ void TeamStrategyWindow::ClearShadowsCommand_Click() {
     DisplayCoach();
 }
 
-void TeamStrategyWindow::Grid_Click(int row, int col) {
+void TeamStrategyWindow::onGridClicked(int row, int col) {
     if (row < 1) return;
     if (col == 2) return;  // the player card opens from here once it exists
     const DailyClick result = ClickDailyGrid(
@@ -1056,7 +1057,7 @@ void TeamStrategyWindow::Grid_Click(int row, int col) {
     showDaily();
 }
 
-void TeamStrategyWindow::DailyCommand_Click(DailyCommand command) {
+void TeamStrategyWindow::onDailyClicked(DailyCommand command) {
     if (command == DailyCommand::AllActiveSeason && !ask(this, "Activate all players for every game?"))
         return;
     if (command == DailyCommand::AllInactiveSeason && !ask(this, "Inactivate all players for every game?"))
@@ -1065,27 +1066,27 @@ void TeamStrategyWindow::DailyCommand_Click(DailyCommand command) {
     DisplayDailyGrid();
 }
 
-void TeamStrategyWindow::ActivatePlayerList_Click(int item) {
+void TeamStrategyWindow::onActivatePlayerListClicked(int item) {
     ActivatePlayerSeason(load_, daily_, item);
     DisplayDailyGrid();
 }
 
-void TeamStrategyWindow::InactivatePlayerList_Click(int item) {
+void TeamStrategyWindow::onInactivatePlayerListClicked(int item) {
     InactivatePlayerSeason(load_, daily_, item);
     DisplayDailyGrid();
 }
 
-void TeamStrategyWindow::DailyLinePreferenceList_Click(int item) {
+void TeamStrategyWindow::onDailyLinePreferenceListClicked(int item) {
     SetDailyLineSet(load_, daily_, item);
     DisplayDailyGrid();
 }
 
-void TeamStrategyWindow::UseDailyLinesIfAvailableCheck_Click(bool on) {
+void TeamStrategyWindow::onUseDailyLinesIfAvailableCheckClicked(bool on) {
     if (core::GamePlanRecord* plan = PlanOf(load_.league, load_.CurrentTeam))
         plan->UseDailyDressed = on ? 1 : 0;
 }
 
-void TeamStrategyWindow::ActivateAdditionalPlayersCheck_Click(int, bool on) {
+void TeamStrategyWindow::onActivateAdditionalPlayersCheckClicked(int, bool on) {
     if (core::GamePlanRecord* plan = PlanOf(load_.league, load_.CurrentTeam))
         plan->ComputerGmRosterChanges = on ? 1 : 0;
 }

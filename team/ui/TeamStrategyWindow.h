@@ -59,27 +59,27 @@ public:
     ~TeamStrategyWindow() override;
 
     // --- the window's events ---
-    void Form_Activate();
-    void SaveCommand_Click();
+    void onActivated();
+    void onSaveClicked();
     void onCancelClicked();
-    void SSTab1_Click(int tab);
-    void ExportGamePlanMENU_Click();
-    void ImportGamePlanMENU_Click();
-    void GenerateDefaultGamePlanMENU_Click();
-    void DefaultAllTeamStrategiesCommand_Click();
+    void onTabChanged(int tab);
+    void onExportGamePlanMENUClicked();
+    void onImportGamePlanMENUClicked();
+    void onGenerateDefaultGamePlanMENUClicked();
+    void onDefaultAllTeamStrategiesClicked();
     void onDefaultLineStrategiesClicked();  // "Default Line Specific Strategies For This Team"
-    void LineGrid_Click(LineStrategyGrid grid, int row, int col);
-    void UsageScroll_Change(UsageGroup group, int index, int value);
-    void ShadowOpponentList_Click(int row, int item);
-    void ShadowPlayerList_Click(ShadowList list, int row, int item);
-    void ClearShadowsCommand_Click();
-    void Grid_Click(int row, int col);  // the daily grid
-    void DailyCommand_Click(DailyCommand command);
-    void ActivatePlayerList_Click(int item);
-    void InactivatePlayerList_Click(int item);
-    void DailyLinePreferenceList_Click(int item);
-    void UseDailyLinesIfAvailableCheck_Click(bool on);
-    void ActivateAdditionalPlayersCheck_Click(int index, bool on);
+    void onLineGridClicked(LineStrategyGrid grid, int row, int col);
+    void onUsageScrollChanged(UsageGroup group, int index, int value);
+    void onShadowOpponentListClicked(int row, int item);
+    void onShadowPlayerListClicked(ShadowList list, int row, int item);
+    void onClearShadowsClicked();
+    void onGridClicked(int row, int col);  // the daily grid
+    void onDailyClicked(DailyCommand command);
+    void onActivatePlayerListClicked(int item);
+    void onInactivatePlayerListClicked(int item);
+    void onDailyLinePreferenceListClicked(int item);
+    void onUseDailyLinesIfAvailableCheckClicked(bool on);
+    void onActivateAdditionalPlayersCheckClicked(int index, bool on);
     void MonthView_DateClick(int seasonMonth, int day);
 
     // --- public routines ---

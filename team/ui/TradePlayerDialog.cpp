@@ -41,12 +41,12 @@ TradePlayerDialog::TradePlayerDialog(core::TeamLoad& load, int slot, QWidget* pa
     buttons->addWidget(TradeCommand);
     buttons->addWidget(CancelCommand);
     top->addLayout(buttons);
-    connect(TradeCommand, &QPushButton::clicked, this, [this] { TradeCommand_Click(); });
-    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+    connect(TradeCommand, &QPushButton::clicked, this, [this] { onTradeClicked(); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     resize(360, 420);
 }
 
-void TradePlayerDialog::Form_Activate() {
+void TradePlayerDialog::onActivated() {
     const std::string shortName = platform::TrimSpaces(
         load_.sides.SidePlayers[static_cast<std::size_t>(load_.CurrentSide)][static_cast<std::size_t>(slot_)]
             .ShortName);
@@ -72,7 +72,7 @@ void TradePlayerDialog::Form_Activate() {
     TeamList->clearSelection();
 }
 
-void TradePlayerDialog::TradeCommand_Click() {
+void TradePlayerDialog::onTradeClicked() {
     auto& dialogs = platform::qt::dialogs();
     const int row = TeamList->currentRow();
     const auto& player =
@@ -109,7 +109,7 @@ void TradePlayerDialog::TradeCommand_Click() {
     accept();
 }
 
-void TradePlayerDialog::CancelCommand_Click() {
+void TradePlayerDialog::onCancelClicked() {
     hide();
     reject();
 }

@@ -18,10 +18,10 @@ public:
     TradePlayerDialog(core::TeamLoad& load, int slot, QWidget* parent = nullptr);
 
     // Fills the team list: every active team by its stored name, none chosen.
-    void Form_Activate();
+    void onActivated();
     // The trade to the chosen team; the dialog closes once it is made, and stays after a refusal.
-    void TradeCommand_Click();
-    void CancelCommand_Click();
+    void onTradeClicked();
+    void onCancelClicked();
 
     QLabel* questionLabel = nullptr;
     QListWidget* TeamList = nullptr;

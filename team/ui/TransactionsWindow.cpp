@@ -102,7 +102,7 @@ TransactionsWindow::TransactionsWindow(core::League& league, const core::EraTabl
             InactiveLists[static_cast<std::size_t>(p)][static_cast<std::size_t>(part)] = list;
             periods->addWidget(list, p - 1, part < 2 ? part : part + 1);
             connect(list, &QComboBox::currentIndexChanged, this,
-                    [this, p, part](int position) { InactivePart_Click(p, part, position); });
+                    [this, p, part](int position) { onInactivePartClicked(p, part, position); });
         }
         periods->addWidget(new QLabel("to", inactivePeriodsFrame), p - 1, 2);
     }
@@ -133,18 +133,18 @@ TransactionsWindow::TransactionsWindow(core::League& league, const core::EraTabl
     for (QComboBox* list : {StartDayList, EndDayList})
         for (int d = 1; d <= 31; ++d) list->addItem(" " + QString::number(d));
 
-    connect(TeamList, &QListWidget::currentRowChanged, this, [this](int row) { TeamList_Click(row); });
-    connect(PlayerList, &QListWidget::currentRowChanged, this, [this](int row) { PlayerList_Click(row); });
+    connect(TeamList, &QListWidget::currentRowChanged, this, [this](int row) { onTeamListClicked(row); });
+    connect(PlayerList, &QListWidget::currentRowChanged, this, [this](int row) { onPlayerListClicked(row); });
     connect(PlayerList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { PlayerList_DblClick(PlayerList->row(item)); });
-    connect(ActiveCheck, &QCheckBox::toggled, this, [this](bool on) { ActiveCheck_Click(on); });
+            [this](QListWidgetItem* item) { onPlayerListDoubleClicked(PlayerList->row(item)); });
+    connect(ActiveCheck, &QCheckBox::toggled, this, [this](bool on) { onActiveCheckClicked(on); });
     connect(StartMonthList, &QComboBox::currentIndexChanged, this,
-            [this](int i) { StartMonthList_Click(i); });
-    connect(StartDayList, &QComboBox::currentIndexChanged, this, [this](int i) { StartDayList_Click(i); });
-    connect(EndMonthList, &QComboBox::currentIndexChanged, this, [this](int i) { EndMonthList_Click(i); });
-    connect(EndDayList, &QComboBox::currentIndexChanged, this, [this](int i) { EndDayList_Click(i); });
+            [this](int i) { onStartMonthListClicked(i); });
+    connect(StartDayList, &QComboBox::currentIndexChanged, this, [this](int i) { onStartDayListClicked(i); });
+    connect(EndMonthList, &QComboBox::currentIndexChanged, this, [this](int i) { onEndMonthListClicked(i); });
+    connect(EndDayList, &QComboBox::currentIndexChanged, this, [this](int i) { onEndDayListClicked(i); });
     connect(clearInactiveDatesButton, &QPushButton::clicked, this, [this] { onClearInactiveDatesClicked(); });
-    connect(OKCommand, &QPushButton::clicked, this, [this] { OkCommand_Click(); });
+    connect(OKCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(CreateCommand, &QPushButton::clicked, this, [this] { run(hooks_.Create, "Create New Player"); });
     connect(ImportPlayerCommand, &QPushButton::clicked, this,
             [this] { run(hooks_.Import, "Import Player"); });
@@ -177,7 +177,7 @@ void TransactionsWindow::setPlayerButtons(bool enabled) {
         b->setEnabled(enabled);
 }
 
-void TransactionsWindow::Form_Activate() {
+void TransactionsWindow::onActivated() {
     if (SkipNextActivate) {
         SkipNextActivate = false;
         return;
@@ -215,7 +215,7 @@ void TransactionsWindow::Form_Activate() {
         const QSignalBlocker block(TeamList);
         TeamList->setCurrentRow(0);
     }
-    TeamList_Click(TeamList->count() > 0 ? 0 : -1);
+    onTeamListClicked(TeamList->count() > 0 ? 0 : -1);
 }
 
 void TransactionsWindow::saveTeam() {
@@ -229,7 +229,7 @@ void TransactionsWindow::saveTeam() {
     }
 }
 
-void TransactionsWindow::TeamList_Click(int row) {
+void TransactionsWindow::onTeamListClicked(int row) {
     if (row < 0 || row >= static_cast<int>(TeamListOrder.size())) return;
     DisplayTeam();
     availabilityFrame->setEnabled(false);
@@ -269,7 +269,7 @@ void TransactionsWindow::DisplayRoster() {
     for (const std::string& line : roster.lines) PlayerList->addItem(fromRecordText(line));
 }
 
-void TransactionsWindow::PlayerList_Click(int row) {
+void TransactionsWindow::onPlayerListClicked(int row) {
     if (row < 0 || row >= static_cast<int>(RosterRowSlots.size())) return;
     screen_->SelectedSlot = RosterRowSlots[static_cast<std::size_t>(row)];
     DisplayPlayer();
@@ -303,29 +303,29 @@ void TransactionsWindow::DisplayPlayer() {
     }
 }
 
-void TransactionsWindow::ActiveCheck_Click(bool checked) {
+void TransactionsWindow::onActiveCheckClicked(bool checked) {
     if (settingActiveBox_ || screen_->SelectedSlot == 0) return;
     SetActive(*screen_, checked);
     const int saved = PlayerList->currentRow();
     DisplayRoster();
     DisplayTeam();
     PlayerList->setCurrentRow(saved);
-    PlayerList_Click(saved);
+    onPlayerListClicked(saved);
 }
 
-void TransactionsWindow::StartMonthList_Click(int position) {
+void TransactionsWindow::onStartMonthListClicked(int position) {
     if (position >= 0) SetActiveSpan(*screen_, AvailabilityField::ActiveStartMonth, position);
 }
-void TransactionsWindow::StartDayList_Click(int position) {
+void TransactionsWindow::onStartDayListClicked(int position) {
     if (position >= 0) SetActiveSpan(*screen_, AvailabilityField::ActiveStartDay, position);
 }
-void TransactionsWindow::EndMonthList_Click(int position) {
+void TransactionsWindow::onEndMonthListClicked(int position) {
     if (position >= 0) SetActiveSpan(*screen_, AvailabilityField::ActiveEndMonth, position);
 }
-void TransactionsWindow::EndDayList_Click(int position) {
+void TransactionsWindow::onEndDayListClicked(int position) {
     if (position >= 0) SetActiveSpan(*screen_, AvailabilityField::ActiveEndDay, position);
 }
-void TransactionsWindow::InactivePart_Click(int period, int part, int position) {
+void TransactionsWindow::onInactivePartClicked(int period, int part, int position) {
     if (position >= 0) SetInactivePart(*screen_, period, part, position);
 }
 
@@ -333,7 +333,7 @@ void TransactionsWindow::onClearInactiveDatesClicked() {
     if (ClearInactiveDates(*screen_)) DisplayPlayer();
 }
 
-void TransactionsWindow::PlayerList_DblClick(int row) {
+void TransactionsWindow::onPlayerListDoubleClicked(int row) {
     if (row < 0 || row >= static_cast<int>(RosterRowSlots.size()) || !hooks_.OpenPlayerCard) return;
     const int savedTeam = TeamList->currentRow();
     SkipNextActivate = true;
@@ -346,12 +346,12 @@ void TransactionsWindow::PlayerList_DblClick(int row) {
         const QSignalBlocker block(TeamList);
         TeamList->setCurrentRow(savedTeam);
     }
-    TeamList_Click(savedTeam);
+    onTeamListClicked(savedTeam);
     PlayerList->setCurrentRow(row);
-    PlayerList_Click(row);
+    onPlayerListClicked(row);
 }
 
-void TransactionsWindow::OkCommand_Click() {
+void TransactionsWindow::onOkClicked() {
     saveTeam();
     if (hooks_.NewsRefresh) hooks_.NewsRefresh();
     hide();

@@ -57,19 +57,19 @@ public:
     void DisplayPlayer();
 
     // --- events ---
-    void Form_Activate();
-    void TeamList_Click(int row);
-    void PlayerList_Click(int row);
-    void PlayerList_DblClick(int row);
-    void ActiveCheck_Click(bool checked);
-    void StartMonthList_Click(int position);
-    void StartDayList_Click(int position);
-    void EndMonthList_Click(int position);
-    void EndDayList_Click(int position);
-    void InactivePart_Click(int period, int part,
-                            int position);  // part 0..3: start month, day, stop month, day
+    void onActivated();
+    void onTeamListClicked(int row);
+    void onPlayerListClicked(int row);
+    void onPlayerListDoubleClicked(int row);
+    void onActiveCheckClicked(bool checked);
+    void onStartMonthListClicked(int position);
+    void onStartDayListClicked(int position);
+    void onEndMonthListClicked(int position);
+    void onEndDayListClicked(int position);
+    void onInactivePartClicked(int period, int part,
+                               int position);  // part 0..3: start month, day, stop month, day
     void onClearInactiveDatesClicked();
-    void OkCommand_Click();
+    void onOkClicked();
 
     std::vector<int> TeamListOrder;
     std::vector<int> RosterRowSlots;

@@ -52,7 +52,7 @@ void showTeamAgain(TransactionsWindow& w, int teamRow) {
         const QSignalBlocker block(w.TeamList);
         w.TeamList->setCurrentRow(teamRow);
     }
-    w.TeamList_Click(teamRow);
+    w.onTeamListClicked(teamRow);
 }
 
 void showPlayerAgain(TransactionsWindow& w, int playerRow) {
@@ -63,23 +63,23 @@ void editPlayer(TransactionsWindow& w, int slot, const TransactionCommandSetup& 
     PlayerEditorWindow editor(w.load(), setup.salaryRule, &w);
     editor.SelectedSlot = slot;
     editor.RosterOrder = w.RosterRowSlots;
-    editor.Form_Activate();
+    editor.onActivated();
     runModal(setup, editor);
 }
 
 }  // namespace
 
 TransactionsHooks TransactionPlayerCommands(TransactionsHooks hooks, TransactionCommandSetup setup) {
-    hooks.Create = [setup](TransactionsWindow& w) { CreateCommand_Click(w, setup); };
-    hooks.Import = [setup](TransactionsWindow& w) { ImportPlayerCommand_Click(w, setup); };
-    hooks.Delete = [](TransactionsWindow& w) { DeleteCommand_Click(w); };
-    hooks.Release = [](TransactionsWindow& w) { ReleaseCommand_Click(w); };
-    hooks.Trade = [setup](TransactionsWindow& w) { TradeCommand_Click(w, setup); };
-    hooks.Modify = [setup](TransactionsWindow& w) { ModifyRatingsCommand_Click(w, setup); };
+    hooks.Create = [setup](TransactionsWindow& w) { onCreateClicked(w, setup); };
+    hooks.Import = [setup](TransactionsWindow& w) { onImportPlayerClicked(w, setup); };
+    hooks.Delete = [](TransactionsWindow& w) { onDeleteClicked(w); };
+    hooks.Release = [](TransactionsWindow& w) { onReleaseClicked(w); };
+    hooks.Trade = [setup](TransactionsWindow& w) { onTradeClicked(w, setup); };
+    hooks.Modify = [setup](TransactionsWindow& w) { onModifyRatingsClicked(w, setup); };
     return hooks;
 }
 
-void CreateCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup) {
+void onCreateClicked(TransactionsWindow& w, const TransactionCommandSetup& setup) {
     const int teamRow = w.TeamList->currentRow();
     w.SkipNextActivate = true;
     w.load().CurrentSide = 1;
@@ -95,7 +95,7 @@ void CreateCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& s
     w.SkipNextActivate = false;
 }
 
-void ImportPlayerCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup) {
+void onImportPlayerClicked(TransactionsWindow& w, const TransactionCommandSetup& setup) {
     const int teamRow = w.TeamList->currentRow();
     const int playerRow = w.PlayerList->currentRow();
     core::TeamLoad& load = w.load();
@@ -114,7 +114,7 @@ void ImportPlayerCommand_Click(TransactionsWindow& w, const TransactionCommandSe
     w.SkipNextActivate = true;
     {
         PlayerImportDialog import(load, &w);
-        import.Form_Activate();
+        import.onActivated();
         runModal(setup, import);
     }
     // The import wrote the team with its new players; take them from the files.
@@ -125,7 +125,7 @@ void ImportPlayerCommand_Click(TransactionsWindow& w, const TransactionCommandSe
     w.SkipNextActivate = false;
 }
 
-void DeleteCommand_Click(TransactionsWindow& w) {
+void onDeleteClicked(TransactionsWindow& w) {
     if (w.SelectedSlot() == 0) {
         dialogs().message(&w, "You must highlight a player!");
         return;
@@ -148,7 +148,7 @@ void DeleteCommand_Click(TransactionsWindow& w) {
     showTeamAgain(w, teamRow);
 }
 
-void ReleaseCommand_Click(TransactionsWindow& w) {
+void onReleaseClicked(TransactionsWindow& w) {
     if (w.SelectedSlot() == 0) {
         dialogs().message(&w, "You must highlight a player to release!", "No player highlighted!");
         return;
@@ -167,7 +167,7 @@ void ReleaseCommand_Click(TransactionsWindow& w) {
     w.SkipNextActivate = false;
 }
 
-void TradeCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup) {
+void onTradeClicked(TransactionsWindow& w, const TransactionCommandSetup& setup) {
     if (w.SelectedSlot() == 0) {
         dialogs().message(&w, "You must highlight a player!");
         return;
@@ -177,7 +177,7 @@ void TradeCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& se
     w.load().CurrentSide = 1;
     {
         TradePlayerDialog trade(w.load(), w.SelectedSlot(), &w);
-        trade.Form_Activate();
+        trade.onActivated();
         runModal(setup, trade);
     }
     // Showing the team again writes the sender's old record, so both teams agree on disk.
@@ -185,7 +185,7 @@ void TradeCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& se
     w.SkipNextActivate = false;
 }
 
-void ModifyRatingsCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup) {
+void onModifyRatingsClicked(TransactionsWindow& w, const TransactionCommandSetup& setup) {
     if (w.SelectedSlot() == 0) {
         dialogs().beep();
         return;

@@ -20,11 +20,11 @@ struct TransactionCommandSetup {
 // `hooks` with its six player commands set.
 TransactionsHooks TransactionPlayerCommands(TransactionsHooks hooks, TransactionCommandSetup setup);
 
-void CreateCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup);
-void ImportPlayerCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup);
-void DeleteCommand_Click(TransactionsWindow& w);
-void ReleaseCommand_Click(TransactionsWindow& w);
-void TradeCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup);
-void ModifyRatingsCommand_Click(TransactionsWindow& w, const TransactionCommandSetup& setup);
+void onCreateClicked(TransactionsWindow& w, const TransactionCommandSetup& setup);
+void onImportPlayerClicked(TransactionsWindow& w, const TransactionCommandSetup& setup);
+void onDeleteClicked(TransactionsWindow& w);
+void onReleaseClicked(TransactionsWindow& w);
+void onTradeClicked(TransactionsWindow& w, const TransactionCommandSetup& setup);
+void onModifyRatingsClicked(TransactionsWindow& w, const TransactionCommandSetup& setup);
 
 }  // namespace team::ui

@@ -67,16 +67,16 @@ TEST(CustomSoundsWindow, ListsTheSoundFilesAndShowsTheChosenEffectsSlots) {
     EXPECT_EQ(c.form->SoundList->count(), 4);
     EXPECT_EQ(c.shown(4), "PVN Cheer 1.mp3");  // a stored name the folder lacks still shows
 
-    c.form->SoundEffectList_Click(28 - 1);
+    c.form->onSoundEffectListClicked(28 - 1);
     EXPECT_EQ(c.form->SelectedEffect, 27);
     EXPECT_EQ(c.shown(0).left(15), "PVN Cheer Loud ");
 
     // Choosing the dash line empties a slot; choosing a file stores it.
-    c.form->SoundEffectList_Click(0);
+    c.form->onSoundEffectListClicked(0);
     c.form->SoundOptionList[3]->setCurrentIndex(0);
-    c.form->SoundOptionList_Click(3);
+    c.form->onSoundOptionListClicked(3);
     c.form->SoundOptionList[5]->setCurrentIndex(2);
-    c.form->SoundOptionList_Click(5);
+    c.form->onSoundOptionListClicked(5);
     EXPECT_EQ(c.table.soundFileName(0, 3), core::kEmptySoundSlot);
     EXPECT_EQ(c.table.soundFileName(0, 5), "b.wav");
     EXPECT_EQ(c.shown(3), dashes);
@@ -84,25 +84,25 @@ TEST(CustomSoundsWindow, ListsTheSoundFilesAndShowsTheChosenEffectsSlots) {
 
 TEST(CustomSoundsWindow, TestPlaySaveAndRestoreDefaultsWithTheArenaSounds) {
     Custom c;
-    c.form->SoundList_DblClick(0);  // the dash line plays nothing
+    c.form->onSoundListDoubleClicked(0);  // the dash line plays nothing
     EXPECT_TRUE(c.tester.played.empty());
-    c.form->SoundList_DblClick(2);
+    c.form->onSoundListDoubleClicked(2);
     EXPECT_EQ(c.tester.played, std::vector<std::string>{"b.wav"});
     EXPECT_EQ(c.tester.volume, 100);
 
     for (int e = 0; e < 28; ++e)
         for (int s = 0; s < 10; ++s) c.table.soundFileName(e, s) = core::kEmptySoundSlot;
     c.dialogs.answers = {Answer::No};
-    c.form->RestoreDefaultsCommand_Click();
+    c.form->onRestoreDefaultsClicked();
     EXPECT_EQ(c.table.soundFileName(0, 0), core::kEmptySoundSlot);
-    c.form->RestoreDefaultsCommand_Click();  // the script answers Yes
+    c.form->onRestoreDefaultsClicked();  // the script answers Yes
     EXPECT_EQ(c.dialogs.shown.back().text, "Restore Default Sounds?");
     EXPECT_EQ(c.table.soundFileName(0, 9), "PVN Cheer 2.mp3");
     EXPECT_EQ(c.table.soundFileName(22, 4), "PVN Crowd Organ 3.mp3");
     EXPECT_EQ(c.table.soundFileName(25, 0).rfind("PVN Short Cheer ", 0), 0u);
     EXPECT_EQ(c.table.soundFileName(28, 0), core::kEmptySoundSlot);
 
-    c.form->OkCommand_Click();
+    c.form->onOkClicked();
     EXPECT_EQ(c.saves, 1);
     EXPECT_EQ(c.tester.stops, 1);
 }
@@ -115,16 +115,16 @@ TEST(CustomSoundsWindow, AllTeamsGetTheArenaSoundsButNeverDuringAGame) {
     c.table.soundFileName(20, 0) = "Organ Riff.mp3";
 
     c.inGame = true;
-    c.form->DefaultArenaSoundsCommand_Click();
+    c.form->onDefaultArenaSoundsClicked();
     EXPECT_EQ(c.dialogs.shown.back().question, false);
     EXPECT_EQ(c.league->TeamSounds[2].sound(0, 0), "");
     EXPECT_FALSE(std::filesystem::exists(c.leagueFolder.path() / core::kTeamSoundsFileName));
 
     c.inGame = false;
     c.dialogs.answers = {Answer::No};
-    c.form->DefaultArenaSoundsCommand_Click();
+    c.form->onDefaultArenaSoundsClicked();
     EXPECT_FALSE(std::filesystem::exists(c.leagueFolder.path() / core::kTeamSoundsFileName));
-    c.form->DefaultArenaSoundsCommand_Click();
+    c.form->onDefaultArenaSoundsClicked();
     EXPECT_EQ(c.dialogs.shown.back().text, "All teams set to default arena sounds!");
 
     platform::RecordFile file = platform::RecordFile::open(c.leagueFolder.path() / core::kTeamSoundsFileName,

@@ -41,8 +41,8 @@ TEST_F(EraForm, OpensOnTheYearBeforeTheEditionAndStoresInRangeEdits) {
     w.PimText[0]->setText("60");
     EXPECT_DOUBLE_EQ(session->program.Era.forYear(2024).ProPimPerGame, 50);
     w.YearList->setCurrentIndex(1990 - 1900);
-    w.YearList_Click(1990 - 1900);
-    w.YearList_Click(2024 - 1900);
+    w.onYearListClicked(1990 - 1900);
+    w.onYearListClicked(2024 - 1900);
     EXPECT_EQ(w.PimText[0]->text(), "25.00");
 }
 
@@ -58,7 +58,7 @@ TEST_F(EraForm, NoAtOkRestoresTheFileAfterAnImport) {
     EXPECT_EQ(session->program.Era.forYear(2000).ProGames, 82);
     EXPECT_EQ(session->program.Era.forYear(1999).ProGames, 0);
     dialogs.answers.push_back(platform::qt::Answer::No);
-    w.OkCommand_Click();
+    w.onOkClicked();
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().text, "Save Era Changes?");
     EXPECT_EQ(session->program.Era.forYear(2000).ProGames, before.ProGames);

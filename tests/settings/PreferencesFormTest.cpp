@@ -55,7 +55,7 @@ struct Preferences : ::testing::Test {
         hooks.prepareGame = [this] { ++prepared; };
         hooks.armGameScreen = [this](const settings::GameSetupState&) { ++armed; };
         auto w = std::make_unique<PreferencesWindow>(*session, *sides, game, hooks);
-        w->Form_Activate();
+        w->onActivated();
         return w;
     }
     platform::Bytes setupFile() {
@@ -82,7 +82,7 @@ TEST_F(Preferences, NewRecordShowsTheDefaults) {
 TEST_F(Preferences, OpeningTwiceChangesNoFile) {
     auto w = open();
     const platform::Bytes first = setupFile();
-    w->Form_Activate();
+    w->onActivated();
     auto again = open();
     EXPECT_EQ(setupFile(), first);
 }
@@ -113,13 +113,13 @@ TEST_F(Preferences, HandlersAndImmediateFields) {
     auto* all = w->get<QCheckBox>("SoundCheck");
     auto* home = w->get<QCheckBox>("GoalSoundEffectsOnlyCheck");
     home->setChecked(true);
-    w->GoalSoundEffectsOnlyCheck_MouseUp();
+    w->onGoalSoundEffectsOnlyCheckReleased();
     EXPECT_FALSE(all->isChecked());
     all->setChecked(true);
-    w->SoundCheck_MouseUp();
+    w->onSoundCheckReleased();
     EXPECT_FALSE(home->isChecked());
     w->get<QCheckBox>("NarratorFullPbpCheck")->setChecked(true);
-    w->NarratorFullPbpCheck_Click();
+    w->onNarratorFullPbpCheckClicked();
     EXPECT_FALSE(w->get<QCheckBox>("NarratorMiscCheck")->isChecked());
     // The puck colours are stored at once; a cancelled colour dialog keeps the colour.
     std::optional<std::int32_t> answer = 0x00FF00;
@@ -128,13 +128,13 @@ TEST_F(Preferences, HandlersAndImmediateFields) {
     int customSounds = 0;
     hooks.openCustomSounds = [&] { ++customSounds; };
     PreferencesWindow colours(*session, *sides, game, hooks);
-    colours.Form_Activate();
-    colours.PuckBorderCommand_Click();
+    colours.onActivated();
+    colours.onPuckBorderClicked();
     EXPECT_EQ(session->program.Settings.SetupData.PuckBorderColor, 0x00FF00);
     answer.reset();
-    colours.PuckBorderCommand_Click();
+    colours.onPuckBorderClicked();
     EXPECT_EQ(session->program.Settings.SetupData.PuckBorderColor, 0x00FF00);
-    colours.CustomSoundsCommand_Click();
+    colours.onCustomSoundsClicked();
     EXPECT_EQ(customSounds, 1);
     // A scroll bar of the play-by-play writes its field as it moves.
     w->get<QScrollBar>("PBPscroll")->setValue(17);
@@ -153,18 +153,18 @@ TEST_F(Preferences, ZoomChoiceInAGame) {
     EXPECT_TRUE(w->isVisible());
     platform::qt::ScopedScriptedDialogs dialogs;
     w->ZoomOption[2]->setChecked(true);
-    w->ZoomOption_Click(2);
+    w->onZoomOptionClicked(2);
     EXPECT_TRUE(w->ZoomList->isEnabled());
     game.CurrentPeriod = 1;
     game.PeriodSecondsLeft = 600;
-    w->ZoomList_Click(0);
+    w->onZoomListClicked(0);
     EXPECT_EQ(game.ZoomTarget, "1st Period - 10 Minutes");
     game.PeriodSecondsLeft = 599;
-    w->ZoomList_Click(0);
+    w->onZoomListClicked(0);
     EXPECT_EQ(game.ZoomTarget, "NONE");
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Invalid Zoom Choice!");
-    w->ZoomOption_Click(1);
+    w->onZoomOptionClicked(1);
     EXPECT_FALSE(w->ZoomList->isEnabled());
 }
 
@@ -174,7 +174,7 @@ TEST_F(Preferences, OkTakesCoachesAndDecidesFastMode) {
     sides->SideControl = {"", "H", "C"};
     auto w = open();
     w->ComputerOption[1]->setChecked(true);
-    w->SaveGameSetupCommand_Click();
+    w->onSaveGameSetupClicked();
     EXPECT_EQ(sides->SideControl[1], "C");
     EXPECT_EQ(game.FastMode, 1);
     EXPECT_EQ(game.SavedSideControl[1], "C");
@@ -183,9 +183,9 @@ TEST_F(Preferences, OkTakesCoachesAndDecidesFastMode) {
     EXPECT_EQ(game.NeutralIce, "N");
 
     sides->FirstPlayRun = true;
-    w->Form_Activate();
+    w->onActivated();
     w->HumanOption[2]->setChecked(true);
-    w->SaveGameSetupCommand_Click();
+    w->onSaveGameSetupClicked();
     EXPECT_EQ(game.FastMode, 0);
     EXPECT_EQ(prepared, 1);  // the game had started: not prepared again
 }

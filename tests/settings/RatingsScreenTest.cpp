@@ -38,14 +38,14 @@ struct RatingsScreen : ::testing::Test {
 
 TEST_F(RatingsScreen, RangeMessageKeepsTheScreenAndClearedBoxesChangeNothing) {
     settings::ui::DefaultRatingsWindow w(ctx->load, tmp.path());
-    w.Form_Activate();
+    w.onActivated();
     EXPECT_EQ(w.windowTitle(), "Generate Default Player Data");
     EXPECT_FALSE(w.SeasonLengthText->text().isEmpty());
     const std::uint8_t offence = slot(1).OffenseRating;
 
     platform::qt::ScopedScriptedDialogs dialogs;
     w.SeasonLengthText->setText("151");
-    w.GenerateData_Click();
+    w.onGenerateDataClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Season length must be between 5 and 150");
     EXPECT_EQ(slot(1).OffenseRating, offence);
@@ -55,7 +55,7 @@ TEST_F(RatingsScreen, RangeMessageKeepsTheScreenAndClearedBoxesChangeNothing) {
     for (QCheckBox* c : w.Checks) EXPECT_FALSE(c->isChecked());
     std::vector<std::uint8_t> before;
     for (int s = 1; s <= 50; ++s) before.push_back(slot(s).OffenseRating + slot(s).GoalieRating);
-    w.GenerateData_Click();
+    w.onGenerateDataClicked();
     EXPECT_EQ(dialogs.shown.size(), 1u);
     for (int s = 1; s <= 50; ++s)
         EXPECT_EQ(slot(s).OffenseRating + slot(s).GoalieRating, before[static_cast<std::size_t>(s - 1)]);
@@ -64,13 +64,13 @@ TEST_F(RatingsScreen, RangeMessageKeepsTheScreenAndClearedBoxesChangeNothing) {
 
 TEST_F(RatingsScreen, GoalieEstimateShowsItsLabels) {
     settings::ui::DefaultRatingsWindow w(ctx->load, tmp.path());
-    w.Form_Activate();
-    w.GetShotsFromGoalies_Click();
+    w.onActivated();
+    w.onGetShotsFromGoaliesClicked();
     EXPECT_TRUE(w.AverageTeamGoalieText->text().startsWith("Average Goalie: "));
     EXPECT_TRUE(w.EstSavePercentLabel->text().startsWith("Est. Save%: "));
     EXPECT_TRUE(w.EstSavePercentLabel->text().endsWith("%"));
     w.onSelectAllClicked();
-    w.GenerateData_Click();
+    w.onGenerateDataClicked();
     EXPECT_TRUE(w.isHidden());
 }
 

@@ -50,7 +50,7 @@ struct RulesForm : ::testing::Test {
         hooks.loadCareerSnapshots = [this] { ++careerRebuilds; };
         hooks.newsRefresh = [this] { ++news; };
         auto w = std::make_unique<LeagueRulesWindow>(*session, hooks);
-        w->Form_Activate();
+        w->onActivated();
         return w;
     }
     platform::Bytes rulesFile() { return platform::readWholeFile(folder / "HKRULES"); }
@@ -96,17 +96,17 @@ TEST_F(RulesForm, NewLeagueDefaultsFollowTheLeagueYear) {
 TEST_F(RulesForm, SaveWritesOnlyEditedFieldsAndReopensTheSame) {
     load(2010);
     auto w = open();
-    w->SaveCommand_Click();
+    w->onSaveClicked();
     EXPECT_EQ(news, 1);
     EXPECT_EQ(setupSaves, 1);
     EXPECT_EQ(careerRebuilds, 0);  // the encyclopedia did not change
     const platform::Bytes before = rulesFile();
 
-    w->Form_Activate();
+    w->onActivated();
     w->get<QCheckBox>("NoFightingCheck")->setChecked(true);
     w->get<QComboBox>("Dec1Limitlist")->setCurrentIndex(5);  // "15 Road,16 Home" saves 14
     w->get<QLineEdit>("ConferenceText1")->setText("  Eastern Conference Long  ");
-    w->SaveCommand_Click();
+    w->onSaveClicked();
     const platform::Bytes after = rulesFile();
     ASSERT_EQ(before.size(), after.size());
     std::vector<std::size_t> changed;
@@ -129,7 +129,7 @@ TEST_F(RulesForm, RosterMaximumFiftyShowsNoLimitAndSavesZero) {
     w->get<QComboBox>("RosterLimitFULLlist")->setCurrentText("50 Players");
     w->SaveSettings();
     EXPECT_EQ(rulesFile()[1948], 50);
-    w->Form_Activate();
+    w->onActivated();
     EXPECT_EQ(w->get<QComboBox>("RosterLimitFULLlist")->currentText(), "No Limit");
     w->SaveSettings();
     EXPECT_EQ(rulesFile()[1948], 0);
@@ -139,15 +139,15 @@ TEST_F(RulesForm, ContinuousSuddenDeathDisablesPlayoffShootout) {
     load(2010);
     auto w = open();
     w->get<QComboBox>("PlayoffShootoutlist")->setCurrentIndex(0);
-    w->playoffOTTypelist_Click(1);
+    w->onPlayoffOvertimeTypeListClicked(1);
     EXPECT_FALSE(w->PlayoffShootoutlist->isEnabled());
     EXPECT_EQ(w->staged().PlayoffOvertimeType, 1);
-    w->playoffOTTypelist_Click(0);
+    w->onPlayoffOvertimeTypeListClicked(0);
     EXPECT_TRUE(w->PlayoffShootoutlist->isEnabled());
     EXPECT_EQ(w->PlayoffShootoutlist->currentText(), "6 Shooters");
     // "None" for the regular-season shootout drops the overtime-loss point.
     w->get<QCheckBox>("OnePointForOvertimeLossCheck")->setChecked(true);
-    w->Shootoutlist_Click(0);
+    w->onShootoutlistClicked(0);
     EXPECT_FALSE(w->get<QCheckBox>("OnePointForOvertimeLossCheck")->isChecked());
 }
 
@@ -156,12 +156,12 @@ TEST_F(RulesForm, UsageLevelsAndLabels) {
     auto w = open();
     EXPECT_EQ(w->SkaterUsageList[1]->currentText(), "105% Of Real Life Usage");
     w->SkaterGameUsagePenaltiesCheck->setChecked(true);
-    w->UsageCheck_Click();
+    w->onUsageCheckClicked();
     EXPECT_EQ(w->SkaterUsagePenaltiesStartLabel->text(), "Skater penalties start at 105% Of Real Life Usage");
-    w->UsageList_Click(true, 1, 129);  // Mild above Moderate
+    w->onUsageListClicked(true, 1, 129);  // Mild above Moderate
     EXPECT_EQ(w->SkaterUsagePenaltiesStartLabel->text(), "Skater penalties start at 115% Of Real Life Usage");
     EXPECT_EQ(w->staged().SkaterUsageThresholds[0], 129);
-    w->CancelCommand_Click();  // staged only: the file and the league keep 104
+    w->onCancelClicked();  // staged only: the file and the league keep 104
     EXPECT_EQ(session->league.Rules.LeagueRules.SkaterUsageThresholds[0], 104);
 }
 
@@ -171,16 +171,16 @@ TEST_F(RulesForm, TeamListsStageUntilSaveAndCancelCancels) {
     auto w = open();
     ASSERT_EQ(w->TeamList->count(), 6);
     w->TeamList->item(2)->setSelected(true);
-    w->TeamList_Click(2);
-    w->ClearAllPauseTeamsCommand_Click();
+    w->onTeamListClicked(2);
+    w->onClearAllPauseTeamsClicked();
     EXPECT_TRUE(w->PauseTeamList->selectedItems().isEmpty());
-    w->CancelCommand_Click();
+    w->onCancelClicked();
     EXPECT_EQ(rulesFile(), start);
 
-    w->Form_Activate();
+    w->onActivated();
     EXPECT_TRUE(w->TeamList->selectedItems().isEmpty());
     w->TeamList->item(2)->setSelected(true);
-    w->TeamList_Click(2);
+    w->onTeamListClicked(2);
     w->SaveSettings();
     int favourites = 0;
     const platform::Bytes saved = rulesFile();
@@ -192,7 +192,7 @@ TEST_F(RulesForm, LogoAndWebAddress) {
     load(2010);
     auto w = open();
     platform::qt::ScopedScriptedDialogs dialogs;
-    w->USELOGOCommand_Click();
+    w->onUseLogoClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "You must highlight a logo!");
 
@@ -200,12 +200,12 @@ TEST_F(RulesForm, LogoAndWebAddress) {
     platform::qt::ScopedRecordedUrls urls;
     session->league.Rules.LeagueRules.LeagueWebsite = "https://example.org/league";
     w->get<QLineEdit>("LeagueWebsiteText")->setText("https://typed.example.org");
-    w->LeagueWebsiteGOCommand_Click();
+    w->onLeagueWebsiteGOClicked();
     ASSERT_EQ(urls.opened.size(), 1u);
     EXPECT_EQ(urls.opened[0].toString(), "https://example.org/league");
     EXPECT_NE(dialogs.shown.back().text.indexOf("https://example.org/league"), -1);
     session->league.Rules.LeagueRules.LeagueWebsite = "file:///etc/passwd";
-    w->LeagueWebsiteGOCommand_Click();
+    w->onLeagueWebsiteGOClicked();
     EXPECT_EQ(urls.opened.size(), 1u);
 }
 
@@ -226,7 +226,7 @@ TEST_F(RulesForm, LogoFilesPreviewAssignAndDelete) {
     w->logoFileList->setCurrentRow(0);
     w->onLogoFileClicked(0);  // a .jpeg file is listed and may be assigned, but not previewed
     EXPECT_TRUE(w->logoImage->pixmap().isNull());
-    w->USELOGOCommand_Click();
+    w->onUseLogoClicked();
     EXPECT_EQ(w->staged().LeagueLogoFile, "Crest.jpeg");
     EXPECT_EQ(session->league.Rules.LeagueRules.LeagueLogoFile, "LeagueLogo.jpg");  // staged until Save
     w->SaveSettings();

@@ -35,7 +35,7 @@ TEST(EncyclopediaCommands, BothEntriesOpenTheOneWindowWhoseChoicesReachTheLeague
         ASSERT_NE(w, nullptr);
         ++shown;
         if (chooseSlotTwo) {
-            w->EncyclopediaList_Click(1);
+            w->onEncyclopediaListClicked(1);
             w->EncTab->setCurrentIndex(2);
             w->onViewPrintClicked();
         } else {

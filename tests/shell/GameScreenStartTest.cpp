@@ -539,7 +539,7 @@ TEST(GameScreenStart, AGameChosenWithPlayOnTheAutoplayBoardIsCoachedOnTheScreenA
     std::string status;
     onWindow<season::ui::AutoplayWindow>([&](season::ui::AutoplayWindow& board) {
         index = board.board().tiles.at(0).scheduleIndex;
-        board.GamePlayCommand_Click(0);
+        board.onGamePlayClicked(0);
         status = s.session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1)).Status;
         board.onExitClicked();
     });
@@ -617,7 +617,7 @@ JoinedGame joinAtFirstGoal(SampleSession& s, const std::function<void(GameWindow
         };
         j.playedBefore = playedGames();
         const int index = board.board().tiles.at(0).scheduleIndex;
-        board.GameAutoCommand_Click(0);
+        board.onGameAutoClicked(0);
         j.playedAfter = playedGames();
         j.entry = s.session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
         j.runGoesOn = board.autoplay().TimerMayStart();
@@ -713,11 +713,11 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoic
     onWindow<season::ui::PlayoffsWindow>([&](season::ui::PlayoffsWindow& window) {
         // Nobody watches computer games: the first game is played without the screen.
         s.session.program.Settings.SetupData.ViewComputerPlays = 0;
-        window.GameCommand_Click(1);
+        window.onGameClicked(1);
         wins.push_back(league.Playoffs.SeriesHomeWins[1] + league.Playoffs.SeriesVisitorWins[1]);
         watchedAfter.push_back(watched);
         s.session.program.Settings.SetupData.ViewComputerPlays = 1;
-        window.GameCommand_Click(1);
+        window.onGameClicked(1);
         wins.push_back(league.Playoffs.SeriesHomeWins[1] + league.Playoffs.SeriesVisitorWins[1]);
         watchedAfter.push_back(watched);
         window.onExitClicked();

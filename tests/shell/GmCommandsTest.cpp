@@ -49,17 +49,16 @@ int opensModal(const std::function<void()>& open, const std::function<void(W&)>&
 
 TEST(GmCommands, CoachGmButtonOpensTheDashboard) {
     MainWindowRun run;
-    EXPECT_EQ(
-        opensModal<team::ui::ManagerDashboardWindow>([&] { run.window.Commands().RunCaption("Coach/GM"); },
-                                                     [](auto& w) { w.ExitCommand_Click(); }),
-        1);
+    EXPECT_EQ(opensModal<team::ui::ManagerDashboardWindow>(
+                  [&] { run.window.Commands().RunCaption("Coach/GM"); }, [](auto& w) { w.onExitClicked(); }),
+              1);
 }
 
 TEST(GmCommands, OrganizeOpensTheTransactionsWindow) {
     MainWindowRun run;
     EXPECT_EQ(opensModal<team::ui::TransactionsWindow>(
                   [&] { run.window.Commands().Run("TransactionsAndRosterToolsMenu"); },
-                  [](auto& w) { w.OkCommand_Click(); }),
+                  [](auto& w) { w.onOkClicked(); }),
               1);
 }
 
@@ -81,9 +80,9 @@ TEST(GmCommands, ACardOpenedFromTheTransactionsWindowPagesItsPlayerList) {
                   [&](team::ui::TransactionsWindow& w) {
                       listed = w.RosterRowSlots;
                       cardCloser.start();
-                      w.PlayerList_DblClick(1);
+                      w.onPlayerListDoubleClicked(1);
                       cardCloser.stop();
-                      w.OkCommand_Click();
+                      w.onOkClicked();
                   }),
               1);
     EXPECT_EQ(cards, 1);

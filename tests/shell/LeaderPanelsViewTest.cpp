@@ -28,13 +28,13 @@ TEST(LeaderPanelsWindow, EveryPanelPaintsAndLinesOpenTheirPlayer) {
     const bool hadScores = std::filesystem::exists(platform::findInFolder(folder, "SCORES"));
 
     for (int choice = 0; choice < 10; ++choice) {
-        view.LeaderPictureList_Click(choice);
+        view.onLeaderPictureListClicked(choice);
         EXPECT_GT(view.panel().count(), 0) << choice;
     }
     EXPECT_EQ(std::filesystem::exists(platform::findInFolder(folder, "HkTop40")), hadTop40);
     EXPECT_EQ(std::filesystem::exists(platform::findInFolder(folder, "SCORES")), hadScores);
 
-    view.LeaderPictureList_Click(1);  // "Scoring"
+    view.onLeaderPictureListClicked(1);  // "Scoring"
     const shell::PanelPaint& panel = view.panel();
     ASSERT_GT(panel.count(), 12);
     // The leader has no photo file: the painted generic picture stands in.
@@ -50,17 +50,17 @@ TEST(LeaderPanelsWindow, EveryPanelPaintsAndLinesOpenTheirPlayer) {
     // The card shows the linked player from the main window's state; no game side is touched.
     int& shown = program.state.CardPlayerId;
     shown = 0;
-    view.Llab_Click(0);  // the title
+    view.onLlabClicked(0);  // the title
     EXPECT_EQ(shown, 0);
     const int nameCell = 6;  // the first line's name, after the five heading cells
     ASSERT_EQ(panel.link(nameCell + 1).kind, shell::LinkKind::Player);
     const int player = panel.link(nameCell + 1).id;
     program.state.SetGameInProgress(true);
-    view.Llab_Click(nameCell);
+    view.onLlabClicked(nameCell);
     EXPECT_EQ(shown, 0);
     program.state.SetGameInProgress(false);
     closeAnyModal();
-    view.Llab_Click(nameCell);
+    view.onLlabClicked(nameCell);
     QApplication::processEvents();  // the closing timer never outlives this test
     EXPECT_EQ(shown, player);
     window.ExitProgram();

@@ -68,7 +68,7 @@ TEST_F(LeagueChooserDialogTest, ActivationShowsTheSeasonsFoldersTheActiveLeagueA
     session.program.Settings.SetupData.OpeningScreenChoice = 7;
 
     shell::LeagueChooserDialog form(session, state);
-    form.Form_Activate();
+    form.onActivated();
     EXPECT_EQ(str(form.windowTitle()), "Active Season Folder Selection");
     EXPECT_EQ(str(form.PlayerDirLabel2->text()), " " + folderText(alpha.folder) + " ");
     // The folder list moved to the Seasons folder, so the selection shows the folder itself.
@@ -86,11 +86,11 @@ TEST_F(LeagueChooserDialogTest, ActivationShowsTheSeasonsFoldersTheActiveLeagueA
 TEST_F(LeagueChooserDialogTest, SaveRefusesTheSeasonsFolderAndMakesALeagueBelowItActive) {
     shell::LeagueChooserDialog form(session, state);
     form.show();
-    form.Form_Activate();
+    form.onActivated();
     {
         platform::qt::ScopedScriptedDialogs dialogs;
         state.NewsHold = 1;
-        form.SaveCommand_Click();
+        form.onSaveClicked();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(str(dialogs.shown[0].text), "Please select a season or hit cancel.");
         EXPECT_EQ(str(dialogs.shown[0].title), "Please select a season or hit cancel.");
@@ -103,7 +103,7 @@ TEST_F(LeagueChooserDialogTest, SaveRefusesTheSeasonsFolderAndMakesALeagueBelowI
     platform::qt::ScopedScriptedDialogs dialogs;
     form.folderList->setCurrentRow(rowOf(form.folderList, "Beta"));
     EXPECT_EQ(str(form.PLAYERDIRLABEL->text()), folderText(beta.folder));
-    form.SaveCommand_Click();
+    form.onSaveClicked();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(beta.folder));
@@ -119,12 +119,12 @@ TEST_F(LeagueChooserDialogTest, SaveRefusesTheSeasonsFolderAndMakesALeagueBelowI
 TEST_F(LeagueChooserDialogTest, ADeletedRecentFolderIsRefusedAndTheWindowStaysOpen) {
     shell::LeagueChooserDialog form(session, state);
     form.show();
-    form.Form_Activate();
+    form.onActivated();
     fs::remove_all(beta.folder);
     {
         platform::qt::ScopedScriptedDialogs dialogs;
         form.RecentList->setCurrentRow(rowOf(form.RecentList, "Beta"));
-        form.RecentList_DblClick();
+        form.onRecentListDoubleClicked();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(str(dialogs.shown[0].text), folderText(beta.folder) + " is not available!");
         EXPECT_EQ(str(dialogs.shown[0].title), folderText(beta.folder) + " is not available!");
@@ -137,10 +137,10 @@ TEST_F(LeagueChooserDialogTest, ADeletedRecentFolderIsRefusedAndTheWindowStaysOp
     // An existing one switches and closes the window.
     const auto gamma = pelvane::test::WriteFixtureLeague(seasons() / "Gamma", 4, 20);
     session.program.Folders.RecentLeagues[3] = folderText(gamma.folder);
-    form.Form_Activate();
+    form.onActivated();
     platform::qt::ScopedScriptedDialogs dialogs;
     form.RecentList->setCurrentRow(rowOf(form.RecentList, "Gamma"));
-    form.RecentList_DblClick();
+    form.onRecentListDoubleClicked();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(gamma.folder));
@@ -152,7 +152,7 @@ TEST_F(LeagueChooserDialogTest, TheOpeningCheckSavesOnlyAChangedChoice) {
     const auto choiceOnDisk = [&] { return platform::readWholeFile(setup).at(13542); };
     session.program.Settings.SetupData.OpeningScreenChoice = 7;
     shell::LeagueChooserDialog form(session, state);
-    form.Form_Activate();
+    form.onActivated();
 
     form.OpeningCheck->setChecked(false);
     EXPECT_EQ(session.program.Settings.SetupData.OpeningScreenChoice, 0);
@@ -162,19 +162,19 @@ TEST_F(LeagueChooserDialogTest, TheOpeningCheckSavesOnlyAChangedChoice) {
 
     // Unchanged: nothing is written (the file stays gone).
     fs::remove(setup);
-    form.OpeningCheck_Click();
+    form.onOpeningCheckClicked();
     EXPECT_FALSE(fs::exists(setup));
 
     // Another window's opening choice is replaced by this one.
     session.program.Settings.SetupData.OpeningScreenChoice = 3;
-    form.OpeningCheck_Click();
+    form.onOpeningCheckClicked();
     EXPECT_EQ(choiceOnDisk(), 7);
 }
 
 TEST_F(LeagueChooserDialogTest, AnotherDataRootIsRememberedAndGetsItsFolderTree) {
     pelvane::test::TempFolder other;
     shell::LeagueChooserDialog form(session, state);
-    form.Form_Activate();
+    form.onActivated();
     form.dataRootList->setEditText(QString::fromStdString(other.path().string()));
     form.onDataRootChanged();
     EXPECT_EQ(session.program.Folders.DataDrive, other.path());
@@ -194,7 +194,7 @@ TEST_F(LeagueChooserDialogTest, AnotherDataRootIsRememberedAndGetsItsFolderTree)
 TEST_F(LeagueChooserDialogTest, CancelAndTheCloseBoxHideTheWindowAndClearTheNewsFlags) {
     shell::LeagueChooserDialog form(session, state);
     form.show();
-    form.Form_Activate();
+    form.onActivated();
     state.NewsHold = 1;
     session.program.NewsPainted = 1;
     form.onCancelClicked();
@@ -210,7 +210,7 @@ TEST_F(LeagueChooserDialogTest, CancelAndTheCloseBoxHideTheWindowAndClearTheNews
 
     platform::qt::ScopedScriptedDialogs dialogs;
     form.show();
-    form.InstallSeasonCommand_Click();
+    form.onInstallSeasonClicked();
     EXPECT_FALSE(form.isVisible());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(str(dialogs.shown[0].text), "Install New Season is not available in this version.");

@@ -58,7 +58,7 @@ TEST(LeagueFolderCommands, AllStarModelAndBlankLeagueCommandsRunFromTheMenus) {
     QTimer::singleShot(0, [&] {
         if (auto* model = shownWindow<tools::ui::ModelLeagueDialog>()) {
             modelShown = true;
-            model->CancelCommand_Click();
+            model->onCancelClicked();
         }
     });
     window.Commands().Run("MODELLEAGUEMENU");

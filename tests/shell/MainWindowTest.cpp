@@ -78,7 +78,7 @@ TEST(MainWindow, RunsOnAFixtureLeagueAndTheFirstRunStepsComeOnce) {
         EXPECT_EQ(home.setupByte(13093), shell::kMediaInstalledMark);
 
         // Coming back from a window repeats the activation, not the first-run steps.
-        run.window.Form_Activate();
+        run.window.onActivated();
         EXPECT_EQ(countShown(run.dialogs, kInstallationComplete), 1);
         EXPECT_EQ(run.window.YearLabel->text(), "2025 Edition");
         // The league name and its season mode.
@@ -362,13 +362,13 @@ TEST(MainWindow, NetworkClientHasFiveMenusLockedHostDoesNot) {
         return enabled;
     };
     game.start.NetClient = true;
-    run.window.Form_Activate();
+    run.window.onActivated();
     EXPECT_EQ(lockedStates(), std::vector<bool>(5, false));
     EXPECT_EQ(run.window.WinsockLabel->text(), "Connected To Internet Game Session");
     EXPECT_TRUE(run.window.Menus.at("HELPMENU")->menuAction()->isEnabled());
     game.start.NetClient = false;
     game.start.NetHost = true;
-    run.window.Form_Activate();
+    run.window.onActivated();
     EXPECT_EQ(lockedStates(), std::vector<bool>(5, true));
     EXPECT_EQ(run.window.WinsockLabel->text(), "Hosting Internet Game Session");
 }
@@ -433,10 +433,10 @@ TEST(MainWindow, MouseOverTheBarBoldsOneButtonOutsideAGame) {
             if (run.window.MainCommand[static_cast<std::size_t>(i)]->font().bold()) b.push_back(i);
         return b;
     };
-    run.window.MainCommand_MouseMove(3);
+    run.window.onMainCommandMouseMoved(3);
     EXPECT_EQ(bold(), std::vector<int>{3});
     run.program.state.SetGameInProgress(true);
-    run.window.MainCommand_MouseMove(5);
+    run.window.onMainCommandMouseMoved(5);
     EXPECT_EQ(bold(), std::vector<int>{3});
 }
 
@@ -488,7 +488,7 @@ TEST(MainWindow, AStandingsTeamOpensThatTeamsRoster) {
                 d->reject();
             }
     });
-    opening.Slab_Click(id);
+    opening.onSlabClicked(id);
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(rosterTeam, team);
 }
@@ -608,7 +608,7 @@ TEST(MainWindow, TheFirstStartOffersTheSeasonInstallationOnceAndTheMenuOpensItAg
     closer.start(10);
     window.FirstShow(program.notes);
     EXPECT_EQ(installShown, 1);
-    window.Form_Activate();
+    window.onActivated();
     EXPECT_EQ(installShown, 1);
     EXPECT_TRUE(window.Commands().Run("INSTALLSEASONFORM"));
     EXPECT_EQ(installShown, 2);

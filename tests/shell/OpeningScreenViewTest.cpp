@@ -60,7 +60,7 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     EXPECT_EQ(roomsShown, 1);
     EXPECT_EQ(countShown(dialogs, "Draft is not available in this version."), 0);
     closeRoom();
-    window.Form_Activate();
+    window.onActivated();
     QApplication::processEvents();
     EXPECT_EQ(roomsShown, 1);  // once a run
     EXPECT_TRUE(program.state.OpeningWindowDone);
@@ -74,14 +74,14 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
 
     // A team's entry in the chooser paints its snapshot with player links.
     ASSERT_EQ(view.LeaderPictureList->count(), 14);
-    view.LeaderPictureList_Click(11);
+    view.onLeaderPictureListClicked(11);
     EXPECT_TRUE(view.snapshot().painted);
     EXPECT_GT(view.snapshot().Skaters, 0);
     EXPECT_EQ(program.state.LeaderPanelChoice, 11);
 
     // Before any replayed game the toggle has only the real standings to show.
     EXPECT_EQ(view.RealLifeStandingsLabel->text(), " Real Standings ");
-    view.RealLifeStandingsLabel_Click();
+    view.onRealLifeStandingsLabelClicked();
     EXPECT_FALSE(program.state.ShowRealStandings);
 
     // An upcoming game whose preview is closed without "Play Now!" starts nothing.
@@ -101,15 +101,15 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
             previewed = true;
             visitor = p->TeamLabel[1]->text();
             homeSide = p->TeamLabel[2]->text();
-            p->OkCommand_Click();
+            p->onOkClicked();
         }
     });
-    view.UpcomingGamesGrid_Click(1);
+    view.onUpcomingGamesGridClicked(1);
     EXPECT_TRUE(previewed);
     EXPECT_TRUE(visitor.startsWith(cityOf(first.VisitorTeam))) << visitor.toStdString();
     EXPECT_TRUE(homeSide.startsWith(cityOf(first.HomeTeam))) << homeSide.toStdString();
     EXPECT_FALSE(program.state.GameInProgress());
-    view.UpcomingGamesGrid_Click(0);  // the heading row starts nothing
+    view.onUpcomingGamesGridClicked(0);  // the heading row starts nothing
     window.ExitProgram();
 }
 
@@ -154,7 +154,7 @@ TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGa
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* p = qobject_cast<gamescreen::ui::GamePreviewWindow*>(top); p && p->isVisible())
-                p->PlayNowCommand_Click();
+                p->onPlayNowClicked();
             if (auto* screen = qobject_cast<gamescreen::ui::GameWindow*>(top);
                 screen && screen->isVisible()) {
                 screenShown = true;
@@ -163,7 +163,7 @@ TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGa
         }
     });
     watch.start(20);
-    view.UpcomingGamesGrid_Click(1);
+    view.onUpcomingGamesGridClicked(1);
     watch.stop();
     EXPECT_FALSE(screenShown);
     for (const auto& said : dialogs.shown) std::cerr << "SAID " << said.text.toStdString() << "\n";
@@ -186,7 +186,7 @@ TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGa
     program.session.league.Teams[1].City = "Nowhere";
     {
         shell::ScopedRecordedReportViewer viewer;
-        view.RecentGamesGrid_Click(1);
+        view.onRecentGamesGridClicked(1);
         ASSERT_EQ(viewer.shown.size(), 1u);
         EXPECT_EQ(viewer.shown[0].kind, "BOX");
         EXPECT_FALSE(viewer.shown[0].lines.empty());
@@ -195,7 +195,7 @@ TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGa
         const std::filesystem::path gone = program.session.league.LeagueFolder / "BOX9999.BOX";
         recent.setText(1, 0, "BOX9999.BOX");
         const std::size_t said = dialogs.shown.size();
-        view.RecentGamesGrid_Click(1);
+        view.onRecentGamesGridClicked(1);
         EXPECT_EQ(viewer.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown.size(), said + 1);
         EXPECT_FALSE(std::filesystem::exists(gone));

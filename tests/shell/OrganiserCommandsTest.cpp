@@ -41,7 +41,7 @@ TEST(OrganiserCommands, RostersOpensTheBoardWhoseTeamsOpenTheirRosterAndCards) {
         } else if (auto* roster = qobject_cast<team::ui::RosterWindow*>(modal)) {
             if (cards == 0) {
                 ++rosters;
-                roster->HockeyCardsCommand_Click();
+                roster->onHockeyCardsClicked();
             } else {
                 roster->done(0);
             }
@@ -49,7 +49,7 @@ TEST(OrganiserCommands, RostersOpensTheBoardWhoseTeamsOpenTheirRosterAndCards) {
             if (rosters == 0) {
                 ++boards;
                 ASSERT_FALSE(board->Board().teamSlots.empty());
-                board->TeamLabel_MouseDown(1, Qt::LeftButton);
+                board->onTeamLabelPressed(1, Qt::LeftButton);
             } else {
                 board->onExitClicked();
             }

@@ -28,20 +28,20 @@ namespace {
 void tryEverything(reports::ui::PlayerDatabaseWindow& w) {
     for (int i = 0; i < w.ReportList->count(); ++i) {
         w.ReportList->setCurrentIndex(i);
-        w.ReportList_Click(i);
+        w.onReportListClicked(i);
     }
     w.ReportList->setCurrentIndex(0);
-    w.ReportList_Click(0);
+    w.onReportListClicked(0);
     for (int z : {0, 1}) {
         w.Zlist->setCurrentIndex(z);
         w.DisplayData();
     }
     for (int i = 0; i < w.TEAMlist->count(); ++i) {
         w.TEAMlist->setCurrentIndex(i);
-        w.TeamList_Click(i);
+        w.onTeamListClicked(i);
     }
     w.TEAMlist->setCurrentIndex(0);
-    w.TeamList_Click(0);
+    w.onTeamListClicked(0);
     for (int i = 0; i < w.PositionList->count(); ++i) {
         w.PositionList->setCurrentIndex(i);
         w.DisplayData();
@@ -55,8 +55,8 @@ void tryEverything(reports::ui::PlayerDatabaseWindow& w) {
     w.ComboSearchCheck->setChecked(true);
     w.LastNameText->setText("c");
     w.RefreshReport();
-    w.ClearSkaterFilter_Click();
-    w.ClearGoalieFilter_Click();
+    w.onClearSkaterFilterClicked();
+    w.onClearGoalieFilterClicked();
     w.ComboSearchCheck->setChecked(false);
     w.RefreshReport();
     for (int c = 1; c < static_cast<int>(w.Rows().headers.size()); ++c) {

@@ -197,7 +197,7 @@ TEST_F(ReportOutputTest, ACommandWritesItsReportAndRoutesItByKind) {
     std::ofstream(tmp.path() / "HkInjuryHistory", std::ios::binary)
         << "\"10/5\",\"ALD\",\"C\",\"Bo Lund\",\"10/9\",\"knee\"\r\n";
     preference(0, 0);
-    shell::InjuryHistoryMenu_Click(*session);
+    shell::onInjuryHistoryChosen(*session);
     ASSERT_EQ(viewer.shown.size(), 1u);
     EXPECT_EQ(viewer.shown[0].kind, "INJURIES");
     EXPECT_EQ(viewer.shown[0].lines, shell::ReadReportFile(tmp.path()));
@@ -239,7 +239,7 @@ TEST(ReportRouterViewer, PreferenceZeroOpensTheReportViewer) {
             reversed.push_back(viewer->StatLabel[static_cast<std::size_t>(row)]->palette().color(
                                    QPalette::Window) == Qt::black);
         }
-        viewer->EXITPRINT_Click();
+        viewer->onExitPrintClicked();
     });
     shell::StatReportXXX(session, "DATABASE");
     EXPECT_EQ(rows, (std::vector<QString>{"", "League Directory", "Aldmoor   Comets", "Team      GP   FO%"}));

@@ -50,7 +50,7 @@ TEST(SeasonWindows, ScheduleAndPlayoffWindowsOpenFromTheMainWindowOnTheSampleLea
             pelvane::test::SaveWindowPicture(*schedule, "schedule-editor");
             gridRows = schedule->Grid->grid().rows();
             fileLabel = schedule->ScheduleFileLabel->text();
-            schedule->CANCELCOMMAND_Click();
+            schedule->onCancelClicked();
         }
     });
     window.Commands().Run("SCHEDULEMENU");
@@ -63,12 +63,12 @@ TEST(SeasonWindows, ScheduleAndPlayoffWindowsOpenFromTheMainWindowOnTheSampleLea
         if (auto* playoffs = shownWindow<season::ui::PlayoffsWindow>()) {
             listed = playoffs->TeamList[1]->count();
             playoffs->TeamsPerBracketList->setCurrentIndex(1);
-            playoffs->TeamsPerBracketList_Click();
+            playoffs->onTeamsPerBracketListClicked();
             for (int k = 1; k <= 16; ++k) {
                 playoffs->TeamList[static_cast<std::size_t>(k)]->setCurrentIndex(k);
-                playoffs->TeamList_Click(k);
+                playoffs->onTeamListClicked(k);
             }
-            playoffs->PairingsCommand_Click();
+            playoffs->onPairingsClicked();
             firstHome = session.league.Playoffs.SeriesHome[1];
             pelvane::test::SaveWindowPicture(*playoffs, "playoff-window");
             playoffs->onExitClicked();

@@ -44,12 +44,12 @@ struct SettingsRun {
 
 TEST(SettingsWindows, EachOpensFromTheMainWindow) {
     SettingsRun run;
-    EXPECT_EQ(run.opens<settings::ui::LeagueRulesWindow>("RULES", [](auto& f) { f.CancelCommand_Click(); }),
+    EXPECT_EQ(run.opens<settings::ui::LeagueRulesWindow>("RULES", [](auto& f) { f.onCancelClicked(); }),
               "Pelvane Hockey Rules Menu");
-    EXPECT_EQ(run.opens<settings::ui::EraAveragesWindow>("ERAMENU", [](auto& f) { f.OkCommand_Click(); }),
+    EXPECT_EQ(run.opens<settings::ui::EraAveragesWindow>("ERAMENU", [](auto& f) { f.onOkClicked(); }),
               "Yearly Statistical Averages");
     EXPECT_EQ(run.opens<settings::ui::PreferencesWindow>("GAMEPREFERENCES",
-                                                         [](auto& f) { f.SaveGameSetupCommand_Click(); }),
+                                                         [](auto& f) { f.onSaveGameSetupClicked(); }),
               "Pelvane Hockey Preferences");
     EXPECT_EQ(run.opens<settings::ui::DefaultRatingsWindow>("GENERATEDEFAULT",
                                                             [](auto& f) { f.onCancelClicked(); }),

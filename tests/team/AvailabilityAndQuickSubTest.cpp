@@ -74,15 +74,15 @@ TEST(PlayerAvailabilityWindow, ActivationClearsTheRosterSelectionAndEditsWaitFor
     t.screen->SelectedSlot = 2;  // highlighted on the roster
     team::ui::PlayerAvailabilityWindow w(*t.screen);
     platform::qt::ScopedScriptedDialogs dialogs;
-    w.Form_Activate();
+    w.onActivated();
     EXPECT_EQ(t.screen->SelectedSlot, 0);
     EXPECT_EQ(w.windowTitle().toStdString(), "Harbor Roster Management");
-    w.ActiveCheck_Click(false);
+    w.onActiveCheckClicked(false);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must highlight a player!");
     EXPECT_EQ(t.player(2).InactiveMark, 0);
-    w.PLAYERList_Click(1);
-    w.ActiveCheck_Click(false);
+    w.onPlayerListClicked(1);
+    w.onActiveCheckClicked(false);
     EXPECT_EQ(t.player(2).InactiveMark, 99);
     // Shown, every label stands clear of the lists: the inactive periods' four columns and the
     // usage settings beside them.
@@ -146,17 +146,17 @@ TEST(QuickSubWindow, TheCloseBoxIsCancel) {
     pelvane::test::qtTestApp();
     GameTeam g;
     team::ui::QuickSubDialog w(*g.screen);
-    w.Form_Activate(6);
-    w.PullGoalieCheck_Click(true);
+    w.onActivated(6);
+    w.onPullGoalieCheckClicked(true);
     EXPECT_EQ(g.screen->game.ExtraAttacker[1], 1);
     w.show();
     w.close();  // the close box
     EXPECT_EQ(g.screen->game.ExtraAttacker[1], 0);
     EXPECT_EQ(g.screen->game.OnIceSlots[1][6], 6);
     // A double click substitutes and closes without undoing it.
-    w.Form_Activate(6);
-    w.PullGoalieCheck_Click(true);
-    w.PlayerList_DblClick(0);
+    w.onActivated(6);
+    w.onPullGoalieCheckClicked(true);
+    w.onPlayerListDoubleClicked(0);
     EXPECT_EQ(g.screen->game.ExtraAttacker[1], 1);
     EXPECT_EQ(g.screen->game.OnIceSlots[1][6], 8);
 }

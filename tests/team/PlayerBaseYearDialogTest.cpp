@@ -25,7 +25,7 @@ TEST(PlayerBaseYearDialog, OffersEveryYearOnceAndStoresTheDoubleClickedOne) {
     for (const Case& c : {Case{0, 1920}, Case{130, 2050}, Case{80, 2000}}) {
         team::ui::PlayerBaseYearDialog dialog(player);
         dialog.show();
-        dialog.YearList_DblClick(c.row);
+        dialog.onYearListDoubleClicked(c.row);
         EXPECT_EQ(player.BaseYear, c.year);
         EXPECT_FALSE(dialog.isVisible());
     }

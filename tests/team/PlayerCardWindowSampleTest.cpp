@@ -34,12 +34,12 @@ struct SampleCard : pelvane::test::SampleTeamWindow {
 
 TEST_F(SampleCard, EarlierTeamCardShowsTheTeamAndSavingLeavesThePlayerFileAsItWas) {
     auto roster = std::make_unique<team::ui::RosterWindow>(ctx->load, settings, months, [] {});
-    roster->Form_Activate();
-    roster->OkCommand_Click();
+    roster->onActivated();
+    roster->onOkClicked();
     const platform::Bytes before = playerFile();
 
     roster = std::make_unique<team::ui::RosterWindow>(ctx->load, settings, months, [] {});
-    roster->Form_Activate();
+    roster->onActivated();
     const int slot = roster->screen().ListedSlots[1];
     const std::int16_t team = ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)].TeamNumber;
     team::ui::PlayerCardWindow card(ctx->league, program, nullptr, {});
@@ -61,7 +61,7 @@ TEST_F(SampleCard, EarlierTeamCardShowsTheTeamAndSavingLeavesThePlayerFileAsItWa
               std::string::npos);
     EXPECT_FALSE(card.Statsgrid->grid().text(1, 1).empty());
     EXPECT_EQ(ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)].TeamNumber, team);
-    roster->OkCommand_Click();
+    roster->onOkClicked();
     EXPECT_EQ(playerFile(), before);
 }
 

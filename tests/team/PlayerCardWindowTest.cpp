@@ -75,7 +75,7 @@ TEST_F(PlayerCardWindowTest, ShowsTheRosterPlayerAndSwitchesThroughItsList) {
     EXPECT_EQ(s.text(1, 11), "62");
     EXPECT_EQ(s.text(1, 12), "20.7");
     ASSERT_EQ(card->PlayerList->count(), 2);
-    card->PlayerList_Click(1);
+    card->onPlayerListClicked(1);
     EXPECT_EQ(card->windowTitle().toStdString(), "Al Reed");
     EXPECT_EQ(card->Statsgrid->grid().text(1, 1), "");
 }
@@ -134,21 +134,21 @@ TEST_F(PlayerCardWindowTest, UsageNoticesAndMetricsHelp) {
     EXPECT_EQ(card->InjuryExemptCheck->text().toStdString(), "Injury Exempt");
     EXPECT_TRUE(card->InjuryExemptCheck->isEnabled());
     EXPECT_TRUE(card->TransactionRuleLabel->isHidden());
-    card->InjuryExemptCheck_Click(true);
+    card->onInjuryExemptCheckClicked(true);
     EXPECT_EQ(slot(3).InjuryExempt, 1);
-    card->InjuryExemptCheck_Click(false);
+    card->onInjuryExemptCheckClicked(false);
     EXPECT_EQ(slot(3).InjuryExempt, 0);
 
     // The " ? " opens the help beside the metrics grid; redrawing keeps it; " X " closes it.
     card->SSTab1->setCurrentIndex(0);
     EXPECT_TRUE(card->MetricsFrame->isHidden());
-    card->MetricsInfoLabel_Click();
+    card->onMetricsInfoLabelClicked();
     EXPECT_FALSE(card->MetricsFrame->isHidden());
     ASSERT_EQ(card->MetricsLabel.size(), 9u);
     EXPECT_EQ(card->MetricsLabel[4]->text().toStdString(), "PDO");
     card->DisplayPlayer();
     EXPECT_FALSE(card->MetricsFrame->isHidden());
-    card->MetricFrameX_Click();
+    card->onMetricFrameXClicked();
     EXPECT_TRUE(card->MetricsFrame->isHidden());
 }
 
@@ -160,14 +160,14 @@ TEST_F(PlayerCardWindowTest, UsageEditsGoToTheShownRecord) {
     // A pull byte beyond the list shows the team's setting, and is stored so.
     EXPECT_EQ(card->GoaliePullAfterGoalsAllowedList->currentText().toStdString(), "Team Setting");
     EXPECT_EQ(slot(3).GoaliePullAfterGoals, 0);
-    card->UsageControl_Click(team::UsageSetting::Deflect, 4);  // "Very Aggressive"
+    card->onUsageControlClicked(team::UsageSetting::Deflect, 4);  // "Very Aggressive"
     EXPECT_EQ(slot(3).DeflectUsage, 5);
-    card->ActiveCheck_Click(false);
+    card->onActiveCheckClicked(false);
     EXPECT_EQ(slot(3).InactiveMark, 99);
     EXPECT_EQ(t.ctx->sides->AvailableFlags[1][3], 1);
     EXPECT_FALSE(card->ActiveCheck->isChecked());
     EXPECT_EQ(slot(5).InactiveMark, 0);  // only the card's player
-    card->ActiveCheck_Click(true);
+    card->onActiveCheckClicked(true);
     EXPECT_EQ(slot(3).InactiveMark, 0);
 }
 
@@ -176,7 +176,7 @@ TEST_F(PlayerCardWindowTest, UsageIsReadOnlyDuringAGame) {
     open(3);
     card->SSTab1->setCurrentIndex(2);
     EXPECT_FALSE(card->UsagePage->isEnabled());
-    card->ActiveCheck_Click(false);
+    card->onActiveCheckClicked(false);
     EXPECT_EQ(slot(3).InactiveMark, 0);
 }
 
@@ -189,7 +189,7 @@ TEST_F(PlayerCardWindowTest, CommandRefusals) {
     EXPECT_TRUE(reports.empty());
     t.ctx->sides->GameInProgress = true;
     card->DisplayPlayer();
-    card->InjuryLabel_Click();
+    card->onInjuryLabelClicked();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text.toStdString(), "You may not reset an injury during a game!");
 }
@@ -199,15 +199,15 @@ TEST_F(PlayerCardWindowTest, ReportsGoToTheReportViewer) {
     std::ofstream(tmp.path() / "HkInjuryHistory") << "October 3,HAR,C,Al Reed,October 9,Flu\r\n";
     open(3);
     EXPECT_TRUE(card->InjuryHistoryCommand->isHidden());
-    card->ViewPrintPlayerReportCommand_Click();
+    card->onViewPrintPlayerReportClicked();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, "PLAYERREPORT");
     EXPECT_EQ(reports[0].second[0], card->YearLabel->text().toStdString() + "     " +
                                         card->PLAYERLabel->text().toStdString() + "     " +
                                         card->PositionLabel->text().toStdString());
-    card->PlayerList_Click(1);
+    card->onPlayerListClicked(1);
     EXPECT_FALSE(card->InjuryHistoryCommand->isHidden());
-    card->InjuryHistoryCommand_Click();
+    card->onInjuryHistoryClicked();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1].first, "INJURIES");
     EXPECT_EQ(reports[1].second.size(), 4u);
@@ -219,23 +219,23 @@ TEST_F(PlayerCardWindowTest, PhotoAndInjuryWindowsEditTheShownRecord) {
     team::ui::PhotoAssignmentDialog photos(slot(3), tmp.path());
     ASSERT_EQ(photos.photoFileList->count(), 1);
     photos.onPhotoFileClicked("blank.jpg");
-    photos.AssignCommand_Click();
+    photos.onAssignClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Can't assign a blank image!");
     EXPECT_EQ(slot(3).PhotoName, "old.jpg");
-    photos.DeleteCommand_Click();
+    photos.onDeleteClicked();
     EXPECT_EQ(slot(3).PhotoName, "Blank.jpg");
     {
         platform::qt::ScopedRecordedUrls urls;
         EXPECT_TRUE(photos.InternetCommand->text().startsWith("Find "));
         EXPECT_TRUE(photos.InternetCommand->text().endsWith(" Photos Online"));
         photos.ImageSearchBase = "https://images.example/?q=";
-        photos.InternetCommand_Click();
+        photos.onInternetClicked();
         ASSERT_EQ(urls.opened.size(), 1u);
         EXPECT_TRUE(urls.opened[0].toString().endsWith("hockey Images"))
             << urls.opened[0].toString().toStdString();
         photos.ImageSearchBase = "file:///etc/";  // only a web address is opened
-        photos.InternetCommand_Click();
+        photos.onInternetClicked();
         EXPECT_EQ(urls.opened.size(), 1u);
         ASSERT_EQ(dialogs.shown.size(), 2u);
         EXPECT_EQ(dialogs.shown[1].text.toStdString(), "Unable To Find Find Page!");
@@ -247,7 +247,7 @@ TEST_F(PlayerCardWindowTest, PhotoAndInjuryWindowsEditTheShownRecord) {
     EXPECT_EQ(reset.SuspensionText->text().toStdString(), "3");
     reset.ReturnMonthList->setCurrentIndex(0);
     reset.SuspensionText->setText("150");
-    reset.SaveCommand_Click();
+    reset.onSaveClicked();
     EXPECT_EQ(slot(3).InjuryReturnMonth, 0);
     EXPECT_EQ(slot(3).SuspensionGames, 3);
 }
@@ -256,10 +256,10 @@ TEST_F(PlayerCardWindowTest, HistoryChoicesAreKept) {
     open(3);
     card->SSTab1->setCurrentIndex(3);
     EXPECT_EQ(card->HistoryLabel->text().toStdString(), "Records Found: 0");
-    card->HistorySeasons_Click(1);
+    card->onHistorySeasonsClicked(1);
     EXPECT_EQ(program.Settings.SetupData.CardHistorySeasons, 1);
     EXPECT_EQ(setupSaves, 1);
-    card->EncyclopediaList_Click(2);
+    card->onEncyclopediaListClicked(2);
     EXPECT_EQ(chosenEncyclopedia, 3);
 }
 
@@ -268,12 +268,12 @@ TEST_F(PlayerCardWindowTest, WebSearchOpensOnlyAWebAddress) {
     slot(3).BaseYear = 2020;
     open(3);
     card->WebSearchBase = "https://search.example/?q=";
-    card->InternetCommand_Click();
+    card->onInternetClicked();
     ASSERT_EQ(urls.opened.size(), 1u);
     EXPECT_EQ(urls.opened[0].toString(QUrl::FullyEncoded).toStdString(),
               "https://search.example/?q=hockey%20statistics%20Al%20Lamb%20Hockey%202020");
     card->WebSearchBase = "file:///tmp/x?";
-    card->InternetCommand_Click();
+    card->onInternetClicked();
     EXPECT_EQ(urls.opened.size(), 1u);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Unable To Find Find Page!");

@@ -29,7 +29,7 @@ TEST(RosterOpener, OpensOnTheFirstActiveTeamOfTheSampleLeague) {
             if (auto* roster = qobject_cast<team::ui::RosterWindow*>(w); roster && roster->isVisible()) {
                 caption = roster->windowTitle().toStdString();
                 rows = roster->screen().ListedSlotCount;
-                roster->OkCommand_Click();
+                roster->onOkClicked();
             }
     });
     int saves = 0;

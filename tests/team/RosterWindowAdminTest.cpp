@@ -35,7 +35,7 @@ struct RosterWindowAdminTest : pelvane::test::SampleTeamWindow {
         core::FillUnitAndCrowdNames(settings.Words);
         loadFirstTeam();
         w = std::make_unique<team::ui::RosterWindow>(ctx->load, settings, months, [] {});
-        w->Form_Activate();
+        w->onActivated();
     }
     fs::path folder() const { return tmp.path() / "league"; }
     std::size_t records() const {
@@ -72,7 +72,7 @@ struct RosterWindowAdminTest : pelvane::test::SampleTeamWindow {
 TEST_F(RosterWindowAdminTest, CreateOpensTheEditorOnANewNonameCentreAndSavesHim) {
     const std::size_t before = records();
     onModal([](QWidget* m) { static_cast<QDialog*>(m)->reject(); });  // the editor, cancelled
-    team::ui::CREATEPLAYER_Click(*w);
+    team::ui::onCreatePlayerClicked(*w);
     ASSERT_EQ(records(), before + 1);
     const core::PlayerRecord p = core::readPlayer(folder(), before + 1);
     EXPECT_EQ(p.LastName, "Noname");
@@ -86,18 +86,18 @@ TEST_F(RosterWindowAdminTest, ReleaseAndDeleteAskFirstAndRefuseAPlayerWhoHasPlay
     const int fresh = teamSlot(false);
     ASSERT_NE(played, 0);
     w->screen().SelectedSlot = played;
-    team::ui::DELETEPLAYER_Click(*w);
+    team::ui::onDeletePlayerClicked(*w);
     const std::string shortName = platform::TrimSpaces(slot(played).ShortName);
     EXPECT_EQ(texts().back().toStdString(), shortName + " has already played games and may not be deleted!");
     EXPECT_EQ(slot(played).TeamNumber, 1);
 
     dialogs.answers = {platform::qt::Answer::No};
-    team::ui::RELEASEPLAYER_Click(*w);  // answered No: nothing changes
+    team::ui::onReleasePlayerClicked(*w);  // answered No: nothing changes
     EXPECT_EQ(slot(played).TeamNumber, 1);
 
     const std::size_t before = records();
     w->screen().SelectedSlot = played;
-    team::ui::RELEASEPLAYER_Click(*w);
+    team::ui::onReleasePlayerClicked(*w);
     EXPECT_EQ(records(), before + 1);
     EXPECT_EQ(core::readPlayer(folder(), before + 1).TeamNumber, 999);
     EXPECT_EQ(core::readPlayer(folder(), static_cast<std::size_t>(slot(played).PlayerNumber)).TeamNumber,
@@ -106,12 +106,12 @@ TEST_F(RosterWindowAdminTest, ReleaseAndDeleteAskFirstAndRefuseAPlayerWhoHasPlay
 
     if (fresh != 0) {
         w->screen().SelectedSlot = fresh;
-        team::ui::DELETEPLAYER_Click(*w);
+        team::ui::onDeletePlayerClicked(*w);
         EXPECT_EQ(core::readPlayer(folder(), static_cast<std::size_t>(slot(fresh).PlayerNumber)).TeamNumber,
                   0);
     }
     w->screen().SelectedSlot = 0;
-    team::ui::RELEASEPLAYER_Click(*w);
+    team::ui::onReleasePlayerClicked(*w);
     EXPECT_EQ(texts().back(), "You must highlight a player to release!");
 }
 
@@ -124,12 +124,12 @@ TEST_F(RosterWindowAdminTest, TradeThroughTheDialogSendsACopyToTheChosenTeam) {
     onModal([](QWidget* m) {
         auto* trade = qobject_cast<team::ui::TradePlayerDialog*>(m);
         ASSERT_NE(trade, nullptr);
-        trade->TradeCommand_Click();  // no team chosen yet: refused, the dialog stays
+        trade->onTradeClicked();  // no team chosen yet: refused, the dialog stays
         const auto it = std::find(trade->TeamListTeams.begin(), trade->TeamListTeams.end(), 2);
         trade->TeamList->setCurrentRow(static_cast<int>(it - trade->TeamListTeams.begin()));
-        trade->TradeCommand_Click();
+        trade->onTradeClicked();
     });
-    team::ui::TRADEPLAYER_Click(*w);
+    team::ui::onTradePlayerClicked(*w);
     EXPECT_NE(std::find(texts().begin(), texts().end(), "You must select a new team!"), texts().end());
     ASSERT_EQ(records(), before + 1);
     EXPECT_EQ(core::readPlayer(folder(), before + 1).TeamNumber, 2);
@@ -139,13 +139,13 @@ TEST_F(RosterWindowAdminTest, TradeThroughTheDialogSendsACopyToTheChosenTeam) {
 TEST_F(RosterWindowAdminTest, SetRosterToLeagueLimitIsRefusedDuringAGame) {
     ctx->sides->GameInProgress = true;
     ctx->sides->AvailableFlags[1][3] = 1;
-    team::ui::RosterLimitMenuMain_Click(*w);
+    team::ui::onRosterLimitMenuMainClicked(*w);
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_TRUE(ctx->sides->GameInProgress);
     EXPECT_EQ(ctx->sides->AvailableFlags[1][3], 1);
-    team::ui::CREATEPLAYER_Click(*w);
+    team::ui::onCreatePlayerClicked(*w);
     EXPECT_EQ(dialogs.beeps, 2);
-    team::ui::DeleteReleaseMultiplePlayersMenu_Click(*w);  // beeps before any window opens
+    team::ui::onDeleteReleaseMultiplePlayersChosen(*w);  // beeps before any window opens
     EXPECT_EQ(dialogs.beeps, 3);
 }
 
@@ -155,10 +155,10 @@ TEST_F(RosterWindowAdminTest, ActiveInactiveWritesTheStatusAtOnce) {
     ctx->sides->AvailableFlags[1][static_cast<std::size_t>(s)] = 0;
     const auto number = static_cast<std::size_t>(slot(s).PlayerNumber);
     w->screen().SelectedSlot = s;
-    team::ui::ActiveInactiveMenu_Click(*w);
+    team::ui::onActiveInactiveChosen(*w);
     EXPECT_EQ(core::readPlayer(folder(), number).InactiveMark, 99);
     w->screen().SelectedSlot = s;
-    team::ui::ActiveInactiveMenu_Click(*w);
+    team::ui::onActiveInactiveChosen(*w);
     EXPECT_EQ(core::readPlayer(folder(), number).InactiveMark, 0);
 }
 
@@ -201,7 +201,7 @@ TEST_F(RosterWindowAdminTest, ActiveInactiveInAGameAsksForEachDailyLineupMarkAnd
     // Marked twice for today: No at the second question still stops the command.
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
     w->screen().SelectedSlot = s;
-    team::ui::ActiveInactiveMenu_Click(*w);
+    team::ui::onActiveInactiveChosen(*w);
     EXPECT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(load.sides.AvailableFlags[1][k], 1);
     EXPECT_EQ(slot(s).MissedGameDates[3], 1109);
@@ -209,7 +209,7 @@ TEST_F(RosterWindowAdminTest, ActiveInactiveInAGameAsksForEachDailyLineupMarkAnd
     // Yes to both: dressed, and every entry of today's date is gone; another date stays.
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
     w->screen().SelectedSlot = s;
-    team::ui::ActiveInactiveMenu_Click(*w);
+    team::ui::onActiveInactiveChosen(*w);
     EXPECT_EQ(load.sides.AvailableFlags[1][k], 0);
     EXPECT_EQ(slot(s).InactiveMark, 0);
     EXPECT_EQ(std::count(slot(s).MissedGameDates.begin(), slot(s).MissedGameDates.end(), 1109), 0);
@@ -219,7 +219,7 @@ TEST_F(RosterWindowAdminTest, ActiveInactiveInAGameAsksForEachDailyLineupMarkAnd
     load.sides.LineMembership[2][1][k] = 1;
     load.sides.PairMembership[5][1][k] = 2;
     w->screen().SelectedSlot = s;
-    team::ui::ActiveInactiveMenu_Click(*w);
+    team::ui::onActiveInactiveChosen(*w);
     EXPECT_EQ(load.sides.AvailableFlags[1][k], 1);
     EXPECT_EQ(slot(s).InactiveMark, 99);
     EXPECT_EQ(load.sides.LineMembership[2][1][k], 0);
@@ -244,7 +244,7 @@ TEST_F(RosterWindowAdminTest, ActiveInactiveInALeagueGameRefusesAPlayerOutsideHi
     slot(s).ActiveEndMonth = 12;
     slot(s).ActiveEndDay = 31;
     w->screen().SelectedSlot = s;
-    team::ui::ActiveInactiveMenu_Click(*w);
+    team::ui::onActiveInactiveChosen(*w);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Not Available Today!");
     EXPECT_TRUE(dialogs.shown[0].text.endsWith(" is not available for this date!"));
@@ -255,7 +255,7 @@ TEST_F(RosterWindowAdminTest, AltROpensTheRatingsAdjustmentOnlyWithTheDeveloperT
     w->show();
     bool reachable = false;
     w->ReportHooks.DeveloperToolsReachable = [&reachable] { return reachable; };
-    team::ui::AltRCommand_Click(*w);
+    team::ui::onAltRClicked(*w);
     EXPECT_FALSE(w->RatingsAdjustmentFrame->isVisible());
     reachable = true;
     w->AltRCommand->click();
@@ -315,17 +315,17 @@ TEST_F(RosterWindowAdminTest, DraftPlayerOpensTheDraftRoomForTheShownTeamOutside
         EXPECT_EQ(parent, w.get());
         teams.push_back(team);
     };
-    team::ui::DRAFTMENU_Click(*w);
+    team::ui::onDraftChosen(*w);
     EXPECT_EQ(teams, std::vector<int>{1});
     EXPECT_EQ(ctx->load.CurrentTeam, 1);
 
     ctx->load.sides.GameInProgress = true;
-    team::ui::DRAFTMENU_Click(*w);
+    team::ui::onDraftChosen(*w);
     EXPECT_EQ(teams.size(), 1u) << "refused during a game";
     ctx->load.sides.GameInProgress = false;
 
     for (int s = 1; s <= 50; ++s) slot(s).TeamNumber = 1;
-    team::ui::DRAFTMENU_Click(*w);
+    team::ui::onDraftChosen(*w);
     EXPECT_EQ(teams.size(), 1u);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_TRUE(dialogs.shown.back().text.endsWith(" has a full roster!"));

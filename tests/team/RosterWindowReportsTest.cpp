@@ -37,7 +37,7 @@ struct RosterWindowReportsTest : pelvane::test::SampleTeamWindow {
                                            const std::vector<std::string>& lines, bool holdNews) {
             shown.push_back({kind, lines, holdNews});
         };
-        w->Form_Activate();
+        w->onActivated();
         return w;
     }
 };
@@ -49,13 +49,13 @@ TEST_F(RosterWindowReportsTest, EachEntryRoutesItsKindAndHoldsTheNewsWhereItShou
         const char* kind;
         bool holdNews;
     };
-    const Case cases[] = {{&team::ui::RosterWindow::RosterReportMenu_Click, "ROSTER", false},
-                          {&team::ui::RosterWindow::SalaryReportMenu_Click, "SALARY", true},
-                          {&team::ui::RosterWindow::DraftReportMenu_Click, "DRAFTLOG", true},
-                          {&team::ui::RosterWindow::GamePlanReportMenu_Click, "GAMEPLAN", false},
-                          {&team::ui::RosterWindow::CurrentInjuriesMenu_Click, "DATABASE", false},
-                          {&team::ui::RosterWindow::InjuryHistoryMenu_Click, "INJURIES", false},
-                          {&team::ui::RosterWindow::RealVsReplayMenu_Click, "REALVSREPLAY", true}};
+    const Case cases[] = {{&team::ui::RosterWindow::onRosterReportChosen, "ROSTER", false},
+                          {&team::ui::RosterWindow::onSalaryReportChosen, "SALARY", true},
+                          {&team::ui::RosterWindow::onDraftReportChosen, "DRAFTLOG", true},
+                          {&team::ui::RosterWindow::onGamePlanReportChosen, "GAMEPLAN", false},
+                          {&team::ui::RosterWindow::onCurrentInjuriesChosen, "DATABASE", false},
+                          {&team::ui::RosterWindow::onInjuryHistoryChosen, "INJURIES", false},
+                          {&team::ui::RosterWindow::onRealVsReplayChosen, "REALVSREPLAY", true}};
     for (const Case& c : cases) {
         shown.clear();
         ((*w).*c.click)();
@@ -66,7 +66,7 @@ TEST_F(RosterWindowReportsTest, EachEntryRoutesItsKindAndHoldsTheNewsWhereItShou
     }
     // The roster report prints the grid as shown: its heading row and one line per listed player.
     shown.clear();
-    w->RosterReportMenu_Click();
+    w->onRosterReportChosen();
     EXPECT_EQ(static_cast<int>(shown[0].lines.size()), 2 + w->screen().RosterGrid.rows());
     // The injury history file is made when the league has none yet.
     EXPECT_TRUE(std::filesystem::exists(ctx->league.LeagueFolder / "HkInjuryHistory"));
@@ -76,7 +76,7 @@ TEST_F(RosterWindowReportsTest, RealVersusReplayIsRefusedWhereRealStatisticsAreH
     ctx->league.Rules.LeagueRules.HideRealStats = 1;
     auto w = open();
     platform::qt::ScopedScriptedDialogs dialogs;
-    w->RealVsReplayMenu_Click();
+    w->onRealVsReplayChosen();
     EXPECT_TRUE(shown.empty());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Real Stat Are Hidden For This League!");
@@ -116,7 +116,7 @@ TEST_F(RosterWindowReportsTest, GamesTabListsTheTeamsGamesAndOpensAPlayedOnesBox
     };
     const int rosterTeam = ctx->load.CurrentTeam;
     ASSERT_NE(rosterTeam, 3);
-    w->SSTab1_Click(team::kGamesTab);
+    w->onTabChanged(team::kGamesTab);
     EXPECT_TRUE(w->GamesBox->isVisibleTo(w.get()));
     EXPECT_FALSE(w->RosterGrid->isVisibleTo(w.get()));
     ASSERT_EQ(w->BoxList->count(), 2);
@@ -125,10 +125,10 @@ TEST_F(RosterWindowReportsTest, GamesTabListsTheTeamsGamesAndOpensAPlayedOnesBox
     EXPECT_EQ(w->BoxList->item(0)->text().mid(24, 12).toStdString(), " W 3-2      ");
 
     platform::qt::ScopedScriptedDialogs dialogs;
-    w->BoxList_DblClick(1);  // a game still to play: nothing, silently
+    w->onBoxListDoubleClicked(1);  // a game still to play: nothing, silently
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(dialogs.beeps, 0);
-    w->BoxList_DblClick(0);
+    w->onBoxListDoubleClicked(0);
     EXPECT_EQ(opened, std::vector<std::string>{"BOX2.BOX"});
     EXPECT_EQ(w->BoxListSelectedRow, 0);
     EXPECT_EQ(ctx->load.CurrentTeam, rosterTeam);  // the hand-back to the roster's club
@@ -142,7 +142,7 @@ TEST_F(RosterWindowReportsTest, GamesTabListsTheTeamsGamesAndOpensAPlayedOnesBox
     EXPECT_EQ(w->BoxList->count(), 3);
     // No box score while a game is being played.
     ctx->sides->GameInProgress = true;
-    w->BoxList_DblClick(0);
+    w->onBoxListDoubleClicked(0);
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(opened.size(), 1u);
     ctx->sides->GameInProgress = false;
@@ -165,7 +165,7 @@ TEST_F(RosterWindowReportsTest, HistoryTabShowsTheTeamsSeasonsOfTheChosenEncyclo
     w->EncyclopediaFolder = folder;
     int chosen = 0;
     w->ReportHooks.ChooseEncyclopedia = [&](int slot) { chosen = slot; };
-    w->SSTab1_Click(team::kHistoryTab);
+    w->onTabChanged(team::kHistoryTab);
     EXPECT_TRUE(w->HistoryBox->isVisibleTo(w.get()));
     EXPECT_EQ(w->EncyclopediaList->currentIndex(), 1);
     const platform::Grid& g = w->Grid->grid();
@@ -175,7 +175,7 @@ TEST_F(RosterWindowReportsTest, HistoryTabShowsTheTeamsSeasonsOfTheChosenEncyclo
     w->TeamStatsTypeList->setCurrentIndex(1);  // "Totals"
     EXPECT_EQ(w->Grid->grid().text(2, 8), "246");
     // Another encyclopedia: the choice is handed on and the grid shows that one's (none here).
-    w->EncyclopediaList_Click(0);
+    w->onEncyclopediaListClicked(0);
     EXPECT_EQ(chosen, 1);
 }
 

@@ -37,7 +37,7 @@ struct RosterWindowTest : pelvane::test::SampleTeamWindow {
     std::unique_ptr<team::ui::RosterWindow> open() {
         auto w =
             std::make_unique<team::ui::RosterWindow>(ctx->load, settings, months, [this] { ++setupSaves; });
-        w->Form_Activate();
+        w->onActivated();
         return w;
     }
     std::vector<int> rows(team::ui::RosterWindow& w) {
@@ -77,34 +77,34 @@ TEST_F(RosterWindowTest, CaptionTeamLabelAndCounts) {
 TEST_F(RosterWindowTest, HeaderSortsDescendingThenAscendingAndTheChoiceComesBack) {
     auto w = open();
     const auto goals = [&](int slot) { return ctx->sides->SidePlayers[1][slot].stats(1).Goals; };
-    w->RosterGridHeader_Click(5);
+    w->onRosterGridHeaderClicked(5);
     const std::vector<int> down = rows(*w);
     for (std::size_t i = 1; i < down.size(); ++i) EXPECT_GE(goals(down[i - 1]), goals(down[i]));
-    w->RosterGridHeader_Click(5);
+    w->onRosterGridHeaderClicked(5);
     const std::vector<int> up = rows(*w);
     for (std::size_t i = 1; i < up.size(); ++i) EXPECT_LE(goals(up[i - 1]), goals(up[i]));
     EXPECT_GE(setupSaves, 2);
     EXPECT_EQ(settings.SetupData.RosterSortColumns[0], 5);
-    w->OkCommand_Click();
+    w->onOkClicked();
 
     auto again = open();
     const std::vector<int> reopened = rows(*again);
     for (std::size_t i = 1; i < reopened.size(); ++i) EXPECT_GE(goals(reopened[i - 1]), goals(reopened[i]));
     // A click on a row selects the player shown there.
-    again->RosterGrid_Click(2);
+    again->onRosterGridClicked(2);
     EXPECT_EQ(again->screen().SelectedSlot, reopened[1]);
 }
 
 TEST_F(RosterWindowTest, ExitSavesTheTeamAndOnlyTheChangedPlayerBytesChange) {
     auto w = open();
-    w->OkCommand_Click();
+    w->onOkClicked();
     const platform::Bytes before = playerFile();
 
     auto again = open();
     const int slot = again->screen().ListedSlots[3];
-    again->RosterGrid_Click(3);
+    again->onRosterGridClicked(3);
     again->LineGrid_Press(team::LineGrid::ExtraAttacker, 1, 1, team::MouseButton::Left);
-    again->OkCommand_Click();
+    again->onOkClicked();
     const platform::Bytes after = playerFile();
 
     ASSERT_EQ(before.size(), after.size());
@@ -129,7 +129,7 @@ TEST_F(RosterWindowTest, DressedListSavedDuringAGameGoesToThePlanFileAtOnce) {
         return platform::readWholeFile(platform::findInFolder(tmp.path() / "league", "HKgameplan"));
     };
     const platform::Bytes before = planFile();
-    w->SaveCurrentActivesAsDressedListSub_Click(3);
+    w->onSaveCurrentActivesAsDressedListSubClicked(3);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Dressed List 3 Saved!");
     const platform::Bytes after = planFile();
@@ -145,15 +145,15 @@ TEST_F(RosterWindowTest, DressedListSavedDuringAGameGoesToThePlanFileAtOnce) {
 
 TEST_F(RosterWindowTest, PreferencesAreSavedAsTheyChange) {
     auto w = open();
-    w->SSTab1_Click(team::kGoaliesTab);
+    w->onTabChanged(team::kGoaliesTab);
     EXPECT_EQ(settings.SetupData.RosterTab, team::kGoaliesTab);
     EXPECT_EQ(w->RosterGrid->grid().text(0, 5), "Rate");
-    w->PhotosCheck_Click(true);
-    w->LineUsageCheck_Click(true);
+    w->onPhotosCheckClicked(true);
+    w->onLineUsageCheckClicked(true);
     EXPECT_EQ(settings.SetupData.ShowPhotoBar, 0);
     EXPECT_EQ(settings.SetupData.RosterSetting, 1);
-    w->DisplayOption_Click(4);
-    w->SSTab1_Click(team::kSkatersTab);
+    w->onDisplayOptionClicked(4);
+    w->onTabChanged(team::kSkatersTab);
     EXPECT_EQ(w->RosterGrid->grid().text(0, 7), "Current Lines");
     EXPECT_GE(setupSaves, 5);
 }
@@ -164,13 +164,13 @@ namespace {
 
 TEST_F(RosterWindowTest, PhotoBarOnThePlayerTabsOnlyAndExclusiveWithTheUsageBox) {
     auto w = open();
-    w->PhotosCheck_Click(true);
+    w->onPhotosCheckClicked(true);
     EXPECT_TRUE(w->PlayerPhotoBox->isVisibleTo(w.get()));
     EXPECT_TRUE(w->PlayerImage[1]->isVisibleTo(w.get()));  // a generic picture where no photo exists
-    w->SSTab1_Click(team::kUsageTab);
+    w->onTabChanged(team::kUsageTab);
     EXPECT_FALSE(w->PlayerPhotoBox->isVisibleTo(w.get()));
-    w->SSTab1_Click(team::kSkatersTab);
-    w->LineUsageCheck_Click(true);
+    w->onTabChanged(team::kSkatersTab);
+    w->onLineUsageCheckClicked(true);
     EXPECT_FALSE(w->PlayerPhotoBox->isVisibleTo(w.get()));
     EXPECT_TRUE(w->LineupStrategyBox->isVisibleTo(w.get()));
     EXPECT_EQ(settings.SetupData.ShowPhotoBar, 0);
@@ -221,9 +221,9 @@ TEST_F(RosterWindowTest, HockeyCardsAskForTheCardsOfTheListOnThePlayerTabsOnly) 
     platform::qt::ScopedScriptedDialogs dialogs;
     QSignalSpy asked(w.get(), &team::ui::RosterWindow::hockeyCardsRequested);
     for (int tab : {team::kSkatersTab, team::kMetricsTab, team::kHistoryTab, team::kGamesTab}) {
-        w->SSTab1_Click(tab);
+        w->onTabChanged(tab);
         const int before = static_cast<int>(asked.size());
-        w->HockeyCardsCommand_Click();
+        w->onHockeyCardsClicked();
         EXPECT_EQ(static_cast<int>(asked.size()) - before, tab < team::kHistoryTab ? 1 : 0) << tab;
     }
     EXPECT_EQ(dialogs.beeps, 2);

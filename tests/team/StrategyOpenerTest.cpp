@@ -52,7 +52,7 @@ TEST(StrategyOpener, MainWindowPathSavesTheTeamWhenTheWindowCloses) {
     whenShown([&](team::ui::TeamStrategyWindow& w) {
         forecheck = w.ForecheckScroll->value() == 7 ? 6 : 7;
         w.ForecheckScroll->setValue(forecheck);
-        w.SaveCommand_Click();
+        w.onSaveClicked();
     });
     ASSERT_TRUE(team::ui::OpenStrategyWindow(p.session, *p.game, {}, nullptr, 2));
     EXPECT_EQ(p.planOnDisk(2).Forecheck, forecheck);
@@ -75,7 +75,7 @@ TEST(StrategyOpener, RosterMenusOpenOnTheRostersTeam) {
     core::LoadTeam(load);
     team::ui::RosterWindow roster(load, p.session.program.Settings, p.session.program.SeasonMonthNames,
                                   [] {});
-    roster.Form_Activate();
+    roster.onActivated();
     std::string title;
     int tab = -1;
     whenShown([&](team::ui::TeamStrategyWindow& w) {
@@ -83,7 +83,7 @@ TEST(StrategyOpener, RosterMenusOpenOnTheRostersTeam) {
         tab = w.SSTab1->currentIndex();
         w.onCancelClicked();
     });
-    roster.DailyDressedListsMENU_Click();
+    roster.onDailyDressedListsMENUClicked();
     EXPECT_EQ(title, platform::TrimSpaces(p.session.league.Teams[3].City) + " - Strategy");
     EXPECT_EQ(tab, 2);
     EXPECT_EQ(load.CurrentTeam, 3);

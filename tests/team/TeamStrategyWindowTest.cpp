@@ -45,7 +45,7 @@ struct TeamStrategyWindowTest : pelvane::test::SampleTeamWindow {
         };
         hooks.Today = [] { return std::array<int, 3>{11, 5, 2025}; };
         auto w = std::make_unique<team::ui::TeamStrategyWindow>(ctx->load, settings, months, hooks);
-        w->Form_Activate();
+        w->onActivated();
         return w;
     }
 };
@@ -92,7 +92,7 @@ TEST_F(TeamStrategyWindowTest, EscSavesTheControlsIntoThePlan) {
 TEST_F(TeamStrategyWindowTest, CancelDropsTheControlsButKeepsGridClicks) {
     auto w = open();
     plan().LineForecheck[0] = 7;
-    w->LineGrid_Click(team::LineStrategyGrid::Lines, 1, 7);  // "3" steps round to "0"
+    w->onLineGridClicked(team::LineStrategyGrid::Lines, 1, 7);  // "3" steps round to "0"
     EXPECT_EQ(plan().LineForecheck[0], 1);
     EXPECT_EQ(w->LinesGrid->grid().text(1, 7), "0");
     const int before = plan().Forecheck;
@@ -105,7 +105,7 @@ TEST_F(TeamStrategyWindowTest, CancelDropsTheControlsButKeepsGridClicks) {
 TEST_F(TeamStrategyWindowTest, ExportWritesTheTeamsPlanFile) {
     platform::qt::ScopedScriptedDialogs dialogs;
     auto w = open();
-    w->ExportGamePlanMENU_Click();
+    w->onExportGamePlanMENUClicked();
     const std::string city = platform::TrimSpaces(ctx->league.Teams[1].City);
     const fs::path file = tmp.path() / "league" / (city + " 11-05-2025 Hockey.coa");
     ASSERT_TRUE(fs::exists(file));
@@ -126,7 +126,7 @@ TEST_F(TeamStrategyWindowTest, DuringAGameToolsAreOffAndSaveUpdatesTheSide) {
     EXPECT_FALSE(w->ShadowPlayerLists[0][3]->isEnabled());
     EXPECT_FALSE(w->NoShadowLabel->isHidden());
     w->ForecheckScroll->setValue(2);
-    w->SaveCommand_Click();
+    w->onSaveClicked();
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0].first, 1);
     EXPECT_EQ(applied[0].second.Forecheck, 2);
@@ -151,14 +151,14 @@ TEST_F(TeamStrategyWindowTest, DailyScratchAsksToUseDailyLineupsOnSave) {
     const int slot = w->daily().GridRowSlots[1];
     const int code = w->daily().dateCode();
     const std::string before = w->daily().Grid.text(1, 0);
-    w->Grid_Click(1, 0);
+    w->onGridClicked(1, 0);
     core::PlayerRecord& p = ctx->sides->SidePlayers[1][slot];
     const bool scratched =
         std::find(p.MissedGameDates.begin(), p.MissedGameDates.end(), code) != p.MissedGameDates.end();
     EXPECT_EQ(scratched, before == "Dress");
     EXPECT_TRUE(w->DailyLineupsChanged);
     dialogs.answers.push_back(platform::qt::Answer::Yes);
-    w->SaveCommand_Click();
+    w->onSaveClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "Daily Lineups Not Selected!");
     EXPECT_EQ(plan().UseDailyDressed, 1);
@@ -173,7 +173,7 @@ TEST_F(TeamStrategyWindowTest, ShadowOpponentListsItsDressedSkaters) {
             platform::TrimSpaces(ctx->league.Teams[opponent].City))
             item = i;
     ASSERT_GT(item, 0);
-    w->ShadowOpponentList_Click(3, item);
+    w->onShadowOpponentListClicked(3, item);
     EXPECT_EQ(plan().ShadowOpponents[2], opponent);
     EXPECT_EQ(ctx->sides->SideTeam[2], opponent);
     EXPECT_EQ(ctx->load.CurrentSide, 1);
@@ -181,7 +181,7 @@ TEST_F(TeamStrategyWindowTest, ShadowOpponentListsItsDressedSkaters) {
     QComboBox* targets = w->ShadowPlayerLists[0][3];
     ASSERT_GT(targets->count(), 1);
     EXPECT_EQ(targets->itemText(0), "None");
-    w->ShadowPlayerList_Click(team::ShadowList::Offense1, 3, 1);
+    w->onShadowPlayerListClicked(team::ShadowList::Offense1, 3, 1);
     EXPECT_NE(plan().ShadowOffence[2], 0);
     // A row without an opponent offers nobody.
     EXPECT_EQ(w->ShadowPlayerLists[0][1]->count(), 0);
@@ -210,15 +210,15 @@ TEST_F(TeamStrategyWindowTest, DefaultQuestionsAnsweredNoChangeNothing) {
     plan().Forecheck = 6;
     plan().ShadowOpponents[0] = 2;
     dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
-    w->DefaultAllTeamStrategiesCommand_Click();
-    w->ClearShadowsCommand_Click();
+    w->onDefaultAllTeamStrategiesClicked();
+    w->onClearShadowsClicked();
     EXPECT_EQ(plan().Forecheck, 6);
     EXPECT_EQ(plan().ShadowOpponents[0], 2);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, "Default All Team Strategies?");
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
-    w->DefaultAllTeamStrategiesCommand_Click();
-    w->ClearShadowsCommand_Click();
+    w->onDefaultAllTeamStrategiesClicked();
+    w->onClearShadowsClicked();
     EXPECT_EQ(plan().Forecheck, 4);
     EXPECT_EQ(w->ForecheckScroll->value(), 4);
     EXPECT_EQ(plan().ShadowOpponents[0], 0);
@@ -246,7 +246,7 @@ TEST_F(TeamStrategyWindowTest, LogoShowsOnlyAPictureOfAKnownKind) {
         team::ui::StrategyWindowHooks hooks;
         hooks.LogoFolder = logos;
         team::ui::TeamStrategyWindow w(ctx->load, settings, months, hooks);
-        w.Form_Activate();
+        w.onActivated();
         EXPECT_EQ(!w.TeamImage->isHidden(), c.shown) << c.file;
     }
 }

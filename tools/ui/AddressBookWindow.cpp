@@ -58,10 +58,10 @@ AddressBookWindow::AddressBookWindow(std::filesystem::path leagueFolder, QWidget
     membersLayout->addWidget(MemberList, 1);
     auto* fields = new QVBoxLayout;
     fields->addWidget(new QLabel("Name", members));
-    MemberText = new FocusLineEdit([this] { MemberText_LostFocus(); }, members);
+    MemberText = new FocusLineEdit([this] { onMemberTextFocusLost(); }, members);
     fields->addWidget(MemberText);
     fields->addWidget(new QLabel("Email", members));
-    EmailText = new FocusLineEdit([this] { EmailText_LostFocus(); }, members);
+    EmailText = new FocusLineEdit([this] { onEmailTextFocusLost(); }, members);
     fields->addWidget(EmailText);
     auto* status = new QGroupBox("Status", members);
     auto* statusLayout = new QVBoxLayout(status);
@@ -93,20 +93,20 @@ AddressBookWindow::AddressBookWindow(std::filesystem::path leagueFolder, QWidget
     layout->addLayout(buttons);
 
     connect(MemberList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) MemberList_Click(row);
+        if (row >= 0) onMemberListClicked(row);
     });
-    connect(add, &QPushButton::clicked, this, [this] { AddCommand_Click(); });
-    connect(remove, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
+    connect(add, &QPushButton::clicked, this, [this] { onAddClicked(); });
+    connect(remove, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
     // A tick counts at once: a box keeps its state until the next member is shown.
-    connect(AutoReportCheck, &QCheckBox::toggled, this, [this] { AutoReportCheck_LostFocus(); });
+    connect(AutoReportCheck, &QCheckBox::toggled, this, [this] { onAutoReportCheckFocusLost(); });
     connect(LeagueStatisticianCheck, &QCheckBox::toggled, this,
-            [this] { LeagueStatisticianCheck_LostFocus(); });
+            [this] { onLeagueStatisticianCheckFocusLost(); });
     connect(save, &QPushButton::clicked, this, [this] { onSaveChangesClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     resize(640, 460);
 }
 
-void AddressBookWindow::Form_Activate() {
+void AddressBookWindow::onActivated() {
     leagueFolderLabel->setText(QString::fromStdString("League Folder: " + leagueFolder_.string()));
     CurrentMember = 0;
     AddressBook = core::LoadAddressBook(leagueFolder_);
@@ -141,13 +141,13 @@ void AddressBookWindow::DisplayMember() {
     AutoReportCheck->setChecked(AddressBook.MemberAutoReport[s] == 1);
 }
 
-void AddressBookWindow::MemberList_Click(int row) {
+void AddressBookWindow::onMemberListClicked(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= MemberSlots.size()) return;
     CurrentMember = MemberSlots[static_cast<std::size_t>(row)];
     DisplayMember();
 }
 
-void AddressBookWindow::AddCommand_Click() {
+void AddressBookWindow::onAddClicked() {
     int slot = 0;
     for (int k = 1; k <= core::kAddressBookPlaces && slot == 0; ++k)
         if (AddressBook.MemberInUse[static_cast<std::size_t>(k)] == 0) slot = k;
@@ -165,7 +165,7 @@ void AddressBookWindow::AddCommand_Click() {
     BuildMemberList();
 }
 
-void AddressBookWindow::DeleteCommand_Click() {
+void AddressBookWindow::onDeleteClicked() {
     if (CurrentMember == 0) {
         platform::qt::dialogs().message(this, kNoMemberToDeleteMessage, kApplicationTitle);
         return;
@@ -180,27 +180,27 @@ void AddressBookWindow::DeleteCommand_Click() {
     DisplayMember();
 }
 
-void AddressBookWindow::MemberText_LostFocus() {
+void AddressBookWindow::onMemberTextFocusLost() {
     if (CurrentMember > 0)
         AddressBook.MemberNames[static_cast<std::size_t>(CurrentMember)] =
             trim(MemberText->text().toStdString()).substr(0, kNameWidth);
     BuildMemberList();
 }
 
-void AddressBookWindow::EmailText_LostFocus() {
+void AddressBookWindow::onEmailTextFocusLost() {
     if (CurrentMember > 0)
         AddressBook.MemberEmails[static_cast<std::size_t>(CurrentMember)] =
             trim(EmailText->text().toStdString()).substr(0, kNameWidth);
     BuildMemberList();
 }
 
-void AddressBookWindow::AutoReportCheck_LostFocus() {
+void AddressBookWindow::onAutoReportCheckFocusLost() {
     if (CurrentMember > 0)
         AddressBook.MemberAutoReport[static_cast<std::size_t>(CurrentMember)] =
             AutoReportCheck->isChecked() ? 1 : 0;
 }
 
-void AddressBookWindow::LeagueStatisticianCheck_LostFocus() {
+void AddressBookWindow::onLeagueStatisticianCheckFocusLost() {
     if (CurrentMember > 0)
         AddressBook.MemberStatistician[static_cast<std::size_t>(CurrentMember)] =
             LeagueStatisticianCheck->isChecked() ? 1 : 0;

@@ -25,16 +25,16 @@ class AddressBookWindow : public QDialog {
 public:
     explicit AddressBookWindow(std::filesystem::path leagueFolder, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void BuildMemberList();
     void DisplayMember();
-    void MemberList_Click(int row);  // list position from 0
-    void AddCommand_Click();
-    void DeleteCommand_Click();
-    void MemberText_LostFocus();
-    void EmailText_LostFocus();
-    void AutoReportCheck_LostFocus();
-    void LeagueStatisticianCheck_LostFocus();
+    void onMemberListClicked(int row);  // list position from 0
+    void onAddClicked();
+    void onDeleteClicked();
+    void onMemberTextFocusLost();
+    void onEmailTextFocusLost();
+    void onAutoReportCheckFocusLost();
+    void onLeagueStatisticianCheckFocusLost();
     void onSaveChangesClicked();  // Save Changes
     void onCancelClicked();       // Cancel
 

@@ -77,10 +77,10 @@ BlankLeagueDialog::BlankLeagueDialog(core::Session& session, QWidget* parent)
 
 void BlankLeagueDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Form_Activate();
+    onActivated();
 }
 
-void BlankLeagueDialog::Form_Activate() {
+void BlankLeagueDialog::onActivated() {
     newFolderLabel->setText(text(folders::LeagueFolderText(folders::SeasonsFolder(session_))));
 }
 

@@ -23,7 +23,7 @@ public:
     explicit BlankLeagueDialog(core::Session& session, QWidget* parent = nullptr);
 
     // Every showing: the seasons folder the new league goes into.
-    void Form_Activate();
+    void onActivated();
     void onCreateLeagueClicked();  // "C&reate League"
     void onCancelClicked();        // "&Cancel"
 

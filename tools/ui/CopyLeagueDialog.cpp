@@ -41,10 +41,10 @@ CopyLeagueDialog::CopyLeagueDialog(core::Session& session, QWidget* parent)
     grid->addWidget(cancelButton, 3, 1, Qt::AlignRight);
     connect(copyButton, &QPushButton::clicked, this, [this] { onCopyClicked(); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    Form_Activate();
+    onActivated();
 }
 
-void CopyLeagueDialog::Form_Activate() {
+void CopyLeagueDialog::onActivated() {
     const std::string league = session_.program.Folders.LeagueFolder;
     leagueFolderLabel->setText(qs(platform::TrimTrailingSpaces(league)));
     // The copy goes into the seasons folder under the league's name with "Backup" added; for a

@@ -18,7 +18,7 @@ public:
     explicit CopyLeagueDialog(core::Session& session, QWidget* parent = nullptr);
 
     // Fills the current folder and proposes "<league>Backup/" as the target (every showing).
-    void Form_Activate();
+    void onActivated();
     // "Copy &Data Base": true when the copy was made and became the active league.
     bool onCopyClicked();
 

@@ -39,7 +39,7 @@ CreateTeamsDialog::CreateTeamsDialog(core::Session& session, int& divisionPage, 
         auto* b = new QPushButton(i == 1 ? "<" : ">", pages);
         b->setAutoDefault(false);
         pageButtons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { DivisionCommand_Click(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { onDivisionClicked(i); });
     }
     buttons->addWidget(pages);
     CreateCommand = new QPushButton("Create Teams", this);
@@ -49,7 +49,7 @@ CreateTeamsDialog::CreateTeamsDialog(core::Session& session, int& divisionPage, 
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
-    connect(CreateCommand, &QPushButton::clicked, this, &CreateTeamsDialog::CreateCommand_Click);
+    connect(CreateCommand, &QPushButton::clicked, this, &CreateTeamsDialog::onCreateClicked);
     connect(ExitCommand, &QPushButton::clicked, this, &QDialog::reject);
     DisplaySixDivisions();
 }
@@ -68,12 +68,12 @@ void CreateTeamsDialog::DisplaySixDivisions() {
     }
 }
 
-void CreateTeamsDialog::DivisionCommand_Click(int index) {
+void CreateTeamsDialog::onDivisionClicked(int index) {
     page_ = ClampDivisionPage(page_ + (index == 1 ? -1 : 1));
     DisplaySixDivisions();
 }
 
-void CreateTeamsDialog::CreateCommand_Click() {
+void CreateTeamsDialog::onCreateClicked() {
     std::array<int, 6> counts{};
     for (std::size_t r = 0; r < counts.size(); ++r)
         counts[r] = std::max(0, CreateTeamList[r + 1]->currentIndex());

@@ -20,8 +20,8 @@ public:
     CreateTeamsDialog(core::Session& session, int& divisionPage, QWidget* parent = nullptr);
 
     void DisplaySixDivisions();
-    void DivisionCommand_Click(int index);  // 1 "<", 2 ">"
-    void CreateCommand_Click();
+    void onDivisionClicked(int index);  // 1 "<", 2 ">"
+    void onCreateClicked();
 
     std::array<QLabel*, 7> DivLabel{};  // rows 1..6
     std::array<QLabel*, 7> CurrentTeamsListLabel{};

@@ -34,15 +34,15 @@ DeleteLeagueDialog::DeleteLeagueDialog(core::Session& session, QWidget* parent)
     row->addWidget(DeleteCommand);
     row->addWidget(ExitCommand);
     layout->addLayout(row);
-    connect(DeleteCommand, &QPushButton::clicked, this, [this] { DeleteCommand_Click(); });
+    connect(DeleteCommand, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
     connect(ExitCommand, &QPushButton::clicked, this, &QDialog::reject);
     resize(560, 420);
-    Form_Activate();
+    onActivated();
 }
 
-void DeleteLeagueDialog::Form_Activate() { folderPicker->setFolder(SeasonsFolder(session_.program.Folders)); }
+void DeleteLeagueDialog::onActivated() { folderPicker->setFolder(SeasonsFolder(session_.program.Folders)); }
 
-bool DeleteLeagueDialog::DeleteCommand_Click() {
+bool DeleteLeagueDialog::onDeleteClicked() {
     const fs::path folder = folderPicker->folder();
     const fs::path seasons = SeasonsFolder(session_.program.Folders);
     switch (CheckLeagueFolderDelete(folder, seasons, session_.program.Folders.LeagueFolder)) {

@@ -20,9 +20,9 @@ public:
     explicit DeleteLeagueDialog(core::Session& session, QWidget* parent = nullptr);
 
     // The list opens the seasons folder (every showing).
-    void Form_Activate();
+    void onActivated();
     // "Delete Highlighted Folder" on the list's current folder: true when it was removed.
-    bool DeleteCommand_Click();
+    bool onDeleteClicked();
 
     platform::qt::FolderPicker* folderPicker = nullptr;
     QPushButton* DeleteCommand = nullptr;

@@ -34,14 +34,14 @@ DeleteTeamsDialog::DeleteTeamsDialog(core::Session& session, QWidget* parent)
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
-    connect(SelectAllCommand, &QPushButton::clicked, this, &DeleteTeamsDialog::SelectAllCommand_Click);
-    connect(ClearCommand, &QPushButton::clicked, this, &DeleteTeamsDialog::ClearCommand_Click);
-    connect(DeleteTeamsCommand, &QPushButton::clicked, this, &DeleteTeamsDialog::DeleteTeamsCommand_Click);
+    connect(SelectAllCommand, &QPushButton::clicked, this, &DeleteTeamsDialog::onSelectAllClicked);
+    connect(ClearCommand, &QPushButton::clicked, this, &DeleteTeamsDialog::onClearClicked);
+    connect(DeleteTeamsCommand, &QPushButton::clicked, this, &DeleteTeamsDialog::onDeleteTeamsClicked);
     connect(ExitCommand, &QPushButton::clicked, this, &QDialog::reject);
     resize(420, 480);
 }
 
-void DeleteTeamsDialog::Form_Activate() {
+void DeleteTeamsDialog::onActivated() {
     ListTeams = DeletableTeams(session_.league.Teams);
     TeamList->clear();
     for (int t : ListTeams)
@@ -49,10 +49,10 @@ void DeleteTeamsDialog::Form_Activate() {
             organiserText(platform::TrimSpaces(session_.league.Teams[static_cast<std::size_t>(t)].City)));
 }
 
-void DeleteTeamsDialog::SelectAllCommand_Click() { TeamList->selectAll(); }
-void DeleteTeamsDialog::ClearCommand_Click() { TeamList->clearSelection(); }
+void DeleteTeamsDialog::onSelectAllClicked() { TeamList->selectAll(); }
+void DeleteTeamsDialog::onClearClicked() { TeamList->clearSelection(); }
 
-void DeleteTeamsDialog::DeleteTeamsCommand_Click() {
+void DeleteTeamsDialog::onDeleteTeamsClicked() {
     std::vector<int> chosen;
     for (int i = 0; i < TeamList->count(); ++i)
         if (TeamList->item(i)->isSelected()) chosen.push_back(ListTeams[static_cast<std::size_t>(i)]);

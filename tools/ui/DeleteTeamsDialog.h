@@ -17,10 +17,10 @@ class DeleteTeamsDialog : public QDialog {
 public:
     DeleteTeamsDialog(core::Session& session, QWidget* parent = nullptr);
 
-    void Form_Activate();
-    void SelectAllCommand_Click();
-    void ClearCommand_Click();
-    void DeleteTeamsCommand_Click();
+    void onActivated();
+    void onSelectAllClicked();
+    void onClearClicked();
+    void onDeleteTeamsClicked();
 
     QListWidget* TeamList = nullptr;
     QPushButton* SelectAllCommand = nullptr;

@@ -105,12 +105,13 @@ ExportGamesWindow::ExportGamesWindow(core::League& league, core::SetupRecord& se
         hide();
         done(QDialog::Rejected);
     });
-    connect(GameGrid, &QTableWidget::cellClicked, this, [this](int r, int c) { GameGrid_Click(r + 1, c); });
-    connect(MyNameText, &QLineEdit::textEdited, this, [this] { MyNameText_Change(); });
+    connect(GameGrid, &QTableWidget::cellClicked, this,
+            [this](int r, int c) { onGameGridClicked(r + 1, c); });
+    connect(MyNameText, &QLineEdit::textEdited, this, [this] { onMyNameTextChanged(); });
     resize(900, 560);
 }
 
-bool ExportGamesWindow::Form_Activate() {
+bool ExportGamesWindow::onActivated() {
     folderPicker->setFolder(places_.LeagueFolder);
     league_.PlayedGames = core::LoadScores(league_.LeagueFolder);
     MyNameText->setText(QString::fromStdString(trim(league_.Rules.LeagueRules.UserName)));
@@ -171,7 +172,7 @@ void ExportGamesWindow::setMark(int row, bool on) {
     if (auto* item = GameGrid->item(row - 1, 1)) item->setText(on ? "Yes" : "");
 }
 
-void ExportGamesWindow::GameGrid_Click(int row, int column) {
+void ExportGamesWindow::onGameGridClicked(int row, int column) {
     if (column != 1) return;
     setMark(row, !marked(row));
 }
@@ -184,7 +185,7 @@ void ExportGamesWindow::onSelectNoneClicked() {
     for (std::size_t r = 1; r < ExportMarks.size(); ++r) setMark(static_cast<int>(r), false);
 }
 
-void ExportGamesWindow::MyNameText_Change() {
+void ExportGamesWindow::onMyNameTextChanged() {
     league_.Rules.LeagueRules.UserName = trim(MyNameText->text().toStdString()).substr(0, 25);
     try {
         core::SaveLeagueRules(league_.LeagueFolder, league_.Rules.LeagueRules);
@@ -230,7 +231,7 @@ void ExportGamesWindow::onBeginExportClicked() {
 void ShowExportGames(core::League& league, core::SetupRecord& setup, ExportGamesHooks hooks,
                      const platform::qt::LookInPlaces& places, QWidget* parent) {
     ExportGamesWindow window(league, setup, std::move(hooks), places, parent);
-    if (!window.Form_Activate()) return;
+    if (!window.onActivated()) return;
     window.exec();
 }
 

@@ -30,13 +30,13 @@ public:
                       platform::qt::LookInPlaces places, QWidget* parent = nullptr);
 
     // Fills the window; false (after the message) when the league has no played game.
-    bool Form_Activate();
+    bool onActivated();
     void DisplayGames();
-    void GameGrid_Click(int row, int column);
+    void onGameGridClicked(int row, int column);
     void onSelectAllClicked();    // Select All
     void onSelectNoneClicked();   // Select None
     void onBeginExportClicked();  // Begin Export
-    void MyNameText_Change();
+    void onMyNameTextChanged();
 
     // Rows of the grid (below its header), newest game first.
     const std::vector<exchange::ExportRow>& rows() const { return rows_; }

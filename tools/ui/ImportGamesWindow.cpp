@@ -53,7 +53,7 @@ ImportGamesWindow::ImportGamesWindow(exchange::ImportContext& ctx, platform::qt:
         done(QDialog::Rejected);
     });
     connect(ImportGrid, &QTableWidget::cellClicked, this,
-            [this](int r, int c) { ImportGrid_Click(r + 1, c); });
+            [this](int r, int c) { onImportGridClicked(r + 1, c); });
     connect(folderPicker, &platform::qt::FolderPicker::folderChanged, this, [this] {
         ImportMarks.assign(1, false);
         DisplayImportGrid();
@@ -61,7 +61,7 @@ ImportGamesWindow::ImportGamesWindow(exchange::ImportContext& ctx, platform::qt:
     resize(860, 480);
 }
 
-void ImportGamesWindow::Form_Activate() {
+void ImportGamesWindow::onActivated() {
     ImportMarks.assign(1, false);
     if (!folderPicker->setFolder(places_.LeagueFolder)) DisplayImportGrid();
 }
@@ -97,7 +97,7 @@ bool ImportGamesWindow::marked(int row) const {
            ImportMarks[static_cast<std::size_t>(row)];
 }
 
-void ImportGamesWindow::ImportGrid_Click(int row, int column) {
+void ImportGamesWindow::onImportGridClicked(int row, int column) {
     if (column != 0 || row < 1 || static_cast<std::size_t>(row) >= ImportMarks.size()) return;
     const bool on = !marked(row);
     ImportMarks[static_cast<std::size_t>(row)] = on;
@@ -139,7 +139,7 @@ void ImportGamesWindow::onBeginImportClicked() {
 void ShowImportGames(exchange::ImportContext& ctx, const platform::qt::LookInPlaces& places,
                      std::function<void()> newsRefresh, QWidget* parent) {
     ImportGamesWindow window(ctx, places, std::move(newsRefresh), parent);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
 }
 

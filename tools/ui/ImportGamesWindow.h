@@ -20,9 +20,9 @@ public:
     ImportGamesWindow(exchange::ImportContext& ctx, platform::qt::LookInPlaces places,
                       std::function<void()> newsRefresh, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void DisplayImportGrid();
-    void ImportGrid_Click(int row, int column);
+    void onImportGridClicked(int row, int column);
     void onBeginImportClicked();  // Begin Import
 
     // The files listed, in grid order (row 1 first).

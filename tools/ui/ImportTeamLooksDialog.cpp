@@ -41,10 +41,10 @@ ImportTeamLooksDialog::ImportTeamLooksDialog(core::Session& session, ModWindowHo
 
 void ImportTeamLooksDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Form_Activate();
+    onActivated();
 }
 
-void ImportTeamLooksDialog::Form_Activate() {
+void ImportTeamLooksDialog::onActivated() {
     CurrentLeagueLabel->setText(qs(" " + session_.league.LeagueFolder.string() + " "));
     Picker->setFolder(team::ui::LookInPlacesOf(session_).SeasonsFolder);
 }

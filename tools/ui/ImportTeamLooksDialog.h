@@ -16,7 +16,7 @@ class ImportTeamLooksDialog : public QDialog {
 public:
     ImportTeamLooksDialog(core::Session& session, ModWindowHooks hooks, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void onImportClicked();
 
     QLabel* CurrentLeagueLabel = nullptr;

@@ -44,9 +44,9 @@ ImportTeamsDialog::ImportTeamsDialog(core::Session& session, int singleTeamSlot,
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
-    connect(SelectAllCommand, &QPushButton::clicked, this, &ImportTeamsDialog::SelectAllCommand_Click);
-    connect(ClearCommand, &QPushButton::clicked, this, &ImportTeamsDialog::ClearCommand_Click);
-    connect(IMPORTCommand, &QPushButton::clicked, this, &ImportTeamsDialog::IMPORTCommand_Click);
+    connect(SelectAllCommand, &QPushButton::clicked, this, &ImportTeamsDialog::onSelectAllClicked);
+    connect(ClearCommand, &QPushButton::clicked, this, &ImportTeamsDialog::onClearClicked);
+    connect(IMPORTCommand, &QPushButton::clicked, this, &ImportTeamsDialog::onImportClicked);
     connect(ExitCommand, &QPushButton::clicked, this, &QDialog::reject);
     connect(leagueFolderList, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         if (index >= 0)
@@ -55,7 +55,7 @@ ImportTeamsDialog::ImportTeamsDialog(core::Session& session, int singleTeamSlot,
     resize(460, 520);
 }
 
-void ImportTeamsDialog::Form_Activate() {
+void ImportTeamsDialog::onActivated() {
     const fs::path root = session_.program.Folders.DataDrive.empty() ? session_.program.Paths.DataRoot
                                                                      : session_.program.Folders.DataDrive;
     const fs::path seasons = core::DefaultLeagueFolder(root);
@@ -87,7 +87,7 @@ void ImportTeamsDialog::FillTeamList(const fs::path& folder) {
     }
 }
 
-void ImportTeamsDialog::SelectAllCommand_Click() {
+void ImportTeamsDialog::onSelectAllClicked() {
     if (singleTeamSlot_ > 0) {
         platform::qt::dialogs().message(this, kOnlyOneTeamImported, " ");
         return;
@@ -95,9 +95,9 @@ void ImportTeamsDialog::SelectAllCommand_Click() {
     ImportTeamList->selectAll();
 }
 
-void ImportTeamsDialog::ClearCommand_Click() { ImportTeamList->clearSelection(); }
+void ImportTeamsDialog::onClearClicked() { ImportTeamList->clearSelection(); }
 
-void ImportTeamsDialog::IMPORTCommand_Click() {
+void ImportTeamsDialog::onImportClicked() {
     std::vector<int> chosen;
     for (int i = 0; i < ImportTeamList->count(); ++i)
         if (ImportTeamList->item(i)->isSelected()) chosen.push_back(ListTeams[static_cast<std::size_t>(i)]);

@@ -24,12 +24,12 @@ public:
     // `singleTeamSlot`: the open slot to fill; 0 for the lowest open slots.
     ImportTeamsDialog(core::Session& session, int singleTeamSlot, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     // Lists the active teams of `folder`.
     void FillTeamList(const std::filesystem::path& folder);
-    void SelectAllCommand_Click();
-    void ClearCommand_Click();
-    void IMPORTCommand_Click();
+    void onSelectAllClicked();
+    void onClearClicked();
+    void onImportClicked();
 
     QComboBox* leagueFolderList = nullptr;
     QListWidget* ImportTeamList = nullptr;

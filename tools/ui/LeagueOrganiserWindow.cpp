@@ -105,7 +105,7 @@ LeagueOrganiserWindow::LeagueOrganiserWindow(core::Session& session, OrganiserHo
         heading->setFont(bold);
         heading->hide();
         DivLabel[static_cast<std::size_t>(d)] = heading;
-        connect(heading, &QLineEdit::textChanged, this, [this, d] { DivLabel_Change(d); });
+        connect(heading, &QLineEdit::textChanged, this, [this, d] { onDivLabelChanged(d); });
     }
 
     auto* controls = new QHBoxLayout;
@@ -115,7 +115,7 @@ LeagueOrganiserWindow::LeagueOrganiserWindow(core::Session& session, OrganiserHo
         DivisionCommand[static_cast<std::size_t>(i)] = new QPushButton(i == 1 ? "<" : ">", DivisionSetFrame);
         pages->addWidget(DivisionCommand[static_cast<std::size_t>(i)]);
         connect(DivisionCommand[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { DivisionCommand_Click(i); });
+                [this, i] { onDivisionClicked(i); });
     }
     controls->addWidget(DivisionSetFrame);
     DisplayOpenSlotsCheck = new QCheckBox("Display Open Slots", this);
@@ -132,9 +132,9 @@ LeagueOrganiserWindow::LeagueOrganiserWindow(core::Session& session, OrganiserHo
         controls->addWidget(b);
         connect(b, &QPushButton::clicked, this, handler);
     };
-    button(ExhibitionCommand, "Exhibition", &LeagueOrganiserWindow::ExhibitionCommand_Click);
-    button(PlayCommand, "Play", &LeagueOrganiserWindow::PlayCommand_Click);
-    button(ScheduleCommand, "Schedule", &LeagueOrganiserWindow::ScheduleCommand_Click);
+    button(ExhibitionCommand, "Exhibition", &LeagueOrganiserWindow::onExhibitionClicked);
+    button(PlayCommand, "Play", &LeagueOrganiserWindow::onPlayClicked);
+    button(ScheduleCommand, "Schedule", &LeagueOrganiserWindow::onScheduleClicked);
     LeagueResetCommand = new QPushButton("Tools", this);
     RulesCommand = new QPushButton("Rules", this);
     for (QPushButton* b : {LeagueResetCommand, RulesCommand}) {
@@ -144,7 +144,7 @@ LeagueOrganiserWindow::LeagueOrganiserWindow(core::Session& session, OrganiserHo
     connect(LeagueResetCommand, &QPushButton::clicked, this,
             [this] { openWindow("HKLEAGUETOOLS", "Tools"); });
     connect(RulesCommand, &QPushButton::clicked, this, [this] { openWindow("HKRULESFORM", "Rules"); });
-    button(FreeAgentsCommand, "Free Agents", &LeagueOrganiserWindow::FreeAgentsMenu_Click);
+    button(FreeAgentsCommand, "Free Agents", &LeagueOrganiserWindow::onFreeAgentsChosen);
     button(ExitCommand, "Exit", &LeagueOrganiserWindow::onExitClicked);
     layout->addLayout(controls);
 
@@ -170,7 +170,7 @@ LeagueOrganiserWindow::LeagueOrganiserWindow(core::Session& session, OrganiserHo
         if (hooks_.SaveSetup) hooks_.SaveSetup();
     });
     connect(RecentList, qOverload<int>(&QComboBox::activated), this,
-            &LeagueOrganiserWindow::RecentList_Click);
+            &LeagueOrganiserWindow::onRecentListClicked);
     resize(1100, 700);
     BuildTeamList();
 }
@@ -186,26 +186,26 @@ void LeagueOrganiserWindow::buildMenus() {
         connect(menu->addAction(caption), &QAction::triggered, this, handler);
     };
     QMenu* teams = MenuBar->addMenu("Teams");
-    item(teams, "Modify Teams", &LeagueOrganiserWindow::ModifyTeamsMenu_Click);
-    item(teams, "Create New Teams", &LeagueOrganiserWindow::CreateNewTeamsMenu_Click);
-    item(teams, "Import Teams", &LeagueOrganiserWindow::ImportTeamsMenu_Click);
-    item(teams, "Move Teams", &LeagueOrganiserWindow::MoveTeamsMenu_Click);
-    item(teams, "Delete Teams", &LeagueOrganiserWindow::DeleteTeamsMenu_Click);
+    item(teams, "Modify Teams", &LeagueOrganiserWindow::onModifyTeamsChosen);
+    item(teams, "Create New Teams", &LeagueOrganiserWindow::onCreateNewTeamsChosen);
+    item(teams, "Import Teams", &LeagueOrganiserWindow::onImportTeamsChosen);
+    item(teams, "Move Teams", &LeagueOrganiserWindow::onMoveTeamsChosen);
+    item(teams, "Delete Teams", &LeagueOrganiserWindow::onDeleteTeamsChosen);
     QMenu* league = MenuBar->addMenu("League");
-    item(league, "Create New Blank League", &LeagueOrganiserWindow::CreateNewBlankLeague_Click);
-    item(league, "Create New Draft League", &LeagueOrganiserWindow::CreateNewDraftLeagueMenu_Click);
+    item(league, "Create New Blank League", &LeagueOrganiserWindow::onCreateNewBlankLeagueClicked);
+    item(league, "Create New Draft League", &LeagueOrganiserWindow::onCreateNewDraftLeagueChosen);
     QMenu* players = MenuBar->addMenu("Players");
-    item(players, "Database", &LeagueOrganiserWindow::DatabaseMenu_Click);
-    item(players, "Leaders", &LeagueOrganiserWindow::LeadersMenu_Click);
-    item(players, "Free Agents", &LeagueOrganiserWindow::FreeAgentsMenu_Click);
-    item(players, "Release All Players", &LeagueOrganiserWindow::ReleaseAllPlayersMenu_Click);
+    item(players, "Database", &LeagueOrganiserWindow::onDatabaseChosen);
+    item(players, "Leaders", &LeagueOrganiserWindow::onLeadersChosen);
+    item(players, "Free Agents", &LeagueOrganiserWindow::onFreeAgentsChosen);
+    item(players, "Release All Players", &LeagueOrganiserWindow::onReleaseAllPlayersChosen);
 
     SingleTeamMenu = new QMenu("Single Team", this);
-    item(SingleTeamMenu, "Open", &LeagueOrganiserWindow::SingleTeamOpen_Click);
-    item(SingleTeamMenu, "Create", &LeagueOrganiserWindow::SingleTeamCreate_Click);
-    item(SingleTeamMenu, "Import", &LeagueOrganiserWindow::SingleTeamImport_Click);
-    item(SingleTeamMenu, "Move", &LeagueOrganiserWindow::SingleTeamMove_Click);
-    item(SingleTeamMenu, "Delete", &LeagueOrganiserWindow::SingleTeamDelete_Click);
+    item(SingleTeamMenu, "Open", &LeagueOrganiserWindow::onSingleTeamOpenClicked);
+    item(SingleTeamMenu, "Create", &LeagueOrganiserWindow::onSingleTeamCreateClicked);
+    item(SingleTeamMenu, "Import", &LeagueOrganiserWindow::onSingleTeamImportClicked);
+    item(SingleTeamMenu, "Move", &LeagueOrganiserWindow::onSingleTeamMoveClicked);
+    item(SingleTeamMenu, "Delete", &LeagueOrganiserWindow::onSingleTeamDeleteClicked);
 }
 
 bool LeagueOrganiserWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -213,13 +213,13 @@ bool LeagueOrganiserWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const int i = TeamBoard->itemAt(mouse->position().toPoint());
         const int id = i >= 0 ? TeamBoard->items()[static_cast<std::size_t>(i)].id : -1;
-        if (id > 0) TeamLabel_MouseDown(id, mouse->button(), mouse->globalPosition().toPoint());
+        if (id > 0) onTeamLabelPressed(id, mouse->button(), mouse->globalPosition().toPoint());
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void LeagueOrganiserWindow::Form_Activate() {
+void LeagueOrganiserWindow::onActivated() {
     const QSignalBlocker block(OpeningCheck);
     OpeningCheck->setChecked(session_.program.Settings.SetupData.OpeningScreenChoice ==
                              kOpeningChoiceOrganiser);
@@ -278,7 +278,7 @@ void LeagueOrganiserWindow::placeHeadings(const BoardGeometry& geometry) {
     }
 }
 
-void LeagueOrganiserWindow::DivLabel_Change(int index) {
+void LeagueOrganiserWindow::onDivLabelChanged(int index) {
     if (index < 1 || index > kBoardDivisions) return;
     // In memory only: the rules file gets it with the next rules save (a page change, a league
     // name change, "Exit").
@@ -324,7 +324,7 @@ void LeagueOrganiserWindow::reportAddressBookFailure() {
     if (!addressBookError_.empty()) tell(this, addressBookError_, "Address Book");
 }
 
-void LeagueOrganiserWindow::TeamLabel_MouseDown(int index, Qt::MouseButton button, const QPoint& at) {
+void LeagueOrganiserWindow::onTeamLabelPressed(int index, Qt::MouseButton button, const QPoint& at) {
     CurrentTeam = index >= 1 && index < static_cast<int>(slotTeams_.size())
                       ? slotTeams_[static_cast<std::size_t>(index)]
                       : 0;
@@ -344,15 +344,15 @@ void LeagueOrganiserWindow::OpenRoster() {
         hooks_.OpenRoster(CurrentTeam);
     else
         openWindow("HkRoster", "Rosters");
-    Form_Activate();
+    onActivated();
 }
 
-void LeagueOrganiserWindow::SingleTeamOpen_Click() {
+void LeagueOrganiserWindow::onSingleTeamOpenClicked() {
     // The slot menu's "Open" opens the roster as a left click does.
     OpenRoster();
 }
 
-void LeagueOrganiserWindow::SingleTeamCreate_Click() {
+void LeagueOrganiserWindow::onSingleTeamCreateClicked() {
     const std::string refusal = SlotMenuRefusal(session_.league.Teams, CurrentTeam, SlotItem::Create);
     if (CurrentTeam < 1 || !refusal.empty()) {
         if (!refusal.empty()) tell(this, refusal);
@@ -368,20 +368,20 @@ void LeagueOrganiserWindow::SingleTeamCreate_Click() {
     CurrentTeam = 0;
 }
 
-void LeagueOrganiserWindow::SingleTeamImport_Click() {
+void LeagueOrganiserWindow::onSingleTeamImportClicked() {
     const std::string refusal = SlotMenuRefusal(session_.league.Teams, CurrentTeam, SlotItem::Import);
     if (CurrentTeam < 1 || !refusal.empty()) {
         if (!refusal.empty()) tell(this, refusal);
         return;
     }
     ImportTeamsDialog window(session_, CurrentTeam, this);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
     CurrentTeam = 0;
     teamsChanged();
 }
 
-void LeagueOrganiserWindow::SingleTeamMove_Click() {
+void LeagueOrganiserWindow::onSingleTeamMoveClicked() {
     const std::string refusal = SlotMenuRefusal(session_.league.Teams, CurrentTeam, SlotItem::Move);
     if (!refusal.empty()) {
         tell(this, refusal);
@@ -393,7 +393,7 @@ void LeagueOrganiserWindow::SingleTeamMove_Click() {
     teamsChanged();
 }
 
-void LeagueOrganiserWindow::SingleTeamDelete_Click() {
+void LeagueOrganiserWindow::onSingleTeamDeleteClicked() {
     const std::string refusal = SlotMenuRefusal(session_.league.Teams, CurrentTeam, SlotItem::Delete);
     if (!refusal.empty()) {
         tell(this, refusal);
@@ -415,12 +415,12 @@ void LeagueOrganiserWindow::SingleTeamDelete_Click() {
     teamsChanged();
 }
 
-void LeagueOrganiserWindow::ModifyTeamsMenu_Click() {
+void LeagueOrganiserWindow::onModifyTeamsChosen() {
     openWindow("HKMODIFYTEAM", "Modify Teams");
     BuildTeamList();
 }
 
-void LeagueOrganiserWindow::CreateNewTeamsMenu_Click() {
+void LeagueOrganiserWindow::onCreateNewTeamsChosen() {
     const std::string refusal = TeamsMenuRefusal(session_.league.Teams, TeamsCommand::Create);
     if (!refusal.empty()) return tell(this, refusal);
     CreateTeamsDialog window(session_, DivisionPage, this);
@@ -428,7 +428,7 @@ void LeagueOrganiserWindow::CreateNewTeamsMenu_Click() {
     teamsChanged();
 }
 
-void LeagueOrganiserWindow::ImportTeamsMenu_Click() {
+void LeagueOrganiserWindow::onImportTeamsChosen() {
     const std::string refusal = TeamsMenuRefusal(session_.league.Teams, TeamsCommand::Import);
     if (!refusal.empty()) return tell(this, refusal);
     ImportTeamsDialog window(session_, 0, this);
@@ -436,12 +436,12 @@ void LeagueOrganiserWindow::ImportTeamsMenu_Click() {
         MoveTeamsDialog move(session_, 0, &window);
         move.exec();
     };
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
     teamsChanged();
 }
 
-void LeagueOrganiserWindow::MoveTeamsMenu_Click() {
+void LeagueOrganiserWindow::onMoveTeamsChosen() {
     const std::string refusal = TeamsMenuRefusal(session_.league.Teams, TeamsCommand::Move);
     if (!refusal.empty()) return tell(this, refusal);
     MoveTeamsDialog window(session_, 0, this);
@@ -449,41 +449,41 @@ void LeagueOrganiserWindow::MoveTeamsMenu_Click() {
     teamsChanged();
 }
 
-void LeagueOrganiserWindow::DeleteTeamsMenu_Click() {
+void LeagueOrganiserWindow::onDeleteTeamsChosen() {
     const std::string refusal = TeamsMenuRefusal(session_.league.Teams, TeamsCommand::Delete);
     if (!refusal.empty()) return tell(this, refusal);
     DeleteTeamsDialog window(session_, this);
-    window.Form_Activate();
+    window.onActivated();
     window.exec();
     teamsChanged();
 }
 
-void LeagueOrganiserWindow::CreateNewBlankLeague_Click() {
+void LeagueOrganiserWindow::onCreateNewBlankLeagueClicked() {
     openWindow("HKCREATEBLANKLEAGUE", "Create New Blank League");
     BuildTeamList();
 }
 
-void LeagueOrganiserWindow::CreateNewDraftLeagueMenu_Click() {
+void LeagueOrganiserWindow::onCreateNewDraftLeagueChosen() {
     openWindow("HkCreateNewDraftLeagueForm", "Create New Draft League");
     teamsChanged();
 }
 
-void LeagueOrganiserWindow::DatabaseMenu_Click() {
+void LeagueOrganiserWindow::onDatabaseChosen() {
     if (hooks_.Run && hooks_.Run("DATABASEMENU")) return BuildTeamList();
     openWindow("HKVIEWDATAPLAYER", "Database");
 }
 
-void LeagueOrganiserWindow::LeadersMenu_Click() {
+void LeagueOrganiserWindow::onLeadersChosen() {
     if (hooks_.FillLeaderBoards) hooks_.FillLeaderBoards();
     openWindow("HkLeaders2023", "Leaders");
 }
 
-void LeagueOrganiserWindow::FreeAgentsMenu_Click() {
+void LeagueOrganiserWindow::onFreeAgentsChosen() {
     openWindow("HKDRAFTFORM", "Free Agents");
     BuildTeamList();
 }
 
-void LeagueOrganiserWindow::ReleaseAllPlayersMenu_Click() {
+void LeagueOrganiserWindow::onReleaseAllPlayersChosen() {
     // Every roster, the draft register and the draft log: asked twice, as the other
     // destructive commands are.
     for (const char* question : {"Release all players", "Please confirm. Release all players"}) {
@@ -503,17 +503,17 @@ void LeagueOrganiserWindow::ReleaseAllPlayersMenu_Click() {
     teamsChanged();
 }
 
-void LeagueOrganiserWindow::ExhibitionCommand_Click() {
+void LeagueOrganiserWindow::onExhibitionClicked() {
     hide();
     if (!hooks_.Run || !hooks_.Run("EXHIBITIONGAME")) tell(this, "Exhibition is not available");
 }
 
-void LeagueOrganiserWindow::PlayCommand_Click() {
+void LeagueOrganiserWindow::onPlayClicked() {
     if (!hooks_.Run || !hooks_.Run("SCHEDULEDGAME")) tell(this, "Play is not available");
     teamsChanged();
 }
 
-void LeagueOrganiserWindow::ScheduleCommand_Click() {
+void LeagueOrganiserWindow::onScheduleClicked() {
     bool played = false;
     for (int t = 1; t <= core::kMaxTeams && t < static_cast<int>(session_.league.Teams.size()); ++t) {
         const core::TeamRecord& team = session_.league.Teams[static_cast<std::size_t>(t)];
@@ -531,7 +531,7 @@ void LeagueOrganiserWindow::ScheduleCommand_Click() {
     BuildTeamList();
 }
 
-void LeagueOrganiserWindow::DivisionCommand_Click(int index) {
+void LeagueOrganiserWindow::onDivisionClicked(int index) {
     DivisionPage = ClampDivisionPage(DivisionPage + (index == 1 ? -1 : 1));
     // The page itself has no place in the rules record and lasts for the run; the save still
     // brings the renamed divisions to the file.
@@ -539,7 +539,7 @@ void LeagueOrganiserWindow::DivisionCommand_Click(int index) {
     BuildTeamList();
 }
 
-void LeagueOrganiserWindow::RecentList_Click(int index) {
+void LeagueOrganiserWindow::onRecentListClicked(int index) {
     if (index < 0) return;
     const std::string folder = organiserRecordText(RecentList->itemData(index).toString());
     const core::LeagueSwitchResult result = core::SwitchActiveLeague(session_, folder);
@@ -572,7 +572,7 @@ bool LeagueOrganiserWindow::openWindow(const std::string& window, const std::str
     // Back from a window it opened, the organiser is active again: the board and the address
     // book are read afresh, so "Exit" never writes back a book the other window changed.
     if (hooks_.OpenWindow && hooks_.OpenWindow(window, caption)) {
-        Form_Activate();
+        onActivated();
         return true;
     }
     if (!hooks_.OpenWindow) tell(this, caption + " is not available");

@@ -55,38 +55,38 @@ public:
     LeagueOrganiserWindow(core::Session& session, OrganiserHooks hooks, QWidget* parent = nullptr);
 
     // Every time the window is shown: the opening choice, the board, the once-per-edition tip.
-    void Form_Activate();
+    void onActivated();
     void BuildTeamList();
     // Both league logo pictures beside the league name, or neither when the logo cannot be shown.
     void DisplayLeagueLogo();
     // A press on board slot `index` (1..): left opens the roster, right the slot menu at `at`.
-    void TeamLabel_MouseDown(int index, Qt::MouseButton button, const QPoint& at = {});
+    void onTeamLabelPressed(int index, Qt::MouseButton button, const QPoint& at = {});
     void OpenRoster();
 
-    void SingleTeamOpen_Click();
-    void SingleTeamCreate_Click();
-    void SingleTeamImport_Click();
-    void SingleTeamMove_Click();
-    void SingleTeamDelete_Click();
+    void onSingleTeamOpenClicked();
+    void onSingleTeamCreateClicked();
+    void onSingleTeamImportClicked();
+    void onSingleTeamMoveClicked();
+    void onSingleTeamDeleteClicked();
 
-    void ModifyTeamsMenu_Click();
-    void CreateNewTeamsMenu_Click();
-    void ImportTeamsMenu_Click();
-    void MoveTeamsMenu_Click();
-    void DeleteTeamsMenu_Click();
-    void CreateNewBlankLeague_Click();
-    void CreateNewDraftLeagueMenu_Click();
-    void DatabaseMenu_Click();
-    void LeadersMenu_Click();
-    void FreeAgentsMenu_Click();
-    void ReleaseAllPlayersMenu_Click();
-    void ExhibitionCommand_Click();
-    void PlayCommand_Click();
-    void ScheduleCommand_Click();
-    void DivisionCommand_Click(int index);  // 1 "<", 2 ">"
+    void onModifyTeamsChosen();
+    void onCreateNewTeamsChosen();
+    void onImportTeamsChosen();
+    void onMoveTeamsChosen();
+    void onDeleteTeamsChosen();
+    void onCreateNewBlankLeagueClicked();
+    void onCreateNewDraftLeagueChosen();
+    void onDatabaseChosen();
+    void onLeadersChosen();
+    void onFreeAgentsChosen();
+    void onReleaseAllPlayersChosen();
+    void onExhibitionClicked();
+    void onPlayClicked();
+    void onScheduleClicked();
+    void onDivisionClicked(int index);  // 1 "<", 2 ">"
     // Heading `index` (division 1..24) changed: the division takes its name from it in memory.
-    void DivLabel_Change(int index);
-    void RecentList_Click(int index);
+    void onDivLabelChanged(int index);
+    void onRecentListClicked(int index);
     void onExitClicked();  // "Exit"
 
     int CurrentTeam = 0;

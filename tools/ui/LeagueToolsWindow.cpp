@@ -134,13 +134,13 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
     YearList->setCurrentIndex(-1);
     PhotoTypeList->setCurrentIndex(0);
 
-    connect(SetupToolsCommand, &QPushButton::clicked, this, [this] { SetupToolsCommand_Click(); });
+    connect(SetupToolsCommand, &QPushButton::clicked, this, [this] { onSetupToolsClicked(); });
     connect(defaultPhotoNamesButton, &QPushButton::clicked, this, [this] { onDefaultPhotoNamesClicked(); });
-    connect(RESETCommand, &QPushButton::clicked, this, [this] { RESETCommand_Click(); });
+    connect(RESETCommand, &QPushButton::clicked, this, [this] { onResetClicked(); });
     connect(executeDraftToolsButton, &QPushButton::clicked, this, [this] { onExecuteDraftToolsClicked(); });
     connect(DeletePlayoffFolderCommand, &QPushButton::clicked, this,
-            [this] { DeletePlayoffFolderCommand_Click(); });
-    connect(EXITCommand, &QPushButton::clicked, this, [this] { EXITCommand_Click(); });
+            [this] { onDeletePlayoffFolderClicked(); });
+    connect(EXITCommand, &QPushButton::clicked, this, [this] { onExitClicked(); });
     for (QCheckBox* box : {FirstLastCheck, LastFirstCheck, ComaFirstLastCheck, ComaLastFirstCheck})
         connect(box, &QCheckBox::clicked, this, [this, box] { photoFormatClicked(box); });
     // A year before the name and one after it exclude each other; a custom suffix excludes both.
@@ -168,7 +168,7 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
     });
 }
 
-void LeagueToolsWindow::Form_Activate() {
+void LeagueToolsWindow::onActivated() {
     const core::RulesRecord& rules = session_.league.Rules.LeagueRules;
     DeletePlayoffFolderCommand->setEnabled(rules.PlayoffLeagueFlag == 0 && rules.PlayoffModuleExists == 1);
     progressLabel->clear();
@@ -198,7 +198,7 @@ void LeagueToolsWindow::finished() {
     hide();
 }
 
-void LeagueToolsWindow::SetupToolsCommand_Click() {
+void LeagueToolsWindow::onSetupToolsClicked() {
     // A player year needs a chosen year: without one every rostered player would be given 1899.
     if (PlayerYearResetCheck->isChecked() && YearList->currentIndex() < 0) {
         dialogs().message(this, "You must select a year for the players!");
@@ -257,7 +257,7 @@ void LeagueToolsWindow::onDefaultPhotoNamesClicked() {
     finished();
 }
 
-void LeagueToolsWindow::RESETCommand_Click() {
+void LeagueToolsWindow::onResetClicked() {
     if (!asked(this, kResetQuestion, Icon::Critical)) return;
     ResetChoices choices;
     choices.AddToEncyclopedia = EncyclopediaCheck->isChecked();
@@ -316,7 +316,7 @@ void LeagueToolsWindow::onExecuteDraftToolsClicked() {
     finished();
 }
 
-void LeagueToolsWindow::DeletePlayoffFolderCommand_Click() {
+void LeagueToolsWindow::onDeletePlayoffFolderClicked() {
     if (!asked(this, "Delete League Playoff Folder?", Icon::None)) return;
     std::string problem;
     if (!DeletePlayoffFolder(session_.league.LeagueFolder, session_.league.Rules.LeagueRules, problem))
@@ -324,7 +324,7 @@ void LeagueToolsWindow::DeletePlayoffFolderCommand_Click() {
     finished();
 }
 
-void LeagueToolsWindow::EXITCommand_Click() {
+void LeagueToolsWindow::onExitClicked() {
     for (QCheckBox* box :
          {ComaLastFirstCheck, ComaFirstLastCheck, PlayerYearPrefixCheck, PlayerYearSuffixCheck,
           SetTeamTypeCheck, SetTeamYearCheck, AssignTeamNameCheck, AssignTeamCourtGraphicCheck})

@@ -31,14 +31,14 @@ public:
 
     // Run before each showing: the playoff-folder button follows the league's rules, the progress
     // text empties and the one-off boxes are cleared.
-    void Form_Activate();
+    void onActivated();
 
-    void SetupToolsCommand_Click();
+    void onSetupToolsClicked();
     void onDefaultPhotoNamesClicked();  // "Default Photo Names"
-    void RESETCommand_Click();
+    void onResetClicked();
     void onExecuteDraftToolsClicked();  // "Execute Draft Tools"
-    void DeletePlayoffFolderCommand_Click();
-    void EXITCommand_Click();
+    void onDeletePlayoffFolderClicked();
+    void onExitClicked();
 
     // Team Setup Tools
     QCheckBox* PlayerYearResetCheck = nullptr;

@@ -77,10 +77,10 @@ MediaPackageCreateDialog::MediaPackageCreateDialog(core::Session& session, ModWi
     layout->addWidget(filesFrame, 2);
 
     connect(Picker, &platform::qt::FolderPicker::folderChanged, this, [this] { UpdateModFolder(); });
-    connect(DescriptionText, &QLineEdit::textChanged, this, [this] { DescriptionText_Change(); });
+    connect(DescriptionText, &QLineEdit::textChanged, this, [this] { onDescriptionTextChanged(); });
     connect(SelectAllCommand, &QPushButton::clicked, this, [this] { TeamList->selectAll(); });
     connect(DeSelectAllTeamsCommand, &QPushButton::clicked, this, [this] { TeamList->clearSelection(); });
-    connect(CreateZipsCommand, &QPushButton::clicked, this, [this] { CreateZipsCommand_Click(); });
+    connect(CreateZipsCommand, &QPushButton::clicked, this, [this] { onCreateZipsClicked(); });
     connect(ExitCommand, &QPushButton::clicked, this, [this] {
         hide();
         done(QDialog::Rejected);
@@ -92,10 +92,10 @@ MediaPackageCreateDialog::MediaPackageCreateDialog(core::Session& session, ModWi
 
 void MediaPackageCreateDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Form_Activate();
+    onActivated();
 }
 
-void MediaPackageCreateDialog::Form_Activate() {
+void MediaPackageCreateDialog::onActivated() {
     DescriptionText->clear();
     TeamList->clear();
     rows_ = ModTeamRows(session_.league.Teams);
@@ -109,13 +109,13 @@ void MediaPackageCreateDialog::UpdateModFolder() {
     state_.ModFolder = Picker->folder();
 }
 
-void MediaPackageCreateDialog::DescriptionText_Change() {
+void MediaPackageCreateDialog::onDescriptionTextChanged() {
     const std::string description = DescriptionText->text().toStdString();
     for (int k = 0; k < kMediaPackageKinds; ++k)
         IncludeCheck[static_cast<std::size_t>(k)]->setText(qs(MediaPackageName(k, description)));
 }
 
-void MediaPackageCreateDialog::CreateZipsCommand_Click() {
+void MediaPackageCreateDialog::onCreateZipsClicked() {
     auto& d = platform::qt::dialogs();
     std::vector<int> teams;
     for (int r = 0; r < TeamList->count(); ++r)
@@ -174,7 +174,7 @@ MediaPackageInstallDialog::MediaPackageInstallDialog(core::Session& session, Mod
     layout->addWidget(lookFrame, 1);
 
     connect(Picker, &platform::qt::FolderPicker::folderChanged, this, [this] { UpdateModFolder(); });
-    connect(InstallZipsCommand, &QPushButton::clicked, this, [this] { InstallZipsCommand_Click(); });
+    connect(InstallZipsCommand, &QPushButton::clicked, this, [this] { onInstallZipsClicked(); });
     connect(ExitCommand, &QPushButton::clicked, this, [this] {
         hide();
         done(QDialog::Rejected);
@@ -195,7 +195,7 @@ void MediaPackageInstallDialog::BuildZipFileList() {
     for (const std::string& n : ListMediaPackages(Picker->folder())) ZipFileList->addItem(qs(n));
 }
 
-void MediaPackageInstallDialog::InstallZipsCommand_Click() {
+void MediaPackageInstallDialog::onInstallZipsClicked() {
     auto& d = platform::qt::dialogs();
     std::vector<std::string> packages;
     for (int r = 0; r < ZipFileList->count(); ++r)

@@ -25,10 +25,10 @@ class MediaPackageCreateDialog : public QDialog {
 public:
     MediaPackageCreateDialog(core::Session& session, ModWindowState& state, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void UpdateModFolder();
-    void DescriptionText_Change();
-    void CreateZipsCommand_Click();
+    void onDescriptionTextChanged();
+    void onCreateZipsClicked();
     const std::vector<int>& teamRows() const { return rows_; }
 
     platform::qt::FolderPicker* Picker = nullptr;
@@ -57,7 +57,7 @@ public:
 
     void UpdateModFolder();
     void BuildZipFileList();
-    void InstallZipsCommand_Click();
+    void onInstallZipsClicked();
 
     platform::qt::FolderPicker* Picker = nullptr;
     QLabel* ModFolderLabel = nullptr;

@@ -72,15 +72,15 @@ ModelLeagueDialog::ModelLeagueDialog(core::Session& session, QWidget* parent)
     buttons->addWidget(CancelCommand);
     layout->addLayout(buttons);
     connect(beginModelButton, &QPushButton::clicked, this, [this] { onBeginModelClicked(); });
-    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
 }
 
 void ModelLeagueDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Form_Activate();
+    onActivated();
 }
 
-void ModelLeagueDialog::Form_Activate() {
+void ModelLeagueDialog::onActivated() {
     const fs::path seasons = folders::SeasonsFolder(session_);
     const std::string league = session_.league.LeagueFolder.string();
     OldDir->setFolder(session_.league.LeagueFolder);
@@ -115,6 +115,6 @@ void ModelLeagueDialog::onBeginModelClicked() {
     if (outcome_.Built) hide();
 }
 
-void ModelLeagueDialog::CancelCommand_Click() { hide(); }
+void ModelLeagueDialog::onCancelClicked() { hide(); }
 
 }  // namespace tools::ui

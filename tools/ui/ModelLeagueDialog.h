@@ -25,9 +25,9 @@ public:
 
     // Every showing: the active league as the original, the default new folder, the new-data list
     // in the seasons folder. Typed paths do not survive a reopening.
-    void Form_Activate();
+    void onActivated();
     void onBeginModelClicked();  // "&Begin Model"
-    void CancelCommand_Click();
+    void onCancelClicked();
 
     const tools::folders::ModelLeagueOutcome& outcome() const { return outcome_; }
 

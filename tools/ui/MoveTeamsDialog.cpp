@@ -50,21 +50,21 @@ bool MoveTeamsDialog::eventFilter(QObject* watched, QEvent* event) {
         const int line = TeamList->indexAt(mouse->position().toPoint()).row();
         if (line >= 0) {
             if (event->type() == QEvent::MouseButtonPress)
-                TeamList_MouseDown(line);
+                onTeamListPressed(line);
             else
-                TeamList_MouseUp(line);
+                onTeamListReleased(line);
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void MoveTeamsDialog::TeamList_MouseDown(int line) {
+void MoveTeamsDialog::onTeamListPressed(int line) {
     OriginalTeamLocation = line + 1;
     pressedOnTeam_ = MoveRefusal(session_.league.Teams, OriginalTeamLocation, 0) != kSelectTeamToMove;
     if (!pressedOnTeam_) platform::qt::dialogs().message(this, kSelectTeamToMove);
 }
 
-void MoveTeamsDialog::TeamList_MouseUp(int line) {
+void MoveTeamsDialog::onTeamListReleased(int line) {
     if (!pressedOnTeam_) return;
     const int to = line + 1;
     const std::string refusal = MoveRefusal(session_.league.Teams, OriginalTeamLocation, to);

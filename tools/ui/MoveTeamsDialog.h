@@ -19,8 +19,8 @@ public:
     MoveTeamsDialog(core::Session& session, int singleTeamSlot, QWidget* parent = nullptr);
 
     void BuildTeamList();
-    void TeamList_MouseDown(int line);
-    void TeamList_MouseUp(int line);
+    void onTeamListPressed(int line);
+    void onTeamListReleased(int line);
 
     QListWidget* TeamList = nullptr;
     QPushButton* ExitCommand = nullptr;

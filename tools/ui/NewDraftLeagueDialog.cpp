@@ -85,7 +85,7 @@ NewDraftLeagueDialog::NewDraftLeagueDialog(core::Session& session, QWidget* pare
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
-    connect(CreateCommand, &QPushButton::clicked, this, &NewDraftLeagueDialog::CreateCommand_Click);
+    connect(CreateCommand, &QPushButton::clicked, this, &NewDraftLeagueDialog::onCreateClicked);
     connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -95,7 +95,7 @@ fs::path NewDraftLeagueDialog::seasonsFolder() const {
     return fs::path(core::DefaultLeagueFolder(root));
 }
 
-void NewDraftLeagueDialog::Form_Activate() {
+void NewDraftLeagueDialog::onActivated() {
     LeagueFolderLabel->clear();
     for (QComboBox* list : {PlayerFolderList, TeamFolderList}) {
         list->clear();
@@ -116,7 +116,7 @@ void NewDraftLeagueDialog::SetImportSeasonList() {
     }
 }
 
-void NewDraftLeagueDialog::CreateCommand_Click() {
+void NewDraftLeagueDialog::onCreateClicked() {
     DraftLeagueOptions o;
     o.folderName = organiserRecordText(LeagueFolderLabel->text());
     o.year = YearList->currentText().toInt();

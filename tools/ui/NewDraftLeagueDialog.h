@@ -21,9 +21,9 @@ class NewDraftLeagueDialog : public QDialog {
 public:
     NewDraftLeagueDialog(core::Session& session, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void onActivated();
     void SetImportSeasonList();
-    void CreateCommand_Click();
+    void onCreateClicked();
 
     QLineEdit* LeagueFolderLabel = nullptr;
     QComboBox* YearList = nullptr;

@@ -35,7 +35,7 @@ ResumeGameDialog::ResumeGameDialog(std::filesystem::path leagueFolder, QWidget* 
     connect(gameList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { onGameDoubleClicked(gameList->row(item)); });
     connect(deleteSelectedButton, &QPushButton::clicked, this, [this] { onDeleteSelectedClicked(); });
-    connect(ClearCommand, &QPushButton::clicked, this, [this] { ClearCommand_Click(); });
+    connect(ClearCommand, &QPushButton::clicked, this, [this] { onClearClicked(); });
     connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
     resize(520, 360);
     refreshGameList();
@@ -68,7 +68,7 @@ void ResumeGameDialog::onDeleteSelectedClicked() {
     refreshGameList();
 }
 
-void ResumeGameDialog::ClearCommand_Click() {
+void ResumeGameDialog::onClearClicked() {
     if (dialogs().question(this, "Clear All Saved Games?", "Clear All Saved Games?", Icon::Critical) !=
         Answer::Yes)
         return;

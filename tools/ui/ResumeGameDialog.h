@@ -25,7 +25,7 @@ public:
     // "Delete Selected Games" (after "Delete Selected Saved Games?").
     void onDeleteSelectedClicked();
     // "Delete All Saved Games" (after "Clear All Saved Games?"); the window closes.
-    void ClearCommand_Click();
+    void onClearClicked();
 
     // The chosen saved game's file name; empty when none was chosen.
     const std::string& BoxFileName() const { return boxFileName_; }

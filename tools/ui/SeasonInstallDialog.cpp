@@ -71,17 +71,17 @@ SeasonInstallDialog::SeasonInstallDialog(core::Session& session, std::function<v
     grid->addWidget(cancelButton, 5, 1, Qt::AlignRight);
 
     connect(ZipFileList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { ZipFileList_Click(ZipFileList->row(item)); });
+            [this](QListWidgetItem* item) { onZipFileListClicked(ZipFileList->row(item)); });
     // The list follows the check box only when it is clicked with the mouse.
     connect(ZipDisplayAllZipFilesCheck, &QCheckBox::clicked, this, [this] { BuildZipFileList(); });
-    connect(NewFolderText, &QLineEdit::textChanged, this, [this] { NewFolderText_Change(); });
+    connect(NewFolderText, &QLineEdit::textChanged, this, [this] { onNewFolderTextChanged(); });
     connect(beginInstallationButton, &QPushButton::clicked, this, [this] { onBeginInstallationClicked(); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     resize(820, 460);
-    Form_Activate();
+    onActivated();
 }
 
-void SeasonInstallDialog::Form_Activate() {
+void SeasonInstallDialog::onActivated() {
     RemoveDateSuffixWhenInstallingCheck->setChecked(session_.program.Settings.SetupData.ZipSetting == 1);
     GameDirLabel->setText(kSeasonsLabel);
     if (onActivate_) onActivate_();
@@ -105,7 +105,7 @@ bool SeasonInstallDialog::removeDateSuffix() const {
     return RemoveDateSuffixWhenInstallingCheck->isChecked();
 }
 
-void SeasonInstallDialog::NewFolderText_Change() {
+void SeasonInstallDialog::onNewFolderTextChanged() {
     const std::string text = ss(NewFolderText->text());
     const std::string cleaned = CleanFolderName(text, removeDateSuffix());
     if (cleaned == text) return;
@@ -113,7 +113,7 @@ void SeasonInstallDialog::NewFolderText_Change() {
     NewFolderText->setText(qs(cleaned));
 }
 
-void SeasonInstallDialog::ZipFileList_Click(int row) {
+void SeasonInstallDialog::onZipFileListClicked(int row) {
     if (row < 0 || row >= ZipFileList->count()) return;
     ZipFileList->setCurrentRow(row);
     NewFolderText->setText(qs(FolderNameForPackage(ss(ZipFileList->item(row)->text()), removeDateSuffix())));

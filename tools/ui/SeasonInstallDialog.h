@@ -29,11 +29,11 @@ public:
                         QWidget* parent = nullptr);
 
     // Every showing: the list goes to the program folder, the folder name is emptied.
-    void Form_Activate();
+    void onActivated();
     // Rebuilds ZipFileList from the list's folder.
     void BuildZipFileList();
     // A package chosen in the list: its name, cleaned, is the new folder's name.
-    void ZipFileList_Click(int row);
+    void onZipFileListClicked(int row);
     // "Begin Installation": true when the package was installed and became the active league.
     bool onBeginInstallationClicked();
 
@@ -50,7 +50,7 @@ public:
     QPushButton* LookInSeasonFolderCommand = nullptr;
 
 private:
-    void NewFolderText_Change();
+    void onNewFolderTextChanged();
     void onFolderChanged();
     bool removeDateSuffix() const;
 

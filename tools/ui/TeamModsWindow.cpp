@@ -180,16 +180,15 @@ TeamModsWindow::TeamModsWindow(core::Session& session, ModWindowHooks hooks, Mod
     layout->addWidget(modsFrame, 3);
 
     connect(Picker, &platform::qt::FolderPicker::folderChanged, this, [this] { UpdateModFolder(); });
-    connect(TeamList, &QListWidget::itemSelectionChanged, this, [this] { TeamList_MouseUp(); });
-    connect(SelectAllCommand, &QPushButton::clicked, this, [this] { SelectAllCommand_Click(); });
-    connect(DeSelectAllTeamsCommand, &QPushButton::clicked, this,
-            [this] { DeSelectAllTeamsCommand_Click(); });
-    connect(CreateModsCommand, &QPushButton::clicked, this, [this] { CreateModsCommand_Click(); });
-    connect(ImportModsCommand, &QPushButton::clicked, this, [this] { ImportModsCommand_Click(); });
-    connect(AssignToTeamCommand, &QPushButton::clicked, this, [this] { AssignToTeamCommand_Click(); });
-    connect(DeleteModCommand, &QPushButton::clicked, this, [this] { DeleteModCommand_Click(); });
-    connect(DeleteAllModsCommand, &QPushButton::clicked, this, [this] { DeleteAllModsCommand_Click(); });
-    connect(ModFiles, &QListWidget::currentRowChanged, this, [this](int row) { ModFiles_Click(row); });
+    connect(TeamList, &QListWidget::itemSelectionChanged, this, [this] { onTeamListReleased(); });
+    connect(SelectAllCommand, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
+    connect(DeSelectAllTeamsCommand, &QPushButton::clicked, this, [this] { onDeSelectAllTeamsClicked(); });
+    connect(CreateModsCommand, &QPushButton::clicked, this, [this] { onCreateModsClicked(); });
+    connect(ImportModsCommand, &QPushButton::clicked, this, [this] { onImportModsClicked(); });
+    connect(AssignToTeamCommand, &QPushButton::clicked, this, [this] { onAssignToTeamClicked(); });
+    connect(DeleteModCommand, &QPushButton::clicked, this, [this] { onDeleteModClicked(); });
+    connect(DeleteAllModsCommand, &QPushButton::clicked, this, [this] { onDeleteAllModsClicked(); });
+    connect(ModFiles, &QListWidget::currentRowChanged, this, [this](int row) { onModFilesClicked(row); });
     connect(ExitCommand, &QPushButton::clicked, this, [this] {
         hide();
         done(QDialog::Rejected);
@@ -204,10 +203,10 @@ TeamModsWindow::TeamModsWindow(core::Session& session, ModWindowHooks hooks, Mod
 
 void TeamModsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Form_Activate();
+    onActivated();
 }
 
-void TeamModsWindow::Form_Activate() {
+void TeamModsWindow::onActivated() {
     TeamList->blockSignals(true);
     TeamList->clear();
     rows_ = ModTeamRows(session_.league.Teams);
@@ -327,24 +326,24 @@ void TeamModsWindow::setAssignCaption(int selected) {
     AssignToTeamCommand->setFont(f);
 }
 
-void TeamModsWindow::TeamList_MouseUp() {
+void TeamModsWindow::onTeamListReleased() {
     const std::vector<int> selected = selectedTeams();
     if (!selected.empty()) CurrentTeam = selected.back();
     setAssignCaption(static_cast<int>(selected.size()));
     if (ModFiles->count() == 0) AssignToTeamCommand->setEnabled(false);
 }
 
-void TeamModsWindow::SelectAllCommand_Click() {
+void TeamModsWindow::onSelectAllClicked() {
     TeamList->selectAll();
     setAssignCaption(0);
 }
 
-void TeamModsWindow::DeSelectAllTeamsCommand_Click() {
+void TeamModsWindow::onDeSelectAllTeamsClicked() {
     TeamList->clearSelection();
     setAssignCaption(0);
 }
 
-void TeamModsWindow::ModFiles_Click(int row) {
+void TeamModsWindow::onModFilesClicked(int row) {
     if (row < 0 || row >= ModFiles->count()) {
         AssignToTeamCommand->setEnabled(false);
         return;
@@ -355,7 +354,7 @@ void TeamModsWindow::ModFiles_Click(int row) {
     DisplayMod();
 }
 
-void TeamModsWindow::CreateModsCommand_Click() {
+void TeamModsWindow::onCreateModsClicked() {
     auto& d = platform::qt::dialogs();
     const std::vector<int> teams = selectedTeams();
     if (teams.empty()) {
@@ -382,7 +381,7 @@ void TeamModsWindow::CreateModsCommand_Click() {
     }
 }
 
-void TeamModsWindow::ImportModsCommand_Click() {
+void TeamModsWindow::onImportModsClicked() {
     auto& d = platform::qt::dialogs();
     if (ListModFiles(state_.ModFolder).empty()) {
         d.message(this, qs("No HKM MOD files Available in " +
@@ -409,10 +408,10 @@ void TeamModsWindow::ImportModsCommand_Click() {
     }
     if (hooks_.TeamsChanged) hooks_.TeamsChanged();
     if (!report.empty() && hooks_.RouteReport) hooks_.RouteReport();
-    Form_Activate();
+    onActivated();
 }
 
-void TeamModsWindow::AssignToTeamCommand_Click() {
+void TeamModsWindow::onAssignToTeamClicked() {
     auto& d = platform::qt::dialogs();
     if (CurrentTeam == 0) {
         d.message(this, "You must highlight a TEAM!");
@@ -443,7 +442,7 @@ void TeamModsWindow::AssignToTeamCommand_Click() {
     if (hooks_.TeamsChanged) hooks_.TeamsChanged();
 }
 
-void TeamModsWindow::DeleteModCommand_Click() {
+void TeamModsWindow::onDeleteModClicked() {
     auto& d = platform::qt::dialogs();
     const int row = ModFiles->currentRow();
     if (row < 0 || row >= ModFiles->count()) {
@@ -464,7 +463,7 @@ void TeamModsWindow::DeleteModCommand_Click() {
     UpdateModFolder();
 }
 
-void TeamModsWindow::DeleteAllModsCommand_Click() {
+void TeamModsWindow::onDeleteAllModsClicked() {
     auto& d = platform::qt::dialogs();
     if (ModFiles->count() == 0) {
         d.message(this, "There are no HKM files in this folder!");

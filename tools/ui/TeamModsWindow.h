@@ -26,21 +26,21 @@ public:
                    QWidget* parent = nullptr);
 
     // Rebuilds the team list (every activation).
-    void Form_Activate();
+    void onActivated();
     void UpdateModFolder();
     void BlankMod();
     void TestModFont();
     void DisplayMod();
     // The team list after a selection change: current team and the assign button.
-    void TeamList_MouseUp();
-    void ModFiles_Click(int row);
-    void SelectAllCommand_Click();
-    void DeSelectAllTeamsCommand_Click();
-    void CreateModsCommand_Click();
-    void ImportModsCommand_Click();
-    void AssignToTeamCommand_Click();
-    void DeleteModCommand_Click();
-    void DeleteAllModsCommand_Click();
+    void onTeamListReleased();
+    void onModFilesClicked(int row);
+    void onSelectAllClicked();
+    void onDeSelectAllTeamsClicked();
+    void onCreateModsClicked();
+    void onImportModsClicked();
+    void onAssignToTeamClicked();
+    void onDeleteModClicked();
+    void onDeleteAllModsClicked();
     // The team number of each row of TeamList.
     const std::vector<int>& teamRows() const { return rows_; }
 

@@ -116,19 +116,20 @@ ZipLeagueDialog::ZipLeagueDialog(core::Session& session, QWidget* parent)
     buttons->addWidget(cancelButton);
     grid->addLayout(buttons, 2, 1);
 
-    connect(GameGrid, &QTableWidget::cellClicked, this, [this](int r, int c) { GameGrid_Click(r + 1, c); });
+    connect(GameGrid, &QTableWidget::cellClicked, this,
+            [this](int r, int c) { onGameGridClicked(r + 1, c); });
     connect(SelectMostRecentGames, &QComboBox::activated, this,
-            [this](int item) { SelectMostRecentGames_Click(item); });
+            [this](int item) { onSelectMostRecentGamesClicked(item); });
     connect(selectAllButton, &QPushButton::clicked, this, [this] { SelectAll(true); });
     connect(selectNoneButton, &QPushButton::clicked, this, [this] { SelectAll(false); });
-    connect(IncludeDateInName, &QCheckBox::clicked, this, [this] { IncludeDateInName_Click(); });
+    connect(IncludeDateInName, &QCheckBox::clicked, this, [this] { onIncludeDateInNameClicked(); });
     connect(beginZipButton, &QPushButton::clicked, this, [this] { onBeginZipClicked(); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     resize(1000, 640);
-    Form_Activate();
+    onActivated();
 }
 
-void ZipLeagueDialog::Form_Activate() {
+void ZipLeagueDialog::onActivated() {
     const core::RulesRecord& rules = session_.league.Rules.LeagueRules;
     IncludeDateInName->setChecked(rules.ZipIncludeDate == 1);
     folderPicker->setFolder(session_.program.Folders.LeagueFolder);
@@ -177,12 +178,12 @@ void ZipLeagueDialog::setRow(int row, bool chosen) {
     if (QTableWidgetItem* cell = GameGrid->item(row - 1, 1)) cell->setText(chosen ? "Yes" : "");
 }
 
-void ZipLeagueDialog::GameGrid_Click(int row, int column) {
+void ZipLeagueDialog::onGameGridClicked(int row, int column) {
     if (column != 1 || row < 1 || row > static_cast<int>(selected_.size())) return;
     setRow(row, selected_[static_cast<std::size_t>(row - 1)] == 0);
 }
 
-void ZipLeagueDialog::SelectMostRecentGames_Click(int item) {
+void ZipLeagueDialog::onSelectMostRecentGamesClicked(int item) {
     const int n = item <= 0 ? 0 : item * kRecentStep;
     for (int r = 1; r <= n && r <= static_cast<int>(selected_.size()); ++r) setRow(r, true);
 }
@@ -199,7 +200,7 @@ std::vector<int> ZipLeagueDialog::chosenGames() const {
     return games;
 }
 
-void ZipLeagueDialog::IncludeDateInName_Click() {
+void ZipLeagueDialog::onIncludeDateInNameClicked() {
     core::RulesRecord& rules = session_.league.Rules.LeagueRules;
     zipNameText->setText(
         qs(OfferedZipName(session_.league.Rules.LeagueFolderName, IncludeDateInName->isChecked(),

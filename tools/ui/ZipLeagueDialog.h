@@ -28,14 +28,14 @@ public:
 
     // Every showing: the name from the league folder (dated when chosen), the list at the league
     // folder, the played games read and all of them chosen.
-    void Form_Activate();
+    void onActivated();
     // Fills the combo and the grid; every game unchosen.
     void DisplayGames();
     // A click on the "Y/N" cell of grid row `row` (1 = newest game) switches it.
-    void GameGrid_Click(int row, int column);
-    void SelectMostRecentGames_Click(int item);
+    void onGameGridClicked(int row, int column);
+    void onSelectMostRecentGamesClicked(int item);
     void SelectAll(bool chosen);
-    void IncludeDateInName_Click();
+    void onIncludeDateInNameClicked();
     // "Begin &Zip": true when the archive was written.
     bool onBeginZipClicked();
 

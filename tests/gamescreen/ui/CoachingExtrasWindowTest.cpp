@@ -195,9 +195,9 @@ TEST(CoachingExtrasWindow, TheGoaliePenaltyServerIsChosenInItsWindowAfterThePlay
         ASSERT_NE(chooser, nullptr);
         EXPECT_EQ(chooser->PlayerList->count(), 5);
         EXPECT_EQ(chooser->PlayerList->item(4)->text(), QString(37, '-'));
-        chooser->PlayerList_DblClick(4);  // an empty place: refused, the window stays
+        chooser->onPlayerListDoubleClicked(4);  // an empty place: refused, the window stays
         EXPECT_EQ(chooser->chosenSlot(), 0);
-        chooser->PlayerList_DblClick(0);
+        chooser->onPlayerListDoubleClicked(0);
     };
     f.game.runUntilHumanTurn();
     EXPECT_EQ(f.modals, 1);
@@ -260,21 +260,21 @@ TEST(CoachingExtrasWindow, GamePreviewPlayNowAndCancel) {
     game.HomeTeam = 2;
     s.league.ScheduleGames.assign(1, game);
     gamescreen::ui::GamePreviewWindow preview;
-    preview.Form_Activate(gamescreen::GamePreviewOf(s.league, 1, "Oct 12", "L", s.tmp.path()));
+    preview.onActivated(gamescreen::GamePreviewOf(s.league, 1, "Oct 12", "L", s.tmp.path()));
     EXPECT_EQ(preview.GameDateLabel->text(), "Oct 12");
     EXPECT_FALSE(preview.PlayNowChosen);
     preview.show();
     preview.OkCommand->click();
     EXPECT_FALSE(preview.isVisible());
     EXPECT_FALSE(preview.PlayNowChosen);
-    preview.Form_Activate(gamescreen::GamePreviewOf(s.league, 1, "Oct 12", "L", s.tmp.path()));
+    preview.onActivated(gamescreen::GamePreviewOf(s.league, 1, "Oct 12", "L", s.tmp.path()));
     preview.show();
     preview.PlayNowCommand->click();
     EXPECT_TRUE(preview.PlayNowChosen);
     EXPECT_FALSE(preview.isVisible());
     // No game selected: the window hides itself.
     preview.show();
-    preview.Form_Activate(gamescreen::GamePreviewOf(s.league, 0, "", "L", s.tmp.path()));
+    preview.onActivated(gamescreen::GamePreviewOf(s.league, 0, "", "L", s.tmp.path()));
     EXPECT_FALSE(preview.isVisible());
 }
 

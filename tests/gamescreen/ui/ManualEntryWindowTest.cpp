@@ -83,7 +83,7 @@ TEST(ManualEntryWindow, AFaceoffEntryRunsItsPlayAndTheNextEntryStartsAfresh) {
     ASSERT_TRUE(p.isVisible());
     ASSERT_EQ(p.ManualEntryLabel[kMeResultList]->text(), "Faceoff");
     ASSERT_EQ(p.ManualEntryList[kMeResultList]->count(), 2);
-    p.ManualEntryList_Click(kMeResultList, 1);
+    p.onManualEntryListClicked(kMeResultList, 1);
     EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO!");
     EXPECT_TRUE(p.ManualEntryCommand[0]->isEnabled());
     p.ManualEntryCommand[0]->click();
@@ -108,26 +108,26 @@ TEST(ManualEntryWindow, RefusalsOfTheControls) {
     ManualEntryPanel& p = f.panel();
     g.flow.PlaySituation = engine::Word::NeutralZone;
     p.rebuild();
-    p.ManualEntryList_Click(kMeResultList, kMePenalty);
-    p.ManualEntryCombo_Click(21, 3);
+    p.onManualEntryListClicked(kMeResultList, kMePenalty);
+    p.onManualEntryComboClicked(21, 3);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Not allowed in league rules!");
     EXPECT_EQ(p.ManualEntryCombo[21]->currentText(), "--------------------");
-    p.ManualEntryCombo_Click(21, 6);
+    p.onManualEntryComboClicked(21, 6);
     EXPECT_EQ(p.ManualEntryCombo[21]->currentText(), "Major + G");
     EXPECT_EQ(dialogs.shown.size(), 1u);
 
     // GO with side 2 missing its goalie: nothing posted, GO red.
     g.ice.OnIceSlots[2][6] = 0;
     const int plays = g.flow.PlayNumber;
-    p.ManualEntryCommand_Click(0);
+    p.onManualEntryClicked(0);
     EXPECT_EQ(g.flow.PlayNumber, plays);
     EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO");
     EXPECT_FALSE(p.ManualEntryCommand[0]->isEnabled());
 
     // 9999 seconds with 35 left.
     g.clock.PeriodSecondsLeft = 35;
-    p.ManualEntryTimeText_Change("9999");
+    p.onManualEntryTimeTextChanged("9999");
     EXPECT_EQ(p.ManualEntryTimeText->text(), "35");
     EXPECT_EQ(dialogs.beeps, 1);
 
@@ -136,12 +136,12 @@ TEST(ManualEntryWindow, RefusalsOfTheControls) {
     g.flow.PlaySituation = engine::Word::Rush;  // a rush locks the line changes
     p.showLines = [&](int) { ++shown; };
     dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
-    p.ManualEntryCommand_Click(2);
+    p.onManualEntryClicked(2);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text, "Line Changes Locked! Continue?");
     EXPECT_EQ(dialogs.shown[1].title, "Line Changes Locked!");
     EXPECT_EQ(shown, 0);
-    p.ManualEntryCommand_Click(3);
+    p.onManualEntryClicked(3);
     EXPECT_EQ(shown, 1);
 }
 
@@ -153,7 +153,7 @@ TEST(ManualEntryWindow, LnTurnsTheLineListsToASideAndItsUnitGoesOnForThatSide) {
     ManualEntryPanel& p = f.panel();
     ASSERT_TRUE(p.isVisible());
     const int puck = g.flow.PuckSide, other = 3 - puck;
-    p.ManualEntryCommand_Click(other == 1 ? 2 : 3);
+    p.onManualEntryClicked(other == 1 ? 2 : 3);
     EXPECT_TRUE(dialogs.shown.empty());  // not locked: nothing asked
     const auto captions = ForwardLineCaptions(g, other);
     ASSERT_EQ(f.w->ForwardLineList->count(), 4);
@@ -162,7 +162,7 @@ TEST(ManualEntryWindow, LnTurnsTheLineListsToASideAndItsUnitGoesOnForThatSide) {
 
     const auto puckBefore = g.ice.OnIceSlots[static_cast<std::size_t>(puck)];
     const auto otherBefore = g.ice.OnIceSlots[static_cast<std::size_t>(other)];
-    p.ManualEntryList_Click(kMeResultList, kMeGoal);  // a pending choice the change drops
+    p.onManualEntryListClicked(kMeResultList, kMeGoal);  // a pending choice the change drops
     emit f.w->unitChosen(2, 0);
     const auto& otherAfter = g.ice.OnIceSlots[static_cast<std::size_t>(other)];
     EXPECT_NE(std::vector<int>(otherAfter.begin() + 1, otherAfter.begin() + 4),
@@ -183,7 +183,7 @@ TEST(ManualEntryWindow, TheShootoutsShootWaitsForAnEnteredResult) {
     EXPECT_FALSE(p.shootoutEntered());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "You must select a play result!");
-    p.ManualEntryList_Click(99, 0);
+    p.onManualEntryListClicked(99, 0);
     EXPECT_TRUE(p.shootoutEntered());
     EXPECT_EQ(f.s.game->marks.ManualShootoutResult, 1);
 }
@@ -209,14 +209,14 @@ TEST(EditGameStatsWindow, EditsShowAtOnceAndTheCloseBoxIsRefused) {
     EXPECT_EQ(e.w.windowTitle(), "Edit Game Stats");
     EXPECT_FALSE(e.w.HeaderLabel[3]->isVisibleTo(&e.w));
     EXPECT_EQ(e.w.HeaderLabel[0]->text(), "EV-Goals");
-    e.w.PlusCommand_Click(e.row("SOG"));
+    e.w.onPlusClicked(e.row("SOG"));
     EXPECT_EQ(e.w.StatLabel[static_cast<std::size_t>(e.row("SOG"))]->text(), "1");
-    e.w.MinusCommand_Click(e.row("Hit"));
+    e.w.onMinusClicked(e.row("Hit"));
     EXPECT_EQ(e.dialogs.beeps, 1);
     e.s.game->energy.GameIceSeconds[1][static_cast<std::size_t>(slot)] = 599;
-    e.w.Minus10Command_Click();
+    e.w.onMinus10Clicked();
     EXPECT_EQ(e.dialogs.beeps, 2);
-    e.w.PlusCommand_Click(e.row("Box-Sec"));
+    e.w.onPlusClicked(e.row("Box-Sec"));
     EXPECT_TRUE(e.w.PenaltyBoxCheck->isChecked());
 
     QCloseEvent close;
@@ -226,7 +226,7 @@ TEST(EditGameStatsWindow, EditsShowAtOnceAndTheCloseBoxIsRefused) {
     // The clock: 20:01 is refused, the lists go back.
     e.w.ClockList[1]->setCurrentIndex(20);
     e.w.ClockList[2]->setCurrentIndex(1);
-    e.w.ClockList_Click();
+    e.w.onClockListClicked();
     ASSERT_FALSE(e.dialogs.shown.empty());
     EXPECT_EQ(e.dialogs.shown.back().text, "Invalid Clock Setting!");
     EXPECT_EQ(e.w.ClockList[1]->currentIndex(), 20);
@@ -235,7 +235,7 @@ TEST(EditGameStatsWindow, EditsShowAtOnceAndTheCloseBoxIsRefused) {
 
     // The team swap shows the other side; the caption stays visitor/home.
     const QString caption = e.w.TeamSwapCommand->text();
-    e.w.TeamSwapCommand_Click();
+    e.w.onTeamSwapClicked();
     EXPECT_EQ(e.w.WorkSide, 2);
     EXPECT_EQ(e.w.TeamSwapCommand->text(), caption);
 }
@@ -248,21 +248,21 @@ TEST(EditGameStatsWindow, SaveFillsIceTimeOnceAndRefusesAGamePostingWouldRefuse)
         e.s.game->Sides.SidePlayers[1][static_cast<std::size_t>(s)].stats(3).Hits = 1;
         e.s.game->energy.GameIceSeconds[1][static_cast<std::size_t>(s)] = 0;
     }
-    ASSERT_TRUE(e.w.DoneCommand_Click());
+    ASSERT_TRUE(e.w.onDoneClicked());
     ASSERT_EQ(e.dialogs.shown.size(), 1u);
     EXPECT_EQ(e.dialogs.shown[0].title, kEditStatsIceAlertTitle);
     EXPECT_EQ(e.s.game->energy.GameIceSeconds[1][static_cast<std::size_t>(slot)], 1);
 
     // A power-play goal without its shot: Save names what posting would refuse and stays open.
     Editor f;
-    f.w.PlusCommand_Click(f.row("PP-Goals"));
+    f.w.onPlusClicked(f.row("PP-Goals"));
     const auto mismatch = EditStatsMismatch(f.c);
     ASSERT_TRUE(mismatch.has_value());
-    EXPECT_FALSE(f.w.DoneCommand_Click());
+    EXPECT_FALSE(f.w.onDoneClicked());
     ASSERT_FALSE(f.dialogs.shown.empty());
     EXPECT_EQ(f.dialogs.shown.back().text.toStdString(), *mismatch);
-    f.w.PlusCommand_Click(f.row("SOG"));
-    EXPECT_TRUE(f.w.DoneCommand_Click());
+    f.w.onPlusClicked(f.row("SOG"));
+    EXPECT_TRUE(f.w.onDoneClicked());
 }
 
 }  // namespace

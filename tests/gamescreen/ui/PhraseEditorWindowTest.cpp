@@ -29,7 +29,7 @@ struct Editor {
     platform::qt::ScopedScriptedDialogs dialogs;
     PhraseEditorWindow w{{table, defaults, months, fileName, tmp.path(), [this] { ++setupSaves; }}};
 
-    Editor() { w.Form_Activate(); }
+    Editor() { w.onActivated(); }
 
     // The wording stored in a phrase file for (kind, variant).
     std::string stored(const std::string& file, int kind, int variant) {
@@ -66,11 +66,11 @@ TEST(PhraseEditorWindow, AnEditIsSavedAndARowTooLongIsRefusedWithAClearMessage) 
     EXPECT_EQ(f.stored("HKpbp.HKp", 7, 4), before.toStdString());
 
     // Cancel drops an edit: the next activation shows the file's wording.
-    f.w.Form_Activate();
+    f.w.onActivated();
     f.w.PBPlist->setCurrentRow(6);
     f.w.PBPtext[3]->setText("never kept");
     f.w.CANCELCommand->click();
-    f.w.Form_Activate();
+    f.w.onActivated();
     f.w.PBPlist->setCurrentRow(6);
     EXPECT_EQ(f.w.PBPtext[3]->text(), "drives it home");
 }
@@ -125,7 +125,7 @@ TEST(PhraseEditorWindow, ChoosingAFileAsksFirstAndDeletingLeavesTheStandardFileA
 
     // No: nothing is saved and the active file stays.
     f.dialogs.answers = {Answer::No};
-    f.w.PbpFileList_Click(standard);
+    f.w.onPbpFileListClicked(standard);
     EXPECT_EQ(f.dialogs.shown.back().text, "Change play-by-play file to HKpbp.HKp?");
     EXPECT_EQ(f.fileName, "Mine.HKp");
     EXPECT_NE(f.stored("Mine.HKp", 1, 2), "an edit not to be saved");

@@ -93,7 +93,7 @@ struct EncyclopediaWindowTest : ::testing::Test {
 }  // namespace
 
 TEST_F(EncyclopediaWindowTest, ANewSlotShowsNoneAndLeavesItsTwoFiles) {
-    window->Form_Activate();
+    window->onActivated();
     EXPECT_EQ(seasonEntries(), std::vector<std::string>{"None"});
     EXPECT_TRUE(fs::exists(files().PlayerFile));
     EXPECT_EQ(fs::file_size(files().TeamFile), 0u);
@@ -105,20 +105,20 @@ TEST_F(EncyclopediaWindowTest, ANewSlotShowsNoneAndLeavesItsTwoFiles) {
     EXPECT_LE(window->minimumSizeHint().height(), 600);
     EXPECT_EQ(window->MaxRecordList->count(), 20);
     EXPECT_EQ(window->MaxRecordList->currentText(), "3");
-    window->MaxRecordList_Click(6);
+    window->onMaxRecordListClicked(6);
     EXPECT_EQ(session.program.Settings.SetupData.EncyclopediaValue, 7);
 }
 
 TEST_F(EncyclopediaWindowTest, PickingSeasonsSetsTheYearsAndSearches) {
     fill();
-    window->Form_Activate();
+    window->onActivated();
     EXPECT_EQ(seasonEntries(), (std::vector<std::string>{"1995 (Players-3, Teams-2)", "Seasons: All 1"}));
-    window->SeasonsIncludedList_Click(0);
+    window->onSeasonsIncludedListClicked(0);
     EXPECT_EQ(window->StartYearText->text(), "1995");
     EXPECT_EQ(window->LastYearText->text(), "1995");
     EXPECT_EQ(window->Grid->grid().rows(), 3);  // two skaters
     EXPECT_EQ(window->RecordsFoundLabel->text(), "2 Records Found");
-    window->SeasonsIncludedList_Click(1);
+    window->onSeasonsIncludedListClicked(1);
     EXPECT_TRUE(window->StartYearText->text().isEmpty());
     EXPECT_TRUE(window->LastYearText->text().isEmpty());
 
@@ -138,7 +138,7 @@ TEST_F(EncyclopediaWindowTest, AHeadingClickSortsTheRowsUpThenDown) {
                                   c.stats(2).Goals = 35;
                                   return c;
                               }()});
-    window->Form_Activate();
+    window->onActivated();
     window->onRefreshClicked();
     const platform::Grid& g = window->Grid->grid();
     int goals = -1;
@@ -150,18 +150,18 @@ TEST_F(EncyclopediaWindowTest, AHeadingClickSortsTheRowsUpThenDown) {
         for (int r = 1; r < g.rows(); ++r) out.push_back(g.text(r, goals));
         return out;
     };
-    window->Grid_Click(0, goals);
+    window->onGridClicked(0, goals);
     EXPECT_EQ(column(), (std::vector<std::string>{"30", "35", "40"}));
-    window->Grid_Click(0, goals);
+    window->onGridClicked(0, goals);
     EXPECT_EQ(column(), (std::vector<std::string>{"40", "35", "30"}));
-    window->Grid_Click(2, 0);  // a lower row sorts nothing
+    window->onGridClicked(2, 0);  // a lower row sorts nothing
     EXPECT_EQ(column(), (std::vector<std::string>{"40", "35", "30"}));
 }
 
 TEST_F(EncyclopediaWindowTest, DeleteFoundRecordsMarksOnlyTheRowsShown) {
     fill();
-    window->Form_Activate();
-    window->DELETEFOUNDRECORDS_Click();
+    window->onActivated();
+    window->onDeleteFoundRecordsClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "No records found to delete!");
 
@@ -169,9 +169,9 @@ TEST_F(EncyclopediaWindowTest, DeleteFoundRecordsMarksOnlyTheRowsShown) {
     window->onRefreshClicked();
     ASSERT_EQ(window->foundRecords(), std::vector<std::size_t>{1});
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
-    window->DELETEFOUNDRECORDS_Click();
+    window->onDeleteFoundRecordsClicked();
     EXPECT_EQ(core::readPlayerHistory(files().PlayerFile).Seasons[0].TeamNumber, 3);  // No changed nothing
-    window->DELETEFOUNDRECORDS_Click();
+    window->onDeleteFoundRecordsClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Confirm..Delete all found records?");
     const auto seasons = core::readPlayerHistory(files().PlayerFile).Seasons;
     EXPECT_EQ(seasons[0].TeamNumber, 0);
@@ -181,20 +181,20 @@ TEST_F(EncyclopediaWindowTest, DeleteFoundRecordsMarksOnlyTheRowsShown) {
 
     // A slot change forgets what was found.
     window->onRefreshClicked();
-    window->EncyclopediaList_Click(1);
-    window->EncyclopediaList_Click(0);
-    window->DELETEFOUNDRECORDS_Click();
+    window->onEncyclopediaListClicked(1);
+    window->onEncyclopediaListClicked(0);
+    window->onDeleteFoundRecordsClicked();
     EXPECT_EQ(dialogs.shown.back().text, "No records found to delete!");
 
     window->EncTab->setCurrentIndex(2);
-    window->DELETEFOUNDRECORDS_Click();
+    window->onDeleteFoundRecordsClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Not available for league records.");
     EXPECT_EQ(dialogs.shown.back().title, "Invalid Choice");
 }
 
 TEST_F(EncyclopediaWindowTest, TabsSearchTeamsAndBuildTheRecordBookAndPrintThem) {
     fill();
-    window->Form_Activate();
+    window->onActivated();
     window->TeamStatsTypeList->setCurrentRow(1);
     window->EncTab->setCurrentIndex(1);
     EXPECT_EQ(window->firstFilterLabel->text(), "Team Name");
@@ -218,17 +218,17 @@ TEST_F(EncyclopediaWindowTest, TabsSearchTeamsAndBuildTheRecordBookAndPrintThem)
 TEST_F(EncyclopediaWindowTest, ToolsAskAndReportInTheSystemsWords) {
     fill();
     core::appendPlayerSeasons(files().PlayerFile, {skater("Ari", "Able", 1995, 82)});
-    window->Form_Activate();
+    window->onActivated();
     dialogs.answers = {platform::qt::Answer::Yes};
-    window->CLEANENCYCLOPEDIA_Click();
+    window->onCleanEncyclopediaClicked();
     EXPECT_EQ(dialogs.shown.front().text, "Clean encyclopedia and remove duplicate entries?");
     EXPECT_EQ(dialogs.shown.back().text, "Cleanup Complete!");
 
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
-    window->ERASEENCYCLOPEDIA_Click();
+    window->onEraseEncyclopediaClicked();
     EXPECT_TRUE(fs::exists(files().PlayerFile));
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
-    window->ERASEENCYCLOPEDIA_Click();
+    window->onEraseEncyclopediaClicked();
     const auto& shown = dialogs.shown;
     EXPECT_EQ(shown[shown.size() - 2].text, "Delete the current encyclopedia: HKencyclopedia?");
     EXPECT_EQ(shown.back().text, "Please confirm. Delete the current encyclopedia: HKencyclopedia?");
@@ -240,15 +240,15 @@ TEST_F(EncyclopediaWindowTest, ToolsAskAndReportInTheSystemsWords) {
         editor.EncText[1]->setText("HKENCYCLOPEDIA");
         editor.onSaveClicked();
     });
-    window->EditNames_Click();
+    window->onEditNamesClicked();
     EXPECT_NE(dialogs.shown.back().text.toStdString().find("already has the name"), std::string::npos);
     EXPECT_EQ(session.program.Settings.SetupData.EncyclopediaNames[1], "HKencyclopedia 2");
 
     // The add window refuses an empty choice.
     children.push_back([](QDialog& d) {
         auto& add = dynamic_cast<ui::EncyclopediaAddSeasonsDialog&>(d);
-        add.AddDataCommand_Click();
+        add.onAddDataClicked();
     });
-    window->ADDDATA_Click();
+    window->onAddDataClicked();
     EXPECT_EQ(dialogs.shown.back().text, "You must select at least one season folder.");
 }

@@ -148,7 +148,7 @@ TEST_F(GameLogWindows, PlayerLogsOfATeamAndOfGoaliesWithoutGoalsAgainst) {
     EXPECT_FALSE(window.PlayerList->isEnabled());
 
     window.TeamList->setCurrentIndex(visitorEntry);
-    window.TeamList_Click(visitorEntry);
+    window.onTeamListClicked(visitorEntry);
     EXPECT_EQ(window.TeamFilter(), visitor);
     EXPECT_TRUE(window.PlayerList->isEnabled());
     EXPECT_GT(window.PlayerList->count(), 1);
@@ -162,7 +162,7 @@ TEST_F(GameLogWindows, PlayerLogsOfATeamAndOfGoaliesWithoutGoalsAgainst) {
     EXPECT_EQ(grid.text(1, 8), "4");
 
     // "Maximum GA" "0" over all teams: the goalie who made saves and allowed nothing.
-    window.TeamList_Click(0);
+    window.onTeamListClicked(0);
     window.MaxGAList->setCurrentIndex(1);
     window.onRefreshClicked();
     ASSERT_EQ(window.RowGames(), std::vector<int>{1});
@@ -170,8 +170,8 @@ TEST_F(GameLogWindows, PlayerLogsOfATeamAndOfGoaliesWithoutGoalsAgainst) {
     EXPECT_EQ(grid.text(1, 16), "31");
 
     window.onViewPrintClicked();
-    window.Grid_DblClick(1);
-    window.Grid_DblClick(2);  // past the rows: nothing
+    window.onGridDoubleClicked(1);
+    window.onGridDoubleClicked(2);  // past the rows: nothing
     ASSERT_EQ(routed.size(), 2u);
     EXPECT_EQ(routed[0].kind, "GAMELOGS");
     ASSERT_EQ(routed[0].lines.size(), 2u);
@@ -198,12 +198,12 @@ TEST_F(GameLogWindows, TeamLogsFindAPenaltyTotalAboveAByteAndShowTheBox) {
     // The visitor shut out; the game without a stored box is never listed.
     window.onClearFilterClicked();
     EXPECT_TRUE(window.BothTeamsText[reports::kTeamPim]->text().isEmpty());
-    window.TeamList_Click(visitorEntry);
+    window.onTeamListClicked(visitorEntry);
     window.OneTeamText[reports::kTeamMaxGoals]->setText("0");
     window.onRefreshClicked();
     EXPECT_EQ(window.RowGames(), std::vector<int>{1});
 
-    window.Grid_DblClick(1);
+    window.onGridDoubleClicked(1);
     window.onViewPrintClicked();
     ASSERT_EQ(routed.size(), 2u);
     EXPECT_EQ(routed[0].kind, "BOX");
@@ -260,14 +260,14 @@ TEST_F(GameLogWindows, LeadersByDateTotalTheRangeSortGoaliesBothWaysAndChangeNoP
     window.FirstDayList->setCurrentIndex(12);
     window.LastMonthList->setCurrentIndex(1);
     window.LastDayList->setCurrentIndex(11);
-    window.RefreshCommand_Click();
+    window.onRefreshClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, reports::kLeadersRangeText);
     EXPECT_EQ(window.GoalieGrid->grid().rows(), 1);
 
     // October 12 alone.
     window.FirstDayList->setCurrentIndex(11);
-    window.RefreshCommand_Click();
+    window.onRefreshClicked();
     const platform::Grid& skaters = window.SkaterGrid->grid();
     const platform::Grid& goalies = window.GoalieGrid->grid();
     ASSERT_EQ(skaters.rows(), 2);
@@ -277,15 +277,15 @@ TEST_F(GameLogWindows, LeadersByDateTotalTheRangeSortGoaliesBothWaysAndChangeNoP
     EXPECT_EQ(goalies.text(1, 6), ".909");  // save percentage ascending at first
     EXPECT_EQ(goalies.text(2, 6), "1.000");
     // Heading clicks on the goalies: descending first after a refresh, then ascending.
-    window.GoalieGrid_Click(0, 5);
+    window.onGoalieGridClicked(0, 5);
     EXPECT_EQ(goalies.text(1, 5), "31");
-    window.GoalieGrid_Click(0, 5);
+    window.onGoalieGridClicked(0, 5);
     EXPECT_EQ(goalies.text(1, 5), "20");
-    window.GoalieGrid_Click(5, 5);  // a data row below the first sorts nothing
+    window.onGoalieGridClicked(5, 5);  // a data row below the first sorts nothing
     EXPECT_EQ(goalies.text(1, 5), "20");
 
     window.ViewMaxList->setCurrentIndex(1);  // "10"
-    window.ViewPrintDiskCommand_Click();
+    window.onViewPrintDiskClicked();
     ASSERT_EQ(routed.size(), 1u);
     EXPECT_EQ(routed[0].kind, "DATABASE");
     ASSERT_EQ(routed[0].lines.size(), 8u);
@@ -294,7 +294,7 @@ TEST_F(GameLogWindows, LeadersByDateTotalTheRangeSortGoaliesBothWaysAndChangeNoP
 
     // A team chosen: only its players.
     window.LeagueList->setCurrentIndex(visitorEntry);
-    window.RefreshCommand_Click();
+    window.onRefreshClicked();
     ASSERT_EQ(window.GoalieGrid->grid().rows(), 2);
     EXPECT_EQ(window.GoalieGrid->grid().text(1, 5), "20");
 

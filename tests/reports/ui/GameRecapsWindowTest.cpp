@@ -110,15 +110,15 @@ TEST_F(GameRecapsWindowTest, RefusalsAndTheFailurePath) {
     ASSERT_EQ(window.BoxList->count(), 2);
 
     window.RecapText->setText("ab");
-    window.CreateRecapReportCommand_Click();
+    window.onCreateRecapReportClicked();
     window.RecapText->setText("recap");
-    window.CreateRecapReportCommand_Click();     // nothing selected
+    window.onCreateRecapReportClicked();         // nothing selected
     window.BoxList->item(0)->setSelected(true);  // the newest game, whose box was never stored
-    window.CreateRecapReportCommand_Click();
+    window.onCreateRecapReportClicked();
     window.BoxList->clearSelection();
     window.BoxList->item(1)->setSelected(true);
     window.RecapText->setText("../outside");
-    window.CreateRecapReportCommand_Click();
+    window.onCreateRecapReportClicked();
 
     ASSERT_EQ(dialogs.shown.size(), 4u);
     EXPECT_EQ(dialogs.shown[0].text, reports::kRecapNameText);
@@ -138,10 +138,10 @@ TEST_F(GameRecapsWindowTest, RefusalsAndTheFailurePath) {
     EXPECT_FALSE(fs::exists(folder / "recap.txt"));  // looking for the file never made it
 
     // A team without games: an empty list, and the list buttons only beep.
-    window.TeamList_Click(window.TeamList->count() - 1);
+    window.onTeamListClicked(window.TeamList->count() - 1);
     if (window.BoxList->count() == 0) {
-        window.SelectAllCommand_Click();
-        window.ClearCommand_Click();
+        window.onSelectAllClicked();
+        window.onClearClicked();
         EXPECT_EQ(dialogs.beeps, 2);
     }
 }
@@ -154,7 +154,7 @@ TEST_F(GameRecapsWindowTest, TextAndHtmlRecapsWrittenAndOpenedLeagueFilesUntouch
     EXPECT_TRUE(window.BoxScoreCheck->isChecked());
     window.BoxList->item(1)->setSelected(true);
     window.RecapText->setText("  my recap ");
-    window.CreateRecapReportCommand_Click();
+    window.onCreateRecapReportClicked();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], folder / "my recap.txt");
     const std::string text = readFile(folder / "my recap.txt");
@@ -166,18 +166,18 @@ TEST_F(GameRecapsWindowTest, TextAndHtmlRecapsWrittenAndOpenedLeagueFilesUntouch
     dialogs.answers.push_back(platform::qt::Answer::No);
     window.LeadersCheck->setChecked(true);
     window.BoxScoreCheck->setChecked(false);
-    window.CreateRecapReportCommand_Click();
+    window.onCreateRecapReportClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, reports::kRecapOverwriteText);
     EXPECT_EQ(readFile(folder / "my recap.txt"), text);
     EXPECT_EQ(opened.size(), 1u);
 
-    window.RecapFileTypeList_Click(1);
+    window.onRecapFileTypeListClicked(1);
     EXPECT_EQ(window.FileExtLabel->text(), ".htm");
     EXPECT_EQ(session.program.Settings.SetupData.RecapFileType, 1);
     EXPECT_EQ(setupSaves, 1);
     window.BoxScoreCheck->setChecked(true);
-    window.CreateRecapReportCommand_Click();
+    window.onCreateRecapReportClicked();
     ASSERT_EQ(opened.size(), 2u);
     const std::string page = readFile(folder / "my recap.htm");
     const std::string head =
@@ -188,7 +188,7 @@ TEST_F(GameRecapsWindowTest, TextAndHtmlRecapsWrittenAndOpenedLeagueFilesUntouch
 
     // Leaving with the choices unchanged writes nothing.
     session.league.Rules.LeagueRules.RecapGameStars = 1;
-    window.ExitCommand_Click();
+    window.onExitClicked();
     const auto after = snapshot();
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [name, bytes] : before) EXPECT_TRUE(after.at(name) == bytes) << name;

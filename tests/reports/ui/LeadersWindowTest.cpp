@@ -100,7 +100,7 @@ TEST_F(LeadersWindowTest, EveryTabKindAndDivisionChangesNoLeagueFile) {
     // The MVP race: the first row reads 100.
     EXPECT_EQ(w->MvpGrid[1]->grid().text(1, 12), "100");
     // A double click on a listed row opens that player's card.
-    w->Grid_DblClick(1, 1);
+    w->onGridDoubleClicked(1, 1);
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0]->PlayerNumber, w->view.grids[1].rowPlayers[1]);
     EXPECT_EQ(snapshot(), before);
@@ -120,7 +120,7 @@ TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {
     platform::qt::ScopedScriptedDialogs dialogs;
     auto w = open();
     w->onClearChoicesClicked();
-    w->VIEWCommand_Click();
+    w->onViewClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Please select at least one stat category!");
     EXPECT_TRUE(routed.empty());
@@ -128,7 +128,7 @@ TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {
     w->LeaderZlist->setCurrentIndex(1);
     w->CustomLeaderList->item(0)->setSelected(true);
     w->CustomLeaderList->item(6)->setSelected(true);
-    w->VIEWCommand_Click();
+    w->onViewClicked();
     ASSERT_EQ(routed, std::vector<std::string>{"DATABASE"});
     std::ifstream in(reports::ReportFilePath(folder), std::ios::binary);
     std::string first;

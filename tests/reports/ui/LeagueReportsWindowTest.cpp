@@ -84,7 +84,7 @@ TEST_F(LeagueReportsWindowTest, TabsAndTeamChoiceRebuildTheGrid) {
     window->SSTab->setCurrentIndex(2);
     EXPECT_EQ(grid().cols(), 9);
     EXPECT_EQ(grid().text(0, 8), " PIM/G");
-    window->TeamList_Click(2);  // division 2: slots 13-24
+    window->onTeamListClicked(2);  // division 2: slots 13-24
     EXPECT_EQ(column(0), (std::vector<std::string>{"Eskerby", "Fallowfield Heights"}));
     EXPECT_EQ(session.program.Settings.SetupData.byteAt(13008), 2);
     window->SSTab->setCurrentIndex(0);
@@ -97,11 +97,11 @@ TEST_F(LeagueReportsWindowTest, TabsAndTeamChoiceRebuildTheGrid) {
 
 TEST_F(LeagueReportsWindowTest, HeadingClicksAlternateTheDirection) {
     open();
-    window->Grid_Click(0, 3);  // " W": ascending
+    window->onGridClicked(0, 3);  // " W": ascending
     EXPECT_EQ(column(3).front(), "3");
     EXPECT_EQ(column(3).back(), "22");
     EXPECT_TRUE(window->LastSortAscending);
-    window->Grid_Click(0, 4);  // "   L": descending, whatever column is clicked
+    window->onGridClicked(0, 4);  // "   L": descending, whatever column is clicked
     EXPECT_EQ(column(4).front(), "18");
     EXPECT_EQ(column(4).back(), "2");
     EXPECT_FALSE(window->LastSortAscending);
@@ -109,7 +109,7 @@ TEST_F(LeagueReportsWindowTest, HeadingClicksAlternateTheDirection) {
     // A click lower down does not sort.
     const auto before = column(0);
     window->Grid->grid().setRow(3);
-    window->Grid_Click(3, 5);
+    window->onGridClicked(3, 5);
     EXPECT_EQ(column(0), before);
 }
 
@@ -180,7 +180,7 @@ TEST(LeagueReportsSample, BuildingEverythingChangesNoLeagueFile) {
     window.show();
     for (int tab = 0; tab < 3; ++tab) {
         window.SSTab->setCurrentIndex(tab);
-        for (int entry = 0; entry <= 3; ++entry) window.TeamList_Click(entry);
+        for (int entry = 0; entry <= 3; ++entry) window.onTeamListClicked(entry);
         window.onViewPrintClicked();
     }
     window.onStandingsClicked();

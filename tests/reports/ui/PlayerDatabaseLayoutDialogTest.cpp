@@ -32,12 +32,12 @@ TEST(PlayerDatabaseLayoutDialog, BuiltInReportsAreRefused) {
         Editor e;
         reports::ui::PlayerDatabaseLayoutDialog w(e.setup, e.words, report, e.save());
         EXPECT_EQ(w.CurrentReport(), report);
-        w.ColumnList_Click(4);
+        w.onColumnListClicked(4);
         EXPECT_EQ(w.SelectedColumn(), 0);
-        w.MainList_Click(w.MainList->findText("Goals"));
+        w.onMainListClicked(w.MainList->findText("Goals"));
         EXPECT_EQ(e.setup.reportColumn(report, 5), 0) << report;
         w.ReportText->setText("Renamed");
-        w.ReportText_LostFocus();
+        w.onReportTextFocusLost();
         EXPECT_NE(e.setup.PlayerDbReportNames[static_cast<std::size_t>(report)].rfind("Renamed", 0), 0U);
     }
     ASSERT_GE(dialogs.shown.size(), 1U);
@@ -49,8 +49,8 @@ TEST(PlayerDatabaseLayoutDialog, AUserReportTakesAColumnAndLosesIt) {
     platform::qt::ScopedScriptedDialogs dialogs;
     Editor e;
     reports::ui::PlayerDatabaseLayoutDialog w(e.setup, e.words, 20, e.save());
-    w.ColumnList_Click(4);
-    w.MainList_Click(w.MainList->findText("Goals"));
+    w.onColumnListClicked(4);
+    w.onMainListClicked(w.MainList->findText("Goals"));
     EXPECT_EQ(e.setup.reportColumn(20, 5), 2);
     EXPECT_EQ(w.ColumnList->item(4)->text(), "  5-Goals");
     w.onDeleteClicked();
@@ -66,8 +66,8 @@ TEST(PlayerDatabaseLayoutDialog, TheCloseBoxAsksBeforeDroppingChanges) {
     platform::qt::ScopedScriptedDialogs dialogs;
     Editor e;
     reports::ui::PlayerDatabaseLayoutDialog w(e.setup, e.words, 20, e.save());
-    w.ColumnList_Click(0);
-    w.MainList_Click(w.MainList->findText("Points"));
+    w.onColumnListClicked(0);
+    w.onMainListClicked(w.MainList->findText("Points"));
     dialogs.answers = {platform::qt::Answer::No};
     w.reject();
     EXPECT_EQ(e.setup.reportColumn(20, 1), 4) << "kept while the user says no";

@@ -160,7 +160,7 @@ TEST(PlayerDatabaseWindow, HighGamesAreRefusedForRealStatistics) {
     reports::ui::PlayerDatabaseWindow w(l.sources(), o.hooks());
     w.Zlist->setCurrentIndex(0);
     w.ReportList->setCurrentIndex(w.ReportList->findData(12));
-    w.ReportList_Click(w.ReportList->currentIndex());
+    w.onReportListClicked(w.ReportList->currentIndex());
     ASSERT_EQ(dialogs.shown.size(), 1U);
     EXPECT_EQ(dialogs.shown[0].text, "This report is not available for real statistics");
     EXPECT_EQ(l.setup.PlayerDbReport, 12);
@@ -174,7 +174,7 @@ TEST(PlayerDatabaseWindow, PrintMaxSortingAndCards) {
     reports::ui::PlayerDatabaseWindow w(l.sources(), o.hooks());
     ASSERT_EQ(w.Rows().rows.size(), 200U);
     w.PrintMaxText->setText("50");
-    w.PrintCommand_Click();
+    w.onPrintClicked();
     ASSERT_EQ(o.printed.size(), 1U);
     EXPECT_EQ(o.printed[0].lines.size(), 2U + 50U) << "a title, the headers, then 50 players";
 
@@ -191,7 +191,7 @@ TEST(PlayerDatabaseWindow, PrintMaxSortingAndCards) {
     EXPECT_EQ(g.text(1, sog), "199");
 
     // Every row opens its own player, named by the number the grid keeps out of sight.
-    w.DataGrid_DblClick(1);
+    w.onDataGridDoubleClicked(1);
     ASSERT_EQ(o.cards.size(), 1U);
     EXPECT_EQ(o.cards[0], 1);
     EXPECT_EQ(g.colWidth(g.cols() - 1), 0);
@@ -208,7 +208,7 @@ TEST(PlayerDatabaseWindow, EveryFilterLeavesThePlayersAsTheyWere) {
     reports::ui::PlayerDatabaseWindow w(l.sources(), o.hooks());
     w.SalaryCheck->setChecked(true);
     w.AgeCheck->setChecked(true);
-    for (int i = 0; i < w.TEAMlist->count(); ++i) w.TeamList_Click(i);
+    for (int i = 0; i < w.TEAMlist->count(); ++i) w.onTeamListClicked(i);
     for (int i = 0; i < w.PositionList->count(); ++i) {
         w.PositionList->setCurrentIndex(i);
         w.DisplayData();
@@ -324,7 +324,7 @@ TEST(PlayerDatabaseWindow, HomeAndRoadReportsSwitchToReplayStatistics) {
         reports::ui::PlayerDatabaseWindow w(l.sources(), o.hooks());
         w.Zlist->setCurrentIndex(0);
         w.ReportList->setCurrentIndex(w.ReportList->findData(c.report));
-        w.ReportList_Click(w.ReportList->currentIndex());
+        w.onReportListClicked(w.ReportList->currentIndex());
         EXPECT_EQ(w.Zlist->currentText(), c.replay ? "Replay Stats" : "Real Stats") << c.report;
     }
 }
@@ -343,8 +343,8 @@ TEST(PlayerDatabaseWindow, GoalieAndPerGameReportsPrintWiderColumns) {
         reports::ui::PlayerDatabaseWindow w(l.sources(), o.hooks());
         w.PositionCheck->setChecked(false);
         w.ReportList->setCurrentIndex(w.ReportList->findData(c.report));
-        w.ReportList_Click(w.ReportList->currentIndex());
-        w.PrintCommand_Click();
+        w.onReportListClicked(w.ReportList->currentIndex());
+        w.onPrintClicked();
         ASSERT_EQ(o.printed.size(), 1U);
         ASSERT_GE(o.printed[0].lines.size(), 2U);
         EXPECT_EQ(o.printed[0].lines[1].size(), c.width) << c.report;
@@ -402,9 +402,9 @@ TEST(PlayerDatabaseWindow, ARecentLeagueSwitchesThePlayersUnlessRefused) {
     EXPECT_EQ(w.RecentList->itemText(0), ".../Here/");
     EXPECT_EQ(w.TEAMlist->findText("CCC"), -1);
 
-    w.RecentList_Click(1);
+    w.onRecentListClicked(1);
     EXPECT_EQ(w.Rows().rows.size(), 4U) << "a refused switch stays on the league shown";
-    w.RecentList_Click(2);
+    w.onRecentListClicked(2);
     EXPECT_EQ(asked, (std::vector<std::string>{"/l/Gone/", "/l/There/"}));
     EXPECT_EQ(w.Rows().rows.size(), 7U);
     EXPECT_NE(w.TEAMlist->findText("CCC"), -1) << "the new league's teams are listed";
@@ -452,9 +452,9 @@ TEST(PlayerDatabaseWindow, CsvExportReadsBackAsTheGridsVisibleColumns) {
         auto* csv = qobject_cast<reports::CsvExportDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(csv, nullptr);
         csv->FileNameText->setText("players");
-        csv->SaveCommand_Click();
+        csv->onSaveClicked();
     });
-    w.CsvCommand_Click();
+    w.onCsvClicked();
 
     const auto rows = reports::test::parseCsv(fileText(folder.path() / "players.csv"));
     const reports::PlayerDbGrid& grid = w.Rows();
@@ -489,7 +489,7 @@ TEST(PlayerDatabaseWindow, TeamListNamesDivisionsAndActiveTeamsInCharacterOrder)
     EXPECT_EQ(w.TEAMlist->itemText(38), "Zed Bay");
     EXPECT_EQ(w.TEAMlist->itemText(39), "Free Agents Only");
     w.TEAMlist->setCurrentIndex(37);
-    w.TeamList_Click(37);
+    w.onTeamListClicked(37);
     ASSERT_FALSE(w.Rows().rows.empty());
     for (const auto& row : w.Rows().rows)
         EXPECT_EQ(l.players[static_cast<std::size_t>(row.player)].TeamNumber, 2) << row.player;

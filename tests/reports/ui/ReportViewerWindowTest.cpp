@@ -67,7 +67,7 @@ protected:
         context.SaveSetup = [this] { ++setupSaves; };
         auto viewer = std::make_unique<reports::ReportViewerWindow>(std::move(context));
         viewer->resize(1000, 700);
-        viewer->Form_Activate(kind);
+        viewer->onActivated(kind);
         return viewer;
     }
     static QString rowText(const reports::ReportViewerWindow& v, int row) {
@@ -111,7 +111,7 @@ TEST_F(ReportViewerWindowTest, ThreeLineDatabaseReportRendersWithHeaderRowsRever
               QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(empty->geometry().right() - 3, empty->geometry().center().y()),
               QColor(Qt::white));
-    v->EXITPRINT_Click();
+    v->onExitPrintClicked();
     EXPECT_FALSE(v->isVisible());
     EXPECT_FALSE(v->ReportViewerOpen);
 }
@@ -124,7 +124,7 @@ TEST_F(ReportViewerWindowTest, WheelListSpreadsOverALongReport) {
         int entry, top;
     };
     for (const Case c : {Case{25, 500}, Case{1, 20}, Case{50, 1000}, Case{0, 1}}) {
-        v->WheelList_Click(c.entry);
+        v->onWheelListClicked(c.entry);
         EXPECT_EQ(v->TopLine, c.top) << c.entry;
         EXPECT_EQ(v->pageScroll->value(), c.top);
         EXPECT_TRUE(
@@ -149,14 +149,14 @@ TEST_F(ReportViewerWindowTest, WheelListSpreadsOverALongReport) {
 TEST_F(ReportViewerWindowTest, ReportFontSizeIsStoredAndUsed) {
     auto v = open("DATA", {"Title"});
     EXPECT_EQ(v->StatLabel[1]->font().pointSize(), 14);
-    v->FontSizeSetting_Click(9);  // "14"
+    v->onFontSizeSettingClicked(9);  // "14"
     EXPECT_EQ(session->program.Settings.SetupData.ReportFontSize, 14);
     EXPECT_EQ(v->StatLabel[1]->font().pointSize(), 16);
-    v->FontSizeSetting_Click(1);  // "6"
+    v->onFontSizeSettingClicked(1);  // "6"
     EXPECT_EQ(v->StatLabel[1]->font().pointSize(), 8);
     // Rows never overlap.
     EXPECT_GE(v->StatLabel[2]->y(), v->StatLabel[1]->y() + v->StatLabel[1]->height());
-    v->BoxFontMenu_Click(2);
+    v->onBoxFontChosen(2);
     EXPECT_EQ(session->program.Settings.SetupData.BoxScoreSetting, 2);
     EXPECT_TRUE(v->BoxFontMenu[2]->isChecked());
     EXPECT_FALSE(v->BoxFontMenu[1]->isChecked());
@@ -168,7 +168,7 @@ TEST_F(ReportViewerWindowTest, SaveAsTextKeepsTheFolderAndAddsTheExtensionOnce) 
     std::filesystem::create_directories(folder);
     auto v = open("DATA", {"Week One", ".hidden", "  3 Aldmoor"});
     saves.files.push_back(reports::SaveFileChoice{folder, "Week1"});
-    v->DISKPRINT_Click();
+    v->onDiskPrintClicked();
     EXPECT_EQ(saves.lastExtension, ".txt");
     // The name as typed, with the extension added.
     EXPECT_EQ(fileBytes(folder / "Week1.txt"), "Week One\r\n.hidden\r\n  3 Aldmoor\r\n");
@@ -177,7 +177,7 @@ TEST_F(ReportViewerWindowTest, SaveAsTextKeepsTheFolderAndAddsTheExtensionOnce) 
     // The same file typed in another case with its extension: asked (beep first), then appended.
     saves.files.push_back(reports::SaveFileChoice{folder, "week1.txt"});
     saves.answers.push_back(reports::SaveAnswer::Append);
-    v->DISKPRINT_Click();
+    v->onDiskPrintClicked();
     EXPECT_EQ(saves.diskQuestions, 1);
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(fileBytes(folder / "Week1.txt"),
@@ -188,13 +188,13 @@ TEST_F(ReportViewerWindowTest, SaveAsTextKeepsTheFolderAndAddsTheExtensionOnce) 
     // Cancel at either question writes nothing.
     saves.files.push_back(reports::SaveFileChoice{folder, "WEEK1.TXT"});
     saves.answers.push_back(reports::SaveAnswer::Cancel);
-    v->DISKPRINT_Click();
-    v->DISKPRINT_Click();  // the save-as window cancelled
+    v->onDiskPrintClicked();
+    v->onDiskPrintClicked();  // the save-as window cancelled
     EXPECT_EQ(fileBytes(folder / "Week1.txt").size(), 68u);
 
     // A folder that cannot be written is reported.
     saves.files.push_back(reports::SaveFileChoice{tmp.path() / "gone", "x"});
-    v->DISKPRINT_Click();
+    v->onDiskPrintClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("The report could not be saved.")));
 }
@@ -203,7 +203,7 @@ TEST_F(ReportViewerWindowTest, SaveAsHtmlWritesThePage) {
     const std::vector<std::string> lines = {"Leaders <top>", ".x", "Lind\xE9n  12"};
     auto v = open("LEADERS", lines);
     saves.files.push_back(reports::SaveFileChoice{tmp.path(), "box1"});
-    v->HTMLREPORTMENU_Click();
+    v->onHtmlReportChosen();
     EXPECT_EQ(saves.lastExtension, ".htm");
     EXPECT_EQ(fileBytes(tmp.path() / "box1.htm"), reports::HtmlStatReport(lines));
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "BOX1.HTM"));
@@ -238,7 +238,7 @@ TEST_F(ReportViewerWindowTest, PrintingToPdfAndItsFailure) {
 TEST_F(ReportViewerWindowTest, PrintWithoutAPrinterWritesAPdfAndSaysWhere) {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
     auto v = open("DATA", {"Title", "line"});
-    v->PRINTREPORT_Click();
+    v->onPrintReportClicked();
     const auto pdf = tmp.path() / "PVN.pdf";
     EXPECT_EQ(fileBytes(pdf).substr(0, 4), "%PDF");
     EXPECT_TRUE(v->StatusLabel->text().contains(QString::fromStdString(pdf.string())));
@@ -246,7 +246,7 @@ TEST_F(ReportViewerWindowTest, PrintWithoutAPrinterWritesAPdfAndSaysWhere) {
     EXPECT_EQ(urls.opened[0].toLocalFile().toStdString(), pdf.string());
     // The next print gets its own file; the first stays as it was.
     const std::string first = fileBytes(pdf);
-    v->PRINTREPORT_Click();
+    v->onPrintReportClicked();
     const auto second = tmp.path() / "PVN (2).pdf";
     EXPECT_EQ(fileBytes(second).substr(0, 4), "%PDF");
     EXPECT_EQ(fileBytes(pdf), first);
@@ -262,7 +262,7 @@ TEST_F(ReportViewerWindowTest, APrintedBoxScoreKeepsItsMenuAboveTheStatusLine) {
     v->resize(900, 650);
     v->show();
     ASSERT_TRUE(v->GraphicBoxShown);
-    v->PRINTREPORT_Click();
+    v->onPrintReportClicked();
     ASSERT_TRUE(v->StatusLabel->isVisible());
     EXPECT_TRUE(v->StatusLabel->text().startsWith(QStringLiteral("No printer is installed")));
     EXPECT_GT(v->StatusLabel->geometry().top(), v->MenuBar->geometry().bottom());
@@ -272,10 +272,10 @@ TEST_F(ReportViewerWindowTest, APrintedBoxScoreKeepsItsMenuAboveTheStatusLine) {
 TEST_F(ReportViewerWindowTest, EveryCloseClearsTheViewerFlags) {
     auto v = open("DATA", {"Title", "", "x"});
     v->show();
-    v->StatLabel_Click(1);  // also an empty row
+    v->onStatLabelClicked(1);  // also an empty row
     EXPECT_FALSE(v->isVisible());
     EXPECT_FALSE(v->ReportViewerOpen);
-    v->Form_Activate("DATA");
+    v->onActivated("DATA");
     v->show();
     EXPECT_TRUE(v->ReportViewerOpen);
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
@@ -314,12 +314,12 @@ TEST_F(ReportViewerWindowTest, BoxScoreArrowsStepThroughAPostedLeague) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Did You Know?"));
     EXPECT_EQ(session->program.Settings.SetupData.TipEditionShown, core::EditionYear);
-    v->Form_Activate("ROSTER");
+    v->onActivated("ROSTER");
     EXPECT_EQ(dialogs.shown.size(), 1u);
 
-    v->ArrowCommand_Click(0);  // nothing selected: "<" beeps
+    v->onArrowClicked(0);  // nothing selected: "<" beeps
     EXPECT_EQ(dialogs.beeps, 1);
-    v->ArrowCommand_Click(1);
+    v->onArrowClicked(1);
     EXPECT_EQ(v->ReportKind, "BOX");
     EXPECT_EQ(reports::ReadReportFile(tmp.path()).front(), "Final score, game 1");
     // A box score is drawn: its first line is the title of "Complete", the first section shown.
@@ -328,15 +328,15 @@ TEST_F(ReportViewerWindowTest, BoxScoreArrowsStepThroughAPostedLeague) {
     const std::string visitor = platform::TrimSpaces(session->league.Teams[1].City);
     const std::string home = platform::TrimSpaces(session->league.Teams[2].City);
     EXPECT_EQ(v->HeadlineLabel->text().toStdString(), visitor + " 1 " + home + " 1");
-    v->ArrowCommand_Click(1);
+    v->onArrowClicked(1);
     EXPECT_EQ(boxTitle(*v), "Final score, game 3");
     EXPECT_EQ(list.selectedRow, 1);
-    v->ArrowCommand_Click(1);  // past the end
+    v->onArrowClicked(1);  // past the end
     EXPECT_EQ(dialogs.beeps, 2);
     EXPECT_EQ(list.selectedRow, 1);
 
     EXPECT_TRUE(v->BoxInfoMenu->isEnabled());
-    v->BoxInfoMenu_Click();
+    v->onBoxInfoChosen();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].title, QStringLiteral("Box Information"));
     EXPECT_TRUE(dialogs.shown[1].text.startsWith(QStringLiteral("Game Date: 10-12-2025")));
@@ -410,7 +410,7 @@ TEST_F(ReportViewerWindowTest, GraphicalBoxScoreSectionsFontsScrollAndFilm) {
 
     // A section button paints its section and is kept in the setup.
     const int saves = setupSaves;
-    v->BoxButton_Click(4);
+    v->onBoxClicked(4);
     EXPECT_EQ(s.BoxScoreScreenChoice, 4);
     EXPECT_GT(setupSaves, saves);
     EXPECT_EQ(v->BoxPicture->y(), 0);
@@ -419,13 +419,13 @@ TEST_F(ReportViewerWindowTest, GraphicalBoxScoreSectionsFontsScrollAndFilm) {
     EXPECT_EQ(v->BoxButton[4]->palette().color(QPalette::Window), QColor(Qt::black));
 
     // The film: the search box beside the grid, and a message naming the film looked for.
-    v->BoxButton_Click(9);
+    v->onBoxClicked(9);
     EXPECT_TRUE(v->SearchFrame->isVisibleTo(v.get()));
     ASSERT_EQ(v->BoxPicture->items().size(), 1u);
     EXPECT_NE(v->BoxPicture->items()[0].text.find(".flm"), std::string::npos);
     v->SearchText->setText(QStringLiteral("goal"));
     EXPECT_EQ(v->BoxPicture->items().size(), 1u);
-    v->BoxButton_Click(2);
+    v->onBoxClicked(2);
     EXPECT_FALSE(v->SearchFrame->isVisibleTo(v.get()));
     EXPECT_EQ(platform::folderEntryNames(tmp.path()).size(), leagueFiles);
     EXPECT_EQ(platform::folderEntryNames(media).size(), 1u);

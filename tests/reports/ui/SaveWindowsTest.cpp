@@ -41,7 +41,7 @@ TEST(ReportSaveAsDialog, NameFolderAndExtension) {
     EXPECT_EQ(window.FileNameText->text(), QStringLiteral("week1"));
 
     window.FileNameText->setText(QStringLiteral("   "));
-    window.SaveCommand_Click();
+    window.onSaveClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("You must enter a file name!"));
     EXPECT_TRUE(window.SaveFileName.empty());
@@ -53,7 +53,7 @@ TEST(ReportSaveAsDialog, NameFolderAndExtension) {
     for (const Case& c :
          {Case{" Week1 ", "Week1.txt"}, Case{"week1.txt", "week1.txt"}, Case{"a.TXT", "a.TXT"}}) {
         window.FileNameText->setText(QString::fromLatin1(c.typed));
-        window.SaveCommand_Click();
+        window.onSaveClicked();
         EXPECT_EQ(window.SaveFileName, c.name);
     }
 
@@ -61,7 +61,7 @@ TEST(ReportSaveAsDialog, NameFolderAndExtension) {
     EXPECT_EQ(window.SaveFileFolder, tmp.path() / "Sub Folder");
     window.onFolderDoubleClicked(rowOf(window.folderList, QStringLiteral("..")));
     EXPECT_EQ(window.SaveFileFolder, tmp.path());
-    window.CancelCommand_Click();
+    window.onCancelClicked();
     EXPECT_TRUE(window.SaveFileName.empty());
     EXPECT_TRUE(window.SaveFileFolder.empty());
 }
@@ -78,12 +78,12 @@ TEST(CsvExportDialog, ExportsTheGridAndAsksBeforeReplacingAFile) {
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c) window.Grid.setText(r, c, cells[r][c]);
 
-    window.SaveCommand_Click();  // blank name
+    window.onSaveClicked();  // blank name
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Please select a valid file name!"));
 
     window.FileNameText->setText(QStringLiteral("sked"));
-    window.SaveCommand_Click();
+    window.onSaveClicked();
     const auto file = tmp.path() / "sked.csv";
     const auto rows = reports::test::parseCsv(fileBytes(file));
     ASSERT_EQ(rows.size(), 2u);
@@ -96,18 +96,18 @@ TEST(CsvExportDialog, ExportsTheGridAndAsksBeforeReplacingAFile) {
     window.FileNameText->setText(QStringLiteral("sked.csv"));
     window.Grid.setText(1, 0, "Kerr");
     dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
-    window.SaveCommand_Click();
+    window.onSaveClicked();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text.toStdString(), file.string() + " Already Exists. Overwrite?");
     EXPECT_EQ(reports::test::parseCsv(fileBytes(file))[1][0], "Lund, Bo");
-    window.SaveCommand_Click();
+    window.onSaveClicked();
     EXPECT_EQ(reports::test::parseCsv(fileBytes(file))[1][0], "Kerr");
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "sked.csv.csv"));
 
     // A folder that cannot be written is reported and the window stays.
     window.ShowFolder(tmp.path() / "gone");
     window.FileNameText->setText(QStringLiteral("x"));
-    window.SaveCommand_Click();
+    window.onSaveClicked();
     ASSERT_EQ(dialogs.shown.size(), 4u);
     EXPECT_TRUE(dialogs.shown[3].text.startsWith(QStringLiteral("The file could not be written.")));
 }

@@ -147,7 +147,7 @@ TEST_F(StandingsByDateWindowTest, ADateAndAMonthAreShownWithTheirResultsAndNothi
     EXPECT_EQ(painted, (std::vector<Painted>{{1, 1, 0}, {2, 2, 1}}));
 
     // The month list's "May" (row 8): that month's game only, and no title line of its own.
-    window.MonthList_DblClick(8);
+    window.onMonthListDoubleClicked(8);
     ASSERT_EQ(routed.size(), 3u);
     EXPECT_EQ(titles.back(), "May");
     EXPECT_EQ(visitorGamesAndWins(routed[2].lines), std::make_pair(1, 1));

@@ -89,7 +89,7 @@ TEST_F(TeamReportsWindowTest, SteppingThroughTeamsTabsAndKindsChangesNoLeagueFil
 
     for (int entry = 0; entry < window->TeamList->count(); ++entry) {
         window->TeamList->setCurrentRow(entry);
-        window->TeamList_Click(entry);
+        window->onTeamListClicked(entry);
         for (int tab = 0; tab < reports::kTeamReportTabCount; ++tab) {
             window->SSTab1->setCurrentIndex(tab);
             const platform::Grid& g = window->Grid->grid();
@@ -98,11 +98,11 @@ TEST_F(TeamReportsWindowTest, SteppingThroughTeamsTabsAndKindsChangesNoLeagueFil
             }
         }
         window->RealOption->setChecked(true);
-        window->RealOption_Click();
+        window->onRealOptionClicked();
         window->ComputerOption->setChecked(true);
-        window->ComputerOption_Click();
+        window->onComputerOptionClicked();
     }
-    window->ViewPrintGameScoreCommand_Click();
+    window->onViewPrintGameScoreClicked();
     ASSERT_FALSE(routed.empty());
     EXPECT_EQ(routed.back().first, "DATA");
     EXPECT_TRUE(routed.back().second.NoBoxArrows);
@@ -117,7 +117,7 @@ TEST_F(TeamReportsWindowTest, HeaderClickSortsAndKeepsTheColumnForTheTab) {
     ASSERT_GT(g.rows(), 2);
     EXPECT_EQ(window->LastSortDirection, 2);  // the first display sorts descending
     const int saves = setupSaves;
-    window->Grid_Click(0, 6);  // "P"
+    window->onGridClicked(0, 6);  // "P"
     EXPECT_EQ(window->LastSortDirection, 1);
     for (int r = 2; r < g.rows(); ++r)
         EXPECT_LE(platform::LeadingNumber(g.text(r - 1, 6)), platform::LeadingNumber(g.text(r, 6)));
@@ -127,7 +127,7 @@ TEST_F(TeamReportsWindowTest, HeaderClickSortsAndKeepsTheColumnForTheTab) {
     EXPECT_EQ(setup.TeamReportSortOrder[reports::kTeamStatsTab], 1);
 
     // A click below the first data row does not sort; another tab keeps its own column.
-    window->Grid_Click(3, 8);
+    window->onGridClicked(3, 8);
     EXPECT_EQ(setup.TeamReportSortColumn[reports::kTeamStatsTab], 6);
     window->SSTab1->setCurrentIndex(reports::kTeamRosterTab);
     EXPECT_EQ(setup.TeamReportSortColumn[reports::kTeamRosterTab], 0);
@@ -138,7 +138,7 @@ TEST_F(TeamReportsWindowTest, HeaderClickSortsAndKeepsTheColumnForTheTab) {
 TEST_F(TeamReportsWindowTest, OneTeamAndAllTeamsReports) {
     open();
     window->TeamList->setCurrentRow(1);
-    window->TeamList_Click(1);
+    window->onTeamListClicked(1);
     const int chosen = window->CurrentTeam;
     const std::string city =
         platform::TrimSpaces(session.league.Teams[static_cast<std::size_t>(chosen)].City);
@@ -183,7 +183,7 @@ TEST(TeamReportsEmptyLeague, OpensWithEmptyLists) {
     EXPECT_EQ(window.BoxList->count(), 0);
     EXPECT_EQ(window.CurrentTeam, 0);
     window.onViewPrintClicked();
-    window.ViewPrintGameScoreCommand_Click();
+    window.onViewPrintGameScoreClicked();
 }
 
 }  // namespace

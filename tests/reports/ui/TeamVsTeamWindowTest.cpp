@@ -119,10 +119,10 @@ TEST_F(TeamVsTeamWindowTest, RefusalsThenLogsPrintoutAndBoxScoreWithLeagueFilesU
     EXPECT_EQ(window.MustIncludeList->itemText(0), QString(99, '-'));
 
     window.TeamList->item(0)->setSelected(true);
-    window.RefreshCommand_Click();
+    window.onRefreshClicked();
     window.TeamList->item(2)->setSelected(true);
     window.MustIncludeList->setCurrentIndex(2);  // the second team, not selected: no game
-    window.RefreshCommand_Click();
+    window.onRefreshClicked();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, reports::kTooFewTeamsText);
     EXPECT_EQ(dialogs.shown[0].title, reports::kTooFewTeamsTitle);
@@ -130,8 +130,8 @@ TEST_F(TeamVsTeamWindowTest, RefusalsThenLogsPrintoutAndBoxScoreWithLeagueFilesU
     EXPECT_EQ(dialogs.shown[1].title, reports::kNoMatchesTitle);
 
     window.MustIncludeList->setCurrentIndex(0);
-    window.SelectAllCommand_Click();
-    window.RefreshCommand_Click();
+    window.onSelectAllClicked();
+    window.onRefreshClicked();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     const platform::Grid& g = window.Grid->grid();
     ASSERT_EQ(g.rows(), 4);
@@ -142,22 +142,22 @@ TEST_F(TeamVsTeamWindowTest, RefusalsThenLogsPrintoutAndBoxScoreWithLeagueFilesU
     // first-second each way, first-third each way.
     EXPECT_EQ(window.SumGrid->grid().rows(), 5);
 
-    window.ViewPrintCommand_Click();
+    window.onViewPrintClicked();
     ASSERT_EQ(routed.size(), 1u);
     EXPECT_EQ(routed[0].kind, "TEAM-VERSUS-GAME-LOGS");
     ASSERT_EQ(routed[0].lines.size(), 1u + 4 + 1 + 1 + 3);
     EXPECT_EQ(routed[0].lines[0].substr(0, 9), "Team Wins");
 
-    window.Grid_DblClick(0);  // the header row
-    window.Grid_DblClick(2);  // a game without a box file
+    window.onGridDoubleClicked(0);  // the header row
+    window.onGridDoubleClicked(2);  // a game without a box file
     EXPECT_EQ(routed.size(), 1u);
-    window.Grid_DblClick(1);
+    window.onGridDoubleClicked(1);
     ASSERT_EQ(routed.size(), 2u);
     EXPECT_EQ(routed[1].kind, "BOX");
     EXPECT_TRUE(routed[1].hasBox);
     EXPECT_EQ(routed[1].lines, (std::vector<std::string>{"Final", "visitor 3", "home 1"}));
 
-    window.CloseCommand_Click();
+    window.onCloseClicked();
     EXPECT_EQ(window.Grid->grid().rows(), 1);
     EXPECT_EQ(window.SumGrid->grid().rows(), 1);
     EXPECT_EQ(snapshot(), before);
@@ -172,7 +172,7 @@ TEST_F(TeamVsTeamWindowTest, AGameInProgressPreselectsItsTeamsAndRefusesBoxScore
     window.show();  // refreshes at once
     ASSERT_EQ(window.Grid->grid().rows(), 2);
     EXPECT_EQ(window.TeamList->selectedItems().size(), 2);
-    window.Grid_DblClick(1);
+    window.onGridDoubleClicked(1);
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_TRUE(routed.empty());
 }

@@ -119,7 +119,7 @@ TEST_F(AutoplayWindowTest, OpensOnTheFirstOpenDateWithItsPlayCaptions) {
 TEST_F(AutoplayWindowTest, PlayAllGamesPostsEveryGameAndRedrawsOncePerGame) {
     auto w = open();
     const int redraws = w->RedrawCount;
-    w->PlayDayCommand_Click(4);
+    w->onPlayDayClicked(4);
     runTimer(*w);
     EXPECT_EQ(dialogs.shown.back().text, "All requested games have been played.");
     EXPECT_EQ(statusesOnFile(), "PPPPPP");
@@ -152,7 +152,7 @@ TEST_F(AutoplayWindowTest, PlayAllGamesSideBySideCountsEveryPostedGame) {
     player->EntryDate = "12-17-2026";
     auto w = open();
     const int redraws = w->RedrawCount;
-    w->PlayDayCommand_Click(4);
+    w->onPlayDayClicked(4);
     EXPECT_TRUE(w->autoplay().SideBySide);
     runTimer(*w);
     EXPECT_EQ(dialogs.shown.back().text, "All requested games have been played.");
@@ -178,9 +178,9 @@ TEST_F(AutoplayWindowTest, TheLeadersTabShowsTheLeadersFile) {
 
 TEST_F(AutoplayWindowTest, PauseUnmarksAndSavesAndTheNextOpeningResumesAtTheFirstUnplayedGame) {
     auto w = open();
-    w->PlayDayCommand_Click(4);  // the first game is played at once
-    w->onPlayTimer();            // and the second by the timer
-    w->PauseCommand_Click();
+    w->onPlayDayClicked(4);  // the first game is played at once
+    w->onPlayTimer();        // and the second by the timer
+    w->onPauseClicked();
     EXPECT_FALSE(w->autoplay().TimerMayStart());
     EXPECT_EQ(statusesOnFile(), "PPUUUU");
     EXPECT_EQ(w->RunProgress->text(), "2 of 6 games played");
@@ -190,7 +190,7 @@ TEST_F(AutoplayWindowTest, PauseUnmarksAndSavesAndTheNextOpeningResumesAtTheFirs
     w->show();
     EXPECT_EQ(w->BoardDay, 7);
     EXPECT_EQ(w->PlayDayCommand[1]->text(), "Play Oct 7");
-    w->PlayDayCommand_Click(1);
+    w->onPlayDayClicked(1);
     runTimer(*w);
     EXPECT_EQ(statusesOnFile(), "PPPPUU");
     // Closing the window is its Exit: nothing stays marked.
@@ -200,7 +200,7 @@ TEST_F(AutoplayWindowTest, PauseUnmarksAndSavesAndTheNextOpeningResumesAtTheFirs
 
 TEST_F(AutoplayWindowTest, APlayedDayMovesTheCalendarOnAndACompleteSeasonReopensOnItsLastDay) {
     auto w = open();
-    w->PlayDayCommand_Click(1);  // October 5
+    w->onPlayDayClicked(1);  // October 5
     runTimer(*w);
     EXPECT_EQ(dialogs.shown.back().text, "All requested games have been played.");
     EXPECT_EQ(w->RunProgress->text(), "2 of 2 games played");
@@ -212,7 +212,7 @@ TEST_F(AutoplayWindowTest, APlayedDayMovesTheCalendarOnAndACompleteSeasonReopens
     for (const auto& tile : w->Board->tiles()) EXPECT_FALSE(tile.played);
 
     // The whole season played, the window opened again: everything names the last day.
-    w->PlayDayCommand_Click(4);
+    w->onPlayDayClicked(4);
     runTimer(*w);
     w->hide();
     w->show();
@@ -315,29 +315,29 @@ TEST_F(AutoplayWindowTest, TileButtonsAndTheGameList) {
     auto w = open();
     // Auto plays the tile's game alone and says nothing at the end.
     const std::size_t shown = dialogs.shown.size();
-    w->GameAutoCommand_Click(1);
+    w->onGameAutoClicked(1);
     EXPECT_EQ(dialogs.shown.size(), shown);
     EXPECT_EQ(session.league.ScheduleGames[1].Status, "P");
     EXPECT_EQ(session.league.ScheduleGames[0].Status, "U");
     // Box of the played tile shows its stored box score.
-    w->GameBoxCommand_Click(1);
+    w->onGameBoxClicked(1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], platform::TrimSpaces(session.league.ScheduleGames[1].BoxFile));
     // The list's status column marks and unmarks; a played game says so.
-    w->Grid_Click(1, 0);
+    w->onGridClicked(1, 0);
     EXPECT_EQ(session.league.ScheduleGames[0].Status, "N");
-    w->Grid_Click(1, 0);
+    w->onGridClicked(1, 0);
     EXPECT_EQ(session.league.ScheduleGames[0].Status, "U");
-    w->Grid_Click(2, 0);
+    w->onGridClicked(2, 0);
     EXPECT_EQ(dialogs.shown.back().text, "This game has been played");
-    w->Grid_Click(1, 6);
+    w->onGridClicked(1, 6);
     EXPECT_EQ(dialogs.shown.back().text, "This game has not been played");
     // A coach button switches the flag and saves it.
-    w->VisitorGameCoachCommand_Click(0);
+    w->onVisitorGameCoachClicked(0);
     EXPECT_EQ(session.league.ScheduleGames[0].CoachFlags[0], "H");
     // Play hands a human-coached game to the game screen, which this version lacks: the game
     // stays unplayed and the run ends.
-    w->GamePlayCommand_Click(0);
+    w->onGamePlayClicked(0);
     EXPECT_EQ(session.league.ScheduleGames[0].Status, "U");
     EXPECT_TRUE(dialogs.shown.back().text.contains("human coach"));
     EXPECT_FALSE(w->autoplay().TimerMayStart());
@@ -345,12 +345,12 @@ TEST_F(AutoplayWindowTest, TileButtonsAndTheGameList) {
 
 TEST_F(AutoplayWindowTest, BoxPreviewReadsTheBoxFileAndNeverCreatesIt) {
     auto w = open();
-    w->PlayDayCommand_Click(1);
+    w->onPlayDayClicked(1);
     runTimer(*w);
     // Back from the next day to play to the day just played.
     w->MonthView->setSelectedDate(QDate(w->MonthView->selectedDate().year(), 10, 5));
     ASSERT_TRUE(w->Board->tiles().at(0).played);
-    w->GameBox_MouseMove(0);
+    w->onGameBoxMouseMoved(0);
     EXPECT_TRUE(w->MouseBox->isVisible());
     EXPECT_TRUE(w->GameBoxStatLabel->text().contains("SOG"));
     EXPECT_FALSE(w->MouseVisitorLabel->text().isEmpty());
@@ -358,11 +358,11 @@ TEST_F(AutoplayWindowTest, BoxPreviewReadsTheBoxFileAndNeverCreatesIt) {
     const std::filesystem::path box =
         fx.folder / platform::TrimSpaces(session.league.ScheduleGames[1].BoxFile);
     std::filesystem::remove(box);
-    w->GameBox_MouseMove(1);
+    w->onGameBoxMouseMoved(1);
     EXPECT_TRUE(w->GameBoxStatLabel->text().isEmpty());
     EXPECT_TRUE(w->MouseVisitorLabel->text().isEmpty());
     EXPECT_FALSE(std::filesystem::exists(box));
-    w->MouseBoxX_Click();
+    w->onMouseBoxXClicked();
     EXPECT_FALSE(w->MouseBox->isVisible());
 }
 
@@ -370,7 +370,7 @@ TEST_F(AutoplayWindowTest, SelectAndDeselectATeamsGames) {
     auto w = open();
     // Team 1's three games are played, the others stay unplayed.
     dialogs.answers = {Answer::Yes};
-    w->SelectTeamList_Click(0);
+    w->onSelectTeamListClicked(0);
     runTimer(*w);
     int played = 0;
     for (const auto& g : session.league.ScheduleGames) {
@@ -382,7 +382,7 @@ TEST_F(AutoplayWindowTest, SelectAndDeselectATeamsGames) {
     // Deselect leaves played and unmarked games alone and unmarks the team's marked ones.
     for (auto& g : session.league.ScheduleGames)
         if (g.Status == "U") g.Status = "N";
-    w->UnselectTeamList_Click(1);
+    w->onUnselectTeamListClicked(1);
     for (const auto& g : session.league.ScheduleGames) {
         if (g.Status == "P") continue;
         EXPECT_EQ(g.Status, g.VisitorTeam == 2 || g.HomeTeam == 2 ? "U" : "N");
@@ -397,7 +397,7 @@ TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDi
         auto& done = dynamic_cast<season::ui::GameFinishedDialog&>(d);
         finished.push_back(done.PointsLabel[1]->text() + "-" + done.PointsLabel[2]->text());
     };
-    w->PlayDayCommand_Click(4);
+    w->onPlayDayClicked(4);
     runTimer(*w);
     EXPECT_EQ(finished, (std::vector<QString>{"  0-  1"}));
     EXPECT_EQ(statusesOnFile(), "PUUUUU");
@@ -417,7 +417,7 @@ TEST_F(AutoplayWindowTest, TheGameFinishedDialogNamesTheStarsByTheirLastNames) {
         auto& done = dynamic_cast<season::ui::GameFinishedDialog&>(d);
         for (int k = 1; k <= 3; ++k) stars.push_back(done.StarLabel[static_cast<std::size_t>(k)]->text());
     };
-    w->PlayDayCommand_Click(4);
+    w->onPlayDayClicked(4);
     runTimer(*w);
     std::set<QString> lastNames;
     for (const core::PlayerRecord& p : session.league.Players)
@@ -457,7 +457,7 @@ TEST_F(AutoplayWindowTest, MarksLeftOnFileByAStoppedRunAreNotPlayedByTheNextRequ
     auto w = open();
     EXPECT_EQ(w->BoardDay, 5);
     EXPECT_TRUE(w->Grid->item(2, 0)->text().startsWith("Unplayed"));
-    w->PlayDayCommand_Click(1);
+    w->onPlayDayClicked(1);
     runTimer(*w);
     EXPECT_EQ(statusesOnFile(), "PPUUUU");
 }
@@ -480,7 +480,7 @@ TEST_F(AutoplayWindowTest, AHumanCoachedGameGoesToTheGameWindowAndIsPostedThere)
     auto w = open();
     const std::size_t shown = dialogs.shown.size();
     const int game = w->board().tiles.at(0).scheduleIndex;
-    w->GamePlayCommand_Click(0);
+    w->onGamePlayClicked(0);
     EXPECT_EQ(onWindow, std::vector<int>{game});
     const core::GameRecord& entry = session.league.ScheduleGames.at(static_cast<std::size_t>(game - 1));
     EXPECT_EQ(entry.Status, "P");
@@ -520,10 +520,10 @@ TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
         EXPECT_TRUE(w->FinishGameCommand->isEnabled());
         EXPECT_EQ(w->ScoreLabel[2]->text(), "1  ");
         countdown.push_back(w->NowPlayingTimerLabel->text());
-        for (int tick = 0; tick < 10; ++tick) w->NowPlayingTimer_Timer();
+        for (int tick = 0; tick < 10; ++tick) w->onNowPlayingTimerTimeout();
         countdown.push_back(w->NowPlayingTimerLabel->text());
     };
-    w->GameAutoCommand_Click(0);
+    w->onGameAutoClicked(0);
     EXPECT_EQ(w->HoldCount, 1);  // the one goal, which ended the game
     EXPECT_EQ(countdown, (std::vector<QString>{":10", ":00"}));
     EXPECT_TRUE(w->calendarFrame->isEnabled());
@@ -543,7 +543,7 @@ TEST_F(LivePanelTest, FinishStopsTheRunAndAnotherTabNeverHolds) {
     auto w = open();
     w->SSTab2->setCurrentIndex(1);
     w->HoldStarted = [&] { w->FinishGameCommand->click(); };
-    w->PlayDayCommand_Click(4);
+    w->onPlayDayClicked(4);
     runTimer(*w);
     EXPECT_EQ(w->HoldCount, 1);
     int played = 0;
@@ -551,7 +551,7 @@ TEST_F(LivePanelTest, FinishStopsTheRunAndAnotherTabNeverHolds) {
     EXPECT_EQ(played, 1);  // the next marked game did not start by itself
     // A new request plays on; on the "Leaders" tab nothing holds.
     w->SSTab2->setCurrentIndex(0);
-    w->PlayDayCommand_Click(4);
+    w->onPlayDayClicked(4);
     runTimer(*w);
     EXPECT_EQ(w->HoldCount, 1);
     EXPECT_EQ(statusesOnFile(), "PPPPPP");
@@ -631,7 +631,7 @@ TEST_F(LivePanelTest, BoxKeepsTheHeldGameAsTempBoxAndTheGamePlaysOnUntouched) {
         EXPECT_EQ(reports[0].second, stored->TextLines);
         w->ContinueCommand->click();
     };
-    w->GameAutoCommand_Click(0);
+    w->onGameAutoClicked(0);
     EXPECT_EQ(holds, 2);  // the visitor goal, then the end
     const core::GameRecord& g =
         session.league.ScheduleGames.at(static_cast<std::size_t>(w->board().tiles.at(0).scheduleIndex - 1));
@@ -642,7 +642,7 @@ TEST_F(LivePanelTest, BoxKeepsTheHeldGameAsTempBoxAndTheGamePlaysOnUntouched) {
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
     // Outside a hold the box does nothing.
     const int beeps = dialogs.beeps;
-    w->BoxCommand_Click();
+    w->onBoxClicked();
     EXPECT_EQ(dialogs.beeps, beeps + 1);
     EXPECT_EQ(reports.size(), 1u);
 }

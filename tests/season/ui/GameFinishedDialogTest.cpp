@@ -80,8 +80,8 @@ TEST_F(GameFinishedDialogTest, ShowsTheScoreWithTheShootoutGoalAndTheStars) {
 TEST_F(GameFinishedDialogTest, EachMailingOpensItsMessageOncePerGame) {
     season::ui::GameFinishedDialog w(session, {});
     w.ShowGame(game);
-    w.SendBoxScoreCommand_Click();
-    w.StatisticianCommand_Click();
+    w.onSendBoxScoreClicked();
+    w.onStatisticianClicked();
     ASSERT_EQ(urls.opened.size(), 2u);
     EXPECT_TRUE(urls.opened[0].toLocalFile().endsWith("Aldmoor 3 Brackwater 3 box score.eml"));
     EXPECT_TRUE(urls.opened[1].toLocalFile().endsWith("Aldmoor 3 Brackwater 3 game data.eml"));
@@ -99,7 +99,7 @@ TEST_F(GameFinishedDialogTest, EachMailingOpensItsMessageOncePerGame) {
     EXPECT_TRUE(w.SendBoxScoreCommand->isEnabled());
     // A stored game that is gone: the failure is said, nothing opened.
     std::filesystem::remove(fx.folder / "BOX1.BOX");
-    w.StatisticianCommand_Click();
+    w.onStatisticianClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Unable to send boxscore!");
     EXPECT_EQ(urls.opened.size(), 2u);
 }
@@ -118,7 +118,7 @@ TEST_F(GameFinishedDialogTest, SummaryAndPlayByPlayShowTheGamesReports) {
     const Case cases[] = {
         {"FINEPRINTz", &season::ui::GameFinishedDialog::onSummaryClicked,
          season::BuildGameSummaryText(game.summary)},
-        {"PLAYBYPLAY", &season::ui::GameFinishedDialog::PlayByPlayCommand_Click,
+        {"PLAYBYPLAY", &season::ui::GameFinishedDialog::onPlayByPlayClicked,
          season::BuildPlayByPlayText(platform::TrimSpaces(session.league.Teams[1].Abbreviation),
                                      platform::TrimSpaces(session.league.Teams[2].Abbreviation),
                                      game.pbpLines)},
@@ -166,7 +166,7 @@ TEST_F(GameFinishedDialogTest, AMessageNoMailProgramOpensIsNamedToTheUser) {
     urls.answer = false;
     season::ui::GameFinishedDialog w(session, {});
     w.ShowGame(game);
-    w.SendBoxScoreCommand_Click();
+    w.onSendBoxScoreClicked();
     ASSERT_EQ(urls.opened.size(), 1u);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_TRUE(dialogs.shown.back().text.contains(urls.opened[0].toLocalFile()))

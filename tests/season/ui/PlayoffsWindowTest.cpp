@@ -92,7 +92,7 @@ public:
     }
     std::unique_ptr<season::ui::PlayoffsWindow> open(season::PlayoffGamePlayer* player = nullptr) {
         auto w = std::make_unique<season::ui::PlayoffsWindow>(session, hooks, player);
-        w->Form_Activate();
+        w->onActivated();
         return w;
     }
     // Seeds place k with the team whose list item is `item`, as a click on the seed list does.
@@ -100,13 +100,13 @@ public:
         const auto& items = w.TeamListTeams;
         const auto it = std::find(items.begin(), items.end(), team);
         w.TeamList[static_cast<std::size_t>(place)]->setCurrentIndex(static_cast<int>(it - items.begin()));
-        w.TeamList_Click(place);
+        w.onTeamListClicked(place);
     }
     void seedAll(season::ui::PlayoffsWindow& w) {
         w.TeamsPerBracketList->setCurrentIndex(1);
-        w.TeamsPerBracketList_Click();
+        w.onTeamsPerBracketListClicked();
         for (int k = 1; k <= 16; ++k) seed(w, k, k);
-        w.PairingsCommand_Click();
+        w.onPairingsClicked();
     }
 
     pelvane::test::TempFolder tmp;
@@ -138,15 +138,15 @@ TEST_F(PlayoffsWindowTest, SeedsPairAndTheBoardShowsTheSeries) {
     core::LoadPlayoffs(onDisk, fx.folder, session.league.LeagueYear(), active);
     EXPECT_EQ(onDisk.SeriesHome[1], 1);
 
-    w->ViewBracketsCommand_Click();
+    w->onViewBracketsClicked();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, "DATA");
     EXPECT_EQ(reports[0].second.size(), 47u);
 
     // Round 2 of the board: a feeder still open refuses the series.
-    w->GameCommand_Click(9);
+    w->onGameClicked(9);
     EXPECT_EQ(dialogs.shown.back().text, "The Previous Round Has Not Been Completed!");
-    w->GameCommand_Click(1);
+    w->onGameClicked(1);
     EXPECT_EQ(dialogs.shown.back().text, "Playing playoff games is not available in this version.");
 }
 
@@ -154,19 +154,19 @@ TEST_F(PlayoffsWindowTest, DetailPanelStartDateAndCalendar) {
     auto w = open();
     seedAll(*w);
     // No played game bounds the start: April 10 with its message, and no panel.
-    w->BoxCommand_Click(1);
+    w->onBoxClicked(1);
     EXPECT_EQ(dialogs.shown.back().title, "Start Date: April 10");
     EXPECT_FALSE(w->PlayoffFrame->isVisible());
     w->show();
-    w->BoxCommand_Click(1);
+    w->onBoxClicked(1);
     EXPECT_TRUE(w->PlayoffFrame->isVisible());
     ASSERT_EQ(w->PlayoffBoxList->count(), 1);
     EXPECT_EQ(w->PlayoffBoxList->item(0)->text(), "Next: April 10");
     w->MonthView_DateClick(4, 20);
     EXPECT_EQ(w->PlayoffBoxList->item(0)->text(), "Next: April 20");
-    w->PlayoffBoxList_DblClick(0);  // the "Next" line does nothing
+    w->onPlayoffBoxListDoubleClicked(0);  // the "Next" line does nothing
     EXPECT_TRUE(boxes.empty());
-    w->BoxCommand_Click(12);  // an empty series only beeps
+    w->onBoxClicked(12);  // an empty series only beeps
     EXPECT_EQ(dialogs.beeps, 1);
 }
 
@@ -175,21 +175,21 @@ TEST_F(PlayoffsWindowTest, SettingsRefusalsAndClearing) {
     seedAll(*w);
     session.league.Playoffs.SeriesHomeWins[9] = 1;
     w->RoundList[2]->setCurrentIndex(2);
-    w->RoundList_Click(2);
+    w->onRoundListClicked(2);
     EXPECT_EQ(dialogs.shown.back().text, "You may not change series length after the round has started!");
     EXPECT_EQ(w->RoundList[2]->currentIndex(), 3);
     session.league.Playoffs.SeriesHomeWins[9] = 0;
     w->RoundList[2]->setCurrentIndex(2);
-    w->RoundList_Click(2);
+    w->onRoundListClicked(2);
     EXPECT_EQ(session.league.Playoffs.WinsNeeded[2], 3);
 
     // Watching computer games refuses every computer play path.
     session.program.Settings.SetupData.ViewComputerPlays = 1;
     PostingStandIn player(session);
     auto played = open(&player);
-    played->QuickPlayRoundCommand_Click();
+    played->onQuickPlayRoundClicked();
     EXPECT_EQ(dialogs.shown.back().title, "Invalid Choice!");
-    played->QuickPlayBracketCommand_Click();
+    played->onQuickPlayBracketClicked();
     EXPECT_EQ(dialogs.shown.back().title, "Invalid Choice!");
     EXPECT_EQ(player.posted, 0);
 
@@ -204,7 +204,7 @@ TEST_F(PlayoffsWindowTest, QuickPlayBracketPlaysAndPostsEveryGame) {
     auto w = open(&player);
     seedAll(*w);
     dialogs.answers = {Answer::Yes};
-    w->QuickPlayBracketCommand_Click();
+    w->onQuickPlayBracketClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Bracket Complete!");
     // A question asks with the question icon, not an error's.
     for (const auto& shown : dialogs.shown) {
@@ -242,7 +242,7 @@ TEST_F(PlayoffsWindowTest, QuickPlayRoundEndsWithTheRoundMessage) {
     auto w = open(&player);
     seedAll(*w);
     dialogs.answers = {Answer::Yes};
-    w->QuickPlayRoundCommand_Click();
+    w->onQuickPlayRoundClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Round 1 Complete!");
     for (int s = 1; s <= 8; ++s) EXPECT_FALSE(w->AutoPlayCommand[static_cast<std::size_t>(s)]->isEnabled());
     EXPECT_TRUE(w->AutoPlayCommand[9]->isEnabled());
@@ -265,11 +265,11 @@ void expectStopsAtFailedGame(PlayoffsWindowTest& t, void (season::ui::PlayoffsWi
 }
 
 TEST_F(PlayoffsWindowTest, AFailedGameStopsQuickPlayRound) {
-    expectStopsAtFailedGame(*this, &season::ui::PlayoffsWindow::QuickPlayRoundCommand_Click);
+    expectStopsAtFailedGame(*this, &season::ui::PlayoffsWindow::onQuickPlayRoundClicked);
 }
 
 TEST_F(PlayoffsWindowTest, AFailedGameStopsQuickPlayBracket) {
-    expectStopsAtFailedGame(*this, &season::ui::PlayoffsWindow::QuickPlayBracketCommand_Click);
+    expectStopsAtFailedGame(*this, &season::ui::PlayoffsWindow::onQuickPlayBracketClicked);
 }
 
 TEST_F(PlayoffsWindowTest, AutoPlaysAWholeSeriesThroughTheEnginePlayer) {
@@ -281,7 +281,7 @@ TEST_F(PlayoffsWindowTest, AutoPlaysAWholeSeriesThroughTheEnginePlayer) {
     auto w = open(&player);
     seedAll(*w);
     dialogs.answers = {Answer::Yes};
-    w->AutoPlayCommand_Click(1);
+    w->onAutoPlayClicked(1);
     EXPECT_EQ(dialogs.shown.back().text, "Series Complete!");
     const auto& p = session.league.Playoffs;
     EXPECT_EQ(p.SeriesHomeWins[1], 4);
@@ -312,7 +312,7 @@ TEST_F(PlayoffsWindowTest, PlayHandsTheSeriesNextGameToTheGameWindow) {
     auto& p = session.league.Playoffs;
     p.SeriesStartMonth[1] = 4;  // April 20
     p.SeriesStartDay[1] = 20;
-    for (int n = 0; n < 3; ++n) w->GameCommand_Click(1);
+    for (int n = 0; n < 3; ++n) w->onGameClicked(1);
     ASSERT_EQ(handed.size(), 3u);
     for (int n = 0; n < 3; ++n) {
         EXPECT_EQ(handed[static_cast<std::size_t>(n)].series, 1);
@@ -331,7 +331,7 @@ TEST_F(PlayoffsWindowTest, PlayHandsTheSeriesNextGameToTheGameWindow) {
     // A game the user cancels or leaves changes nothing and says nothing more.
     cancel = true;
     const std::size_t shown = dialogs.shown.size();
-    w->GameCommand_Click(1);
+    w->onGameClicked(1);
     EXPECT_EQ(handed.size(), 4u);
     EXPECT_EQ(handed[3].gameNumber, 4);
     EXPECT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], 3);
@@ -354,18 +354,18 @@ TEST(PlayoffRealGames, QuickPlayBracketPlaysEverySeriesToItsEnd) {
     player.EntryDate = "04-10-2001";
     platform::qt::ScopedScriptedDialogs dialogs;
     season::ui::PlayoffsWindow w(session, {}, &player);
-    w.Form_Activate();
+    w.onActivated();
     w.TeamsPerBracketList->setCurrentIndex(1);
-    w.TeamsPerBracketList_Click();
+    w.onTeamsPerBracketListClicked();
     for (int k = 1; k <= 16; ++k) {
         const auto& items = w.TeamListTeams;
         w.TeamList[static_cast<std::size_t>(k)]->setCurrentIndex(
             static_cast<int>(std::find(items.begin(), items.end(), k) - items.begin()));
-        w.TeamList_Click(k);
+        w.onTeamListClicked(k);
     }
-    w.PairingsCommand_Click();
+    w.onPairingsClicked();
     dialogs.answers = {Answer::Yes};
-    w.QuickPlayBracketCommand_Click();
+    w.onQuickPlayBracketClicked();
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().text, "Bracket Complete!");
     for (const auto& shown : dialogs.shown)

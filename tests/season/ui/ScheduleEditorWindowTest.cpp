@@ -41,7 +41,7 @@ protected:
         };
         hooks.ExportCsv = [this](QWidget*, const platform::Grid& grid) { exported = grid; };
         window = std::make_unique<season::ui::ScheduleEditorWindow>(session, hooks);
-        window->Form_Activate();
+        window->onActivated();
     }
     const platform::Grid& grid() { return window->Grid->grid(); }
     std::vector<core::GameRecord> fileGames() {
@@ -88,21 +88,21 @@ TEST_F(ScheduleEditorWindowTest, AddGameCoachFlagsAndTeamList) {
     EXPECT_EQ(session.league.ScheduleGames.size(), 13u);
     EXPECT_EQ(fileGames().size(), 12u);  // nothing written until Save
 
-    window->Grid_DblClick(3, 2);
+    window->onGridDoubleClicked(3, 2);
     EXPECT_EQ(session.league.ScheduleGames.back().CoachFlags[0], "H");
     EXPECT_EQ(grid().text(3, 2), "H");
 
-    window->SkedTeamList_Click(0);
+    window->onSkedTeamListClicked(0);
     EXPECT_EQ(window->BoxList->count(), 7);
     EXPECT_TRUE(window->teamScheduleLabel->text().startsWith(" 7 Games Scheduled For "));
-    window->BoxList_DblClick(0);
+    window->onBoxListDoubleClicked(0);
     EXPECT_EQ(dialogs.shown.back().text, "This game has not been played");
-    window->PrintCommand_Click();
+    window->onPrintClicked();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, "DATA");
     EXPECT_EQ(reports[0].second.size(), 9u);
 
-    window->SAVECommand_Click();
+    window->onSaveClicked();
     EXPECT_EQ(fileGames().size(), 13u);
 }
 
@@ -116,24 +116,24 @@ TEST_F(ScheduleEditorWindowTest, SingleGameEditorAsksAboutDoubleBookingAndDelete
         if (opened == 1) {
             editor.DayList->setCurrentIndex(6);  // 7 October: both teams already play
             dialogs.answers = {Answer::Yes, Answer::No};
-            editor.SaveCommand_Click();
+            editor.onSaveClicked();
             EXPECT_EQ(dialogs.shown.size(), 2u);
             EXPECT_TRUE(editor.isVisible() || editor.result() == 0);
             dialogs.answers = {Answer::Yes, Answer::Yes};
-            editor.SaveCommand_Click();
+            editor.onSaveClicked();
         } else {
             dialogs.answers = {Answer::Yes, Answer::Yes};
-            editor.DeleteCommand_Click();
+            editor.onDeleteClicked();
         }
     };
-    window->Grid_DblClick(1, 1);
+    window->onGridDoubleClicked(1, 1);
     EXPECT_EQ(opened, 1);
     auto games = fileGames();
     ASSERT_EQ(games.size(), 12u);
     int onSeventh = 0;
     for (const auto& g : games) onSeventh += g.Month == 10 && g.Day == 7;
     EXPECT_EQ(onSeventh, 3);
-    window->Grid_DblClick(1, 0);
+    window->onGridDoubleClicked(1, 0);
     EXPECT_EQ(fileGames().size(), 11u);
     EXPECT_EQ(session.league.ScheduleGames.size(), 11u);
 }
@@ -142,29 +142,29 @@ TEST_F(ScheduleEditorWindowTest, GeneratorShuffleEraseAndExport) {
     window->runModal = [&](QDialog& d) {
         auto& gen = dynamic_cast<season::ui::ScheduleGeneratorDialog&>(d);
         gen.GAMETEXT->setText("11");
-        gen.GENERATECommand_Click();
+        gen.onGenerateClicked();
         EXPECT_EQ(dialogs.shown.back().text, "Schedules must be an even number of games between 10 and 98.");
         gen.GAMETEXT->setText("12");
         gen.DIVISIONTEXT->setText("2");
-        gen.GENERATECommand_Click();
+        gen.onGenerateClicked();
     };
-    window->COMPUTERGENERATESCHEDULE_Click();
+    window->onComputerGenerateScheduleClicked();
     EXPECT_TRUE(dialogs.shown.back().text.startsWith("Schedule"));
     auto games = fileGames();
     EXPECT_GT(games.size(), 0u);
     EXPECT_LE(games.size(), 24u);
 
-    window->ShuffleCurrentScheduleMENU_Click();
+    window->onShuffleCurrentScheduleMENUClicked();
     EXPECT_EQ(dialogs.shown.back().text, "New Schedule Complete!");
     EXPECT_EQ(session.league.ScheduleGames.size(), games.size());
 
-    window->ExportCSVScheduleMenu_Click();
+    window->onExportCSVScheduleChosen();
     EXPECT_EQ(exported.rows(), static_cast<int>(games.size()));
     EXPECT_EQ(exported.cols(), 4);
     EXPECT_FALSE(exported.text(0, 0).empty());  // a month name; rows keep schedule order
 
     dialogs.answers = {Answer::Yes};
-    window->ERASESCHEDULE_Click();
+    window->onEraseScheduleClicked();
     EXPECT_TRUE(fileGames().empty());
     EXPECT_EQ(grid().rows(), 1);
 }
@@ -176,7 +176,7 @@ TEST_F(ScheduleEditorWindowTest, NewAndRenamedScheduleFiles) {
         dialog.nameText->setText("Season2");
         dialog.onOkClicked();
     };
-    window->EditScheduleNameMenu_Click();
+    window->onEditScheduleNameChosen();
     EXPECT_EQ(session.league.Rules.ScheduleFileText, "Season2.skd");
     // The old games moved with the name; the rules load makes an empty default file again.
     EXPECT_EQ(std::filesystem::file_size(fx.folder / "Sked.skd"), 0u);
@@ -192,7 +192,7 @@ TEST_F(ScheduleEditorWindowTest, NewAndRenamedScheduleFiles) {
         dialog.nameText->setText("Blank");
         dialog.onOkClicked();
     };
-    window->CreateNewBlankScheduleMenu_Click();
+    window->onCreateNewBlankScheduleChosen();
     EXPECT_EQ(session.league.Rules.ScheduleFileText, "Blank.skd");
     EXPECT_TRUE(session.league.ScheduleGames.empty());
     EXPECT_EQ(std::filesystem::file_size(fx.folder / "Season2.skd"), 12u * 200 - 2);
@@ -231,7 +231,7 @@ TEST_F(ScheduleEditorWindowTest, ImportCsvScheduleReplacesTheScheduleOnlyWhenAsk
 
 TEST_F(ScheduleEditorWindowTest, AScheduleExportedByTheWindowImportsBackUnchanged) {
     const auto before = fileGames();
-    window->ExportCSVScheduleMenu_Click();
+    window->onExportCSVScheduleChosen();
     std::string csv;
     for (int r = 0; r < exported.rows(); ++r)
         csv += exported.text(r, 0) + "," + exported.text(r, 1) + "," + exported.text(r, 2) + "," +

@@ -31,7 +31,7 @@ struct Editor {
         w = std::make_unique<team::ui::PlayerEditorWindow>(t.ctx->load, team::kShowPlayerValue);
         w->SelectedSlot = 1;
         w->RosterOrder = {2, 1};
-        w->Form_Activate();
+        w->onActivated();
     }
     QString text(EditBox b) { return w->box(b)->text(); }
 };
@@ -54,9 +54,9 @@ TEST(PlayerEditorWindow, DatabaseRatingsLabelShowsTheSlotsListing) {
     Editor e;
     EXPECT_EQ(e.w->DBratingsLabel->text().toStdString(), "");  // not rated in this run
     core::SlotRatingNotes()[1][2] = " 0 Off: 7 Def: 5 ";
-    e.w->PlayerList_Click(0);  // to Berg in slot 2
+    e.w->onPlayerListClicked(0);  // to Berg in slot 2
     EXPECT_EQ(e.w->DBratingsLabel->text().toStdString(), "0 Off: 7 Def: 5");
-    e.w->PlayerList_Click(1);
+    e.w->onPlayerListClicked(1);
     EXPECT_EQ(e.w->DBratingsLabel->text().toStdString(), "");
 }
 
@@ -64,28 +64,28 @@ TEST(PlayerEditorWindow, SwitchesStoreTheShownPlayerAndKindFirst) {
     Editor e;
     platform::qt::ScopedScriptedDialogs dialogs;
     e.w->box(EditBox::GP)->setText("44");
-    e.w->PlayerList_Click(0);  // to Berg: Ames is stored without a question
+    e.w->onPlayerListClicked(0);  // to Berg: Ames is stored without a question
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(e.t.player(1).Stats[0].GamesPlayed, 44);
     EXPECT_EQ(e.text(EditBox::GP).toStdString(), "12");
 
     e.w->Computeropt->setChecked(true);
-    e.w->Computeropt_Click();
+    e.w->onComputeroptClicked();
     EXPECT_TRUE(e.w->NotAvailableForReplayLabel->isVisibleTo(e.w.get()));
     EXPECT_EQ(e.text(EditBox::GP).toStdString(), "5");
     e.w->box(EditBox::GP)->setText("6");
     e.w->Realopt->setChecked(true);
-    e.w->Realopt_Click();
+    e.w->onRealoptClicked();
     EXPECT_EQ(e.t.player(2).Stats[1].GamesPlayed, 6);
     EXPECT_EQ(e.t.player(2).Stats[0].GamesPlayed, 12);
 
     // With special editing allowed a switch asks first; No drops the typing.
     e.w->AllStatEditingCheck->setChecked(true);
-    e.w->AllStatEditingCheck_Click(true);
+    e.w->onAllStatEditingCheckClicked(true);
     EXPECT_TRUE(e.w->statsFromAttributesFrame->isEnabled());
     e.w->box(EditBox::GP)->setText("70");
     dialogs.answers.push_back(platform::qt::Answer::No);
-    e.w->PlayerList_Click(1);
+    e.w->onPlayerListClicked(1);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Save Al Berg?");
     EXPECT_EQ(e.t.player(2).Stats[0].GamesPlayed, 12);
@@ -134,7 +134,7 @@ TEST(PlayerEditorWindow, OutOfRangeInputIsNamedAndTheListKeepsTheEditedPlayer) {
     EXPECT_EQ(e.t.player(1).OffenseRating, offense);
     EXPECT_NE(e.t.player(1).BodyWeight, 190);
     // Moving to another player refuses the same way and stays on this one.
-    e.w->PlayerList_Click(0);
+    e.w->onPlayerListClicked(0);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(e.w->PlayerLabel->text().toStdString(), "Al Ames");
     EXPECT_EQ(e.w->Playerlist->currentRow(), 1);
@@ -145,7 +145,7 @@ TEST(PlayerEditorWindow, OutOfRangeInputIsNamedAndTheListKeepsTheEditedPlayer) {
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[2].text.toStdString(), "Goalie W must be a number from 0 to 99.");
     e.w->box(EditBox::Wins)->setText("");
-    e.w->PlayerList_Click(0);
+    e.w->onPlayerListClicked(0);
     EXPECT_EQ(e.w->PlayerLabel->text().toStdString(), "Al Berg");
     EXPECT_EQ(e.w->Playerlist->currentRow(), 0);
     EXPECT_EQ(e.t.player(1).BodyWeight, 190);
@@ -154,11 +154,11 @@ TEST(PlayerEditorWindow, OutOfRangeInputIsNamedAndTheListKeepsTheEditedPlayer) {
 TEST(PlayerEditorWindow, ToolsFillTheBoxesOrShowTheirMessage) {
     Editor e;
     platform::qt::ScopedScriptedDialogs dialogs;
-    e.w->ProjectionAdjustmentCommand_Click(1);
+    e.w->onProjectionAdjustmentClicked(1);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "'Allow Special Real Stat Editing' is not selected!");
     e.w->AllStatEditingCheck->setChecked(true);
-    e.w->ProjectionAdjustmentCommand_Click(1);  // +10 %
+    e.w->onProjectionAdjustmentClicked(1);  // +10 %
     EXPECT_EQ(e.text(EditBox::GP).toStdString(), "44");
     EXPECT_EQ(e.w->gGPtext->text().toStdString(), "44");
     EXPECT_EQ(e.text(EditBox::GWG).toStdString(), "0");

@@ -34,7 +34,7 @@ struct PlayerPhotosWindowTest : ::testing::Test {
     }
     void open() {
         w = std::make_unique<team::ui::PlayerPhotosWindow>(t.ctx->load, folder.path());
-        w->Form_Activate();
+        w->onActivated();
     }
     QColor shownColour(const QLabel* image) const { return image->pixmap().toImage().pixelColor(0, 0); }
 };
@@ -59,7 +59,7 @@ TEST_F(PlayerPhotosWindowTest, SelectingAPlayerShowsHisPhotoAndSuggestionsAndRew
     EXPECT_TRUE(w->USECommand->isHidden());
     EXPECT_FALSE(w->AssignAllCommand->isEnabled());
 
-    w->PLAYERlist_Click(0);
+    w->onPlayerListClicked(0);
     EXPECT_EQ(w->PLAYERlabel->text().toStdString(), "Al Ames");
     EXPECT_EQ(w->USECommand->text().toStdString(), "Use Photo For Al Ames");
     EXPECT_EQ(w->FileNameLabel->text().toStdString(), "File Name: ames_al.BMP");
@@ -76,7 +76,7 @@ TEST_F(PlayerPhotosWindowTest, SelectingAPlayerShowsHisPhotoAndSuggestionsAndRew
     EXPECT_EQ(text(w->SuggestedList, 1), "ames_2.bmp");  // last name only: after
 
     // A player without a photo shows the empty label and keeps the earlier choice.
-    w->PLAYERlist_Click(1);
+    w->onPlayerListClicked(1);
     EXPECT_FALSE(w->noPhotoLabel->isHidden());
     EXPECT_TRUE(w->noPhotoLabel->text().isEmpty());
     EXPECT_TRUE(w->LOGOImage->pixmap().isNull());
@@ -101,8 +101,8 @@ TEST_F(PlayerPhotosWindowTest, ButtonsChangeTheSideRecordsOnly) {
     open();
 
     // Nothing chosen yet: the only refusal.
-    w->PLAYERlist_Click(0);
-    w->USECommand_Click();
+    w->onPlayerListClicked(0);
+    w->onUseClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "No Photo Selected!");
     EXPECT_EQ(t.player(1).PhotoName, "");
@@ -110,28 +110,28 @@ TEST_F(PlayerPhotosWindowTest, ButtonsChangeTheSideRecordsOnly) {
     // A file that does not load as a picture is not a choice.
     const auto found = w->PhotoList[0]->findItems("broken.jpg", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    w->PhotoList_Click(1, w->PhotoList[0]->row(found.front()));
+    w->onPhotoListClicked(1, w->PhotoList[0]->row(found.front()));
     EXPECT_EQ(w->ChosenPhoto(), "");
-    w->SuggestedList_Click(0);  // "Berg.bmp" is suggested for Berg
+    w->onSuggestedListClicked(0);  // "Berg.bmp" is suggested for Berg
     EXPECT_EQ(w->ChosenPhoto(), "Berg.bmp");
-    w->USECommand_Click();
+    w->onUseClicked();
     EXPECT_EQ(t.player(1).PhotoName, "Berg.bmp");
     EXPECT_EQ(shownColour(w->LOGOImage), QColor(Qt::green));
 
-    w->DELETECOMMAND_Click();
+    w->onDeleteClicked();
     EXPECT_EQ(t.player(1).PhotoName, "");
     EXPECT_EQ(t.player(3).PhotoName, "old.jpg");
 
     dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
-    w->AssignAllCommand_Click();
+    w->onAssignAllClicked();
     EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Assign Berg.bmp to ALL players?");
     EXPECT_EQ(t.player(3).PhotoName, "old.jpg");
-    w->AssignAllCommand_Click();
+    w->onAssignAllClicked();
     EXPECT_EQ(t.player(3).PhotoName, "Berg.bmp");
     EXPECT_EQ(t.player(50).PhotoName, "Berg.bmp");  // every slot, with or without a player
 
     dialogs.answers = {platform::qt::Answer::Yes};
-    w->DELETEALLCommand_Click();
+    w->onDeleteAllClicked();
     EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Delete Photo Assignments For All Players?");
     EXPECT_EQ(t.player(1).PhotoName, "Blank.jpg");
     EXPECT_EQ(t.player(3).PhotoName, "Blank.jpg");
@@ -145,10 +145,10 @@ TEST_F(PlayerPhotosWindowTest, DefaultNamesNeedExactlyOneFormatAndAConfirmation)
     p.PhotoName = "old.jpg";
     open();
 
-    w->DefaultPhotoCommand_Click();
+    w->onDefaultPhotoClicked();
     w->FirstLastCheck->setChecked(true);
     w->ComaLastFirstCheck->setChecked(true);
-    w->DefaultPhotoCommand_Click();
+    w->onDefaultPhotoClicked();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must select a photo format!");
     EXPECT_EQ(dialogs.shown[1].text.toStdString(), "You may select only one photo format!");
@@ -157,19 +157,19 @@ TEST_F(PlayerPhotosWindowTest, DefaultNamesNeedExactlyOneFormatAndAConfirmation)
     w->PlayerYearPrefixCheck->setChecked(true);
     w->PhotoTypeList->setEditText("bmp");
     dialogs.answers = {platform::qt::Answer::No};
-    w->DefaultPhotoCommand_Click();
+    w->onDefaultPhotoClicked();
     EXPECT_EQ(p.PhotoName, "old.jpg");
     EXPECT_EQ(dialogs.shown.back().text.toStdString(),
               "Assign photo names in the format: 1957-Smith,John.bmp?");
 
-    w->DefaultPhotoCommand_Click();  // Yes
+    w->onDefaultPhotoClicked();  // Yes
     EXPECT_EQ(p.PhotoName, "1957-Smith,John.bmp");
     EXPECT_EQ(t.player(2).PhotoName, "0-,.bmp");  // an empty slot: year 0 and the separator
     EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Player Photos Have Been Reset!");
 
     // Every showing empties the custom suffix.
     w->CustomSuffixText->setText("x");
-    w->Form_Activate();
+    w->onActivated();
     EXPECT_TRUE(w->CustomSuffixText->text().isEmpty());
 }
 

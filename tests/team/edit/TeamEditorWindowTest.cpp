@@ -51,7 +51,7 @@ struct Editor {
         w = std::make_unique<TeamEditorWindow>(ctx->load);
         w->TeamEditorScope = scope;
         w->Folders = folders;
-        w->Form_Activate();
+        w->onActivated();
     }
     core::TeamRecord& team(int n) { return ctx->league.Teams[static_cast<std::size_t>(n)]; }
     core::TeamRecord fileTeam(int n) {
@@ -95,7 +95,7 @@ TEST(TeamEditorWindow, TeamScopeStaysOnItsTeamAndTheCloseBoxIsRefused) {
     Editor e("TEAM", 1);
     EXPECT_FALSE(e.w->TeamList->isEnabled());
     EXPECT_EQ(e.w->TeamList->count(), 3);
-    e.w->TeamList_Click(0);
+    e.w->onTeamListClicked(0);
     EXPECT_EQ(e.ctx->load.CurrentTeam, 1);
     EXPECT_EQ(e.w->CITYText->text().toStdString(), "zeeland");
     e.w->show();
@@ -126,9 +126,9 @@ TEST(TeamEditorWindow, ColoursFromTheDialogCancelKeepsAndReverseTwiceRestores) {
     const std::int32_t homeBack = t.HomeBackColor;
 
     dialogs.colours = {platform::Rgb(200, 10, 20), std::nullopt, platform::Rgb(0, 128, 0)};
-    e.w->ColourCommand_Click(TeamEditorWindow::HomeFore);
-    e.w->ColourCommand_Click(TeamEditorWindow::HomeBack);  // cancelled
-    e.w->ColourCommand_Click(TeamEditorWindow::Third);
+    e.w->onColourClicked(TeamEditorWindow::HomeFore);
+    e.w->onColourClicked(TeamEditorWindow::HomeBack);  // cancelled
+    e.w->onColourClicked(TeamEditorWindow::Third);
     // Each dialog opens on the field's colour.
     EXPECT_EQ(dialogs.colourStarts, (std::vector<std::int32_t>{homeFore, homeBack, platform::Rgb(9, 9, 9)}));
     EXPECT_EQ(t.HomeForeColor, platform::Rgb(200, 10, 20));
@@ -141,10 +141,10 @@ TEST(TeamEditorWindow, ColoursFromTheDialogCancelKeepsAndReverseTwiceRestores) {
                                t.ThirdColor);
     };
     const auto before = colours();
-    e.w->ReverseHomeRoadColorsCommand_Click();
+    e.w->onReverseHomeRoadColorsClicked();
     EXPECT_EQ(t.HomeForeColor, platform::Rgb(1, 2, 3));
     EXPECT_TRUE(e.w->RoadTeamLabel->styleSheet().contains("#c80a14"));
-    e.w->ReverseHomeRoadColorsCommand_Click();
+    e.w->onReverseHomeRoadColorsClicked();
     EXPECT_EQ(colours(), before);
 }
 
@@ -164,7 +164,7 @@ TEST(TeamEditorWindow, TeamFontIsStoredByNameAndABlankOneBecomesArial) {
     };
     for (const Case& c : cases) {
         dialogs.fonts = {c.answer};
-        e.w->TeamFontCommand_Click();
+        e.w->onTeamFontClicked();
         EXPECT_EQ(platform::TrimSpaces(font), c.want);
     }
     EXPECT_EQ(e.w->TeamLabel->font().family().toStdString(), "Arial");
@@ -178,7 +178,7 @@ TEST(TeamEditorWindow, BaseYearNeedsEraDataAndAsksAboutThePlayers) {
     e.ctx->era.forYear(1950).ProGoalsPerGame = 0;  // games but no goals: no era data
     const std::int16_t year = t.SeasonYear;
     e.w->YEARLIST->setCurrentRow(1950 - 1900);
-    e.w->YEARCommand_Click();
+    e.w->onYearClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must select a year that already contains era data!");
     EXPECT_EQ(t.SeasonYear, year);
@@ -186,18 +186,18 @@ TEST(TeamEditorWindow, BaseYearNeedsEraDataAndAsksAboutThePlayers) {
     side[1].BaseYear = 1999;
     dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
     e.w->YEARLIST->setCurrentRow(1980 - 1900);
-    e.w->YEARCommand_Click();
+    e.w->onYearClicked();
     EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Change player years to 1980?");
     EXPECT_EQ(t.SeasonYear, 1980);
     EXPECT_EQ(side[1].BaseYear, 1999);
     e.w->YEARLIST->setCurrentRow(1985 - 1900);
-    e.w->YEARCommand_Click();
+    e.w->onYearClicked();
     EXPECT_EQ(t.SeasonYear, 1985);
     EXPECT_EQ(side[1].BaseYear, 1985);
     EXPECT_EQ(side[50].BaseYear, 1985);
 
     e.w->YEARLIST->setCurrentRow(-1);
-    e.w->YEARCommand_Click();
+    e.w->onYearClicked();
     EXPECT_EQ(dialogs.beeps, 1);
 
     e.w->SkedScroll->setValue(10);
@@ -230,7 +230,7 @@ TEST(TeamEditorWindow, LeagueDirectoryKeepsTheUnsavedEdits) {
         ++shown;
         e.team(3) = e.fileTeam(3);  // the report reads the team file again
     };
-    e.w->LeagueDirectoryMENU_Click();
+    e.w->onLeagueDirectoryMENUClicked();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(e.team(3).ThirdColor, platform::Rgb(7, 7, 7));
     EXPECT_EQ(e.w->COACHText->text().toStdString(), "Unsaved Coach");
@@ -251,20 +251,20 @@ TEST(TeamEditorWindow, PicturesAreAssignedAndDeletedByName) {
     QListWidget* logos = e.w->PictureList[static_cast<std::size_t>(team::TeamPicture::Logo)];
     ASSERT_EQ(logos->count(), 2);
     logos->setCurrentRow(0);
-    e.w->AssignPictureCommand_Click(team::TeamPicture::Logo);
+    e.w->onAssignPictureClicked(team::TeamPicture::Logo);
     EXPECT_EQ(t.LogoFile, "crest.jpg");
     EXPECT_EQ(e.w->TeamLogoFrame->title().toStdString(), "Team Logo: crest.jpg");
     QListWidget* rinks = e.w->PictureList[static_cast<std::size_t>(team::TeamPicture::VerticalIce)];
     rinks->setCurrentRow(1);
-    e.w->AssignPictureCommand_Click(team::TeamPicture::VerticalIce);
+    e.w->onAssignPictureClicked(team::TeamPicture::VerticalIce);
     EXPECT_EQ(t.VerticalIceFile, "rink.bmp");
     t.HorizontalIceFile = "flat.jpg";
-    e.w->DeletePictureCommand_Click(team::TeamPicture::VerticalIce);
+    e.w->onDeletePictureClicked(team::TeamPicture::VerticalIce);
     EXPECT_EQ(t.VerticalIceFile, "");
     EXPECT_EQ(t.HorizontalIceFile, "flat.jpg");
     e.w->PictureList[static_cast<std::size_t>(team::TeamPicture::Coach)]->setCurrentRow(-1);
     t.CoachPhotoFile = "old.jpg";
-    e.w->AssignPictureCommand_Click(team::TeamPicture::Coach);  // nothing chosen blanks the field
+    e.w->onAssignPictureClicked(team::TeamPicture::Coach);  // nothing chosen blanks the field
     EXPECT_EQ(t.CoachPhotoFile, "");
 
     // Changing tabs stores the typed names that are not blank and redisplays.
@@ -285,34 +285,34 @@ TEST(TeamEditorWindow, ArenaSoundsAndTheGoalSound) {
     ASSERT_EQ(e.w->SoundOptionList[0]->count(), 4);  // the no-sound line and three files
     ASSERT_EQ(e.w->WavFileList->count(), 2);         // the goal sound plays wave files only
 
-    e.w->SoundEffectList_Click(6);
+    e.w->onSoundEffectListClicked(6);
     e.w->SoundOptionList[9]->setCurrentIndex(e.w->SoundOptionList[9]->findText("song.mp3"));
-    e.w->SoundOptionList_Click(9);
+    e.w->onSoundOptionListClicked(9);
     e.w->SoundOptionList[2]->setCurrentIndex(0);
-    e.w->SoundOptionList_Click(2);
+    e.w->onSoundOptionListClicked(2);
     EXPECT_EQ(platform::TrimSpaces(sounds.sound(6, 9)), "song.mp3");
     EXPECT_EQ(sounds.sound(6, 2), std::string(50, '-'));
-    e.w->SoundEffectList_Click(0);
-    e.w->SoundEffectList_Click(6);
+    e.w->onSoundEffectListClicked(0);
+    e.w->onSoundEffectListClicked(6);
     EXPECT_EQ(e.w->SoundOptionList[9]->currentText().toStdString(), "song.mp3");
 
     dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
-    e.w->DefaultArenaSoundsCommand_Click();
+    e.w->onDefaultArenaSoundsClicked();
     EXPECT_EQ(platform::TrimSpaces(sounds.sound(6, 9)), "song.mp3");
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    e.w->DefaultArenaSoundsCommand_Click();
+    e.w->onDefaultArenaSoundsClicked();
     EXPECT_NE(platform::TrimSpaces(sounds.sound(6, 9)), "song.mp3");
     EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Arena Sounds Reset!");
 
     e.w->WavFileList->setCurrentRow(-1);
-    e.w->AssignWavCommand_Click();
+    e.w->onAssignWavClicked();
     EXPECT_EQ(dialogs.shown.back().text.toStdString(), "You must select a file!");
     e.w->WavFileList->setCurrentRow(
         e.w->WavFileList->row(e.w->WavFileList->findItems("horn.wav", Qt::MatchExactly)[0]));
-    e.w->AssignWavCommand_Click();
+    e.w->onAssignWavClicked();
     EXPECT_EQ(t.GoalSoundFile, "horn");
     EXPECT_EQ(e.w->HomeGoalWavFrame->title().toStdString(), "Home Goal Wav(horn.wav)");
-    e.w->DeleteWavCommand_Click();
+    e.w->onDeleteWavClicked();
     EXPECT_EQ(t.GoalSoundFlag, 0);
     EXPECT_EQ(e.w->HomeGoalWavFrame->title().toStdString(), "Home Goal Wav(None)");
 }
@@ -322,19 +322,19 @@ TEST(TeamEditorWindow, SoundListsPlayTheClickedFile) {
     Editor e("LEAGUE", 0, mediaFolders(media.path()));
     pelvane::test::RecordingPlayer player;
     e.w->SoundPlayer = &player;
-    e.w->SoundList_Click(0);  // the no-sound line
+    e.w->onSoundListClicked(0);  // the no-sound line
     EXPECT_TRUE(player.played.empty());
     const int song = e.w->SoundList->row(e.w->SoundList->findItems("song.mp3", Qt::MatchExactly)[0]);
-    e.w->SoundList_Click(song);
+    e.w->onSoundListClicked(song);
     EXPECT_EQ(player.played, (std::vector<std::string>{"song.mp3"}));
     EXPECT_EQ(player.volume, 100);
     player.volume = 40;
     const int horn = e.w->WavFileList->row(e.w->WavFileList->findItems("horn.wav", Qt::MatchExactly)[0]);
-    e.w->WavFileList_DblClick(horn);
+    e.w->onWavFileListDoubleClicked(horn);
     EXPECT_EQ(player.played.back(), "horn.wav");
     EXPECT_EQ(player.volume, 40);  // the test play leaves the volume alone
     std::filesystem::remove(media.path() / "horn.wav");
-    e.w->WavFileList_DblClick(horn);  // gone since the list was filled: nothing plays
+    e.w->onWavFileListDoubleClicked(horn);  // gone since the list was filled: nothing plays
     EXPECT_EQ(player.played.size(), 2u);
 }
 
@@ -367,7 +367,7 @@ TEST(TeamEditorWindow, NamesOutsideAsciiShowAsWrittenAndAnUnchangedTeamSavesByte
     ctx->load.CurrentSide = 1;
     TeamEditorWindow w(ctx->load);
     w.TeamEditorScope = "LEAGUE";
-    w.Form_Activate();
+    w.onActivated();
     // By character code the Windows-1252 city sorts last.
     ASSERT_EQ(w.TeamList->count(), 3);
     EXPECT_EQ(w.TeamList->item(2)->text().toStdString(), kCityUtf8);

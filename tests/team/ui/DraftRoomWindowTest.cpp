@@ -85,7 +85,7 @@ TEST(DraftRoomWindow, OpeningAndClosingRewritesNoPlayer) {
     ScopedScriptedDialogs d;
     {
         team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
-        w.Form_Activate();
+        w.onActivated();
         EXPECT_EQ(w.windowTitle(), "Pelvane Hockey Draft");
         // It opens within a small screen, its Ok inside it.
         pelvane::test::ExpectFitsSmallScreen(w);
@@ -95,7 +95,7 @@ TEST(DraftRoomWindow, OpeningAndClosingRewritesNoPlayer) {
         EXPECT_EQ(w.HeaderGrid->grid().text(0, 1), "All Players");
         EXPECT_EQ(w.TeamList->count(), 3);
         // Showing a 1977 player converts his hitting in memory only.
-        w.Grid_Click(rowOf(g, lg.firstAgent()));
+        w.onGridClicked(rowOf(g, lg.firstAgent()));
         EXPECT_EQ(w.State.SelectedSlot, lg.firstAgent());
         EXPECT_EQ(w.players()[static_cast<std::size_t>(lg.firstAgent())].HittingFixMarker, 99);
         EXPECT_FALSE(w.PlayerFrame->title().isEmpty());
@@ -115,7 +115,7 @@ TEST(DraftRoomWindow, FilterBoxesStoreClampedAndRebuild) {
     DraftRoomLeague lg;
     ScopedScriptedDialogs d;
     team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
-    w.Form_Activate();
+    w.onActivated();
     EXPECT_EQ(lg.setupSaves, 0);  // activation fills the boxes without storing them
     w.MinGamesText->setText("256");
     EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMinGames, 255);
@@ -134,18 +134,18 @@ TEST(DraftRoomWindow, RefusalsSuggestionAndEmptyDraftOrder) {
     DraftRoomLeague lg;
     ScopedScriptedDialogs d;
     team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
-    w.Form_Activate();
+    w.onActivated();
     w.onViewClicked();
     w.onDeleteClicked();
     w.onComputerSuggestClicked();
-    w.DraftCommand_Click();
+    w.onDraftClicked();
     ASSERT_EQ(d.shown.size(), 4u);
     EXPECT_EQ(d.shown[0].text, "You must specify a player!");
     EXPECT_EQ(d.shown[1].text, "You must specify a player!");
     EXPECT_EQ(d.shown[2].text, "You must specify a team!");
     EXPECT_EQ(d.shown[3].text, "You must specify a team!");
     // A team on the clock: the computer's suggestion is shown, nobody is placed.
-    w.TeamList_Click(0);
+    w.onTeamListClicked(0);
     EXPECT_EQ(w.State.DraftTeamOnClock, w.DraftTeams[0]);
     EXPECT_FALSE(w.TeamLabel->text().isEmpty());
     w.onComputerSuggestClicked();
@@ -154,7 +154,7 @@ TEST(DraftRoomWindow, RefusalsSuggestionAndEmptyDraftOrder) {
     EXPECT_TRUE(w.PlayerFrame->title().contains(
         QString::fromStdString(w.players()[static_cast<std::size_t>(w.State.SelectedSlot)].LastName)));
     // No rounds in the order: the draft is complete at once.
-    w.ContinueCommand_Click();
+    w.onContinueClicked();
     ASSERT_EQ(d.shown.size(), 5u);
     EXPECT_EQ(d.shown[4].text, "Round-By-Round Draft Is Complete!");
 }
@@ -163,13 +163,13 @@ TEST(DraftRoomWindow, ManualSigningAndComputerDraftToTheEnd) {
     DraftRoomLeague lg;
     ScopedScriptedDialogs d;
     team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
-    w.Form_Activate();
+    w.onActivated();
     // Sign one free agent by hand onto the first team of the list.
     const int agent = lg.firstAgent();
-    w.TeamList_Click(0);
+    w.onTeamListClicked(0);
     const int team = w.State.DraftTeamOnClock;
-    w.Grid_Click(rowOf(w.Grid->grid(), agent));
-    w.DraftCommand_Click();
+    w.onGridClicked(rowOf(w.Grid->grid(), agent));
+    w.onDraftClicked();
     EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, team);
     EXPECT_EQ(rowOf(w.Grid->grid(), agent), -1);
     EXPECT_EQ(w.State.SelectedSlot, 0);
@@ -182,7 +182,7 @@ TEST(DraftRoomWindow, ManualSigningAndComputerDraftToTheEnd) {
         for (int pick = 1; pick <= 2; ++pick)
             s.SetPickTeam(round, pick, w.DraftTeams[static_cast<std::size_t>(pick)]);
     for (int t : w.DraftTeams) s.settings().DraftGMType[static_cast<std::size_t>(t)] = 1;
-    w.ContinueCommand_Click();
+    w.onContinueClicked();
     ASSERT_EQ(d.shown.size(), 1u);
     EXPECT_EQ(d.shown[0].text, "Round-By-Round Draft Is Complete!");
     EXPECT_EQ(w.Grid->grid().rows(), 2);  // one of the six free agents is left
@@ -201,9 +201,9 @@ TEST(DraftRoomWindow, DeleteAsksTwice) {
     DraftRoomLeague lg;
     ScopedScriptedDialogs d;
     team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
-    w.Form_Activate();
+    w.onActivated();
     const int agent = lg.firstAgent();
-    w.Grid_Click(rowOf(w.Grid->grid(), agent));
+    w.onGridClicked(rowOf(w.Grid->grid(), agent));
     d.answers = {Answer::Yes, Answer::No};
     w.onDeleteClicked();
     EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, 999);
@@ -222,18 +222,18 @@ TEST(DraftRoomWindow, ReportCsvAndCardGoThroughTheHooks) {
     DraftRoomLeague lg;
     ScopedScriptedDialogs d;
     team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
-    w.Form_Activate();
+    w.onActivated();
     w.onViewPrintClicked();
     ASSERT_EQ(lg.reports.size(), 1u);
     EXPECT_EQ(lg.reports[0].first, "DATABASE");
     EXPECT_EQ(lg.reports[0].second.size(), 7u);  // heading and six players
     EXPECT_EQ(lg.setupSaves, 1);
-    w.CsvCommand_Click();
+    w.onCsvClicked();
     EXPECT_EQ(lg.csvRows, 7);
-    w.ViewPicksList_Click(1);
+    w.onViewPicksListClicked(1);
     ASSERT_EQ(lg.reports.size(), 2u);
     EXPECT_EQ(lg.reports[1].first, "DRAFTLOG");
-    w.Grid_Click(1);
+    w.onGridClicked(1);
     const int shown = w.State.SelectedSlot;
     w.onViewClicked();
     ASSERT_EQ(lg.cards.size(), 1u);

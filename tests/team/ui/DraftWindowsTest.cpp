@@ -39,7 +39,7 @@ TEST(DraftOrderDialog, AFirstRoundPickFillsEveryRoundAndOkSavesIt) {
     core::SaveDraftFiles(w.d.folder(), w.d.state.files);
     DraftState state;
     team::ui::DraftOrderDialog window(w.d.load(), state);
-    window.Form_Activate();
+    window.onActivated();
     const platform::Grid& g = window.Grid->grid();
     EXPECT_EQ(g.rows(), 5);
     EXPECT_EQ(g.cols(), 5);
@@ -49,13 +49,13 @@ TEST(DraftOrderDialog, AFirstRoundPickFillsEveryRoundAndOkSavesIt) {
     EXPECT_TRUE(window.DraftStyle[1]->isChecked());
 
     ScopedScriptedDialogs dialogs;
-    window.Grid_Click(1, 1);  // no team chosen
+    window.onGridClicked(1, 1);  // no team chosen
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "You must select a team to enter.");
 
-    window.TeamList_Click(2);  // Corrin Bay
+    window.onTeamListClicked(2);  // Corrin Bay
     dialogs.answers = {Answer::Yes};
-    window.Grid_Click(1, 1);
+    window.onGridClicked(1, 1);
     EXPECT_EQ(dialogs.shown.back().text, "Fill this selection for every round?");
     EXPECT_EQ(g.text(1, 1), "Corrin Bay");
     EXPECT_EQ(g.text(4, 2), "Corrin Bay");
@@ -84,7 +84,7 @@ TEST(DraftOrderDialog, AMadePickIsCancelledOnlyWhenConfirmed) {
 
     DraftState state;
     team::ui::DraftOrderDialog window(w.d.load(), state);
-    window.Form_Activate();
+    window.onActivated();
     const std::string abbreviation = platform::TrimSpaces(w.d.league().Teams[4].Abbreviation);
     EXPECT_EQ(window.Grid->grid().text(2, 1),
               abbreviation + " - Vask(" +
@@ -92,13 +92,13 @@ TEST(DraftOrderDialog, AMadePickIsCancelledOnlyWhenConfirmed) {
 
     ScopedScriptedDialogs dialogs;
     dialogs.answers = {Answer::No, Answer::Yes};
-    window.Grid_Click(2, 1);
+    window.onGridClicked(2, 1);
     EXPECT_EQ(dialogs.shown.back().text, "Cancel This Selection?");
     EXPECT_EQ(dialogs.shown.back().title, "Vask was selected here!");
     EXPECT_EQ(state.PickPlayer(1, 2), agent);
     EXPECT_EQ(w.d.onDisk(agent).TeamNumber, 4);
 
-    window.Grid_Click(2, 1);
+    window.onGridClicked(2, 1);
     EXPECT_EQ(state.PickPlayer(1, 2), 0);
     EXPECT_EQ(w.d.onDisk(agent).TeamNumber, 999);
     EXPECT_EQ(window.Grid->grid().text(2, 1), "Dunhollow");
@@ -110,17 +110,17 @@ TEST(DraftOrderDialog, RandomOrderAndClearAskFirst) {
     core::SaveDraftFiles(w.d.folder(), w.d.state.files);
     DraftState state;
     team::ui::DraftOrderDialog window(w.d.load(), state);
-    window.Form_Activate();
+    window.onActivated();
     ScopedScriptedDialogs dialogs;
     dialogs.answers = {Answer::No, Answer::Yes};
-    window.RANDOMDRAFTORDER_Click();
+    window.onRandomDraftOrderClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Create random draft order?");
     EXPECT_EQ(state.PickTeam(1, 1), 0);
-    window.RANDOMDRAFTORDER_Click();
+    window.onRandomDraftOrderClicked();
     for (int p = 1; p <= 4; ++p) EXPECT_NE(window.Grid->grid().text(p, 2), "") << p;
 
     dialogs.answers = {Answer::Yes};
-    window.CLEARDRAFTGRID_Click();
+    window.onClearDraftGridClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Clear all undrafted positions?");
     EXPECT_EQ(window.Grid->grid().text(1, 1), "");
     EXPECT_EQ(core::LoadDraftFiles(w.d.folder()).DraftRegister.RegisterByte(1, 1), 0) << "saved at once";
@@ -140,7 +140,7 @@ TEST(DraftManagersDialog, ShowsATeamAndStoresItsSettingsWithOk) {
     core::SaveDraftFiles(w.d.folder(), w.d.state.files);
     DraftState state;
     team::ui::DraftManagersDialog window(w.d.league(), state);
-    window.Form_Activate();
+    window.onActivated();
     ASSERT_EQ(window.TeamList->count(), 4);
     EXPECT_EQ(window.ShownGMTeam, 1);
     EXPECT_EQ(window.managersFrame->title(), "Aldmoor General Manager");
@@ -153,9 +153,9 @@ TEST(DraftManagersDialog, ShowsATeamAndStoresItsSettingsWithOk) {
     EXPECT_EQ(window.Scroll[2]->value(), 6);
 
     window.Scroll[3]->setValue(9);
-    window.GMOption_Click(1);
+    window.onGmOptionClicked(1);
     window.TeamList->setCurrentRow(2);
-    window.GMOption_Click(2);
+    window.onGmOptionClicked(2);
     const int planBefore = planKindOnDisk(w.d, 3);
     window.onOkClicked();
     const core::DraftFiles saved = core::LoadDraftFiles(w.d.folder());
@@ -164,7 +164,7 @@ TEST(DraftManagersDialog, ShowsATeamAndStoresItsSettingsWithOk) {
     EXPECT_EQ(saved.DraftLogHeader.DraftGMType[3], 1);
     EXPECT_EQ(planKindOnDisk(w.d, 3), planBefore) << "one team's choice leaves its game plan";
 
-    window.ALLCOMPUTERGM_Click();
+    window.onAllComputerGmClicked();
     for (int t = 1; t <= 4; ++t) {
         EXPECT_EQ(planKindOnDisk(w.d, t), 1);
         EXPECT_EQ(state.settings().DraftGMType[static_cast<std::size_t>(t)], 1);

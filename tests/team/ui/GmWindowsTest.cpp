@@ -58,16 +58,16 @@ struct WindowLeague {
 TEST(ManagerDashboardWindow, CoachColumnFlipsAndOtherCellsDoNothing) {
     WindowLeague lg;
     team::ui::ManagerDashboardWindow w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
-    w.Form_Activate();
+    w.onActivated();
     const platform::Grid& g = w.TeamGrid->grid();
     ASSERT_EQ(g.rows(), 5);
     EXPECT_EQ(g.text(0, 6), " Coach");
     EXPECT_EQ(g.text(2, 6), "Computer");
     EXPECT_EQ(w.ApplyRosterToolsList->currentText(), "Computer Teams");
-    for (auto [row, col] : {std::pair{0, 6}, {1, 6}, {2, 1}, {2, 3}}) w.TeamGrid_DblClick(row, col);
+    for (auto [row, col] : {std::pair{0, 6}, {1, 6}, {2, 1}, {2, 3}}) w.onTeamGridDoubleClicked(row, col);
     EXPECT_EQ(g.text(2, 6), "Computer");
     const int team = w.RowTeams[3];
-    w.TeamGrid_DblClick(3, 6);
+    w.onTeamGridDoubleClicked(3, 6);
     EXPECT_EQ(g.text(3, 6), "Human");
     EXPECT_EQ(g.text(3, 5), "Computer");
     EXPECT_FALSE(team::ComputerCoach(
@@ -100,25 +100,25 @@ TEST(ManagerDashboardWindow, RosterToolsAskThenReleaseAndReport) {
     WindowLeague lg(2, 30);
     lg.league().Rules.LeagueRules.RosterLimitFull = 26;
     team::ui::ManagerDashboardWindow w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
-    w.Form_Activate();
+    w.onActivated();
     EXPECT_EQ(w.RosterLimitFULLlist->currentText(), "26 Players");
     {
         ScopedScriptedDialogs d;
-        w.ExecuteRosterToolsCommand_Click();
+        w.onExecuteRosterToolsClicked();
         EXPECT_EQ(lg.shownTexts(d), (std::vector<QString>{"No Roster Tools Selected!"}));
     }
     w.ReduceRostersToFULLimitCheck->setChecked(true);
     {
         ScopedScriptedDialogs d;
         d.answers = {platform::qt::Answer::No};
-        w.ExecuteRosterToolsCommand_Click();
+        w.onExecuteRosterToolsClicked();
         ASSERT_EQ(d.shown.size(), 1u);
         EXPECT_EQ(d.shown[0].title, "Please Confirm!");
         EXPECT_EQ(w.TeamGrid->grid().text(2, 3), "30");
     }
     ScopedScriptedDialogs d;
     d.answers = {platform::qt::Answer::Yes};
-    w.ExecuteRosterToolsCommand_Click();
+    w.onExecuteRosterToolsClicked();
     ASSERT_EQ(d.shown.size(), 2u);
     EXPECT_EQ(d.shown[1].text, "Rosters Updated!");
     EXPECT_EQ(w.TeamGrid->grid().text(2, 3), "26");
@@ -130,10 +130,10 @@ TEST(ManagerDashboardWindow, ExitStoresTheLimitsAndANoLimitOf50BecomesZero) {
     WindowLeague lg(2, 20);
     lg.league().Rules.LeagueRules.RosterLimitFull = 50;
     team::ui::ManagerDashboardWindow w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, {});
-    w.Form_Activate();
+    w.onActivated();
     EXPECT_EQ(w.RosterLimitFULLlist->currentText(), "No Limit");
     w.GoalieLimitList->setCurrentIndex(3);
-    w.ExitCommand_Click();
+    w.onExitClicked();
     const auto again = pelvane::test::MakeLoadContext(&lg.fx);
     EXPECT_EQ(again->league.Rules.LeagueRules.RosterLimitFull, 0);
     EXPECT_EQ(again->league.Rules.LeagueRules.GoalieLimit, 3);
@@ -143,7 +143,7 @@ TEST(TransactionsWindow, TheActiveBoxWritesAtOnceAndListsTheLine) {
     WindowLeague lg(2, 20);
     team::ui::TransactionsWindow w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, lg.settings,
                                    lg.months, {});
-    w.Form_Activate();
+    w.onActivated();
     ASSERT_EQ(w.TeamList->count(), 2);
     EXPECT_EQ(w.TeamList->item(0)->text(), "Aldmoor");
     ASSERT_EQ(w.PlayerList->count(), 20);
@@ -171,7 +171,7 @@ TEST(TransactionsWindow, TheActiveBoxWritesAtOnceAndListsTheLine) {
 TEST(DraftEligibilityDialog, OkStoresTheRangeAndRefusesOversizeValues) {
     WindowLeague lg(1, 10);
     team::ui::DraftEligibilityDialog w(lg.league());
-    w.Form_Activate();
+    w.onActivated();
     w.AgeMinText->setText("5");
     w.AgeMaxText->setText("3");
     w.YearMinText->setText("12abc");
@@ -199,15 +199,15 @@ TEST(CoachFileWindows, ExportLocationCancelAndCloseBoxGiveCancel) {
     platform::qt::LookInPlaces places{tmp.path(), tmp.path() / "league", tmp.path() / "data",
                                       tmp.path() / "none"};
     team::ui::GamePlanExportFolderDialog w(places);
-    w.Form_Activate();
+    w.onActivated();
     w.reject();
     EXPECT_EQ(w.CoachExportFolder, "CANCEL");
-    w.Form_Activate();
+    w.onActivated();
     w.Picker->Dir1->setCurrentRow(1);  // "sub"
-    w.HighlightFolderCommand_Click();
+    w.onHighlightFolderClicked();
     EXPECT_EQ(w.CoachExportFolder, (tmp.path() / "league" / "sub").string());
-    w.Form_Activate();
-    w.LookInGameCommand_Click();
+    w.onActivated();
+    w.onLookInGameClicked();
     EXPECT_EQ(w.CoachExportFolder, tmp.path().string());
 }
 
@@ -250,7 +250,7 @@ TEST(CoachFileWindows, ImportListsCoachFilesAndRefusesAnotherTeamsFile) {
     core::LoadTeam(lg.ctx->load);
     platform::qt::LookInPlaces places{drop, drop, drop, drop};
     team::ui::GamePlanImportDialog w(lg.ctx->load, 1, places);
-    w.Form_Activate();
+    w.onActivated();
     EXPECT_EQ(w.fileNames(), (std::vector<std::string>{"three.COA"}));
     ScopedScriptedDialogs d;
     w.onCoachFileDoubleClicked(0);

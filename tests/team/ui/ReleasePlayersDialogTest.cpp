@@ -34,7 +34,7 @@ struct Multiple {
         std::vector<int> rows;
         for (int s = 22; s >= 1; --s) rows.push_back(s);  // the grid's order, not slot order
         w = std::make_unique<team::ui::ReleasePlayersDialog>(ctx->load, rows, "Aldmoor 2000");
-        w->Form_Activate();
+        w->onActivated();
     }
     std::size_t records() const {
         return static_cast<std::size_t>(
@@ -64,10 +64,10 @@ TEST(ReleasePlayersDialog, ListsTheTeamsPlayersInGridOrderAndTheTradeTeams) {
     EXPECT_EQ(m.w->TeamList->item(1)->text().size(), 20);  // the stored 20-character name
     EXPECT_EQ(m.w->TeamNumbers[0], 0);
     ScopedScriptedDialogs d;
-    m.w->TradeCommand_Click();
+    m.w->onTradeClicked();
     m.w->TeamList->setCurrentRow(2);
     EXPECT_EQ(m.w->TradeTeam, m.w->TeamNumbers[2]);
-    m.w->TradeCommand_Click();  // a team is chosen: nothing more happens
+    m.w->onTradeClicked();  // a team is chosen: nothing more happens
     ASSERT_EQ(d.shown.size(), 1u);
     EXPECT_EQ(d.shown[0].text, "You must select a team to trade these player(s) to!");
 }
@@ -109,9 +109,9 @@ TEST(ReleasePlayersDialog, AskedQuestionsAndTheirAnswersDecideWhatIsWritten) {
         ScopedScriptedDialogs d;
         d.answers.assign(c.answers.begin(), c.answers.end());
         if (c.release)
-            m.w->ReleaseCommand_Click();
+            m.w->onReleaseClicked();
         else
-            m.w->DeleteCommand_Click();
+            m.w->onDeleteClicked();
         std::vector<QString> asked;
         for (const auto& s : d.shown) asked.push_back(s.text);
         EXPECT_EQ(asked, c.asked);
@@ -139,7 +139,7 @@ TEST(ReleasePlayersDialog, ReleaseLeavesAnEarlierTeamRecordAndClearsLinesButDele
     {
         ScopedScriptedDialogs d;
         d.answers = {Answer::Yes};
-        m.w->ReleaseCommand_Click();
+        m.w->onReleaseClicked();
     }
     ASSERT_EQ(m.records(), before + 1);
     const core::PlayerRecord agent = core::readPlayer(m.fx.folder, before + 1);
@@ -157,11 +157,11 @@ TEST(ReleasePlayersDialog, ReleaseLeavesAnEarlierTeamRecordAndClearsLinesButDele
     auto& plan = m.ctx->load.league.Plans[1];
     for (auto [month, day] : {std::pair{1, 1}, {2, 10}, {12, 31}}) plan.DateFlag(month, day) = 8;
     plan.DateFlag(3, 3) = 9;
-    m.w->Form_Activate();
+    m.w->onActivated();
     m.pick({8});
     ScopedScriptedDialogs d;
     d.answers = {Answer::Yes, Answer::Yes};
-    m.w->DeleteCommand_Click();
+    m.w->onDeleteClicked();
     EXPECT_EQ(plan.DateFlag(1, 1) + plan.DateFlag(2, 10) + plan.DateFlag(12, 31), 0);
     EXPECT_EQ(plan.DateFlag(3, 3), 9);
 }

@@ -55,7 +55,7 @@ struct Transactions {
         w = std::make_unique<team::ui::TransactionsWindow>(ctx->league, ctx->era, ctx->dice, *ctx->sides,
                                                            settings, months,
                                                            team::ui::TransactionPlayerCommands({}, setup));
-        w->Form_Activate();
+        w->onActivated();
     }
     int team() const { return w->load().CurrentTeam; }
     // Selects list row `row` and returns its slot.
@@ -190,7 +190,7 @@ TEST(TransactionCommands, TradeSendsACopyToTheChosenTeamAndSavesTheSender) {
         trade->TeamList->setCurrentRow(static_cast<int>(it - trade->TeamListTeams.begin()));
         ScopedScriptedDialogs d2;
         d2.answers = {Answer::Yes};
-        trade->TradeCommand_Click();
+        trade->onTradeClicked();
         EXPECT_TRUE(trade->Traded);
     };
     t.w->TradeCommand->click();
@@ -236,10 +236,10 @@ TEST(TransactionCommands, ImportBringsPlayersFromAnotherLeagueOrRefusesAFullTeam
         import->onFolderChanged(other.folder);
         ASSERT_EQ(import->TEAMLIST->count(), 1);
         import->TEAMLIST->setCurrentRow(0);
-        import->TeamList_Click(0);
-        import->SelectAllCommand_Click();
+        import->onTeamListClicked(0);
+        import->onSelectAllClicked();
         ScopedScriptedDialogs d2;
-        import->IMPORTCommand_Click();
+        import->onImportClicked();
         EXPECT_EQ(import->Imported, 3);
     };
     t.w->ImportPlayerCommand->click();

@@ -325,9 +325,9 @@ TEST(DefaultRatingsEveryTeam, EqualsTheRatingsWindowTeamByTeam) {
         core::LoadTeam(window->load);
         if (t != 2) {
             settings::ui::DefaultRatingsWindow screen(window->load, tmp.path());
-            screen.Form_Activate();
+            screen.onActivated();
             screen.onSelectAllClicked();  // "Select All"
-            screen.GenerateData_Click();
+            screen.onGenerateDataClicked();
         }
         for (int slot = 1; slot <= core::kSideSlots; ++slot) {
             const PlayerRecord& w = window->sides->SidePlayers[1][static_cast<std::size_t>(slot)];

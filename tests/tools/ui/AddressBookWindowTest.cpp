@@ -25,7 +25,7 @@ struct AddressBookWindowTest : ::testing::Test {
 
     std::unique_ptr<AddressBookWindow> open() {
         auto window = std::make_unique<AddressBookWindow>(league.path());
-        window->Form_Activate();
+        window->onActivated();
         return window;
     }
     static std::vector<std::string> listed(const AddressBookWindow& w) {
@@ -38,26 +38,26 @@ struct AddressBookWindowTest : ::testing::Test {
 
 TEST_F(AddressBookWindowTest, FiftyMembersFillTheBookAndADeletedPlaceIsTakenFirst) {
     auto w = open();
-    for (int n = 1; n <= 50; ++n) w->AddCommand_Click();
+    for (int n = 1; n <= 50; ++n) w->onAddClicked();
     EXPECT_EQ(w->MemberList->count(), 50);
     EXPECT_TRUE(dialogs.shown.empty());
-    w->AddCommand_Click();
+    w->onAddClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "The league address book is full!");
     EXPECT_EQ(w->MemberList->count(), 50);
 
     // Members 1 to 5 named, then member 3 deleted: the next new member takes place 3.
     for (int row = 0; row < 5; ++row) {
-        w->MemberList_Click(row);
+        w->onMemberListClicked(row);
         w->MemberText->setText(QString("Member %1").arg(row + 1));
-        w->MemberText_LostFocus();
+        w->onMemberTextFocusLost();
     }
-    w->MemberList_Click(2);
-    w->DeleteCommand_Click();
+    w->onMemberListClicked(2);
+    w->onDeleteClicked();
     EXPECT_EQ(w->CurrentMember, 3);
     EXPECT_TRUE(w->MemberText->text().isEmpty());
     EXPECT_EQ(w->MemberList->count(), 49);
-    w->AddCommand_Click();
+    w->onAddClicked();
     EXPECT_EQ(w->CurrentMember, 3);
     const auto names = listed(*w);
     ASSERT_GE(names.size(), 4u);
@@ -74,25 +74,25 @@ TEST_F(AddressBookWindowTest, EditsReachTheFileOnlyWhenSaved) {
     core::SaveAddressBook(league.path(), stored);
 
     auto w = open();
-    w->DeleteCommand_Click();
+    w->onDeleteClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must highlight a member to delete!");
     ASSERT_EQ(w->MemberSlots, std::vector<int>{4});
-    w->MemberList_Click(0);
+    w->onMemberListClicked(0);
     EXPECT_EQ(w->MemberText->text().toStdString(), "Pat Keeper");
     EXPECT_FALSE(w->LeagueStatisticianCheck->isChecked());
     w->AutoReportCheck->setChecked(true);
     w->EmailText->setText(" new@example.org ");
-    w->EmailText_LostFocus();
+    w->onEmailTextFocusLost();
     w->LeagueNameText->setText("Friday League   ");
     w->onCancelClicked();  // Cancel writes nothing
     EXPECT_EQ(rtrim(core::LoadAddressBook(league.path()).MemberEmails[4]), "pat@example.org");
 
     w = open();
-    w->MemberList_Click(0);
+    w->onMemberListClicked(0);
     w->AutoReportCheck->setChecked(true);
     w->EmailText->setText(" new@example.org ");
-    w->EmailText_LostFocus();
+    w->onEmailTextFocusLost();
     w->LeagueNameText->setText("Friday League   ");
     w->onSaveChangesClicked();
     const core::AddressBookRecord saved = core::LoadAddressBook(league.path());

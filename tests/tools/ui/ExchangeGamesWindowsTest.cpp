@@ -65,7 +65,7 @@ struct ExchangeGamesWindowsTest : ::testing::Test {
 TEST_F(ExchangeGamesWindowsTest, ExportWritesTheMarkedGamesNewestFirstUnderANameOfSixOrMore) {
     dialogs.answers.push_back(platform::qt::Answer::No);
     tools::ui::ExportGamesWindow w(ctx->league, setup, exportHooks(), places);
-    ASSERT_TRUE(w.Form_Activate());
+    ASSERT_TRUE(w.onActivated());
     // The screen-name question, once per setup.
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Change Your Screen Name?");
@@ -74,9 +74,9 @@ TEST_F(ExchangeGamesWindowsTest, ExportWritesTheMarkedGamesNewestFirstUnderAName
     ASSERT_EQ(w.GameGrid->rowCount(), 3);
     EXPECT_EQ(w.GameGrid->item(0, 0)->text().toStdString(), "3");
 
-    w.GameGrid_Click(1, 1);
-    w.GameGrid_Click(3, 1);
-    w.GameGrid_Click(2, 2);  // not the mark column
+    w.onGameGridClicked(1, 1);
+    w.onGameGridClicked(3, 1);
+    w.onGameGridClicked(2, 2);  // not the mark column
     EXPECT_EQ(w.GameGrid->item(0, 1)->text().toStdString(), "Yes");
     EXPECT_TRUE(w.GameGrid->item(1, 1)->text().isEmpty());
     w.ExportText->setText("abcde  ");
@@ -100,7 +100,7 @@ TEST_F(ExchangeGamesWindowsTest, ExportWritesTheMarkedGamesNewestFirstUnderAName
     // Opened again: marks cleared, no second question.
     const auto shownBefore = dialogs.shown.size();
     tools::ui::ExportGamesWindow again(ctx->league, setup, exportHooks(), places);
-    ASSERT_TRUE(again.Form_Activate());
+    ASSERT_TRUE(again.onActivated());
     EXPECT_EQ(dialogs.shown.size(), shownBefore);
     EXPECT_FALSE(again.marked(1));
 }
@@ -112,7 +112,7 @@ TEST_F(ExchangeGamesWindowsTest, ImportListsExchangeFilesAndAsksForAMark) {
     tools::exchange::ImportContext import{ctx->league, ctx->era, ctx->dice};
     int refreshed = 0;
     tools::ui::ImportGamesWindow w(import, places, [&] { ++refreshed; });
-    w.Form_Activate();
+    w.onActivated();
     ASSERT_EQ(w.files(), (std::vector<std::string>{"short.hkx", "two.HKX"}));
     EXPECT_EQ(w.ImportGrid->item(0, 2)->text().toStdString(), "0");
     EXPECT_EQ(w.ImportGrid->item(1, 2)->text().toStdString(), "2");
@@ -121,7 +121,7 @@ TEST_F(ExchangeGamesWindowsTest, ImportListsExchangeFilesAndAsksForAMark) {
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "There are no games marked for import!");
 
     // A file of three records holds no complete game: the import stops there and keeps it.
-    w.ImportGrid_Click(1, 0);
+    w.onImportGridClicked(1, 0);
     EXPECT_EQ(w.ImportGrid->item(0, 0)->text().toStdString(), "Yes");
     w.onBeginImportClicked();
     EXPECT_TRUE(w.LastRun.stopped);

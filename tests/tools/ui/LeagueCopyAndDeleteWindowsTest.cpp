@@ -60,7 +60,7 @@ TEST_F(LeagueCopyWindow, TheProposedCopyBecomesActiveAndEqualsTheOriginalFileByF
     EXPECT_TRUE(dialogs.shown.empty());
 
     // The same proposal again, now that it holds files: refused before anything is asked.
-    form.Form_Activate();
+    form.onActivated();
     EXPECT_EQ(form.targetFolderText->text().toStdString(), folderText(seasons() / "AlphaBackupBackup"));
     form.targetFolderText->setText(QString::fromStdString(proposed));
     EXPECT_FALSE(form.onCopyClicked());
@@ -118,7 +118,7 @@ TEST_F(DeleteFolderWindow, RefusalsForTheSeasonsFolderOtherBranchesAndTheActiveL
     for (const auto& c : cases) {
         dialogs.shown.clear();
         ASSERT_TRUE(form.folderPicker->setFolder(c.folder));
-        EXPECT_FALSE(form.DeleteCommand_Click());
+        EXPECT_FALSE(form.onDeleteClicked());
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, c.message);
         EXPECT_EQ(dialogs.shown[0].title, "Invalid Selection!");
@@ -134,7 +134,7 @@ TEST_F(DeleteFolderWindow, AFolderGoesOnlyAfterBothQuestionsAndASubfolderIsRepor
     for (const std::deque<Answer>& answers : {std::deque<Answer>{Answer::No}, {Answer::Yes, Answer::No}}) {
         dialogs.answers = answers;
         ASSERT_TRUE(form.folderPicker->setFolder(old));
-        EXPECT_FALSE(form.DeleteCommand_Click());
+        EXPECT_FALSE(form.onDeleteClicked());
         EXPECT_TRUE(fs::exists(old / "HKTEAMS"));
     }
     dialogs.shown.clear();
@@ -143,7 +143,7 @@ TEST_F(DeleteFolderWindow, AFolderGoesOnlyAfterBothQuestionsAndASubfolderIsRepor
     recent[1] = folderText(old);
     recent[2] = platform::TrimChars(folderText(seasons() / "Kept"), "/");
     ASSERT_TRUE(form.folderPicker->setFolder(old));
-    EXPECT_TRUE(form.DeleteCommand_Click());
+    EXPECT_TRUE(form.onDeleteClicked());
     const auto choices = core::RecentLeagueChoices(session.program.Folders);
     EXPECT_EQ(std::count(choices.begin(), choices.end(), folderText(old)), 0);
     EXPECT_EQ(std::count(choices.begin(), choices.end(), recent[1]), 1) << "the later entry moves up";
@@ -164,7 +164,7 @@ TEST_F(DeleteFolderWindow, AFolderGoesOnlyAfterBothQuestionsAndASubfolderIsRepor
     writeFile(withStar / "-All-Star" / "HKTEAMS", "a");
     dialogs.shown.clear();
     ASSERT_TRUE(form.folderPicker->setFolder(withStar));
-    EXPECT_FALSE(form.DeleteCommand_Click());
+    EXPECT_FALSE(form.onDeleteClicked());
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_NE(dialogs.shown[2].text.indexOf("-All-Star/"), -1);
     EXPECT_TRUE(fs::exists(withStar / "-All-Star" / "HKTEAMS"));
@@ -211,7 +211,7 @@ TEST_F(ResumeChoicesWindow, DeletingSelectedAndAllSavedGames) {
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[0].text, "Delete Selected Saved Games?");
 
-    form.ClearCommand_Click();
+    form.onClearClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Clear All Saved Games?");
     EXPECT_TRUE(listed(form).empty());
     EXPECT_TRUE(form.BoxFileName().empty());

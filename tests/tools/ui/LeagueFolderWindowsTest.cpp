@@ -34,7 +34,7 @@ TEST_F(LeagueFolderWindowsTest, BlankLeagueWindowListsItsChoicesAndCreatesTheLea
     ASSERT_EQ(window.CreateTeamsPerDivisionList->count(), 11);
     EXPECT_EQ(window.CreateTeamsPerDivisionList->itemText(1), "1 Team");
     EXPECT_EQ(window.CreateTeamsPerDivisionList->itemText(10), "10 Teams");
-    window.Form_Activate();
+    window.onActivated();
     EXPECT_EQ(window.newFolderLabel->text().toStdString(), tools::folders::LeagueFolderText(seasons()));
 
     // A blank name keeps the window open with nothing made.
@@ -65,7 +65,7 @@ TEST_F(LeagueFolderWindowsTest, BlankLeagueWindowListsItsChoicesAndCreatesTheLea
 TEST_F(LeagueFolderWindowsTest, ModelWindowStartsFromTheActiveLeagueAndAsksForTheOriginalFirst) {
     const auto draft = activeFixture("Draft", 2, 5);
     tools::ui::ModelLeagueDialog window(session);
-    window.Form_Activate();
+    window.onActivated();
     EXPECT_EQ(fs::path(window.OldText->text().toStdString()), draft.folder / "");
     EXPECT_EQ(fs::path(window.NewText->text().toStdString()), seasons() / "New Folder");
     EXPECT_EQ(fs::path(window.SourceText->text().toStdString()), seasons());

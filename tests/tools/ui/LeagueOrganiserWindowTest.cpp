@@ -59,7 +59,7 @@ struct LeagueOrganiserWindowTest : ::testing::Test {
         };
         hooks.SaveSetup = [this] { ++setupSaves; };
         auto w = std::make_unique<LeagueOrganiserWindow>(session, hooks);
-        w->Form_Activate();
+        w->onActivated();
         return w;
     }
     int shownCount(const std::string& text) const {
@@ -105,15 +105,15 @@ TEST_F(LeagueOrganiserWindowTest, BoardShowsRecordsPagesAndTheTipOncePerEdition)
     EXPECT_EQ(w->Board().teamSlots[0].caption, "City 40-30-10");
     EXPECT_EQ(w->DivisionSetFrame->title(), "Div: 1-6");
 
-    w->DivisionCommand_Click(2);
+    w->onDivisionClicked(2);
     EXPECT_EQ(w->DivisionSetFrame->title(), "Div: 7-12");
     EXPECT_TRUE(w->Board().teamSlots.empty());
-    for (int i = 0; i < 5; ++i) w->DivisionCommand_Click(2);
+    for (int i = 0; i < 5; ++i) w->onDivisionClicked(2);
     EXPECT_EQ(w->DivisionSetFrame->title(), "Div: 19-24");
-    for (int i = 0; i < 5; ++i) w->DivisionCommand_Click(1);
+    for (int i = 0; i < 5; ++i) w->onDivisionClicked(1);
     EXPECT_EQ(w->DivisionSetFrame->title(), "Div: 1-6");
 
-    w->Form_Activate();
+    w->onActivated();
     auto again = open();
     EXPECT_EQ(shownCount(tools::ui::kOrganiserTip), 1);
     EXPECT_EQ(session.program.Settings.SetupData.OrganiserValue, core::EditionYear);
@@ -123,21 +123,21 @@ TEST_F(LeagueOrganiserWindowTest, LeftClickOpensTheTeamsRosterAndRefusesAnOpenSl
     auto w = open();
     const int slot = boardSlotOf(*w, 3);
     ASSERT_GT(slot, 0);
-    w->TeamLabel_MouseDown(slot, Qt::LeftButton);
+    w->onTeamLabelPressed(slot, Qt::LeftButton);
     EXPECT_EQ(rostersOpened, (std::vector<int>{3}));
 
     w->DisplayOpenSlotsCheck->setChecked(true);
     EXPECT_EQ(session.program.Settings.SetupData.OrganiserOpenSlots, 1);
     ASSERT_EQ(w->Board().teamSlots.size(), 72u);
     const int open = boardSlotOf(*w, 9);
-    w->TeamLabel_MouseDown(open, Qt::LeftButton);
+    w->onTeamLabelPressed(open, Qt::LeftButton);
     EXPECT_EQ(rostersOpened.size(), 1u);
     EXPECT_EQ(dialogs.beeps, 1);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().text, tools::kHighlightTeam);
     EXPECT_EQ(dialogs.shown.back().title, tools::kHighlightTeamTitle);
 
-    w->TeamLabel_MouseDown(slot, Qt::MiddleButton);  // only makes it the current team
+    w->onTeamLabelPressed(slot, Qt::MiddleButton);  // only makes it the current team
     EXPECT_EQ(w->CurrentTeam, 3);
     EXPECT_EQ(rostersOpened.size(), 1u);
 }
@@ -152,15 +152,15 @@ TEST_F(LeagueOrganiserWindowTest, SlotMenuRefusesTheWrongKindOfSlot) {
         std::string message;
     };
     const Case cases[] = {
-        {1, &LeagueOrganiserWindow::SingleTeamCreate_Click, tools::kRightClickOpenSlot},
-        {1, &LeagueOrganiserWindow::SingleTeamImport_Click, tools::kRightClickOpenSlot},
-        {9, &LeagueOrganiserWindow::SingleTeamOpen_Click, tools::kHighlightTeam},
-        {9, &LeagueOrganiserWindow::SingleTeamMove_Click, tools::kRightClickTeamToMove},
-        {9, &LeagueOrganiserWindow::SingleTeamDelete_Click, tools::kRightClickTeamToDelete},
-        {2, &LeagueOrganiserWindow::SingleTeamDelete_Click, tools::kTeamHasPlayed},
+        {1, &LeagueOrganiserWindow::onSingleTeamCreateClicked, tools::kRightClickOpenSlot},
+        {1, &LeagueOrganiserWindow::onSingleTeamImportClicked, tools::kRightClickOpenSlot},
+        {9, &LeagueOrganiserWindow::onSingleTeamOpenClicked, tools::kHighlightTeam},
+        {9, &LeagueOrganiserWindow::onSingleTeamMoveClicked, tools::kRightClickTeamToMove},
+        {9, &LeagueOrganiserWindow::onSingleTeamDeleteClicked, tools::kRightClickTeamToDelete},
+        {2, &LeagueOrganiserWindow::onSingleTeamDeleteClicked, tools::kTeamHasPlayed},
     };
     for (const Case& c : cases) {
-        w->TeamLabel_MouseDown(boardSlotOf(*w, c.team), Qt::MiddleButton);
+        w->onTeamLabelPressed(boardSlotOf(*w, c.team), Qt::MiddleButton);
         dialogs.shown.clear();
         (w.get()->*c.item)();
         ASSERT_EQ(dialogs.shown.size(), 1u) << c.message;
@@ -171,8 +171,8 @@ TEST_F(LeagueOrganiserWindowTest, SlotMenuRefusesTheWrongKindOfSlot) {
 
     for (int t = 1; t <= core::kMaxTeams; ++t) session.league.Teams[static_cast<std::size_t>(t)].Active = 1;
     dialogs.shown.clear();
-    w->CreateNewTeamsMenu_Click();
-    w->ImportTeamsMenu_Click();
+    w->onCreateNewTeamsChosen();
+    w->onImportTeamsChosen();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, tools::kLeagueFull);
     EXPECT_EQ(dialogs.shown[1].text, tools::kLeagueFull);
@@ -182,38 +182,38 @@ TEST_F(LeagueOrganiserWindowTest, SlotMenuRefusesTheWrongKindOfSlot) {
 TEST_F(LeagueOrganiserWindowTest, CreateFillsTheSlotAndDeleteAsksTwice) {
     auto w = open();
     w->DisplayOpenSlotsCheck->setChecked(true);
-    w->TeamLabel_MouseDown(boardSlotOf(*w, 7), Qt::MiddleButton);
-    w->SingleTeamCreate_Click();
+    w->onTeamLabelPressed(boardSlotOf(*w, 7), Qt::MiddleButton);
+    w->onSingleTeamCreateClicked();
     EXPECT_EQ(session.league.Teams[7].Active, 1);
     EXPECT_EQ(w->Board().teamSlots[static_cast<std::size_t>(boardSlotOf(*w, 7) - 1)].caption, "Team 7 ");
 
     // "No" to the confirmation keeps the team.
-    w->TeamLabel_MouseDown(boardSlotOf(*w, 7), Qt::MiddleButton);
+    w->onTeamLabelPressed(boardSlotOf(*w, 7), Qt::MiddleButton);
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
     dialogs.shown.clear();
-    w->SingleTeamDelete_Click();
+    w->onSingleTeamDeleteClicked();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, "Delete Team 7?");
     EXPECT_EQ(dialogs.shown[1].text, "Please Confirm! Delete Team 7?");
     EXPECT_EQ(session.league.Teams[7].Active, 1);
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
-    w->SingleTeamDelete_Click();
+    w->onSingleTeamDeleteClicked();
     EXPECT_EQ(session.league.Teams[7].Active, 0);
 }
 
 TEST_F(LeagueOrganiserWindowTest, DeleteTeamsListsTheUnplayedAndCountsThem) {
     session.league.Teams[1].ReplayLosses = 3;
     tools::ui::DeleteTeamsDialog w(session);
-    w.Form_Activate();
+    w.onActivated();
     ASSERT_EQ(w.ListTeams.size(), 3u);
-    w.DeleteTeamsCommand_Click();
+    w.onDeleteTeamsClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, tools::kNoTeamsSelected);
     dialogs.shown.clear();
     w.TeamList->item(0)->setSelected(true);
     w.TeamList->item(2)->setSelected(true);
     const int firstDeleted = w.ListTeams[0];
-    w.DeleteTeamsCommand_Click();
+    w.onDeleteTeamsClicked();
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[0].text, "Teams to delete: 2?");
     EXPECT_EQ(dialogs.shown[1].text, "Please confirm. Teams to delete: 2?");
@@ -227,16 +227,16 @@ TEST_F(LeagueOrganiserWindowTest, MoveDragsATeamToAnAvailableLocation) {
     tools::ui::MoveTeamsDialog w(session, 0);
     ASSERT_EQ(w.TeamList->count(), 288);
     EXPECT_EQ(w.TeamList->item(29)->text(), "Division 3  *** Available Location ***");
-    w.TeamList_MouseDown(8);  // an open slot
+    w.onTeamListPressed(8);  // an open slot
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Please select a team to move!");
-    w.TeamList_MouseDown(4);  // team 5 does not exist: four teams
-    w.TeamList_MouseDown(1);
-    w.TeamList_MouseUp(1);  // a click without a drag
+    w.onTeamListPressed(4);  // team 5 does not exist: four teams
+    w.onTeamListPressed(1);
+    w.onTeamListReleased(1);  // a click without a drag
     EXPECT_EQ(dialogs.shown.back().text, "Please select an available location!");
     const std::string city = platform::TrimSpaces(session.league.Teams[2].City);
-    w.TeamList_MouseDown(1);
-    w.TeamList_MouseUp(29);
+    w.onTeamListPressed(1);
+    w.onTeamListReleased(29);
     EXPECT_EQ(session.league.Teams[30].Active, 1);
     EXPECT_EQ(session.league.Teams[2].Active, 0);
     EXPECT_EQ(w.TeamList->item(29)->text().toStdString(), "Division 3  " + city);
@@ -252,14 +252,14 @@ TEST_F(LeagueOrganiserWindowTest, ReleaseAllPlayersAsksTwiceThenFreesEveryRoster
     const auto number = static_cast<std::size_t>(fx.rosterPlayer(1, 1));
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
     dialogs.shown.clear();
-    w->ReleaseAllPlayersMenu_Click();
+    w->onReleaseAllPlayersChosen();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, "Release all players");
     EXPECT_EQ(dialogs.shown[1].text, "Please confirm. Release all players");
     EXPECT_EQ(core::readPlayer(fx.folder, number).TeamNumber, 1);
 
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
-    w->ReleaseAllPlayersMenu_Click();
+    w->onReleaseAllPlayersChosen();
     EXPECT_EQ(core::readPlayer(fx.folder, number).TeamNumber, 999);
     EXPECT_EQ(session.league.Teams[1].RosterPlayer(1), 0);
 }
@@ -274,7 +274,7 @@ TEST_F(LeagueOrganiserWindowTest, HeadingRenamesItsDivisionAtOnceAndTheFileAtThe
         std::function<void(LeagueOrganiserWindow&)> save;
     };
     const Case cases[] = {
-        {"page change", [](LeagueOrganiserWindow& w) { w.DivisionCommand_Click(2); }},
+        {"page change", [](LeagueOrganiserWindow& w) { w.onDivisionClicked(2); }},
         {"league name change",
          [](LeagueOrganiserWindow& w) { w.MainLeagueNameText->setText("Renamed League"); }},
         {"Exit", [](LeagueOrganiserWindow& w) { w.onExitClicked(); }},
@@ -307,7 +307,7 @@ TEST_F(LeagueOrganiserWindowTest, HeadingRenamesItsDivisionAtOnceAndTheFileAtThe
     session.league.Rules.LeagueRules.DivisionNames[0] = "Eastern";
     w->BuildTeamList();
     EXPECT_EQ(w->DivLabel[1]->text(), "Eastern");
-    w->DivisionCommand_Click(2);
+    w->onDivisionClicked(2);
     EXPECT_TRUE(w->DivLabel[1]->isHidden());
 }
 

@@ -104,8 +104,8 @@ TEST_F(LeaguePackageWindow, ChosenGamesBringTheirBoxScoresAndAnExistingArchiveIs
     EXPECT_EQ(form.chosenGames(), (std::vector<int>{3, 2, 1}));
     form.selectNoneButton->click();
     EXPECT_TRUE(form.chosenGames().empty());
-    form.GameGrid_Click(2, 1);
-    form.GameGrid_Click(3, 2);  // not the Y/N column
+    form.onGameGridClicked(2, 1);
+    form.onGameGridClicked(3, 2);  // not the Y/N column
     EXPECT_EQ(form.chosenGames(), std::vector<int>{2});
     EXPECT_EQ(form.GameGrid->item(1, 1)->text(), "Yes");
 

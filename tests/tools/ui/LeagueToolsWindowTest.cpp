@@ -44,7 +44,7 @@ struct LeagueToolsWindowTest : ::testing::Test {
             core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
         };
         form = std::make_unique<LeagueToolsWindow>(session, hooks);
-        form->Form_Activate();
+        form->onActivated();
         form->show();
     }
     QString lastShown() const { return dialogs.shown.empty() ? QString() : dialogs.shown.back().text; }
@@ -62,13 +62,13 @@ TEST_F(LeagueToolsWindowTest, ActivationClearsTheOneOffBoxesAndFollowsThePlayoff
     form->EncyclopediaCheck->setChecked(true);
     form->CustomSuffixText->setText("x");
     session.league.Rules.LeagueRules.PlayoffModuleExists = 1;
-    form->Form_Activate();
+    form->onActivated();
     EXPECT_FALSE(form->ZEROCheck->isChecked());
     EXPECT_TRUE(form->EncyclopediaCheck->isChecked());  // kept between showings
     EXPECT_TRUE(form->CustomSuffixText->text().isEmpty());
     EXPECT_TRUE(form->DeletePlayoffFolderCommand->isEnabled());
     session.league.Rules.LeagueRules.PlayoffLeagueFlag = 1;  // inside a module
-    form->Form_Activate();
+    form->onActivated();
     EXPECT_FALSE(form->DeletePlayoffFolderCommand->isEnabled());
 }
 
@@ -108,16 +108,16 @@ TEST_F(LeagueToolsWindowTest, PhotoBoxesExcludeEachOtherAndTheCommandRefusesNone
 
 TEST_F(LeagueToolsWindowTest, PlayerYearNeedsAYearAndEveryCommandAsksFirst) {
     form->PlayerYearResetCheck->setChecked(true);
-    form->SetupToolsCommand_Click();
+    form->onSetupToolsClicked();
     EXPECT_EQ(lastShown(), "You must select a year for the players!");
     EXPECT_TRUE(form->isVisible());
 
     form->YearList->setCurrentIndex(104);  // 2004
     dialogs.answers = {Answer::No};
-    form->SetupToolsCommand_Click();
+    form->onSetupToolsClicked();
     EXPECT_EQ(lastShown(), "Execute Team Setup Tools?");
     EXPECT_NE(core::readPlayer(fx.folder, 1).BaseYear, 2004);
-    form->SetupToolsCommand_Click();  // answered Yes
+    form->onSetupToolsClicked();  // answered Yes
     EXPECT_EQ(core::readPlayer(fx.folder, 1).BaseYear, 2004);
     EXPECT_FALSE(form->isVisible());
 }
@@ -126,11 +126,11 @@ TEST_F(LeagueToolsWindowTest, BeginResetWithStatisticsAloneAndTheDraftTools) {
     std::ofstream(fx.folder / "Game1.HAL") << "saved";
     form->ZEROCheck->setChecked(true);
     dialogs.answers = {Answer::No};
-    form->RESETCommand_Click();
+    form->onResetClicked();
     EXPECT_EQ(lastShown(), "Reset League?");
     EXPECT_EQ(session.league.ScheduleGames[0].Status, "P");
 
-    form->RESETCommand_Click();
+    form->onResetClicked();
     EXPECT_EQ(lastShown(), "Reset Complete!");
     EXPECT_EQ(reloaded, 1);
     EXPECT_FALSE(form->isVisible());
@@ -138,7 +138,7 @@ TEST_F(LeagueToolsWindowTest, BeginResetWithStatisticsAloneAndTheDraftTools) {
     for (const core::GameRecord& g : session.league.ScheduleGames) EXPECT_EQ(g.Status, "U");
     EXPECT_TRUE(fs::exists(fx.folder / "Game1.HAL"));
 
-    form->Form_Activate();
+    form->onActivated();
     form->ReleaseALLPlayersCheck->setChecked(true);
     form->onExecuteDraftToolsClicked();
     EXPECT_EQ(lastShown(), "Draft Tools Complete!");
@@ -152,7 +152,7 @@ TEST_F(LeagueToolsWindowTest, DeletePlayoffFolderAsksAndClearsTheMark) {
     core::SaveLeagueRules(fx.folder, rules);
     session.league.Rules.LeagueRules.PlayoffModuleExists = 1;
     fs::create_directories(tmp.path() / "Pro-Playoffs");
-    form->Form_Activate();
+    form->onActivated();
     form->DeletePlayoffFolderCommand->click();
     EXPECT_EQ(lastShown(), "Delete League Playoff Folder?");
     EXPECT_FALSE(fs::exists(tmp.path() / "Pro-Playoffs"));

@@ -62,7 +62,7 @@ TEST_F(SeasonInstallWindow, ADatedPackageInstallsAsTheCleanFolderKeepingTeamSoun
 
     const int row = rowOf(form, "HKLeague 12-15-2026 (2).zip");
     ASSERT_GE(row, 0);
-    form.ZipFileList_Click(row);
+    form.onZipFileListClicked(row);
     EXPECT_EQ(form.NewFolderText->text(), "HKLeague");
     EXPECT_EQ(form.GameDirLabel->text(), "/vossfield-data/Hockey/Seasons/HKLeague");
 
@@ -89,7 +89,7 @@ TEST_F(SeasonInstallWindow, ADatedPackageInstallsAsTheCleanFolderKeepingTeamSoun
 TEST_F(SeasonInstallWindow, AnUnsafePackageInstallsNothingAndSaysWhy) {
     pelvane::test::MakeZip(program() / "HKBad.zip", {{"HKTEAMS", "t"}, {"../x", "escape"}});
     tools::ui::SeasonInstallDialog form(session);
-    form.ZipFileList_Click(rowOf(form, "HKBad.zip"));
+    form.onZipFileListClicked(rowOf(form, "HKBad.zip"));
     EXPECT_FALSE(form.onBeginInstallationClicked());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].text.indexOf("was not installed"), -1);
@@ -113,7 +113,7 @@ TEST_F(SeasonInstallWindow, NothingChosenOrANoChangesNothing) {
     EXPECT_EQ(dialogs.shown[0].title, "You must select a season to install!");
 
     WriteTestFile(seasons() / "HKLeague" / "HKTEAMS", "mine");
-    form.ZipFileList_Click(rowOf(form, "HKLeague.zip"));
+    form.onZipFileListClicked(rowOf(form, "HKLeague.zip"));
     dialogs.answers = {Answer::No};
     EXPECT_FALSE(form.onBeginInstallationClicked());
     EXPECT_EQ(ReadTestFile(seasons() / "HKLeague" / "HKTEAMS"), "mine");

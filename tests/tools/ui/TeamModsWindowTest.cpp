@@ -47,7 +47,7 @@ struct TeamModsWindowTest : ::testing::Test {
         tools::ui::ModWindowHooks hooks;
         hooks.RouteReport = [this] { ++routed; };
         auto w = std::make_unique<tools::ui::TeamModsWindow>(session, hooks, state);
-        w->Form_Activate();
+        w->onActivated();
         return w;
     }
     QString lastShown() const { return dialogs.shown.empty() ? QString() : dialogs.shown.back().text; }
@@ -69,13 +69,13 @@ TEST_F(TeamModsWindowTest, AssignButtonFollowsTheTeamSelection) {
 
 TEST_F(TeamModsWindowTest, CreateShowAndAssignAMod) {
     auto w = open();
-    w->CreateModsCommand_Click();
+    w->onCreateModsClicked();
     EXPECT_EQ(lastShown(), "No Teams Selected!");
     w->TeamList->item(0)->setSelected(true);
     const int team = w->teamRows()[0];
     w->DescriptionText->setText("Retro");
     w->YearOption[0]->setChecked(true);
-    w->CreateModsCommand_Click();
+    w->onCreateModsClicked();
     ASSERT_EQ(w->ModFiles->count(), 1);
     const std::string file = w->ModFiles->item(0)->text().toStdString();
     EXPECT_NE(file.find("2000-2000 Retro.HKM"), std::string::npos);
@@ -93,12 +93,12 @@ TEST_F(TeamModsWindowTest, CreateShowAndAssignAMod) {
     mod.Nickname = "Renamed";
     std::string error;
     ASSERT_TRUE(tools::WriteTeamModFile(mods / file, mod, error));
-    w->TeamList_MouseUp();
+    w->onTeamListReleased();
     ASSERT_TRUE(w->AssignToTeamCommand->isEnabled());
     dialogs.answers = {platform::qt::Answer::No};
-    w->AssignToTeamCommand_Click();
+    w->onAssignToTeamClicked();
     EXPECT_NE(session.league.Teams[static_cast<std::size_t>(team)].Nickname, "Renamed");
-    w->AssignToTeamCommand_Click();
+    w->onAssignToTeamClicked();
     EXPECT_EQ(lastShown().toStdString(), "Assign " + file + " to:\n\n" + t.City + "?");
     lg.reload();
     EXPECT_EQ(lg.team(team).Nickname, "Renamed");
@@ -118,58 +118,58 @@ TEST_F(TeamModsWindowTest, AModOfACityOutsideAsciiIsListedAsWrittenAndAssigned) 
     w->TeamList->item(row)->setSelected(true);
     w->DescriptionText->setText(QString::fromUtf8("Nord\xC3\xA9"));
     w->YearOption[0]->setChecked(true);
-    w->CreateModsCommand_Click();
+    w->onCreateModsClicked();
     ASSERT_EQ(w->ModFiles->count(), 1);
     const std::string shown = w->ModFiles->item(0)->text().toStdString();
     EXPECT_EQ(shown.substr(0, kCityUtf8.size()), kCityUtf8);
     EXPECT_NE(shown.find("Nord\xC3\xA9.HKM"), std::string::npos) << shown;
     w->ModFiles->setCurrentRow(0);
-    w->ModFiles_Click(0);
+    w->onModFilesClicked(0);
     EXPECT_EQ(w->HomeColorLabel->text().toStdString(), kCityUtf8);
-    w->TeamList_MouseUp();
+    w->onTeamListReleased();
     dialogs.answers = {platform::qt::Answer::Yes};
-    w->AssignToTeamCommand_Click();
+    w->onAssignToTeamClicked();
     EXPECT_EQ(lastShown().toStdString(), "Assign " + shown + " to:\n\n" + kCityUtf8 + "?");
     EXPECT_EQ(dialogs.shown.size(), 1u) << lastShown().toStdString();
 }
 
 TEST_F(TeamModsWindowTest, ImportAndDeleteRefusalsAndTheReport) {
     auto w = open();
-    w->ImportModsCommand_Click();
+    w->onImportModsClicked();
     EXPECT_EQ(lastShown().toStdString(),
               "No HKM MOD files Available in " + platform::AsciiUpper(mods.string()) + "!");
     w->TeamList->item(0)->setSelected(true);
-    w->CreateModsCommand_Click();
+    w->onCreateModsClicked();
     w->TeamList->clearSelection();
-    w->ImportModsCommand_Click();
+    w->onImportModsClicked();
     EXPECT_EQ(lastShown(), "No Teams Selected!");
     w->TeamList->item(0)->setSelected(true);
-    w->ImportModsCommand_Click();
+    w->onImportModsClicked();
     EXPECT_EQ(routed, 1);
 
-    w->DeleteModCommand_Click();
+    w->onDeleteModClicked();
     EXPECT_EQ(lastShown(), "You must select a mod to delete!");
     dialogs.answers = {platform::qt::Answer::No};
-    w->DeleteAllModsCommand_Click();
+    w->onDeleteAllModsClicked();
     EXPECT_EQ(w->ModFiles->count(), 1);
-    w->DeleteAllModsCommand_Click();
+    w->onDeleteAllModsClicked();
     EXPECT_EQ(w->ModFiles->count(), 0);
     EXPECT_TRUE(tools::ListModFiles(mods).empty());
-    w->DeleteAllModsCommand_Click();
+    w->onDeleteAllModsClicked();
     EXPECT_EQ(lastShown(), "There are no HKM files in this folder!");
 }
 
 TEST_F(TeamModsWindowTest, PackageWindowsNameCreateAndListPackages) {
     tools::ui::MediaPackageCreateDialog create(session, state);
-    create.Form_Activate();
+    create.onActivated();
     EXPECT_EQ(create.IncludeCheck[4]->text(), "Hockey-VictorySongs.zip");
     create.DescriptionText->setText("Blue");
     EXPECT_EQ(create.IncludeCheck[0]->text(), "Hockey-Logos-Blue.zip");
     EXPECT_EQ(create.IncludeCheck[4]->text(), "Hockey-GoalSounds-Blue.zip");
-    create.CreateZipsCommand_Click();
+    create.onCreateZipsClicked();
     EXPECT_EQ(lastShown(), "Please select one or more teams!");
     create.TeamList->item(0)->setSelected(true);
-    create.CreateZipsCommand_Click();
+    create.onCreateZipsClicked();
     EXPECT_EQ(lastShown(), "Please select zip files to create!");
 
     const int team = create.teamRows()[0];
@@ -177,18 +177,18 @@ TEST_F(TeamModsWindowTest, PackageWindowsNameCreateAndListPackages) {
     const std::string logo = session.league.Teams[static_cast<std::size_t>(team)].LogoFile;
     std::ofstream(session.program.Folders.LogoFolder / logo, std::ios::binary) << "a logo picture";
     create.IncludeCheck[0]->setChecked(true);
-    create.CreateZipsCommand_Click();
+    create.onCreateZipsClicked();
     EXPECT_TRUE(lastShown().startsWith("Zip Files Created: 1\n\nTeams Included: 1"))
         << lastShown().toStdString();
     EXPECT_TRUE(std::filesystem::exists(mods / "Hockey-Logos-Blue.zip"));
 
     tools::ui::MediaPackageInstallDialog install(session, state);
     ASSERT_EQ(install.ZipFileList->count(), 1);
-    install.InstallZipsCommand_Click();
+    install.onInstallZipsClicked();
     EXPECT_EQ(lastShown(), "You must select at least one file to install!");
     install.ZipFileList->item(0)->setSelected(true);
     dialogs.answers = {platform::qt::Answer::Yes};
-    install.InstallZipsCommand_Click();
+    install.onInstallZipsClicked();
     EXPECT_EQ(lastShown(), "Zips Installed!");
 }
 
