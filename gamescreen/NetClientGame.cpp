@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/control/GameLifecycle.h"
+#include "gamescreen/NetFrames.h"
 #include "platform/RecordCodec.h"
 #include "season/GameInProgress.h"
 
@@ -189,6 +190,11 @@ void NetClientGame::SendClientCoach() {
     if (cs != 1 && cs != 2) return;
     const auto team = static_cast<std::size_t>(game_->Sides.SideTeam[cs]);
     session_.Send(NetKind::ClientCoach, platform::packRecord(league_.Plans[team]));
+}
+
+void NetClientGame::SendGoalieSub(int slot) {
+    if (slot < 1 || slot > core::kSideSlots || game_->flow.GameOver) return;
+    session_.Send(NetKind::ClientGoalieSub, GoalieSubPayload(slot));
 }
 
 }  // namespace gamescreen

@@ -31,6 +31,8 @@ public:
     void SendPlayCall(const std::string& word);
     // The client's game plan changed (roster Exit, strategy Save).
     void SendClientCoach();
+    // The skater (roster slot) the client's coach chose to serve his goalie's penalty.
+    void SendGoalieSub(int slot);
 
     engine::Game& game() { return *game_; }
     engine::GameContext& context() { return ctx_; }

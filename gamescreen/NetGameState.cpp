@@ -37,6 +37,9 @@ GameDataPayload FillGameData(const Game& g, const NetSides& sides) {
     p.NetClientSide = sides.NetClientSide;
     p.NetHostSide = sides.NetHostSide;
     p.GameMonth = g.start.GameMonth;
+    // The calendar month of the game's season month (1 = September).
+    if (g.start.GameMonth >= 1 && g.start.GameMonth <= 12)
+        p.CalendarMonth = g.start.GameMonth <= 4 ? g.start.GameMonth + 8 : g.start.GameMonth - 4;
     p.GameDay = g.start.GameDay;
     p.DecidingSide = g.clock.DecidingSide;
     p.PlaySituation = wordText(g.flow.PlaySituation);
@@ -155,6 +158,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     p.ChosenSlot = g.ice.ChosenSlot;
     p.PlayPotential = g.flow.PlayPotential;
     p.Momentum = g.flow.Momentum;
+    p.ManpowerText = g.flow.StrengthText;
     p.GameMonth = g.start.GameMonth;
     for (int pos = 1; pos <= 6; ++pos) p.SpotCodes[pos] = g.ice.SpotCodes[pos];
     for (int s = 1; s <= 2; ++s) {
@@ -192,6 +196,8 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.ice.ChosenSlot = p.ChosenSlot;
     g.flow.PlayPotential = p.PlayPotential;
     g.flow.Momentum = p.Momentum;
+    // The markers are placed from the display templates of this strength.
+    g.flow.StrengthText = p.ManpowerText;
     g.start.NetClient = true;
     for (int pos = 1; pos <= 6; ++pos) g.ice.SpotCodes[pos] = p.SpotCodes[pos];
     for (int s = 1; s <= 2; ++s) {
@@ -400,6 +406,7 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
     p.StoppageSpeech = g.announce.StoppageSpeechText;
     p.OffenseSide = (g.flow.PuckSide == 1 || g.flow.PuckSide == 2) ? g.flow.PuckSide : 1;
     p.PlaySituation = wordText(g.flow.PlaySituation);
+    p.ChosenCallText = wordText(g.flow.PlayCall);
     p.PlayResult = wordText(g.flow.PlayResult);
     p.CurrentPeriod = g.clock.CurrentPeriod;
     p.PlayLogIndex = g.log.PlayLogIndex;
@@ -415,7 +422,15 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
                                                   std::string(e.Text.view())};
     }
     for (int s = 1; s <= 2; ++s)
-        for (int pos = 1; pos <= 6; ++pos) p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
+        for (int pos = 1; pos <= 6; ++pos) {
+            p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
+            p.ReplayOnIceSlots[s][pos] = g.participants.PlayedOnIceSlots[s][pos];
+        }
+    const int server = g.penalty.GoalieServerSide;
+    if (g.participants.GoaliePenalty == 1 && (server == 1 || server == 2)) {
+        p.GoaliePenaltySide = server;
+        p.GoaliePenaltySlot = g.penalty.GoalieServerSlot;
+    }
     return p;
 }
 
@@ -443,7 +458,14 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
     setWord(g.flow.PlayResult, p.PlayResult);
     g.clock.CurrentPeriod = p.CurrentPeriod;
     for (int s = 1; s <= 2; ++s)
-        for (int pos = 1; pos <= 6; ++pos) g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
+        for (int pos = 1; pos <= 6; ++pos) {
+            g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
+            g.participants.PlayedOnIceSlots[s][pos] = p.ReplayOnIceSlots[s][pos];
+        }
+    // The client's coach is offered the choice of who serves his goalie's penalty.
+    g.participants.GoaliePenalty = p.GoaliePenaltySide != 0 ? 1 : 0;
+    g.penalty.GoalieServerSide = p.GoaliePenaltySide;
+    g.penalty.GoalieServerSlot = p.GoaliePenaltySlot;
     g.log.PlayLogIndex = p.PlayLogIndex;
     for (int j = 1; j <= 3; ++j) {
         const int k = p.PlayLogIndex - j + 1;

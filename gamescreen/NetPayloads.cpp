@@ -672,7 +672,12 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
         std::copy(tip.begin(), tip.end(), w.bytes.begin() + static_cast<long>(at + 2));
         at += 2 + tip.size();
     }
+    w.byte(tail + 11, p.GoaliePenaltySide);
+    w.byte(tail + 12, p.GoaliePenaltySlot);
     w.text(tail + 10241, 20, p.PlayResult);
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos)
+            w.byte(tail + 10262 + static_cast<std::size_t>(7 * s + pos), p.ReplayOnIceSlots[s][pos]);
     w.text(tail + 10286, 20, p.NextSituation);
     return w.bytes;
 }
@@ -742,7 +747,17 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
                 r.text(at + 2, static_cast<std::size_t>(length));
         at += 2 + static_cast<std::size_t>(length);
     }
+    p.GoaliePenaltySide = r.byte(at + 11);
+    p.GoaliePenaltySlot = r.byte(at + 12);
+    if (p.GoaliePenaltySide > 2 || p.GoaliePenaltySlot > core::kSideSlots) {
+        error = "PLAYBYPLAY: the goalie penalty's side or skater out of range";
+        return std::nullopt;
+    }
     p.PlayResult = r.text(at + 10241, 20);
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos)
+            p.ReplayOnIceSlots[s][pos] = r.byte(at + 10262 + static_cast<std::size_t>(7 * s + pos));
+    if (!slotsOk(p.ReplayOnIceSlots, error, "PLAYBYPLAY")) return std::nullopt;
     p.NextSituation = r.text(at + 10286, 20);
     return p;
 }

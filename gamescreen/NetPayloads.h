@@ -213,6 +213,11 @@ struct PlayByPlayPayload {
     int CurrentPeriod = 1;
     std::string PlayResult;
     std::string NextSituation;
+    // A goalie's own penalty in the play: his side and the skater the program named to serve
+    // it (0 and 0 when there is none), with the units that played, whom the coach may name instead.
+    int GoaliePenaltySide = 0;
+    int GoaliePenaltySlot = 0;
+    NetPerPosition<int> ReplayOnIceSlots{};
 };
 inline constexpr std::size_t kPbpTailBase = 13676;
 // Empty when the tooltips do not fit the slot.

@@ -4,6 +4,7 @@
 // this machine's side goes to the host as its play call, and the window then waits for the
 // host's next decision point. Nothing here runs a play: the engine's commands on a network
 // client only name the call.
+#include <QDialog>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     std::function<void(const std::string&)> tell;
     // Hears the chat texts that arrive (given to the chat panel when it is made).
     std::function<void(const std::string&)> speakChat;
+    // Shows a modal window of the game (the goalie penalty's server choice); exec() unless set.
+    std::function<void(QDialog&)> modalHook;
 
 private:
     engine::CommandResult send(const engine::Command& command, engine::CommandSource source);

@@ -228,6 +228,33 @@ TEST(NetPlayCallRun, ACallOutsideTheClientsOwnDecisionPointIsRefused) {
     EXPECT_EQ(u.hostSession.refusedFrames, 1);
 }
 
+// Fields the engine holds a value for travel with it, not as zero.
+TEST(NetPayloadFill, TheCalendarMonthTheStrengthAndTheCallTravelFromTheEngine) {
+    NetGame t;
+    t.start(1);
+    engine::Game& h = t.hg();
+    const struct { int seasonMonth, calendarMonth; } months[] = {{1, 9}, {4, 12}, {5, 1}, {12, 8}};
+    std::string error;
+    for (const auto& m : months) {
+        h.start.GameMonth = m.seasonMonth;
+        const auto data = EncodeGameData(FillGameData(h, {1, 2}), error);
+        ASSERT_TRUE(data) << error;
+        EXPECT_EQ((*data)[5], m.calendarMonth) << m.seasonMonth;
+    }
+    h.flow.StrengthText = "5-4";
+    const platform::Bytes box = EncodePlayBox(FillPlayBox(h));
+    EXPECT_EQ(std::string(box.begin() + 117, box.begin() + 127), "5-4       ");
+    const auto back = DecodePlayBox(box, error);
+    ASSERT_TRUE(back) << error;
+    t.cg().flow.StrengthText = "5-5";
+    ApplyPlayBox(t.cg(), *back);
+    EXPECT_EQ(t.cg().flow.StrengthText, "5-4");
+    h.flow.PlayCall = engine::Word::Shoot;
+    const auto play = EncodePlayByPlay(FillPlayByPlay(h), error);
+    ASSERT_TRUE(play) << error;
+    EXPECT_EQ(DecodePlayByPlay(*play, error)->ChosenCallText, std::string(engine::Text(engine::Word::Shoot)));
+}
+
 TEST(NetClientFrames, ADecisionPointWithAChatBehindItInOneReadStillSetsItUp) {
     NetGame t;
     t.start(1);

@@ -238,16 +238,33 @@ TEST(NetPlayByPlay, TheTailStartsAt13676PlusTheTooltipCharacters) {
     for (std::size_t off = 13574; off < 13676; ++off) EXPECT_EQ((*b)[off], 0) << off;
 
     p.PbpLineTickerTips[2] = "Hit by 17";  // V = 9
+    p.GoaliePenaltySide = 2;
+    p.GoaliePenaltySlot = 14;
+    p.ReplayOnIceSlots[1][1] = 7;
+    p.ReplayOnIceSlots[2][6] = 31;
     b = EncodePlayByPlay(p, error);
     ASSERT_TRUE(b);
     EXPECT_EQ(PlayByPlayTailOffset(p), 13685u);
     EXPECT_EQ(platform::getI16(b->data(), 13574 + 2 + 2), 9);
     EXPECT_EQ(textAt(*b, 13685 + 10241, 4), "SHOT");
+    EXPECT_EQ((*b)[13685 + 11], 2);
+    EXPECT_EQ((*b)[13685 + 12], 14);
+    EXPECT_EQ((*b)[13685 + 10262 + 7 + 1], 7);
+    EXPECT_EQ((*b)[13685 + 10262 + 14 + 6], 31);
     const auto back = DecodePlayByPlay(*b, error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->PbpLines[1], "  Faceoff won");
     EXPECT_EQ(back->PbpLineTickerTips[2], "Hit by 17");
     EXPECT_EQ(back->PlayResult, "SHOT");
+    EXPECT_EQ(std::make_pair(back->GoaliePenaltySide, back->GoaliePenaltySlot), std::make_pair(2, 14));
+    EXPECT_EQ(back->ReplayOnIceSlots, p.ReplayOnIceSlots);
+    // A goalie penalty of a third side, or a skater past the roster, refuses the message.
+    platform::Bytes bad = *b;
+    bad[13685 + 11] = 3;
+    EXPECT_FALSE(DecodePlayByPlay(bad, error));
+    bad = *b;
+    bad[13685 + 12] = 51;
+    EXPECT_FALSE(DecodePlayByPlay(bad, error));
 }
 
 TEST(NetPlayByPlay, FiftyOneLinesSendFiftyAndTheTrueCount) {
