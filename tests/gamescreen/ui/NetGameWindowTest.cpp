@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "gamescreen/NetClientGame.h"
-#include "gamescreen/NetHostGame.h"
+#include "gamescreen/network/NetClientGame.h"
+#include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
