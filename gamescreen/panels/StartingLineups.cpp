@@ -26,6 +26,17 @@ bool StartingLineupsDue(const engine::Game& game, bool lineupsShown) {
     return true;
 }
 
+bool PrepareStartingLineups(engine::GameContext& ctx, bool lineupsShown) {
+    engine::Game& g = ctx.game;
+    if (g.start.NetClient || lineupsShown) return false;
+    if (g.ice.OnIceSlots[2][1] == 0 || (g.Sides.PlayoffGame && g.ice.OnIceSlots[1][1] == 0))
+        for (int side = 1; side <= 2; ++side) {
+            g.flow.CurrentSide = side;
+            ctx.lines.ChangeLines(ctx, side);
+        }
+    return StartingLineupsDue(g, lineupsShown);
+}
+
 int StartingLineupKind(const std::string& gameKind, const core::TeamRecord& homeTeam) {
     const int results = homeTeam.ReplayWins + homeTeam.ReplayLosses + homeTeam.ReplayTies;
     return (gameKind != "E" && results >= 1) ? 2 : 1;

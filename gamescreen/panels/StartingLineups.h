@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/league/League.h"
-#include "engine/game/Game.h"
+#include "engine/game/GameContext.h"
 
 namespace gamescreen {
 
@@ -14,6 +14,9 @@ namespace gamescreen {
 // (`lineupsShown` is the game's own flag, cleared when a game is prepared), and only with all
 // twelve starters on the ice.
 bool StartingLineupsDue(const engine::Game& game, bool lineupsShown);
+// The same, after putting lines on the ice for both sides when the home side has no first
+// forward yet (in the playoffs: when either side has none), so the lineups have starters to show.
+bool PrepareStartingLineups(engine::GameContext& ctx, bool lineupsShown);
 
 // Statistics kind of the season lines: real (1) in an exhibition or before the home team has
 // a result, else the replayed season (2).

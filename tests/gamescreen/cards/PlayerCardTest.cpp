@@ -383,6 +383,43 @@ TEST(StartingLineupsTest, OncePerGameAndPhotoNamesStayBare) {
     EXPECT_TRUE(UsablePhotoName("abcdef.JPEG"));
 }
 
+// Whether the lineups come up at the first decision, and whether lines are put on first.
+TEST(StartingLineupsTest, LinesArePutOnOnlyWhenTheHomeSideOrAPlayoffSideHasNone) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> emptied;  // side, on-ice position
+        bool playoff, netClient, shown;
+        bool due, linesPut;
+    };
+    const Case cases[] = {
+        {"all twelve on the ice", {}, false, false, false, true, false},
+        {"home side without lines", {{2, 1}, {2, 2}, {2, 6}}, false, false, false, true, true},
+        {"visitor without lines, league game", {{1, 1}, {1, 4}}, false, false, false, false, false},
+        {"visitor without lines, playoff game", {{1, 1}, {1, 4}}, true, false, false, true, true},
+        {"no home goalie", {{2, 6}}, false, false, false, false, false},
+        {"no visiting defenceman", {{1, 5}}, false, false, false, false, false},
+        {"a network client", {{2, 1}}, false, true, false, false, false},
+        {"shown already", {{2, 1}}, false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        pelvane::test::SampleGame s;
+        engine::Game& g = *s.game;
+        g.Sides.PlayoffGame = c.playoff;
+        g.start.NetClient = c.netClient;
+        for (const auto& [side, pos] : c.emptied)
+            g.ice.OnIceSlots[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)] = 0;
+        engine::GameContext ctx = s.ctx();
+        EXPECT_EQ(PrepareStartingLineups(ctx, c.shown), c.due) << c.what;
+        bool full = true;
+        for (int side = 1; side <= 2; ++side)
+            for (int pos = 1; pos <= 6; ++pos)
+                full = full &&
+                       g.ice.OnIceSlots[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)] > 0;
+        EXPECT_EQ(full, c.due || (c.emptied.empty())) << c.what;
+        EXPECT_EQ(full && !c.emptied.empty(), c.linesPut) << c.what;
+    }
+}
+
 TEST(StartingLineupsTest, SeasonLines) {
     core::PlayerRecord p = skater();
     p.stats(2).Goals = 2;
