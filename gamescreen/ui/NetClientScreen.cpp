@@ -2,9 +2,9 @@
 
 #include "engine/control/GameKeys.h"
 #include "engine/lines/LineupCheck.h"
-#include "gamescreen/GameCoach.h"
-#include "gamescreen/GoalieServerChoice.h"
-#include "gamescreen/NetHostGame.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/control/GoalieServerChoice.h"
+#include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/NetChatPanel.h"

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "gamescreen/NetClientGame.h"
-#include "gamescreen/NetGameState.h"
-#include "gamescreen/NetHostGame.h"
+#include "gamescreen/network/NetClientGame.h"
+#include "gamescreen/network/NetGameState.h"
+#include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
