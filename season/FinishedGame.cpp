@@ -72,8 +72,12 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
         const auto s = static_cast<std::size_t>(side);
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
             b.ShotsByPeriod[period][s] = g.ShotsByPeriod[period][s];
-        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period) {
             b.PeriodScoringChances[period][s] = g.ScoringChancesByPeriod[period][s];
+            b.PeriodBlockedShots[period][s] = g.BlockedShotsByPeriod[period][s];
+            b.PeriodPowerPlays[period][s] = g.PowerPlaysByPeriod[period][s];
+            b.PeriodPowerPlayGoals[period][s] = g.PowerPlayGoalsByPeriod[period][s];
+        }
         b.ScoringChances[s] = g.ScoringChances[s];
         const std::size_t used = std::min<std::size_t>(g.GoaliesUsed[s].size(), 3);
         for (std::size_t k = 0; k < used; ++k) b.GoaliesUsed[s][k] = g.GoaliesUsed[s][k];
@@ -281,9 +285,15 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
         }
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
             finished.ShotsByPeriod[period][side] = game.marks.ShotsByPeriod[side][period];
-        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
+        for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period) {
             finished.ScoringChancesByPeriod[period][side] =
                 game.endStage.ScoringChancesByPeriod[side * engine::kPeriodSlots + period];
+            finished.BlockedShotsByPeriod[period][side] = game.resolution.PeriodBlockedShots[side][period];
+            finished.PowerPlaysByPeriod[period][side] =
+                game.specialTeams.PowerPlayOpportunitiesByPeriod[side * engine::kPeriodSlots + period];
+            finished.PowerPlayGoalsByPeriod[period][side] =
+                game.endStage.TeamPowerPlayGoalsByPeriod[side][period];
+        }
         for (std::size_t period = 1; period <= static_cast<std::size_t>(kPeriodSlots); ++period)
             finished.GoalsByPeriod[period][side] = game.endStage.GoalsByPeriod[period][side];
         // The engine keeps fewer scorers per side than the goal list holds.

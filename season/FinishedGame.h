@@ -62,6 +62,9 @@ struct FinishedGame {
     // What only the text box score shows.
     std::array<PerSide<int>, kPeriodSlots + 1> ShotsByPeriod{};           // [period 1..10][side]
     std::array<PerSide<int>, kPeriodSlots + 1> ScoringChancesByPeriod{};  // [period 1..10][side]
+    std::array<PerSide<int>, kPeriodSlots + 1> BlockedShotsByPeriod{};    // [period 1..10][side]
+    std::array<PerSide<int>, kPeriodSlots + 1> PowerPlaysByPeriod{};      // [period 1..10][side]
+    std::array<PerSide<int>, kPeriodSlots + 1> PowerPlayGoalsByPeriod{};  // [period 1..10][side]
     std::vector<std::string> ScoringSummaryLines;
     std::array<PerSide<std::string>, kShootoutRounds + 1> ShootoutLines{};  // [round][side]
     std::vector<std::string> PenaltySummaryLines;

@@ -2,8 +2,8 @@
 
 #include "engine/control/GameKeys.h"
 #include "engine/lines/LineupCheck.h"
-#include "gamescreen/GameCoach.h"
-#include "gamescreen/NetHostGame.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "platform/qt/Dialogs.h"

@@ -11,10 +11,10 @@
 
 #include "core/settings/WordLists.h"
 #include "engine/control/Commands.h"
-#include "gamescreen/GameCoach.h"
 #include "gamescreen/GameScreenModel.h"
-#include "gamescreen/NetClientGame.h"
-#include "gamescreen/NetSession.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/network/NetClientGame.h"
+#include "gamescreen/network/NetSession.h"
 
 namespace gamescreen::ui {
 

@@ -3,14 +3,15 @@
 // the first decision point and its buttons send the calls; chat; a lost connection.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 #include <memory>
 
-#include "gamescreen/NetClientGame.h"
-#include "gamescreen/NetHostGame.h"
+#include "gamescreen/network/NetClientGame.h"
+#include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
@@ -216,12 +217,19 @@ TEST(NetGameWindow, ALostConnectionEndsTheHostsGameThroughTheAbandonPath) {
     t.game->runUntilHumanTurn();
     t.link.Flush();
     ASSERT_FALSE(t.game->gameOver());
+    int closed = 0;
+    QObject::connect(&t.w, &GameWindow::closed, [&closed] { ++closed; });
     t.link.client.Close();
     t.link.Flush();
     EXPECT_TRUE(t.net.gameLost());
     t.game->tick();  // the loop's next step
     EXPECT_TRUE(t.game->gameOver());
     EXPECT_EQ(t.finished, 1);
+    // The window of the game that can no longer be played closes by itself, asking nothing.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(t.w.isVisible());
+    EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(t.hg().Sides.GameInProgress);
     EXPECT_FALSE(t.hg().start.NetHost);
     // A call that comes after the game has gone is refused.
