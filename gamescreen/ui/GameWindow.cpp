@@ -15,8 +15,8 @@
 #include <cmath>
 
 #include "engine/game/StoredFlags.h"
-#include "gamescreen/CoachPanel.h"
-#include "gamescreen/GameCoach.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/panels/CoachPanel.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindowWidgets.h"
 #include "gamescreen/ui/ManualEntryPanel.h"

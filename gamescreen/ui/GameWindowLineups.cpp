@@ -19,8 +19,8 @@
 #include <exception>
 
 #include "engine/game/StoredFlags.h"
-#include "gamescreen/CoachPanel.h"
-#include "gamescreen/GameCoach.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/panels/CoachPanel.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GameWindowWidgets.h"

@@ -17,10 +17,10 @@
 #include <span>
 
 #include "engine/game/StoredFlags.h"
-#include "gamescreen/GameCoach.h"
-#include "gamescreen/RinkPictureChoice.h"
-#include "gamescreen/ShootoutPanel.h"
-#include "gamescreen/ShootoutShooterList.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/panels/ShootoutPanel.h"
+#include "gamescreen/panels/ShootoutShooterList.h"
+#include "gamescreen/rink/RinkPictureChoice.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GameWindowWidgets.h"

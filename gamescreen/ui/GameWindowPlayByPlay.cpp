@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "engine/game/StoredFlags.h"
-#include "gamescreen/GameCoach.h"
-#include "gamescreen/MouseOverCard.h"
+#include "gamescreen/cards/MouseOverCard.h"
+#include "gamescreen/control/GameCoach.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GameWindowWidgets.h"

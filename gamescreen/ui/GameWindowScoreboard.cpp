@@ -10,10 +10,10 @@
 #include <cmath>
 
 #include "engine/game/StoredFlags.h"
-#include "gamescreen/GameCoach.h"
-#include "gamescreen/PenaltyClocks.h"
-#include "gamescreen/ScoreboardLook.h"
-#include "gamescreen/TeamPictures.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/panels/PenaltyClocks.h"
+#include "gamescreen/panels/ScoreboardLook.h"
+#include "gamescreen/rink/TeamPictures.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GameWindowWidgets.h"
