@@ -210,6 +210,55 @@ TEST(DailyLineups, GridClicksCommandsAndCounts) {
     EXPECT_EQ(d.MissedGameDates[1], 209);
 }
 
+TEST(DailyLineups, CalendarMonthsBecomeSeasonMonths) {
+    const std::pair<int, int> cases[] = {{9, 1}, {12, 4}, {1, 5}, {8, 12}};
+    for (const auto& [calendar, season] : cases) {
+        Team t;
+        t.game(calendar, 10, kTeam, 2);
+        team::DailyTab tab;
+        team::ChooseOpeningDate(t.load, tab);
+        EXPECT_EQ(tab.Month * 100 + tab.Day, season * 100 + 10) << "calendar month " << calendar;
+    }
+}
+
+TEST(DailyLineups, GridListsByPositionKeyThenGames) {
+    // Key: games + 100 left wing, 200 centre, 300 right wing, 1000 defence, 2000 goalie.
+    Team t;
+    t.add(1, "Lefty", 'L').stats(1).GamesPlayed = 150;  // 250
+    t.add(2, "Centre", 'C').stats(1).GamesPlayed = 99;  // 299
+    core::PlayerRecord& rw = t.add(3, "Righty", ' ');   // 300
+    rw.PlaysRightWing = 1;
+    t.add(4, "Dee", 'D');   // 1000
+    t.add(5, "Goal", 'G');  // 2000
+    team::DailyTab tab;
+    tab.Month = 3;
+    tab.Day = 1;
+    team::RefreshDailyTab(t.load, t.months, tab);
+    ASSERT_EQ(tab.RowCount, 5);
+    const int order[] = {5, 4, 3, 2, 1};
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(tab.GridRowSlots[static_cast<std::size_t>(row)], order[row - 1]);
+    EXPECT_EQ(tab.Grid.text(3, 1), "RW");
+}
+
+TEST(DailyLineups, AnInactivePeriodHoldsOutBothEndDates) {
+    const std::pair<int, bool> cases[] = {{228, true}, {301, false}, {310, false}, {311, true}};
+    for (const auto& [date, available] : cases) {
+        Team t;
+        t.league->Rules.LeagueRules.UseTransactionDates = 1;
+        core::PlayerRecord& p = t.add(1, "Away", 'C');
+        p.InactiveStartMonth[4] = 3, p.InactiveStartDay[4] = 1;
+        p.InactiveStopMonth[4] = 3, p.InactiveStopDay[4] = 10;
+        team::DailyTab tab;
+        tab.Month = date / 100;
+        tab.Day = date % 100;
+        team::RefreshDailyTab(t.load, t.months, tab);
+        ASSERT_EQ(tab.RowCount, 1);
+        EXPECT_EQ(tab.Grid.text(1, 0), available ? "Dress" : std::string(15, '-')) << date;
+        EXPECT_EQ(tab.DressedText, available ? "Dressed: 1" : "Dressed: 0") << date;
+    }
+}
+
 TEST(DailyLineups, FullListAndSeasonInactivation) {
     Team t;
     core::PlayerRecord& p = t.add(2, "Full", 'C');
