@@ -101,6 +101,35 @@ TEST(LineStrategyGrids, RowsShowForwardsRatingsAndSettings) {
     EXPECT_FALSE(team::ClickLineStrategyGrid(t.load, team::LineStrategyGrid::Lines, 0, 7));
 }
 
+TEST(LineStrategyGrids, DuringAGameTheGamesUnitsStandForTheLineTables) {
+    Team t;
+    const int offence[] = {0, 70, 60, 50, 40};
+    for (int slot = 1; slot <= 4; ++slot) t.add(slot, "Fwd" + std::to_string(slot), 'C', offence[slot]);
+    for (int unit : {1, 2})
+        for (int place = 1; place <= 3; ++place)
+            t.sides->LineMembership[unit][1][place] = static_cast<std::uint8_t>(place);
+    // In the game slot 4 has taken line 1's left wing, and line 2 has lost its right wing.
+    core::GameUnitForwards units{};
+    units[1] = {0, 4, 2, 3};
+    units[2] = {0, 1, 2, 0};
+    team::LineStrategyGrids g;
+    g.GameUnits = &units;
+    const auto leftWing = [&] {
+        team::DisplayLineStrategyGrids(t.load, g);
+        return g.LinesGrid.text(1, 1);
+    };
+    EXPECT_EQ(leftWing(), "Fwd1           ");  // no game: the stored tables
+    core::DefaultLineStrategy(t.load, &units);
+    EXPECT_EQ(t.plan().LineForecheck[1], 4);  // line 2 complete: 70, 60, 50
+    t.sides->GameInProgress = true;
+    EXPECT_EQ(leftWing(), "Fwd4           ");
+    EXPECT_EQ(g.LinesGrid.text(1, 4), "5.0");  // 40 + 60 + 50
+    core::DefaultLineStrategy(t.load, &units);
+    EXPECT_EQ(t.plan().LineForecheck[1], 0);  // two forwards: an incomplete line
+    core::DefaultLineStrategy(t.load);        // without the game's units the tables stand
+    EXPECT_EQ(t.plan().LineForecheck[1], 4);
+}
+
 TEST(StrategySettings, LabelTexts) {
     const std::vector<std::pair<int, std::string>> pulls{{20, "Under :20"},   {40, "Under :40"},
                                                          {60, "Under 1:00"},  {65, "Under 1:05"},
