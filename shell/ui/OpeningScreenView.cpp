@@ -15,7 +15,7 @@
 #include "core/league/LeagueSwitch.h"
 #include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoad.h"
-#include "gamescreen/GamePreview.h"
+#include "gamescreen/control/GamePreview.h"
 #include "gamescreen/ui/GamePreviewWindow.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
