@@ -13,9 +13,9 @@
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
 #include "engine/game/Game.h"
-#include "gamescreen/NetClientGame.h"
-#include "gamescreen/NetHostGame.h"
-#include "gamescreen/NetSession.h"
+#include "gamescreen/network/NetClientGame.h"
+#include "gamescreen/network/NetHostGame.h"
+#include "gamescreen/network/NetSession.h"
 #include "gamescreen/ui/NetClientScreen.h"
 #include "gamescreen/ui/NetTcpTransport.h"
 

@@ -13,9 +13,9 @@
 
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
-#include "gamescreen/NetClientGame.h"
-#include "gamescreen/NetGameState.h"
-#include "gamescreen/NetPayloads.h"
+#include "gamescreen/network/NetClientGame.h"
+#include "gamescreen/network/NetGameState.h"
+#include "gamescreen/network/NetPayloads.h"
 #include "gamescreen/ui/NetPlay.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
