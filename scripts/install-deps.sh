@@ -10,6 +10,8 @@ packages=(
   libzip-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   # the web site test loads the published pages in a headless browser
   chromium
+  # the printing test reads the PDF's text back (pdftotext)
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
