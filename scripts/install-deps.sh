@@ -4,6 +4,8 @@
 set -euo pipefail
 packages=(
   cmake g++ ninja-build ccache pkg-config clang-format
+  # the linker the build uses where it is installed (faster than the default one)
+  lld
   # the fuzz targets (fuzz/) build with clang 16 and its libFuzzer runtime
   clang-16 libclang-rt-16-dev
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
