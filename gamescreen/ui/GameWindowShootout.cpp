@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gamescreen/ShootoutPanel.h"
+#include "gamescreen/panels/ShootoutPanel.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"

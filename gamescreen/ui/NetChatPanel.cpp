@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gamescreen/NetSession.h"
+#include "gamescreen/network/NetSession.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/RecordText.h"

@@ -197,7 +197,7 @@ void NetPlay::makeSession(NetRole role) {
     if (role == NetRole::Host) {
         NetSession* const session = session_.get();
         session_->scheduleIdentifyCheck = [this, session](int serial) {
-            QTimer::singleShot(kNetIdentifyBoundMs, this, [this, session, serial] {
+            QTimer::singleShot(identifyBoundMs, this, [this, session, serial] {
                 if (session_.get() == session) session->IdentifyBoundPassed(serial);
             });
         };

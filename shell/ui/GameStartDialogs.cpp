@@ -23,7 +23,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/GamePreparation.h"
-#include "gamescreen/GameMedia.h"
+#include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/NarratorTranslationWindow.h"

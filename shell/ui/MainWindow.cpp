@@ -26,7 +26,7 @@
 #include "core/league/League.h"
 #include "core/league/LeagueSwitch.h"
 #include "core/settings/DisplayTemplates.h"
-#include "gamescreen/NarratorVoice.h"
+#include "gamescreen/sound/NarratorVoice.h"
 #include "gamescreen/ui/DisplayTemplateEditorWindow.h"
 #include "gamescreen/ui/GameFilmListWindow.h"
 #include "gamescreen/ui/NarratorTranslationWindow.h"

@@ -209,6 +209,40 @@ TEST(PostingClockService, TakesShotsSummaryAndShootoutFromTheEngine) {
     }
 }
 
+// The per-period blocked shots, power plays and power-play goals the game counted reach the
+// stored game, each in its own table, side and period (period 10 the last the file keeps).
+TEST(PostingClockService, StoresThePeriodTablesOfTheGame) {
+    FinishedLeagueGame env;
+    engine::Game& g = *env.game;
+    // A distinct value per table, side and period, so that a swapped table, side or period shows.
+    auto value = [](int table, std::size_t side, std::size_t period) {
+        return table * 40 + static_cast<int>(side) * 12 + static_cast<int>(period);
+    };
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t period = 1; period <= 10; ++period) {
+            g.resolution.PeriodBlockedShots[side][period] = value(1, side, period);
+            g.specialTeams.PowerPlayOpportunitiesByPeriod[side * engine::kPeriodSlots + period] =
+                value(2, side, period);
+            g.endStage.TeamPowerPlayGoalsByPeriod[side][period] = value(3, side, period);
+        }
+    auto ctx = env.context();
+    ctx.clock.EndGame(ctx);
+    ASSERT_TRUE(env.posting.LastOutcome().posted) << env.posting.LastOutcome().message;
+    std::string message;
+    const auto stored =
+        season::LoadBoxScoreFile(env.fx.folder, env.posting.LastOutcome().BoxFileName, &message);
+    ASSERT_TRUE(stored) << message;
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t period = 1; period <= 10; ++period) {
+            EXPECT_EQ(stored->PeriodBlockedShots[period][side], value(1, side, period))
+                << side << "/" << period;
+            EXPECT_EQ(stored->PeriodPowerPlays[period][side], value(2, side, period))
+                << side << "/" << period;
+            EXPECT_EQ(stored->PeriodPowerPlayGoals[period][side], value(3, side, period))
+                << side << "/" << period;
+        }
+}
+
 // The scoring chances the resolution counted reach the posted game, each team's season chances
 // for and against, the box score's team and player rows, and the stored game's chances by period.
 TEST(PostingClockService, PostsTheGamesScoringChances) {

@@ -49,12 +49,14 @@ TEST(OpeningSeasonMode, ShortNamesAndPlayoffFolders) {
     league.Rules.LeagueRules.LeagueName = "AB";
     shell::SeasonMode mode = shell::SeasonModeOf(league);
     EXPECT_EQ(mode.Text, "2024\rRegular Season");
-    EXPECT_EQ(mode.Back, shell::kRegularSeasonColour);
+    EXPECT_EQ(mode.Back, platform::Rgb(0, 128, 128));  // teal
+    league.Rules.LeagueRules.LeagueName = " ABC ";
+    EXPECT_EQ(shell::SeasonModeOf(league).Text, "ABC\rRegular Season");
     league.Rules.LeagueRules.LeagueName = " Big League ";
     league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
     mode = shell::SeasonModeOf(league);
     EXPECT_EQ(mode.Text, "Big League\rPlayoffs");
-    EXPECT_EQ(mode.Back, shell::kPlayoffsColour);
+    EXPECT_EQ(mode.Back, platform::Rgb(255, 0, 0));  // red
 }
 
 TEST(OpeningSeasonMode, CreatePlayoffFolderOnceTheScheduleIsPlayed) {

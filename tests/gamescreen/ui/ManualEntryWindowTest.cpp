@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "gamescreen/EditGameStats.h"
-#include "gamescreen/GameCoach.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/manualentry/EditGameStats.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/EditGameStatsWindow.h"
 #include "gamescreen/ui/GameWindow.h"
