@@ -38,6 +38,9 @@ struct ReportRouteOptions {
     // through that list (nullptr: no list to step through). NoBoxArrows hides the arrows.
     reports::BoxList* TeamReportsBoxList = nullptr;
     bool NoBoxArrows = false;
+    // A box score opened from the roster window's list of a club's games: the arrows step
+    // through that list instead.
+    reports::BoxList* RosterBoxList = nullptr;
 };
 
 // What the window side has to do with a routed report.

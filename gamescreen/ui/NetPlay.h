@@ -129,6 +129,8 @@ public:
 
     // The port hosted and joined: the game's own; tests use a free one.
     quint16 port = kNetworkGamePort;
+    // How long a caller has to say which version it runs before the host drops it; tests shorten it.
+    int identifyBoundMs = kNetIdentifyBoundMs;
     std::function<void()> changed;  // the main window refreshes its label and menus
 
     // The client's connect from its window.

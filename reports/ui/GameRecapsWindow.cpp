@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -100,6 +101,12 @@ GameRecapsWindow::GameRecapsWindow(core::Session& session, GameRecapsHooks hooks
     buttons->addStretch(1);
     buttons->addWidget(ExitCommand);
     layout->addLayout(buttons);
+    // Where the last recap went, so that a recap the desktop opens out of sight is not lost.
+    RecapStatusLabel = new QLabel(this);
+    RecapStatusLabel->setObjectName("RecapStatusLabel");
+    RecapStatusLabel->setWordWrap(true);
+    RecapStatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(RecapStatusLabel);
 
     const int fileType = session_.program.Settings.SetupData.RecapFileType == 1 ? 1 : 0;
     RecapFileTypeList->setCurrentIndex(fileType);
@@ -230,10 +237,14 @@ void GameRecapsWindow::onCreateRecapReportClicked() {
     } catch (const std::exception&) {
         return failed();
     }
-    if (hooks_.OpenRecapFile)
-        hooks_.OpenRecapFile(file);
-    else
-        platform::qt::openFile(this, file, "The recap file");
+    const QString shown = QFile::decodeName(file.c_str());
+    RecapStatusLabel->setText("The recap is written to " + shown + ".");
+    const bool opened = hooks_.OpenRecapFile ? hooks_.OpenRecapFile(file)
+                                             : platform::qt::openFile(this, file, "The recap file");
+    if (!opened)
+        platform::qt::dialogs().message(this,
+                                        "No program could open the recap. It is saved as " + shown + ".",
+                                        "Game Recaps", platform::qt::Icon::Information);
 }
 
 void GameRecapsWindow::onExitClicked() {

@@ -58,6 +58,7 @@ public:
     QLabel* FileExtLabel = nullptr;
     QPushButton* CreateRecapReportCommand = nullptr;
     QPushButton* ExitCommand = nullptr;
+    QLabel* RecapStatusLabel = nullptr;  // the file the last recap was written to
 
     bool RecapSkipActivate = false;
     const std::vector<RecapGame>& Games() const { return games_; }

@@ -28,8 +28,9 @@ void showRealViewer(core::Session& session, QWidget* parent, const std::string& 
     context.BoxGame = options.BoxGame;
     context.GameInProgress = options.GameInProgress;
     context.TeamReportsVisible = options.TeamReportsBoxList != nullptr;
-    context.boxList = options.TeamReportsBoxList;
-    if (options.TeamReportsBoxList) context.CurrentTeam = options.TeamReportsBoxList->BoxListTeam;
+    context.RosterWindowVisible = options.RosterBoxList != nullptr;
+    context.boxList = options.TeamReportsBoxList ? options.TeamReportsBoxList : options.RosterBoxList;
+    if (context.boxList) context.CurrentTeam = context.boxList->BoxListTeam;
     context.ScoresListingShown = options.NoBoxArrows;
     context.session = &session;
     context.SaveSetup = [&session] { SaveSessionSetup(session); };

@@ -19,7 +19,14 @@ team::ui::RosterReportHooks RosterReportHooksFor(core::Session& session, MainMen
         show(parent, kind, lines);
         if (holdNews) state.NewsHold = 0;
     };
-    hooks.ShowBoxScore = season.ShowBoxScore;
+    hooks.ShowBoxScore = [&session](QWidget* parent, const std::string& boxFileName,
+                                    team::ui::RosterGameList& games) {
+        reports::BoxList list{games.games, games.selectedRow, games.team};
+        ReportRouteOptions options;
+        options.RosterBoxList = &list;
+        ShowStoredBoxScore(session, parent, boxFileName, options);
+        games.selectedRow = list.selectedRow;
+    };
     hooks.ChooseEncyclopedia = PlayerCardHooksFor(session, state).ChooseEncyclopedia;
     hooks.OpenDraftRoom = [&session, &state](QWidget* parent, int team) {
         OpenDraftRoom(session, state, parent, team);

@@ -13,6 +13,26 @@
 
 namespace shell {
 
+void ShowStoredBoxScore(core::Session& session, QWidget* parent, const std::string& boxFileName,
+                        ReportRouteOptions options) {
+    const reports::LeagueStoredGames games(session.league.LeagueFolder, session.league.PlayedGames);
+    const auto game = games.LoadBoxScoreFile(boxFileName);
+    if (!game) {
+        platform::qt::dialogs().beep();
+        return;
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : game->TextLines) lines.push_back(line);  // already right-trimmed
+    try {
+        reports::WriteReportFile(session.league.LeagueFolder, lines);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
+        return;
+    }
+    options.BoxGame = *game;
+    StatReportXXX(session, "BOX", parent, options);
+}
+
 season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
     season::ui::SeasonWindowHooks hooks;
     hooks.ShowReport = [&session](QWidget* parent, const std::string& kind,
@@ -26,23 +46,7 @@ season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
         StatReportXXX(session, kind, parent);
     };
     hooks.ShowBoxScore = [&session](QWidget* parent, const std::string& boxFileName) {
-        const reports::LeagueStoredGames games(session.league.LeagueFolder, session.league.PlayedGames);
-        const auto game = games.LoadBoxScoreFile(boxFileName);
-        if (!game) {
-            platform::qt::dialogs().beep();
-            return;
-        }
-        std::vector<std::string> lines;
-        for (const std::string& line : game->TextLines) lines.push_back(line);  // already right-trimmed
-        try {
-            reports::WriteReportFile(session.league.LeagueFolder, lines);
-        } catch (const std::exception& e) {
-            platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
-            return;
-        }
-        ReportRouteOptions options;
-        options.BoxGame = *game;
-        StatReportXXX(session, "BOX", parent, options);
+        ShowStoredBoxScore(session, parent, boxFileName);
     };
     hooks.ExportCsv = [&session](QWidget* parent, const platform::Grid& grid) {
         reports::CsvExportDialog csv(session.league.LeagueFolder, parent);

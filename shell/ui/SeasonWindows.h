@@ -2,14 +2,21 @@
 // Opening the schedule, playoff and autoplay windows from the main window, with the report router, the
 // stored box scores and the CSV export window as their services.
 #include <QWidget>
+#include <string>
 
 #include "core/Session.h"
 #include "season/ui/SeasonWindowHooks.h"
+#include "shell/ReportRouter.h"
 
 namespace shell {
 
 // The services the schedule and playoff windows use, bound to the session.
 season::ui::SeasonWindowHooks SeasonHooks(core::Session& session);
+
+// Shows the stored box score of a played game (its trimmed box file name) through the report
+// router, with the route's other options; beeps when the stored game cannot be read.
+void ShowStoredBoxScore(core::Session& session, QWidget* parent, const std::string& boxFileName,
+                        ReportRouteOptions options = {});
 
 // The schedule window, modally; the caller has loaded the schedule.
 void OpenScheduleWindow(core::Session& session, QWidget* parent);

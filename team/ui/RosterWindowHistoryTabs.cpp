@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/records/HistoryFiles.h"
 #include "platform/Text.h"
@@ -117,9 +118,17 @@ void RosterWindow::onBoxListDoubleClicked(int row) {
     BoxListSelectedRow = row;
     keepGameListOnce_ = true;
     const int team = load_.CurrentTeam;
+    // The arrows step through the played games only.
+    const auto listed =
+        std::min<std::size_t>(static_cast<std::size_t>(BoxListPlayedCount), BoxListGames.size());
+    RosterGameList list{{BoxListGames.begin(), BoxListGames.begin() + static_cast<long>(listed)}, row, team};
     if (ReportHooks.ShowBoxScore)
         ReportHooks.ShowBoxScore(
-            this, platform::TrimTrailingSpaces(played[static_cast<std::size_t>(game) - 1].BoxFile));
+            this, platform::TrimTrailingSpaces(played[static_cast<std::size_t>(game) - 1].BoxFile), list);
+    if (list.selectedRow >= 0 && list.selectedRow < BoxListPlayedCount) {
+        BoxListSelectedRow = list.selectedRow;
+        BoxList->setCurrentRow(list.selectedRow);
+    }
     // Back from the box score (which may have stepped to other games and their teams) the
     // roster's own club is the current team again, loaded as side 1.
     load_.CurrentTeam = team;

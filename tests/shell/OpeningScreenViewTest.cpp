@@ -87,7 +87,7 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     // The alternate-reality rule is shown on the opening screen while it is set, beside the
     // standings toggle and not over it.
     EXPECT_TRUE(view.AlternateRealityModeLabel->isHidden());
-    program.session.league.Rules.LeagueRules.AlternateReality = 1;
+    program.session.league.Rules.LeagueRules.AlternateReality = 255;  // any value but 0
     window.PaintNews();
     EXPECT_FALSE(view.AlternateRealityModeLabel->isHidden());
     EXPECT_EQ(view.AlternateRealityModeLabel->text(), " Alternate Reality Mode ");

@@ -108,8 +108,10 @@ TEST_F(RosterWindowReportsTest, GamesTabListsTheTeamsGamesAndOpensAPlayedOnesBox
     std::vector<std::string> opened;
     auto w = open();
     // The viewer leaves another club current, as its arena picture and arrows may.
-    w->ReportHooks.ShowBoxScore = [&](QWidget*, const std::string& box) {
+    team::ui::RosterGameList given;
+    w->ReportHooks.ShowBoxScore = [&](QWidget*, const std::string& box, team::ui::RosterGameList& list) {
         opened.push_back(box);
+        given = list;
         ctx->load.CurrentTeam = 3;
         ctx->load.CurrentSide = 2;
         ctx->sides->SideTeam[1] = 3;
@@ -131,6 +133,10 @@ TEST_F(RosterWindowReportsTest, GamesTabListsTheTeamsGamesAndOpensAPlayedOnesBox
     w->onBoxListDoubleClicked(0);
     EXPECT_EQ(opened, std::vector<std::string>{"BOX2.BOX"});
     EXPECT_EQ(w->BoxListSelectedRow, 0);
+    // The viewer's arrows get the played rows alone, the one opened and the roster's club.
+    EXPECT_EQ(given.games, std::vector<int>{2});
+    EXPECT_EQ(given.selectedRow, 0);
+    EXPECT_EQ(given.team, rosterTeam);
     EXPECT_EQ(ctx->load.CurrentTeam, rosterTeam);  // the hand-back to the roster's club
     EXPECT_EQ(ctx->load.CurrentSide, 1);
     EXPECT_EQ(ctx->sides->SideTeam[1], rosterTeam);
@@ -146,6 +152,26 @@ TEST_F(RosterWindowReportsTest, GamesTabListsTheTeamsGamesAndOpensAPlayedOnesBox
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(opened.size(), 1u);
     ctx->sides->GameInProgress = false;
+}
+
+// Stepped with the viewer's arrows to another game of the list, the roster shows that row
+// chosen when the viewer closes.
+TEST_F(RosterWindowReportsTest, GameListFollowsTheGameTheViewerSteppedTo) {
+    const int club = ctx->load.CurrentTeam;
+    ctx->league.PlayedGames = {playedGame(club, 3, "BOX1.BOX"), playedGame(3, 2, "BOX2.BOX"),
+                               playedGame(2, club, "BOX3.BOX"), playedGame(club, 2, "BOX4.BOX")};
+    auto w = open();
+    std::vector<int> steppedThrough;
+    w->ReportHooks.ShowBoxScore = [&](QWidget*, const std::string&, team::ui::RosterGameList& list) {
+        steppedThrough = list.games;
+        list.selectedRow = 2;  // ">" twice
+    };
+    w->onTabChanged(team::kGamesTab);
+    ASSERT_EQ(w->BoxListPlayedCount, 3);
+    w->onBoxListDoubleClicked(0);
+    EXPECT_EQ(steppedThrough, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(w->BoxListSelectedRow, 2);
+    EXPECT_EQ(w->BoxList->currentRow(), 2);
 }
 
 TEST_F(RosterWindowReportsTest, HistoryTabShowsTheTeamsSeasonsOfTheChosenEncyclopedia) {

@@ -40,6 +40,7 @@ struct GameRecapsWindowTest : ::testing::Test {
     fs::path folder;
     core::Session session;
     std::vector<fs::path> opened;
+    bool openAnswer = true;  // what the desktop answers to opening the recap
     int setupSaves = 0;
     int visitor = 0, home = 0;
 
@@ -86,7 +87,7 @@ struct GameRecapsWindowTest : ::testing::Test {
         h.SaveSetup = [this] { ++setupSaves; };
         h.OpenRecapFile = [this](const fs::path& p) {
             opened.push_back(p);
-            return true;
+            return openAnswer;
         };
         h.Today = [] { return std::array<int, 3>{12, 18, 2026}; };
         return h;
@@ -157,6 +158,9 @@ TEST_F(GameRecapsWindowTest, TextAndHtmlRecapsWrittenAndOpenedLeagueFilesUntouch
     window.onCreateRecapReportClicked();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], folder / "my recap.txt");
+    EXPECT_EQ(window.RecapStatusLabel->text(),
+              "The recap is written to " + QString::fromStdString((folder / "my recap.txt").string()) + ".");
+    EXPECT_TRUE(dialogs.shown.empty());  // the opened file is the answer
     const std::string text = readFile(folder / "my recap.txt");
     EXPECT_EQ(text.substr(0, 2 + 132 + 2), "\r\n" + std::string(132, '_') + "\r\n");
     EXPECT_NE(text.find("visitor <3>"), std::string::npos);
@@ -185,6 +189,15 @@ TEST_F(GameRecapsWindowTest, TextAndHtmlRecapsWrittenAndOpenedLeagueFilesUntouch
     EXPECT_EQ(page.substr(0, head.size()), head);
     EXPECT_NE(page.find("visitor &lt;3&gt;"), std::string::npos);
     EXPECT_NE(page.find("</BODY>\r\n</HTML>\r\n"), std::string::npos);
+
+    // No program to open it: the user is told where the recap lies.
+    openAnswer = false;
+    dialogs.answers.push_back(platform::qt::Answer::Yes);  // overwrite
+    window.onCreateRecapReportClicked();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].text, "No program could open the recap. It is saved as " +
+                                         QString::fromStdString((folder / "my recap.htm").string()) + ".");
+    EXPECT_EQ(dialogs.shown[2].title, "Game Recaps");
 
     // Leaving with the choices unchanged writes nothing.
     session.league.Rules.LeagueRules.RecapGameStars = 1;
