@@ -38,6 +38,7 @@
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtSpeechEngine.h"
 #include "platform/qt/QtSpeechVoices.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "reports/LeaderBoards.h"
 #include "reports/LeagueReports.h"
@@ -108,7 +109,7 @@ namespace shell {
 
 namespace {
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
+QString fromUtf8(const std::string& text) { return platform::qt::fromProgramText(text); }
 
 QRect toRect(const LayoutRect& r) {
     return QRect(qRound(r.left), qRound(r.top), qRound(r.right()) - qRound(r.left),
