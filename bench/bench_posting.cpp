@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "core/records/ScheduleFiles.h"
@@ -76,6 +77,9 @@ void BM_PostGame(benchmark::State& state) {
         // by the posting's append and measure the set-up, not the posting.
         ctx->league.PlayedGames.assign(before, earlier);
         ctx->league.PlayedGames.reserve(before + 1);
+        // A save keeps any record past the list: the last posting's game is removed first, or
+        // the file would grow by a game each round and the posting would read it back whole.
+        std::filesystem::remove(fx.folder / core::kScoresFileName);
         core::SaveScores(fx.folder, ctx->league.PlayedGames);
         fillGame(*ctx->sides, game);
         state.ResumeTiming();

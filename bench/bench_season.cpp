@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -189,9 +190,12 @@ struct ProgramPhrases {
 // Plays the first `games` schedule games of a fresh copy of the sample league.
 void BM_AutoplaySeason(benchmark::State& state) {
     static const ProgramPhrases phrases;
+    // The played leagues are removed once timing is over: removing a season's files is no part
+    // of playing it, and takes the disk a while.
+    std::vector<std::unique_ptr<pelvane::test::TempFolder>> played;
     for (auto _ : state) {
         state.PauseTiming();
-        pelvane::test::TempFolder tmp;
+        const auto& tmp = *played.emplace_back(std::make_unique<pelvane::test::TempFolder>());
         const fs::path folder = tmp.path() / kSampleLeague.filename();
         fs::copy(kSampleLeague, folder, fs::copy_options::recursive);
         // As the program installs the sample league: the era table learns its season's averages.

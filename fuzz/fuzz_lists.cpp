@@ -24,7 +24,7 @@
 #include "core/records/HistoryFiles.h"
 #include "core/records/NewsTicker.h"
 #include "fuzz/FuzzFolder.h"
-#include "gamescreen/Ticker.h"
+#include "gamescreen/presenter/Ticker.h"
 #include "history/EncyclopediaTools.h"
 #include "platform/RecordFile.h"
 #include "season/AutoplayBoard.h"

@@ -18,10 +18,10 @@
 
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
-#include "gamescreen/NetClientGame.h"
-#include "gamescreen/NetFrames.h"
-#include "gamescreen/NetPayloads.h"
-#include "gamescreen/NetSession.h"
+#include "gamescreen/network/NetClientGame.h"
+#include "gamescreen/network/NetFrames.h"
+#include "gamescreen/network/NetPayloads.h"
+#include "gamescreen/network/NetSession.h"
 
 namespace fs = std::filesystem;
 using namespace gamescreen;

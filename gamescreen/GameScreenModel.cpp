@@ -10,7 +10,7 @@
 
 #include "engine/game/GameWords.h"
 #include "engine/game/OnIce.h"
-#include "gamescreen/PlayPresentation.h"
+#include "gamescreen/presenter/PlayPresentation.h"
 #include "platform/Bytes.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"

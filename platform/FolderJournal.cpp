@@ -238,6 +238,18 @@ int writeAllAt(int fd, const std::uint8_t* data, std::size_t size, std::uint64_t
     return 0;
 }
 
+// The file's bytes and what reading them back needs (its length), on disk; 0 or the error number.
+int flushData(int fd) { return ::fdatasync(fd) != 0 ? errno : 0; }
+
+// Asks the system to start writing the file's bytes out without waiting for them.
+void startWriteback(int fd) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+
 int flushPath(const fs::path& path, bool folder) {
     const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? 0 : errno;
@@ -250,13 +262,15 @@ fs::path folderOf(const fs::path& file) {
     return file.parent_path().empty() ? fs::path(".") : file.parent_path();
 }
 
-// Flushes the files and then the folders that hold them (and their new names).
-void flushAll(const std::set<fs::path>& files) {
+// Flushes the files and then the folders that hold them (and their new names); a renamed file
+// whose bytes are on disk already needs only its folder's.
+void flushAll(const std::set<fs::path>& files, const std::set<fs::path>& renamed = {}) {
     std::set<fs::path> folders;
     for (const fs::path& f : files) {
         if (const int e = flushPath(f, false); e != 0) fail(f, e, "could not be flushed to disk");
         folders.insert(folderOf(f));
     }
+    for (const fs::path& f : renamed) folders.insert(folderOf(f));
     for (const fs::path& d : folders)
         if (const int e = flushPath(d, true); e != 0) fail(d, e, "could not be flushed to disk");
 }
@@ -448,7 +462,7 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
     };
     std::vector<Made> made(files.size());
     std::vector<Step> steps;
-    std::set<fs::path> touched;
+    std::set<fs::path> touched, renamed;
     // Whatever fails, every temporary file goes and no lock stays held.
     auto dropTemps = [&] {
         for (Made& m : made)
@@ -476,8 +490,10 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                         e = writeAllAt(made[i].temp.fd, image.data() + at, n, at);
                         crc = Crc32(image.data() + at, n, crc);
                     }
-                    if (e == 0 && ::fsync(made[i].temp.fd) != 0) e = errno;
                     if (e != 0) fail(f.path, e, "could not be saved");
+                    // The disk starts on it now, beside the group's other new files; all of them
+                    // are flushed together once written.
+                    startWriteback(made[i].temp.fd);
                     Step s{StepKind::Rename, f.path, image.size(), nullptr, 0, made[i].temp.path, crc};
                     steps.push_back(s);
                     break;
@@ -503,6 +519,14 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
             }
         }
 
+        // Every new file is on disk before the journal that names it: writing them all first and
+        // then waiting for them lets one flush of the file system's own log serve the group,
+        // where a flush after each file waited for the disk once per file.
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (made[i].temp.fd >= 0)
+                if (const int e = flushData(made[i].temp.fd); e != 0)
+                    fail(files[i].path, e, "could not be saved");
+
         // The journal, whole and on disk, before any file is changed.
         const Bytes text = journalText(folder, steps);
         {
@@ -511,7 +535,7 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                 e == 0 ? ::open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;
             if (e == 0 && fd < 0) e = errno;
             if (e == 0) e = writeAllAt(fd, text.data(), text.size(), 0);
-            if (e == 0 && ::fsync(fd) != 0) e = errno;
+            if (e == 0) e = flushData(fd);
             if (fd >= 0) ::close(fd);
             if (e == 0) e = flushPath(folder, true);
             if (e != 0) {
@@ -555,12 +579,13 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                     if (open.fd < 0) open.fd = openForWriting(s.file);
                     writeStep(open.fd, s);
                 }
-                if (k == 0) touched.insert(s.file);
+                // A new file's bytes were flushed before the journal: its name is its folder's.
+                if (k == 0) (s.kind == StepKind::Rename ? renamed : touched).insert(s.file);
             }
             made[i].done = true;
             applied = i + 1;
         }
-        flushAll(touched);
+        flushAll(touched, renamed);
     } catch (const FileError& e) {
         // Back to the old files: the written ranges get their old bytes, the new files go and
         // the set-aside ones come back. The undo is never failed on purpose.

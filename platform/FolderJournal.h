@@ -31,9 +31,10 @@ struct JournalFile {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
 };
 
-// Makes the changes together: new files under temporary names, the journal, its flush, the
-// changes in place, their flush, the journal's removal. Throws FileError with the system's reason
-// when a step fails; every file is then as it was (the steps already made are undone).
+// Makes the changes together: new files under temporary names (all written, then flushed
+// together), the journal, its flush, the changes in place, their flush, the journal's removal.
+// Throws FileError with the system's reason when a step fails; every file is then as it was (the
+// steps already made are undone).
 void CommitJournal(const std::filesystem::path& folder, const std::vector<JournalFile>& files);
 
 enum class JournalRecovery { None, Replayed, Discarded, Busy };

@@ -2,6 +2,7 @@
 // The number rules every part of the program shares: one helper each.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace platform {
@@ -17,6 +18,11 @@ inline long long RoundHalfEven(double x) {
     constexpr double kShift = 6755399441055744.0;       // 1.5 × 2^52
     constexpr double kShiftRange = 2251799813685248.0;  // 2^51
     if (x > -kShiftRange && x < kShiftRange) return static_cast<long long>((x + kShift) - kShift);
+    // Past the whole numbers a long long holds the conversion would be undefined: a damaged
+    // file's figure takes the nearest limit, and a value that is no number takes 0.
+    constexpr double kTwo63 = 9223372036854775808.0;
+    if (!(x < kTwo63)) return x != x ? 0 : std::numeric_limits<long long>::max();
+    if (x < -kTwo63) return std::numeric_limits<long long>::min();
     const double fl = std::floor(x);
     const double diff = x - fl;
     const long long f = static_cast<long long>(fl);
@@ -47,6 +53,10 @@ std::string NumText(long long v);
 double LeadingNumber(const std::string& s);
 
 inline long long IntPart(double x) {
+    // The same limits as RoundHalfEven's, for the same damaged figures.
+    constexpr double kTwo63 = 9223372036854775808.0;
+    if (!(x < kTwo63)) return x != x ? 0 : std::numeric_limits<long long>::max();
+    if (x < -kTwo63) return std::numeric_limits<long long>::min();
     long long t = static_cast<long long>(x);
     return (static_cast<double>(t) > x) ? t - 1 : t;
 }

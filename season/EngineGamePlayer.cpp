@@ -9,12 +9,14 @@
 #include <thread>
 #include <utility>
 
+#include "core/records/PlayerFile.h"
 #include "core/teamload/SideRatings.h"
 #include "core/teamload/TeamLoad.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/driver/GamePreparation.h"
 #include "engine/game/GameContext.h"
+#include "platform/Text.h"
 #include "season/PostingClockService.h"
 
 namespace season {
@@ -77,6 +79,21 @@ bool EngineGamePlayer::setUpGame(engine::Game& g, engine::PlayServices& services
                             g.start.GameDay, {}};
         load.FromStoredCopy = true;
         core::LoadTeam(load);
+    }
+    // A side that read no player at all (the player file gone, emptied or cut short) cannot
+    // dress a lineup: the game would only stop part way, so it is not begun.
+    for (int side = 1; side <= 2; ++side) {
+        const auto& slots = g.Sides.SidePlayers[static_cast<std::size_t>(side)];
+        const bool anyPlayer = std::any_of(slots.begin() + 1, slots.begin() + 1 + core::kSideSlots,
+                                           [](const core::PlayerRecord& p) { return p.TeamNumber != 0; });
+        if (anyPlayer) continue;
+        const std::string& city = league_.Teams[static_cast<std::size_t>(teams[side])].City;
+        message = platform::TrimTrailingSpaces(city) +
+                  " has no players to dress: the league's player file \"" + core::kPlayerFileName +
+                  "\" is missing or holds none of its players. Restore HKPLAYER from a copy of the league, "
+                  "then play the game again.";
+        core::ClearGameSides(g.Sides);
+        return false;
     }
     g.start.GameMonth = game.seasonMonth;
     g.start.GameDay = game.day;

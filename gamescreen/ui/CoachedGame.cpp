@@ -13,13 +13,13 @@
 #include "engine/control/GameLifecycle.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
-#include "gamescreen/CoachPanel.h"
-#include "gamescreen/GoalieServerChoice.h"
-#include "gamescreen/ManualEntryPanel.h"
-#include "gamescreen/ManualEntryPosting.h"
-#include "gamescreen/NetHostGame.h"
-#include "gamescreen/PeriodRecap.h"
-#include "gamescreen/ZoomChoice.h"
+#include "gamescreen/control/GoalieServerChoice.h"
+#include "gamescreen/manualentry/ManualEntryPanel.h"
+#include "gamescreen/manualentry/ManualEntryPosting.h"
+#include "gamescreen/network/NetHostGame.h"
+#include "gamescreen/panels/CoachPanel.h"
+#include "gamescreen/panels/PeriodRecap.h"
+#include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/ui/EditGameStatsWindow.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
@@ -156,6 +156,9 @@ bool CoachedGame::endIfLost() {
     over_ = true;
     refresh(false);
     emit finished();
+    // Nothing can be played on a game whose other machine has gone: the window closes, as the
+    // close request would once the game is over.
+    QTimer::singleShot(0, &window_, [this] { window_.close(); });
     return true;
 }
 
@@ -618,7 +621,8 @@ void CoachedGame::afterPlayWindows() {
     const bool wholeFirstPeriod =
         g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft == engine::play::MinutesPerPeriod(ctx_) * 60;
     if (ctx_.setup != nullptr && ctx_.setup->ShowPregameLineups != 0 && wholeFirstPeriod &&
-        !g.control.StartingLineupsShown && window_.sources().words != nullptr) {
+        !g.control.StartingLineupsShown && window_.sources().words != nullptr &&
+        PrepareStartingLineups(ctx_, g.control.StartingLineupsShown)) {
         StartingLineupsDialog lineups(&window_);
         if (lineups.DisplayStartingLineupPicture(g, ctx_.league, window_.sources().words->PositionCodes,
                                                  window_.sources().photoFolder,

@@ -14,11 +14,11 @@
 #include <utility>
 
 #include "engine/game/GameContext.h"
-#include "gamescreen/GameCoach.h"
-#include "gamescreen/GameMedia.h"
-#include "gamescreen/PlayPresenter.h"
-#include "gamescreen/RosterLimitOffer.h"
-#include "gamescreen/ShotVideoMedia.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/control/RosterLimitOffer.h"
+#include "gamescreen/presenter/PlayPresenter.h"
+#include "gamescreen/sound/GameMedia.h"
+#include "gamescreen/video/ShotVideoMedia.h"
 
 namespace gamescreen {
 class NetHostGame;

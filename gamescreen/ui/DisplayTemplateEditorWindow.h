@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "core/settings/DisplayTemplates.h"
-#include "gamescreen/DisplayTemplateEditing.h"
+#include "gamescreen/rink/DisplayTemplateEditing.h"
 
 class QListWidget;
 class QPushButton;

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engine/game/OnIce.h"
-#include "gamescreen/EditGameStats.h"
+#include "gamescreen/manualentry/EditGameStats.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "gamescreen/BoxScorePanel.h"
-#include "gamescreen/LineupPanel.h"
+#include "gamescreen/panels/BoxScorePanel.h"
+#include "gamescreen/panels/LineupPanel.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "gamescreen/ui/MouseOverBoxPanel.h"

@@ -10,7 +10,7 @@
 
 #include "core/settings/WordLists.h"
 #include "engine/game/Game.h"
-#include "gamescreen/MouseOverCard.h"
+#include "gamescreen/cards/MouseOverCard.h"
 
 class QPushButton;
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gamescreen/FilmViewer.h"
+#include "gamescreen/presenter/FilmViewer.h"
 #include "gamescreen/ui/GameFilmWindow.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"

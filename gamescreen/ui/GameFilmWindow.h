@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "gamescreen/FilmViewer.h"
+#include "gamescreen/presenter/FilmViewer.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "gamescreen/GamePreview.h"
+#include "gamescreen/control/GamePreview.h"
 
 class QLabel;
 class QPushButton;

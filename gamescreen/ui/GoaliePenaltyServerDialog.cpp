@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gamescreen/GoalieServerChoice.h"
+#include "gamescreen/control/GoalieServerChoice.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "gamescreen/LineupPanel.h"
+#include "gamescreen/panels/LineupPanel.h"
 #include "platform/Colour.h"
 
 class QLabel;

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "gamescreen/ManualEntryPanel.h"
+#include "gamescreen/manualentry/ManualEntryPanel.h"
 
 class QCheckBox;
 class QComboBox;

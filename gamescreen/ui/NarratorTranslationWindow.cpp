@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "gamescreen/NarratorVoice.h"
+#include "gamescreen/sound/NarratorVoice.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 

@@ -2,9 +2,11 @@
 
 #include "engine/control/GameKeys.h"
 #include "engine/lines/LineupCheck.h"
-#include "gamescreen/GameCoach.h"
-#include "gamescreen/NetHostGame.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/control/GoalieServerChoice.h"
+#include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "platform/qt/Dialogs.h"
 
@@ -97,6 +99,19 @@ void NetClientScreen::playArrived() {
     window_->RedrawFirstPbpLabel(g);
     window_->RefreshGameScreen(g);
     window_->ShowTurn(g, false);
+    // The goalie of this machine's side took a penalty: its coach names who serves it, and the
+    // host, still waiting for this play to be shown, makes the change.
+    if (GoalieServerChoiceDue(g)) {
+        GoaliePenaltyServerDialog chooser(g, window_.get());
+        chooser.onActivated();
+        if (modalHook)
+            modalHook(chooser);
+        else
+            chooser.exec();
+        if (chooser.chosenSlot() > 0) client_.SendGoalieSub(chooser.chosenSlot());
+        g.participants.GoaliePenalty = 0;
+        window_->RefreshGameScreen(g);
+    }
 }
 
 void NetClientScreen::gameFinished() {

@@ -4,6 +4,7 @@
 // this machine's side goes to the host as its play call, and the window then waits for the
 // host's next decision point. Nothing here runs a play: the engine's commands on a network
 // client only name the call.
+#include <QDialog>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -11,10 +12,10 @@
 
 #include "core/settings/WordLists.h"
 #include "engine/control/Commands.h"
-#include "gamescreen/GameCoach.h"
 #include "gamescreen/GameScreenModel.h"
-#include "gamescreen/NetClientGame.h"
-#include "gamescreen/NetSession.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/network/NetClientGame.h"
+#include "gamescreen/network/NetSession.h"
 
 namespace gamescreen::ui {
 
@@ -47,6 +48,8 @@ public:
     std::function<void(const std::string&)> tell;
     // Hears the chat texts that arrive (given to the chat panel when it is made).
     std::function<void(const std::string&)> speakChat;
+    // Shows a modal window of the game (the goalie penalty's server choice); exec() unless set.
+    std::function<void(QDialog&)> modalHook;
 
 private:
     engine::CommandResult send(const engine::Command& command, engine::CommandSource source);

@@ -13,9 +13,9 @@
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
 #include "engine/game/Game.h"
-#include "gamescreen/NetClientGame.h"
-#include "gamescreen/NetHostGame.h"
-#include "gamescreen/NetSession.h"
+#include "gamescreen/network/NetClientGame.h"
+#include "gamescreen/network/NetHostGame.h"
+#include "gamescreen/network/NetSession.h"
 #include "gamescreen/ui/NetClientScreen.h"
 #include "gamescreen/ui/NetTcpTransport.h"
 
@@ -129,6 +129,8 @@ public:
 
     // The port hosted and joined: the game's own; tests use a free one.
     quint16 port = kNetworkGamePort;
+    // How long a caller has to say which version it runs before the host drops it; tests shorten it.
+    int identifyBoundMs = kNetIdentifyBoundMs;
     std::function<void()> changed;  // the main window refreshes its label and menus
 
     // The client's connect from its window.

@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <chrono>
 
-#include "gamescreen/NetHostGame.h"
-#include "gamescreen/NetSession.h"
-#include "gamescreen/NetTransport.h"
+#include "gamescreen/network/NetHostGame.h"
+#include "gamescreen/network/NetSession.h"
+#include "gamescreen/network/NetTransport.h"
 
 namespace gamescreen::ui {
 

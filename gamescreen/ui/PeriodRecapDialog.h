@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "gamescreen/PeriodRecap.h"
+#include "gamescreen/panels/PeriodRecap.h"
 
 class QLabel;
 class QPushButton;

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "gamescreen/PhraseEditor.h"
+#include "gamescreen/presenter/PhraseEditor.h"
 
 class QGroupBox;
 class QLabel;

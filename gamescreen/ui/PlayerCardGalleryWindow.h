@@ -10,8 +10,8 @@
 #include "core/league/League.h"
 #include "core/settings/WordLists.h"
 #include "engine/game/Game.h"
-#include "gamescreen/CardPages.h"
-#include "gamescreen/PlayerCard.h"
+#include "gamescreen/cards/CardPages.h"
+#include "gamescreen/cards/PlayerCard.h"
 
 class QLabel;
 class QPushButton;

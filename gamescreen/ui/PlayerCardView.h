@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "gamescreen/PlayerCard.h"
+#include "gamescreen/cards/PlayerCard.h"
 
 class QPainter;
 

@@ -6,7 +6,7 @@
 #include <QThread>
 #include <utility>
 
-#include "gamescreen/HorizontalRink.h"
+#include "gamescreen/rink/HorizontalRink.h"
 #include "platform/qt/Dialogs.h"
 
 namespace gamescreen::ui {

@@ -3,9 +3,9 @@
 // widget over the rink picture from a plain rink model (places in twips of the picture).
 #include <QTimer>
 
-#include "gamescreen/RinkModel.h"
-#include "gamescreen/ShotVideo.h"
+#include "gamescreen/rink/RinkModel.h"
 #include "gamescreen/ui/RinkPicture.h"
+#include "gamescreen/video/ShotVideo.h"
 
 namespace gamescreen::ui {
 

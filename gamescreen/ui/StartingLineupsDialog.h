@@ -7,7 +7,7 @@
 
 #include "core/league/League.h"
 #include "engine/game/Game.h"
-#include "gamescreen/StartingLineups.h"
+#include "gamescreen/panels/StartingLineups.h"
 
 class QLabel;
 class QPushButton;

@@ -3,7 +3,7 @@
 // heights.
 #include <QWidget>
 
-#include "gamescreen/Ticker.h"
+#include "gamescreen/presenter/Ticker.h"
 
 namespace gamescreen::ui {
 

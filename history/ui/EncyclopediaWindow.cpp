@@ -578,6 +578,8 @@ void EncyclopediaWindow::onAddDataClicked() {
     runModal(add);
     if (add.added()) forgetFound();
     onActivated();
+    // The record book on show was built from the files before the add; build it again.
+    if (add.added() && EncTab->currentIndex() == 2) RunSearch();
 }
 
 void EncyclopediaWindow::onEditNamesClicked() {

@@ -4,14 +4,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -31,7 +28,6 @@
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/PresenterService.h"
-#include "platform/Paths.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
@@ -48,35 +44,8 @@ namespace season::ui {
 
 namespace {
 
-using platform::qt::Answer;
 using platform::qt::dialogs;
 using platform::qt::Icon;
-
-constexpr int kStandingsColumns = 36;
-constexpr int kStandingsRows = 13;
-
-std::string trim(const std::string& s) { return platform::TrimSpaces(s); }
-
-void setCell(QTableWidget* grid, int row, int column, const std::string& text) {
-    auto* item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        grid->setItem(row, column, item);
-    }
-    item->setText(q(text));
-}
-
-int daysIn(int month, int year) { return QDate(year, month, 1).daysInMonth(); }
-
-// The scratch stored game of the live panel's Box.
-constexpr const char* kLiveBoxFile = "Temp.box";
-
-// A game decided as a period from the fourth on ends is over for the user: he may not join it.
-bool decidedAtPeriodEnd(const engine::Game& g) {
-    return g.score.SideScores[1] != g.score.SideScores[2] && g.clock.PeriodEndMarks[0] == 1 &&
-           g.clock.CurrentPeriod >= 4;
-}
 
 }  // namespace
 
@@ -430,7 +399,7 @@ void AutoplayWindow::onActivated() {
     autoplay_->Activated();
     autoplay_->ComputerGameSpeed = session_.program.Settings.SetupData.ViewComputerPlays;
     SeasonCompleteLabel->hide();
-    LeagueNameLabel->setText(q(trim(rules.LeagueName)));
+    LeagueNameLabel->setText(q(platform::TrimSpaces(rules.LeagueName)));
     settingTickerCheck_ = true;
     TickerCheck->setChecked(rules.GameScoreTicker == 1);
     settingTickerCheck_ = false;
@@ -477,146 +446,6 @@ void AutoplayWindow::onActivated() {
     }
 }
 
-void AutoplayWindow::moveCalendar(int month, int day) {
-    if (month < 1 || month > 12) return;
-    // The season's second calendar year begins in January.
-    const int year = session_.league.CalendarYear + (month <= 8 ? 1 : 0);
-    const int validYear = year >= 1753 ? year : 2000;
-    calendarBeingSet_ = true;
-    MonthView->setSelectedDate(QDate(validYear, month, std::clamp(day, 1, daysIn(month, validYear))));
-    calendarBeingSet_ = false;
-    BoardMonth = month;
-    BoardDay = day;
-}
-
-void AutoplayWindow::setBoardDate(int month, int day) {
-    moveCalendar(month, day);
-    const auto captions = PlayCaptions(month, day, session_.program.SeasonMonthNames);
-    for (int i = 0; i < 3; ++i)
-        PlayDayCommand[static_cast<std::size_t>(i + 1)]->setText(q(captions[static_cast<std::size_t>(i)]));
-    DateLabel->setText(q(DateLabelText(month, day, session_.program.SeasonMonthNames)));
-}
-
-void AutoplayWindow::UpdateAutoplayCalendarDates() {
-    const QDate d = MonthView->selectedDate();
-    setBoardDate(d.month(), d.day());
-    DisplaySked();
-}
-
-void AutoplayWindow::DisplaySked() {
-    ++RedrawCount;
-    core::League& league = session_.league;
-    board_ = BuildDayBoard(league, BoardMonth, BoardDay, SeasonCompleteFlag, TickerCheck->isChecked(),
-                           session_.program.SeasonMonthNames);
-    if (!board_.dateLabel.empty()) DateLabel->setText(q(board_.dateLabel));
-    Grid->clearContents();
-    Grid->setRowCount(static_cast<int>(board_.rows.size()));
-    for (int r = 0; r < static_cast<int>(board_.rows.size()); ++r)
-        for (int c = 0; c < 8; ++c)
-            setCell(Grid, r, c, board_.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    Board->setTiles(board_.tiles);
-    fitColumns();
-    Board->setButtonsEnabled(!autoplay_->AutoplayOn);
-    AutoPlayScroll->setMaximum(board_.scrollMaximum);
-    // The leaders are read afresh on every redraw: each posted game may have changed them.
-    const auto leaders = BuildLeaderGrids(ReadLeadersFile(league.LeagueFolder), board_.scoresHidden);
-    for (int k = 0; k < kLeaderGrids; ++k) {
-        QTableWidget* g = LeaderGrid[static_cast<std::size_t>(k)];
-        const LeaderGridRows& shown = leaders[static_cast<std::size_t>(k)];
-        g->clearContents();
-        setCell(g, 0, 0, shown.title);
-        for (int r = 0; r < kLeaderGridRanks; ++r)
-            for (int c = 0; c < 3; ++c)
-                setCell(g, r + 1, c, shown.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-        const double widths[] = {0.52, 0.21, 0.25};
-        for (int c = 0; c < 3; ++c)
-            g->setColumnWidth(c, static_cast<int>(g->viewport()->width() * widths[c] + 0.5));
-    }
-    if (board_.scoresHidden) return;
-    // Each posted game adds its highlights to the file: the new ones go to the top of the list.
-    const auto lines = ReadHighlights(league.LeagueFolder);
-    const int shown = HighlightGrid->count();
-    const int total = static_cast<int>(lines.size());
-    if (total < shown) {
-        // A file begun afresh (a new season) replaces the list.
-        HighlightGrid->clear();
-        for (const std::string& line : lines) HighlightGrid->addItem(q(line));
-    } else {
-        for (int k = total - shown - 1; k >= 0; --k)
-            HighlightGrid->insertItem(0, q(lines[static_cast<std::size_t>(k)]));
-    }
-}
-
-void AutoplayWindow::DisplayStandings() {
-    // Only the tabs that hold a division in use; the shown tab moves to the first of them.
-    const auto tabsInUse = StandingsTabsInUse(session_.league);
-    {
-        const QSignalBlocker block(SSTab1);
-        for (int t = 0; t < kStandingsTabs; ++t)
-            SSTab1->setTabVisible(t, tabsInUse[static_cast<std::size_t>(t)]);
-        if (!tabsInUse[static_cast<std::size_t>(std::clamp(SSTab1->currentIndex(), 0, kStandingsTabs - 1))])
-            for (int t = 0; t < kStandingsTabs; ++t)
-                if (tabsInUse[static_cast<std::size_t>(t)]) {
-                    SSTab1->setCurrentIndex(t);
-                    break;
-                }
-    }
-    standings_ = BuildStandings(session_.league, SSTab1->currentIndex(), board_.scoresHidden,
-                                session_.program.Settings.SetupData.StandingsTeamName == 1,
-                                height() > 0 && static_cast<double>(width()) / height() > 1.3);
-    StandingsGrid->clearContents();
-    for (int b = 0; b < 6; ++b) {
-        const int c = 6 * b;
-        const StandingsBlock& block = standings_.blocks[static_cast<std::size_t>(b)];
-        if (block.header.empty()) continue;
-        setCell(StandingsGrid, 0, c, block.header);
-        for (int k = 1; k <= 5; ++k)
-            setCell(StandingsGrid, 0, c + k, standings_.headings[static_cast<std::size_t>(k)]);
-        for (int r = 0; r < static_cast<int>(block.rows.size()) && r < kStandingsRows - 1; ++r)
-            for (int k = 0; k < 6; ++k)
-                setCell(StandingsGrid, r + 1, c + k,
-                        block.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
-    }
-    fitColumns();
-}
-
-void AutoplayWindow::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    fitColumns();
-}
-
-void AutoplayWindow::fitColumns() {
-    // The game list's columns as wide as their texts; the list scrolls sideways when they are
-    // wider than it.
-    Grid->resizeColumnsToContents();
-    // Columns as wide as their texts in the grid's font; a division without teams takes no room,
-    // and the room left over goes to the team names.
-    const QFontMetrics metrics(StandingsGrid->font());
-    const int pad = 2 * metrics.averageCharWidth();
-    int used = 0, names = 0;
-    for (int b = 0; b < 6; ++b) {
-        const int c = 6 * b;
-        const bool hidden = standings_.blocks[static_cast<std::size_t>(b)].header.empty();
-        for (int k = 0; k < 6; ++k) {
-            StandingsGrid->setColumnHidden(c + k, hidden);
-            if (hidden) continue;
-            int widest = 0;
-            for (int r = 0; r < StandingsGrid->rowCount(); ++r)
-                if (const QTableWidgetItem* item = StandingsGrid->item(r, c + k))
-                    widest = std::max(widest, metrics.horizontalAdvance(item->text()));
-            if (k > 0) widest = std::max(widest, metrics.horizontalAdvance("999"));
-            StandingsGrid->setColumnWidth(c + k, widest + pad);
-            used += widest + pad;
-        }
-        names += hidden ? 0 : 1;
-    }
-    const int spare = StandingsGrid->viewport()->width() - used - 4;
-    if (spare > 0 && names > 0)
-        for (int b = 0; b < 6; ++b)
-            if (!standings_.blocks[static_cast<std::size_t>(b)].header.empty())
-                StandingsGrid->setColumnWidth(6 * b, StandingsGrid->columnWidth(6 * b) + spare / names);
-}
-
 void AutoplayWindow::handle(const AutoplayResult& r) {
     core::League& league = session_.league;
     switch (r.step) {
@@ -628,7 +457,7 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
                     std::min(RunProgress->maximum(), RunProgress->value() + std::max(1, r.gamesPosted)));
             auto name = [&](int t) {
                 return t >= 1 && static_cast<std::size_t>(t) < league.Teams.size()
-                           ? trim(league.Teams[static_cast<std::size_t>(t)].City)
+                           ? platform::TrimSpaces(league.Teams[static_cast<std::size_t>(t)].City)
                            : std::string();
             };
             NowPlayingLabel->setText(q(name(g.VisitorTeam) + " " + std::to_string(r.outcome.visitorGoals) +
@@ -660,7 +489,8 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
             if (autoplay_->ComputerGameSpeed == 1 || joined) {
                 FinishedGameView view;
                 // The summary, the play-by-play and the stars come from the game as it was stored.
-                if (const auto stored = LoadBoxScoreFile(league.LeagueFolder, trim(g.BoxFile))) {
+                if (const auto stored =
+                        LoadBoxScoreFile(league.LeagueFolder, platform::TrimSpaces(g.BoxFile))) {
                     view = FinishedGameViewOf(league, *stored);
                     // The score shown is the one posted, the shootout's goal in it.
                     view.shootoutRound = 1;
@@ -669,7 +499,7 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
                 view.home = g.HomeTeam;
                 view.visitorGoals = r.outcome.visitorGoals;
                 view.homeGoals = r.outcome.homeGoals;
-                view.boxFileName = trim(g.BoxFile);
+                view.boxFileName = platform::TrimSpaces(g.BoxFile);
                 view.gameKind = "L";
                 GameFinishedDialog done(session_, hooks_, this);
                 done.ShowGame(view);
@@ -714,16 +544,6 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
     }
 }
 
-void AutoplayWindow::showOpenDate() {
-    const auto& games = session_.league.ScheduleGames;
-    SeasonCompleteFlag = SeasonComplete(games);
-    BoardDate date = FirstOpenDate(games);
-    if (SeasonCompleteFlag && !games.empty()) date = {games.back().Month, games.back().Day};
-    if (date.month == BoardMonth && date.day == BoardDay) return;
-    setBoardDate(date.month, date.day);
-    DisplaySked();
-}
-
 void AutoplayWindow::beginRunProgress() {
     int requested = 0;
     for (const core::GameRecord& g : session_.league.ScheduleGames) requested += g.Status == "N" ? 1 : 0;
@@ -747,154 +567,12 @@ void AutoplayWindow::onPlayDayClicked(int index) {
     handle(r);
 }
 
-int AutoplayWindow::tileGame(int tile) const {
-    if (tile < 0 || tile >= static_cast<int>(board_.tiles.size())) return 0;
-    return board_.tiles[static_cast<std::size_t>(tile)].scheduleIndex;
-}
-
-void AutoplayWindow::onGamePlayClicked(int tile) {
-    const int game = tileGame(tile);
-    if (game == 0) return;
-    core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
-    if (g.Status == "P") return;
-    g.Status = "N";
-    // The user coaches a game chosen with Play.
-    if (g.CoachFlags[0] == "C" && g.CoachFlags[1] == "C") g.CoachFlags = {"H", "H"};
-    autoplay_->PlayRequested(false);
-    handle(autoplay_->PlayCommandChosen());
-}
-
-void AutoplayWindow::onGameAutoClicked(int tile) {
-    const int game = tileGame(tile);
-    if (game == 0) return;
-    core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
-    if (g.Status == "P") return;
-    g.Status = "N";
-    autoplay_->PlayRequested(true);
-    handle(autoplay_->PlayCommandChosen());
-    Board->setButtonsEnabled(true);
-}
-
-void AutoplayWindow::onGameBoxClicked(int tile) {
-    const int game = tileGame(tile);
-    if (game == 0) return;
-    const std::string box = trim(session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].BoxFile);
-    if (box.empty()) {
-        dialogs().beep();
-        return;
-    }
-    if (hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, box);
-}
-
-void AutoplayWindow::onGameBoxMouseMoved(int tile) {
-    const int game = tileGame(tile);
-    if (game == 0 || (MouseBox->isVisible() && previewGame_ == game)) return;
-    if (TickerCheck->isChecked()) return;
-    previewGame_ = game;
-    // A game whose box file is missing or short shows a blank box, never the previous game.
-    const auto preview = BuildBoxPreview(session_.league, game);
-    MouseVisitorLabel->setText(preview ? q(preview->visitorLabel) : QString());
-    MouseHomeLabel->setText(preview ? q(preview->homeLabel) : QString());
-    MouseVisitorRecord->setText(preview ? q(preview->visitorRecord) : QString());
-    MouseHomeRecord->setText(preview ? q(preview->homeRecord) : QString());
-    QStringList lines;
-    if (preview)
-        for (const std::string& line : preview->lines) lines << q(line);
-    GameBoxStatLabel->setText(lines.join('\n'));
-    MouseBox->show();
-}
-
-void AutoplayWindow::onMouseBoxXClicked() { MouseBox->hide(); }
-
 void AutoplayWindow::saveSchedule() {
     try {
         SaveLeagueSchedule(session_.league);
     } catch (const std::exception& e) {
         dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
     }
-}
-
-void AutoplayWindow::onVisitorGameCoachClicked(int tile) {
-    const int game = tileGame(tile);
-    if (game == 0) return;
-    std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[0];
-    flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
-    saveSchedule();
-    DisplaySked();
-}
-
-void AutoplayWindow::onHomeGameCoachClicked(int tile) {
-    const int game = tileGame(tile);
-    if (game == 0) return;
-    std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[1];
-    flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
-    saveSchedule();
-    DisplaySked();
-}
-
-void AutoplayWindow::onGridClicked(int row, int column) {
-    if (row < 1 || row >= static_cast<int>(board_.rowGame.size())) return;
-    const int game = board_.rowGame[static_cast<std::size_t>(row)];
-    if (game == 0) return;
-    core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
-    const bool played = g.Status == "P";
-    const char* playedText = "This game has been played";
-    switch (column) {
-        case 0:
-            if (played)
-                dialogs().message(this, playedText, playedText);
-            else if (g.Status == "U")
-                g.Status = "N";
-            else if (g.Status == "N")
-                g.Status = "U";
-            DisplaySked();
-            return;
-        case 1:
-        case 3:
-            return;  // the roster window opens from the main window in this version
-        case 2:
-        case 4: {
-            if (played) {
-                dialogs().message(this, playedText, playedText);
-                return;
-            }
-            std::string& flag = g.CoachFlags[column == 2 ? 0 : 1];
-            flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
-            DisplaySked();
-            return;
-        }
-        default:
-            if (played) {
-                autoplay_->Activated();
-                autoplay_->AutoplayPaused = true;
-                if (hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, trim(g.BoxFile));
-            } else {
-                const char* text = "This game has not been played";
-                dialogs().message(this, text, text);
-            }
-    }
-}
-
-void AutoplayWindow::onSelectTeamListClicked(int entry) {
-    if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
-    core::League& league = session_.league;
-    const int team = ListTeams[static_cast<std::size_t>(entry)];
-    const std::string question =
-        "Play all games for " + trim(league.Teams[static_cast<std::size_t>(team)].City.substr(0, 20)) + "?";
-    if (dialogs().question(this, q(question), q(question)) != Answer::Yes) return;
-    for (core::GameRecord& g : league.ScheduleGames)
-        if (g.Status == "U" && (g.VisitorTeam == team || g.HomeTeam == team)) g.Status = "N";
-    autoplay_->PlayRequested(false);
-    beginRunProgress();
-    handle(autoplay_->PlayCommandChosen());
-}
-
-void AutoplayWindow::onUnselectTeamListClicked(int entry) {
-    if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
-    const int team = ListTeams[static_cast<std::size_t>(entry)];
-    for (core::GameRecord& g : session_.league.ScheduleGames)
-        if (g.Status == "N" && (g.VisitorTeam == team || g.HomeTeam == team)) g.Status = "U";
-    DisplaySked();
 }
 
 void AutoplayWindow::onPauseClicked() {
@@ -917,243 +595,6 @@ void AutoplayWindow::onPlayTimer() {
     // The user turned to the live panel: the run goes on a game at a time, shown.
     if (SSTab2->currentIndex() == 1) autoplay_->SideBySide = false;
     handle(autoplay_->TimerTick());
-}
-
-void AutoplayWindow::onTickerCheckClicked() {
-    core::League& league = session_.league;
-    league.Rules.LeagueRules.GameScoreTicker = TickerCheck->isChecked() ? 1 : 0;
-    try {
-        core::SaveLeagueRules(league.LeagueFolder, league.Rules.LeagueRules);
-    } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "League rules", Icon::Warning);
-    }
-    if (settingTickerCheck_) return;
-    DisplaySked();
-    DisplayStandings();
-}
-
-void AutoplayWindow::onTabChanged(int tab) {
-    if (tab >= 0) SSTab1->setCurrentIndex(tab);
-    DisplayStandings();
-}
-
-void AutoplayWindow::MonthView_DateClick() {
-    if (calendarBeingSet_ || !isVisible()) return;
-    UpdateAutoplayCalendarDates();
-}
-
-void AutoplayWindow::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<std::string>& playLines) {
-    if (!isVisible() || SSTab2->currentIndex() != 1) return;
-    const engine::Game& g = ctx.game;
-    pauseCountdownActive_ = false;
-    autoplay_->AutoplayHold = false;
-    if (panelGame_ != autoplay_->CurrentGameIndex) {
-        // The first play of a game sets the panel up for it.
-        panelGame_ = autoplay_->CurrentGameIndex;
-        NotAvailableLabel->hide();
-        PbpList->clear();
-        keyPlays_.StartGame(g);
-        const core::League& league = session_.league;
-        for (int side = 1; side <= 2; ++side) {
-            const auto i = static_cast<std::size_t>(side);
-            const int team = g.Sides.SideTeam[i];
-            QPalette colours = TeamLabel[i]->palette();
-            if (team >= 1 && static_cast<std::size_t>(team) < league.Teams.size()) {
-                const core::TeamRecord& t = league.Teams[static_cast<std::size_t>(team)];
-                // Both sides show their home colours.
-                colours.setColor(QPalette::Window, platform::qt::toQColor(t.HomeBackColor));
-                colours.setColor(QPalette::WindowText, platform::qt::toQColor(t.HomeForeColor));
-                TeamLabel[i]->setText(q(" " + trim(t.City)));
-            }
-            TeamLabel[i]->setPalette(colours);
-            ScoreLabel[i]->setPalette(colours);
-            const QPixmap* logo = logoOf(team);
-            TeamImage[i]->setVisible(logo != nullptr);
-            if (logo) TeamImage[i]->setPixmap(*logo);
-        }
-        for (QPushButton* b : {ContinueCommand, JoinGameCommand, NextPlayCommand, ExitCommand})
-            b->setEnabled(false);
-        // The game plays on without the event loop: the panel is laid out for it now.
-        NowPlayingFrame->layout()->activate();
-    }
-    for (const std::string& line : playLines) {
-        const std::string text = trim(line);
-        if (!text.empty()) PbpList->addItem(q(text));
-    }
-    if (PbpList->count() > 0) PbpList->scrollToBottom();
-    refreshNowPlayingPanel(ctx);
-
-    const bool hold =
-        keyPlays_.HoldAfterPlay(g, session_.league.Rules.LeagueRules, engine::play::RegulationPeriods(ctx),
-                                autoplay_->FinishRequested);
-    NowPlayingFrame->repaint();
-    if (!hold) return;
-    // The run's games posted so far are saved before it waits on the user.
-    if (const std::string problem = autoplay_->CommitPending(); !problem.empty())
-        dialogs().message(this, q(problem), "Pelvane Hockey Scheduled Games", Icon::Warning);
-    ++HoldCount;
-    autoplay_->AutoplayHold = true;
-    const int seconds = session_.league.Rules.LeagueRules.KeyPlayPauseTime;
-    if (seconds >= 1) {
-        NowPlayingTimerLabel->setText(QString(":%1").arg(seconds, 2, 10, QChar('0')));
-        pauseCountdownActive_ = true;
-        NowPlayingTimerLabel->show();
-        NowPlayingTimer.start();
-    }
-    liveCtx_ = &ctx;
-    setHoldControls(true);
-    if (HoldStarted) HoldStarted();
-    while (autoplay_->AutoplayHold) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    liveCtx_ = nullptr;
-    setHoldControls(false);
-}
-
-void AutoplayWindow::setHoldControls(bool holding) {
-    ScoreboardBK[1]->setVisible(holding && ScoreboardBK[1]->property("puck").toBool());
-    ScoreboardBK[2]->setVisible(holding && ScoreboardBK[2]->property("puck").toBool());
-    for (QPushButton* b : {ContinueCommand, NextPlayCommand, ExitCommand, FinishGameCommand, BoxCommand})
-        b->setEnabled(holding);
-    // A game over, or decided as a late period ends, is not offered to join.
-    const engine::Game* g = HeldGame();
-    JoinGameCommand->setEnabled(holding && g && !g->flow.GameOver && !decidedAtPeriodEnd(*g));
-    calendarFrame->setEnabled(!holding);
-    Grid->setEnabled(!holding);
-    if (!holding) NowPlayingTimerLabel->hide();
-}
-
-void AutoplayWindow::refreshNowPlayingPanel(const engine::GameContext& ctx) {
-    const engine::Game& g = ctx.game;
-    for (int side = 1; side <= 2; ++side) {
-        const auto i = static_cast<std::size_t>(side);
-        ScoreLabel[i]->setText(QString::number(g.score.SideScores[i]) + "  ");
-        ScoreboardBK[i]->setProperty("puck", g.flow.PuckSide == side);
-    }
-    QUARTERLABEL->setText(q(NowPlayingPeriod(g.clock.CurrentPeriod, g.flow.GameOver)));
-    ClockLabel->setText(g.flow.GameOver ? QString("0:00")
-                                        : q(NowPlayingClock(g.clock.PeriodSecondsLeft, g.clock.ClockTenths)));
-}
-
-void AutoplayWindow::onNowPlayingTimerTimeout() {
-    const QString text = NowPlayingTimerLabel->text();
-    const int n = text.right(2).toInt();
-    if (n <= 0 || !pauseCountdownActive_) {
-        NowPlayingTimerLabel->hide();
-        return;
-    }
-    NowPlayingTimerLabel->setText(QString(":%1").arg(n - 1, 2, 10, QChar('0')));
-    if (n - 1 == 0) {
-        pauseCountdownActive_ = false;
-        autoplay_->AutoplayHold = false;
-        NowPlayingTimer.stop();
-    }
-}
-
-void AutoplayWindow::onNextPlayClicked() {
-    keyPlays_.StepToNextPlay = true;
-    pauseCountdownActive_ = false;
-    autoplay_->AutoplayHold = false;
-}
-
-const engine::Game* AutoplayWindow::HeldGame() const { return liveCtx_ ? &liveCtx_->game : nullptr; }
-
-void AutoplayWindow::onJoinGameClicked() {
-    engine::GameContext* ctx = liveCtx_;
-    const int index = autoplay_->CurrentGameIndex;
-    const bool scheduled =
-        index >= 1 && static_cast<std::size_t>(index) <= session_.league.ScheduleGames.size();
-    if (!ctx || !scheduled || !autoplay_->AutoplayHold || ctx->game.flow.GameOver ||
-        decidedAtPeriodEnd(ctx->game) || !hooks_.PlayJoinedGame || !enginePlayer_) {
-        dialogs().beep();
-        return;
-    }
-    engine::Game& g = ctx->game;
-    // The run ends with this game; both sides are the user's, here and on the schedule entry
-    // (in memory: the posting writes it).
-    autoplay_->AutoplayOn = false;
-    g.Sides.SideControl[1] = "H";
-    g.Sides.SideControl[2] = "H";
-    session_.league.ScheduleGames[static_cast<std::size_t>(index - 1)].CoachFlags = {"H", "H"};
-    // The game window shows every play from here.
-    g.modes.FastMode = 0;
-    joinedGame_ = index;
-    // The hold ends at once: the next decision is the user's, and the game player hands the
-    // game to the game window there.
-    pauseCountdownActive_ = false;
-    NowPlayingTimer.stop();
-    autoplay_->AutoplayHold = false;
-}
-
-void AutoplayWindow::onBoxClicked() {
-    if (!liveCtx_ || !autoplay_->AutoplayHold) {
-        dialogs().beep();
-        return;
-    }
-    const core::Program& program = session_.program;
-    InProgressSave save;
-    save.Today = TodayText();
-    const int month = liveCtx_->game.start.GameMonth;
-    if (month >= 1 && month <= 12)
-        save.SeasonMonthName = program.SeasonMonthNames[static_cast<std::size_t>(month)];
-    save.Layout = BoxLayoutOf(program.Settings.SetupData);
-    std::vector<std::string> lines;
-    try {
-        SaveStoredGameNow(*liveCtx_, kLiveBoxFile, save);
-        // The box score shown is the one read back from the stored copy.
-        const auto stored = LoadBoxScoreFile(session_.league.LeagueFolder, kLiveBoxFile);
-        if (!stored) {
-            dialogs().beep();
-            return;
-        }
-        lines = stored->TextLines;
-    } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Scheduled Games",
-                          Icon::Warning);
-        return;
-    }
-    if (hooks_.ShowReport) hooks_.ShowReport(this, "BOX", lines);
-}
-
-void AutoplayWindow::onContinueClicked() {
-    if (!autoplay_->GameRunning()) {
-        dialogs().beep();
-        return;
-    }
-    autoplay_->AutoplayHold = false;
-}
-
-void AutoplayWindow::onFinishGameClicked() {
-    pauseCountdownActive_ = false;
-    autoplay_->AutoplayHold = false;
-    autoplay_->FinishRequested = true;
-}
-
-void AutoplayWindow::onLivePanelExitClicked() {
-    pauseCountdownActive_ = false;
-    const std::string problem = autoplay_->ExitNowPlaying();
-    if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
-    DisplaySked();
-    hide();
-}
-
-const QPixmap* AutoplayWindow::logoOf(int team) {
-    auto it = logos_.find(team);
-    if (it == logos_.end()) {
-        QPixmap logo;
-        const core::League& league = session_.league;
-        if (team >= 1 && static_cast<std::size_t>(team) < league.Teams.size()) {
-            const std::string name = trim(league.Teams[static_cast<std::size_t>(team)].LogoFile);
-            const auto& folder = session_.program.Folders.LogoFolder;
-            const bool picture = platform::IsPictureName(name, platform::kRecordPictures);
-            // Only a real picture file is read; a missing one is never created.
-            if (picture && !folder.empty() && platform::isBareFileName(name) &&
-                platform::existsInFolder(folder, name)) {
-                const QString path = QString::fromStdString(platform::findInFolder(folder, name).string());
-                if (QFileInfo(path).size() > 10) logo.load(path);
-            }
-        }
-        it = logos_.emplace(team, logo).first;
-    }
-    return it->second.isNull() ? nullptr : &it->second;
 }
 
 }  // namespace season::ui

@@ -46,6 +46,10 @@ class EngineGamePlayer;
 
 namespace season::ui {
 
+// The standings grid: its columns and rows, the heading row included.
+inline constexpr int kStandingsColumns = 36;
+inline constexpr int kStandingsRows = 13;
+
 class AutoplayWindow : public QDialog {
     Q_OBJECT
 public:

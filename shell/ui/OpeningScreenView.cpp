@@ -15,7 +15,7 @@
 #include "core/league/LeagueSwitch.h"
 #include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoad.h"
-#include "gamescreen/GamePreview.h"
+#include "gamescreen/control/GamePreview.h"
 #include "gamescreen/ui/GamePreviewWindow.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
@@ -24,6 +24,7 @@
 #include "platform/qt/GenericPhoto.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/LabelCanvas.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "reports/ReportWriter.h"
 #include "season/BoxScoreFile.h"
@@ -39,7 +40,7 @@ namespace {
 using platform::qt::pixelsToTwips;
 using platform::qt::twipsToPixels;
 
-QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+QString fromUtf8(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 constexpr double kLeaguePanelPoints = 8;
 
@@ -130,6 +131,11 @@ OpeningScreenView::OpeningScreenView(MainWindow& window) : QObject(&window), win
     RightCommand->setObjectName("RightCommand");
     connect(RightCommand, &QPushButton::clicked, this, [this] { onRightClicked(); });
 
+    AlternateRealityModeLabel = new QLabel(" Alternate Reality Mode ", window.CurrentLabel->parentWidget());
+    AlternateRealityModeLabel->setObjectName("AlternateRealityModeLabel");
+    AlternateRealityModeLabel->setAutoFillBackground(true);
+    AlternateRealityModeLabel->setStyleSheet("background-color: rgb(255,255,0); color: black;");
+    AlternateRealityModeLabel->hide();
     RealLifeStandingsLabel = new QLabel(window.CurrentLabel->parentWidget());
     RealLifeStandingsLabel->setObjectName("RealLifeStandingsLabel");
     RealLifeStandingsLabel->installEventFilter(this);
@@ -185,6 +191,14 @@ void OpeningScreenView::Paint() {
         window_.CurrentLabel->x() + window_.CurrentLabel->width() - RealLifeStandingsLabel->width() - 4,
         window_.CurrentLabel->y());
     RealLifeStandingsLabel->raise();
+    // The alternate-reality rule replays the season with changed form, so the screen says so.
+    AlternateRealityModeLabel->setVisible(league.Rules.LeagueRules.AlternateReality != 0);
+    AlternateRealityModeLabel->adjustSize();
+    // At the league label's bottom right, below the standings toggle, beside the season mode.
+    AlternateRealityModeLabel->move(
+        window_.CurrentLabel->x() + window_.CurrentLabel->width() - AlternateRealityModeLabel->width() - 4,
+        window_.CurrentLabel->y() + window_.CurrentLabel->height() - AlternateRealityModeLabel->height());
+    AlternateRealityModeLabel->raise();
     showLeagueLogo();
     paintStandings();
     paintGames();

@@ -60,6 +60,7 @@ public:
     QComboBox* RecentList = nullptr;         // the recent leagues, the active one first
     QScrollBar* StandingsScroll = nullptr;
     QLabel* RealLifeStandingsLabel = nullptr;
+    QLabel* AlternateRealityModeLabel = nullptr;
     QLabel* TeamImage = nullptr;
     QLabel* CoachImage = nullptr;
     QPushButton* LeftCommand = nullptr;

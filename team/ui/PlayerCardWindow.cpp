@@ -69,14 +69,6 @@ private:
     std::function<void()> act_;
 };
 
-QLabel* captionLabel(const char* text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 }  // namespace
 
 PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program, const engine::Game* game,
@@ -215,6 +207,14 @@ PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program,
 
 PlayerCardWindow::~PlayerCardWindow() = default;
 
+QLabel* PlayerCardWindow::captionLabel(const char* text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
 void PlayerCardWindow::buildStatsTab() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
@@ -293,157 +293,6 @@ void PlayerCardWindow::buildMetricsFrame() {
     MetricsFrame->setFixedWidth(380);
     MetricsFrame->adjustSize();
     MetricsFrame->hide();
-}
-
-void PlayerCardWindow::buildUsageTab() {
-    UsagePage = new QWidget;
-    auto* grid = new QGridLayout(UsagePage);
-    ActiveCheck = new QCheckBox("Active", UsagePage);
-    AlwaysActiveWhenAvailableCheck = new QCheckBox("Always Active When Available", UsagePage);
-    OnlyActiveInEmergenciesCheck = new QCheckBox("Only Active In Emergencies", UsagePage);
-    InjuryExemptCheck = new QCheckBox("Injury Exempt", UsagePage);
-    InjuryExemptCheck->setObjectName("InjuryExemptCheck");
-    TransactionRuleLabel = new QLabel(UsagePage);
-    TransactionRuleLabel->setObjectName("TransactionRuleLabel");
-    TransactionRuleLabel->setStyleSheet("color: red;");
-    TransactionRuleLabel->hide();
-    grid->addWidget(captionLabel("Roster Availability", UsagePage), 0, 0, 1, 2);
-    grid->addWidget(ActiveCheck, 1, 0, 1, 2);
-    grid->addWidget(AlwaysActiveWhenAvailableCheck, 2, 0, 1, 2);
-    grid->addWidget(OnlyActiveInEmergenciesCheck, 3, 0, 1, 2);
-    grid->addWidget(InjuryExemptCheck, 4, 0, 1, 2);
-    const auto months = [this](QComboBox* box, bool none) {
-        if (none) box->addItem("None");
-        for (int m = 1; m <= 12; ++m)
-            box->addItem(fromRecordText(program_.SeasonMonthNames[static_cast<std::size_t>(m)]));
-    };
-    const auto days = [](QComboBox* box, bool none) {
-        if (none) box->addItem("None");
-        for (int d = 1; d <= 31; ++d) box->addItem(QStringLiteral(" %1").arg(d));
-    };
-    const AvailabilityField spans[] = {AvailabilityField::ActiveStartMonth, AvailabilityField::ActiveStartDay,
-                                       AvailabilityField::ActiveEndMonth, AvailabilityField::ActiveEndDay};
-    grid->addWidget(new QLabel("Start", UsagePage), 5, 0);
-    grid->addWidget(new QLabel("End", UsagePage), 6, 0);
-    auto* startRow = new QHBoxLayout;
-    auto* endRow = new QHBoxLayout;
-    for (std::size_t k = 0; k < 4; ++k) {
-        SpanLists[k] = new QComboBox(UsagePage);
-        (k % 2 == 0) ? months(SpanLists[k], false) : days(SpanLists[k], false);
-        (k < 2 ? startRow : endRow)->addWidget(SpanLists[k]);
-        const AvailabilityField field = spans[k];
-        connect(SpanLists[k], qOverload<int>(&QComboBox::activated), this,
-                [this, field](int item) { onSpanListClicked(field, item); });
-    }
-    grid->addLayout(startRow, 5, 1);
-    grid->addLayout(endRow, 6, 1);
-    grid->addWidget(captionLabel("Additional Inactive Periods", UsagePage), 7, 0, 1, 2);
-    for (int k = 1; k <= 5; ++k) {
-        auto* row = new QHBoxLayout;
-        for (int part = 0; part < 4; ++part) {
-            QComboBox* box = new QComboBox(UsagePage);
-            (part % 2 == 0) ? months(box, true) : days(box, true);
-            InactiveLists[static_cast<std::size_t>(k)][static_cast<std::size_t>(part)] = box;
-            row->addWidget(box);
-            connect(box, qOverload<int>(&QComboBox::activated), this,
-                    [this, k, part](int item) { onInactiveListClicked(k, part, item); });
-        }
-        grid->addLayout(row, 7 + k, 0, 1, 2);
-    }
-    ClearInactiveCommand = new QPushButton("Clear Inactive Dates", UsagePage);
-    grid->addWidget(ClearInactiveCommand, 13, 0);
-
-    // Usage preferences, subbing and goalie.
-    grid->addWidget(captionLabel("Usage Preferences", UsagePage), 0, 2, 1, 2);
-    grid->addWidget(new QLabel("SOG Aggressiveness", UsagePage), 1, 2);
-    const UsageSetting levels[] = {UsageSetting::OffensiveZone, UsageSetting::Penetrate,
-                                   UsageSetting::Deflect, UsageSetting::Rush};
-    const char* levelLabels[] = {"Offensive Zone", "Penetrate", "Deflect", "Rush"};
-    for (int k = 0; k < 4; ++k) {
-        QComboBox* box = new QComboBox(UsagePage);
-        box->addItems({"Very Conservative", "Conservative", "Real Life", "Aggressive", "Very Aggressive"});
-        UsageList[static_cast<std::size_t>(k)] = box;
-        grid->addWidget(new QLabel(levelLabels[k], UsagePage), 2 + k, 2);
-        grid->addWidget(box, 2 + k, 3);
-        const UsageSetting setting = levels[k];
-        connect(box, qOverload<int>(&QComboBox::activated), this,
-                [this, setting](int item) { onUsageControlClicked(setting, item); });
-    }
-    const auto numbers = [](QComboBox* box) {
-        for (int n = 0; n <= 100; ++n) box->addItem(QStringLiteral("%1").arg(n, 3));
-    };
-    PreferredSideList = new QComboBox(UsagePage);
-    PreferredSideList->addItems({"Either", "Left", "Right"});
-    PullWhenFatigueBelowList = new QComboBox(UsagePage);
-    numbers(PullWhenFatigueBelowList);
-    GoalieTargetStartsList = new QComboBox(UsagePage);
-    numbers(GoalieTargetStartsList);
-    GoaliePullAfterGoalsAllowedList = new QComboBox(UsagePage);
-    for (const std::string& item : GoaliePullItems())
-        GoaliePullAfterGoalsAllowedList->addItem(fromRecordText(item));
-    const std::pair<QComboBox*, UsageSetting> lists[] = {
-        {PreferredSideList, UsageSetting::PreferredSide},
-        {PullWhenFatigueBelowList, UsageSetting::PullWhenFatigueBelow},
-        {GoalieTargetStartsList, UsageSetting::GoalieTargetStarts},
-        {GoaliePullAfterGoalsAllowedList, UsageSetting::GoaliePullAfterGoals}};
-    const char* listLabels[] = {"Preferred Side", "Pull When Fatigue Below", "Goalie Target Starts", "Pull"};
-    for (std::size_t k = 0; k < 4; ++k) {
-        grid->addWidget(new QLabel(listLabels[k], UsagePage), 6 + static_cast<int>(k), 2);
-        grid->addWidget(lists[k].first, 6 + static_cast<int>(k), 3);
-        const UsageSetting setting = lists[k].second;
-        connect(lists[k].first, qOverload<int>(&QComboBox::activated), this,
-                [this, setting](int item) { onUsageControlClicked(setting, item); });
-    }
-    const std::pair<const char*, UsageSetting> checks[] = {
-        {"Never Use On Power Play", UsageSetting::NeverUseOnPowerPlay},
-        {"Never Use As Extra Attacker", UsageSetting::NeverUseAsExtraAttacker},
-        {"Never Use On Penalty Kill", UsageSetting::NeverUseOnPenaltyKill},
-        {"Never Use Late With Lead", UsageSetting::NeverUseLateWithLead},
-        {"Never Use On Faceoffs", UsageSetting::NeverUseOnFaceoffs},
-        {"Never Pull In Games Started", UsageSetting::GoalieNeverPullInStarts}};
-    int row = 10;
-    for (const auto& [text, setting] : checks) {
-        auto* box = new QCheckBox(text, UsagePage);
-        UsageChecks.emplace_back(box, setting);
-        grid->addWidget(box, row++, 2, 1, 2);
-        connect(box, &QCheckBox::clicked, this,
-                [this, setting = setting](bool on) { onUsageControlClicked(setting, on ? 1 : 0); });
-    }
-    grid->addWidget(
-        new QLabel("Line and depth settings take precedence over subbing preferences.", UsagePage), row++, 2,
-        1, 2);
-
-    // Playing time.
-    grid->addWidget(captionLabel("Playing Time", UsagePage), 0, 4);
-    EstimateToiLabel = new QLabel(UsagePage);
-    RealToiLabel = new QLabel(UsagePage);
-    grid->addWidget(EstimateToiLabel, 1, 4);
-    grid->addWidget(RealToiLabel, 2, 4);
-    grid->addWidget(captionLabel("Lines", UsagePage), 3, 4);
-    LinesLabel = new QLabel(UsagePage);
-    LinesLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    grid->addWidget(LinesLabel, 4, 4, 4, 1);
-    grid->addWidget(captionLabel("Depth Chart", UsagePage), 8, 4);
-    DepthLabel = new QLabel(UsagePage);
-    DepthLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    grid->addWidget(DepthLabel, 9, 4, 6, 1);
-    grid->setRowStretch(row, 1);
-
-    connect(ActiveCheck, &QCheckBox::clicked, this, [this](bool on) { onActiveCheckClicked(on); });
-    connect(AlwaysActiveWhenAvailableCheck, &QCheckBox::clicked, this,
-            [this](bool on) { onAlwaysActiveWhenAvailableCheckClicked(on); });
-    connect(OnlyActiveInEmergenciesCheck, &QCheckBox::clicked, this,
-            [this](bool on) { onOnlyActiveInEmergenciesCheckClicked(on); });
-    connect(InjuryExemptCheck, &QCheckBox::clicked, this,
-            [this](bool on) { onInjuryExemptCheckClicked(on); });
-    connect(ClearInactiveCommand, &QPushButton::clicked, this, [this] { onClearInactiveClicked(); });
-    // The notice stands above the tab's frames, where it is seen before any date is set.
-    auto* usage = new QWidget;
-    auto* usageLayout = new QVBoxLayout(usage);
-    usageLayout->setContentsMargins(0, 0, 0, 0);
-    usageLayout->addWidget(TransactionRuleLabel, 0, Qt::AlignHCenter);
-    usageLayout->addWidget(UsagePage, 1);
-    SSTab1->addTab(platform::qt::ScrollWhenSmall(usage), "Usage");
 }
 
 void PlayerCardWindow::buildHistoryTab() {
@@ -685,80 +534,6 @@ void PlayerCardWindow::DisplayGameLogs() {
     QGuiApplication::restoreOverrideCursor();
 }
 
-bool PlayerCardWindow::usageEditable() const {
-    return subject_.roster != nullptr && onSide() && subject_.slot <= 50 && !gameInProgress();
-}
-
-// The availability and usage routines act on the roster's chosen player: the card's player.
-bool PlayerCardWindow::selectForEdit() {
-    if (!usageEditable()) return false;
-    subject_.roster->SelectedSlot = subject_.slot;
-    return true;
-}
-
-void PlayerCardWindow::DisplayUsage() {
-    const core::PlayerRecord& p = player();
-    UsagePage->setEnabled(usageEditable());
-    loading_ = true;
-    ActiveCheck->setChecked(p.InactiveMark != 99);
-    AlwaysActiveWhenAvailableCheck->setChecked(p.AlwaysActiveWhenAvailable == 1);
-    OnlyActiveInEmergenciesCheck->setChecked(p.OnlyActiveInEmergencies == 1);
-    const InjuryExemptLook exempt = InjuryExemptLookOf(league_.Rules.LeagueRules.InjuryExemptions);
-    if (exempt.Changes) {
-        InjuryExemptCheck->setText(fromRecordText(exempt.Caption));
-        InjuryExemptCheck->setToolTip(fromRecordText(exempt.ToolTip));
-        InjuryExemptCheck->setEnabled(exempt.Enabled);
-    }
-    InjuryExemptCheck->setChecked(p.InjuryExempt == 1);
-    const std::string notice = TransactionRuleNotice(league_.Rules.LeagueRules.UseTransactionDates);
-    TransactionRuleLabel->setText(fromRecordText(notice));
-    TransactionRuleLabel->setVisible(!notice.empty());
-    const std::array<int, 4> span = {p.ActiveStartMonth, p.ActiveStartDay, p.ActiveEndMonth, p.ActiveEndDay};
-    for (std::size_t k = 0; k < 4; ++k) SpanLists[k]->setCurrentIndex(span[k] - 1);
-    const std::array<const std::array<std::uint8_t, 5>*, 4> parts = {
-        &p.InactiveStartMonth, &p.InactiveStartDay, &p.InactiveStopMonth, &p.InactiveStopDay};
-    for (std::size_t k = 1; k <= 5; ++k)
-        for (std::size_t part = 0; part < 4; ++part)
-            InactiveLists[k][part]->setCurrentIndex((*parts[part])[k - 1]);
-    if (selectForEdit() || (subject_.roster != nullptr && onSide() && subject_.slot <= 50)) {
-        subject_.roster->SelectedSlot = subject_.slot;
-        const UsagePreferencesView u = ShowUsagePreferences(*subject_.roster, subject_.slot);
-        for (std::size_t k = 0; k < 4; ++k) UsageList[k]->setCurrentIndex(u.AggressivenessItems[k]);
-        PreferredSideList->setCurrentIndex(u.PreferredSideItem);
-        PullWhenFatigueBelowList->setCurrentIndex(u.PullWhenFatigueBelowItem);
-        GoalieTargetStartsList->setCurrentIndex(u.GoalieTargetStartsItem);
-        GoalieTargetStartsList->setStyleSheet(u.TargetStartsRed ? "color: red;" : "color: black;");
-        GoaliePullAfterGoalsAllowedList->setCurrentIndex(u.GoaliePullAfterGoalsItem);
-    }
-    // The lines and depth charts of a loaded player show with or without the roster window; the
-    // estimate only over it.
-    CardPlayingTimeInputs in;
-    in.sides = subject_.sides;
-    in.side = subject_.side;
-    in.slot = subject_.slot;
-    in.player = &p;
-    in.unitNames =
-        subject_.roster != nullptr ? &subject_.roster->words.UnitNames : &program_.Settings.Words.UnitNames;
-    in.rosterOpen = subject_.roster != nullptr;
-    in.ownSide = subject_.roster == nullptr || subject_.roster->net.ownSide(subject_.side);
-    const CardPlayingTime time =
-        onSide() ? CardPlayingTimeOf(in) : CardPlayingTime{"Estimated TOI: Not Available", {}, {}};
-    LinesLabel->setText(fromRecordText(time.Lines).replace('\r', '\n'));
-    DepthLabel->setText(fromRecordText(time.Depth).replace('\r', '\n'));
-    EstimateToiLabel->setText(fromRecordText(time.EstimateToi));
-    const std::pair<UsageSetting, std::uint8_t> flags[] = {
-        {UsageSetting::NeverUseOnPowerPlay, p.NeverUseOnPowerPlay},
-        {UsageSetting::NeverUseAsExtraAttacker, p.NeverUseAsExtraAttacker},
-        {UsageSetting::NeverUseOnPenaltyKill, p.NeverUseOnPenaltyKill},
-        {UsageSetting::NeverUseLateWithLead, p.NeverUseLateWithLead},
-        {UsageSetting::NeverUseOnFaceoffs, p.NeverUseOnFaceoffs},
-        {UsageSetting::GoalieNeverPullInStarts, p.GoalieNeverPullInStarts}};
-    for (const auto& [box, setting] : UsageChecks)
-        for (const auto& [flagSetting, value] : flags)
-            if (flagSetting == setting) box->setChecked(value == 1);
-    loading_ = false;
-}
-
 void PlayerCardWindow::DisplayHistory() {
     const int kind = EncyclopediaZlist->currentIndex() == 1 ? 2 : 1;
     const CardHistory h = BuildCardHistory(
@@ -876,28 +651,6 @@ void PlayerCardWindow::onTabChanged(int) {
     if (!loading_) DisplayPlayer();
 }
 
-void PlayerCardWindow::onActiveCheckClicked(bool checked) {
-    if (loading_ || !selectForEdit()) return;
-    SetActive(*subject_.roster, checked);
-    DisplayUsage();
-}
-
-void PlayerCardWindow::onAlwaysActiveWhenAvailableCheckClicked(bool checked) {
-    if (loading_ || !selectForEdit()) return;
-    SetAlwaysActiveWhenAvailable(*subject_.roster, checked);
-    DisplayUsage();
-}
-
-void PlayerCardWindow::onOnlyActiveInEmergenciesCheckClicked(bool checked) {
-    if (loading_ || !selectForEdit()) return;
-    SetOnlyActiveInEmergencies(*subject_.roster, checked);
-}
-
-void PlayerCardWindow::onInjuryExemptCheckClicked(bool checked) {
-    if (loading_ || !selectForEdit()) return;
-    player().InjuryExempt = checked ? 1 : 0;
-}
-
 void PlayerCardWindow::onMetricsInfoLabelClicked() {
     // Right edge just left of the metrics grid, centred on the tabs' height.
     const QPoint gridLeft = OnIceMetricsGrid->mapTo(this, QPoint(0, 0));
@@ -910,28 +663,6 @@ void PlayerCardWindow::onMetricsInfoLabelClicked() {
 }
 
 void PlayerCardWindow::onMetricFrameXClicked() { MetricsFrame->hide(); }
-
-void PlayerCardWindow::onUsageControlClicked(UsageSetting setting, int value) {
-    if (loading_ || !selectForEdit()) return;
-    SetUsagePreference(*subject_.roster, setting, value);
-    if (setting == UsageSetting::GoalieTargetStarts) DisplayUsage();
-}
-
-void PlayerCardWindow::onSpanListClicked(AvailabilityField field, int item) {
-    if (loading_ || !selectForEdit()) return;
-    SetActiveSpan(*subject_.roster, field, item);
-}
-
-void PlayerCardWindow::onInactiveListClicked(int period, int part, int item) {
-    if (loading_ || !selectForEdit()) return;
-    SetInactivePart(*subject_.roster, period, part, item);
-}
-
-void PlayerCardWindow::onClearInactiveClicked() {
-    if (!selectForEdit()) return;
-    ClearInactiveDates(*subject_.roster);
-    DisplayUsage();
-}
 
 void OpenPlayerCard(core::Session& session, const engine::Game* game, PlayerCardHooks hooks, QWidget* parent,
                     CardSubject subject) {

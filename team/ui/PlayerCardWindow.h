@@ -194,6 +194,8 @@ private:
     std::vector<std::string> injuryHistoryFile() const;
     std::string teamAbbreviation() const;
     bool selectForEdit();
+    // A bold caption, the card's headings on every tab.
+    static QLabel* captionLabel(const char* text, QWidget* parent);
 
     core::League& league_;
     core::Program& program_;

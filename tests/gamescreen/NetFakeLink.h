@@ -7,8 +7,8 @@
 #include <deque>
 #include <string>
 
-#include "gamescreen/NetHostGame.h"
-#include "gamescreen/NetTransport.h"
+#include "gamescreen/network/NetHostGame.h"
+#include "gamescreen/network/NetTransport.h"
 
 namespace pelvane::test {
 

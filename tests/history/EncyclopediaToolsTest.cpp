@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 using namespace history;
 using history::testing::skater;
 using history::testing::team;
+using history::testing::writeLeague;
 using pelvane::test::TempFolder;
 
 namespace {
@@ -41,25 +42,6 @@ std::map<std::string, platform::Bytes> snapshot(const fs::path& folder) {
     for (const auto& e : fs::directory_iterator(folder))
         files[e.path().filename().string()] = platform::readDiskFile(e.path());
     return files;
-}
-
-void writeLeague(const fs::path& folder, const std::vector<core::TeamRecord>& teams,
-                 const std::vector<core::PlayerRecord>& players, bool playoffModule) {
-    fs::create_directories(folder);
-    platform::Bytes teamImage;
-    for (const auto& t : teams) {
-        platform::Bytes r = platform::packRecord(t);
-        r.resize(core::TeamRecord::kLength, 0);
-        teamImage.insert(teamImage.end(), r.begin(), r.end());
-    }
-    platform::writeFileAtomic(folder / "HKTEAMS", teamImage);
-    core::LeaguePlayers roster(1);
-    roster.insert(roster.end(), players.begin(), players.end());
-    core::saveLeaguePlayers(folder, roster);
-    core::RulesRecord rules =
-        platform::unpackRecord<core::RulesRecord>(platform::Bytes(core::RulesRecord::kLength, 0));
-    rules.PlayoffLeagueFlag = playoffModule ? 1 : 0;
-    platform::writeFileAtomic(folder / "HKRULES", platform::packRecord(rules));
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 // Small player and team seasons for the encyclopedia's tests: every field a test does not set
 // is zero, as in a cleared record.
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/records/HistoryFiles.h"
+#include "core/records/PlayerFile.h"
 #include "core/records/PlayerRecord.h"
+#include "core/records/RulesRecord.h"
 #include "core/records/TeamRecord.h"
 #include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 
 namespace history::testing {
 
@@ -66,6 +71,27 @@ inline void setTeamCounter(core::TeamRecord& t, std::size_t offset, int value) {
     }
     t.raw[offset] = static_cast<std::uint8_t>(value & 0xFF);
     t.raw[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+
+// A league folder holding just these teams (records 1..n of "HKTEAMS"), players and rules with
+// the playoff-module flag, for the add-seasons tools to read.
+inline void writeLeague(const std::filesystem::path& folder, const std::vector<core::TeamRecord>& teams,
+                        const std::vector<core::PlayerRecord>& players, bool playoffModule) {
+    std::filesystem::create_directories(folder);
+    platform::Bytes teamImage;
+    for (const auto& t : teams) {
+        platform::Bytes r = platform::packRecord(t);
+        r.resize(core::TeamRecord::kLength, 0);
+        teamImage.insert(teamImage.end(), r.begin(), r.end());
+    }
+    platform::writeFileAtomic(folder / "HKTEAMS", teamImage);
+    core::LeaguePlayers roster(1);
+    roster.insert(roster.end(), players.begin(), players.end());
+    core::saveLeaguePlayers(folder, roster);
+    core::RulesRecord rules =
+        platform::unpackRecord<core::RulesRecord>(platform::Bytes(core::RulesRecord::kLength, 0));
+    rules.PlayoffLeagueFlag = playoffModule ? 1 : 0;
+    platform::writeFileAtomic(folder / "HKRULES", platform::packRecord(rules));
 }
 
 }  // namespace history::testing

@@ -41,7 +41,8 @@ void writeFiles(const fs::path& folder, const std::map<std::string, std::string>
     for (const auto& [name, text] : files) platform::writeFileAtomic(folder / name, text);
 }
 
-// A change of four files: one grows, one shrinks and changes in two places, one is new, one goes.
+// A change of five files: one grows, one shrinks and changes in two places, two are new (they are
+// written and flushed together before the journal names them), one goes.
 struct Change {
     std::map<std::string, std::string> before = {
         {"SCORES", std::string(400, 'a')},
@@ -52,10 +53,12 @@ struct Change {
         {"SCORES", std::string(400, 'a') + std::string(198, 'b')},
         {"HKTEAMS", "T" + std::string(98, 't') + "T" + std::string(100, 't')},
         {"BOX3.BOX", std::string(1000, 'x')},
+        {"3 0402 Åldervoss 2 Nørd 1.flm", std::string(70000, ' ') + "Zoë O'Brien, \"Jr\" <b>&"},
     };
     Bytes oldScores = bytesOf(before["SCORES"]), newScores = bytesOf(after["SCORES"]);
     Bytes oldTeams = bytesOf(before["HKTEAMS"]), newTeams = bytesOf(after["HKTEAMS"]);
     Bytes box = bytesOf(after["BOX3.BOX"]);
+    Bytes film = bytesOf(after["3 0402 Åldervoss 2 Nørd 1.flm"]);
     Bytes none;
 
     std::vector<JournalFile> files(const fs::path& folder) const {
@@ -65,6 +68,7 @@ struct Change {
             {folder / "HKTEAMS", JournalFile::Change::Ranges, &newTeams, &oldTeams,
              platform::ChangedRanges(oldTeams, newTeams)},
             {folder / "BOX3.BOX", JournalFile::Change::Create, &box, &none, {}},
+            {folder / "3 0402 Åldervoss 2 Nørd 1.flm", JournalFile::Change::Create, &film, &none, {}},
             {folder / "Tuesday.HAL", JournalFile::Change::Remove, &none, &none, {}},
         };
     }
@@ -287,23 +291,26 @@ TEST(FolderJournal, ADamagedOrUnfinishedJournalIsThrownAwayAndAWholeOneMadeAgain
     const Change change;
     // The whole journal of the change, as a killed commit leaves it before its first change in place.
     Bytes journal;
-    std::string temp;  // the box file's temporary name
+    std::map<std::string, std::string> temps;  // the new files under their temporary names
     {
         pelvane::test::TempFolder tmp;
         writeFiles(tmp.path(), change.before);
-        CountingHook hook([&](int n) {
-            // The third change is the journal's removal if all went well: fail the first change
-            // in place instead, after the journal was written.
-            if (n != 4) return 0;
+        // Fail the first change in place, the one after the journal was written.
+        bool journalWritten = false;
+        platform::SetJournalChangeHook([&](const fs::path& file) {
+            if (!journalWritten) {
+                journalWritten = file.filename() == platform::kJournalFileName;
+                return 0;
+            }
             journal = platform::readDiskFile(tmp.path() / platform::kJournalFileName);
-            for (const auto& entry : fs::directory_iterator(tmp.path()))
-                if (entry.path().filename().string().rfind(".BOX3.BOX.tmp", 0) == 0)
-                    temp = entry.path().filename().string();
+            for (const auto& [name, text] : folderFiles(tmp.path()))
+                if (name.find(".tmp") != std::string::npos) temps[name] = text;
             return EIO;
         });
         EXPECT_THROW(platform::CommitJournal(tmp.path(), change.files(tmp.path())), platform::FileError);
+        platform::SetJournalChangeHook({});
     }
-    ASSERT_FALSE(temp.empty());
+    ASSERT_EQ(temps.size(), 2u);
     ASSERT_GT(journal.size(), 400u);
     struct Case {
         const char* what;
@@ -322,8 +329,8 @@ TEST(FolderJournal, ADamagedOrUnfinishedJournalIsThrownAwayAndAWholeOneMadeAgain
     for (const Case& c : cases) {
         pelvane::test::TempFolder tmp;
         writeFiles(tmp.path(), change.before);
-        // The box file waits under its temporary name, as the killed commit left it.
-        platform::writeFileAtomic(tmp.path() / temp, change.box);
+        // The new files wait under their temporary names, as the killed commit left them.
+        writeFiles(tmp.path(), temps);
         platform::writeFileAtomic(tmp.path() / platform::kJournalFileName, c.text);
         const auto recovery = platform::RecoverJournal(tmp.path());
         EXPECT_EQ(recovery,

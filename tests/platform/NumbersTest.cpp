@@ -91,3 +91,32 @@ TEST(Numbers, RealsBeyondEveryWholeNumberClampToTheLimits) {
                  {32766.5, 32766}};
     for (const auto& c : cases) EXPECT_EQ(RealToInt16(c.x), c.field) << c.x;
 }
+
+// A whole number past what a long long holds takes the nearest limit, and no number gives 0, in
+// both the rounding and the whole part: the conversion itself would be undefined there.
+TEST(Numbers, WholeNumbersBeyondTheLongLongRangeTakeItsLimits) {
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double two63 = 9223372036854775808.0;
+    const struct {
+        double x;
+        long long rounded, whole;
+    } cases[] = {
+        {two63, kMax, kMax},
+        {1e19, kMax, kMax},
+        {1e300, kMax, kMax},
+        {inf, kMax, kMax},
+        {-two63, kMin, kMin},  // -2^63 is itself a long long
+        {std::nextafter(-two63, -inf), kMin, kMin},
+        {-1e300, kMin, kMin},
+        {-inf, kMin, kMin},
+        {std::nan(""), 0, 0},
+        {std::nextafter(two63, 0.0), 9223372036854774784LL, 9223372036854774784LL},  // the largest below
+        {-4611686018427387904.0, -4611686018427387904LL, -4611686018427387904LL},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundHalfEven(c.x), c.rounded) << std::hexfloat << c.x;
+        EXPECT_EQ(IntPart(c.x), c.whole) << std::hexfloat << c.x;
+    }
+}

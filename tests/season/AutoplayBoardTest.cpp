@@ -204,3 +204,93 @@ TEST(AutoplayStandings, RankingRowTieBreakHiddenResultsAndEmptyDivisions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tile of one game between a visitor with a markup name and a home side, as the board
+// shows it before and after the game is played.
+TEST(AutoplayTile, NamesRecordsColoursAndTheStarLine) {
+    auto league = standingsLeague({{1, 10, 4, 2, 1, 0}, {2, 0, 0, 0, 0, 0}});
+    core::TeamRecord& visitor = league.Teams[1];
+    core::TeamRecord& home = league.Teams[2];
+    visitor.City = "\xC5ldervoss, N\xF8rd    ";
+    visitor.RoadForeColor = 16500000;  // the visitor's limit is 17000000: kept
+    visitor.RoadBackColor = 0x112233;
+    visitor.ThirdColor = 0x112233;  // the same as the fill: the border takes the text colour
+    home.City = "<b>Lake & \"Co\"";
+    home.HomeForeColor = 0x445566;
+    home.HomeBackColor = 0x778899;
+    home.ThirdColor = 16500000;  // above the home limit of 16000000: shown black
+    league.ScheduleGames = {scheduled(10, 1, "U")};
+
+    struct Case {
+        const char* what;
+        int overtimeLossPoint;
+        bool played, ticker;
+        int overtimeKind;
+        std::string star;
+        std::array<std::string, 5> shown;  // visitor text, record, home text, record, game label
+    };
+    const Case cases[] = {
+        {"unplayed", 0, false, false, 0, "", {visitor.City.substr(0, 15), "10-4-2", home.City, "", ""}},
+        {"unplayed, overtime losses count",
+         1,
+         false,
+         false,
+         0,
+         "",
+         {visitor.City.substr(0, 15), "10-4-2-1", home.City, "", ""}},
+        {"played in overtime",
+         0,
+         true,
+         false,
+         1,
+         " Zo\xEB O'Brien ",
+         {visitor.City.substr(0, 15) + " 3", "1-0-0", home.City + " 2", "0-1-0", "Zo\xEB O'Brien (OT)"}},
+        {"a shootout with no star",
+         0,
+         true,
+         false,
+         2,
+         "",
+         {visitor.City.substr(0, 15) + " 3", "1-0-0", home.City + " 2", "0-1-0", "(SO)"}},
+        {"the ticker hides all",
+         1,
+         true,
+         true,
+         1,
+         "Zo\xEB",
+         {visitor.City.substr(0, 15), "", home.City, "", ""}},
+    };
+    for (const Case& c : cases) {
+        core::GameRecord& g = league.ScheduleGames[0];
+        g.Status = c.played ? "P" : "U";
+        g.VisitorScore = 3;
+        g.HomeScore = 2;
+        g.OvertimeKind = static_cast<std::uint8_t>(c.overtimeKind);
+        g.RecordAfterGame = {" 1-0-0 ", "0-1-0"};
+        g.GameStars = {c.star, "", ""};
+        league.Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.overtimeLossPoint);
+        const season::BoardTile t = season::BuildTile(league, 1, c.ticker);
+        EXPECT_EQ((std::array<std::string, 5>{t.visitorText, t.visitorRecord, t.homeText, t.homeRecord,
+                                              t.gameLabel}),
+                  c.shown)
+            << c.what;
+        EXPECT_EQ(t.played, c.played) << c.what;
+        EXPECT_EQ(std::make_pair(t.visitorCoach, t.homeCoach),
+                  std::make_pair(std::string("C"), std::string("H")));
+        EXPECT_EQ((std::array<std::int32_t, 6>{t.visitorFore, t.visitorBack, t.visitorBorder, t.homeFore,
+                                               t.homeBack, t.homeBorder}),
+                  (std::array<std::int32_t, 6>{16500000, 0x112233, 16500000, 0x445566, 0x778899, 0}))
+            << c.what;
+    }
+    // Past the visitor's limit the text is black too; a third colour equal to the home fill gives
+    // way to the home text colour.
+    visitor.RoadForeColor = 17000001;
+    home.ThirdColor = 0x778899;
+    const season::BoardTile t = season::BuildTile(league, 1, false);
+    EXPECT_EQ(t.visitorFore, 0);
+    EXPECT_EQ(t.homeBorder, 0x445566);
+}
+
+}  // namespace

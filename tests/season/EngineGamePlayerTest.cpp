@@ -10,6 +10,7 @@
 #include "engine/clock/ClockService.h"
 #include "engine/game/GameContext.h"
 #include "engine/resolution/ResolutionService.h"
+#include "platform/Text.h"
 #include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
 #include "season/PostingClockService.h"
@@ -141,6 +142,65 @@ TEST_F(EngineGamePlayerTest, AGameThatNeverEndsIsNotPosted) {
     EXPECT_EQ(out.message, "The game stopped before its end.");
     EXPECT_EQ(ctx->league.ScheduleGames.at(0).Status, "U");
     EXPECT_TRUE(core::LoadScores(fx.folder).empty());
+}
+
+// A league whose player file is gone or empty: the game is not begun, the message names the
+// team as written, the file and what to do, and nothing is posted, one at a time or side by side.
+TEST(EngineGamePlayerWithoutPlayers, AMissingOrEmptyPlayerFileRefusesTheGameNamingTheFile) {
+    for (const bool missing : {true, false}) {
+        for (const bool day : {false, true}) {
+            SCOPED_TRACE(std::string(missing ? "missing" : "empty") +
+                         (day ? ", a day's games" : ", one game"));
+            TempFolder tmp;
+            pelvane::test::FixtureOptions options;
+            options.gamesPerPair = 1;
+            options.markupNames = true;
+            const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 22, options);
+            if (missing)
+                fs::remove(fx.folder / "HKPLAYER");
+            else
+                fs::resize_file(fx.folder / "HKPLAYER", 0);
+            auto ctx = pelvane::test::MakeLoadContext(&fx);
+            season::EngineGamePlayer player(ctx->league, ctx->era, ctx->dice);
+            player.EntryDate = "12-17-2026";
+            std::vector<season::GameToPlay> games;
+            for (std::size_t i = 0; i < 2; ++i) {
+                const core::GameRecord& g = ctx->league.ScheduleGames.at(i);
+                season::GameToPlay game;
+                game.visitor = g.VisitorTeam;
+                game.home = g.HomeTeam;
+                game.calendarMonth = g.Month;
+                game.seasonMonth = 2;
+                game.day = g.Day;
+                game.gameYear = 2000;
+                game.scheduleIndex = static_cast<int>(i) + 1;
+                games.push_back(game);
+            }
+            std::vector<season::PlayedGameOutcome> outs;
+            if (day) {
+                player.SetThreads(2);
+                player.PlayAndPostDay(games, [&](std::size_t, const season::PlayedGameOutcome& o) {
+                    outs.push_back(o);
+                    return true;
+                });
+            } else {
+                outs.push_back(player.PlayAndPost(games[0]));
+            }
+            ASSERT_FALSE(outs.empty());
+            const core::GameRecord& first = ctx->league.ScheduleGames.at(0);
+            const std::string& city = ctx->league.Teams.at(static_cast<std::size_t>(first.VisitorTeam)).City;
+            EXPECT_FALSE(outs[0].posted);
+            EXPECT_NE(outs[0].message.find(platform::TrimTrailingSpaces(city) + " has no players to dress"),
+                      std::string::npos)
+                << outs[0].message;
+            EXPECT_NE(outs[0].message.find("\"HKPLAYER\" is missing or holds none of its players"),
+                      std::string::npos)
+                << outs[0].message;
+            EXPECT_NE(outs[0].message.find("Restore HKPLAYER"), std::string::npos) << outs[0].message;
+            EXPECT_EQ(first.Status, "U");
+            EXPECT_TRUE(core::LoadScores(fx.folder).empty());
+        }
+    }
 }
 
 TEST_F(EngineGamePlayerTest, RefusesTeamsOutsideTheLeague) {

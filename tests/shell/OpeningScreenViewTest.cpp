@@ -84,6 +84,20 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     view.onRealLifeStandingsLabelClicked();
     EXPECT_FALSE(program.state.ShowRealStandings);
 
+    // The alternate-reality rule is shown on the opening screen while it is set, beside the
+    // standings toggle and not over it.
+    EXPECT_TRUE(view.AlternateRealityModeLabel->isHidden());
+    program.session.league.Rules.LeagueRules.AlternateReality = 255;  // any value but 0
+    window.PaintNews();
+    EXPECT_FALSE(view.AlternateRealityModeLabel->isHidden());
+    EXPECT_EQ(view.AlternateRealityModeLabel->text(), " Alternate Reality Mode ");
+    EXPECT_FALSE(
+        view.AlternateRealityModeLabel->geometry().intersects(view.RealLifeStandingsLabel->geometry()));
+    EXPECT_TRUE(window.CurrentLabel->geometry().contains(view.AlternateRealityModeLabel->geometry()));
+    program.session.league.Rules.LeagueRules.AlternateReality = 0;
+    window.PaintNews();
+    EXPECT_TRUE(view.AlternateRealityModeLabel->isHidden());
+
     // An upcoming game whose preview is closed without "Play Now!" starts nothing.
     ASSERT_GT(program.state.News.UpcomingGames.size(), 0u);
     // The preview shows the clicked game's own two teams, visitor then home.

@@ -6,6 +6,7 @@
 
 #include "RosterTestTeam.h"
 #include "platform/qt/Dialogs.h"
+#include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
 #include "support/SmallScreen.h"
 #include "team/lines/PlayerAvailability.h"
@@ -63,6 +64,31 @@ TEST(PlayerAvailability, PlayerTextsAndEditsNeedAChosenPlayer) {
     EXPECT_EQ(p.InactiveMark, 0);
     EXPECT_TRUE(team::SetInactivePart(*t.screen, 2, 3, 31));
     EXPECT_EQ(p.InactiveStopDay[1], 31);
+}
+
+TEST(PlayerAvailability, EstimatedTimeOnIceRange) {
+    RosterTestTeam t;
+    t.add(1, "Ames");
+    const std::pair<int, const char*> cases[] = {{12, "10-14"},  {1, "0-3"},  {28, "26-30"},
+                                                 {29, "27-30+"}, {30, "30+"}, {41, "30+"}};
+    for (const auto& [estimate, range] : cases) {
+        t.ctx->sides->EstimatedToi[1][1] = estimate;
+        EXPECT_EQ(team::DisplayPlayer(*t.screen, 1).EstimateToi, std::string("Estimated TOI: ") + range);
+    }
+}
+
+TEST(PlayerAvailability, DepthListNamesEveryChartInOrder) {
+    RosterTestTeam t;
+    core::PlayerRecord& p = t.add(1, "Ames");
+    p.LeftWingDepth = 10, p.CentreDepth = 9, p.RightWingDepth = 8, p.DefenceDepth = 7;
+    p.PowerPlayForwardDepth1 = 6, p.PowerPlayForwardDepth2 = 5, p.PowerPlayForwardDepth3 = 4;
+    p.PowerPlayDefenceDepth = 3;
+    p.PenaltyKillDepth = {2, 1, 10};
+    p.ExtraAttackerOrder = 14;
+    p.GoaliePriority = 9;
+    EXPECT_EQ(team::DisplayPlayer(*t.screen, 1).Depth,
+              "LW #1\rC #2\rRW #3\rDef #4\rPP LW #5\rPP C #6\rPP RW #7\rPP Def #8\rPK LW #9\rPK C #10\r"
+              "PK Def #1\r\rXA #2\rGoalie #2\r");
 }
 
 TEST(PlayerAvailabilityWindow, ActivationClearsTheRosterSelectionAndEditsWaitForAChoice) {
@@ -124,6 +150,28 @@ TEST(QuickSub, OffersNaturalForwardsBeforeDefencemen) {
     EXPECT_EQ(sub.Lines[0].substr(0, 8), "RW      ");
     ASSERT_TRUE(sub.Substitute(0));
     EXPECT_EQ(g.screen->game.OnIceSlots[1][1], 7);
+}
+
+TEST(QuickSub, ForwardPlacesRankNaturalThenRelatedThenPureForwards) {
+    GameTeam g;
+    g.t(11, pelvane::test::markup::kLast2.c_str(), "10000", 50);
+    g.t(12, "Righty", "00100", 50);
+    g.t(13, "Middle", "01000", 51);  // one point above the wingers: the +100 decides
+    g.t(14, "TwoWay", "10010", 95);
+    // Bench of the fixture: 7 a right winger (80), 8 a left wing who also plays defence (90).
+    const std::pair<int, std::vector<int>> cases[] = {
+        {1, {11, 7, 12, 13, 14, 8}},  // left wing: natural +1000, a right winger +100
+        {2, {13, 11, 7, 12, 14, 8}},  // centre: a left winger +100
+        {3, {7, 12, 11, 13, 14, 8}},  // right wing: a left winger +100
+    };
+    for (const auto& [position, order] : cases) {
+        team::QuickSub sub(*g.screen);
+        sub.Open(position);
+        EXPECT_EQ(sub.CandidateSlots, order) << "position " << position;
+    }
+    team::QuickSub sub(*g.screen);
+    sub.Open(1);
+    EXPECT_EQ(sub.Lines[0], "LW      Al Nord\xE9 & <i>    100   Off: 5.0   Def: 0.0   FO: 0");
 }
 
 TEST(QuickSub, PullingTheGoalieAndCancel) {

@@ -100,4 +100,22 @@ TEST(DressedLists, SaveLoadAndTheQuestionForShortLists) {
     EXPECT_EQ(t.player(1).InactiveMark, 99);
 }
 
+TEST(DressedLists, OnlyAListOfFifteenOrFewerAsks) {
+    for (const int listed : {15, 16}) {
+        RosterTestTeam t;
+        for (int slot = 1; slot <= listed; ++slot) {
+            t.add(slot, "P" + std::to_string(slot));
+            t.ctx->sides->ActiveFlags[1][slot] = 1;
+        }
+        t.screen->DisplayRoster();
+        team::SaveDressedList(*t.screen, 1);
+        bool asked = false;
+        team::LoadDressedList(*t.screen, 1, [&](const std::string&) {
+            asked = true;
+            return true;
+        });
+        EXPECT_EQ(asked, listed <= 15) << listed << " players";
+    }
+}
+
 }  // namespace

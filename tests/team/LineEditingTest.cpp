@@ -7,6 +7,8 @@
 #include "core/records/PlayerFile.h"
 #include "core/teamload/SaveTeam.h"
 #include "core/teamload/TeamLoad.h"
+#include "support/GoldenFile.h"
+#include "support/MarkupNames.h"
 #include "support/TempFolder.h"
 #include "team/lines/LineEditing.h"
 
@@ -40,6 +42,88 @@ struct LineTeam : RosterTestTeam {
         screen->SelectedSlot = slot;
     }
 };
+
+std::string gridText(const char* name, const platform::Grid& g) {
+    std::string out = std::string("[") + name + "]\n";
+    for (int r = 0; r < g.rows(); ++r) {
+        for (int c = 0; c < g.cols(); ++c) out += (c == 0 ? "" : "|") + g.text(r, c);
+        out += "\n";
+    }
+    return out;
+}
+
+// Every line, order and depth grid of a small team, cell by cell: the places of each kind of
+// unit, the rating each shows, the closed places and separators, the repairs of values out of
+// range, and the status prefix of an injured player.
+TEST(LinesDisplay, EveryGridOfAFixtureTeamAgainstItsGoldenFile) {
+    namespace markup = pelvane::test::markup;
+    LineTeam t;
+    t.player(1).ShortName = markup::kLast1;
+    t.player(2).ShortName = markup::kLast2;
+    t.add(8, "Keeper", "00001").GoalieRating = 85;
+    for (int slot = 1; slot <= 8; ++slot) {
+        t.player(slot).OffenseRating = static_cast<std::uint8_t>(60 + slot);
+        t.player(slot).DefenseRating = static_cast<std::uint8_t>(40 + slot);
+    }
+    t.player(3).InjuryReturnMonth = 3;
+    t.player(3).InjuryReturnDay = 12;
+    t.ctx->league.Plans[1].ThreeOnThreeChoice = 1;
+    t.screen->DisplayRoster();
+    // Line 1, a power play, a penalty kill (its centre place closed), the 3-man PK, a 4-man
+    // power play, a 4-man and a 3-man even unit (a 3-man value 2 is cleared).
+    t.forward(1, 1) = 1, t.forward(1, 2) = 2, t.forward(1, 3) = 3;
+    t.forward(7, 4) = 2;
+    t.forward(11, 5) = 1, t.forward(11, 6) = 2;
+    t.forward(15, 2) = 2;
+    t.forward(17, 3) = 3;
+    t.forward(20, 1) = 1;
+    t.forward(22, 1) = 1, t.forward(22, 4) = 2;
+    t.forward(2, 6) = 4;  // out of range: cleared
+    t.pair(1, 7) = 1, t.pair(7, 7) = 2, t.pair(12, 7) = 1, t.pair(23, 7) = 2;
+    t.player(2).ExtraAttackerOrder = 15, t.player(3).ExtraAttackerOrder = 1,
+    t.player(4).ExtraAttackerOrder = 16;
+    t.player(1).ShootoutOrder = 14, t.player(1).PenaltyShotRating = 7;
+    t.player(1).LeftWingDepth = 10;
+    t.player(3).CentreDepth = 1;
+    t.player(7).DefenceDepth = 9, t.player(7).PowerPlayDefenceDepth = 10;
+    t.player(5).PenaltyKillDepth = {8, 0, 0};
+    t.player(7).PenaltyKillDepth = {0, 0, 10};
+    t.player(8).GoaliePriority = 10;
+    t.player(6).PowerPlayForwardDepth1 = 12;  // out of range: cleared
+    team::DisplayLines(*t.screen, t.lines);
+    team::DisplayDepthCharts(*t.screen, t.depth);
+    EXPECT_EQ(t.forward(22, 4), 0);
+    EXPECT_EQ(t.forward(2, 6), 0);
+    EXPECT_EQ(t.player(4).ExtraAttackerOrder, 0);
+    EXPECT_EQ(t.player(6).PowerPlayForwardDepth1, 0);
+    const std::string text =
+        t.lines.LinesLabel + "\n3-on-3 item " + std::to_string(t.lines.ThreeManEvenSelection) + "\n" +
+        gridText("ForwardLinesGrid", t.lines.ForwardLinesGrid) +
+        gridText("DefenseLinesGrid", t.lines.DefenseLinesGrid) +
+        gridText("Even3ForwardGrid", t.lines.Even3ForwardGrid) +
+        gridText("Even3DefenseGrid", t.lines.Even3DefenseGrid) +
+        gridText("ExtraAttackerGrid", t.lines.ExtraAttackerGrid) +
+        gridText("ShootoutGrid", t.lines.ShootoutGrid) + gridText("EvenDepthGrid", t.depth.EvenDepthGrid) +
+        gridText("PowerDepthGrid", t.depth.PowerDepthGrid) +
+        gridText("PenaltyDepthGrid", t.depth.PenaltyDepthGrid) + gridText("GoalieGrid", t.depth.GoalieGrid);
+    pelvane::test::ExpectGoldenText(text, "tests/team/golden/lines_and_depth.txt");
+}
+
+TEST(LineEditing, PressOnAPenaltyKillRowFillsThatUnit) {
+    LineTeam t;
+    team::DisplayLines(*t.screen, t.lines);
+    const struct {
+        int row, col, unit;
+    } cases[] = {{13, 1, 11}, {16, 3, 14}, {8, 2, 7}, {11, 3, 10}, {18, 2, 15}, {24, 1, 21}, {6, 1, 6}};
+    for (const auto& c : cases) {
+        t.hold(2);
+        EXPECT_EQ(team::PressLineGrid(*t.screen, t.lines, LineGrid::Forward, c.row, c.col, MouseButton::Left,
+                                      t.ask),
+                  PressResult::Changed)
+            << "row " << c.row;
+        EXPECT_EQ(t.forward(c.unit, 2), c.col) << "row " << c.row;
+    }
+}
 
 TEST(LineEditing, PressOnLineTwoCentreMovesTheHeldPlayerThere) {
     LineTeam t;
@@ -200,6 +284,47 @@ TEST(AutofillLines, AsksBothQuestionsAndKeepsTheInactiveChoice) {
     team::AutofillLines(*t.screen, team::LinePart::Forwards, t.ask);
     EXPECT_EQ(t.forward(9, 1), 0);
     EXPECT_EQ(t.ctx->sides->AutofillUseInactive, 0);
+}
+
+TEST(AutofillDepth, EvenStrengthAlsoRefillsTheGoalieChartAndClearsStayInTheirChart) {
+    LineTeam t;
+    t.add(8, "Keeper", "00001").GoalieRating = 80;
+    t.player(1).PowerPlayForwardDepth2 = 4;
+    t.ctx->sides->IceMinutesPerGame[1][1][7] = 20;  // enough ice time to be ranked
+    team::AutofillDepth(*t.screen, team::DepthPart::Even);
+    EXPECT_EQ(t.player(8).GoaliePriority, 10);
+    EXPECT_NE(t.player(7).DefenceDepth, 0);
+    EXPECT_EQ(t.player(1).PowerPlayForwardDepth2, 4);  // the power-play lists are not touched
+    team::ClearDepth(*t.screen, team::DepthPart::Goalie);
+    EXPECT_EQ(t.player(8).GoaliePriority, 0);
+    EXPECT_NE(t.player(7).DefenceDepth, 0);
+}
+
+TEST(LineSets, DuringAGameOnlyDressedFitPlayersTakeTheirPlaces) {
+    struct Case {
+        const char* what;
+        void (*make)(LineTeam&);
+    };
+    const Case cases[] = {
+        {"scratched for the game", [](LineTeam& t) { t.ctx->sides->AvailableFlags[1][2] = 1; }},
+        {"inactive", [](LineTeam& t) { t.player(2).InactiveMark = 99; }},
+        {"not available on the date", [](LineTeam& t) { t.ctx->sides->ActiveFlags[1][2] = 0; }},
+        {"injured", [](LineTeam& t) { t.player(2).InjuryReturnMonth = 5; }},
+        {"suspended", [](LineTeam& t) { t.player(2).SuspensionGames = 2; }},
+    };
+    for (const bool inGame : {false, true})
+        for (const Case& c : cases) {
+            LineTeam t;
+            for (int slot = 1; slot <= 7; ++slot) t.ctx->sides->ActiveFlags[1][slot] = 1;
+            t.forward(4, 2) = 3;
+            t.forward(4, 1) = 1;
+            team::SaveLineSet(*t.screen, 2);
+            c.make(t);
+            t.ctx->sides->GameInProgress = inGame;
+            team::LoadLineSet(*t.screen, t.lines, 2);
+            EXPECT_EQ(t.forward(4, 2), inGame ? 0 : 3) << c.what << (inGame ? " in a game" : "");
+            EXPECT_EQ(t.forward(4, 1), 1) << c.what;
+        }
 }
 
 TEST(LineEditingOnDisk, SaveAndReloadKeepTheEditedPlacesAndUsage) {

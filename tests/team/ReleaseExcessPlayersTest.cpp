@@ -73,6 +73,27 @@ TEST(ReleaseExcessPlayers, ReleasesTheLeastUsedAndKeepsTwoGoalies) {
     EXPECT_EQ(r.player(2).TeamNumber, kTeam);
 }
 
+TEST(ReleaseExcessPlayers, LargerRostersKeepMoreGoalies) {
+    struct Case {
+        int count, maximum, goalies;
+        int goaliesReleased;
+    };
+    // The goalies have the least ice time. Kept: 2, one more above 21 + d3, above 27 + d3 and
+    // above 32 + d3 players (the roster's size before the first release).
+    const Case cases[] = {{22, 20, 3, 1}, {31, 26, 4, 0}, {36, 31, 5, 0}};
+    for (const Case& c : cases) {
+        for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+            Roster r(c.count, c.maximum);
+            r.dice.Seed(seed);
+            for (int slot = 1; slot <= c.goalies; ++slot) r.goalie(slot, slot);
+            EXPECT_EQ(team::ReleaseExcessPlayers(r.load).released, c.count - c.maximum);
+            int released = 0;
+            for (int slot = 1; slot <= c.goalies; ++slot) released += r.player(slot).TeamNumber == 999;
+            EXPECT_EQ(released, c.goaliesReleased) << c.count << " players, seed " << seed;
+        }
+    }
+}
+
 TEST(ReleaseExcessPlayers, NoMaximumOrAtTheMaximumReleasesNobody) {
     for (auto [count, maximum] : {std::pair{30, 0}, std::pair{26, 26}, std::pair{20, 26}}) {
         Roster r(count, maximum);

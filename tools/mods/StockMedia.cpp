@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "platform/Zip.h"
 #include "tools/dev/TeamSide.h"
+#include "tools/mods/StockCityNames.h"
 
 namespace tools {
 
@@ -111,18 +112,19 @@ std::string StockReinstallText(const StockUnpackResult& result) {
 }
 
 std::string StockVerticalRink(const std::string& city) {
-    std::string name = platform::TrimSpaces(city);
+    std::string name = StockRinkBase(platform::TrimSpaces(city));
     if (name.size() < 3 || name.substr(name.size() - 3) != "jpg") name += ".jpg";
     return name;
 }
 
 std::string StockHorizontalRink(const std::string& vertical) {
-    return vertical.substr(0, vertical.size() >= 4 ? vertical.size() - 4 : 0) + "-h.jpg";
+    return StockHorizontalRinkBase(vertical.substr(0, vertical.size() >= 4 ? vertical.size() - 4 : 0)) +
+           "-h.jpg";
 }
 
 std::string FindStockLogo(const std::filesystem::path& logoFolder, const std::string& city) {
     const std::string c = platform::TrimSpaces(city);
-    for (const std::string& name : {c + ".jpg", c + "1.jpg", c + "2.jpg", c + "3.jpg"}) {
+    for (const std::string& name : {StockLogoName(c), c + "1.jpg", c + "2.jpg", c + "3.jpg"}) {
         platform::PhotoFileRule rule;
         rule.minBytes = 100;
         rule.kinds = platform::kAllPictures;

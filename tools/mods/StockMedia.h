@@ -36,12 +36,13 @@ bool NoStockMediaInstalled(const std::filesystem::path& installFolder, const Mod
 // "Reinstall Complete!" or what failed.
 std::string StockReinstallText(const StockUnpackResult& result);
 
-// Stock names of a city (trimmed): rinks "<city>.jpg" and "<city>-h.jpg", uniforms
-// "Uni-Road-<city>.jpg" and "Uni-Home-<city>.jpg".
+// Stock names of a city (trimmed): rinks "<base>.jpg" and "<base>-h.jpg", the base being the
+// city or its name in the rink table (StockCityNames.h); uniforms "Uni-Road-<city>.jpg" and
+// "Uni-Home-<city>.jpg".
 std::string StockVerticalRink(const std::string& city);
 std::string StockHorizontalRink(const std::string& vertical);
-// The first of "<city>.jpg", "<city>1.jpg", "<city>2.jpg", "<city>3.jpg" the logo folder holds
-// with at least 100 bytes (looked up, never created); empty when none.
+// The first of the city's stock logo name ("<city>.jpg" or its table name), "<city>1.jpg", "<city>2.jpg",
+// "<city>3.jpg" the logo folder holds with at least 100 bytes (looked up, never created); empty when none.
 std::string FindStockLogo(const std::filesystem::path& logoFolder, const std::string& city);
 
 // Every active team loaded, given its stock rink names and saved; "Assignment Complete!".

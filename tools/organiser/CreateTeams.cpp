@@ -37,7 +37,8 @@ std::array<CreateTeamsRow, 6> DisplaySixDivisions(const core::League& league, in
             row.teams += platform::TrimSpaces(t.Abbreviation);
             ++teams;
         }
-        if (teams == 0) row.teams = "None";
+        // The abbreviations stand joined by " - " with one blank after the last.
+        row.teams = teams == 0 ? "None" : row.teams + " ";
         row.choices.push_back("None");
         for (int i = 1; i <= kSlotsPerDivision - teams; ++i)
             row.choices.push_back(i == 1 ? "1 Team" : std::to_string(i) + " Teams");

@@ -12,7 +12,7 @@ namespace tools {
 struct CreateTeamsRow {
     int division = 0;
     std::string divisionLabel;         // "Division: " and the trimmed division name
-    std::string teams;                 // the division's abbreviations joined by " - ", or "None"
+    std::string teams;                 // the abbreviations joined by " - " and a blank, or "None"
     std::vector<std::string> choices;  // "None", "1 Team", "2 Teams", ... one per open slot
 };
 

@@ -19,6 +19,8 @@ int Between(core::Dice& dice, int lo, int hi) { return hi <= lo ? lo : lo + dice
 
 double Clamp(double x, double lo, double hi) { return std::min(std::max(x, lo), hi); }
 
+int RoundHalfUp(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+
 double Jitter(core::Dice& dice, double spread, double floor) {
     return std::max(floor, 1.0 + spread * Normal(dice));
 }

@@ -21,6 +21,9 @@ int Between(core::Dice& dice, int lo, int hi);
 // x held to lo..hi.
 double Clamp(double x, double lo, double hi);
 
+// x to the nearest whole number, halves up.
+int RoundHalfUp(double x);
+
 // A factor around 1 that never falls below `floor`: 1 + spread * Normal.
 double Jitter(core::Dice& dice, double spread, double floor = 0.2);
 

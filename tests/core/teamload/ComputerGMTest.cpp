@@ -169,24 +169,31 @@ TEST(ComputerGMAvailability, InactivePeriodsHoldOutExceptInExhibitionsAndPlayoff
 TEST(ComputerGMAvailability, InjuryClearsOnTheReturnDayOfAGame) {
     struct Case {
         bool inGame;
+        const char* kind;
         int month, day;
         int returnMonth, returnDay, notDressed;
     };
     const std::vector<Case> cases{
-        {true, 4, 12, 0, 12, 0},  // fit again on the return day itself
-        {true, 4, 11, 4, 12, 1},  // the day before
-        {true, 5, 1, 0, 0, 0},    // a later month clears both fields
-        {false, 5, 1, 4, 12, 1},  // outside a game nothing is cleared
+        {true, "L", 4, 12, 0, 12, 0},  // fit again on the return day itself
+        {true, "L", 4, 11, 4, 12, 1},  // the day before
+        {true, "P", 4, 11, 4, 12, 1},  // a playoff game holds him out the same way
+        {true, "L", 5, 1, 0, 0, 0},    // a later month clears both fields
+        {false, "L", 5, 1, 4, 12, 1},  // outside a game nothing is cleared
+        // An exhibition plays him, under the league's exhibition roster limits too; the
+        // loaded record only, as an exhibition is never saved.
+        {true, "E", 4, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Side t;
         t.sides->GameInProgress = c.inGame;
-        t.sides->GameKind = "L";
+        t.sides->GameKind = c.kind;
+        t.rules().ExhibitionRosterLimits = 1;
         PlayerRecord& p = t.add(8, "R");
         p.InjuryReturnMonth = 4, p.InjuryReturnDay = 12;
         t.gameMonth = c.month;
         t.gameDay = c.day;
         core::SetPlayerAvailability(t.load, 8);
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.month) + "/" + std::to_string(c.day));
         EXPECT_EQ(p.InjuryReturnMonth, c.returnMonth);
         EXPECT_EQ(p.InjuryReturnDay, c.returnDay);
         EXPECT_EQ(t.sides->AvailableFlags[1][8], c.notDressed);
@@ -273,11 +280,12 @@ TEST(ComputerGMCount, ClassesTheDressedPlayers) {
     t.add(8, "R").InactiveMark = 99;
     t.add(9, "R").InactiveMark = 1;  // inactivated for the season: not counted, not marked
     t.add(10, "R").TeamNumber = kTeam + 1;
+    t.add(11, "L");  // a winger is no centre
     core::CountDressedPlayers(t.load);
     EXPECT_EQ(t.sides->DressedGoalieCount[1], 2);
-    EXPECT_EQ(t.sides->DressedSkaterCount[1], 5);
+    EXPECT_EQ(t.sides->DressedSkaterCount[1], 6);
     EXPECT_EQ(t.sides->DressedDefenceCount[1], 2);
-    EXPECT_EQ(t.sides->DressedForwardCount[1], 3);
+    EXPECT_EQ(t.sides->DressedForwardCount[1], 4);
     EXPECT_EQ(t.sides->DressedCentreCount[1], 1);
     EXPECT_EQ(t.sides->AvailableFlags[1][8], 1);
     EXPECT_EQ(t.sides->AvailableFlags[1][9], 0);
@@ -381,6 +389,56 @@ TEST(ComputerGMDepth, PowerPlayListsSkipDefencemenAndWeighTheirTime) {
     EXPECT_EQ(scorer.PowerPlayForwardDepth2, 9);
 }
 
+TEST(ComputerGMDepth, CentreFaceoffRateBands) {
+    // Centres who also play a wing, alike but for their faceoffs: 50 games at 24 minutes, so
+    // a rate per 60 minutes is the faceoffs taken / 20. Bands: up to 5 0.3, to 12 0.5, to 20
+    // 0.7, above 1; equal factors go to the lower slot.
+    Side t;
+    const int taken[] = {0, 98, 102, 238, 242, 398, 402};  // 4.9, 5.1, 11.9, 12.1, 19.9, 20.1
+    for (int slot = 1; slot <= 6; ++slot) {
+        PlayerRecord& p = t.add(slot, "LC");
+        p.stats(1).GamesPlayed = 50;
+        p.stats(1).FaceoffsWon = static_cast<std::int16_t>(taken[slot]);
+        t.sides->IceMinutesPerGame[1][1][slot] = 24;
+    }
+    core::RankForwardDepth(t.load);
+    const int expected[] = {0, 5, 7, 6, 9, 8, 10};
+    for (int slot = 1; slot <= 6; ++slot)
+        EXPECT_EQ(t.player(slot).CentreDepth, expected[slot]) << "slot " << slot;
+}
+
+TEST(ComputerGMDepth, RightWingChartMarksDownAWingerAlreadyHigherOnTheLeft) {
+    Side t;
+    t.add(1, "L", 60, 50);  // first on the left: 0.7 on the right while the rank is 10 or less
+    t.add(2, "C", 50, 50);  // second on the left: 0.7 only from rank 9 down
+    core::RankForwardDepth(t.load);
+    EXPECT_EQ(t.player(1).LeftWingDepth, 10);
+    EXPECT_EQ(t.player(2).LeftWingDepth, 9);
+    EXPECT_EQ(t.player(2).RightWingDepth, 10);  // 2000 x 0.9 against 2150 x 0.9 x 0.7
+    EXPECT_EQ(t.player(1).RightWingDepth, 9);
+}
+
+TEST(ComputerGMDepth, PowerPlayDefenceWeighsMinutesAndFewGames) {
+    struct Case {
+        int offence;
+        double minutes;
+        int games;
+        int rank;
+    };
+    // Offence x 10 + 10000; x 0.5 below 8 minutes, x 0.5 again below 4; x games / 6 up to 5 games.
+    const Case cases[] = {{60, 6, 82, 8}, {40, 9, 82, 10}, {99, 3, 82, 7}, {99, 20, 3, 9}};
+    Side t;
+    for (int k = 0; k < 4; ++k) {
+        const int slot = k + 1;
+        t.add(slot, "D", cases[k].offence, 50).stats(1).GamesPlayed =
+            static_cast<std::uint8_t>(cases[k].games);
+        t.sides->IceMinutesPerGame[1][1][slot] = cases[k].minutes;
+    }
+    core::RankPowerPlayDepth(t.load);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(t.player(k + 1).PowerPlayDefenceDepth, cases[k].rank) << "slot " << k + 1;
+}
+
 TEST(ComputerGMDepth, PenaltyKillListsLeaveOutGoalies) {
     Side t;
     t.add(1, "G").PenaltyKillLevel = 2;
@@ -425,6 +483,19 @@ TEST(ComputerGMLines, FirstLineTakesTheBestDepthAndKeepsTheUsersChoices) {
     EXPECT_EQ(u.atLine(1, 1), 1);
     EXPECT_EQ(u.atLine(1, 3), 0);  // nobody else plays right wing
     for (int unit = 1; unit <= 4; ++unit) EXPECT_EQ(u.line(unit, 3), unit == 1 ? 2 : 0);
+}
+
+TEST(ComputerGMLines, FirstPairMayTakeADefencemanOfALowerPair) {
+    Side t;
+    t.add(1, "D").DefenceDepth = 10;
+    t.add(2, "D").DefenceDepth = 9;
+    t.add(3, "D").DefenceDepth = 8;
+    t.pair(2, 1) = 1;  // the user put the best defenceman on the second pair
+    core::BuildDefencePairs(t.load);
+    EXPECT_EQ(t.atPair(1, 1), 1);  // pair 1 takes him as well
+    EXPECT_EQ(t.atPair(1, 2), 2);
+    EXPECT_EQ(t.atPair(2, 2), 3);  // the lower pairs take nobody of another pair
+    EXPECT_EQ(t.atPair(3, 1), 0);
 }
 
 TEST(ComputerGMLines, SpecialUnitsKeepTheirRules) {

@@ -126,6 +126,38 @@ TEST(GeneralManager, RunValuesAndProtection) {
     EXPECT_EQ(t.sides->ProtectMarks[31], 1);
 }
 
+TEST(GeneralManager, ProtectionRules) {
+    struct Case {
+        int games;
+        double minutes;
+        int centreDepth, defenceDepth, forwardUnit;
+        bool protectedPlayer;
+    };
+    // Era games 100: most of the season, or many minutes in enough of it, or a top place on a
+    // chart or the first two units; few games at few minutes undo it all.
+    const Case cases[] = {
+        {95, 5, 0, 0, 0, true},     {94, 5, 0, 0, 0, false},   {30, 19.5, 0, 0, 0, true},
+        {29, 19.5, 0, 0, 0, false}, {40, 18.5, 0, 0, 0, true}, {50, 17.5, 0, 0, 0, true},
+        {60, 16.5, 0, 0, 0, true},  {70, 15.5, 0, 0, 0, true}, {69, 15.5, 0, 0, 0, false},
+        {60, 14, 9, 0, 0, true},    {50, 14, 9, 0, 0, false},  {60, 14, 0, 8, 0, true},
+        {60, 14, 0, 7, 0, false},   {60, 14, 0, 0, 2, true},   {60, 14, 0, 0, 3, false},
+    };
+    for (const Case& c : cases) {
+        GmSide t;
+        t.era->forYear(2008).ProGames = 100;
+        PlayerRecord& p = t.add(5, 'C', c.games);
+        p.stats(1).IceSeconds = static_cast<std::int32_t>(c.minutes * 60 * (c.games + 1) + 0.5);
+        p.CentreDepth = static_cast<std::uint8_t>(c.centreDepth);
+        p.DefenceDepth = static_cast<std::uint8_t>(c.defenceDepth);
+        if (c.forwardUnit != 0) p.SavedForwardPlaces[static_cast<std::size_t>(c.forwardUnit - 1)] = 2;
+        t.limits();
+        core::SetRosterToLeagueLimit(t.load);
+        EXPECT_EQ(t.sides->ProtectMarks[5] == 1, c.protectedPlayer)
+            << c.games << " games at " << c.minutes << " minutes, depth " << c.centreDepth << "/"
+            << c.defenceDepth << ", unit " << c.forwardUnit;
+    }
+}
+
 TEST(GeneralManager, RunsThatChangeNothing) {
     struct Case {
         const char* what;
@@ -211,6 +243,43 @@ TEST(GeneralManagerChoices, AForwardWithoutStatisticsIsPassedOverNotAStop) {
     EXPECT_FALSE(t.dressed(3));
     EXPECT_EQ(t.player(3).InactiveMark, 99);
     EXPECT_EQ(t.sides->DressedForwardCount[1], 1);
+}
+
+TEST(GeneralManagerChoices, DressGoalieHalvesAGoalieAheadOfHisShare) {
+    // Both at or past their target starts (0): 100000 x real games. Slot 2 has started a game
+    // of the team's 3 and so is ahead of his share: about 1001600 x 0.5 loses to 501600.
+    for (int started : {0, 1}) {
+        GmSide t;
+        t.add(2, 'G', 10).GoalieTargetStarts = 0;
+        t.player(2).stats(2).GamesPlayed = static_cast<std::uint8_t>(started);
+        t.add(3, 'G', 5).GoalieTargetStarts = 0;
+        for (int s : {2, 3}) {
+            t.sides->ActiveFlags[1][s] = 1;
+            t.sides->AvailableFlags[1][s] = 1;
+        }
+        core::DressGoalie(t.load);
+        EXPECT_EQ(t.dressed(2), started == 0) << "started " << started;
+        EXPECT_EQ(t.dressed(3), started == 1) << "started " << started;
+    }
+}
+
+TEST(GeneralManagerChoices, ScratchForwardPrefersAnEmergenciesOnlyPlayer) {
+    // Neither has real games, so no pace term: 9850 + 10000 + 10000 (not marked) each; the
+    // emergencies-only winger adds 10000, the centre x 1.5 for the centres above 0.35 x 20.
+    GmSide t;
+    t.add(2, 'L', 0).OnlyActiveInEmergencies = 1;
+    t.add(3, 'C', 0);
+    for (int s : {2, 3}) {
+        t.player(s).OffenseRating = 0;
+        t.player(s).DefenseRating = 0;
+        t.sides->ActiveFlags[1][s] = 1;
+    }
+    t.sides->GmSeasonInfo = {0, 82, 1};
+    t.sides->DressedSkaterLimit[1] = 20;
+    t.sides->DressedCentreCount[1] = 8;
+    core::ScratchForward(t.load);
+    EXPECT_FALSE(t.dressed(2));
+    EXPECT_TRUE(t.dressed(3));
 }
 
 TEST(GeneralManagerChoices, DailyScratchDateDecidesDuringAGame) {

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "gamescreen/ShootoutShooterList.h"
+#include "gamescreen/panels/ShootoutShooterList.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GamePreviewWindow.h"
 #include "gamescreen/ui/GameWindow.h"

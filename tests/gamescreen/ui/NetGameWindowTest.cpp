@@ -3,16 +3,20 @@
 // the first decision point and its buttons send the calls; chat; a lost connection.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 #include <memory>
 
-#include "gamescreen/NetClientGame.h"
-#include "gamescreen/NetHostGame.h"
+#include "gamescreen/network/NetClientGame.h"
+#include "gamescreen/network/NetGameState.h"
+#include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/NetClientScreen.h"
 #include "platform/Text.h"
@@ -216,16 +220,69 @@ TEST(NetGameWindow, ALostConnectionEndsTheHostsGameThroughTheAbandonPath) {
     t.game->runUntilHumanTurn();
     t.link.Flush();
     ASSERT_FALSE(t.game->gameOver());
+    int closed = 0;
+    QObject::connect(&t.w, &GameWindow::closed, [&closed] { ++closed; });
     t.link.client.Close();
     t.link.Flush();
     EXPECT_TRUE(t.net.gameLost());
     t.game->tick();  // the loop's next step
     EXPECT_TRUE(t.game->gameOver());
     EXPECT_EQ(t.finished, 1);
+    // The window of the game that can no longer be played closes by itself, asking nothing.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(t.w.isVisible());
+    EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(t.hg().Sides.GameInProgress);
     EXPECT_FALSE(t.hg().start.NetHost);
     // A call that comes after the game has gone is refused.
     EXPECT_EQ(t.game->click(PlayCallPanelKind::Window, kCpuOption), engine::CommandResult::NotYourTurn);
+}
+
+// The goalie of the client's side takes a penalty in a play: the client's coach is offered the
+// skaters of the unit that played, and the one he names serves it on the host.
+TEST(NetGameWindow, TheClientsCoachNamesWhoServesHisGoaliesPenaltyAndTheHostMakesTheChange) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    engine::Game& h = t.hg();
+    for (int p = 1; p <= 5; ++p) h.participants.PlayedOnIceSlots[1][p] = h.ice.OnIceSlots[1][p];
+    const int server = h.participants.PlayedOnIceSlots[1][1];
+    const int chosen = h.participants.PlayedOnIceSlots[1][3];
+    int offers = 0;
+    std::string question;
+    t.screen->modalHook = [&](QDialog& d) {
+        ++offers;
+        auto& chooser = dynamic_cast<GoaliePenaltyServerDialog&>(d);
+        question = chooser.questionLabel->text().toStdString();
+        chooser.onPlayerListDoubleClicked(2);  // the right wing of the unit
+    };
+    const auto sendPlay = [&](int goaliePenalty, int side) {
+        h.participants.GoaliePenalty = goaliePenalty;
+        h.penalty.GoalieServerSide = side;
+        h.penalty.GoalieServerSlot = server;
+        h.box.PenaltyBoxSeconds[1][server] = 120;
+        h.box.PenaltyBoxSeconds[1][chosen] = 0;
+        std::string error;
+        const auto pbp = EncodePlayByPlay(FillPlayByPlay(h), error);
+        ASSERT_TRUE(pbp) << error;
+        t.hostSession.Send(NetKind::PlayByPlay, *pbp);
+        t.link.Flush();
+    };
+    sendPlay(1, 1);
+    ASSERT_EQ(offers, 1);
+    const std::string last =
+        platform::TrimSpaces(h.Sides.SidePlayers[1][static_cast<std::size_t>(server)].LastName);
+    EXPECT_NE(question.find("Computer selected " + last + "."), std::string::npos) << question;
+    EXPECT_EQ(h.box.PenaltyBoxSeconds[1][chosen], 120);
+    EXPECT_EQ(h.box.PenaltyBoxSeconds[1][server], 0);
+    EXPECT_TRUE(t.hostSession.told.empty());
+    // No goalie penalty, or one of the host's side: nothing is offered and nothing changes.
+    sendPlay(0, 1);
+    sendPlay(1, 2);
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(h.box.PenaltyBoxSeconds[1][server], 120);
 }
 
 TEST(NetGameWindow, ChatLinesCarryTheSpeakersTeamAbbreviationOnBothMachines) {

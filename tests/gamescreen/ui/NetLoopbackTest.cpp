@@ -8,7 +8,7 @@
 
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
-#include "gamescreen/NetClientGame.h"
+#include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/ui/NetTcpTransport.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"

@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "gamescreen/PlayAnalysis.h"
-#include "gamescreen/StrategySliders.h"
+#include "gamescreen/panels/StrategySliders.h"
+#include "gamescreen/presenter/PlayAnalysis.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"

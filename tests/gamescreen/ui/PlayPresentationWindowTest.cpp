@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "core/records/SoundsRecord.h"
-#include "gamescreen/GameMedia.h"
-#include "gamescreen/PlayPresentation.h"
+#include "gamescreen/presenter/PlayPresentation.h"
+#include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "tests/gamescreen/SampleGame.h"

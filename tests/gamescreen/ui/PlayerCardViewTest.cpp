@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "core/settings/DisplayTemplates.h"
-#include "gamescreen/BoxScorePanel.h"
-#include "gamescreen/MouseOverCard.h"
-#include "gamescreen/RinkRefresh.h"
+#include "gamescreen/cards/MouseOverCard.h"
+#include "gamescreen/panels/BoxScorePanel.h"
+#include "gamescreen/rink/RinkRefresh.h"
 #include "gamescreen/ui/MouseOverBoxPanel.h"
 #include "gamescreen/ui/PlayerCardGalleryWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"

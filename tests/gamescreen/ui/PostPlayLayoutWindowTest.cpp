@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "gamescreen/PostPlayLayout.h"
+#include "gamescreen/presenter/PostPlayLayout.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/RinkView.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/settings/DisplayTemplates.h"
-#include "gamescreen/RinkRefresh.h"
-#include "gamescreen/ShotLog.h"
+#include "gamescreen/rink/RinkRefresh.h"
 #include "gamescreen/ui/RinkView.h"
+#include "gamescreen/video/ShotLog.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gamescreen/PlayPresentation.h"
+#include "gamescreen/presenter/PlayPresentation.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkPicture.h"

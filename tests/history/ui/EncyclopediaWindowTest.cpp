@@ -14,6 +14,8 @@
 #include "core/Session.h"
 #include "history/ui/EncyclopediaDialogs.h"
 #include "history/ui/EncyclopediaWindow.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "tests/history/HistoryFixture.h"
@@ -251,4 +253,43 @@ TEST_F(EncyclopediaWindowTest, ToolsAskAndReportInTheSystemsWords) {
     });
     window->onAddDataClicked();
     EXPECT_EQ(dialogs.shown.back().text, "You must select at least one season folder.");
+}
+
+// The record book shown is the slot's as it stands: seasons added while the "Records" tab is
+// open are in its books when the add window closes, without a refresh.
+TEST_F(EncyclopediaWindowTest, SeasonsAddedOnTheRecordsTabAreInItsBooks) {
+    const std::string city = platform::utf8ToCp1252("Åldervoss, Nørd");
+    auto club = team(city, "ALD", 1995);
+    history::testing::setTeamGoals(club, 260, 2100, 210, 1900);
+    club.ReplayWins = 50;
+    club.ReplayLosses = 32;
+    auto scorer = skater(platform::utf8ToCp1252("Zoë"), "O'Brien, \"Jr\"", 1995);
+    scorer.TeamNumber = 1;
+    scorer.stats(2).Goals = 44;
+    history::testing::writeLeague(dir.path() / "seasons" / "1995", {club}, {scorer}, false);
+    window->onActivated();
+    window->EncTab->setCurrentIndex(2);
+    ASSERT_EQ(window->RecordGrid[2]->grid().text(0, 1), "Team Records");
+    const int emptyRows = window->RecordGrid[2]->grid().rows();
+
+    children.push_back([](QDialog& d) {
+        auto& add = dynamic_cast<ui::EncyclopediaAddSeasonsDialog&>(d);
+        ASSERT_EQ(add.FolderList->count(), 1);
+        add.FolderList->item(0)->setSelected(true);
+        add.PlayerDataCheck->setChecked(true);
+        add.TeamDataCheck->setChecked(true);
+        add.onAddDataClicked();
+    });
+    dialogs.answers = {platform::qt::Answer::Yes};
+    window->onAddDataClicked();
+    EXPECT_EQ(dialogs.shown.back().text, "Encyclopedia Update Complete!");
+    const platform::Grid& teams = window->RecordGrid[2]->grid();
+    EXPECT_GT(teams.rows(), emptyRows);
+    int wins = -1;
+    for (int r = 0; r < teams.rows(); ++r)
+        if (teams.text(r, 1).rfind("Wins ---", 0) == 0) wins = r;
+    ASSERT_GE(wins, 0);
+    EXPECT_EQ(teams.text(wins + 1, 0), "50");
+    EXPECT_EQ(platform::TrimSpaces(teams.text(wins + 1, 1)), city);
+    EXPECT_EQ(window->RecordGrid[0]->grid().text(2, 0), "44");
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
+#include "platform/Text.h"
 #include "platform/Zip.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/tools/dev/TeamToolFixture.h"
+#include "tools/mods/StockCityNames.h"
 #include "tools/mods/StockMedia.h"
 
 namespace {
@@ -80,6 +84,71 @@ TEST(StockNames, RinksAndLogosFollowTheCity) {
     writeBytes(logos / "Riverton2.jpg", 100);
     EXPECT_EQ(tools::FindStockLogo(logos, "Riverton"), "Riverton2.jpg");
     EXPECT_FALSE(std::filesystem::exists(logos / "Riverton1.jpg")) << "a look-up creates no file";
+}
+
+// Cities of the stock tables take the tables' names; the lying rink of a base the table renames
+// takes the other base; any other city keeps its own name.
+TEST(StockNames, TheCityTablesNameRinksAndTheFirstLogoTried) {
+    struct Case {
+        const char* city;
+        const char* vertical;
+        const char* horizontal;
+    };
+    for (const Case& c : {Case{"Drummask", "Drummask3.jpg", "DrummaskA-h.jpg"},
+                          Case{"Corvalee", "Corvalee3.jpg", "Corvalee3-h.jpg"},
+                          Case{" Brannoch Falls ", "BrannochFalls.jpg", "BrannochFalls-h.jpg"},
+                          Case{"Yarlow Ridge", "YarlowRidge.jpg", "YarlowRidge-h.jpg"},
+                          Case{"Drummask3", "Drummask3.jpg", "DrummaskA-h.jpg"},
+                          Case{"Riverton", "Riverton.jpg", "Riverton-h.jpg"}}) {
+        const std::string vertical = tools::StockVerticalRink(c.city);
+        EXPECT_EQ(vertical, c.vertical) << c.city;
+        EXPECT_EQ(tools::StockHorizontalRink(vertical), c.horizontal) << c.city;
+    }
+    pelvane::test::TempFolder tmp;
+    const auto logos = tmp.path() / "Logos";
+    writeBytes(logos / "Yarlow Ridge1.jpg", 100);
+    EXPECT_EQ(tools::FindStockLogo(logos, "Yarlow Ridge"), "Yarlow Ridge1.jpg");
+    writeBytes(logos / "YarlowRidge1.jpg", 100);
+    EXPECT_EQ(tools::FindStockLogo(logos, " Yarlow Ridge "), "YarlowRidge1.jpg");
+    writeBytes(logos / "Brannoch Falls.jpg", 100);
+    writeBytes(logos / "BrannochFalls1.jpg", 99);  // too short: the city's own names follow
+    EXPECT_EQ(tools::FindStockLogo(logos, "Brannoch Falls"), "");
+    writeBytes(logos / "Brannoch Falls3.jpg", 100);
+    EXPECT_EQ(tools::FindStockLogo(logos, "Brannoch Falls"), "Brannoch Falls3.jpg");
+}
+
+// The archives the program ships hold the pictures that assigning the stock names gives every
+// team of the sample league, the tables' cities among them.
+TEST(StockNames, TheShippedArchivesHoldEverySampleTeamsAssignedPictures) {
+    pelvane::test::TempFolder tmp;
+    const auto root = tmp.path() / "Media";
+    const tools::ModMediaFolders media{root / "Logos", root / "Uniforms", root / "Photos", root / "Sounds",
+                                       root / "Rinks"};
+    const std::filesystem::path install = PELVANE_INSTALL_DIR;
+    ASSERT_TRUE(tools::UnpackStock(install, tools::StockKind::Rinks, media, true).ok());
+    ASSERT_TRUE(tools::UnpackStock(install, tools::StockKind::Logos, media, true).ok());
+    pelvane::test::FixtureLeague fx;
+    fx.folder = tmp.path() / "League";
+    std::filesystem::copy(install / "Pelvane Sample League", fx.folder,
+                          std::filesystem::copy_options::recursive);
+    const auto ctx = pelvane::test::MakeLoadContext(&fx);
+    std::set<std::string> tableCities;
+    int teams = 0;
+    for (std::size_t t = 1; t < ctx->league.Teams.size(); ++t) {
+        const core::TeamRecord& team = ctx->league.Teams[t];
+        if (team.Active != 1) continue;
+        ++teams;
+        const std::string city = platform::TrimSpaces(team.City);
+        const std::string vertical = tools::StockVerticalRink(city);
+        EXPECT_TRUE(std::filesystem::exists(media.Rinks / vertical)) << vertical;
+        EXPECT_TRUE(std::filesystem::exists(media.Rinks / tools::StockHorizontalRink(vertical))) << city;
+        const std::string logo = tools::FindStockLogo(media.Logos, city);
+        EXPECT_EQ(logo,
+                  tools::StockLogoName(city) != city + ".jpg" ? tools::StockLogoName(city) : city + "1.jpg");
+        if (tools::StockRinkBase(city) != city) tableCities.insert(city);
+    }
+    EXPECT_GT(teams, 20);
+    EXPECT_EQ(tableCities.size(), tools::kStockRinkNames.size()) << "every rink row is a sample city";
 }
 
 TEST(StockNames, AssigningGivesEveryActiveTeamItsNames) {

@@ -34,10 +34,12 @@ TEST(CreateTeams, RowsShowTheTeamsAndTheOpenSlotsOfEachDivision) {
     CreateFixture f;
     const auto rows = tools::DisplaySixDivisions(f.league, 1);
     EXPECT_EQ(rows[0].choices, (std::vector<std::string>{"None"}));
-    EXPECT_EQ(rows[0].teams.substr(0, 3), platform::TrimSpaces(f.league.Teams[1].Abbreviation));
-    EXPECT_EQ(std::count(rows[0].teams.begin(), rows[0].teams.end(), '-'), 11);
+    std::string full;  // slot order, joined by " - ", one blank after the last
+    for (std::size_t t = 1; t <= 12; ++t)
+        full += platform::TrimSpaces(f.league.Teams[t].Abbreviation) + (t < 12 ? " - " : " ");
+    EXPECT_EQ(rows[0].teams, full);
     EXPECT_EQ(rows[1].divisionLabel, "Division: Second");
-    EXPECT_EQ(rows[1].teams, "FOU");
+    EXPECT_EQ(rows[1].teams, "FOU ");
     EXPECT_EQ(rows[1].choices.size(), 12u);
     EXPECT_EQ(rows[2].teams, "None");
     ASSERT_EQ(rows[2].choices.size(), 13u);

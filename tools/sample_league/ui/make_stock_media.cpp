@@ -1,7 +1,7 @@
 // Writes the program's stock media archives into the folder named on the command line: rink
-// pictures ("<city>.jpg" upright, "<city>-h.jpg" lying) and generic logos ("<city>.jpg") for the
-// sample league's cities, and a few sound effects, all drawn and synthesised here. The build
-// runs it to put them into the program's install folder.
+// pictures ("<city>.jpg" upright, "<city>-h.jpg" lying, or the names of the stock city tables) and
+// generic logos ("<city>1.jpg") for the sample league's cities, and a few sound effects, all drawn
+// and synthesised here. The build runs it to put them into the program's install folder.
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -17,6 +17,7 @@
 
 #include "core/Dice.h"
 #include "platform/Zip.h"
+#include "tools/mods/StockCityNames.h"
 #include "tools/sample_league/SampleLeague.h"
 #include "tools/sample_league/SampleNames.h"
 
@@ -128,14 +129,22 @@ int main(int argc, char** argv) {
     for (int k = 0; k < tools::sample::kSampleTeams; ++k) {
         const tools::sample::ClubIdentity club = tools::sample::ClubIdentityOf(k, dice);
         const QImage upright = drawRink(colourOf(club.HomeBack));
-        const fs::path v = work / "rinks" / (club.City + ".jpg");
-        const fs::path h = work / "rinks" / (club.City + "-h.jpg");
-        // Named as the team records name their logos (the city and "1.jpg").
+        // Named as the stock rink assignment names them, the city tables included.
+        const std::string base = tools::StockRinkBase(club.City);
+        const fs::path v = work / "rinks" / (base + ".jpg");
+        const fs::path h = work / "rinks" / (tools::StockHorizontalRinkBase(base) + "-h.jpg");
+        // Named as the team records name their logos (the city and "1.jpg"); a city of the logo
+        // table also gets the table's name, which the stock logo assignment looks for first.
         const fs::path logo = work / "logos" / (club.City + "1.jpg");
+        const QImage logoPicture = drawLogo(club);
+        const std::string tableLogo = tools::StockLogoName(club.City);
+        const bool ownLogoName = tableLogo != club.City + ".jpg" && tableLogo != club.City + "1.jpg";
         if (!upright.save(QString::fromStdString(v.string()), "JPG", 85) ||
             !upright.transformed(QTransform().rotate(90))
                  .save(QString::fromStdString(h.string()), "JPG", 85) ||
-            !drawLogo(club).save(QString::fromStdString(logo.string()), "JPG", 90)) {
+            !logoPicture.save(QString::fromStdString(logo.string()), "JPG", 90) ||
+            (ownLogoName &&
+             !logoPicture.save(QString::fromStdString((work / "logos" / tableLogo).string()), "JPG", 90))) {
             std::fprintf(stderr, "make_stock_media: pictures for %s could not be written\n",
                          club.City.c_str());
             return 1;
@@ -143,6 +152,7 @@ int main(int argc, char** argv) {
         rinks.push_back(v);
         rinks.push_back(h);
         logos.push_back(logo);
+        if (ownLogoName) logos.push_back(work / "logos" / tableLogo);
     }
     const std::pair<const char*, std::vector<std::int16_t>> effects[] = {
         {"Horn.wav", tones({233.0}, 1.6, 0.6)},

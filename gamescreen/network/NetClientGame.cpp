@@ -1,0 +1,200 @@
+#include "gamescreen/network/NetClientGame.h"
+
+#include <exception>
+#include <fstream>
+
+#include "engine/control/GameLifecycle.h"
+#include "gamescreen/network/NetFrames.h"
+#include "platform/RecordCodec.h"
+#include "season/GameInProgress.h"
+
+namespace gamescreen {
+
+namespace {
+
+constexpr std::size_t kRecordSlot = 1500;
+
+platform::Bytes slotOf(const platform::Bytes& payload, std::size_t index, std::size_t size) {
+    return platform::Bytes(payload.begin() + static_cast<long>(index * size),
+                           payload.begin() + static_cast<long>((index + 1) * size));
+}
+
+}  // namespace
+
+NetClientGame::NetClientGame(NetSession& session, const core::League& ownLeague, const core::EraTable& era,
+                             const core::SetupRecord* setup)
+    : session_(session),
+      setup_(setup),
+      ctx_(*game_, league_, era, dice_, services_, view_, wait_, nullptr, setup) {
+    league_.LeagueFolder = ownLeague.LeagueFolder;
+    league_.Rules = ownLeague.Rules;
+    league_.Teams.resize(core::kTeamTableSize);
+    league_.Plans.resize(core::kTeamTableSize);
+}
+
+bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::string& error) {
+    engine::Game& g = *game_;
+    switch (frame.kind) {
+        case NetKind::GameData: {
+            const auto p = DecodeGameData(frame.payload, error);
+            if (!p) return false;
+            // A new game: the per-game state starts afresh (the host's preparation is what counts).
+            auto fresh = std::make_unique<engine::PerGameState>();
+            static_cast<engine::PerGameState&>(g) = *fresh;
+            ApplyGameData(g, *p);
+            g.Sides.GameInProgress = true;
+            g.Sides.FirstPlayRun = false;
+            for (int s = 1; s <= 2; ++s) g.Sides.SideControl[s] = s == p->NetClientSide ? "H" : "C";
+            session.NetClientSide = p->NetClientSide;
+            session.NetHostSide = p->NetHostSide;
+            session.NetClient = true;
+            session.OpponentReady = true;
+            NetGameEnded = false;
+            gameScreenOpen = false;
+            gameDoneReceived = false;
+            return true;
+        }
+        case NetKind::TeamGameData:
+            for (int s = 1; s <= 2; ++s) {
+                const auto team = static_cast<std::size_t>(g.Sides.SideTeam[s]);
+                if (team < 1 || team >= league_.Teams.size()) {
+                    error = "team data before the game set-up";
+                    return false;
+                }
+            }
+            for (int s = 1; s <= 2; ++s)
+                league_.Teams[static_cast<std::size_t>(g.Sides.SideTeam[s])] =
+                    platform::unpackRecord<core::TeamRecord>(
+                        slotOf(frame.payload, static_cast<std::size_t>(s - 1), kRecordSlot));
+            return true;
+        case NetKind::PlayerGameData:
+            for (int s = 1; s <= 2; ++s)
+                for (int k = 1; k <= core::kSideSlots; ++k)
+                    g.Sides.SidePlayers[s][k] = platform::unpackRecord<core::PlayerRecord>(
+                        slotOf(frame.payload, static_cast<std::size_t>((s - 1) * core::kSideSlots + k - 1),
+                               kRecordSlot));
+            session.SendReady();
+            return true;
+        case NetKind::TeamCoachData:
+        case NetKind::ClientCoach: {
+            const int cs = session.NetClientSide;
+            if (cs != 1 && cs != 2) {
+                error = "game plan before the game set-up";
+                return false;
+            }
+            league_.Plans[static_cast<std::size_t>(g.Sides.SideTeam[cs])] =
+                platform::unpackRecord<core::GamePlanRecord>(frame.payload);
+            // The client's side plays its plan's tactics until its user changes them.
+            if (frame.kind == NetKind::TeamCoachData) ctx_.participants.SetComputerTactics(ctx_, cs);
+            return true;
+        }
+        case NetKind::PlayBox: {
+            if (g.flow.GameOver) return true;
+            const auto p = DecodePlayBox(frame.payload, error);
+            if (!p) return false;
+            ApplyPlayBox(g, *p);
+            ++playBoxesTaken;
+            // Runs for every decision point, whatever else arrived with it.
+            gameScreenOpen = true;
+            g.Sides.FirstPlayRun = true;
+            if (playBoxArrived) playBoxArrived();
+            return true;
+        }
+        case NetKind::Update: {
+            const auto p = DecodeUpdate(frame.payload, error);
+            if (!p) return false;
+            ApplyUpdate(g, *p);
+            ++updatesTaken;
+            if (updateArrived && !g.flow.GameOver) updateArrived();
+            if (!GameEndRunning && g.flow.GameOver && !NetGameEnded) endGameLocally();
+            return true;
+        }
+        case NetKind::PlayByPlay: {
+            // A play after the game's end is dropped unanswered.
+            if (g.flow.GameOver) return true;
+            const auto p = DecodePlayByPlay(frame.payload, error);
+            if (!p) return false;
+            ApplyPlayByPlay(g, *p);
+            session.OpponentReady = false;
+            session.Send(NetKind::ClientReceivedPbp);
+            if (presentPlay) presentPlay();
+            session.Send(NetKind::ClientViewedPbp);
+            return true;
+        }
+        case NetKind::GameDone:
+            gameDoneReceived = true;
+            return true;
+        default:
+            return true;
+    }
+}
+
+void NetClientGame::endGameLocally() {
+    // Each step goes on whatever the one before it met.
+    NetGameEnded = true;
+    GameEndRunning = true;
+    ++gamesEnded;
+    engine::Game& g = *game_;
+    g.start.NetClient = false;
+    g.start.NetHost = false;
+    g.start.NetLocalSide = 0;
+    g.Sides.GameInProgress = false;
+    session_.NetClientSide = 0;
+    session_.NetHostSide = 0;
+    const bool boxAtEnd = setup_ != nullptr && setup_->AutoDisplayBoxAfterGame == 1;
+    if (boxAtEnd) {
+        try {
+            season::InProgressSave save;
+            save.ScreenVisible = true;
+            const std::vector<std::string> lines = season::SaveStoredGameNow(ctx_, "TempBox", save);
+            std::ofstream report(league_.LeagueFolder / "PVN.txt", std::ios::binary | std::ios::trunc);
+            for (std::size_t i = 0; i < lines.size() && i < 150; ++i) {
+                std::string line = lines[i].substr(0, 115);
+                while (!line.empty() && line.back() == ' ') line.pop_back();
+                report << line << "\r\n";
+            }
+        } catch (const std::exception& e) {
+            session_.Tell(std::string("The box score of the network game could not be written: ") + e.what());
+        }
+        if (showBoxScore) showBoxScore();
+    } else if (showGameFinished) {
+        showGameFinished();
+    }
+    GameEndRunning = false;
+    gameScreenOpen = false;
+    g.Sides.FirstPlayRun = false;
+    g.flow.GameOver = false;
+}
+
+void NetClientGame::ConnectionLost(NetSession&) {
+    engine::Game& g = *game_;
+    if (!g.Sides.GameInProgress && !gameScreenOpen) return;
+    engine::AbandonGame(ctx_);
+    gameScreenOpen = false;
+}
+
+void NetClientGame::SendPlayCall(engine::Word word) { SendPlayCall(std::string(engine::Text(word))); }
+
+void NetClientGame::SendPlayCall(const std::string& word) {
+    const int cs = session_.NetClientSide;
+    if (cs != 1 && cs != 2) return;
+    engine::Game& g = *game_;
+    if (g.flow.GameOver) return;
+    PlayCallPayload p = FillPlayCall(g, cs, engine::Word::Empty);
+    p.PlayCallWord = word;
+    session_.Send(NetKind::PlayCall, EncodePlayCall(p));
+}
+
+void NetClientGame::SendClientCoach() {
+    const int cs = session_.NetClientSide;
+    if (cs != 1 && cs != 2) return;
+    const auto team = static_cast<std::size_t>(game_->Sides.SideTeam[cs]);
+    session_.Send(NetKind::ClientCoach, platform::packRecord(league_.Plans[team]));
+}
+
+void NetClientGame::SendGoalieSub(int slot) {
+    if (slot < 1 || slot > core::kSideSlots || game_->flow.GameOver) return;
+    session_.Send(NetKind::ClientGoalieSub, GoalieSubPayload(slot));
+}
+
+}  // namespace gamescreen

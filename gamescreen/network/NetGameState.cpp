@@ -1,0 +1,485 @@
+#include "gamescreen/network/NetGameState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gamescreen {
+
+using engine::Game;
+using engine::Word;
+
+namespace {
+
+constexpr int kSlots = core::kSideSlots;
+
+std::string wordText(Word w) { return std::string(engine::Text(w)); }
+
+// A received word; an unknown text leaves the value as it was.
+void setWord(Word& target, const std::string& text) {
+    if (const auto w = engine::WordFromText(text)) target = *w;
+}
+
+int rounded(double v) { return static_cast<int>(std::lround(v)); }
+
+std::string trimmedRight(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == 0)) s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+GameDataPayload FillGameData(const Game& g, const NetSides& sides) {
+    GameDataPayload p;
+    p.SideTeam[1] = g.Sides.SideTeam[1];
+    p.SideTeam[2] = g.Sides.SideTeam[2];
+    p.NetClientSide = sides.NetClientSide;
+    p.NetHostSide = sides.NetHostSide;
+    p.GameMonth = g.start.GameMonth;
+    // The calendar month of the game's season month (1 = September).
+    if (g.start.GameMonth >= 1 && g.start.GameMonth <= 12)
+        p.CalendarMonth = g.start.GameMonth <= 4 ? g.start.GameMonth + 8 : g.start.GameMonth - 4;
+    p.GameDay = g.start.GameDay;
+    p.DecidingSide = g.clock.DecidingSide;
+    p.PlaySituation = wordText(g.flow.PlaySituation);
+    // The first decision point sets the period and the clock again before the client's screen opens.
+    p.CurrentPeriod = 1;
+    p.PeriodSecondsLeft = 0;
+    p.OffenseSide = g.flow.PuckSide;
+    for (int s = 1; s <= 2; ++s) {
+        p.TimeoutAvailable[s] = g.tactics.TimeoutAvailable[s];
+        for (int pos = 1; pos <= 6; ++pos) p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
+        for (int k = 1; k <= kSlots; ++k) {
+            p.ShiftStamina[s][k] = rounded(g.Sides.Stamina[s][k]);
+            p.PlayerEnergy[s][k] = rounded(g.energy.PlayerEnergy[s][k]);
+            p.ShiftSeconds[s][k] = rounded(g.energy.ShiftFatigue[s][k]);
+            for (int u = 1; u <= kNetUnits; ++u) {
+                p.LineMembership[u][s][k] = g.Sides.LineMembership[u][s][k];
+                p.AutoLineMembership[u][s][k] = g.Sides.PairMembership[u][s][k];
+            }
+        }
+    }
+    return p;
+}
+
+void ApplyGameData(Game& g, const GameDataPayload& p) {
+    g.Sides.SideTeam[1] = static_cast<std::int16_t>(p.SideTeam[1]);
+    g.Sides.SideTeam[2] = static_cast<std::int16_t>(p.SideTeam[2]);
+    g.start.NetClient = true;
+    g.start.NetHost = false;
+    g.start.NetLocalSide = p.NetClientSide;
+    g.start.GameMonth = std::max(1, p.GameMonth);
+    g.start.GameDay = std::max(1, p.GameDay);
+    setWord(g.flow.PlaySituation, p.PlaySituation);
+    g.clock.DecidingSide = p.DecidingSide;
+    g.clock.CurrentPeriod = p.CurrentPeriod;
+    g.clock.PeriodSecondsLeft = p.PeriodSecondsLeft;
+    g.flow.PuckSide = p.OffenseSide;
+    g.flow.DefendingSide = 3 - p.OffenseSide;
+    g.flow.GameOver = false;
+    for (int s = 1; s <= 2; ++s) {
+        g.tactics.TimeoutAvailable[s] = p.TimeoutAvailable[s];
+        for (int pos = 1; pos <= 6; ++pos) g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
+        for (int k = 1; k <= kSlots; ++k) {
+            g.Sides.Stamina[s][k] = p.ShiftStamina[s][k];
+            g.energy.PlayerEnergy[s][k] = p.PlayerEnergy[s][k];
+            g.energy.ShiftFatigue[s][k] = p.ShiftSeconds[s][k];
+            for (int u = 1; u <= kNetUnits; ++u) {
+                g.Sides.LineMembership[u][s][k] = p.LineMembership[u][s][k];
+                g.Sides.PairMembership[u][s][k] = p.AutoLineMembership[u][s][k];
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PlayCallPayload FillPlayCall(const Game& g, int cs, Word word) {
+    PlayCallPayload p;
+    p.PlayCallWord = wordText(word);
+    p.PlayCall = wordText(g.flow.PlayCall);
+    p.ActingSlot = g.ice.ActingSlot;
+    p.PlayCallListChoice = g.control.PlayCallOption;
+    for (int k = 1; k <= kSlots; ++k) p.OutOfLineupFlags[k] = g.Sides.AvailableFlags[cs][k];
+    for (int pos = 1; pos <= 6; ++pos) p.OnIceSlots[pos] = g.ice.OnIceSlots[cs][pos];
+    p.ExtraAttacker = g.ice.ExtraAttacker[cs];
+    p.PlayPotential = g.flow.PlayPotential;
+    p.AutoLines = g.tactics.AutoLinesAlways[cs];
+    p.AutoLinesSecond = g.tactics.AutoLinesAtFaceoffs[cs];
+    p.SideTactics[0] = g.tactics.SideDefensiveDepth[cs];
+    p.SideTactics[1] = g.tactics.SidePkDefensiveDepth[cs];
+    p.SideTactics[2] = g.tactics.SideDzAggressiveness[cs];
+    p.SideTactics[3] = g.tactics.SidePkDzAggressiveness[cs];
+    p.SideTactics[4] = g.tactics.SideForecheck[cs];
+    p.SideTactics[5] = g.tactics.SidePkForecheck[cs];
+    p.SideTactics[6] = g.tactics.SideOffensiveSystem[cs];
+    p.SideTactics[7] = g.tactics.SideOffenseZoneSetting[cs];
+    p.ChangesThisShiftOnly = g.tactics.ChangesApplyThisShiftOnly[cs];
+    p.ChosenCallText = wordText(g.flow.PlayCall);
+    return p;
+}
+
+void ApplyPlayCall(Game& g, int cs, const PlayCallPayload& p) {
+    g.tactics.AutoLinesAlways[cs] = p.AutoLines;
+    g.tactics.AutoLinesAtFaceoffs[cs] = p.AutoLinesSecond;
+    setWord(g.flow.PlayCall, p.PlayCall);
+    g.flow.PlayPotential = p.PlayPotential;
+    g.ice.ActingSlot = p.ActingSlot;
+    g.control.PlayCallOption = p.PlayCallListChoice;
+    g.ice.ExtraAttacker[cs] = p.ExtraAttacker;
+    g.tactics.SideDefensiveDepth[cs] = p.SideTactics[0];
+    g.tactics.SidePkDefensiveDepth[cs] = p.SideTactics[1];
+    g.tactics.SideDzAggressiveness[cs] = p.SideTactics[2];
+    g.tactics.SidePkDzAggressiveness[cs] = p.SideTactics[3];
+    g.tactics.SideForecheck[cs] = p.SideTactics[4];
+    g.tactics.SidePkForecheck[cs] = p.SideTactics[5];
+    g.tactics.SideOffensiveSystem[cs] = p.SideTactics[6];
+    g.tactics.SideOffenseZoneSetting[cs] = p.SideTactics[7];
+    g.tactics.ChangesApplyThisShiftOnly[cs] = p.ChangesThisShiftOnly;
+    // The host keeps its own availability flags: the client's travel but are not taken.
+    for (int pos = 1; pos <= 6; ++pos) g.ice.OnIceSlots[cs][pos] = p.OnIceSlots[pos];
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PlayBoxPayload FillPlayBox(const Game& g) {
+    PlayBoxPayload p;
+    p.PlaySituation = wordText(g.flow.PlaySituation);
+    p.PeriodSecondsLeft = g.clock.PeriodSecondsLeft;
+    p.OffenseSide = g.flow.PuckSide;
+    p.DefenseSide = g.flow.DefendingSide;
+    p.DecidingSide = g.clock.DecidingSide;
+    p.CurrentPeriod = g.clock.CurrentPeriod;
+    p.SimToTarget = g.modes.ZoomTarget == Word::None ? "NONE" : wordText(g.modes.ZoomTarget);
+    p.ActingSlot = g.ice.ActingSlot;
+    p.ActingPlayerName = g.ice.ActingPlayerName;
+    p.CoveringDefenderSlot = g.marks.CoveringDefenderSlot;
+    p.ChosenSlot = g.ice.ChosenSlot;
+    p.PlayPotential = g.flow.PlayPotential;
+    p.Momentum = g.flow.Momentum;
+    p.ManpowerText = g.flow.StrengthText;
+    p.GameMonth = g.start.GameMonth;
+    for (int pos = 1; pos <= 6; ++pos) p.SpotCodes[pos] = g.ice.SpotCodes[pos];
+    for (int s = 1; s <= 2; ++s) {
+        p.SkatersOnIce[s] = g.ice.SkatersOnIce[s];
+        p.ExtraAttacker[s] = g.ice.ExtraAttacker[s];
+        p.GoaliePulled[s] = g.ice.ExtraAttackerOnIce[s];
+        p.ShootoutGoals[s] = g.flow.ShootoutGoals[s];
+        for (int pos = 1; pos <= 6; ++pos) {
+            p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
+            p.PreviousOnIceSlots[s][pos] = g.marks.PreviousOnIce[s][pos];
+        }
+        for (int k = 1; k <= kSlots; ++k) {
+            p.OutOfLineupFlags[s][k] = g.Sides.AvailableFlags[s][k];
+            p.PenaltyBoxSeconds[s][k] = g.box.PenaltyBoxSeconds[s][k];
+            p.PenaltyKind[s][k] = g.box.PenaltyKindCode[s][k];
+            p.StoppageWait[s][k] = g.box.StoppageWait[s][k];
+            p.ShiftSeconds[s][k] = rounded(g.energy.ShiftFatigue[s][k]);
+            p.PlayerEnergy[s][k] = rounded(g.energy.PlayerEnergy[s][k]);
+            p.ServingOnly[static_cast<std::size_t>(s * 52 + k)] = ToByte(g.box.ServingOnly[s][k]);
+        }
+    }
+    return p;
+}
+
+void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
+    setWord(g.flow.PlaySituation, p.PlaySituation);
+    g.clock.PeriodSecondsLeft = p.PeriodSecondsLeft;
+    g.flow.PuckSide = p.OffenseSide;
+    g.flow.DefendingSide = p.DefenseSide;
+    g.clock.DecidingSide = p.DecidingSide;
+    g.clock.CurrentPeriod = p.CurrentPeriod;
+    g.ice.ActingSlot = p.ActingSlot;
+    g.ice.ActingPlayerName = p.ActingPlayerName;
+    g.marks.CoveringDefenderSlot = p.CoveringDefenderSlot;
+    g.ice.ChosenSlot = p.ChosenSlot;
+    g.flow.PlayPotential = p.PlayPotential;
+    g.flow.Momentum = p.Momentum;
+    // The markers are placed from the display templates of this strength.
+    g.flow.StrengthText = p.ManpowerText;
+    g.start.NetClient = true;
+    for (int pos = 1; pos <= 6; ++pos) g.ice.SpotCodes[pos] = p.SpotCodes[pos];
+    for (int s = 1; s <= 2; ++s) {
+        g.ice.SkatersOnIce[s] = p.SkatersOnIce[s];
+        g.ice.ExtraAttacker[s] = p.ExtraAttacker[s];
+        g.ice.ExtraAttackerOnIce[s] = p.GoaliePulled[s];
+        g.flow.ShootoutGoals[s] = p.ShootoutGoals[s];
+        for (int pos = 1; pos <= 6; ++pos) {
+            g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
+            g.marks.PreviousOnIce[s][pos] = p.PreviousOnIceSlots[s][pos];
+        }
+        for (int k = 1; k <= kSlots; ++k) {
+            g.Sides.AvailableFlags[s][k] = static_cast<std::int16_t>(p.OutOfLineupFlags[s][k]);
+            g.box.PenaltyBoxSeconds[s][k] = p.PenaltyBoxSeconds[s][k];
+            g.box.PenaltyKindCode[s][k] = p.PenaltyKind[s][k];
+            g.box.StoppageWait[s][k] = p.StoppageWait[s][k];
+            g.energy.ShiftFatigue[s][k] = p.ShiftSeconds[s][k];
+            g.energy.PlayerEnergy[s][k] = p.PlayerEnergy[s][k];
+            // The three side x 52 tables are taken only behind the gate byte.
+            if (p.Gate == 99) g.box.ServingOnly[s][k] = p.ServingOnly[static_cast<std::size_t>(s * 52 + k)];
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+NetStatEntry StatEntryOf(const core::StatBlockRecord& b) {
+    NetStatEntry e;
+    e.Goals = b.Goals;
+    e.Assists = b.Assists;
+    e.PlusMinus = b.PlusMinus;
+    e.PenaltyMinutes = b.PenaltyMinutes;
+    e.IceSeconds = b.IceSeconds;
+    e.PowerPlaySeconds = b.PowerPlaySeconds;
+    e.ShortHandedSeconds = b.ShortHandedSeconds;
+    e.Shifts = b.Shifts;
+    e.ShotsOnGoal = b.ShotsOnGoal;
+    e.PowerPlayGoals = b.PowerPlayGoals;
+    e.PowerPlayAssists = b.PowerPlayAssists;
+    e.ShortHandedGoals = b.ShortHandedGoals;
+    e.ShortHandedAssists = b.ShortHandedAssists;
+    e.FaceoffsWon = b.FaceoffsWon;
+    e.FaceoffsLost = b.FaceoffsLost;
+    e.GameWinningGoals = b.GameWinningGoals;
+    e.MissedShots = b.MissedShots;
+    e.PenaltyShotAttempts = b.PenaltyShotAttempts;
+    e.PenaltyShotGoals = b.PenaltyShotGoals;
+    e.Giveaways = b.Giveaways;
+    e.EmptyNetGoals = b.EmptyNetGoals;
+    e.Hits = b.Hits;
+    e.BlockedShots = b.BlockedShots;
+    e.Takeaways = b.Takeaways;
+    e.GoalsAgainst = b.GoalsAgainst;
+    e.PenaltyShotsFaced = b.PenaltyShotsFaced;
+    e.PenaltyShotGoalsAgainst = b.PenaltyShotGoalsAgainst;
+    e.Saves = b.Saves;
+    return e;
+}
+
+void ApplyStatEntry(core::StatBlockRecord& b, const NetStatEntry& e) {
+    b.Goals = ToByte(e.Goals);
+    b.Assists = ToInteger(e.Assists);
+    b.PlusMinus = ToInteger(e.PlusMinus);
+    b.PenaltyMinutes = ToInteger(e.PenaltyMinutes);
+    b.IceSeconds = e.IceSeconds;
+    b.PowerPlaySeconds = e.PowerPlaySeconds;
+    b.ShortHandedSeconds = e.ShortHandedSeconds;
+    b.Shifts = ToInteger(e.Shifts);
+    b.ShotsOnGoal = ToInteger(e.ShotsOnGoal);
+    b.PowerPlayGoals = ToByte(e.PowerPlayGoals);
+    b.PowerPlayAssists = ToByte(e.PowerPlayAssists);
+    b.ShortHandedGoals = ToByte(e.ShortHandedGoals);
+    b.ShortHandedAssists = ToByte(e.ShortHandedAssists);
+    b.FaceoffsWon = ToInteger(e.FaceoffsWon);
+    b.FaceoffsLost = ToInteger(e.FaceoffsLost);
+    b.GameWinningGoals = ToByte(e.GameWinningGoals);
+    b.MissedShots = ToInteger(e.MissedShots);
+    b.PenaltyShotAttempts = ToByte(e.PenaltyShotAttempts);
+    b.PenaltyShotGoals = ToByte(e.PenaltyShotGoals);
+    b.Giveaways = ToInteger(e.Giveaways);
+    b.EmptyNetGoals = ToByte(e.EmptyNetGoals);
+    b.Hits = ToInteger(e.Hits);
+    b.BlockedShots = ToInteger(e.BlockedShots);
+    b.Takeaways = ToInteger(e.Takeaways);
+    b.GoalsAgainst = ToInteger(e.GoalsAgainst);
+    b.PenaltyShotsFaced = ToByte(e.PenaltyShotsFaced);
+    b.PenaltyShotGoalsAgainst = ToByte(e.PenaltyShotGoalsAgainst);
+    b.Saves = ToInteger(e.Saves);
+}
+
+UpdatePayload FillUpdate(const Game& g) {
+    UpdatePayload p;
+    p.GameOver = g.flow.GameOver;
+    p.CurrentPeriod = g.clock.CurrentPeriod;
+    p.PeriodSecondsLeft = g.clock.PeriodSecondsLeft;
+    p.OffenseSide = g.flow.PuckSide;
+    p.DefenseSide = g.flow.DefendingSide;
+    p.ScoreboardScore = std::string(g.announce.ScoreboardScore.view());
+    p.ShootoutRound = g.flow.ShootoutRound;
+    for (int s = 1; s <= 2; ++s) {
+        p.SideScores[s] = g.score.SideScores[s];
+        p.TimeoutAvailable[s] = g.tactics.TimeoutAvailable[s];
+        p.SidePenaltyMinutes[s] = g.box.TeamPenaltyMinutes[s];
+        p.PowerPlayChances[s] = g.specialTeams.PowerPlayOpportunities[s];
+        p.TimeOfAttack[s] = g.clock.TimeOfAttack[s];
+        p.ShootoutGoals[s] = g.flow.ShootoutGoals[s];
+        for (int period = 1; period <= 20; ++period)
+            p.ShotsByPeriod[period][s] = g.marks.ShotsByPeriod[s][period];
+        for (int k = 1; k <= kSlots; ++k) {
+            const core::PlayerRecord& player = g.Sides.SidePlayers[s][k];
+            p.TimeOnIce[s][k] = g.energy.GameIceSeconds[s][k];
+            p.ShiftSeconds[s][k] = rounded(g.energy.ShiftFatigue[s][k]);
+            p.PlayerEnergy[s][k] = rounded(g.energy.PlayerEnergy[s][k]);
+            p.OutOfLineupFlags[s][k] = g.Sides.AvailableFlags[s][k];
+            p.PenaltyBoxSeconds[s][k] = g.box.PenaltyBoxSeconds[s][k];
+            p.MisconductSeconds[s][k] = g.box.MisconductSeconds[s][k];
+            p.PenaltyKind[s][k] = g.box.PenaltyKindCode[s][k];
+            p.Stats[s][k] = StatEntryOf(player.stats(1));
+            p.Minors[s][k] = player.GameMinors;
+            p.Majors[s][k] = player.GameMajors;
+            p.Misconducts[s][k] = player.GameMisconducts;
+        }
+    }
+    const auto& es = g.endStage;
+    p.ScoringSummaryCount = std::min(es.ScoringSummaryCount, kNetSummaryLines);
+    for (int i = 1; i <= p.ScoringSummaryCount; ++i)
+        p.ScoringSummaryLines[i] = es.ScoringSummary[static_cast<std::size_t>(i)];
+    const auto& st = g.specialTeams;
+    p.PenaltySummaryCount = std::min(st.PenaltySummaryCount, kNetSummaryLines);
+    for (int i = 1; i <= p.PenaltySummaryCount; ++i)
+        p.PenaltySummaryLines[i] = st.PenaltySummaryLines[static_cast<std::size_t>(i)];
+    for (int star = 1; star <= 3; ++star) {
+        p.StarSide[star] = g.control.StarSides[star];
+        p.StarSlot[star] = g.control.StarSlots[star];
+    }
+    return p;
+}
+
+void ApplyUpdate(Game& g, const UpdatePayload& p) {
+    g.flow.GameOver = p.GameOver;
+    g.clock.CurrentPeriod = p.CurrentPeriod;
+    g.clock.PeriodSecondsLeft = p.PeriodSecondsLeft;
+    g.flow.PuckSide = p.OffenseSide;
+    g.flow.DefendingSide = p.DefenseSide;
+    g.announce.ScoreboardScore = p.ScoreboardScore;
+    g.flow.ShootoutRound = p.ShootoutRound;
+    for (int s = 1; s <= 2; ++s) {
+        g.score.SideScores[s] = p.SideScores[s];
+        g.tactics.TimeoutAvailable[s] = p.TimeoutAvailable[s];
+        g.box.TeamPenaltyMinutes[s] = p.SidePenaltyMinutes[s];
+        g.specialTeams.PowerPlayOpportunities[s] = p.PowerPlayChances[s];
+        g.clock.TimeOfAttack[s] = p.TimeOfAttack[s];
+        g.flow.ShootoutGoals[s] = p.ShootoutGoals[s];
+        for (int period = 1; period <= 20; ++period)
+            g.marks.ShotsByPeriod[s][period] = p.ShotsByPeriod[period][s];
+        for (int k = 1; k <= kSlots; ++k) {
+            core::PlayerRecord& player = g.Sides.SidePlayers[s][k];
+            g.energy.GameIceSeconds[s][k] = p.TimeOnIce[s][k];
+            g.energy.ShiftFatigue[s][k] = p.ShiftSeconds[s][k];
+            g.energy.PlayerEnergy[s][k] = p.PlayerEnergy[s][k];
+            g.Sides.AvailableFlags[s][k] = static_cast<std::int16_t>(p.OutOfLineupFlags[s][k]);
+            g.box.PenaltyBoxSeconds[s][k] = p.PenaltyBoxSeconds[s][k];
+            g.box.MisconductSeconds[s][k] = p.MisconductSeconds[s][k];
+            g.box.PenaltyKindCode[s][k] = p.PenaltyKind[s][k];
+            ApplyStatEntry(player.stats(1), p.Stats[s][k]);
+            player.GameMinors = ToInteger(p.Minors[s][k]);
+            player.GameMajors = ToInteger(p.Majors[s][k]);
+            player.GameMisconducts = ToByte(p.Misconducts[s][k]);
+        }
+    }
+    // Only lines 1..count are overwritten: a count of 0 leaves the summaries as they were.
+    auto& es = g.endStage;
+    for (int i = 1; i <= p.ScoringSummaryCount; ++i)
+        es.ScoringSummary[static_cast<std::size_t>(i)] = trimmedRight(p.ScoringSummaryLines[i]);
+    if (p.ScoringSummaryCount > 0) es.ScoringSummaryCount = p.ScoringSummaryCount;
+    auto& st = g.specialTeams;
+    for (int i = 1; i <= p.PenaltySummaryCount; ++i)
+        st.PenaltySummaryLines[static_cast<std::size_t>(i)] = trimmedRight(p.PenaltySummaryLines[i]);
+    if (p.PenaltySummaryCount > 0) st.PenaltySummaryCount = p.PenaltySummaryCount;
+    for (int star = 1; star <= 3; ++star) {
+        g.control.StarSides[star] = p.StarSide[star];
+        g.control.StarSlots[star] = p.StarSlot[star];
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PlayByPlayPayload FillPlayByPlay(const Game& g) {
+    PlayByPlayPayload p;
+    p.GameOver = g.flow.GameOver;
+    p.EventSummaryCount = g.pbp.EventSummaryCount;
+    for (int k = 1; k <= std::min(g.pbp.EventSummaryCount, kNetEventSummaryLines); ++k)
+        p.EventSummaryLines[static_cast<std::size_t>(k)] =
+            g.pbp.EventSummaryLines[static_cast<std::size_t>(k)];
+    p.LineCount = g.pbp.PbpLineCount;
+    for (int n = 1; n <= std::min(g.pbp.PbpLineCount, kNetPbpLines); ++n) {
+        const auto un = static_cast<std::size_t>(n);
+        p.PbpLines[un] = g.pbp.PbpLines[un];
+        p.PbpLineSides[un] = g.pbp.PbpLineSides[un];
+        p.PbpLineKinds[un] = g.pbp.PbpLineKinds[un];
+        p.PbpLineTickerLetters[un] = g.pbp.PbpLineEvents[un];
+        p.PbpLineTickerSides[un] = g.pbp.PbpLineEventSides[un];
+    }
+    p.GoalTimeSpeech = g.announce.GoalSpeechText;
+    p.PenaltySpeech = g.announce.PenaltySpeechText;
+    p.StoppageSpeech = g.announce.StoppageSpeechText;
+    p.OffenseSide = (g.flow.PuckSide == 1 || g.flow.PuckSide == 2) ? g.flow.PuckSide : 1;
+    p.PlaySituation = wordText(g.flow.PlaySituation);
+    p.ChosenCallText = wordText(g.flow.PlayCall);
+    p.PlayResult = wordText(g.flow.PlayResult);
+    p.CurrentPeriod = g.clock.CurrentPeriod;
+    p.PlayLogIndex = g.log.PlayLogIndex;
+    for (int j = 1; j <= 3; ++j) {
+        const int k = g.log.PlayLogIndex - j + 1;
+        if (k < 1) continue;
+        const engine::PlayLogEntry& e = g.log.PlayLog[static_cast<std::size_t>(k)];
+        p.PlayLog[static_cast<std::size_t>(j)] = {e.Period,
+                                                  std::string(e.Clock.view()),
+                                                  std::string(e.Team.view()),
+                                                  std::string(e.Strength.view()),
+                                                  std::string(e.Kind.view()),
+                                                  std::string(e.Text.view())};
+    }
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos) {
+            p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
+            p.ReplayOnIceSlots[s][pos] = g.participants.PlayedOnIceSlots[s][pos];
+        }
+    const int server = g.penalty.GoalieServerSide;
+    if (g.participants.GoaliePenalty == 1 && (server == 1 || server == 2)) {
+        p.GoaliePenaltySide = server;
+        p.GoaliePenaltySlot = g.penalty.GoalieServerSlot;
+    }
+    return p;
+}
+
+void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
+    g.pbp.ClearPlayLines();
+    const int lines = std::min(p.LineCount, kNetPbpLines);
+    for (int n = 1; n <= lines; ++n) {
+        const int at = g.pbp.NewPbpLine();
+        const auto un = static_cast<std::size_t>(n);
+        const auto ua = static_cast<std::size_t>(at);
+        g.pbp.PbpLines[ua] = p.PbpLines[un];
+        g.pbp.PbpLineSides[ua] = p.PbpLineSides[un];
+        g.pbp.PbpLineKinds[ua] = p.PbpLineKinds[un];
+        g.pbp.PbpLineEvents[ua] = p.PbpLineTickerLetters[un];
+        g.pbp.PbpLineEventSides[ua] = p.PbpLineTickerSides[un];
+    }
+    for (int k = 1; k <= std::min(p.EventSummaryCount, kNetEventSummaryLines); ++k)
+        g.pbp.EventSummaryLines[static_cast<std::size_t>(g.pbp.NewEventSummaryLine())] =
+            p.EventSummaryLines[static_cast<std::size_t>(k)];
+    g.announce.GoalSpeechText = p.GoalTimeSpeech;
+    g.announce.PenaltySpeechText = p.PenaltySpeech;
+    g.announce.StoppageSpeechText = p.StoppageSpeech;
+    g.flow.PuckSide = p.OffenseSide;
+    setWord(g.flow.PlaySituation, p.PlaySituation);
+    setWord(g.flow.PlayResult, p.PlayResult);
+    g.clock.CurrentPeriod = p.CurrentPeriod;
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos) {
+            g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
+            g.participants.PlayedOnIceSlots[s][pos] = p.ReplayOnIceSlots[s][pos];
+        }
+    // The client's coach is offered the choice of who serves his goalie's penalty.
+    g.participants.GoaliePenalty = p.GoaliePenaltySide != 0 ? 1 : 0;
+    g.penalty.GoalieServerSide = p.GoaliePenaltySide;
+    g.penalty.GoalieServerSlot = p.GoaliePenaltySlot;
+    g.log.PlayLogIndex = p.PlayLogIndex;
+    for (int j = 1; j <= 3; ++j) {
+        const int k = p.PlayLogIndex - j + 1;
+        if (k < 1) continue;
+        const NetPlayLogEntry& in = p.PlayLog[static_cast<std::size_t>(j)];
+        engine::PlayLogEntry& e = g.log.PlayLog[static_cast<std::size_t>(k)];
+        e.Period = ToByte(in.Period);
+        e.Clock = in.Clock;
+        e.Team = in.Team;
+        e.Strength = in.Strength;
+        e.Kind = in.Kind;
+        e.Text = in.Text;
+        e.Type = engine::PlayLogKindOf(in.Kind);
+    }
+}
+
+}  // namespace gamescreen

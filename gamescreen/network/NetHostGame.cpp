@@ -1,0 +1,338 @@
+#include "gamescreen/network/NetHostGame.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/control/Decisions.h"
+#include "engine/control/GameLifecycle.h"
+#include "engine/driver/PlayDriver.h"
+#include "engine/lines/LineupCheck.h"
+#include "gamescreen/control/GoalieServerChoice.h"
+#include "platform/RecordCodec.h"
+
+namespace gamescreen {
+
+using engine::Game;
+
+namespace {
+
+constexpr std::size_t kRecordSlot = 1500;
+
+void appendSlot(platform::Bytes& out, platform::Bytes image, std::size_t slot) {
+    image.resize(slot, 0);
+    out.insert(out.end(), image.begin(), image.end());
+}
+
+}  // namespace
+
+engine::LineupProblem CallLineupProblem(const engine::GameContext& ctx, int clientSide,
+                                        const PlayCallPayload& call) {
+    auto scratch = std::make_unique<Game>(ctx.game);
+    ApplyPlayCall(*scratch, clientSide, call);
+    core::Dice dice = ctx.dice;
+    engine::PlayServices services;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    engine::GameContext check(*scratch, ctx.league, ctx.era, dice, services, view, wait, ctx.phrases,
+                              ctx.setup);
+    return engine::FindLineupProblem(check, clientSide);
+}
+
+NetHostGame::NetHostGame(NetSession& session, NetWaiter& waiter) : session_(session), waiter_(waiter) {}
+
+void NetHostGame::bind(engine::GameContext& ctx, engine::PresenterService& inner) {
+    ctx_ = &ctx;
+    inner_ = &inner;
+    lost_ = false;
+}
+
+void NetHostGame::unbind() {
+    ctx_ = nullptr;
+    inner_ = nullptr;
+}
+
+void NetHostGame::markLost() {
+    const bool first = !lost_;
+    lost_ = true;
+    if (first && lostNotice) lostNotice();
+}
+
+void NetHostGame::DecisionWaiting(engine::GameContext& ctx) {
+    if (pendingCall_) {
+        const NetFrame frame = *std::exchange(pendingCall_, std::nullopt);
+        std::string error;
+        if (!runPlayCall(frame, error) && !error.empty()) session_.Tell(error);
+        return;
+    }
+    if (!callAnswered_) SendPlayBox(ctx);
+}
+
+void NetHostGame::SendGameDone() {
+    if (session_.status() == NetSession::Status::Connected) session_.Send(NetKind::GameDone);
+}
+
+bool NetHostGame::SendGameStart(int clientSide) {
+    if (ctx_ == nullptr || (clientSide != 1 && clientSide != 2)) return false;
+    Game& g = ctx_->game;
+    const NetSides sides{clientSide, 3 - clientSide};
+    std::string error;
+    const auto gameData = EncodeGameData(FillGameData(g, sides), error);
+    if (!gameData) {
+        session_.Tell(error);
+        return false;
+    }
+    session_.NetClientSide = sides.NetClientSide;
+    session_.NetHostSide = sides.NetHostSide;
+    g.start.NetHost = true;
+    g.start.NetClient = false;
+    g.start.NetLocalSide = sides.NetHostSide;
+    // The client's side is coached over the wire: the host's loop stops at its decisions.
+    g.Sides.SideControl[clientSide] = "H";
+    lost_ = false;
+
+    session_.Send(NetKind::GameData, *gameData);
+    platform::Bytes teams;
+    for (int s = 1; s <= 2; ++s)
+        appendSlot(teams,
+                   platform::packRecord(ctx_->league.Teams.at(static_cast<std::size_t>(g.Sides.SideTeam[s]))),
+                   kRecordSlot);
+    session_.Send(NetKind::TeamGameData, teams);
+    platform::Bytes players;
+    players.reserve(100 * kRecordSlot);
+    for (int s = 1; s <= 2; ++s)
+        for (int k = 1; k <= core::kSideSlots; ++k)
+            appendSlot(players, platform::packRecord(g.Sides.SidePlayers[s][k]), kRecordSlot);
+    session_.Send(NetKind::PlayerGameData, players);
+    const auto team = static_cast<std::size_t>(g.Sides.SideTeam[clientSide]);
+    platform::Bytes plan;
+    if (team < ctx_->league.Plans.size()) plan = platform::packRecord(ctx_->league.Plans[team]);
+    session_.Send(NetKind::TeamCoachData, plan);
+    // The decision point the game start opened: it opens the client's game screen.
+    SendPlayBox(*ctx_);
+    return true;
+}
+
+void NetHostGame::SendGameUpdate(engine::GameContext& ctx) {
+    // While the host runs on to a stop point nothing is sent; the first play after it sends all.
+    if (!ctx.game.start.NetHost || ctx.game.modes.ZoomTarget != engine::Word::None) return;
+    if (session_.status() != NetSession::Status::Connected) return;
+    session_.Send(NetKind::Update, EncodeUpdate(FillUpdate(ctx.game)));
+    ++updatesSent;
+}
+
+void NetHostGame::SendPlayBox(engine::GameContext& ctx) {
+    if (!ctx.game.start.NetHost || ctx.game.flow.GameOver) return;
+    if (session_.status() != NetSession::Status::Connected) return;
+    session_.Send(NetKind::PlayBox, EncodePlayBox(FillPlayBox(ctx.game)));
+    ++playBoxesSent;
+    callAnswered_ = true;
+    pendingCall_.reset();
+}
+
+bool NetHostGame::waitForAck(const bool& flag, const char* what) {
+    const bool connected = session_.status() == NetSession::Status::Connected;
+    if (connected &&
+        waiter_.WaitFor([&] { return flag || session_.status() != NetSession::Status::Connected; },
+                        ackBound) &&
+        flag)
+        return true;
+    if (lost_) return false;  // already told
+    if (session_.status() == NetSession::Status::Connected) {
+        // Connected but silent past the bound: the game cannot go on, so the connection ends.
+        const std::string why = std::string("The other machine did not confirm the play (") + what +
+                                ") within " + std::to_string(ackBound.count() / 1000) +
+                                " seconds; the network game is ended.";
+        session_.Disconnect();
+        session_.Tell(why);
+    }
+    markLost();
+    return false;
+}
+
+void NetHostGame::sendPlayByPlay(engine::GameContext& ctx) {
+    std::string error;
+    const auto bytes = EncodePlayByPlay(FillPlayByPlay(ctx.game), error);
+    if (!bytes) {
+        session_.Tell(error);
+        return;
+    }
+    session_.Send(NetKind::PlayByPlay, *bytes);
+    session_.OpponentReady = false;
+}
+
+void NetHostGame::Presenter::ShowPlayResult(engine::GameContext& ctx) {
+    NetHostGame& h = host_;
+    engine::PresenterService& inner = h.inner_ != nullptr ? *h.inner_ : *this;
+    if (&inner == this || !ctx.game.start.NetHost || h.lost_ ||
+        h.session_.status() != NetSession::Status::Connected) {
+        if (&inner != this) inner.ShowPlayResult(ctx);
+        return;
+    }
+    h.PbpReceivedAck = h.PbpViewedAck = false;
+    // The narration goes first: the presenter below may empty the buffers.
+    h.sendPlayByPlay(ctx);
+    h.waitForAck(h.PbpReceivedAck, "received");
+    inner.ShowPlayResult(ctx);
+    if (!h.lost_) h.waitForAck(h.PbpViewedAck, "shown");
+}
+
+bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
+    const auto call = DecodePlayCall(frame.payload, error);
+    if (!call) return false;
+    if (ctx_ == nullptr || !ctx_->game.start.NetHost || ctx_->game.flow.GameOver) {
+        error = "no network game is being played";
+        return false;
+    }
+    engine::GameContext& ctx = *ctx_;
+    Game& g = ctx.game;
+    // A refused call leaves the client's decision open: it gets the decision point again.
+    const auto refused = [&] {
+        SendPlayBox(ctx);
+        return false;
+    };
+    const int cs = session_.NetClientSide;
+    if (cs != 1 && cs != 2) {
+        error = "the client has no side";
+        return false;
+    }
+    // The peer coaches its own side only, and only when that side's decision point has gone out
+    // and is still open: a call at any other time would play the host's turn for it.
+    if (g.clock.DecidingSide != cs || !callAnswered_) {
+        error =
+            "a play call of side " + std::to_string(cs) + " came while " +
+            (g.clock.DecidingSide != cs ? "side " + std::to_string(g.clock.DecidingSide) + " was to decide"
+                                        : std::string("no decision point of its was open"));
+        return false;
+    }
+    // The acting player the host's own decision point named comes back unchanged (he may be one
+    // already sent off); any other must be dressed.
+    if (call->ActingSlot > 0 && call->ActingSlot != g.ice.ActingSlot &&
+        g.Sides.AvailableFlags[cs][call->ActingSlot] == 1) {
+        error = "the acting player is not dressed";
+        return refused();
+    }
+    // The lineup is checked on a scratch copy of the game: the check itself sets the strength and
+    // empties the places it leaves vacant, which the host's game must not see before the call runs.
+    // "CPU" hands the decision, lineup included, to the host's computer coach, which repairs it.
+    if (call->PlayCallWord != "CPU" && CallLineupProblem(ctx, cs, *call) != engine::LineupProblem::None) {
+        error = "the client's lineup is not valid";
+        return refused();
+    }
+    const auto run = [&] { dispatchCall(ctx, cs, *call); };
+    if (runCall) {
+        // Busy: the call runs when the loop next rests, unless a newer decision point goes out.
+        if (!runCall(run)) pendingCall_ = frame;
+    } else {
+        run();
+    }
+    return true;
+}
+
+void NetHostGame::dispatchCall(engine::GameContext& ctx, int cs, const PlayCallPayload& call) {
+    Game& g = ctx.game;
+    ApplyPlayCall(g, cs, call);
+    const std::string& w = call.PlayCallWord;
+    ++callsRun;
+    callAnswered_ = false;
+    const auto is = [&](std::initializer_list<const char*> words) {
+        for (const char* word : words)
+            if (w == word) return true;
+        return false;
+    };
+    if (w == "CONTINUE") {
+        lastCallRun = "ContinueRoutine";
+        engine::ContinueRoutine(ctx);
+    } else if (w == "TIME") {
+        lastCallRun = "TimeoutCalled";
+        engine::TimeoutCalled(ctx);
+    } else if (w == "CPU") {
+        // The host's own "CPU" command: the coach's step for the human side.
+        lastCallRun = "CPUcommandCalled";
+        engine::CPUcommandCalled(ctx);
+    } else if (w == "SHOOT") {
+        if (engine::IsFaceoff(g.flow.PlaySituation) && session_.NetHostSide == 2) {
+            lastCallRun = "ContinueRoutine";
+            engine::ContinueRoutine(ctx);
+        } else {
+            lastCallRun = "RunPlay";
+            engine::RunPlay(ctx);
+        }
+    } else if (is({"PENETRATE", "RUSH", "PASS", "PASS-SAFE", "DUMP/CHASE", "SKATE/PASS"})) {
+        lastCallRun = "RunPlay";
+        engine::RunPlay(ctx);
+    } else if (w == "ADVANCE") {
+        lastCallRun = "EmptyNetAdvanceCommandCalled";
+        engine::EmptyNetAdvanceCommandCalled(ctx);
+    } else if (w == "RETREAT") {
+        lastCallRun = "OffenseCalledRetreat";
+        engine::OffenseCalledRetreat(ctx);
+    } else if (w == "PlayCallListDoubleClickCalled") {
+        lastCallRun = "PlayCallListDoubleClickCalled";
+        engine::PlayCallListDoubleClickCalled(ctx);
+    } else if (is({"BALANCED", "CLEAR", "SAFE", "AGGRESSIVE", "DRAW FORWARD", "DRAW BACK", "NORMAL"})) {
+        lastCallRun = "OffenseCommandClicked";
+        engine::OffenseCommandClicked(ctx);
+    } else if (w == "SHOOTOUT") {
+        lastCallRun = "ShootoutCommandClicked";
+        engine::ShootoutCommandClicked(ctx);
+    } else if (w == "PENALTY-SHOT") {
+        lastCallRun = "PenaltyShotCommandClicked";
+        engine::PenaltyShotCommandClicked(ctx);
+    } else {
+        lastCallRun.clear();  // an unknown word: the settings are taken, nothing runs
+    }
+}
+
+bool NetHostGame::Received(NetSession&, const NetFrame& frame, std::string& error) {
+    switch (frame.kind) {
+        case NetKind::ClientReceivedPbp:
+            PbpReceivedAck = true;
+            return true;
+        case NetKind::ClientViewedPbp:
+            PbpViewedAck = true;
+            return true;
+        case NetKind::PlayCall:
+            return runPlayCall(frame, error);
+        case NetKind::ClientCoach: {
+            if (ctx_ == nullptr) return true;
+            const int cs = session_.NetClientSide;
+            const auto team =
+                cs == 1 || cs == 2 ? static_cast<std::size_t>(ctx_->game.Sides.SideTeam[cs]) : 0;
+            if (team == 0 || team >= ctx_->league.Plans.size()) {
+                error = "no client team to take the game plan for";
+                return false;
+            }
+            ctx_->league.Plans[team] = platform::unpackRecord<core::GamePlanRecord>(frame.payload);
+            return true;
+        }
+        case NetKind::ClientGoalieSub: {
+            const int slot = GoalieSubSlot(frame.payload);
+            if (slot < 1 || slot > core::kSideSlots) {
+                error = "goalie substitute slot out of range";
+                return false;
+            }
+            if (ctx_ == nullptr || ctx_->game.penalty.GoalieServerSide != session_.NetClientSide) {
+                error = "no goalie penalty of the client's side to serve";
+                return false;
+            }
+            // The client's user chose who serves, as the goalie-penalty window does on one machine.
+            if (ChooseGoalieServerSlot(ctx_->game, slot) == GoalieServerOutcome::NoSkater) {
+                error = "the goalie substitute was not on the ice";
+                return false;
+            }
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+void NetHostGame::ConnectionLost(NetSession&) { markLost(); }
+
+void NetHostGame::EndLostGame() {
+    if (ctx_ == nullptr) return;
+    engine::AbandonGame(*ctx_);
+    lost_ = false;
+}
+
+}  // namespace gamescreen

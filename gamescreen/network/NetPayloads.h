@@ -1,0 +1,229 @@
+#pragma once
+// The payloads of the larger network messages as plain values, and their record images. Each
+// payload is written at its fixed offsets into a zero-filled slot of the kind's size; numbers are
+// little-endian, texts Windows-1252 and blank-padded. Every narrowing into a byte or an Integer
+// clamps to the field's range. Reading checks every index a receiver would use (sides 1..2, roster
+// slots 0..50, teams 1..288, the scoreboard index 0..600, counts) and refuses the whole message
+// when one is out of range, so a bad message is never half applied.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/teamload/GameSides.h"
+#include "platform/Bytes.h"
+
+namespace gamescreen {
+
+using core::PerSide;
+using core::PerSlot;
+
+inline constexpr int kNetUnits = 30;
+inline constexpr int kNetScoreboardLast = 600;
+inline constexpr int kNetSummaryLines = 50;
+inline constexpr int kNetPbpLines = 50;
+inline constexpr int kNetEventSummaryLines = 10;
+inline constexpr int kNetPlayCallItems = 6;
+inline constexpr int kNetPlayLogLast = 350;
+
+template <class T>
+using NetPerPosition = std::array<std::array<T, 7>, 3>;  // [side 1..2][position 1..6]
+template <class T>
+using NetPerUnitSlot = std::array<PerSlot<T>, kNetUnits + 1>;  // [unit 1..30][side][slot]
+using NetTable3x52 = std::array<std::uint8_t, 156>;            // side * 52 + slot
+
+// Explicit narrowings: a value outside the field's range is clamped, never wrapped.
+std::uint8_t ToByte(long long v);
+std::int16_t ToInteger(long long v);
+
+// The game set-up the host sends first (GAMEDATA, 13000-byte slot, image 7178 bytes).
+struct GameDataPayload {
+    PerSide<int> SideTeam{};
+    int NetClientSide = 0;
+    int NetHostSide = 0;
+    int GameMonth = 0;
+    int CalendarMonth = 0;
+    int GameDay = 0;
+    int GameYear = 0;
+    int DecidingSide = 0;
+    std::string PlaySituation;
+    int CurrentPeriod = 1;
+    std::int32_t PeriodSecondsLeft = 0;
+    PerSlot<std::int32_t> ShiftStamina{};
+    PerSide<int> TimeoutAvailable{};
+    NetPerPosition<int> OnIceSlots{};
+    int OffenseSide = 0;
+    PerSlot<int> PlayerEnergy{};
+    PerSlot<int> ShiftSeconds{};
+    NetPerUnitSlot<std::uint8_t> LineMembership{};
+    NetPerUnitSlot<std::uint8_t> AutoLineMembership{};
+};
+// Empty when a team number cannot travel in a byte (above 255); `error` says why.
+std::optional<platform::Bytes> EncodeGameData(const GameDataPayload& p, std::string& error);
+std::optional<GameDataPayload> DecodeGameData(const platform::Bytes& slot, std::string& error);
+
+// A decision of the client's user with its side's settings (PLAYCALL, 5000-byte slot, image 360).
+struct PlayCallPayload {
+    std::string PlayCallWord;
+    std::string PlayCall;
+    int ActingSlot = 0;
+    int PlayCallListChoice = 0;
+    std::array<int, 51> OutOfLineupFlags{};
+    std::array<int, 7> OnIceSlots{};
+    std::array<std::array<int, 4>, kNetUnits + 1> LineForwards{};
+    std::array<std::array<int, 3>, kNetUnits + 1> LineDefence{};
+    int ExtraAttacker = 0;
+    double PlayPotential = 0;
+    int AutoLines = 0;
+    // Depth, depth short-handed, aggressiveness, aggressiveness short-handed, forecheck,
+    // forecheck short-handed, offence system, zone entry.
+    std::array<int, 8> SideTactics{};
+    int ChangesThisShiftOnly = 0;
+    std::string LineChangeMarker;
+    std::string ChosenCallText;
+    std::array<int, 6> ShadowOffense{};  // positions 1..5
+    std::array<int, 6> ShadowDefense{};
+    int CommandChoice = 0;
+    int AutoLinesSecond = 0;
+    int ThreeOnThreeUnit = 0;
+};
+platform::Bytes EncodePlayCall(const PlayCallPayload& p);
+std::optional<PlayCallPayload> DecodePlayCall(const platform::Bytes& slot, std::string& error);
+
+// The host's decision point (PLAYBOX, 15300-byte slot, image 3583 bytes).
+struct PlayBoxPayload {
+    std::string PlaySituation;
+    std::string RushOddManText;
+    int PeriodSecondsLeft = 0;
+    int OffenseSide = 1;
+    int DefenseSide = 2;
+    int DecidingSide = 1;
+    int CurrentPeriod = 1;
+    std::string SimToTarget;
+    int ActingSlot = 0;
+    std::string ActingPlayerName;
+    int CoveringDefenderSlot = 0;
+    int ChosenSlot = 0;
+    PerSide<int> SkatersOnIce{};
+    std::array<int, 7> SpotCodes{};
+    std::string ManpowerText;
+    int IceCondition = 0;
+    PerSlot<int> OutOfLineupFlags{};
+    PerSlot<int> PenaltyBoxSeconds{};
+    PerSlot<int> PenaltyKind{};
+    PerSlot<int> StoppageWait{};
+    NetPerPosition<int> OnIceSlots{};
+    PerSide<int> ExtraAttacker{};
+    PerSide<int> GoaliePulled{};
+    PerSlot<int> ShiftSeconds{};
+    PerSlot<int> PlayerEnergy{};
+    double PlayPotential = 0;
+    double Momentum = 0;
+    std::string PlayCallLabel;
+    int PlayCallCount = 0;
+    std::array<std::string, kNetPlayCallItems + 1> PlayCallTexts;  // 1..count, 60 characters
+    NetPerPosition<int> PreviousOnIceSlots{};
+    PerSide<int> ShootoutGoals{};
+    int GameMonth = 0;
+    int Gate = 99;  // the three tables below are taken only when this is 99
+    NetTable3x52 PenaltyReleaseFlags{};
+    NetTable3x52 ServingOnly{};
+    NetTable3x52 StaminaTable{};
+    PerSide<int> UnitIndex{};
+};
+platform::Bytes EncodePlayBox(const PlayBoxPayload& p);
+std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::string& error);
+
+// One player's current-game statistics entry of UPDATE (the 58-byte block image, the carried
+// fields only).
+struct NetStatEntry {
+    int Goals = 0, Assists = 0, PlusMinus = 0, PenaltyMinutes = 0;
+    std::int32_t IceSeconds = 0, PowerPlaySeconds = 0, ShortHandedSeconds = 0;
+    int Shifts = 0, ShotsOnGoal = 0, PowerPlayGoals = 0, PowerPlayAssists = 0, ShortHandedGoals = 0,
+        ShortHandedAssists = 0, FaceoffsWon = 0, FaceoffsLost = 0, GameWinningGoals = 0, MissedShots = 0,
+        PenaltyShotAttempts = 0, PenaltyShotGoals = 0, Giveaways = 0, EmptyNetGoals = 0, Hits = 0,
+        BlockedShots = 0, Takeaways = 0, GoalsAgainst = 0, PenaltyShotsFaced = 0, PenaltyShotGoalsAgainst = 0,
+        Saves = 0;
+    bool operator==(const NetStatEntry&) const = default;
+};
+
+// The game state after each play (UPDATE, 22000-byte slot, image 18393 bytes).
+struct UpdatePayload {
+    bool GameOver = false;
+    int CurrentPeriod = 1;
+    PerSlot<int> TimeOnIce{};
+    PerSlot<int> ShiftSeconds{};
+    PerSlot<int> PlayerEnergy{};
+    PerSlot<int> OutOfLineupFlags{};
+    PerSlot<int> PenaltyBoxSeconds{};
+    PerSlot<int> MisconductSeconds{};
+    PerSlot<int> PenaltyKind{};
+    PerSlot<NetStatEntry> Stats{};
+    PerSlot<int> Minors{}, Majors{}, Misconducts{};
+    std::array<std::array<int, 3>, 21> ShotsByPeriod{};  // [period 1..20][side]
+    PerSide<int> SideScores{};
+    int PeriodSecondsLeft = 0;
+    PerSide<int> TimeoutAvailable{};
+    int OffenseSide = 1;
+    int DefenseSide = 2;
+    int ScoreboardIndex = 0;
+    std::string ScoreboardScore;  // the 7-character score text of the game's scoreboard entry
+    int ScoringSummaryCount = 0;
+    std::array<std::string, kNetSummaryLines + 1> ScoringSummaryLines;  // 80 characters
+    int PenaltySummaryCount = 0;
+    std::array<std::string, kNetSummaryLines + 1> PenaltySummaryLines;  // 60 characters
+    PerSide<int> SidePenaltyMinutes{};
+    PerSide<int> PowerPlayChances{};
+    PerSide<int> TimeOfAttack{};
+    std::array<int, 4> StarSide{};
+    std::array<int, 4> StarSlot{};
+    int ShootoutRound = 0;
+    PerSide<int> ShootoutGoals{};
+};
+platform::Bytes EncodeUpdate(const UpdatePayload& p);
+std::optional<UpdatePayload> DecodeUpdate(const platform::Bytes& slot, std::string& error);
+
+// One play-log entry as it travels: head byte, 5-, 3-, 2-, 10- and 60-character fields.
+struct NetPlayLogEntry {
+    int Period = 0;
+    std::string Clock, Team, Strength, Kind, Text;
+    bool operator==(const NetPlayLogEntry&) const = default;
+};
+
+// One play for the client's presenter (PLAYBYPLAY, 26600-byte slot). The 51 ticker tooltips are
+// variable-length texts in the middle, so the tail starts at 13676 + their total length.
+struct PlayByPlayPayload {
+    bool GameOver = false;
+    int EventSummaryCount = 0;  // as it stands; entries 1..10 carry text
+    std::array<std::string, kNetEventSummaryLines + 1> EventSummaryLines;
+    int LineCount = 0;  // the true count; lines 1..50 travel
+    std::array<std::string, kNetPbpLines + 1> PbpLines;
+    std::array<int, kNetPbpLines + 1> PbpLineSides{};
+    std::array<int, kNetPbpLines + 1> PbpLineKinds{};
+    std::array<char, kNetPbpLines + 1> PbpLineTickerLetters{};
+    std::array<int, kNetPbpLines + 1> PbpLineTickerSides{};
+    std::array<std::string, kNetPbpLines + 1> PbpLineTickerTips;
+    std::string GoalTimeSpeech, PenaltySpeech, StoppageSpeech;
+    int OffenseSide = 1;
+    std::string PlaySituation;
+    std::string ChosenCallText;
+    int PlayLogIndex = 0;
+    std::array<NetPlayLogEntry, 4> PlayLog;  // j = 1..3: entries PlayLogIndex, -1, -2
+    NetPerPosition<int> OnIceSlots{};
+    int CurrentPeriod = 1;
+    std::string PlayResult;
+    std::string NextSituation;
+    // A goalie's own penalty in the play: his side and the skater the program named to serve
+    // it (0 and 0 when there is none), with the units that played, whom the coach may name instead.
+    int GoaliePenaltySide = 0;
+    int GoaliePenaltySlot = 0;
+    NetPerPosition<int> ReplayOnIceSlots{};
+};
+inline constexpr std::size_t kPbpTailBase = 13676;
+// Empty when the tooltips do not fit the slot.
+std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std::string& error);
+std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, std::string& error);
+// Where the tail of an encoded payload starts (13676 + the tooltips' total length).
+std::size_t PlayByPlayTailOffset(const PlayByPlayPayload& p);
+
+}  // namespace gamescreen

@@ -1,0 +1,237 @@
+#include "gamescreen/presenter/PlayPresentation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gamescreen/GameScreenModel.h"
+#include "platform/Text.h"
+
+namespace gamescreen {
+
+using platform::Colour;
+using platform::Rgb;
+namespace colours = platform::colours;
+
+namespace {
+
+constexpr int kGoalIcon = 99;
+constexpr std::size_t kLineWidth = 75;  // characters of a line the panel has room for
+constexpr int kLampOutMs = 1500;
+
+// The line tables are read through this: an entry past a table's end counts as empty, so a long
+// play never reads beyond what the narration filled.
+template <typename Table>
+auto entryOr(const Table& table, int n) -> typename Table::value_type {
+    if (n < 0 || static_cast<std::size_t>(n) >= table.size()) return typename Table::value_type{};
+    return table[static_cast<std::size_t>(n)];
+}
+
+std::string secondsPart(int r) {
+    if (r == 0) return "00";
+    if (r < 10) return "0" + std::to_string(r);
+    return std::to_string(r);
+}
+
+// A line of a side in that team's colours: the visitor's road colours, the home side's own.
+void lineColours(const engine::Game& g, const core::League& league, const PresentationSettings& s, int side,
+                 PresentedLine& out) {
+    if (!s.teamColours || side < 1 || side > 2) return;
+    const int team = g.Sides.SideTeam[static_cast<std::size_t>(side)];
+    if (team < 1 || static_cast<std::size_t>(team) >= league.Teams.size()) return;
+    const auto& record = league.Teams[static_cast<std::size_t>(team)];
+    const bool road = team == g.Sides.SideTeam[1];
+    out.fore = DisplayColour(road ? record.RoadForeColor : record.HomeForeColor);
+    out.back = DisplayColour(road ? record.RoadBackColor : record.HomeBackColor);
+}
+
+}  // namespace
+
+std::optional<TickerIcon> TickerIconOf(int code) {
+    constexpr Colour red = Rgb(255, 0, 0), green = Rgb(0, 255, 0), yellow = Rgb(255, 255, 0),
+                     blue = Rgb(0, 0, 255);
+    switch (code) {
+        case 1:
+            return TickerIcon{"P", colours::Black, colours::White, " Penalty "};
+        case 2:
+            return TickerIcon{"-L-", colours::LightGrey, colours::Black, " Line Change "};
+        case kGoalIcon:
+            return TickerIcon{"G!", green, colours::Black, " Goal! "};
+        case 101:
+            return TickerIcon{"S", red, colours::Black, " Shooting%: 0 to 6 "};
+        case 102:
+            return TickerIcon{"S", yellow, colours::Black, " Shooting%: 6 to 16 "};
+        case 103:
+            return TickerIcon{"S", green, colours::Black, " Shooting%: 16 to 26 "};
+        case 104:
+            return TickerIcon{"S", blue, colours::Black, " Shooting%: 26+ "};
+        default:
+            break;
+    }
+    if (code >= 105 && code <= 109) return TickerIcon{"S", std::nullopt, colours::Black, " Shot "};
+    return std::nullopt;
+}
+
+PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup) {
+    PresentationSettings s;
+    if (setup == nullptr) return s;
+    s.pbpSpeed = setup->PbpSpeed;
+    s.pbpPause = setup->PbpPause;
+    s.soundOn = setup->SoundOn == 1;
+    s.homeGoalsOnly = setup->HomeGoalSoundsOnly != 0;
+    s.teamColours = setup->TeamColorPbp != 0;
+    s.scrolling = setup->ScrollingPbp != 0;
+    return s;
+}
+
+int LinePauseMs(int pbpSpeed, bool soundOn) {
+    const double seconds = (pbpSpeed + (soundOn ? 1 : 0)) / 6.0 * 0.35;
+    return std::max(0, static_cast<int>(std::lround(seconds * 1000)));
+}
+
+std::string PlayResultWord(engine::Word result, std::string_view actingPlayer) {
+    using engine::Word;
+    switch (result) {
+        case Word::Goal:
+            return "Goal";
+        case Word::Miss:
+            return "Miss";
+        case Word::Save:
+            return "Save";
+        case Word::Block:
+            return "Block";
+        case Word::To:
+            return "Turnover";
+        case Word::ToDefense:
+            return "Turnover-Defensive Zone";
+        case Word::ToNeutral:
+            return "Turnover-Neutral Zone";
+        case Word::ToRush:
+            return "Turnover-Rush";
+        case Word::Penalty:
+            return "Penalty";
+        case Word::OffenseShooter:
+            return std::string(actingPlayer) + " with puck";
+        case Word::OffenseZone:
+            return "Setup";
+        default:
+            return "";
+    }
+}
+
+std::string PeriodClockText(int secondsLeft, int tenths) {
+    const int m = secondsLeft / 60;
+    const std::string seconds = secondsPart(secondsLeft - 60 * m);
+    if (m >= 1) return std::to_string(m) + ":" + seconds;
+    return seconds + "." + std::to_string(tenths);
+}
+
+int PbpFontSize(int sizeIndex) { return std::clamp(11 + 2 * (sizeIndex - 2), 5, 20); }
+
+int PbpLabelHeight(int fontSize) { return fontSize * 28 + 3; }
+
+int PbpPanelRows(int playBoxHeight, int headerHeight, int labelHeight) {
+    if (labelHeight <= 0) return 0;
+    const double rows = (playBoxHeight - 2.5 * headerHeight - labelHeight) / labelHeight;
+    return std::clamp(static_cast<int>(std::floor(rows)), 0, 24);
+}
+
+SummaryTexts SummaryTextsOf(const engine::Game& g) {
+    SummaryTexts t;
+    t[static_cast<std::size_t>(SummaryKind::Goal)] = g.announce.GoalSpeechText;
+    t[static_cast<std::size_t>(SummaryKind::Penalty)] = g.announce.PenaltySpeechText;
+    // A goalie change at the faceoff, then a timeout taken at the end of the play.
+    t[static_cast<std::size_t>(SummaryKind::KeyEvent)] =
+        g.participants.KeyEventSpeech + g.announce.StoppageSpeechText;
+    t[static_cast<std::size_t>(SummaryKind::PeriodScore)] = g.narration.SpokenScoreSummary;
+    return t;
+}
+
+void ForgetSummaryTexts(engine::Game& g) {
+    g.announce.GoalSpeechText.clear();
+    g.announce.PenaltySpeechText.clear();
+    g.announce.StoppageSpeechText.clear();
+    g.participants.KeyEventSpeech.clear();
+    g.narration.SpokenScoreSummary.clear();
+}
+
+PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, const PresentationSettings& s,
+                             int firstRow, int panelRows) {
+    PlayPresentation p;
+    const auto& pbp = g.pbp;
+    const int count = std::clamp(pbp.PbpLineCount, 0, engine::kPbpLineCapacity);
+    const int start = g.modes.ManualEntry ? 0 : std::max(firstRow, 0);
+    const int pause = LinePauseMs(s.pbpSpeed, s.soundOn);
+    p.lines.reserve(static_cast<std::size_t>(count));
+    int lastRow = -1;
+    for (int n = 1; n <= count; ++n) {
+        PresentedLine line;
+        line.line = n;
+        line.row = start + n - 1;
+        if (line.row > panelRows) {
+            line.scrolls = true;
+            line.row = panelRows;
+        }
+        std::string_view text = platform::TrimSpacesView(pbp.PbpLines[static_cast<std::size_t>(n)]);
+        if (text.size() > kLineWidth) text = platform::TrimSpacesView(text.substr(0, kLineWidth));
+        line.text = " " + std::string(text);
+        lineColours(g, league, s, entryOr(pbp.PbpLineSides, n), line);
+        line.icon = TickerIconOf(entryOr(pbp.PbpLineTickers, n));
+        line.lampLit = n > 1 && entryOr(pbp.PbpLineTickers, n - 1) == kGoalIcon && !g.modes.FastMode;
+        line.pauseMs = pause;
+        line.soundCode = entryOr(pbp.PbpLineKinds, n);
+        line.crowdCode = n <= 100 ? g.fightIncident.PbpCrowdCodes[static_cast<std::size_t>(n)] : 0;
+        line.speech = pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
+        line.shotVideo = g.resolution.PbpLineShotVideo[static_cast<std::size_t>(n)] > 0;
+        line.move = PostPlayMoveOf(g, n);
+        if (line.lampLit) p.lampLitAtEnd = true;
+        lastRow = line.row;
+        p.lines.push_back(std::move(line));
+    }
+    const std::string word = platform::TrimSpaces(PlayResultWord(g.flow.PlayResult, g.ice.ActingPlayerName));
+    if (!word.empty()) {
+        p.resultWord = " " + word + " ";
+        p.resultBack = g.flow.PlayResult == engine::Word::Goal ? Rgb(0, 255, 0) : colours::White;
+        // A skater on the ice without his stick shows on the result, whatever the result.
+        bool noStick = false;
+        for (std::size_t side = 1; side <= 2; ++side)
+            for (std::size_t pos = 1; pos <= static_cast<std::size_t>(engine::kOnIcePositions); ++pos) {
+                const int slot = g.ice.OnIceSlots[side][pos];
+                if (slot >= 1 && g.marks.NoStick[side][static_cast<std::size_t>(slot)] == 1) noStick = true;
+            }
+        if (noStick) p.resultBack = Rgb(255, 0, 0);
+    }
+    std::string note = platform::TrimSpaces(pbp.PlayNotice);
+    for (char& c : note)
+        if (c == '\r') c = '\n';
+    if (!note.empty()) p.returnNote = " " + note + " ";
+    const engine::ResolutionState& rs = g.resolution;
+    for (int i = 0; i < std::min(rs.SoundCueCount, engine::kSoundCueCapacity); ++i) {
+        const engine::SoundCue& cue = rs.SoundCues[static_cast<std::size_t>(i)];
+        if (cue.Kind != engine::SoundCueKind::CrowdReaction || cue.PbpLine < 1 || cue.PbpLine > count)
+            continue;
+        // The crowd reacts to the shot whose video entry the line, or the nearest line before
+        // it, carries: its result and the side that shot.
+        for (int shotLine = cue.PbpLine; shotLine >= 1; --shotLine) {
+            const int entry = rs.PbpLineShotVideo[static_cast<std::size_t>(shotLine)];
+            if (entry <= 0 || entry > engine::kShotVideoCapacity) continue;
+            PresentedLine& line = p.lines[static_cast<std::size_t>(cue.PbpLine - 1)];
+            line.crowdResult = rs.ShotVideoLog[static_cast<std::size_t>(entry)].Result;
+            line.crowdShotSide = rs.ShotVideoLog[static_cast<std::size_t>(entry)].Side;
+            break;
+        }
+    }
+    p.offenseSide = g.driver.OpeningPuckSide;
+    p.stoppageFollows = engine::IsFaceoff(g.flow.PlaySituation) && !g.flow.GameOver;
+    p.hitTakeaway =
+        g.flow.PlayResult == engine::Word::To && g.narration.Turnover == engine::TurnoverKind::HitTakeaway;
+    p.summary = SummaryTextsOf(g);
+    p.coverPlayBox = g.flow.GameOver || g.start.NetHost || g.start.NetClient;
+    // With every sound off the end of a play would pass unnoticed: a quiet pause stands in.
+    if (!s.soundOn && !s.homeGoalsOnly) p.endPauseMs += s.pbpPause * 1000 / 3;
+    if (p.lampLitAtEnd) p.lampPauseMs = kLampOutMs;
+    p.endPauseMs += p.lampPauseMs;
+    p.nextRow = s.scrolling ? (count == 0 ? 1 : lastRow + 1) : 0;
+    return p;
+}
+
+}  // namespace gamescreen

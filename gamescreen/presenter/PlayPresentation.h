@@ -1,0 +1,115 @@
+#pragma once
+// How a finished play is shown in the game window, worked out as plain data before anything is
+// drawn: the panel row of each line with its colours and ticker icon, whether the panel scrolls
+// first, when the goal lamp comes on, the pause after each line, and what the end of the play
+// shows. The window reveals the lines one by one from its timer, so no pause blocks the event loop.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/league/League.h"
+#include "core/records/SetupRecord.h"
+#include "engine/game/Game.h"
+#include "gamescreen/presenter/PlaySpotlights.h"
+#include "gamescreen/presenter/PlaySummary.h"
+#include "gamescreen/presenter/PlayWrapUp.h"
+#include "gamescreen/presenter/PostPlayLayout.h"
+#include "gamescreen/video/ShotLog.h"
+#include "platform/Colour.h"
+
+namespace gamescreen {
+
+// The small flag beside a play-by-play line. `back` empty: the label keeps its background.
+struct TickerIcon {
+    std::string text;
+    std::optional<platform::Colour> back;
+    platform::Colour fore = platform::colours::Black;
+    std::string tip;
+};
+
+// The icon of a ticker code; nothing for a code that leaves the icon label as it was.
+std::optional<TickerIcon> TickerIconOf(int code);
+
+// The preferences the presentation reads, taken at the moment of the play.
+struct PresentationSettings {
+    int pbpSpeed = 0;      // "Play-By-Play Speed"
+    int pbpPause = 0;      // "Pause Between Plays", in seconds
+    bool soundOn = false;  // "Sound - All Sounds"
+    bool homeGoalsOnly = false;
+    bool teamColours = false;  // "Team Color Play-By-Play"
+    bool scrolling = false;    // "Scrolling Play-By-Play"
+};
+PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup);
+
+struct PresentedLine {
+    int line = 0;          // 1..PbpLineCount
+    int row = 0;           // the panel row it is written at
+    bool scrolls = false;  // the panel moves up one row before the line is written
+    std::string text;      // a blank and the line, at most 75 characters of it
+    platform::Colour fore = platform::colours::Black;
+    platform::Colour back = platform::colours::White;
+    std::optional<TickerIcon> icon;
+    bool lampLit = false;  // the goal lamp comes on with this line (the goal was the line before)
+    int pauseMs = 0;       // the pause after the line
+    // What the line plays and says (gamescreen/GameMedia.h), kept from the engine's buffers.
+    int soundCode = 0;                               // the line's sound code; 0 none
+    int crowdCode = 0;                               // a crowd reaction the engine set for the line
+    engine::Word crowdResult = engine::Word::Empty;  // a shot the crowd reacts to, by its result
+    int crowdShotSide = 0;                           // and the side that shot
+    std::string speech;                              // the narrator's text for the line
+    bool shotVideo = false;                          // the line carries a shot video
+    PostPlayMove move;                               // the formation the skaters take at this line, if any
+};
+
+struct PlayPresentation {
+    std::vector<PresentedLine> lines;
+    std::string resultWord;  // under the text: " Goal " and the like; empty shows no label
+    platform::Colour resultBack = platform::colours::White;  // red while a skater without a stick is on
+    std::string returnNote;     // the players back from the box: " Holm is eligible for RIV "; empty none
+    bool lampLitAtEnd = false;  // the lamp burns into the end of the play and goes out after a pause
+    int endPauseMs = 0;         // the silent pause and the lamp's last moment together
+    int nextRow = 0;            // where the next play's first line goes
+    // The play's logged shots and the sound code of each line, as the shot video reads them
+    // when the line is shown.
+    ShotLog shots;
+    std::array<int, 101> lineSounds{};
+    SpotlightShow spotlights;  // the cards over the rink once the play is over
+    PlayWrapUp wrapUp;         // what the end of the play hands on
+    // The sound and speech of the play as a whole.
+    int offenseSide = 1;           // the side that had the puck as the play began (a goal song's)
+    bool stoppageFollows = false;  // the next play starts with a faceoff and the game goes on
+    bool hitTakeaway = false;      // the play was a hit that won the puck
+    // The narrator's summary of the play (goal call with its time, penalty, key events, score),
+    // taken from the game, which forgets them once they are handed over.
+    SummaryTexts summary;
+    int lampPauseMs = 0;        // the lamp's last moment, the part of endPauseMs after the summary
+    bool coverPlayBox = false;  // the game is over (or shared over the network): the play box is covered
+};
+
+// The line the play-by-play log gets after every shown play.
+inline const std::string kReplaySeparator(100, '-');
+
+// The whole presentation of the play in the game's line buffer. `firstRow` is the row the
+// previous play left for this one; `panelRows` the last row the panel shows.
+PlayPresentation PresentPlay(const engine::Game& game, const core::League& league,
+                             const PresentationSettings& settings, int firstRow, int panelRows);
+
+// The summary texts the narration left in the game for the play, and their forgetting once
+// the play has been handed to the presenter (shown or not, each is said at most once).
+SummaryTexts SummaryTextsOf(const engine::Game& game);
+void ForgetSummaryTexts(engine::Game& game);
+
+// The pause after every line, in milliseconds.
+int LinePauseMs(int pbpSpeed, bool soundOn);
+// The word under the play's text for a play result.
+std::string PlayResultWord(engine::Word result, std::string_view actingPlayer);
+// The period clock of the scoreboard: "20:00", "1:05", "59.7".
+std::string PeriodClockText(int secondsLeft, int tenths);
+
+// The panel's label geometry, in twips and points.
+int PbpFontSize(int sizeIndex);    // 0 "Very Small" .. 4 "Very Large!"
+int PbpLabelHeight(int fontSize);  // rows overlap by 8 twips
+int PbpPanelRows(int playBoxHeight, int headerHeight, int labelHeight);
+
+}  // namespace gamescreen

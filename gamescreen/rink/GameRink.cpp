@@ -1,0 +1,234 @@
+#include "gamescreen/rink/GameRink.h"
+
+#include "core/league/League.h"
+#include "gamescreen/rink/RinkMarkers.h"
+#include "gamescreen/rink/RinkRefresh.h"
+#include "platform/Numbers.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "platform/Text.h"
+
+namespace gamescreen {
+
+using engine::Word;
+
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+bool shootout(Word situation) { return situation == Word::Shootout || situation == Word::PenaltyShot; }
+
+bool startsWith(Word w, std::string_view head) { return engine::Text(w).starts_with(head); }
+
+const core::PlayerRecord* playerOf(const engine::Game& g, int side, int slot) {
+    if (side < 1 || side > 2 || slot < 1 || slot > core::kSideSlots) return nullptr;
+    return &g.Sides.SidePlayers[at(side)][at(slot)];
+}
+
+void placePuck(RinkModel& m, double left, double top) {
+    m.Puck.Left = left;
+    m.Puck.Top = top;
+    m.Puck.Visible = true;
+}
+
+// Marker 1 carries the shooting side's colours, as its goalie's marker shows them.
+void shooterColours(RinkModel& m, int side) {
+    const int g = side == 2 ? 12 : 6;
+    m.label(1).TextColor = m.label(g).TextColor;
+    m.label(1).FontName = m.label(g).FontName;
+    m.shape(1).BackColor = m.shape(g).BackColor;
+    m.shape(1).BorderColor = m.shape(g).BorderColor;
+}
+
+}  // namespace
+
+core::DisplayTemplateSet FactoryDisplayTemplateSet() {
+    platform::Bytes image = core::BuildFactoryDisplayTemplates();
+    const std::size_t count = image.size() / core::DisplayTemplateRecord::kLength;
+    const platform::RecordFile file({}, core::DisplayTemplateRecord::kLength, std::move(image));
+    core::DisplayTemplateSet set;
+    set.DisplayTemplates.resize(count + 1);
+    for (std::size_t r = 1; r <= count; ++r)
+        set.DisplayTemplates[r] = platform::unpackRecord<core::DisplayTemplateRecord>(file.read(r));
+    set.DisplayTemplateCount = static_cast<int>(count);
+    return set;
+}
+
+int DisplayActingPosition(const engine::Game& g, int chosen, core::Dice& dice) {
+    const int side = g.flow.PuckSide;
+    if (side < 1 || side > 2) return chosen;
+    const auto& onIce = g.ice.OnIceSlots[at(side)];
+    if (chosen == 0)
+        for (int p = 1; p <= 6; ++p)
+            if (g.ice.ActingSlot > 0 && onIce[at(p)] == g.ice.ActingSlot) chosen = p;
+    const Word situation = g.flow.PlaySituation;
+    if ((situation == Word::DefenseZone || situation == Word::NeutralZone) &&
+        (chosen < 1 || chosen > 6 || onIce[at(chosen)] == 0))
+        chosen = 3 + dice.RollDie(2);
+    return chosen;
+}
+
+void ShowShootoutShooter(RinkModel& m, const RinkInputs& in) {
+    const engine::Game& g = in.game;
+    if (!shootout(g.flow.PlaySituation)) return;
+    const int side = g.flow.PuckSide == 2 ? 2 : 1;
+    for (int k = 1; k <= kMarkers; ++k)
+        if (k != 6 && k != 12) m.label(k).Visible = m.shape(k).Visible = false;
+    MarkerLabel& l = m.label(1);
+    const bool vertical = m.settings.RinkOrientation == 1;
+    if (vertical) {
+        l.Caption = g.ice.ActingPlayerName;
+    } else if (const core::PlayerRecord* p = playerOf(g, side, g.ice.ActingSlot)) {
+        std::string text =
+            platform::TrimSpaces(p->FirstName).substr(0, 1) + platform::TrimSpaces(p->LastName).substr(0, 1);
+        switch (m.settings.MarkerCaptionStyle) {
+            case 0:
+                text = platform::FormatNumber(p->OffenseRating / 10.0, "#0.0");
+                break;
+            case 2:
+                text = platform::TrimSpaces(p->UniformNumber);
+                break;
+            case 4:
+                text = platform::TrimSpaces(p->ShortName);
+                break;
+            default:
+                break;
+        }
+        l.Caption = text;
+    }
+    shooterColours(m, side);
+    const double W = m.PictureWidth, H = m.PictureHeight;
+    if (vertical) {
+        l.Left = W / 2 - l.Width / 2;
+        l.Top = H / 2;
+    } else {
+        l.Left = side == 1 ? 0.76 * W : 0.21 * W;
+        l.Top = 0.49 * H;
+    }
+    CentreShape(m, 1);
+    l.Visible = m.shape(1).Visible = true;
+
+    // The puck at the shooter's stick, towards the goal he skates at.
+    const double w = l.Width, h = l.Height;
+    if (vertical) {
+        placePuck(m, Nearest(w / 2 + l.Left - 130),
+                  side == 1 ? Nearest(l.Top + h) : Nearest(l.Top - m.Puck.Height));
+    } else {
+        placePuck(m, side == 1 ? Nearest(l.Left + 0.6 * w) : Nearest(l.Left - 0.8 * w),
+                  Nearest(l.Top + m.Puck.Height / 2));
+    }
+}
+
+void PlaceGamePuck(RinkModel& m, const RinkInputs& in, int acting) {
+    const engine::Game& g = in.game;
+    const Word situation = g.flow.PlaySituation;
+    if (shootout(situation)) return;
+    const int offense = g.flow.PuckSide;
+    const bool vertical = m.settings.RinkOrientation == 1;
+    const double P = m.Puck.Width, Q = m.Puck.Height;
+    int carrier = 0;
+
+    // The carrier on the vertical rink: behind the opposing net he has the puck on his far side.
+    if (vertical && acting >= 1 && acting <= 6 && offense >= 1 && offense <= 2) {
+        const int k = RinkModel::Marker(offense, acting);
+        const MarkerLabel& L = m.label(k);
+        int side = offense;
+        if (situation == Word::OffenseZone || situation == Word::OffenseShooter) {
+            if (offense == 1 && L.Top > m.label(12).Top) side = 2;
+            if (offense == 2 && L.Top < m.label(6).Top) side = 1;
+        }
+        if (side == 1)
+            placePuck(m, L.Left + m.label(1).Width - Q + Q / 5, L.Top + m.label(1).Height - 0.4 * Q);
+        else
+            placePuck(m, L.Left - Q / 5, L.Top - Q / 2);
+        carrier = k;
+    }
+
+    // A faceoff on the vertical rink: the puck dropped between the two takers.
+    if (engine::IsFaceoff(situation)) {
+        m.MarkerLabelWidth = static_cast<int>(Nearest(m.label(1).Width));
+        for (int side = 1; side <= 2; ++side)
+            if (m.FaceoffTakerPosition[at(side)] == 0) m.FaceoffTakerPosition[at(side)] = 2;
+        if (vertical) {
+            const double h = m.label(1).Height;
+            const MarkerLabel& visitor = m.label(m.FaceoffTakerPosition[1]);
+            const MarkerLabel& home = m.label(6 + m.FaceoffTakerPosition[2]);
+            placePuck(m, visitor.Left + m.MarkerLabelWidth / 2.0 - Q / 2,
+                      h + (h + visitor.Top + home.Top) / 2);
+        }
+        return;
+    }
+
+    // Open play: beside the carrier, on his far side when he stands behind the net.
+    if (situation != Word::Rush && offense >= 1 && offense <= 2 && acting >= 1 && acting <= 6) {
+        int side = offense;
+        if (startsWith(situation, "OFFENSE") && m.SpotCodes[at(acting)] == 1) side = 3 - offense;
+        const int k = RinkModel::Marker(offense, acting);
+        const MarkerLabel& L = m.label(k);
+        if (m.MarkerLabelWidth == 0) m.MarkerLabelWidth = static_cast<int>(Nearest(m.label(1).Width));
+        const double top = Nearest(L.Height / 2 + L.Top - Q / 2);
+        const double left =
+            side == 1 ? Nearest(L.Left + m.MarkerLabelWidth - 0.1 * P) : Nearest(L.Left - 0.9 * P);
+        placePuck(m, left, top);
+        m.Puck.Visible = L.Visible;
+        carrier = k;
+    }
+
+    if (carrier > 0 && m.Glide.Active) {
+        // The glide brings the puck to where the refresh put it.
+        m.Glide.PuckEndLeft = m.Puck.Left;
+        m.Glide.PuckEndTop = m.Puck.Top;
+        m.PuckShown = 1;
+        m.PuckCarrierMarker = carrier;
+    }
+}
+
+std::string RushPlayersCaption(const engine::Game& g) {
+    const int side = g.flow.PuckSide;
+    std::string text;
+    if (side >= 1 && side <= 2)
+        for (int p = 1; p <= 6; ++p) {
+            if (g.marks.RushJoiners[at(p)] != 1) continue;
+            if (const core::PlayerRecord* r = playerOf(g, side, g.ice.OnIceSlots[at(side)][at(p)]))
+                text += platform::TrimSpaces(r->ShortName) + " - ";
+        }
+    text = platform::TrimSpaces(text);
+    if (!text.empty() && text.back() == '-') text.pop_back();
+    return " " + platform::TrimSpaces(text) + " ";
+}
+
+GameRink::GameRink(std::uint64_t seed) : dice_(seed) {}
+
+void GameRink::Refresh(const engine::Game& g, const core::League* league, const RinkSettings& settings,
+                       const core::DisplayTemplateSet* templates, double widthTwips, double heightTwips) {
+    if (!g.Sides.GameInProgress || g.modes.FastMode || g.flow.PlaySituation == Word::ContinueBox) return;
+    if (widthTwips <= 0 || heightTwips <= 0) return;
+    const bool turned = model.settings.RinkOrientation != settings.RinkOrientation;
+    model.settings = settings;
+    if (turned || model.PictureWidth != widthTwips || model.PictureHeight != heightTwips) {
+        SizeRinkModel(model, widthTwips, heightTwips);
+        // Places kept from the other size or orientation would glide from the wrong spots.
+        model.MarkerWasVisible.fill(false);
+        model.LastPlayNumber = -1;
+    }
+    if (templates == nullptr || templates->DisplayTemplateCount < 1) {
+        if (factory_.DisplayTemplateCount < 1) factory_ = FactoryDisplayTemplateSet();
+        templates = &factory_;
+    }
+    const RinkInputs in{g, league, {}};
+    RefreshRink(model, in, *templates, dice_);
+
+    // The zone templates pick the carrier in the defensive and neutral zones and at the shot.
+    const Word situation = g.flow.PlaySituation;
+    const bool templated = situation == Word::OffenseShooter || situation == Word::OffenseZone ||
+                           situation == Word::DefenseZone || situation == Word::NeutralZone;
+    acting_ = DisplayActingPosition(g, templated ? model.ChosenSlot : g.ice.ChosenSlot, dice_);
+    model.ChosenSlot = acting_;
+
+    ShowShootoutShooter(model, in);
+    PlaceGamePuck(model, in, acting_);
+    FitMarkerShapes(model, in);
+    if (shootout(situation)) shooterColours(model, g.flow.PuckSide == 2 ? 2 : 1);
+}
+
+}  // namespace gamescreen

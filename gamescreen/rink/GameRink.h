@@ -1,0 +1,60 @@
+#pragma once
+// The rink of the game window as one full refresh leaves it: the placement and view of the
+// markers (RefreshRink), then the steps the screen runs after them - the shooter alone on
+// marker 1 in a shootout or on a penalty shot, the puck beside the player who has it, the
+// shapes of hidden markers hidden - and the caption of the rush players. The window keeps one
+// GameRink and paints its model; nothing here writes the game.
+#include <cstdint>
+#include <string>
+
+#include "core/settings/DisplayTemplates.h"
+#include "gamescreen/rink/RinkModel.h"
+
+namespace gamescreen {
+
+class GameRink {
+public:
+    // The rink draws with its own dice: a picture never takes a draw from the game's dice, so
+    // a game watched in the window plays as it would unwatched.
+    explicit GameRink(std::uint64_t seed = 0x5EEDu);
+
+    RinkModel model;
+
+    // The full refresh of the rink for a picture of `widthTwips` x `heightTwips`. Without
+    // templates (or with none loaded) the factory templates stand in. Nothing changes in fast
+    // mode, with no game in progress, or while the continue box waits.
+    void Refresh(const engine::Game& game, const core::League* league, const RinkSettings& settings,
+                 const core::DisplayTemplateSet* templates, double widthTwips, double heightTwips);
+
+    // The on-ice position acting for the display (0 none): the game's chosen position, the one
+    // the zone template put the puck with, or the acting player's own.
+    int ActingPosition() const { return acting_; }
+
+private:
+    core::Dice dice_;
+    core::DisplayTemplateSet factory_;
+    int acting_ = 0;
+};
+
+// The factory templates as a set, read from their bytes without touching any file.
+core::DisplayTemplateSet FactoryDisplayTemplateSet();
+
+// The on-ice position with the puck for the display: the given one; else the position of the
+// acting slot (the last one holding it); in the defensive or neutral zone with none, or an
+// empty one, a defenceman at random (4 or 5).
+int DisplayActingPosition(const engine::Game& game, int chosen, core::Dice& dice);
+
+// The shooter of a shootout or penalty shot on marker 1: his caption by the caption style (the
+// full name on the vertical rink), his team's colours taken from his goalie's marker, his spot
+// and the puck at his stick. Other situations: nothing.
+void ShowShootoutShooter(RinkModel& model, const RinkInputs& in);
+
+// The puck beside its carrier at `acting` (rules in screen order: the carrier on the vertical
+// rink, between the takers at a vertical faceoff, beside the carrier in open play). A glide
+// planned for the markers carries the puck to the same spot.
+void PlaceGamePuck(RinkModel& model, const RinkInputs& in, int acting);
+
+// " " + the short names of the skaters in the rush joined by " - " + " "; two blanks for none.
+std::string RushPlayersCaption(const engine::Game& game);
+
+}  // namespace gamescreen

@@ -1,0 +1,520 @@
+// The game window's play box: the play-call pictures and their commands, the line-change row,
+// the shootout rounds, the turn of the deciding side, and the shooter's panel on the rink.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <initializer_list>
+#include <span>
+
+#include "engine/game/StoredFlags.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/panels/ShootoutPanel.h"
+#include "gamescreen/panels/ShootoutShooterList.h"
+#include "gamescreen/rink/RinkPictureChoice.h"
+#include "gamescreen/ui/GameCards.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/GameWindowWidgets.h"
+#include "gamescreen/ui/ManualEntryPanel.h"
+#include "gamescreen/ui/PlayBoxCover.h"
+#include "gamescreen/ui/PlayerCardView.h"
+#include "gamescreen/ui/RinkPicture.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
+#include "platform/qt/ScreenFit.h"
+
+namespace gamescreen::ui {
+
+namespace {
+
+using platform::qt::colourStyle;
+using platform::qt::fromRecordText;
+
+}  // namespace
+
+QWidget* GameWindow::buildPlayBox() {
+    auto* box = new QWidget;
+    box->setObjectName("PlayBoxPicture");
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+
+    PowerPlayStatPicture = new QWidget(box);
+    PowerPlayStatPicture->setObjectName("PowerPlayStatPicture");
+    auto* stat = new QVBoxLayout(PowerPlayStatPicture);
+    stat->setContentsMargins(0, 0, 0, 0);
+    stat->setSpacing(0);
+    for (std::size_t i = 0; i < 2; ++i) {
+        PowerPlayStatPictureLabel[i] =
+            namedLabel(QString("PowerPlayStatPictureLabel%1").arg(i), {}, PowerPlayStatPicture);
+        stat->addWidget(PowerPlayStatPictureLabel[i]);
+    }
+    PowerPlayStatPicture->hide();
+    v->addWidget(PowerPlayStatPicture);
+
+    auto* frame = new QWidget(box);
+    frame->setObjectName("PlayCallFrame");
+    HidePicture = new PlayBoxCover(frame);
+    auto* panels = new QHBoxLayout(frame);
+    panels->setContentsMargins(0, 0, 0, 0);
+    auto panel = [&](const QString& name, const QString& title) {
+        auto* w = new QWidget(frame);
+        w->setObjectName(name);
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(2, 2, 2, 2);
+        if (!title.isEmpty()) l->addWidget(namedLabel(name + "Label", title, w));
+        panels->addWidget(w);
+        w->hide();
+        return w;
+    };
+    auto click = [this](QPushButton* b, PlayCallPanelKind kind, int option) {
+        connect(b, &QPushButton::clicked, this, [this, kind, option] { emit playCallClicked(kind, option); });
+    };
+    // Options 1.. of a panel, one a button named `name` and the option; `captions` where the
+    // panel gives them their text here.
+    auto options = [&](auto& commands, const char* name, QWidget* picture, PlayCallPanelKind kind,
+                       std::initializer_list<const char*> captions = {}) {
+        for (std::size_t i = 1; i < commands.size(); ++i) {
+            QPushButton*& b = commands[i];
+            b = namedButton(QString("%1%2").arg(name).arg(i), picture);
+            if (i <= captions.size()) b->setText(captions.begin()[i - 1]);
+            picture->layout()->addWidget(b);
+            click(b, kind, static_cast<int>(i));
+        }
+    };
+
+    BalancedPlayCallPicture = panel("BalancedPlayCallPicture", "Select How To Proceed");
+    options(OffenseCommand, "OffenseCommand", BalancedPlayCallPicture, PlayCallPanelKind::Balanced);
+    PowerPlayPlayCallPicture = panel("PowerPlayPlayCallPicture", "Power Play");
+    options(PowerPlayCommand, "PowerPlayCommand", PowerPlayPlayCallPicture, PlayCallPanelKind::PowerPlay);
+    ShortHandPlayCallPicture = panel("ShortHandPlayCallPicture", "Shorthanded");
+    options(ShortHandCommand, "ShortHandCommand", ShortHandPlayCallPicture, PlayCallPanelKind::ShortHanded);
+    PenaltyShotPlayCallPicture = panel("PenaltyShotPlayCallPicture", "Penalty Shot");
+    PenaltyShotCommand = namedButton("PenaltyShotCommand", PenaltyShotPlayCallPicture);
+    PenaltyShotPlayCallPicture->layout()->addWidget(PenaltyShotCommand);
+    click(PenaltyShotCommand, PlayCallPanelKind::PenaltyShot, 1);
+    ShootOutPlayCallPicture = panel("ShootOutPlayCallPicture", {});
+    ShootOutRoundLabel = namedLabel("ShootOutRoundLabel", {}, ShootOutPlayCallPicture);
+    ShootOutPlayCallPicture->layout()->addWidget(ShootOutRoundLabel);
+    ShootOutList = new QComboBox(ShootOutPlayCallPicture);
+    ShootOutList->setObjectName("ShootOutList");
+    ShootOutList->setFocusPolicy(Qt::NoFocus);
+    ShootOutPlayCallPicture->layout()->addWidget(ShootOutList);
+    connect(ShootOutList, &QComboBox::activated, this,
+            [this](int row) { emit shootoutShooterChosen(ShootOutList->itemData(row).toInt()); });
+    // The result of an attempt entered by hand, over the shoot button.
+    auto* entryList = new QListWidget(ShootOutPlayCallPicture);
+    entryList->setObjectName("ManualEntryList99");
+    ShootOutPlayCallPicture->layout()->addWidget(entryList);
+    ShootOutCommand = namedButton("ShootOutCommand", ShootOutPlayCallPicture);
+    ShootOutPlayCallPicture->layout()->addWidget(ShootOutCommand);
+    click(ShootOutCommand, PlayCallPanelKind::Shootout, 1);
+    EmptyNetPlayCallPicture = panel("EmptyNetPlayCallPicture", "* Opponent Empty Net *");
+    options(EmptyNetCommand, "EmptyNetCommand", EmptyNetPlayCallPicture, PlayCallPanelKind::EmptyNet);
+    RushPlayCallPicture = panel("RushPlayCallPicture", "Rush");
+    options(RushCommand, "RushCommand", RushPlayCallPicture, PlayCallPanelKind::Rush,
+            {"1-Rush", "2-Setup", "3-Clear"});
+    ShooterPlayCallPicture = panel("ShooterPlayCallPicture", "Shooter");
+    options(ShooterCommand, "ShooterCommand", ShooterPlayCallPicture, PlayCallPanelKind::Shooter,
+            {"1-Shoot", "2-Penetrate", "3-Pass", "4-Clear"});
+    OffensePlayCallPicture = panel("OffensePlayCallPicture", "Offensive Zone");
+    PlayCallList = new QListWidget(OffensePlayCallPicture);
+    PlayCallList->setObjectName("PlayCallList");
+    PlayCallList->setFocusPolicy(Qt::NoFocus);
+    PlayCallList->setMaximumHeight(110);
+    OffensePlayCallPicture->layout()->addWidget(PlayCallList);
+    connect(PlayCallList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        emit playCallClicked(PlayCallPanelKind::Offense, item->data(Qt::UserRole).toInt());
+    });
+    auto* zoneRow = new QHBoxLayout;
+    const std::array<const char*, 5> zoneCaptions = {"7-Shoot", "8-Pass/Cycle", "9-Dump", "0-Retreat",
+                                                     "Continue"};
+    for (int i = 7; i <= 11; ++i) {
+        auto*& b = OffenseZoneCommand[static_cast<std::size_t>(i)];
+        b = namedButton(QString("OffenseZoneCommand%1").arg(i), OffensePlayCallPicture);
+        b->setText(zoneCaptions[static_cast<std::size_t>(i - 7)]);
+        zoneRow->addWidget(b);
+        click(b, PlayCallPanelKind::Offense, i);
+    }
+    static_cast<QVBoxLayout*>(OffensePlayCallPicture->layout())->addLayout(zoneRow);
+    for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
+                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture,
+                       RushPlayCallPicture, ShooterPlayCallPicture, OffensePlayCallPicture})
+        static_cast<QVBoxLayout*>(w->layout())->addStretch();
+    v->addWidget(frame, 1);
+
+    FinalScoreLabel = namedLabel("FinalScoreLabel", {}, box);
+    FinalScoreLabel->setAlignment(Qt::AlignCenter);
+    QFont finalFont = FinalScoreLabel->font();
+    finalFont.setPointSize(finalFont.pointSize() + 4);
+    finalFont.setBold(true);
+    FinalScoreLabel->setFont(finalFont);
+    FinalScoreLabel->hide();
+    v->addWidget(FinalScoreLabel);
+
+    auto* lineChange = new QWidget(box);
+    lineChange->setObjectName("LineChangeFrame");
+    auto* lc = new QHBoxLayout(lineChange);
+    lc->setContentsMargins(0, 0, 0, 0);
+    LineChangeLabel = namedLabel("LineChangeLabel", {}, lineChange);
+    LineChangeLabel->hide();
+    TimeoutCommand = namedButton("TimeoutCommand", lineChange);
+    TimeoutCommand->setText("Timeout");
+    PauseCommand = namedButton("PauseCommand", lineChange);
+    PauseCommand->setText("Continue");
+    PauseCommand->hide();
+    PullGoalieCommand = namedButton("PullGoalieCommand", lineChange);
+    PullGoalieCommand->setText("Goalie");
+    connect(PauseCommand, &QPushButton::clicked, this, [this] { emit pauseClicked(); });
+    connect(PullGoalieCommand, &QPushButton::clicked, this, [this] { emit goalieClicked(); });
+    CPUCommand = namedButton("CPUCommand", lineChange);
+    CPUCommand->setText("CPU");
+    CPUCommand->setToolTip(" The computer decides this play ");
+    ContinueCommand = namedButton("ContinueCommand", lineChange);
+    ContinueCommand->setText("Continue");
+    ContinueCommand->hide();
+    connect(CPUCommand, &QPushButton::clicked, this,
+            [this] { emit playCallClicked(PlayCallPanelKind::Window, kCpuOption); });
+    connect(ContinueCommand, &QPushButton::clicked, this,
+            [this] { emit playCallClicked(PlayCallPanelKind::Window, kContinueOption); });
+    connect(TimeoutCommand, &QPushButton::clicked, this,
+            [this] { emit playCallClicked(PlayCallPanelKind::Window, kTimeoutOption); });
+    LinePotentialLabel = namedLabel("LinePotentialLabel", {}, box);
+    LinePotentialLabel->hide();
+    v->addWidget(LinePotentialLabel);
+    ShootOutGrid = namedGrid("ShootOutGrid");
+    ShootOutGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ShootOutGrid->setFixedHeight(3 * ShootOutGrid->verticalHeader()->defaultSectionSize() + 4);
+    ShootOutGrid->hide();
+    v->addWidget(ShootOutGrid);
+    lc->addWidget(LineChangeLabel);
+    lc->addStretch();
+    lc->addWidget(CPUCommand);
+    lc->addWidget(ContinueCommand);
+    lc->addWidget(PauseCommand);
+    lc->addWidget(PullGoalieCommand);
+    lc->addWidget(TimeoutCommand);
+    v->addWidget(lineChange);
+    return box;
+}
+
+void GameWindow::HidePlayCallPictures() {
+    for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
+                       PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture,
+                       RushPlayCallPicture, ShooterPlayCallPicture, OffensePlayCallPicture})
+        w->hide();
+}
+
+void GameWindow::ShowContinueCommand() { PauseCommand->show(); }
+
+// The rounds of a shootout under the play box; a penalty shot, like a shootout attempt, leaves
+// the computer, continue and timeout commands idle.
+void GameWindow::paintShootout(const engine::Game& game) {
+    const engine::Word s = game.flow.PlaySituation;
+    const bool shootout = s == engine::Word::Shootout;
+    // The continue command comes back with the next decision; the computer command with the
+    // turn indicator, the timeout at the next faceoff.
+    const bool shot = shootout || s == engine::Word::PenaltyShot;
+    for (QPushButton* b : {CPUCommand, TimeoutCommand})
+        if (shot) b->setEnabled(false);
+    ContinueCommand->setEnabled(!shot);
+    if (shootout) {
+        fillGrid(ShootOutGrid, ShootoutGrid(game, sources_.league));
+        PlayPotentialLabel->hide();
+    }
+    ShootOutGrid->setVisible(shootout);
+    paintShootoutImages(game);
+}
+
+// The home team's own rink once it loads; the stock rink otherwise. Loaded again only when the
+// picture to show changes (a new game, the other orientation).
+void GameWindow::paintRinkPicture(const engine::Game& game, int orientation) {
+    const int home = game.Sides.SideTeam[2];
+    std::optional<std::filesystem::path> path;
+    if (home >= 1 && static_cast<std::size_t>(home) < sources_.league.Teams.size())
+        path = HomeRinkPicture(sources_.league.Teams[static_cast<std::size_t>(home)], orientation,
+                               sources_.rinksFolder);
+    const std::filesystem::path wanted = path.value_or(std::filesystem::path());
+    if (rinkPicturePath_ && *rinkPicturePath_ == wanted) return;
+    rinkPicturePath_ = wanted;
+    QPixmap picture;
+    if (path) picture.load(QString::fromStdString(path->string()));
+    IcePicture->setPicture(picture);
+}
+
+void GameWindow::buildShooterPanel() {
+    PlayerShootPicture = new QWidget(IcePicture);
+    PlayerShootPicture->setObjectName("PlayerShootPicture");
+    PlayerShootPicture->setAutoFillBackground(true);
+    auto* g = new QGridLayout(PlayerShootPicture);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setSpacing(2);
+    PlayerShootImage = namedLabel("PlayerShootImage", {}, PlayerShootPicture);
+    PlayerShootImage->setFixedSize(64, 64);
+    PlayerShootImage->setScaledContents(true);
+    PlayerShootLabel = namedLabel("PlayerShootLabel", {}, PlayerShootPicture);
+    QFont bold = PlayerShootLabel->font();
+    bold.setBold(true);
+    PlayerShootLabel->setFont(bold);
+    TeamPlayerShootLabel = namedLabel("TeamPlayerShootLabel", {}, PlayerShootPicture);
+    PlayerShootAbbrevLabel = namedLabel("PlayerShootAbbrevLabel", {}, PlayerShootPicture);
+    PlayerShootRatingLabel = namedLabel("PlayerShootRatingLabel", {}, PlayerShootPicture);
+    PlayerShootGrid = namedGrid("PlayerShootGrid");
+    PlayerShootGrid->setParent(PlayerShootPicture);
+    PlayerShootGrid->setFixedSize(300, 4 * PlayerShootGrid->verticalHeader()->defaultSectionSize() + 4);
+    PlayerShootGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->addWidget(PlayerShootLabel, 0, 0, 1, 3);
+    g->addWidget(PlayerShootImage, 1, 0, 3, 1);
+    g->addWidget(TeamPlayerShootLabel, 1, 1);
+    g->addWidget(PlayerShootAbbrevLabel, 1, 2);
+    g->addWidget(PlayerShootRatingLabel, 2, 1, 1, 2);
+    g->addWidget(PlayerShootGrid, 3, 1, 1, 2);
+    for (int i = 1; i <= 5; ++i) {
+        auto*& l = ShooterScoringLabel[static_cast<std::size_t>(i)];
+        l = namedLabel(QString("ShooterScoringLabel%1").arg(i), {}, PlayerShootPicture);
+        g->addWidget(l, 3 + i, 0, 1, 3);
+    }
+    PlayPotentialLabel = namedLabel("PlayPotentialLabel", {}, PlayerShootPicture);
+    g->addWidget(PlayPotentialLabel, 9, 0, 1, 3);
+    PlayerShootPicture->hide();
+}
+
+void GameWindow::paintShooter(const ShooterPanel& panel) {
+    shooter_ = panel;
+    PlayerShootPicture->setVisible(panel.shown);
+    if (!panel.shown) return;
+    setColoured(PlayerShootLabel, panel.shooter);
+    setColoured(TeamPlayerShootLabel, panel.nickname);
+    setColoured(PlayerShootAbbrevLabel, panel.abbreviation);
+    PlayerShootRatingLabel->setText(QString::fromStdString(panel.ratingCaption));
+    PlayerShootPicture->setStyleSheet(colourStyle(panel.nickname.fore, panel.nickname.back));
+    GridModel grid;
+    for (const auto& row : panel.stats) grid.cells.push_back({row[0], row[1]});
+    grid.fixedRows = 1;
+    grid.fore = panel.nickname.fore;
+    grid.back = panel.nickname.back;
+    grid.columnShares = {0.2, 0.8};
+    fillGrid(PlayerShootGrid, grid);
+    QPixmap picture;
+    if (panel.picture == ShooterPanel::Picture::Photo)
+        picture.load(QString::fromStdString(panel.photo.string()));
+    PlayerShootImage->setPixmap(picture);
+    PlayerShootImage->setVisible(!picture.isNull());
+    for (std::size_t i = 1; i <= 5; ++i) {
+        ShooterScoringLabel[i]->setText(QString::fromStdString(panel.scoringLines[i]));
+        ShooterScoringLabel[i]->setVisible(!panel.scoringLines[i].empty());
+    }
+    if (panel.defendedBy) setColoured(PlayPotentialLabel, *panel.defendedBy);
+    PlayPotentialLabel->setVisible(panel.defendedBy.has_value());
+    PlayerShootPicture->adjustSize();
+    placeShooter();
+    PlayerShootPicture->raise();
+}
+
+// The panel stands at the shooting side's end of the rink: the left or top end for the
+// visitor, the other end for the home side.
+void GameWindow::placeShooter() {
+    if (!PlayerShootPicture->isVisible()) return;
+    const QSize ice = IcePicture->size(), box = PlayerShootPicture->size();
+    const bool visitor = shooter_.side == 1;
+    if (IcePicture->orientation() == 0) {
+        const int top = (ice.height() - box.height()) / 2;
+        PlayerShootPicture->move(visitor ? 8 : ice.width() - box.width() - 8, top);
+    } else {
+        const int left = (ice.width() - box.width()) / 2;
+        PlayerShootPicture->move(left, visitor ? 24 : ice.height() - box.height() - 24);
+    }
+}
+
+void GameWindow::paintPlayCall(const GameScreenModel& m) {
+    const PlayCallPanel& p = m.playCall;
+    auto buttons = [](std::span<QPushButton* const> widgets, std::span<const PlayCallButton> model) {
+        for (std::size_t i = 1; i < widgets.size() && i < model.size(); ++i) {
+            widgets[i]->setText(QString::fromStdString(model[i].caption));
+            widgets[i]->setVisible(model[i].visible);
+        }
+    };
+    buttons(OffenseCommand, p.offense);
+    buttons(PowerPlayCommand, p.power);
+    buttons(ShortHandCommand, p.shortHand);
+    buttons(EmptyNetCommand, p.emptyNetButtons);
+    for (std::size_t i = 1; i < EmptyNetCommand.size() && i < p.emptyNetButtons.size(); ++i)
+        EmptyNetCommand[i]->setEnabled(p.emptyNetButtons[i].enabled);
+    findChild<QLabel*>("PowerPlayPlayCallPictureLabel")->setText(QString::fromStdString(p.powerPlayTitle));
+    findChild<QLabel*>("ShortHandPlayCallPictureLabel")->setText(QString::fromStdString(p.shortHandedTitle));
+    PenaltyShotCommand->setText(QString::fromStdString(p.penaltyShotButtons[1].caption));
+    ShootOutCommand->setText(QString::fromStdString(p.shootoutButtons[1].caption));
+    QString round = QString::fromStdString(p.shootoutRoundCaption);
+    ShootOutRoundLabel->setText(round.replace('\r', '\n'));
+    const ColouredText& team = m.scoreboard.teams[static_cast<std::size_t>(p.side)];
+    ShootOutRoundLabel->setStyleSheet(colourStyle(team.fore, team.back));
+
+    // One picture at a time: the one the deciding side answers first.
+    HidePlayCallPictures();
+    switch (p.kind) {
+        case PlayCallPanelKind::Balanced:
+            BalancedPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::PowerPlay:
+            PowerPlayPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::ShortHanded:
+            ShortHandPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::PenaltyShot:
+            PenaltyShotPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::Shootout:
+            ShootOutPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::EmptyNet:
+            EmptyNetPlayCallPicture->show();
+            break;
+        case PlayCallPanelKind::Rush:
+        case PlayCallPanelKind::Shooter:
+        case PlayCallPanelKind::Offense:
+        case PlayCallPanelKind::Window:
+        case PlayCallPanelKind::None:
+            break;
+    }
+
+    const PowerPlayDisplay& pp = m.powerPlay;
+    for (std::size_t i = 0; i < 2; ++i) setColoured(PowerPlayStatPictureLabel[i], pp.lines[i]);
+    PowerPlayStatPicture->setVisible(pp.specialTeamsShown);
+
+    LineChangeLabel->setText(m.lineChangeLabelShown ? "Line Changes" : "");
+    LineChangeLabel->setVisible(m.lineChangeLabelShown);
+    if (m.playCallPrompt && m.playCallPrompt->text.empty()) {
+        PlayCallLabel->clear();
+        PlayCallLabel->setStyleSheet({});
+    } else if (m.playCallPrompt) {
+        setColoured(PlayCallLabel, *m.playCallPrompt);
+    }
+    findChild<QWidget*>("LineChangeFrame")->setVisible(m.lineChangeFrameShown);
+    paintGameOver(m);
+}
+
+void GameWindow::paintGameOver(const GameScreenModel& m) {
+    // After the final horn the cover lies over the play calls and nothing of the window's own
+    // commands acts any more; every later redraw (a tab chosen, a window closed over the game)
+    // keeps it so.
+    const bool over = m.gameOver;
+    if (over) {
+        HidePlayCallPictures();
+        HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
+        ContinueCommand->hide();
+        PauseCommand->hide();
+        CPUCommand->setEnabled(false);
+    }
+    PullGoalieCommand->setEnabled(!over);
+    if (cards_ != nullptr) cards_->cardsCommand()->setEnabled(!over);
+}
+
+void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
+    const bool over = game.flow.GameOver;
+    // The computer's shooter waits for the press of the other side's human: only the continue
+    // panel answers it.
+    if (showShootoutContinue(game)) humanTurn = false;
+    const PlayCallPanelKind panel =
+        humanTurn ? HumanPanelOf(game, shown_.playCall.kind) : PlayCallPanelKind::None;
+    RushPlayCallPicture->setVisible(panel == PlayCallPanelKind::Rush);
+    ShooterPlayCallPicture->setVisible(panel == PlayCallPanelKind::Shooter);
+    OffensePlayCallPicture->setVisible(panel == PlayCallPanelKind::Offense);
+    if (panel == PlayCallPanelKind::Offense) {
+        PlayCallList->clear();
+        const auto entries = PlayCallListEntries(game);
+        for (int p = 1; p <= 6; ++p) {
+            const std::string& e = entries[static_cast<std::size_t>(p)];
+            if (e.empty()) continue;
+            auto* item = new QListWidgetItem(QString("%1-").arg(p) + fromRecordText(e), PlayCallList);
+            item->setData(Qt::UserRole, p);
+        }
+        OffenseZoneCommand[7]->setEnabled(OffenseShootAllowed(game));
+    }
+    if (panel == PlayCallPanelKind::Shootout) {
+        const QSignalBlocker blockList(ShootOutList);
+        ShootOutList->clear();
+        const ShootoutListView list = FillShootoutList(game);
+        for (const ShootoutListRow& row : list.rows)
+            ShootOutList->addItem(fromRecordText(row.text), row.slot);
+        // The box names the proposed shooter, whether or not he is one of the rows.
+        ShootOutList->setPlaceholderText(fromRecordText(list.proposedText));
+        ShootOutList->setCurrentIndex(ShootOutList->findData(game.ice.ActingSlot));
+    }
+    // The model's picture stays only while a human answers it.
+    if (!humanTurn || over)
+        for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
+                           PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
+            w->hide();
+    // The coach tab offers the deciding human side's units.
+    const int side = game.flow.PuckSide;
+    const bool coaching = humanTurn && !over && side >= 1 && side <= 2;
+    ForwardLineList->clear();
+    DefencePairList->clear();
+    if (coaching) {
+        // With manual entry up, "Ln-" may have turned the line lists to either side.
+        const int linesSide =
+            manualEntryPanel != nullptr ? ManualEntryLinesSide(manualEntryPanel->state, game) : side;
+        const auto lines = ForwardLineCaptions(game, linesSide);
+        for (int u = 1; u <= 4; ++u)
+            (new QListWidgetItem(fromRecordText(lines[static_cast<std::size_t>(u)]), ForwardLineList))
+                ->setData(Qt::UserRole, u);
+        const auto pairs = DefencePairCaptions(game, linesSide);
+        for (int u = 1; u <= 3; ++u)
+            (new QListWidgetItem(fromRecordText(pairs[static_cast<std::size_t>(u)]), DefencePairList))
+                ->setData(Qt::UserRole, u);
+        const QSignalBlocker b0(AutoLinesCheck[0]), b1(AutoLinesCheck[1]);
+        AutoLinesCheck[0]->setChecked(game.tactics.AutoLinesAlways[static_cast<std::size_t>(side)] != 0);
+        AutoLinesCheck[1]->setChecked(game.tactics.AutoLinesAtFaceoffs[static_cast<std::size_t>(side)] != 0);
+    }
+    for (QCheckBox* c : AutoLinesCheck) c->setEnabled(coaching);
+    if (coaching) {
+        // The panel's own loading stores nothing.
+        const StrategyView v = StrategyViewOf(game, side);
+        const QSignalBlocker a(AggressivenessScroll), f(ForecheckScroll), d(DefDepthScroll),
+            c(ChangesApplyCheck);
+        AggressivenessScroll->setValue(v.aggressiveness);
+        ForecheckScroll->setMaximum(v.forecheckMax);
+        ForecheckScroll->setValue(v.forecheck);
+        DefDepthScroll->setValue(v.depth);
+        ChangesApplyCheck->setChecked(v.shiftOnly);
+        const QSignalBlocker os(OffenseSystemList), oz(OffenseZoneScroll);
+        if (v.offenseSystem < 0) OffenseSystemList->clearSelection();
+        OffenseSystemList->setCurrentRow(v.offenseSystem);
+        OffenseZoneScroll->setValue(v.zoneEntry);
+        ForecheckLabel->setText(QString::fromStdString(v.forecheckLabel));
+        const int other = 3 - side;
+        const int own = game.ice.SkatersOnIce[static_cast<std::size_t>(side)];
+        const int theirs = game.ice.SkatersOnIce[static_cast<std::size_t>(other)];
+        CoachTabStrengthLabel->setText(own > theirs   ? " Power Play "
+                                       : own < theirs ? " Penalty Kill "
+                                                      : " Even Strength ");
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{AggressivenessScroll, ForecheckScroll, DefDepthScroll,
+                                         ChangesApplyCheck, OffenseSystemList, OffenseZoneScroll})
+        w->setEnabled(coaching);
+    const bool continueBox = humanTurn && game.flow.PlaySituation == engine::Word::ContinueBox;
+    ContinueCommand->setVisible(continueBox);
+    CPUCommand->setEnabled(humanTurn && !over);
+    ControlShape->setStyleSheet(humanTurn && !over ? "background-color: #20a040;"
+                                                   : "background-color: #e02020;");
+    if (over) {
+        FinalScoreLabel->setText(fromRecordText(FinalScoreText(game, sources_.league)));
+        ScoreLabel[1]->setText(QString::number(game.score.SideScores[1]));
+        ScoreLabel[2]->setText(QString::number(game.score.SideScores[2]));
+    }
+    FinalScoreLabel->setVisible(over);
+}
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,255 @@
+// The game window's play-by-play: the panel of the play's lines with their icons, the goal lamp,
+// the spotlight cards of a play, and the log of the game's plays kept on show.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/game/StoredFlags.h"
+#include "gamescreen/cards/MouseOverCard.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/ui/GameCards.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/GameWindowWidgets.h"
+#include "gamescreen/ui/ManualEntryPanel.h"
+#include "gamescreen/ui/PlayBoxCover.h"
+#include "gamescreen/ui/PlayerCardView.h"
+#include "gamescreen/ui/RinkPicture.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
+#include "platform/qt/ScreenFit.h"
+#include "platform/qt/Twips.h"
+
+namespace gamescreen::ui {
+
+namespace {
+
+using platform::qt::colourStyle;
+using platform::qt::fromRecordText;
+
+// Play-by-play lines the window keeps on show, the newest last.
+constexpr std::size_t kPlayLogLines = 400;
+
+}  // namespace
+
+QWidget* GameWindow::buildPbpPanel(QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setObjectName("PbpPanelArea");
+    area->setWidgetResizable(true);
+    auto* panel = new QWidget(area);
+    panel->setObjectName("PbpPanel");
+    panel->setAutoFillBackground(true);
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (std::size_t i = 0; i < PbpLabel.size(); ++i) {
+        auto* row = new QHBoxLayout;
+        PbpLabel[i] = namedLabel(QString("PbpLabel_%1").arg(i), {}, panel);
+        PbpIconLabel[i] = namedLabel(QString("PbpIconLabel_%1").arg(i), {}, panel);
+        PbpIconLabel[i]->setAlignment(Qt::AlignCenter);
+        PbpIconLabel[i]->setMinimumWidth(28);
+        PbpLabel[i]->hide();
+        PbpIconLabel[i]->hide();
+        row->addWidget(PbpLabel[i], 1);
+        row->addWidget(PbpIconLabel[i], 0);
+        rows->addLayout(row);
+    }
+    PbpStatLabel = namedLabel("PbpStatLabel", {}, panel);
+    PbpStatLabel->hide();
+    rows->addWidget(PbpStatLabel, 0, Qt::AlignLeft);
+    PlayerReturnLabel = namedLabel("PlayerReturnLabel", {}, panel);
+    PlayerReturnLabel->hide();
+    rows->addWidget(PlayerReturnLabel, 0, Qt::AlignLeft);
+    rows->addStretch(1);
+    area->setWidget(panel);
+
+    // The lamp frames the rink and lets every click through to it.
+    GoalLamp = namedLabel("GoalLamp", {}, IcePicture);
+    GoalLamp->setAttribute(Qt::WA_TransparentForMouseEvents);
+    GoalLamp->setStyleSheet("border: 7px solid rgb(255, 0, 0); background: transparent;");
+    GoalLamp->hide();
+    return area;
+}
+
+void GameWindow::ClearPbpPanel() {
+    HideSpotlights();
+    for (std::size_t i = 0; i < PbpLabel.size(); ++i) {
+        PbpLabel[i]->hide();
+        PbpIconLabel[i]->hide();
+    }
+    PbpStatLabel->hide();
+    PlayerReturnLabel->hide();
+}
+
+void GameWindow::ShowPresentedLine(const PresentedLine& line) {
+    PbpStatLabel->hide();
+    PlayerReturnLabel->hide();
+    if (line.line == 1) HideSpotlights();  // the last play's cards go when the next one starts
+    if (line.scrolls) {
+        // Every row moves up one; the icon of the row below goes with it.
+        for (int r = 0; r < line.row; ++r) {
+            const auto at = static_cast<std::size_t>(r);
+            PbpLabel[at]->setText(PbpLabel[at + 1]->text());
+            PbpLabel[at]->setStyleSheet(PbpLabel[at + 1]->styleSheet());
+            PbpLabel[at]->setVisible(PbpLabel[at + 1]->isVisibleTo(PbpLabel[at + 1]->parentWidget()));
+            PbpIconLabel[at]->setText(PbpIconLabel[at + 1]->text());
+            PbpIconLabel[at]->setStyleSheet(PbpIconLabel[at + 1]->styleSheet());
+            PbpIconLabel[at]->setToolTip(PbpIconLabel[at + 1]->toolTip());
+            PbpIconLabel[at]->setVisible(
+                PbpIconLabel[at + 1]->isVisibleTo(PbpIconLabel[at + 1]->parentWidget()));
+            PbpIconLabel[at + 1]->hide();
+        }
+    }
+    const auto row = static_cast<std::size_t>(std::clamp(line.row, 0, static_cast<int>(PbpLabel.size()) - 1));
+    PbpLabel[row]->setStyleSheet(colourStyle(line.fore, line.back));
+    PbpLabel[row]->setText(fromRecordText(line.text));
+    PbpLabel[row]->show();
+    if (line.icon) {
+        QLabel* icon = PbpIconLabel[row];
+        icon->setText(QString::fromStdString(line.icon->text));
+        // An icon without a background of its own keeps the colours the label had.
+        if (line.icon->back) icon->setStyleSheet(colourStyle(line.icon->fore, *line.icon->back));
+        icon->setToolTip(QString::fromStdString(line.icon->tip));
+        icon->show();
+    }
+    if (line.lampLit) {
+        GoalLamp->setGeometry(IcePicture->rect());
+        GoalLamp->raise();
+        GoalLamp->show();
+    }
+}
+
+void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
+    // The end of the game covers the play calls; any other play uncovers them. The log gets the
+    // line that closes the play.
+    if (play.coverPlayBox)
+        HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
+    else
+        HidePicture->hide();
+    playLog_.push_back(kReplaySeparator);
+    PlayByPlay->appendPlainText(QString::fromStdString(kReplaySeparator));
+    PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
+    PlayerReturnLabel->setText(fromRecordText(play.returnNote));
+    PlayerReturnLabel->setVisible(!play.returnNote.empty());
+    if (play.resultWord.empty()) return;
+    PbpStatLabel->setStyleSheet(colourStyle(platform::colours::Black, play.resultBack));
+    PbpStatLabel->setText(fromRecordText(play.resultWord));
+    PbpStatLabel->show();
+}
+
+void GameWindow::HideGoalLamp() { GoalLamp->hide(); }
+
+void GameWindow::ShowSpotlights(const engine::Game& game, const SpotlightShow& show) {
+    HideSpotlights();
+    static const core::WordTables stockWords = [] {
+        core::WordTables w;
+        const std::array<const char*, 7> codes = {"", "LW", "C", "RW", "D", "D", "G"};
+        for (std::size_t i = 1; i < codes.size(); ++i) w.PositionCodes[i] = codes[i];
+        return w;
+    }();
+    const core::WordTables& words = sources_.words ? *sources_.words : stockWords;
+    const int orientation = IcePicture->orientation();
+    const double W = platform::qt::pixelsToTwips(IcePicture->width());
+    const double H = platform::qt::pixelsToTwips(IcePicture->height());
+    // Every card is sized alike; its width places the cards side by side. A rink too narrow for
+    // the row of cards shrinks them all, so none covers another.
+    const double across = 0.73 * 0.97 * H * (static_cast<double>(show.choice.cards.size()) * 1.1) + 200;
+    const double scale = orientation == 0 && across > W ? W / across : 1.0;
+    const double w = 0.73 * (orientation == 0 ? 0.95 * H : 0.47 * H) * scale;
+    for (std::size_t i = 0; i < show.choice.cards.size() && i < show.captions.size(); ++i) {
+        const SpotlightCard& c = show.choice.cards[i];
+        const auto k = static_cast<std::size_t>(c.card);
+        if (k < 1 || k > 3) continue;
+        if (!CardPicture[k]) {
+            CardPicture[k] = new PlayerCardView(IcePicture);
+            CardPicture[k]->setObjectName(QString("CardPicture%1").arg(c.card));
+            connect(CardPicture[k], &PlayerCardView::closeClicked, this, [this] { HideSpotlights(); });
+        }
+        const SpotlightPlace at = PlaceSpotlight(show.choice.layout, c.card, orientation, W, H, w);
+        MouseOverPlacement place = PlaceMouseOverCard(orientation, c.card, W, H, H, 0, at.left, at.top);
+        if (scale < 1.0) {
+            place.W *= scale;
+            place.H *= scale;
+            place.top = H / 2 - place.H / 2;
+            place.left = std::clamp(at.left, 100.0, std::max(100.0, W - place.W - 100));
+        }
+        MouseOverCardLook look = CardLookAt(place, shown_.scoreboard.teams[static_cast<std::size_t>(c.side)],
+                                            sources_.photoFolder);
+        look.closeButton = show.closeAfterMs == 0;
+        PlayerCardFace face =
+            MouseOverCardFace(game, sources_.league, words, {c.side, c.slot, c.position}, c.card, look);
+        // The event takes the ratings' place on the badge; the last line is not shown.
+        CardLine& badge = face.lines[4];
+        badge.text = show.captions[i];
+        face.lines[20].visible = false;
+        face.badgeRect.width = 0.6 * face.W;
+        face.badgeRect.height = 1.15 * badge.rect.height;
+        face.badgeRect.left = badge.rect.left + badge.rect.width / 2 - face.badgeRect.width / 2;
+        face.badgeRect.top = badge.rect.top + badge.rect.height / 2 - face.badgeRect.height / 2;
+        if (c.event == SpotlightEvent::GreatSave) {
+            const CardLine& top = face.lines[0];
+            badge.fontScale = 0.8;
+            badge.rect.width = 0.55 * face.W;
+            badge.rect.left = top.rect.left + top.rect.width / 2 - badge.rect.width / 2;
+        }
+        PlayerCardView* card = CardPicture[k];
+        card->setGeometry(platform::qt::twipsToPixels(place.left), platform::qt::twipsToPixels(place.top),
+                          platform::qt::twipsToPixels(place.W), platform::qt::twipsToPixels(place.H));
+        card->setFace(face);
+        card->raise();
+        card->show();
+    }
+    if (show.showTip && !cardTipShown_ && CardPicture[1] && CardPicture[1]->isVisible()) {
+        cardTipShown_ = true;
+        platform::qt::dialogs().message(this, kSpotlightTipText, kSpotlightTipTitle);
+        if (cardTipSeen) cardTipSeen();
+    }
+}
+
+void GameWindow::HideSpotlights() {
+    for (std::size_t k = 1; k <= 3; ++k)
+        if (CardPicture[k]) CardPicture[k]->hide();
+}
+
+void GameWindow::RedrawFirstPbpLabel(const engine::Game& game) {
+    if (drawingHeld_) return;
+    // The engine clears a play's lines right after this; the window keeps them, play after
+    // play, so the user reads what happened while deciding. The engine shows a play twice
+    // (before and after its lines are tidied): the second showing is the same play.
+    if (game.pbp.PbpLineCount > 0) {
+        std::vector<std::string> block;
+        for (int i = 1; i <= game.pbp.PbpLineCount; ++i)
+            block.emplace_back(platform::TrimSpacesView(game.pbp.PbpLines[static_cast<std::size_t>(i)]));
+        const bool samePlay = block.size() == lastPlayBlock_.size() &&
+                              std::equal(block.begin(), block.end(), lastPlayBlock_.begin(),
+                                         [](const std::string& now, const std::string& before) {
+                                             return now == before || now == "..";
+                                         });
+        if (samePlay) {
+            lastPlayBlock_ = block;
+        } else {
+            // A play whose showing closed with the separator needs no blank line before the next.
+            if (!playLog_.empty() && playLog_.back() != kReplaySeparator) playLog_.emplace_back();
+            playLog_.insert(playLog_.end(), block.begin(), block.end());
+            lastPlayBlock_ = std::move(block);
+            if (playLog_.size() > kPlayLogLines)
+                playLog_.erase(playLog_.begin(), playLog_.begin() + static_cast<std::ptrdiff_t>(
+                                                                        playLog_.size() - kPlayLogLines));
+        }
+    }
+    paintPlayByPlay(game);
+}
+
+void GameWindow::paintPlayByPlay(const engine::Game&) {
+    QStringList lines;
+    for (const std::string& line : playLog_) lines << fromRecordText(line);
+    PlayByPlay->setPlainText(lines.join('\n'));
+    PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
+}
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,86 @@
+#include "gamescreen/ui/GameWindowWidgets.h"
+
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
+
+namespace gamescreen::ui {
+
+using platform::qt::colourStyle;
+using platform::qt::fromRecordText;
+using platform::qt::toQColor;
+
+QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    // Labels show names and narration: text as written, never read as markup.
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton* namedButton(const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setMinimumHeight(30);
+    // Digits and Enter are the game's key commands: they go to the window, not to a button.
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QTableWidget* namedGrid(const QString& name) {
+    auto* g = new QTableWidget;
+    g->setObjectName(name);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setFocusPolicy(Qt::NoFocus);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setWordWrap(false);
+    g->setTextElideMode(Qt::ElideNone);
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setBold(true);
+    f.setPointSizeF(8.25);
+    g->setFont(f);
+    g->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 2);
+    return g;
+}
+
+void fillGrid(QTableWidget* grid, const GridModel& m) {
+    const int rows = static_cast<int>(m.cells.size());
+    const int cols = rows > 0 ? static_cast<int>(m.cells[0].size()) : 0;
+    grid->clearContents();
+    grid->setRowCount(rows);
+    grid->setColumnCount(cols);
+    const QColor fore = toQColor(m.fore), back = toQColor(m.back);
+    grid->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; gridline-color: %2; }"
+                                       " QTableWidget::item { padding: 0px; }")
+                            .arg(back.name(), fore.name()));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            auto* item = new QTableWidgetItem(
+                fromRecordText(m.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            const bool fixed = r < m.fixedRows;  // header rows in reversed colours
+            item->setForeground(fixed ? back : fore);
+            item->setBackground(fixed ? fore : back);
+            grid->setItem(r, c, item);
+        }
+    const int width = grid->viewport()->width() > 50 ? grid->viewport()->width() : grid->width();
+    for (int c = 0; c < cols && c < static_cast<int>(m.columnShares.size()); ++c) {
+        const double share = m.columnShares[static_cast<std::size_t>(c)];
+        grid->setColumnHidden(c, share <= 0);
+        if (share > 0) grid->setColumnWidth(c, static_cast<int>(share * width));
+    }
+}
+
+void setColoured(QLabel* label, const ColouredText& t) {
+    label->setText(fromRecordText(t.text));
+    label->setStyleSheet(colourStyle(t.fore, t.back));
+}
+
+}  // namespace gamescreen::ui

@@ -1,0 +1,15 @@
+#include "gamescreen/video/ShotVideoMedia.h"
+
+#include "engine/game/GameContext.h"
+
+namespace gamescreen {
+
+void ShotVideoMedia::LogShotForVideo(engine::GameContext& ctx) {
+    next_.LogShotForVideo(ctx);
+    // The log holds one play step: a shot that opens an earlier line than the last one logged
+    // belongs to a new step.
+    if (ctx.game.pbp.PbpLineCount + 1 <= log_.ShotLogLine) ClearShotLog(log_);
+    gamescreen::LogShotForVideo(log_, ShotFactsOf(ctx.game), dice_);
+}
+
+}  // namespace gamescreen

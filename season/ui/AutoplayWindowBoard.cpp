@@ -1,0 +1,284 @@
+// The autoplay window's board: the calendar and the day it shows, the day's game list and the
+// standings grids with their tabs, and the team list that marks a team's games.
+#include <QCalendarWidget>
+#include <QDate>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <exception>
+
+#include "core/league/LeagueRules.h"
+#include "engine/game/GameContext.h"
+#include "engine/game/OnIce.h"
+#include "platform/PictureFiles.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/ScreenFit.h"
+#include "season/AutoplayLeaders.h"
+#include "season/BoxScoreFile.h"
+#include "season/EngineGamePlayer.h"
+#include "season/ui/AutoplayWindow.h"
+#include "season/ui/GameFinishedDialog.h"
+
+namespace season::ui {
+
+namespace {
+
+using platform::qt::Answer;
+using platform::qt::dialogs;
+using platform::qt::Icon;
+
+void setCell(QTableWidget* grid, int row, int column, const std::string& text) {
+    auto* item = grid->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        grid->setItem(row, column, item);
+    }
+    item->setText(q(text));
+}
+
+int daysIn(int month, int year) { return QDate(year, month, 1).daysInMonth(); }
+
+}  // namespace
+
+void AutoplayWindow::moveCalendar(int month, int day) {
+    if (month < 1 || month > 12) return;
+    // The season's second calendar year begins in January.
+    const int year = session_.league.CalendarYear + (month <= 8 ? 1 : 0);
+    const int validYear = year >= 1753 ? year : 2000;
+    calendarBeingSet_ = true;
+    MonthView->setSelectedDate(QDate(validYear, month, std::clamp(day, 1, daysIn(month, validYear))));
+    calendarBeingSet_ = false;
+    BoardMonth = month;
+    BoardDay = day;
+}
+
+void AutoplayWindow::setBoardDate(int month, int day) {
+    moveCalendar(month, day);
+    const auto captions = PlayCaptions(month, day, session_.program.SeasonMonthNames);
+    for (int i = 0; i < 3; ++i)
+        PlayDayCommand[static_cast<std::size_t>(i + 1)]->setText(q(captions[static_cast<std::size_t>(i)]));
+    DateLabel->setText(q(DateLabelText(month, day, session_.program.SeasonMonthNames)));
+}
+
+void AutoplayWindow::UpdateAutoplayCalendarDates() {
+    const QDate d = MonthView->selectedDate();
+    setBoardDate(d.month(), d.day());
+    DisplaySked();
+}
+
+void AutoplayWindow::DisplaySked() {
+    ++RedrawCount;
+    core::League& league = session_.league;
+    board_ = BuildDayBoard(league, BoardMonth, BoardDay, SeasonCompleteFlag, TickerCheck->isChecked(),
+                           session_.program.SeasonMonthNames);
+    if (!board_.dateLabel.empty()) DateLabel->setText(q(board_.dateLabel));
+    Grid->clearContents();
+    Grid->setRowCount(static_cast<int>(board_.rows.size()));
+    for (int r = 0; r < static_cast<int>(board_.rows.size()); ++r)
+        for (int c = 0; c < 8; ++c)
+            setCell(Grid, r, c, board_.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    Board->setTiles(board_.tiles);
+    fitColumns();
+    Board->setButtonsEnabled(!autoplay_->AutoplayOn);
+    AutoPlayScroll->setMaximum(board_.scrollMaximum);
+    // The leaders are read afresh on every redraw: each posted game may have changed them.
+    const auto leaders = BuildLeaderGrids(ReadLeadersFile(league.LeagueFolder), board_.scoresHidden);
+    for (int k = 0; k < kLeaderGrids; ++k) {
+        QTableWidget* g = LeaderGrid[static_cast<std::size_t>(k)];
+        const LeaderGridRows& shown = leaders[static_cast<std::size_t>(k)];
+        g->clearContents();
+        setCell(g, 0, 0, shown.title);
+        for (int r = 0; r < kLeaderGridRanks; ++r)
+            for (int c = 0; c < 3; ++c)
+                setCell(g, r + 1, c, shown.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        const double widths[] = {0.52, 0.21, 0.25};
+        for (int c = 0; c < 3; ++c)
+            g->setColumnWidth(c, static_cast<int>(g->viewport()->width() * widths[c] + 0.5));
+    }
+    if (board_.scoresHidden) return;
+    // Each posted game adds its highlights to the file: the new ones go to the top of the list.
+    const auto lines = ReadHighlights(league.LeagueFolder);
+    const int shown = HighlightGrid->count();
+    const int total = static_cast<int>(lines.size());
+    if (total < shown) {
+        // A file begun afresh (a new season) replaces the list.
+        HighlightGrid->clear();
+        for (const std::string& line : lines) HighlightGrid->addItem(q(line));
+    } else {
+        for (int k = total - shown - 1; k >= 0; --k)
+            HighlightGrid->insertItem(0, q(lines[static_cast<std::size_t>(k)]));
+    }
+}
+
+void AutoplayWindow::DisplayStandings() {
+    // Only the tabs that hold a division in use; the shown tab moves to the first of them.
+    const auto tabsInUse = StandingsTabsInUse(session_.league);
+    {
+        const QSignalBlocker block(SSTab1);
+        for (int t = 0; t < kStandingsTabs; ++t)
+            SSTab1->setTabVisible(t, tabsInUse[static_cast<std::size_t>(t)]);
+        if (!tabsInUse[static_cast<std::size_t>(std::clamp(SSTab1->currentIndex(), 0, kStandingsTabs - 1))])
+            for (int t = 0; t < kStandingsTabs; ++t)
+                if (tabsInUse[static_cast<std::size_t>(t)]) {
+                    SSTab1->setCurrentIndex(t);
+                    break;
+                }
+    }
+    standings_ = BuildStandings(session_.league, SSTab1->currentIndex(), board_.scoresHidden,
+                                session_.program.Settings.SetupData.StandingsTeamName == 1,
+                                height() > 0 && static_cast<double>(width()) / height() > 1.3);
+    StandingsGrid->clearContents();
+    for (int b = 0; b < 6; ++b) {
+        const int c = 6 * b;
+        const StandingsBlock& block = standings_.blocks[static_cast<std::size_t>(b)];
+        if (block.header.empty()) continue;
+        setCell(StandingsGrid, 0, c, block.header);
+        for (int k = 1; k <= 5; ++k)
+            setCell(StandingsGrid, 0, c + k, standings_.headings[static_cast<std::size_t>(k)]);
+        for (int r = 0; r < static_cast<int>(block.rows.size()) && r < kStandingsRows - 1; ++r)
+            for (int k = 0; k < 6; ++k)
+                setCell(StandingsGrid, r + 1, c + k,
+                        block.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+    }
+    fitColumns();
+}
+
+void AutoplayWindow::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    fitColumns();
+}
+
+void AutoplayWindow::fitColumns() {
+    // The game list's columns as wide as their texts; the list scrolls sideways when they are
+    // wider than it.
+    Grid->resizeColumnsToContents();
+    // Columns as wide as their texts in the grid's font; a division without teams takes no room,
+    // and the room left over goes to the team names.
+    const QFontMetrics metrics(StandingsGrid->font());
+    const int pad = 2 * metrics.averageCharWidth();
+    int used = 0, names = 0;
+    for (int b = 0; b < 6; ++b) {
+        const int c = 6 * b;
+        const bool hidden = standings_.blocks[static_cast<std::size_t>(b)].header.empty();
+        for (int k = 0; k < 6; ++k) {
+            StandingsGrid->setColumnHidden(c + k, hidden);
+            if (hidden) continue;
+            int widest = 0;
+            for (int r = 0; r < StandingsGrid->rowCount(); ++r)
+                if (const QTableWidgetItem* item = StandingsGrid->item(r, c + k))
+                    widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+            if (k > 0) widest = std::max(widest, metrics.horizontalAdvance("999"));
+            StandingsGrid->setColumnWidth(c + k, widest + pad);
+            used += widest + pad;
+        }
+        names += hidden ? 0 : 1;
+    }
+    const int spare = StandingsGrid->viewport()->width() - used - 4;
+    if (spare > 0 && names > 0)
+        for (int b = 0; b < 6; ++b)
+            if (!standings_.blocks[static_cast<std::size_t>(b)].header.empty())
+                StandingsGrid->setColumnWidth(6 * b, StandingsGrid->columnWidth(6 * b) + spare / names);
+}
+
+void AutoplayWindow::showOpenDate() {
+    const auto& games = session_.league.ScheduleGames;
+    SeasonCompleteFlag = SeasonComplete(games);
+    BoardDate date = FirstOpenDate(games);
+    if (SeasonCompleteFlag && !games.empty()) date = {games.back().Month, games.back().Day};
+    if (date.month == BoardMonth && date.day == BoardDay) return;
+    setBoardDate(date.month, date.day);
+    DisplaySked();
+}
+
+void AutoplayWindow::onGridClicked(int row, int column) {
+    if (row < 1 || row >= static_cast<int>(board_.rowGame.size())) return;
+    const int game = board_.rowGame[static_cast<std::size_t>(row)];
+    if (game == 0) return;
+    core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
+    const bool played = g.Status == "P";
+    const char* playedText = "This game has been played";
+    switch (column) {
+        case 0:
+            if (played)
+                dialogs().message(this, playedText, playedText);
+            else if (g.Status == "U")
+                g.Status = "N";
+            else if (g.Status == "N")
+                g.Status = "U";
+            DisplaySked();
+            return;
+        case 1:
+        case 3:
+            return;  // the roster window opens from the main window in this version
+        case 2:
+        case 4: {
+            if (played) {
+                dialogs().message(this, playedText, playedText);
+                return;
+            }
+            std::string& flag = g.CoachFlags[column == 2 ? 0 : 1];
+            flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
+            DisplaySked();
+            return;
+        }
+        default:
+            if (played) {
+                autoplay_->Activated();
+                autoplay_->AutoplayPaused = true;
+                if (hooks_.ShowBoxScore) hooks_.ShowBoxScore(this, platform::TrimSpaces(g.BoxFile));
+            } else {
+                const char* text = "This game has not been played";
+                dialogs().message(this, text, text);
+            }
+    }
+}
+
+void AutoplayWindow::onSelectTeamListClicked(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
+    core::League& league = session_.league;
+    const int team = ListTeams[static_cast<std::size_t>(entry)];
+    const std::string question =
+        "Play all games for " +
+        platform::TrimSpaces(league.Teams[static_cast<std::size_t>(team)].City.substr(0, 20)) + "?";
+    if (dialogs().question(this, q(question), q(question)) != Answer::Yes) return;
+    for (core::GameRecord& g : league.ScheduleGames)
+        if (g.Status == "U" && (g.VisitorTeam == team || g.HomeTeam == team)) g.Status = "N";
+    autoplay_->PlayRequested(false);
+    beginRunProgress();
+    handle(autoplay_->PlayCommandChosen());
+}
+
+void AutoplayWindow::onUnselectTeamListClicked(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
+    const int team = ListTeams[static_cast<std::size_t>(entry)];
+    for (core::GameRecord& g : session_.league.ScheduleGames)
+        if (g.Status == "N" && (g.VisitorTeam == team || g.HomeTeam == team)) g.Status = "U";
+    DisplaySked();
+}
+
+void AutoplayWindow::onTickerCheckClicked() {
+    core::League& league = session_.league;
+    league.Rules.LeagueRules.GameScoreTicker = TickerCheck->isChecked() ? 1 : 0;
+    try {
+        core::SaveLeagueRules(league.LeagueFolder, league.Rules.LeagueRules);
+    } catch (const std::exception& e) {
+        dialogs().message(this, QString::fromStdString(e.what()), "League rules", Icon::Warning);
+    }
+    if (settingTickerCheck_) return;
+    DisplaySked();
+    DisplayStandings();
+}
+
+void AutoplayWindow::onTabChanged(int tab) {
+    if (tab >= 0) SSTab1->setCurrentIndex(tab);
+    DisplayStandings();
+}
+
+void AutoplayWindow::MonthView_DateClick() {
+    if (calendarBeingSet_ || !isVisible()) return;
+    UpdateAutoplayCalendarDates();
+}
+
+}  // namespace season::ui

@@ -1,0 +1,370 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/records/TeamFiles.h"
+#include "core/teamload/SaveTeam.h"
+#include "core/teamload/SideSetup.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
+#include "platform/qt/ScreenFit.h"
+#include "team/roster/RosterPictures.h"
+#include "team/ui/GamePlanExchange.h"
+#include "team/ui/GamePlanExportFolderDialog.h"
+#include "team/ui/PlayerAvailabilityWindow.h"
+#include "team/ui/PlayerEditorWindow.h"
+#include "team/ui/PlayerPhotosWindow.h"
+#include "team/ui/RosterWindow.h"
+#include "team/ui/RosterWindowAdmin.h"
+#include "team/ui/StrategyOpener.h"
+#include "team/ui/TeamEditorWindow.h"
+
+namespace team::ui {
+
+// ---------------------------------------------------------------------------------------
+// Creation: the window's tabs, grids, labels and menus
+
+void RosterWindow::buildControls() {
+    resize(platform::qt::FitToScreen(QSize(1280, 860)));
+    auto* top = new QVBoxLayout(this);
+    auto* menus = new QMenuBar(this);
+    top->setMenuBar(menus);
+    QMenu* linesMenu = menus->addMenu("&Lines");
+    QMenu* autofillLines = linesMenu->addMenu("Autofill Lines");
+    QMenu* clearLines = linesMenu->addMenu("Clear Lines");
+    const std::pair<const char*, LinePart> lineParts[] = {{"All Lines", LinePart::All},
+                                                          {"Forwards", LinePart::Forwards},
+                                                          {"Defensemen", LinePart::Defensemen},
+                                                          {"Extra Attackers", LinePart::ExtraAttackers},
+                                                          {"Shootout", LinePart::Shootout}};
+    for (const auto& [caption, part] : lineParts) {
+        const LinePart p = part;
+        autofillLines->addAction(caption, this, [this, p] { Autofill(p); });
+        clearLines->addAction(caption, this, [this, p] {
+            ClearLines(*screen_, p);
+            DisplayLines();
+        });
+    }
+    QMenu* saveSets = linesMenu->addMenu("Save Line Set");
+    QMenu* loadSets = linesMenu->addMenu("Load Line Set");
+    for (int n = 1; n <= 5; ++n) {
+        saveSets->addAction(QStringLiteral("Save As Line Set %1").arg(n), this,
+                            [this, n] { SaveLineSet(*screen_, n); });
+        loadSets->addAction(QStringLiteral("Load Line Set %1").arg(n), this, [this, n] {
+            LoadLineSet(*screen_, lines_, n);
+            showLines();
+            DisplayRoster();
+        });
+    }
+    QMenu* dressed = menus->addMenu("Dr&essed");
+    dressed->addAction("Daily Dressed Lists", this, [this] { onDailyDressedListsMENUClicked(); });
+    dressed->addAction("Load Previous Game Dressed List", this,
+                       [this] { onLoadPreviousGameDressedListMENUClicked(); });
+    QMenu* loadDressed = dressed->addMenu("Load Saved Dressed List");
+    QMenu* saveDressed = dressed->addMenu("Save Current Actives As Dressed List");
+    for (int n = 1; n <= 5; ++n) {
+        loadDressed->addAction(QStringLiteral("Load Saved Dressed List %1").arg(n), this,
+                               [this, n] { onLoadSavedDressedListMENUClicked(n); });
+        saveDressed->addAction(QStringLiteral("Save Current Actives As Dressed List %1").arg(n), this,
+                               [this, n] { onSaveCurrentActivesAsDressedListSubClicked(n); });
+    }
+    QMenu* coach = menus->addMenu("&Coach");
+    coach->addAction("Game Plan", this, [this] { onGamePlanMENUClicked(); });
+    coach->addAction("Roster Management", this, [this] { onRosterManagementChosen(); });
+    coach->addAction("Default Player Usage", this, [this] { onDefaultPlayerUsageChosen(); });
+    coach->addAction("Export Game Plan (.coa file)", this, [this] { onExportGamePlanMENUClicked(); });
+    coach->addAction("Import Game Plan(.coa file)", this, [this] { onImportGamePlanMENUClicked(); });
+    coach->addAction("Email Gameplan", this, [this] { onEmailGamePlanClicked(); });
+    QMenu* admin = menus->addMenu("&Admin");
+    admin->addAction("Modify Player", this, [this] { onModifyPlayerChosen(); });
+    admin->addAction("Modify Team", this, [this] { onModifyTeamChosen(); });
+    admin->addAction("Player Photos", this, [this] { onPlayerPhotosChosen(); });
+    admin->addAction("Generate Default Player Ratings", this, [this] { onDefaultRatingsClicked(); });
+    AddRosterAdminMenus(*this, admin, coach);
+    AddRatingsAdjustmentFrame(*this);
+    addReportsMenu(menus);
+    QMenu* depthMenu = menus->addMenu("&Depth");
+    QMenu* autofillDepth = depthMenu->addMenu("Autofill Depth");
+    QMenu* clearDepth = depthMenu->addMenu("Clear Depth");
+    const std::pair<const char*, DepthPart> depthParts[] = {{"All Depth", DepthPart::All},
+                                                            {"Even Strength", DepthPart::Even},
+                                                            {"Power Play", DepthPart::Power},
+                                                            {"Penalty Kill", DepthPart::Penalty},
+                                                            {"Goalie", DepthPart::Goalie}};
+    for (const auto& [caption, part] : depthParts) {
+        const DepthPart p = part;
+        autofillDepth->addAction(caption, this, [this, p] { AutofillDepthMenu(p); });
+        clearDepth->addAction(caption, this, [this, p] {
+            ClearDepth(*screen_, p);
+            DisplayDepthCharts();
+        });
+    }
+
+    // Header: logo, team label with its record, goals, counts.
+    auto* head = new QHBoxLayout;
+    TeamImage = new QLabel(this);
+    TeamImage->setFixedSize(56, 56);
+    TeamImage->setScaledContents(true);
+    TeamImage->hide();
+    TeamLabel = new QLabel(this);
+    TeamLabel->setObjectName("TeamLabel");
+    QFont big = TeamLabel->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    TeamLabel->setFont(big);
+    TeamLabel->setAutoFillBackground(true);
+    GfGaLabel = new QLabel(this);
+    GfGaLabel->setMinimumWidth(120);
+    DateLabel = new QLabel(this);
+    TeamList = new QComboBox(this);
+    head->addWidget(TeamImage);
+    head->addWidget(TeamLabel, 1);
+    head->addWidget(GfGaLabel);
+    head->addWidget(DateLabel);
+    head->addWidget(TeamList);
+    top->addLayout(head);
+    auto* counts = new QHBoxLayout;
+    SkatersAndGoaliesLabel = new QLabel(this);
+    TeamSalaryLabel = new QLabel(this);
+    TeamRatingsLabel = new QLabel(this);
+    counts->addWidget(SkatersAndGoaliesLabel, 1);
+    counts->addWidget(TeamSalaryLabel);
+    counts->addWidget(TeamRatingsLabel);
+    top->addLayout(counts);
+    auto* pictures = new QHBoxLayout;
+    const auto picture = [this, pictures](int height) {
+        auto* l = new QLabel(this);
+        l->setFixedHeight(height);
+        l->setScaledContents(true);
+        l->hide();
+        pictures->addWidget(l);
+        return l;
+    };
+    UniformImage[1] = picture(64);
+    UniformImage[2] = picture(64);
+    CoachImage = picture(64);
+    CoachLabel = new QLabel(this);
+    pictures->addWidget(CoachLabel);
+    pictures->addStretch(1);
+    ArenaLabel = new QLabel(this);
+    pictures->addWidget(ArenaLabel);
+    ArenaImage = picture(64);
+    top->addLayout(pictures);
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    SSTab1 = new QTabBar(this);
+    for (const char* caption : kRosterTabCaptions) SSTab1->addTab(caption);
+    left->addWidget(SSTab1);
+    RosterGrid = new platform::qt::GridView(this);
+    left->addWidget(RosterGrid, 1);
+    buildHistoryAndGames(left);
+
+    PlayerPhotoBox = new QWidget(this);
+    auto* photos = new QHBoxLayout(PlayerPhotoBox);
+    for (int k = 1; k <= 12; ++k) {
+        auto* cell = new QVBoxLayout;
+        PlayerImage[k] = new QLabel(PlayerPhotoBox);
+        PlayerImage[k]->setFixedSize(48, 64);
+        PlayerImage[k]->setScaledContents(true);
+        PlayerImageLabel[k] = new QLabel(PlayerPhotoBox);
+        PlayerImageLabel[k]->setAlignment(Qt::AlignCenter);
+        cell->addWidget(PlayerImage[k], 0, Qt::AlignHCenter);
+        cell->addWidget(PlayerImageLabel[k]);
+        photos->addLayout(cell);
+    }
+    left->addWidget(PlayerPhotoBox);
+    PlayerPhotoBox->hide();
+    LineupStrategyBox = new QWidget(this);
+    auto* box = new QGridLayout(LineupStrategyBox);
+    LineUsageTeamLabel = new QLabel(LineupStrategyBox);
+    box->addWidget(LineUsageTeamLabel, 0, 0, 1, 4);
+    int row = 1;
+    const auto usageRow = [&](QLabel*& label, QScrollBar*& bar, QLabel*& pct, QLabel** minutes,
+                              UsageGroup group, int index) {
+        label = new QLabel(LineupStrategyBox);
+        bar = new QScrollBar(Qt::Horizontal, LineupStrategyBox);
+        bar->setRange(0, 25);
+        bar->setMinimumWidth(120);
+        pct = new QLabel("100%", LineupStrategyBox);
+        box->addWidget(label, row, 0);
+        box->addWidget(bar, row, 1);
+        box->addWidget(pct, row, 2);
+        if (minutes) {
+            *minutes = new QLabel("60 Min", LineupStrategyBox);
+            box->addWidget(*minutes, row, 3);
+        }
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this, group, index](int value) { onUsageScrollChanged(group, index, value); });
+        ++row;
+    };
+    for (int n = 1; n <= 4; ++n)
+        usageRow(LineUsageLabel[n], LineUsageScroll[n], LineUsagePct[n], &LineUsageMin[n], UsageGroup::Line,
+                 n);
+    for (int n = 1; n <= 3; ++n)
+        usageRow(PairUsageLabel[n], PairUsageScroll[n], PairUsagePct[n], &PairUsageMin[n], UsageGroup::Pair,
+                 n);
+    for (int n = 1; n <= 4; ++n)
+        usageRow(SpecialUsageLabel[n], SpecialUsageScroll[n], SpecialUsagePct[n], nullptr,
+                 UsageGroup::Special, n);
+    NotAvailableForThisGameLabel = new QLabel(LineupStrategyBox);
+    box->addWidget(NotAvailableForThisGameLabel, row, 0, 1, 4);
+    left->addWidget(LineupStrategyBox);
+    LineupStrategyBox->hide();
+
+    auto* options = new QHBoxLayout;
+    const char* optionCaptions[] = {"", "Stats", "Ratings", "Stats + Ratings", "Lines"};
+    for (int n = 1; n <= 4; ++n) {
+        DisplayOption[n] = new QRadioButton(optionCaptions[n], this);
+        options->addWidget(DisplayOption[n]);
+        connect(DisplayOption[n], &QRadioButton::clicked, this, [this, n] { onDisplayOptionClicked(n); });
+    }
+    ZCheck = new QCheckBox("Replay Stats", this);
+    LineUsageCheck = new QCheckBox("Line Usage", this);
+    DisplayAllPlayersCheck = new QCheckBox("All Players", this);
+    DisplayAllPlayersCheck->setToolTip(" Display active, inactive and injured players. ");
+    PhotosCheck = new QCheckBox("Photos", this);
+    for (QCheckBox* c : {ZCheck, LineUsageCheck, DisplayAllPlayersCheck, PhotosCheck}) options->addWidget(c);
+    OkCommand = new QPushButton("E&xit", this);
+    HockeyCardsCommand = new QPushButton("Hockey Cards", this);
+    CoachCommand = new QPushButton("Coach", this);
+    CoachCommand->setObjectName("CoachCommand");
+    options->addStretch(1);
+    options->addWidget(CoachCommand);
+    options->addWidget(HockeyCardsCommand);
+    options->addWidget(OkCommand);
+    left->addLayout(options);
+    body->addLayout(left, 3);
+
+    auto* right = new QVBoxLayout;
+    LinesLabel = new QLabel(this);
+    right->addWidget(LinesLabel);
+    Linestab = new QTabWidget(this);
+    ForwardLinesGrid = new platform::qt::GridView(Linestab);
+    DefenseLinesGrid = new platform::qt::GridView(Linestab);
+    ExtraAttackerGrid = new platform::qt::GridView(Linestab);
+    ShootoutGrid = new platform::qt::GridView(Linestab);
+    auto* misc = new QWidget(Linestab);
+    auto* miscLayout = new QVBoxLayout(misc);
+    miscLayout->addWidget(new QLabel("3-Man Even Line Preferences", misc));
+    ThreeManEvenList = new QComboBox(misc);
+    ThreeManEvenList->addItems({"2 Forwards, 1 Defenseman", "1 Forward, 2 Defensemen"});
+    miscLayout->addWidget(ThreeManEvenList);
+    Even3ForwardGrid = new platform::qt::GridView(misc);
+    Even3DefenseGrid = new platform::qt::GridView(misc);
+    miscLayout->addWidget(Even3ForwardGrid);
+    miscLayout->addWidget(Even3DefenseGrid);
+    miscLayout->addWidget(new QLabel("*** Not Applicable With Current Preference Setting", misc));
+    Linestab->addTab(ForwardLinesGrid, "Fwd");
+    Linestab->addTab(DefenseLinesGrid, "Def");
+    Linestab->addTab(ExtraAttackerGrid, "X-Att");
+    Linestab->addTab(ShootoutGrid, "Sh-Out");
+    auto* dailyTab = new QWidget(Linestab);
+    auto* dailyLayout = new QVBoxLayout(dailyTab);
+    GoalieDailyGrid = new platform::qt::GridView(dailyTab);
+    auto* clearDaily = new QPushButton("Clear", dailyTab);
+    dailyLayout->addWidget(GoalieDailyGrid);
+    dailyLayout->addWidget(clearDaily);
+    connect(clearDaily, &QPushButton::clicked, this, [this] { onClearDailyGoalieClicked(); });
+    connect(
+        GoalieDailyGrid, &platform::qt::GridView::cellPressed, this, [this](int r, int, Qt::MouseButton b) {
+            if (r >= 1)
+                onGoalieDailyGridPressed(r, b == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
+        });
+    Linestab->addTab(dailyTab, "Daily");
+    Linestab->addTab(misc, "Misc");
+    right->addWidget(Linestab, 3);
+    DepthChartLabel = new QLabel(this);
+    right->addWidget(DepthChartLabel);
+    DepthTab = new QTabWidget(this);
+    EvenDepthGrid = new platform::qt::GridView(DepthTab);
+    PowerDepthGrid = new platform::qt::GridView(DepthTab);
+    PenaltyDepthGrid = new platform::qt::GridView(DepthTab);
+    GoalieGrid = new platform::qt::GridView(DepthTab);
+    DepthTab->addTab(EvenDepthGrid, "Depth-Even");
+    DepthTab->addTab(PowerDepthGrid, "Power");
+    DepthTab->addTab(PenaltyDepthGrid, "Penalty");
+    DepthTab->addTab(GoalieGrid, "Goalie");
+    right->addWidget(DepthTab, 2);
+    body->addLayout(right, 2);
+    top->addLayout(body, 1);
+
+    // Events.
+    connect(OkCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
+    connect(HockeyCardsCommand, &QPushButton::clicked, this, [this] { onHockeyCardsClicked(); });
+    connect(CoachCommand, &QPushButton::clicked, this, [this] { onCoachClicked(*this); });
+    connect(SSTab1, &QTabBar::currentChanged, this, [this](int tab) {
+        if (!loadingControls_) onTabChanged(tab);
+    });
+    connect(TeamList, qOverload<int>(&QComboBox::activated), this,
+            [this](int item) { onTeamListClicked(item); });
+    connect(DisplayAllPlayersCheck, &QCheckBox::clicked, this,
+            [this](bool on) { onDisplayAllPlayersCheckReleased(on); });
+    connect(ZCheck, &QCheckBox::clicked, this, [this](bool on) { onZCheckClicked(on); });
+    connect(LineUsageCheck, &QCheckBox::clicked, this, [this](bool on) { onLineUsageCheckClicked(on); });
+    connect(PhotosCheck, &QCheckBox::clicked, this, [this](bool on) { onPhotosCheckClicked(on); });
+    connect(ThreeManEvenList, qOverload<int>(&QComboBox::activated), this, [this](int item) {
+        ChooseThreeManEven(*screen_, lines_, item);
+        showLines();
+    });
+    connect(RosterGrid, &platform::qt::GridView::cellClicked, this, [this](int r, int c) {
+        if (r == 0)
+            onRosterGridHeaderClicked(c);
+        else
+            onRosterGridClicked(r);
+    });
+    connect(RosterGrid, &platform::qt::GridView::cellDoubleClicked, this, [this](int r, int) {
+        if (r < 1 || r > screen_->ListedSlotCount) return;
+        onRosterGridClicked(r);
+        const int slot = screen_->ListedSlots[static_cast<std::size_t>(r)];
+        if (slot > 0) emit playerCardRequested(screen_->side(), slot);
+    });
+    const std::pair<platform::qt::GridView*, LineGrid> lineViews[] = {
+        {ForwardLinesGrid, LineGrid::Forward},        {DefenseLinesGrid, LineGrid::Defense},
+        {Even3ForwardGrid, LineGrid::Even3Forward},   {Even3DefenseGrid, LineGrid::Even3Defense},
+        {ExtraAttackerGrid, LineGrid::ExtraAttacker}, {ShootoutGrid, LineGrid::Shootout}};
+    for (const auto& [view, kind] : lineViews) {
+        const LineGrid k = kind;
+        connect(view, &platform::qt::GridView::cellPressed, this, [this, k](int r, int c, Qt::MouseButton b) {
+            if (r < 1 || c < 0) return;
+            LineGrid_Press(k, r, c, b == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
+        });
+    }
+    const std::pair<platform::qt::GridView*, DepthChart> depthViews[] = {
+        {EvenDepthGrid, DepthChart::Even},
+        {PowerDepthGrid, DepthChart::Power},
+        {PenaltyDepthGrid, DepthChart::Penalty},
+        {GoalieGrid, DepthChart::Goalie}};
+    for (const auto& [view, chart] : depthViews) {
+        const DepthChart ch = chart;
+        connect(view, &platform::qt::GridView::cellClicked, this, [this, ch](int r, int c) {
+            if (r >= 1) onDepthGridClicked(ch, r, c);
+        });
+    }
+    connect(Linestab, &QTabWidget::currentChanged, this, [this](int tab) {
+        screen_->SelectedSlot = 0;
+        screen_->HeldSlot = 0;
+        if (tab == 4) DisplayDailyGoalieGrid();
+    });
+}
+
+}  // namespace team::ui

@@ -1,0 +1,523 @@
+// A network game between a host and a client over an in-memory link, on a sample-league game:
+// the start exchange, play calls run on the host, decision points, updates and plays reaching
+// the client, refused messages, and a game played to its end on both machines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/clock/PlayBox.h"
+#include "engine/control/Decisions.h"
+#include "gamescreen/network/NetClientGame.h"
+#include "gamescreen/network/NetHostGame.h"
+#include "platform/RecordCodec.h"
+#include "tests/gamescreen/NetFakeLink.h"
+#include "tests/gamescreen/SampleGame.h"
+
+namespace gamescreen {
+namespace {
+
+using pelvane::test::FakeLink;
+using pelvane::test::FakeLinkWaiter;
+
+struct NetGame {
+    pelvane::test::SampleGame host{2031};
+    pelvane::test::TempFolder clientFolder;
+    core::League clientLeague;
+    core::SetupRecord clientSetup;
+    FakeLink link;
+    FakeLinkWaiter waiter{link};
+    NetSession hostSession{NetRole::Host, link.host, "pw"};
+    NetSession clientSession{NetRole::Client, link.client, "pw"};
+    NetHostGame net{hostSession, waiter};
+    engine::PresenterService* inner = nullptr;
+    std::optional<engine::GameContext> ctx;
+    std::unique_ptr<NetClientGame> client;
+    int playBoxes = 0;
+
+    NetGame() {
+        clientLeague.LeagueFolder = clientFolder.path();
+        clientLeague.Rules = host.league.Rules;
+        inner = host.services.presenter;
+        host.services.network = &net;
+        host.services.presenter = &net.presenter();
+        ctx.emplace(host.ctx());
+        net.bind(*ctx, *inner);
+        client = std::make_unique<NetClientGame>(clientSession, clientLeague, *host.era, &clientSetup);
+        client->playBoxArrived = [this] { ++playBoxes; };
+        hostSession.game = &net;
+        clientSession.game = client.get();
+        clientSession.ConnectStarted();
+        link.Connect();
+        link.Flush();
+        hostSession.AcceptCall();
+        link.Flush();
+    }
+
+    engine::Game& hg() { return *host.game; }
+    engine::Game& cg() { return client->game(); }
+
+    void start(int clientSide) {
+        ASSERT_TRUE(net.SendGameStart(clientSide));
+        link.Flush();
+    }
+
+    // Plays the host's decisions until the client's side must decide (true) or the game ends.
+    bool untilClientDecides() {
+        for (int i = 0; i < 5000; ++i) {
+            const engine::PlayBoxOutcome o = engine::PreparePlayBox(*ctx);
+            link.Flush();
+            if (o == engine::PlayBoxOutcome::Human) return true;
+            if (o != engine::PlayBoxOutcome::Computer) return false;
+            engine::ComputerCoachStep(*ctx);
+            link.Flush();
+        }
+        return false;
+    }
+};
+
+TEST(NetGameStart, TheClientGetsTheGameTeamsPlayersAndItsPlanAndAnswersReady) {
+    NetGame t;
+    t.hostSession.OpponentReady = false;
+    t.start(1);
+    engine::Game& c = t.cg();
+    EXPECT_EQ(c.Sides.SideTeam, t.hg().Sides.SideTeam);
+    EXPECT_TRUE(c.start.NetClient);
+    EXPECT_EQ(c.start.NetLocalSide, 1);
+    EXPECT_EQ(t.hg().start.NetLocalSide, 2);
+    EXPECT_EQ(t.clientSession.NetClientSide, 1);
+    EXPECT_EQ(t.clientSession.NetHostSide, 2);
+    EXPECT_TRUE(t.hostSession.OpponentReady) << "READY came back";
+    // The decision point the start opened follows the start messages and sets the clock.
+    EXPECT_EQ(t.playBoxes, 1);
+    EXPECT_EQ(c.clock.CurrentPeriod, 1);
+    EXPECT_EQ(c.clock.PeriodSecondsLeft, t.hg().clock.PeriodSecondsLeft);
+    for (int s = 1; s <= 2; ++s) {
+        for (int k = 1; k <= core::kSideSlots; ++k)
+            ASSERT_EQ(platform::packRecord(c.Sides.SidePlayers[s][k]),
+                      platform::packRecord(t.hg().Sides.SidePlayers[s][k]))
+                << s << "/" << k;
+        for (int pos = 1; pos <= 6; ++pos) EXPECT_EQ(c.ice.OnIceSlots[s][pos], t.hg().ice.OnIceSlots[s][pos]);
+        const auto team = static_cast<std::size_t>(c.Sides.SideTeam[s]);
+        EXPECT_EQ(t.client->netLeague().Teams[team].City, t.host.league.Teams[team].City);
+    }
+    const auto clientTeam = static_cast<std::size_t>(c.Sides.SideTeam[1]);
+    EXPECT_EQ(platform::packRecord(t.client->netLeague().Plans[clientTeam]),
+              platform::packRecord(t.host.league.Plans[clientTeam]));
+    EXPECT_TRUE(t.clientLeague.Teams.empty()) << "nothing of the host's goes into the client's own league";
+}
+
+TEST(NetGameStart, ATeamAbove255RefusesTheStartAndSendsNothing) {
+    NetGame t;
+    t.hg().Sides.SideTeam[2] = 256;
+    EXPECT_FALSE(t.net.SendGameStart(1));
+    EXPECT_TRUE(t.link.host.outbox.empty());
+    ASSERT_EQ(t.hostSession.told.size(), 1u);
+    EXPECT_NE(t.hostSession.told[0].find("256"), std::string::npos);
+    EXPECT_FALSE(t.hg().start.NetHost);
+}
+
+TEST(NetPlayCallRun, ShootAtAFaceoffContinuesWhenTheHostIsHomeAndRunsAPlayWhenItIsVisitor) {
+    const struct {
+        int clientSide;
+        const char* routine;
+    } cases[] = {{1, "ContinueRoutine"}, {2, "RunPlay"}};
+    for (const auto& c : cases) {
+        NetGame t;
+        t.start(c.clientSide);
+        ASSERT_TRUE(t.untilClientDecides());
+        ASSERT_TRUE(engine::IsFaceoff(t.hg().flow.PlaySituation));
+        EXPECT_GT(t.net.playBoxesSent, 0);
+        EXPECT_EQ(t.client->playBoxesTaken, t.net.playBoxesSent);
+        engine::ShootCalled(t.client->context());  // the client's command only stores the call
+        t.client->SendPlayCall(t.cg().control.NetPlayCallWord);
+        t.link.Flush();
+        EXPECT_EQ(t.net.callsRun, 1);
+        EXPECT_EQ(t.net.lastCallRun, c.routine) << c.clientSide;
+        EXPECT_TRUE(t.hostSession.told.empty());
+    }
+}
+
+TEST(NetPlayCallRun, AClientShotRunsAPlayOnTheHostAndTheClientSeesIt) {
+    NetGame t;
+    t.start(2);
+    ASSERT_TRUE(t.untilClientDecides());
+    const int plays = t.hg().log.PlayLogIndex;
+    engine::ShootCalled(t.client->context());
+    t.client->SendPlayCall(t.cg().control.NetPlayCallWord);
+    t.link.Flush();
+    EXPECT_EQ(t.net.lastCallRun, "RunPlay");
+    EXPECT_GT(t.waiter.waits, 0) << "the host waited for the client's acknowledgements";
+    EXPECT_GE(t.hg().log.PlayLogIndex, plays);
+    EXPECT_EQ(t.cg().log.PlayLogIndex, t.hg().log.PlayLogIndex);
+    EXPECT_EQ(t.cg().clock.PeriodSecondsLeft, t.hg().clock.PeriodSecondsLeft);
+}
+
+TEST(NetPlayCallRun, AnInvalidLineupOrABadSlotIsRefusedAndChangesNothing) {
+    NetGame t;
+    t.start(1);
+    ASSERT_TRUE(t.untilClientDecides());
+    const auto ice = t.hg().ice.OnIceSlots;
+    const auto tactics = t.hg().tactics.SideForecheck;
+    PlayCallPayload empty = FillPlayCall(t.cg(), 1, engine::Word::Empty);
+    empty.PlayCallWord = "SHOOT";
+    empty.OnIceSlots = {};  // nobody on the ice
+    empty.SideTactics[4] = 3;
+    platform::Bytes badSlot = EncodePlayCall(empty);
+    badSlot[60] = 51;
+    for (const platform::Bytes& payload : {EncodePlayCall(empty), badSlot}) {
+        t.link.client.Send(EncodeFrame(NetKind::PlayCall, payload));
+        t.link.Flush();
+    }
+    EXPECT_EQ(t.net.callsRun, 0);
+    // Both refused; the user is told once.
+    EXPECT_EQ(t.hostSession.refusedFrames, 2);
+    EXPECT_EQ(t.hostSession.told.size(), 1u);
+    EXPECT_EQ(t.hg().ice.OnIceSlots, ice);
+    EXPECT_EQ(t.hg().tactics.SideForecheck, tactics);
+}
+
+// With both sides coached by people, a call of the client's side is taken only at its own
+// decision point: at the host's decision, or a second call for one decision point, nothing
+// runs and the host's game stands as it was.
+TEST(NetPlayCallRun, ACallOutsideTheClientsOwnDecisionPointIsRefused) {
+    NetGame t;
+    t.hostSession.log = [](const std::string&) {};
+    t.start(1);
+    const int hostSide = 2;
+    t.hg().Sides.SideControl[hostSide] = "H";
+    bool hostTurn = false;
+    for (int i = 0; i < 5000 && !hostTurn; ++i) {
+        const engine::PlayBoxOutcome o = engine::PreparePlayBox(*t.ctx);
+        t.link.Flush();
+        ASSERT_NE(o, engine::PlayBoxOutcome::GameOver);
+        if (o == engine::PlayBoxOutcome::Human && t.hg().clock.DecidingSide == hostSide)
+            hostTurn = true;
+        else
+            engine::ComputerCoachStep(*t.ctx);
+        t.link.Flush();
+    }
+    ASSERT_TRUE(hostTurn);
+    const int plays = t.hg().log.PlayLogIndex;
+    const int seconds = t.hg().clock.PeriodSecondsLeft;
+    for (const char* word : {"SHOOT", "CPU", "TIME"}) {
+        PlayCallPayload call = FillPlayCall(t.cg(), 1, engine::Word::Empty);
+        call.PlayCallWord = word;
+        t.link.client.Send(EncodeFrame(NetKind::PlayCall, EncodePlayCall(call)));
+        t.link.Flush();
+    }
+    EXPECT_EQ(t.net.callsRun, 0);
+    EXPECT_EQ(t.hg().log.PlayLogIndex, plays);
+    EXPECT_EQ(t.hg().clock.PeriodSecondsLeft, seconds);
+    EXPECT_EQ(t.hostSession.refusedFrames, 3);
+    ASSERT_EQ(t.hostSession.told.size(), 1u);
+    EXPECT_NE(t.hostSession.told[0].find("side 2 was to decide"), std::string::npos) << t.hostSession.told[0];
+
+    // The client's own decision point takes one call; a second for the same point is refused.
+    NetGame u;
+    u.hostSession.log = [](const std::string&) {};
+    u.start(2);
+    ASSERT_TRUE(u.untilClientDecides());
+    PlayCallPayload call = FillPlayCall(u.cg(), 2, engine::Word::Empty);
+    call.PlayCallWord = "CPU";
+    for (int n = 0; n < 2; ++n) u.link.client.Send(EncodeFrame(NetKind::PlayCall, EncodePlayCall(call)));
+    u.link.Flush();
+    EXPECT_EQ(u.net.callsRun, 1);
+    EXPECT_EQ(u.hostSession.refusedFrames, 1);
+}
+
+// Fields the engine holds a value for travel with it, not as zero.
+TEST(NetPayloadFill, TheCalendarMonthTheStrengthAndTheCallTravelFromTheEngine) {
+    NetGame t;
+    t.start(1);
+    engine::Game& h = t.hg();
+    const struct { int seasonMonth, calendarMonth; } months[] = {{1, 9}, {4, 12}, {5, 1}, {12, 8}};
+    std::string error;
+    for (const auto& m : months) {
+        h.start.GameMonth = m.seasonMonth;
+        const auto data = EncodeGameData(FillGameData(h, {1, 2}), error);
+        ASSERT_TRUE(data) << error;
+        EXPECT_EQ((*data)[5], m.calendarMonth) << m.seasonMonth;
+    }
+    h.flow.StrengthText = "5-4";
+    const platform::Bytes box = EncodePlayBox(FillPlayBox(h));
+    EXPECT_EQ(std::string(box.begin() + 117, box.begin() + 127), "5-4       ");
+    const auto back = DecodePlayBox(box, error);
+    ASSERT_TRUE(back) << error;
+    t.cg().flow.StrengthText = "5-5";
+    ApplyPlayBox(t.cg(), *back);
+    EXPECT_EQ(t.cg().flow.StrengthText, "5-4");
+    h.flow.PlayCall = engine::Word::Shoot;
+    const auto play = EncodePlayByPlay(FillPlayByPlay(h), error);
+    ASSERT_TRUE(play) << error;
+    EXPECT_EQ(DecodePlayByPlay(*play, error)->ChosenCallText, std::string(engine::Text(engine::Word::Shoot)));
+}
+
+TEST(NetClientFrames, ADecisionPointWithAChatBehindItInOneReadStillSetsItUp) {
+    NetGame t;
+    t.start(1);
+    std::vector<std::string> chat;
+    t.clientSession.chatArrived = [&](const std::string& text) { chat.push_back(text); };
+    PlayBoxPayload box = FillPlayBox(t.hg());
+    box.PlaySituation = "OFFENSE-ZONE";
+    platform::Bytes read = EncodeFrame(NetKind::PlayBox, EncodePlayBox(box));
+    const platform::Bytes chatFrame = EncodeFrame(NetKind::Chat, ChatPayload("nice"));
+    read.insert(read.end(), chatFrame.begin(), chatFrame.end());
+    const int before = t.playBoxes;
+    FakeLink::Arrive(t.link.client, read, {read.size()});
+    EXPECT_EQ(t.playBoxes, before + 1);
+    EXPECT_EQ(t.cg().flow.PlaySituation, engine::Word::OffenseZone);
+    EXPECT_EQ(chat, std::vector<std::string>{"nice"});
+}
+
+TEST(NetClientFrames, AFrameThatFailsACheckChangesNoGameState) {
+    NetGame t;
+    t.start(1);
+    engine::Game& c = t.cg();
+    const auto ice = c.ice.OnIceSlots;
+    const auto teams = c.Sides.SideTeam;
+    const int period = c.clock.CurrentPeriod;
+    const int boxes = t.playBoxes;
+
+    UpdatePayload update = FillUpdate(t.hg());
+    update.SideScores = {0, 4, 4};
+    platform::Bytes badUpdate = EncodeUpdate(update);
+    platform::putI16(badUpdate.data(), 7956, 601);
+    std::string error;
+    platform::Bytes badGame = *EncodeGameData(FillGameData(t.hg(), {1, 2}), error);
+    badGame[0] = 0;  // team 0
+    PlayBoxPayload box = FillPlayBox(t.hg());
+    box.CurrentPeriod = 3;
+    platform::Bytes badBox = EncodePlayBox(box);
+    badBox[1528 + 2] = 51;  // a slot past the roster
+    for (auto [kind, payload] : {std::pair{NetKind::Update, badUpdate}, std::pair{NetKind::GameData, badGame},
+                                 std::pair{NetKind::PlayBox, badBox}}) {
+        t.link.host.Send(EncodeFrame(kind, payload));
+        t.link.Flush();
+    }
+    // Each refused and logged; the user told once.
+    EXPECT_EQ(t.clientSession.refusedFrames, 3);
+    EXPECT_EQ(t.clientSession.told.size(), 1u);
+    EXPECT_EQ(c.score.SideScores[1], 0);
+    EXPECT_EQ(c.ice.OnIceSlots, ice);
+    EXPECT_EQ(c.Sides.SideTeam, teams);
+    EXPECT_EQ(c.clock.CurrentPeriod, period);
+    EXPECT_EQ(t.playBoxes, boxes);
+    EXPECT_EQ(t.clientSession.status(), NetSession::Status::Connected)
+        << "a refused message keeps the connection";
+}
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+TEST(NetWholeGame, AComputerCalledGameEndsTheSameOnBothMachines) {
+    NetGame t;
+    t.clientSetup.AutoDisplayBoxAfterGame = 1;
+    t.start(1);
+    int calls = 0;
+    for (int i = 0; i < 20000 && !t.hg().flow.GameOver; ++i) {
+        const engine::PlayBoxOutcome o = engine::PreparePlayBox(*t.ctx);
+        t.link.Flush();
+        if (o == engine::PlayBoxOutcome::GameOver) break;
+        if (o == engine::PlayBoxOutcome::Human) {
+            t.client->SendPlayCall("CPU");  // the client's user lets the computer call every play
+            ++calls;
+        } else {
+            ASSERT_EQ(o, engine::PlayBoxOutcome::Computer) << t.hg().units.StallMessage;
+            engine::ComputerCoachStep(*t.ctx);
+        }
+        t.link.Flush();
+    }
+    ASSERT_TRUE(t.hg().flow.GameOver);
+    EXPECT_GT(calls, 10);
+    EXPECT_EQ(t.net.callsRun, calls);
+    engine::Game& h = t.hg();
+    engine::Game& c = t.cg();
+    EXPECT_EQ(c.score.SideScores, h.score.SideScores);
+    EXPECT_EQ(c.clock.CurrentPeriod, h.clock.CurrentPeriod);
+    for (int s = 1; s <= 2; ++s)
+        for (int k = 1; k <= core::kSideSlots; ++k)
+            ASSERT_EQ(StatEntryOf(c.Sides.SidePlayers[s][k].stats(1)),
+                      StatEntryOf(h.Sides.SidePlayers[s][k].stats(1)))
+                << s << "/" << k;
+    ASSERT_EQ(c.endStage.ScoringSummaryCount, h.endStage.ScoringSummaryCount);
+    for (int i = 1; i <= h.endStage.ScoringSummaryCount; ++i)
+        EXPECT_EQ(c.endStage.ScoringSummary[i], trimmed(h.endStage.ScoringSummary[i]));
+    ASSERT_EQ(c.specialTeams.PenaltySummaryCount, std::min(h.specialTeams.PenaltySummaryCount, 50));
+    for (int i = 1; i <= c.specialTeams.PenaltySummaryCount; ++i)
+        EXPECT_EQ(c.specialTeams.PenaltySummaryLines[i], trimmed(h.specialTeams.PenaltySummaryLines[i]));
+    EXPECT_GT(t.net.updatesSent, calls);
+    EXPECT_EQ(t.client->updatesTaken, t.net.updatesSent);
+    EXPECT_EQ(t.client->gamesEnded, 1);
+    EXPECT_TRUE(t.client->NetGameEnded);
+    EXPECT_TRUE(std::filesystem::exists(t.clientFolder.path() / "TempBox"));
+    EXPECT_TRUE(std::filesystem::exists(t.clientFolder.path() / "PVN.txt"));
+    EXPECT_TRUE(t.clientSession.told.empty()) << t.clientSession.told.front();
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+
+    // A second game-over update ends nothing again.
+    t.link.host.Send(EncodeFrame(NetKind::Update, EncodeUpdate(FillUpdate(h))));
+    t.link.Flush();
+    EXPECT_EQ(t.client->gamesEnded, 1);
+}
+
+// Closes the client's connection the first time the host waits for it.
+class ClosingWaiter : public NetWaiter {
+public:
+    ClosingWaiter(FakeLink& link, NetSession& client) : link_(link), client_(client) {}
+    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds) override {
+        if (waits++ == 0) client_.Disconnect();
+        while (!done() && link_.Step()) {
+        }
+        return done();
+    }
+    int waits = 0;
+
+private:
+    FakeLink& link_;
+    NetSession& client_;
+};
+
+TEST(NetWholeGame, ClosingTheClientMidGameEndsTheHostsWaitAndBothGames) {
+    NetGame t;
+    ClosingWaiter closing(t.link, t.clientSession);
+    NetHostGame net(t.hostSession, closing);
+    t.host.services.network = &net;
+    t.host.services.presenter = &net.presenter();
+    engine::GameContext ctx = t.host.ctx();
+    net.bind(ctx, *t.inner);
+    t.hostSession.game = &net;
+    ASSERT_TRUE(net.SendGameStart(2));
+    t.link.Flush();
+    for (int i = 0; i < 5000 && !net.gameLost(); ++i) {
+        const engine::PlayBoxOutcome o = engine::PreparePlayBox(ctx);
+        if (o == engine::PlayBoxOutcome::Human) {
+            engine::ShootCalled(t.client->context());
+            t.client->SendPlayCall(t.cg().control.NetPlayCallWord);
+            t.link.Flush();
+        } else if (o == engine::PlayBoxOutcome::Computer) {
+            engine::ComputerCoachStep(ctx);
+        } else {
+            break;
+        }
+        t.link.Flush();
+    }
+    EXPECT_EQ(closing.waits, 1) << "the wait ended at once; no second wait followed";
+    ASSERT_TRUE(net.gameLost());
+    EXPECT_EQ(t.hostSession.told, std::vector<std::string>{kNetConnectionClosedText});
+    net.EndLostGame();
+    EXPECT_FALSE(t.hg().start.NetHost);
+    EXPECT_FALSE(t.hg().Sides.GameInProgress);
+    EXPECT_FALSE(t.cg().start.NetClient);
+    EXPECT_FALSE(t.cg().Sides.GameInProgress);
+}
+
+}  // namespace
+}  // namespace gamescreen
+
+namespace gamescreen {
+namespace {
+
+TEST(NetClientCoach, AChangedPlanReplacesTheHostsCopyOfTheClientsTeamOnly) {
+    NetGame t;
+    t.start(1);
+    const auto clientTeam = static_cast<std::size_t>(t.cg().Sides.SideTeam[1]);
+    const auto hostTeam = static_cast<std::size_t>(t.cg().Sides.SideTeam[2]);
+    const platform::Bytes hostPlanBefore = platform::packRecord(t.host.league.Plans[hostTeam]);
+    core::GamePlanRecord& plan = t.client->netLeague().Plans[clientTeam];
+    plan.Forecheck = static_cast<std::int16_t>(plan.Forecheck == 2 ? 3 : 2);
+    t.client->SendClientCoach();
+    t.link.Flush();
+    EXPECT_EQ(t.host.league.Plans[clientTeam].Forecheck, plan.Forecheck);
+    EXPECT_EQ(platform::packRecord(t.host.league.Plans[hostTeam]), hostPlanBefore);
+}
+
+TEST(NetClientFrames, APlayAfterTheGameEndedIsDroppedWithoutAnAnswer) {
+    NetGame t;
+    t.start(1);
+    t.cg().flow.GameOver = true;
+    const int sends = t.link.client.sends;
+    std::string error;
+    PlayByPlayPayload play = FillPlayByPlay(t.hg());
+    play.LineCount = 1;
+    play.PbpLines[1] = "late line";
+    t.link.host.Send(EncodeFrame(NetKind::PlayByPlay, *EncodePlayByPlay(play, error)));
+    t.link.Flush();
+    EXPECT_EQ(t.link.client.sends, sends) << "no acknowledgement";
+    EXPECT_NE(t.cg().pbp.PbpLines[1], "late line");
+}
+
+}  // namespace
+}  // namespace gamescreen
+
+namespace gamescreen {
+namespace {
+
+TEST(NetPlayBoxApply, TheSideTimes52TablesAreTakenOnlyBehindTheGate) {
+    auto host = std::make_unique<engine::Game>();
+    host->flow.PuckSide = 1;
+    host->flow.DefendingSide = 2;
+    host->clock.DecidingSide = 1;
+    host->box.ServingOnly[2][7] = 1;
+    host->clock.PeriodSecondsLeft = 845;
+    for (const int gate : {99, 98, 0}) {
+        platform::Bytes bytes = EncodePlayBox(FillPlayBox(*host));
+        bytes[3112] = static_cast<std::uint8_t>(gate);
+        std::string error;
+        const auto box = DecodePlayBox(bytes, error);
+        ASSERT_TRUE(box) << error;
+        auto client = std::make_unique<engine::Game>();
+        client->box.ServingOnly[1][3] = 1;  // the client's own value before the message
+        ApplyPlayBox(*client, *box);
+        EXPECT_EQ(client->clock.PeriodSecondsLeft, 845) << "everything else is applied, gate " << gate;
+        EXPECT_EQ(client->box.ServingOnly[2][7], gate == 99 ? 1 : 0) << gate;
+        EXPECT_EQ(client->box.ServingOnly[1][3], gate == 99 ? 0 : 1) << gate;
+    }
+}
+
+}  // namespace
+}  // namespace gamescreen
+
+namespace gamescreen {
+namespace {
+
+TEST(NetGoalieSub, TheClientsChoiceServesTheGoaliesPenaltyOnTheHostOnlyForASkaterOfTheUnitThatPlayed) {
+    const struct {
+        int position;  // of the unit that played; 0: a slot that was not on the ice
+        bool applied;
+        bool refused;
+    } cases[] = {{3, true, false}, {1, false, false}, {0, false, true}};
+    for (const auto& c : cases) {
+        NetGame t;
+        t.start(1);
+        engine::Game& h = t.hg();
+        for (int p = 1; p <= 5; ++p) h.participants.PlayedOnIceSlots[1][p] = h.ice.OnIceSlots[1][p];
+        const int server = h.participants.PlayedOnIceSlots[1][1];
+        h.participants.GoaliePenalty = 1;
+        h.penalty.GoalieServerSide = 1;
+        h.penalty.GoalieServerSlot = server;
+        h.box.PenaltyBoxSeconds[1][server] = 120;
+        int slot = 0;
+        if (c.position > 0) {
+            slot = h.participants.PlayedOnIceSlots[1][c.position];
+        } else {
+            for (int k = 1; k <= core::kSideSlots && slot == 0; ++k)
+                if (std::find(h.ice.OnIceSlots[1].begin(), h.ice.OnIceSlots[1].end(), k) ==
+                    h.ice.OnIceSlots[1].end())
+                    slot = k;
+        }
+        ASSERT_GT(slot, 0);
+        t.clientSession.Send(NetKind::ClientGoalieSub, GoalieSubPayload(slot));
+        t.link.Flush();
+        EXPECT_EQ(h.box.PenaltyBoxSeconds[1][slot], c.applied || slot == server ? 120 : 0) << c.position;
+        EXPECT_EQ(h.box.PenaltyBoxSeconds[1][server], c.applied ? 0 : 120) << c.position;
+        EXPECT_EQ(t.hostSession.told.size(), c.refused ? 1u : 0u) << c.position;
+    }
+}
+
+}  // namespace
+}  // namespace gamescreen

@@ -1,0 +1,308 @@
+// The record images of the larger network messages: golden bytes at the documented offsets,
+// the receiving side's range checks, and the variable middle of the play-by-play record.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gamescreen/network/NetPayloads.h"
+#include "platform/Bytes.h"
+
+namespace gamescreen {
+namespace {
+
+std::string textAt(const platform::Bytes& b, std::size_t off, std::size_t n) {
+    return std::string(b.begin() + static_cast<long>(off), b.begin() + static_cast<long>(off + n));
+}
+
+GameDataPayload sampleGameData() {
+    GameDataPayload p;
+    p.SideTeam = {0, 12, 201};
+    p.NetClientSide = 1;
+    p.NetHostSide = 2;
+    p.GameMonth = 3;
+    p.CalendarMonth = 11;
+    p.GameDay = 17;
+    p.GameYear = 1994;
+    p.DecidingSide = 2;
+    p.PlaySituation = "FACEOFF-CENTER-1";
+    p.OnIceSlots[1] = {0, 4, 2, 7, 11, 12, 30};
+    p.OnIceSlots[2] = {0, 5, 3, 8, 14, 15, 31};
+    p.OffenseSide = 1;
+    p.LineMembership[1][1][4] = 1;   // unit 1, side 1, slot 4
+    p.LineMembership[2][2][50] = 3;  // unit 2, side 2, slot 50
+    p.ShiftStamina[2][1] = 0x01020304;
+    p.PlayerEnergy[1][2] = -3;
+    return p;
+}
+
+TEST(NetGameData, GoldenBytesAtTheDocumentedOffsets) {
+    std::string error;
+    const auto bytes = EncodeGameData(sampleGameData(), error);
+    ASSERT_TRUE(bytes) << error;
+    ASSERT_EQ(bytes->size(), 13000u);
+    EXPECT_EQ((*bytes)[0], 12);
+    EXPECT_EQ((*bytes)[1], 201);
+    EXPECT_EQ((*bytes)[2], 1);  // the client's side
+    EXPECT_EQ((*bytes)[3], 2);
+    EXPECT_EQ((*bytes)[7], 1994 & 0xff);
+    EXPECT_EQ((*bytes)[8], 1994 >> 8);
+    EXPECT_EQ(textAt(*bytes, 10, 20), "FACEOFF-CENTER-1    ");
+    // On-ice slots at side x 7 + position: side 1 at 464..469, side 2 at 471..476; the rest zero.
+    EXPECT_EQ((*bytes)[456], 0);
+    EXPECT_EQ((*bytes)[463], 0);
+    EXPECT_EQ((*bytes)[464], 4);
+    EXPECT_EQ((*bytes)[469], 30);
+    EXPECT_EQ((*bytes)[470], 0);
+    EXPECT_EQ((*bytes)[471], 5);
+    EXPECT_EQ((*bytes)[476], 31);
+    // Line membership at 878 + (unit - 1) x 100 + (side - 1) x 50 + slot - 1.
+    EXPECT_EQ((*bytes)[878 + 3], 1);
+    EXPECT_EQ((*bytes)[878 + 100 + 50 + 49], 3);
+    EXPECT_EQ((*bytes)[878], 0);
+    // Side 2 slot 1's stamina: the 51st Long from 35.
+    EXPECT_EQ(platform::getI32(bytes->data(), 35 + 4 * 50), 0x01020304);
+    EXPECT_EQ(platform::getI16(bytes->data(), 478 + 2), -3);
+    for (std::size_t off = 435; off < 454; ++off) EXPECT_EQ((*bytes)[off], 0) << off;
+    for (std::size_t off = 6878; off < 13000; ++off) ASSERT_EQ((*bytes)[off], 0) << off;
+
+    const auto back = DecodeGameData(*bytes, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->SideTeam[2], 201);
+    EXPECT_EQ(back->OnIceSlots[2][6], 31);
+    EXPECT_EQ(back->LineMembership[2][2][50], 3);
+    EXPECT_EQ(back->PlaySituation, "FACEOFF-CENTER-1");
+    EXPECT_EQ(back->GameYear, 1994);
+}
+
+TEST(NetGameData, ATeamAbove255RefusesTheStart) {
+    GameDataPayload p = sampleGameData();
+    p.SideTeam[2] = 256;
+    std::string error;
+    EXPECT_FALSE(EncodeGameData(p, error));
+    EXPECT_NE(error.find("256"), std::string::npos);
+}
+
+TEST(NetGameData, ReceivedValuesOutOfRangeRefuseTheWholeMessage) {
+    std::string error;
+    const platform::Bytes good = *EncodeGameData(sampleGameData(), error);
+    const struct {
+        std::size_t offset;
+        std::uint8_t value;
+        const char* what;
+    } cases[] = {
+        {0, 0, "team 0"},           {2, 3, "client side 3"},
+        {3, 1, "both on one side"}, {464, 51, "on-ice slot 51"},
+        {477, 0, "offence side 0"},
+    };
+    for (const auto& c : cases) {
+        platform::Bytes bad = good;
+        bad[c.offset] = c.value;
+        EXPECT_FALSE(DecodeGameData(bad, error)) << c.what;
+    }
+}
+
+TEST(NetPlayCall, GoldenBytesAndCutTexts) {
+    PlayCallPayload p;
+    p.PlayCallWord = "SHOOT";
+    p.PlayCall = std::string(35, 'P');  // longer than its 30 characters
+    p.ActingSlot = 9;
+    p.PlayCallListChoice = 2;
+    p.OutOfLineupFlags[50] = 1;
+    p.OnIceSlots = {0, 1, 2, 3, 4, 5, 6};
+    p.LineForwards[30][3] = 44;
+    p.LineDefence[30][2] = 45;
+    p.ExtraAttacker = 1;
+    p.PlayPotential = 6.25;
+    p.SideTactics = {1, 2, 3, 4, 5, 6, 7, 8};
+    p.LineChangeMarker = std::string(45, 'L');
+    p.ChosenCallText = "Shoot";
+    p.ShadowOffense[5] = 17;
+    p.ShadowDefense[1] = 18;
+    p.CommandChoice = 3;
+    p.AutoLinesSecond = 1;
+    p.ThreeOnThreeUnit = 2;
+    const platform::Bytes b = EncodePlayCall(p);
+    ASSERT_EQ(b.size(), 5000u);
+    EXPECT_EQ(textAt(b, 0, 30), "SHOOT" + std::string(25, ' '));
+    EXPECT_EQ(textAt(b, 30, 30), std::string(30, 'P'));
+    EXPECT_EQ(b[60], 9);
+    EXPECT_EQ(b[61], 2);
+    EXPECT_EQ(b[111], 1);
+    EXPECT_EQ(b[112], 1);
+    EXPECT_EQ(b[117], 6);
+    EXPECT_EQ(b[118 + 29 * 3 + 2], 44);
+    EXPECT_EQ(b[208 + 29 * 2 + 1], 45);
+    EXPECT_EQ(b[268], 1);
+    EXPECT_DOUBLE_EQ(platform::getF64(b.data(), 269), 6.25);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(static_cast<std::size_t>(b[278 + i]), i + 1);
+    EXPECT_EQ(textAt(b, 287, 40), std::string(40, 'L'));
+    EXPECT_EQ(textAt(b, 327, 20), "Shoot" + std::string(15, ' '));
+    EXPECT_EQ(b[351], 17);
+    EXPECT_EQ(b[352], 18);
+    EXPECT_EQ(b[357], 3);
+    EXPECT_EQ(b[358], 1);
+    EXPECT_EQ(b[359], 2);
+    for (std::size_t off = 360; off < 5000; ++off) ASSERT_EQ(b[off], 0);
+
+    std::string error;
+    const auto back = DecodePlayCall(b, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->PlayCallWord, "SHOOT");
+    EXPECT_EQ(back->LineChangeMarker, std::string(40, 'L'));
+    EXPECT_EQ(back->LineForwards[30][3], 44);
+
+    for (std::size_t off : {std::size_t{60}, std::size_t{115}, std::size_t{118 + 40}, std::size_t{350}}) {
+        platform::Bytes bad = b;
+        bad[off] = 51;
+        EXPECT_FALSE(DecodePlayCall(bad, error)) << off;
+    }
+}
+
+TEST(NetPlayBox, AGateOtherThan99IsReadAndTheListItemsKeepTheirWidth) {
+    PlayBoxPayload p;
+    p.PlaySituation = "OFFENSE-ZONE";
+    p.PenaltyReleaseFlags[52 + 3] = 1;
+    p.ServingOnly[104 + 50] = 1;
+    p.StaminaTable[52 + 1] = 88;
+    p.PlayCallCount = 3;
+    p.PlayCallTexts[1] = "Pass";
+    p.PlayCallTexts[3] = "Shoot";
+    platform::Bytes b = EncodePlayBox(p);
+    ASSERT_EQ(b.size(), 15300u);
+    EXPECT_EQ(b[3112], 99);
+    EXPECT_EQ(b[3113 + 55], 1);
+    EXPECT_EQ(b[3425 + 53], 88);
+    std::string error;
+    auto back = DecodePlayBox(b, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->Gate, 99);
+    EXPECT_EQ(back->PlayCallTexts[1], "Pass" + std::string(56, ' '));
+    EXPECT_EQ(back->PlayCallTexts[3].size(), 60u);
+    b[3112] = 98;
+    back = DecodePlayBox(b, error);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Gate, 98);
+
+    b[2430] = 7;
+    EXPECT_FALSE(DecodePlayBox(b, error)) << "seven play-call items";
+    b[2430] = 3;
+    b[1528] = 51;
+    EXPECT_FALSE(DecodePlayBox(b, error)) << "on-ice slot 51";
+}
+
+TEST(NetUpdate, SummariesStatsAndTheScoreboardIndexCheck) {
+    UpdatePayload p;
+    p.GameOver = true;
+    p.CurrentPeriod = 3;
+    p.SideScores = {0, 2, 5};
+    p.Stats[2][7].Goals = 2;
+    p.Stats[2][7].Saves = 31;
+    p.Stats[1][50].IceSeconds = 1234;
+    p.ScoringSummaryCount = 55;  // the engine keeps more than the message carries
+    for (int i = 1; i <= 50; ++i) p.ScoringSummaryLines[i] = "goal " + std::to_string(i);
+    p.ScoreboardIndex = 600;
+    p.StarSide = {0, 2, 1, 0};
+    p.StarSlot = {0, 7, 50, 0};
+    const platform::Bytes b = EncodeUpdate(p);
+    ASSERT_EQ(b.size(), 22000u);
+    EXPECT_EQ(b[0], 'Y');
+    EXPECT_EQ(b[8028], 50);
+    EXPECT_EQ(b[1804 + 58 * (50 + 6) + 2], 2);
+    EXPECT_EQ(platform::getI16(b.data(), 1804 + 58 * (50 + 6) + 54), 31);
+    EXPECT_EQ(platform::getI32(b.data(), 1804 + 58 * 49 + 9), 1234);
+    std::string error;
+    const auto back = DecodeUpdate(b, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->Stats[2][7], p.Stats[2][7]);
+    EXPECT_EQ(back->ScoringSummaryLines[50], "goal 50" + std::string(73, ' '));
+    EXPECT_EQ(back->SideScores[2], 5);
+
+    platform::Bytes bad = b;
+    platform::putI16(bad.data(), 7956, 601);
+    EXPECT_FALSE(DecodeUpdate(bad, error));
+    bad = b;
+    bad[15093] = 51;
+    EXPECT_FALSE(DecodeUpdate(bad, error));
+}
+
+TEST(NetPlayByPlay, TheTailStartsAt13676PlusTheTooltipCharacters) {
+    PlayByPlayPayload p;
+    p.LineCount = 2;
+    p.PbpLines[1] = "  Faceoff won";
+    p.PlayResult = "SHOT";
+    std::string error;
+    auto b = EncodePlayByPlay(p, error);
+    ASSERT_TRUE(b) << error;
+    EXPECT_EQ(PlayByPlayTailOffset(p), 13676u);
+    EXPECT_EQ(textAt(*b, 13676 + 10241, 20), "SHOT" + std::string(16, ' '));
+    for (std::size_t off = 13574; off < 13676; ++off) EXPECT_EQ((*b)[off], 0) << off;
+
+    p.PbpLineTickerTips[2] = "Hit by 17";  // V = 9
+    p.GoaliePenaltySide = 2;
+    p.GoaliePenaltySlot = 14;
+    p.ReplayOnIceSlots[1][1] = 7;
+    p.ReplayOnIceSlots[2][6] = 31;
+    b = EncodePlayByPlay(p, error);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(PlayByPlayTailOffset(p), 13685u);
+    EXPECT_EQ(platform::getI16(b->data(), 13574 + 2 + 2), 9);
+    EXPECT_EQ(textAt(*b, 13685 + 10241, 4), "SHOT");
+    EXPECT_EQ((*b)[13685 + 11], 2);
+    EXPECT_EQ((*b)[13685 + 12], 14);
+    EXPECT_EQ((*b)[13685 + 10262 + 7 + 1], 7);
+    EXPECT_EQ((*b)[13685 + 10262 + 14 + 6], 31);
+    const auto back = DecodePlayByPlay(*b, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->PbpLines[1], "  Faceoff won");
+    EXPECT_EQ(back->PbpLineTickerTips[2], "Hit by 17");
+    EXPECT_EQ(back->PlayResult, "SHOT");
+    EXPECT_EQ(std::make_pair(back->GoaliePenaltySide, back->GoaliePenaltySlot), std::make_pair(2, 14));
+    EXPECT_EQ(back->ReplayOnIceSlots, p.ReplayOnIceSlots);
+    // A goalie penalty of a third side, or a skater past the roster, refuses the message.
+    platform::Bytes bad = *b;
+    bad[13685 + 11] = 3;
+    EXPECT_FALSE(DecodePlayByPlay(bad, error));
+    bad = *b;
+    bad[13685 + 12] = 51;
+    EXPECT_FALSE(DecodePlayByPlay(bad, error));
+}
+
+TEST(NetPlayByPlay, FiftyOneLinesSendFiftyAndTheTrueCount) {
+    PlayByPlayPayload p;
+    p.LineCount = 51;
+    for (int n = 1; n <= 50; ++n) p.PbpLines[n] = "line " + std::to_string(n);
+    std::string error;
+    const auto b = EncodePlayByPlay(p, error);
+    ASSERT_TRUE(b);
+    EXPECT_EQ((*b)[552], 51);
+    EXPECT_EQ(textAt(*b, 553 + 55 * 49, 7), "line 50");
+    EXPECT_EQ((*b)[553 + 55 * 50], 0) << "nothing past line 50";
+    const auto back = DecodePlayByPlay(*b, error);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->LineCount, 51);
+    EXPECT_EQ(back->PbpLines[50], "line 50");
+}
+
+TEST(NetPlayByPlay, PlayLogIndexTwoCarriesTwoEntries) {
+    PlayByPlayPayload p;
+    p.PlayLogIndex = 2;
+    p.PlayLog[1] = {1, "12:01", "ABC", "EV", "Shot", "Shot by 9"};
+    p.PlayLog[2] = {1, "12:00", "XYZ", "PP", "Faceoff", "Draw won"};
+    p.PlayLog[3] = {1, "99:99", "BAD", "EV", "Goal", "never sent"};
+    std::string error;
+    const auto b = EncodePlayByPlay(p, error);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(textAt(*b, 8136, 5), "12:01");
+    EXPECT_EQ(textAt(*b, 8141, 5), "12:00");
+    EXPECT_EQ(textAt(*b, 8146, 5), std::string(5, '\0')) << "slot 3 stays zero";
+    const auto back = DecodePlayByPlay(*b, error);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->PlayLog[2].Team, "XYZ");
+    EXPECT_EQ(back->PlayLog[3].Clock, "");
+    platform::Bytes bad = *b;
+    platform::putI16(bad.data(), 8131, 351);
+    EXPECT_FALSE(DecodePlayByPlay(bad, error));
+}
+
+}  // namespace
+}  // namespace gamescreen

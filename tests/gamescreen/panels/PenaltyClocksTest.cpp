@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "gamescreen/panels/PenaltyClocks.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+struct Boxed {
+    int slot, team, seconds;
+    const char* name;
+};
+
+TEST(PenaltyClocksTest, CaptionsListTheSidesBoxedPlayersInRosterOrder) {
+    pelvane::test::GameFixture env(5);
+    engine::Game& g = *env.game;
+    g.Sides.SideTeam = {0, 4, 9};
+    const Boxed boxed[] = {
+        {3, 4, 125, "Name"},    // 2:05
+        {1, 4, 45, "Orr"},      // 0:45, and listed first: roster order
+        {7, 4, 60, "  Lind "},  // the name's blanks go
+        {8, 4, 0, "Served"},    // no time left
+        {9, 5, 120, "Stray"},   // another team's record
+        {12, 4, 5, ""},         // a blank name still shows its clock
+    };
+    for (const Boxed& b : boxed) {
+        auto& player = g.Sides.SidePlayers[1][static_cast<std::size_t>(b.slot)];
+        player.TeamNumber = static_cast<std::int16_t>(b.team);
+        player.ShortName = b.name;
+        g.box.PenaltyBoxSeconds[1][static_cast<std::size_t>(b.slot)] = b.seconds;
+    }
+    const std::vector<std::string> expected = {" Orr 0:45 ", " Name 2:05 ", " Lind 1:00 ", " 0:05 "};
+    EXPECT_EQ(gamescreen::PenaltyClockCaptions(g, 1), expected);
+    EXPECT_TRUE(gamescreen::PenaltyClockCaptions(g, 2).empty());
+    g.modes.FastMode = true;
+    EXPECT_TRUE(gamescreen::PenaltyClockCaptions(g, 1).empty());
+}
+
+TEST(PenaltyClocksTest, AtMostSixASide) {
+    pelvane::test::GameFixture env(6);
+    engine::Game& g = *env.game;
+    g.Sides.SideTeam = {0, 4, 9};
+    for (int slot = 1; slot <= 8; ++slot) {
+        auto& player = g.Sides.SidePlayers[2][static_cast<std::size_t>(slot)];
+        player.TeamNumber = 9;
+        player.ShortName = "P" + std::to_string(slot);
+        g.box.PenaltyBoxSeconds[2][static_cast<std::size_t>(slot)] = 600;
+    }
+    const auto captions = gamescreen::PenaltyClockCaptions(g, 2);
+    ASSERT_EQ(captions.size(), 6u);
+    EXPECT_EQ(captions.back(), " P6 10:00 ");
+}
+
+}  // namespace

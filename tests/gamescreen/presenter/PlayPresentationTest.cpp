@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "gamescreen/presenter/PlayPresentation.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using gamescreen::PlayPresentation;
+using gamescreen::PresentationSettings;
+using gamescreen::PresentPlay;
+using pelvane::test::GameFixture;
+
+// A play of `count` lines "Line n"; `goalLine` carries the goal icon (0 none).
+void fillPlay(engine::Game& g, int count, int goalLine = 0) {
+    g.pbp.ClearPlayLines();
+    for (int n = 1; n <= count; ++n) {
+        const int at = g.pbp.NewPbpLine();
+        g.pbp.PbpLines[static_cast<std::size_t>(at)] = "  Line " + std::to_string(n) + "   ";
+    }
+    if (goalLine > 0) g.pbp.PbpLineTickers[static_cast<std::size_t>(goalLine)] = 99;
+}
+
+TEST(PlayPresentationTest, TickerIconsByCode) {
+    struct Case {
+        int code;
+        const char* text;
+        const char* tip;
+        bool keepsBack;
+    };
+    const Case cases[] = {
+        {1, "P", " Penalty ", false},          {2, "-L-", " Line Change ", false},
+        {99, "G!", " Goal! ", false},          {101, "S", " Shooting%: 0 to 6 ", false},
+        {104, "S", " Shooting%: 26+ ", false}, {107, "S", " Shot ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto icon = gamescreen::TickerIconOf(c.code);
+        ASSERT_TRUE(icon.has_value());
+        EXPECT_EQ(icon->text, c.text);
+        EXPECT_EQ(icon->tip, c.tip);
+        EXPECT_EQ(!icon->back.has_value(), c.keepsBack);
+    }
+    EXPECT_EQ(gamescreen::TickerIconOf(99)->back, platform::Rgb(0, 255, 0));
+    for (int code : {0, 3, 98, 100, 110}) EXPECT_FALSE(gamescreen::TickerIconOf(code).has_value()) << code;
+}
+
+TEST(PlayPresentationTest, PeriodClockTexts) {
+    struct Case {
+        int seconds, tenths;
+        const char* text;
+    };
+    const Case cases[] = {{1200, 0, "20:00"}, {754, 3, "12:34"}, {601, 0, "10:01"}, {65, 0, "1:05"},
+                          {60, 9, "1:00"},    {59, 7, "59.7"},   {9, 4, "09.4"},    {0, 2, "00.2"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(gamescreen::PeriodClockText(c.seconds, c.tenths), c.text) << c.seconds;
+}
+
+TEST(PlayPresentationTest, PanelGeometry) {
+    const int sizes[] = {7, 9, 11, 13, 15};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(gamescreen::PbpFontSize(i), sizes[i]);
+    EXPECT_EQ(gamescreen::PbpLabelHeight(15), 423);
+    EXPECT_EQ(gamescreen::PbpPanelRows(100000, 300, 311), 24);  // a tall play box still gives 24
+    EXPECT_EQ(gamescreen::PbpPanelRows(3000, 300, 311), 6);     // (3000 - 750 - 311) / 311
+}
+
+TEST(PlayPresentationTest, RowsScrollOncePastTheLastRow) {
+    GameFixture env(1);
+    PresentationSettings s;
+    s.scrolling = true;
+    struct Case {
+        int lines, firstRow;
+        int firstScrollingLine;  // 0: none scrolls
+        int nextRow;
+    };
+    const Case cases[] = {
+        {25, 0, 0, 25},   // lines 1..25 fill rows 0..24
+        {27, 0, 26, 25},  // line 26 is the first to scroll
+        {6, 20, 6, 25},   // line 5 lands on row 24, line 6 scrolls
+        {5, 3, 0, 8},     // rows 3..7: the next play starts at row 8
+        {0, 4, 0, 1},     // no lines: the next play starts at row 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lines << " lines from row " << c.firstRow);
+        fillPlay(*env.game, c.lines);
+        const PlayPresentation p = PresentPlay(*env.game, env.league, s, c.firstRow, 24);
+        ASSERT_EQ(p.lines.size(), static_cast<std::size_t>(c.lines));
+        for (const auto& line : p.lines) {
+            const bool shouldScroll = c.firstScrollingLine > 0 && line.line >= c.firstScrollingLine;
+            EXPECT_EQ(line.scrolls, shouldScroll) << line.line;
+            EXPECT_LE(line.row, 24);
+            if (!shouldScroll) {
+                EXPECT_EQ(line.row, c.firstRow + line.line - 1);
+            }
+        }
+        EXPECT_EQ(p.nextRow, c.nextRow);
+    }
+    // Without scrolling every play starts a fresh panel; manual entry always starts at row 0.
+    s.scrolling = false;
+    fillPlay(*env.game, 5);
+    EXPECT_EQ(PresentPlay(*env.game, env.league, s, 3, 24).nextRow, 0);
+    env.game->modes.ManualEntry = true;
+    EXPECT_EQ(PresentPlay(*env.game, env.league, s, 7, 24).lines.front().row, 0);
+}
+
+TEST(PlayPresentationTest, GoalLampFollowsTheGoalLine) {
+    GameFixture env(2);
+    struct Case {
+        int lines, goalLine;
+        int lampLine;  // 0: no lamp
+    };
+    const Case cases[] = {{4, 2, 3}, {3, 3, 0}, {3, 0, 0}, {2, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "goal on " << c.goalLine << " of " << c.lines);
+        fillPlay(*env.game, c.lines, c.goalLine);
+        const PlayPresentation p = PresentPlay(*env.game, env.league, {}, 0, 24);
+        for (const auto& line : p.lines) EXPECT_EQ(line.lampLit, line.line == c.lampLine) << line.line;
+        EXPECT_EQ(p.lampLitAtEnd, c.lampLine > 0);
+    }
+    // A play run unseen lights nothing.
+    fillPlay(*env.game, 4, 2);
+    env.game->modes.FastMode = true;
+    EXPECT_FALSE(PresentPlay(*env.game, env.league, {}, 0, 24).lampLitAtEnd);
+}
+
+TEST(PlayPresentationTest, PausesOfLinesAndEndOfPlay) {
+    struct Case {
+        int speed;
+        bool sound;
+        int pbpPause;
+        bool lamp;
+        int lineMs, endMs;
+    };
+    const Case cases[] = {
+        {5, false, 6, false, 292, 2000},  // 5/6 * 0.35 s; all sound off adds a third of 6 s
+        {5, true, 6, false, 350, 0},      // sound on: no quiet pause
+        {0, true, 0, true, 58, 1500},     // the lamp's last moment
+        {11, false, 0, true, 642, 1500},
+    };
+    GameFixture env(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << " sound " << c.sound);
+        PresentationSettings s;
+        s.pbpSpeed = c.speed;
+        s.soundOn = c.sound;
+        s.pbpPause = c.pbpPause;
+        fillPlay(*env.game, 3, c.lamp ? 1 : 0);
+        const PlayPresentation p = PresentPlay(*env.game, env.league, s, 0, 24);
+        for (const auto& line : p.lines) EXPECT_EQ(line.pauseMs, c.lineMs);
+        EXPECT_EQ(p.endPauseMs, c.endMs);
+    }
+}
+
+TEST(PlayPresentationTest, LineTextAndResultWord) {
+    GameFixture env(4);
+    engine::Game& g = *env.game;
+    fillPlay(g, 2);
+    g.pbp.PbpLines[2] = std::string(74, 'x') + "  yz";  // cut at 75, then its trailing blanks go
+    g.flow.PlayResult = engine::Word::Goal;
+    PlayPresentation p = PresentPlay(g, env.league, {}, 0, 24);
+    EXPECT_EQ(p.lines[0].text, " Line 1");
+    EXPECT_EQ(p.lines[1].text, " " + std::string(74, 'x'));
+    EXPECT_EQ(p.resultWord, " Goal ");
+    EXPECT_EQ(p.resultBack, platform::Rgb(0, 255, 0));
+
+    g.flow.PlayResult = engine::Word::OffenseShooter;
+    g.ice.ActingPlayerName = "Karlsson";
+    p = PresentPlay(g, env.league, {}, 0, 24);
+    EXPECT_EQ(p.resultWord, " Karlsson with puck ");
+    EXPECT_EQ(p.resultBack, platform::colours::White);
+    g.flow.PlayResult = engine::Word::Faceoff;  // a result without a word shows no label
+    EXPECT_TRUE(PresentPlay(g, env.league, {}, 0, 24).resultWord.empty());
+}
+
+}  // namespace

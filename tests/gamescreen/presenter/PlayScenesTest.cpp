@@ -1,0 +1,198 @@
+// The scenes around a play on a bare rink with zero pacing: the icing slide, the scrum and the
+// fight, the faceoff draw, the goal celebration and the walk to the penalty box.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "gamescreen/presenter/PlayScenes.h"
+
+namespace {
+
+using gamescreen::RinkModel;
+
+constexpr double kW = 10080, kH = 4500;
+
+struct Pacer : gamescreen::VideoPacer {
+    std::vector<int> sleeps;
+    int yields = 0;
+    void Show(const RinkModel&) override {}
+    void Sleep(int ms) override { sleeps.push_back(ms); }
+    void Yield() override { ++yields; }
+};
+
+struct Sounds : gamescreen::VideoSounds {
+    std::vector<std::tuple<gamescreen::ScenePlayer, int, int>> effects;  // player, volume, effect
+    void PlayLineSound(int, int) override {}
+    void PlayEffect(gamescreen::ScenePlayer p, int volume, int effect, int) override {
+        effects.emplace_back(p, volume, effect);
+    }
+};
+
+struct Ice {
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+    RinkModel model;
+    Pacer pacer;
+    core::Dice dice;
+
+    explicit Ice(std::uint64_t seed = 3) : dice(seed) {
+        gamescreen::SizeRinkModel(model, kW, kH);
+        for (int side = 1; side <= 2; ++side)
+            for (int p = 1; p <= 6; ++p) {
+                game->ice.OnIceSlots[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)] = p;
+                auto& pl =
+                    game->Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
+                pl.SportsmanshipRating = 5;
+                const int k = RinkModel::Marker(side, p);
+                model.label(k).Left = kW * 0.4 + 200.0 * p * (side == 1 ? -1 : 1);
+                model.label(k).Top = kH * 0.14 * p;
+                model.label(k).Visible = true;
+                gamescreen::CentreShape(model, k);
+            }
+        model.Puck = {kW / 2, kH / 2, 120, 120, true};
+    }
+};
+
+TEST(IcingScene, PuckReachesTheFarEndSlowingDownAndGoaliesStay) {
+    Ice ice;
+    ice.model.Puck.Left = 0.2 * kW;
+    const RinkModel before = ice.model;
+    gamescreen::AnimateIcing(ice.model, ice.dice, ice.pacer, {15, 15, false, false});
+    const double pw = ice.model.Puck.Width;
+    EXPECT_TRUE(ice.model.Puck.Left == kW - pw || ice.model.Puck.Left == kW - 2 * pw) << ice.model.Puck.Left;
+    EXPECT_GE(ice.pacer.sleeps.size(), 31u);
+    EXPECT_LE(ice.pacer.sleeps.size(), 40u);
+    EXPECT_EQ(ice.pacer.sleeps.front(), 30);
+    EXPECT_EQ(ice.pacer.sleeps.back(), 100);
+    EXPECT_EQ(ice.pacer.yields, 0);
+    EXPECT_EQ(ice.model.label(6).Left, before.label(6).Left);
+    EXPECT_EQ(ice.model.label(12).Left, before.label(12).Left);
+    // Each skater drifts 0.3 to 0.5 of the puck's travel, his own top unchanged.
+    const double travel = ice.model.Puck.Left - before.Puck.Left;
+    for (int k : {1, 5, 7, 11}) {
+        const double moved = ice.model.label(k).Left - before.label(k).Left;
+        EXPECT_GE(moved, 0.3 * travel - 2);
+        EXPECT_LE(moved, 0.5 * travel + 2);
+        EXPECT_NEAR(ice.model.label(k).Top, before.label(k).Top, 0.5);
+    }
+
+    Ice vertical;
+    vertical.model.settings.RinkOrientation = 1;
+    const RinkModel still = vertical.model;
+    gamescreen::AnimateIcing(vertical.model, vertical.dice, vertical.pacer, {});
+    EXPECT_EQ(vertical.model.Puck.Left, still.Puck.Left);
+    EXPECT_TRUE(vertical.pacer.sleeps.empty());
+}
+
+TEST(ScrumScene, RoughingIsShortAndSilentAFightSoundsAndPickModeTakesSkaters) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        Ice ice(seed);
+        Sounds sounds;
+        gamescreen::ScrumInputs in{*ice.game, {0, 2, 3}, false, true, 1, true, &sounds};
+        const auto out = gamescreen::AnimatePostWhistleScrum(ice.model, in, ice.dice, ice.pacer);
+        EXPECT_GE(out.shoves, 2);
+        EXPECT_LE(out.shoves, 4);
+        EXPECT_FALSE(out.blood);
+        EXPECT_TRUE(sounds.effects.empty());
+        // The road player ends beside the home player, a label width and 20 twips to his left.
+        const double W = ice.model.label(1).Width;
+        EXPECT_NEAR(ice.model.label(2).Left + W + 20, ice.model.label(9).Left, 0.7 * W + 1);
+        EXPECT_EQ(ice.pacer.sleeps.back(), 500);
+
+        Ice fight(seed);
+        Sounds fightSounds;
+        gamescreen::ScrumInputs f{*fight.game, {0, 1, 1}, false, false, 2, true, &fightSounds};
+        const auto fought = gamescreen::AnimatePostWhistleScrum(fight.model, f, fight.dice, fight.pacer);
+        EXPECT_GE(fought.shoves, 16);
+        int slapShots = 0, punches = 0;
+        for (const auto& [player, volume, effect] : fightSounds.effects) {
+            if (effect == gamescreen::kSlapShotEffect) {
+                ++slapShots;
+                EXPECT_EQ(player, gamescreen::ScenePlayer::Anthem);
+                EXPECT_EQ(volume, 25);
+            } else {
+                ++punches;
+                EXPECT_EQ(player, gamescreen::ScenePlayer::Action);
+                EXPECT_EQ(volume, 100);
+            }
+        }
+        EXPECT_EQ(slapShots, 1);
+        EXPECT_GE(punches, 1);
+
+        Ice pick(seed);
+        pick.game->ice.OnIceSlots[2][4] = 0;  // a short-handed home side
+        gamescreen::ScrumInputs p{*pick.game, {}, true, false, 2, true, nullptr};
+        const auto picked = gamescreen::AnimatePostWhistleScrum(pick.model, p, pick.dice, pick.pacer);
+        for (int side : {1, 2}) {
+            EXPECT_GE(picked.positions[static_cast<std::size_t>(side)], 1);
+            EXPECT_LE(picked.positions[static_cast<std::size_t>(side)], 5);
+        }
+        EXPECT_NE(picked.positions[2], 4);
+        EXPECT_LE(picked.shoves, 4);
+    }
+}
+
+TEST(FaceoffScene, ThePuckGoesTowardTheWinnerOrForwardOnAChosenDraw) {
+    struct Case {
+        int winner, strategySide;
+        bool forward;
+        int direction;  // -1 left, +1 right
+    };
+    for (const Case& c :
+         {Case{2, 0, false, 1}, Case{1, 0, false, -1}, Case{2, 2, true, -1}, Case{1, 2, true, -1}}) {
+        SCOPED_TRACE(c.winner * 10 + c.strategySide);
+        Ice ice;
+        Sounds sounds;
+        gamescreen::FaceoffDrawInputs in;
+        in.winnerSide = c.winner;
+        in.tensionSteps = 1;
+        in.strategySide = c.strategySide;
+        in.drawForward = c.forward;
+        in.soundOn = true;
+        in.sounds = &sounds;
+        const double start = ice.model.Puck.Left;
+        gamescreen::AnimateFaceoffDraw(ice.model, in, ice.dice, ice.pacer);
+        EXPECT_GT((ice.model.Puck.Left - start) * c.direction, 0);
+        // One crowding step: the winner's taker always makes the stick sound.
+        EXPECT_GE(sounds.effects.size(), 1u);
+        for (const auto& e : sounds.effects) EXPECT_EQ(std::get<2>(e), gamescreen::kPassEffect);
+        EXPECT_EQ(ice.pacer.sleeps.front(), 250);
+        EXPECT_EQ(ice.pacer.sleeps.back(), 500);
+    }
+}
+
+TEST(GoalScenes, TeamMatesGatherAroundTheScorerAndPenalisedPlayersGoToTheBox) {
+    Ice ice;
+    const RinkModel before = ice.model;
+    gamescreen::AnimateGoalCelebration(ice.model, 2, 2, ice.dice, ice.pacer);
+    const double W = ice.model.label(1).Width, H = ice.model.label(1).Height;
+    for (int k : {7, 9, 10, 11}) {
+        EXPECT_LE(std::abs(ice.model.label(k).Left - ice.model.label(8).Left), 1.5 * W + 0.3 * H * 11 + 100)
+            << k;
+        EXPECT_LE(std::abs(ice.model.label(k).Top - ice.model.label(8).Top), 2 * H + 0.3 * H * 11 + 100) << k;
+    }
+    for (int k : {1, 2, 3, 6, 12}) EXPECT_EQ(ice.model.label(k).Left, before.label(k).Left) << k;
+
+    Ice box;
+    engine::PerPosition<int> penalized{};
+    penalized[1][2] = 1;
+    penalized[1][4] = 1;
+    penalized[2][6] = 1;
+    box.model.label(4).Visible = false;
+    Ice held;
+    gamescreen::AnimatePlayersToPenaltyBox(held.model, penalized, true, held.pacer);
+    EXPECT_TRUE(held.pacer.sleeps.empty());
+    gamescreen::AnimatePlayersToPenaltyBox(box.model, penalized, false, box.pacer);
+    for (int k : {2, 4}) {
+        EXPECT_EQ(box.model.label(k).Left, gamescreen::Nearest(0.48 * kW - W));
+        EXPECT_EQ(box.model.label(k).Top, 20);
+        EXPECT_TRUE(box.model.label(k).Visible);
+    }
+    EXPECT_EQ(box.model.label(12).Left, gamescreen::Nearest(0.52 * kW));
+    EXPECT_EQ(box.pacer.sleeps.size(), 36u);
+    EXPECT_EQ(box.pacer.sleeps.back(), 500);
+}
+
+}  // namespace

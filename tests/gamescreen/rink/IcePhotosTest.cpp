@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "gamescreen/rink/IcePhotos.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using gamescreen::PhotoInputs;
+using gamescreen::PhotoPicture;
+using gamescreen::RinkModel;
+using gamescreen::RinkPhotos;
+
+void writeFile(const std::filesystem::path& path, std::size_t bytes) {
+    std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
+}
+
+// A horizontal rink 9000 x 4500 twips with all twelve labels 300 x 200 in mid-ice, every
+// player named and none with a photo file unless a test gives him one.
+struct Photos {
+    pelvane::test::TempFolder tmp;
+    PhotoInputs in;
+    RinkModel rink;
+    RinkPhotos photos;
+    Photos() {
+        in.photoFolder = tmp.path();
+        in.iceWidth = in.iceImageWidth = 9000;
+        in.iceHeight = 4500;
+        in.windowHeight = 9000;
+        in.imageScale = 1.5;
+        for (int m = 1; m <= 12; ++m) {
+            auto& l = rink.label(m);
+            l.Left = 3000 + 100 * m;
+            l.Top = 400 + 300 * ((m - 1) % 6);
+            l.Width = 300;
+            l.Height = 200;
+            l.Visible = true;
+            in.rosterSlots[static_cast<std::size_t>(m)] = m;
+            in.players[static_cast<std::size_t>(m)] = {"First" + std::to_string(m),
+                                                       "Last" + std::to_string(m),
+                                                       "Screen" + std::to_string(m), "none.jpg"};
+        }
+    }
+    void givePhoto(int m, const std::string& name = "player.jpg") {
+        writeFile(tmp.path() / name, 40);
+        in.players[static_cast<std::size_t>(m)].photoName = name;
+    }
+    void refresh(int border = 0) { gamescreen::RefreshRinkPhotos(photos, rink, in, border); }
+    const gamescreen::ShownPhoto& onIce(int m) { return photos.onIce[static_cast<std::size_t>(m)]; }
+    const gamescreen::ShownPhoto& border(int m) { return photos.border[static_cast<std::size_t>(m)]; }
+};
+
+TEST(IcePhotos, WhoShowsAPhotoBySituationAndPreference) {
+    struct Case {
+        const char* what;
+        void (*set)(PhotoInputs&);
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {"centre faceoff, Puck Handler: everyone",
+         [](PhotoInputs& in) {
+             in.faceoff = in.centreFaceoff = true;
+             in.skaterPhotoMode = {1, 1};
+         },
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"centre faceoff, no skater photos: the goalies",
+         [](PhotoInputs& in) {
+             in.faceoff = in.centreFaceoff = true;
+             in.skaterPhotoMode = {0, 0};
+         },
+         {6, 12}},
+        {"off-centre faceoff: the takers and the goalies, even with locked places",
+         [](PhotoInputs& in) {
+             in.faceoff = true;
+             in.lockPlaces = 1;
+             in.faceoffTaker = {0, 2, 1};
+         },
+         {2, 6, 7, 12}},
+        {"offensive zone, Puck Handler: the chosen attacker",
+         [](PhotoInputs& in) {
+             in.offense = true;
+             in.skaterPhotoMode = {1, 1};
+             in.chosenSlot = 3;
+         },
+         {3, 6, 12}},
+        {"offensive zone, All Key Skaters: the attacking side",
+         [](PhotoInputs& in) {
+             in.offense = true;
+             in.offenseSide = 2;
+         },
+         {6, 7, 8, 9, 10, 11, 12}},
+        {"shooter: only the chosen attacker of the skaters",
+         [](PhotoInputs& in) {
+             in.offense = in.offenseShooter = true;
+             in.chosenSlot = 2;
+             in.coveringDefender = 4;
+         },
+         {2, 6, 12}},
+        {"rush: joiners and the defencemen back; the attacking goalie stays out",
+         [](PhotoInputs& in) {
+             in.rush = true;
+             in.rushAttackers = {0, 1, 1, 0, 0, 0, 0};
+             in.rushDefenders = {0, 0, 0, 0, 1, 0, 0};
+         },
+         {1, 2, 10, 12}},
+        {"click-to-shoot button up: nobody",
+         [](PhotoInputs& in) {
+             in.faceoff = in.centreFaceoff = true;
+             in.clickToShootVisible = true;
+         },
+         {}},
+        {"goalie photos off",
+         [](PhotoInputs& in) {
+             in.offense = true;
+             in.goaliePhotos = {0, 0};
+         },
+         {1, 2, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        Photos f;
+        for (int m = 1; m <= 12; ++m) f.givePhoto(m);
+        c.set(f.in);
+        f.refresh();
+        std::vector<int> shown;
+        for (int m = 1; m <= 12; ++m)
+            if (f.onIce(m).visible) shown.push_back(m);
+        EXPECT_EQ(shown, c.shown) << c.what;
+    }
+}
+
+TEST(IcePhotos, PictureTooltipAndFallbacks) {
+    Photos f;
+    f.in.faceoff = f.in.centreFaceoff = true;
+    f.givePhoto(2, "centre.jpg");
+    f.in.players[3].photoName = "../centre.jpg";  // a path part is refused even though the file is there
+    f.in.extraAttacker[2] = 1;
+    f.refresh();
+    EXPECT_TRUE(f.onIce(2).visible);
+    EXPECT_EQ(f.onIce(2).picture, PhotoPicture::Photo);
+    EXPECT_EQ(f.onIce(2).file, f.tmp.path() / "centre.jpg");
+    EXPECT_EQ(f.onIce(2).tooltip, " C First2 Last2 ");
+    EXPECT_EQ(f.onIce(12).tooltip, " G First12 Last12 ");  // the extra attacker too
+    for (int m : {1, 3, 8}) {
+        EXPECT_FALSE(f.onIce(m).visible) << m;
+        EXPECT_EQ(f.photos.photoLoaded[static_cast<std::size_t>(m)], 0) << m;
+    }
+    // With the generic fallback the missing ones show the picture of their position.
+    f.in.genericFallback = 1;
+    f.refresh();
+    for (auto [m, kind] : {std::pair{1, 1}, {3, 1}, {4, 4}, {6, 5}, {12, 1}}) {
+        EXPECT_TRUE(f.onIce(m).visible) << m;
+        EXPECT_EQ(f.onIce(m).picture, PhotoPicture::Generic) << m;
+        EXPECT_EQ(f.onIce(m).generic, kind) << m;
+    }
+    // In a shootout marker 1 shows the shooter's photo under its own player's name.
+    f.in.faceoff = f.in.centreFaceoff = false;
+    f.in.shootout = true;
+    f.in.genericFallback = 0;
+    f.in.shooter.photoName = "centre.jpg";
+    f.refresh();
+    EXPECT_EQ(f.onIce(1).file, f.tmp.path() / "centre.jpg");
+    EXPECT_EQ(f.onIce(1).tooltip, " LW First1 Last1 ");
+    // A zoom leaves every photo hidden and the sizes untouched.
+    f.in.zoomRunning = true;
+    f.photos.photoBaseSize = -1;
+    f.refresh();
+    for (int m = 1; m <= 12; ++m) EXPECT_FALSE(f.onIce(m).visible);
+    EXPECT_EQ(f.photos.photoBaseSize, -1);
+}
+
+TEST(IcePhotos, SizesRoundedStepByStep) {
+    struct Case {
+        int orientation, size;
+        bool rush, goalie;
+        double width;
+    };
+    // Label height 200: horizontal B0 = 220, vertical 300.
+    const Case cases[] = {
+        {0, 1, true, false, 396},   // 220 x 1.2 = 264, x 1.5
+        {0, 0, false, false, 198},  // x 0.9
+        {0, 2, false, true, 330},   // goalie with "Large": B itself
+        {0, 0, false, true, 264},   // goalie with "Small": 1.2 B
+        {1, 1, false, false, 324},  // 360 x 0.9
+    };
+    for (const Case& c : cases) {
+        Photos f;
+        f.in.orientation = c.orientation;
+        f.in.photoSize = {c.size, c.size};
+        f.in.rush = c.rush;
+        f.in.offense = !c.rush;
+        const int m = c.goalie ? 6 : 1;
+        f.givePhoto(m);
+        gamescreen::ShowIceLabelPhoto(f.photos, f.rink, f.in, 1, c.goalie ? 6 : 1, m, m);
+        EXPECT_DOUBLE_EQ(f.onIce(m).width, c.width) << c.orientation << c.size;
+        EXPECT_DOUBLE_EQ(f.onIce(m).height, gamescreen::Nearest(c.width * 1.5));
+        EXPECT_EQ(f.photos.icePhotoWidth, static_cast<int>(c.width));
+    }
+}
+
+TEST(IcePhotos, PhotosStayInsideTheRinkAndPushTheirLabel) {
+    Photos f;
+    f.in.offense = true;
+    f.in.offenseSide = 1;
+    f.givePhoto(4);
+    f.givePhoto(11);
+    f.rink.label(4).Left = 30;
+    f.rink.label(11).Left = 8800;
+    f.refresh();
+    const double W = f.onIce(4).width;  // 198
+    EXPECT_EQ(f.onIce(4).left, 40);
+    EXPECT_EQ(f.rink.label(4).Left, W + 40);
+    // A home skater at the right edge: the photo at the edge, the label to its left.
+    EXPECT_EQ(f.onIce(11).left, 9000 - 40 - W);
+    EXPECT_EQ(f.rink.label(11).Left, 9000 - 40 - W - 300 - 40);
+}
+
+TEST(BorderPhotos, ColumnsOutsideTheRinkBox) {
+    Photos f;
+    f.in.iceHeight = 1080;
+    f.in.iceTop = 500;
+    f.in.imageScale = 1.1;
+    f.in.iceLeft = 1000;
+    f.givePhoto(2);
+    f.refresh(1);
+    const auto& centre = f.border(2);
+    EXPECT_EQ(centre.height, 180);
+    EXPECT_EQ(centre.width, 164);
+    EXPECT_EQ(centre.left, 1000 - 174);
+    EXPECT_EQ(centre.tooltip, "  C Screen2  ");
+    EXPECT_TRUE(centre.visible);
+    EXPECT_EQ(f.border(6).left, 1000 - 598);
+    EXPECT_FALSE(f.border(6).visible);  // no photo, no fallback
+    // Side 1 runs 1, 4, 2, 5, 3 from the top of the box to its bottom; side 2 the other way.
+    EXPECT_EQ(f.border(1).top, 500);
+    EXPECT_EQ(f.border(3).top, 500 + 1080 - 180);
+    EXPECT_EQ(f.border(9).top, 500);
+    EXPECT_EQ(f.border(7).top, 500 + 1080 - 180);
+
+    // Too little room left of the box: narrower photos.
+    f.in.iceLeft = 600;
+    f.in.genericFallback = 1;
+    f.in.extraAttacker[2] = 1;
+    f.refresh(1);
+    EXPECT_EQ(f.border(2).width, 120);
+    EXPECT_EQ(f.border(2).height, 180);
+    EXPECT_EQ(f.border(4).generic, 4);
+    EXPECT_EQ(f.border(12).tooltip, "  XA Screen12  ");
+    EXPECT_EQ(f.border(12).generic, 1);
+
+    // The home-line hold hides the home skaters' border photos, whatever the rule; the
+    // goalie's stays. Off the horizontal view there are none.
+    f.in.extraAttacker[2] = 0;
+    f.in.homeLineHoldGame = true;
+    f.in.homeLinesAtFaceoffRule = 1;
+    f.refresh(1);
+    for (int m = 7; m <= 11; ++m) EXPECT_FALSE(f.border(m).visible) << m;
+    EXPECT_TRUE(f.border(12).visible);
+    EXPECT_TRUE(f.border(1).visible);
+    f.in.orientation = 1;
+    f.refresh(1);
+    for (int m = 1; m <= 12; ++m) EXPECT_FALSE(f.border(m).visible) << m;
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// The game's sounds through recording players: which file plays on which player at which
+// volume, the crowd's loudness, and the silence of empty slots, paths and zero volumes.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/Dice.h"
+#include "core/records/SoundsRecord.h"
+#include "gamescreen/sound/GameMedia.h"
+#include "gamescreen/sound/GameSounds.h"
+#include "tests/support/RecordingMedia.h"
+
+namespace {
+
+using engine::Word;
+using gamescreen::CrowdMoment;
+using gamescreen::GameSounds;
+using pelvane::test::RecordingPlayer;
+
+constexpr int kHome = 7;
+constexpr int kRoad = 3;
+
+struct Sounds {
+    core::SetupRecord setup;
+    core::ProgramSoundsRecord table;
+    core::League league;
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+    core::Dice dice{17};
+    RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    GameSounds sounds{{&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                      setup,
+                      table,
+                      league,
+                      "/sounds",
+                      dice};
+
+    Sounds() {
+        core::SetDefaultSoundNames(table);
+        core::SetDefaultArenaSoundNames(table, dice);
+        league.Rules.LeagueRules.PeriodFormat = {3, 20};
+        league.Teams.resize(core::kTeamTableSize);
+        game->Sides.SideTeam = {0, kRoad, kHome};
+        for (int e = 0; e < 8; ++e)
+            for (int s = 0; s < 10; ++s)
+                league.TeamSounds[kHome].sound(e, s) = "Home " + std::to_string(e) + ".mp3";
+        setup.SoundOn = 1;
+        setup.SoundVolume = 55;
+        setup.GoalMusicVolume = 80;
+        setup.StoppageVolume = 40;
+        setup.CrowdVolume = 50;
+    }
+    int play(int code, int offenseSide = 2) {
+        sounds.PlaySoundEffect(*game, code, offenseSide, true);
+        return code;
+    }
+};
+
+TEST(GameSounds, EffectsPlayAtThirtyPercentWithTheRandomPartMovingOnlyTheRounding) {
+    Sounds s;
+    std::set<int> volumes;
+    for (int i = 0; i < 400; ++i) {
+        s.play(5);
+        volumes.insert(s.action.volume);
+    }
+    EXPECT_TRUE(volumes == std::set<int>{17} || volumes == (std::set<int>{16, 17}));
+    // 16.5 rounds to the even 16 only when the draw is 0; any draw above it gives 17.
+    EXPECT_EQ(gamescreen::ReducedEffectVolume(55, 0.0), 16);
+    EXPECT_EQ(gamescreen::ReducedEffectVolume(55, 1.0 / 16777216), 17);
+    EXPECT_EQ(gamescreen::ReducedEffectVolume(55, 0.999), 17);
+    EXPECT_EQ(s.action.played.back().rfind("PVN HK SlapShot ", 0), 0u);
+
+    s.play(10);  // the buzzer: the whole effects volume
+    EXPECT_EQ(s.action.volume, 55);
+    EXPECT_EQ(s.action.played.back(), "PVN Buzzer.wav");
+    s.play(21);  // the post: always loud
+    EXPECT_EQ(s.action.volume, 100);
+    const std::size_t before = s.action.played.size();
+    s.play(44);  // no effect of its own
+    EXPECT_EQ(s.action.played.size(), before);
+}
+
+TEST(GameSounds, NothingPlaysUnseenOrFromAnEmptySlotOrAPath) {
+    Sounds s;
+    s.game->modes.FastMode = true;
+    s.play(1);
+    s.game->modes.FastMode = false;
+    int code = 1;
+    s.sounds.PlaySoundEffect(*s.game, code, 2, false);  // no window that plays sounds
+    EXPECT_TRUE(s.action.played.empty());
+
+    for (int slot = 0; slot < 10; ++slot) s.table.soundFileName(0, slot) = core::kEmptySoundSlot;
+    s.play(1);
+    for (int slot = 0; slot < 10; ++slot) s.table.soundFileName(0, slot) = "../../etc/cheer.mp3";
+    s.play(1);
+    for (int slot = 0; slot < 10; ++slot) s.table.soundFileName(0, slot) = "Cheer.ogg";
+    s.play(1);
+    EXPECT_TRUE(s.action.played.empty());
+    for (int slot = 0; slot < 10; ++slot) s.table.soundFileName(0, slot) = "Mixed Case.WaV";
+    s.play(1);
+    EXPECT_EQ(s.action.played, std::vector<std::string>{"Mixed Case.WaV"});
+}
+
+TEST(GameSounds, OnlyHomeGoalsSoundWhenThatIsChosen) {
+    Sounds s;
+    s.setup.HomeGoalSoundsOnly = 1;
+    EXPECT_EQ(s.play(2), 0);  // the whistle's code is cleared
+    EXPECT_TRUE(s.action.played.empty());
+    EXPECT_EQ(s.play(99), 99);
+    EXPECT_EQ(s.anthem.played.size(), 1u);
+}
+
+TEST(GameSounds, AHomeGoalPlaysTheSongOrALoudCheerAndMutesTheOthers) {
+    Sounds s;
+    s.action.volume = s.crowd.volume = s.stoppage.volume = 33;
+    s.play(99);  // no goal song: a loud cheer at the goal music volume
+    EXPECT_EQ(s.anthem.played.back().rfind("PVN Cheer Loud ", 0), 0u);
+    EXPECT_EQ(s.anthem.volume, 80);
+    EXPECT_EQ(s.action.volume, 0);
+    EXPECT_EQ(s.crowd.volume, 0);
+    EXPECT_EQ(s.stoppage.volume, 0);
+    EXPECT_TRUE(s.sounds.PlateTimerOn());
+
+    core::TeamRecord& home = s.league.Teams[kHome];
+    home.GoalSoundFlag = 1;
+    home.GoalSoundFile = "Our Song";
+    s.play(99);
+    EXPECT_EQ(s.anthem.played.back(), "Our Song.wav");
+
+    // A song named by a path is no file of the sounds folder.
+    home.GoalSoundFile = "../Our Song";
+    const std::size_t before = s.anthem.played.size();
+    s.play(99);
+    EXPECT_EQ(s.anthem.played.size(), before);
+
+    home.GoalSoundFile = "Our Song";
+    s.setup.GoalMusicVolume = 0;  // the song needs a volume; the others stay as they were
+    s.action.volume = 20;
+    s.play(99);
+    EXPECT_EQ(s.anthem.played.size(), before);
+    EXPECT_EQ(s.action.volume, 20);
+}
+
+TEST(GameSounds, AGoalLineShownAfterTheGameSoundsOnlyForAHomeLead) {
+    Sounds s;
+    s.game->flow.GameOver = true;
+    s.game->score.SideScores = {0, 3, 3};
+    s.play(99);
+    s.game->score.SideScores = {0, 4, 3};
+    s.play(99);
+    EXPECT_TRUE(s.anthem.played.empty());
+    s.game->score.SideScores = {0, 3, 4};
+    s.play(99, 1);
+    ASSERT_EQ(s.anthem.played.size(), 1u);
+    EXPECT_EQ(s.anthem.played.back().rfind("PVN Cheer Loud ", 0), 0u);
+}
+
+TEST(GameSounds, ARoadGoalsBooIsCutInABlowoutAndNeverInATie) {
+    Sounds s;
+    s.setup.SoundVolume = 100;
+    int cutHalf = 0;
+    for (int i = 0; i < 300; ++i) {
+        s.game->score.SideScores = {0, 5, 1};
+        s.play(98);
+        EXPECT_LE(s.action.volume, 35);  // at most 50 % of 100, cut by 0.7
+        if (s.action.volume <= 18) ++cutHalf;
+        s.game->score.SideScores = {0, 2, 2};
+        s.play(98);
+        EXPECT_GE(s.action.volume, 30);
+        EXPECT_LE(s.action.volume, 50);
+    }
+    EXPECT_GT(cutHalf, 0);
+}
+
+TEST(GameSounds, AnthemsPlayWhateverTheEffectsVolumeSays) {
+    Sounds s;
+    s.setup.SoundVolume = 0;
+    s.play(82);
+    ASSERT_EQ(s.anthem.played.size(), 1u);
+    EXPECT_EQ(s.anthem.played.back().rfind("CAN_anthem_short ", 0), 0u);
+    EXPECT_EQ(s.anthem.volume, 0);
+}
+
+TEST(GameSounds, CrowdReactionsHomeArenaHitsAndLevels) {
+    Sounds s;
+    for (const double level : {0.0, 1.2, 1.0}) {
+        s.sounds.PlayCrowdReaction(*s.game, {80, level}, false);
+        EXPECT_EQ(s.crowd.volume, 60) << level;
+        EXPECT_EQ(s.crowd.played.back().rfind("PVN Applause ", 0), 0u);
+    }
+    s.sounds.PlayCrowdReaction(*s.game, {60, 0.5}, false);
+    EXPECT_EQ(s.crowd.volume, 30);
+    EXPECT_EQ(s.crowd.played.back().rfind("PVN Short Cheer ", 0), 0u);
+    s.sounds.PlayCrowdReaction(*s.game, {70, 0.5}, true);  // a hit that won the puck
+    EXPECT_EQ(s.crowd.played.back(), "Home 6.mp3");
+    const std::size_t before = s.crowd.played.size();
+    s.sounds.PlayCrowdReaction(*s.game, {55, 0.5}, false);
+    EXPECT_EQ(s.crowd.played.size(), before);
+}
+
+TEST(GameSounds, ShotReactionsBySideAndResult) {
+    core::Dice dice(3);
+    CrowdMoment m;
+    m.regulationPeriods = 3;
+    m.periodSecondsLeft = 900;
+    for (int i = 0; i < 200; ++i) {
+        const auto save = gamescreen::ShotCrowdReaction(Word::Save, 1, m, dice);
+        EXPECT_EQ(save.code, 60);
+        EXPECT_GE(save.level, 0.8);
+        const auto groan = gamescreen::ShotCrowdReaction(Word::Miss, 2, m, dice);
+        EXPECT_EQ(groan.code, 70);
+        EXPECT_LE(groan.level, 0.3 * 0.7 + 1e-9);
+        EXPECT_EQ(gamescreen::ShotCrowdReaction(Word::Goal, 1, m, dice).code, 90);
+        EXPECT_EQ(gamescreen::ShotCrowdReaction(Word::ShootoutMiss, 2, m, dice).level, 1);
+    }
+    m.currentPeriod = 3;
+    m.periodSecondsLeft = 200;
+    const auto late = gamescreen::ShotCrowdReaction(Word::Goal, 2, m, dice);
+    EXPECT_EQ(late.code, 61);
+    EXPECT_EQ(late.level, 1);
+    EXPECT_EQ(gamescreen::ShotCrowdReaction(Word::Penalty, 2, m, dice).code, 0);
+}
+
+TEST(GameSounds, TheCrowdFollowsTheScoreAndTheClock) {
+    const auto moment = [](int period, int seconds, int road, int home, bool decided = false) {
+        CrowdMoment m;
+        m.currentPeriod = period;
+        m.regulationPeriods = 3;
+        m.periodSecondsLeft = seconds;
+        m.roadScore = road;
+        m.homeScore = home;
+        m.gameDecided = decided;
+        return m;
+    };
+    const double c = 50 * 0.31;
+    const struct {
+        CrowdMoment m;
+        double volume;
+    } cases[] = {
+        {moment(3, 20, 2, 2), 100},  // 15.5 x 13.5, held to 100
+        {moment(3, 20, 1, 4), c * 1.15},
+        {moment(3, 20, 4, 1), c * 0.85},
+        {moment(3, 20, 1, 4, true), c * 1.12},
+        {moment(3, 20, 4, 1, true), c * 0.76},
+        {moment(2, 1100, 20, 0), c * 0.03},
+        {moment(1, 1100, 0, 3), c},  // early in the first period the score does not count
+        {moment(1, 300, 0, 3), c * 1.15},
+        {moment(3, 170, 2, 1), c * 0.95 * 2.25},
+    };
+    for (const auto& k : cases) EXPECT_NEAR(gamescreen::ComputeCrowdVolume(50, k.m), k.volume, 1e-9);
+}
+
+TEST(GameSounds, StoppageAmbienceAndStoppingEverything) {
+    Sounds s;
+    s.sounds.PlayStoppageSound(*s.game);
+    ASSERT_EQ(s.stoppage.played.size(), 1u);
+    EXPECT_EQ(s.stoppage.played.back().rfind("Home ", 0), 0u);
+    EXPECT_EQ(s.stoppage.volume, 40);
+
+    s.league.TeamSounds[kHome].sound(0, 0) = "PVN HK Music Breakout.mp3";
+    for (int a = 1; a < 5; ++a)
+        for (int slot = 0; slot < 10; ++slot)
+            s.league.TeamSounds[kHome].sound(a, slot) = "PVN HK Music X.mp3";
+    for (int slot = 1; slot < 10; ++slot) s.league.TeamSounds[kHome].sound(0, slot) = "PVN HK Music Y.mp3";
+    s.sounds.PlayStoppageSound(*s.game);
+    EXPECT_EQ(s.stoppage.volume, 28);  // the arena's music plays under the organ
+
+    s.anthem.playing = true;  // a goal song is not interrupted
+    s.sounds.PlayStoppageSound(*s.game);
+    EXPECT_EQ(s.stoppage.played.size(), 2u);
+
+    s.game->score.SideScores = {0, 2, 2};
+    s.game->clock.CurrentPeriod = 3;
+    s.game->clock.PeriodSecondsLeft = 20;
+    s.sounds.StartCrowdAmbience(*s.game);
+    EXPECT_EQ(s.ambient0.played.back().rfind("PVN Crowd Quiet ", 0), 0u);
+    EXPECT_EQ(s.ambient0.volume, 50);
+    EXPECT_EQ(s.stadium.played.back(), "PVN Large Stadium Crowd.mp3");
+    EXPECT_EQ(s.stadium.volume, 100);
+    s.game->clock.CurrentPeriod = 1;
+    s.game->clock.PeriodSecondsLeft = 1100;
+    s.sounds.UpdateCrowdAmbience(*s.game);
+    EXPECT_EQ(s.stadium.volume, 16);  // 15.5 rounds to the even 16
+
+    s.sounds.StopAllSounds();
+    for (const RecordingPlayer* p :
+         {&s.action, &s.crowd, &s.anthem, &s.stoppage, &s.ambient0, &s.ambient1, &s.stadium}) {
+        EXPECT_EQ(p->stops, 1);
+        EXPECT_EQ(p->volume, 0);
+    }
+    s.stadium.playing = false;
+    s.sounds.ResumeCrowdAmbience(*s.game);  // the loop ended: it starts again
+    EXPECT_EQ(s.stadium.played.size(), 2u);
+}
+
+TEST(GameSounds, TheGoalMusicStopsAfterItsLength) {
+    Sounds s;
+    s.setup.GoalMusic = 3;
+    s.play(99);
+    s.sounds.PlateTimerTick();
+    s.sounds.PlateTimerTick();
+    EXPECT_EQ(s.anthem.stops, 0);
+    s.sounds.PlateTimerTick();
+    EXPECT_EQ(s.anthem.stops, 1);
+    EXPECT_FALSE(s.sounds.PlateTimerOn());
+}
+
+}  // namespace

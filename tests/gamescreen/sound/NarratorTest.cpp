@@ -1,0 +1,231 @@
+// The narrator's voice and what the game screen speaks and plays for a shown play, through a
+// recording voice and recording players.
+#include <gtest/gtest.h>
+
+#include "core/records/SoundsRecord.h"
+#include "gamescreen/sound/GameMedia.h"
+#include "gamescreen/sound/NarratorVoice.h"
+#include "gamescreen/sound/SpokenAnnouncements.h"
+#include "tests/support/RecordingMedia.h"
+
+namespace {
+
+using gamescreen::SpeakFlags;
+using pelvane::test::RecordingPlayer;
+using pelvane::test::RecordingVoice;
+
+TEST(NarratorVoice, VoiceRateVolumeAndTheCleanedText) {
+    core::SetupRecord setup;
+    setup.NarratorVoice = 1;
+    setup.NarratorRate = 10;
+    setup.NarratorVolume = 75;
+    core::NarratorTranslations table;
+    table.Add("Dunn", "dun");
+    RecordingVoice voice;
+    EXPECT_EQ(
+        gamescreen::SpeakText("Dunn scores in the 2nd", SpeakFlags::PurgeFirst, true, setup, table, &voice),
+        " dun scores in the second");
+    ASSERT_EQ(voice.said.size(), 1u);
+    EXPECT_TRUE(voice.said[0].purged);
+    EXPECT_EQ(voice.selected, std::vector<int>{1});
+    EXPECT_EQ(voice.rate, 0);
+    EXPECT_EQ(voice.volume, 75);
+
+    setup.NarratorVoice = 5;  // past the two installed voices: the default voice
+    gamescreen::SpeakText("x", SpeakFlags::Queue, true, setup, table, &voice);
+    EXPECT_EQ(voice.selected.back(), -1);
+    EXPECT_FALSE(voice.said.back().purged);
+
+    // Nothing while no speaking window is visible, for an empty text, or without an engine.
+    gamescreen::SpeakText("hidden", SpeakFlags::Queue, false, setup, table, &voice);
+    gamescreen::SpeakText("", SpeakFlags::Queue, true, setup, table, &voice);
+    EXPECT_EQ(voice.said.size(), 2u);
+    EXPECT_EQ(gamescreen::SpeakText("silent", SpeakFlags::Queue, true, setup, table, nullptr), "silent");
+
+    const struct {
+        int speed, rate;
+    } rates[] = {{0, 1}, {5, 0}, {10, 0}, {15, 0}, {20, -1}, {25, -2}, {30, -2}};
+    for (const auto& r : rates) EXPECT_EQ(gamescreen::NarratorRate(r.speed), r.rate) << r.speed;
+}
+
+// A chat text from the other machine is spoken, queued, only when "Internet Chat" is on.
+TEST(NarratorVoice, ChatIsSpokenOnlyWithThePreference) {
+    core::SetupRecord setup;
+    const core::NarratorTranslations table;
+    RecordingVoice voice;
+    setup.InternetChat = 0;
+    EXPECT_FALSE(gamescreen::SpeakChatText("Nice save", setup, table, &voice));
+    EXPECT_TRUE(voice.said.empty());
+    setup.InternetChat = 1;
+    EXPECT_TRUE(gamescreen::SpeakChatText("Nice save", setup, table, &voice));
+    EXPECT_FALSE(gamescreen::SpeakChatText("", setup, table, &voice));
+    EXPECT_FALSE(gamescreen::SpeakChatText("x", setup, table, nullptr));
+    ASSERT_EQ(voice.said.size(), 1u);
+    EXPECT_FALSE(voice.said[0].purged);
+}
+
+struct Lineups {
+    core::League league;
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+    Lineups() {
+        game->Sides.SideTeam = {0, 1, 2};
+        league.Teams.resize(core::kTeamTableSize);
+        league.Teams[1].City = "Bay";
+        league.Teams[1].Nickname = "Bay";
+        league.Teams[2].City = "Port";
+        league.Teams[2].Nickname = "Gulls";
+        league.Teams[2].Arena = "Dock";
+        for (int side = 1; side <= 2; ++side)
+            for (int pos = 1; pos <= 6; ++pos) {
+                game->ice.OnIceSlots[side][pos] = pos;
+                core::PlayerRecord& p = game->Sides.SidePlayers[side][pos];
+                p.FirstName = "F" + std::to_string(side) + std::to_string(pos);
+                p.LastName = "L" + std::to_string(side) + std::to_string(pos);
+                p.UniformNumber = pos == 2 ? "AB" : std::to_string(pos);
+            }
+        game->ice.OnIceSlots[2][4] = 0;  // an empty position says nothing
+    }
+};
+
+TEST(SpokenAnnouncements, TheLineupsLongAndShort) {
+    Lineups l;
+    using gamescreen::LineupAnnouncement;
+    const std::string full =
+        gamescreen::BuildStartingLineupAnnouncement(*l.game, l.league, LineupAnnouncement::Long);
+    EXPECT_EQ(full.rfind("welcome to  tonight's game between Bay and   the Port Gulls , ", 0), 0u);
+    EXPECT_NE(full.find(" first for Bay ,  at leftwing    , number 1 ,  F11 L11 ,  at center    F12 L12 , "),
+              std::string::npos);
+    EXPECT_NE(full.find(" , and now for  the home  Port Gulls , "), std::string::npos);
+    EXPECT_EQ(full.find("F24"), std::string::npos);
+    EXPECT_NE(full.find(" and in goal    , number 6 ,  F26 L26 , "), std::string::npos);
+
+    const std::string brief =
+        gamescreen::BuildStartingLineupAnnouncement(*l.game, l.league, LineupAnnouncement::Short);
+    EXPECT_NE(
+        brief.find(
+            " first for Bay ,    L11 ,    L12 ,    L13 ,    L14 ,  and    L15 ,  and in goal    L16 , "),
+        std::string::npos);
+    EXPECT_TRUE(
+        gamescreen::BuildStartingLineupAnnouncement(*l.game, l.league, LineupAnnouncement::None).empty());
+
+    l.league.Teams[2].Arena = "Docks";  // five characters are enough to name it
+    EXPECT_EQ(gamescreen::BuildStartingLineupAnnouncement(*l.game, l.league, LineupAnnouncement::Short)
+                  .rfind("welcome to Docks for tonight's game between ", 0),
+              0u);
+}
+
+struct Media : Lineups {
+    core::SetupRecord setup;
+    core::ProgramSoundsRecord table;
+    core::NarratorTranslations translations;
+    RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    RecordingVoice voice;
+    gamescreen::GameMedia media{{&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                &voice,
+                                {setup, table, league, translations, "/sounds"}};
+    Media() {
+        core::SetDefaultSoundNames(table);
+        league.Rules.LeagueRules.PeriodFormat = {3, 20};
+        setup.SoundOn = 1;
+        setup.SoundVolume = 60;
+        setup.CrowdVolume = 50;
+        setup.StoppageVolume = 30;
+        setup.NarratorOn = 1;
+        setup.NarratorScoring = 1;
+        setup.NarratorLineups = 2;
+        media.dice().Seed(8);
+        for (int e = 0; e < 8; ++e)
+            for (int s = 0; s < 10; ++s) league.TeamSounds[2].sound(e, s) = "Arena.mp3";
+    }
+};
+
+TEST(GameMedia, AShownLinePlaysItsSoundTheCrowdAndSaysItsText) {
+    Media m;
+    gamescreen::PlayPresentation play;
+    gamescreen::PresentedLine line;
+    line.soundCode = 8;
+    line.crowdResult = engine::Word::Save;
+    line.crowdShotSide = 1;
+    line.speech = "a 9th save";
+    m.media.ShowLine(*m.game, line, play, true);
+    EXPECT_EQ(m.action.played.back().rfind("PVN HK Glove Save", 0), 0u);
+    EXPECT_EQ(m.crowd.played.back().rfind("PVN Short Cheer ", 0), 0u);  // a road save: the home crowd cheers
+    EXPECT_GE(m.crowd.volume, 48);
+    ASSERT_EQ(m.voice.said.size(), 1u);
+    EXPECT_EQ(m.voice.said[0].text, " a ninth save");
+
+    m.setup.MuteWhistle = 1;
+    line = {};
+    line.soundCode = 2;
+    m.media.ShowLine(*m.game, line, play, true);
+    EXPECT_EQ(m.action.played.size(), 1u);
+
+    play.stoppageFollows = true;
+    m.media.EndPlay(*m.game, play, true);
+    EXPECT_EQ(m.stoppage.played.back(), "Arena.mp3");
+}
+
+TEST(GameMedia, TheSummaryWaitsForTheEffectsAndIsSaidAsPlanned) {
+    Media m;
+    EXPECT_FALSE(m.media.EffectsPlaying());
+    // The stoppage player and the ambience do not hold the summary back; the three effect
+    // players do.
+    m.stoppage.playing = m.ambient0.playing = m.stadium.playing = true;
+    EXPECT_FALSE(m.media.EffectsPlaying());
+    for (RecordingPlayer* p : {&m.anthem, &m.crowd, &m.action}) {
+        p->playing = true;
+        EXPECT_TRUE(m.media.EffectsPlaying());
+        p->playing = false;
+    }
+    gamescreen::SummarySpeech speech;
+    speech.text = "Port goal scored by Berg";
+    m.media.SpeakSummary(speech, true);  // not to be spoken
+    EXPECT_TRUE(m.voice.said.empty());
+    speech.spoken = true;
+    speech.flags = SpeakFlags::PurgeFirst;
+    m.media.SpeakSummary(speech, true);
+    ASSERT_EQ(m.voice.said.size(), 1u);
+    EXPECT_TRUE(m.voice.said[0].purged);
+    EXPECT_FALSE(m.media.Speaking());
+    m.voice.speaking = true;
+    EXPECT_TRUE(m.media.Speaking());
+}
+
+TEST(GameMedia, TheLineupsAreSpokenOnceAtTheOpeningFaceoff) {
+    Media m;
+    m.game->flow.PlaySituation = engine::Word::FaceoffCenter1;
+    m.action.volume = 40;
+    EXPECT_TRUE(m.media.AnnounceStartingLineups(*m.game, true));
+    EXPECT_EQ(m.action.volume, 0);
+    ASSERT_EQ(m.voice.said.size(), 1u);
+    EXPECT_TRUE(m.voice.said[0].purged);
+    EXPECT_NE(m.voice.said[0].text.find("welcome"), std::string::npos);
+    EXPECT_FALSE(m.media.AnnounceStartingLineups(*m.game, true));
+    EXPECT_EQ(m.voice.said.size(), 1u);
+}
+
+TEST(GameMedia, WithoutASpeechEngineOrSoundsTheGameStaysSilent) {
+    Lineups l;
+    core::SetupRecord setup;
+    setup.NarratorOn = 1;
+    setup.NarratorLineups = 1;
+    setup.SoundOn = 1;
+    setup.CrowdVolume = 40;
+    core::ProgramSoundsRecord table;
+    core::SetDefaultSoundNames(table);
+    core::NarratorTranslations translations;
+    gamescreen::GameMedia media({}, nullptr, {setup, table, l.league, translations, "/sounds"});
+    l.game->flow.PlaySituation = engine::Word::FaceoffCenter1;
+    EXPECT_TRUE(media.AnnounceStartingLineups(*l.game, true));
+    EXPECT_TRUE(media.ScreenActivated(*l.game));
+    gamescreen::PresentedLine line;
+    line.soundCode = 1;
+    line.speech = "nobody hears this";
+    gamescreen::PlayPresentation play;
+    play.stoppageFollows = true;
+    media.ShowLine(*l.game, line, play, true);
+    media.EndPlay(*l.game, play, true);
+    media.ScreenClosed();
+}
+
+}  // namespace

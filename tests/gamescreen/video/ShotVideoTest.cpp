@@ -1,0 +1,456 @@
+// The shot video on a bare game with zero pacing: the shot log's entries, the clock caption, the
+// replay buffer and its playback, the scene's placements and the flight's steps and frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "gamescreen/video/ShotLog.h"
+#include "gamescreen/video/ShotVideo.h"
+
+namespace {
+
+using engine::Word;
+using gamescreen::RinkModel;
+using gamescreen::ShotLog;
+
+constexpr double kHorizontalW = 10080, kHorizontalH = 4500;
+constexpr double kVerticalW = 4500, kVerticalH = 10500;
+
+// Records every pause and every picture shown; sleeps for none.
+struct RecordingPacer : gamescreen::VideoPacer {
+    std::vector<int> sleeps;
+    int yields = 0;
+    std::vector<RinkModel> shown;
+    bool keepPictures = false;
+    void Show(const RinkModel& m) override {
+        if (keepPictures) shown.push_back(m);
+    }
+    void Sleep(int ms) override { sleeps.push_back(ms); }
+    void Yield() override { ++yields; }
+};
+
+struct RecordingSounds : gamescreen::VideoSounds {
+    std::vector<std::pair<int, int>> lines;  // (line, code)
+    void PlayLineSound(int line, int code) override { lines.emplace_back(line, code); }
+    void PlayEffect(gamescreen::ScenePlayer, int, int, int) override {}
+};
+
+// A game with six players a side on the ice and a rink with every marker placed and shown.
+struct Scene {
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+    RinkModel model;
+    ShotLog log;
+    gamescreen::ShotScene scene;
+    gamescreen::ReplayFrames frames;
+    RecordingPacer pacer;
+    core::Dice dice;
+
+    explicit Scene(int orientation = 0, std::uint64_t seed = 11) : dice(seed) {
+        game->modes.ZoomTarget = Word::None;
+        model.settings.RinkOrientation = orientation;
+        const double w = orientation == 1 ? kVerticalW : kHorizontalW;
+        const double h = orientation == 1 ? kVerticalH : kHorizontalH;
+        gamescreen::SizeRinkModel(model, w, h);
+        for (int side = 1; side <= 2; ++side)
+            for (int p = 1; p <= 6; ++p) {
+                game->ice.OnIceSlots[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)] = p;
+                game->Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)]
+                    .OffenseRating = 70;
+                const int k = RinkModel::Marker(side, p);
+                auto& l = model.label(k);
+                l.Left = w * (side == 1 ? 0.3 : 0.6) + 150.0 * p;
+                l.Top = h * 0.15 * p;
+                l.Visible = true;
+                l.Caption = "P" + std::to_string(k);
+                gamescreen::CentreShape(model, k);
+            }
+        // The goalies in their nets, as the horizontal view stores them.
+        model.GoalieMarkerLeft = {0, gamescreen::Nearest(0.055 * w),
+                                  gamescreen::Nearest(0.925 * w - 0.6 * model.label(1).Width)};
+        model.GoalieMarkerTop = {0, gamescreen::Nearest(h / 2 - model.label(1).Height / 2),
+                                 gamescreen::Nearest(h / 2 - model.label(1).Height / 2)};
+        model.label(6).Left = model.GoalieMarkerLeft[1];
+        model.label(6).Top = model.GoalieMarkerTop[1];
+        model.label(12).Left = model.GoalieMarkerLeft[2];
+        model.label(12).Top = model.GoalieMarkerTop[2];
+        model.Puck = {w / 2, h / 2, 120, 120, true};
+    }
+    // Logs a shot by side `side`'s position 2 at line 1.
+    void logShot(int side, Word result, int range, int spot = 3, Word call = Word::Shoot) {
+        gamescreen::ShotFacts f;
+        f.actingSlot = 2;
+        f.offenseSide = side;
+        f.playCall = call;
+        f.playResult = result;
+        f.playSituation = Word::OffenseZone;
+        f.shotRange = range;
+        f.spotCode = spot;
+        f.defenseSkatersOnIce = 4;  // no random blocker
+        ASSERT_TRUE(gamescreen::LogShotForVideo(log, f, dice));
+        game->flow.PlayResult = result;
+    }
+    gamescreen::ShotVideoInputs in() { return {*game, log, 1, {0, 0, false, false}, nullptr, nullptr}; }
+};
+
+TEST(ShotLog, EntriesByCallSpotRangeAndKind) {
+    struct Case {
+        const char* name;
+        int spot, range;
+        engine::ShotKind kind;
+        bool emptyNet;
+        Word situation;
+        Word call;
+        int logRange, screen;
+    };
+    const Case cases[] = {
+        {"behind the net in close", 1, 1, engine::ShotKind::Plain, false, Word::OffenseZone, Word::Penetrate,
+         1, 3},
+        {"screen spot in close", 2, 1, engine::ShotKind::Plain, false, Word::OffenseZone, Word::Shoot, 1, 3},
+        {"behind the net from the middle", 1, 2, engine::ShotKind::Plain, false, Word::OffenseZone,
+         Word::Shoot, 2, 3},
+        {"empty net", 4, 2, engine::ShotKind::Plain, true, Word::OffenseZone, Word::Shoot, 99, 0},
+        {"empty-net kind", 4, 3, engine::ShotKind::EmptyNet, false, Word::OffenseZone, Word::Shoot, 99, 0},
+        {"deflection", 3, 1, engine::ShotKind::Deflection, false, Word::OffenseZone, Word::Shoot, 1, 0},
+        {"penalty shot", 3, 1, engine::ShotKind::Plain, false, Word::PenaltyShot, Word::PenaltyShot, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShotLog log;
+        core::Dice dice(3);
+        gamescreen::ShotFacts f;
+        f.pbpLineCount = 4;
+        f.actingSlot = 9;
+        f.offenseSide = 2;
+        f.playCall = Word::Shoot;
+        f.playResult = Word::Save;
+        f.playSituation = c.situation;
+        f.spotCode = c.spot;
+        f.shotRange = c.range;
+        f.kind = c.kind;
+        f.emptyNet = c.emptyNet;
+        f.screenSlot = 3;
+        f.engineBlocker = 0;
+        f.defenseSkatersOnIce = 4;
+        ASSERT_TRUE(gamescreen::LogShotForVideo(log, f, dice));
+        EXPECT_EQ(log.ShotLogLine, 5);
+        EXPECT_TRUE(log.Has(5));
+        EXPECT_EQ(engine::Text(log.Calls[5]), engine::Text(c.call));
+        EXPECT_EQ(log.Ranges[5], c.logRange);
+        EXPECT_EQ(log.ScreenSlots[5], c.screen);
+        EXPECT_EQ(log.Sides[5], 2);
+        EXPECT_EQ(log.ShooterSlots[5], 9);
+        EXPECT_EQ(log.BlockerPositions[5], 0);
+    }
+}
+
+TEST(ShotLog, AShotPastLineFiftyIsNotLoggedAndABlockKeepsItsBlocker) {
+    ShotLog log;
+    core::Dice dice(5);
+    gamescreen::ShotFacts f;
+    f.pbpLineCount = 49;
+    f.playResult = Word::Block;
+    f.engineBlocker = 4;
+    ASSERT_TRUE(gamescreen::LogShotForVideo(log, f, dice));
+    EXPECT_EQ(log.BlockerPositions[50], 4);
+    const ShotLog before = log;
+    for (int count : {50, 51, 120}) {
+        f.pbpLineCount = count;
+        EXPECT_FALSE(gamescreen::LogShotForVideo(log, f, dice));
+    }
+    EXPECT_EQ(log.UnloggedShots, 3);
+    EXPECT_EQ(log.ShotLogLine, 50);
+    EXPECT_EQ(log.VideoLines, before.VideoLines);
+    gamescreen::ClearShotLog(log);
+    EXPECT_FALSE(log.Has(50));
+    EXPECT_EQ(log.ShotLogLine, 50);  // the cursor is never reset
+}
+
+TEST(ShotLog, RandomBlockerOnlyAtFullStrengthAwayFromBehindTheNet) {
+    int picked = 0, behind = 0;
+    constexpr int kDraws = 3000;
+    for (int i = 0; i < kDraws; ++i) {
+        core::Dice dice(static_cast<std::uint64_t>(i));
+        gamescreen::ShotFacts f;
+        f.playCall = Word::Shoot;
+        f.playResult = Word::Save;
+        f.playSituation = Word::OffenseZone;
+        f.defenseOnIce = {0, 1, 2, 3, 4, 5};
+        f.spotCode = 3;
+        ShotLog a;
+        gamescreen::LogShotForVideo(a, f, dice);
+        if (a.BlockerPositions[1] > 0) ++picked;
+        f.spotCode = 1;
+        ShotLog b;
+        gamescreen::LogShotForVideo(b, f, dice);
+        if (b.BlockerPositions[1] > 0) ++behind;
+    }
+    // One shot in three; tolerance five standard deviations (about 0.043).
+    EXPECT_NEAR(static_cast<double>(picked) / kDraws, 1.0 / 3, 0.043);
+    EXPECT_EQ(behind, 0);
+}
+
+TEST(ShotClock, CaptionsAndAddedSeconds) {
+    struct Case {
+        int seconds, tenths;
+        const char* caption;
+    };
+    for (const Case& c : {Case{45, 3, "45.3"}, Case{65, 3, "1:05"}, Case{7, 0, "07.0"}, Case{725, 9, "12:05"},
+                          Case{60, 2, "1:00"}, Case{0, 4, ""}}) {
+        EXPECT_EQ(gamescreen::ShotClockCaption(c.seconds, c.tenths), c.caption) << c.seconds;
+    }
+    core::Dice dice(1);
+    EXPECT_EQ(gamescreen::ShotClockSeconds(100.4, 6, Word::Goal, Word::Empty, dice), 100);
+    EXPECT_EQ(gamescreen::ShotClockSeconds(100, 6, Word::Save, Word::Freeze, dice), 100);
+    EXPECT_EQ(gamescreen::ShotClockSeconds(100, 2.5, Word::Save, Word::Empty, dice), 101);
+    EXPECT_EQ(gamescreen::ShotClockSeconds(100, 1.5, Word::Miss, Word::Empty, dice), 100);
+    const int added = gamescreen::ShotClockSeconds(100, 5, Word::Miss, Word::Empty, dice);
+    EXPECT_GE(added, 101);
+    EXPECT_LE(added, 103);
+}
+
+TEST(ShotReplay, TwoHundredFramesThenPlaybackRestoresEveryMarker) {
+    Scene s;
+    RinkModel& m = s.model;
+    gamescreen::ReplayFrames frames;
+    for (int i = 1; i <= 201; ++i) {
+        m.Puck.Left = 100.0 + i;
+        m.label(3).Left = 1000.0 + 2 * i;
+        m.label(9).Visible = i % 2 == 0;
+        EXPECT_EQ(gamescreen::RecordReplayFrame(frames, m, true, 2), i <= 200) << i;
+    }
+    EXPECT_EQ(frames.Count, 200);
+    EXPECT_EQ(frames.PuckLeft[200], 300);
+
+    // Nothing recorded: a beep and nothing moves.
+    RecordingPacer idle;
+    gamescreen::ReplayFrames none;
+    const RinkModel before = m;
+    EXPECT_FALSE(gamescreen::ReplayShotVideo(m, none, idle));
+    EXPECT_TRUE(idle.sleeps.empty());
+
+    m.label(3).Left = 50;
+    m.label(3).TextColor = 0x123456;
+    m.label(9).Visible = true;
+    const RinkModel shownBefore = m;
+    RecordingPacer pacer;
+    pacer.keepPictures = true;
+    ASSERT_TRUE(gamescreen::ReplayShotVideo(m, frames, pacer));
+    // 0.5 s, 50 ms a frame, then a second under the lamp.
+    ASSERT_EQ(pacer.sleeps.size(), 202u);
+    EXPECT_EQ(pacer.sleeps.front(), 500);
+    EXPECT_EQ(pacer.sleeps[1], 50);
+    EXPECT_EQ(pacer.sleeps.back(), 1000);
+    EXPECT_EQ(pacer.shown[199].label(3).Left, 1400);
+    // The lamp burns at the end the recorded home shot attacked, whatever the log says now.
+    const RinkModel& lamp = pacer.shown[200];
+    EXPECT_TRUE(lamp.Lamp.Visible);
+    EXPECT_EQ(lamp.Lamp.Left, gamescreen::Nearest(m.PictureWidth * 0.03 - m.Lamp.Width / 2));
+    for (int k = 1; k <= gamescreen::kMarkers; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(m.label(k).Left, shownBefore.label(k).Left);
+        EXPECT_EQ(m.label(k).Top, shownBefore.label(k).Top);
+        EXPECT_EQ(m.label(k).Visible, shownBefore.label(k).Visible);
+        EXPECT_EQ(m.label(k).TextColor, shownBefore.label(k).TextColor);
+        EXPECT_EQ(m.shape(k).Left, shownBefore.shape(k).Left);
+    }
+    EXPECT_EQ(m.Puck.Left, shownBefore.Puck.Left);
+    EXPECT_FALSE(m.Lamp.Visible);
+    EXPECT_EQ(frames.Count, 200);  // the same shot can be replayed again
+}
+
+// The pause before a shown shot flies follows the shooting side's coach.
+TEST(ShotVideoPause, TheShootingSidesCoachChoosesNoneTheUserOrTenthsOfASecond) {
+    struct Case {
+        int human, computer;
+        bool computerShoots;
+        bool forUser;
+        int ms;
+    };
+    const Case cases[] = {
+        {0, 0, false, false, 0},     {1, 0, false, true, 0},    {1, 0, true, false, 0},
+        {0, 1, true, true, 0},       {2, 1, false, false, 100}, {1, 11, true, false, 1000},
+        {12, 0, false, false, 1000}, {5, 5, true, false, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.human << "/" << c.computer << " " << c.computerShoots);
+        const gamescreen::ShotVideoPause p =
+            gamescreen::ShotVideoPauseOf(c.human, c.computer, c.computerShoots);
+        EXPECT_EQ(p.forUser, c.forUser);
+        EXPECT_EQ(p.ms, c.ms);
+    }
+}
+
+TEST(ShotFlight, StepsAreTheWholePartOfFiftyDistancesPerHeight) {
+    struct Case {
+        double d, ih;
+        int steps;
+    };
+    for (const Case& c : {Case{4500, 4500, 50}, Case{89, 4500, 0}, Case{90, 4500, 1}, Case{1234.5, 4500, 13},
+                          Case{10080, 4500, 112}, Case{100, 0, 0}}) {
+        EXPECT_EQ(gamescreen::FlightSteps(c.d, c.ih), c.steps) << c.d << " / " << c.ih;
+    }
+}
+
+TEST(ShotFlight, AGoalFliesItsStepsAndRecordsAFramePerStepOnBothRinks) {
+    for (int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        Scene s(orientation);
+        s.logShot(1, Word::Goal, 2);
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        EXPECT_EQ(s.scene.ChosenSlot, 2);
+        EXPECT_EQ(s.log.DefendingSides[1], 2);
+        if (orientation == 0)
+            gamescreen::AnimateShotHorizontal(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+        else
+            gamescreen::AnimateShotVertical(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+        const double d = std::hypot(static_cast<double>(s.scene.PathEndX - s.scene.PathStartX),
+                                    static_cast<double>(s.scene.PathEndY - s.scene.PathStartY));
+        const int n = orientation == 0
+                          ? gamescreen::FlightSteps(gamescreen::Nearest(d), s.model.PictureHeight)
+                          : gamescreen::FlightSteps(d, s.model.PictureHeight);
+        EXPECT_GT(n, 0);
+        EXPECT_EQ(s.frames.Count, 1 + n);
+        EXPECT_TRUE(s.frames.GoalFlag);
+        EXPECT_EQ(s.model.Puck.Left, static_cast<double>(s.scene.PathEndX));
+        // Zero pacing: every flight step sleeps 0 ms and yields once.
+        EXPECT_EQ(s.pacer.yields, n);
+    }
+}
+
+TEST(ShotFlight, ABlockRebouncesWithTheGloveSoundAndADeflectedGoalFliesOneLeg) {
+    {
+        Scene s(1);
+        s.logShot(1, Word::Block, 2);
+        s.log.BlockerPositions[1] = 4;
+        auto in = s.in();
+        RecordingSounds sounds;
+        std::array<int, 101> codes{};
+        codes[1] = 3;
+        codes[4] = gamescreen::kGloveSaveCode;
+        in.lineSounds = &codes;
+        in.sounds = &sounds;
+        in.settings.soundOn = true;
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        gamescreen::AnimateShotVertical(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+        // The release sound, then the glove save at the blocker; a later glove save goes quiet.
+        ASSERT_EQ(sounds.lines.size(), 2u);
+        EXPECT_EQ(sounds.lines[0], std::make_pair(1, 3));
+        EXPECT_EQ(sounds.lines[1], std::make_pair(1, gamescreen::kGloveSaveCode));
+        EXPECT_EQ(codes[4], 0);
+        // The puck comes off the blocker back toward the shooter (side 1 attacks downward).
+        EXPECT_LT(s.scene.PathEndY, s.scene.PathStartY);
+    }
+    {
+        Scene s(0);
+        s.logShot(1, Word::Goal, 1);
+        s.log.DeflectionFlags[1] = 1;
+        s.log.DeflectionResults[1] = Word::Goal;
+        s.log.ScreenSlots[1] = 3;
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        gamescreen::AnimateShotHorizontal(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+        const double d = std::hypot(static_cast<double>(s.scene.PathEndX - s.scene.PathStartX),
+                                    static_cast<double>(s.scene.PathEndY - s.scene.PathStartY));
+        EXPECT_EQ(s.frames.Count, 1 + gamescreen::FlightSteps(gamescreen::Nearest(d), s.model.PictureHeight));
+        // Into the net behind the lamp, not stopping at the screen.
+        EXPECT_GT(static_cast<double>(s.scene.PathEndX), s.model.Lamp.Left - 60);
+        EXPECT_EQ(s.pacer.sleeps.back(), 250);
+    }
+}
+
+TEST(ShotFlight, AFlightPastTwoHundredFramesStopsAtTheLastOne) {
+    Scene s(0);
+    // A rink 40 times wider than high: the flight across it needs far more than 200 steps.
+    gamescreen::SizeRinkModel(s.model, 20000, 500);
+    s.model.GoalieMarkerLeft = {0, 500, 19000};
+    s.model.GoalieMarkerTop = {0, 200, 200};
+    s.logShot(2, Word::Save, 2);
+    auto in = s.in();
+    s.model.Puck = {18000, 200, 60, 60, true};
+    s.scene.ChosenSlot = 2;
+    s.scene.PathStartX = 18000;
+    gamescreen::AnimateShotHorizontal(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+    EXPECT_EQ(s.frames.Count, 200);
+    // The stop skips the closing pause.
+    ASSERT_FALSE(s.pacer.sleeps.empty());
+    EXPECT_NE(s.pacer.sleeps.back(), 250);
+}
+
+TEST(ShotScene, HorizontalPlacementValuesChosenWhereNoneWereGiven) {
+    // A road shot with a screen at slot 3 and a blocker at position 4: the screen stands one to
+    // two label widths in front of the home goalie, the blocker on the way from the shooter.
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Scene s(0, seed);
+        s.logShot(1, Word::Save, 2);
+        s.log.ScreenSlots[1] = 3;
+        s.log.BlockerPositions[1] = 4;
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        const double LW = s.model.label(1).Width, GX = s.model.GoalieMarkerLeft[2];
+        EXPECT_GE(static_cast<double>(s.scene.ScreenSpotX), GX - 2 * LW - 1);
+        EXPECT_LE(static_cast<double>(s.scene.ScreenSpotX), GX - LW + 1);
+        EXPECT_EQ(s.model.label(3).Left, static_cast<double>(s.scene.ScreenSpotX));
+        EXPECT_TRUE(s.model.label(3).Visible);
+        const double bx = s.model.label(10).Left;
+        EXPECT_LE(bx, gamescreen::Nearest(0.86 * s.model.PictureWidth));
+        EXPECT_GT(bx, s.model.PictureWidth * 0.3);  // not at the goalie's spot pushed out, but on the way
+        EXPECT_EQ(static_cast<double>(s.scene.BlockSpotX), gamescreen::Nearest(bx));
+    }
+}
+
+TEST(ShotScene, HorizontalEmptyNetStartIsMeasuredInPictureHeights) {
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        Scene s(0, seed);
+        s.logShot(2, Word::Goal, 3);
+        s.log.Ranges[1] = gamescreen::kEmptyNetRange;
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        const double top = s.model.label(8).Top, IH = s.model.PictureHeight;
+        // A goal starts 0.65 to 0.75 of the height down, or two to three labels above the bottom;
+        // the finishing clamp keeps it off the boards.
+        EXPECT_GE(top, 0.15 * IH);
+        EXPECT_LE(top, 0.85 * IH);
+        EXPECT_GT(top, 0.5 * IH);
+    }
+}
+
+TEST(ShotScene, VerticalPenaltyShotMovesMarkerOneAndSetsTheNet) {
+    Scene s(1);
+    s.logShot(2, Word::Miss, 1, 3, Word::Shoot);
+    s.log.Situations[1] = Word::PenaltyShot;
+    s.log.Calls[1] = Word::PenaltyShot;
+    auto in = s.in();
+    gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+    EXPECT_EQ(s.scene.MarkerIndex, 1);
+    EXPECT_EQ(s.scene.ChosenSlot, 1);
+    EXPECT_EQ(s.scene.NetMouthX,
+              static_cast<long>(gamescreen::Nearest(kVerticalW * 0.5 - s.model.label(1).Width * 0.5)));
+    EXPECT_TRUE(s.model.label(1).Visible);
+    EXPECT_TRUE(s.model.label(6).Visible);  // the road goalie defends the top net
+    // A home shot is taken upward: the shooter stands below the net he attacks.
+    EXPECT_GT(s.model.label(1).Top, s.model.label(6).Top);
+    RecordingSounds sounds;
+    std::array<int, 101> codes{};
+    codes[1] = 9;
+    in.lineSounds = &codes;
+    in.sounds = &sounds;
+    in.settings.soundOn = true;
+    gamescreen::AnimateShotVertical(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+    ASSERT_FALSE(sounds.lines.empty());
+    EXPECT_EQ(sounds.lines.front(), std::make_pair(1, 9));
+    // The approach: 30 frames before the flight.
+    EXPECT_GT(s.frames.Count, 30);
+    EXPECT_EQ(s.pacer.sleeps.front(), 500);
+}
+
+TEST(ShotScene, MiddleRangeSpreadUsesTheChosenLevel) {
+    EXPECT_FALSE(gamescreen::MiddleRangeSpreads(0.5));
+    EXPECT_TRUE(gamescreen::MiddleRangeSpreads(0.6));
+}
+
+}  // namespace

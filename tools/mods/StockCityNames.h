@@ -1,0 +1,53 @@
+#pragma once
+// The stock pictures whose file names are not their city's name: the city of a team record
+// (trimmed) against the logo and the rink base name the stock archives use for it. The rows are
+// our own, for the cities of the sample league whose stock pictures are named otherwise; a city
+// not in a table uses its own name. The stock media generator names its files from these tables,
+// so that assigning the stock names finds the shipped pictures.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tools {
+
+struct StockLogoRow {
+    std::string_view City, Logo;
+};
+inline constexpr std::array<StockLogoRow, 2> kStockLogoNames = {{
+    {"Brannoch Falls", "BrannochFalls1.jpg"},
+    {"Yarlow Ridge", "YarlowRidge1.jpg"},
+}};
+
+// `Horizontal` names the lying picture's base when it is not the upright one's.
+struct StockRinkRow {
+    std::string_view City, Base, Horizontal;
+};
+inline constexpr std::array<StockRinkRow, 4> kStockRinkNames = {{
+    {"Brannoch Falls", "BrannochFalls", ""},
+    {"Yarlow Ridge", "YarlowRidge", ""},
+    {"Corvalee", "Corvalee3", ""},
+    {"Drummask", "Drummask3", "DrummaskA"},
+}};
+
+// The logo the stock archive holds for a trimmed city: its table name, else "<city>.jpg".
+inline std::string StockLogoName(const std::string& city) {
+    for (const StockLogoRow& row : kStockLogoNames)
+        if (row.City == city) return std::string(row.Logo);
+    return city + ".jpg";
+}
+
+// The rink base name of a trimmed city: its table name, else the city.
+inline std::string StockRinkBase(const std::string& city) {
+    for (const StockRinkRow& row : kStockRinkNames)
+        if (row.City == city) return std::string(row.Base);
+    return city;
+}
+
+// The lying rink's base for the upright one's base: the table's other name, else the same.
+inline std::string StockHorizontalRinkBase(const std::string& base) {
+    for (const StockRinkRow& row : kStockRinkNames)
+        if (row.Base == base && !row.Horizontal.empty()) return std::string(row.Horizontal);
+    return base;
+}
+
+}  // namespace tools
