@@ -204,7 +204,9 @@ StandingsPaint PaintStandings(const StandingsInputs& in) {
         if (rightColumn || g == 1) wanted = false;
         if (conference && g == 2 && x < 1000) wanted = true;
         if (wanted) {
-            if (x > 999 && rightColumn) {
+            // A group that would open the right-hand column from a place already right of the
+            // left one waits for the next page.
+            if (x > 999) {
                 --placed;
                 break;
             }

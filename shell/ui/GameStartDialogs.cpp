@@ -33,10 +33,10 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
-#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtSpeechEngine.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "reports/BoxBrowsing.h"
 #include "reports/ReportFile.h"
@@ -217,9 +217,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
     }
 }
 
-QString fromRecord(const std::string& text) {
-    return QString::fromUtf8(platform::cp1252ToUtf8(text).c_str());
-}
+QString fromRecord(const std::string& text) { return platform::qt::fromRecordText(text); }
 
 void fillTeams(QComboBox* list, const core::TeamTable& teams) {
     for (std::size_t t = 1; t < teams.size() && t <= static_cast<std::size_t>(core::kMaxTeams); ++t) {

@@ -128,6 +128,25 @@ TEST(SnapshotPanel, BandColumnsAndFirstAllStarTeam) {
     EXPECT_EQ(p.label(stars6[3][0]).backColor, platform::colours::White);
 }
 
+TEST(SnapshotPanel, TheBandListsSevenTeamsAndSixAllStars) {
+    PanelFixture fx(9, 10);
+    fx.add(1, 5, 1);
+    fx.build(2);
+    fx.teamGrid.setCols(core::kLeaderGridColumns);
+    for (int r = 1; r < fx.teamGrid.rows(); ++r)
+        fx.teamGrid.setText(r, core::kTeamGridPowerRating, std::to_string(40 + r) + ".5");
+    reports::AllStarTables stars;
+    for (int g : {1, 2, 3, 6})
+        for (int r = 1; r <= 3; ++r)
+            stars.Groups[static_cast<std::size_t>(g)][static_cast<std::size_t>(r)] = {10, "P - T01", 1, 1};
+    for (int r = 1; r <= 3; ++r) stars.Groups[4][static_cast<std::size_t>(r)] = {10, "D - T01", 1, 1};
+    shell::SnapshotPanelInputs in{fx.inputs(2), &fx.teamGrid, 300, &stars};
+    const shell::PanelPaint p = shell::DisplayOpeningSnapshot(PanelFixture::geometry(), in);
+    for (const char* band : {"Offense", "Defense", "Power Rankings"})
+        EXPECT_EQ(rowsUnder(p, band).size(), 7u) << band;
+    EXPECT_EQ(rowsUnder(p, "All-Stars").size(), 6u);
+}
+
 TEST(TeamStatisticsPanel, NoticeRowLimitsAndBold) {
     PanelFixture fx(40, 10);
     for (int t = 1; t <= 40; ++t) {

@@ -114,6 +114,21 @@ TEST(OpeningStandings, SevenDivisionsOfFourFillAPageOfSix) {
     EXPECT_EQ(shell::PaintStandings(in).Items[0].text, std::string(10, ' ') + "Div2");
 }
 
+TEST(OpeningStandings, AFourthGroupTooTallBesideTheFirstThreeWaitsForTheNextPage) {
+    // Groups 1, 2 and 5 of one team each stand in the left column; group 7, of twelve, starts
+    // right of them but does not fit, and no right-hand column is in use yet.
+    core::League league = leagueWith({1, 13, 49});
+    for (int t = 73; t <= 84; ++t) league.Teams[static_cast<std::size_t>(t)].Active = 1;
+    const shell::NewsData news = newsOf(league);
+    shell::StandingsInputs in{&league, &news, false, false, 0, 20000, 8000, 240};
+    const shell::StandingsPaint p = shell::PaintStandings(in);
+    EXPECT_EQ(p.GroupsPlaced, 3);
+    EXPECT_TRUE(p.ScrollVisible);
+    EXPECT_EQ(p.ScrollMaximum, 4);
+    for (const auto& item : p.Items) EXPECT_LT(item.left, 10000) << item.text;
+    EXPECT_EQ(std::count(p.SlabTeams.begin(), p.SlabTeams.end(), 73), 0);
+}
+
 TEST(OpeningStandings, PointsInTheReplayView) {
     core::League league = leagueWith({1, 2});
     league.Teams[1].ReplayWins = 10;

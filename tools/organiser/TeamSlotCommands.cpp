@@ -39,6 +39,8 @@ std::string SlotMenuRefusal(const core::TeamTable& teams, int slot, SlotItem ite
             return team ? std::string() : kRightClickTeamToMove;
         case SlotItem::Delete:
             if (!team) return kRightClickTeamToDelete;
+            // As in the Delete Teams window: the played games keep the team's number, so a team
+            // made later in the freed slot would inherit them.
             return TeamHasPlayed(teams[static_cast<std::size_t>(slot)]) ? kTeamHasPlayed : std::string();
     }
     return {};

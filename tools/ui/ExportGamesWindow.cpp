@@ -45,7 +45,9 @@ ExportGamesWindow::ExportGamesWindow(core::League& league, core::SetupRecord& se
     setWindowTitle("Export Games");
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel("Mark Games For Export:", this));
+    auto* label = new QLabel("Mark games for export:", this);
+    label->setObjectName("Label1");
+    left->addWidget(label);
     GameGrid = new QTableWidget(this);
     GameGrid->setObjectName("GameGrid");
     GameGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "core/records/PlayerFile.h"
@@ -68,12 +69,40 @@ TEST(PhotoAssignments, RestoreFindsPlayersByNamesAndStatisticsAfterRenumbering) 
     }
 }
 
+// Team fields name the team for team numbers 1-80 and 201-240, "FA" for 99, nothing otherwise.
+TEST(PhotoAssignments, TeamFieldsByTeamNumber) {
+    core::TeamTable teams(core::kTeamTableSize);
+    for (int t = 1; t <= core::kMaxTeams; ++t) {
+        teams[static_cast<std::size_t>(t)].City = "City" + std::to_string(t);
+        teams[static_cast<std::size_t>(t)].Abbreviation = "A" + std::to_string(t % 100);
+    }
+    const std::pair<int, const char*> cases[] = {{1, "City1"},     {80, "City80"},   {81, ""},  {200, ""},
+                                                 {201, "City201"}, {240, "City240"}, {241, ""}, {99, "FA"},
+                                                 {999, ""},        {0, ""}};
+    for (const auto& [team, name] : cases) {
+        core::PlayerRecord p;
+        p.TeamNumber = static_cast<std::int16_t>(team);
+        const tools::PhotoAssignmentRecord r = tools::PhotoAssignmentOf(p, teams);
+        EXPECT_EQ(r.TeamName, name) << team;
+    }
+}
+
 TEST(PhotoAssignments, AMissingOrShortFileIsReportedAndOneShortRecordIsRead) {
     pelvane::test::TeamToolLeague lg(1, 2, 0);
     EXPECT_FALSE(tools::RestorePhotoAssignmentsCommand(lg.ctx->league, lg.prompter));
     ASSERT_EQ(lg.prompter.messages.size(), 1u);
     EXPECT_EQ(lg.prompter.messages[0].rfind("Photo-Assignments file not found in ", 0), 0u);
     EXPECT_TRUE(lg.prompter.questions.empty());
+
+    // A file of 99 bytes is as good as none; one of 100 is read.
+    const std::filesystem::path file = lg.fx.folder / tools::kPhotoAssignmentsFileName;
+    std::ofstream(file, std::ios::binary) << std::string(99, ' ');
+    EXPECT_FALSE(tools::RestorePhotoAssignmentsCommand(lg.ctx->league, lg.prompter));
+    EXPECT_TRUE(lg.prompter.questions.empty());
+    std::ofstream(file, std::ios::binary) << std::string(100, ' ');
+    lg.prompter.answers = {false};
+    EXPECT_FALSE(tools::RestorePhotoAssignmentsCommand(lg.ctx->league, lg.prompter));  // answered No
+    EXPECT_EQ(lg.prompter.questions.size(), 1u);
 
     core::LeaguePlayers one(lg.ctx->league.Players.begin(), lg.ctx->league.Players.begin() + 2);
     tools::SavePhotoAssignments(lg.fx.folder, one, lg.ctx->league.Teams);

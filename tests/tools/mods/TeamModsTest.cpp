@@ -308,6 +308,9 @@ TEST_F(ModLeague, AssignListsWhatItCannotFindAndKeepsThoseFields) {
     putMedia(true);
     writeBytes(media.Logos / "Tiny.jpg", 9);
     writeBytes(media.Rinks / "Hamilton.jpg", 9);
+    // Ten bytes are enough for a picture and for a sound.
+    writeBytes(media.Rinks / "Hamilton-h.jpg", 10);
+    writeBytes(media.Sounds / "Horn.wav", 10);
     TeamModRecord m = modFor(2);
     m.LogoFile = "Tiny.jpg";
     m.CoachPhotoFile = "";

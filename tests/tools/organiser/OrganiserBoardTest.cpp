@@ -61,6 +61,22 @@ TEST(OrganiserBoard, RecordTextByResultKindAndOvertimeLossPoint) {
     }
 }
 
+// Only the active teams among the first 28 slots decide that the replay has begun.
+TEST(OrganiserBoard, TheFirstTwentyEightTeamsDecideTheReplayResults) {
+    struct Case {
+        int team, active, overtimeLosses;
+        bool replay;
+    };
+    for (const Case& c :
+         {Case{28, 1, 1, true}, Case{29, 1, 1, false}, Case{1, 0, 1, false}, Case{1, 1, 0, false}}) {
+        core::TeamTable teams(core::kTeamTableSize);
+        teams[static_cast<std::size_t>(c.team)].Active = static_cast<std::int16_t>(c.active);
+        teams[static_cast<std::size_t>(c.team)].ReplayOvertimeLosses =
+            static_cast<std::int16_t>(c.overtimeLosses);
+        EXPECT_EQ(tools::BoardShowsReplayResults(teams), c.replay) << c.team << " " << c.active;
+    }
+}
+
 TEST(OrganiserBoard, TeamCaptionsColoursAndSlotTeams) {
     core::League league = emptyLeague();
     league.Rules.LeagueRules.OvertimeLossPoint = 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <filesystem>
@@ -71,6 +72,7 @@ TEST_F(ExchangeGamesWindowsTest, ExportWritesTheMarkedGamesNewestFirstUnderAName
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Change Your Screen Name?");
     EXPECT_EQ(setupSaves, 1);
     EXPECT_EQ(w.ExportText->text().toStdString(), "league MyName 12-18-2026");
+    EXPECT_EQ(w.findChild<QLabel*>("Label1")->text().toStdString(), "Mark games for export:");
     ASSERT_EQ(w.GameGrid->rowCount(), 3);
     EXPECT_EQ(w.GameGrid->item(0, 0)->text().toStdString(), "3");
 
