@@ -4,12 +4,16 @@
 set -euo pipefail
 packages=(
   cmake g++ ninja-build ccache pkg-config clang-format
+  # the linker the build uses where it is installed (faster than the default one)
+  lld
   # the fuzz targets (fuzz/) build with clang 16 and its libFuzzer runtime
   clang-16 libclang-rt-16-dev
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
   libzip-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   # the web site test loads the published pages in a headless browser
   chromium
+  # the printing test reads the PDF's text back (pdftotext)
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

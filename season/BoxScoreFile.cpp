@@ -26,6 +26,17 @@ void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::stri
     platform::writeFileAtomic(*path, std::move(bytes));
 }
 
+void SaveBoxScoreRecords(const std::filesystem::path& leagueFolder, const std::string& fileName,
+                         const std::array<std::vector<std::uint8_t>, kBoxRecords>& records) {
+    const auto path = platform::joinBareName(leagueFolder, fileName);
+    if (!path) throw platform::FileError(leagueFolder / "?", "\"" + fileName + "\" is not a bare file name.");
+    platform::Bytes bytes(kBoxRecordLength * kBoxRecords, 0);
+    for (std::size_t r = 0; r < records.size(); ++r)
+        std::copy_n(records[r].begin(), std::min(records[r].size(), kBoxRecordLength),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(r * kBoxRecordLength));
+    platform::writeFileAtomic(*path, std::move(bytes));
+}
+
 std::optional<StoredGame> LoadBoxScoreFile(const std::filesystem::path& leagueFolder,
                                            const std::string& fileName, std::string* message) {
     auto say = [message](std::string text) {

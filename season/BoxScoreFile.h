@@ -190,6 +190,11 @@ struct StoredGame {
 void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::string& fileName,
                       const StoredGame& game);
 
+// Writes the four records of a game as another copy of the league wrote them (an exchange file's
+// records), each cut or zero-filled to its record length, so the file holds them byte for byte.
+void SaveBoxScoreRecords(const std::filesystem::path& leagueFolder, const std::string& fileName,
+                         const std::array<std::vector<std::uint8_t>, kBoxRecords>& records);
+
 // Reads a stored game. A missing file loads nothing and says so in `message`; it is never
 // created. A file too short for record 1's fields also loads nothing.
 std::optional<StoredGame> LoadBoxScoreFile(const std::filesystem::path& leagueFolder,

@@ -110,6 +110,9 @@ struct FinishedGame {
     // stored game, which becomes its box-score file as exchanged. What only the machine that
     // played it does (ticker, injury draw, highlights, film) was done there.
     const StoredGame* ImportedGame = nullptr;
+    // The exchanged game's four records as read: its box-score file holds them unchanged, so
+    // what this program does not read of them is kept too.
+    const std::array<std::vector<std::uint8_t>, kBoxRecords>* ImportedRecords = nullptr;
 };
 
 // Fills the values the engine's game state holds (scores, shootout, period, date, flags).

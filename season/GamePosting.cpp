@@ -251,8 +251,11 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
                                                       sideAssists, out.BoxFileName));
         appendPlayedGame(folder, n, league.PlayedGames.back());
         if (store) store->keep(scoresFile, std::make_shared<NextBoxNumber>(NextBoxNumber{boxNumber + 1}));
-        SaveBoxScoreFile(folder, out.BoxFileName,
-                         imported ? *g.ImportedGame : StoredGameOf(league, sides, g));
+        if (g.ImportedRecords)
+            SaveBoxScoreRecords(folder, out.BoxFileName, *g.ImportedRecords);
+        else
+            SaveBoxScoreFile(folder, out.BoxFileName,
+                             imported ? *g.ImportedGame : StoredGameOf(league, sides, g));
         out.PlayedGameCount = static_cast<int>(n);
     }
     if (sides.PlayoffGame) postPlayoffSeries(league, sides, g, out.BoxFileName);

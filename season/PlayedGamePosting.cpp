@@ -74,6 +74,13 @@ core::GameRecord playedGameRecord(core::League& league, const core::GameSides& s
     core::GameRecord r;
     r.raw.assign(core::GameRecord::kLength, 0);
     r.CoachFlags = {at(sides.SideControl, 1), at(sides.SideControl, 2)};
+    // An exchanged game keeps who coached its sides on the machine that played it, as that
+    // machine's own played-games record has it: the two copies of the league agree.
+    if (g.ImportedGame)
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string& flag = g.ImportedGame->SideControl[i + 1];
+            if (flag == "H" || flag == "C") r.CoachFlags[i] = flag;
+        }
     r.Month = byteOf(g.CalendarMonth);
     r.Day = byteOf(g.GameDay);
     r.Year = static_cast<std::int16_t>(g.GameYear);

@@ -89,14 +89,21 @@ void FillDefaultGamePlan(TeamLoad& load) {
     setImageByte(plan, kReservedAdjustmentByteOffset, 0);
 }
 
-void DefaultLineStrategy(TeamLoad& load) {
+bool HoldsForwardPlace(const TeamLoad& load, const GameUnitForwards* gameUnits, int unit, int place,
+                       int slot) {
+    if (unit < 0 || unit > kUnitCount || place < 1 || place > 3) return false;
+    if (gameUnits != nullptr && load.sides.GameInProgress)
+        return (*gameUnits)[static_cast<std::size_t>(unit)][static_cast<std::size_t>(place)] == slot;
+    return load.sides.LineMembership[unit][load.CurrentSide][slot] == place;
+}
+
+void DefaultLineStrategy(TeamLoad& load, const GameUnitForwards* gameUnits) {
     const int side = load.CurrentSide;
     if (!IsGameSide(side)) return;
     GamePlanRecord* found = planOf(load.league, load.sides.SideTeam[side]);
     if (!found) return;
     GamePlanRecord& plan = *found;
     const auto& players = load.sides.SidePlayers[side];
-    const auto& lines = load.sides.LineMembership;
 
     // Each group from its lower line up: even strength, power play, penalty kill.
     constexpr std::array<int, 8> kUnits{4, 3, 2, 1, 8, 7, 12, 11};
@@ -107,7 +114,7 @@ void DefaultLineStrategy(TeamLoad& load) {
         double offence = 0, defence = 0, inside = 0, outside = 0;
         for (int place = 1; place <= 3; ++place) {
             for (int slot = 1; slot <= kSideSlots; ++slot) {
-                if (lines[unit][side][slot] != place) continue;
+                if (!HoldsForwardPlace(load, gameUnits, unit, place, slot)) continue;
                 const PlayerRecord& p = players[slot];
                 ++n;
                 offence += p.OffenseRating;

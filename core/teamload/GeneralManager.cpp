@@ -5,16 +5,14 @@
 #include <cstdint>
 
 #include "core/teamload/ComputerGM.h"
+#include "core/teamload/ComputerGMSupport.h"
 #include "platform/Numbers.h"
 
 namespace core {
 
 namespace {
 
-GamePlanRecord* planOf(League& league, int team) {
-    if (team < 1 || team > kMaxTeams || static_cast<std::size_t>(team) >= league.Plans.size()) return nullptr;
-    return &league.Plans[static_cast<std::size_t>(team)];
-}
+using gm::planOf;
 
 // The team's results this season; their sum is its games played.
 int teamGamesPlayed(const League& league, int team) {

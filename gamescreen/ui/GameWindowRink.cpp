@@ -8,8 +8,8 @@
 
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
-#include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -100,7 +100,7 @@ int GameWindow::ShowPostPlayLayout(const engine::Game& game, const PresentedLine
             for (int c : {1, 2}) {
                 QTableWidgetItem* item = grid->item(pos, c);
                 if (item == nullptr) grid->setItem(pos, c, item = new QTableWidgetItem);
-                item->setText(QString::fromStdString(platform::cp1252ToUtf8(c == 1 ? row.name : row.energy)));
+                item->setText(platform::qt::fromRecordText(c == 1 ? row.name : row.energy));
             }
         }
     }

@@ -11,7 +11,7 @@
 #include "gamescreen/panels/ShootoutPanel.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "platform/Text.h"
-#include "platform/Text1252.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -66,7 +66,7 @@ bool GameWindow::showShootoutContinue(const engine::Game& game) {
         if (team >= 1 && static_cast<std::size_t>(team) < sources_.league.Teams.size())
             name = platform::TrimSpaces(sources_.league.Teams[static_cast<std::size_t>(team)].City);
         const bool shootout = game.flow.PlaySituation == engine::Word::Shootout;
-        PenaltyShootoutContinueLabel->setText(QString::fromStdString(platform::cp1252ToUtf8(name)) + "\n" +
+        PenaltyShootoutContinueLabel->setText(platform::qt::fromRecordText(name) + "\n" +
                                               (shootout ? "Continue Shootout" : "Penalty Shot"));
         PenaltyShootoutContinueLabel->setStyleSheet(TeamLabel[static_cast<std::size_t>(side)]->styleSheet());
     }

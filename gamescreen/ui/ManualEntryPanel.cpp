@@ -254,7 +254,9 @@ void ManualEntryPanel::layoutControls() {
     const int x4 = faceoff ? x3 : x3 + columnW + m;
     const int y4 = faceoff ? round(0.47 * H) : m;
     const bool assists = state.Label[kMeSecondList].caption == "Assist(s)";
-    const int w4 = faceoff ? columnW : round(0.25 * W);
+    // The second list ends short of the button columns: in a play-call area as narrow as this
+    // window's a quarter of the width would run under Reset and "Ln-".
+    const int w4 = faceoff ? columnW : std::min(round(0.25 * W), columns[0] - m - x4);
     place(ManualEntryLabel[4], x4, y4, w4, kLabelHeight);
     place(ManualEntryList[4], x4, y4 + kLabelHeight + round(0.2 * m), w4, round((assists ? 0.47 : 0.37) * H));
     const int shotW = round(0.7 * columnW);

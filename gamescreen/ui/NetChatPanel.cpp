@@ -10,7 +10,6 @@
 
 #include "gamescreen/network/NetSession.h"
 #include "platform/Text.h"
-#include "platform/Text1252.h"
 #include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
@@ -79,7 +78,7 @@ void NetChatPanel::onChatClicked(int index) {
             ChatFrame->hide();
             break;
         case 2: {
-            const std::string typed = platform::utf8ToCp1252(ChatSendText->text().toStdString());
+            const std::string typed = platform::qt::toRecordText(ChatSendText->text());
             ChatList->addItem(fromRecordText(ChatLine(league_, game_, true, typed)));
             ChatSendText->clear();
             session_.SendChat(typed);

@@ -8,12 +8,13 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 QLineEdit* passphraseBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -137,7 +138,10 @@ NetTeamChoiceDialog::NetTeamChoiceDialog(NetPlay& net, const std::string& visito
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(" Choose team for internet opponent:", this));
     for (int side = 1; side <= 2; ++side) {
-        auto* b = new QPushButton(qs("Opponent coach " + (side == 1 ? visitorName : homeName)), this);
+        // The team's name as written: record text, and an '&' of it is no shortcut key.
+        QString name = platform::qt::fromRecordText(side == 1 ? visitorName : homeName);
+        name.replace('&', QStringLiteral("&&"));
+        auto* b = new QPushButton("Opponent coach " + name, this);
         b->setObjectName(QString("TeamCommand%1").arg(side));
         connect(b, &QPushButton::clicked, this, [this, side] { onTeamClicked(side); });
         TeamCommand[static_cast<std::size_t>(side)] = b;

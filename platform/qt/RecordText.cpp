@@ -10,4 +10,8 @@ std::string toRecordText(const QString& text) { return utf8ToCp1252(text.toStdSt
 
 QString escapedRecordText(const std::string& cp1252) { return fromRecordText(cp1252).toHtmlEscaped(); }
 
+QString fromProgramText(const std::string& text) { return QString::fromStdString(anyToUtf8(text)); }
+
+std::string toProgramText(const QString& text) { return text.toStdString(); }
+
 }  // namespace platform::qt

@@ -15,4 +15,10 @@ std::string toRecordText(const QString& text);
 // quotes escaped, so a name shows as written and never as markup.
 QString escapedRecordText(const std::string& cp1252);
 
+// The program's own texts, file names and messages (UTF-8) to and from what windows show. A
+// message that carries a record's name unconverted is not UTF-8: it is read as record text, so
+// the name still shows as written.
+QString fromProgramText(const std::string& text);
+std::string toProgramText(const QString& text);
+
 }  // namespace platform::qt

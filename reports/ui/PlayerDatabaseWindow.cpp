@@ -16,9 +16,9 @@
 
 #include "core/league/LeagueLogo.h"
 #include "platform/Numbers.h"
-#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
 #include "reports/PlayerDatabase.h"
@@ -604,8 +604,7 @@ void PlayerDatabaseWindow::fillTeamList() {
         const std::string name = static_cast<std::size_t>(d) <= names.size()
                                      ? trimmed(names[static_cast<std::size_t>(d - 1)])
                                      : std::string();
-        TEAMlist->addItem(
-            QString::fromStdString("Div: " + std::to_string(d) + " " + platform::cp1252ToUtf8(name)));
+        TEAMlist->addItem(QString("Div: %1 ").arg(d) + platform::qt::fromRecordText(name));
     }
     // Active teams by their 20-character names in character-code order, equal names in team order.
     std::vector<int> teams;
@@ -618,7 +617,7 @@ void PlayerDatabaseWindow::fillTeamList() {
     };
     std::stable_sort(teams.begin(), teams.end(), [&](int a, int b) { return name20(a) < name20(b); });
     for (const int t : teams) {
-        TEAMlist->addItem(QString::fromStdString(platform::cp1252ToUtf8(trimmed(name20(t)))));
+        TEAMlist->addItem(platform::qt::fromRecordText(trimmed(name20(t))));
         teamOrder_.push_back(t);
     }
     TEAMlist->addItem("Free Agents Only");

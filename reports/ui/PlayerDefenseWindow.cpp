@@ -4,8 +4,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "platform/Text1252.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "reports/GameRatings.h"
 
 namespace reports::ui {
@@ -32,8 +32,7 @@ void PlayerDefenseWindow::showEvent(QShowEvent* event) {
 void PlayerDefenseWindow::onActivated() {
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
     const core::PlayerRecord p = defender_ ? defender_() : core::PlayerRecord{};
-    setWindowTitle(
-        QString::fromStdString(platform::cp1252ToUtf8(PlayerDefenseCaption(p.FirstName, p.LastName))));
+    setWindowTitle(platform::qt::fromRecordText(PlayerDefenseCaption(p.FirstName, p.LastName)));
     platform::Grid& g = Grid->grid();
     g.clear();
     g.setText(0, 0, "Man");

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "platform/Text1252.h"
+#include "platform/qt/RecordText.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportPage.h"
 
@@ -40,7 +40,7 @@ bool PrintReportLines(QPrinter& printer, const std::string& reportKind, const st
         lineFont.setBold(e.bold);
         lineFont.setUnderline(e.underline);
         painter.setFont(lineFont);
-        const QString text = QString::fromStdString(platform::cp1252ToUtf8(" " + lines[i]));
+        const QString text = platform::qt::fromRecordText(" " + lines[i]);
         painter.drawText(QPointF(0, y + QFontMetricsF(lineFont, &printer).ascent()), text);
         y += lineHeight;
     }

@@ -126,7 +126,7 @@ BoxScreenData ReportViewerWindow::boxData() const {
     d.photoFolder = session.program.Folders.PhotoFolder;
     d.arenaFolder = session.program.Folders.ArenasFolder;
     d.monthNames = &session.program.SeasonMonthNames;
-    d.searchText = platform::utf8ToCp1252(SearchText->text().toStdString());
+    d.searchText = platform::qt::toRecordText(SearchText->text());
     d.filmsSaved = session.league.Rules.LeagueRules.SaveGameFilms == 1;
     d.imageScale = session.league.Rules.ImageScale;
     return d;
@@ -310,8 +310,7 @@ void ReportViewerWindow::onBoxClicked(int index) {
         paintColours(BoxButton[static_cast<std::size_t>(i)],
                      i == index ? platform::colours::Black : kBoxButtonBack,
                      i == index ? kBoxButtonBack : platform::colours::Black);
-    BoxScreen.section =
-        platform::utf8ToCp1252(BoxButton[static_cast<std::size_t>(index)]->text().toStdString());
+    BoxScreen.section = platform::qt::toRecordText(BoxButton[static_cast<std::size_t>(index)]->text());
     BoxScreen.sectionIndex = index;
     setup().BoxScoreScreenChoice = static_cast<std::uint8_t>(index);
     saveSetup();

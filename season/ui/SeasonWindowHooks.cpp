@@ -1,10 +1,10 @@
 #include "season/ui/SeasonWindowHooks.h"
 
-#include "platform/Text1252.h"
+#include "platform/qt/RecordText.h"
 
 namespace season::ui {
 
-QString q(const std::string& s) { return QString::fromStdString(platform::cp1252ToUtf8(s)); }
-std::string fromQ(const QString& s) { return platform::utf8ToCp1252(s.toStdString()); }
+QString q(const std::string& s) { return platform::qt::fromRecordText(s); }
+std::string fromQ(const QString& s) { return platform::qt::toRecordText(s); }
 
 }  // namespace season::ui

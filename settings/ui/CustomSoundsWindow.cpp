@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "settings/CustomSounds.h"
 
 namespace settings::ui {
@@ -27,7 +28,7 @@ using platform::qt::Answer;
 using platform::qt::dialogs;
 using platform::qt::Icon;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 }  // namespace
 

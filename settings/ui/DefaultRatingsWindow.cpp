@@ -12,11 +12,12 @@
 
 #include "core/Session.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace settings::ui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return platform::qt::fromProgramText(s); }
 constexpr const char* kTitle = "Generate Default Player Data";
 }  // namespace
 

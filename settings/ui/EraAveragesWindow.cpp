@@ -10,12 +10,13 @@
 
 #include "core/league/DataFolders.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "settings/EraAverages.h"
 
 namespace settings::ui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return platform::qt::fromProgramText(s); }
 }  // namespace
 
 EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)

@@ -21,7 +21,6 @@
 #include <algorithm>
 
 #include "platform/Text.h"
-#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 
@@ -376,8 +375,7 @@ void PreferencesWindow::buildReports() {
         {[this] { ScreenNameText->setText(fromRecordText(platform::TrimSpaces(setup().ScreenName))); },
          [this] {
              setup().ScreenName =
-                 platform::TrimSpaces(platform::utf8ToCp1252(ScreenNameText->text().toStdString()))
-                     .substr(0, 20);
+                 platform::TrimSpaces(platform::qt::toRecordText(ScreenNameText->text())).substr(0, 20);
          }});
 }
 

@@ -33,10 +33,10 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
-#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtSpeechEngine.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "reports/BoxBrowsing.h"
 #include "reports/ReportFile.h"
@@ -154,6 +154,13 @@ bool ShowGameStrategy(core::Session& session, gamescreen::ui::CoachedGame& game,
         g.tactics.SideDefensiveDepth[i] = v.DZDepth;
         g.tactics.SidePkDefensiveDepth[i] = v.PKDZDepth;
     };
+    hooks.GameUnitForwards = [&g](int s) {
+        core::GameUnitForwards units{};
+        if (!core::IsGameSide(s)) return units;
+        for (std::size_t u = 0; u < units.size(); ++u)
+            units[u] = g.units.LineSlots[u][static_cast<std::size_t>(s)];
+        return units;
+    };
     team::ui::ShowStrategyWindow(load, session.program.Settings, session.program.SeasonMonthNames,
                                  std::move(hooks), parent);
     ctx.participants.SetComputerTactics(ctx, side);
@@ -210,9 +217,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
     }
 }
 
-QString fromRecord(const std::string& text) {
-    return QString::fromUtf8(platform::cp1252ToUtf8(text).c_str());
-}
+QString fromRecord(const std::string& text) { return platform::qt::fromRecordText(text); }
 
 void fillTeams(QComboBox* list, const core::TeamTable& teams) {
     for (std::size_t t = 1; t < teams.size() && t <= static_cast<std::size_t>(core::kMaxTeams); ++t) {

@@ -5,12 +5,13 @@
 
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace shell {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromUtf8(s.c_str()); }
+QString text(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 void waitCursor(const MainWindowHooks& hooks, bool wait) {
     if (hooks.WaitCursor) hooks.WaitCursor(wait);

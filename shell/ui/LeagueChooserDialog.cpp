@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "shell/ui/Unavailable.h"
 
 namespace shell {
@@ -29,8 +30,8 @@ namespace {
 
 constexpr std::uint8_t kOpensAfterStartUp = 7;  // OpeningScreenChoice of this window
 
-QString text(const std::string& s) { return QString::fromUtf8(s.c_str()); }
-std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
+QString text(const std::string& s) { return platform::qt::fromProgramText(s); }
+std::string utf8(const QString& s) { return platform::qt::toProgramText(s); }
 
 // Shows the wait cursor while it lives.
 struct WaitCursor {

@@ -113,6 +113,10 @@ private:
     void onOpened();
     // The commands whose routines and windows other modules provide.
     void plugInModules();
+    void plugInReports();
+    void plugInLeagueTools();
+    void plugInTeams();
+    void plugInSettings();
     // A report window's player: his record goes to slot 1 of game side 1, where the card reads him.
     void OpenPlayerCardFor(const core::PlayerRecord& player);
     void buildMenus();

@@ -24,6 +24,7 @@
 #include "platform/qt/GenericPhoto.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/LabelCanvas.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "reports/ReportWriter.h"
 #include "season/BoxScoreFile.h"
@@ -39,7 +40,7 @@ namespace {
 using platform::qt::pixelsToTwips;
 using platform::qt::twipsToPixels;
 
-QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+QString fromUtf8(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 constexpr double kLeaguePanelPoints = 8;
 

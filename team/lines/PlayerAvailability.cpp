@@ -47,13 +47,9 @@ AvailabilityView DisplayPlayer(const RosterScreen& s, int slot) {
                        capped(p.PassingRating),
                        std::to_string(p.SkatingRating),
                        shortDecimal(p.DefenseRating)};
-    const int e = s.load.sides.EstimatedToi[s.side()][slot];
-    const int low = e - 2 < 0 ? 0 : e - 2, high = e + 2;
-    v.EstimateToi = "Estimated TOI: ";
-    if (e >= 30)
-        v.EstimateToi += "30+";
-    else
-        v.EstimateToi += std::to_string(low) + (high > 30 ? "-30+" : "-" + std::to_string(high));
+    // The roster's range of four minutes, without its blank for a player not dressed.
+    v.EstimateToi =
+        "Estimated TOI: " + EstimatedToiText(s.load.sides.EstimatedToi[s.side()][slot], 30, false);
     for (int unit = 1; unit <= 21; ++unit)
         if (s.load.sides.LineMembership[unit][s.side()][slot] != 0 ||
             s.load.sides.PairMembership[unit][s.side()][slot] != 0)

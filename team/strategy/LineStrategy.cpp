@@ -27,15 +27,15 @@ void layout(platform::Grid& g, std::initializer_list<double> widths, double base
     for (double w : widths) g.setColWidth(col++, static_cast<int>(platform::RoundHalfEven(base * w)));
 }
 
-void fillRow(core::TeamLoad& load, const core::GamePlanRecord& plan, platform::Grid& g, LineStrategyGrid kind,
-             int row, int unit) {
+void fillRow(core::TeamLoad& load, const core::GamePlanRecord& plan, const core::GameUnitForwards* units,
+             platform::Grid& g, LineStrategyGrid kind, int row, int unit) {
     const int side = load.CurrentSide;
     g.setText(row, 0, "  " + std::to_string(row));
     if (kind == LineStrategyGrid::PenaltyKill) g.setText(row, 2, std::string(44, '-'));
     double offence = 0, defence = 0;
     for (int place = 1; place <= 3; ++place)
         for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-            if (load.sides.LineMembership[unit][side][slot] != place) continue;
+            if (!core::HoldsForwardPlace(load, units, unit, place, slot)) continue;
             const core::PlayerRecord& p = load.sides.SidePlayers[side][slot];
             std::string name = p.ShortName;
             name.resize(15, ' ');
@@ -88,10 +88,12 @@ void DisplayLineStrategyGrids(core::TeamLoad& load, LineStrategyGrids& g) {
     for (int c = 1; c <= 5; ++c) g.PKLinesGrid.setText(0, c, lineTitles[static_cast<std::size_t>(c)]);
     g.PKLinesGrid.setText(0, 6, "Forecheck");
     g.PKLinesGrid.setText(0, 7, "    DZ Agg");
-    for (int r = 1; r <= 4; ++r) fillRow(load, *plan, g.LinesGrid, LineStrategyGrid::Lines, r, r);
-    for (int r = 1; r <= 2; ++r) fillRow(load, *plan, g.PPLinesGrid, LineStrategyGrid::PowerPlay, r, r + 6);
+    for (int r = 1; r <= 4; ++r)
+        fillRow(load, *plan, g.GameUnits, g.LinesGrid, LineStrategyGrid::Lines, r, r);
     for (int r = 1; r <= 2; ++r)
-        fillRow(load, *plan, g.PKLinesGrid, LineStrategyGrid::PenaltyKill, r, r + 10);
+        fillRow(load, *plan, g.GameUnits, g.PPLinesGrid, LineStrategyGrid::PowerPlay, r, r + 6);
+    for (int r = 1; r <= 2; ++r)
+        fillRow(load, *plan, g.GameUnits, g.PKLinesGrid, LineStrategyGrid::PenaltyKill, r, r + 10);
 }
 
 bool ClickLineStrategyGrid(core::TeamLoad& load, LineStrategyGrid grid, int row, int col) {

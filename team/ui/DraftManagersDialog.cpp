@@ -20,7 +20,7 @@ namespace team::ui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 }  // namespace
 

@@ -23,7 +23,7 @@ namespace {
 constexpr int kPickColumnWidth = 700;    // twips
 constexpr int kRoundColumnWidth = 2300;  // twips
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 }  // namespace
 

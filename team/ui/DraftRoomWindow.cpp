@@ -14,7 +14,6 @@
 #include <algorithm>
 
 #include "platform/Text.h"
-#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
@@ -281,7 +280,7 @@ void DraftRoomWindow::buildWindow() {
 
 team::draft::FreeAgentFilters DraftRoomWindow::filters() const {
     team::draft::FreeAgentFilters f;
-    const auto text = [](const QLineEdit* e) { return platform::utf8ToCp1252(e->text().toStdString()); };
+    const auto text = [](const QLineEdit* e) { return platform::qt::toRecordText(e->text()); };
     f.DisplayText = DisplayList->currentText().toStdString();
     f.PositionText = PositionList->currentText().toStdString();
     f.MinimumText = MinimumList->currentText().toStdString();
@@ -302,7 +301,7 @@ team::draft::FreeAgentFilters DraftRoomWindow::filters() const {
 void DraftRoomWindow::filterBoxChanged(AgentFilterBox box, QLineEdit* edit, bool rebuild) {
     if (filling_) return;
     team::draft::StoreAgentFilter(session_.program.Settings.SetupData, box,
-                                  platform::utf8ToCp1252(edit->text().toStdString()));
+                                  platform::qt::toRecordText(edit->text()));
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     if (rebuild) DisplayAgents();
 }

@@ -11,6 +11,7 @@
 #include "engine/game/Game.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "team/exchange/CoachFiles.h"
 #include "team/exchange/GamePlanMail.h"
 #include "team/ui/GamePlanExportFolderDialog.h"
@@ -20,7 +21,7 @@ namespace team::ui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 std::string cityOf(const core::TeamLoad& load) {
     const auto t = static_cast<std::size_t>(load.CurrentTeam);

@@ -17,6 +17,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/MainTexture.h"
+#include "platform/qt/RecordText.h"
 #include "team/gm/GmDashboard.h"
 
 namespace team::ui {
@@ -30,7 +31,7 @@ const char* const kTeamChoices[] = {"All Teams", "Computer Teams", "Human Teams"
 constexpr int kComputerTeams = 1;
 constexpr int kFirstTeamRow = 2;  // row 0 the headers, row 1 an empty spacer
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 void fillList(QComboBox* list, const std::vector<std::string>& entries) {
     const QSignalBlocker block(list);

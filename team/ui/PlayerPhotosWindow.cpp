@@ -16,7 +16,6 @@
 #include "core/teamload/RosterRepairs.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
-#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
@@ -29,7 +28,7 @@ namespace team::ui {
 namespace {
 
 using platform::qt::fromRecordText;
-std::string fromBox(const QLineEdit* box) { return platform::utf8ToCp1252(box->text().toStdString()); }
+std::string fromBox(const QLineEdit* box) { return platform::qt::toRecordText(box->text()); }
 
 // Shown in the confirmation of the name patterns; any name makes the pattern plain.
 constexpr const char* kSampleFirst = "John";
@@ -314,12 +313,12 @@ void PlayerPhotosWindow::onPhotoListClicked(int index, int row) {
     if (index < 1 || index > 3 || row < 0) return;
     QListWidget* list = PhotoList[static_cast<std::size_t>(index - 1)];
     if (row >= list->count()) return;
-    choosePhoto(platform::TrimTrailingSpaces(platform::utf8ToCp1252(list->item(row)->text().toStdString())));
+    choosePhoto(platform::TrimTrailingSpaces(platform::qt::toRecordText(list->item(row)->text())));
 }
 
 void PlayerPhotosWindow::onSuggestedListClicked(int row) {
     if (row < 0 || row >= SuggestedList->count()) return;
-    choosePhoto(platform::TrimSpaces(platform::utf8ToCp1252(SuggestedList->item(row)->text().toStdString())));
+    choosePhoto(platform::TrimSpaces(platform::qt::toRecordText(SuggestedList->item(row)->text())));
 }
 
 void PlayerPhotosWindow::onUseClicked() {
@@ -383,7 +382,7 @@ void PlayerPhotosWindow::onDefaultPhotoClicked() {
     format.yearPrefix = PlayerYearPrefixCheck->isChecked();
     format.yearSuffix = PlayerYearSuffixCheck->isChecked();
     format.customSuffix = fromBox(CustomSuffixText);
-    format.fileType = platform::utf8ToCp1252(PhotoTypeList->currentText().toStdString());
+    format.fileType = platform::qt::toRecordText(PhotoTypeList->currentText());
     const QString ask =
         fromRecordText("Assign photo names in the format: " +
                        core::PatternPhotoName(kSampleFirst, kSampleLast, kSampleYear, format) + "?");

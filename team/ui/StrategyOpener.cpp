@@ -9,8 +9,8 @@
 #include "core/teamload/SaveTeam.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Text.h"
-#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "team/ui/GamePlanExchange.h"
 
 namespace team::ui {
@@ -26,8 +26,8 @@ int ChooseStrategyTeam(const core::League& league, QWidget* parent) {
     layout->addWidget(new QLabel("Choose a team:", &choose));
     auto* list = new QComboBox(&choose);
     for (int t : teams)
-        list->addItem(QString::fromStdString(
-            platform::cp1252ToUtf8(platform::TrimSpaces(league.Teams[static_cast<std::size_t>(t)].City))));
+        list->addItem(platform::qt::fromRecordText(
+            platform::TrimSpaces(league.Teams[static_cast<std::size_t>(t)].City)));
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &choose);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &choose, &QDialog::accept);

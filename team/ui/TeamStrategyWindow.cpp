@@ -305,8 +305,15 @@ StrategyControls TeamStrategyWindow::controls() const {
     return c;
 }
 
+const core::GameUnitForwards* TeamStrategyWindow::gameUnits() {
+    if (!load_.sides.GameInProgress || !hooks_.GameUnitForwards) return nullptr;
+    gameUnits_ = hooks_.GameUnitForwards(load_.CurrentSide);
+    return &gameUnits_;
+}
+
 void TeamStrategyWindow::DisplayCoach() {
     grids_.GridWidth = std::max(8000, LinesGrid->viewport()->width() * 15);
+    grids_.GameUnits = gameUnits();
     DisplayLineStrategyGrids(load_, grids_);
     showLineGrids();
     if (!load_.sides.GameInProgress) {
@@ -528,14 +535,14 @@ void TeamStrategyWindow::onGenerateDefaultGamePlanMENUClicked() {
 void TeamStrategyWindow::onDefaultAllTeamStrategiesClicked() {
     if (!ask(this, "Default All Team Strategies?")) return;
     core::FillDefaultGamePlan(load_);
-    core::DefaultLineStrategy(load_);
+    core::DefaultLineStrategy(load_, gameUnits());
     LoadCoach();
     DisplayCoach();
 }
 
 void TeamStrategyWindow::onDefaultLineStrategiesClicked() {
     if (!ask(this, "Default Line Specific Strategies?")) return;
-    core::DefaultLineStrategy(load_);
+    core::DefaultLineStrategy(load_, gameUnits());
     DisplayLineUsageBox();
     DisplayCoach();
 }

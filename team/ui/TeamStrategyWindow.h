@@ -46,6 +46,8 @@ struct StrategyWindowHooks {
     std::function<void(int team)> ImportGamePlan;
     // Today's date for the export's file name: month, day, year.
     std::function<std::array<int, 3>()> Today;
+    // During a game, the forward places of the side's units as the game has them.
+    std::function<core::GameUnitForwards(int side)> GameUnitForwards;
     bool NetClient = false;
     std::filesystem::path LogoFolder;
 };
@@ -180,6 +182,8 @@ private:
     void showDaily();
     void hideWindow();
     std::string teamName() const;
+    // The game's units of the current side during a game, else nullptr (the line tables stand).
+    const core::GameUnitForwards* gameUnits();
 
     core::TeamLoad& load_;
     core::ProgramSettings& settings_;
@@ -187,6 +191,7 @@ private:
     std::unique_ptr<RosterScreen> usageScreen_;  // the roster's usage box logic on this team
     LineUsageBoxTexts usage_;
     LineStrategyGrids grids_;
+    core::GameUnitForwards gameUnits_{};
     ShadowRows shadows_;
     DailyTab daily_;
     QButtonGroup *matchingGroup_ = nullptr, *rotateGroup_ = nullptr;

@@ -30,6 +30,24 @@ TEST(RecordText, EveryByteRoundTripsThroughTheWindowText) {
     EXPECT_EQ(toRecordText(QString::fromUtf8("\xE2\x98\x83")), "?");  // no Windows-1252 byte
 }
 
+// The program's texts and file names are UTF-8 and show as they are; a message that carries a
+// record's name as record text still shows the name as written.
+TEST(RecordText, ProgramTextsShowAsWrittenWhetherTheyCarryUtf8OrRecordText) {
+    using platform::qt::fromProgramText;
+    using platform::qt::toProgramText;
+    const struct {
+        std::string text;
+        std::string shown;  // UTF-8
+    } cases[] = {{"Saved in /home/a/" + kCityUtf8 + ".coa", "Saved in /home/a/" + kCityUtf8 + ".coa"},
+                 {"Unable to send to " + kFirst2 + " " + kLast2, "Unable to send to " + kFull2Utf8},
+                 {kNickname, kNickname},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(fromProgramText(c.text).toStdString(), c.shown) << c.shown;
+        EXPECT_EQ(toProgramText(fromProgramText(c.shown)), c.shown);
+    }
+}
+
 // A name with markup characters shows as written in a rich-text label only when escaped.
 TEST(RecordText, EscapedNamesShowAsWrittenInRichText) {
     pelvane::test::qtTestApp();

@@ -9,6 +9,7 @@
 #include "reports/ReportFiles.h"
 #include "tests/reports/CsvParse.h"
 #include "tests/support/MarkupNames.h"
+#include "tests/support/PythonCheck.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -103,6 +104,30 @@ TEST(ReportSaveFiles, HtmlPageIsTheFixedSkeletonWithEscapedText) {
     EXPECT_EQ(hidden.find("<B>"), std::string::npos);
     EXPECT_EQ(hidden.find("</B>"), std::string::npos);
     EXPECT_NE(hidden.find("<PRE>\r\nx\r\n"), std::string::npos);
+}
+
+// The saved or opened HTML report, read by an HTML parser: the names come back as written, in
+// their lines, and none of them made a tag.
+TEST(ReportSaveFiles, AnHtmlParserReadsTheReportsNamesBackAsWritten) {
+    using namespace pelvane::test::markup;
+    pelvane::test::TempFolder tmp;
+    const auto page = tmp.path() / "names.htm";
+    std::ofstream(page, std::ios::binary) << reports::HtmlStatReport(
+        {kCity + " " + kNickname, kFirst1 + " " + kLast1 + "  3", kFirst2 + " " + kLast2 + "  1"});
+    const char* const script =
+        "import sys,html.parser\n"
+        "class P(html.parser.HTMLParser):\n"
+        "  def __init__(s): super().__init__(convert_charrefs=True); s.text=''; s.tags=[]\n"
+        "  def handle_starttag(s,t,a): s.tags.append(t)\n"
+        "  def handle_data(s,d): s.text+=d\n"
+        "p=P(); p.feed(open(sys.argv[1],encoding='ascii',newline='').read()); p.close()\n"
+        "sys.stdout.buffer.write((' '.join(p.tags)+'\\n'+p.text).encode('utf-8'))\n";
+    const auto read = pelvane::test::RunPythonCheck(script, page);
+    if (!read) GTEST_SKIP() << "python3 is not installed";
+    EXPECT_EQ(read->substr(0, read->find('\n')), "html head basefont body pre b") << *read;
+    for (const std::string& line : {"\n" + kCityUtf8 + " " + kNickname + "\r\n",
+                                    "\n" + kFull1Utf8 + "  3\r\n", "\n" + kFull2Utf8 + "  1\r\n"})
+        EXPECT_NE(read->find(line), std::string::npos) << line << " not in:\n" << *read;
 }
 
 TEST(CsvExport, FieldsAreQuotedAndOnlyExportedColumnsAreSeparated) {

@@ -10,7 +10,8 @@
 //     Env env;
 //     engine::GameContext ctx = env.ctx();
 //
-// The era table and the game are large, hence on the heap.
+// The era table and the game are large, hence on the heap. The league comes from a small pool
+// of leagues set back to their built state (GameLeague below).
 #include <cstdint>
 #include <memory>
 
@@ -24,8 +25,29 @@
 
 namespace pelvane::test {
 
+// A default league for one fixture at a time. Statistical tests build a fixture per draw, and
+// building a league maps fresh memory for its tables (the team sound table alone holds 12,000
+// strings), which under the address sanitizer cost most of such a test's time. A league given
+// back is kept and, when taken again, copied over from a league as built: the copy reuses its
+// storage, and the fixture sees the same default league as a new one.
+class GameLeague {
+public:
+    GameLeague();
+    ~GameLeague();
+    GameLeague(const GameLeague&) = delete;
+    GameLeague& operator=(const GameLeague&) = delete;
+    core::League& get() { return *league_; }
+
+private:
+    std::unique_ptr<core::League> league_;
+};
+
 struct GameFixture {
-    core::League league;
+private:
+    GameLeague pooledLeague_;
+
+public:
+    core::League& league = pooledLeague_.get();
     std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
     core::Dice dice;
     engine::PlayServices services;

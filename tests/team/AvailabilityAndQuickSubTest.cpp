@@ -156,7 +156,7 @@ TEST(QuickSub, ForwardPlacesRankNaturalThenRelatedThenPureForwards) {
     GameTeam g;
     g.t(11, pelvane::test::markup::kLast2.c_str(), "10000", 50);
     g.t(12, "Righty", "00100", 50);
-    g.t(13, "Middle", "01000", 50);
+    g.t(13, "Middle", "01000", 51);  // one point above the wingers: the +100 decides
     g.t(14, "TwoWay", "10010", 95);
     // Bench of the fixture: 7 a right winger (80), 8 a left wing who also plays defence (90).
     const std::pair<int, std::vector<int>> cases[] = {

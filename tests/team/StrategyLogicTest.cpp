@@ -101,6 +101,35 @@ TEST(LineStrategyGrids, RowsShowForwardsRatingsAndSettings) {
     EXPECT_FALSE(team::ClickLineStrategyGrid(t.load, team::LineStrategyGrid::Lines, 0, 7));
 }
 
+TEST(LineStrategyGrids, DuringAGameTheGamesUnitsStandForTheLineTables) {
+    Team t;
+    const int offence[] = {0, 70, 60, 50, 40};
+    for (int slot = 1; slot <= 4; ++slot) t.add(slot, "Fwd" + std::to_string(slot), 'C', offence[slot]);
+    for (int unit : {1, 2})
+        for (int place = 1; place <= 3; ++place)
+            t.sides->LineMembership[unit][1][place] = static_cast<std::uint8_t>(place);
+    // In the game slot 4 has taken line 1's left wing, and line 2 has lost its right wing.
+    core::GameUnitForwards units{};
+    units[1] = {0, 4, 2, 3};
+    units[2] = {0, 1, 2, 0};
+    team::LineStrategyGrids g;
+    g.GameUnits = &units;
+    const auto leftWing = [&] {
+        team::DisplayLineStrategyGrids(t.load, g);
+        return g.LinesGrid.text(1, 1);
+    };
+    EXPECT_EQ(leftWing(), "Fwd1           ");  // no game: the stored tables
+    core::DefaultLineStrategy(t.load, &units);
+    EXPECT_EQ(t.plan().LineForecheck[1], 4);  // line 2 complete: 70, 60, 50
+    t.sides->GameInProgress = true;
+    EXPECT_EQ(leftWing(), "Fwd4           ");
+    EXPECT_EQ(g.LinesGrid.text(1, 4), "5.0");  // 40 + 60 + 50
+    core::DefaultLineStrategy(t.load, &units);
+    EXPECT_EQ(t.plan().LineForecheck[1], 0);  // two forwards: an incomplete line
+    core::DefaultLineStrategy(t.load);        // without the game's units the tables stand
+    EXPECT_EQ(t.plan().LineForecheck[1], 4);
+}
+
 TEST(StrategySettings, LabelTexts) {
     const std::vector<std::pair<int, std::string>> pulls{{20, "Under :20"},   {40, "Under :40"},
                                                          {60, "Under 1:00"},  {65, "Under 1:05"},
@@ -208,6 +237,55 @@ TEST(DailyLineups, GridClicksCommandsAndCounts) {
     team::RunDailyCommand(t.load, tab, team::DailyCommand::AllInactiveSeason);
     EXPECT_EQ(d.MissedGameDates[0], 205);
     EXPECT_EQ(d.MissedGameDates[1], 209);
+}
+
+TEST(DailyLineups, CalendarMonthsBecomeSeasonMonths) {
+    const std::pair<int, int> cases[] = {{9, 1}, {12, 4}, {1, 5}, {8, 12}};
+    for (const auto& [calendar, season] : cases) {
+        Team t;
+        t.game(calendar, 10, kTeam, 2);
+        team::DailyTab tab;
+        team::ChooseOpeningDate(t.load, tab);
+        EXPECT_EQ(tab.Month * 100 + tab.Day, season * 100 + 10) << "calendar month " << calendar;
+    }
+}
+
+TEST(DailyLineups, GridListsByPositionKeyThenGames) {
+    // Key: games + 100 left wing, 200 centre, 300 right wing, 1000 defence, 2000 goalie.
+    Team t;
+    t.add(1, "Lefty", 'L').stats(1).GamesPlayed = 150;  // 250
+    t.add(2, "Centre", 'C').stats(1).GamesPlayed = 99;  // 299
+    core::PlayerRecord& rw = t.add(3, "Righty", ' ');   // 300
+    rw.PlaysRightWing = 1;
+    t.add(4, "Dee", 'D');   // 1000
+    t.add(5, "Goal", 'G');  // 2000
+    team::DailyTab tab;
+    tab.Month = 3;
+    tab.Day = 1;
+    team::RefreshDailyTab(t.load, t.months, tab);
+    ASSERT_EQ(tab.RowCount, 5);
+    const int order[] = {5, 4, 3, 2, 1};
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(tab.GridRowSlots[static_cast<std::size_t>(row)], order[row - 1]);
+    EXPECT_EQ(tab.Grid.text(3, 1), "RW");
+}
+
+TEST(DailyLineups, AnInactivePeriodHoldsOutBothEndDates) {
+    const std::pair<int, bool> cases[] = {{228, true}, {301, false}, {310, false}, {311, true}};
+    for (const auto& [date, available] : cases) {
+        Team t;
+        t.league->Rules.LeagueRules.UseTransactionDates = 1;
+        core::PlayerRecord& p = t.add(1, "Away", 'C');
+        p.InactiveStartMonth[4] = 3, p.InactiveStartDay[4] = 1;
+        p.InactiveStopMonth[4] = 3, p.InactiveStopDay[4] = 10;
+        team::DailyTab tab;
+        tab.Month = date / 100;
+        tab.Day = date % 100;
+        team::RefreshDailyTab(t.load, t.months, tab);
+        ASSERT_EQ(tab.RowCount, 1);
+        EXPECT_EQ(tab.Grid.text(1, 0), available ? "Dress" : std::string(15, '-')) << date;
+        EXPECT_EQ(tab.DressedText, available ? "Dressed: 1" : "Dressed: 0") << date;
+    }
 }
 
 TEST(DailyLineups, FullListAndSeasonInactivation) {

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <filesystem>
+#include <functional>
 
 #include "core/teamload/DefaultStrategy.h"
 #include "core/teamload/TeamLoadPhases.h"
@@ -31,6 +32,7 @@ namespace {
 
 struct TeamStrategyWindowTest : pelvane::test::SampleTeamWindow {
     std::vector<std::pair<int, team::SideStrategyValues>> applied;
+    std::function<core::GameUnitForwards(int side)> gameUnits;  // the game's units, when a test plays one
 
     void SetUp() override {
         openSampleLeague();
@@ -44,6 +46,7 @@ struct TeamStrategyWindowTest : pelvane::test::SampleTeamWindow {
             applied.push_back({side, v});
         };
         hooks.Today = [] { return std::array<int, 3>{11, 5, 2025}; };
+        hooks.GameUnitForwards = gameUnits;
         auto w = std::make_unique<team::ui::TeamStrategyWindow>(ctx->load, settings, months, hooks);
         w->onActivated();
         return w;
@@ -130,6 +133,25 @@ TEST_F(TeamStrategyWindowTest, DuringAGameToolsAreOffAndSaveUpdatesTheSide) {
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0].first, 1);
     EXPECT_EQ(applied[0].second.Forecheck, 2);
+}
+
+TEST_F(TeamStrategyWindowTest, DuringAGameTheLineGridShowsTheGamesUnits) {
+    // The game has put the team's slot 20 on line 1's left wing; the stored tables do not know.
+    for (int slot = 1; slot <= 50; ++slot) ctx->sides->LineMembership[1][1][slot] = 0;
+    ctx->sides->LineMembership[1][1][2] = 1;
+    ctx->sides->GameInProgress = true;
+    int askedSide = 0;
+    gameUnits = [&askedSide](int side) {
+        askedSide = side;
+        core::GameUnitForwards units{};
+        units[1][1] = 20;
+        return units;
+    };
+    auto w = open();
+    EXPECT_EQ(askedSide, 1);
+    std::string name = ctx->sides->SidePlayers[1][20].ShortName;
+    name.resize(15, ' ');
+    EXPECT_EQ(w->LinesGrid->grid().text(1, 1), name);
 }
 
 TEST_F(TeamStrategyWindowTest, TabPreferenceIsRepairedAndKept) {

@@ -284,7 +284,8 @@ public:
                      kInvalidFileTitle);
             return GameResult::Refused;
         }
-        const auto records = readGameRecords(file_, k);
+        records_ = readGameRecords(file_, k);
+        const auto& records = records_;
         auto unpacked = season::UnpackBoxGameRecord(records[0]);
         if (!unpacked) {
             critical("Invalid Import File: " + file_.filename().string() + ", game " + std::to_string(k) +
@@ -408,6 +409,7 @@ private:
         }
         season::FinishedGame finished = finishedGameOf(g, map, calendarMonth, scheduleIndex);
         finished.ImportedGame = &stored_;
+        finished.ImportedRecords = &records_;
         season::PostingContext posting{league_,   sides, finished, ctx_.era,
                                        ctx_.dice, {},    {},       ctx_.allTimeRecordsFolder};
         posting.words.SeasonMonthNames = ctx_.monthNames;
@@ -430,6 +432,7 @@ private:
     const ImportHooks& hooks_;
     FileImportOutcome& out_;
     season::StoredGame stored_;
+    std::array<platform::Bytes, kRecordsPerGame> records_;
 };
 
 }  // namespace

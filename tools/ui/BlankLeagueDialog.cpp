@@ -13,13 +13,14 @@
 
 #include "core/league/DataFolders.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "tools/folders/NewLeagueFolder.h"
 
 namespace tools::ui {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 }  // namespace
 

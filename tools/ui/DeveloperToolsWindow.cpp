@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "reports/ReportFile.h"
 #include "tools/dev/CombinedFreeAgents.h"
 #include "tools/dev/FreeAgentRecords.h"
@@ -33,7 +34,7 @@ namespace tools::ui {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 QWidget* framedTab(QTabWidget* tabs, const char* tabCaption, const char* frameCaption, QVBoxLayout*& inner) {
     auto* page = new QWidget(tabs);

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "core/Session.h"
+#include "platform/qt/RecordText.h"
 
 class QWidget;
 
 namespace tools::ui {
 
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
-inline std::string ss(const QString& s) { return s.toStdString(); }
+inline QString qs(const std::string& s) { return platform::qt::fromProgramText(s); }
+inline std::string ss(const QString& s) { return platform::qt::toProgramText(s); }
 
 // Makes `folder` the active league (recent list, setup, reload); the notes the switch met are
 // shown. False, with the old league still active, when the folder was refused.

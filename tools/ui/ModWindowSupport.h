@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Session.h"
+#include "platform/qt/RecordText.h"
 #include "tools/dev/TeamTools.h"
 #include "tools/mods/ModSession.h"
 #include "tools/mods/TeamMods.h"
@@ -37,6 +38,6 @@ bool FontIsUsable(const std::string& fontName);
 // The four look-in buttons ("Game Folder", "League Folder", "Downloads Folder",
 // "Vossfield-Data/Hockey Folder") under a folder list.
 void AddLookInButtons(platform::qt::FolderPicker* picker, const core::Session& session);
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline QString qs(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 }  // namespace tools::ui

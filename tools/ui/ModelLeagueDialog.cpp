@@ -12,6 +12,7 @@
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
+#include "platform/qt/RecordText.h"
 #include "tools/folders/NewLeagueFolder.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +21,7 @@ namespace tools::ui {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 constexpr const char* kExplanation =
     "The Model League form may be used to quickly update a draft league with player data from a new season "

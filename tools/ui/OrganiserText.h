@@ -3,15 +3,11 @@
 #include <QString>
 #include <string>
 
-#include "platform/Text1252.h"
+#include "platform/qt/RecordText.h"
 
 namespace tools::ui {
 
-inline QString organiserText(const std::string& cp1252) {
-    return QString::fromStdString(platform::cp1252ToUtf8(cp1252));
-}
-inline std::string organiserRecordText(const QString& text) {
-    return platform::utf8ToCp1252(text.toStdString());
-}
+inline QString organiserText(const std::string& cp1252) { return platform::qt::fromRecordText(cp1252); }
+inline std::string organiserRecordText(const QString& text) { return platform::qt::toRecordText(text); }
 
 }  // namespace tools::ui

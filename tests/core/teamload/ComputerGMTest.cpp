@@ -169,24 +169,31 @@ TEST(ComputerGMAvailability, InactivePeriodsHoldOutExceptInExhibitionsAndPlayoff
 TEST(ComputerGMAvailability, InjuryClearsOnTheReturnDayOfAGame) {
     struct Case {
         bool inGame;
+        const char* kind;
         int month, day;
         int returnMonth, returnDay, notDressed;
     };
     const std::vector<Case> cases{
-        {true, 4, 12, 0, 12, 0},  // fit again on the return day itself
-        {true, 4, 11, 4, 12, 1},  // the day before
-        {true, 5, 1, 0, 0, 0},    // a later month clears both fields
-        {false, 5, 1, 4, 12, 1},  // outside a game nothing is cleared
+        {true, "L", 4, 12, 0, 12, 0},  // fit again on the return day itself
+        {true, "L", 4, 11, 4, 12, 1},  // the day before
+        {true, "P", 4, 11, 4, 12, 1},  // a playoff game holds him out the same way
+        {true, "L", 5, 1, 0, 0, 0},    // a later month clears both fields
+        {false, "L", 5, 1, 4, 12, 1},  // outside a game nothing is cleared
+        // An exhibition plays him, under the league's exhibition roster limits too; the
+        // loaded record only, as an exhibition is never saved.
+        {true, "E", 4, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Side t;
         t.sides->GameInProgress = c.inGame;
-        t.sides->GameKind = "L";
+        t.sides->GameKind = c.kind;
+        t.rules().ExhibitionRosterLimits = 1;
         PlayerRecord& p = t.add(8, "R");
         p.InjuryReturnMonth = 4, p.InjuryReturnDay = 12;
         t.gameMonth = c.month;
         t.gameDay = c.day;
         core::SetPlayerAvailability(t.load, 8);
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.month) + "/" + std::to_string(c.day));
         EXPECT_EQ(p.InjuryReturnMonth, c.returnMonth);
         EXPECT_EQ(p.InjuryReturnDay, c.returnDay);
         EXPECT_EQ(t.sides->AvailableFlags[1][8], c.notDressed);

@@ -100,6 +100,34 @@ TEST(ManualEntryWindow, AFaceoffEntryRunsItsPlayAndTheNextEntryStartsAfresh) {
     EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO");
 }
 
+// No list of the panel lies over one of its buttons, whatever the result calls for, in the
+// window's usual size; a faceoff entry takes the time typed into the time box.
+TEST(ManualEntryWindow, ListsStayClearOfTheButtonsAndAFaceoffEntryTakesItsTime) {
+    Window f(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ManualEntryPanel& p = f.panel();
+    ASSERT_TRUE(p.isVisible());
+    const int before = f.s.game->clock.PeriodSecondsLeft;
+    p.onManualEntryTimeTextChanged("12");
+    p.onManualEntryListClicked(kMeResultList, 0);
+    p.ManualEntryCommand[0]->click();
+    EXPECT_EQ(f.s.game->clock.PeriodSecondsLeft, before - 12);
+    f.game->runUntilHumanTurn();
+    ASSERT_EQ(p.ManualEntryLabel[kMeResultList]->text(), "Result");
+    for (int result : {kMeGoal, kMeBlock, kMeSave, kMePenalty, kMeFight}) {
+        p.onManualEntryListClicked(kMeResultList, result);
+        for (int list = 1; list < kMeControls; ++list) {
+            QWidget* l = p.ManualEntryList[static_cast<std::size_t>(list)];
+            if (l == nullptr || !l->isVisible()) continue;
+            for (QPushButton* b : p.ManualEntryCommand)
+                if (b != nullptr && b->isVisible()) {
+                    EXPECT_FALSE(l->geometry().intersects(b->geometry()))
+                        << "result " << result << ": list " << list << " over " << b->text().toStdString();
+                }
+        }
+    }
+}
+
 TEST(ManualEntryWindow, RefusalsOfTheControls) {
     Window f(true);
     platform::qt::ScopedScriptedDialogs dialogs;

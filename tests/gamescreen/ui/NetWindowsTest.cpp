@@ -9,6 +9,7 @@
 
 #include "gamescreen/ui/NetPlay.h"
 #include "platform/qt/Dialogs.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 
 namespace gamescreen::ui {
@@ -102,6 +103,11 @@ TEST(NetWindows, ChooseTeamWaitsForAReadyOpponentAndGivesTheClientTheSide) {
     t.host.HostGameSession();
     NetTeamChoiceDialog w(t.host, "Riverton", "Lakeside");
     EXPECT_EQ(w.TeamCommand[1]->text(), "Opponent coach Riverton");
+    // A team's name is record text, shown as written; its '&' makes no shortcut key.
+    NetTeamChoiceDialog named(t.host, pelvane::test::markup::kCity, pelvane::test::markup::kNickname);
+    EXPECT_EQ(named.TeamCommand[1]->text().toStdString(),
+              "Opponent coach " + pelvane::test::markup::kCityUtf8);
+    EXPECT_EQ(named.TeamCommand[2]->text(), "Opponent coach <Lamp> && \"Co\"");
     w.TeamCommand[2]->click();
     EXPECT_EQ(w.chosenSide(), 0);
     ASSERT_EQ(t.dialogs.shown.size(), 1u);

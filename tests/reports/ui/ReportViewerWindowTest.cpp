@@ -13,9 +13,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "core/Session.h"
 #include "platform/Paths.h"
@@ -31,6 +34,7 @@
 #include "reports/ui/ReportViewerWindow.h"
 #include "tests/reports/BoxFixture.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
@@ -233,6 +237,39 @@ TEST_F(ReportViewerWindowTest, PrintingToPdfAndItsFailure) {
     EXPECT_FALSE(printTo(narrow, tmp.path() / "missing" / "x.pdf"));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("The report could not be printed.")));
+}
+
+// The text of a PDF as poppler's pdftotext reads it (UTF-8), or nullopt without the tool.
+std::optional<std::string> pdfText(const std::filesystem::path& pdf) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) return std::nullopt;
+    const std::string command = "pdftotext -enc UTF-8 '" + pdf.string() + "' - 2>&1";
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return std::nullopt;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    if (pclose(p) != 0) return "pdftotext failed: " + out;
+    return out;
+}
+
+// A printed report carries the names as written: a PDF reader finds them in the page's text,
+// neither garbled nor taken for markup.
+TEST_F(ReportViewerWindowTest, APrintedReportCarriesNamesAsWritten) {
+    namespace markup = pelvane::test::markup;
+    const std::vector<std::string> lines = {"Standings", markup::kCity + " " + markup::kNickname,
+                                            markup::kFirst1 + " " + markup::kLast1,
+                                            markup::kFirst2 + " " + markup::kLast2};
+    auto v = open("STANDINGS", lines);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const auto pdf = tmp.path() / "names.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(v->HKStatReportPrint(printer));
+    const auto text = pdfText(pdf);
+    if (!text) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const std::string& name :
+         {markup::kCityUtf8 + " " + markup::kNickname, markup::kFull1Utf8, markup::kFull2Utf8})
+        EXPECT_NE(text->find(name), std::string::npos) << name << " not in:\n" << *text;
 }
 
 TEST_F(ReportViewerWindowTest, PrintWithoutAPrinterWritesAPdfAndSaysWhere) {

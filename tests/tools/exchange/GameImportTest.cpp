@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,8 +11,10 @@
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "season/BoxScoreFile.h"
 #include "support/FixtureLeague.h"
+#include "support/MarkupNames.h"
 #include "support/TempFolder.h"
 #include "tools/exchange/GameExchange.h"
 #include "tools/exchange/GameImport.h"
@@ -176,6 +180,52 @@ TEST_F(GameImportTest, ATwoGameFileGoesSecondGameFirstAndASecondImportFindsThemP
     EXPECT_EQ(label.rfind("October ", 0), 0u) << label;
     EXPECT_FALSE(fs::exists(again));
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 2u);
+}
+
+// Another member's game with names that are not plain ASCII and hold markup, and bytes this
+// program does not read: the box-score file the import writes holds the exchanged records byte
+// for byte, the names read back as written, and the played-games record keeps who coached each
+// side there; the schedule's own coach flags stay as this copy has them.
+TEST_F(GameImportTest, TheImportedBoxFileHoldsTheExchangedRecordsAndItsCoachesAsPlayed) {
+    namespace markup = pelvane::test::markup;
+    season::StoredGame g = scheduled(1, 2, 1);
+    const std::string scorer = markup::kFirst1 + " " + markup::kLast1;
+    const std::string other = markup::kFirst2 + " " + markup::kLast2;
+    g.TextLines = {"Final", markup::kCity + " " + markup::kNickname + " 2", scorer + " (1)", other};
+    g.ScoringSummaryLines = {"1st " + markup::kCity + ", " + other};
+    g.PbpLines = {scorer + " shoots", other + " scores"};
+    g.SideControl = {"", "H", "C"};
+    g.InfoCoachFlags = {"", "H", "C"};
+    const fs::path file = writeExchange("names.HKX", {g});
+    platform::Bytes exchange = platform::readDiskFile(file);
+    // A per-game table this program does not keep (six counts per player, near the end of the
+    // game block): it travels with the game all the same.
+    for (std::size_t i = 0; i < 600; ++i) exchange[27939 + 6 + i] = static_cast<std::uint8_t>(i % 7);
+    platform::writeFileAtomic(file, exchange);
+    const auto scheduleFlags = league().ScheduleGames[0].CoachFlags;
+
+    const auto out = run({file});
+    ASSERT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
+    const auto played = core::LoadScores(fx.folder);
+    ASSERT_EQ(played.size(), 1u);
+    const std::string boxName = platform::TrimTrailingSpaces(played[0].BoxFile);
+    const platform::Bytes box = platform::readDiskFile(fx.folder / boxName);
+    ASSERT_EQ(box.size(), exchange.size());
+    for (std::size_t r = 0; r < 4; ++r) {
+        const auto from = static_cast<std::ptrdiff_t>(r * kExchangeRecordLength);
+        const auto to = from + static_cast<std::ptrdiff_t>(kExchangeRecordLength);
+        EXPECT_TRUE(std::equal(exchange.begin() + from, exchange.begin() + to, box.begin() + from))
+            << "record " << r + 1 << " differs";
+    }
+    const auto back = season::LoadBoxScoreFile(fx.folder, boxName);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->TextLines.at(1), markup::kCity + " " + markup::kNickname + " 2");
+    EXPECT_EQ(back->TextLines.at(2), scorer + " (1)");
+    EXPECT_EQ(back->PbpLines.at(1), other + " scores");
+    EXPECT_EQ(back->SideControl, g.SideControl);
+    EXPECT_EQ(played[0].CoachFlags, (std::array<std::string, 2>{"H", "C"}));
+    EXPECT_EQ(league().ScheduleGames[0].CoachFlags, scheduleFlags);
+    EXPECT_EQ(league().ScheduleGames[0].Status, "P");
 }
 
 TEST_F(GameImportTest, PostsPlayersAndTeamsAsAGamePlayedHere) {

@@ -1,0 +1,291 @@
+// The main window's report commands and windows: the reports written and routed, the league,
+// team, web site, encyclopedia, search, box search, leaders and recap windows.
+#include <memory>
+#include <utility>
+
+#include "core/league/League.h"
+#include "core/settings/DisplayTemplates.h"
+#include "gamescreen/ui/GameFilmListWindow.h"
+#include "gamescreen/ui/NetPlay.h"
+#include "platform/RecordFile.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/QtSpeechEngine.h"
+#include "platform/qt/QtSpeechVoices.h"
+#include "platform/qt/ScreenFit.h"
+#include "reports/LeaderBoards.h"
+#include "reports/LeagueReports.h"
+#include "reports/ReportFile.h"
+#include "reports/ui/GameRecapsWindow.h"
+#include "reports/ui/LeadersByDateWindow.h"
+#include "reports/ui/LeadersWindow.h"
+#include "reports/ui/LeagueReportsWindow.h"
+#include "reports/ui/PlayerDatabaseWindow.h"
+#include "reports/ui/PlayerGameLogSearchWindow.h"
+#include "reports/ui/PlayerSearchWindow.h"
+#include "reports/ui/StandingsByDateWindow.h"
+#include "reports/ui/TeamGameLogSearchWindow.h"
+#include "reports/ui/TeamReportsWindow.h"
+#include "reports/ui/TeamVsTeamWindow.h"
+#include "reports/ui/WebsiteExportWindow.h"
+#include "settings/ui/CustomSoundsWindow.h"
+#include "settings/ui/LeagueRulesWindow.h"
+#include "settings/ui/PreferencesWindow.h"
+#include "shell/ui/EncyclopediaOpener.h"
+#include "shell/ui/GameStartDialogs.h"
+#include "shell/ui/HelpMenus.h"
+#include "shell/ui/LeagueChooserDialog.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/OpeningScreenView.h"
+#include "shell/ui/ReportOutput.h"
+#include "shell/ui/Unavailable.h"
+#include "team/ui/DraftOrderDialog.h"
+#include "team/ui/GamePlanExchange.h"
+#include "team/ui/ManagerDashboardWindow.h"
+#include "team/ui/RosterOpener.h"
+#include "team/ui/RosterWindow.h"
+#include "team/ui/StrategyOpener.h"
+#include "team/ui/TeamEditorWindow.h"
+#include "team/ui/TransactionsWindow.h"
+#include "team/ui/TransactionsWindowCommands.h"
+#include "tools/folders/AllStarLeague.h"
+#include "tools/ui/DeveloperToolsWindow.h"
+#include "tools/ui/ExportGamesWindow.h"
+#include "tools/ui/ImportGamesWindow.h"
+#include "tools/ui/LeagueOrganiserWindow.h"
+#include "tools/ui/LeagueToolsWindow.h"
+#include "tools/ui/NewDraftLeagueDialog.h"
+#include "tools/ui/SeasonInstallDialog.h"
+
+namespace shell {
+
+void MainWindow::plugInReports() {
+    MainCommands& c = *commands_;
+
+    // Reports: each writes "PVN.txt" and routes it; the opening screen is repainted after each.
+    setAfterReportHook([this] { PaintNews(); });
+    c.Set(kRecordsReport, [this] { RecordsReport(session_, this); });
+    const std::pair<const char*, void (*)(core::Session&, QWidget*)> reports[] = {
+        {"InjuryMenu", onInjuryChosen},
+        {"InjuryHistoryMenu", onInjuryHistoryChosen},
+        {"SuspensionsMenu", onSuspensionsChosen},
+        {"HighlightsMenu", onHighlightsChosen},
+        {"TeamSalariesMenu", onTeamSalariesChosen},
+        {"TopPlayerSalariesMenu", onTopPlayerSalariesChosen},
+        {"PrintTransactions", onPrintTransactionsClicked},
+        {"TeamVsTeamMenu", onTeamVsTeamChosen},
+        {"TopMerformancesPlayerMenu", onTopMerformancesPlayerChosen}};
+    for (const auto& [control, report] : reports)
+        c.Set(control, [this, report = report] { report(session_, this); });
+    c.Set("QuickLeagueReportMenu",
+          [this] { onQuickLeagueReportChosen(session_, this, LeagueReportSources(session_)); });
+    // The league reports compute from the league in memory; the commands reload what they reload.
+    const std::pair<const char*, reports::ReportText (*)(const core::Session&)> leagueReports[] = {
+        {kStandingsDivision, reports::DivisionStandingsReport},
+        {kStandingsConference, reports::ConferenceStandingsReport},
+        {kPowerRankings, reports::PowerRankingsReport},
+        {kAllStarTeams, reports::AllStarTeamsReport},
+        {"MvpAwardMenu", reports::MvpAwardReport}};
+    for (const auto& [control, build] : leagueReports)
+        c.Set(control, [this, build = build] {
+            RunReport(session_, this,
+                      [this, build] { return WriteReport(session_.league.LeagueFolder, build(session_)); });
+        });
+    // The league reports window is loaded on first use and afterwards only hidden.
+    c.SetWindow("HKLEAGUEREPORTS", [this] {
+        auto* window =
+            findChild<reports::ui::LeagueReportsWindow*>("HKLEAGUEREPORTS", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::LeagueReportsHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            hooks.Route = [this](const reports::ReportText& report) {
+                QWidget* over = findChild<reports::ui::LeagueReportsWindow*>("HKLEAGUEREPORTS",
+                                                                             Qt::FindDirectChildrenOnly);
+                RunReport(session_, over ? over : this,
+                          [this, &report] { return WriteReport(session_.league.LeagueFolder, report); });
+            };
+            window = new reports::ui::LeagueReportsWindow(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
+
+    // The web site window is loaded on first use and afterwards only hidden.
+    c.SetWindow("HKCREATEWEBSITE", [this] {
+        auto* window =
+            findChild<reports::ui::WebsiteExportWindow*>("HKCREATEWEBSITE", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::CreateWebsiteHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            hooks.LoadSetup = [this] {
+                std::vector<std::string> notes;
+                core::ReloadSetup(session_, notes);
+            };
+            hooks.ReloadLeague = [this] {
+                core::League& league = session_.league;
+                league.PlayedGames = core::LoadScores(league.LeagueFolder);
+                core::LoadTeamsAndGamePlans(league.LeagueFolder, league.Teams, league.Plans,
+                                            league.TeamTables, core::EraShotsFrom(session_.program.Era));
+                core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText,
+                                   core::ScheduleViewOf(league.Teams), league.ScheduleGames,
+                                   league.CalendarYear);
+            };
+            hooks.RecordsReport = [this] {
+                IndividualRecords(session_);
+                return reports::ReadReportFile(session_.league.LeagueFolder);
+            };
+            window = new reports::ui::WebsiteExportWindow(session_, state_.Players, std::move(hooks), this);
+        }
+        window->exec();
+    });
+
+    // The encyclopedia window is loaded on first use and afterwards only hidden.
+    c.SetWindow("HKENCYCLOPEDIA", [this] { OpenEncyclopediaWindow(session_, state_, this); });
+
+    // The team reports window is loaded on first use and afterwards only hidden.
+    c.SetWindow("HKTEAMREPORTS", [this] {
+        auto* window =
+            findChild<reports::ui::TeamReportsWindow*>("HKTEAMREPORTS", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::TeamReportsHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            hooks.Route = [this](const std::string& kind, const reports::ui::TeamReportRoute& route) {
+                ReportRouteOptions options;
+                options.OneTeamCity = route.OneTeamCity;
+                options.BoxGame = route.BoxGame;
+                options.TeamReportsBoxList = route.boxList;
+                options.NoBoxArrows = route.NoBoxArrows;
+                QWidget* over =
+                    findChild<reports::ui::TeamReportsWindow*>("HKTEAMREPORTS", Qt::FindDirectChildrenOnly);
+                StatReportXXX(session_, kind, over ? over : this, options);
+            };
+            hooks.OpenPlayerCard = [this](const core::PlayerRecord& player) { OpenPlayerCardFor(player); };
+            hooks.GameInProgress = [this] { return state_.game->Sides.GameInProgress; };
+            hooks.Stamina = [this] { return &state_.game->Sides.Stamina[1]; };
+            hooks.Energy = [this] { return &state_.game->energy.PlayerEnergy[1]; };
+            window = new reports::ui::TeamReportsWindow(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
+
+    // The player search window is loaded on first use and afterwards only hidden.
+    c.SetWindow("HKPLAYERSEARCH", [this] {
+        auto* window =
+            findChild<reports::ui::PlayerSearchWindow*>("HKPLAYERSEARCH", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::PlayerSearchHooks hooks;
+            hooks.OpenPlayerCard = [this](const core::PlayerRecord& player) { OpenPlayerCardFor(player); };
+            window = new reports::ui::PlayerSearchWindow(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
+
+    // The box search windows are loaded on first use and afterwards only hidden.
+    const auto gameLogsHooks = [this](const char* windowName) {
+        reports::ui::GameLogsHooks hooks;
+        hooks.Route = [this, windowName](const std::string& kind,
+                                         const std::optional<reports::StoredBoxGame>& box) {
+            ReportRouteOptions options;
+            options.BoxGame = box;
+            QWidget* over = findChild<QDialog*>(windowName, Qt::FindDirectChildrenOnly);
+            StatReportXXX(session_, kind, over ? over : this, options);
+        };
+        return hooks;
+    };
+    c.SetWindow("HKPLAYERGAMELOGS", [this, gameLogsHooks] {
+        auto* window = findChild<reports::ui::PlayerGameLogSearchWindow*>("HKPLAYERGAMELOGS",
+                                                                          Qt::FindDirectChildrenOnly);
+        if (!window)
+            window =
+                new reports::ui::PlayerGameLogSearchWindow(session_, gameLogsHooks("HKPLAYERGAMELOGS"), this);
+        window->exec();
+    });
+    c.SetWindow("HKTeamGameLogs", [this, gameLogsHooks] {
+        auto* window =
+            findChild<reports::ui::TeamGameLogSearchWindow*>("HKTeamGameLogs", Qt::FindDirectChildrenOnly);
+        if (!window)
+            window =
+                new reports::ui::TeamGameLogSearchWindow(session_, gameLogsHooks("HKTeamGameLogs"), this);
+        window->exec();
+    });
+    c.SetWindow("HkLeadersByDate", [this, gameLogsHooks] {
+        auto* window =
+            findChild<reports::ui::LeadersByDateWindow*>("HkLeadersByDate", Qt::FindDirectChildrenOnly);
+        if (!window)
+            window = new reports::ui::LeadersByDateWindow(session_, gameLogsHooks("HkLeadersByDate"), this);
+        window->exec();
+    });
+    c.SetWindow("HkStandingsByDate", [this] {
+        auto* window =
+            findChild<reports::ui::StandingsByDateWindow*>("HkStandingsByDate", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::StandingsByDateHooks hooks;
+            hooks.SetDateText = [this](const std::string& text) { state_.StandingsDateText = text; };
+            hooks.Route = [this](const std::string& kind) {
+                QWidget* over = findChild<QDialog*>("HkStandingsByDate", Qt::FindDirectChildrenOnly);
+                StatReportXXX(session_, kind, over ? over : this, {});
+            };
+            // The opening screen shows the standings of the choice until it is next painted;
+            // the league keeps its own results.
+            hooks.PaintNews = [this](const core::TeamTable& teams) {
+                core::TeamTable stored = std::exchange(session_.league.Teams, teams);
+                PaintNews();
+                session_.league.Teams = std::move(stored);
+            };
+            window = new reports::ui::StandingsByDateWindow(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
+    c.SetWindow("HkTeamVsTeam", [this, gameLogsHooks] {
+        auto* window = findChild<reports::ui::TeamVsTeamWindow*>("HkTeamVsTeam", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::TeamVsTeamHooks hooks;
+            hooks.Route = gameLogsHooks("HkTeamVsTeam");
+            hooks.Sides = [this] { return &state_.game->Sides; };
+            window = new reports::ui::TeamVsTeamWindow(session_, std::move(hooks), this);
+        }
+        window->exec();
+    });
+    c.SetWindow("HkGameRecaps", [this] {
+        auto* window = findChild<reports::ui::GameRecapsWindow*>("HkGameRecaps", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::GameRecapsHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            window = new reports::ui::GameRecapsWindow(session_, std::move(hooks), this);
+        }
+        window->ClearSkipActivate();
+        window->exec();
+    });
+
+    // The leader boards: filled before the leaders window opens, once per opening.
+    leaderBoards_ = std::make_shared<reports::LeaderBoardData>();
+    c.Set(kFillLeaderBoards, [this] {
+        reports::LeaderBoardData& boards = *leaderBoards_;
+        if (leaderBoardsFolder_ != session_.league.LeagueFolder ||
+            leaderBoardsGames_ != session_.league.PlayedGames.size())
+            boards.LeaderBoardsFilled = false;
+        if (boards.LeaderBoardsFilled) return;
+        setWaitCursor(true);
+        reports::FillLeaderBoards(boards, state_.Players.Players, session_.league.Teams,
+                                  session_.program.Era);
+        leaderBoardsFolder_ = session_.league.LeagueFolder;
+        leaderBoardsGames_ = session_.league.PlayedGames.size();
+        setWaitCursor(false);
+    });
+    c.SetWindow("HkLeaders2023", [this] {
+        auto* window = findChild<reports::ui::LeadersWindow*>("HkLeaders2023", Qt::FindDirectChildrenOnly);
+        if (!window) {
+            reports::ui::LeadersHooks hooks;
+            hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            hooks.Route = [this](const std::string& kind) {
+                QWidget* over =
+                    findChild<reports::ui::LeadersWindow*>("HkLeaders2023", Qt::FindDirectChildrenOnly);
+                StatReportXXX(session_, kind, over ? over : this);
+            };
+            hooks.OpenPlayerCard = [this](const core::PlayerRecord& player) { OpenPlayerCardFor(player); };
+            window = new reports::ui::LeadersWindow(session_, state_.Players.Players, *leaderBoards_,
+                                                    std::move(hooks), this);
+        }
+        window->exec();
+    });
+}
+
+}  // namespace shell
