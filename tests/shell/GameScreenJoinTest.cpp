@@ -1,0 +1,199 @@
+// Computer games joined from the autoplay window's live panel and played on the game window, and
+// playoff games watched on the screen by choice.
+#include <gtest/gtest.h>
+
+#include "tests/shell/GameScreenFixture.h"
+
+namespace {
+
+using namespace gamescreen_test;
+
+// A computer game of the sample league followed on the autoplay window's live panel, pausing on
+// goals, and joined at its first goal; `coach` plays the game window.
+struct JoinedGame {
+    struct Moment {
+        const engine::Game* game = nullptr;
+        int visitor = -1, home = -1, period = -1, seconds = -1, play = -1;
+    };
+    Moment atJoin, onScreen;
+    core::PerSide<std::string> control;
+    core::GameRecord entry;
+    int holds = 0, coached = 0, playedBefore = 0, playedAfter = 0;
+    std::size_t scoresBefore = 0, scoresAfter = 0;
+    bool gameDone = false, runGoesOn = true;
+    QString shownScore;
+    std::vector<platform::qt::ScriptedDialogs::Shown> messages;
+};
+
+JoinedGame joinAtFirstGoal(SampleSession& s, const std::function<void(GameWindow&, CoachedGame&)>& coach) {
+    auto& rules = s.session.league.Rules.LeagueRules;
+    rules.PauseGoals = 1;
+    rules.KeyPlayPauseTime = 0;
+    rules.PauseTeams.fill(255);
+    JoinedGame j;
+    j.scoresBefore = core::LoadScores(s.session.league.LeagueFolder).size();
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;  // "End The Game In Progress?": Yes
+    auto momentOf = [](const engine::Game& g) {
+        return JoinedGame::Moment{&g,
+                                  g.score.SideScores[1],
+                                  g.score.SideScores[2],
+                                  g.clock.CurrentPeriod,
+                                  g.clock.PeriodSecondsLeft,
+                                  g.flow.PlayNumber};
+    };
+    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+        ++j.coached;
+        j.onScreen = momentOf(game.context().game);
+        j.control = game.context().game.Sides.SideControl;
+        coach(w, game);
+    };
+    auto playedGames = [&] {
+        int n = 0;
+        for (const auto& game : s.session.league.ScheduleGames) n += game.Status == "P";
+        return n;
+    };
+    onWindow<season::ui::AutoplayWindow>([&](season::ui::AutoplayWindow& board) {
+        board.RunModal = [&](QDialog& d) {
+            j.gameDone = qobject_cast<season::ui::GameFinishedDialog*>(&d) != nullptr;
+        };
+        board.SSTab2->setCurrentIndex(1);
+        board.HoldStarted = [&] {
+            ++j.holds;
+            const engine::Game* g = board.HeldGame();
+            ASSERT_NE(g, nullptr);
+            ASSERT_FALSE(g->flow.GameOver) << "the first goal ended the game";
+            ASSERT_TRUE(board.JoinGameCommand->isEnabled());
+            j.atJoin = momentOf(*g);
+            board.JoinGameCommand->click();
+        };
+        j.playedBefore = playedGames();
+        const int index = board.board().tiles.at(0).scheduleIndex;
+        board.onGameAutoClicked(0);
+        j.playedAfter = playedGames();
+        j.entry = s.session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
+        j.runGoesOn = board.autoplay().TimerMayStart();
+        j.shownScore = board.ScoreLabel[1]->text().trimmed() + "-" + board.ScoreLabel[2]->text().trimmed();
+        board.onExitClicked();
+    });
+    shell::SCHEDULEDGAME(dialogs.context());
+    j.scoresAfter = core::LoadScores(s.session.league.LeagueFolder).size();
+    j.messages = shown.shown;
+    return j;
+}
+
+// The game window goes on with the very game (score, clock and play number as they stood),
+// both sides the user's; the game is posted once as its schedule game and the run ends.
+TEST(GameScreenStart, AComputerGameJoinedFromTheLivePanelGoesOnOnTheScreenAndIsPostedOnce) {
+    SampleSession s(31);
+    const JoinedGame j = joinAtFirstGoal(s, coachToTheEnd);
+    EXPECT_EQ(j.holds, 1);
+    ASSERT_EQ(j.coached, 1);
+    EXPECT_EQ(j.onScreen.game, j.atJoin.game);
+    EXPECT_GE(j.atJoin.visitor + j.atJoin.home, 1);
+    EXPECT_EQ(j.onScreen.visitor, j.atJoin.visitor);
+    EXPECT_EQ(j.onScreen.home, j.atJoin.home);
+    EXPECT_EQ(j.onScreen.period, j.atJoin.period);
+    EXPECT_EQ(j.onScreen.seconds, j.atJoin.seconds);
+    EXPECT_EQ(j.onScreen.play, j.atJoin.play);
+    EXPECT_EQ(j.control[1], "H");
+    EXPECT_EQ(j.control[2], "H");
+    EXPECT_EQ(j.entry.Status, "P");
+    EXPECT_EQ(j.entry.CoachFlags[0], "H");
+    EXPECT_EQ(j.entry.CoachFlags[1], "H");
+    EXPECT_FALSE(j.runGoesOn);
+    EXPECT_TRUE(j.gameDone);
+    EXPECT_EQ(j.shownScore.toStdString(),
+              std::to_string(j.entry.VisitorScore) + "-" + std::to_string(j.entry.HomeScore));
+    expectOnlyTheGameOverBox(j.messages);
+    EXPECT_EQ(j.scoresAfter, j.scoresBefore + 1);
+    EXPECT_EQ(j.playedAfter, j.playedBefore + 1);
+    EXPECT_TRUE(fs::exists(s.session.league.LeagueFolder / platform::TrimSpaces(j.entry.BoxFile)));
+}
+
+// Closing the game window of a joined game ends it unposted: the entry is unplayed again.
+TEST(GameScreenStart, AJoinedGameLeftOnTheScreenIsNotPosted) {
+    SampleSession s(31);
+    const JoinedGame j = joinAtFirstGoal(s, [](GameWindow& w, CoachedGame& game) {
+        game.runUntilHumanTurn();
+        w.close();
+    });
+    ASSERT_EQ(j.coached, 1);
+    EXPECT_EQ(j.entry.Status, "U");
+    EXPECT_EQ(j.scoresAfter, j.scoresBefore);
+    EXPECT_EQ(j.playedAfter, j.playedBefore);
+    EXPECT_FALSE(j.gameDone);
+    ASSERT_FALSE(j.messages.empty());
+    EXPECT_NE(j.messages.back().text.toStdString().find("was not posted: The game was left before its end."),
+              std::string::npos)
+        << j.messages.back().text.toStdString();
+}
+
+TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoiceAndCountsInItsSeries) {
+    SampleSession s(57);
+    core::League& league = s.session.league;
+    // Sixteen seeds of eight a bracket, paired, the first series dated April 20.
+    core::PlayoffRecord& p = league.Playoffs;
+    int seed = 0;
+    for (std::size_t t = 1; t < league.Teams.size() && seed < 16; ++t)
+        if (league.Teams[t].Active == 1)
+            p.Seeds[static_cast<std::size_t>(++seed)] = static_cast<std::int16_t>(t);
+    ASSERT_EQ(seed, 16);
+    p.TeamsPerBracket = 1;
+    ASSERT_FALSE(season::SetPairings(p));
+    p.SeriesStartMonth[1] = 4;
+    p.SeriesStartDay[1] = 20;
+    core::SavePlayoffs(p, league.LeagueFolder);
+    const std::size_t playedBefore = core::LoadScores(league.LeagueFolder).size();
+
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;
+    dialogs.ChoosePlayoffCoaches = [](int, int) {
+        return std::optional<core::PerSide<std::string>>({"", "C", "C"});  // "Neither"
+    };
+    int watched = 0, gameDone = 0;
+    dialogs.DriveGameScreen = [&](GameWindow&, CoachedGame& game) {
+        ++watched;
+        game.modalHook = [&](QDialog& d) {
+            gameDone += qobject_cast<season::ui::GameFinishedDialog*>(&d) != nullptr;
+        };
+        EXPECT_TRUE(game.context().game.Sides.PlayoffGame);
+        EXPECT_EQ(game.context().game.start.PlayoffSeries, 1);
+        for (int step = 0; step < 20000 && !game.gameOver(); ++step) game.runUntilHumanTurn();
+    };
+    std::vector<int> wins, watchedAfter;
+    onWindow<season::ui::PlayoffsWindow>([&](season::ui::PlayoffsWindow& window) {
+        // Nobody watches computer games: the first game is played without the screen.
+        s.session.program.Settings.SetupData.ViewComputerPlays = 0;
+        window.onGameClicked(1);
+        wins.push_back(league.Playoffs.SeriesHomeWins[1] + league.Playoffs.SeriesVisitorWins[1]);
+        watchedAfter.push_back(watched);
+        s.session.program.Settings.SetupData.ViewComputerPlays = 1;
+        window.onGameClicked(1);
+        wins.push_back(league.Playoffs.SeriesHomeWins[1] + league.Playoffs.SeriesVisitorWins[1]);
+        watchedAfter.push_back(watched);
+        window.onExitClicked();
+    });
+    shell::TOURNAMENTGAMEMENU(dialogs.context());
+    EXPECT_EQ(wins, (std::vector<int>{1, 2}));
+    EXPECT_EQ(watchedAfter, (std::vector<int>{0, 1}));
+    EXPECT_EQ(gameDone, 1);  // the watched game ends with "Game Finished"
+    expectOnlyTheGameOverBox(shown.shown);
+    const auto played = core::LoadScores(league.LeagueFolder);
+    ASSERT_EQ(played.size(), playedBefore + 2);
+    for (std::size_t i = playedBefore; i < played.size(); ++i) {
+        EXPECT_EQ(played[i].GameKindLetter, "P");
+        EXPECT_EQ(played[i].PlayoffGameNumber, 1);
+        EXPECT_EQ(played[i].HomeTeam, p.SeriesHome[1]);  // games 1 and 2 at the home team's rink
+    }
+    // The bracket on file counts both games, and nothing of the playoff game stays set.
+    core::PlayoffRecord onFile;
+    std::vector<std::int16_t> active(league.Teams.size(), 0);
+    for (std::size_t t = 1; t < league.Teams.size(); ++t) active[t] = league.Teams[t].Active;
+    core::LoadPlayoffs(onFile, league.LeagueFolder, league.LeagueYear(), active);
+    EXPECT_EQ(onFile.SeriesHomeWins[1] + onFile.SeriesVisitorWins[1], 2);
+    EXPECT_EQ(s.state.game->start.PlayoffSeries, 0);
+    EXPECT_EQ(s.flags.GameYear, 0);
+}
+
+}  // namespace
