@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plants one fault, builds one test program, runs its tests and puts the file back.
 # Prints CAUGHT (a test failed), SURVIVED (every test passed), NO-CHANGE (the edit matched
-# nothing) or BUILD-FAILED (the planted change does not compile, so it proves nothing).
+# nothing), BUILD-FAILED (the planted change does not compile, so it proves nothing) or
+# BASELINE-FAILED (the tests fail with nothing planted, so a failure would prove nothing).
 #
 #   scripts/plant-fault.sh FILE SED-EXPRESSION TEST-TARGET [CTEST-REGEX]
 #   scripts/plant-fault.sh engine/clock/GameClock.cpp 's/< 0\.3/<= 0.3/' engine_tests 'GameClock'
@@ -12,9 +13,30 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 build="${PELVANE_BUILD_DIR:-build}"
 jobs="${JOBS:-3}"
+# The window tests fail on fontconfig's leaks without these suppressions, planted fault or not.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+declare -A baseline=()
+
+run_tests() {
+  # The placeholders of test programs not built are no verdict on the fault.
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -R "$1" -E '_NOT_BUILT' -j "$jobs" \
+    --timeout 300 >/dev/null 2>&1
+}
 
 plant() {
   local file="$1" expr="$2" target="$3" regex="${4:-.}"
+  local key="$target $regex"
+  if [ -z "${baseline[$key]:-}" ]; then
+    if cmake --build "$build" -j "$jobs" --target "$target" >/dev/null 2>&1 && run_tests "$regex"; then
+      baseline[$key]=ok
+    else
+      baseline[$key]=failed
+    fi
+  fi
+  if [ "${baseline[$key]}" = failed ]; then
+    printf '%s\t%s\t%s\n' "BASELINE-FAILED" "$file" "$expr"
+    return
+  fi
   local backup
   backup="$(mktemp)"
   cp -p "$file" "$backup"
@@ -25,8 +47,7 @@ plant() {
     verdict="NO-CHANGE"
   elif ! cmake --build "$build" -j "$jobs" --target "$target" >/dev/null 2>&1; then
     verdict="BUILD-FAILED"
-  elif QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -R "$regex" -j "$jobs" \
-    --timeout 300 >/dev/null 2>&1; then
+  elif run_tests "$regex"; then
     verdict="SURVIVED"
   else
     verdict="CAUGHT"
