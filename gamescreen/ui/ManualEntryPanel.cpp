@@ -181,7 +181,7 @@ void ManualEntryPanel::showForTurn() {
 }
 
 void ManualEntryPanel::attachShootoutList(QListWidget* list) {
-    ManualEntryList99 = list;
+    ShootoutEntryList = list;
     list->setObjectName("ManualEntryList99");
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFont(QFont("Courier New", 9));
@@ -199,7 +199,7 @@ bool ManualEntryPanel::shootoutEntered() {
 }
 
 void ManualEntryPanel::paintShootoutList() {
-    QListWidget* list = ManualEntryList99;
+    QListWidget* list = ShootoutEntryList;
     if (list == nullptr) return;
     const MeList& l = state.ShootoutList;
     if (list->count() != static_cast<int>(l.items.size())) {

@@ -73,7 +73,7 @@ public:
     QLineEdit* ManualEntryTimeText = nullptr;
     QLabel* ManualEntryTimeLabel = nullptr;
     QCheckBox* ManualEntryDelayedPenCheck = nullptr;
-    QListWidget* ManualEntryList99 = nullptr;
+    QListWidget* ShootoutEntryList = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,13 +20,13 @@ FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     FolderLabel = new QLabel(this);
     FolderLabel->setWordWrap(true);
-    Dir1 = new QListWidget(this);
+    FolderList = new QListWidget(this);
     layout->addWidget(FolderLabel);
-    layout->addWidget(Dir1, 1);
+    layout->addWidget(FolderList, 1);
     buttons_ = new QVBoxLayout;
     layout->addLayout(buttons_);
-    connect(Dir1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { enterRow(Dir1->row(item)); });
+    connect(FolderList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { enterRow(FolderList->row(item)); });
 }
 
 bool FolderPicker::setFolder(const std::filesystem::path& folder) {
@@ -41,9 +41,9 @@ bool FolderPicker::setFolder(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path FolderPicker::highlighted() const {
-    const int row = Dir1->currentRow();
-    if (row <= 0 || !Dir1->currentItem() || !Dir1->currentItem()->isSelected()) return folder_;
-    return folder_ / Dir1->item(row)->text().toStdString();
+    const int row = FolderList->currentRow();
+    if (row <= 0 || !FolderList->currentItem() || !FolderList->currentItem()->isSelected()) return folder_;
+    return folder_ / FolderList->item(row)->text().toStdString();
 }
 
 bool FolderPicker::lookInDownloads(const std::filesystem::path& fallback) {
@@ -59,18 +59,18 @@ QPushButton* FolderPicker::addButton(const QString& caption, std::function<void(
 }
 
 void FolderPicker::enterRow(int row) {
-    if (row < 0 || row >= Dir1->count()) return;
+    if (row < 0 || row >= FolderList->count()) return;
     if (row == 0) {
         setFolder(folder_.parent_path());
         return;
     }
-    setFolder(folder_ / Dir1->item(row)->text().toStdString());
+    setFolder(folder_ / FolderList->item(row)->text().toStdString());
 }
 
 void FolderPicker::fill() {
     FolderLabel->setText(QString::fromStdString(folder_.string()));
-    Dir1->clear();
-    Dir1->addItem("..");
+    FolderList->clear();
+    FolderList->addItem("..");
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
@@ -79,7 +79,7 @@ void FolderPicker::fill() {
             names.push_back(it->path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) Dir1->addItem(QString::fromStdString(name));
+    for (const std::string& name : names) FolderList->addItem(QString::fromStdString(name));
 }
 
 }  // namespace platform::qt

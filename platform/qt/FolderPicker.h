@@ -43,8 +43,8 @@ public:
     // Opens a subfolder of the list (row r) as a double-click does; row 0 is the parent.
     void enterRow(int row);
 
-    QLabel* FolderLabel = nullptr;  // the list's folder
-    QListWidget* Dir1 = nullptr;    // ".." and the subfolders
+    QLabel* FolderLabel = nullptr;      // the list's folder
+    QListWidget* FolderList = nullptr;  // ".." and the subfolders
 
 signals:
     // The list moved to another folder (by code, a button or the user).

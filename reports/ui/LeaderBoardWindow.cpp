@@ -65,11 +65,11 @@ LeaderBoardWindow::LeaderBoardWindow(core::Session& session, const core::PlayerT
     if (parent) setWindowIcon(parent->windowIcon());
     resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
 
-    SSTab1 = new QTabBar(this);
-    SSTab1->setObjectName("SSTab1");
-    const QSignalBlocker blockTabs(SSTab1);
-    SSTab1->setGeometry(10, 8, 970, 28);
-    for (const char* caption : kLeaderBoardTabCaptions) SSTab1->addTab(caption);
+    Tabs = new QTabBar(this);
+    Tabs->setObjectName("SSTab1");
+    const QSignalBlocker blockTabs(Tabs);
+    Tabs->setGeometry(10, 8, 970, 28);
+    for (const char* caption : kLeaderBoardTabCaptions) Tabs->addTab(caption);
     LeaderPicture = new QWidget(this);
     LeaderPicture->setObjectName("LeaderPicture");
     LeaderPicture->setGeometry(10, 40, 980, 630);
@@ -137,12 +137,12 @@ LeaderBoardWindow::LeaderBoardWindow(core::Session& session, const core::PlayerT
         setup().LeaderHighlight = toRecordText(text).substr(0, 3);
         if (hooks_.SaveSetup) hooks_.SaveSetup();
     });
-    connect(SSTab1, &QTabBar::currentChanged, this, [this](int) { onTabChanged(); });
+    connect(Tabs, &QTabBar::currentChanged, this, [this](int) { onTabChanged(); });
 
     // The load step.
     if (hooks_.LoadSetup) hooks_.LoadSetup();
     for (int i = 1; i <= kLeaderBoardTabs; ++i)
-        LeaderCheck[static_cast<std::size_t>(i)]->setText(SSTab1->tabText(i - 1));
+        LeaderCheck[static_cast<std::size_t>(i)]->setText(Tabs->tabText(i - 1));
     for (int n = 5; n <= 50; n += 5) PrimaryList->addItem(QString("Top %1").arg(n));
     PrimaryList->addItem("All");
     SecondaryList->addItem("None");
@@ -219,7 +219,7 @@ void LeaderBoardWindow::DisplayLeadersByTab() {
     setup().LeaderHighlight = toRecordText(HighlightList->currentText()).substr(0, 3);
     setup().LeaderHighlight.resize(3, ' ');
     if (hooks_.SaveSetup) hooks_.SaveSetup();
-    SortOptionMain(board, players_, SSTab1->tabText(SSTab1->currentIndex()).toStdString());
+    SortOptionMain(board, players_, Tabs->tabText(Tabs->currentIndex()).toStdString());
     tabCaptionLabel->setText(QString::fromStdString(board.Label3));
     columnHeadingLabel->setText(QString::fromStdString(board.Label4));
     for (QLabel* l : SecLabel) l->clear();
@@ -325,8 +325,8 @@ std::vector<std::string> LeaderBoardWindow::ViewCommandRoutine() {
     // The report leaves the last checked tab on show.
     for (int i = kLeaderBoardTabs; i >= 1; --i)
         if (checked[static_cast<std::size_t>(i - 1)]) {
-            const QSignalBlocker block(SSTab1);
-            SSTab1->setCurrentIndex(i - 1);
+            const QSignalBlocker block(Tabs);
+            Tabs->setCurrentIndex(i - 1);
             DisplayLeadersByTab();
             break;
         }

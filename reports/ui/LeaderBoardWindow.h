@@ -56,7 +56,7 @@ public:
     std::vector<std::string> WebLeadersReport();
 
     LeaderBoardState board;
-    QTabBar* SSTab1 = nullptr;
+    QTabBar* Tabs = nullptr;
     QWidget* LeaderPicture = nullptr;
     std::array<QLabel*, 51> MainLeaderLabel{};
     std::array<QLabel*, 72> SecLabel{};

@@ -69,9 +69,9 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     setWindowTitle("Pelvane Hockey Leaders");
     filling_ = true;
 
-    SSTab1 = new QTabBar(this);
-    SSTab1->setObjectName("SSTab1");
-    for (const char* caption : kLeaderTabCaptions) SSTab1->addTab(caption);
+    Tabs = new QTabBar(this);
+    Tabs->setObjectName("SSTab1");
+    for (const char* caption : kLeaderTabCaptions) Tabs->addTab(caption);
     LeaderFrame = new QWidget(this);
     LeaderFrame->setObjectName("LeaderFrame");
     NoGamesPlayedLabel = new QLabel("No Games Played", LeaderFrame);
@@ -139,11 +139,11 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     bottom->addWidget(customReportFrame, 1);
     bottom->addWidget(exitButton, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SSTab1);
+    layout->addWidget(Tabs);
     layout->addWidget(LeaderFrame, 1);
     layout->addLayout(bottom);
 
-    connect(SSTab1, &QTabBar::currentChanged, this, [this] {
+    connect(Tabs, &QTabBar::currentChanged, this, [this] {
         if (!filling_) onTabChanged();
     });
     connect(LeaderZlist, &QComboBox::currentIndexChanged, this, [this] {
@@ -172,7 +172,7 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
         s.LeadersTab = 0;
         if (hooks_.SaveSetup) hooks_.SaveSetup();
     }
-    SSTab1->setCurrentIndex(std::min<int>(s.LeadersTab, kLeaderTabCount - 1));
+    Tabs->setCurrentIndex(std::min<int>(s.LeadersTab, kLeaderTabCount - 1));
     if (s.LeadersStatKind != 1 && s.LeadersStatKind != 2) s.LeadersStatKind = 1;
     LeaderZlist->setCurrentIndex(s.LeadersStatKind - 1);
     filling_ = false;
@@ -299,7 +299,7 @@ void LeadersWindow::onActivated() {
 LeaderViewChoice LeadersWindow::choice() const {
     LeaderViewChoice c;
     c.kind = LeaderZlist->currentIndex() + 1;
-    c.tab = std::max(0, SSTab1->currentIndex());
+    c.tab = std::max(0, Tabs->currentIndex());
     c.secondaryChoice = session_.program.Settings.SetupData.LeaderSecondary;
     c.stripCapacity = kStripPhotos;
     c.mvpStripCapacity = kMvpStripPhotos;
@@ -402,7 +402,7 @@ void LeadersWindow::DisplayLeaders() {
 }
 
 void LeadersWindow::onTabChanged() {
-    session_.program.Settings.SetupData.LeadersTab = static_cast<std::uint8_t>(SSTab1->currentIndex());
+    session_.program.Settings.SetupData.LeadersTab = static_cast<std::uint8_t>(Tabs->currentIndex());
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     DisplayLeaders();
 }

@@ -55,7 +55,7 @@ public:
     void onExitClicked();  // "E&xit ": hides the window
     void onGridDoubleClicked(int grid, int row);
 
-    QTabBar* SSTab1 = nullptr;
+    QTabBar* Tabs = nullptr;
     QWidget* LeaderFrame = nullptr;
     std::array<platform::qt::GridView*, kLeaderDisplayGrids + 1> Grid{};  // [1..11] of the category tabs
     std::array<platform::qt::GridView*, 3> MvpGrid{};                     // [1] skaters, [2] goalies

@@ -113,9 +113,9 @@ TeamReportsWindow::TeamReportsWindow(core::Session& session, TeamReportsHooks ho
 
     RosterGrid = new platform::qt::GridView(this);
     RosterGrid->setObjectName("RosterGrid");
-    SSTab1 = new QTabBar(this);
-    SSTab1->setObjectName("SSTab1");
-    for (const char* caption : kTeamReportTabCaptions) SSTab1->addTab(caption);
+    Tabs = new QTabBar(this);
+    Tabs->setObjectName("SSTab1");
+    for (const char* caption : kTeamReportTabCaptions) Tabs->addTab(caption);
     Grid = new platform::qt::GridView(this);
     Grid->setObjectName("Grid");
     HeaderLabel = new QLabel("Date", this);
@@ -152,7 +152,7 @@ TeamReportsWindow::TeamReportsWindow(core::Session& session, TeamReportsHooks ho
     buttons->addWidget(okButton);
     auto* main = new QVBoxLayout;
     main->addLayout(titleRow);
-    main->addWidget(SSTab1);
+    main->addWidget(Tabs);
     main->addWidget(Grid, 3);
     main->addWidget(HeaderLabel);
     main->addWidget(BoxList, 2);
@@ -162,7 +162,7 @@ TeamReportsWindow::TeamReportsWindow(core::Session& session, TeamReportsHooks ho
     layout->addLayout(main, 1);
 
     connect(TeamList, &QListWidget::itemClicked, this, [this] { onTeamListClicked(TeamList->currentRow()); });
-    connect(SSTab1, &QTabBar::currentChanged, this, [this] {
+    connect(Tabs, &QTabBar::currentChanged, this, [this] {
         if (!filling_) onTabChanged();
     });
     connect(RealOption, &QRadioButton::clicked, this, [this] { onRealOptionClicked(); });
@@ -193,7 +193,7 @@ void TeamReportsWindow::showEvent(QShowEvent* event) {
 
 int TeamReportsWindow::statsKind() const { return RealOption->isChecked() ? 1 : 2; }
 
-int TeamReportsWindow::currentTab() const { return std::max(0, SSTab1->currentIndex()); }
+int TeamReportsWindow::currentTab() const { return std::max(0, Tabs->currentIndex()); }
 
 void TeamReportsWindow::onActivated() {
     if (ReturningFromBox) {

@@ -72,7 +72,7 @@ public:
     void DisplayScores();
 
     QListWidget* TeamList = nullptr;
-    QTabBar* SSTab1 = nullptr;
+    QTabBar* Tabs = nullptr;
     platform::qt::GridView* Grid = nullptr;
     platform::qt::GridView* RosterGrid = nullptr;
     QListWidget* BoxList = nullptr;

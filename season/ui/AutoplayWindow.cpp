@@ -195,9 +195,9 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     centre->addWidget(Grid);
 
     // Standings, and the lower tabs: leaders, the live panel, highlights.
-    SSTab1 = new QTabBar(this);
+    Tabs = new QTabBar(this);
     for (const char* tab : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24"})
-        SSTab1->addTab(tab);
+        Tabs->addTab(tab);
     StandingsGrid = new QTableWidget(kStandingsRows, kStandingsColumns, this);
     StandingsGrid->verticalHeader()->hide();
     StandingsGrid->horizontalHeader()->hide();
@@ -210,7 +210,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     const int smallRow = QFontMetrics(small).height() + 3;
     StandingsGrid->verticalHeader()->setDefaultSectionSize(smallRow);
     StandingsGrid->verticalHeader()->setMinimumSectionSize(1);
-    SSTab2 = new QTabWidget(this);
+    SideTabs = new QTabWidget(this);
     auto* leaders = new QWidget;
     auto* leaderLayout = new QGridLayout(leaders);
     for (int k = 0; k < kLeaderGrids; ++k) {
@@ -231,7 +231,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         LeaderGrid[static_cast<std::size_t>(k)] = g;
         leaderLayout->addWidget(g, k / 2, k % 2);
     }
-    SSTab2->addTab(leaders, "Leaders");
+    SideTabs->addTab(leaders, "Leaders");
     NowPlayingFrame = new QGroupBox("Now Playing");
     NowPlayingLabel = new QLabel(NowPlayingFrame);
     NowPlayingLabel->setFont(big);
@@ -298,9 +298,9 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         b->setEnabled(false);
     }
     live->addLayout(liveButtons);
-    SSTab2->addTab(NowPlayingFrame, "Live");
+    SideTabs->addTab(NowPlayingFrame, "Live");
     HighlightGrid = new QListWidget;
-    SSTab2->addTab(HighlightGrid, "Highlights");
+    SideTabs->addTab(HighlightGrid, "Highlights");
     MouseBox = new QGroupBox(this);
     MouseVisitorLabel = new QLabel(MouseBox);
     MouseVisitorRecord = new QLabel(MouseBox);
@@ -323,14 +323,14 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     // The calendar on the left; the board with the leaders, live and highlights tabs beside it,
     // and the standings across the width below them.
     auto* side = new QVBoxLayout;
-    side->addWidget(SSTab2, 1);
+    side->addWidget(SideTabs, 1);
     side->addWidget(MouseBox);
     auto* top = new QHBoxLayout;
     top->addLayout(centre, 3);
     top->addLayout(side, 2);
     auto* standings = new QVBoxLayout;
     standings->setSpacing(0);
-    standings->addWidget(SSTab1);
+    standings->addWidget(Tabs);
     standings->addWidget(StandingsGrid, 1);
     auto* main = new QVBoxLayout;
     main->addLayout(top, 3);
@@ -347,7 +347,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     connect(UnselectTeamList, &QComboBox::activated, this, [this](int i) { onUnselectTeamListClicked(i); });
     connect(MonthView, &QCalendarWidget::selectionChanged, this, [this] { MonthView_DateClick(); });
     connect(Grid, &QTableWidget::cellClicked, this, [this](int r, int c) { onGridClicked(r, c); });
-    connect(SSTab1, &QTabBar::tabBarClicked, this, [this](int tab) { onTabChanged(tab); });
+    connect(Tabs, &QTabBar::tabBarClicked, this, [this](int tab) { onTabChanged(tab); });
     connect(AutoPlayScroll, &QScrollBar::valueChanged, this, [this](int v) { Board->setFirstRow(v); });
     connect(ContinueCommand, &QPushButton::clicked, this, [this] { onContinueClicked(); });
     connect(FinishGameCommand, &QPushButton::clicked, this, [this] { onFinishGameClicked(); });
@@ -356,7 +356,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     connect(BoxCommand, &QPushButton::clicked, this, [this] { onBoxClicked(); });
     connect(ExitCommand, &QPushButton::clicked, this, [this] { onLivePanelExitClicked(); });
     // Leaving the "Live" tab lets a held game go on.
-    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int tab) {
+    connect(SideTabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1) return;
         pauseCountdownActive_ = false;
         autoplay_->AutoplayHold = false;
@@ -560,7 +560,7 @@ void AutoplayWindow::onPlayDayClicked(int index) {
     if (index < 1 || index > 4) return;
     // A month and the rest of the season play each day's games side by side, unless the live
     // panel shows the games play by play.
-    autoplay_->SideBySide = (index == 3 || index == 4) && SSTab2->currentIndex() != 1;
+    autoplay_->SideBySide = (index == 3 || index == 4) && SideTabs->currentIndex() != 1;
     const AutoplayResult r = autoplay_->PlayDay(static_cast<PlayRange>(index), BoardMonth, BoardDay,
                                                 [this] { beginRunProgress(); });
     AutoPlayScroll->setValue(0);
@@ -593,7 +593,7 @@ void AutoplayWindow::onExitClicked() {
 void AutoplayWindow::onPlayTimer() {
     if (!isVisible() || !autoplay_->TimerMayStart()) return;
     // The user turned to the live panel: the run goes on a game at a time, shown.
-    if (SSTab2->currentIndex() == 1) autoplay_->SideBySide = false;
+    if (SideTabs->currentIndex() == 1) autoplay_->SideBySide = false;
     handle(autoplay_->TimerTick());
 }
 

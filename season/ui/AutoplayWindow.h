@@ -130,10 +130,10 @@ public:
     AutoplayTileBoard* Board = nullptr;
     QScrollBar* AutoPlayScroll = nullptr;
     QTableWidget* Grid = nullptr;
-    QTabBar* SSTab1 = nullptr;
+    QTabBar* Tabs = nullptr;
     QTableWidget* StandingsGrid = nullptr;
     std::array<QTableWidget*, 8> LeaderGrid{};  // the leaders tab: categories 1..8
-    QTabWidget* SSTab2 = nullptr;
+    QTabWidget* SideTabs = nullptr;
     QGroupBox* NowPlayingFrame = nullptr;
     QLabel* NowPlayingLabel = nullptr;
     QLabel* NotAvailableLabel = nullptr;  // until the panel follows a game

@@ -116,17 +116,17 @@ void AutoplayWindow::DisplayStandings() {
     // Only the tabs that hold a division in use; the shown tab moves to the first of them.
     const auto tabsInUse = StandingsTabsInUse(session_.league);
     {
-        const QSignalBlocker block(SSTab1);
+        const QSignalBlocker block(Tabs);
         for (int t = 0; t < kStandingsTabs; ++t)
-            SSTab1->setTabVisible(t, tabsInUse[static_cast<std::size_t>(t)]);
-        if (!tabsInUse[static_cast<std::size_t>(std::clamp(SSTab1->currentIndex(), 0, kStandingsTabs - 1))])
+            Tabs->setTabVisible(t, tabsInUse[static_cast<std::size_t>(t)]);
+        if (!tabsInUse[static_cast<std::size_t>(std::clamp(Tabs->currentIndex(), 0, kStandingsTabs - 1))])
             for (int t = 0; t < kStandingsTabs; ++t)
                 if (tabsInUse[static_cast<std::size_t>(t)]) {
-                    SSTab1->setCurrentIndex(t);
+                    Tabs->setCurrentIndex(t);
                     break;
                 }
     }
-    standings_ = BuildStandings(session_.league, SSTab1->currentIndex(), board_.scoresHidden,
+    standings_ = BuildStandings(session_.league, Tabs->currentIndex(), board_.scoresHidden,
                                 session_.program.Settings.SetupData.StandingsTeamName == 1,
                                 height() > 0 && static_cast<double>(width()) / height() > 1.3);
     StandingsGrid->clearContents();
@@ -272,7 +272,7 @@ void AutoplayWindow::onTickerCheckClicked() {
 }
 
 void AutoplayWindow::onTabChanged(int tab) {
-    if (tab >= 0) SSTab1->setCurrentIndex(tab);
+    if (tab >= 0) Tabs->setCurrentIndex(tab);
     DisplayStandings();
 }
 

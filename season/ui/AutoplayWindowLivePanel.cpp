@@ -40,7 +40,7 @@ bool decidedAtPeriodEnd(const engine::Game& g) {
 }  // namespace
 
 void AutoplayWindow::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<std::string>& playLines) {
-    if (!isVisible() || SSTab2->currentIndex() != 1) return;
+    if (!isVisible() || SideTabs->currentIndex() != 1) return;
     const engine::Game& g = ctx.game;
     pauseCountdownActive_ = false;
     autoplay_->AutoplayHold = false;

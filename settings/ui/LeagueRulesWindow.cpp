@@ -47,9 +47,9 @@ LeagueRulesWindow::LeagueRulesWindow(core::Session& session, RulesFormHooks hook
     AlternateRealityModeLabel->setObjectName("AlternateRealityModeLabel");
     AlternateRealityModeLabel->hide();
     outer->addWidget(AlternateRealityModeLabel);
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName("SSTab1");
-    outer->addWidget(SSTab1, 1);
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName("SSTab1");
+    outer->addWidget(Tabs, 1);
     buildGeneral();
     buildPenalties();
     buildMisc();
@@ -78,7 +78,7 @@ LeagueRulesWindow::LeagueRulesWindow(core::Session& session, RulesFormHooks hook
     outer->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     connect(save, &QPushButton::clicked, this, [this] { onSaveClicked(); });
-    SSTab1->setCurrentIndex(0);
+    Tabs->setCurrentIndex(0);
     // 0.85 of the screen's height, as wide as the screen allows.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -90,7 +90,7 @@ void LeagueRulesWindow::registerControl(const std::string& name, QWidget* w) { c
 
 QWidget* LeagueRulesWindow::control(const std::string& name) const { return controls_.find(name); }
 
-QWidget* LeagueRulesWindow::page(const QString& title) { return scrollPage(SSTab1, title); }
+QWidget* LeagueRulesWindow::page(const QString& title) { return scrollPage(Tabs, title); }
 
 QWidget* LeagueRulesWindow::frame(QWidget* parent, const QString& title) {
     return framedGroup(parent, title);

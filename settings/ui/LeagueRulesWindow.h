@@ -72,7 +72,7 @@ public:
         return qobject_cast<T*>(control(name));
     }
 
-    QTabWidget* SSTab1 = nullptr;
+    QTabWidget* Tabs = nullptr;
     QLabel* AlternateRealityModeLabel = nullptr;
     QListWidget* TeamList = nullptr;
     QListWidget* PauseTeamList = nullptr;

@@ -86,9 +86,9 @@ Splash::Splash(QWidget* mainWindow) : QFrame(mainWindow) {
     SplashLoadingLabel = new QLabel(this);
     SplashLoadingLabel->setObjectName("SplashLoadingLabel");
     SplashLoadingLabel->setAlignment(Qt::AlignCenter);
-    Label2 = new QLabel(this);
-    Label2->setObjectName("Label2");
-    Label2->move(-9999, -9999);
+    OffscreenLabel = new QLabel(this);
+    OffscreenLabel->setObjectName("Label2");
+    OffscreenLabel->move(-9999, -9999);
     for (int i = 0; i <= 15; ++i) {
         auto* image = new QLabel(this);
         image->setScaledContents(true);

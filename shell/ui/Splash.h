@@ -47,7 +47,7 @@ public:
     QLabel* SplashQMXImage = nullptr;
     QFrame* MainMenuShape0 = nullptr;  // MainMenuShape(0)
     QLabel* SplashLoadingLabel = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* OffscreenLabel = nullptr;
     // SplashPhotoList: the photo folder and the file chosen in it.
     QString SplashPhotoListPath;
     QString SplashPhotoListFile;

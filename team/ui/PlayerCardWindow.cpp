@@ -157,9 +157,9 @@ PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program,
     Statsgrid->setFixedHeight(112);
     left->addWidget(Statsgrid);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName("SSTab1");
-    left->addWidget(SSTab1, 1);
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName("SSTab1");
+    left->addWidget(Tabs, 1);
     buildStatsTab();
     auto* logs = new QWidget;
     auto* logLayout = new QVBoxLayout(logs);
@@ -168,7 +168,7 @@ PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program,
     GameLogGrid = new platform::qt::GridView(logs);
     GameLogGrid->setObjectName("GameLogGrid");
     logLayout->addWidget(GameLogGrid, 1);
-    SSTab1->addTab(logs, "Game Logs");
+    Tabs->addTab(logs, "Game Logs");
     buildUsageTab();
     buildHistoryTab();
 
@@ -192,7 +192,7 @@ PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program,
     connect(InjuryHistoryCommand, &QPushButton::clicked, this, [this] { onInjuryHistoryClicked(); });
     connect(PlayerList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { onPlayerListClicked(PlayerList->row(item)); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { onTabChanged(tab); });
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) { onTabChanged(tab); });
     connect(GameLogGrid, &platform::qt::GridView::cellClicked, this, [this](int row, int) {
         if (row > 0) onGameLogGridClicked(row);
     });
@@ -259,7 +259,7 @@ void PlayerCardWindow::buildStatsTab() {
     ShotGrid->setMinimumHeight(60);
     OnIceMetricsGrid->setMinimumHeight(150);
     OtherGrid->setMinimumHeight(44);
-    SSTab1->addTab(platform::qt::ScrollWhenSmall(page), "Stats");
+    Tabs->addTab(platform::qt::ScrollWhenSmall(page), "Stats");
     buildMetricsFrame();
 }
 
@@ -318,7 +318,7 @@ void PlayerCardWindow::buildHistoryTab() {
     HistoryGrid = new platform::qt::GridView(page);
     HistoryGrid->setObjectName("HistoryGrid");
     layout->addWidget(HistoryGrid, 1);
-    SSTab1->addTab(page, "History");
+    Tabs->addTab(page, "History");
 }
 
 core::PlayerRecord& PlayerCardWindow::player() {
@@ -359,7 +359,7 @@ void PlayerCardWindow::DisplayPlayer() {
     if (onSide() && (subject_.slot < 1 || subject_.slot > 51)) return;
     displayHeader();
     displayGrids();
-    switch (SSTab1->currentIndex()) {
+    switch (Tabs->currentIndex()) {
         case 1:
             DisplayGameLogs();
             break;
@@ -372,7 +372,7 @@ void PlayerCardWindow::DisplayPlayer() {
         default:
             break;
     }
-    ViewPrintPlayerReportCommand->setVisible(SSTab1->currentIndex() == 0);
+    ViewPrintPlayerReportCommand->setVisible(Tabs->currentIndex() == 0);
 }
 
 void PlayerCardWindow::displayHeader() {
@@ -654,8 +654,8 @@ void PlayerCardWindow::onTabChanged(int) {
 void PlayerCardWindow::onMetricsInfoLabelClicked() {
     // Right edge just left of the metrics grid, centred on the tabs' height.
     const QPoint gridLeft = OnIceMetricsGrid->mapTo(this, QPoint(0, 0));
-    const QPoint tabs = SSTab1->mapTo(this, QPoint(0, 0));
-    const int top = tabs.y() + SSTab1->height() / 2 - MetricsFrame->height() / 2;
+    const QPoint tabs = Tabs->mapTo(this, QPoint(0, 0));
+    const int top = tabs.y() + Tabs->height() / 2 - MetricsFrame->height() / 2;
     MetricsFrame->move(std::max(0, gridLeft.x() - MetricsFrame->width() - 2),
                        std::clamp(top, 0, std::max(0, height() - MetricsFrame->height())));
     MetricsFrame->raise();

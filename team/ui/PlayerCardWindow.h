@@ -128,7 +128,7 @@ public:
     QPushButton* ViewPrintPlayerReportCommand = nullptr;
     QPushButton* okButton = nullptr;
     QListWidget* PlayerList = nullptr;
-    QTabWidget* SSTab1 = nullptr;
+    QTabWidget* Tabs = nullptr;
     platform::qt::GridView* Statsgrid = nullptr;
     platform::qt::GridView* RatingsGrid = nullptr;
     platform::qt::GridView* StatsGrid2 = nullptr;

@@ -192,7 +192,7 @@ void PlayerCardWindow::buildUsageTab() {
     usageLayout->setContentsMargins(0, 0, 0, 0);
     usageLayout->addWidget(TransactionRuleLabel, 0, Qt::AlignHCenter);
     usageLayout->addWidget(UsagePage, 1);
-    SSTab1->addTab(platform::qt::ScrollWhenSmall(usage), "Usage");
+    Tabs->addTab(platform::qt::ScrollWhenSmall(usage), "Usage");
 }
 
 bool PlayerCardWindow::usageEditable() const {

@@ -413,8 +413,8 @@ void RosterWindow::showRoster() {
 
     loadingControls_ = true;
     {
-        const QSignalBlocker b1(SSTab1);
-        SSTab1->setCurrentIndex(s.tab());
+        const QSignalBlocker b1(Tabs);
+        Tabs->setCurrentIndex(s.tab());
         const core::SetupRecord& set = settings_.SetupData;
         for (int n = 1; n <= 4; ++n) DisplayOption[n]->setChecked(set.RosterDisplayOption == n);
         ZCheck->setChecked(set.RosterStatKind == 2 && ZCheck->isEnabled());

@@ -129,7 +129,7 @@ public:
     void DisplayLineUsageBox();
 
     // Controls, named as the window's.
-    QTabBar* SSTab1 = nullptr;
+    QTabBar* Tabs = nullptr;
     platform::qt::GridView* RosterGrid = nullptr;
     QLabel* TeamLabel = nullptr;
     QLabel* SkatersAndGoaliesLabel = nullptr;

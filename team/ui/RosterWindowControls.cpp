@@ -172,9 +172,9 @@ void RosterWindow::buildControls() {
 
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    SSTab1 = new QTabBar(this);
-    for (const char* caption : kRosterTabCaptions) SSTab1->addTab(caption);
-    left->addWidget(SSTab1);
+    Tabs = new QTabBar(this);
+    for (const char* caption : kRosterTabCaptions) Tabs->addTab(caption);
+    left->addWidget(Tabs);
     RosterGrid = new platform::qt::GridView(this);
     left->addWidget(RosterGrid, 1);
     buildHistoryAndGames(left);
@@ -312,7 +312,7 @@ void RosterWindow::buildControls() {
     connect(OkCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(HockeyCardsCommand, &QPushButton::clicked, this, [this] { onHockeyCardsClicked(); });
     connect(CoachCommand, &QPushButton::clicked, this, [this] { onCoachClicked(*this); });
-    connect(SSTab1, &QTabBar::currentChanged, this, [this](int tab) {
+    connect(Tabs, &QTabBar::currentChanged, this, [this](int tab) {
         if (!loadingControls_) onTabChanged(tab);
     });
     connect(TeamList, qOverload<int>(&QComboBox::activated), this,

@@ -98,16 +98,16 @@ void TeamStrategyWindow::buildControls() {
     head->addStretch();
     top->addLayout(head);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->addTab(platform::qt::ScrollWhenSmall(buildStrategiesTab()), "Strategies");
-    SSTab1->addTab(platform::qt::ScrollWhenSmall(buildLineStrategyTab()), "Line Strategy");
-    SSTab1->addTab(platform::qt::ScrollWhenSmall(buildDailyTab()), "Daily Dressed");
-    SSTab1->addTab(platform::qt::ScrollWhenSmall(buildThirdPeriodTab()), "3rd Period Adjustments");
-    SSTab1->addTab(platform::qt::ScrollWhenSmall(buildShadowTab()), "Shadow Strategy");
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+    Tabs = new QTabWidget(this);
+    Tabs->addTab(platform::qt::ScrollWhenSmall(buildStrategiesTab()), "Strategies");
+    Tabs->addTab(platform::qt::ScrollWhenSmall(buildLineStrategyTab()), "Line Strategy");
+    Tabs->addTab(platform::qt::ScrollWhenSmall(buildDailyTab()), "Daily Dressed");
+    Tabs->addTab(platform::qt::ScrollWhenSmall(buildThirdPeriodTab()), "3rd Period Adjustments");
+    Tabs->addTab(platform::qt::ScrollWhenSmall(buildShadowTab()), "Shadow Strategy");
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!filling_) onTabChanged(tab);
     });
-    top->addWidget(SSTab1, 1);
+    top->addWidget(Tabs, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -134,7 +134,7 @@ void TeamStrategyWindow::onActivated() {
     const bool inGame = load_.sides.GameInProgress;
     {
         filling_ = true;
-        SSTab1->setCurrentIndex(std::min<int>(settings_.SetupData.StrategyTab, 4));
+        Tabs->setCurrentIndex(std::min<int>(settings_.SetupData.StrategyTab, 4));
         filling_ = false;
     }
     ToolsMenu->setEnabled(!inGame);

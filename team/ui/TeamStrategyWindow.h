@@ -102,7 +102,7 @@ public:
     QPushButton* SaveCommand = nullptr;
     QPushButton* cancelButton = nullptr;
     QMenu* ToolsMenu = nullptr;
-    QTabWidget* SSTab1 = nullptr;
+    QTabWidget* Tabs = nullptr;
     // Strategies
     std::array<QRadioButton*, 4> OffenseOptions{};  // Balanced, Point, Cycle Low, Defensive
     QLabel* OffenseSystemLabel = nullptr;

@@ -60,8 +60,8 @@ TEST_F(RulesForm, NewLeagueDefaultsFollowTheLeagueYear) {
     load(2014);
     auto w = open();
     EXPECT_EQ(w->windowTitle(), "Pelvane Hockey Rules Menu");
-    EXPECT_EQ(w->SSTab1->count(), 7);
-    EXPECT_EQ(w->SSTab1->tabText(6), "Manual Entry");
+    EXPECT_EQ(w->Tabs->count(), 7);
+    EXPECT_EQ(w->Tabs->tabText(6), "Manual Entry");
     EXPECT_TRUE(w->get<QRadioButton>("Fouroption")->isChecked());
     EXPECT_FALSE(w->get<QRadioButton>("ThreeOption")->isChecked());
     EXPECT_TRUE(w->get<QRadioButton>("playoffFiveoption")->isChecked());

@@ -57,7 +57,7 @@ JoinedGame joinAtFirstGoal(SampleSession& s, const std::function<void(GameWindow
         board.RunModal = [&](QDialog& d) {
             j.gameDone = qobject_cast<season::ui::GameFinishedDialog*>(&d) != nullptr;
         };
-        board.SSTab2->setCurrentIndex(1);
+        board.SideTabs->setCurrentIndex(1);
         board.HoldStarted = [&] {
             ++j.holds;
             const engine::Game* g = board.HeldGame();

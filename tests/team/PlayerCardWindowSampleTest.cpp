@@ -56,7 +56,7 @@ TEST_F(SampleCard, EarlierTeamCardShowsTheTeamAndSavingLeavesThePlayerFileAsItWa
     ctx->sides->IceMinutesPerGame[1][1][static_cast<std::size_t>(slot)] = 17.9;
     card.Open(std::move(subject));
     EXPECT_EQ(card.EstMinutesLabel->text(), "Est Minutes: 17   G:82");
-    for (int tab = 0; tab < card.SSTab1->count(); ++tab) card.SSTab1->setCurrentIndex(tab);
+    for (int tab = 0; tab < card.Tabs->count(); ++tab) card.Tabs->setCurrentIndex(tab);
     EXPECT_NE(card.PLAYERLabel->text().toStdString().find(platform::TrimSpaces(ctx->league.Teams[1].City)),
               std::string::npos);
     EXPECT_FALSE(card.Statsgrid->grid().text(1, 1).empty());

@@ -124,7 +124,7 @@ TEST_F(PlayerCardWindowTest, UsageNoticesAndMetricsHelp) {
     t.ctx->league.Rules.LeagueRules.InjuryExemptions = 0;
     t.ctx->league.Rules.LeagueRules.UseTransactionDates = 0;
     open(3);
-    card->SSTab1->setCurrentIndex(2);
+    card->Tabs->setCurrentIndex(2);
     EXPECT_EQ(card->InjuryExemptCheck->text().toStdString(), "Injury Exempt(NA)");
     EXPECT_FALSE(card->InjuryExemptCheck->isEnabled());
     EXPECT_FALSE(card->TransactionRuleLabel->isHidden());
@@ -140,7 +140,7 @@ TEST_F(PlayerCardWindowTest, UsageNoticesAndMetricsHelp) {
     EXPECT_EQ(slot(3).InjuryExempt, 0);
 
     // The " ? " opens the help beside the metrics grid; redrawing keeps it; " X " closes it.
-    card->SSTab1->setCurrentIndex(0);
+    card->Tabs->setCurrentIndex(0);
     EXPECT_TRUE(card->MetricsFrame->isHidden());
     card->onMetricsInfoLabelClicked();
     EXPECT_FALSE(card->MetricsFrame->isHidden());
@@ -155,7 +155,7 @@ TEST_F(PlayerCardWindowTest, UsageNoticesAndMetricsHelp) {
 TEST_F(PlayerCardWindowTest, UsageEditsGoToTheShownRecord) {
     slot(3).GoaliePullAfterGoals = 11;
     open(3);
-    card->SSTab1->setCurrentIndex(2);
+    card->Tabs->setCurrentIndex(2);
     EXPECT_TRUE(card->UsagePage->isEnabled());
     // A pull byte beyond the list shows the team's setting, and is stored so.
     EXPECT_EQ(card->GoaliePullAfterGoalsAllowedList->currentText().toStdString(), "Team Setting");
@@ -174,7 +174,7 @@ TEST_F(PlayerCardWindowTest, UsageEditsGoToTheShownRecord) {
 TEST_F(PlayerCardWindowTest, UsageIsReadOnlyDuringAGame) {
     t.ctx->sides->GameInProgress = true;
     open(3);
-    card->SSTab1->setCurrentIndex(2);
+    card->Tabs->setCurrentIndex(2);
     EXPECT_FALSE(card->UsagePage->isEnabled());
     card->onActiveCheckClicked(false);
     EXPECT_EQ(slot(3).InactiveMark, 0);
@@ -182,7 +182,7 @@ TEST_F(PlayerCardWindowTest, UsageIsReadOnlyDuringAGame) {
 
 TEST_F(PlayerCardWindowTest, CommandRefusals) {
     open(3);
-    card->SSTab1->setCurrentIndex(1);  // no stored games in the league folder
+    card->Tabs->setCurrentIndex(1);  // no stored games in the league folder
     card->onViewPrintGameLogsClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "No games played!");
@@ -254,7 +254,7 @@ TEST_F(PlayerCardWindowTest, PhotoAndInjuryWindowsEditTheShownRecord) {
 
 TEST_F(PlayerCardWindowTest, HistoryChoicesAreKept) {
     open(3);
-    card->SSTab1->setCurrentIndex(3);
+    card->Tabs->setCurrentIndex(3);
     EXPECT_EQ(card->HistoryLabel->text().toStdString(), "Records Found: 0");
     card->onHistorySeasonsClicked(1);
     EXPECT_EQ(program.Settings.SetupData.CardHistorySeasons, 1);
@@ -289,7 +289,7 @@ TEST_F(PlayerCardWindowTest, LeaguePlayerShownFromACopy) {
     EXPECT_EQ(card->PLAYERLabel->text().toStdString(), " Al Lamb - Harbor Comets");
     EXPECT_EQ(card->subject().detached.TeamNumber, 1001);
     EXPECT_EQ(slot(1).LastName, before.LastName);
-    card->SSTab1->setCurrentIndex(2);
+    card->Tabs->setCurrentIndex(2);
     EXPECT_FALSE(card->UsagePage->isEnabled());
 }
 

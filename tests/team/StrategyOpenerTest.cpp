@@ -80,7 +80,7 @@ TEST(StrategyOpener, RosterMenusOpenOnTheRostersTeam) {
     int tab = -1;
     whenShown([&](team::ui::TeamStrategyWindow& w) {
         title = w.windowTitle().toStdString();
-        tab = w.SSTab1->currentIndex();
+        tab = w.Tabs->currentIndex();
         w.onCancelClicked();
     });
     roster.onDailyDressedListsMENUClicked();

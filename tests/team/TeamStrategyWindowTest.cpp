@@ -159,8 +159,8 @@ TEST_F(TeamStrategyWindowTest, TabPreferenceIsRepairedAndKept) {
     auto w = open();
     EXPECT_EQ(settings.SetupData.StrategyTab, 1);
     EXPECT_EQ(setupSaves, 1);
-    EXPECT_EQ(w->SSTab1->currentIndex(), 1);
-    w->SSTab1->setCurrentIndex(4);
+    EXPECT_EQ(w->Tabs->currentIndex(), 1);
+    w->Tabs->setCurrentIndex(4);
     EXPECT_EQ(settings.SetupData.StrategyTab, 4);
     EXPECT_EQ(setupSaves, 2);
 }

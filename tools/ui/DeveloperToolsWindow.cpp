@@ -80,9 +80,9 @@ DeveloperToolsWindow::DeveloperToolsWindow(core::Session& session, ToolFormHooks
     setObjectName("HkZorinsToolForm");
     setWindowTitle("Zorin's Tool Form");
     auto* layout = new QVBoxLayout(this);
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName("SSTab1");
-    layout->addWidget(SSTab1);
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName("SSTab1");
+    layout->addWidget(Tabs);
 
     // Every tool works on the active league with the teams as loaded.
     auto target = [this] {
@@ -103,7 +103,7 @@ DeveloperToolsWindow::DeveloperToolsWindow(core::Session& session, ToolFormHooks
     };
 
     QVBoxLayout* box = nullptr;
-    QWidget* frame = framedTab(SSTab1, "New Season Build", "New Season Build", box);
+    QWidget* frame = framedTab(Tabs, "New Season Build", "New Season Build", box);
     box->addWidget(new QGroupBox("Ratings and Position Checkers!", frame));
     const char* c;
     c = "Remove CENTER position from guys averaging below X Faceoff\\60 TOI";
@@ -161,7 +161,7 @@ DeveloperToolsWindow::DeveloperToolsWindow(core::Session& session, ToolFormHooks
                                    session_.league.Teams, session_.league.Players, p);
         });
 
-    frame = framedTab(SSTab1, "Misc CSV Tools", "Misc CSV", box);
+    frame = framedTab(Tabs, "Misc CSV Tools", "Misc CSV", box);
     c = "Import  HK### Lines.csv RESET DEPTH and LINES!!";
     ImportLinesCommand = addButton(frame, "ImportLinesCommand", c, teamTool(ImportLines));
     c = "Import  HK### Uniform Numbers.csv";
@@ -180,7 +180,7 @@ DeveloperToolsWindow::DeveloperToolsWindow(core::Session& session, ToolFormHooks
     ImportHeightWeightCommand = addButton(frame, "ImportHeightWeightCommand",
                                           "Import Team-Player-Height-Weight", playerTool(ImportHeightWeight));
 
-    frame = framedTab(SSTab1, "MISC", "Team W/L GF/GA Analysis - GREAT TOOL!", box);
+    frame = framedTab(Tabs, "MISC", "Team W/L GF/GA Analysis - GREAT TOOL!", box);
     c = "Clear";
     ClearAnalysisCommand = addButton(frame, "ClearAnalysisCommand", c, teamTool(ClearTeamAnalysis));
     TeamAnalysisAddDataCommand =
@@ -193,7 +193,7 @@ DeveloperToolsWindow::DeveloperToolsWindow(core::Session& session, ToolFormHooks
         frame);
     note->setWordWrap(true);
     box->addWidget(note);
-    QWidget* misc = SSTab1->widget(2);
+    QWidget* misc = Tabs->widget(2);
     c = "Set Team Nickname to CITY";
     SetTeamNicknameToCityCommand =
         addButton(misc, "SetTeamNicknameToCityCommand", c, teamTool(SetNicknameToCity));
@@ -219,7 +219,7 @@ DeveloperToolsWindow::DeveloperToolsWindow(core::Session& session, ToolFormHooks
         addButton(misc, "BaseNewSeasonRatingsPartiallyOnLastSeasonCommand", c,
                   [teamTarget](DevPrompter& p) { return BlendNewSeasonRatings(teamTarget(), p); });
 
-    frame = framedTab(SSTab1, "Projection", "Projection Tools", box);
+    frame = framedTab(Tabs, "Projection", "Projection Tools", box);
     c = "Create Projection Starter - Halvik";
     CreateProjectionStarterCommand =
         addButton(frame, "CreateProjectionStarterCommand", c, [this, teamTarget](DevPrompter& p) {

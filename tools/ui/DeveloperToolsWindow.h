@@ -48,7 +48,7 @@ class DeveloperToolsWindow : public QDialog {
 public:
     DeveloperToolsWindow(core::Session& session, ToolFormHooks hooks, QWidget* parent = nullptr);
 
-    QTabWidget* SSTab1 = nullptr;
+    QTabWidget* Tabs = nullptr;
     // Tab 0, "New Season Build".
     QPushButton* RemoveCenterPositionIfGuyBelowFOCommand = nullptr;
     QPushButton* LookForCentersOnlyWithFewFaceoffsCommand = nullptr;

@@ -203,11 +203,11 @@ TEST(ManualEntryWindow, TheShootoutsShootWaitsForAnEnteredResult) {
     Window f(true);
     platform::qt::ScopedScriptedDialogs dialogs;
     ManualEntryPanel& p = f.panel();
-    ASSERT_NE(p.ManualEntryList99, nullptr);
-    EXPECT_EQ(p.ManualEntryList99->parentWidget(), f.w->ShootOutPlayCallPicture);
+    ASSERT_NE(p.ShootoutEntryList, nullptr);
+    EXPECT_EQ(p.ShootoutEntryList->parentWidget(), f.w->ShootOutPlayCallPicture);
     f.s.game->flow.PlaySituation = engine::Word::Shootout;
     p.showForTurn();
-    ASSERT_EQ(p.ManualEntryList99->count(), 2);
+    ASSERT_EQ(p.ShootoutEntryList->count(), 2);
     EXPECT_FALSE(p.shootoutEntered());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "You must select a play result!");

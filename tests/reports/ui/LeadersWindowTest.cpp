@@ -91,7 +91,7 @@ TEST_F(LeadersWindowTest, EveryTabKindAndDivisionChangesNoLeagueFile) {
     EXPECT_EQ(session.program.Settings.SetupData.LeadersStatKind, 2);
     for (int tab = 0; tab < reports::kLeaderTabCount; ++tab) {
         w->ConferenceList->setCurrentIndex(0);
-        w->SSTab1->setCurrentIndex(tab);
+        w->Tabs->setCurrentIndex(tab);
         EXPECT_EQ(session.program.Settings.SetupData.LeadersTab, tab);
         EXPECT_FALSE(w->view.noGames);
         EXPECT_TRUE(w->view.grids[1].hasRows()) << reports::kLeaderTabCaptions[tab];

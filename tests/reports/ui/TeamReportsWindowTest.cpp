@@ -91,7 +91,7 @@ TEST_F(TeamReportsWindowTest, SteppingThroughTeamsTabsAndKindsChangesNoLeagueFil
         window->TeamList->setCurrentRow(entry);
         window->onTeamListClicked(entry);
         for (int tab = 0; tab < reports::kTeamReportTabCount; ++tab) {
-            window->SSTab1->setCurrentIndex(tab);
+            window->Tabs->setCurrentIndex(tab);
             const platform::Grid& g = window->Grid->grid();
             if (g.rows() > 1) {
                 EXPECT_EQ(g.text(0, 0), platform::AsciiUpper(reports::kTeamReportTabCaptions[tab]));
@@ -112,7 +112,7 @@ TEST_F(TeamReportsWindowTest, SteppingThroughTeamsTabsAndKindsChangesNoLeagueFil
 
 TEST_F(TeamReportsWindowTest, HeaderClickSortsAndKeepsTheColumnForTheTab) {
     open();
-    window->SSTab1->setCurrentIndex(reports::kTeamStatsTab);
+    window->Tabs->setCurrentIndex(reports::kTeamStatsTab);
     const platform::Grid& g = window->Grid->grid();
     ASSERT_GT(g.rows(), 2);
     EXPECT_EQ(window->LastSortDirection, 2);  // the first display sorts descending
@@ -129,9 +129,9 @@ TEST_F(TeamReportsWindowTest, HeaderClickSortsAndKeepsTheColumnForTheTab) {
     // A click below the first data row does not sort; another tab keeps its own column.
     window->onGridClicked(3, 8);
     EXPECT_EQ(setup.TeamReportSortColumn[reports::kTeamStatsTab], 6);
-    window->SSTab1->setCurrentIndex(reports::kTeamRosterTab);
+    window->Tabs->setCurrentIndex(reports::kTeamRosterTab);
     EXPECT_EQ(setup.TeamReportSortColumn[reports::kTeamRosterTab], 0);
-    window->SSTab1->setCurrentIndex(reports::kTeamStatsTab);
+    window->Tabs->setCurrentIndex(reports::kTeamStatsTab);
     EXPECT_EQ(setup.TeamReportSortColumn[reports::kTeamStatsTab], 6);
 }
 

@@ -264,8 +264,8 @@ TEST_F(AutoplayWindowTest, HighlightsFollowTheFileNewestFirst) {
 TEST_F(AutoplayWindowTest, StandingsOfferOnlyTabsInUseAndFitTheirTexts) {
     auto w = open();
     // Four teams in one division: only the first tab.
-    EXPECT_TRUE(w->SSTab1->isTabVisible(0));
-    for (int t = 1; t < 4; ++t) EXPECT_FALSE(w->SSTab1->isTabVisible(t)) << t;
+    EXPECT_TRUE(w->Tabs->isTabVisible(0));
+    for (int t = 1; t < 4; ++t) EXPECT_FALSE(w->Tabs->isTabVisible(t)) << t;
     // Long names and three-digit points are shown whole.
     session.league.Teams[1].City = "Aldervale Northshore";
     session.league.Teams[1].ReplayWins = 150;
@@ -506,7 +506,7 @@ public:
 
 TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
     auto w = open();
-    w->SSTab2->setCurrentIndex(1);
+    w->SideTabs->setCurrentIndex(1);
     // Before a game is followed the panel says so and shows no made-up teams or scores.
     EXPECT_TRUE(w->NotAvailableLabel->isVisible());
     for (std::size_t side = 1; side <= 2; ++side) {
@@ -541,7 +541,7 @@ TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
 
 TEST_F(LivePanelTest, FinishStopsTheRunAndAnotherTabNeverHolds) {
     auto w = open();
-    w->SSTab2->setCurrentIndex(1);
+    w->SideTabs->setCurrentIndex(1);
     w->HoldStarted = [&] { w->FinishGameCommand->click(); };
     w->onPlayDayClicked(4);
     runTimer(*w);
@@ -550,7 +550,7 @@ TEST_F(LivePanelTest, FinishStopsTheRunAndAnotherTabNeverHolds) {
     for (const auto& game : session.league.ScheduleGames) played += game.Status == "P";
     EXPECT_EQ(played, 1);  // the next marked game did not start by itself
     // A new request plays on; on the "Leaders" tab nothing holds.
-    w->SSTab2->setCurrentIndex(0);
+    w->SideTabs->setCurrentIndex(0);
     w->onPlayDayClicked(4);
     runTimer(*w);
     EXPECT_EQ(w->HoldCount, 1);
@@ -589,7 +589,7 @@ TEST_F(LivePanelTest, BoxKeepsTheHeldGameAsTempBoxAndTheGamePlaysOnUntouched) {
         reports.emplace_back(kind, lines);
     };
     auto w = open();
-    w->SSTab2->setCurrentIndex(1);
+    w->SideTabs->setCurrentIndex(1);
     EXPECT_FALSE(w->BoxCommand->isEnabled());
     EXPECT_EQ(w->JoinGameCommand->toolTip(), " Join the current game in progress. ");
     EXPECT_EQ(w->BoxCommand->toolTip(), " View Boxscore. ");

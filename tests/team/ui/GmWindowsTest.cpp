@@ -203,7 +203,7 @@ TEST(CoachFileWindows, ExportLocationCancelAndCloseBoxGiveCancel) {
     w.reject();
     EXPECT_EQ(w.CoachExportFolder, "CANCEL");
     w.onActivated();
-    w.Picker->Dir1->setCurrentRow(1);  // "sub"
+    w.Picker->FolderList->setCurrentRow(1);  // "sub"
     w.onHighlightFolderClicked();
     EXPECT_EQ(w.CoachExportFolder, (tmp.path() / "league" / "sub").string());
     w.onActivated();

@@ -42,9 +42,9 @@ struct DeveloperToolsWindowTest : ::testing::Test {
 
 TEST_F(DeveloperToolsWindowTest, FourTabsOfButtonsWithTheirCaptions) {
     EXPECT_EQ(form->windowTitle(), "Zorin's Tool Form");
-    ASSERT_EQ(form->SSTab1->count(), 4);
+    ASSERT_EQ(form->Tabs->count(), 4);
     const char* tabs[] = {"New Season Build", "Misc CSV Tools", "MISC", "Projection"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(form->SSTab1->tabText(i), tabs[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(form->Tabs->tabText(i), tabs[i]);
     EXPECT_EQ(form->toolButtons().size(), 36u);
     const struct {
         QPushButton* button;
@@ -63,7 +63,7 @@ TEST_F(DeveloperToolsWindowTest, FourTabsOfButtonsWithTheirCaptions) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.button->text().toStdString(), c.caption);
-        EXPECT_TRUE(form->SSTab1->widget(c.tab)->isAncestorOf(c.button)) << c.caption;
+        EXPECT_TRUE(form->Tabs->widget(c.tab)->isAncestorOf(c.button)) << c.caption;
     }
 }
 
