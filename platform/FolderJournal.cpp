@@ -238,8 +238,21 @@ int writeAllAt(int fd, const std::uint8_t* data, std::size_t size, std::uint64_t
     return 0;
 }
 
+JournalFlushHook& flushHook() {
+    static JournalFlushHook hook;
+    return hook;
+}
+
+void flushed(const fs::path& path) {
+    if (const JournalFlushHook& hook = flushHook()) hook(path);
+}
+
 // The file's bytes and what reading them back needs (its length), on disk; 0 or the error number.
-int flushData(int fd) { return ::fdatasync(fd) != 0 ? errno : 0; }
+int flushData(int fd, const fs::path& path) {
+    if (::fdatasync(fd) != 0) return errno;
+    flushed(path);
+    return 0;
+}
 
 // Asks the system to start writing the file's bytes out without waiting for them.
 void startWriteback(int fd) {
@@ -255,6 +268,7 @@ int flushPath(const fs::path& path, bool folder) {
     if (fd < 0) return errno == ENOENT ? 0 : errno;
     int failure = ::fsync(fd) != 0 ? errno : 0;
     if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0) flushed(path);
     return failure;
 }
 
@@ -446,6 +460,8 @@ Ranges ChangedRangesWithin(const Bytes& before, const Bytes& after, Ranges spans
 
 void SetJournalChangeHook(JournalChangeHook hook) { changeHook() = std::move(hook); }
 
+void SetJournalFlushHook(JournalFlushHook hook) { flushHook() = std::move(hook); }
+
 void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files) {
     const fs::path journal = folder / kJournalFileName;
     // A journal still here is one whose changes were made but which could not be removed. Only
@@ -524,7 +540,7 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
         // where a flush after each file waited for the disk once per file.
         for (std::size_t i = 0; i < files.size(); ++i)
             if (made[i].temp.fd >= 0)
-                if (const int e = flushData(made[i].temp.fd); e != 0)
+                if (const int e = flushData(made[i].temp.fd, made[i].temp.path); e != 0)
                     fail(files[i].path, e, "could not be saved");
 
         // The journal, whole and on disk, before any file is changed.
@@ -535,7 +551,7 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                 e == 0 ? ::open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;
             if (e == 0 && fd < 0) e = errno;
             if (e == 0) e = writeAllAt(fd, text.data(), text.size(), 0);
-            if (e == 0) e = flushData(fd);
+            if (e == 0) e = flushData(fd, journal);
             if (fd >= 0) ::close(fd);
             if (e == 0) e = flushPath(folder, true);
             if (e != 0) {

@@ -68,4 +68,10 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t cr
 using JournalChangeHook = std::function<int(const std::filesystem::path& file)>;
 void SetJournalChangeHook(JournalChangeHook hook);
 
+// For tests: called after each flush to disk a commit or a recovery makes (a new file's bytes
+// under its temporary name, the journal, a file changed in place, a folder), with what it
+// flushed. Empty: no hook.
+using JournalFlushHook = std::function<void(const std::filesystem::path& flushed)>;
+void SetJournalFlushHook(JournalFlushHook hook);
+
 }  // namespace platform

@@ -305,7 +305,8 @@ std::vector<std::string> WebStandingsReport(const core::TeamTable& teams, const 
             const core::TeamRecord& t = teams[static_cast<std::size_t>(r.team)];
             long long w = t.ReplayWins, l = t.ReplayLosses, ties = t.ReplayTies, otl = t.ReplayOvertimeLosses;
             long long gf = t.ReplayGoalsFor(), ga = t.ReplayGoalsAgainst();
-            if (l > kResultLimit || w > kResultLimit) w = l = 0;
+            // A streak past 100 (a win after a tie is stored as 100) is damage as well.
+            if (l > kResultLimit || w > kResultLimit || t.SeasonCounter1179 > kResultLimit) w = l = 0;
             std::string line = cutPad(t.City, 13) + rightNumber(w, 3) + rightNumber(l, 3);
             if (otl > kResultLimit || ties > kResultLimit || l > kResultLimit) otl = ties = w = l = 0;
             line += rightNumber(overtimePoint ? otl : ties, 3) + "  ";

@@ -225,6 +225,48 @@ TEST(FolderJournal, ACommitMakesEveryChangeAndLeavesNoJournalOrTemporaryFile) {
     EXPECT_EQ(folderFiles(tmp.path()), change.after);
 }
 
+// What reaches the disk in which order decides what a power cut leaves: every new file's bytes
+// before the journal that names them, the journal before any change in place, and every change
+// in place before the journal goes.
+TEST(FolderJournal, ACommitFlushesNewFilesThenTheJournalThenTheChangesBeforeTheJournalGoes) {
+    pelvane::test::TempFolder tmp;
+    const Change change;
+    writeFiles(tmp.path(), change.before);
+    std::vector<std::string> events;  // "change NAME" before each change, "flush NAME" after each flush
+    platform::SetJournalChangeHook([&](const fs::path& file) {
+        events.push_back("change " + file.filename().string());
+        return 0;
+    });
+    platform::SetJournalFlushHook(
+        [&](const fs::path& file) { events.push_back("flush " + file.filename().string()); });
+    platform::CommitJournal(tmp.path(), change.files(tmp.path()));
+    platform::SetJournalChangeHook({});
+    platform::SetJournalFlushHook({});
+
+    const auto at = [&](const std::string& event, std::size_t from = 0) {
+        return static_cast<std::size_t>(
+            std::find(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(), event) -
+            events.begin());
+    };
+    const std::string journal = platform::kJournalFileName;
+    const std::size_t journalWritten = at("change " + journal);
+    const std::size_t journalFlushed = at("flush " + journal);
+    const std::size_t folderFlushed = at("flush " + tmp.path().filename().string(), journalFlushed);
+    const std::size_t journalRemoved = at("change " + journal, journalWritten + 1);
+    ASSERT_LT(journalRemoved, events.size());
+    int newFilesFlushed = 0;
+    for (std::size_t k = 0; k < journalWritten; ++k)
+        newFilesFlushed += events[k].rfind("flush .", 0) == 0 && events[k].find(".tmp") != std::string::npos;
+    EXPECT_EQ(newFilesFlushed, 2);
+    EXPECT_LT(journalWritten, journalFlushed);
+    EXPECT_LT(folderFlushed, at("change SCORES", journalWritten));
+    for (const char* name : {"SCORES", "HKTEAMS"}) {
+        const std::size_t changed = at("change " + std::string(name), journalWritten);
+        EXPECT_LT(changed, at("flush " + std::string(name), changed)) << name;
+        EXPECT_LT(at("flush " + std::string(name), changed), journalRemoved) << name;
+    }
+}
+
 TEST(FolderJournal, AFailureAtAnyOneWriteLeavesEveryFileAsItWasAndSaysWhy) {
     const Change change;
     const int writes = changesOfACommit(change);

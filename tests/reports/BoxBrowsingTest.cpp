@@ -128,6 +128,11 @@ TEST_F(PostedLeague, MissingTeamsAreFoundByNameAndLogosMustPassTheirTests) {
     game.TextLines = {"t", "", "Nowhere"};
     reports::SettleBoxSideTeams(game, league.Teams);
     EXPECT_EQ(game.SideTeam, (std::array<int, 2>{0, 0}));
+    // Names that part at their fifteenth character are told apart.
+    league.Teams[3].City = "Saint Aldmoor Rovers";
+    game.TextLines = {"t", "", "  Saint Aldmoor Comets  2"};
+    reports::SettleBoxSideTeams(game, league.Teams);
+    EXPECT_EQ(game.SideTeam[0], 2);
 
     const auto logos = tmp.path() / "logos";
     std::filesystem::create_directories(logos);

@@ -118,8 +118,8 @@ TEST(BoxTeamTotalsPainter, StatisticsTableAndTheTextBlocks) {
         int seconds;
         const char* text;
     };
-    for (const Case& c :
-         {Case{754, "12:34"}, Case{65, "1:05"}, Case{45, "0:45"}, Case{0, "0:00"}, Case{600, "10:00"}})
+    for (const Case& c : {Case{754, "12:34"}, Case{65, "1:05"}, Case{45, "0:45"}, Case{0, "0:00"},
+                          Case{600, "10:00"}, Case{9, "0:09"}, Case{69, "1:09"}, Case{70, "1:10"}})
         EXPECT_EQ(reports::AttackTimeText(c.seconds), c.text) << c.seconds;
 
     auto d = goldenData();
@@ -153,6 +153,15 @@ TEST(BoxTeamTotalsPainter, StatisticsTableAndTheTextBlocks) {
     EXPECT_EQ(s.row(s.indexOf("GWG")), (Row{"GWG", " Emil Selkaka"}));
     EXPECT_EQ(s.row(s.indexOf(" Injuries ")), (Row{" Injuries ", " BBB Somebody (knee)"}));
     EXPECT_EQ(s.p.top, platform::RoundHalfEven(s.p.labels.back().top + 1.5 * s.p.rowHeight));
+
+    // Eleven periods: the header stops at "SOG 9", the team rows go on to period 11.
+    g.CurrentPeriod = 11;
+    Surface eleven(d);
+    reports::BoxTeamTotals(eleven.p);
+    const std::size_t head = eleven.indexOf("SOG 1");
+    EXPECT_EQ(eleven.row(head).size(), 9u);
+    EXPECT_EQ(eleven.row(head).back(), "SOG 9");
+    EXPECT_EQ(eleven.row(head + 9).size(), 12u);  // the visitors' name and eleven periods
 }
 
 TEST(BoxPlayerPainter, LayoutsColumnsAndBlocks) {

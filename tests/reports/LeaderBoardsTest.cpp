@@ -365,6 +365,71 @@ TEST(LeaderDisplay, CategoryGridsAndTheMvpRace) {
     EXPECT_TRUE(empty.stripPlayers.empty());
 }
 
+// Each tab's category titles as the window shows them (their spellings included), and which
+// category grids carry the games-played column: grids 2 to 6 always, grids 7 to 11 on the
+// first four tabs only.
+TEST(LeaderDisplay, CategoryTitlesAndTheirGamesColumn) {
+    League l = displayLeague();
+    LeaderBoardData d = l.fill();
+    const auto include = reports::IncludedTeams(2, 0, l.teams);
+    const std::vector<std::vector<std::string>> titles = {
+        {"Scoring", "Goals", "Plus Minus", "PIM", "Fights", "  GAA", "Assists", "Hits", "Blocks", "Takeaways",
+         " Save%"},
+        {"Goals", "Assists", "PP Goals", "PP Assists", "SH Goals", "SH Assists", "Shooting%", "SOG",
+         "Faceoff%", "Missed Net", "Giveaway"},
+        {"GAA", "Save%", "Saves", "Great Saves", "Save Streak", "", "Shutouts", "Wins", "Losses", "", ""},
+        {"PIM", "PIM/G", "Penalties-Total", "Penalties-Minor", "Penaties-Major", "", "Fights",
+         "Penaties-Misc", "Penaties-Game", "", ""},
+        {"TOI", "PP TOI/G", "SH TOI/G", "Games Played", "", "", "LW TOI/G", "C TOI/G", "RW TOI/G",
+         "Def TOI/G", ""},
+        {"Plus Minus", "Production", "Hat Tricks", "Point Streak", "Assists Streak", "Goal Streak",
+         "Points/Game", "Star Points", "GWG", "Corsi", "Fenwick"}};
+    reports::LeaderViewChoice choice;
+    for (int tab = 0; tab < 6; ++tab) {
+        choice.tab = tab;
+        const auto view = reports::DisplayLeaders(d, l.players, include, choice);
+        for (int i = 1; i <= 11; ++i) {
+            const std::string& title = titles[static_cast<std::size_t>(tab)][static_cast<std::size_t>(i - 1)];
+            const platform::Grid& g = view.grids[static_cast<std::size_t>(i)].grid;
+            if (title.empty()) continue;
+            EXPECT_EQ(g.text(0, 1), title) << "tab " << tab << " grid " << i;
+            if (i >= 2) {
+                // "Games Played" is itself the games column.
+                const int games = (i <= 6 || tab <= 3) && title != "Games Played" ? 1 : 0;
+                EXPECT_EQ(g.cols(), 4 + games) << "tab " << tab << " grid " << i;
+            }
+        }
+    }
+}
+
+// The race's share column: the leader "100", a share below one point without a digit before
+// the point, a score of 0 still in the race, and no shares under a leader not above 0.
+TEST(LeaderDisplay, MvpRaceSharesOfTheLeadersScore) {
+    League l = displayLeague();
+    LeaderBoardData d = l.fill();
+    const auto include = reports::IncludedTeams(2, 0, l.teams);
+    reports::LeaderViewChoice choice;
+    choice.tab = 6;
+    platform::Grid& misc = d.MiscGrid[2];
+    struct Case {
+        std::vector<std::string> scores;  // rows 1 on; every other row is out of the race
+        std::vector<std::string> shares;
+    };
+    const Case cases[] = {{{"200", "50", "1", "0"}, {"100", "25.0", ".5", ".0"}}, {{"0", "0"}, {"100", ""}}};
+    for (const Case& c : cases) {
+        for (int r = 1; r < misc.rows(); ++r)
+            misc.setText(r, reports::kMiscSkaterMvp,
+                         static_cast<std::size_t>(r) <= c.scores.size()
+                             ? c.scores[static_cast<std::size_t>(r - 1)]
+                             : "-999");
+        const auto view = reports::DisplayLeaders(d, l.players, include, choice);
+        const platform::Grid& race = view.grids[1].grid;
+        ASSERT_EQ(race.rows(), static_cast<int>(c.shares.size()) + 1) << c.scores[0];
+        for (std::size_t k = 0; k < c.shares.size(); ++k)
+            EXPECT_EQ(race.text(static_cast<int>(k) + 1, 12), c.shares[k]) << c.scores[0] << " row " << k + 1;
+    }
+}
+
 TEST(LeaderDisplay, IncludedTeamsByConference) {
     core::TeamTable teams(core::kTeamTableSize);
     teams[3].Active = 1;

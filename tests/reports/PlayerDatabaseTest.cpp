@@ -245,6 +245,13 @@ TEST(PlayerDbCells, HomeRoadHighAndRatingColumns) {
         {"offense above the top", 101, 2, [](PlayerRecord& p) { p.OffenseRating = 101; }, "10+"},
         {"goalie zero", 115, 2, [](PlayerRecord&) {}, "0.0"},
         {"passing above the top", 102, 2, [](PlayerRecord& p) { p.PassingRating = 11; }, "10+"},
+        {"passing at the top", 102, 2, [](PlayerRecord& p) { p.PassingRating = 10; }, "10"},
+        {"save fraction of a single save", 44, 2,
+         [](PlayerRecord& p) {
+             p.stats(2).Saves = 1;
+             p.stats(2).GoalsAgainst = 1;
+         },
+         ".500"},
         {"skating above the top", 106, 2, [](PlayerRecord& p) { p.SkatingRating = 11; }, "10"},
         {"penalty kill none", 112, 2, [](PlayerRecord&) {}, "   -"},
         {"penalty kill two", 112, 2, [](PlayerRecord& p) { p.PenaltyKillLevel = 2; }, "   **"},

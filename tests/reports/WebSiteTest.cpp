@@ -210,6 +210,14 @@ TEST(WebSite, StandingsByWinningFractionWithPointsAndRepairedCopies) {
     const auto ties = reports::WebStandingsReport(s.league.Teams, s.league.Rules.LeagueRules);
     EXPECT_EQ(ties[3], "Northern Divi  W  L  T  PTS   GF  GA");
     EXPECT_EQ(ties[5], "Alpha          3  1  0    6   10   7");
+
+    // A streak past 100 marks the record as damaged; 100 itself is a win after a tie.
+    s.league.Teams[13].SeasonCounter1179 = 100;
+    EXPECT_EQ(reports::WebStandingsReport(s.league.Teams, s.league.Rules.LeagueRules).back(),
+              "Delta          2  2  0    4  130   7");
+    s.league.Teams[13].SeasonCounter1179 = 101;
+    EXPECT_EQ(reports::WebStandingsReport(s.league.Teams, s.league.Rules.LeagueRules).back(),
+              "Delta          0  0  0    0    0   0");
 }
 
 TEST(WebSite, TeamChartsByFightsWithNamesCutAt11) {

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <map>
 #include <optional>
 
 #include "core/Session.h"
@@ -106,6 +107,52 @@ TEST_F(Preferences, SaveWritesTheDocumentedBytes) {
     EXPECT_EQ(b[13437] | (b[13438] << 8), 3);  // no voice to choose: the stored voice stays
     EXPECT_EQ(b[13457], 10);
     EXPECT_EQ(b[13113], 1);
+
+    // A name longer than the field keeps its first 20 characters, counted in the record's own
+    // single-byte text; a voice chosen is stored, the first one too.
+    w->ScreenNameText->setText(QString::fromUtf8("  Zo\xC3\xAB O'Brien, \"Jr\" <b>Al Nord\xC3\xA9 &  "));
+    w->VoiceList->addItems({"First voice", "Second voice"});
+    w->VoiceList->setCurrentIndex(0);
+    w->SaveSettings();
+    const platform::Bytes c = setupFile();
+    EXPECT_EQ(std::string(c.begin() + 22963, c.begin() + 22983), "Zo\xEB O'Brien, \"Jr\" <b>Al ");
+    EXPECT_EQ(c[13437] | (c[13438] << 8), 0);
+}
+
+// Every control that the save writes shows again, after a save and a fresh window, the value it
+// was given: no two controls share a field and none is left out of the save.
+TEST_F(Preferences, EveryControlComesBackAsItWasSaved) {
+    auto w = open();
+    std::map<std::string, int> given;
+    int n = 0;
+    for (QObject* child : w->findChildren<QObject*>()) {
+        const std::string name = child->objectName().toStdString();
+        if (name.empty() || w->control(name) != child) continue;
+        ++n;
+        if (auto* c = qobject_cast<QCheckBox*>(child)) {
+            c->setChecked(!c->isChecked());
+            given[name] = c->isChecked() ? 1 : 0;
+        } else if (auto* l = qobject_cast<QComboBox*>(child); l && l->count() > 1) {
+            l->setCurrentIndex((l->currentIndex() + 1 + n) % l->count());
+            given[name] = l->currentIndex();
+        } else if (auto* bar = qobject_cast<QScrollBar*>(child)) {
+            bar->setValue((bar->value() + 1 + n) % (bar->maximum() + 1));
+            given[name] = bar->value();
+        }
+    }
+    ASSERT_GT(given.size(), 40u);
+    w->SaveSettings();
+    w.reset();
+    core::LoadSetup(session->program.Settings, context);
+    auto again = open();
+    for (const auto& [name, value] : given) {
+        QWidget* c = again->control(name);
+        int shown = -1;
+        if (auto* check = qobject_cast<QCheckBox*>(c)) shown = check->isChecked() ? 1 : 0;
+        if (auto* l = qobject_cast<QComboBox*>(c)) shown = l->currentIndex();
+        if (auto* bar = qobject_cast<QScrollBar*>(c)) shown = bar->value();
+        EXPECT_EQ(shown, value) << name;
+    }
 }
 
 TEST_F(Preferences, HandlersAndImmediateFields) {

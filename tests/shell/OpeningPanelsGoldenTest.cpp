@@ -10,6 +10,7 @@
 #include "season/Top40File.h"
 #include "shell/BestPanel.h"
 #include "shell/LeaderLists.h"
+#include "shell/OpeningScreen.h"
 #include "shell/SnapshotPanel.h"
 #include "shell/TeamStatisticsPanel.h"
 #include "tests/shell/PanelFixture.h"
@@ -20,12 +21,13 @@ namespace {
 using pelvane::test::PanelFixture;
 
 // One line a cell, then one a photo shown: what the window draws from the paint.
-std::string dump(const shell::PanelPaint& p) {
+std::string dumpCells(const platform::LabelItems& items, const std::vector<shell::PanelLink>& links) {
     std::string out;
     char buf[160];
-    for (int i = 1; i <= p.count(); ++i) {
-        const platform::LabelItem& c = p.label(i);
-        const shell::PanelLink& l = p.link(i);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const int i = static_cast<int>(k) + 1;
+        const platform::LabelItem& c = items[k];
+        const shell::PanelLink l = k < links.size() ? links[k] : shell::PanelLink{};
         const char align = c.alignment == platform::LabelAlignment::Right    ? 'R'
                            : c.alignment == platform::LabelAlignment::Center ? 'C'
                                                                              : 'L';
@@ -36,6 +38,12 @@ std::string dump(const shell::PanelPaint& p) {
         if (!l.text.empty()) out += ":" + l.text;
         out += " |" + platform::cp1252ToUtf8(c.text) + "|\n";
     }
+    return out;
+}
+
+std::string dump(const shell::PanelPaint& p) {
+    std::string out = dumpCells(p.Items, p.Links);
+    char buf[160];
     for (std::size_t k = 0; k < p.Photos.size(); ++k) {
         const shell::LeaderPhoto& ph = p.Photos[k];
         if (!ph.shown) continue;
@@ -151,4 +159,20 @@ TEST(OpeningPanelsGolden, LeaguePanels) {
     shell::BestInputs b{&best.league, &best.players, &top40, &played, 200, nullptr, &mvp};
     pelvane::test::ExpectGoldenText(dump(shell::DisplayOpeningBest(PanelFixture::geometry(), b)),
                                     "tests/shell/golden/panel_the_best.txt");
+}
+
+// A team's snapshot from the chooser: the header, the skater and goalie tables of the team and
+// its coach line.
+TEST(OpeningPanelsGolden, FavouriteTeamSnapshot) {
+    OpeningLeague fx;
+    fx.league.Teams[2].Nickname = platform::utf8ToCp1252("<b>Nordé & <i>");
+    fx.league.Teams[2].SeasonYear = 2024;
+    fx.league.Teams[2].CoachName = platform::utf8ToCp1252("Zoë O'Brien, \"Jr\"");
+    shell::NewsData news;
+    news.PlayerGrid = fx.grid;
+    const core::SeasonMonthNameList names{};
+    shell::SnapshotInputs in{&fx.league, &fx.players, &news, &names, 2, 15000, 30000, 240, 12000, 28000, 300};
+    const shell::SnapshotPaint p = shell::PaintFavouriteTeam(in);
+    ASSERT_TRUE(p.painted);
+    pelvane::test::ExpectGoldenText(dumpCells(p.Items, p.Links), "tests/shell/golden/snapshot_team.txt");
 }

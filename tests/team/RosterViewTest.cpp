@@ -175,10 +175,20 @@ TEST(RosterView, StatusViewAndStatusCodes) {
     b.SuspensionGames = 3;
     b.Salary = 950;
     b.HiddenSalary = 400;
+    b.UniformNumber = "B7";  // no leading number: 0
+    b.InjuryReturnDay = 15;  // not injured: "No" whatever the day holds
     t.setup.RosterTab = team::kStatusTab;
     t.screen->DisplayRoster();
     EXPECT_EQ(t.cell(1, "Age"), "27");
+    EXPECT_EQ(t.cell(2, "Age"), "");  // age not given
     EXPECT_EQ(t.cell(1, "Uniform"), "7");
+    EXPECT_EQ(t.cell(2, "Uniform"), "0");
+    // The hidden last column holds the figure without separators, for sorting.
+    for (int r = 1; r < t.grid().rows(); ++r) {
+        if (t.grid().text(r, 0) == "1") {
+            EXPECT_EQ(t.grid().text(r, 10), "1250000");
+        }
+    }
     EXPECT_EQ(t.cell(1, "Start"), "September 1");
     EXPECT_EQ(t.cell(1, "Injury"), "Nov 12-knee");
     EXPECT_EQ(t.cell(2, "Injury"), "No");

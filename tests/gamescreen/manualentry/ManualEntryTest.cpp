@@ -154,6 +154,35 @@ TEST(ManualEntryPanel, ReadinessByResult) {
     }
 }
 
+// The results that name a defending player wait for him; the puck column counts all six rows.
+TEST(ManualEntryPanel, ReadinessOfTheSecondPlayerAndThePuckColumn) {
+    struct Case {
+        const char* what;
+        int result;
+        int puckRow;    // -1: none chosen
+        int secondRow;  // -1: none chosen
+        bool ready;
+    };
+    const Case cases[] = {
+        {"a hit without the hit player", kMeHit, 1, -1, false},
+        {"a hit", kMeHit, 1, 2, true},
+        {"a takeaway without the player", kMeTake, 1, -1, false},
+        {"a takeaway", kMeTake, 1, 0, true},
+        {"a giveaway needs nobody else", kMeGive, 1, -1, true},
+        {"a goal by the goalie's row", kMeGoal, 5, -1, true},
+        {"a lost puck by the goalie's row", kMeLost, 5, -1, true},
+        {"a goal by nobody", kMeGoal, -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        Entry e;
+        e.openPlay(1);
+        e.click(kMeResultList, c.result);
+        if (c.puckRow >= 0) e.click(kMePuckList, c.puckRow);
+        if (c.secondRow >= 0) e.click(kMeSecondList, c.secondRow);
+        EXPECT_EQ(e.panel.go == MeGoFace::Ready, c.ready) << c.what;
+    }
+}
+
 TEST(ManualEntryPanel, PossessionAndPenaltyRowsDecideReadiness) {
     Entry e;
     e.openPlay(1);

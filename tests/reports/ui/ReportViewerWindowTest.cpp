@@ -306,6 +306,16 @@ TEST_F(ReportViewerWindowTest, APrintedBoxScoreKeepsItsMenuAboveTheStatusLine) {
     EXPECT_EQ(v->StatusLabel->geometry().bottom(), v->height() - 1);
 }
 
+// A stored section choice outside 1..9 becomes "Scoring" when the viewer is shown.
+TEST_F(ReportViewerWindowTest, ASectionChoiceOutOfRangeBecomesScoring) {
+    auto& s = session->program.Settings.SetupData;
+    for (int stored : {0, 10, 9}) {
+        s.BoxScoreScreenChoice = static_cast<std::uint8_t>(stored);
+        auto v = open("DATA", {"Title"});
+        EXPECT_EQ(s.BoxScoreScreenChoice, stored == 9 ? 9 : 2) << stored;
+    }
+}
+
 TEST_F(ReportViewerWindowTest, EveryCloseClearsTheViewerFlags) {
     auto v = open("DATA", {"Title", "", "x"});
     v->show();

@@ -158,6 +158,8 @@ TEST_F(AllStarFolderTest, ThreeDivisionsGiveAnEastOfDivisionOneAndTheFolderBecom
     EXPECT_EQ(session.league.ActiveTeamCount(), 2);
     EXPECT_EQ(platform::TrimSpaces(teams[1].City), "East");
     EXPECT_EQ(platform::TrimSpaces(teams[2].City), "West");
+    EXPECT_EQ(platform::TrimSpaces(teams[1].Abbreviation), "E");
+    EXPECT_EQ(platform::TrimSpaces(teams[2].Abbreviation), "W");
     EXPECT_EQ(teams[1].HomeBackColor, 255);
     EXPECT_EQ(teams[2].HomeBackColor, 16711680);
     EXPECT_EQ(teams[1].SeasonYear, season.Teams[1].SeasonYear);
@@ -226,6 +228,20 @@ TEST_F(AllStarFolderTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
         EXPECT_EQ(dialogs.messages[0].second, c.text);
         EXPECT_FALSE(fs::exists(fx.folder / "-All-Star"));
         EXPECT_EQ(fs::path(session.league.LeagueFolder), fx.folder / "");
+    }
+}
+
+// A played-games file of 19 bytes holds no game; one of 20 lets the question come.
+TEST_F(AllStarFolderTest, APlayedGamesFileOfTwentyBytesCountsAsPlayed) {
+    for (const std::size_t bytes : {std::size_t{19}, std::size_t{20}}) {
+        SCOPED_TRACE(bytes);
+        const auto fx = activeFixture("Season" + std::to_string(bytes), 25, 4);
+        std::ofstream(fx.folder / "SCORES") << std::string(bytes, 'x');
+        dialogs = {};
+        dialogs.answers = {false};
+        EXPECT_FALSE(tools::folders::CreateAllStarFolder(session, hooks()).Built);
+        EXPECT_EQ(dialogs.questions.size(), bytes == 20 ? 1u : 0u);
+        EXPECT_EQ(dialogs.messages.size(), bytes == 20 ? 0u : 1u);
     }
 }
 
