@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "core/Session.h"
 #include "core/settings/Setup.h"
@@ -115,7 +116,7 @@ TEST_F(Preferences, SaveWritesTheDocumentedBytes) {
     w->VoiceList->setCurrentIndex(0);
     w->SaveSettings();
     const platform::Bytes c = setupFile();
-    EXPECT_EQ(std::string(c.begin() + 22963, c.begin() + 22983), "Zo\xEB O'Brien, \"Jr\" <b>Al ");
+    EXPECT_EQ(std::string(c.begin() + 22963, c.begin() + 22983), "Zo\xEB O'Brien, \"Jr\" <b");
     EXPECT_EQ(c[13437] | (c[13438] << 8), 0);
 }
 
@@ -127,13 +128,17 @@ TEST_F(Preferences, EveryControlComesBackAsItWasSaved) {
     int n = 0;
     for (QObject* child : w->findChildren<QObject*>()) {
         const std::string name = child->objectName().toStdString();
-        if (name.empty() || w->control(name) != child) continue;
+        // Neutral ice and the zoom belong to the game being set up, and the report styles are stored
+        // by their own clicks: none of them is the save's.
+        static const std::set<std::string> notSaved = {"NeutralCheck", "ZoomList", "ReportStyleList",
+                                                       "BoxReportStyleList"};
+        if (name.empty() || w->control(name) != child || notSaved.count(name) != 0) continue;
         ++n;
         if (auto* c = qobject_cast<QCheckBox*>(child)) {
-            c->setChecked(!c->isChecked());
+            c->setChecked(n % 2 == 0);  // neighbours differ, so two sharing a field show it
             given[name] = c->isChecked() ? 1 : 0;
         } else if (auto* l = qobject_cast<QComboBox*>(child); l && l->count() > 1) {
-            l->setCurrentIndex((l->currentIndex() + 1 + n) % l->count());
+            l->setCurrentIndex(n % l->count());
             given[name] = l->currentIndex();
         } else if (auto* bar = qobject_cast<QScrollBar*>(child)) {
             bar->setValue((bar->value() + 1 + n) % (bar->maximum() + 1));

@@ -94,6 +94,10 @@ TEST(ManualEntryPanel, FaceoffBuildNamesTheWinnersWithTheUntrimmedAbbreviation) 
     EXPECT_EQ(e.panel.goCaption(), "GO!");
     e.click(kMeResultList, 1);
     EXPECT_TRUE(results.isChosen(1));
+    // Two winners at once (the clicks never leave two, the check still refuses them).
+    e.panel.List[kMeResultList].choose(0, true);
+    CheckManualEntryReady(e.panel, e.c);
+    EXPECT_EQ(e.panel.goCaption(), "GO");
 }
 
 TEST(ManualEntryPanel, GoalIsReadyOnceTheScorerIsChosenAndAssistsKeepTheirRules) {

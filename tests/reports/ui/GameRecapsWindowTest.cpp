@@ -24,6 +24,7 @@
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowPictures.h"
 
 namespace fs = std::filesystem;
 
@@ -161,6 +162,7 @@ TEST_F(GameRecapsWindowTest, TextAndHtmlRecapsWrittenAndOpenedLeagueFilesUntouch
     EXPECT_EQ(window.RecapStatusLabel->text(),
               "The recap is written to " + QString::fromStdString((folder / "my recap.txt").string()) + ".");
     EXPECT_TRUE(dialogs.shown.empty());  // the opened file is the answer
+    pelvane::test::SaveWindowPicture(window, "game-recaps");
     const std::string text = readFile(folder / "my recap.txt");
     EXPECT_EQ(text.substr(0, 2 + 132 + 2), "\r\n" + std::string(132, '_') + "\r\n");
     EXPECT_NE(text.find("visitor <3>"), std::string::npos);
