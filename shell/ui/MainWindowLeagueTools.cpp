@@ -16,6 +16,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtSpeechEngine.h"
 #include "platform/qt/QtSpeechVoices.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "reports/ReportFile.h"
 #include "reports/ui/GameRecapsWindow.h"
@@ -210,12 +211,12 @@ void MainWindow::plugInLeagueTools() {
     c.Set("CreateAllStarFolder", [this] {
         tools::folders::AllStarHooks hooks;
         hooks.Message = [this](const std::string& text, const std::string& title) {
-            platform::qt::dialogs().message(this, QString::fromUtf8(text.c_str()),
-                                            QString::fromUtf8(title.c_str()));
+            platform::qt::dialogs().message(this, platform::qt::fromProgramText(text),
+                                            platform::qt::fromProgramText(title));
         };
         hooks.AskYesNo = [this](const std::string& text, const std::string& title) {
-            return platform::qt::dialogs().question(this, QString::fromUtf8(text.c_str()),
-                                                    QString::fromUtf8(title.c_str())) ==
+            return platform::qt::dialogs().question(this, platform::qt::fromProgramText(text),
+                                                    platform::qt::fromProgramText(title)) ==
                    platform::qt::Answer::Yes;
         };
         hooks.WaitCursor = [this](bool wait) { setWaitCursor(wait); };
