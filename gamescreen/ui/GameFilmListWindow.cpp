@@ -10,6 +10,7 @@
 #include "gamescreen/ui/GameFilmWindow.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -50,10 +51,10 @@ void GameFilmListWindow::onActivated() {
     // A film an older version named with raw Windows-1252 bytes is shown by its UTF-8 spelling and
     // opened by the name it has on disk.
     for (const std::string& name : FilmFileNames(leagueFolder_)) {
-        auto* item = new QListWidgetItem(QString::fromStdString(platform::anyToUtf8(name)), filmList);
+        auto* item = new QListWidgetItem(platform::qt::fromProgramText(platform::anyToUtf8(name)), filmList);
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     }
-    folderLabel->setText("Games in " + QString::fromStdString(leagueFolder_.string()));
+    folderLabel->setText("Games in " + platform::qt::fromProgramText(leagueFolder_.string()));
 }
 
 void GameFilmListWindow::OpenFilm(const QString& fileName) { OpenFilmFile(fileName.toStdString()); }

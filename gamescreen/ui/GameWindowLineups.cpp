@@ -2,6 +2,7 @@
 // coach page, the analysis, the skater stats and the ticker.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -271,7 +272,7 @@ void GameWindow::paintCoachPanel(const engine::Game& game) {
     setColoured(CoachTabStrengthLabel, c->strength);
     CoachLabel->setText(fromRecordText(c->coachName));
     QPixmap photo;
-    if (!c->coachPhoto.empty()) photo.load(QString::fromStdString(c->coachPhoto.string()));
+    if (!c->coachPhoto.empty()) photo.load(QFile::decodeName(c->coachPhoto.c_str()));
     CoachImage->setPixmap(photo);
     CoachImage->setToolTip(fromRecordText(c->coachPhotoTip));
     CoachImage->setVisible(!photo.isNull());
