@@ -2,6 +2,7 @@
 // the shootout rounds, the turn of the deciding side, and the shooter's panel on the rink.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -248,7 +249,7 @@ void GameWindow::paintRinkPicture(const engine::Game& game, int orientation) {
     if (rinkPicturePath_ && *rinkPicturePath_ == wanted) return;
     rinkPicturePath_ = wanted;
     QPixmap picture;
-    if (path) picture.load(QString::fromStdString(path->string()));
+    if (path) picture.load(QFile::decodeName(path->c_str()));
     IcePicture->setPicture(picture);
 }
 
@@ -296,7 +297,7 @@ void GameWindow::paintShooter(const ShooterPanel& panel) {
     setColoured(PlayerShootLabel, panel.shooter);
     setColoured(TeamPlayerShootLabel, panel.nickname);
     setColoured(PlayerShootAbbrevLabel, panel.abbreviation);
-    PlayerShootRatingLabel->setText(QString::fromStdString(panel.ratingCaption));
+    PlayerShootRatingLabel->setText(platform::qt::fromProgramText(panel.ratingCaption));
     PlayerShootPicture->setStyleSheet(colourStyle(panel.nickname.fore, panel.nickname.back));
     GridModel grid;
     for (const auto& row : panel.stats) grid.cells.push_back({row[0], row[1]});
@@ -306,8 +307,7 @@ void GameWindow::paintShooter(const ShooterPanel& panel) {
     grid.columnShares = {0.2, 0.8};
     fillGrid(PlayerShootGrid, grid);
     QPixmap picture;
-    if (panel.picture == ShooterPanel::Picture::Photo)
-        picture.load(QString::fromStdString(panel.photo.string()));
+    if (panel.picture == ShooterPanel::Picture::Photo) picture.load(QFile::decodeName(panel.photo.c_str()));
     PlayerShootImage->setPixmap(picture);
     PlayerShootImage->setVisible(!picture.isNull());
     for (std::size_t i = 1; i <= 5; ++i) {

@@ -1,6 +1,7 @@
 // The game window's scoreboard: the team names in their fonts and colours, the logos and the
 // uniforms held for the photos, the score, shots, period and clock, the power play and the
 // penalty clocks.
+#include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -201,7 +202,7 @@ void GameWindow::paintTeamPictures(const engine::Game& game) {
         if (shownPictures_[at] == path && (path.has_value() == label->isVisible())) return;
         shownPictures_[at] = path;
         QPixmap picture;
-        if (path) picture.load(QString::fromStdString(path->string()));
+        if (path) picture.load(QFile::decodeName(path->c_str()));
         label->setPixmap(picture);
         label->setVisible(!picture.isNull());
     };

@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -199,7 +200,7 @@ void TeamStrategyWindow::DisplayLogo() {
                                               load_.league.Teams[static_cast<std::size_t>(team)].LogoFile);
     if (!path) return;
     QPixmap picture;
-    if (!picture.load(QString::fromStdString(path->string()))) return;
+    if (!picture.load(QFile::decodeName(path->c_str()))) return;
     TeamImage->setPixmap(picture);
     TeamImage->show();
 }
