@@ -387,4 +387,19 @@ TEST(LineUsageBox, EachGroupReadsAndWritesItsOwnValues) {
     EXPECT_EQ(box.SpecialPct[3], "0%");
 }
 
+// A usage change rewrites the estimate column by the redraw's rule, with its "30+" top.
+TEST(LineUsageBox, AUsageChangeRewritesTheEstimateColumn) {
+    LineTeam t;
+    t.pair(1, 7) = 1;
+    team::LineUsageBoxTexts box;
+    for (int n = 1; n <= 3; ++n)
+        team::SetLineUsage(*t.screen, box, team::UsageGroup::Pair, n, n == 1 ? 25 : 0);
+    ASSERT_GE(t.ctx->sides->EstimatedToi[1][7], 30);
+    const platform::Grid& g = t.grid();
+    std::string shown = "(not listed)";
+    for (int r = 1; r < g.rows(); ++r)
+        if (t.screen->ListedSlots[static_cast<std::size_t>(r)] == 7) shown = g.text(r, g.cols() - 1);
+    EXPECT_EQ(shown, "30+");
+}
+
 }  // namespace
