@@ -391,7 +391,7 @@ void TeamEditorWindow::showForm(const TeamEditForm& f) {
 
 void TeamEditorWindow::applyFont() {
     const std::string name = core::ApplyTeamFont(load_.league, load_.CurrentTeam, usableFontName);
-    QFont font(QString::fromStdString(name));
+    QFont font(fromRecordText(name));
     for (QWidget* w : std::initializer_list<QWidget*>{TeamFontCommand, TeamLabel, RoadTeamLabel, ThirdLabel})
         w->setFont(font);
 }
@@ -531,8 +531,8 @@ void TeamEditorWindow::onTeamFontClicked() {
     if (!team()) return;
     std::string& font = load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)].TeamFont;
     const std::optional<QString> chosen =
-        platform::qt::dialogs().font(this, QString::fromStdString(platform::TrimSpaces(font)));
-    if (chosen) font = chosen->toStdString().substr(0, 30);
+        platform::qt::dialogs().font(this, fromRecordText(platform::TrimSpaces(font)));
+    if (chosen) font = platform::qt::toRecordText(*chosen).substr(0, 30);
     applyFont();
 }
 
