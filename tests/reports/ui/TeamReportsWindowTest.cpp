@@ -121,7 +121,8 @@ TEST_F(TeamReportsWindowTest, TwoClubsOfOneCityEndInTheExchangeSortOrder) {
     EXPECT_EQ(window->TeamNumbers, (std::vector<int>{3, 2, 1}));
     ASSERT_EQ(window->TeamList->count(), 3);
     EXPECT_EQ(window->TeamList->item(0)->text(), QString::fromUtf8("<b>Al Nord\xC3\xA9 & <i>   "));
-    EXPECT_EQ(window->TeamList->item(2)->text().trimmed(), QString::fromUtf8("\xC3\x85ldervoss, N\xC3\xB8rd"));
+    EXPECT_EQ(window->TeamList->item(2)->text().trimmed(),
+              QString::fromUtf8("\xC3\x85ldervoss, N\xC3\xB8rd"));
 }
 
 TEST_F(TeamReportsWindowTest, HeaderClickSortsAndKeepsTheColumnForTheTab) {
