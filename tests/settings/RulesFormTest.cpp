@@ -157,6 +157,41 @@ TEST_F(RulesForm, EveryControlOfANewLeagueAsShown) {
     pelvane::test::ExpectGoldenText(dump, "tests/settings/golden/rules_form_new_league.txt");
 }
 
+TEST_F(RulesForm, EachControlSavesIntoItsOwnField) {
+    // One control changed at a time, saved, and the bytes of the rules file that moved: a control
+    // bound to another rule's field, or a list saved with the wrong offset, shows in the map.
+    load(1991);
+    auto w = open();
+    w->SaveSettings();
+    const platform::Bytes base = rulesFile();
+    std::map<QString, QWidget*> named;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_"))
+            named.emplace(c->objectName(), c);
+    std::string map;
+    for (const auto& [name, c] : named) {
+        std::ofstream(folder / "HKRULES", std::ios::binary)
+            .write(reinterpret_cast<const char*>(base.data()), static_cast<std::streamsize>(base.size()));
+        w->onActivated();
+        if (auto* box = qobject_cast<QComboBox*>(c); box && box->count() > 1)
+            box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+        else if (auto* check = qobject_cast<QAbstractButton*>(c); check && check->isCheckable())
+            check->setChecked(!check->isChecked());
+        else if (auto* edit = qobject_cast<QLineEdit*>(c))
+            edit->setText("Zz");
+        else
+            continue;
+        w->SaveSettings();
+        const platform::Bytes saved = rulesFile();
+        ASSERT_EQ(saved.size(), base.size()) << name.toStdString();
+        std::string moved;
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            if (saved[i] != base[i]) moved += " " + std::to_string(i) + "=" + std::to_string(saved[i]);
+        map += name.toStdString() + ":" + (moved.empty() ? " nothing" : moved) + "\n";
+    }
+    pelvane::test::ExpectGoldenText(map, "tests/settings/golden/rules_form_fields.txt");
+}
+
 TEST_F(RulesForm, SaveWritesOnlyEditedFieldsAndReopensTheSame) {
     load(2010);
     auto w = open();
