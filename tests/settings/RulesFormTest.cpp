@@ -20,6 +20,7 @@
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
+#include "tests/support/ControlDump.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/MarkupNames.h"
 
@@ -97,45 +98,6 @@ TEST_F(RulesForm, NewLeagueDefaultsFollowTheLeagueYear) {
     EXPECT_TRUE(w->get<QRadioButton>("Fouroption")->isChecked());
 }
 
-// Every named control as the user finds it: lists with their items (long ones cut to their
-// ends), the choice shown, check and option boxes, texts, greyed and hidden marks.
-std::string dumpControls(const QWidget& w) {
-    std::map<QString, const QWidget*> named;
-    for (const QWidget* c : w.findChildren<QWidget*>())
-        if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_"))
-            named.emplace(c->objectName(), c);
-    std::string out;
-    auto line = [&out](const QString& text) { out += text.toStdString() + "\n"; };
-    for (const auto& [name, c] : named) {
-        QString flags;
-        if (!c->isEnabled()) flags += " (greyed)";
-        if (c->isHidden()) flags += " (hidden)";
-        if (const auto* box = qobject_cast<const QComboBox*>(c)) {
-            QStringList items;
-            for (int i = 0; i < box->count(); ++i)
-                if (box->count() <= 12 || i < 3 || i >= box->count() - 2)
-                    items << box->itemText(i);
-                else if (i == 3)
-                    items << "...";
-            line(name + flags + ": " + QString::number(box->count()) + " items [" + items.join("|") +
-                 "] = " + QString::number(box->currentIndex()) + " \"" + box->currentText() + "\"");
-        } else if (const auto* check = qobject_cast<const QAbstractButton*>(c)) {
-            line(name + flags + ": \"" + check->text() + "\"" +
-                 (check->isCheckable() ? (check->isChecked() ? " [x]" : " [ ]") : QString()));
-        } else if (const auto* edit = qobject_cast<const QLineEdit*>(c)) {
-            line(name + flags + ": \"" + edit->text() + "\" max " + QString::number(edit->maxLength()));
-        } else if (const auto* list = qobject_cast<const QListWidget*>(c)) {
-            QStringList items;
-            for (int i = 0; i < list->count(); ++i)
-                items << (list->item(i)->isSelected() ? "*" : "") + list->item(i)->text();
-            line(name + flags + ": [" + items.join("|") + "]");
-        } else if (const auto* label = qobject_cast<const QLabel*>(c)) {
-            line(name + flags + ": \"" + label->text() + "\"");
-        }
-    }
-    return out;
-}
-
 TEST_F(RulesForm, EveryControlOfANewLeagueAsShown) {
     // A league of 1991 sits below the year rules of 1992 (instigator), 2011 (ROW) and 2015 (3-on-3)
     // and above those of 1966 and 1980; team 1 carries markup in its city.
@@ -152,7 +114,7 @@ TEST_F(RulesForm, EveryControlOfANewLeagueAsShown) {
     auto w = open();
     std::string dump;
     for (int t = 0; t < w->Tabs->count(); ++t) dump += "tab " + w->Tabs->tabText(t).toStdString() + "\n";
-    dump += dumpControls(*w);
+    dump += pelvane::test::DumpNamedControls(*w);
     EXPECT_NE(dump.find(pelvane::test::markup::kCityUtf8), std::string::npos);
     pelvane::test::ExpectGoldenText(dump, "tests/settings/golden/rules_form_new_league.txt");
 }
