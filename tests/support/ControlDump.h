@@ -1,9 +1,11 @@
 #pragma once
 // Every named control of a window as the user finds it, one line each in name order: lists with
 // their items (long ones cut to their ends) and the choice shown, check and option boxes with
-// their marks, texts, list boxes with their selected rows, labels; greyed and hidden marks. A
-// window's golden file made of it shows a changed item, default or caption at once.
+// their marks, scroll bars with their value and range, texts, list boxes with their selected rows, labels;
+// greyed and hidden marks. A window's golden file made of it shows a changed item, default or caption at
+// once.
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,9 @@ inline std::string DumpNamedControls(const QWidget& w) {
             for (int i = 0; i < list->count(); ++i)
                 items << (list->item(i)->isSelected() ? "*" : "") + list->item(i)->text();
             line(name + flags + ": [" + items.join("|") + "]");
+        } else if (const auto* slider = qobject_cast<const QAbstractSlider*>(c)) {
+            line(name + flags + ": " + QString::number(slider->value()) + " of " +
+                 QString::number(slider->minimum()) + ".." + QString::number(slider->maximum()));
         } else if (const auto* label = qobject_cast<const QLabel*>(c)) {
             line(name + flags + ": \"" + label->text() + "\"");
         }
