@@ -24,7 +24,6 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
-#include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/LabelCanvas.h"
@@ -363,7 +362,7 @@ void ReportViewerWindow::saveReport(const std::string& extension) {
     const bool text = extension == ".txt";
     const auto choice = ChooseSaveFile(this, context.session->league.LeagueFolder, extension);
     if (!choice || choice->name.empty() || choice->folder.empty()) return;
-    const auto file = SaveReportPath(choice->folder, platform::utf8ToCp1252(choice->name), extension);
+    const auto file = SaveReportPath(choice->folder, choice->name, extension);
     if (file.empty()) {
         platform::qt::dialogs().message(this, QStringLiteral("You must enter a file name!"));
         return;
