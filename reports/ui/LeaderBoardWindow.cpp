@@ -219,7 +219,7 @@ void LeaderBoardWindow::DisplayLeadersByTab() {
     setup().LeaderHighlight = toRecordText(HighlightList->currentText()).substr(0, 3);
     setup().LeaderHighlight.resize(3, ' ');
     if (hooks_.SaveSetup) hooks_.SaveSetup();
-    SortOptionMain(board, players_, Tabs->tabText(Tabs->currentIndex()).toStdString());
+    SortOptionMain(board, players_, platform::qt::toRecordText(Tabs->tabText(Tabs->currentIndex())));
     tabCaptionLabel->setText(platform::qt::fromRecordText(board.Label3));
     columnHeadingLabel->setText(platform::qt::fromRecordText(board.Label4));
     for (QLabel* l : SecLabel) l->clear();

@@ -78,7 +78,7 @@ void StandingsByDateWindow::onMonthListDoubleClicked(int row) {
     if (row < 0 || row >= 12) return;
     choice_.Kind = StandingsDateChoice::Mode::Month;
     choice_.Month = StandingsListMonth(row);
-    dateText_ = MonthList->item(row)->text().toStdString();
+    dateText_ = platform::qt::toRecordText(MonthList->item(row)->text());
     if (hooks_.SetDateText) hooks_.SetDateText(dateText_);
     BuildStandingsByDate();
 }
