@@ -54,9 +54,11 @@ inline void ExpectNoCutLabels(const QWidget& window) {
         const QFontMetrics fm(l->font());
         const QRect room = l->contentsRect();
         EXPECT_GE(room.width(), fm.horizontalAdvance(l->text()))
-            << window.windowTitle().toStdString() << ": \"" << l->text().toStdString() << "\" is cut";
+            << window.windowTitle().toStdString() << ": " << l->objectName().toStdString() << " \""
+            << l->text().toStdString() << "\" is cut";
         EXPECT_GE(room.height(), fm.height())
-            << window.windowTitle().toStdString() << ": \"" << l->text().toStdString() << "\" is cut";
+            << window.windowTitle().toStdString() << ": " << l->objectName().toStdString() << " \""
+            << l->text().toStdString() << "\" is cut";
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -92,6 +93,9 @@ TEST(PanelsWindow, AShootoutShowsItsRoundsAndACoachedSideShortOfASkaterItsPenalt
     EXPECT_EQ(f.w.ShootOutGrid->columnCount(), 11);
     EXPECT_EQ(f.w.ShootOutGrid->item(1, 1)->text(), " G");
     EXPECT_EQ(f.w.ShootOutGrid->item(1, 10)->text(), "  1");
+    // Every round's column and the goals column are in sight, and both rows.
+    EXPECT_LE(f.w.ShootOutGrid->horizontalHeader()->length(), f.w.ShootOutGrid->viewport()->width());
+    EXPECT_LE(f.w.ShootOutGrid->verticalHeader()->length(), f.w.ShootOutGrid->viewport()->height());
     EXPECT_FALSE(f.w.TimeoutCommand->isEnabled());
     EXPECT_FALSE(f.w.LinePotentialLabel->isVisible());
 
