@@ -155,13 +155,7 @@ bool ShowGameStrategy(core::Session& session, gamescreen::ui::CoachedGame& game,
         g.tactics.SideDefensiveDepth[i] = v.DZDepth;
         g.tactics.SidePkDefensiveDepth[i] = v.PKDZDepth;
     };
-    hooks.GameUnitForwards = [&g](int s) {
-        core::GameUnitForwards units{};
-        if (!core::IsGameSide(s)) return units;
-        for (std::size_t u = 0; u < units.size(); ++u)
-            units[u] = g.units.LineSlots[u][static_cast<std::size_t>(s)];
-        return units;
-    };
+    hooks.GameUnitForwards = team::ui::GameUnitsHook(g);
     team::ui::ShowStrategyWindow(load, session.program.Settings, session.program.SeasonMonthNames,
                                  std::move(hooks), parent);
     ctx.participants.SetComputerTactics(ctx, side);

@@ -7,7 +7,7 @@
 // on its context:
 //
 //     shell::GameStartDialogs play(session, state, flags, commands.hooks(), mainWindow);
-//     commands.Set("EXHIBITIONGAME", [&] { shell::EXHIBITIONGAME(play.context()); });
+//     commands.Set(shell::MainCommandId::ExhibitionGame, [&] { shell::EXHIBITIONGAME(play.context()); });
 #include <QDialog>
 #include <array>
 #include <functional>
