@@ -14,6 +14,7 @@
 #include "gamescreen/panels/StrategySliders.h"
 #include "gamescreen/presenter/PlayAnalysis.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "platform/Text.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/WindowPictures.h"
@@ -33,6 +34,22 @@ struct Window {
         w.show();
     }
 };
+
+TEST(PanelsWindow, TheScoreboardKeepsItsLookWhenOnlyTheScoreIsRepainted) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    f.setup.ScoreboardTeamName = 1;  // "Nickname (Away & Home)"
+    f.setup.ScoreboardType = 3;      // "Black & White"
+    f.w.RefreshGameScreen(g);
+    const QString nickname = QString::fromStdString(platform::TrimSpaces(f.s.team(1).Nickname));
+    ASSERT_EQ(f.w.TeamLabel[1]->text(), nickname);
+    const QString look = f.w.TeamLabel[1]->styleSheet();
+    g.score.SideScores[1] = 1;  // a goal: the announcement repaints the board alone
+    f.w.DisplayScoreboard(g);
+    EXPECT_EQ(f.w.ScoreLabel[1]->text(), "1");
+    EXPECT_EQ(f.w.TeamLabel[1]->text(), nickname);
+    EXPECT_EQ(f.w.TeamLabel[1]->styleSheet(), look);
+}
 
 TEST(PanelsWindow, ChoosingTheAnalysisTabListsTheCallsWithTheirFigures) {
     Window f;
