@@ -161,7 +161,11 @@ void GameWindow::buildScoreboard(QWidget* parent) {
 
 void GameWindow::DisplayScoreboard(const engine::Game& game) {
     if (drawingHeld_) return;
-    if (const auto m = modelOf(game)) paintScoreboard(*m);
+    if (const auto m = modelOf(game)) {
+        paintScoreboard(*m);
+        // The names keep the board's look (nickname or city, team colours or white on black).
+        paintScoreboardLook(game);
+    }
 }
 
 void GameWindow::SetControlShapeRed() { ControlShape->setStyleSheet("background-color: #e02020;"); }
