@@ -437,7 +437,7 @@ namespace {
 void showPicture(QLabel* label, const std::optional<std::filesystem::path>& file, double heightToWidth) {
     label->hide();
     if (!file) return;
-    QPixmap pixmap(QString::fromStdString(file->string()));
+    QPixmap pixmap(QFile::decodeName(file->c_str()));
     if (pixmap.isNull()) return;
     label->setPixmap(pixmap);
     label->setFixedWidth(static_cast<int>(label->height() / heightToWidth));
