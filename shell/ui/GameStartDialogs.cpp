@@ -143,18 +143,7 @@ bool ShowGameStrategy(core::Session& session, gamescreen::ui::CoachedGame& game,
     team::ui::StrategyWindowHooks hooks;
     hooks.SaveSetup = [&session] { SaveSessionSetup(session); };
     hooks.LogoFolder = session.program.Folders.LogoFolder;
-    hooks.ApplySideStrategy = [&g](int s, const team::SideStrategyValues& v) {
-        if (!core::IsGameSide(s)) return;
-        const auto i = static_cast<std::size_t>(s);
-        g.tactics.SideOffensiveSystem[i] = v.OffenseSystem;
-        g.tactics.SideOffenseZoneSetting[i] = v.ZoneEntry;
-        g.tactics.SideForecheck[i] = v.Forecheck;
-        g.tactics.SidePkForecheck[i] = v.PKForecheck;
-        g.tactics.SideDzAggressiveness[i] = v.DZAggressiveness;
-        g.tactics.SidePkDzAggressiveness[i] = v.PKDZAggressiveness;
-        g.tactics.SideDefensiveDepth[i] = v.DZDepth;
-        g.tactics.SidePkDefensiveDepth[i] = v.PKDZDepth;
-    };
+    hooks.ApplySideStrategy = team::ui::GameTacticsHook(g);
     hooks.GameUnitForwards = team::ui::GameUnitsHook(g);
     team::ui::ShowStrategyWindow(load, session.program.Settings, session.program.SeasonMonthNames,
                                  std::move(hooks), parent);

@@ -56,6 +56,7 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     showFromFolders(window, session.program.Folders);
     window.GamePlanPlaces = LookInPlacesOf(session);
     window.GameUnitForwards = GameUnitsHook(game);
+    window.ApplySideStrategy = GameTacticsHook(game);
     RosterGameTables& tables = window.screen().game;
     tables.CurrentPeriod = game.clock.CurrentPeriod;
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;

@@ -14,6 +14,7 @@
 #include "team/lines/DailyGoalie.h"
 #include "team/lines/LineEditing.h"
 #include "team/roster/RosterScreen.h"
+#include "team/strategy/TeamStrategy.h"
 #include "team/ui/RosterReportHooks.h"
 
 class QCheckBox;
@@ -56,6 +57,8 @@ public:
     platform::qt::LookInPlaces GamePlanPlaces;
     // During a game: the forwards the game has on each unit, for the strategy window's line grids.
     std::function<core::GameUnitForwards(int side)> GameUnitForwards;
+    // During a game: where the strategy window's saved tactics go, so the game plays them at once.
+    std::function<void(int side, const SideStrategyValues&)> ApplySideStrategy;
 
     // --- the window's events ---
     void onActivated();

@@ -56,6 +56,21 @@ std::function<core::GameUnitForwards(int side)> GameUnitsHook(const engine::Game
     };
 }
 
+std::function<void(int side, const SideStrategyValues&)> GameTacticsHook(engine::Game& game) {
+    return [&game](int side, const SideStrategyValues& v) {
+        if (!core::IsGameSide(side)) return;
+        const auto i = static_cast<std::size_t>(side);
+        game.tactics.SideOffensiveSystem[i] = v.OffenseSystem;
+        game.tactics.SideOffenseZoneSetting[i] = v.ZoneEntry;
+        game.tactics.SideForecheck[i] = v.Forecheck;
+        game.tactics.SidePkForecheck[i] = v.PKForecheck;
+        game.tactics.SideDzAggressiveness[i] = v.DZAggressiveness;
+        game.tactics.SidePkDzAggressiveness[i] = v.PKDZAggressiveness;
+        game.tactics.SideDefensiveDepth[i] = v.DZDepth;
+        game.tactics.SidePkDefensiveDepth[i] = v.PKDZDepth;
+    };
+}
+
 bool OpenStrategyWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
                         QWidget* parent, int team) {
     core::League& league = session.league;

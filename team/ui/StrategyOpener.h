@@ -28,4 +28,9 @@ void ShowStrategyWindow(core::TeamLoad& load, core::ProgramSettings& settings,
 // (they differ from the stored lines once an injury has moved players). `game` must outlive it.
 std::function<core::GameUnitForwards(int side)> GameUnitsHook(const engine::Game& game);
 
+// The hook that hands the tactics saved in the strategy window to the side of `game` that plays
+// them; without it a change made during a game would wait for the next game. `game` must
+// outlive it.
+std::function<void(int side, const SideStrategyValues&)> GameTacticsHook(engine::Game& game);
+
 }  // namespace team::ui

@@ -5,11 +5,13 @@
 #include <QTimer>
 
 #include "core/Session.h"
+#include "core/league/League.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Text.h"
 #include "platform/qt/GridView.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
+#include "team/strategy/TeamStrategy.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/RosterWindow.h"
 #include "team/ui/TeamStrategyWindow.h"
@@ -80,16 +82,22 @@ TEST(RosterOpener, StrategyFromTheGameSideRosterShowsTheGamesUnits) {
                         if (auto* strategy = qobject_cast<team::ui::TeamStrategyWindow*>(s);
                             strategy && strategy->isVisible()) {
                             shown = strategy->LinesGrid->grid().text(1, 1);
-                            strategy->onCancelClicked();
+                            strategy->onSaveClicked();
                         }
                 });
                 roster->onGamePlanMENUClicked();
                 roster->onOkClicked();
             }
     });
+    // The tactics saved there reach the game's side at once.
+    const core::GamePlanRecord* plan = core::PlanOf(session.league, 1);
+    ASSERT_NE(plan, nullptr);
+    const int forecheck = team::SideStrategyValuesOf(*plan).Forecheck;
+    game->tactics.SideForecheck[1] = forecheck + 7;
     ASSERT_TRUE(team::ui::OpenGameSideRosterWindow(session, *game, {}, nullptr, 1));
     EXPECT_FALSE(wanted.empty());
     EXPECT_EQ(shown, wanted);
+    EXPECT_EQ(game->tactics.SideForecheck[1], forecheck);
     game->Sides.GameInProgress = false;
     core::CloseSession(session);
 }
