@@ -326,7 +326,7 @@ void LeagueRulesWindow::buildDisplay() {
     check(misc, "AllTimeRecordCheck", "Include League Records In All-Time Record Book", RULE(AllTimeRecords));
     check(misc, "SaveGameFilmsCheck", "Save Game Films", RULE(SaveGameFilms));
     check(misc, "PrivateLeaguePhotoFolderCheck",
-          "Locate Player Photos in Sub-Folder of vossfield-data/Hockey/PlayerPhotos",
+          "Locate Player Photos in Sub-Folder of vossfield-data / hockey / PlayerPhotos",
           RULE(PrivateLeaguePhotoFolder));
     QWidget* salary = frame(displays, "Salary/Value Display");
     list(salary, "SalaryValueList", "", {"QMX Value", "User/Real Salary"}, RULE(SalaryValue));
@@ -444,7 +444,7 @@ void LeagueRulesWindow::buildManualEntry() {
     QWidget* help = frame(p, "Selecting ME Results");
     for (const char* line :
          {"Editing or Entering Stats:",
-          "Team Season Totals: Select Organize > Team Information from the main menu.",
+          "Team Season Totals: Select Organize/Team Information from the main menu.",
           "Player Season Totals: From the team roster select right click a player and select modify.",
           "Highlight your choice of play result and key player(s) involved in the play. When all required "
           "selections have been made the GO button will turn from red to green. Press GO to generate the "

@@ -492,23 +492,23 @@ void OpeningScreenView::openingWindow() {
     MainCommands& c = window_.Commands();
     switch (window_.session().program.Settings.SetupData.OpeningScreenChoice) {
         case 1:
-            c.Run("SCHEDULEDGAME");
+            c.Run(MainCommandId::ScheduledLeagueGame);
             break;
         case 2:
             state.NewsRefresh = true;
-            c.OpenWindow("HkRosters2021", "Rosters");
+            c.OpenWindow(MainWindowId::LeagueOrganiser, "Rosters");
             break;
         case 3:
-            c.Run("DATABASEMENU");
+            c.Run(MainCommandId::Database);
             break;
         case 5:
-            c.OpenWindow("HKDRAFTFORM", "Draft");
+            c.OpenWindow(MainWindowId::DraftRoom, "Draft");
             break;
         case 6:
-            c.OpenWindow("HKENCYCLOPEDIA", "Encyclopedia");
+            c.OpenWindow(MainWindowId::Encyclopedia, "Encyclopedia");
             break;
         case 7:
-            c.OpenWindow("HKSETUPFORM", "Season");
+            c.OpenWindow(MainWindowId::LeagueChooser, "Season");
             break;
         default:
             break;
@@ -525,7 +525,7 @@ void OpeningScreenView::onSlabClicked(int id) {
     const int team = standings_.SlabTeams[static_cast<std::size_t>(id)];
     if (team == 0 || window_.state().GameInProgress()) return;
     window_.state().game->Sides.SideTeam[1] = static_cast<std::int16_t>(team);
-    window_.Commands().OpenWindow("HkRoster", "Roster");
+    window_.Commands().OpenWindow(MainWindowId::Roster, "Roster");
     rebuild();
 }
 
@@ -536,14 +536,14 @@ void OpeningScreenView::onLlabClicked(int id) {
     switch (link.kind) {
         case LinkKind::Team:
             window_.state().game->Sides.SideTeam[1] = static_cast<std::int16_t>(link.id);
-            window_.Commands().OpenWindow("HkRoster", "Roster");
+            window_.Commands().OpenWindow(MainWindowId::Roster, "Roster");
             rebuild();
             break;
         case LinkKind::Player: {
             if (link.id <= 0 || static_cast<std::size_t>(link.id) > window_.state().Players.Count()) return;
             // The card shows its own copy of the record: the loaded sides stay as they are.
             window_.state().CardPlayerId = link.id;
-            window_.Commands().OpenWindow("HKPLAYERCARD", "Player Card");
+            window_.Commands().OpenWindow(MainWindowId::PlayerCard, "Player Card");
             break;
         }
         case LinkKind::BoxScore:

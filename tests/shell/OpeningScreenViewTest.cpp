@@ -155,7 +155,7 @@ TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGa
     std::filesystem::create_directory(
         std::filesystem::path(core::DefaultLeagueFolder(program.session.program.Paths.DataRoot)) /
         "Another League");
-    window.Commands().Run(shell::kSetOpeningSeasonList);
+    window.Commands().Run(shell::MainRoutine::SetOpeningSeasonList);
     EXPECT_EQ(view.OpeningSeasonList->count(), seasons + 1);
 
     ASSERT_GT(program.state.News.UpcomingGames.size(), 1u);
