@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/GenericPhoto.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -482,12 +484,15 @@ void RosterWindow::DisplayRosterPhotoBar() {
         QPixmap photo;
         if (const auto file = PlayerPhotoFile(PhotoFolder, p.PhotoName))
             photo.load(QFile::decodeName(file->c_str()));
-        if (photo.isNull()) {
-            // A neutral silhouette in place of a missing photo.
+        const int generic = photo.isNull() ? GenericPhotoOf(p) : 0;
+        if (generic != 0) {
             photo = QPixmap(48, 64);
-            photo.fill(Qt::lightGray);
+            QPainter painter(&photo);
+            platform::qt::PaintGenericPhoto(painter, QRectF(photo.rect()),
+                                            static_cast<platform::qt::GenericPhotoKind>(generic));
         }
         PlayerImage[k]->setPixmap(photo);
+        PlayerImage[k]->setProperty("genericPhoto", generic);
     }
 }
 

@@ -533,8 +533,8 @@ void TeamEditorWindow::onTeamFontClicked() {
     if (!team()) return;
     std::string& font = load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)].TeamFont;
     const std::optional<QString> chosen =
-        platform::qt::dialogs().font(this, platform::qt::fromRecordText(platform::TrimSpaces(font)));
-    if (chosen) font = chosen->toStdString().substr(0, 30);
+        platform::qt::dialogs().font(this, fromRecordText(platform::TrimSpaces(font)));
+    if (chosen) font = platform::qt::toRecordText(*chosen).substr(0, 30);
     applyFont();
 }
 
