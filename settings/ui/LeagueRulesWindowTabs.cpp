@@ -444,7 +444,7 @@ void LeagueRulesWindow::buildManualEntry() {
     QWidget* help = frame(p, "Selecting ME Results");
     for (const char* line :
          {"Editing or Entering Stats:",
-          "Team Season Totals: Select Organize/Team Information from the main menu.",
+          "Team Season Totals: Select Organize > Team Information from the main menu.",
           "Player Season Totals: From the team roster select right click a player and select modify.",
           "Highlight your choice of play result and key player(s) involved in the play. When all required "
           "selections have been made the GO button will turn from red to green. Press GO to generate the "

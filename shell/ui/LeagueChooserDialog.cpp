@@ -63,7 +63,7 @@ void LeagueChooserDialog::onOpened() {
     setWindowTitle("Active Season Folder Selection");
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
 
-    dataDriveLabel = new QLabel(" VOSSFIELD data drive: ", this);
+    dataDriveLabel = new QLabel(" VOSSFIELD data folder: ", this);
     dataRootList = new QComboBox(this);
     dataRootList->setEditable(true);
     changeFolderLabel = new QLabel(" Change Current League Folder - Select folder and press save. ", this);

@@ -262,3 +262,40 @@ TEST(OpeningScreenWindow, PicturesComeFromTheMediaFolders) {
     EXPECT_LT(view.CoachImage->geometry().bottom(), view.TeamImage->y());
     window.ExitProgram();
 }
+
+// Each start-of-run choice opens its own window, once, on the first full paint.
+TEST(OpeningScreenWindow, EachStartOfRunChoiceOpensItsWindow) {
+    pelvane::test::qtTestApp();
+    const std::vector<std::pair<int, const char*>> choices = {
+        {0, ""}, {2, "HkRosters2021"},  {3, "HKVIEWDATAPLAYER"},
+        {4, ""}, {6, "HKENCYCLOPEDIA"}, {7, "HKSETUPFORM"}};
+    for (auto [choice, expected] : choices) {
+        SCOPED_TRACE(choice);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+        pelvane::test::ProgramHome home;
+        pelvane::test::StartedProgram program(home);
+        program.session.program.Settings.SetupData.OpeningScreenChoice = static_cast<std::uint8_t>(choice);
+        shell::SaveSessionSetup(program.session);
+        shell::MainWindow window(program.session, program.state);
+        std::vector<std::string> opened;
+        // Every modal window the choice opens is noted and closed at once.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                    opened.push_back(d->objectName().toStdString());
+                    d->reject();
+                    d->hide();
+                }
+        });
+        closer.start(20);
+        window.FirstShow(program.notes);
+        window.onActivated();
+        QApplication::processEvents();
+        closer.stop();
+        EXPECT_EQ(opened, expected[0] ? std::vector<std::string>{expected} : std::vector<std::string>{});
+        EXPECT_TRUE(program.state.OpeningWindowDone);
+        window.ExitProgram();
+    }
+}

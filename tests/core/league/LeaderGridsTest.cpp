@@ -203,3 +203,71 @@ TEST(TeamGrid, ConferencesCollapseWithThreePeriods) {
     EXPECT_EQ(groups.TeamDivisions[25], 2);
     EXPECT_EQ(groups.DivisionActive[1] + groups.DivisionActive[2] + groups.DivisionActive[3], 2);
 }
+
+// Fights and the five penalty kinds come from the counts of the kind shown; a season past the era
+// table reads as 2014's; a goalie's average needs work enough and takes his ice time when he has
+// any.
+TEST(PlayerGrid, CountsOfTheKindShownAndAverages) {
+    Fixture f;
+    f.era.forYear(2014).ProGames = 70;
+    f.era.forYear(2015).ProGames = 60;
+    PlayerRecord brawler = player(1, 30);
+    brawler.LastName = "<b>Al Nord\xE9 & <i>";  // record text is Windows-1252
+    brawler.stats(1).GamesPlayed = 30;
+    brawler.RealFights = 4;
+    brawler.ReplayFights = 7;
+    brawler.RealMinors = 1, brawler.RealMajors = 2, brawler.RealMisconducts = 4;
+    brawler.RealGameMisconducts = 8, brawler.RealMatchPenalties = 16;
+    brawler.ReplayMinors = 32, brawler.ReplayMajors = 64, brawler.ReplayMisconducts = 1;
+    brawler.ReplayGameMisconducts = 2, brawler.ReplayMatchPenalties = 4;
+    brawler.BaseYear = 2060;
+    f.add(brawler);
+    auto goalie = [](int games, int saves, int against, int ice) {
+        PlayerRecord g = player(1, games);
+        g.PlaysGoal = 1;
+        g.stats(2).Saves = static_cast<std::int16_t>(saves);
+        g.stats(2).GoalsAgainst = static_cast<std::int16_t>(against);
+        g.stats(2).IceSeconds = ice;
+        return g;
+    };
+    f.add(goalie(20, 290, 9, 0));   // 2: 14.4 saves a game and 9 against: too little work
+    f.add(goalie(20, 300, 9, 0));   // 3: 14.9 saves a game is still too little
+    f.add(goalie(20, 310, 9, 0));   // 4: 15.4 a game: 9 in 20 games
+    f.add(goalie(20, 310, 9, 60));  // 5: a minute on the ice: 9 against an hour
+    const platform::Grid real = f.grid(1), replay = f.grid(2);
+    const int r = rowOf(real, 1), p = rowOf(replay, 1);
+    EXPECT_EQ(real.text(r, core::kPlayerGridFights), "4");
+    EXPECT_EQ(replay.text(p, core::kPlayerGridFights), "7");
+    EXPECT_EQ(real.text(r, core::kPlayerGridTotalPenalties), "31");
+    EXPECT_EQ(replay.text(p, core::kPlayerGridTotalPenalties), "103");
+    EXPECT_EQ(real.text(r, core::kPlayerGridTeamGames), "70");
+    EXPECT_EQ(real.text(r, core::kPlayerGridName), "<b>Al Nord\xE9 & <i>,Fir");
+    const std::vector<std::pair<int, const char*>> averages = {
+        {2, "1."}, {3, "1."}, {4, "999.55"}, {5, "460."}};
+    for (auto [n, text] : averages) EXPECT_EQ(replay.text(rowOf(replay, n), core::kPlayerGridGaa), text) << n;
+}
+
+// A team with no results counts one game for its per-game figures; shootout wins are taken off
+// the wins that break ties of points.
+TEST(TeamGrid, NoResultsAndShootoutWins) {
+    core::TeamTable teams(core::kTeamTableSize);
+    teams[4].Active = 1;
+    teams[4].City = " Zo\xEB O'Brien ";
+    teams[4].ReplayGoalsFor() = 7;
+    teams[5].Active = 1;
+    teams[5].ReplayWins = 10;
+    teams[5].ReplayTies = 4;
+    teams[5].ShootoutWins = 2;
+    core::RulesRecord rules;
+    rules.RowInStandings = 1;
+    core::StandingsGroups groups;
+    core::ComputeDivisionGroups(groups, teams);
+    std::vector<core::GameRecord> played;
+    const platform::Grid g = core::BuildTeamGrid({2, false, &teams, &played, &rules, {}}, groups);
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.text(1, core::kTeamGridId), "5");
+    EXPECT_EQ(g.text(1, core::kTeamGridPointsKey), std::to_string(2408000 + 10000 - 5));  // 240 + 0.8
+    EXPECT_EQ(g.text(2, core::kTeamGridName), "Zo\xEB O'Brien");
+    EXPECT_EQ(g.text(2, core::kTeamGridPointsKey), std::to_string(10000 - 4));
+    EXPECT_EQ(g.text(2, core::kTeamGridGoalsPerGame), "7.00");
+}

@@ -69,7 +69,21 @@ TEST_F(DraftLeagueTest, CreatedTeamsStandInTheFirstSlotsOfEachDivision) {
     EXPECT_EQ(teams[1].RoadForeColor, teams[1].HomeBackColor);
     EXPECT_GE(teams[1].HomeBackColor, 4);
     EXPECT_LE(teams[1].HomeBackColor, 4 * 32000);
+    EXPECT_EQ(teams[1].RoadBackColor, 0xFFFFFF);
+    EXPECT_EQ(teams[1].ThirdColor, 0);
     EXPECT_TRUE(session.league.ScheduleGames.empty());
+
+    // Each team's home background is the sum of four rolls of a 32000-sided die, team by team in
+    // the order they are made.
+    session.dice.Seed(2030);
+    o.folderName = "Seeded";
+    ASSERT_TRUE(tools::CreateDraftLeague(session, seasons, o).created);
+    core::Dice replay(2030);
+    for (int slot : {1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16, 17, 18, 19, 20}) {
+        int sum = 0;
+        for (int r = 0; r < 4; ++r) sum += replay.RollDie(32000);
+        EXPECT_EQ(session.league.Teams[static_cast<std::size_t>(slot)].HomeBackColor, sum) << slot;
+    }
 
     o.folderName = "Big";
     o.divisions = 4;
@@ -89,6 +103,10 @@ TEST_F(DraftLeagueTest, ImportedTeamsAndPlayersComeEmptyAndFreeAndTheSourceStays
         players[k].Age = 25;
         players[k].stats(1).ShotsOnGoal = static_cast<std::int16_t>(k == 3 ? 90 : 40);
     }
+    // A replayed season is not carried into a draft league; the real one is.
+    players[4].stats(1).Goals = 12;
+    players[4].stats(2).Goals = 9;
+    players[5].TeamNumber = 0;  // a removed record stays removed
     core::saveLeaguePlayers(fx.folder, players);
     const auto before = folderBytes(fx.folder);
 
@@ -116,7 +134,10 @@ TEST_F(DraftLeagueTest, ImportedTeamsAndPlayersComeEmptyAndFreeAndTheSourceStays
     EXPECT_EQ(drafted[1].TeamNumber, 0);
     EXPECT_EQ(drafted[2].TeamNumber, 0);
     EXPECT_EQ(drafted[3].TeamNumber, 999);
-    for (std::size_t k = 4; k < drafted.size(); ++k) EXPECT_EQ(drafted[k].TeamNumber, 999) << k;
+    EXPECT_EQ(drafted[4].stats(1).Goals, 12);
+    EXPECT_EQ(drafted[4].stats(2).Goals, 0);
+    EXPECT_EQ(drafted[5].TeamNumber, 0);
+    for (std::size_t k = 6; k < drafted.size(); ++k) EXPECT_EQ(drafted[k].TeamNumber, 999) << k;
 }
 
 TEST(DraftLeague, NamesakesAreToldApartByBirthYear) {
@@ -133,6 +154,18 @@ TEST(DraftLeague, NamesakesAreToldApartByBirthYear) {
     players[4].Age = 22;  // a younger namesake: a player of his own
     players[4].stats(1).ShotsOnGoal = 1;
     tools::DELETEPARTIALPLAYERS(players, 2000);
+    // Penalty minutes count in the playing total as shots and ice time do.
+    core::LeaguePlayers pair(3);
+    for (std::size_t k = 1; k <= 2; ++k) {
+        pair[k].FirstName = "Zo\xEB";  // Windows-1252, as record text is kept
+        pair[k].LastName = "O'Brien";
+        pair[k].TeamNumber = 7;
+        pair[k].stats(1).IceSeconds = 600;
+    }
+    pair[2].stats(1).PenaltyMinutes = 2;
+    tools::DELETEPARTIALPLAYERS(pair, 2000);
+    EXPECT_EQ(pair[1].TeamNumber, 0);
+    EXPECT_EQ(pair[2].TeamNumber, 7);
     EXPECT_EQ(players[1].TeamNumber, 0);
     EXPECT_EQ(players[2].TeamNumber, 2);
     EXPECT_EQ(players[3].TeamNumber, 0);
