@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
+#include "team/roster/RosterPictures.h"
 #include "team/roster/RosterScreen.h"
 
 namespace team {
@@ -90,7 +91,7 @@ CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInpu
         h.GoalieConseqLabel = "Consecutive games at goalie:" + num(p.ConsecutiveGoalieGames) + " (" +
                               num(p.ConsecutiveGoalieLimit) + ")";
     h.EnforcerShown = p.Enforcer != 0;
-    h.GenericPhoto = p.PlaysGoal == 1 ? 5 : p.PlaysDefense == 1 ? 4 : 1;
+    h.GenericPhoto = GenericPhotoOf(p);
     if (club != nullptr && club->TeamKind == "C") h.CollegeLabel = p.CollegeClass;
     const long long salary = rules.SalaryValue == 0 ? p.Salary : rules.SalaryValue == 1 ? p.HiddenSalary : 0;
     h.SalaryLabel = "Salary: " + platform::FormatNumber(static_cast<double>(salary) * 1000, "###,###,##0");

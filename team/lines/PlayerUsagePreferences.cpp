@@ -24,6 +24,8 @@ std::uint8_t* fieldOf(core::PlayerRecord& p, UsageSetting setting) {
             return &p.NeverUseOnPowerPlay;
         case UsageSetting::NeverUseAsExtraAttacker:
             return &p.NeverUseAsExtraAttacker;
+        case UsageSetting::DoubleShiftWhenBehindLate:
+            return &p.DoubleShiftWhenBehindLate;
         case UsageSetting::NeverUseOnPenaltyKill:
             return &p.NeverUseOnPenaltyKill;
         case UsageSetting::NeverUseLateWithLead:

@@ -18,6 +18,7 @@ enum class UsageSetting {
     PullWhenFatigueBelow,
     NeverUseOnPowerPlay,  // checks: 0/1
     NeverUseAsExtraAttacker,
+    DoubleShiftWhenBehindLate,
     NeverUseOnPenaltyKill,
     NeverUseLateWithLead,
     NeverUseOnFaceoffs,

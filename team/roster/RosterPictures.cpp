@@ -4,6 +4,8 @@
 
 namespace team {
 
+int GenericPhotoOf(const core::PlayerRecord& p) { return p.PlaysGoal == 1 ? 5 : p.PlaysDefense == 1 ? 4 : 1; }
+
 std::optional<std::filesystem::path> TeamPictureFile(const std::filesystem::path& folder,
                                                      const std::string& stored) {
     return platform::FindPhotoFile(folder, stored, {50, 6, platform::kAllPictures});

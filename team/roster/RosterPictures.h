@@ -5,7 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "core/records/PlayerRecord.h"
+
 namespace team {
+
+// The generic picture shown for a player without a photo: 5 a goalie (a goalie who also plays
+// defence too), 4 a defenceman, 1 any other skater.
+int GenericPhotoOf(const core::PlayerRecord& p);
 
 // Coach, uniform and arena pictures: a known picture ending, at least 6 characters, 50 bytes
 // or more.

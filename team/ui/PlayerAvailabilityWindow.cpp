@@ -30,6 +30,9 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     grid->addWidget(PLAYERList, 0, 0, 8, 1);
     TeamLabel = new QLabel(this);
     PlayerLabel = new QLabel(this);
+    // Names are shown as written: a name holding markup characters is never read as markup.
+    TeamLabel->setTextFormat(Qt::PlainText);
+    PlayerLabel->setTextFormat(Qt::PlainText);
     grid->addWidget(TeamLabel, 0, 1);
     grid->addWidget(PlayerLabel, 0, 2);
     ActiveCheck = new QCheckBox("Active", this);

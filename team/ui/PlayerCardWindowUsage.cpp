@@ -146,6 +146,7 @@ void PlayerCardWindow::buildUsageTab() {
     const std::pair<const char*, UsageSetting> checks[] = {
         {"Never Use On Power Play", UsageSetting::NeverUseOnPowerPlay},
         {"Never Use As Extra Attacker", UsageSetting::NeverUseAsExtraAttacker},
+        {"Double Shift When Behind Late", UsageSetting::DoubleShiftWhenBehindLate},
         {"Never Use On Penalty Kill", UsageSetting::NeverUseOnPenaltyKill},
         {"Never Use Late With Lead", UsageSetting::NeverUseLateWithLead},
         {"Never Use On Faceoffs", UsageSetting::NeverUseOnFaceoffs},
@@ -259,6 +260,7 @@ void PlayerCardWindow::DisplayUsage() {
     const std::pair<UsageSetting, std::uint8_t> flags[] = {
         {UsageSetting::NeverUseOnPowerPlay, p.NeverUseOnPowerPlay},
         {UsageSetting::NeverUseAsExtraAttacker, p.NeverUseAsExtraAttacker},
+        {UsageSetting::DoubleShiftWhenBehindLate, p.DoubleShiftWhenBehindLate},
         {UsageSetting::NeverUseOnPenaltyKill, p.NeverUseOnPenaltyKill},
         {UsageSetting::NeverUseLateWithLead, p.NeverUseLateWithLead},
         {UsageSetting::NeverUseOnFaceoffs, p.NeverUseOnFaceoffs},

@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +27,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/GenericPhoto.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -434,7 +437,7 @@ namespace {
 void showPicture(QLabel* label, const std::optional<std::filesystem::path>& file, double heightToWidth) {
     label->hide();
     if (!file) return;
-    QPixmap pixmap(QString::fromStdString(file->string()));
+    QPixmap pixmap(QFile::decodeName(file->c_str()));
     if (pixmap.isNull()) return;
     label->setPixmap(pixmap);
     label->setFixedWidth(static_cast<int>(label->height() / heightToWidth));
@@ -480,13 +483,16 @@ void RosterWindow::DisplayRosterPhotoBar() {
         PlayerImage[k]->clear();
         QPixmap photo;
         if (const auto file = PlayerPhotoFile(PhotoFolder, p.PhotoName))
-            photo.load(QString::fromStdString(file->string()));
-        if (photo.isNull()) {
-            // A neutral silhouette in place of a missing photo.
+            photo.load(QFile::decodeName(file->c_str()));
+        const int generic = photo.isNull() ? GenericPhotoOf(p) : 0;
+        if (generic != 0) {
             photo = QPixmap(48, 64);
-            photo.fill(Qt::lightGray);
+            QPainter painter(&photo);
+            platform::qt::PaintGenericPhoto(painter, QRectF(photo.rect()),
+                                            static_cast<platform::qt::GenericPhotoKind>(generic));
         }
         PlayerImage[k]->setPixmap(photo);
+        PlayerImage[k]->setProperty("genericPhoto", generic);
     }
 }
 

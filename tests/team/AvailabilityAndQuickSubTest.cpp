@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 
 #include "RosterTestTeam.h"
@@ -247,6 +248,23 @@ TEST(PlayerUsagePreferences, ListsStoreTheirLevelsAndShowingRepairsOnlyThePullSe
     }
     EXPECT_EQ(team::GoaliePullItems()[1], "After 1 goal allowed");
     EXPECT_EQ(team::GoaliePullItems()[10], "After 10 goals allowed");
+}
+
+// The team's and the player's names are shown as written, never read as markup.
+TEST(PlayerAvailabilityWindow, NamesShowAsWrittenAndNotAsMarkup) {
+    namespace m = pelvane::test::markup;
+    pelvane::test::qtTestApp();
+    RosterTestTeam t;
+    core::PlayerRecord& p = t.add(1, m::kLast2);
+    p.FirstName = m::kFirst2;
+    t.ctx->league.Teams[1].City = m::kCity;
+    t.screen->DisplayRoster();
+    team::ui::PlayerAvailabilityWindow w(*t.screen);
+    w.onActivated();
+    w.onPlayerListClicked(0);
+    EXPECT_EQ(w.TeamLabel->text().toStdString(), m::kCityUtf8);
+    EXPECT_EQ(w.PlayerLabel->text().toStdString(), m::kFull2Utf8);
+    for (QLabel* label : {w.TeamLabel, w.PlayerLabel}) EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
 
 }  // namespace

@@ -365,4 +365,41 @@ TEST(LineEditingOnDisk, SaveAndReloadKeepTheEditedPlacesAndUsage) {
               (std::array<std::uint8_t, 4>{15, 10, 6, 3}));
 }
 
+// Each scroll bar shows and writes its own unit's value: lines 1-4, pairs 1-3, then the power
+// play and penalty kill units, in the plan's order.
+TEST(LineUsageBox, EachGroupReadsAndWritesItsOwnValues) {
+    LineTeam t;
+    auto& values = t.ctx->league.Plans[1].LineUsageShares;
+    values = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    team::LineUsageBoxTexts box;
+    team::DisplayLineUsageBox(*t.screen, box);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(box.LineValue[n], n);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(box.PairValue[n], 4 + n);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(box.SpecialValue[n], 7 + n);
+    EXPECT_EQ(box.PairPct[1], "28%");  // 5 of 18
+    EXPECT_EQ(box.PairMin[3], "23 Min");
+    EXPECT_EQ(box.SpecialPct[1], "47%");  // 8 of 17
+    EXPECT_EQ(box.SpecialPct[4], "52%");  // 11 of 21
+    team::SetLineUsage(*t.screen, box, team::UsageGroup::Pair, 2, 20);
+    team::SetLineUsage(*t.screen, box, team::UsageGroup::Special, 3, 0);
+    EXPECT_EQ(values, (std::array<std::uint8_t, 11>{1, 2, 3, 4, 5, 20, 7, 8, 9, 0, 11}));
+    EXPECT_EQ(box.PairValue[2], 20);
+    EXPECT_EQ(box.SpecialPct[3], "0%");
+}
+
+// A usage change rewrites the estimate column by the redraw's rule, with its "30+" top.
+TEST(LineUsageBox, AUsageChangeRewritesTheEstimateColumn) {
+    LineTeam t;
+    t.pair(1, 7) = 1;
+    team::LineUsageBoxTexts box;
+    for (int n = 1; n <= 3; ++n)
+        team::SetLineUsage(*t.screen, box, team::UsageGroup::Pair, n, n == 1 ? 25 : 0);
+    ASSERT_GE(t.ctx->sides->EstimatedToi[1][7], 30);
+    const platform::Grid& g = t.grid();
+    std::string shown = "(not listed)";
+    for (int r = 1; r < g.rows(); ++r)
+        if (t.screen->ListedSlots[static_cast<std::size_t>(r)] == 7) shown = g.text(r, g.cols() - 1);
+    EXPECT_EQ(shown, "30+");
+}
+
 }  // namespace

@@ -121,6 +121,28 @@ TEST(CopyPlayer, AppendsTheWholeRecordUnderANewNumberInTheLowestEmptyEntry) {
     EXPECT_EQ(team::CopyPlayer(a.load(), 0).message, "You must highlight a player!");
 }
 
+// With every roster entry taken, a copy takes the highest-numbered slot of another team's record
+// with the fewest replay games, up to 80 of them; past 80 the roster is full.
+TEST(CopyPlayer, WithNoEmptyEntryTakesAFormerRecordOfAtMost80ReplayGames) {
+    struct Case {
+        int games, slot;
+    };
+    for (const Case& c : {Case{80, 50}, Case{81, 0}}) {
+        Admin a;
+        for (int s = 21; s <= 50; ++s) {
+            a.ctx->league.Teams[1].RosterPlayer(s) = static_cast<std::int16_t>(100 + s);
+            a.slot(s).TeamNumber = 1001;
+            a.slot(s).stats(2).GamesPlayed = static_cast<std::uint8_t>(c.games);
+        }
+        const auto out = team::CopyPlayer(a.load(), 3);
+        EXPECT_EQ(out.done, c.slot != 0) << c.games;
+        EXPECT_EQ(out.slot, c.slot) << c.games;
+        if (c.slot == 0) {
+            EXPECT_EQ(out.message, "This roster is full!");
+        }
+    }
+}
+
 // Every way of making a player number, refused on a full roster or a full player file, must
 // leave every league file as it was.
 TEST(PlayerAdmin, RefusalsChangeNoLeagueFile) {
@@ -343,6 +365,46 @@ TEST(ImportPlayers, PlayerListLinesAndTheFreeSlotRule) {
     EXPECT_EQ(out.message, "One player has been imported!");
     EXPECT_EQ(a.entry(2), 13);
     EXPECT_EQ(team::ImportPlayers(a.load(), {}).message, "No players have been imported!");
+}
+
+// A trailing part of a record in the player file counts as a record from half a record on when a
+// player is created, and from a tenth on when a release leaves an earlier-team record.
+TEST(PlayerAdmin, NewNumbersCountATrailingPartOfTheFile) {
+    struct Case {
+        std::uintmax_t tail;
+        int created, released;
+    };
+    for (const Case& c : {Case{100, 41, 41}, Case{300, 41, 42}, Case{800, 42, 42}}) {
+        Admin created;
+        fs::resize_file(created.folder() / "HKPLAYER", 40 * 1500 + c.tail);
+        EXPECT_EQ(team::CreatePlayer(created.load()).playerNumber, c.created) << c.tail;
+        Admin released;
+        released.played(3, 5);
+        fs::resize_file(released.folder() / "HKPLAYER", 40 * 1500 + c.tail);
+        EXPECT_EQ(team::ReleasePlayer(released.load(), 3, team::ReleaseStyle::RosterWindow).playerNumber,
+                  c.released)
+            << c.tail;
+    }
+}
+
+// The roster window's single release clears the player's depth orders and line places; Release
+// All (and the transactions window's release) leave both as they were.
+TEST(ReleasePlayer, OnlyTheSingleReleaseClearsDepthAndLines) {
+    struct Case {
+        bool all;
+        int depth, line;
+    };
+    for (const Case& c : {Case{false, 0, 0}, Case{true, 2, 1}}) {
+        Admin a;
+        a.slot(3).LeftWingDepth = 2;
+        a.ctx->sides->LineMembership[1][1][3] = 1;
+        const auto out = c.all ? team::ReleaseAllPlayers(a.load())
+                               : team::ReleasePlayer(a.load(), 3, team::ReleaseStyle::RosterWindow);
+        ASSERT_TRUE(out.done) << out.message;
+        EXPECT_EQ(a.slot(3).TeamNumber, 999);
+        EXPECT_EQ(a.slot(3).LeftWingDepth, c.depth) << c.all;
+        EXPECT_EQ(a.ctx->sides->LineMembership[1][1][3], c.line) << c.all;
+    }
 }
 
 }  // namespace

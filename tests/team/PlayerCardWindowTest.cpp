@@ -171,6 +171,37 @@ TEST_F(PlayerCardWindowTest, UsageEditsGoToTheShownRecord) {
     EXPECT_EQ(slot(3).InactiveMark, 0);
 }
 
+// Each subbing preference shows its own byte and its box writes only that byte.
+TEST_F(PlayerCardWindowTest, SubbingChecksShowAndWriteTheirOwnBytes) {
+    core::PlayerRecord& p = slot(3);
+    const std::pair<const char*, std::uint8_t core::PlayerRecord::*> checks[] = {
+        {"Never Use On Power Play", &core::PlayerRecord::NeverUseOnPowerPlay},
+        {"Never Use As Extra Attacker", &core::PlayerRecord::NeverUseAsExtraAttacker},
+        {"Double Shift When Behind Late", &core::PlayerRecord::DoubleShiftWhenBehindLate},
+        {"Never Use On Penalty Kill", &core::PlayerRecord::NeverUseOnPenaltyKill},
+        {"Never Use Late With Lead", &core::PlayerRecord::NeverUseLateWithLead},
+        {"Never Use On Faceoffs", &core::PlayerRecord::NeverUseOnFaceoffs},
+        {"Never Pull In Games Started", &core::PlayerRecord::GoalieNeverPullInStarts}};
+    for (const auto& [caption, field] : checks) {
+        for (const auto& [other, otherField] : checks) p.*otherField = 0;
+        p.*field = 1;
+        open(3);
+        card->Tabs->setCurrentIndex(2);
+        QCheckBox* box = nullptr;
+        for (const auto& [check, setting] : card->UsageChecks) {
+            EXPECT_EQ(check->isChecked(), check->text() == caption)
+                << caption << " / " << check->text().toStdString();
+            if (check->text() == caption) box = check;
+        }
+        ASSERT_NE(box, nullptr) << caption;
+        box->click();  // cleared
+        for (const auto& [other, otherField] : checks)
+            EXPECT_EQ(p.*otherField, 0) << caption << " / " << other;
+        box->click();
+        EXPECT_EQ(p.*field, 1) << caption;
+    }
+}
+
 TEST_F(PlayerCardWindowTest, UsageIsReadOnlyDuringAGame) {
     t.ctx->sides->GameInProgress = true;
     open(3);

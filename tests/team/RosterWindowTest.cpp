@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <filesystem>
+#include <map>
 
 #include "core/records/PlayerFile.h"
 #include "core/teamload/TeamLoad.h"
@@ -167,6 +168,30 @@ TEST_F(RosterWindowTest, PhotoBarOnThePlayerTabsOnlyAndExclusiveWithTheUsageBox)
     w->onPhotosCheckClicked(true);
     EXPECT_TRUE(w->PlayerPhotoBox->isVisibleTo(w.get()));
     EXPECT_TRUE(w->PlayerImage[1]->isVisibleTo(w.get()));  // a generic picture where no photo exists
+    // The generic picture goes by position; a goalie who also plays defence gets the goalie's.
+    const struct {
+        std::uint8_t defence, goal;
+        int generic;
+    } cases[] = {{0, 0, 1}, {1, 0, 4}, {1, 1, 5}};
+    ASSERT_GE(w->screen().ListedSlotCount, 3);
+    std::map<int, int> wanted;  // slot: its generic picture
+    for (int k = 1; k <= 3; ++k) {
+        const int slot = w->screen().ListedSlots[static_cast<std::size_t>(k)];
+        core::PlayerRecord& p = ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)];
+        p.PlaysDefense = cases[k - 1].defence;
+        p.PlaysGoal = cases[k - 1].goal;
+        p.PhotoName.clear();
+        wanted[slot] = cases[k - 1].generic;
+    }
+    w->onPhotosCheckClicked(true);
+    std::size_t checked = 0;
+    for (int k = 1; k <= 12 && k <= w->screen().ListedSlotCount; ++k) {
+        const auto it = wanted.find(w->screen().ListedSlots[static_cast<std::size_t>(k)]);
+        if (it == wanted.end()) continue;
+        ++checked;
+        EXPECT_EQ(w->PlayerImage[k]->property("genericPhoto").toInt(), it->second) << it->first;
+    }
+    EXPECT_EQ(checked, wanted.size());
     w->onTabChanged(team::kUsageTab);
     EXPECT_FALSE(w->PlayerPhotoBox->isVisibleTo(w.get()));
     w->onTabChanged(team::kSkatersTab);

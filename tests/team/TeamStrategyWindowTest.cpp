@@ -12,8 +12,10 @@
 #include <QTabWidget>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "core/teamload/DefaultStrategy.h"
+#include "core/teamload/SaveTeam.h"
 #include "core/teamload/TeamLoadPhases.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
@@ -289,6 +291,52 @@ TEST_F(TeamStrategyWindowTest, FitsASmallScreenOnEveryTab) {
         SCOPED_TRACE(tabs->tabText(t).toStdString());
         pelvane::test::ExpectFitsSmallScreen(*w);
     }
+}
+
+// The shadow lists: a goalie is offered in none; an injured opponent skater is not offered,
+// while an injured skater of the team's own is.
+TEST_F(TeamStrategyWindowTest, ShadowListsLeaveOutGoaliesAndInjuredOpponents) {
+    auto& sides = *ctx->sides;
+    const auto slotWhere = [&](int side, bool goalie) {
+        for (int s = 1; s <= 50; ++s) {
+            const core::PlayerRecord& p = sides.SidePlayers[side][s];
+            if (p.TeamNumber == sides.SideTeam[side] && (p.PlaysGoal == 1) == goalie) return s;
+        }
+        return 0;
+    };
+    const int ownGoalie = slotWhere(1, true), ownSkater = slotWhere(1, false);
+    ASSERT_GT(ownGoalie, 0);
+    ASSERT_GT(ownSkater, 0);
+    sides.SidePlayers[1][ownSkater].InjuryReturnMonth = 3;
+    // The opponent's injury must be in the league files: the refresh loads the opponent anew.
+    ctx->load.CurrentSide = 2;
+    ctx->load.CurrentTeam = 2;
+    sides.SideTeam[2] = 2;
+    core::LoadTeam(ctx->load);
+    const int hurt = slotWhere(2, false);
+    ASSERT_GT(hurt, 0);
+    sides.SidePlayers[2][hurt].InjuryReturnMonth = 3;
+    const std::string hurtName = platform::TrimSpaces(sides.SidePlayers[2][hurt].ShortName);
+    core::SaveTeam(ctx->load);
+    ctx->load.CurrentSide = 1;
+    ctx->load.CurrentTeam = 1;
+    plan().ShadowOpponents[0] = 2;
+    auto w = open();
+    const auto items = [&](QComboBox* list) {
+        std::set<std::string> names;
+        for (int i = 1; i < list->count(); ++i) names.insert(list->itemText(i).trimmed().toStdString());
+        return names;
+    };
+    const std::set<std::string> targets = items(w->ShadowPlayerLists[0][1]);
+    const std::set<std::string> own = items(w->ShadowPlayerLists[2][1]);
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(targets.count(hurtName), 0u);
+    EXPECT_EQ(own.count(platform::TrimSpaces(sides.SidePlayers[1][ownSkater].ShortName)), 1u);
+    EXPECT_EQ(own.count(platform::TrimSpaces(sides.SidePlayers[1][ownGoalie].ShortName)), 0u);
+    for (int s = 1; s <= 50; ++s)
+        if (sides.SidePlayers[2][s].TeamNumber == 2 && sides.SidePlayers[2][s].PlaysGoal == 1) {
+            EXPECT_EQ(targets.count(platform::TrimSpaces(sides.SidePlayers[2][s].ShortName)), 0u);
+        }
 }
 
 }  // namespace

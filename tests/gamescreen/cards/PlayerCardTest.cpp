@@ -164,6 +164,9 @@ TEST(CardTablesTest, SkaterAndGoalieRows) {
     EXPECT_EQ(ice.rows[2], " Game   .5    -   0   0    0");  // 30 seconds: no leading zero
     EXPECT_EQ(ice.header.size(), ice.rows[0].size());
 
+    // In the game before his first shift: a dash under every column, whatever the game block holds.
+    p.stats(3).Hits = 2;
+    EXPECT_EQ(SkaterIceTimeTable(p, {0, true, false}).rows[2], " Game    -    -   -   -    -");
     // The game over: the game row keeps its minutes but no shooting or play columns.
     in.gameInProgress = false;
     EXPECT_EQ(SkaterIceTimeTable(p, in).rows[2], " Game   .5    -   -   -    -");
@@ -370,10 +373,15 @@ TEST(StartingLineupsTest, OncePerGameAndPhotoNamesStayBare) {
     b.PhotoName = "";
     b.FirstName = "Jo/e";
     b.LastName = "Mac\\Intyre-Fitzgerald";
+    // The generic picture of a starter without a photo: a skater's, a defenceman's, the goalie's.
+    a.PlaysDefense = 0;
+    g.Sides.SidePlayers[1][static_cast<std::size_t>(s.slotAt(1, 4))].PlaysDefense = 1;
     const StartingLineupsView v = BuildStartingLineups(g, s.league, s.words.PositionCodes, s.tmp.path());
     EXPECT_EQ(a.PhotoName, "nothere_player.jpg");
     EXPECT_TRUE(v.starters[0].photoFile.empty());
     EXPECT_EQ(b.PhotoName, "MacIntyre-Fitzgerald_Joe.");  // 25 characters, no folder in it
+    EXPECT_EQ(v.starters[0].genericPicture, 1);
+    EXPECT_EQ(v.starters[3].genericPicture, 4);
     EXPECT_EQ(v.starters[5].genericPicture, 5);
     EXPECT_EQ(v.starters[1].statsText.substr(0, 1), "\r");
 

@@ -215,4 +215,67 @@ TEST(ComputerDraftChoice, TheSuggestionLoadsTheTeamOnTheClock) {
     EXPECT_DOUBLE_EQ(d.state.AgentValue[static_cast<std::size_t>(d.freeAgent(2))], 4321.0);
 }
 
+// With the same dice, a position's preference scales the score by (preference + 15) / 15 and
+// nothing else: the weights are the only place the preferences enter.
+TEST(ComputerDraftChoice, APreferenceWeighsItsPositionByItsValuePlusFifteen) {
+    TeamNeeds needs;
+    needs.RegularCount = 20;  // position needs always apply
+    needs.ForwardQuota = 10;
+    needs.DefenseQuota = 6;
+    needs.ForwardCt = 9;
+    needs.DefenseCt = 6;
+    needs.GoalieCt = 2;
+    needs.TotalGoalieCt = 2;
+    struct Case {
+        Pos pos;
+        DraftPreferences keen;
+    };
+    for (const Case& c :
+         {Case{Pos::Forward, {10, 0, 0}}, Case{Pos::Defence, {0, 10, 0}}, Case{Pos::Goalie, {0, 0, 10}}}) {
+        const core::PlayerRecord candidate = player(999, c.pos, 60);
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            core::Dice a(seed), b(seed);
+            const double normal = DraftScore(candidate, 800, needs, {}, a);
+            const double keen = DraftScore(candidate, 800, needs, c.keen, b);
+            ASSERT_NEAR(keen / normal, 25.0 / 15.0, 1e-9) << static_cast<int>(c.pos) << " seed " << seed;
+        }
+    }
+}
+
+// A small roster (five regulars) pulls hard towards a position below its share and away from
+// one far above it: x1.2 x3 below, x0.8 x0.3 x0.3 x0.3 above 1.4 shares, whatever the dice.
+TEST(ComputerDraftChoice, ASmallRosterWeighsEachPositionShareOnItsDefence) {
+    TeamNeeds below, above;
+    below.RegularCount = above.RegularCount = 5;
+    below.DefenseQuota = above.DefenseQuota = 6;
+    below.ForwardQuota = above.ForwardQuota = 10;
+    below.DefenseCt = 2;   // a ratio of 1/3 against a share of 6 / 5.1
+    above.DefenseCt = 12;  // a ratio of 2, over 1.4 shares
+    const core::PlayerRecord defenceman = player(999, Pos::Defence, 60);
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        core::Dice a(seed), b(seed);
+        const double wanted = DraftScore(defenceman, 800, below, {}, a);
+        const double unwanted = DraftScore(defenceman, 800, above, {}, b);
+        ASSERT_NEAR(wanted / unwanted, (1.2 * 3) / (0.8 * 0.3 * 0.3 * 0.3), 1e-6) << "seed " << seed;
+    }
+}
+
+// A team without a regular goalie counts a goalie with games five, seven and nine times over
+// from 2, 4 and 6 regulars plus a three-sided die: from nine regulars on, at every roll.
+TEST(ComputerDraftChoice, TheGoalieTableRowOfATeamWithoutGoalies) {
+    const core::PlayerRecord goalie = player(999, Pos::Goalie, 80);
+    TeamNeeds nine, ten, eight;
+    nine.RegularCount = 9;
+    ten.RegularCount = 10;
+    eight.RegularCount = 8;
+    int short8 = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        core::Dice a(seed), b(seed), c(seed);
+        const double at9 = DraftScore(goalie, 800, nine, {}, a);
+        ASSERT_DOUBLE_EQ(at9, DraftScore(goalie, 800, ten, {}, b)) << "seed " << seed;
+        short8 += DraftScore(goalie, 800, eight, {}, c) < at9;
+    }
+    EXPECT_GT(short8, 40);  // eight regulars miss the x9 line when the die shows 3: a third of rolls
+}
+
 }  // namespace

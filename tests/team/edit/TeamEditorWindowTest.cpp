@@ -160,6 +160,7 @@ TEST(TeamEditorWindow, TeamFontIsStoredByNameAndABlankOneBecomesArial) {
         {QString("Some Font Not Installed"), "Some Font Not Installed"},  // kept: replaced only when drawn
         {std::nullopt, "Some Font Not Installed"},                        // cancel
         {QString(40, 'F'), std::string(30, 'F')},                         // cut to its field
+        {QString::fromUtf8("F\u00f6nt \u00c6r\u00f8"), "F\xF6nt \xC6r\xF8"},  // stored as record text
         {QString("  "), "Arial"},
     };
     for (const Case& c : cases) {
