@@ -105,6 +105,11 @@ void PostingClockService::PostHeldGame(engine::GameContext& ctx) {
 void PostingClockService::PostGame(engine::GameContext& ctx) {
     if (hold_) {
         if (!starsPicked_) PickThreeStars(ctx);
+        // The film and play-by-play are the game's own: taken here, on the thread that played
+        // it, so the postings one after another do not wait for them.
+        const engine::ControlState& control = ctx.game.control;
+        if (facts_.FilmFrames.empty()) facts_.FilmFrames = RecordedFilm(control);
+        if (facts_.PbpLines.empty()) facts_.PbpLines = RecordedPbp(control);
         postPending_ = true;
         return;
     }

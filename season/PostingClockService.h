@@ -79,8 +79,8 @@ public:
     void PostGame(engine::GameContext& ctx) override;
 
     // Games played side by side are posted later, one after another in schedule order: while
-    // held, the end of a game picks its stars and only notes that the game waits to be posted;
-    // PostHeldGame posts it then, with the game's state as it ended.
+    // held, the end of a game picks its stars, takes its film and play-by-play and notes that
+    // the game waits to be posted; PostHeldGame posts it then, with the game's state as it ended.
     void HoldPostings(bool hold) { hold_ = hold; }
     void PostHeldGame(engine::GameContext& ctx);
 

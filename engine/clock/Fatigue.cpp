@@ -216,7 +216,7 @@ void ChargePlay(GameContext& ctx, EnergySlots* toRecover) {
     c.faceoffRest =
         IsFaceoff(g.flow.PlaySituation) && g.clock.PeriodSecondsLeft != play::MinutesPerPeriod(ctx) * 60;
     c.uneven = g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2];
-    c.exhibition = g.Sides.GameKind == "E";
+    c.exhibition = g.flow.Kind == GameKind::Exhibition;
     c.afterPenalty = g.flow.PreviousResult == Word::Penalty;
     c.timeout = g.driver.TimeoutCalledThisPlay;
     for (int side = 1; side <= 2; ++side) {

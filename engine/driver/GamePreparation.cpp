@@ -313,6 +313,7 @@ void PrepareGame(GameContext& ctx) {
     // starting values (factors 1.0, flags off, empty buffers, no one in the box, shootout
     // round 1, momentum 0).
     resetPerGameState(g);
+    g.flow.Kind = GameKindOf(g.Sides);
     // The end-of-game mark belongs to the game that ended: a resumed or new game that kept it
     // would end every play at once.
     g.start.GameEnded = false;

@@ -208,6 +208,7 @@ bool BeginPlay(GameContext& ctx) {
     const core::RulesRecord& rules = ctx.rules();
     GameView& view = ctx.view;
 
+    g.flow.Kind = GameKindOf(g.Sides);
     g.driver.ClearDestination = Word::DefenseZone;
     g.driver.GoalieUsageLevel = g.driver.DefenderUsageLevel = g.driver.ShooterUsageLevel = 0;
     if (g.modes.ZoomReached == 1) {

@@ -146,8 +146,14 @@ struct GameModes {
 // Reset whole at every game start (PrepareGame), then set where the game start says.
 
 // Situation, possession and call: the driver and the resolution.
+// The game's kind, as the sides keep it stored (GameSides::GameKind "E", "L", "P"; any other
+// text plays as a league game), taken once when the game is prepared and again when a play
+// begins: an exhibition's start and a restored game set the stored kind after preparing it.
+enum class GameKind : std::uint8_t { Exhibition, League, Playoff };
+
 struct PlayFlowState {
     bool GameOver = false;
+    GameKind Kind = GameKind::Exhibition;  // the sides' GameKind; GameKindOf (StoredFlags.h)
     Word PlaySituation = Word::Empty;      // FaceoffCenter1, OffenseZone, Rush, ...
     Word PlayCall = Word::Empty;           // the coach's call for the coming play
     Word LastPlayCall = Word::Empty;       // the call of the previous play

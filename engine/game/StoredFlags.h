@@ -7,6 +7,7 @@
 #include "core/records/PlayerRecord.h"
 #include "core/records/TeamRecord.h"
 #include "core/teamload/GameSides.h"
+#include "engine/game/Game.h"
 
 namespace engine {
 
@@ -16,6 +17,11 @@ inline bool IsLetter(const std::string& text, char letter) { return text.size() 
 
 // GameKind "E": an exhibition, outside any season.
 inline bool IsExhibition(const core::GameSides& sides) { return IsLetter(sides.GameKind, 'E'); }
+// The stored kind as the plays test it: "E" an exhibition, "P" a playoff game, else a league game.
+inline GameKind GameKindOf(const core::GameSides& sides) {
+    if (IsExhibition(sides)) return GameKind::Exhibition;
+    return IsLetter(sides.GameKind, 'P') ? GameKind::Playoff : GameKind::League;
+}
 // SideControl "C": the computer coaches the side; "H": the user does.
 inline bool IsComputerSide(const core::GameSides& sides, int side) {
     return IsLetter(sides.SideControl[side], 'C');

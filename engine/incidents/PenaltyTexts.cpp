@@ -21,7 +21,7 @@ using incidents::Trimmed;
 using play::OtherSide;
 using play::SideTeamRecord;
 
-bool exhibition(const Game& g) { return g.Sides.GameKind == "E"; }
+bool exhibition(const Game& g) { return g.flow.Kind == GameKind::Exhibition; }
 
 }  // namespace
 

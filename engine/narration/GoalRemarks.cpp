@@ -492,7 +492,7 @@ void ShotNarration::DescribeGoalRemark(GameContext& ctx) {
 
     if (overtime) {
         const core::RulesRecord& rules = ctx.rules();
-        const int kind = g.Sides.GameKind == "P" ? rules.PlayoffOvertimeType : rules.OvertimeType;
+        const int kind = g.flow.Kind == GameKind::Playoff ? rules.PlayoffOvertimeType : rules.OvertimeType;
         if (kind == kSilentOvertimeKind) return;
         const std::string_view city = TeamName(ctx, off);
         if (ctx.dice.RollDie(10) <= 2)
@@ -531,7 +531,7 @@ void ShotNarration::DescribeGoalRemark(GameContext& ctx) {
         s += '!';
     }
 
-    if (g.Sides.GameKind != "E") {
+    if (g.flow.Kind != GameKind::Exhibition) {
         std::string& s = NewLine(ctx);
         s = "goal #";
         AppendNumber(s, scorer.Stats[1].Goals + 1);

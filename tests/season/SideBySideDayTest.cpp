@@ -177,6 +177,40 @@ TEST(SideBySideDay, TheLeaguesFilesAfterARunAreTheSameOnOneThreadAsOnFour) {
     EXPECT_NE(playedFolder(4, kGames, 6), four);
 }
 
+// The first schedule game of the sample league played alone, one game at a time, with the dice
+// a run seeded `seed` gives it when it plays beside the others of its day.
+std::map<std::string, std::string> playedAlone(std::uint64_t seed) {
+    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
+    core::League& league = sample.league;
+    core::Dice dice(season::EngineGamePlayer::GameSeed(seed, 1));
+    season::EngineGamePlayer player(league, *sample.era, dice);
+    player.EntryDate = "12-17-2026";
+    league.ScheduleGames.resize(1);
+    season::Autoplay autoplay(league, player, sample.era.get());
+    season::AutoplayResult r = autoplay.PlayDay(season::PlayRange::All, 10, 1);
+    while (r.step == season::AutoplayStep::Played && autoplay.TimerMayStart()) r = autoplay.TimerTick();
+    EXPECT_EQ(r.step, season::AutoplayStep::AllPlayed) << r.message;
+    EXPECT_EQ(league.ScheduleGames[0].Status, "P");
+    return folderBytes(league.LeagueFolder);
+}
+
+// A game played beside the others of its day posts what it posts played alone with its dice: the
+// same box file and film, the film and play-by-play taken on the thread that played it.
+TEST(SideBySideDay, AGamePlayedBesideOthersPostsTheBoxFileAndFilmItPostsAlone) {
+    const auto alone = playedAlone(5);
+    const auto day = playedFolder(4, 8, 5);
+    int compared = 0;
+    for (const auto& [name, bytes] : alone) {
+        const bool box = name.size() > 4 && name.substr(name.size() - 4) == ".BOX";
+        const bool film = name.size() > 4 && name.substr(name.size() - 4) == ".flm";
+        if (!box && !film) continue;
+        ++compared;
+        ASSERT_TRUE(day.count(name)) << name;
+        EXPECT_TRUE(day.at(name) == bytes) << name << " differs";
+    }
+    EXPECT_EQ(compared, 2);
+}
+
 TEST(SideBySideDay, EachGameOfARunHasDiceOfItsOwn) {
     std::set<std::uint64_t> seeds;
     for (int game = 1; game <= 1000; ++game) seeds.insert(season::EngineGamePlayer::GameSeed(7, game));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NarrationFixture.h"
+#include "engine/game/StoredFlags.h"
 #include "engine/narration/ShotNarration.h"
 
 namespace {
@@ -86,6 +87,7 @@ TEST(DescribeGoalRemark, GoalCountSeasonNumberAndScoreLines) {
             g.Sides.SidePlayers[1][1].Stats[2].Goals = static_cast<std::uint8_t>(c.today);
             g.Sides.SidePlayers[1][1].Stats[1].Goals = 9;
             g.Sides.GameKind = c.kind;
+            g.flow.Kind = engine::GameKindOf(g.Sides);  // as a play's start takes it
             g.Sides.PlayoffGame = c.playoff;
             g.score.SideScores = {0, c.visitors, c.home};
             const auto lines = Remark(env);
@@ -110,16 +112,25 @@ TEST(DescribeGoalRemark, ClearingGoalsAndOvertimeWinners) {
             env.game->flow.PlayResult = Word::ClearGoal;
             EXPECT_TRUE(Remark(env).empty());
         }
-        for (const int overtimeKind : {0, 2}) {
+        // The overtime kind of the game's own kind: a playoff game's is the playoff rule's.
+        const struct {
+            const char* kind;
+            int overtimeKind, playoffOvertimeKind;
+            bool silent;
+        } overtimes[] = {{"L", 0, 2, false}, {"L", 2, 0, true}, {"P", 2, 0, false}, {"P", 0, 2, true}};
+        for (const auto& o : overtimes) {
             Env env(static_cast<std::uint64_t>(seed));
             GoalPlay(env, 1);
             env.game->clock.CurrentPeriod = 4;
-            env.game->Sides.GameKind = "L";
+            env.game->Sides.GameKind = o.kind;
+            env.game->flow.Kind = engine::GameKindOf(env.game->Sides);
             env.game->Sides.SidePlayers[1][1].Stats[2].Goals = 2;
-            env.league.Rules.LeagueRules.OvertimeType = static_cast<std::uint8_t>(overtimeKind);
+            env.league.Rules.LeagueRules.OvertimeType = static_cast<std::uint8_t>(o.overtimeKind);
+            env.league.Rules.LeagueRules.PlayoffOvertimeType =
+                static_cast<std::uint8_t>(o.playoffOvertimeKind);
             const auto lines = Remark(env);
             const Lines winner = {"Visitors wins!", "for the Visitors win!"};
-            if (overtimeKind == 2) {
+            if (o.silent) {
                 EXPECT_FALSE(Has(lines, winner));
             } else {
                 ASSERT_FALSE(lines.empty());

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,13 @@ protected:
     struct Outcome {
         engine::HeadlessResult result;
         std::unique_ptr<Game> game;
+        std::unique_ptr<core::GameSides> loaded;  // the sides as the game began
     };
 
-    // Plays one computer-against-computer game with its own seed.
-    static Outcome play(std::uint64_t seed, int visitor, int home) {
+    // Plays one computer-against-computer game with its own seed, of the stored kind given:
+    // stored before the game is prepared or, as an exhibition's start stores it, after.
+    static Outcome play(std::uint64_t seed, int visitor, int home, const char* kind = "E",
+                        bool storedAfterPreparing = false) {
         core::Session& s = *session_;
         auto game = std::make_unique<Game>();
         Game& g = *game;
@@ -80,7 +84,7 @@ protected:
         services.resolution = &resolution;
         engine::NullGameView view;
         engine::NoWaitService wait;
-        g.Sides.GameKind = "E";
+        g.Sides.GameKind = storedAfterPreparing ? "L" : kind;
         g.Sides.PlayoffGame = false;
         g.Sides.RealFightDataFlag = core::RealFightDataFlagOf(s.league.Players);
         g.Sides.FullSeason2020Flag = core::FullSeason2020FlagOf(s.league.Players);
@@ -95,9 +99,11 @@ protected:
         engine::GameContext ctx{g,    s.league, s.program.Era,      dice,   services,
                                 view, wait,     &s.program.Phrases, nullptr};
         engine::PrepareGame(ctx);
+        if (storedAfterPreparing) g.Sides.GameKind = kind;
+        auto loaded = std::make_unique<core::GameSides>(g.Sides);
         engine::BeginGamePlay(ctx);
         const engine::HeadlessResult result = engine::PlayGameHeadless(ctx);
-        return {result, std::move(game)};
+        return {result, std::move(game), std::move(loaded)};
     }
 
     static pelvane::test::TempFolder* home_;
@@ -132,6 +138,54 @@ TEST_F(SampleLeagueGames, EndWithoutHangAndTeamCountsAreTheirPlayersSums) {
                       playerSum(g, side, &core::StatBlockRecord::MissedShots));
             EXPECT_EQ(g.resolution.TeamBlockedShots[side],
                       playerSum(g, side, &core::StatBlockRecord::BlockedShots));
+        }
+    }
+}
+
+// Each stored kind plays as that kind, stored before the game was prepared or after it: an
+// exhibition marks no player as having played the game and its penalty lines give no season
+// minutes; a league or playoff game (or a kind the program does not know) does both.
+TEST_F(SampleLeagueGames, EachStoredKindPlaysAsItsKind) {
+    ASSERT_GE(teams_.size(), 2u);
+    const struct {
+        const char* kind;
+        bool storedAfterPreparing;
+        bool exhibition;
+    } cases[] = {{"E", false, true},  {"L", false, false}, {"P", false, false},
+                 {"X", false, false}, {"E", true, true},   {"P", true, false}};
+    const std::regex seasonMinutes(R"( \([0-9]+\),)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("kind ") + c.kind +
+                     (c.storedAfterPreparing ? " stored after preparing" : ""));
+        int onIce = 0, markedPlayed = 0, penaltyLines = 0, minutesLines = 0;
+        for (int n = 0; n < 3; ++n) {
+            const Outcome o = play(9100 + static_cast<std::uint64_t>(n), teams_[0], teams_[1], c.kind,
+                                   c.storedAfterPreparing);
+            const Game& g = *o.game;
+            ASSERT_EQ(o.result, engine::HeadlessResult::GameOver);
+            for (int side = 1; side <= 2; ++side)
+                for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                    if (g.energy.GameIceSeconds[side][slot] <= 0) continue;
+                    ++onIce;
+                    const int before = o.loaded->SidePlayers[side][slot].Stats[2].GamesPlayed;
+                    const int after = g.Sides.SidePlayers[side][slot].Stats[2].GamesPlayed;
+                    if (after == 1 && before != 1) ++markedPlayed;
+                    EXPECT_EQ(after, c.exhibition ? before : 1) << side << "/" << slot;
+                }
+            const auto& st = g.specialTeams;
+            for (int i = 1; i <= st.PenaltySummaryCount; ++i) {
+                ++penaltyLines;
+                if (std::regex_search(st.PenaltySummaryLines[static_cast<std::size_t>(i)], seasonMinutes))
+                    ++minutesLines;
+            }
+        }
+        EXPECT_GT(onIce, 0);
+        EXPECT_GT(penaltyLines, 0);
+        if (c.exhibition) {
+            EXPECT_EQ(minutesLines, 0);
+        } else {
+            EXPECT_GT(markedPlayed, 0);
+            EXPECT_GT(minutesLines, 0);
         }
     }
 }
