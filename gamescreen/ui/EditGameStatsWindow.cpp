@@ -32,6 +32,7 @@ EditGameStatsWindow::EditGameStatsWindow(QWidget* parent) : QDialog(parent) {
     TeamLabel->setObjectName("TeamLabel");
     TeamLabel->setAutoFillBackground(true);
     TeamLabel->setAlignment(Qt::AlignCenter);
+    TeamLabel->setTextFormat(Qt::PlainText);  // a club name is shown as written, never as markup
     TeamLabel->setFont(QFont("Arial", 11, QFont::Bold));
     top->addWidget(TeamLabel, 1);
     TeamSwapCommand = new QPushButton("Team Swap", this);

@@ -284,6 +284,8 @@ TEST(EditGameStatsWindow, TeamAndPlayerNamesShowAsWritten) {
     e.w.onTeamSwapClicked();
     ASSERT_EQ(e.w.WorkSide, 1);
     EXPECT_EQ(e.w.TeamLabel->text().toStdString(), kCityUtf8);
+    // A label left to guess would take a name such as "<b>Al Nordé & <i>" as markup.
+    EXPECT_EQ(e.w.TeamLabel->textFormat(), Qt::PlainText);
     EXPECT_GE(e.w.PlayerList->findText(QString::fromUtf8("Nord\xC3\xA9 & <i>,<b>Al"), Qt::MatchExactly), 0);
 }
 
