@@ -26,42 +26,12 @@ using namespace tools::exchange;
 
 constexpr int kGamesPlayed = 4;
 
-std::vector<int> statsOf(const core::StatBlockRecord& b) {
-    return {b.GamesPlayed,
-            b.GamesStarted,
-            b.Goals,
-            b.Assists,
-            b.PlusMinus,
-            b.PenaltyMinutes,
-            b.IceSeconds,
-            b.PowerPlaySeconds,
-            b.ShortHandedSeconds,
-            b.Shifts,
-            b.ShotsOnGoal,
-            b.PowerPlayGoals,
-            b.PowerPlayAssists,
-            b.ShortHandedGoals,
-            b.ShortHandedAssists,
-            b.FaceoffsWon,
-            b.FaceoffsLost,
-            b.GameWinningGoals,
-            b.MissedShots,
-            b.PenaltyShotAttempts,
-            b.PenaltyShotGoals,
-            b.Giveaways,
-            b.EmptyNetGoals,
-            b.Hits,
-            b.BlockedShots,
-            b.Takeaways,
-            b.GoalsAgainst,
-            b.PenaltyShotsFaced,
-            b.PenaltyShotGoalsAgainst,
-            b.Wins,
-            b.Losses,
-            b.Ties,
-            b.Saves,
-            b.Shutouts,
-            b.OvertimeLosses};
+// A player's season statistics (stat block 1) as the player file stores them: every field of the
+// block, whatever fields it gains.
+platform::Bytes seasonStatsOf(const core::PlayerRecord& p) {
+    const platform::Bytes bytes = platform::packRecord(p);
+    const auto from = bytes.begin() + core::PlayerRecord::kStatsOffset + core::StatBlockRecord::kLength;
+    return platform::Bytes(from, from + core::StatBlockRecord::kLength);
 }
 
 std::vector<int> standingsOf(const core::TeamRecord& t) {
@@ -159,15 +129,15 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     }
     ASSERT_EQ(second.Players.size(), first.Players.size());
     int differing = 0;
-    for (std::size_t n = 1; n < first.Players.size(); ++n) {
+    for (std::size_t n = 1; n < first.Players.size() && differing <= 5; ++n) {
         const auto& x = first.Players[n];
         const auto& y = second.Players[n];
-        if (statsOf(x.Stats[1]) != statsOf(y.Stats[1]) || x.HatTricks != y.HatTricks ||
+        if (seasonStatsOf(x) != seasonStatsOf(y) || x.HatTricks != y.HatTricks ||
             x.ShutoutStreak != y.ShutoutStreak || x.PointStreak != y.PointStreak) {
             ++differing;
-            ADD_FAILURE() << "player " << n << ": " << ::testing::PrintToString(statsOf(x.Stats[1]))
-                          << " here, " << ::testing::PrintToString(statsOf(y.Stats[1])) << " imported";
-            if (differing > 5) break;
+            ADD_FAILURE() << "player " << n << ": goals " << x.Stats[1].Goals << ", assists "
+                          << x.Stats[1].Assists << " here, " << y.Stats[1].Goals << ", " << y.Stats[1].Assists
+                          << " imported";
         }
     }
     const platform::Bytes leaders = platform::readDiskFile(a / season::kLeadersFileName);
