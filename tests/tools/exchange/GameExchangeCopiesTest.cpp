@@ -16,6 +16,7 @@
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/SampleLeagueCopy.h"
 #include "tools/exchange/GameExchange.h"
 #include "tools/exchange/GameImport.h"
 
@@ -55,13 +56,8 @@ std::vector<int> standingsOf(const core::TeamRecord& t) {
 // hold the same standings, player statistics and leaders.
 TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     pelvane::test::TempFolder tmp;
-    const fs::path source = fs::path(PELVANE_INSTALL_DIR) / core::kSampleLeagueFolderName;
-    const fs::path a = tmp.path() / "a" / core::kSampleLeagueFolderName;
-    const fs::path b = tmp.path() / "b" / core::kSampleLeagueFolderName;
-    fs::create_directories(a.parent_path());
-    fs::create_directories(b.parent_path());
-    fs::copy(source, a, fs::copy_options::recursive);
-    fs::copy(source, b, fs::copy_options::recursive);
+    const fs::path a = pelvane::test::CopySampleLeague(tmp.path() / "a" / core::kSampleLeagueFolderName);
+    const fs::path b = pelvane::test::CopySampleLeague(tmp.path() / "b" / core::kSampleLeagueFolderName);
     core::EraTable era = pelvane::test::FixtureEraTable();
     core::TakeSeasonEraRows(a, era);
     core::League first, second;
