@@ -1,5 +1,6 @@
 #include "tools/ui/ModelLeagueDialog.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +39,7 @@ QGroupBox* folderFrame(QWidget* parent, const char* caption, const char* textNam
     layout->addWidget(box);
     layout->addWidget(list);
     QObject::connect(list, &platform::qt::FolderPicker::folderChanged, box,
-                     [box, list] { box->setText(QString::fromStdString(list->folder().string())); });
+                     [box, list] { box->setText(QFile::decodeName(list->folder().c_str())); });
     return frame;
 }
 

@@ -2,20 +2,25 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/league/SampleLeagueInstall.h"
 #include "core/records/AddressBook.h"
+#include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
+#include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text1252.h"
 #include "season/EngineGamePlayer.h"
 #include "season/GameMail.h"
 #include "season/LeadersFile.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/SampleLeagueCopy.h"
 #include "tools/exchange/GameExchange.h"
 #include "tools/exchange/GameImport.h"
@@ -25,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tools::exchange;
 
-constexpr int kGamesPlayed = 4;
+constexpr int kGamesPlayed = 8;
 
 // A player's season statistics (stat block 1) as the player file stores them: every field of the
 // block, whatever fields it gains.
@@ -57,10 +62,28 @@ std::vector<int> standingsOf(const core::TeamRecord& t) {
 TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     pelvane::test::TempFolder tmp;
     const fs::path a = pelvane::test::CopySampleLeague(tmp.path() / "a" / core::kSampleLeagueFolderName);
-    const fs::path b = pelvane::test::CopySampleLeague(tmp.path() / "b" / core::kSampleLeagueFolderName);
+    const fs::path b = tmp.path() / "b" / core::kSampleLeagueFolderName;
+    fs::create_directories(b.parent_path());
     core::EraTable era = pelvane::test::FixtureEraTable();
     core::TakeSeasonEraRows(a, era);
     core::League first, second;
+    core::LoadLeague(first, a, era);
+    // Both copies carry names outside plain ASCII with markup characters: the team's city goes
+    // into its opponents' records (their last opponent), the players' names into the leaders.
+    {
+        using namespace pelvane::test::markup;
+        first.Teams[1].City = kCity;
+        first.Teams[1].Nickname = kNickname;
+        core::SaveTeams(a, first.Teams);
+        auto players = core::readLeaguePlayers(a);
+        const std::pair<std::string, std::string> names[] = {{kFirst1, kLast1}, {kFirst2, kLast2}};
+        for (int slot = 1; slot <= 2; ++slot) {
+            auto& p = players.at(static_cast<std::size_t>(first.Teams[1].RosterPlayer(slot)));
+            std::tie(p.FirstName, p.LastName) = names[slot - 1];
+        }
+        core::saveLeaguePlayers(a, players);
+    }
+    fs::copy(a, b, fs::copy_options::recursive);
     core::LoadLeague(first, a, era);
     core::LoadLeague(second, b, era);
 
@@ -124,6 +147,31 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
             << "team " << t;
     }
     ASSERT_EQ(second.Players.size(), first.Players.size());
+    // Every player record alike, byte for byte, but for what each copy draws for itself when it
+    // loads a team (the player's form and the computer manager's scratches) and what the injury
+    // draw of the copy that played leaves beside the return date (the kind of injury, its flag
+    // and the season share it took), which the exchanged game does not carry.
+    int recordsDiffering = 0;
+    for (std::size_t n = 1; n < first.Players.size(); ++n) {
+        const auto& x = first.Players[n];
+        core::PlayerRecord y = second.Players[n];
+        y.RealityAdjustment = x.RealityAdjustment;
+        y.InactiveMark = x.InactiveMark;
+        y.InjuryKind = x.InjuryKind;
+        y.InjuryFlag = x.InjuryFlag;
+        y.ActiveStartMonth = x.ActiveStartMonth;
+        const auto here = platform::packRecord(x);
+        const auto there = platform::packRecord(y);
+        if (here == there) continue;
+        std::size_t at = 0;
+        while (here[at] == there[at]) ++at;
+        if (++recordsDiffering <= 5)
+            ADD_FAILURE() << "player " << n << " (" << platform::cp1252ToUtf8(x.FirstName + " " + x.LastName)
+                          << ") differs first at offset " << at << ": " << int(here[at]) << " here, "
+                          << int(there[at]) << " imported";
+    }
+    EXPECT_EQ(recordsDiffering, 0);
+    EXPECT_EQ(first.Teams[1].City, pelvane::test::markup::kCity);
     int differing = 0;
     for (std::size_t n = 1; n < first.Players.size() && differing <= 5; ++n) {
         const auto& x = first.Players[n];
