@@ -104,60 +104,13 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     grid->addWidget(okButton, 15, 3);
 
     // Usage, subbing and goalie preferences, right of the four columns of the inactive periods.
-    const UsageSetting levels[] = {UsageSetting::OffensiveZone, UsageSetting::Penetrate,
-                                   UsageSetting::Deflect, UsageSetting::Rush};
-    const char* levelLabels[] = {"Offensive Zone", "Penetrate", "Deflect", "Rush"};
-    grid->addWidget(new QLabel("SOG Aggressiveness", this), 0, 5);
-    for (int k = 0; k < 4; ++k) {
-        UsageList[static_cast<std::size_t>(k)] = new QComboBox(this);
-        UsageList[static_cast<std::size_t>(k)]->addItems(
-            {"Very Conservative", "Conservative", "Real Life", "Aggressive", "Very Aggressive"});
-        grid->addWidget(new QLabel(levelLabels[k], this), 1 + k, 5);
-        grid->addWidget(UsageList[static_cast<std::size_t>(k)], 1 + k, 6);
-        const UsageSetting setting = levels[k];
-        connect(UsageList[static_cast<std::size_t>(k)], qOverload<int>(&QComboBox::activated), this,
-                [this, setting](int item) { onUsageControlClicked(setting, item); });
-    }
-    const auto numbers = [this](QComboBox* box) {
-        for (int n = 0; n <= 100; ++n) box->addItem(QStringLiteral("%1").arg(n, 3));
-    };
-    PreferredSideList = new QComboBox(this);
-    PreferredSideList->addItems({"Either", "Left", "Right"});
-    PullWhenFatigueBelowList = new QComboBox(this);
-    numbers(PullWhenFatigueBelowList);
-    GoalieTargetStartsList = new QComboBox(this);
-    numbers(GoalieTargetStartsList);
-    GoaliePullAfterGoalsAllowedList = new QComboBox(this);
-    for (const std::string& item : GoaliePullItems())
-        GoaliePullAfterGoalsAllowedList->addItem(fromRecordText(item));
-    const std::pair<QComboBox*, UsageSetting> lists[] = {
-        {PreferredSideList, UsageSetting::PreferredSide},
-        {PullWhenFatigueBelowList, UsageSetting::PullWhenFatigueBelow},
-        {GoalieTargetStartsList, UsageSetting::GoalieTargetStarts},
-        {GoaliePullAfterGoalsAllowedList, UsageSetting::GoaliePullAfterGoals}};
-    const char* listLabels[] = {"Preferred Side", "Pull When Fatigue Below", "Target Starts", "Pull"};
-    int row = 5;
-    for (std::size_t k = 0; k < 4; ++k) {
-        grid->addWidget(new QLabel(listLabels[k], this), row, 5);
-        grid->addWidget(lists[k].first, row++, 6);
-        const UsageSetting setting = lists[k].second;
-        connect(lists[k].first, qOverload<int>(&QComboBox::activated), this,
-                [this, setting](int item) { onUsageControlClicked(setting, item); });
-    }
-    const std::pair<const char*, UsageSetting> checks[] = {
-        {"Never On Power Play", UsageSetting::NeverUseOnPowerPlay},
-        {"Never Use As Extra Attacker", UsageSetting::NeverUseAsExtraAttacker},
-        {"Never On Penalty Kill", UsageSetting::NeverUseOnPenaltyKill},
-        {"Never Late  With Lead", UsageSetting::NeverUseLateWithLead},
-        {"Never Use On Faceoffs", UsageSetting::NeverUseOnFaceoffs},
-        {"Never Pull In Games Started", UsageSetting::GoalieNeverPullInStarts}};
-    for (const auto& [caption, setting] : checks) {
-        auto* box = new QCheckBox(caption, this);
-        grid->addWidget(box, row++, 5, 1, 2);
-        UsageChecks.emplace_back(box, setting);
-        const UsageSetting s = setting;
-        connect(box, &QCheckBox::clicked, this, [this, s](bool on) { onUsageControlClicked(s, on ? 1 : 0); });
-    }
+    const UsagePreferenceControls::Captions captions = {
+        "Target Starts",
+        {"Never On Power Play", "Never Use As Extra Attacker", "Never On Penalty Kill",
+         "Never Late  With Lead", "Never Use On Faceoffs", "Never Pull In Games Started"}};
+    const int row = Usage.build(this, grid, 0, 5, captions, this, [this](UsageSetting setting, int value) {
+        onUsageControlClicked(setting, value);
+    });
     DoubleShiftWhenBehindLateCheck = new QCheckBox("Double Shift When Behind Late", this);
     DoubleShiftWhenBehindLateCheck->setEnabled(false);
     grid->addWidget(DoubleShiftWhenBehindLateCheck, row, 5, 1, 2);
@@ -244,22 +197,8 @@ void PlayerAvailabilityWindow::DisplayPlayer() {
     loading_ = false;
     const UsagePreferencesView u = ShowUsagePreferences(s_, s_.SelectedSlot);
     loading_ = true;
-    for (std::size_t k = 0; k < 4; ++k) UsageList[k]->setCurrentIndex(u.AggressivenessItems[k]);
-    PreferredSideList->setCurrentIndex(u.PreferredSideItem);
-    PullWhenFatigueBelowList->setCurrentIndex(u.PullWhenFatigueBelowItem);
-    GoalieTargetStartsList->setCurrentIndex(u.GoalieTargetStartsItem);
-    GoalieTargetStartsList->setStyleSheet(u.TargetStartsRed ? "color: red;" : "color: black;");
-    GoaliePullAfterGoalsAllowedList->setCurrentIndex(u.GoaliePullAfterGoalsItem);
-    const std::pair<UsageSetting, std::uint8_t> flags[] = {
-        {UsageSetting::NeverUseOnPowerPlay, p.NeverUseOnPowerPlay},
-        {UsageSetting::NeverUseAsExtraAttacker, p.NeverUseAsExtraAttacker},
-        {UsageSetting::NeverUseOnPenaltyKill, p.NeverUseOnPenaltyKill},
-        {UsageSetting::NeverUseLateWithLead, p.NeverUseLateWithLead},
-        {UsageSetting::NeverUseOnFaceoffs, p.NeverUseOnFaceoffs},
-        {UsageSetting::GoalieNeverPullInStarts, p.GoalieNeverPullInStarts}};
-    for (const auto& [box, setting] : UsageChecks)
-        for (const auto& [flagSetting, value] : flags)
-            if (flagSetting == setting) box->setChecked(value == 1);
+    Usage.showLists(u);
+    Usage.showChecks(p);
     DoubleShiftWhenBehindLateCheck->setChecked(p.DoubleShiftWhenBehindLate == 1);
     loading_ = false;
     PlayerLabel->setText(

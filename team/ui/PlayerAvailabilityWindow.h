@@ -7,6 +7,7 @@
 
 #include "team/lines/PlayerAvailability.h"
 #include "team/lines/PlayerUsagePreferences.h"
+#include "team/ui/UsagePreferenceControls.h"
 
 class QCheckBox;
 class QComboBox;
@@ -50,12 +51,7 @@ public:
     QLabel* TeamLabel = nullptr;
     QLabel* CountsLabel = nullptr;
     QPushButton* okButton = nullptr;
-    std::array<QComboBox*, 4> UsageList{};
-    QComboBox* PreferredSideList = nullptr;
-    QComboBox* PullWhenFatigueBelowList = nullptr;
-    QComboBox* GoalieTargetStartsList = nullptr;
-    QComboBox* GoaliePullAfterGoalsAllowedList = nullptr;
-    std::vector<std::pair<QCheckBox*, UsageSetting>> UsageChecks;
+    UsagePreferenceControls Usage;
     QCheckBox* DoubleShiftWhenBehindLateCheck = nullptr;
     QPushButton* clearInactiveDatesButton = nullptr;
 

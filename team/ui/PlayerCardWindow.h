@@ -16,6 +16,7 @@
 #include "team/card/CardRanks.h"
 #include "team/lines/PlayerAvailability.h"
 #include "team/lines/PlayerUsagePreferences.h"
+#include "team/ui/UsagePreferenceControls.h"
 
 class QCheckBox;
 class QComboBox;
@@ -155,12 +156,7 @@ public:
     std::vector<QLabel*> MetricDescriptionLabel;
     std::array<QComboBox*, 4> SpanLists{};  // start month, start day, end month, end day
     std::array<std::array<QComboBox*, 4>, 6> InactiveLists{};
-    std::array<QComboBox*, 4> UsageList{};
-    QComboBox* PreferredSideList = nullptr;
-    QComboBox* PullWhenFatigueBelowList = nullptr;
-    QComboBox* GoalieTargetStartsList = nullptr;
-    QComboBox* GoaliePullAfterGoalsAllowedList = nullptr;
-    std::vector<std::pair<QCheckBox*, UsageSetting>> UsageChecks;
+    UsagePreferenceControls Usage;
     QPushButton* ClearInactiveCommand = nullptr;
     QLabel* EstimateToiLabel = nullptr;
     QLabel* RealToiLabel = nullptr;

@@ -104,61 +104,13 @@ void PlayerCardWindow::buildUsageTab() {
 
     // Usage preferences, subbing and goalie.
     grid->addWidget(captionLabel("Usage Preferences", UsagePage), 0, 2, 1, 2);
-    grid->addWidget(new QLabel("SOG Aggressiveness", UsagePage), 1, 2);
-    const UsageSetting levels[] = {UsageSetting::OffensiveZone, UsageSetting::Penetrate,
-                                   UsageSetting::Deflect, UsageSetting::Rush};
-    const char* levelLabels[] = {"Offensive Zone", "Penetrate", "Deflect", "Rush"};
-    for (int k = 0; k < 4; ++k) {
-        QComboBox* box = new QComboBox(UsagePage);
-        box->addItems({"Very Conservative", "Conservative", "Real Life", "Aggressive", "Very Aggressive"});
-        UsageList[static_cast<std::size_t>(k)] = box;
-        grid->addWidget(new QLabel(levelLabels[k], UsagePage), 2 + k, 2);
-        grid->addWidget(box, 2 + k, 3);
-        const UsageSetting setting = levels[k];
-        connect(box, qOverload<int>(&QComboBox::activated), this,
-                [this, setting](int item) { onUsageControlClicked(setting, item); });
-    }
-    const auto numbers = [](QComboBox* box) {
-        for (int n = 0; n <= 100; ++n) box->addItem(QStringLiteral("%1").arg(n, 3));
-    };
-    PreferredSideList = new QComboBox(UsagePage);
-    PreferredSideList->addItems({"Either", "Left", "Right"});
-    PullWhenFatigueBelowList = new QComboBox(UsagePage);
-    numbers(PullWhenFatigueBelowList);
-    GoalieTargetStartsList = new QComboBox(UsagePage);
-    numbers(GoalieTargetStartsList);
-    GoaliePullAfterGoalsAllowedList = new QComboBox(UsagePage);
-    for (const std::string& item : GoaliePullItems())
-        GoaliePullAfterGoalsAllowedList->addItem(fromRecordText(item));
-    const std::pair<QComboBox*, UsageSetting> lists[] = {
-        {PreferredSideList, UsageSetting::PreferredSide},
-        {PullWhenFatigueBelowList, UsageSetting::PullWhenFatigueBelow},
-        {GoalieTargetStartsList, UsageSetting::GoalieTargetStarts},
-        {GoaliePullAfterGoalsAllowedList, UsageSetting::GoaliePullAfterGoals}};
-    const char* listLabels[] = {"Preferred Side", "Pull When Fatigue Below", "Goalie Target Starts", "Pull"};
-    for (std::size_t k = 0; k < 4; ++k) {
-        grid->addWidget(new QLabel(listLabels[k], UsagePage), 6 + static_cast<int>(k), 2);
-        grid->addWidget(lists[k].first, 6 + static_cast<int>(k), 3);
-        const UsageSetting setting = lists[k].second;
-        connect(lists[k].first, qOverload<int>(&QComboBox::activated), this,
-                [this, setting](int item) { onUsageControlClicked(setting, item); });
-    }
-    const std::pair<const char*, UsageSetting> checks[] = {
-        {"Never Use On Power Play", UsageSetting::NeverUseOnPowerPlay},
-        {"Never Use As Extra Attacker", UsageSetting::NeverUseAsExtraAttacker},
-        {"Double Shift When Behind Late", UsageSetting::DoubleShiftWhenBehindLate},
-        {"Never Use On Penalty Kill", UsageSetting::NeverUseOnPenaltyKill},
-        {"Never Use Late With Lead", UsageSetting::NeverUseLateWithLead},
-        {"Never Use On Faceoffs", UsageSetting::NeverUseOnFaceoffs},
-        {"Never Pull In Games Started", UsageSetting::GoalieNeverPullInStarts}};
-    int row = 10;
-    for (const auto& [text, setting] : checks) {
-        auto* box = new QCheckBox(text, UsagePage);
-        UsageChecks.emplace_back(box, setting);
-        grid->addWidget(box, row++, 2, 1, 2);
-        connect(box, &QCheckBox::clicked, this,
-                [this, setting = setting](bool on) { onUsageControlClicked(setting, on ? 1 : 0); });
-    }
+    const UsagePreferenceControls::Captions captions = {
+        "Goalie Target Starts",
+        {"Never Use On Power Play", "Never Use As Extra Attacker", "Never Use On Penalty Kill",
+         "Never Use Late With Lead", "Never Use On Faceoffs", "Never Pull In Games Started"},
+        "Double Shift When Behind Late"};
+    int row = Usage.build(UsagePage, grid, 1, 2, captions, this,
+                          [this](UsageSetting setting, int value) { onUsageControlClicked(setting, value); });
     grid->addWidget(
         new QLabel("Line and depth settings take precedence over subbing preferences.", UsagePage), row++, 2,
         1, 2);
@@ -234,12 +186,7 @@ void PlayerCardWindow::DisplayUsage() {
     if (selectForEdit() || (subject_.roster != nullptr && onSide() && subject_.slot <= 50)) {
         subject_.roster->SelectedSlot = subject_.slot;
         const UsagePreferencesView u = ShowUsagePreferences(*subject_.roster, subject_.slot);
-        for (std::size_t k = 0; k < 4; ++k) UsageList[k]->setCurrentIndex(u.AggressivenessItems[k]);
-        PreferredSideList->setCurrentIndex(u.PreferredSideItem);
-        PullWhenFatigueBelowList->setCurrentIndex(u.PullWhenFatigueBelowItem);
-        GoalieTargetStartsList->setCurrentIndex(u.GoalieTargetStartsItem);
-        GoalieTargetStartsList->setStyleSheet(u.TargetStartsRed ? "color: red;" : "color: black;");
-        GoaliePullAfterGoalsAllowedList->setCurrentIndex(u.GoaliePullAfterGoalsItem);
+        Usage.showLists(u);
     }
     // The lines and depth charts of a loaded player show with or without the roster window; the
     // estimate only over it.
@@ -257,17 +204,7 @@ void PlayerCardWindow::DisplayUsage() {
     LinesLabel->setText(fromRecordText(time.Lines).replace('\r', '\n'));
     DepthLabel->setText(fromRecordText(time.Depth).replace('\r', '\n'));
     EstimateToiLabel->setText(fromRecordText(time.EstimateToi));
-    const std::pair<UsageSetting, std::uint8_t> flags[] = {
-        {UsageSetting::NeverUseOnPowerPlay, p.NeverUseOnPowerPlay},
-        {UsageSetting::NeverUseAsExtraAttacker, p.NeverUseAsExtraAttacker},
-        {UsageSetting::DoubleShiftWhenBehindLate, p.DoubleShiftWhenBehindLate},
-        {UsageSetting::NeverUseOnPenaltyKill, p.NeverUseOnPenaltyKill},
-        {UsageSetting::NeverUseLateWithLead, p.NeverUseLateWithLead},
-        {UsageSetting::NeverUseOnFaceoffs, p.NeverUseOnFaceoffs},
-        {UsageSetting::GoalieNeverPullInStarts, p.GoalieNeverPullInStarts}};
-    for (const auto& [box, setting] : UsageChecks)
-        for (const auto& [flagSetting, value] : flags)
-            if (flagSetting == setting) box->setChecked(value == 1);
+    Usage.showChecks(p);
     loading_ = false;
 }
 

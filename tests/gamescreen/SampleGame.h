@@ -14,6 +14,8 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SampleLeagueCopy.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 
 namespace pelvane::test {
@@ -21,16 +23,13 @@ namespace pelvane::test {
 struct SampleGame : GameFixture {
     TempFolder tmp;
     core::WordTables words;
-    core::SeasonMonthNameList monthNames{"",        "September", "October", "November", "December",
-                                         "January", "February",  "March",   "April",    "May",
-                                         "June",    "July",      "August"};
+    core::SeasonMonthNameList monthNames = pelvane::test::SeasonMonthNames();
     gamescreen::ScreenExtras extras;
 
     explicit SampleGame(std::uint64_t seed = 2025) : GameFixture(seed) {
         namespace fs = std::filesystem;
         *era = FixtureEraTable();
-        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", tmp.path() / "league",
-                 fs::copy_options::recursive);
+        pelvane::test::CopySampleLeague(tmp.path() / "league");
         core::LoadLeague(league, tmp.path() / "league", *era);
         core::LoadStatCategoryLabels(words);
         core::FillPlayerWordTables(words);

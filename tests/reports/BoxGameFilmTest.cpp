@@ -9,19 +9,14 @@
 #include "reports/BoxGameFilm.h"
 #include "season/GameFilm.h"
 #include "tests/reports/BoxScreenFixture.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using reports::test::Surface;
 
-core::SeasonMonthNameList months() {
-    core::SeasonMonthNameList m;
-    const char* names[] = {"September", "October", "November", "December", "January", "February",
-                           "March",     "April",   "May",      "June",     "July",    "August"};
-    for (std::size_t i = 1; i <= 12; ++i) m[i] = names[i - 1];
-    return m;
-}
+core::SeasonMonthNameList months() { return pelvane::test::SeasonMonthNames(); }
 
 season::FilmFrame frame(int period, int secondsLeft, int v, int h, std::vector<std::string> lines) {
     season::FilmFrame f;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "reports/GameLogs.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ constexpr int kOwn = 3;
 constexpr int kOther = 5;
 constexpr int kHigh = 270;  // a team number a stored byte cannot hold
 
-core::SeasonMonthNameList months() {
-    return {"",      "September", "October", "November", "December", "January", "February",
-            "March", "April",     "May",     "June",     "July",     "August"};
-}
+core::SeasonMonthNameList months() { return pelvane::test::SeasonMonthNames(); }
 
 core::TeamTable teams() {
     core::TeamTable t(core::kTeamTableSize);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/GameRecaps.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ using Lines = std::vector<std::string>;
 
 enum : int { kHarbor = 3, kNorth = 5, kHigh = 270 };
 
-core::SeasonMonthNameList months() {
-    return {"",      "September", "October", "November", "December", "January", "February",
-            "March", "April",     "May",     "June",     "July",     "August"};
-}
+core::SeasonMonthNameList months() { return pelvane::test::SeasonMonthNames(); }
 
 core::TeamTable teams() {
     core::TeamTable t(core::kTeamTableSize);

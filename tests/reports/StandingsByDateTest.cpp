@@ -14,6 +14,7 @@
 #include "support/SampleGame.h"
 #include "tests/reports/LeagueFixture.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ TEST(StandingsByDate, GamesCountUpToTheChosenDayOfTheSeasonOrWithinTheChosenMont
 }
 
 TEST(StandingsByDate, ChoicesOfTheCalendarAndTheMonthList) {
-    core::SeasonMonthNameList names{};
-    const char* months[] = {"September", "October", "November", "December", "January", "February",
-                            "March",     "April",   "May",      "June",     "July",    "August"};
-    for (std::size_t m = 0; m < 12; ++m) names[m + 1] = months[m];
+    const core::SeasonMonthNameList names = pelvane::test::SeasonMonthNames();
     EXPECT_EQ(reports::StandingsDateTitle(names, 9, 15), "September 15");
     EXPECT_EQ(reports::StandingsDateTitle(names, 12, 1), "December 1");
     EXPECT_EQ(reports::StandingsDateTitle(names, 1, 31), "January 31");

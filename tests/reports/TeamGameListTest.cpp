@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "reports/TeamGameList.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
 constexpr int kOwn = 3;
 constexpr int kOther = 5;
 
-core::SeasonMonthNameList months() {
-    return {"",      "September", "October", "November", "December", "January", "February",
-            "March", "April",     "May",     "June",     "July",     "August"};
-}
+core::SeasonMonthNameList months() { return pelvane::test::SeasonMonthNames(); }
 
 core::TeamTable teams() {
     core::TeamTable t(core::kTeamTableSize);

@@ -8,6 +8,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/Text.h"
 #include "reports/TeamReportGrid.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ constexpr int kTeam = 7;
 struct Fixture {
     core::TeamRecord team;
     std::unique_ptr<reports::TeamSlots> slots = std::make_unique<reports::TeamSlots>();
-    core::SeasonMonthNameList months{"",        "September", "October", "November", "December",
-                                     "January", "February",  "March",   "April",    "May",
-                                     "June",    "July",      "August"};
+    core::SeasonMonthNameList months = pelvane::test::SeasonMonthNames();
     Fixture() {
         team.City = "Harbor City";
         team.Nickname = "Gulls";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/TeamVsTeam.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
@@ -14,10 +15,7 @@ using Row = std::vector<std::string>;
 
 enum : int { kAlder = 1, kYarrow = 2, kBirch = 3, kIdle = 4 };
 
-core::SeasonMonthNameList months() {
-    return {"",      "September", "October", "November", "December", "January", "February",
-            "March", "April",     "May",     "June",     "July",     "August"};
-}
+core::SeasonMonthNameList months() { return pelvane::test::SeasonMonthNames(); }
 
 core::TeamTable teams() {
     core::TeamTable t(core::kTeamTableSize);

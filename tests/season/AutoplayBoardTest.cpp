@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "season/AutoplayBoard.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
@@ -50,13 +51,7 @@ core::GameRecord scheduled(int month, int day, const std::string& status, int vi
     return g;
 }
 
-core::SeasonMonthNameList seasonMonths() {
-    core::SeasonMonthNameList n;
-    const char* names[] = {"September", "October", "November", "December", "January", "February",
-                           "March",     "April",   "May",      "June",     "July",    "August"};
-    for (std::size_t m = 1; m <= 12; ++m) n[m] = names[m - 1];
-    return n;
-}
+core::SeasonMonthNameList seasonMonths() { return pelvane::test::SeasonMonthNames(); }
 
 TEST(AutoplayDayBoard, TheDaysListCountsAndHiding) {
     auto league = standingsLeague({{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});

@@ -9,6 +9,7 @@
 #include "season/Autoplay.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
@@ -94,10 +95,7 @@ TEST(AutoplayDates, FirstOpenDateCaptionsAndLabel) {
         EXPECT_EQ(d.month, c.month);
         EXPECT_EQ(d.day, c.day);
     }
-    core::SeasonMonthNameList names{};
-    const char* months[] = {"September", "October", "November", "December", "January", "February",
-                            "March",     "April",   "May",      "June",     "July",    "August"};
-    for (int i = 0; i < 12; ++i) names[static_cast<std::size_t>(i + 1)] = months[i];
+    const core::SeasonMonthNameList names = pelvane::test::SeasonMonthNames();
     const auto captions = season::PlayCaptions(10, 30, names);
     EXPECT_EQ(captions[0], "Play Oct 30");
     EXPECT_EQ(captions[1], "Play Through Oct 30");

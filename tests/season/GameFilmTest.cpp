@@ -8,16 +8,11 @@
 #include "season/GameFilm.h"
 #include "support/MarkupNames.h"
 #include "support/TempFolder.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
-core::SeasonMonthNameList months() {
-    core::SeasonMonthNameList m;
-    const char* names[] = {"September", "October", "November", "December", "January", "February",
-                           "March",     "April",   "May",      "June",     "July",    "August"};
-    for (std::size_t i = 1; i <= 12; ++i) m[i] = names[i - 1];
-    return m;
-}
+core::SeasonMonthNameList months() { return pelvane::test::SeasonMonthNames(); }
 
 TEST(GameFilm, FileNameLeavesOutSeparatorsAndKeepsEveryDigit) {
     const auto m = months();

@@ -9,6 +9,7 @@
 #include "platform/RecordFile.h"
 #include "season/PlayoffBracket.h"
 #include "support/TempFolder.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ core::TeamTable teams(int count) {
     return t;
 }
 
-core::SeasonMonthNameList monthNames() {
-    core::SeasonMonthNameList n;
-    const char* names[] = {"September", "October", "November", "December", "January", "February",
-                           "March",     "April",   "May",      "June",     "July",    "August"};
-    for (std::size_t m = 1; m <= 12; ++m) n[m] = names[m - 1];
-    return n;
-}
+core::SeasonMonthNameList monthNames() { return pelvane::test::SeasonMonthNames(); }
 
 // Seeds by place: teams[k - 1] at place k (0 = empty).
 PlayoffRecord seeded(std::initializer_list<int> seeds, int perBracketCode) {

@@ -6,19 +6,14 @@
 #include "core/records/ScheduleFiles.h"
 #include "season/ScheduleEditing.h"
 #include "support/TempFolder.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
 using core::GameRecord;
 using season::ScheduleDate;
 
-core::SeasonMonthNameList monthNames() {
-    core::SeasonMonthNameList n;
-    const char* names[] = {"September", "October", "November", "December", "January", "February",
-                           "March",     "April",   "May",      "June",     "July",    "August"};
-    for (std::size_t m = 1; m <= 12; ++m) n[m] = names[m - 1];
-    return n;
-}
+core::SeasonMonthNameList monthNames() { return pelvane::test::SeasonMonthNames(); }
 
 core::TeamTable teams(int count) {
     core::TeamTable t(core::kTeamTableSize);

@@ -9,6 +9,7 @@
 #include "core/teamload/SlotRatingNotes.h"
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/SampleLeagueCopy.h"
 
 namespace {
 
@@ -576,8 +577,7 @@ namespace {
 TEST(SampleLeagueRatings, EveryPlayerInRangeAndBetterTeamsRateHigher) {
     namespace fs = std::filesystem;
     pelvane::test::TempFolder tmp;
-    fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", tmp.path() / "league",
-             fs::copy_options::recursive);
+    pelvane::test::CopySampleLeague(tmp.path() / "league");
     pelvane::test::FixtureLeague fx;
     fx.folder = tmp.path() / "league";
     auto ctx = pelvane::test::MakeLoadContext(&fx);

@@ -14,6 +14,7 @@
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/SampleLeagueCopy.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ struct RatingsScreen : ::testing::Test {
     pelvane::test::TempFolder tmp;
     std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
     void SetUp() override {
-        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", tmp.path() / "league",
-                 fs::copy_options::recursive);
+        pelvane::test::CopySampleLeague(tmp.path() / "league");
         pelvane::test::FixtureLeague fx;
         fx.folder = tmp.path() / "league";
         ctx = pelvane::test::MakeLoadContext(&fx);

@@ -38,6 +38,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SampleLeagueCopy.h"
 #include "tests/support/TempFolder.h"
 #include "tools/ui/ResumeGameDialog.h"
 
@@ -56,8 +57,7 @@ struct SampleSession {
 
     explicit SampleSession(std::uint64_t seed) {
         pelvane::test::qtTestApp();
-        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", tmp.path() / "league",
-                 fs::copy_options::recursive);
+        pelvane::test::CopySampleLeague(tmp.path() / "league");
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, tmp.path() / "league", session.program.Era);
         session.dice = core::Dice(seed);

@@ -8,14 +8,12 @@
 #include "core/teamload/SideRatings.h"
 #include "shell/NewsData.h"
 #include "tests/shell/ProgramFixture.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-core::SeasonMonthNameList monthNames() {
-    return {"",      "September", "October", "November", "December", "January", "February",
-            "March", "April",     "May",     "June",     "July",     "August"};
-}
+core::SeasonMonthNameList monthNames() { return pelvane::test::SeasonMonthNames(); }
 
 core::League twoTeams() {
     core::League league;

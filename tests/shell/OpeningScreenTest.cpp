@@ -10,6 +10,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Text1252.h"
 #include "shell/OpeningScreen.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -303,10 +304,7 @@ TEST(OpeningSnapshot, APlayoffFolderListsPlayoffGamesNewestFirstAndItsOpenSeries
     core::EraTable era;
     shell::NewsData news;
     news.PlayerGrid = core::BuildPlayerGrid(2, table, league.Teams, era);
-    core::SeasonMonthNameList names{};
-    const char* months[] = {"September", "October", "November", "December", "January", "February",
-                            "March",     "April",   "May",      "June",     "July",    "August"};
-    for (std::size_t m = 1; m <= 12; ++m) names[m] = months[m - 1];
+    const core::SeasonMonthNameList names = pelvane::test::SeasonMonthNames();
     const shell::SnapshotInputs in{&league, &table, &news, &names, 3, 15000, 30000, 240, 12000, 28000, 300};
     const shell::SnapshotPaint shown = shell::PaintFavouriteTeam(in);
     std::vector<std::string> texts;

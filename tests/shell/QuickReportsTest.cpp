@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "shell/QuickReports.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -35,9 +36,7 @@ struct ReportLeague {
         session->program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session->league, fx.folder, session->program.Era);
         core::LoadInjuryNames(session->program.Settings.Words);
-        const char* months[] = {"September", "October", "November", "December", "January", "February",
-                                "March",     "April",   "May",      "June",     "July",    "August"};
-        for (std::size_t m = 1; m <= 12; ++m) session->program.SeasonMonthNames[m] = months[m - 1];
+        session->program.SeasonMonthNames = pelvane::test::SeasonMonthNames();
     }
     void editPlayer(int number, const std::function<void(core::PlayerRecord&)>& edit) {
         core::PlayerRecord p = core::readPlayer(fx.folder, static_cast<std::size_t>(number));

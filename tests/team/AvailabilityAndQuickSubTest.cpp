@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 
@@ -116,6 +117,61 @@ TEST(PlayerAvailabilityWindow, ActivationClearsTheRosterSelectionAndEditsWaitFor
     w.show();
     pelvane::test::ExpectNoOverlappingControls(w);
     pelvane::test::ExpectFitsSmallScreen(w);
+}
+
+// The usage controls show the chosen player's preferences and write back what the user picks,
+// each list and check to its own field.
+TEST(PlayerAvailabilityWindow, UsageControlsShowAndWriteTheChosenPlayersPreferences) {
+    pelvane::test::qtTestApp();
+    RosterTestTeam t;
+    t.add(1, "Ames");
+    core::PlayerRecord& p = t.add(2, "Berg");
+    p.ShotAggressiveness = 4;
+    p.RushUsage = 2;
+    p.PullWhenFatigueBelow = 37;
+    p.GoaliePullAfterGoals = 3;
+    p.NeverUseOnPenaltyKill = 1;
+    p.GoalieNeverPullInStarts = 1;
+    t.screen->DisplayRoster();
+    team::ui::PlayerAvailabilityWindow w(*t.screen);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    w.onActivated();
+    w.onPlayerListClicked(1);
+    const team::ui::UsagePreferenceControls& u = w.Usage;
+    EXPECT_EQ(u.UsageList[0]->currentIndex(), 3);
+    EXPECT_EQ(u.UsageList[3]->currentIndex(), 1);
+    EXPECT_EQ(u.PullWhenFatigueBelowList->currentIndex(), 37);
+    EXPECT_EQ(u.GoaliePullAfterGoalsAllowedList->currentIndex(), 3);
+    using S = team::UsageSetting;
+    const std::pair<S, std::uint8_t core::PlayerRecord::*> checks[] = {
+        {S::NeverUseOnPowerPlay, &core::PlayerRecord::NeverUseOnPowerPlay},
+        {S::NeverUseAsExtraAttacker, &core::PlayerRecord::NeverUseAsExtraAttacker},
+        {S::NeverUseOnPenaltyKill, &core::PlayerRecord::NeverUseOnPenaltyKill},
+        {S::NeverUseLateWithLead, &core::PlayerRecord::NeverUseLateWithLead},
+        {S::NeverUseOnFaceoffs, &core::PlayerRecord::NeverUseOnFaceoffs},
+        {S::GoalieNeverPullInStarts, &core::PlayerRecord::GoalieNeverPullInStarts}};
+    ASSERT_EQ(u.UsageChecks.size(), std::size(checks));
+    for (std::size_t k = 0; k < std::size(checks); ++k) {
+        QCheckBox* box = u.UsageChecks[k].first;
+        EXPECT_EQ(u.UsageChecks[k].second, checks[k].first) << k;
+        EXPECT_EQ(box->isChecked(), p.*checks[k].second == 1) << box->text().toStdString();
+        // The user's click turns the flag over, and only that flag.
+        const core::PlayerRecord before = p;
+        box->click();
+        EXPECT_EQ(p.*checks[k].second, before.*checks[k].second == 1 ? 0 : 1) << box->text().toStdString();
+        for (std::size_t other = 0; other < std::size(checks); ++other)
+            if (other != k) {
+                EXPECT_EQ(p.*checks[other].second, before.*checks[other].second) << other;
+            }
+    }
+    // A list's pick is stored as the preference says: the levels one up from the item.
+    u.UsageList[1]->setCurrentIndex(4);
+    emit u.UsageList[1]->activated(4);
+    EXPECT_EQ(p.PenetrateUsage, 5);
+    u.PullWhenFatigueBelowList->setCurrentIndex(12);
+    emit u.PullWhenFatigueBelowList->activated(12);
+    EXPECT_EQ(p.PullWhenFatigueBelow, 12);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 struct GameTeam : RosterTestTeam {

@@ -158,7 +158,7 @@ TEST_F(PlayerCardWindowTest, UsageEditsGoToTheShownRecord) {
     card->Tabs->setCurrentIndex(2);
     EXPECT_TRUE(card->UsagePage->isEnabled());
     // A pull byte beyond the list shows the team's setting, and is stored so.
-    EXPECT_EQ(card->GoaliePullAfterGoalsAllowedList->currentText().toStdString(), "Team Setting");
+    EXPECT_EQ(card->Usage.GoaliePullAfterGoalsAllowedList->currentText().toStdString(), "Team Setting");
     EXPECT_EQ(slot(3).GoaliePullAfterGoals, 0);
     card->onUsageControlClicked(team::UsageSetting::Deflect, 4);  // "Very Aggressive"
     EXPECT_EQ(slot(3).DeflectUsage, 5);

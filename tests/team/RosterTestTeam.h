@@ -7,15 +7,14 @@
 #include "core/settings/WordLists.h"
 #include "support/FixtureLeague.h"
 #include "team/roster/RosterScreen.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace pelvane::test {
 
 struct RosterTestTeam {
     std::unique_ptr<FixtureLoadContext> ctx = MakeLoadContext();
     core::SetupRecord setup;
-    core::SeasonMonthNameList months{"",        "September", "October", "November", "December",
-                                     "January", "February",  "March",   "April",    "May",
-                                     "June",    "July",      "August"};
+    core::SeasonMonthNameList months = pelvane::test::SeasonMonthNames();
     core::WordTables words;
     std::unique_ptr<team::RosterScreen> screen;
 

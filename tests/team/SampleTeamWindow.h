@@ -12,6 +12,8 @@
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/SampleLeagueCopy.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace pelvane::test {
 
@@ -20,16 +22,13 @@ struct SampleTeamWindow : ::testing::Test {
     TempFolder tmp;
     std::unique_ptr<FixtureLoadContext> ctx;
     core::ProgramSettings settings;
-    core::SeasonMonthNameList months{"",        "September", "October", "November", "December",
-                                     "January", "February",  "March",   "April",    "May",
-                                     "June",    "July",      "August"};
+    core::SeasonMonthNameList months = pelvane::test::SeasonMonthNames();
     int setupSaves = 0;
 
     // Copies the sample league into the temporary folder and opens a load context on it.
     void openSampleLeague() {
         namespace fs = std::filesystem;
-        const fs::path sample = fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League";
-        fs::copy(sample, tmp.path() / "league", fs::copy_options::recursive);
+        CopySampleLeague(tmp.path() / "league");
         FixtureLeague fx;
         fx.folder = tmp.path() / "league";
         ctx = MakeLoadContext(&fx);

@@ -10,6 +10,7 @@
 #include "team/strategy/DailyLineups.h"
 #include "team/strategy/LineStrategy.h"
 #include "team/strategy/TeamStrategy.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ struct Team {
     int month = 2;
     int day = 1;
     core::TeamLoad load{*league, *era, dice, *sides, kTeam, 1, month, day, {}};
-    core::SeasonMonthNameList months{"",        "September", "October", "November", "December",
-                                     "January", "February",  "March",   "April",    "May",
-                                     "June",    "July",      "August"};
+    core::SeasonMonthNameList months = pelvane::test::SeasonMonthNames();
     Team() {
         league->Teams.resize(core::kTeamTableSize);
         league->Plans.resize(core::kTeamTableSize);

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "team/reports/TeamGameList.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
-const core::SeasonMonthNameList kMonths{"",        "September", "October", "November", "December",
-                                        "January", "February",  "March",   "April",    "May",
-                                        "June",    "July",      "August"};
+const core::SeasonMonthNameList kMonths = pelvane::test::SeasonMonthNames();
 
 core::TeamTable teams() {
     core::TeamTable t(289);

@@ -1,8 +1,6 @@
 #include "tools/ui/BlankLeagueDialog.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,10 +23,8 @@ QString text(const std::string& s) { return platform::qt::fromProgramText(s); }
 }  // namespace
 
 BlankLeagueDialog::BlankLeagueDialog(core::Session& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
-    setObjectName("HKCREATEBLANKLEAGUE");
-    setWindowTitle("Create Blank Data Base");
-    auto* layout = new QVBoxLayout(this);
+    : NewLeagueDialog(session, "HKCREATEBLANKLEAGUE", "Create Blank Data Base", parent) {
+    QVBoxLayout* layout = column_;
 
     newFolderLabel = new QLabel("New Folder", this);
     newFolderLabel->setObjectName("Label1");
@@ -64,21 +60,8 @@ BlankLeagueDialog::BlankLeagueDialog(core::Session& session, QWidget* parent)
     frame->addRow("Teams/Division", CreateTeamsPerDivisionList);
     layout->addWidget(NewFolderOptionsFrame);
 
-    auto* buttons = new QHBoxLayout;
-    createLeagueButton = new QPushButton("C&reate League", this);
-    createLeagueButton->setObjectName("Command2");
-    cancelButton = new QPushButton("&Cancel", this);
-    cancelButton->setObjectName("Command1");
-    buttons->addWidget(createLeagueButton);
-    buttons->addWidget(cancelButton);
-    layout->addLayout(buttons);
-    connect(createLeagueButton, &QPushButton::clicked, this, [this] { onCreateLeagueClicked(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
-}
-
-void BlankLeagueDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    onActivated();
+    addButtons(createLeagueButton, "C&reate League", "Command2", cancelButton, "Command1",
+               [this] { onCreateLeagueClicked(); });
 }
 
 void BlankLeagueDialog::onActivated() {
@@ -87,26 +70,14 @@ void BlankLeagueDialog::onActivated() {
 
 void BlankLeagueDialog::onCreateLeagueClicked() {
     folders::BlankLeagueHooks hooks;
-    hooks.Message = [this](const std::string& t, const std::string& title) {
-        platform::qt::dialogs().message(this, text(t), text(title));
-    };
-    hooks.AskError = [this](const std::string& t, const std::string& title) {
-        return platform::qt::dialogs().question(this, text(t), text(title), platform::qt::Icon::Critical) ==
-               platform::qt::Answer::Yes;
-    };
-    hooks.WaitCursor = [](bool on) {
-        if (on)
-            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        else
-            QApplication::restoreOverrideCursor();
-    };
+    hooks.Message = [this](const std::string& t, const std::string& title) { message(t, title); };
+    hooks.AskError = [this](const std::string& t, const std::string& title) { return askCritical(t, title); };
+    hooks.WaitCursor = waitCursor;
     const folders::BlankLeagueChoice choice{
         BlankFolderText->text().toStdString(), folders::kBlankFirstYear + TeamYearList->currentIndex(),
         CreateDivisionsList->currentIndex(), CreateTeamsPerDivisionList->currentIndex()};
     outcome_ = folders::CreateBlankLeague(session_, choice, hooks);
     if (outcome_.Created) hide();
 }
-
-void BlankLeagueDialog::onCancelClicked() { hide(); }
 
 }  // namespace tools::ui

@@ -4,10 +4,9 @@
 // folder, the year of the blank teams and how many divisions of how many teams to lay out; the
 // creation itself is tools::folders::CreateBlankLeague. Both buttons only hide the window, so the
 // choices of one use are there the next time it is shown.
-#include <QDialog>
-
 #include "core/Session.h"
 #include "tools/folders/BlankLeague.h"
+#include "tools/ui/NewLeagueDialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -17,15 +16,14 @@ class QPushButton;
 
 namespace tools::ui {
 
-class BlankLeagueDialog : public QDialog {
+class BlankLeagueDialog : public NewLeagueDialog {
     Q_OBJECT
 public:
     explicit BlankLeagueDialog(core::Session& session, QWidget* parent = nullptr);
 
     // Every showing: the seasons folder the new league goes into.
-    void onActivated();
+    void onActivated() override;
     void onCreateLeagueClicked();  // "C&reate League"
-    void onCancelClicked();        // "&Cancel"
 
     // What the last "C&reate League" did (nothing created until then).
     const tools::folders::BlankLeagueOutcome& outcome() const { return outcome_; }
@@ -39,11 +37,7 @@ public:
     QPushButton* createLeagueButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    core::Session& session_;
     tools::folders::BlankLeagueOutcome outcome_;
 };
 

@@ -24,27 +24,13 @@ struct WaitCursorOn {
     ~WaitCursorOn() { QApplication::restoreOverrideCursor(); }
 };
 
-std::filesystem::path startFolder(const core::Session& session, const ModWindowState& state) {
-    return state.ModFolder.empty() ? std::filesystem::path(session.league.LeagueFolder) : state.ModFolder;
-}
-
 }  // namespace
 
 MediaPackageCreateDialog::MediaPackageCreateDialog(core::Session& session, ModWindowState& state,
                                                    QWidget* parent)
-    : QDialog(parent), session_(session), state_(state) {
-    setObjectName("HKModToolCreateZips");
-    setWindowTitle("Create User Zip Files");
+    : ModFolderDialog(session, state, "HKModToolCreateZips", "Create User Zip Files", parent) {
     auto* layout = new QHBoxLayout(this);
-    auto* saveFrame = new QGroupBox("Save Zips To:", this);
-    auto* saveLayout = new QVBoxLayout(saveFrame);
-    Picker = new platform::qt::FolderPicker(saveFrame);
-    saveLayout->addWidget(Picker, 1);
-    AddLookInButtons(Picker, session_);
-    ModFolderLabel = new QLabel(saveFrame);
-    ModFolderLabel->setWordWrap(true);
-    saveLayout->addWidget(ModFolderLabel);
-    layout->addWidget(saveFrame, 2);
+    layout->addWidget(folderFrame("Save Zips To:"), 2);
 
     auto* teamsFrame = new QGroupBox("Teams To Include", this);
     auto* teamsLayout = new QVBoxLayout(teamsFrame);
@@ -71,23 +57,15 @@ MediaPackageCreateDialog::MediaPackageCreateDialog(core::Session& session, ModWi
     filesLayout->addWidget(DescriptionText);
     filesLayout->addStretch(1);
     CreateZipsCommand = new QPushButton("Create Zips", filesFrame);
-    ExitCommand = new QPushButton("Cancel", filesFrame);
     filesLayout->addWidget(CreateZipsCommand);
-    filesLayout->addWidget(ExitCommand);
+    filesLayout->addWidget(cancelButton(filesFrame));
     layout->addWidget(filesFrame, 2);
 
-    connect(Picker, &platform::qt::FolderPicker::folderChanged, this, [this] { UpdateModFolder(); });
     connect(DescriptionText, &QLineEdit::textChanged, this, [this] { onDescriptionTextChanged(); });
     connect(SelectAllCommand, &QPushButton::clicked, this, [this] { TeamList->selectAll(); });
     connect(DeSelectAllTeamsCommand, &QPushButton::clicked, this, [this] { TeamList->clearSelection(); });
     connect(CreateZipsCommand, &QPushButton::clicked, this, [this] { onCreateZipsClicked(); });
-    connect(ExitCommand, &QPushButton::clicked, this, [this] {
-        hide();
-        done(QDialog::Rejected);
-    });
-    if (!Picker->setFolder(startFolder(session_, state_))) Picker->setFolder(session_.league.LeagueFolder);
-    UpdateModFolder();
-    resize(1000, 560);
+    startIn(1000, 560);
 }
 
 void MediaPackageCreateDialog::showEvent(QShowEvent* event) {
@@ -102,11 +80,6 @@ void MediaPackageCreateDialog::onActivated() {
     for (int t : rows_)
         TeamList->addItem(
             qs(platform::TrimTrailingSpaces(session_.league.Teams[static_cast<std::size_t>(t)].City)));
-}
-
-void MediaPackageCreateDialog::UpdateModFolder() {
-    ModFolderLabel->setText(qs(Picker->folder().string()));
-    state_.ModFolder = Picker->folder();
 }
 
 void MediaPackageCreateDialog::onDescriptionTextChanged() {
@@ -149,9 +122,7 @@ void MediaPackageCreateDialog::onCreateZipsClicked() {
 
 MediaPackageInstallDialog::MediaPackageInstallDialog(core::Session& session, ModWindowState& state,
                                                      QWidget* parent)
-    : QDialog(parent), session_(session), state_(state) {
-    setObjectName("HKModToolInstallZips");
-    setWindowTitle("Install User Zip Files");
+    : ModFolderDialog(session, state, "HKModToolInstallZips", "Install User Zip Files", parent) {
     auto* layout = new QHBoxLayout(this);
     auto* listFrame = new QGroupBox("Select Files To Install", this);
     auto* listLayout = new QVBoxLayout(listFrame);
@@ -159,34 +130,17 @@ MediaPackageInstallDialog::MediaPackageInstallDialog(core::Session& session, Mod
     ZipFileList->setSelectionMode(QAbstractItemView::MultiSelection);
     listLayout->addWidget(ZipFileList, 1);
     InstallZipsCommand = new QPushButton("Install Zips", listFrame);
-    ExitCommand = new QPushButton("Cancel", listFrame);
     listLayout->addWidget(InstallZipsCommand);
-    listLayout->addWidget(ExitCommand);
+    listLayout->addWidget(cancelButton(listFrame));
     layout->addWidget(listFrame, 1);
-    auto* lookFrame = new QGroupBox("Look In Folder", this);
-    auto* lookLayout = new QVBoxLayout(lookFrame);
-    Picker = new platform::qt::FolderPicker(lookFrame);
-    lookLayout->addWidget(Picker, 1);
-    AddLookInButtons(Picker, session_);
-    ModFolderLabel = new QLabel(lookFrame);
-    ModFolderLabel->setWordWrap(true);
-    lookLayout->addWidget(ModFolderLabel);
-    layout->addWidget(lookFrame, 1);
+    layout->addWidget(folderFrame("Look In Folder"), 1);
 
-    connect(Picker, &platform::qt::FolderPicker::folderChanged, this, [this] { UpdateModFolder(); });
     connect(InstallZipsCommand, &QPushButton::clicked, this, [this] { onInstallZipsClicked(); });
-    connect(ExitCommand, &QPushButton::clicked, this, [this] {
-        hide();
-        done(QDialog::Rejected);
-    });
-    if (!Picker->setFolder(startFolder(session_, state_))) Picker->setFolder(session_.league.LeagueFolder);
-    UpdateModFolder();
-    resize(820, 520);
+    startIn(820, 520);
 }
 
 void MediaPackageInstallDialog::UpdateModFolder() {
-    ModFolderLabel->setText(qs(Picker->folder().string()));
-    state_.ModFolder = Picker->folder();
+    ModFolderDialog::UpdateModFolder();
     BuildZipFileList();
 }
 

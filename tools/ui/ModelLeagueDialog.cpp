@@ -1,7 +1,5 @@
 #include "tools/ui/ModelLeagueDialog.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,10 +46,8 @@ QGroupBox* folderFrame(QWidget* parent, const char* caption, const char* textNam
 }  // namespace
 
 ModelLeagueDialog::ModelLeagueDialog(core::Session& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
-    setObjectName("HkModelLeague");
-    setWindowTitle("Model League");
-    auto* layout = new QVBoxLayout(this);
+    : NewLeagueDialog(session, "HkModelLeague", "Model League", parent) {
+    QVBoxLayout* layout = column_;
     explanationLabel = new QLabel(kExplanation, this);
     explanationLabel->setWordWrap(true);
     layout->addWidget(explanationLabel);
@@ -65,21 +61,8 @@ ModelLeagueDialog::ModelLeagueDialog(core::Session& session, QWidget* parent)
     NewDir->setObjectName("NewDir");
     layout->addLayout(frames, 1);
 
-    auto* buttons = new QHBoxLayout;
-    beginModelButton = new QPushButton("&Begin Model", this);
-    beginModelButton->setObjectName("Command1");
-    CancelCommand = new QPushButton("&Cancel", this);
-    CancelCommand->setObjectName("CancelCommand");
-    buttons->addWidget(beginModelButton);
-    buttons->addWidget(CancelCommand);
-    layout->addLayout(buttons);
-    connect(beginModelButton, &QPushButton::clicked, this, [this] { onBeginModelClicked(); });
-    connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
-}
-
-void ModelLeagueDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    onActivated();
+    addButtons(beginModelButton, "&Begin Model", "Command1", CancelCommand, "CancelCommand",
+               [this] { onBeginModelClicked(); });
 }
 
 void ModelLeagueDialog::onActivated() {
@@ -97,26 +80,16 @@ void ModelLeagueDialog::onActivated() {
 
 void ModelLeagueDialog::onBeginModelClicked() {
     folders::ModelLeagueHooks hooks;
-    hooks.Message = [this](const std::string& t, const std::string& title) {
-        platform::qt::dialogs().message(this, text(t), text(title));
-    };
+    hooks.Message = [this](const std::string& t, const std::string& title) { message(t, title); };
     hooks.AskCritical = [this](const std::string& t, const std::string& title) {
-        return platform::qt::dialogs().question(this, text(t), text(title), platform::qt::Icon::Critical) ==
-               platform::qt::Answer::Yes;
+        return askCritical(t, title);
     };
-    hooks.WaitCursor = [](bool on) {
-        if (on)
-            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        else
-            QApplication::restoreOverrideCursor();
-    };
+    hooks.WaitCursor = waitCursor;
     outcome_ = folders::BuildModelLeague(
         session_,
         {OldText->text().toStdString(), SourceText->text().toStdString(), NewText->text().toStdString()},
         hooks);
     if (outcome_.Built) hide();
 }
-
-void ModelLeagueDialog::onCancelClicked() { hide(); }
 
 }  // namespace tools::ui

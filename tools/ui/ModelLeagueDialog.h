@@ -3,10 +3,9 @@
 // "Model League": the window that builds next season's league of a draft league from a new
 // season's player file. Three folder frames (original league, new data, new league), each a text
 // box with its folder list; "&Begin Model" runs tools::folders::BuildModelLeague.
-#include <QDialog>
-
 #include "core/Session.h"
 #include "tools/folders/ModelLeague.h"
+#include "tools/ui/NewLeagueDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,16 +17,15 @@ class FolderPicker;
 
 namespace tools::ui {
 
-class ModelLeagueDialog : public QDialog {
+class ModelLeagueDialog : public NewLeagueDialog {
     Q_OBJECT
 public:
     explicit ModelLeagueDialog(core::Session& session, QWidget* parent = nullptr);
 
     // Every showing: the active league as the original, the default new folder, the new-data list
     // in the seasons folder. Typed paths do not survive a reopening.
-    void onActivated();
+    void onActivated() override;
     void onBeginModelClicked();  // "&Begin Model"
-    void onCancelClicked();
 
     const tools::folders::ModelLeagueOutcome& outcome() const { return outcome_; }
 
@@ -41,11 +39,7 @@ public:
     QPushButton* beginModelButton = nullptr;
     QPushButton* CancelCommand = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    core::Session& session_;
     tools::folders::ModelLeagueOutcome outcome_;
 };
 

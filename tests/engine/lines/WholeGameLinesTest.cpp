@@ -15,6 +15,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SampleLeagueCopy.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -29,8 +30,7 @@ struct SampleGames : pelvane::test::GameFixture {
         namespace fs = std::filesystem;
         *era = pelvane::test::FixtureEraTable();
         // A copy: loading a team may write its game plan back.
-        fs::copy(fs::path(PELVANE_INSTALL_DIR) / core::kSampleLeagueFolderName, tmp.path() / "league",
-                 fs::copy_options::recursive);
+        pelvane::test::CopySampleLeague(tmp.path() / "league");
         core::LoadLeague(league, tmp.path() / "league", *era);
         auto& rules = league.Rules.LeagueRules;
         rules.OvertimeLength = 1;  // overtime played until a goal: every game is decided

@@ -25,6 +25,8 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SampleLeagueCopy.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -49,12 +51,9 @@ struct GameLogWindows : ::testing::Test {
 
     void SetUp() override {
         folder = tmp.path() / "league";
-        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", folder,
-                 fs::copy_options::recursive);
+        pelvane::test::CopySampleLeague(folder);
         session.program.Era = pelvane::test::FixtureEraTable();
-        session.program.SeasonMonthNames = {"",        "September", "October", "November", "December",
-                                            "January", "February",  "March",   "April",    "May",
-                                            "June",    "July",      "August"};
+        session.program.SeasonMonthNames = pelvane::test::SeasonMonthNames();
         core::LoadLeague(session.league, folder, session.program.Era);
         const auto list = reports::ui::GameLogTeams(session.league.Teams);
         ASSERT_GE(list.teams.size(), 3u);

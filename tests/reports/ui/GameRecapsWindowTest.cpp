@@ -23,6 +23,8 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SampleLeagueCopy.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowPictures.h"
 
@@ -47,12 +49,9 @@ struct GameRecapsWindowTest : ::testing::Test {
 
     void SetUp() override {
         folder = tmp.path() / "league";
-        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", folder,
-                 fs::copy_options::recursive);
+        pelvane::test::CopySampleLeague(folder);
         session.program.Era = pelvane::test::FixtureEraTable();
-        session.program.SeasonMonthNames = {"",        "September", "October", "November", "December",
-                                            "January", "February",  "March",   "April",    "May",
-                                            "June",    "July",      "August"};
+        session.program.SeasonMonthNames = pelvane::test::SeasonMonthNames();
         core::LoadLeague(session.league, folder, session.program.Era);
         session.league.Rules.LeagueRules.RecapTeam = 0;
         session.league.Rules.LeagueRules.RecapGameStars = 0;

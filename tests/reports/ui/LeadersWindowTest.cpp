@@ -21,6 +21,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SampleLeagueCopy.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -38,8 +39,7 @@ struct LeadersWindowTest : ::testing::Test {
 
     void SetUp() override {
         folder = tmp.path() / "league";
-        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", folder,
-                 fs::copy_options::recursive);
+        pelvane::test::CopySampleLeague(folder);
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, folder, session.program.Era);
         // Replayed games for every second player of a team, so both kinds have leaders.

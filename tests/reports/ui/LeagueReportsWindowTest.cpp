@@ -22,6 +22,8 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SampleLeagueCopy.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -39,9 +41,7 @@ struct LeagueReportsWindowTest : ::testing::Test {
     void SetUp() override {
         session.league = reports::test::ReportsLeague();
         session.league.LeagueFolder = tmp.path();
-        const char* months[] = {"September", "October", "November", "December", "January", "February",
-                                "March",     "April",   "May",      "June",     "July",    "August"};
-        for (std::size_t m = 1; m <= 12; ++m) session.program.SeasonMonthNames[m] = months[m - 1];
+        session.program.SeasonMonthNames = pelvane::test::SeasonMonthNames();
     }
     void open() {
         reports::ui::LeagueReportsHooks hooks;
@@ -159,7 +159,7 @@ TEST(LeagueReportsSample, BuildingEverythingChangesNoLeagueFile) {
     pelvane::test::QtTestAppMember app;
     pelvane::test::TempFolder tmp;
     const fs::path folder = tmp.path() / "league";
-    fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", folder, fs::copy_options::recursive);
+    pelvane::test::CopySampleLeague(folder);
     auto snapshot = [&] {
         std::map<std::string, std::string> files;
         for (const auto& e : fs::directory_iterator(folder)) {

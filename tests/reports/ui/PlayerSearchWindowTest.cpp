@@ -18,6 +18,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SampleLeagueCopy.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -34,8 +35,7 @@ struct PlayerSearchWindowTest : ::testing::Test {
 
     void SetUp() override {
         folder = tmp.path() / "league";
-        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", folder,
-                 fs::copy_options::recursive);
+        pelvane::test::CopySampleLeague(folder);
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, folder, session.program.Era);
         reports::ui::PlayerSearchHooks hooks;

@@ -22,6 +22,8 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SampleLeagueCopy.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -39,13 +41,10 @@ struct TeamReportsWindowTest : ::testing::Test {
 
     void SetUp() override {
         folder = tmp.path() / "league";
-        fs::copy(fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League", folder,
-                 fs::copy_options::recursive);
+        pelvane::test::CopySampleLeague(folder);
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, folder, session.program.Era);
-        const char* months[] = {"September", "October", "November", "December", "January", "February",
-                                "March",     "April",   "May",      "June",     "July",    "August"};
-        for (std::size_t m = 1; m <= 12; ++m) session.program.SeasonMonthNames[m] = months[m - 1];
+        session.program.SeasonMonthNames = pelvane::test::SeasonMonthNames();
     }
     void open() {
         reports::ui::TeamReportsHooks hooks;

@@ -34,6 +34,7 @@
 #include "season/ui/GameFinishedDialog.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/SmallScreen.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowPictures.h"
@@ -52,9 +53,7 @@ public:
         core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
         session.league.PlayedGames = core::LoadScores(fx.folder);
         session.program.Era = pelvane::test::FixtureEraTable();
-        const char* months[] = {"September", "October", "November", "December", "January", "February",
-                                "March",     "April",   "May",      "June",     "July",    "August"};
-        for (std::size_t m = 1; m <= 12; ++m) session.program.SeasonMonthNames[m] = months[m - 1];
+        session.program.SeasonMonthNames = pelvane::test::SeasonMonthNames();
         player =
             std::make_unique<season::EngineGamePlayer>(session.league, session.program.Era, session.dice);
         player->EntryDate = "12-17-2026";

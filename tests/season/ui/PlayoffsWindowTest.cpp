@@ -22,6 +22,7 @@
 #include "season/ui/PlayoffsWindow.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/SmallScreen.h"
 #include "tests/support/TempFolder.h"
 
@@ -82,9 +83,7 @@ public:
         pelvane::test::qtTestApp();
         fx = pelvane::test::WriteFixtureLeague(tmp.path(), 16, 2, {});
         core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
-        const char* months[] = {"September", "October", "November", "December", "January", "February",
-                                "March",     "April",   "May",      "June",     "July",    "August"};
-        for (std::size_t m = 1; m <= 12; ++m) session.program.SeasonMonthNames[m] = months[m - 1];
+        session.program.SeasonMonthNames = pelvane::test::SeasonMonthNames();
         hooks.ShowReport = [this](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
             reports.push_back({kind, lines});
         };

@@ -19,6 +19,7 @@
 #include "season/ui/ScheduledGameDialog.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/SmallScreen.h"
 #include "tests/support/TempFolder.h"
 
@@ -32,9 +33,7 @@ protected:
         pelvane::test::qtTestApp();
         fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 3);
         core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
-        const char* months[] = {"September", "October", "November", "December", "January", "February",
-                                "March",     "April",   "May",      "June",     "July",    "August"};
-        for (std::size_t m = 1; m <= 12; ++m) session.program.SeasonMonthNames[m] = months[m - 1];
+        session.program.SeasonMonthNames = pelvane::test::SeasonMonthNames();
         season::ui::SeasonWindowHooks hooks;
         hooks.ShowReport = [this](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
             reports.push_back({kind, lines});

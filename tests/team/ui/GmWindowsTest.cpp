@@ -29,6 +29,7 @@
 #include "team/ui/GamePlanImportDialog.h"
 #include "team/ui/ManagerDashboardWindow.h"
 #include "team/ui/TransactionsWindow.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ struct WindowLeague {
     pelvane::test::FixtureLeague fx;
     std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
     core::ProgramSettings settings;
-    core::SeasonMonthNameList months{"",        "September", "October", "November", "December",
-                                     "January", "February",  "March",   "April",    "May",
-                                     "June",    "July",      "August"};
+    core::SeasonMonthNameList months = pelvane::test::SeasonMonthNames();
     explicit WindowLeague(int teams = 3, int players = 20) {
         fx = pelvane::test::WriteFixtureLeague(tmp.path() / "League", teams, players);
         ctx = pelvane::test::MakeLoadContext(&fx);

@@ -22,6 +22,7 @@
 #include "team/ui/TradePlayerDialog.h"
 #include "team/ui/TransactionsWindow.h"
 #include "team/ui/TransactionsWindowCommands.h"
+#include "tests/support/SeasonMonths.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ struct Transactions {
     pelvane::test::FixtureLeague fx;
     std::unique_ptr<pelvane::test::FixtureLoadContext> ctx;
     core::ProgramSettings settings;
-    core::SeasonMonthNameList months{"",        "September", "October", "November", "December",
-                                     "January", "February",  "March",   "April",    "May",
-                                     "June",    "July",      "August"};
+    core::SeasonMonthNameList months = pelvane::test::SeasonMonthNames();
     std::function<void(QDialog&)> modal;  // what the opened window does
     int modalsShown = 0;
     std::unique_ptr<team::ui::TransactionsWindow> w;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/records/PlayerFile.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/tools/dev/DevFixture.h"
 #include "tools/dev/PlayerImports.h"
 
@@ -19,10 +20,7 @@ struct PlayerImportsTest : ::testing::Test {
 
     tools::ImportTarget target() {
         tools::ImportTarget t{fx.league, fx.folders, fx.teams, &memory, {}};
-        const char* months[] = {"",        "September", "October", "November", "December",
-                                "January", "February",  "March",   "April",    "May",
-                                "June",    "July",      "August"};
-        for (int m = 0; m <= 12; ++m) t.SeasonMonths[static_cast<std::size_t>(m)] = months[m];
+        t.SeasonMonths = pelvane::test::SeasonMonthNames();
         return t;
     }
     void save() { core::saveLeaguePlayers(fx.league, players); }

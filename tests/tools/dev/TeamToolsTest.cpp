@@ -14,6 +14,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SampleLeagueCopy.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/dev/TeamToolFixture.h"
 #include "tools/dev/TeamTools.h"
@@ -287,9 +288,8 @@ TEST(ClearRealRecords, ZeroesEveryActiveTeamAfterYes) {
 TEST(DefaultRatingsEveryTeam, EqualsTheRatingsWindowTeamByTeam) {
     pelvane::test::qtTestApp();
     pelvane::test::TempFolder tmp;
-    const fs::path sample = fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample League";
-    fs::copy(sample, tmp.path() / "tool", fs::copy_options::recursive);
-    fs::copy(sample, tmp.path() / "window", fs::copy_options::recursive);
+    pelvane::test::CopySampleLeague(tmp.path() / "tool");
+    pelvane::test::CopySampleLeague(tmp.path() / "window");
     pelvane::test::FixtureLeague toolFx;
     toolFx.folder = tmp.path() / "tool";
     pelvane::test::FixtureLeague windowFx;

@@ -21,6 +21,7 @@
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/MarkupNames.h"
+#include "tests/support/SampleLeagueCopy.h"
 #include "tools/exchange/GameExchange.h"
 #include "tools/exchange/GameImport.h"
 
@@ -31,42 +32,12 @@ using namespace tools::exchange;
 
 constexpr int kGamesPlayed = 8;
 
-std::vector<int> statsOf(const core::StatBlockRecord& b) {
-    return {b.GamesPlayed,
-            b.GamesStarted,
-            b.Goals,
-            b.Assists,
-            b.PlusMinus,
-            b.PenaltyMinutes,
-            b.IceSeconds,
-            b.PowerPlaySeconds,
-            b.ShortHandedSeconds,
-            b.Shifts,
-            b.ShotsOnGoal,
-            b.PowerPlayGoals,
-            b.PowerPlayAssists,
-            b.ShortHandedGoals,
-            b.ShortHandedAssists,
-            b.FaceoffsWon,
-            b.FaceoffsLost,
-            b.GameWinningGoals,
-            b.MissedShots,
-            b.PenaltyShotAttempts,
-            b.PenaltyShotGoals,
-            b.Giveaways,
-            b.EmptyNetGoals,
-            b.Hits,
-            b.BlockedShots,
-            b.Takeaways,
-            b.GoalsAgainst,
-            b.PenaltyShotsFaced,
-            b.PenaltyShotGoalsAgainst,
-            b.Wins,
-            b.Losses,
-            b.Ties,
-            b.Saves,
-            b.Shutouts,
-            b.OvertimeLosses};
+// A player's season statistics (stat block 1) as the player file stores them: every field of the
+// block, whatever fields it gains.
+platform::Bytes seasonStatsOf(const core::PlayerRecord& p) {
+    const platform::Bytes bytes = platform::packRecord(p);
+    const auto from = bytes.begin() + core::PlayerRecord::kStatsOffset + core::StatBlockRecord::kLength;
+    return platform::Bytes(from, from + core::StatBlockRecord::kLength);
 }
 
 std::vector<int> standingsOf(const core::TeamRecord& t) {
@@ -90,12 +61,9 @@ std::vector<int> standingsOf(const core::TeamRecord& t) {
 // hold the same standings, player statistics and leaders.
 TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     pelvane::test::TempFolder tmp;
-    const fs::path source = fs::path(PELVANE_INSTALL_DIR) / core::kSampleLeagueFolderName;
-    const fs::path a = tmp.path() / "a" / core::kSampleLeagueFolderName;
+    const fs::path a = pelvane::test::CopySampleLeague(tmp.path() / "a" / core::kSampleLeagueFolderName);
     const fs::path b = tmp.path() / "b" / core::kSampleLeagueFolderName;
-    fs::create_directories(a.parent_path());
     fs::create_directories(b.parent_path());
-    fs::copy(source, a, fs::copy_options::recursive);
     core::EraTable era = pelvane::test::FixtureEraTable();
     core::TakeSeasonEraRows(a, era);
     core::League first, second;
@@ -205,15 +173,15 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     EXPECT_EQ(recordsDiffering, 0);
     EXPECT_EQ(first.Teams[1].City, pelvane::test::markup::kCity);
     int differing = 0;
-    for (std::size_t n = 1; n < first.Players.size(); ++n) {
+    for (std::size_t n = 1; n < first.Players.size() && differing <= 5; ++n) {
         const auto& x = first.Players[n];
         const auto& y = second.Players[n];
-        if (statsOf(x.Stats[1]) != statsOf(y.Stats[1]) || x.HatTricks != y.HatTricks ||
+        if (seasonStatsOf(x) != seasonStatsOf(y) || x.HatTricks != y.HatTricks ||
             x.ShutoutStreak != y.ShutoutStreak || x.PointStreak != y.PointStreak) {
             ++differing;
-            ADD_FAILURE() << "player " << n << ": " << ::testing::PrintToString(statsOf(x.Stats[1]))
-                          << " here, " << ::testing::PrintToString(statsOf(y.Stats[1])) << " imported";
-            if (differing > 5) break;
+            ADD_FAILURE() << "player " << n << ": goals " << x.Stats[1].Goals << ", assists "
+                          << x.Stats[1].Assists << " here, " << y.Stats[1].Goals << ", " << y.Stats[1].Assists
+                          << " imported";
         }
     }
     const platform::Bytes leaders = platform::readDiskFile(a / season::kLeadersFileName);

@@ -17,6 +17,7 @@
 #include "support/FixtureLeague.h"
 #include "support/MarkupNames.h"
 #include "support/TempFolder.h"
+#include "tests/support/SeasonMonths.h"
 #include "tools/exchange/GameExchange.h"
 #include "tools/exchange/GameImport.h"
 
@@ -28,10 +29,7 @@ using namespace tools::exchange;
 constexpr int kPlayersPerTeam = 22;
 constexpr int kSaves = 25;
 
-core::SeasonMonthNameList monthNames() {
-    return {"",      "September", "October", "November", "December", "January", "February",
-            "March", "April",     "May",     "June",     "July",     "August"};
-}
+core::SeasonMonthNameList monthNames() { return pelvane::test::SeasonMonthNames(); }
 
 // A four-team league whose games are written as another member's copy would export them: every
 // dressed player takes part, slot 1 scores the side's goals, the first goalie plays the whole

@@ -8,6 +8,7 @@
 #include "platform/Text1252.h"
 #include "platform/Zip.h"
 #include "tests/support/MarkupNames.h"
+#include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/folders/ZipFixture.h"
 #include "tools/folders/LeaguePackage.h"
@@ -32,11 +33,8 @@ core::GameRecord game(int month, int day, int visitor, int vScore, int home, int
 
 struct LeaguePackageTest : ::testing::Test {
     core::TeamTable teams = core::TeamTable(core::kTeamTableSize);
-    core::SeasonMonthNameList months{};
+    core::SeasonMonthNameList months = pelvane::test::SeasonMonthNames();
     LeaguePackageTest() {
-        const char* names[] = {"",      "September", "October", "November", "December", "January", "February",
-                               "March", "April",     "May",     "June",     "July",     "August"};
-        for (int m = 0; m <= 12; ++m) months[static_cast<std::size_t>(m)] = names[m];
         teams[1].City = "Boston              ";
         teams[2].City = "Toronto             ";
         teams[3].City = "St. Paul-North/West ";

@@ -1,0 +1,48 @@
+#pragma once
+// One player's usage, subbing and goalie preference controls, as the player card's usage tab
+// and the availability window both show them: the four shot-aggressiveness lists, the side,
+// fatigue, target-starts and pull lists, and the six "never" checks.
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/records/PlayerRecord.h"
+#include "team/lines/PlayerUsagePreferences.h"
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QObject;
+class QWidget;
+
+namespace team::ui {
+
+struct UsagePreferenceControls {
+    // The captions the two windows word differently.
+    struct Captions {
+        const char* targetStarts;
+        std::array<const char*, 6> checks;  // in the order of the "never" settings
+        // The card also offers the double shift, after the extra-attacker check; null leaves it out.
+        const char* doubleShift = nullptr;
+    };
+
+    // Makes the controls on `parent` into `grid`: "SOG Aggressiveness" at `row`, every label in
+    // `column` and its list beside it, the checks across both; returns the first row below them.
+    // `changed` (on `receiver`) gets each setting the user picks.
+    int build(QWidget* parent, QGridLayout* grid, int row, int column, const Captions& captions,
+              QObject* receiver, const std::function<void(UsageSetting, int)>& changed);
+    // The lists as the preferences view gives them (the target starts red when asked).
+    void showLists(const UsagePreferencesView& u);
+    // The "never" checks from the player's flags.
+    void showChecks(const core::PlayerRecord& p);
+
+    std::array<QComboBox*, 4> UsageList{};
+    QComboBox* PreferredSideList = nullptr;
+    QComboBox* PullWhenFatigueBelowList = nullptr;
+    QComboBox* GoalieTargetStartsList = nullptr;
+    QComboBox* GoaliePullAfterGoalsAllowedList = nullptr;
+    std::vector<std::pair<QCheckBox*, UsageSetting>> UsageChecks;
+};
+
+}  // namespace team::ui
