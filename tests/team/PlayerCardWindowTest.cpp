@@ -188,7 +188,7 @@ TEST_F(PlayerCardWindowTest, SubbingChecksShowAndWriteTheirOwnBytes) {
         open(3);
         card->Tabs->setCurrentIndex(2);
         QCheckBox* box = nullptr;
-        for (const auto& [check, setting] : card->UsageChecks) {
+        for (const auto& [check, setting] : card->Usage.UsageChecks) {
             EXPECT_EQ(check->isChecked(), check->text() == caption)
                 << caption << " / " << check->text().toStdString();
             if (check->text() == caption) box = check;
