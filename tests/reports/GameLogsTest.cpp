@@ -8,6 +8,9 @@
 
 #include "reports/GameLogs.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace game_logs_test {
+
 namespace {
 
 using reports::GameLogRow;
@@ -347,3 +350,5 @@ TEST(GameLogBox, OnlyBoxNamesAreLoaded) {
 }
 
 }  // namespace
+
+}  // namespace game_logs_test

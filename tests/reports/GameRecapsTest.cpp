@@ -9,6 +9,9 @@
 
 #include "reports/GameRecaps.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace game_recaps_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -210,3 +213,5 @@ TEST(GameRecaps, FileLayoutTextAndHtml) {
 }
 
 }  // namespace
+
+}  // namespace game_recaps_test

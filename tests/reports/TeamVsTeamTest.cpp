@@ -7,6 +7,9 @@
 
 #include "reports/TeamVsTeam.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_vs_team_test {
+
 namespace {
 
 using reports::TeamVsTeamOutcome;
@@ -217,3 +220,5 @@ TEST(TeamVsTeam, PrintoutCutsAndPadsEveryCellToItsColumn) {
 }
 
 }  // namespace
+
+}  // namespace team_vs_team_test

@@ -7,6 +7,9 @@
 #include "season/ScheduleEditing.h"
 #include "support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace schedule_editing_test {
+
 namespace {
 
 using core::GameRecord;
@@ -297,3 +300,5 @@ TEST(ScheduleEditing, ShuffleKeepsCountAndUnplayedDatesAndSwapsOnlyRivals) {
 }
 
 }  // namespace
+
+}  // namespace schedule_editing_test

@@ -25,6 +25,9 @@
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace opening_screen_view_test {
+
 namespace {
 
 int countShown(const platform::qt::ScriptedDialogs& d, const QString& text) {
@@ -216,3 +219,5 @@ TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGa
     }
     window.ExitProgram();
 }
+
+}  // namespace opening_screen_view_test

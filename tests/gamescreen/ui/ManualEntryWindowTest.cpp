@@ -22,6 +22,9 @@
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace manual_entry_window_test {
+
 namespace {
 
 using namespace gamescreen;
@@ -294,3 +297,5 @@ TEST(EditGameStatsWindow, SaveFillsIceTimeOnceAndRefusesAGamePostingWouldRefuse)
 }
 
 }  // namespace
+
+}  // namespace manual_entry_window_test
