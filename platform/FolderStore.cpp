@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <string_view>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "platform/FolderJournal.h"
 #include "platform/Paths.h"
@@ -45,6 +49,19 @@ struct FolderStore::Entry {
     std::shared_ptr<void> kept;  // a decoded form of the image as it was at keptStamp
     const void* keptKind = nullptr;
     std::uint64_t keptStamp = 0;
+};
+
+// A commit on its way on a thread of its own, with the bytes it writes: the store's images go on
+// changing meanwhile.
+struct FolderStore::Handed {
+    std::deque<Bytes> images;  // the journal's new and old images (a deque keeps them in place)
+    std::vector<JournalFile> files;
+    std::set<std::string> keys;  // the entries' keys of the files it changes
+    std::exception_ptr failure;
+    std::thread thread;
+    ~Handed() {
+        if (thread.joinable()) thread.join();
+    }
 };
 
 // What a change overwrote, so a transaction can be undone.
@@ -139,9 +156,11 @@ FolderStore::~FolderStore() {
     }
     try {
         commit();
-    } catch (const FileError&) {
+        waitCommitted();
+    } catch (const std::exception&) {
         // Nobody is left to tell: the files are as the last commit left them.
     }
+    joinHanded();
     // Readers go back to the disk, which may hold less than this store's view did.
     NoteFileChange();
 }
@@ -173,6 +192,8 @@ FolderStore::Folder& FolderStore::folderOf(const fs::path& file) {
     if (it == folders_.end()) throw FileError(file, "is not a file of the folders this store serves");
     Folder& f = *it->second;
     if (!f.listed) {
+        // The commit on its way renames its new files into place: the folder is listed after it.
+        joinHanded();
         std::error_code ec;
         for (fs::directory_iterator d(f.path, ec), end; !ec && d != end; d.increment(ec)) {
             const std::string name = d->path().filename().string();
@@ -200,6 +221,8 @@ FolderStore::Entry& FolderStore::entryOf(const fs::path& file) {
     const std::string key = folderKeyOfFile(file) + "/" + asciiLower(fileNameOf(file));
     auto it = entries_.find(key);
     if (it != entries_.end()) return *it->second;
+    // A file the commit on its way writes is read from disk once that commit is done.
+    if (handed_ && handed_->keys.count(key)) joinHanded();
     auto e = std::make_unique<Entry>();
     e->path = find(file.parent_path().empty() ? fs::path(".") : file.parent_path(), file.filename().string());
     return *entries_.emplace(key, std::move(e)).first->second;
@@ -446,12 +469,15 @@ void FolderStore::forgetPending() {
 void FolderStore::commit() {
     // An open transaction's changes go with its own end, never half of them before it.
     if (depth_ > 0) return;
+    // One commit on its way at a time, in order; a failed one drops what came after it too.
+    waitCommitted();
     if (!pending()) {
         anyChange_ = false;
         return;
     }
     std::vector<JournalFile> files;
-    std::vector<Entry*> changedInPlace;  // beside `files`: the entry of each changed in place
+    std::vector<Entry*> entryOfFile;            // beside `files`: the entry of each
+    std::vector<const std::string*> keyOfFile;  // and its key
     for (auto& [key, ep] : entries_) {
         Entry& e = *ep;
         if (!e.changed) continue;
@@ -473,19 +499,47 @@ void FolderStore::commit() {
         } else {
             continue;
         }
-        changedInPlace.push_back(f.change == JournalFile::Change::Ranges ? &e : nullptr);
+        entryOfFile.push_back(&e);
+        keyOfFile.push_back(&key);
         files.push_back(std::move(f));
     }
-    try {
-        if (!files.empty()) CommitJournal(folder_, files);
-    } catch (const FileError&) {
-        forgetPending();
-        throw;
+    std::unique_ptr<Handed> handed;
+    if (background_ && !files.empty()) {
+        // The commit takes its own copy of what it writes: the images change again while it
+        // runs. A new whole file is not kept by the store after its commit, so its image moves.
+        handed = std::make_unique<Handed>();
+        const Bytes& none = handed->images.emplace_back();
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            JournalFile& f = files[i];
+            Entry& e = *entryOfFile[i];
+            handed->keys.insert(*keyOfFile[i]);
+            switch (f.change) {
+                case JournalFile::Change::Create:
+                    f.newImage = &handed->images.emplace_back(std::move(e.image));
+                    f.oldImage = &none;
+                    break;
+                case JournalFile::Change::Remove:
+                    f.newImage = f.oldImage = &none;
+                    break;
+                case JournalFile::Change::Ranges:
+                    f.newImage = &handed->images.emplace_back(e.image);
+                    f.oldImage = &handed->images.emplace_back(e.disk);
+                    break;
+            }
+        }
+    } else if (!files.empty()) {
+        try {
+            CommitJournal(folder_, files);
+        } catch (const FileError&) {
+            forgetPending();
+            throw;
+        }
     }
-    // The kept copies as the disk now holds the files: the changed ranges written in.
+    // The kept copies as the disk now holds the files (or will, once the commit on its way is
+    // done): the changed ranges written in.
     for (std::size_t i = 0; i < files.size(); ++i) {
-        Entry* e = changedInPlace[i];
-        if (e == nullptr) continue;
+        if (files[i].change != JournalFile::Change::Ranges) continue;
+        Entry* e = entryOfFile[i];
         e->disk.resize(e->image.size());
         for (const auto& [begin, end] : files[i].ranges)
             std::memcpy(e->disk.data() + begin, e->image.data() + begin,
@@ -513,6 +567,45 @@ void FolderStore::commit() {
     // Files read and kept beyond what a league holds (every box file of a season browsed during
     // the run, say) are let go; the league's own files are read again when next used.
     if (held > kMostHeldBytes) entries_.clear();
+    anyChange_ = false;
+    if (handed) {
+        Handed* h = handed.get();
+        h->files = std::move(files);
+        h->thread = std::thread([h, folder = folder_] {
+            try {
+                CommitJournal(folder, h->files);
+            } catch (...) {
+                h->failure = std::current_exception();
+            }
+        });
+        handed_ = std::move(handed);
+    }
+}
+
+void FolderStore::joinHanded() {
+    if (!handed_) return;
+    if (handed_->thread.joinable()) handed_->thread.join();
+    if (handed_->failure) handedFailure_ = handed_->failure;
+    handed_.reset();
+}
+
+void FolderStore::waitCommitted() {
+    joinHanded();
+    if (!handedFailure_) return;
+    const std::exception_ptr failure = std::exchange(handedFailure_, nullptr);
+    // The store's view took that commit as made, and every change since built on it.
+    forgetAll();
+    std::rethrow_exception(failure);
+}
+
+void FolderStore::forgetAll() {
+    NoteFileChange();
+    entries_.clear();
+    for (auto& [key, f] : folders_) {
+        f->names.clear();
+        f->listed = false;
+    }
+    undo_.clear();
     anyChange_ = false;
 }
 

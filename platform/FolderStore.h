@@ -15,6 +15,7 @@
 // (FolderLock) while it lives.
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -50,6 +51,16 @@ public:
     // changes are dropped, those of earlier transactions of the group too).
     void commit();
     bool pending() const;
+    // Commits on a thread of their own: commit() hands the group's bytes over and returns while
+    // they are written, and the owner goes on changing files in memory (a run plays its next
+    // games meanwhile). One commit is on its way at a time; the next commit() waits for it first.
+    // A program killed meanwhile loses that group and the changes after it, never part of one.
+    // A commit handed over that failed is thrown by the next commit() or waitCommitted(): every
+    // file is then as the last commit that succeeded left it, and the store's view goes back to
+    // the files (every change since that commit is dropped).
+    void setBackgroundCommits(bool on) { background_ = on; }
+    // Waits until the commit handed over last is on disk; throws as commit() does when it failed.
+    void waitCommitted();
 
     // The live store whose folders hold `file`; nullptr when none.
     static FolderStore* covering(const std::filesystem::path& file);
@@ -96,6 +107,7 @@ private:
     struct Entry;
     struct Folder;
     struct Undo;
+    struct Handed;
     template <class T>
     static const void* kindOf() {
         static const char kind = 0;
@@ -117,6 +129,10 @@ private:
     void afterChange();
     void endTransaction();
     void forgetPending();
+    // Waits for the commit on its way, keeping its failure for the next commit() to throw.
+    void joinHanded();
+    // The whole view let go: files are read from disk again when next used.
+    void forgetAll();
 
     std::filesystem::path folder_;
     FolderLock lock_;
@@ -127,6 +143,9 @@ private:
     std::chrono::milliseconds interval_{0};
     std::chrono::steady_clock::time_point groupStart_{};
     bool anyChange_ = false;
+    bool background_ = false;
+    std::unique_ptr<Handed> handed_;  // the commit on its way, if any
+    std::exception_ptr handedFailure_;
 };
 
 // One transaction: every change made to the covered files while it lives joins the store's

@@ -400,7 +400,7 @@ std::vector<std::string> LeaderTabReport(const std::string& caption, const Leade
             w.endLine();
         }
     }
-    if (secondaryChoice != 0 && firstSub != 0 && last >= firstSub) {
+    if (secondaryChoice != 0 && firstSub != 0) {
         static const LeaderDisplayGrid kEmpty;
         const auto gridAt = [&](int g) -> const Grid& {
             return g >= 1 && g <= kLeaderDisplayGrids ? v.grids[static_cast<std::size_t>(g)].grid

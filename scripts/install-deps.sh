@@ -14,6 +14,8 @@ packages=(
   chromium
   # the printing test reads the PDF's text back (pdftotext)
   poppler-utils
+  # the package tests check the zips they write with a standard unzip (unzip -t)
+  unzip
 )
 missing=()
 for p in "${packages[@]}"; do

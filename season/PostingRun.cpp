@@ -32,6 +32,8 @@ PostingRun::PostingRun(core::League& league, const core::EraTable* era,
     try {
         store_ = std::make_unique<platform::FolderStore>(league.LeagueFolder);
         store_->setGroupInterval(era ? commitInterval : std::chrono::milliseconds{0});
+        // A group's files are written while the run plays on; Commit() waits for them.
+        store_->setBackgroundCommits(era != nullptr);
     } catch (const std::exception&) {
         store_.reset();
     }
@@ -44,6 +46,7 @@ std::string PostingRun::Commit() {
     const std::size_t playedBefore = league_.PlayedGames.size();
     try {
         store_->commit();
+        store_->waitCommitted();
     } catch (const std::exception& e) {
         // The games of the lost commit are gone from the files: memory follows them, so the board
         // shows them unplayed and they can be played again, each once.

@@ -12,6 +12,7 @@
 #include "engine/game/WaitService.h"
 #include "engine/lines/UnitChoice.h"
 #include "platform/Text.h"
+#include "reports/ExchangeSort.h"
 #include "season/Autoplay.h"
 #include "season/GameInProgress.h"
 #include "season/PostingClockService.h"
@@ -217,6 +218,44 @@ std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int h
     return notes;
 }
 
+std::vector<int> ChooserTeamNumbers(const core::TeamTable& teams) {
+    std::vector<std::pair<int, std::string>> rows;
+    for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < teams.size(); ++t) {
+        const core::TeamRecord& team = teams[static_cast<std::size_t>(t)];
+        if (team.Active != 1) continue;
+        std::string name = team.City.substr(0, 20);
+        name.resize(20, ' ');
+        rows.emplace_back(t, std::move(name));
+    }
+    reports::exchangeSort(rows, [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<int> numbers;
+    for (const auto& row : rows) numbers.push_back(row.first);
+    return numbers;
+}
+
+int ChooserCalendarYear(const core::TeamTable& teams) {
+    const int year = teams.size() > 1 ? teams[1].SeasonYear : 0;
+    return year >= 1920 && year <= 2050 ? year : 2011;
+}
+
+void ReadGameDate(GameStartContext& ctx, int year, int calendarMonth, int day) {
+    engine::Game& g = *ctx.state.game;
+    g.start.GameDay = day;
+    ctx.flags.GameYear = year;
+    ctx.flags.CalendarDate[0] = calendarMonth;
+    g.start.GameMonth = calendarMonth >= 9 ? calendarMonth - 8 : calendarMonth + 4;
+}
+
+std::optional<std::string> ChosenTeamsRefusal(const GameStartContext& ctx, int visitor, int home) {
+    const engine::Game& g = *ctx.state.game;
+    if (g.start.GameDay == 0 || g.start.GameMonth == 0 || ctx.flags.GameYear == 0)
+        return std::string("You must select a month, day, and year for this game!");
+    if (visitor == 0 || home == 0) return std::string("You must select two teams!");
+    if (g.Sides.GameKind == "L" && visitor == home)
+        return std::string("You must select two different teams for a league game!");
+    return std::nullopt;
+}
+
 WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home) {
     report(ctx, LoadGameTeams(ctx, visitor, home));
     return ctx.windows.ShowGameScreen() == WindowOutcome::GamePlayed ? WindowOutcome::GamePlayed
@@ -321,7 +360,9 @@ void ScheduledPlayoffGamesMenu(GameStartContext& ctx) {
     ctx.flags.AutoplayFromMenu = 0;
 }
 
-void TOURNAMENTGAMEMENU(GameStartContext& ctx) {
+namespace {
+
+void showPlayoffBrackets(GameStartContext& ctx) {
     StartFlagGuard guard(ctx);
     engine::Game& g = *ctx.state.game;
     std::vector<std::string> notes;
@@ -343,8 +384,20 @@ void TOURNAMENTGAMEMENU(GameStartContext& ctx) {
     report(ctx, notes);
 }
 
+}  // namespace
+
+void TOURNAMENTGAMEMENU(GameStartContext& ctx) {
+    showPlayoffBrackets(ctx);
+    // The bracket's games change the standings, the bracket and the recent games: the opening
+    // screen is built again once the window has closed and no game is in progress, as the main
+    // window does when it comes back to the front, not only at the next change of folder.
+    ctx.state.NewsRefresh = true;
+    ctx.windows.SetNews();
+    ctx.windows.PaintNews();
+}
+
 void PlayoffBracketsCommand(GameStartContext& ctx) {
-    TOURNAMENTGAMEMENU(ctx);
+    showPlayoffBrackets(ctx);
     ctx.state.NewsHold = 0;
     ctx.windows.SetNews();
     ctx.windows.PaintNews();

@@ -10,6 +10,7 @@
 // so nothing of it reaches the next game: a scenario abandoned in the team chooser does not
 // turn the next league game into a scenario.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,20 @@ bool LoadSavedGame(GameStartContext& ctx, SavedGameBlock& block);
 
 // The chooser's caption for the kind of game being started.
 std::string TeamChooserCaption(const engine::Game& game);
+
+// The chooser's teams: the active teams 1..288 by their 20-character city as stored, in the
+// order the exchange sort by character codes leaves them.
+std::vector<int> ChooserTeamNumbers(const core::TeamTable& teams);
+
+// The year the chooser's calendar shows: team 1's season year from 1920 to 2050, else 2011.
+int ChooserCalendarYear(const core::TeamTable& teams);
+
+// The calendar's date (year, calendar month 1..12, day) as the game's date: the day, the year,
+// the calendar month and the month in season numbering (September = 1).
+void ReadGameDate(GameStartContext& ctx, int year, int calendarMonth, int day);
+
+// Why the chooser's Play is refused, in the order it is checked; nothing when the game may start.
+std::optional<std::string> ChosenTeamsRefusal(const GameStartContext& ctx, int visitor, int home);
 
 // Loads the visitor into side 1 and the home team into side 2 (team numbers 1..288), each
 // with LoadTeam; the loads' notes are returned.

@@ -3,10 +3,10 @@
 // buttons, and what each one does before and after it hands over to another window or
 // routine. Plain C++: the window supplies what needs drawing (cursor, questions, the opening
 // screen) through MainWindowHooks; windows and routines of other modules are plugged in by
-// name (SetWindow, Set). A window not plugged in yet answers through the Unavailable hook.
+// their ids (SetWindow, Set). A window not plugged in yet answers through the Unavailable hook.
+// Each menu's commands (place, caption, action) are in their own file under shell/commands/.
 #include <array>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +14,7 @@
 
 #include "core/Session.h"
 #include "shell/StartUp.h"
+#include "shell/commands/MainCommandId.h"
 
 namespace shell {
 
@@ -22,7 +23,10 @@ namespace shell {
 inline constexpr int kCommandBarSize = 17;  // MainCommand(0..16)
 inline constexpr int kLegacyCommand = 13;   // hidden at load, never shown
 // Captions of MainCommand(0..16), set at load.
-extern const std::array<const char*, kCommandBarSize> kCommandBarCaptions;
+inline constexpr std::array<const char*, kCommandBarSize> kCommandBarCaptions = {
+    "Play",        "Exhibition", "Rosters", "Coach/GM", "Draft",        "Standings",
+    "Compare",     "Team Stats", "Leaders", "Database", "Encyclopedia", "Rules",
+    "Reset Tools", "Legacy",     "Setup",   "Season",   "Exit"};
 // Width factor of a command-bar caption.
 double CommandWidthFactor(std::string_view caption);
 
@@ -50,7 +54,19 @@ PanelRects LayoutPanels(double windowWidth, double windowHeight, const LayoutRec
 // --- Players report menu ---
 
 inline constexpr int kPlayerReportCount = 11;  // ReportsPlayerSubMenu(1..11)
-extern const std::array<const char*, kPlayerReportCount> kPlayerReportCaptions;  // [item - 1]
+// [item - 1]
+inline constexpr std::array<const char*, kPlayerReportCount> kPlayerReportCaptions = {
+    "Skater Stats - Basic",
+    "Skater Stats - Expanded",
+    "Scoring",
+    "Goalie Stats",
+    "Special Teams",
+    "Penalties",
+    "Skater Ratings",
+    "Goalie Ratings",
+    "Real vs Replay - Skaters",
+    "Real vs Replay - Goalies",
+    "Advanced Metrics"};
 // The player database layout code of a Players report caption; nullopt for any other caption.
 std::optional<int> PlayerReportLayoutCode(std::string_view caption);
 
@@ -58,11 +74,12 @@ std::optional<int> PlayerReportLayoutCode(std::string_view caption);
 
 struct MenuEntry {
     std::string path;     // the menus it lies in, top first: "Reports > Players"
-    std::string control;  // the handler's name: "DATABASEMENU"
+    std::string control;  // the item's objectName: "DATABASEMENU"
     std::string caption;  // as shown; an ampersand marks the access key
     int index = 0;        // the control array index (ReportsPlayerSubMenu 1..11), else 0
     bool visible = true;  // hidden items are there but never shown and do nothing
     bool enabled = true;
+    MainCommandId command = MainCommandId::Count;  // what the item runs
 };
 // Every menu item of the window in menu order; a submenu stands where its first item does.
 const std::vector<MenuEntry>& MainMenuEntries();
@@ -100,24 +117,6 @@ struct MainWindowHooks {
     std::function<void(const std::vector<std::string>& notes)> Notes;
 };
 
-// Named routines of other modules that commands call; each has a default until plugged in.
-inline constexpr const char* kRecordsReport = "RecordsReport";  // records of RecordsFolder
-inline constexpr const char* kStandingsDivision = "DisplayStandingsDivision";
-inline constexpr const char* kStandingsConference = "DisplayStandingsConference";
-inline constexpr const char* kPowerRankings = "DisplayPowerRankings";
-inline constexpr const char* kAllStarTeams = "AllStarTeams";  // prints into the report file
-inline constexpr const char* kFillLeaderBoards = "FillLeaderBoards";
-inline constexpr const char* kStopAllSounds = "StopAllSounds";
-inline constexpr const char* kCloseNetwork = "CloseNetworkSockets";   // host's and client's sockets
-inline constexpr const char* kUnpackStockMedia = "UnpackStockMedia";  // rinks, sounds, logos
-inline constexpr const char* kFreeNewsletter = "FreeNewsletter";
-// The developer's calibration report into "PVN.txt", routed; behind the developer switch.
-inline constexpr const char* kCalibrationReport = "CalibrationReport";
-// The opening screen (gathering, painting, the season list); nothing until plugged in.
-inline constexpr const char* kSetNews = "SetNews";
-inline constexpr const char* kPaintNews = "PaintNews";
-inline constexpr const char* kSetOpeningSeasonList = "SetOpeningSeasonList";
-
 // What a command shows when its file work fails: the file, the reason and what to do.
 inline constexpr const char* kCommandFileErrorTitle = "File Error";
 std::string CommandFileErrorText(const std::string& reason);
@@ -128,26 +127,45 @@ public:
 
     MainCommands(core::Session& session, MainMenuState& state, MainWindowHooks hooks);
 
-    // Replaces the handler of a menu item, button or named routine.
-    void Set(const std::string& control, Command command);
-    bool Has(const std::string& control) const;
-    // Runs the handler; a name without one (hidden items) does nothing and gives false.
-    bool Run(const std::string& control);
+    // Replaces the handler of a command or a named routine.
+    void Set(MainCommandId command, Command handler);
+    void Set(MainRoutine routine, Command handler);
+    bool Has(MainCommandId command) const;
+    // Runs the handler; a command without one (hidden items) does nothing and gives false.
+    bool Run(MainCommandId command);
+    bool Run(MainRoutine routine);
     // A Players report item (1..11): its caption decides the layout.
     void RunPlayerReport(int item);
-    // A command-bar click: hides the splash, then acts by the caption; others do nothing.
+    // A command-bar click: hides the splash, then runs the bar command of that caption; a
+    // caption the bar does not hold does nothing.
     void RunCaption(const std::string& caption);
 
-    // Plugs in a window that opens modally (the system's window name, e.g. "HKDRAFTFORM").
-    void SetWindow(const std::string& window, Command open);
-    bool HasWindow(const std::string& window) const;
+    // Plugs in a window that opens modally.
+    void SetWindow(MainWindowId window, Command open);
+    bool HasWindow(MainWindowId window) const;
     // Opens the window and then runs the main window's activation; without it, says that
     // `caption` is not available. True when the window was opened.
-    bool OpenWindow(const std::string& window, const std::string& caption);
+    bool OpenWindow(MainWindowId window, const std::string& caption);
 
-    // The handler name of a command-bar caption ("MainCommand:Rosters").
-    static std::string BarCommand(const std::string& caption);
+    // --- what the menus' commands share ---
+    // The command opens the window; `caption` names it while the window is missing.
+    void Opens(MainCommandId command, MainWindowId window, const std::string& caption);
+    // The command (or routine) says `caption` is not available until it is plugged in.
+    void Unavailable(MainCommandId command, const std::string& caption);
+    void Unavailable(MainRoutine routine, const std::string& caption);
+    void ReloadTeams();
+    void ReloadRules();
+    void ReloadAllPlayers();
+    // The player database on a freshly loaded table; `caption` names the command in the
+    // message while the database window is missing.
+    void DatabaseCommand(const std::string& caption);
+    // The opening screen's news gathered again, and painted.
+    void RefreshNews();
+    void PaintNews();
+    void WaitCursor(bool on);
 
+    core::Session& session() { return session_; }
+    MainMenuState& state() { return state_; }
     const MainWindowHooks& hooks() const { return hooks_; }
 
 private:
@@ -155,20 +173,13 @@ private:
     void guarded(const Command& command);
     void playerReport(int item);
     void installDefaults();
-    void opens(const std::string& control, const std::string& window, const std::string& caption);
-    void routine(const std::string& name, const std::string& caption);
-    void reloadTeams();
-    void reloadRules();
-    void reloadAllPlayers();
-    // `caption` names the command in the message while the database window is missing.
-    void databaseCommand(const std::string& caption);
-    void call(const char* hook);
 
     core::Session& session_;
     MainMenuState& state_;
     MainWindowHooks hooks_;
-    std::map<std::string, Command> handlers_;
-    std::map<std::string, Command> windows_;
+    std::array<Command, kMainCommandCount> handlers_;
+    std::array<Command, kMainRoutineCount> routines_;
+    std::array<Command, kMainWindowCount> windows_;
 };
 
 // True when an active team (1..288) has a win, loss, tie or overtime loss: games were played.

@@ -563,7 +563,11 @@ std::optional<std::filesystem::path> CoachPhotoFile(const std::filesystem::path&
     platform::PhotoFileRule rule;
     rule.minBytes = 50;
     rule.minNameLength = 6;
-    rule.kinds = platform::kAllPictures;
+    // Every kind the loader reads, and a name ending "jpeg" without its dot, as the record
+    // screens take it.
+    rule.kinds = platform::PictureKinds({platform::PictureKind::Bitmap, platform::PictureKind::Jpeg,
+                                         platform::PictureKind::Gif, platform::PictureKind::Metafile},
+                                        platform::JpegEndings::LastFour);
     return platform::FindPhotoFile(photoFolder, name, rule);
 }
 

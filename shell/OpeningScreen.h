@@ -106,7 +106,8 @@ std::array<LogoPlace, 2> LeagueLogoPlaces(int left, int top, int width, int heig
 // The snapshot's team logo: a bitmap, JPEG or GIF of more than 10 bytes.
 std::optional<std::filesystem::path> SnapshotLogoFile(const std::filesystem::path& logoFolder,
                                                       const std::string& name);
-// The coach's picture: any picture kind, a name of 6 characters or more, 50 bytes or more.
+// The coach's picture: any picture kind (a name ending "jpeg" without the dot too), a name of 6
+// characters or more, 50 bytes or more.
 std::optional<std::filesystem::path> CoachPhotoFile(const std::filesystem::path& photoFolder,
                                                     const std::string& name);
 // A standings leader's logo: any picture kind, 50 bytes or more; else the city's ".jpg" of more

@@ -115,12 +115,12 @@ bool PlayoffButtonsVisible(const core::Session& session) {
 std::array<MenuItemState, 6> PlayoffFolderMenuStates(const core::Session& session) {
     const core::RulesRecord& rules = session.league.Rules.LeagueRules;
     const bool playoffFolder = rules.PlayoffLeagueFlag != 0;
-    return {{{"ScheduledPlayoffGamesMenu", playoffFolder},
-             {"UnscheduledPlayoffGamesMenu", playoffFolder},
-             {"TOURNAMENTGAMEMENU", playoffFolder},
-             {"LEAGUEGAME", !playoffFolder},
-             {"SCHEDULEDGAME", !playoffFolder},
-             {"CreatePlayoffFolderMenu", !playoffFolder && rules.PlayoffModuleExists != 1}}};
+    return {{{MainCommandId::ScheduledPlayoffGames, playoffFolder},
+             {MainCommandId::UnscheduledPlayoffGames, playoffFolder},
+             {MainCommandId::PlayoffBracket, playoffFolder},
+             {MainCommandId::UnscheduledLeagueGame, !playoffFolder},
+             {MainCommandId::ScheduledLeagueGame, !playoffFolder},
+             {MainCommandId::CreatePlayoffFolder, !playoffFolder && rules.PlayoffModuleExists != 1}}};
 }
 
 bool InstallStockMediaIfDue(core::Session& session, const std::function<void()>& unpack) {

@@ -19,6 +19,7 @@
 #include "engine/game/Game.h"
 #include "platform/SpeechVoices.h"
 #include "shell/NewsData.h"
+#include "shell/commands/MainCommandId.h"
 
 namespace shell {
 
@@ -129,7 +130,7 @@ bool PlayoffButtonsVisible(const core::Session& session);
 // standings never take a playoff game; "Create Playoff Folder" is enabled in a regular league
 // whose playoff folder does not exist yet.
 struct MenuItemState {
-    const char* control;
+    MainCommandId command;
     bool enabled;
 };
 std::array<MenuItemState, 6> PlayoffFolderMenuStates(const core::Session& session);

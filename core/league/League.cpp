@@ -83,4 +83,9 @@ LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueF
     }
 }
 
+GamePlanRecord* PlanOf(League& league, int team) {
+    if (team < 1 || team > kMaxTeams || static_cast<std::size_t>(team) >= league.Plans.size()) return nullptr;
+    return &league.Plans[static_cast<std::size_t>(team)];
+}
+
 }  // namespace core

@@ -43,6 +43,9 @@ struct League {
     int ActiveTeamCount() const { return TeamTables.ActiveTeamCount; }
 };
 
+// The game plan of a team, or nullptr when the number or the plan table does not reach it.
+GamePlanRecord* PlanOf(League& league, int team);
+
 // What a league load met that the user should hear about (nothing is shown from here).
 struct LeagueLoadReport {
     std::vector<std::string> messages;

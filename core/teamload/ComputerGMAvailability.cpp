@@ -112,7 +112,7 @@ int SetPlayerAvailability(TeamLoad& load, int slot) {
     notDressed = 0;
     if (inGame && inRange(load.GameMonth, 1, 12) && inRange(load.GameDay, 1, 31)) {
         // The day's starting goalie is always dressed.
-        if (const GamePlanRecord* plan = planOf(load.league, load.CurrentTeam);
+        if (const GamePlanRecord* plan = PlanOf(load.league, load.CurrentTeam);
             plan && plan->DateFlag(load.GameMonth, load.GameDay) == slot)
             p.InactiveMark = 0;
     }
@@ -162,7 +162,7 @@ int SetPlayerAvailability(TeamLoad& load, int slot) {
 
     const int sideTeam = sides.SideTeam[side];
     if (inGame && !exhibition) {
-        if (const GamePlanRecord* plan = planOf(load.league, sideTeam); plan && plan->UseDailyDressed == 1) {
+        if (const GamePlanRecord* plan = PlanOf(load.league, sideTeam); plan && plan->UseDailyDressed == 1) {
             for (std::int16_t d : p.MissedGameDates)
                 if (d == date) notDressed = 1;
         }
@@ -192,7 +192,7 @@ void CountDressedPlayers(TeamLoad& load) {
 
     const bool inGame = sides.GameInProgress;
     const bool counted = sides.SideAvailabilityRefreshed[side] == 1;
-    const GamePlanRecord* plan = planOf(load.league, sideTeam);
+    const GamePlanRecord* plan = PlanOf(load.league, sideTeam);
     const bool useDaily = plan && plan->UseDailyDressed == 1;
     const bool dailyStep = !inGame || (!sides.FirstPlayRun && useDaily && !counted);
     const int date = load.GameMonth * 100 + load.GameDay;

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the computer general manager's routines share: the side's slot range, the
-// team's plan, and the players' forward flags.
+// Small helpers the computer general manager's routines share: the side's slot range and the
+// players' forward flags.
 #include <cstddef>
 
 #include "core/teamload/TeamLoad.h"
@@ -11,12 +11,6 @@ constexpr int kFirstSlot = 1;
 constexpr int kLastSlot = kSideSlots;
 
 inline bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-// The plan of a team, or nullptr when the number or the table does not reach it.
-inline GamePlanRecord* planOf(League& league, int team) {
-    if (team < 1 || team > kMaxTeams || static_cast<std::size_t>(team) >= league.Plans.size()) return nullptr;
-    return &league.Plans[static_cast<std::size_t>(team)];
-}
 
 inline bool playsAnyForward(const PlayerRecord& p) {
     return p.PlaysLeftWing == 1 || p.PlaysCenter == 1 || p.PlaysRightWing == 1;

@@ -10,11 +10,6 @@ namespace core {
 
 namespace {
 
-GamePlanRecord* planOf(League& league, int team) {
-    if (team < 1 || team > kMaxTeams || static_cast<std::size_t>(team) >= league.Plans.size()) return nullptr;
-    return &league.Plans[static_cast<std::size_t>(team)];
-}
-
 void setImageByte(GamePlanRecord& plan, std::size_t offset, std::uint8_t value) {
     SetPlanImageByte(plan, offset, value);
 }
@@ -39,7 +34,7 @@ void SetPlanImageByte(GamePlanRecord& plan, std::size_t offset, std::uint8_t val
 }
 
 void FillDefaultGamePlan(TeamLoad& load) {
-    GamePlanRecord* found = planOf(load.league, load.CurrentTeam);
+    GamePlanRecord* found = PlanOf(load.league, load.CurrentTeam);
     if (!found) return;
     GamePlanRecord& plan = *found;
 
@@ -100,7 +95,7 @@ bool HoldsForwardPlace(const TeamLoad& load, const GameUnitForwards* gameUnits, 
 void DefaultLineStrategy(TeamLoad& load, const GameUnitForwards* gameUnits) {
     const int side = load.CurrentSide;
     if (!IsGameSide(side)) return;
-    GamePlanRecord* found = planOf(load.league, load.sides.SideTeam[side]);
+    GamePlanRecord* found = PlanOf(load.league, load.sides.SideTeam[side]);
     if (!found) return;
     GamePlanRecord& plan = *found;
     const auto& players = load.sides.SidePlayers[side];

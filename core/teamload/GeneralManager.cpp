@@ -12,8 +12,6 @@ namespace core {
 
 namespace {
 
-using gm::planOf;
-
 // The team's results this season; their sum is its games played.
 int teamGamesPlayed(const League& league, int team) {
     if (team < 1 || team > kMaxTeams || static_cast<std::size_t>(team) >= league.Teams.size()) return 0;
@@ -42,8 +40,8 @@ struct Side {
           side(l.CurrentSide),
           sides(l.sides),
           rules(l.league.Rules.LeagueRules),
-          sidePlan(planOf(l.league, l.sides.SideTeam[l.CurrentSide])),
-          currentPlan(planOf(l.league, l.CurrentTeam)),
+          sidePlan(PlanOf(l.league, l.sides.SideTeam[l.CurrentSide])),
+          currentPlan(PlanOf(l.league, l.CurrentTeam)),
           played(teamGamesPlayed(l.league, l.CurrentTeam)) {}
 
     PlayerRecord& player(int slot) { return sides.SidePlayers[side][slot]; }

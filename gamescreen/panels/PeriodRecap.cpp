@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gamescreen/panels/ScoreboardLook.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -22,8 +23,10 @@ bool PeriodRecapDue(const engine::Game& g, const core::SetupRecord* setup) {
            !g.modes.FastMode && g.modes.ZoomTarget == engine::Word::None;
 }
 
-PeriodRecapView PeriodRecapOf(const engine::Game& g, const core::League& league) {
+PeriodRecapView PeriodRecapOf(const engine::Game& g, const core::League& league,
+                              const core::SetupRecord* setup) {
     PeriodRecapView v;
+    const ScoreboardLook look = BuildScoreboardLook(g, league, setup);
     v.heads = {"SHOTS", "SCORING CHANCES", "BLOCKED SHOTS", "POWER PLAYS", ""};
     // The clock has already moved on to the next period, unless the game is over.
     int p = g.flow.GameOver ? g.clock.CurrentPeriod : g.clock.CurrentPeriod - 1;
@@ -36,8 +39,8 @@ PeriodRecapView PeriodRecapOf(const engine::Game& g, const core::League& league)
         const int team = g.Sides.SideTeam[at(side)];
         if (team >= 1 && at(team) < league.Teams.size()) {
             const core::TeamRecord& t = league.Teams[at(team)];
-            v.teams[at(side)] = {" " + platform::TrimSpaces(t.Nickname) + " ", DisplayColour(t.HomeForeColor),
-                                 DisplayColour(t.HomeBackColor)};
+            const ColouredText& label = look.sides[at(side)].name;
+            v.teams[at(side)] = {" " + platform::TrimSpaces(t.Nickname) + " ", label.fore, label.back};
         }
         v.scores[at(side)] = g.score.SideScores[at(side)];
         const std::size_t k = at(side - 1);

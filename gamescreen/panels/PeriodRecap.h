@@ -16,7 +16,7 @@ struct PeriodRecapView {
     std::string title;                    // "2nd Period Stats", "Overtime Stats"
     std::array<std::string, 5> heads{};   // "SHOTS", "SCORING CHANCES", "BLOCKED SHOTS", "POWER PLAYS", ""
     std::array<std::string, 10> stats{};  // even index side 1, odd side 2
-    std::array<ColouredText, 3> teams{};  // [1..2] " Nickname " on the team's colours
+    std::array<ColouredText, 3> teams{};  // [1..2] " Nickname " in its scoreboard label's colours
     std::array<int, 3> scores{};          // [1..2]
 };
 
@@ -24,6 +24,9 @@ struct PeriodRecapView {
 // the game has just ended.
 bool PeriodRecapDue(const engine::Game& g, const core::SetupRecord* setup);
 
-PeriodRecapView PeriodRecapOf(const engine::Game& g, const core::League& league);
+// The team names take the colours of the scoreboard's name labels, so that the recap reads as
+// the board does (team colours, or white on black for the plain boards).
+PeriodRecapView PeriodRecapOf(const engine::Game& g, const core::League& league,
+                              const core::SetupRecord* setup);
 
 }  // namespace gamescreen

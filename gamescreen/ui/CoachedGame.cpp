@@ -614,7 +614,7 @@ void CoachedGame::afterPlayWindows() {
     if (PeriodRecapDue(g, ctx_.setup)) {
         g.clock.PeriodRecapPending = false;
         PeriodRecapDialog recap(&window_);
-        recap.onActivated(PeriodRecapOf(g, ctx_.league));
+        recap.onActivated(PeriodRecapOf(g, ctx_.league, ctx_.setup));
         showModal(recap);
     }
     // The starting lineups, once, while the clock still shows the whole first period.

@@ -212,7 +212,7 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
     fillTeamList();
     PositionList = new QComboBox(this);
     PositionList->addItems(
-        {"All Positions", "Skater", "Forward", "Center", "Left Wing", "Right Wing", "Defenseman", "Goalie"});
+        {"All Positions", "Skater", "Goalie", "Forward", "Defenseman", "Center", "Right Wing", "Left Wing"});
     PositionCheck = new QCheckBox("Position", this);
     PositionCheck->setChecked(true);
     AgeCheck = new QCheckBox("Age", this);

@@ -36,13 +36,8 @@ using platform::qt::toRecordText;
 
 PlayerGameLogSearchWindow::PlayerGameLogSearchWindow(core::Session& session, GameLogsHooks hooks,
                                                      QWidget* parent)
-    : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
-    setObjectName("HKPLAYERGAMELOGS");
-    setWindowTitle("Box Search: Players");
-    if (parent) setWindowIcon(parent->windowIcon());
-
-    TeamList = new QComboBox(this);
-    TeamList->setObjectName("TeamList");
+    : GameLogSearchWindow(session, std::move(hooks), "HKPLAYERGAMELOGS", "Box Search: Players",
+                          PlayerGameLogColumns(), parent) {
     PlayerList = new QComboBox(this);
     PlayerList->setObjectName("PlayerList");
     auto* choices = new QHBoxLayout;
@@ -71,59 +66,14 @@ PlayerGameLogSearchWindow::PlayerGameLogSearchWindow(core::Session& session, Gam
     boxes->addWidget(new QLabel("Maximum GA", frame), 0, last, Qt::AlignHCenter);
     boxes->addWidget(MaxGAList, 1, last);
 
-    refreshButton = new QPushButton("&Refresh", this);
-    clearFilterButton = new QPushButton("&Clear Filter", this);
-    viewPrintButton = new QPushButton("View/Print", this);
-    exitButton = new QPushButton("E&xit", this);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {refreshButton, clearFilterButton, viewPrintButton, exitButton})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-
-    Grid = new platform::qt::GridView(this);
-    Grid->setObjectName("Grid");
-    LayOutGameLogGrid(*Grid, PlayerGameLogColumns(), {});
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(choices);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
-    layout->addWidget(Grid, 1);
-    layout->addWidget(new QLabel("Double click to view box.", this));
-
-    connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { onTeamListClicked(i); });
     connect(PlayerList, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { onPlayerListClicked(i); });
-    connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
-    connect(clearFilterButton, &QPushButton::clicked, this, [this] { onClearFilterClicked(); });
-    connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
-    connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
-    connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
-            [this](int row, int) { onGridDoubleClicked(row); });
-    resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
+    finishLayout(choices, frame, "View/Print", QSize(kDesignWidth, kDesignHeight));
 }
 
 PlayerGameLogSearchWindow::~PlayerGameLogSearchWindow() = default;
 
-void PlayerGameLogSearchWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) onActivated();
-}
-
-void PlayerGameLogSearchWindow::onActivated() {
-    played_ = ReadPlayedGamesForLogs(session_.league);
-    const GameLogTeamList list = GameLogTeams(session_.league.Teams);
-    teamNumbers_ = list.teams;
-    TeamList->clear();
-    for (const std::string& text : list.texts) TeamList->addItem(fromRecordText(text));
-    TeamList->setCurrentIndex(0);
-    onTeamListClicked(0);
-}
-
-void PlayerGameLogSearchWindow::onTeamListClicked(int entry) {
-    teamFilter_ = entry > 0 && static_cast<std::size_t>(entry) < teamNumbers_.size()
-                      ? teamNumbers_[static_cast<std::size_t>(entry)]
-                      : 0;
+void PlayerGameLogSearchWindow::teamChosen() {
     playerFilter_ = 0;
     playerNumbers_.clear();
     PlayerList->clear();
@@ -163,10 +113,7 @@ void PlayerGameLogSearchWindow::onRefreshClicked() {
         platform::qt::dialogs().message(this, kNeedMinimumText, kNeedMinimumText);
         return;
     }
-    rows_ = std::move(found.rows);
-    rowGames_.clear();
-    for (const GameLogRow& r : rows_) rowGames_.push_back(r.game);
-    LayOutGameLogGrid(*Grid, PlayerGameLogColumns(), rows_);
+    showRows(std::move(found.rows));
 }
 
 void PlayerGameLogSearchWindow::onClearFilterClicked() {
@@ -176,13 +123,6 @@ void PlayerGameLogSearchWindow::onClearFilterClicked() {
 void PlayerGameLogSearchWindow::onViewPrintClicked() {
     RouteGameLogsReport(this, session_.league,
                         PlayerGameLogsReport(rows_, GameLogColumnTwips(PlayerGameLogColumns())), hooks_);
-}
-
-void PlayerGameLogSearchWindow::onExitClicked() { hide(); }
-
-void PlayerGameLogSearchWindow::onGridDoubleClicked(int row) {
-    if (row < 1 || static_cast<std::size_t>(row) > rowGames_.size()) return;
-    RouteGameLogBox(this, session_.league, played_, rowGames_[static_cast<std::size_t>(row - 1)], hooks_);
 }
 
 }  // namespace reports::ui

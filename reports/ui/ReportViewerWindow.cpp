@@ -123,6 +123,12 @@ ReportViewerWindow::ReportViewerWindow(StatReportContext ctx, QWidget* parent)
     pageScroll = new QScrollBar(Qt::Vertical, this);
     connect(pageScroll, &QScrollBar::valueChanged, this, [this](int v) { onScrollChanged(v); });
     connect(pageScroll, &QScrollBar::sliderMoved, this, [this](int v) { onScrollMoved(v); });
+    acrossScroll = new QScrollBar(Qt::Horizontal, this);
+    acrossScroll->hide();
+    connect(acrossScroll, &QScrollBar::valueChanged, this, [this] {
+        const int barWidth = pageScroll->sizeHint().width();
+        placeRowsAcross(reportFont(fontPoints()), twipsToPixels(100), width() - barWidth);
+    });
 
     // The wheel list is never shown: the wheel and the arrow keys change its selection.
     WheelList = new QComboBox(this);
@@ -303,11 +309,50 @@ void ReportViewerWindow::ShowReport() {
         colourRow(label, row.style != RowStyle::Plain);
         label->show();
     }
+    placeRowsAcross(font, twipsToPixels(100), width() - barWidth);
     for (std::size_t k = 0; k < 2; ++k) {
         ArrowCommand[k]->setGeometry(width() / 2 - 60 + static_cast<int>(k) * 70, menuHeight + 4, 50, 24);
         ArrowCommand[k]->raise();
     }
     ViewerScrolled = false;
+}
+
+void ReportViewerWindow::placeRowsAcross(const QFont& font, int left, int pageWidth) {
+    if (GraphicBoxShown || StatLabel.size() < 2) {
+        acrossScroll->hide();
+        return;
+    }
+    // A report wider than the page (three columns of single-game highs at the default font, say)
+    // scrolls across rather than losing its right-hand columns.
+    std::size_t widest = 0;
+    for (const std::string& line : ReportLines) {
+        const std::size_t last = line.find_last_not_of(' ');
+        if (last != std::string::npos) widest = std::max(widest, last + 1);
+    }
+    const int textWidth = QFontMetrics(font).horizontalAdvance(QString(static_cast<int>(widest) + 2, 'M'));
+    const int shown = pageWidth - left;
+    const bool across = textWidth > shown;
+    int bottom = height();
+    if (!StatusLabel->isHidden()) bottom = StatusLabel->y();
+    if (across) {
+        const int h = acrossScroll->sizeHint().height();
+        acrossScroll->setGeometry(0, bottom - h, pageWidth, h);
+        const QSignalBlocker block(acrossScroll);
+        acrossScroll->setRange(0, textWidth - shown);
+        acrossScroll->setPageStep(shown);
+        acrossScroll->setSingleStep(QFontMetrics(font).horizontalAdvance(QChar('M')));
+        acrossScroll->show();
+        acrossScroll->raise();
+    } else {
+        const QSignalBlocker block(acrossScroll);
+        acrossScroll->setValue(0);
+        acrossScroll->hide();
+    }
+    const int offset = across ? acrossScroll->value() : 0;
+    for (std::size_t i = 1; i < StatLabel.size(); ++i) {
+        QLabel* row = StatLabel[i];
+        row->setGeometry(left - offset, row->y(), std::max(shown, textWidth), row->height());
+    }
 }
 
 void ReportViewerWindow::onScrollChanged(int position) {

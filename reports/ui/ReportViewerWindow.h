@@ -91,6 +91,8 @@ public:
     // Controls; StatLabel[0] is unused so rows keep their numbers 1..100.
     std::vector<QLabel*> StatLabel;
     QScrollBar* pageScroll = nullptr;
+    // Shown along the bottom when the report's lines are wider than the page.
+    QScrollBar* acrossScroll = nullptr;
     QComboBox* WheelList = nullptr;
     std::array<QPushButton*, 2> ArrowCommand{};
     QLabel* HeadlineLabel = nullptr;
@@ -143,6 +145,8 @@ private:
     BoxScreenData boxData() const;
     BoxScreenGeometry boxGeometry() const;
     void placeBoxSurface();
+    // Sizes the rows to the report's widest line and moves them by the across bar.
+    void placeRowsAcross(const QFont& font, int left, int pageWidth);
     int pageTop_ = 0;  // pixels: where row 1 starts
 };
 

@@ -37,13 +37,8 @@ using platform::qt::toRecordText;
 }  // namespace
 
 TeamGameLogSearchWindow::TeamGameLogSearchWindow(core::Session& session, GameLogsHooks hooks, QWidget* parent)
-    : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
-    setObjectName("HKTeamGameLogs");
-    setWindowTitle("Box Search: Teams");
-    if (parent) setWindowIcon(parent->windowIcon());
-
-    TeamList = new QComboBox(this);
-    TeamList->setObjectName("TeamList");
+    : GameLogSearchWindow(session, std::move(hooks), "HKTeamGameLogs", "Box Search: Teams",
+                          TeamGameLogColumns(), parent) {
     auto* choices = new QHBoxLayout;
     choices->addWidget(new QLabel("Teams", this));
     choices->addWidget(TeamList, 1);
@@ -66,58 +61,10 @@ TeamGameLogSearchWindow::TeamGameLogSearchWindow(core::Session& session, GameLog
         boxes->addWidget(BothTeamsText[b], 2, col);
     }
 
-    refreshButton = new QPushButton("&Refresh", this);
-    clearFilterButton = new QPushButton("&Clear Filter", this);
-    viewPrintButton = new QPushButton("View/Print/Disk", this);
-    exitButton = new QPushButton("E&xit", this);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {refreshButton, clearFilterButton, viewPrintButton, exitButton})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-
-    Grid = new platform::qt::GridView(this);
-    Grid->setObjectName("Grid");
-    LayOutGameLogGrid(*Grid, TeamGameLogColumns(), {});
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(choices);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
-    layout->addWidget(Grid, 1);
-    layout->addWidget(new QLabel("Double click to view box.", this));
-
-    connect(TeamList, qOverload<int>(&QComboBox::activated), this, [this](int i) { onTeamListClicked(i); });
-    connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
-    connect(clearFilterButton, &QPushButton::clicked, this, [this] { onClearFilterClicked(); });
-    connect(viewPrintButton, &QPushButton::clicked, this, [this] { onViewPrintClicked(); });
-    connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
-    connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
-            [this](int row, int) { onGridDoubleClicked(row); });
-    resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
+    finishLayout(choices, frame, "View/Print/Disk", QSize(kDesignWidth, kDesignHeight));
 }
 
 TeamGameLogSearchWindow::~TeamGameLogSearchWindow() = default;
-
-void TeamGameLogSearchWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) onActivated();
-}
-
-void TeamGameLogSearchWindow::onActivated() {
-    played_ = ReadPlayedGamesForLogs(session_.league);
-    const GameLogTeamList list = GameLogTeams(session_.league.Teams);
-    teamNumbers_ = list.teams;
-    TeamList->clear();
-    for (const std::string& text : list.texts) TeamList->addItem(fromRecordText(text));
-    TeamList->setCurrentIndex(0);
-    onTeamListClicked(0);
-}
-
-void TeamGameLogSearchWindow::onTeamListClicked(int entry) {
-    teamFilter_ = entry > 0 && static_cast<std::size_t>(entry) < teamNumbers_.size()
-                      ? teamNumbers_[static_cast<std::size_t>(entry)]
-                      : 0;
-}
 
 void TeamGameLogSearchWindow::onRefreshClicked() {
     TeamLogFilter filter;
@@ -140,10 +87,7 @@ void TeamGameLogSearchWindow::onRefreshClicked() {
         platform::qt::dialogs().message(this, kNeedMinimumText, kNeedMinimumText);
         return;
     }
-    rows_ = std::move(found.rows);
-    rowGames_.clear();
-    for (const GameLogRow& r : rows_) rowGames_.push_back(r.game);
-    LayOutGameLogGrid(*Grid, TeamGameLogColumns(), rows_);
+    showRows(std::move(found.rows));
 }
 
 void TeamGameLogSearchWindow::onClearFilterClicked() {
@@ -154,13 +98,6 @@ void TeamGameLogSearchWindow::onClearFilterClicked() {
 void TeamGameLogSearchWindow::onViewPrintClicked() {
     RouteGameLogsReport(this, session_.league,
                         TeamGameLogsReport(rows_, GameLogColumnTwips(TeamGameLogColumns())), hooks_);
-}
-
-void TeamGameLogSearchWindow::onExitClicked() { hide(); }
-
-void TeamGameLogSearchWindow::onGridDoubleClicked(int row) {
-    if (row < 1 || static_cast<std::size_t>(row) > rowGames_.size()) return;
-    RouteGameLogBox(this, session_.league, played_, rowGames_[static_cast<std::size_t>(row - 1)], hooks_);
 }
 
 }  // namespace reports::ui

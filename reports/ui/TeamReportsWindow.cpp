@@ -24,6 +24,7 @@
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
+#include "reports/ExchangeSort.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportWriter.h"
 
@@ -203,13 +204,14 @@ void TeamReportsWindow::onActivated() {
     const core::RulesRecord& rules = session_.league.Rules.LeagueRules;
     PlayoffModuleLabel->setVisible(rules.PlayoffLeagueFlag != 0);
 
-    // Active teams by the 20 characters of City, byte order.
+    // Active teams by the 20 characters of City, byte order; two clubs of one city end in the
+    // order the exchange sort leaves them, as the other team lists of the league have them.
     TeamNumbers.clear();
     const core::TeamTable& teams = session_.league.Teams;
     for (int t = 1; t <= 288 && static_cast<std::size_t>(t) < teams.size(); ++t)
         if (teams[static_cast<std::size_t>(t)].Active == 1) TeamNumbers.push_back(t);
     const auto city = [&](int t) { return Fixed(teams[static_cast<std::size_t>(t)].City, 20); };
-    std::stable_sort(TeamNumbers.begin(), TeamNumbers.end(), [&](int a, int b) { return city(a) < city(b); });
+    exchangeSort(TeamNumbers, [&](int earlier, int later) { return city(earlier) > city(later); });
     TeamList->clear();
     for (const int t : TeamNumbers) TeamList->addItem(fromRecordText(city(t)));
     if (TeamNumbers.empty()) return;

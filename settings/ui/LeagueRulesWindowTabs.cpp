@@ -326,7 +326,7 @@ void LeagueRulesWindow::buildDisplay() {
     check(misc, "AllTimeRecordCheck", "Include League Records In All-Time Record Book", RULE(AllTimeRecords));
     check(misc, "SaveGameFilmsCheck", "Save Game Films", RULE(SaveGameFilms));
     check(misc, "PrivateLeaguePhotoFolderCheck",
-          "Locate Player Photos in Sub-Folder of vossfield-data \\ hockey \\ PlayerPhotos",
+          "Locate Player Photos in Sub-Folder of vossfield-data / hockey / PlayerPhotos",
           RULE(PrivateLeaguePhotoFolder));
     QWidget* salary = frame(displays, "Salary/Value Display");
     list(salary, "SalaryValueList", "", {"QMX Value", "User/Real Salary"}, RULE(SalaryValue));

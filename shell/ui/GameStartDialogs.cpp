@@ -1,6 +1,7 @@
 #include "shell/ui/GameStartDialogs.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCursor>
 #include <QEventLoop>
@@ -154,13 +155,7 @@ bool ShowGameStrategy(core::Session& session, gamescreen::ui::CoachedGame& game,
         g.tactics.SideDefensiveDepth[i] = v.DZDepth;
         g.tactics.SidePkDefensiveDepth[i] = v.PKDZDepth;
     };
-    hooks.GameUnitForwards = [&g](int s) {
-        core::GameUnitForwards units{};
-        if (!core::IsGameSide(s)) return units;
-        for (std::size_t u = 0; u < units.size(); ++u)
-            units[u] = g.units.LineSlots[u][static_cast<std::size_t>(s)];
-        return units;
-    };
+    hooks.GameUnitForwards = team::ui::GameUnitsHook(g);
     team::ui::ShowStrategyWindow(load, session.program.Settings, session.program.SeasonMonthNames,
                                  std::move(hooks), parent);
     ctx.participants.SetComputerTactics(ctx, side);
@@ -220,10 +215,9 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
 QString fromRecord(const std::string& text) { return platform::qt::fromRecordText(text); }
 
 void fillTeams(QComboBox* list, const core::TeamTable& teams) {
-    for (std::size_t t = 1; t < teams.size() && t <= static_cast<std::size_t>(core::kMaxTeams); ++t) {
-        const core::TeamRecord& team = teams[t];
-        if (team.Active != 1) continue;
-        list->addItem(fromRecord(team.City) + " " + fromRecord(team.Nickname), static_cast<int>(t));
+    for (const int t : ChooserTeamNumbers(teams)) {
+        const core::TeamRecord& team = teams[static_cast<std::size_t>(t)];
+        list->addItem(fromRecord(team.City) + " " + fromRecord(team.Nickname), t);
     }
 }
 
@@ -243,6 +237,16 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
     CoachList->addItem("Visitor", kCoachVisitor);
     CoachList->addItem("Both teams", kCoachBoth);
     CoachList->addItem("Neither (watch)", kCoachNeither);
+    // The game's date: the calendar keeps the last date picked, in the league's season year.
+    MonthView = new QCalendarWidget(this);
+    MonthView->setObjectName("MonthView");
+    const engine::Game& g = *ctx.state.game;
+    const QDate last(ChooserCalendarYear(ctx.session.league.Teams), ctx.flags.CalendarDate[0],
+                     g.start.GameDay);
+    const QDate today = QDate::currentDate();
+    MonthView->setSelectedDate(last.isValid() ? last
+                                              : QDate(ChooserCalendarYear(ctx.session.league.Teams),
+                                                      today.month(), std::min(today.day(), 28)));
     PlayCommand = new QPushButton("&Play", this);
     CancelCommand = new QPushButton("&Cancel", this);
 
@@ -250,6 +254,7 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
     form->addRow("Visitor:", VisitorList);
     form->addRow("Home:", HomeList);
     form->addRow("You coach:", CoachList);
+    form->addRow("Date:", MonthView);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(PlayCommand);
@@ -290,7 +295,14 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
     connect(HomeList, &QComboBox::currentIndexChanged, this, [this] { onTeamListChanged(); });
     connect(PlayCommand, &QPushButton::clicked, this, [this] { onPlayClicked(); });
     connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
+    connect(MonthView, &QCalendarWidget::clicked, this, [this] { onMonthViewClicked(); });
     onTeamListChanged();
+    onMonthViewClicked();
+}
+
+void GameTeamsPick::onMonthViewClicked() {
+    const QDate d = MonthView->selectedDate();
+    ReadGameDate(ctx_, d.year(), d.month(), d.day());
 }
 
 void GameTeamsPick::onTeamListChanged() {
@@ -304,6 +316,11 @@ void GameTeamsPick::onPlayClicked() {
     const int visitor = VisitorList->currentData().toInt();
     const int home = HomeList->currentData().toInt();
     const int coach = CoachList->currentData().toInt();
+    if (const auto refusal = ChosenTeamsRefusal(ctx_, visitor, home)) {
+        platform::qt::dialogs().message(this, QString::fromStdString(*refusal),
+                                        QString::fromStdString(*refusal));
+        return;
+    }
     auto& control = ctx_.state.game->Sides.SideControl;
     control[1] = coach == kCoachVisitor || coach == kCoachBoth ? "H" : "C";
     control[2] = coach == kCoachHome || coach == kCoachBoth ? "H" : "C";
@@ -319,6 +336,8 @@ void GameTeamsPick::onPlayClicked() {
     }
     hide();
     outcome_ = PlayChosenTeams(ctx_, visitor, home);
+    // The year is the chooser's alone: later games take theirs from the schedule or the bracket.
+    ctx_.flags.GameYear = 0;
     accept();
 }
 
@@ -344,6 +363,7 @@ WindowOutcome GameStartDialogs::ShowTeamChooser() {
         GameTeamsPick pick(context_, parent_);
         pick.exec();
         outcome = pick.Outcome();
+        context_.flags.GameYear = 0;
     }
     if (hooks_.FormActivate) hooks_.FormActivate();
     return outcome;

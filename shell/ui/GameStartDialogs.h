@@ -7,7 +7,7 @@
 // on its context:
 //
 //     shell::GameStartDialogs play(session, state, flags, commands.hooks(), mainWindow);
-//     commands.Set("EXHIBITIONGAME", [&] { shell::EXHIBITIONGAME(play.context()); });
+//     commands.Set(shell::MainCommandId::ExhibitionGame, [&] { shell::EXHIBITIONGAME(play.context()); });
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -20,6 +20,7 @@
 #include "shell/GameStartCommands.h"
 #include "shell/MainCommands.h"
 
+class QCalendarWidget;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -47,7 +48,8 @@ public:
     QLabel* CaptionLabel = nullptr;
     QComboBox* VisitorList = nullptr;  // item data: the team number
     QComboBox* HomeList = nullptr;
-    QComboBox* CoachList = nullptr;  // item data: kCoachVisitor.., which sides the user coaches
+    QComboBox* CoachList = nullptr;        // item data: kCoachVisitor.., which sides the user coaches
+    QCalendarWidget* MonthView = nullptr;  // the game's date
     QPushButton* PlayCommand = nullptr;
     QPushButton* CancelCommand = nullptr;
     // Shown for a scenario game only.
@@ -60,6 +62,7 @@ public:
 
     void onPlayClicked();
     void onCancelClicked();
+    void onMonthViewClicked();  // the picked date becomes the game's
     // How the pick ended: Closed until a game was played from it.
     WindowOutcome Outcome() const { return outcome_; }
 

@@ -61,6 +61,7 @@
 #include "settings/ui/LeagueRulesWindow.h"
 #include "settings/ui/PreferencesWindow.h"
 #include "shell/OpeningLists.h"
+#include "shell/commands/MainMenuTable.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/DraftRoomOpener.h"
 #include "shell/ui/EncyclopediaOpener.h"
@@ -148,7 +149,7 @@ MainWindow::MainWindow(core::Session& session, MainMenuState& state, QWidget* pa
     MainWindowHooks hooks;
     hooks.SetNews = [this] { SetNews(); };
     hooks.PaintNews = [this] { PaintNews(); };
-    hooks.SetOpeningSeasonList = [this] { Commands().Run(kSetOpeningSeasonList); };
+    hooks.SetOpeningSeasonList = [this] { Commands().Run(MainRoutine::SetOpeningSeasonList); };
     hooks.FormActivate = [this] { onActivated(); };
     hooks.HideSplash = [this] {
         if (SplashPicture) SplashPicture->hide();
@@ -168,7 +169,7 @@ MainWindow::MainWindow(core::Session& session, MainMenuState& state, QWidget* pa
     hooks.Unavailable = [this](const std::string& name) { Unavailable(name, this); };
     hooks.Notes = [this](const std::vector<std::string>& notes) { ShowNotes(notes); };
     commands_ = std::make_unique<MainCommands>(session_, state_, std::move(hooks));
-    commands_->SetWindow("HKabout", [this] {
+    commands_->SetWindow(MainWindowId::About, [this] {
         AboutDialog about(this);
         about.exec();
     });
@@ -193,13 +194,13 @@ void MainWindow::plugInModules() {
     MainCommands& c = *commands_;
 
     // The opening screen.
-    c.Set(kPaintNews, [this] {
+    c.Set(MainRoutine::PaintNews, [this] {
         if (opening_) opening_->Paint();
     });
-    c.Set(kSetOpeningSeasonList, [this] {
+    c.Set(MainRoutine::SetOpeningSeasonList, [this] {
         if (opening_) opening_->SetOpeningSeasonList();
     });
-    c.Set(kSetNews, [this] {
+    c.Set(MainRoutine::SetNews, [this] {
         try {
             shell::SetNews(session_, state_);
         } catch (const std::exception& e) {
@@ -209,18 +210,18 @@ void MainWindow::plugInModules() {
 
     // Play
     play_ = std::make_unique<GameStartDialogs>(session_, state_, gameStartFlags_, c.hooks(), this);
-    const std::pair<const char*, void (*)(GameStartContext&)> plays[] = {
-        {"EXHIBITIONGAME", EXHIBITIONGAME},
-        {"ScenarioGameMenu", ScenarioGameMenu},
-        {"LEAGUEGAME", LEAGUEGAME},
-        {"UnscheduledPlayoffGamesMenu", UnscheduledPlayoffGamesMenu},
-        {"SCHEDULEDGAME", SCHEDULEDGAME},
-        {"ScheduledPlayoffGamesMenu", ScheduledPlayoffGamesMenu},
-        {"TOURNAMENTGAMEMENU", TOURNAMENTGAMEMENU},
-        {"PlayoffBracketsCommand", shell::PlayoffBracketsCommand},
-        {"RESUMEGAMEMENU", RESUMEGAMEMENU}};
-    for (const auto& [control, command] : plays)
-        c.Set(control, [this, command = command] { command(play_->context()); });
+    const std::pair<MainCommandId, void (*)(GameStartContext&)> plays[] = {
+        {MainCommandId::ExhibitionGame, EXHIBITIONGAME},
+        {MainCommandId::ScenarioGame, ScenarioGameMenu},
+        {MainCommandId::UnscheduledLeagueGame, LEAGUEGAME},
+        {MainCommandId::UnscheduledPlayoffGames, UnscheduledPlayoffGamesMenu},
+        {MainCommandId::ScheduledLeagueGame, SCHEDULEDGAME},
+        {MainCommandId::ScheduledPlayoffGames, ScheduledPlayoffGamesMenu},
+        {MainCommandId::PlayoffBracket, TOURNAMENTGAMEMENU},
+        {MainCommandId::PlayoffBracketsButton, shell::PlayoffBracketsCommand},
+        {MainCommandId::ResumeSavedGame, RESUMEGAMEMENU}};
+    for (const auto& [id, command] : plays)
+        c.Set(id, [this, command = command] { command(play_->context()); });
 
     plugInReports();
 
@@ -244,18 +245,20 @@ void MainWindow::plugInModules() {
         if (auto enabled = LockedMenusEnabled(state_.GameInProgress(), state_.NetClient()))
             for (const char* menu : kLockedMenus) Menus.at(menu)->menuAction()->setEnabled(*enabled);
     };
-    c.Set("HOSTGAMESESSION", [this] { net_->HostGameSession(); });
-    c.Set("JOINGAMESESSION", [this] { net_->JoinGameSession(); });
-    c.Set("InternetDisconnect", [this] { net_->Disconnect(); });
-    c.Set(kCloseNetwork, [this] { net_->Disconnect(); });
-    c.Set("OpenWindowsFirewallPort1450", [this] { OpenWindowsFirewallPort1450(this); });
-    c.Set("FINDIPADDRESS", [this, pages] { FINDIPADDRESS(pages, Commands().hooks(), this); });
-    c.Set("ServiceUpdates", [this, pages] { ServiceUpdates(pages, Commands().hooks(), this); });
-    c.Set("CheckForGameUpdates", [this, pages] { CheckForGameUpdates(pages, Commands().hooks(), this); });
-    c.Set("ShopForHockeySeasons", [this, pages] { ShopForHockeySeasons(pages, Commands().hooks(), this); });
-    c.Set("VisitVOSSFIELD", [this, pages] { VisitVOSSFIELD(pages, Commands().hooks(), this); });
-    c.Set("HockeyManualMenu", [this] { HockeyManualMenu(session_, this); });
-    c.Set("HockeyStartegyGuideMenu", [this] { HockeyStartegyGuideMenu(session_, this); });
+    c.Set(MainCommandId::HostGameSession, [this] { net_->HostGameSession(); });
+    c.Set(MainCommandId::JoinGameSession, [this] { net_->JoinGameSession(); });
+    c.Set(MainCommandId::Disconnect, [this] { net_->Disconnect(); });
+    c.Set(MainRoutine::CloseNetwork, [this] { net_->Disconnect(); });
+    c.Set(MainCommandId::NetworkGamePort, [this] { OpenWindowsFirewallPort1450(this); });
+    c.Set(MainCommandId::FindIpAddress, [this, pages] { FINDIPADDRESS(pages, Commands().hooks(), this); });
+    c.Set(MainCommandId::ServiceUpdates, [this, pages] { ServiceUpdates(pages, Commands().hooks(), this); });
+    c.Set(MainCommandId::CheckForUpdates,
+          [this, pages] { CheckForGameUpdates(pages, Commands().hooks(), this); });
+    c.Set(MainCommandId::ShopForSeasons,
+          [this, pages] { ShopForHockeySeasons(pages, Commands().hooks(), this); });
+    c.Set(MainCommandId::VisitWebSite, [this, pages] { VisitVOSSFIELD(pages, Commands().hooks(), this); });
+    c.Set(MainCommandId::HockeyManual, [this] { HockeyManualMenu(session_, this); });
+    c.Set(MainCommandId::StrategyGuide, [this] { HockeyStartegyGuideMenu(session_, this); });
 
     plugInLeagueTools();
     plugInTeams();
@@ -328,25 +331,26 @@ void MainWindow::buildMenus() {
         QAction* action = menu->addAction(fromUtf8(e.caption));
         action->setVisible(e.visible);
         action->setEnabled(e.enabled);
-        if (e.control == "ReportsPlayerSubMenu") {
+        if (e.index > 0)
             ReportsPlayerSubMenu[static_cast<std::size_t>(e.index)] = action;
-            const int item = e.index;
-            connect(action, &QAction::triggered, this, [this, item] { Commands().RunPlayerReport(item); });
-        } else {
+        else
             action->setObjectName(fromUtf8(e.control));
-            MenuItems[e.control] = action;
-            const std::string control = e.control;
-            connect(action, &QAction::triggered, this, [this, control] { Commands().Run(control); });
-        }
+        MenuItems[e.command] = action;
+        runsCommand(action, e.command);
     }
     // "Disconnect" is offered only while there is a network session to end.
-    if (const auto it = MenuItems.find("InternetDisconnect"); it != MenuItems.end())
-        if (auto* menu = qobject_cast<QMenu*>(it->second->parent()))
-            connect(menu, &QMenu::aboutToShow, this,
-                    [this, action = it->second] { action->setEnabled(net_ && !net_->LabelText().empty()); });
+    QAction* disconnect = MenuItems.at(MainCommandId::Disconnect);
+    if (auto* menu = qobject_cast<QMenu*>(disconnect->parent()))
+        connect(menu, &QMenu::aboutToShow, this,
+                [this, disconnect] { disconnect->setEnabled(net_ && !net_->LabelText().empty()); });
     EXITMENU = bar->addAction("Exit");
     EXITMENU->setObjectName("EXITMENU");
-    connect(EXITMENU, &QAction::triggered, this, [this] { Commands().Run("EXITMENU"); });
+    runsCommand(EXITMENU, MainCommandId::ExitMenu);
+}
+
+void MainWindow::runsCommand(QAction* action, MainCommandId command) {
+    action->setProperty(kCommandIdProperty, static_cast<int>(command));
+    connect(action, &QAction::triggered, this, [this, command] { Commands().Run(command); });
 }
 
 void MainWindow::buildControls() {
@@ -362,32 +366,33 @@ void MainWindow::buildControls() {
     NewsPicture = panel("NewsPicture");
     LeaderPicture = panel("LeaderPicture");
 
-    for (int i = 0; i < kCommandBarSize; ++i) {
-        auto* button = new QPushButton(fromUtf8(kCommandBarCaptions[static_cast<std::size_t>(i)]), canvas_);
-        button->setObjectName(QString("MainCommand%1").arg(i));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->installEventFilter(this);
-        button->setAttribute(Qt::WA_Hover);
-        connect(button, &QPushButton::clicked, this, [this, i] { onMainClicked(i); });
-        MainCommand.push_back(button);
-    }
-    MainCommand[kLegacyCommand]->hide();
-
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(caption, canvas_);
-        b->setObjectName(name);
+    // The command bar acts by the caption each button shows; the other buttons run their own
+    // command.
+    std::map<MainCommandId, QPushButton*> buttons;
+    for (const CommandPlace& p : CommandBar().places) {
+        if (p.command == MainCommandId::ExitMenu) continue;
+        auto* b = new QPushButton(fromUtf8(p.caption), canvas_);
+        b->setObjectName(p.control);
         b->setFocusPolicy(Qt::NoFocus);
-        const std::string control = name;
-        connect(b, &QPushButton::clicked, this, [this, control] { Commands().Run(control); });
-        return b;
-    };
-    PlayoffBracketsCommand = button("PlayoffBracketsCommand", "Playoff Brackets");
-    SwitchToRegularSeasonCommand = button("SwitchToRegularSeasonCommand", "Switch To Regular Season");
-    CreatePlayoffFolderCommand = button("CreatePlayoffFolderCommand", "Create Playoff Folder");
-    CreatePlayoffFolderCommand->hide();
-    ZorinsToolsCommand = button("ZorinsToolsCommand", "Zorins Tools Alt-&T");
-    calibrationReportButton = button("Command1", "&L Test");
-    EndCommand = button("EndCommand", "");
+        b->setProperty(kCommandIdProperty, static_cast<int>(p.command));
+        if (!p.visible) b->hide();
+        if (OnCommandBar(p.command)) {
+            const int i = static_cast<int>(MainCommand.size());
+            b->installEventFilter(this);
+            b->setAttribute(Qt::WA_Hover);
+            connect(b, &QPushButton::clicked, this, [this, i] { onMainClicked(i); });
+            MainCommand.push_back(b);
+        } else {
+            connect(b, &QPushButton::clicked, this, [this, command = p.command] { Commands().Run(command); });
+        }
+        buttons[p.command] = b;
+    }
+    PlayoffBracketsCommand = buttons.at(MainCommandId::PlayoffBracketsButton);
+    SwitchToRegularSeasonCommand = buttons.at(MainCommandId::SwitchToRegularSeasonButton);
+    CreatePlayoffFolderCommand = buttons.at(MainCommandId::CreatePlayoffFolderButton);
+    ZorinsToolsCommand = buttons.at(MainCommandId::DeveloperToolsButton);
+    calibrationReportButton = buttons.at(MainCommandId::CalibrationReportButton);
+    EndCommand = buttons.at(MainCommandId::EndButton);
 
     CurrentLabel = new QLabel(canvas_);
     CurrentLabel->setObjectName("CurrentLabel");
@@ -499,7 +504,7 @@ void MainWindow::onActivated() {
 void MainWindow::runActivation() {
     std::vector<std::string> notes;
     YearLabel->setText(fromUtf8(EditionLabelText(core::EditionYear)));
-    Commands().Run(kStopAllSounds);
+    Commands().Run(MainRoutine::StopAllSounds);
     state_.EncyclopediaRoot = core::HockeyFolder(session_.program.Paths.DataRoot);
 
     QFont font = CurrentLabel->font();
@@ -530,12 +535,12 @@ void MainWindow::runActivation() {
     PaintNews();
 
     try {
-        if (InstallStockMediaIfDue(session_, [this] { Commands().Run(kUnpackStockMedia); }))
+        if (InstallStockMediaIfDue(session_, [this] { Commands().Run(MainRoutine::UnpackStockMedia); }))
             platform::qt::dialogs().message(this, "Installation complete!", "Installation complete!");
         // The season installer is offered once it exists; until then the mark stays unset so
         // that a later version still offers it.
-        if (SeasonInstallDue(session_) && Commands().HasWindow("HKINSTALLFORM")) {
-            Commands().OpenWindow("HKINSTALLFORM", "Install Season");
+        if (SeasonInstallDue(session_) && Commands().HasWindow(MainWindowId::SeasonInstall)) {
+            Commands().OpenWindow(MainWindowId::SeasonInstall, "Install Season");
             MarkSeasonInstallShown(session_);
         }
     } catch (const std::exception& e) {
@@ -550,17 +555,17 @@ void MainWindow::runActivation() {
     ShowNotes(notes);
 }
 
-void MainWindow::SetNews() { Commands().Run(kSetNews); }
+void MainWindow::SetNews() { Commands().Run(MainRoutine::SetNews); }
 
 void MainWindow::PaintNews() {
-    Commands().Run(kPaintNews);
+    Commands().Run(MainRoutine::PaintNews);
     // Outside a game the Play menu follows the kind of league folder: playoff games are played
     // in the playoff folder, never posted into the regular season's standings.
     if (!state_.GameInProgress()) {
         for (const MenuItemState& item : PlayoffFolderMenuStates(session_))
-            MenuItems.at(item.control)->setEnabled(item.enabled);
+            MenuItems.at(item.command)->setEnabled(item.enabled);
         // Inside a playoff module the season switch leads back to the regular season.
-        MenuItems.at("SwitchToPlayoffsMenu")
+        MenuItems.at(MainCommandId::SwitchToPlayoffs)
             ->setText(session_.league.Rules.LeagueRules.PlayoffLeagueFlag == 1 ? "Switch To Regular Season"
                                                                                : "Switch To Playoffs");
         state_.NewsRefresh = false;
@@ -601,7 +606,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::onSeasonsLabelClicked() {
     state_.ReceivedLength = 0;
-    Commands().Run(kCloseNetwork);
+    Commands().Run(MainRoutine::CloseNetwork);
     ExitProgram();
 }
 
@@ -620,7 +625,7 @@ void MainWindow::ExitProgram() {
     if (ask) {
         const auto answer = platform::qt::dialogs().question(this, kNewsletterQuestion, kNewsletterTitle);
         state_.MessageAnswer = static_cast<int>(answer);
-        if (answer == platform::qt::Answer::Yes) Commands().Run(kFreeNewsletter);
+        if (answer == platform::qt::Answer::Yes) Commands().Run(MainRoutine::FreeNewsletter);
     }
     // Nothing else runs or is saved: the window goes and the event loop ends.
     hide();

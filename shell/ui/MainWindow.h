@@ -80,10 +80,10 @@ public:
     bool Exiting() const { return exiting_; }
 
     // --- controls, by the system's names ---
-    std::vector<QPushButton*> MainCommand;       // 0..16
-    std::vector<QAction*> ReportsPlayerSubMenu;  // 1..11 (0 unused)
-    std::map<std::string, QMenu*> Menus;         // top menus by control name
-    std::map<std::string, QAction*> MenuItems;   // menu items by control name
+    std::vector<QPushButton*> MainCommand;        // 0..16
+    std::vector<QAction*> ReportsPlayerSubMenu;   // 1..11 (0 unused)
+    std::map<std::string, QMenu*> Menus;          // top menus by control name
+    std::map<MainCommandId, QAction*> MenuItems;  // every menu item by its command
     QAction* EXITMENU = nullptr;
     QLabel* YearLabel = nullptr;
     QLabel* CurrentLabel = nullptr;
@@ -120,6 +120,8 @@ private:
     // A report window's player: his record goes to slot 1 of game side 1, where the card reads him.
     void OpenPlayerCardFor(const core::PlayerRecord& player);
     void buildMenus();
+    // The action runs the command and carries its id (kCommandIdProperty).
+    void runsCommand(QAction* action, MainCommandId command);
     void buildControls();
     void layoutWindow();
     void runActivation();
@@ -148,6 +150,9 @@ private:
     bool exiting_ = false;
     int waitDepth_ = 0;
 };
+
+// The property of every menu item and button that holds the id (an int) of the command it runs.
+inline constexpr const char* kCommandIdProperty = "commandId";
 
 // The button height of the command bar: 32 twips per point of its font, in pixels.
 int CommandButtonHeight(double fontPointSize);

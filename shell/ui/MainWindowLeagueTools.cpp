@@ -77,15 +77,15 @@ void MainWindow::plugInLeagueTools() {
     MainCommands& c = *commands_;
 
     // The active league's selection.
-    c.SetWindow("HKSETUPFORM", [this] {
+    c.SetWindow(MainWindowId::LeagueChooser, [this] {
         std::function<void()> install;
-        if (Commands().HasWindow("HKINSTALLFORM"))
-            install = [this] { Commands().OpenWindow("HKINSTALLFORM", "Install New Season"); };
+        if (Commands().HasWindow(MainWindowId::SeasonInstall))
+            install = [this] { Commands().OpenWindow(MainWindowId::SeasonInstall, "Install New Season"); };
         LeagueChooserDialog form(session_, state_, this, install);
         form.Open();
     });
     // League folders: season installation, the backup copy and the deletion of a season folder.
-    c.SetWindow("HKINSTALLFORM", [this] {
+    c.SetWindow(MainWindowId::SeasonInstall, [this] {
         tools::ui::SeasonInstallDialog form(
             session_,
             [this] {
@@ -96,20 +96,20 @@ void MainWindow::plugInLeagueTools() {
             this);
         form.exec();
     });
-    c.SetWindow("HKZIPLEAGUEFILES", [this] {
+    c.SetWindow(MainWindowId::ZipLeague, [this] {
         tools::ui::ZipLeagueDialog form(session_, this);
         form.exec();
     });
-    c.SetWindow("HKCOPYDATABASE", [this] {
+    c.SetWindow(MainWindowId::CopyLeague, [this] {
         tools::ui::CopyLeagueDialog form(session_, this);
         form.exec();
     });
-    c.SetWindow("HkDeleteLeagueFolders", [this] {
+    c.SetWindow(MainWindowId::DeleteLeague, [this] {
         tools::ui::DeleteLeagueDialog form(session_, this);
         form.exec();
     });
-    c.SetWindow("HKSCHEDULE", [this] { OpenScheduleWindow(session_, this); });
-    c.SetWindow("HKGameFilmsList", [this] {
+    c.SetWindow(MainWindowId::ScheduleEditor, [this] { OpenScheduleWindow(session_, this); });
+    c.SetWindow(MainWindowId::GameFilmList, [this] {
         gamescreen::ui::GameFilmListWindow films(session_.league.LeagueFolder, this);
         films.exec();
     });
@@ -123,31 +123,31 @@ void MainWindow::plugInLeagueTools() {
         modHooks.RouteReport = [this] { StatReportXXX(session_, "DATABASE", this); };
         modHooks.TeamsChanged = [this] { state_.NewsRefresh = true; };
         auto modTools = std::make_shared<std::unique_ptr<tools::ui::TeamModsWindow>>();
-        c.SetWindow("HkModTools", [this, modState, modHooks, modTools] {
+        c.SetWindow(MainWindowId::TeamMods, [this, modState, modHooks, modTools] {
             if (!*modTools)
                 *modTools = std::make_unique<tools::ui::TeamModsWindow>(session_, modHooks, *modState, this);
             (*modTools)->exec();
         });
         auto createZips = std::make_shared<std::unique_ptr<tools::ui::MediaPackageCreateDialog>>();
-        c.SetWindow("HKModToolCreateZips", [this, modState, createZips] {
+        c.SetWindow(MainWindowId::MediaPackageCreate, [this, modState, createZips] {
             if (!*createZips)
                 *createZips =
                     std::make_unique<tools::ui::MediaPackageCreateDialog>(session_, *modState, this);
             (*createZips)->exec();
         });
         auto installZips = std::make_shared<std::unique_ptr<tools::ui::MediaPackageInstallDialog>>();
-        c.SetWindow("HKModToolInstallZips", [this, modState, installZips] {
+        c.SetWindow(MainWindowId::MediaPackageInstall, [this, modState, installZips] {
             if (!*installZips)
                 *installZips =
                     std::make_unique<tools::ui::MediaPackageInstallDialog>(session_, *modState, this);
             (*installZips)->exec();
         });
-        c.SetWindow("HkImportTeamColorsNicknamesLogos", [this, modHooks] {
+        c.SetWindow(MainWindowId::ImportTeamLooks, [this, modHooks] {
             tools::ui::ImportTeamLooksDialog window(session_, modHooks, this);
             window.exec();
         });
     }
-    c.SetWindow("HkZorinsToolForm", [this] {
+    c.SetWindow(MainWindowId::DeveloperTools, [this] {
         tools::ui::ToolFormHooks hooks;
         hooks.RouteReport = [this] { StatReportXXX(session_, "TEXT", this); };
         hooks.ReloadLeague = [this] {
@@ -169,7 +169,7 @@ void MainWindow::plugInLeagueTools() {
     });
     // The league tools keep their boxes between showings: one window, hidden after each command.
     auto leagueTools = std::make_shared<std::unique_ptr<tools::ui::LeagueToolsWindow>>();
-    c.SetWindow("HKLEAGUETOOLS", [this, leagueTools] {
+    c.SetWindow(MainWindowId::LeagueTools, [this, leagueTools] {
         if (!*leagueTools) {
             tools::ui::LeagueToolsHooks hooks;
             hooks.ReloadLeague = [this] {
@@ -183,7 +183,7 @@ void MainWindow::plugInLeagueTools() {
         (*leagueTools)->onActivated();
         (*leagueTools)->exec();
     });
-    c.Set(kCalibrationReport, [this] {
+    c.Set(MainRoutine::CalibrationReport, [this] {
         RunReport(session_, this, [this] {
             reports::WriteReportFile(session_.league.LeagueFolder, tools::BuildCalibrationReport(session_));
             return std::string("DATABASE");
@@ -193,7 +193,7 @@ void MainWindow::plugInLeagueTools() {
     // League folders. The blank-league window lives on between uses so its choices stay.
     // (The command is copied each time it runs, so the window is held through a shared pointer.)
     auto blankWindow = std::make_shared<QPointer<tools::ui::BlankLeagueDialog>>();
-    c.SetWindow("HKCREATEBLANKLEAGUE", [this, blankWindow] {
+    c.SetWindow(MainWindowId::BlankLeague, [this, blankWindow] {
         QPointer<tools::ui::BlankLeagueDialog>& blank = *blankWindow;
         if (!blank) blank = new tools::ui::BlankLeagueDialog(session_, this);
         blank->exec();
@@ -202,13 +202,13 @@ void MainWindow::plugInLeagueTools() {
             if (!blank->outcome().messages.empty()) ShowNotes(blank->outcome().messages);
         }
     });
-    c.SetWindow("HkModelLeague", [this] {
+    c.SetWindow(MainWindowId::ModelLeague, [this] {
         tools::ui::ModelLeagueDialog model(session_, this);
         model.exec();
         if (model.outcome().Built) state_.NewsRefresh = true;
         if (!model.outcome().messages.empty()) ShowNotes(model.outcome().messages);
     });
-    c.Set("CreateAllStarFolder", [this] {
+    c.Set(MainCommandId::CreateAllStarFolder, [this] {
         tools::folders::AllStarHooks hooks;
         hooks.Message = [this](const std::string& text, const std::string& title) {
             platform::qt::dialogs().message(this, platform::qt::fromProgramText(text),
@@ -228,7 +228,7 @@ void MainWindow::plugInLeagueTools() {
         const tools::folders::AllStarOutcome out = tools::folders::CreateAllStarFolder(session_, hooks);
         if (!out.messages.empty()) ShowNotes(out.messages);
     });
-    c.Set("GENERATEDEFAULT", [this] {
+    c.Set(MainCommandId::GenerateDefaultPlayerData, [this] {
         core::League& league = session_.league;
         core::LoadTeamsAndGamePlans(league.LeagueFolder, league.Teams, league.Plans, league.TeamTables,
                                     core::EraShotsFrom(session_.program.Era));

@@ -63,35 +63,38 @@ void MainWindow::plugInReports() {
 
     // Reports: each writes "PVN.txt" and routes it; the opening screen is repainted after each.
     setAfterReportHook([this] { PaintNews(); });
-    c.Set(kRecordsReport, [this] { RecordsReport(session_, this); });
-    const std::pair<const char*, void (*)(core::Session&, QWidget*)> reports[] = {
-        {"InjuryMenu", onInjuryChosen},
-        {"InjuryHistoryMenu", onInjuryHistoryChosen},
-        {"SuspensionsMenu", onSuspensionsChosen},
-        {"HighlightsMenu", onHighlightsChosen},
-        {"TeamSalariesMenu", onTeamSalariesChosen},
-        {"TopPlayerSalariesMenu", onTopPlayerSalariesChosen},
-        {"PrintTransactions", onPrintTransactionsClicked},
-        {"TeamVsTeamMenu", onTeamVsTeamChosen},
-        {"TopMerformancesPlayerMenu", onTopMerformancesPlayerChosen}};
-    for (const auto& [control, report] : reports)
-        c.Set(control, [this, report = report] { report(session_, this); });
-    c.Set("QuickLeagueReportMenu",
+    c.Set(MainRoutine::RecordsReport, [this] { RecordsReport(session_, this); });
+    const std::pair<MainCommandId, void (*)(core::Session&, QWidget*)> reports[] = {
+        {MainCommandId::CurrentInjuries, onInjuryChosen},
+        {MainCommandId::InjuryHistory, onInjuryHistoryChosen},
+        {MainCommandId::Suspensions, onSuspensionsChosen},
+        {MainCommandId::Highlights, onHighlightsChosen},
+        {MainCommandId::TeamSalaries, onTeamSalariesChosen},
+        {MainCommandId::TopPlayerSalaries, onTopPlayerSalariesChosen},
+        {MainCommandId::PrintTransactions, onPrintTransactionsClicked},
+        {MainCommandId::TeamVsTeam, onTeamVsTeamChosen},
+        {MainCommandId::TopPerformances, onTopMerformancesPlayerChosen}};
+    for (const auto& [command, report] : reports)
+        c.Set(command, [this, report = report] { report(session_, this); });
+    c.Set(MainCommandId::QuickLeagueReport,
           [this] { onQuickLeagueReportChosen(session_, this, LeagueReportSources(session_)); });
     // The league reports compute from the league in memory; the commands reload what they reload.
-    const std::pair<const char*, reports::ReportText (*)(const core::Session&)> leagueReports[] = {
-        {kStandingsDivision, reports::DivisionStandingsReport},
-        {kStandingsConference, reports::ConferenceStandingsReport},
-        {kPowerRankings, reports::PowerRankingsReport},
-        {kAllStarTeams, reports::AllStarTeamsReport},
-        {"MvpAwardMenu", reports::MvpAwardReport}};
-    for (const auto& [control, build] : leagueReports)
-        c.Set(control, [this, build = build] {
+    using LeagueReport = reports::ReportText (*)(const core::Session&);
+    const auto routed = [this](LeagueReport build) {
+        return [this, build] {
             RunReport(session_, this,
                       [this, build] { return WriteReport(session_.league.LeagueFolder, build(session_)); });
-        });
+        };
+    };
+    const std::pair<MainRoutine, LeagueReport> leagueReports[] = {
+        {MainRoutine::StandingsDivision, reports::DivisionStandingsReport},
+        {MainRoutine::StandingsConference, reports::ConferenceStandingsReport},
+        {MainRoutine::PowerRankings, reports::PowerRankingsReport},
+        {MainRoutine::AllStarTeams, reports::AllStarTeamsReport}};
+    for (const auto& [routine, build] : leagueReports) c.Set(routine, routed(build));
+    c.Set(MainCommandId::MvpAward, routed(reports::MvpAwardReport));
     // The league reports window is loaded on first use and afterwards only hidden.
-    c.SetWindow("HKLEAGUEREPORTS", [this] {
+    c.SetWindow(MainWindowId::LeagueReports, [this] {
         auto* window =
             findChild<reports::ui::LeagueReportsWindow*>("HKLEAGUEREPORTS", Qt::FindDirectChildrenOnly);
         if (!window) {
@@ -109,7 +112,7 @@ void MainWindow::plugInReports() {
     });
 
     // The web site window is loaded on first use and afterwards only hidden.
-    c.SetWindow("HKCREATEWEBSITE", [this] {
+    c.SetWindow(MainWindowId::WebsiteExport, [this] {
         auto* window =
             findChild<reports::ui::WebsiteExportWindow*>("HKCREATEWEBSITE", Qt::FindDirectChildrenOnly);
         if (!window) {
@@ -138,10 +141,10 @@ void MainWindow::plugInReports() {
     });
 
     // The encyclopedia window is loaded on first use and afterwards only hidden.
-    c.SetWindow("HKENCYCLOPEDIA", [this] { OpenEncyclopediaWindow(session_, state_, this); });
+    c.SetWindow(MainWindowId::Encyclopedia, [this] { OpenEncyclopediaWindow(session_, state_, this); });
 
     // The team reports window is loaded on first use and afterwards only hidden.
-    c.SetWindow("HKTEAMREPORTS", [this] {
+    c.SetWindow(MainWindowId::TeamReports, [this] {
         auto* window =
             findChild<reports::ui::TeamReportsWindow*>("HKTEAMREPORTS", Qt::FindDirectChildrenOnly);
         if (!window) {
@@ -167,7 +170,7 @@ void MainWindow::plugInReports() {
     });
 
     // The player search window is loaded on first use and afterwards only hidden.
-    c.SetWindow("HKPLAYERSEARCH", [this] {
+    c.SetWindow(MainWindowId::PlayerSearch, [this] {
         auto* window =
             findChild<reports::ui::PlayerSearchWindow*>("HKPLAYERSEARCH", Qt::FindDirectChildrenOnly);
         if (!window) {
@@ -190,7 +193,7 @@ void MainWindow::plugInReports() {
         };
         return hooks;
     };
-    c.SetWindow("HKPLAYERGAMELOGS", [this, gameLogsHooks] {
+    c.SetWindow(MainWindowId::PlayerGameLogSearch, [this, gameLogsHooks] {
         auto* window = findChild<reports::ui::PlayerGameLogSearchWindow*>("HKPLAYERGAMELOGS",
                                                                           Qt::FindDirectChildrenOnly);
         if (!window)
@@ -198,7 +201,7 @@ void MainWindow::plugInReports() {
                 new reports::ui::PlayerGameLogSearchWindow(session_, gameLogsHooks("HKPLAYERGAMELOGS"), this);
         window->exec();
     });
-    c.SetWindow("HKTeamGameLogs", [this, gameLogsHooks] {
+    c.SetWindow(MainWindowId::TeamGameLogSearch, [this, gameLogsHooks] {
         auto* window =
             findChild<reports::ui::TeamGameLogSearchWindow*>("HKTeamGameLogs", Qt::FindDirectChildrenOnly);
         if (!window)
@@ -206,14 +209,14 @@ void MainWindow::plugInReports() {
                 new reports::ui::TeamGameLogSearchWindow(session_, gameLogsHooks("HKTeamGameLogs"), this);
         window->exec();
     });
-    c.SetWindow("HkLeadersByDate", [this, gameLogsHooks] {
+    c.SetWindow(MainWindowId::LeadersByDate, [this, gameLogsHooks] {
         auto* window =
             findChild<reports::ui::LeadersByDateWindow*>("HkLeadersByDate", Qt::FindDirectChildrenOnly);
         if (!window)
             window = new reports::ui::LeadersByDateWindow(session_, gameLogsHooks("HkLeadersByDate"), this);
         window->exec();
     });
-    c.SetWindow("HkStandingsByDate", [this] {
+    c.SetWindow(MainWindowId::StandingsByDate, [this] {
         auto* window =
             findChild<reports::ui::StandingsByDateWindow*>("HkStandingsByDate", Qt::FindDirectChildrenOnly);
         if (!window) {
@@ -234,7 +237,7 @@ void MainWindow::plugInReports() {
         }
         window->exec();
     });
-    c.SetWindow("HkTeamVsTeam", [this, gameLogsHooks] {
+    c.SetWindow(MainWindowId::TeamVsTeam, [this, gameLogsHooks] {
         auto* window = findChild<reports::ui::TeamVsTeamWindow*>("HkTeamVsTeam", Qt::FindDirectChildrenOnly);
         if (!window) {
             reports::ui::TeamVsTeamHooks hooks;
@@ -244,7 +247,7 @@ void MainWindow::plugInReports() {
         }
         window->exec();
     });
-    c.SetWindow("HkGameRecaps", [this] {
+    c.SetWindow(MainWindowId::GameRecaps, [this] {
         auto* window = findChild<reports::ui::GameRecapsWindow*>("HkGameRecaps", Qt::FindDirectChildrenOnly);
         if (!window) {
             reports::ui::GameRecapsHooks hooks;
@@ -257,7 +260,7 @@ void MainWindow::plugInReports() {
 
     // The leader boards: filled before the leaders window opens, once per opening.
     leaderBoards_ = std::make_shared<reports::LeaderBoardData>();
-    c.Set(kFillLeaderBoards, [this] {
+    c.Set(MainRoutine::FillLeaderBoards, [this] {
         reports::LeaderBoardData& boards = *leaderBoards_;
         if (leaderBoardsFolder_ != session_.league.LeagueFolder ||
             leaderBoardsGames_ != session_.league.PlayedGames.size())
@@ -270,7 +273,7 @@ void MainWindow::plugInReports() {
         leaderBoardsGames_ = session_.league.PlayedGames.size();
         setWaitCursor(false);
     });
-    c.SetWindow("HkLeaders2023", [this] {
+    c.SetWindow(MainWindowId::Leaders, [this] {
         auto* window = findChild<reports::ui::LeadersWindow*>("HkLeaders2023", Qt::FindDirectChildrenOnly);
         if (!window) {
             reports::ui::LeadersHooks hooks;

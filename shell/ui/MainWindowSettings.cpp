@@ -70,7 +70,7 @@ void MainWindow::plugInSettings() {
     MainCommands& c = *commands_;
 
     // League rules, era averages, preferences and the default ratings generator.
-    c.SetWindow("HKRULESFORM", [this] {
+    c.SetWindow(MainWindowId::LeagueRules, [this] {
         settings::ui::RulesFormHooks hooks;
         hooks.saveSetup = [this] { SaveSessionSetup(session_); };
         hooks.newsRefresh = [this] { state_.NewsRefresh = true; };
@@ -79,11 +79,11 @@ void MainWindow::plugInSettings() {
         form.onActivated();
         form.exec();
     });
-    c.SetWindow("HKERAFORM", [this] {
+    c.SetWindow(MainWindowId::EraAverages, [this] {
         settings::ui::EraAveragesWindow form(session_, this);
         form.exec();
     });
-    c.SetWindow("HKDESCRIPS", [this] {
+    c.SetWindow(MainWindowId::PhraseEditor, [this] {
         core::Program& program = session_.program;
         gamescreen::ui::PhraseEditorWindow form(
             {program.Phrases, program.DefaultPhrases, program.SeasonMonthNames,
@@ -103,15 +103,17 @@ void MainWindow::plugInSettings() {
         };
         hooks.saveSetup = [this] { SaveSessionSetup(session_); };
         hooks.newsRefresh = [this] { state_.NewsRefresh = true; };
-        hooks.openCustomSounds = [this] { Commands().OpenWindow("HkSoundCustom", "Custom Sounds"); };
+        hooks.openCustomSounds = [this] {
+            Commands().OpenWindow(MainWindowId::CustomSounds, "Custom Sounds");
+        };
         settings::ui::PreferencesWindow form(session_, state_.game->Sides, setupState, hooks, this);
         form.onActivated();
         if (tab >= 0 && form.Tabs) form.Tabs->setCurrentIndex(tab);
         form.exec();
     };
-    c.SetWindow("HKGAMEsetup", [openGameSetup] { openGameSetup(-1); });
+    c.SetWindow(MainWindowId::Preferences, [openGameSetup] { openGameSetup(-1); });
     // Games exchanged between the members' copies of the league, and the members' address book.
-    c.SetWindow("HKEXPORTGAMES", [this, openGameSetup] {
+    c.SetWindow(MainWindowId::ExportGames, [this, openGameSetup] {
         tools::ui::ExportGamesHooks hooks;
         hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
         hooks.OpenScreenNamePreferences = [openGameSetup] { openGameSetup(2); };
@@ -119,7 +121,7 @@ void MainWindow::plugInSettings() {
         tools::ui::ShowExportGames(session_.league, session_.program.Settings.SetupData, std::move(hooks),
                                    team::ui::LookInPlacesOf(session_), this);
     });
-    c.SetWindow("HKIMPORTGAMES", [this] {
+    c.SetWindow(MainWindowId::ImportGames, [this] {
         core::Program& program = session_.program;
         tools::exchange::ImportContext ctx{session_.league, program.Era, session_.dice,
                                            &program.SeasonMonthNames,
@@ -127,13 +129,13 @@ void MainWindow::plugInSettings() {
         tools::ui::ShowImportGames(
             ctx, team::ui::LookInPlacesOf(session_), [this] { state_.NewsRefresh = true; }, this);
     });
-    c.SetWindow("HKADDRESSBOOK", [this] {
+    c.SetWindow(MainWindowId::AddressBook, [this] {
         tools::ui::AddressBookWindow book(session_.league.LeagueFolder, this);
         book.onActivated();
         book.exec();
     });
     // The sound-effect table and the narrator's translations.
-    c.SetWindow("HkSoundCustom", [this] {
+    c.SetWindow(MainWindowId::CustomSounds, [this] {
         core::Program& program = session_.program;
         platform::qt::QtMediaPlayer testPlayer;
         settings::ui::SoundCustomHooks hooks;
@@ -144,7 +146,7 @@ void MainWindow::plugInSettings() {
                                               this);
         form.exec();
     });
-    c.SetWindow("HkTranslationEditor", [this] {
+    c.SetWindow(MainWindowId::NarratorTranslation, [this] {
         core::Program& program = session_.program;
         platform::qt::QtSpeechEngine voice;
         gamescreen::ui::NarratorTranslationWindow form(program.Translations, program.Settings.SetupData,

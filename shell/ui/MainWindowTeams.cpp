@@ -74,17 +74,49 @@
 
 namespace shell {
 
+namespace {
+
+MainWindowId organiserWindow(tools::ui::OrganiserWindow window) {
+    using W = tools::ui::OrganiserWindow;
+    switch (window) {
+        case W::LeagueTools:
+            return MainWindowId::LeagueTools;
+        case W::LeagueRules:
+            return MainWindowId::LeagueRules;
+        case W::Roster:
+            return MainWindowId::Roster;
+        case W::TeamEditor:
+            return MainWindowId::TeamEditor;
+        case W::BlankLeague:
+            return MainWindowId::BlankLeague;
+        case W::NewDraftLeague:
+            return MainWindowId::NewDraftLeague;
+        case W::PlayerDatabase:
+            return MainWindowId::PlayerDatabase;
+        case W::Leaders:
+            return MainWindowId::Leaders;
+        case W::DraftRoom:
+            return MainWindowId::DraftRoom;
+        case W::ScheduleEditor:
+            return MainWindowId::ScheduleEditor;
+    }
+    return MainWindowId::LeagueTools;
+}
+
+}  // namespace
+
 void MainWindow::plugInTeams() {
     MainCommands& c = *commands_;
 
     // The team strategy window, on a team the user chooses.
-    c.SetWindow("HKTEAMSTRATEGY", [this] {
+    c.SetWindow(MainWindowId::TeamStrategy, [this] {
         team::ui::OpenStrategyWindow(
             session_, *state_.game, [this] { SaveSessionSetup(session_); }, this);
     });
-    c.SetWindow("HkDraftEligibility", [this] { team::ui::ShowDraftEligibility(session_.league, this); });
+    c.SetWindow(MainWindowId::DraftEligibility,
+                [this] { team::ui::ShowDraftEligibility(session_.league, this); });
     // The draft order and the general managers of the draft, on the league's draft files.
-    c.SetWindow("HKDRAFTORDER", [this] {
+    c.SetWindow(MainWindowId::DraftOrder, [this] {
         if (state_.game->Sides.GameInProgress) return;
         core::TeamLoad load{session_.league,
                             session_.program.Era,
@@ -97,12 +129,12 @@ void MainWindow::plugInTeams() {
                             {}};
         team::ui::ShowDraftOrder(load, this);
     });
-    c.SetWindow("HKDRAFTGENERALMANAGERS",
+    c.SetWindow(MainWindowId::DraftManagers,
                 [this] { team::ui::ShowDraftGeneralManagers(session_.league, this); });
     // The draft room: the bar's "Draft" and Draft > "Draft Players", with no team on the clock.
-    c.SetWindow("HKDRAFTFORM", [this] { OpenDraftRoom(session_, state_, this); });
+    c.SetWindow(MainWindowId::DraftRoom, [this] { OpenDraftRoom(session_, state_, this); });
     // The coach and general-manager dashboard; the bar's "Coach/GM" opens it.
-    c.SetWindow("HkGeneralManagerDashboard", [this] {
+    c.SetWindow(MainWindowId::ManagerDashboard, [this] {
         if (state_.game->Sides.GameInProgress) return;
         team::ui::DashboardHooks hooks;
         hooks.OpenRoster = [this](int team) {
@@ -113,8 +145,8 @@ void MainWindow::plugInTeams() {
                     ConnectPlayerCards(roster, session_, state_);
                 });
         };
-        hooks.OpenTeamRosters = [this] { Commands().OpenWindow("HkRosters2021", "Rosters"); };
-        hooks.OpenDraft = [this] { Commands().OpenWindow("HKDRAFTFORM", "Draft"); };
+        hooks.OpenTeamRosters = [this] { Commands().OpenWindow(MainWindowId::LeagueOrganiser, "Rosters"); };
+        hooks.OpenDraft = [this] { Commands().OpenWindow(MainWindowId::DraftRoom, "Draft"); };
         hooks.WaitCursor = [this](bool wait) { setWaitCursor(wait); };
         team::ui::ManagerDashboardWindow window(session_.league, session_.program.Era, session_.dice,
                                                 state_.game->Sides, std::move(hooks), this);
@@ -122,7 +154,7 @@ void MainWindow::plugInTeams() {
         window.exec();
     });
     // Transactions and roster tools, on game side 1; not during a game.
-    c.SetWindow("HkTransactions", [this] {
+    c.SetWindow(MainWindowId::Transactions, [this] {
         if (state_.game->Sides.GameInProgress) return;
         team::ui::TransactionsHooks hooks;
         hooks.OpenPlayerCard = [this](core::TeamLoad&, const std::vector<int>& rows, int slot) {
@@ -138,9 +170,10 @@ void MainWindow::plugInTeams() {
         window.exec();
     });
     // Coach files of any team, from a folder the user picks.
-    c.SetWindow("HKIMPORTCOACHES", [this] { team::ui::OpenImportCoaches(session_, *state_.game, this); });
+    c.SetWindow(MainWindowId::GamePlanImport,
+                [this] { team::ui::OpenImportCoaches(session_, *state_.game, this); });
     // A new league folder ready for a draft; once made it is the active league.
-    c.SetWindow("HkCreateNewDraftLeagueForm", [this] {
+    c.SetWindow(MainWindowId::NewDraftLeague, [this] {
         auto* over = findChild<QWidget*>("HkRosters2021");
         tools::ui::NewDraftLeagueDialog window(session_, over ? over : this);
         window.LeagueCreated = [this] { state_.NewsRefresh = true; };
@@ -162,18 +195,28 @@ void MainWindow::plugInTeams() {
             });
     };
     // One team's roster screen, on the team of game side 1 (a team the opening screen names).
-    c.SetWindow("HkRoster", [this, openRoster] {
+    c.SetWindow(MainWindowId::Roster, [this, openRoster] {
         if (state_.game->Sides.GameInProgress) return;
         openRoster(state_.game->Sides.SideTeam[1]);
     });
-    c.SetWindow("HkRosters2021", [this, organiserPage, openRoster] {
+    c.SetWindow(MainWindowId::LeagueOrganiser, [this, organiserPage, openRoster] {
         tools::ui::OrganiserHooks hooks;
         hooks.OpenRoster = openRoster;
-        hooks.OpenWindow = [this](const std::string& window, const std::string& caption) {
-            return Commands().OpenWindow(window, caption);
+        hooks.OpenWindow = [this](tools::ui::OrganiserWindow window, const std::string& caption) {
+            return Commands().OpenWindow(organiserWindow(window), caption);
         };
-        hooks.Run = [this](const std::string& command) { return Commands().Run(command); };
-        hooks.FillLeaderBoards = [this] { Commands().Run(kFillLeaderBoards); };
+        hooks.Run = [this](tools::ui::OrganiserCommand command) {
+            switch (command) {
+                case tools::ui::OrganiserCommand::Database:
+                    return Commands().Run(MainCommandId::Database);
+                case tools::ui::OrganiserCommand::ExhibitionGame:
+                    return Commands().Run(MainCommandId::ExhibitionGame);
+                case tools::ui::OrganiserCommand::ScheduledLeagueGame:
+                    return Commands().Run(MainCommandId::ScheduledLeagueGame);
+            }
+            return false;
+        };
+        hooks.FillLeaderBoards = [this] { Commands().Run(MainRoutine::FillLeaderBoards); };
         hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
         hooks.LeagueChanged = [this] { state_.NewsRefresh = true; };
         tools::ui::LeagueOrganiserWindow window(session_, std::move(hooks), this);
@@ -183,14 +226,14 @@ void MainWindow::plugInTeams() {
         *organiserPage = window.DivisionPage;
     });
     // The team editor over the whole league; its directory report goes to the report viewer.
-    c.SetWindow("HKMODIFYTEAM", [this] {
+    c.SetWindow(MainWindowId::TeamEditor, [this] {
         team::ui::OpenTeamEditor(session_, *state_.game, this, [this] {
             auto* over = findChild<QWidget*>("HKMODIFYTEAM");
             ViewLeagueDirectory(session_, over ? over : this);
         });
     });
     // The player database on the player table the command has just loaded.
-    c.SetWindow("HKVIEWDATAPLAYER", [this] {
+    c.SetWindow(MainWindowId::PlayerDatabase, [this] {
         reports::ui::PlayerDatabaseSources sources;
         sources.players = &state_.Players.Players;
         sources.teams = &session_.league.Teams;
@@ -238,7 +281,7 @@ void MainWindow::plugInTeams() {
         window.exec();
     });
     // The player card of a league player the opening screen links to.
-    c.SetWindow("HKPLAYERCARD",
+    c.SetWindow(MainWindowId::PlayerCard,
                 [this] { OpenLeaguePlayerCard(session_, state_, this, state_.CardPlayerId); });
 }
 

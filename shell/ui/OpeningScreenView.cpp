@@ -244,7 +244,7 @@ void OpeningScreenView::paintStandings() {
     Slab->setItems(standings_.Items);
     Slab->show();
     for (QLabel* image : DivisionLeaderImage) image->hide();
-    const std::filesystem::path logos = core::HockeyFolder(session.program.Paths.DataRoot) / "Logos";
+    const std::filesystem::path& logos = session.program.Folders.LogoFolder;
     for (const LeaderLogo& logo : standings_.Logos) {
         if (logo.group < 1 || logo.group >= static_cast<int>(DivisionLeaderImage.size())) continue;
         QLabel* image = DivisionLeaderImage[static_cast<std::size_t>(logo.group)];
@@ -354,17 +354,17 @@ void OpeningScreenView::paintPanel() {
         snapshot_ = PaintFavouriteTeam(in);
         if (snapshot_.painted) {
             const core::TeamRecord& team = session.league.Teams[static_cast<std::size_t>(in.team)];
-            const std::filesystem::path hockey = core::HockeyFolder(session.program.Paths.DataRoot);
             const int size = static_cast<int>(0.12 * leader->width());
             TeamImage->setGeometry(leader->width() - size - 3, LeaderPictureList->y() - size - 10, size,
                                    size);
-            showPicture(TeamImage, SnapshotLogoFile(hockey / "Logos", team.LogoFile));
+            showPicture(TeamImage, SnapshotLogoFile(session.program.Folders.LogoFolder, team.LogoFile));
             const int cw = static_cast<int>(0.7 * size);
             const int ch = static_cast<int>(1.5 * cw);
             const int coachTop =
                 TeamImage->isVisible() ? TeamImage->y() - ch - 7 : LeaderPictureList->y() - ch - 4;
             CoachImage->setGeometry(leader->width() - size / 2 - cw / 2 - 3, coachTop, cw, ch);
-            showPicture(CoachImage, CoachPhotoFile(hockey / "PlayerPhotos", team.CoachPhotoFile));
+            // The league's own photo folder when its rules keep one, as the cards use.
+            showPicture(CoachImage, CoachPhotoFile(session.program.Folders.PhotoFolder, team.CoachPhotoFile));
         }
     }
     panel_ = PanelPaint{};
@@ -492,23 +492,23 @@ void OpeningScreenView::openingWindow() {
     MainCommands& c = window_.Commands();
     switch (window_.session().program.Settings.SetupData.OpeningScreenChoice) {
         case 1:
-            c.Run("SCHEDULEDGAME");
+            c.Run(MainCommandId::ScheduledLeagueGame);
             break;
         case 2:
             state.NewsRefresh = true;
-            c.OpenWindow("HkRosters2021", "Rosters");
+            c.OpenWindow(MainWindowId::LeagueOrganiser, "Rosters");
             break;
         case 3:
-            c.Run("DATABASEMENU");
+            c.Run(MainCommandId::Database);
             break;
         case 5:
-            c.OpenWindow("HKDRAFTFORM", "Draft");
+            c.OpenWindow(MainWindowId::DraftRoom, "Draft");
             break;
         case 6:
-            c.OpenWindow("HKENCYCLOPEDIA", "Encyclopedia");
+            c.OpenWindow(MainWindowId::Encyclopedia, "Encyclopedia");
             break;
         case 7:
-            c.OpenWindow("HKSETUPFORM", "Season");
+            c.OpenWindow(MainWindowId::LeagueChooser, "Season");
             break;
         default:
             break;
@@ -525,7 +525,7 @@ void OpeningScreenView::onSlabClicked(int id) {
     const int team = standings_.SlabTeams[static_cast<std::size_t>(id)];
     if (team == 0 || window_.state().GameInProgress()) return;
     window_.state().game->Sides.SideTeam[1] = static_cast<std::int16_t>(team);
-    window_.Commands().OpenWindow("HkRoster", "Roster");
+    window_.Commands().OpenWindow(MainWindowId::Roster, "Roster");
     rebuild();
 }
 
@@ -536,14 +536,14 @@ void OpeningScreenView::onLlabClicked(int id) {
     switch (link.kind) {
         case LinkKind::Team:
             window_.state().game->Sides.SideTeam[1] = static_cast<std::int16_t>(link.id);
-            window_.Commands().OpenWindow("HkRoster", "Roster");
+            window_.Commands().OpenWindow(MainWindowId::Roster, "Roster");
             rebuild();
             break;
         case LinkKind::Player: {
             if (link.id <= 0 || static_cast<std::size_t>(link.id) > window_.state().Players.Count()) return;
             // The card shows its own copy of the record: the loaded sides stay as they are.
             window_.state().CardPlayerId = link.id;
-            window_.Commands().OpenWindow("HKPLAYERCARD", "Player Card");
+            window_.Commands().OpenWindow(MainWindowId::PlayerCard, "Player Card");
             break;
         }
         case LinkKind::BoxScore:
@@ -595,9 +595,8 @@ void OpeningScreenView::onUpcomingGamesGridClicked(int row) {
     core::Session& session = window_.session();
     const UpcomingGameRow& game = state.News.UpcomingGames[static_cast<std::size_t>(row - 1)];
     // The preview counts schedule entries from 1; the news rows keep them from 0.
-    const auto shown =
-        gamescreen::GamePreviewOf(session.league, game.ScheduleIndex + 1, game.FullDate, "League",
-                                  core::HockeyFolder(session.program.Paths.DataRoot) / "Logos");
+    const auto shown = gamescreen::GamePreviewOf(session.league, game.ScheduleIndex + 1, game.FullDate,
+                                                 "League", session.program.Folders.LogoFolder);
     if (!shown) return;  // a schedule entry without two teams of the league has nothing to show
     gamescreen::ui::GamePreviewWindow preview(&window_);
     preview.onActivated(shown);

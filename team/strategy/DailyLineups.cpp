@@ -118,7 +118,7 @@ void fillLineSetLists(core::TeamLoad& load, DailyTab& tab) {
 }
 
 void readLineSet(core::TeamLoad& load, DailyTab& tab) {
-    const core::GamePlanRecord* plan = PlanOf(load.league, load.CurrentTeam);
+    const core::GamePlanRecord* plan = core::PlanOf(load.league, load.CurrentTeam);
     tab.LineSetChoice = plan && tab.Month >= 1 && tab.Month <= 12 && tab.Day >= 1 && tab.Day <= 31
                             ? plan->SpareDate(tab.Month, tab.Day)
                             : 0;
@@ -363,7 +363,7 @@ void InactivatePlayerSeason(core::TeamLoad& load, DailyTab& tab, int item) {
 }
 
 void SetDailyLineSet(core::TeamLoad& load, DailyTab& tab, int index) {
-    core::GamePlanRecord* plan = PlanOf(load.league, load.CurrentTeam);
+    core::GamePlanRecord* plan = core::PlanOf(load.league, load.CurrentTeam);
     if (!plan || tab.Month < 1 || tab.Month > 12 || tab.Day < 1 || tab.Day > 31) return;
     plan->SpareDate(tab.Month, tab.Day) = static_cast<std::uint8_t>(index < 0 ? 0 : index);
     tab.LineSetChoice = plan->SpareDate(tab.Month, tab.Day);

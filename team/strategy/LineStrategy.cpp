@@ -74,7 +74,7 @@ std::string LineForecheckText(int value) {
 }
 
 void DisplayLineStrategyGrids(core::TeamLoad& load, LineStrategyGrids& g) {
-    core::GamePlanRecord* plan = PlanOf(load.league, load.CurrentTeam);
+    core::GamePlanRecord* plan = core::PlanOf(load.league, load.CurrentTeam);
     if (!plan || !core::IsGameSide(load.CurrentSide)) return;
     for (platform::Grid* grid : {&g.LinesGrid, &g.PPLinesGrid, &g.PKLinesGrid}) grid->clear();
     const double base = g.GridWidth;
@@ -97,7 +97,7 @@ void DisplayLineStrategyGrids(core::TeamLoad& load, LineStrategyGrids& g) {
 }
 
 bool ClickLineStrategyGrid(core::TeamLoad& load, LineStrategyGrid grid, int row, int col) {
-    core::GamePlanRecord* plan = PlanOf(load.league, load.CurrentTeam);
+    core::GamePlanRecord* plan = core::PlanOf(load.league, load.CurrentTeam);
     if (!plan || row < 1) return false;
     const auto u = static_cast<std::size_t>(unitOf(grid, row) - 1);
     auto stepOffence = [&] {

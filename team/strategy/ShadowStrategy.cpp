@@ -82,7 +82,7 @@ void RefreshShadows(core::TeamLoad& load, ShadowRows& rows) {
 
     const int team = load.CurrentTeam;
     for (int row = 1; row <= ShadowRows::kRows; ++row) {
-        core::GamePlanRecord* plan = PlanOf(load.league, team);
+        core::GamePlanRecord* plan = core::PlanOf(load.league, team);
         if (!plan) return;
         const int opponent = plan->ShadowOpponents[static_cast<std::size_t>(row - 1)];
         auto& selection = rows.Selection;
@@ -121,7 +121,7 @@ void RefreshShadows(core::TeamLoad& load, ShadowRows& rows) {
             rows.ShadowTargetSlots[row].push_back(slot);
             rows.TargetItems[row].push_back(players[2][slot].ShortName);
         }
-        core::GamePlanRecord& p = *PlanOf(load.league, team);
+        core::GamePlanRecord& p = *core::PlanOf(load.league, team);
         selection[0][static_cast<std::size_t>(row)] =
             itemOf(rows.ShadowTargetSlots[row], slotOf(p, ShadowList::Offense1, row));
         selection[1][static_cast<std::size_t>(row)] =
@@ -134,7 +134,7 @@ void RefreshShadows(core::TeamLoad& load, ShadowRows& rows) {
 }
 
 void ChooseShadowOpponent(core::TeamLoad& load, const ShadowRows& rows, int row, int item) {
-    core::GamePlanRecord* plan = PlanOf(load.league, load.CurrentTeam);
+    core::GamePlanRecord* plan = core::PlanOf(load.league, load.CurrentTeam);
     if (!plan || row < 1 || row > ShadowRows::kRows || item < 0 ||
         item >= static_cast<int>(rows.ShadowTeamNumbers.size()))
         return;
@@ -143,7 +143,7 @@ void ChooseShadowOpponent(core::TeamLoad& load, const ShadowRows& rows, int row,
 }
 
 void ChooseShadowPlayer(core::TeamLoad& load, const ShadowRows& rows, ShadowList list, int row, int item) {
-    core::GamePlanRecord* plan = PlanOf(load.league, load.CurrentTeam);
+    core::GamePlanRecord* plan = core::PlanOf(load.league, load.CurrentTeam);
     if (!plan || row < 1 || row > ShadowRows::kRows || item < 0) return;
     const bool offence = list == ShadowList::Offense1 || list == ShadowList::Offense2;
     const std::vector<int>& slots =
@@ -153,7 +153,7 @@ void ChooseShadowPlayer(core::TeamLoad& load, const ShadowRows& rows, ShadowList
 }
 
 void ClearAllShadows(core::TeamLoad& load) {
-    core::GamePlanRecord* plan = PlanOf(load.league, load.CurrentTeam);
+    core::GamePlanRecord* plan = core::PlanOf(load.league, load.CurrentTeam);
     if (!plan) return;
     plan->ShadowOpponents.fill(0);
     plan->ShadowOffence.fill(0);

@@ -20,14 +20,8 @@ std::uint8_t byteOf(int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 2
 
 }  // namespace
 
-core::GamePlanRecord* PlanOf(core::League& league, int team) {
-    if (team < 1 || team > core::kMaxTeams || static_cast<std::size_t>(team) >= league.Plans.size())
-        return nullptr;
-    return &league.Plans[static_cast<std::size_t>(team)];
-}
-
 StrategyControls LoadCoach(core::TeamLoad& load, StrategyControls c) {
-    core::GamePlanRecord* found = PlanOf(load.league, load.CurrentTeam);
+    core::GamePlanRecord* found = core::PlanOf(load.league, load.CurrentTeam);
     if (!found) return c;
     core::GamePlanRecord& plan = *found;
     c.FaceoffOption = plan.FaceoffOption;
@@ -87,7 +81,7 @@ StrategyControls LoadCoach(core::TeamLoad& load, StrategyControls c) {
 }
 
 void StoreStrategyControls(core::TeamLoad& load, const StrategyControls& c) {
-    core::GamePlanRecord* found = PlanOf(load.league, load.CurrentTeam);
+    core::GamePlanRecord* found = core::PlanOf(load.league, load.CurrentTeam);
     if (!found) return;
     core::GamePlanRecord& plan = *found;
     for (int p = 1; p <= 3; ++p)
@@ -238,7 +232,7 @@ std::string ExportFileName(const std::string& teamName, int month, int day, int 
 }
 
 std::filesystem::path ExportGamePlan(core::TeamLoad& load, const std::string& name) {
-    if (!PlanOf(load.league, load.CurrentTeam))
+    if (!core::PlanOf(load.league, load.CurrentTeam))
         throw std::invalid_argument("no game plan for team " + std::to_string(load.CurrentTeam));
     // The players' own lineup settings travel in the plan; the team is on whichever side holds it.
     const int keptSide = load.CurrentSide;
@@ -250,7 +244,7 @@ std::filesystem::path ExportGamePlan(core::TeamLoad& load, const std::string& na
     BuildExportCoach(load);
     load.CurrentSide = keptSide;
     // The name comes from the team's name: it must stay one file inside the league folder.
-    return WriteCoachFile(load.league.LeagueFolder, name, *PlanOf(load.league, load.CurrentTeam));
+    return WriteCoachFile(load.league.LeagueFolder, name, *core::PlanOf(load.league, load.CurrentTeam));
 }
 
 }  // namespace team

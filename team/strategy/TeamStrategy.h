@@ -53,9 +53,6 @@ struct StrategyControls {
     bool DontUseWhenHumanCoachedCheck = false;
 };
 
-// The game plan of a team number; nullptr outside 1..288 or past the table.
-core::GamePlanRecord* PlanOf(core::League& league, int team);
-
 // Shows the plan of load.CurrentTeam: repairs a zone entry of 0 (3), a zero forecheck (the whole
 // default game plan) and a penalty-kill aggressiveness of 0 (1) in the plan, then reads the
 // controls' values from it. `shown` keeps what the plan does not set.

@@ -198,6 +198,9 @@ void ManagerDashboardWindow::DisplayGeneralManagerDashboardTeams() {
         g.setColWidth(c, widths[c]);
         g.setText(0, c, headers[c]);
     }
+    // The spacer row is a hairline: it keeps the headers apart from the first team without
+    // showing as an empty row.
+    g.setRowHeight(1, 10);
     RowTeams.assign(static_cast<std::size_t>(g.rows()), 0);
     int r = kFirstTeamRow;
     for (const DashboardRow& row : rows) {

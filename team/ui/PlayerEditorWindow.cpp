@@ -19,6 +19,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 
 namespace team::ui {
@@ -213,6 +214,7 @@ PlayerEditorWindow::PlayerEditorWindow(core::TeamLoad& load, int salaryRule, QWi
     DBratingsLabel->setObjectName("DBratingsLabel");
     stats->addWidget(DBratingsLabel);
     PlayerLabel = new QLabel(this);
+    PlayerLabel->setTextFormat(Qt::PlainText);  // a name is never markup
     PlayerLabel->setObjectName("PlayerLabel");
     PlayerLabel->setAlignment(Qt::AlignCenter);
     PlayerLabel->setAutoFillBackground(true);
@@ -309,8 +311,8 @@ void PlayerEditorWindow::onActivated() {
             const core::PlayerRecord& p =
                 load_.sides
                     .SidePlayers[static_cast<std::size_t>(load_.CurrentSide)][static_cast<std::size_t>(s)];
-            Playerlist->addItem(QString::fromStdString(platform::TrimSpaces(p.LastName) + ", " +
-                                                       platform::TrimSpaces(p.FirstName)));
+            Playerlist->addItem(platform::qt::fromRecordText(platform::TrimSpaces(p.LastName) + ", " +
+                                                             platform::TrimSpaces(p.FirstName)));
         }
     }
     slot_ = SelectedSlot;
@@ -320,7 +322,7 @@ void PlayerEditorWindow::onActivated() {
 PlayerEditForm PlayerEditorWindow::readForm() const {
     PlayerEditForm f;
     for (std::size_t i = 0; i < kEditBoxCount; ++i)
-        if (boxes_[i] != nullptr) f.boxes[i] = boxes_[i]->text().toStdString();
+        if (boxes_[i] != nullptr) f.boxes[i] = platform::qt::toRecordText(boxes_[i]->text());
     for (std::size_t i = 0; i < PositionCheck.size(); ++i) f.Positions[i] = PositionCheck[i]->isChecked();
     f.Enforcer = EnforcerCheck->isChecked();
     f.Levels = {
@@ -332,7 +334,7 @@ PlayerEditForm PlayerEditorWindow::readForm() const {
 
 void PlayerEditorWindow::showForm(const PlayerEditForm& f) {
     for (std::size_t i = 0; i < kEditBoxCount; ++i)
-        if (boxes_[i] != nullptr) boxes_[i]->setText(QString::fromStdString(f.boxes[i]));
+        if (boxes_[i] != nullptr) boxes_[i]->setText(platform::qt::fromRecordText(f.boxes[i]));
     for (std::size_t i = 0; i < PositionCheck.size(); ++i) PositionCheck[i]->setChecked(f.Positions[i]);
     EnforcerCheck->setChecked(f.Enforcer);
 }
@@ -354,8 +356,8 @@ void PlayerEditorWindow::DisplayPlayer() {
         platform::TrimSpaces(core::SlotRatingNotes()[static_cast<std::size_t>(load_.CurrentSide)]
                                                     [static_cast<std::size_t>(slot_)])));
     const core::PlayerRecord& p = player();
-    PlayerLabel->setText(
-        QString::fromStdString(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName)));
+    PlayerLabel->setText(platform::qt::fromRecordText(platform::TrimSpaces(p.FirstName) + " " +
+                                                      platform::TrimSpaces(p.LastName)));
     const auto team = static_cast<std::size_t>(load_.CurrentTeam);
     if (team < load_.league.Teams.size()) {
         const core::TeamRecord& t = load_.league.Teams[team];
@@ -402,7 +404,8 @@ void PlayerEditorWindow::onPlayerListClicked(int row) {
         const core::PlayerRecord& p = player();
         const std::string q =
             "Save " + platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) + "?";
-        save = platform::qt::dialogs().question(this, QString::fromStdString(q)) != platform::qt::Answer::No;
+        save = platform::qt::dialogs().question(this, platform::qt::fromRecordText(q)) !=
+               platform::qt::Answer::No;
     }
     if (save && !InputInRange()) {
         showListedPlayer();  // the list stays on the player whose box is wrong

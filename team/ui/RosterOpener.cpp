@@ -4,6 +4,7 @@
 #include "engine/game/GameWords.h"
 #include "team/ui/GamePlanExchange.h"
 #include "team/ui/RosterWindow.h"
+#include "team/ui/StrategyOpener.h"
 
 namespace team::ui {
 
@@ -54,6 +55,7 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
                         std::move(saveSetup), parent);
     showFromFolders(window, session.program.Folders);
     window.GamePlanPlaces = LookInPlacesOf(session);
+    window.GameUnitForwards = GameUnitsHook(game);
     RosterGameTables& tables = window.screen().game;
     tables.CurrentPeriod = game.clock.CurrentPeriod;
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;

@@ -355,6 +355,7 @@ void RosterWindow::openStrategy(int tab) {
     hooks.SaveSetup = saveSetup_;
     hooks.LogoFolder = LogoFolder;
     hooks.ImportGamePlan = [this](int t) { ShowImportCoaches(load_, t, GamePlanPlaces, this); };
+    hooks.GameUnitForwards = GameUnitForwards;
     ShowStrategyWindow(load_, settings_, screen_->monthNames, std::move(hooks), this, tab);
     // The shadow rows may have loaded opponents into side 2; the roster's team stays where it was.
     load_.CurrentSide = side;

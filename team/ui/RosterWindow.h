@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/settings/Setup.h"
+#include "core/teamload/DefaultStrategy.h"
 #include "platform/qt/FolderPicker.h"
 #include "team/lines/DailyGoalie.h"
 #include "team/lines/LineEditing.h"
@@ -53,6 +54,8 @@ public:
     std::filesystem::path LogoFolder, PhotoFolder, UniformFolder, ArenaFolder;
     // Where the game-plan export and import windows look.
     platform::qt::LookInPlaces GamePlanPlaces;
+    // During a game: the forwards the game has on each unit, for the strategy window's line grids.
+    std::function<core::GameUnitForwards(int side)> GameUnitForwards;
 
     // --- the window's events ---
     void onActivated();

@@ -46,6 +46,16 @@ void ShowStrategyWindow(core::TeamLoad& load, core::ProgramSettings& settings,
     window.exec();
 }
 
+std::function<core::GameUnitForwards(int side)> GameUnitsHook(const engine::Game& game) {
+    return [&game](int side) {
+        core::GameUnitForwards units{};
+        if (!core::IsGameSide(side)) return units;
+        for (std::size_t u = 0; u < units.size(); ++u)
+            units[u] = game.units.LineSlots[u][static_cast<std::size_t>(side)];
+        return units;
+    };
+}
+
 bool OpenStrategyWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
                         QWidget* parent, int team) {
     core::League& league = session.league;

@@ -24,4 +24,8 @@ void ShowStrategyWindow(core::TeamLoad& load, core::ProgramSettings& settings,
                         const core::SeasonMonthNameList& months, StrategyWindowHooks hooks, QWidget* parent,
                         int tab = -1);
 
+// The hook that hands the strategy window the forwards `game` has put on each unit of a side
+// (they differ from the stored lines once an injury has moved players). `game` must outlive it.
+std::function<core::GameUnitForwards(int side)> GameUnitsHook(const engine::Game& game);
+
 }  // namespace team::ui

@@ -406,13 +406,13 @@ void TeamStrategyWindow::DisplayDailyTab() {
         MonthView->setSelectedDate(QDate(daily_.Year > 0 ? daily_.Year : 2000, calendarMonth, daily_.Day));
     }
     DisplayDailyGrid();
-    const core::GamePlanRecord* plan = PlanOf(load_.league, load_.CurrentTeam);
+    const core::GamePlanRecord* plan = core::PlanOf(load_.league, load_.CurrentTeam);
     QSignalBlocker block(UseDailyLinesIfAvailableCheck);
     UseDailyLinesIfAvailableCheck->setChecked(plan && plan->UseDailyDressed == 1);
 }
 
 void TeamStrategyWindow::DisplayDailyGrid() {
-    const core::GamePlanRecord* plan = PlanOf(load_.league, load_.CurrentTeam);
+    const core::GamePlanRecord* plan = core::PlanOf(load_.league, load_.CurrentTeam);
     for (QCheckBox* c : ActivateAdditionalPlayersCheck) {
         QSignalBlocker block(c);
         c->setChecked(plan && plan->ComputerGmRosterChanges == 1);
@@ -464,7 +464,7 @@ void TeamStrategyWindow::onTabChanged(int tab) {
 }
 
 void TeamStrategyWindow::onSaveClicked() {
-    core::GamePlanRecord* plan = PlanOf(load_.league, load_.CurrentTeam);
+    core::GamePlanRecord* plan = core::PlanOf(load_.league, load_.CurrentTeam);
     if (!UseDailyLinesIfAvailableCheck->isChecked() && DailyLineupsChanged && plan) {
         const int sideTeam = load_.sides.SideTeam[load_.CurrentSide];
         std::string name;
@@ -624,12 +624,12 @@ void TeamStrategyWindow::onDailyLinePreferenceListClicked(int item) {
 }
 
 void TeamStrategyWindow::onUseDailyLinesIfAvailableCheckClicked(bool on) {
-    if (core::GamePlanRecord* plan = PlanOf(load_.league, load_.CurrentTeam))
+    if (core::GamePlanRecord* plan = core::PlanOf(load_.league, load_.CurrentTeam))
         plan->UseDailyDressed = on ? 1 : 0;
 }
 
 void TeamStrategyWindow::onActivateAdditionalPlayersCheckClicked(int, bool on) {
-    if (core::GamePlanRecord* plan = PlanOf(load_.league, load_.CurrentTeam))
+    if (core::GamePlanRecord* plan = core::PlanOf(load_.league, load_.CurrentTeam))
         plan->ComputerGmRosterChanges = on ? 1 : 0;
 }
 

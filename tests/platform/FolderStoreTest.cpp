@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/FolderJournal.h"
 #include "platform/FolderLock.h"
@@ -216,6 +219,74 @@ TEST(FolderStore, AFailedCommitDropsTheGroupAndLeavesTheFilesAsTheLastCommitLeft
     EXPECT_EQ(diskText(tmp.path() / "SCORES"), "g");
     EXPECT_FALSE(platform::existsInFolder(tmp.path(), "BOX2.BOX"));
     EXPECT_FALSE(fs::exists(tmp.path() / "BOX2.BOX"));
+}
+
+// Commits written on a thread of their own: the store goes on changing the files in memory while
+// a commit is held on its way, the commit writes the bytes as they were when it was handed over,
+// a file it creates reads back whole once it lands, and a failed one drops the changes after it.
+TEST(FolderStore, ABackgroundCommitWritesTheGroupAsHandedOverWhileTheStoreGoesOn) {
+    pelvane::test::TempFolder tmp;
+    const fs::path scores = tmp.path() / "SCORES";
+    const fs::path box = tmp.path() / "BOX1.BOX";
+    const std::string boxText = "\xC5ldervoss, N\xF8rd <b>Al Nord\xE9 & <i> Zo\xEB O'Brien, \"Jr\"";
+    platform::writeFileAtomic(scores, std::string("g"));
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    store.setBackgroundCommits(true);
+
+    // The commit's first change on disk waits for the test (at most two seconds: a commit made
+    // on the caller's thread then only runs late, and the checks below fail).
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> changes{0};
+    platform::SetJournalChangeHook([&](const fs::path&) {
+        if (changes++ == 0) released.wait_for(std::chrono::seconds(2));
+        return 0;
+    });
+    platform::writeFileAt(scores, 1, bytesOf("h"));
+    platform::writeFileAtomic(box, boxText);
+    store.commit();
+    while (changes == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(diskText(scores), "g");
+    EXPECT_EQ(viewText(scores), "gh");
+    // The next group changes a byte the commit on its way writes, and adds one.
+    platform::writeFileAt(scores, 1, bytesOf("H"));
+    platform::writeFileAt(scores, 2, bytesOf("i"));
+    EXPECT_EQ(viewText(scores), "gHi");
+    EXPECT_TRUE(store.pending());
+    // The new file, no longer held by the store, is read once the commit has put it in place.
+    std::jthread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        release.set_value();
+    });
+    EXPECT_EQ(viewText(box), boxText);
+    store.waitCommitted();
+    platform::SetJournalChangeHook({});
+    EXPECT_EQ(diskText(scores), "gh");
+    EXPECT_EQ(diskText(box), boxText);
+    store.commit();
+    store.waitCommitted();
+    EXPECT_EQ(diskText(scores), "gHi");
+
+    // A commit that fails on its way: the next commit says so, and neither that group nor the
+    // change made after it is left, in the files or in the store's view.
+    platform::SetJournalChangeHook([](const fs::path&) { return ENOSPC; });
+    platform::writeFileAt(scores, 3, bytesOf("j"));
+    platform::writeFileAtomic(tmp.path() / "BOX2.BOX", std::string("box"));
+    store.commit();
+    platform::writeFileAt(scores, 4, bytesOf("k"));
+    EXPECT_THROW(store.commit(), platform::FileError);
+    platform::SetJournalChangeHook({});
+    EXPECT_FALSE(store.pending());
+    EXPECT_EQ(viewText(scores), "gHi");
+    EXPECT_EQ(diskText(scores), "gHi");
+    EXPECT_FALSE(platform::existsInFolder(tmp.path(), "BOX2.BOX"));
+    EXPECT_FALSE(fs::exists(tmp.path() / "BOX2.BOX"));
+    // The store goes on from the files.
+    platform::writeFileAt(scores, 3, bytesOf("z"));
+    store.commit();
+    store.waitCommitted();
+    EXPECT_EQ(diskText(scores), "gHiz");
 }
 
 TEST(FolderLock, OneProgramHoldsAFolderAndAKilledOneLetsItGo) {

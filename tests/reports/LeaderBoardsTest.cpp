@@ -446,6 +446,16 @@ TEST(LeaderDisplay, IncludedTeamsByConference) {
     EXPECT_EQ(reports::ConferenceEntries({"North"}).at(1), "Div:North          ");
 }
 
+// A tab without a grid of two leaders still closes its secondary part with an empty line,
+// unless the secondary choice is "None".
+TEST(LeaderDisplay, CustomReportOfATabWithoutLeaders) {
+    const reports::LeaderTabView empty;
+    EXPECT_EQ(reports::LeaderTabReport("Penalties", empty, 0, 1),
+              (std::vector<std::string>{"     Penalties", "", "", ""}));
+    EXPECT_EQ(reports::LeaderTabReport("Penalties", empty, 0, 0),
+              (std::vector<std::string>{"     Penalties", "", ""}));
+}
+
 // The custom report of the "Snapshot" tab against its stored text.
 TEST(LeaderDisplay, CustomReportGolden) {
     League l = displayLeague();

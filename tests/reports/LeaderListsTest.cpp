@@ -180,6 +180,20 @@ TEST(LeaderLists, PerKindCountsOfPenaltiesAndTheCurrentGameKind) {
     EXPECT_EQ(b.state.LoopControl, 2);
 }
 
+TEST(LeaderLists, SaveStreaksOnlyForTheReplayAndHatTricksOnlyForSkaters) {
+    Board b;
+    auto& keeper = b.add(14, "Keeper", true);
+    keeper.SavesInARow = 41;
+    keeper.HatTricks = 1;  // a damaged count: a goalie is never listed for hat tricks
+    b.add(3, "Sniper").HatTricks = 2;
+    b.main("Goalies");
+    EXPECT_EQ(b.sec("Save Streak"), std::vector<std::string>{"    1 Keeper       MIL    41"});
+    b.state.LoopControl = 1;
+    EXPECT_TRUE(b.sec("Save Streak").empty());
+    b.state.LoopControl = 2;
+    EXPECT_EQ(b.sec("Hat Tricks"), std::vector<std::string>{"   1 Sniper       HAR     2"});
+}
+
 TEST(LeaderLists, ReportGroupsRowsInTwoColumnsAndCategoryBlocks) {
     Board b;
     const char* names[] = {"P1", "P2", "P3", "P4", "P5", "P6"};

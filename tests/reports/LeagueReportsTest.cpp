@@ -155,6 +155,15 @@ TEST(Standings, ConferenceLeaderStaysFirstWithRow) {
     EXPECT_EQ(again[1], "Eskerby");
 }
 
+TEST(Standings, DivisionLeaderOnEqualPointsIsTheLowestTeamNumber) {
+    core::League league = ReportsLeague();
+    league.Teams[4].Active = 0;  // Aldmoor, Brackwater and Corran are left level on 10 points
+    const auto teams = rowTeams(conference(league), 3);
+    ASSERT_GE(teams.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(teams.begin(), teams.begin() + 3),
+              (std::vector<std::string>{"Eskerby", "Aldmoor", "Fallowfield H"}));
+}
+
 TEST(Standings, ConferenceNamesRunOutAfterTen) {
     core::League league = ReportsLeague();
     league.Rules.LeagueRules.StandingsLayout = 1;

@@ -159,4 +159,25 @@ TEST(AutoplayKill, KilledBetweenAnyTwoWritesOfAPostingTheLeagueStaysWholeAndPlay
     playedAfterResume("at the end");
 }
 
+// Runs that commit a second's games together write each group while they play on: killed at a
+// change such a commit makes on its own thread, the league stays whole and plays to its end.
+TEST(AutoplayKill, KilledWhileAGroupIsWrittenBesideThePlayTheLeagueStaysWhole) {
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureOptions options;
+    options.gamesPerPair = 6;  // 36 games
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 20, options);
+    const pelvane::test::LeagueTotals start =
+        pelvane::test::TotalsOnFile(pelvane::test::MakeLoadContext(&fx)->league);
+    int kills = 0;
+    for (int k = 1; k <= 28; k += 3) {
+        if (runKilled(fx, k, 0, true)) ++kills;
+        auto ctx = pelvane::test::MakeLoadContext(&fx);
+        pelvane::test::ExpectLeagueWhole(ctx->league, start,
+                                         "group run killed at change " + std::to_string(k));
+        if (HasFailure()) return;
+    }
+    EXPECT_GE(kills, 8);
+    EXPECT_EQ(playAll(fx, true), 36);
+}
+
 }  // namespace

@@ -184,6 +184,17 @@ TEST_F(Ratings, OffenceBaseAndFirstPassRules) {
     EXPECT_EQ(t.at(5).OffenseRating, 0);
 }
 
+TEST_F(Ratings, OffenceCappedDefencemanKeepsFiftyEightHundredthsOfTheCap) {
+    // Three goals cap a defenceman at 2 + 6 / 6 x 0.9 x 3 = 4.7; capped, he keeps 0.58 of it, and
+    // with no games 0.7 of that: 1.908, stored as 19.
+    ws.LeagueShotsInput = ws.TeamShotsInput = 30;
+    core::PlayerRecord& d = t.put(1, "D");
+    d.Stats[0].Goals = 3;
+    gen.SetupHkRatingsScreen();
+    gen.OffenseRating();
+    EXPECT_EQ(d.OffenseRating, 19);
+}
+
 TEST_F(Ratings, OffenceWeakScorerRestartsFromOneAndHugeValueStoresHundred) {
     ws.LeagueShotsInput = ws.TeamShotsInput = 30;
     t.put(1, "RW");  // no points while the team scores: d = 5 - 3.5 < 2, restarts from 1
@@ -242,6 +253,7 @@ TEST_F(Ratings, PassingRows) {
         {30, 1200, 41, 7},  // the last limit: unchanged
         {30, 1200, 40, 5},  // x 0.8
         {30, 1200, 28, 4},  // x 0.65
+        {33, 1200, 28, 5},  // p 6.99 x 0.65 = 4.54 (x 0.6 would give 4)
         {30, 1200, 8, 3},   // x 0.4 (limits 8, 16, 29, 41)
         {30, 1200, 7, 1},   // x 0.2
         {4, 100, 82, 5},    // under 5 assists: at most 5

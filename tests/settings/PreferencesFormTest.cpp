@@ -23,6 +23,8 @@
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/ControlDump.h"
+#include "tests/support/GoldenFile.h"
 
 namespace {
 
@@ -79,6 +81,16 @@ TEST_F(Preferences, NewRecordShowsTheDefaults) {
     EXPECT_TRUE(w->NeutralCheck->isHidden());
     EXPECT_FALSE(w->ZoomOption[2]->isEnabled());
     EXPECT_EQ(game.ZoomTarget, "NONE");
+}
+
+TEST_F(Preferences, EveryControlOfANewRecordAsShown) {
+    auto w = open();
+    std::string dump = pelvane::test::DumpNamedControls(*w);
+    const std::string folder = context.ProgramFolder.string();  // a temporary folder: named, not shown
+    const auto at = dump.find(folder);
+    ASSERT_NE(at, std::string::npos);
+    dump.replace(at, folder.size(), "PROGRAM");
+    pelvane::test::ExpectGoldenText(dump, "tests/settings/golden/preferences_new_record.txt");
 }
 
 TEST_F(Preferences, OpeningTwiceChangesNoFile) {

@@ -2,6 +2,7 @@
 // that only "Save" writes, the team lists, the usage labels and the web address.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <fstream>
+#include <map>
 
 #include "core/Session.h"
 #include "platform/RecordFile.h"
@@ -18,6 +20,9 @@
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
+#include "tests/support/ControlDump.h"
+#include "tests/support/GoldenFile.h"
+#include "tests/support/MarkupNames.h"
 
 namespace {
 
@@ -91,6 +96,62 @@ TEST_F(RulesForm, NewLeagueDefaultsFollowTheLeagueYear) {
     // The league file's own defaults leave 4-on-4 set beside 3-on-3 for a new league: both
     // show chosen until the user picks one.
     EXPECT_TRUE(w->get<QRadioButton>("Fouroption")->isChecked());
+}
+
+TEST_F(RulesForm, EveryControlOfANewLeagueAsShown) {
+    // A league of 1991 sits below the year rules of 1992 (instigator), 2011 (ROW) and 2015 (3-on-3)
+    // and above those of 1966 and 1980; team 1 carries markup in its city.
+    pelvane::test::FixtureOptions options;
+    options.seasonYear = 1991;
+    options.markupNames = true;
+    folder = tmp.path() / "league1991";
+    auto fx = pelvane::test::WriteFixtureLeague(folder, 6, 4, options);
+    core::LoadLeague(session->league, fx.folder, pelvane::test::FixtureEraTable());
+    session->program.Folders.LogoFolder = tmp.path() / "logos";
+    fs::create_directories(session->program.Folders.LogoFolder);
+    session->program.Settings.SetupData.EncyclopediaNames[0] = "Slot <1> & \"One\"";
+    session->program.Settings.SetupData.EncyclopediaNames[9] = "Slot 10";
+    auto w = open();
+    std::string dump;
+    for (int t = 0; t < w->Tabs->count(); ++t) dump += "tab " + w->Tabs->tabText(t).toStdString() + "\n";
+    dump += pelvane::test::DumpNamedControls(*w);
+    EXPECT_NE(dump.find(pelvane::test::markup::kCityUtf8), std::string::npos);
+    pelvane::test::ExpectGoldenText(dump, "tests/settings/golden/rules_form_new_league.txt");
+}
+
+TEST_F(RulesForm, EachControlSavesIntoItsOwnField) {
+    // One control changed at a time, saved, and the bytes of the rules file that moved: a control
+    // bound to another rule's field, or a list saved with the wrong offset, shows in the map.
+    load(1991);
+    auto w = open();
+    w->SaveSettings();
+    const platform::Bytes base = rulesFile();
+    std::map<QString, QWidget*> named;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_"))
+            named.emplace(c->objectName(), c);
+    std::string map;
+    for (const auto& [name, c] : named) {
+        std::ofstream(folder / "HKRULES", std::ios::binary)
+            .write(reinterpret_cast<const char*>(base.data()), static_cast<std::streamsize>(base.size()));
+        w->onActivated();
+        if (auto* box = qobject_cast<QComboBox*>(c); box && box->count() > 1)
+            box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+        else if (auto* check = qobject_cast<QAbstractButton*>(c); check && check->isCheckable())
+            check->setChecked(!check->isChecked());
+        else if (auto* edit = qobject_cast<QLineEdit*>(c))
+            edit->setText("Zz");
+        else
+            continue;
+        w->SaveSettings();
+        const platform::Bytes saved = rulesFile();
+        ASSERT_EQ(saved.size(), base.size()) << name.toStdString();
+        std::string moved;
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            if (saved[i] != base[i]) moved += " " + std::to_string(i) + "=" + std::to_string(saved[i]);
+        map += name.toStdString() + ":" + (moved.empty() ? " nothing" : moved) + "\n";
+    }
+    pelvane::test::ExpectGoldenText(map, "tests/settings/golden/rules_form_fields.txt");
 }
 
 TEST_F(RulesForm, SaveWritesOnlyEditedFieldsAndReopensTheSame) {

@@ -49,7 +49,7 @@ TEST(EncyclopediaCommands, BothEntriesOpenTheOneWindowWhoseChoicesReachTheLeague
     QTimer::singleShot(0, [&] { inWindow(true); });
     run.window.Commands().RunCaption("Encyclopedia");
     QTimer::singleShot(0, [&] { inWindow(false); });
-    run.window.Commands().Run("ENCYCLOPEDIAREPORTS");
+    run.window.Commands().Run(shell::MainCommandId::EncyclopediaReports);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(run.window.findChildren<history::ui::EncyclopediaWindow*>().size(), 1);
     EXPECT_EQ(run.program.session.program.Settings.SetupData.EncyclopediaSlot, 2);

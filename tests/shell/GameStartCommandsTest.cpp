@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -91,7 +92,11 @@ public:
         if (inGameScreen) inGameScreen();
         return gameScreen;
     }
-    void SetNews() override { ++setNews; }
+    void SetNews() override {
+        ++setNews;
+        newsDuringGame = newsDuringGame || ctx->state.game->Sides.GameInProgress;
+    }
+    bool newsDuringGame = false;  // the news was gathered while a game was marked in progress
     void PaintNews() override { ++paintNews; }
     void Beep() override { ++beeps; }
     void Notes(const std::vector<std::string>& n) override { notes.insert(notes.end(), n.begin(), n.end()); }
@@ -263,6 +268,65 @@ TEST_F(GameStartTest, PlayoffBracketsEmptyTheSidesLoadAndSaveThePlayoffFile) {
     expectResting();
     EXPECT_EQ(windows.setNews, 1);
     EXPECT_EQ(windows.paintNews, 1);
+}
+
+TEST_F(GameStartTest, BothBracketPathsRebuildTheOpeningScreenOnceTheWindowHasClosed) {
+    // Games played in the bracket window post results the opening screen shows: the menu item and
+    // the opening screen's button both build it again once the window is closed.
+    for (void (*path)(shell::GameStartContext&) :
+         {shell::TOURNAMENTGAMEMENU, shell::PlayoffBracketsCommand}) {
+        windows.setNews = windows.paintNews = 0;
+        windows.newsDuringGame = false;
+        windows.inBrackets = [&] { EXPECT_EQ(windows.setNews, 0); };
+        path(*ctx);
+        EXPECT_EQ(windows.setNews, 1);
+        EXPECT_EQ(windows.paintNews, 1);
+        EXPECT_FALSE(windows.newsDuringGame);
+        expectResting();
+    }
+}
+
+TEST_F(GameStartTest, TheTeamChooserListsTeamsByStoredNameAndTakesItsDateFromTheCalendar) {
+    core::TeamTable& teams = session.league.Teams;
+    // Character codes: "B" before "a", the markup city's "\xC5" after both; equal names end in the
+    // order the exchange sort leaves them (team 4 before team 2).
+    teams[1].City = "\xC5ldervoss, N\xF8rd";
+    teams[2].City = "Brannoch";
+    teams[3].City = "alder";
+    teams[4].City = "Brannoch";
+    EXPECT_EQ(shell::ChooserTeamNumbers(teams), (std::vector<int>{2, 4, 3, 1}));
+    teams[3].Active = 0;
+    EXPECT_EQ(shell::ChooserTeamNumbers(teams), (std::vector<int>{2, 4, 1}));
+
+    const struct {
+        int seasonYear, calendarYear;
+    } years[] = {{1919, 2011}, {1920, 1920}, {2050, 2050}, {2051, 2011}};
+    for (const auto& y : years) {
+        teams[1].SeasonYear = static_cast<std::int16_t>(y.seasonYear);
+        EXPECT_EQ(shell::ChooserCalendarYear(teams), y.calendarYear) << y.seasonYear;
+    }
+
+    // Calendar months to the season's numbering, September first.
+    const struct { int calendarMonth, seasonMonth; } months[] = {{1, 5}, {8, 12}, {9, 1}, {12, 4}};
+    for (const auto& m : months) {
+        shell::ReadGameDate(*ctx, 2001, m.calendarMonth, 17);
+        EXPECT_EQ(game().start.GameMonth, m.seasonMonth) << m.calendarMonth;
+        EXPECT_EQ(flags.CalendarDate[0], m.calendarMonth);
+        EXPECT_EQ(game().start.GameDay, 17);
+        EXPECT_EQ(flags.GameYear, 2001);
+    }
+
+    // The checks in their order: the date, two teams, two different teams for a league game.
+    game().Sides.GameKind = "L";
+    shell::ReadGameDate(*ctx, 2001, 3, 0);
+    EXPECT_EQ(shell::ChosenTeamsRefusal(*ctx, 0, 2), "You must select a month, day, and year for this game!");
+    shell::ReadGameDate(*ctx, 2001, 3, 4);
+    EXPECT_EQ(shell::ChosenTeamsRefusal(*ctx, 0, 2), "You must select two teams!");
+    EXPECT_EQ(shell::ChosenTeamsRefusal(*ctx, 2, 2),
+              "You must select two different teams for a league game!");
+    EXPECT_EQ(shell::ChosenTeamsRefusal(*ctx, 1, 2), std::nullopt);
+    game().Sides.GameKind = "E";
+    EXPECT_EQ(shell::ChosenTeamsRefusal(*ctx, 2, 2), std::nullopt);
 }
 
 TEST_F(GameStartTest, ACancelledResumeReloadsTheGamesAndPutsTheFlagsBack) {
@@ -441,8 +505,15 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
     EXPECT_FALSE(pick.PlayCommand->isEnabled());  // a team does not meet itself
     pick.VisitorList->setCurrentIndex(3);
 
+    // The picked day is the game's: team loads read their lineups and moves by it.
+    pick.MonthView->setSelectedDate(QDate(2000, 11, 23));
+    pick.onMonthViewClicked();
+    EXPECT_EQ(game().start.GameMonth, 3);
+    EXPECT_EQ(game().start.GameDay, 23);
+
     platform::qt::ScopedScriptedDialogs shown;
     pick.PlayCommand->click();
+    EXPECT_EQ(flags.GameYear, 0);  // the chooser's year goes with its game
     EXPECT_EQ(gameScreens, 1);
     EXPECT_TRUE(shown.shown.empty());
     EXPECT_EQ(pick.Outcome(), shell::WindowOutcome::Closed);

@@ -60,7 +60,7 @@ TEST(GmCommands, CoachGmButtonOpensTheDashboard) {
 TEST(GmCommands, OrganizeOpensTheTransactionsWindow) {
     MainWindowRun run;
     EXPECT_EQ(opensModal<team::ui::TransactionsWindow>(
-                  [&] { run.window.Commands().Run("TransactionsAndRosterToolsMenu"); },
+                  [&] { run.window.Commands().Run(shell::MainCommandId::TransactionsAndRosterTools); },
                   [](auto& w) { w.onOkClicked(); }),
               1);
 }
@@ -79,7 +79,7 @@ TEST(GmCommands, ACardOpenedFromTheTransactionsWindowPagesItsPlayerList) {
         }
     });
     EXPECT_EQ(opensModal<team::ui::TransactionsWindow>(
-                  [&] { run.window.Commands().Run("TransactionsAndRosterToolsMenu"); },
+                  [&] { run.window.Commands().Run(shell::MainCommandId::TransactionsAndRosterTools); },
                   [&](team::ui::TransactionsWindow& w) {
                       listed = w.RosterRowSlots;
                       cardCloser.start();
@@ -96,7 +96,7 @@ TEST(GmCommands, ACardOpenedFromTheTransactionsWindowPagesItsPlayerList) {
 TEST(GmCommands, DraftOpensTheEligibilityDialog) {
     MainWindowRun run;
     EXPECT_EQ(opensModal<team::ui::DraftEligibilityDialog>(
-                  [&] { run.window.Commands().Run("DraftEligibilityRulesMenu"); },
+                  [&] { run.window.Commands().Run(shell::MainCommandId::DraftEligibilityRules); },
                   [](auto& w) { w.onOkClicked(); }),
               1);
 }
@@ -104,7 +104,8 @@ TEST(GmCommands, DraftOpensTheEligibilityDialog) {
 TEST(GmCommands, ImportOpensTheCoachFileImport) {
     MainWindowRun run;
     EXPECT_EQ(opensModal<team::ui::GamePlanImportDialog>(
-                  [&] { run.window.Commands().Run("ImportCoachesMenu2019"); }, [](auto& w) { w.done(0); }),
+                  [&] { run.window.Commands().Run(shell::MainCommandId::ImportCoaches); },
+                  [](auto& w) { w.done(0); }),
               1);
 }
 

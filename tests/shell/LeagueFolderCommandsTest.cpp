@@ -48,7 +48,7 @@ TEST(LeagueFolderCommands, AllStarModelAndBlankLeagueCommandsRunFromTheMenus) {
 
     // The sample league's replayed season has not started: the command refuses without a question.
     dialogs.shown.clear();
-    window.Commands().Run("CreateAllStarFolder");
+    window.Commands().Run(shell::MainCommandId::CreateAllStarFolder);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "No games have been played in this league!");
     EXPECT_FALSE(dialogs.shown[0].question);
@@ -61,7 +61,7 @@ TEST(LeagueFolderCommands, AllStarModelAndBlankLeagueCommandsRunFromTheMenus) {
             model->onCancelClicked();
         }
     });
-    window.Commands().Run("MODELLEAGUEMENU");
+    window.Commands().Run(shell::MainCommandId::ModelLeague);
     EXPECT_TRUE(modelShown);
 
     dialogs.shown.clear();
@@ -73,7 +73,7 @@ TEST(LeagueFolderCommands, AllStarModelAndBlankLeagueCommandsRunFromTheMenus) {
             blank->onCreateLeagueClicked();
         }
     });
-    window.Commands().Run("CREATEBLANKLEAGUEMENU");
+    window.Commands().Run(shell::MainCommandId::CreateBlankLeague);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().text, "BLANK TEST Created!");
     EXPECT_EQ(session.league.ActiveTeamCount(), 6);

@@ -27,26 +27,26 @@ struct MainWindowRun {
 TEST(LeagueReportCommands, EachWritesItsReportAndRoutesIt) {
     MainWindowRun run;
     struct Case {
-        std::string control;
+        shell::MainCommandId command;
         std::string kind;
         std::string firstLine;
     };
     const Case cases[] = {
-        {shell::MainCommands::BarCommand("Standings"), "STANDINGS", "Fixture League Standings"},
-        {"STANDINGSMENU", "STANDINGS", "Fixture League Standings"},
-        {"StandingsConferenceMenu", "STANDINGS", "Fixture League Conference Standings"},
-        {"POWERRANKINGSMENU", "DATABASE", "Fixture League Power Rankings"},
-        {"AllStarTeamsMenu", "DATABASE", "    All-Star Teams"},
-        {"MvpAwardMenu", "DATABASE", "    MVP Award Standings"},
-        {"QuickLeagueReportMenu", "QUICKLEAGUEREPORT", "Fixture League Standings"},
+        {shell::MainCommandId::StandingsButton, "STANDINGS", "Fixture League Standings"},
+        {shell::MainCommandId::StandingsDivision, "STANDINGS", "Fixture League Standings"},
+        {shell::MainCommandId::StandingsConference, "STANDINGS", "Fixture League Conference Standings"},
+        {shell::MainCommandId::PowerRankings, "DATABASE", "Fixture League Power Rankings"},
+        {shell::MainCommandId::AllStarTeams, "DATABASE", "    All-Star Teams"},
+        {shell::MainCommandId::MvpAward, "DATABASE", "    MVP Award Standings"},
+        {shell::MainCommandId::QuickLeagueReport, "QUICKLEAGUEREPORT", "Fixture League Standings"},
     };
     for (const Case& c : cases) {
         shell::ScopedRecordedReportViewer viewer;
-        EXPECT_TRUE(run.window.Commands().Run(c.control)) << c.control;
-        ASSERT_EQ(viewer.shown.size(), 1u) << c.control;
-        EXPECT_EQ(viewer.shown[0].kind, c.kind) << c.control;
-        ASSERT_FALSE(viewer.shown[0].lines.empty()) << c.control;
-        EXPECT_EQ(viewer.shown[0].lines[0], c.firstLine) << c.control;
+        EXPECT_TRUE(run.window.Commands().Run(c.command)) << c.firstLine;
+        ASSERT_EQ(viewer.shown.size(), 1u) << c.firstLine;
+        EXPECT_EQ(viewer.shown[0].kind, c.kind) << c.firstLine;
+        ASSERT_FALSE(viewer.shown[0].lines.empty()) << c.firstLine;
+        EXPECT_EQ(viewer.shown[0].lines[0], c.firstLine) << c.firstLine;
     }
     // No "not available" message on the way.
     EXPECT_TRUE(run.dialogs.shown.empty());
@@ -65,7 +65,7 @@ TEST(LeagueReportCommands, CompareOpensTheLeagueReportsWindowAndKeepsIt) {
     QTimer::singleShot(0, closeIt);
     run.window.Commands().RunCaption("Compare");
     QTimer::singleShot(0, closeIt);
-    run.window.Commands().Run("TEAMCOMPAREMENU");
+    run.window.Commands().Run(shell::MainCommandId::TeamCompare);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(run.window.findChildren<reports::ui::LeagueReportsWindow*>().size(), 1);
 }

@@ -174,8 +174,8 @@ protected:
 }  // namespace
 
 TEST_F(MainCommandsRun, AWindowNotThereYetSaysSoByTheCommandsCaption) {
-    EXPECT_TRUE(commands.Run("DraftOrderMenu"));
-    EXPECT_TRUE(commands.Run("HockeyManualMenu"));
+    EXPECT_TRUE(commands.Run(shell::MainCommandId::DraftOrder));
+    EXPECT_TRUE(commands.Run(shell::MainCommandId::HockeyManual));
     commands.RunCaption("Coach/GM");
     EXPECT_EQ(rec.unavailable, (std::vector<std::string>{"Draft Order", "Hockey Manual", "Coach/GM"}));
     // Nothing was opened, so there is nothing to come back from.
@@ -185,19 +185,19 @@ TEST_F(MainCommandsRun, AWindowNotThereYetSaysSoByTheCommandsCaption) {
 
 TEST_F(MainCommandsRun, AnOpenedWindowIsFollowedByTheActivation) {
     int opened = 0;
-    commands.SetWindow("HKDRAFTORDER", [&] {
+    commands.SetWindow(shell::MainWindowId::DraftOrder, [&] {
         ++opened;
         rec.events.push_back("HKDRAFTORDER");
     });
-    commands.Run("DraftOrderMenu");
+    commands.Run(shell::MainCommandId::DraftOrder);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"HKDRAFTORDER", "FormActivate"}));
     EXPECT_TRUE(rec.unavailable.empty());
 }
 
 TEST_F(MainCommandsRun, HiddenItemsAndUnknownCaptionsDoNothing) {
-    EXPECT_FALSE(commands.Run("MvpAwardMenu"));
-    EXPECT_FALSE(commands.Run("REALTEAMSTATS"));
+    EXPECT_FALSE(commands.Run(shell::MainCommandId::MvpAward));
+    EXPECT_FALSE(commands.Run(shell::MainCommandId::RealTeamStats));
     commands.RunCaption("Legacy");
     EXPECT_EQ(rec.events, (std::vector<std::string>{"HideSplash"}));
     EXPECT_TRUE(rec.unavailable.empty());
@@ -220,47 +220,47 @@ TEST_F(MainCommandsRun, SetupButtonWaitsForTheGameButPreferencesItemDoesNot) {
     commands.RunCaption("Setup");
     EXPECT_TRUE(rec.unavailable.empty());
     EXPECT_TRUE(program.state.GameInProgress());
-    commands.Run("GAMEPREFERENCES");
+    commands.Run(shell::MainCommandId::GamePreferences);
     EXPECT_EQ(rec.unavailable, (std::vector<std::string>{"Game Preferences"}));
     EXPECT_FALSE(program.state.GameInProgress());
 }
 
 TEST_F(MainCommandsRun, StandingsButtonFollowsTheRulesLayoutMenuItemsTheirOwnKind) {
     std::vector<std::string> ran;
-    commands.Set(shell::kStandingsConference, [&] { ran.push_back("conference"); });
-    commands.Set(shell::kStandingsDivision, [&] { ran.push_back("division"); });
+    commands.Set(shell::MainRoutine::StandingsConference, [&] { ran.push_back("conference"); });
+    commands.Set(shell::MainRoutine::StandingsDivision, [&] { ran.push_back("division"); });
     program.state.StandingsDateText = " on 10/15";
     program.session.league.Rules.LeagueRules.StandingsLayout = 1;
     commands.RunCaption("Standings");
     EXPECT_TRUE(program.state.StandingsDateText.empty());
     program.session.league.Rules.LeagueRules.StandingsLayout = 0;
     commands.RunCaption("Standings");
-    commands.Run("StandingsConferenceMenu");
-    commands.Run("STANDINGSMENU");
+    commands.Run(shell::MainCommandId::StandingsConference);
+    commands.Run(shell::MainCommandId::StandingsDivision);
     EXPECT_EQ(ran, (std::vector<std::string>{"conference", "division", "conference", "division"}));
 }
 
 TEST_F(MainCommandsRun, ScheduleAsksOnlyWhenGamesWerePlayed) {
-    commands.Run("SCHEDULEMENU");
+    commands.Run(shell::MainCommandId::Schedule);
     EXPECT_TRUE(rec.asked.empty());
     EXPECT_EQ(rec.unavailable, (std::vector<std::string>{"Schedule"}));
 
     program.session.league.Teams[2].ReplayOvertimeLosses = 1;
     rec.answers = {false};
-    commands.Run("SCHEDULEMENU");
+    commands.Run(shell::MainCommandId::Schedule);
     ASSERT_EQ(rec.asked.size(), 1u);
     EXPECT_EQ(rec.asked[0].first, "Warning: Games have already been played! Continue?");
     EXPECT_EQ(rec.asked[0].second, rec.asked[0].first);
     EXPECT_EQ(rec.unavailable.size(), 1u);  // No: the editor is not opened
 
     program.session.league.Teams[2].Active = 0;  // an inactive team's results do not count
-    commands.Run("SCHEDULEMENU");
+    commands.Run(shell::MainCommandId::Schedule);
     EXPECT_EQ(rec.asked.size(), 1u);
 }
 
 TEST_F(MainCommandsRun, EraDataWarnsAndNoLeavesEverythingAlone) {
     rec.answers = {false};
-    commands.Run("ERAMENU");
+    commands.Run(shell::MainCommandId::HistoricalEraData);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"Beep"}));
     ASSERT_EQ(rec.asked.size(), 1u);
     EXPECT_EQ(rec.asked[0],
@@ -270,11 +270,11 @@ TEST_F(MainCommandsRun, EraDataWarnsAndNoLeavesEverythingAlone) {
 }
 
 TEST_F(MainCommandsRun, ImportColoursNeedsActiveTeams) {
-    commands.Run("ImportColorsNicknamesLogosRinksMenu");
+    commands.Run(shell::MainCommandId::ImportTeamLooks);
     EXPECT_TRUE(rec.messages.empty());
     EXPECT_EQ(rec.unavailable.size(), 1u);
     for (auto& team : program.session.league.Teams) team.Active = 0;
-    commands.Run("ImportColorsNicknamesLogosRinksMenu");
+    commands.Run(shell::MainCommandId::ImportTeamLooks);
     ASSERT_EQ(rec.messages.size(), 1u);
     EXPECT_EQ(rec.messages[0].first,
               "Your League Must Have Teams In Order To Import Colors, Logos, and Nicknames!");
@@ -283,9 +283,10 @@ TEST_F(MainCommandsRun, ImportColoursNeedsActiveTeams) {
 
 TEST_F(MainCommandsRun, RecordsReadTheLeagueOrTheAllTimeBook) {
     std::vector<fs::path> folders;
-    commands.Set(shell::kRecordsReport, [&] { folders.push_back(program.session.league.RecordsFolder); });
-    commands.Run("LeagueRecordsMenu");
-    commands.Run("AllTimeRecordsMenu");
+    commands.Set(shell::MainRoutine::RecordsReport,
+                 [&] { folders.push_back(program.session.league.RecordsFolder); });
+    commands.Run(shell::MainCommandId::LeagueRecords);
+    commands.Run(shell::MainCommandId::AllTimeRecords);
     ASSERT_EQ(folders.size(), 2u);
     EXPECT_EQ(folders[0], program.session.league.LeagueFolder);
     EXPECT_TRUE(fs::equivalent(folders[1], home.paths.DataRoot / "vossfield-data" / "Hockey"));
@@ -293,8 +294,8 @@ TEST_F(MainCommandsRun, RecordsReadTheLeagueOrTheAllTimeBook) {
 
 TEST_F(MainCommandsRun, TheAddressBookItemOpensTheAddressBook) {
     int opened = 0;
-    commands.SetWindow("HKADDRESSBOOK", [&] { ++opened; });
-    commands.Run("LEAGUEADDRESSBOOK");
+    commands.SetWindow(shell::MainWindowId::AddressBook, [&] { ++opened; });
+    commands.Run(shell::MainCommandId::LeagueAddressBook);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(rec.unavailable.empty());
 }
@@ -302,18 +303,18 @@ TEST_F(MainCommandsRun, TheAddressBookItemOpensTheAddressBook) {
 TEST_F(MainCommandsRun, DeveloperToolsNeedTheirFolder) {
     int opened = 0;
     int reports = 0;
-    commands.SetWindow("HkZorinsToolForm", [&] { ++opened; });
-    commands.Set(shell::kCalibrationReport, [&] { ++reports; });
-    commands.Run("ZorinsToolsCommand");
-    commands.Run("Command1");
+    commands.SetWindow(shell::MainWindowId::DeveloperTools, [&] { ++opened; });
+    commands.Set(shell::MainRoutine::CalibrationReport, [&] { ++reports; });
+    commands.Run(shell::MainCommandId::DeveloperToolsButton);
+    commands.Run(shell::MainCommandId::CalibrationReportButton);
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(reports, 0);
     EXPECT_TRUE(rec.unavailable.empty());
     EXPECT_TRUE(rec.messages.empty());
     EXPECT_TRUE(rec.events.empty());
     fs::create_directories(home.paths.DataRoot / "VbVantrel");
-    commands.Run("ZorinsToolsCommand");
-    commands.Run("Command1");
+    commands.Run(shell::MainCommandId::DeveloperToolsButton);
+    commands.Run(shell::MainCommandId::CalibrationReportButton);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(reports, 1);
 }
@@ -336,25 +337,26 @@ TEST_F(MainCommandsRun, PlayoffCommandsMakeTheModuleAndSwitchBetweenTheSeasons) 
     const std::string playoffs = (pro.folder.parent_path() / "Pro-Playoffs" / "").lexically_normal().string();
 
     rec.answers = {false};
-    EXPECT_TRUE(commands.Run("CreatePlayoffFolderMenu"));
+    EXPECT_TRUE(commands.Run(shell::MainCommandId::CreatePlayoffFolder));
     EXPECT_EQ(rec.asked.back().first, "There are unplayed games on the schedule. Continue?");
     EXPECT_EQ(active(), season);
-    EXPECT_TRUE(commands.Run("CreatePlayoffFolderMenu"));  // Yes: the module is made and entered
+    EXPECT_TRUE(
+        commands.Run(shell::MainCommandId::CreatePlayoffFolder));  // Yes: the module is made and entered
     EXPECT_EQ(active(), playoffs);
     EXPECT_EQ(rec.events.back(), "PaintNews");
 
-    EXPECT_TRUE(commands.Run("CreatePlayoffFolderMenu"));
+    EXPECT_TRUE(commands.Run(shell::MainCommandId::CreatePlayoffFolder));
     EXPECT_EQ(rec.messages.back().first, "This is a playoff module!");
-    EXPECT_TRUE(commands.Run("SwitchToRegularSeasonCommand"));
+    EXPECT_TRUE(commands.Run(shell::MainCommandId::SwitchToRegularSeasonButton));
     EXPECT_EQ(active(), season);
-    EXPECT_TRUE(commands.Run("SwitchToPlayoffsMenu"));
+    EXPECT_TRUE(commands.Run(shell::MainCommandId::SwitchToPlayoffs));
     EXPECT_EQ(active(), playoffs);
     EXPECT_TRUE(rec.unavailable.empty());
 }
 
 TEST_F(MainCommandsRun, StockMediaCleanUpAndPhotoItemsDoTheirWork) {
     core::DataFolders& f = program.session.program.Folders;
-    EXPECT_TRUE(commands.Run("ReinstallSoundsMenu"));
+    EXPECT_TRUE(commands.Run(shell::MainCommandId::ReinstallSounds));
     ASSERT_FALSE(rec.messages.empty());
     EXPECT_EQ(rec.messages.back(),
               std::make_pair(std::string("Reinstall Complete!"), std::string("Reinstall Complete!")));
@@ -362,17 +364,17 @@ TEST_F(MainCommandsRun, StockMediaCleanUpAndPhotoItemsDoTheirWork) {
     // Without the archive the reinstall says what failed.
     const std::filesystem::path install = program.session.program.InstallFolder;
     program.session.program.InstallFolder = home.home.path() / "NoInstall";
-    commands.Run("ReinstallRinksMenu");
+    commands.Run(shell::MainCommandId::ReinstallRinks);
     EXPECT_EQ(rec.messages.back().first.rfind("Reinstall failed:\nRinks.zip: ", 0), 0u)
         << rec.messages.back().first;
     program.session.program.InstallFolder = install;
 
     std::filesystem::create_directories(f.LogoFolder);
     std::ofstream(f.LogoFolder / "blank.jpg", std::ios::binary) << "tiny";
-    commands.Run("CleanLogoPhotoUnformFoldersMenu");
+    commands.Run(shell::MainCommandId::CleanPictureFolders);
     EXPECT_FALSE(std::filesystem::exists(f.LogoFolder / "blank.jpg"));
 
-    commands.Run("SavePlayerPhotoAssignmentsMenu");
+    commands.Run(shell::MainCommandId::SavePhotoAssignments);
     EXPECT_EQ(rec.messages.back().first, "Player photo assignments saved!");
     EXPECT_TRUE(std::filesystem::exists(program.session.league.LeagueFolder / "Photo-Assignments"));
     EXPECT_TRUE(rec.unavailable.empty());
@@ -381,7 +383,7 @@ TEST_F(MainCommandsRun, StockMediaCleanUpAndPhotoItemsDoTheirWork) {
 // The league folder deleted while the program runs: every menu item and command-bar button ends
 // at its own edge with a message that names the file, and none takes the program down.
 TEST_F(MainCommandsRun, EveryCommandOfAVanishedLeagueFolderEndsInAMessage) {
-    commands.SetWindow("HKVIEWDATAPLAYER", [] {});
+    commands.SetWindow(shell::MainWindowId::PlayerDatabase, [] {});
     std::filesystem::remove_all(program.session.league.LeagueFolder);
     for (const shell::MenuEntry& e : shell::MainMenuEntries()) {
         if (!e.visible || !e.enabled || e.control == "EXITMENU") continue;
@@ -389,7 +391,7 @@ TEST_F(MainCommandsRun, EveryCommandOfAVanishedLeagueFolderEndsInAMessage) {
         if (e.control == "ReportsPlayerSubMenu") {
             EXPECT_NO_THROW(commands.RunPlayerReport(e.index));
         } else {
-            EXPECT_NO_THROW(commands.Run(e.control));
+            EXPECT_NO_THROW(commands.Run(e.command));
         }
     }
     for (const char* caption : shell::kCommandBarCaptions) {
@@ -410,10 +412,10 @@ TEST_F(MainCommandsRun, EveryCommandOfAVanishedLeagueFolderEndsInAMessage) {
 }
 
 TEST_F(MainCommandsRun, AFileErrorOfACommandIsShownWithTheFileAndWhatToDo) {
-    commands.Set("ASSIGNRINKS-test", [] {
+    commands.Set(shell::MainCommandId::AssignStockRinks, [] {
         throw platform::FileError("/leagues/\xc5ldervoss, N\xf8rd/HKTEAMS", "cannot be written");
     });
-    EXPECT_NO_THROW(commands.Run("ASSIGNRINKS-test"));
+    EXPECT_NO_THROW(commands.Run(shell::MainCommandId::AssignStockRinks));
     ASSERT_EQ(rec.messages.size(), 1u);
     EXPECT_EQ(rec.messages[0].second, shell::kCommandFileErrorTitle);
     EXPECT_EQ(rec.messages[0].first.rfind("\"/leagues/\xc5ldervoss, N\xf8rd/HKTEAMS\": cannot be written", 0),

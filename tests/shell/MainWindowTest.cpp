@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "platform/FolderLock.h"
@@ -212,7 +215,7 @@ TEST(MainWindow, MenusCarryEveryItemAndThePlayerReports) {
                   shell::kPlayerReportCaptions[static_cast<std::size_t>(i - 1)]);
     for (const shell::MenuEntry& e : shell::MainMenuEntries()) {
         if (e.index) continue;
-        const QAction* a = run.window.MenuItems.at(e.control);
+        const QAction* a = run.window.MenuItems.at(e.command);
         EXPECT_EQ(a->text().toStdString(), e.caption);
         EXPECT_EQ(a->isVisible(), e.visible) << e.control;
     }
@@ -233,13 +236,56 @@ TEST(MainWindow, MenusCarryEveryItemAndThePlayerReports) {
     closer.start();
     run.window.ReportsPlayerSubMenu[4]->trigger();  // "Goalie Stats"
     EXPECT_EQ(home.setupByte(103), 6);
-    run.window.MenuItems.at("DATABASEMENU")->trigger();
-    run.window.MenuItems.at("TeamInformation")->trigger();  // Organize > the team editor
+    run.window.MenuItems.at(shell::MainCommandId::Database)->trigger();
+    run.window.MenuItems.at(shell::MainCommandId::TeamInformation)->trigger();  // Organize > the team editor
     closer.stop();
     EXPECT_EQ(opened, (std::vector<QString>{"HKVIEWDATAPLAYER", "HKVIEWDATAPLAYER", "HKMODIFYTEAM"}));
     EXPECT_EQ(countShown(run.dialogs, "Team Information is not available in this version."), 0);
     EXPECT_EQ(countShown(run.dialogs, "Goalie Stats is not available in this version."), 0);
     EXPECT_EQ(countShown(run.dialogs, "Database is not available in this version."), 0);
+}
+
+// Every menu item and button of the window runs exactly one command, its own, and every
+// command is run by one of them. Each command's handler is replaced by one that notes its id, so
+// an item wired to no command, to another's, or a command left without an item shows up.
+TEST(MainWindow, EveryMenuItemAndButtonRunsItsOwnCommandAndEveryCommandIsReached) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    std::vector<int> ran;
+    for (std::size_t i = 0; i < shell::kMainCommandCount; ++i)
+        run.window.Commands().Set(static_cast<shell::MainCommandId>(i),
+                                  [&ran, i] { ran.push_back(static_cast<int>(i)); });
+    std::map<int, std::string> reachedBy;
+    const auto check = [&](QObject* control, const std::string& name, const std::function<void()>& activate) {
+        const QVariant id = control->property(shell::kCommandIdProperty);
+        ASSERT_TRUE(id.isValid()) << name << " has no command";
+        ran.clear();
+        activate();
+        EXPECT_EQ(ran, std::vector<int>{id.toInt()}) << name;
+        const auto [at, first] = reachedBy.emplace(id.toInt(), name);
+        EXPECT_TRUE(first) << name << " and " << at->second << " share one command";
+    };
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions) {
+            if (a->menu()) {
+                walk(a->menu()->actions());
+                continue;
+            }
+            // Hidden and greyed items keep their command; they are wired as the others are.
+            check(a, a->text().toStdString(), [a] {
+                a->setEnabled(true);
+                a->trigger();
+            });
+        }
+    };
+    walk(run.window.menuBar()->actions());
+    for (QPushButton* b :
+         run.window.centralWidget()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        check(b, b->objectName().toStdString(), [b] { b->click(); });
+
+    for (std::size_t i = 0; i < shell::kMainCommandCount; ++i)
+        EXPECT_TRUE(reachedBy.count(static_cast<int>(i))) << "command " << i << " is reached by no item";
+    EXPECT_EQ(reachedBy.size(), shell::kMainCommandCount);
 }
 
 TEST(MainWindow, BoxSearchItemsOpenTheirWindows) {
@@ -255,8 +301,8 @@ TEST(MainWindow, BoxSearchItemsOpenTheirWindows) {
         }
     });
     closer.start();
-    run.window.MenuItems.at("PLAYERGAMELOGSMENU")->trigger();
-    run.window.MenuItems.at("TeamBoxSearch")->trigger();
+    run.window.MenuItems.at(shell::MainCommandId::PlayerBoxSearch)->trigger();
+    run.window.MenuItems.at(shell::MainCommandId::TeamBoxSearch)->trigger();
     closer.stop();
     EXPECT_EQ(opened, (std::vector<QString>{"HKPLAYERGAMELOGS", "HKTeamGameLogs"}));
     EXPECT_EQ(countShown(run.dialogs, "Box Search - Players is not available in this version."), 0);
@@ -291,7 +337,7 @@ TEST(MainWindow, SeasonsLabelLeavesThroughTheOrderlyExit) {
     ProgramRun run(home, {Answer::No});
     EXPECT_EQ(run.window.seasonsLabel->text(), "Seasons");
     int closed = 0;
-    run.window.Commands().Set(shell::kCloseNetwork, [&] { ++closed; });
+    run.window.Commands().Set(shell::MainRoutine::CloseNetwork, [&] { ++closed; });
     run.program.state.ReceivedLength = 12;
     QTest::mouseClick(run.window.seasonsLabel, Qt::LeftButton);
     EXPECT_EQ(closed, 1);
@@ -411,14 +457,14 @@ TEST(MainWindow, PlayMenusFollowTheKindOfLeagueFolder) {
         ProgramRun run(home);
         const std::string where = "playoff folder " + std::to_string(c.playoffFolder) + ", exists " +
                                   std::to_string(c.playoffFolderExists);
-        auto enabled = [&](const char* control) { return run.window.MenuItems.at(control)->isEnabled(); };
-        for (const char* item :
-             {"TOURNAMENTGAMEMENU", "ScheduledPlayoffGamesMenu", "UnscheduledPlayoffGamesMenu"})
-            EXPECT_EQ(enabled(item), c.playoffItems) << item << ", " << where;
-        for (const char* item : {"LEAGUEGAME", "SCHEDULEDGAME"})
-            EXPECT_EQ(enabled(item), c.leagueItems) << item << ", " << where;
-        EXPECT_EQ(enabled("CreatePlayoffFolderMenu"), c.createFolder) << where;
-        EXPECT_EQ(run.window.MenuItems.at("SwitchToPlayoffsMenu")->text(),
+        using Id = shell::MainCommandId;
+        auto enabled = [&](Id command) { return run.window.MenuItems.at(command)->isEnabled(); };
+        for (Id item : {Id::PlayoffBracket, Id::ScheduledPlayoffGames, Id::UnscheduledPlayoffGames})
+            EXPECT_EQ(enabled(item), c.playoffItems) << static_cast<int>(item) << ", " << where;
+        for (Id item : {Id::UnscheduledLeagueGame, Id::ScheduledLeagueGame})
+            EXPECT_EQ(enabled(item), c.leagueItems) << static_cast<int>(item) << ", " << where;
+        EXPECT_EQ(enabled(Id::CreatePlayoffFolder), c.createFolder) << where;
+        EXPECT_EQ(run.window.MenuItems.at(shell::MainCommandId::SwitchToPlayoffs)->text(),
                   c.playoffFolder == 1 ? "Switch To Regular Season" : "Switch To Playoffs")
             << where;
     }
@@ -516,7 +562,7 @@ TEST(MainWindow, TheBottomCreatePlayoffFolderButtonMakesTheFolder) {
 TEST(MainWindow, DisconnectIsOfferedOnlyWithANetworkSession) {
     pelvane::test::ProgramHome home;
     ProgramRun run(home);
-    QAction* disconnect = run.window.MenuItems.at("InternetDisconnect");
+    QAction* disconnect = run.window.MenuItems.at(shell::MainCommandId::Disconnect);
     auto* menu = qobject_cast<QMenu*>(disconnect->parent());
     ASSERT_NE(menu, nullptr);
     disconnect->setEnabled(true);
@@ -610,7 +656,7 @@ TEST(MainWindow, TheFirstStartOffersTheSeasonInstallationOnceAndTheMenuOpensItAg
     EXPECT_EQ(installShown, 1);
     window.onActivated();
     EXPECT_EQ(installShown, 1);
-    EXPECT_TRUE(window.Commands().Run("INSTALLSEASONFORM"));
+    EXPECT_TRUE(window.Commands().Run(shell::MainCommandId::SetupInstallSeason));
     EXPECT_EQ(installShown, 2);
     EXPECT_EQ(countShown(dialogs, "Install Season is not available in this version."), 0);
 }

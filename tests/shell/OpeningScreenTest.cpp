@@ -353,6 +353,24 @@ TEST(OpeningPictures, LengthAndNameRules) {
     file("Rivertown.jpg", 25);
     EXPECT_FALSE(shell::StandingsLogoFile(folder.path(), team));
 
+    // The endings each picture takes, in any letter case.
+    struct Ending {
+        const char* name;
+        bool snapshot, coach, standings;
+    };
+    for (const Ending& e :
+         {Ending{"crest.JPEG", true, true, true}, Ending{"crestjpeg", true, true, false},
+          Ending{"crest.Wmf", false, true, true}, Ending{"crest.gif", true, true, true},
+          Ending{"crest.BMP", true, true, true}, Ending{"crest.png", false, false, false}}) {
+        file(e.name, 60);
+        EXPECT_EQ(shell::SnapshotLogoFile(folder.path(), e.name).has_value(), e.snapshot) << e.name;
+        EXPECT_EQ(shell::CoachPhotoFile(folder.path(), e.name).has_value(), e.coach) << e.name;
+        core::TeamRecord leader;
+        leader.LogoFile = e.name;
+        leader.City = "Nowhere";
+        EXPECT_EQ(shell::StandingsLogoFile(folder.path(), leader).has_value(), e.standings) << e.name;
+    }
+
     // The league logo takes any ending and any length, but only a bare name of a file there.
     file("League.Logo", 1);
     struct LeagueCase {

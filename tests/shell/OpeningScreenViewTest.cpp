@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "core/league/DataFolders.h"
+#include "core/records/TeamFiles.h"
 #include "gamescreen/ui/GamePreviewWindow.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "platform/Text.h"
@@ -157,7 +158,7 @@ TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGa
     std::filesystem::create_directory(
         std::filesystem::path(core::DefaultLeagueFolder(program.session.program.Paths.DataRoot)) /
         "Another League");
-    window.Commands().Run(shell::kSetOpeningSeasonList);
+    window.Commands().Run(shell::MainRoutine::SetOpeningSeasonList);
     EXPECT_EQ(view.OpeningSeasonList->count(), seasons + 1);
 
     ASSERT_GT(program.state.News.UpcomingGames.size(), 1u);
@@ -217,6 +218,51 @@ TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGa
         EXPECT_EQ(dialogs.shown.size(), said + 1);
         EXPECT_FALSE(std::filesystem::exists(gone));
     }
+    window.ExitProgram();
+}
+
+// The standings leaders' logos, a team snapshot's logo and its coach's picture come from the
+// league's media folders (the team logo folder and the photo folder the cards use).
+TEST(OpeningScreenWindow, PicturesComeFromTheMediaFolders) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::FixtureOptions options;
+    options.markupNames = true;
+    pelvane::test::ProgramHome home(options);
+    pelvane::test::StartedProgram program(home);
+    core::Session& session = program.session;
+    QImage picture(24, 24, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    auto save = [&](const std::filesystem::path& file) {
+        ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "BMP")) << file;
+    };
+    for (int t = 1; t <= home.league.teams; ++t) {
+        core::TeamRecord& team = session.league.Teams[static_cast<std::size_t>(t)];
+        // Leaders have a logo once their group has played.
+        team.RealWins = static_cast<std::int16_t>(t);
+        team.RealLosses = static_cast<std::int16_t>(5 - t);
+        team.LogoFile = "<b>Crest & " + std::to_string(t) + ".bmp";
+        // A name ending "jpeg" without its dot is taken for a coach.
+        team.CoachPhotoFile = "Coach O'Brien " + std::to_string(t) + " jpeg";
+        save(session.program.Folders.LogoFolder / team.LogoFile);
+        save(session.program.Folders.PhotoFolder / team.CoachPhotoFile);
+    }
+    core::SaveTeams(session.league.LeagueFolder, session.league.Teams);
+    shell::MainWindow window(session, program.state);
+    window.resize(1366, 740);
+    window.FirstShow(program.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    ASSERT_FALSE(view.standings().Logos.empty());
+    for (const shell::LeaderLogo& logo : view.standings().Logos)
+        EXPECT_FALSE(view.DivisionLeaderImage[static_cast<std::size_t>(logo.group)]->isHidden())
+            << logo.group;
+    view.onLeaderPictureListClicked(11);
+    ASSERT_TRUE(view.snapshot().painted);
+    EXPECT_FALSE(view.TeamImage->isHidden());
+    EXPECT_FALSE(view.CoachImage->isHidden());
+    // The coach stands above the logo.
+    EXPECT_LT(view.CoachImage->geometry().bottom(), view.TeamImage->y());
     window.ExitProgram();
 }
 

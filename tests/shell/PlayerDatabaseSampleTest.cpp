@@ -92,7 +92,7 @@ TEST(PlayerDatabaseOnTheSampleLeague, LookingAtThePlayersLeavesThePlayerFileAsIt
         }
         if (modal) modal->close();
     });
-    window.MenuItems.at("DATABASEMENU")->trigger();
+    window.MenuItems.at(shell::MainCommandId::Database)->trigger();
     ASSERT_TRUE(driven);
     EXPECT_GT(rows, 100) << "the sample league's players are listed";
     EXPECT_EQ(platform::readWholeFile(players), before);

@@ -53,7 +53,7 @@ TEST(SeasonWindows, ScheduleAndPlayoffWindowsOpenFromTheMainWindowOnTheSampleLea
             schedule->onCancelClicked();
         }
     });
-    window.Commands().Run("SCHEDULEMENU");
+    window.Commands().Run(shell::MainCommandId::Schedule);
     EXPECT_GT(gridRows, 1);  // the first game day's games under the header
     EXPECT_TRUE(fileLabel.startsWith("File: "));
 
@@ -74,7 +74,7 @@ TEST(SeasonWindows, ScheduleAndPlayoffWindowsOpenFromTheMainWindowOnTheSampleLea
             playoffs->onExitClicked();
         }
     });
-    window.Commands().Run("TOURNAMENTGAMEMENU");
+    window.Commands().Run(shell::MainCommandId::PlayoffBracket);
     EXPECT_EQ(listed, session.league.ActiveTeamCount() + 1);
     EXPECT_GT(firstHome, 0);
     EXPECT_EQ(session.league.Playoffs.SeriesHome[1], firstHome);  // saved on the way out

@@ -28,7 +28,7 @@ struct SettingsRun {
 
     // Runs `command` and closes the modal window of type W it opens; returns its caption.
     template <class W>
-    QString opens(const std::string& command, std::function<void(W&)> close) {
+    QString opens(shell::MainCommandId command, std::function<void(W&)> close) {
         QString caption;
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -44,14 +44,16 @@ struct SettingsRun {
 
 TEST(SettingsWindows, EachOpensFromTheMainWindow) {
     SettingsRun run;
-    EXPECT_EQ(run.opens<settings::ui::LeagueRulesWindow>("RULES", [](auto& f) { f.onCancelClicked(); }),
+    EXPECT_EQ(run.opens<settings::ui::LeagueRulesWindow>(shell::MainCommandId::Rules,
+                                                         [](auto& f) { f.onCancelClicked(); }),
               "Pelvane Hockey Rules Menu");
-    EXPECT_EQ(run.opens<settings::ui::EraAveragesWindow>("ERAMENU", [](auto& f) { f.onOkClicked(); }),
+    EXPECT_EQ(run.opens<settings::ui::EraAveragesWindow>(shell::MainCommandId::HistoricalEraData,
+                                                         [](auto& f) { f.onOkClicked(); }),
               "Yearly Statistical Averages");
-    EXPECT_EQ(run.opens<settings::ui::PreferencesWindow>("GAMEPREFERENCES",
+    EXPECT_EQ(run.opens<settings::ui::PreferencesWindow>(shell::MainCommandId::GamePreferences,
                                                          [](auto& f) { f.onSaveGameSetupClicked(); }),
               "Pelvane Hockey Preferences");
-    EXPECT_EQ(run.opens<settings::ui::DefaultRatingsWindow>("GENERATEDEFAULT",
+    EXPECT_EQ(run.opens<settings::ui::DefaultRatingsWindow>(shell::MainCommandId::GenerateDefaultPlayerData,
                                                             [](auto& f) { f.onCancelClicked(); }),
               "Generate Default Player Data");
 }

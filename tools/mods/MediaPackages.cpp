@@ -145,14 +145,16 @@ MediaPackageResult CreateMediaPackages(const TeamToolTarget& target, const std::
             for (const std::string& file : MediaPackageFiles(kind, target.League, t, side.sides)) {
                 const std::string lower = platform::asciiLower(file);
                 if (taken.count(lower)) continue;
-                const std::filesystem::path p = platform::findInFolder(folder, file);
+                // Record text names the file; on disk it is under its UTF-8 spelling (or the raw
+                // one an older version wrote), and goes into the package under the UTF-8 one.
+                const auto p = safeName(file) ? platform::joinRecordName(folder, file) : std::nullopt;
                 std::error_code ec;
-                if (!safeName(file) || !std::filesystem::is_regular_file(p, ec)) {
+                if (!p || !std::filesystem::is_regular_file(*p, ec)) {
                     if (missingSeen.insert(file).second) result.MissingFiles.push_back(file);
                     continue;
                 }
                 taken.insert(lower);
-                files.push_back(p);
+                files.push_back(*p);
             }
         }
         if (files.empty()) {

@@ -142,8 +142,9 @@ LeagueOrganiserWindow::LeagueOrganiserWindow(core::Session& session, OrganiserHo
         controls->addWidget(b);
     }
     connect(LeagueResetCommand, &QPushButton::clicked, this,
-            [this] { openWindow("HKLEAGUETOOLS", "Tools"); });
-    connect(RulesCommand, &QPushButton::clicked, this, [this] { openWindow("HKRULESFORM", "Rules"); });
+            [this] { openWindow(OrganiserWindow::LeagueTools, "Tools"); });
+    connect(RulesCommand, &QPushButton::clicked, this,
+            [this] { openWindow(OrganiserWindow::LeagueRules, "Rules"); });
     button(FreeAgentsCommand, "Free Agents", &LeagueOrganiserWindow::onFreeAgentsChosen);
     button(ExitCommand, "Exit", &LeagueOrganiserWindow::onExitClicked);
     layout->addLayout(controls);
@@ -343,7 +344,7 @@ void LeagueOrganiserWindow::OpenRoster() {
     if (hooks_.OpenRoster)
         hooks_.OpenRoster(CurrentTeam);
     else
-        openWindow("HkRoster", "Rosters");
+        openWindow(OrganiserWindow::Roster, "Rosters");
     onActivated();
 }
 
@@ -416,7 +417,7 @@ void LeagueOrganiserWindow::onSingleTeamDeleteClicked() {
 }
 
 void LeagueOrganiserWindow::onModifyTeamsChosen() {
-    openWindow("HKMODIFYTEAM", "Modify Teams");
+    openWindow(OrganiserWindow::TeamEditor, "Modify Teams");
     BuildTeamList();
 }
 
@@ -459,27 +460,27 @@ void LeagueOrganiserWindow::onDeleteTeamsChosen() {
 }
 
 void LeagueOrganiserWindow::onCreateNewBlankLeagueClicked() {
-    openWindow("HKCREATEBLANKLEAGUE", "Create New Blank League");
+    openWindow(OrganiserWindow::BlankLeague, "Create New Blank League");
     BuildTeamList();
 }
 
 void LeagueOrganiserWindow::onCreateNewDraftLeagueChosen() {
-    openWindow("HkCreateNewDraftLeagueForm", "Create New Draft League");
+    openWindow(OrganiserWindow::NewDraftLeague, "Create New Draft League");
     teamsChanged();
 }
 
 void LeagueOrganiserWindow::onDatabaseChosen() {
-    if (hooks_.Run && hooks_.Run("DATABASEMENU")) return BuildTeamList();
-    openWindow("HKVIEWDATAPLAYER", "Database");
+    if (hooks_.Run && hooks_.Run(OrganiserCommand::Database)) return BuildTeamList();
+    openWindow(OrganiserWindow::PlayerDatabase, "Database");
 }
 
 void LeagueOrganiserWindow::onLeadersChosen() {
     if (hooks_.FillLeaderBoards) hooks_.FillLeaderBoards();
-    openWindow("HkLeaders2023", "Leaders");
+    openWindow(OrganiserWindow::Leaders, "Leaders");
 }
 
 void LeagueOrganiserWindow::onFreeAgentsChosen() {
-    openWindow("HKDRAFTFORM", "Free Agents");
+    openWindow(OrganiserWindow::DraftRoom, "Free Agents");
     BuildTeamList();
 }
 
@@ -505,11 +506,13 @@ void LeagueOrganiserWindow::onReleaseAllPlayersChosen() {
 
 void LeagueOrganiserWindow::onExhibitionClicked() {
     hide();
-    if (!hooks_.Run || !hooks_.Run("EXHIBITIONGAME")) tell(this, "Exhibition is not available");
+    if (!hooks_.Run || !hooks_.Run(OrganiserCommand::ExhibitionGame))
+        tell(this, "Exhibition is not available");
 }
 
 void LeagueOrganiserWindow::onPlayClicked() {
-    if (!hooks_.Run || !hooks_.Run("SCHEDULEDGAME")) tell(this, "Play is not available");
+    if (!hooks_.Run || !hooks_.Run(OrganiserCommand::ScheduledLeagueGame))
+        tell(this, "Play is not available");
     teamsChanged();
 }
 
@@ -527,7 +530,7 @@ void LeagueOrganiserWindow::onScheduleClicked() {
             platform::qt::Answer::Yes)
             return;
     }
-    openWindow("HKSCHEDULE", "Schedule");
+    openWindow(OrganiserWindow::ScheduleEditor, "Schedule");
     BuildTeamList();
 }
 
@@ -568,7 +571,7 @@ void LeagueOrganiserWindow::onExitClicked() {
     hide();
 }
 
-bool LeagueOrganiserWindow::openWindow(const std::string& window, const std::string& caption) {
+bool LeagueOrganiserWindow::openWindow(OrganiserWindow window, const std::string& caption) {
     // Back from a window it opened, the organiser is active again: the board and the address
     // book are read afresh, so "Exit" never writes back a book the other window changed.
     if (hooks_.OpenWindow && hooks_.OpenWindow(window, caption)) {

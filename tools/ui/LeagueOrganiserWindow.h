@@ -28,16 +28,31 @@ class QAction;
 
 namespace tools::ui {
 
+// The main window's windows the organiser opens.
+enum class OrganiserWindow {
+    LeagueTools,
+    LeagueRules,
+    Roster,
+    TeamEditor,
+    BlankLeague,
+    NewDraftLeague,
+    PlayerDatabase,
+    Leaders,
+    DraftRoom,
+    ScheduleEditor
+};
+// The main window's commands the organiser runs.
+enum class OrganiserCommand { Database, ExhibitionGame, ScheduledLeagueGame };
+
 // What the organiser reaches above its own folder; the shell sets them. A hook left empty
 // makes its item say the window is not available.
 struct OrganiserHooks {
     // The roster window on a team, with the hockey cards connected.
     std::function<void(int team)> OpenRoster;
     // Opens a window of the main window's command table; false (and "not available") without one.
-    std::function<bool(const std::string& window, const std::string& caption)> OpenWindow;
-    // Runs a main-window command by its handler name ("EXHIBITIONGAME", "SCHEDULEDGAME",
-    // "DATABASEMENU").
-    std::function<bool(const std::string& command)> Run;
+    std::function<bool(OrganiserWindow window, const std::string& caption)> OpenWindow;
+    // Runs a main-window command; false when it has no handler.
+    std::function<bool(OrganiserCommand command)> Run;
     // Fills the leader boards before the leaders window opens.
     std::function<void()> FillLeaderBoards;
     // Writes the setup record.
@@ -118,7 +133,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool openWindow(const std::string& window, const std::string& caption);
+    bool openWindow(OrganiserWindow window, const std::string& caption);
     void teamsChanged();
     void saveRules();
     void buildMenus();

@@ -276,3 +276,154 @@ TEST(PlayerTable, LeaderListsCaptionsQualificationAndFights) {
     EXPECT_EQ(t.Players[4].stats(1).IceSeconds, 30 * 3600);
     EXPECT_EQ(t.FightTotal, 50);
 }
+
+// How the merge treats the exclusion flag, a season longer than any team's and records of other
+// codes. The active teams have played 40 games each.
+TEST(PlayerTable, MergeRulesForExclusionsLongSeasonsAndOtherCodes) {
+    struct Case {
+        const char* what;
+        std::vector<PlayerRecord> records;
+        int games, goals;
+        std::string tag;
+    };
+    auto rec = [](std::int16_t team, int games, int goals, std::uint8_t excluded = 0, int ice = 0) {
+        PlayerRecord p = player(team, "Zo\xEB", "O'Brien", games);
+        p.stats(2).Goals = static_cast<std::uint8_t>(goals);
+        p.stats(2).IceSeconds = ice;
+        p.MergeExclusion = excluded;
+        return p;
+    };
+    const std::vector<Case> cases = {
+        // An excluded base record: the combined record starts from the other one, which is then a
+        // repeat of it and not added again.
+        {"base excluded", {rec(12, 30, 7, 1), rec(1007, 10, 3)}, 10, 3, "B-T"},
+        {"other excluded", {rec(12, 30, 7), rec(1007, 10, 3, 1)}, 30, 7, "B-T"},
+        // Together more games than a season holds: the later record stands alone.
+        {"over a season", {rec(12, 30, 7), rec(1007, 12, 3)}, 12, 3, "B-T"},
+        // A record of no team (first, or the load would trim it off) is named "FA" in the label.
+        {"no team", {rec(0, 10, 3), rec(12, 30, 7)}, 40, 10, "B-FA"},
+        // Still more than a season: the namesake with the most ice time, a free agent here.
+        {"most ice time",
+         {rec(12, 20, 1, 1, 5000), rec(1007, 43, 2, 0, 9000), rec(999, 5, 4, 0, 20000)},
+         5,
+         4,
+         "B-T"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.write(c.records);
+        const core::PlayerTable t = f.load();
+        ASSERT_EQ(t.Count(), c.records.size() + 1) << c.what;
+        const PlayerRecord& combined = t.Players[t.Count()];
+        EXPECT_EQ(combined.TeamNumber, core::kCombinedTotalsCode) << c.what;
+        EXPECT_EQ(combined.stats(2).GamesPlayed, c.games) << c.what;
+        EXPECT_EQ(combined.stats(2).Goals, c.goals) << c.what;
+        EXPECT_EQ(combined.CombinedTeamsTag, c.tag) << c.what;
+    }
+}
+
+namespace {
+// Sets every field of a statistics block to a small number of its own, or reads them all.
+struct BlockFiller {
+    int next;
+    template <class T>
+    void field(std::size_t, T& v) {
+        v = static_cast<T>(next++ % 5 + 1);
+    }
+};
+struct BlockReader {
+    std::vector<long long> values;
+    template <class T>
+    void field(std::size_t, const T& v) {
+        values.push_back(static_cast<long long>(v));
+    }
+};
+std::vector<long long> fieldsOf(const core::StatBlockRecord& b) {
+    BlockReader r;
+    core::StatBlockRecord::mapFields(r, b, 0);
+    return r.values;
+}
+}  // namespace
+
+TEST(PlayerTable, CombinedRecordSumsEveryReplayField) {
+    Fixture f;
+    PlayerRecord now = player(12, "\xC5ldervoss,", "N\xF8rd");
+    PlayerRecord before = player(1007, "\xC5ldervoss,", "N\xF8rd");
+    BlockFiller a{0}, b{2};
+    core::StatBlockRecord::mapFields(a, now.stats(2), 0);
+    core::StatBlockRecord::mapFields(b, before.stats(2), 0);
+    f.write({now, before});
+    const core::PlayerTable t = f.load();
+    ASSERT_EQ(t.Count(), 3u);
+    const std::vector<long long> x = fieldsOf(now.stats(2)), y = fieldsOf(before.stats(2));
+    const std::vector<long long> sum = fieldsOf(t.Players[3].stats(2));
+    ASSERT_EQ(sum.size(), x.size());
+    for (std::size_t i = 0; i < sum.size(); ++i) EXPECT_EQ(sum[i], x[i] + y[i]) << "field " << i;
+}
+
+// The minimums of the leader lists: real ones against an 82-game era season, replay ones against
+// the team's games (team 12 has played 40, team 1, which combined totals are held to, 20).
+TEST(PlayerTable, LeaderListMinimums) {
+    struct Case {
+        const char* what;
+        std::int16_t code;
+        bool goalie;
+        int realGames, replayGames, realTaken, replayTaken;
+        int realQualified, replayQualified;
+        bool realShare, replayShare, replayPer60;
+    };
+    const std::vector<Case> cases = {
+        {"skater at every minimum", 12, false, 58, 28, 410, 200, 1, 1, true, true, true},
+        {"skater short of 0.7 of the real season", 12, false, 57, 28, 410, 200, 0, 1, false, true, true},
+        {"skater short of 0.7 of the team's games", 12, false, 58, 27, 410, 200, 1, 0, true, true, false},
+        {"real faceoffs under 5 a season game", 12, false, 58, 28, 409, 200, 1, 1, false, true, true},
+        {"replay faceoffs under the season's games", 12, false, 58, 28, 410, 81, 1, 1, false, false, true},
+        {"replay faceoffs under 5 a team game", 12, false, 58, 28, 410, 199, 1, 1, true, false, true},
+        {"goalie at 0.3125 of the real season", 12, true, 26, 16, 410, 200, 1, 1, true, true, true},
+        {"goalie under 0.3125 of the real season", 12, true, 25, 16, 410, 200, 0, 1, false, true, true},
+        {"goalie under 0.4 of the team's games", 12, true, 26, 15, 410, 200, 1, 0, true, true, false},
+        {"free agent", 999, false, 58, 28, 410, 200, 1, 0, true, true, true},
+        {"combined totals against team 1", 777, false, 58, 14, 410, 100, 1, 1, true, true, true},
+    };
+    core::TeamTable teams(core::kTeamTableSize);
+    for (auto [t, games] : std::vector<std::pair<int, int>>{{1, 20}, {7, 40}, {12, 40}}) {
+        teams[static_cast<std::size_t>(t)].Abbreviation = "<b>";
+        teams[static_cast<std::size_t>(t)].ReplayWins = static_cast<std::int16_t>(games);
+    }
+    core::EraTable era;
+    era.forYear(2024).ProGames = 82;
+    for (const Case& c : cases) {
+        core::PlayerTable t;
+        PlayerRecord p = player(c.code, "Al", "Nord\xE9", c.replayGames);
+        p.PlaysGoal = c.goalie ? 1 : 0;
+        p.stats(1).GamesPlayed = static_cast<std::uint8_t>(c.realGames);
+        for (int kind : {1, 2}) {
+            p.stats(kind).IceSeconds = 3600;
+            const int taken = kind == 1 ? c.realTaken : c.replayTaken;
+            p.stats(kind).FaceoffsWon = static_cast<std::int16_t>(taken / 2);
+            p.stats(kind).FaceoffsLost = static_cast<std::int16_t>(taken - taken / 2);
+        }
+        t.Players.push_back(p);
+        t.MergedLabels = {"", "B-T"};
+        core::FillLeaderLists(t, teams, era);
+        EXPECT_EQ(t.LeaderQualified[1][core::kRealColumn], c.realQualified) << c.what;
+        EXPECT_EQ(t.LeaderQualified[1][core::kReplayColumn], c.replayQualified) << c.what;
+        EXPECT_EQ(t.FaceoffShares[1][core::kRealColumn] > 0, c.realShare) << c.what;
+        EXPECT_EQ(t.FaceoffShares[1][core::kReplayColumn] > 0, c.replayShare) << c.what;
+        EXPECT_EQ(t.Per60Factors[1][core::kReplayColumn] > 0, c.replayPer60) << c.what;
+    }
+}
+
+// A goalie's grade at each bound of penalty minutes a game (games + 1 = 100).
+TEST(PlayerTable, GoalieSportsmanshipBounds) {
+    const std::vector<std::pair<int, int>> minutesToGrade = {{50, 0}, {49, 1}, {35, 1}, {24, 2}, {21, 3},
+                                                             {18, 4}, {15, 5}, {11, 6}, {8, 7},  {4, 8},
+                                                             {3, 9},  {1, 9},  {0, 10}};
+    for (auto [minutes, grade] : minutesToGrade) {
+        PlayerRecord g = player(1, "Kee", "Per");
+        g.PlaysGoal = 1;
+        g.stats(1).GamesPlayed = 99;
+        g.stats(1).PenaltyMinutes = static_cast<std::int16_t>(minutes);
+        EXPECT_EQ(core::SportsmanshipGrade(g), grade) << minutes << " minutes";
+    }
+}

@@ -11,6 +11,7 @@
 #include "gamescreen/rink/ZoomChoice.h"
 #include "platform/Text.h"
 #include "tests/gamescreen/SampleGame.h"
+#include "tests/support/MarkupNames.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ TEST(PeriodRecap, RecapsThePeriodJustEndedWithPowerPlaysAsGoalsAndChances) {
     g.endStage.TeamPowerPlayGoalsByPeriod[1][2] = 1;
     g.specialTeams.PowerPlayOpportunitiesByPeriod[1 * 21 + 2] = 3;
     g.score.SideScores = {0, 2, 1};
-    gamescreen::PeriodRecapView v = gamescreen::PeriodRecapOf(g, s.league);
+    gamescreen::PeriodRecapView v = gamescreen::PeriodRecapOf(g, s.league, nullptr);
     EXPECT_EQ(v.title, "2nd Period Stats");
     EXPECT_EQ(v.heads[0], "SHOTS");
     EXPECT_EQ(v.heads[3], "POWER PLAYS");
@@ -272,13 +273,42 @@ TEST(PeriodRecap, RecapsThePeriodJustEndedWithPowerPlaysAsGoalsAndChances) {
         g.clock.CurrentPeriod = c.period;
         g.flow.GameOver = c.over;
         g.flow.PlaySituation = c.situation;
-        EXPECT_EQ(gamescreen::PeriodRecapOf(g, s.league).title, c.title);
+        EXPECT_EQ(gamescreen::PeriodRecapOf(g, s.league, nullptr).title, c.title);
     }
     core::SetupRecord setup;
     g.clock.PeriodRecapPending = true;
     EXPECT_FALSE(gamescreen::PeriodRecapDue(g, &setup));
     setup.ShowPeriodRecaps = 1;
     EXPECT_TRUE(gamescreen::PeriodRecapDue(g, &setup));
+}
+
+TEST(PeriodRecap, NamesTakeTheScoreboardLabelsColours) {
+    pelvane::test::SampleGame s;
+    engine::Game& g = *s.game;
+    s.team(1).Nickname = pelvane::test::markup::kNickname;
+    s.team(1).HomeForeColor = 0x0000FF;  // stored as blue-green-red: red text
+    s.team(1).HomeBackColor = 0x00FFFF;  // on yellow
+    s.team(1).RoadForeColor = 0xFF0000;  // the road colours the board's frame takes, not the name
+    s.team(1).RoadBackColor = 0x00FF00;
+    const gamescreen::Colour red = gamescreen::DisplayColour(0x0000FF),
+                             yellow = gamescreen::DisplayColour(0x00FFFF);
+    struct Case {
+        int scoreboardType;
+        gamescreen::Colour fore, back;
+    };
+    // Team colours on the colour boards; white on black on the plain and retro boards.
+    const Case cases[] = {{0, red, yellow},
+                          {1, red, yellow},
+                          {2, platform::colours::White, platform::colours::Black},
+                          {4, platform::colours::White, platform::colours::Black}};
+    core::SetupRecord setup;
+    for (const Case& c : cases) {
+        setup.ScoreboardType = static_cast<std::uint8_t>(c.scoreboardType);
+        const gamescreen::ColouredText name = gamescreen::PeriodRecapOf(g, s.league, &setup).teams[1];
+        EXPECT_EQ(name.text, " " + pelvane::test::markup::kNickname + " ") << c.scoreboardType;
+        EXPECT_EQ(name.fore, c.fore) << c.scoreboardType;
+        EXPECT_EQ(name.back, c.back) << c.scoreboardType;
+    }
 }
 
 TEST(GamePreview, ShowsRecordsOutsideExhibitionsAndOnlyRealLogoFiles) {

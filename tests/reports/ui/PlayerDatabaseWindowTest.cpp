@@ -122,6 +122,10 @@ TEST(PlayerDatabaseWindow, StoredChoicesOutsideTheirListsFallBack) {
     EXPECT_EQ(w.TEAMlist->itemText(0), "All Teams");
     EXPECT_EQ(w.windowTitle(), "Pelvane Hockey Database ");
     EXPECT_EQ(w.Zlist->currentText(), "Real Stats");
+    const char* positions[] = {"All Positions", "Skater", "Goalie",     "Forward",
+                               "Defenseman",    "Center", "Right Wing", "Left Wing"};
+    ASSERT_EQ(w.PositionList->count(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(w.PositionList->itemText(i), positions[i]) << i;
     l.rules.HideRealStats = 1;
     reports::ui::PlayerDatabaseWindow hidden(l.sources(), o.hooks());
     EXPECT_EQ(hidden.Zlist->currentText(), "Replay Stats");

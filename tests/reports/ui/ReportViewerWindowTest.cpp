@@ -167,6 +167,36 @@ TEST_F(ReportViewerWindowTest, ReportFontSizeIsStoredAndUsed) {
     EXPECT_EQ(setupSaves, 3);
 }
 
+TEST_F(ReportViewerWindowTest, AReportWiderThanThePageScrollsAcrossToItsLastColumn) {
+    namespace m = pelvane::test::markup;
+    // Three columns of single-game highs, the last one 90 characters in: wider than the page at
+    // the default font.
+    std::string wide(89, ' ');
+    wide.replace(0, 19, "  3 " + std::string("Bo Lund        "));
+    wide += "  4 " + m::kLast2 + "      Oct-8 Greyloft";
+    auto v = open("TOPPERFORMANCES", {"Top 40 Performances", wide});
+    const int pageRight = v->width() - v->pageScroll->sizeHint().width();
+    ASSERT_FALSE(v->acrossScroll->isHidden());
+    QLabel* row = v->StatLabel[3];
+    ASSERT_TRUE(row->text().contains(QString::fromUtf8("Nord\xC3\xA9 & <i>      Oct-8 Greyloft")));
+    const auto textRight = [&] {
+        return row->x() + QFontMetrics(row->font()).horizontalAdvance(row->text().trimmed()) + 1;
+    };
+    EXPECT_GT(textRight(), pageRight);                // the last column starts beyond the page
+    EXPECT_GE(row->width(), textRight() - row->x());  // the row is not cut
+    v->acrossScroll->setValue(v->acrossScroll->maximum());
+    EXPECT_LE(textRight(), pageRight);
+    // Scrolling down keeps the page where it was across.
+    const int across = row->x();
+    v->pageScroll->setValue(1);
+    EXPECT_EQ(v->StatLabel[2]->x(), across);
+    EXPECT_TRUE(v->StatLabel[2]->text().contains(QStringLiteral("Oct-8 Greyloft")));
+    // A report that fits shows no bar and starts at the page's left edge.
+    auto narrow = open("DATA", {"Title", "  3 Bo Lund"});
+    EXPECT_TRUE(narrow->acrossScroll->isHidden());
+    EXPECT_EQ(narrow->StatLabel[3]->x(), platform::qt::twipsToPixels(100));
+}
+
 TEST_F(ReportViewerWindowTest, SaveAsTextKeepsTheFolderAndAddsTheExtensionOnce) {
     const auto folder = tmp.path() / "My Reports";
     std::filesystem::create_directories(folder);

@@ -110,6 +110,21 @@ TEST_F(TeamReportsWindowTest, SteppingThroughTeamsTabsAndKindsChangesNoLeagueFil
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(TeamReportsWindowTest, TwoClubsOfOneCityEndInTheExchangeSortOrder) {
+    // Only three clubs left, the first two of one city: the exchange sort leaves them 3, 2, 1
+    // (a stable sort would give 3, 1, 2).
+    core::TeamTable& teams = session.league.Teams;
+    for (std::size_t t = 4; t < teams.size(); ++t) teams[t].Active = 0;
+    teams[1].City = teams[2].City = "\xC5ldervoss, N\xF8rd";
+    teams[3].City = "<b>Al Nord\xE9 & <i>";
+    open();
+    EXPECT_EQ(window->TeamNumbers, (std::vector<int>{3, 2, 1}));
+    ASSERT_EQ(window->TeamList->count(), 3);
+    EXPECT_EQ(window->TeamList->item(0)->text(), QString::fromUtf8("<b>Al Nord\xC3\xA9 & <i>   "));
+    EXPECT_EQ(window->TeamList->item(2)->text().trimmed(),
+              QString::fromUtf8("\xC3\x85ldervoss, N\xC3\xB8rd"));
+}
+
 TEST_F(TeamReportsWindowTest, HeaderClickSortsAndKeepsTheColumnForTheTab) {
     open();
     window->Tabs->setCurrentIndex(reports::kTeamStatsTab);

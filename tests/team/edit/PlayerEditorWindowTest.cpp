@@ -10,6 +10,8 @@
 #include <QRadioButton>
 
 #include "core/teamload/SlotRatingNotes.h"
+#include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "support/QtTestApp.h"
 #include "team/RosterTestTeam.h"
@@ -162,6 +164,30 @@ TEST(PlayerEditorWindow, ToolsFillTheBoxesOrShowTheirMessage) {
     EXPECT_EQ(e.text(EditBox::GP).toStdString(), "44");
     EXPECT_EQ(e.w->gGPtext->text().toStdString(), "44");
     EXPECT_EQ(e.text(EditBox::GWG).toStdString(), "0");
+}
+
+// Names are record text: shown as written (never as markup) and stored back byte for byte.
+TEST(PlayerEditorWindow, NamesRoundTripAsRecordText) {
+    Editor e;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    core::PlayerRecord& p = e.t.player(1);
+    p.LastName = platform::utf8ToCp1252("Åldervoss");
+    p.FirstName = platform::utf8ToCp1252("Nørd");
+    p.Nickname = platform::utf8ToCp1252("<b>Al Nordé & <i>");
+    p.ShortName = platform::utf8ToCp1252("Zoë O'Brien");
+    const core::PlayerRecord before = p;
+    e.w->onActivated();
+    EXPECT_EQ(e.w->Playerlist->item(1)->text(), QString::fromUtf8("Åldervoss, Nørd"));
+    EXPECT_EQ(e.w->PlayerLabel->text(), QString::fromUtf8("Nørd Åldervoss"));
+    EXPECT_EQ(e.w->PlayerLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(e.text(EditBox::Nickname), QString::fromUtf8("<b>Al Nordé & <i>"));
+    EXPECT_EQ(e.text(EditBox::Short), QString::fromUtf8("Zoë O'Brien"));
+    e.w->onSaveClicked();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(platform::TrimSpaces(p.LastName), before.LastName);
+    EXPECT_EQ(platform::TrimSpaces(p.FirstName), before.FirstName);
+    EXPECT_EQ(platform::TrimSpaces(p.Nickname), before.Nickname);
+    EXPECT_EQ(platform::TrimSpaces(p.ShortName), before.ShortName);
 }
 
 }  // namespace

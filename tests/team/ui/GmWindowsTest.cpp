@@ -61,6 +61,8 @@ TEST(ManagerDashboardWindow, CoachColumnFlipsAndOtherCellsDoNothing) {
     w.onActivated();
     const platform::Grid& g = w.TeamGrid->grid();
     ASSERT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.rowHeight(1), 10);
+    EXPECT_EQ(g.rowHeight(2), platform::Grid::kDefaultRowHeight);
     EXPECT_EQ(g.text(0, 6), " Coach");
     EXPECT_EQ(g.text(2, 6), "Computer");
     EXPECT_EQ(w.ApplyRosterToolsList->currentText(), "Computer Teams");

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "core/records/TeamFiles.h"
+#include "platform/Text1252.h"
 #include "platform/Zip.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/tools/dev/TeamToolFixture.h"
 #include "tools/mods/MediaPackages.h"
 
@@ -25,6 +29,18 @@ std::vector<std::string> entries(const std::filesystem::path& archive) {
     EXPECT_TRUE(platform::ZipEntryNames(archive, names, error)) << error;
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// What `unzip -t` says of the archive; empty when unzip is not installed.
+std::string unzipTested(const std::filesystem::path& archive) {
+    if (std::system("command -v unzip >/dev/null 2>&1") != 0) return {};
+    std::string out;
+    if (FILE* p = popen(("unzip -t '" + archive.string() + "' 2>&1").c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        if (pclose(p) != 0) out += "\nunzip -t failed";
+    }
+    return out;
 }
 
 TEST(MediaPackageNames, CaptionsAndInstallStarts) {
@@ -139,6 +155,57 @@ TEST_F(PackageLeague, ASecondRunReplacesThePackageAndEmptyOrUnsafePackagesAreNot
     EXPECT_EQ(none.Problems.size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(out / "Hockey-VictorySongs.zip"));
     EXPECT_EQ(tools::MediaPackagesCreatedText(none, 1, out).rfind("Zip Files Created: 0", 0), 0u);
+}
+
+// Media named after a team outside plain ASCII: the records hold Windows-1252, the files are on
+// disk under their UTF-8 names (as the program writes them). The package carries them under the
+// same names, a standard unzip finds it sound, and it installs back byte for byte.
+TEST_F(PackageLeague, MediaNamedOutsideAsciiArePackedSoundAndInstallBack) {
+    using namespace pelvane::test::markup;
+    const std::string logo = kCity + "1.jpg";
+    const std::string road = kFirst1 + " " + kLast1 + ".jpg";
+    lg.team(1).LogoFile = logo;
+    lg.team(1).UniformFiles = {road, ""};
+    lg.team(1).GoalSoundFile = kLast2;
+    lg.saveTeams();
+    lg.reload();
+    writeText(media.Logos / platform::cp1252ToUtf8(logo), "logo \xC3\x85");
+    writeText(media.Uniforms / platform::cp1252ToUtf8(road), "road \x22");
+    writeText(media.Sounds / platform::cp1252ToUtf8(kLast2 + ".wav"), "horn <i>");
+    const std::vector<int> kinds{0, 1, 4};
+    std::vector<std::string> names;
+    for (int k : kinds) names.push_back(tools::MediaPackageName(k, kCityUtf8));
+    const auto made = tools::CreateMediaPackages(lg.target(), {1, 2}, names, kinds, out, media);
+    ASSERT_EQ(made.Created, names) << tools::MediaPackagesCreatedText(made, 2, out);
+    for (const std::string& mine : {logo, road, kLast2 + ".wav"})
+        EXPECT_EQ(std::count(made.MissingFiles.begin(), made.MissingFiles.end(), mine), 0) << mine;
+
+    const std::vector<std::vector<std::string>> expected{{"Two.jpg", platform::cp1252ToUtf8(logo)},
+                                                         {platform::cp1252ToUtf8(road)},
+                                                         {platform::cp1252ToUtf8(kLast2 + ".wav")}};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto want = expected[i];
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(entries(out / names[i]), want) << names[i];
+        const std::string tested = unzipTested(out / names[i]);
+        if (tested.empty()) {
+            std::fprintf(stderr, "unzip is not installed: %s checked by the program only\n",
+                         names[i].c_str());
+            continue;
+        }
+        EXPECT_NE(tested.find("No errors detected"), std::string::npos) << tested;
+        for (const std::string& e : want) EXPECT_NE(tested.find(e), std::string::npos) << tested;
+    }
+
+    const auto root2 = lg.tmp.path() / "Media2";
+    const tools::ModMediaFolders other{root2 / "Logos", root2 / "Uniforms", root2 / "Photos",
+                                       root2 / "Sounds", root2 / "Rinks"};
+    EXPECT_EQ(tools::ListMediaPackages(out).size(), names.size());
+    const auto done = tools::InstallMediaPackages(out, names, other, nullptr);
+    EXPECT_EQ(tools::MediaPackagesInstalledText(done), "Zips Installed!");
+    EXPECT_EQ(readText(other.Logos / platform::cp1252ToUtf8(logo)), "logo \xC3\x85");
+    EXPECT_EQ(readText(other.Uniforms / platform::cp1252ToUtf8(road)), "road \x22");
+    EXPECT_EQ(readText(other.Sounds / platform::cp1252ToUtf8(kLast2 + ".wav")), "horn <i>");
 }
 
 }  // namespace

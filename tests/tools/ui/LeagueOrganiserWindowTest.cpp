@@ -39,9 +39,9 @@ struct LeagueOrganiserWindowTest : ::testing::Test {
     pelvane::test::FixtureLeague fx;
     core::Session session;
     std::vector<int> rostersOpened;
-    std::vector<std::string> windowsOpened;
+    std::vector<tools::ui::OrganiserWindow> windowsOpened;
     // What a window opened from the organiser does before it closes.
-    std::function<void(const std::string& window)> windowWork;
+    std::function<void(tools::ui::OrganiserWindow window)> windowWork;
     int setupSaves = 0;
 
     LeagueOrganiserWindowTest() {
@@ -52,7 +52,7 @@ struct LeagueOrganiserWindowTest : ::testing::Test {
     std::unique_ptr<LeagueOrganiserWindow> open() {
         tools::ui::OrganiserHooks hooks;
         hooks.OpenRoster = [this](int team) { rostersOpened.push_back(team); };
-        hooks.OpenWindow = [this](const std::string& window, const std::string&) {
+        hooks.OpenWindow = [this](tools::ui::OrganiserWindow window, const std::string&) {
             windowsOpened.push_back(window);
             if (windowWork) windowWork(window);
             return true;
@@ -361,8 +361,8 @@ TEST_F(LeagueOrganiserWindowTest, ExitWritesBackTheAddressBookAsLastRead) {
     addMember(1, "Pat Lindqvist");
     // A window opened from the organiser adds a member; the book read on the way back is the
     // one "Exit" writes.
-    windowWork = [this](const std::string& window) {
-        if (window == "HKLEAGUETOOLS") addMember(2, "Lee Marsh");
+    windowWork = [this](tools::ui::OrganiserWindow window) {
+        if (window == tools::ui::OrganiserWindow::LeagueTools) addMember(2, "Lee Marsh");
     };
     auto w = open();
     w->LeagueResetCommand->click();

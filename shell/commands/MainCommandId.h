@@ -1,0 +1,245 @@
+#pragma once
+// The main window's commands and the windows they open, by typed id: every menu item, every
+// command-bar button and the other buttons of the window have one command each; a window the
+// commands open has one window id. The ids index the handler tables of MainCommands, so a
+// misspelt command does not compile.
+#include <cstddef>
+
+namespace shell {
+
+enum class MainCommandId {
+    // Play
+    ExhibitionGame,
+    ResumeSavedGame,
+    ScenarioGame,
+    SwitchToPlayoffs,
+    PlayoffBracket,
+    UnscheduledPlayoffGames,
+    ScheduledPlayoffGames,
+    CreatePlayoffFolder,
+    UnscheduledLeagueGame,
+    ScheduledLeagueGame,
+    // Organize
+    TeamInformation,
+    Rosters,
+    Rules,
+    Schedule,
+    LeagueTools,
+    HistoricalEraData,
+    RealTeamStats,
+    PlayerSearch,
+    GenerateDefaultPlayerData,
+    CreateAllStarFolder,
+    ModelLeague,
+    TransactionsAndRosterTools,
+    // Reports > Players: the eleven player database reports, in menu order
+    SkaterStatsBasic,
+    SkaterStatsExpanded,
+    ScoringReport,
+    GoalieStats,
+    SpecialTeams,
+    PenaltiesReport,
+    SkaterRatings,
+    GoalieRatings,
+    RealVsReplaySkaters,
+    RealVsReplayGoalies,
+    AdvancedMetrics,
+    Database,
+    Leaders,
+    TopPerformances,
+    // Reports > Teams, Games, League and the rest of Reports
+    TeamReports,
+    TeamCompare,
+    TeamVsTeamGameLogs,
+    GameRecaps,
+    GameFilms,
+    PlayerBoxSearch,
+    TeamBoxSearch,
+    StandingsDivision,
+    StandingsConference,
+    StandingsByDate,
+    PowerRankings,
+    TeamVsTeam,
+    Suspensions,
+    TeamSalaries,
+    TopPlayerSalaries,
+    AllStarTeams,
+    MvpAward,
+    LeaderBoards,
+    LeadersByDate,
+    EncyclopediaReports,
+    CurrentInjuries,
+    InjuryHistory,
+    LeagueRecords,
+    AllTimeRecords,
+    TeamRecords,
+    PrintTransactions,
+    Highlights,
+    QuickLeagueReport,
+    // Draft
+    DraftPlayers,
+    DraftOrder,
+    DraftGeneralManagers,
+    DraftEligibilityRules,
+    // Internet
+    HostGameSession,
+    JoinGameSession,
+    Disconnect,
+    FindIpAddress,
+    NetworkGamePort,
+    ForwardPortRouter,
+    ServiceUpdates,
+    ShopForSeasons,
+    VisitWebSite,
+    LeagueAddressBook,
+    CreateWebsite,
+    // Setup
+    ActiveSeason,
+    GamePreferences,
+    SetupInstallSeason,
+    PlayByPlay,
+    CustomSounds,
+    // Import, Export
+    ImportGames,
+    ImportCoaches,
+    ImportTeamLooks,
+    ExportGames,
+    // Utilities
+    ZipLeagueFiles,
+    BackupCurrentDatabase,
+    CreateBlankLeague,
+    CreateDraftLeague,
+    CleanLeagueFolder,
+    CleanPictureFolders,
+    DeleteLeagueFolder,
+    EditNarratorTranslations,
+    AssignStockRinks,
+    AssignStockLogos,
+    ClearRecentSeasons,
+    // Install
+    InstallSeason,
+    ReinstallSounds,
+    ReinstallRinks,
+    ReinstallGenericLogos,
+    // User Mods
+    TeamReferenceModTools,
+    CreateUserImageZips,
+    InstallUserImageZips,
+    SavePhotoAssignments,
+    RestorePhotoAssignments,
+    // Help
+    HockeyManual,
+    StrategyGuide,
+    CheckForUpdates,
+    FreeNewsletter,
+    About,
+    // The menu bar's own "Exit"
+    ExitMenu,
+    // The command bar, MainCommand(0..16) in order
+    PlayButton,
+    ExhibitionButton,
+    RostersButton,
+    CoachGmButton,
+    DraftButton,
+    StandingsButton,
+    CompareButton,
+    TeamStatsButton,
+    LeadersButton,
+    DatabaseButton,
+    EncyclopediaButton,
+    RulesButton,
+    ResetToolsButton,
+    LegacyButton,
+    SetupButton,
+    SeasonButton,
+    ExitButton,
+    // The bottom row and the buttons out of sight
+    PlayoffBracketsButton,
+    SwitchToRegularSeasonButton,
+    CreatePlayoffFolderButton,
+    DeveloperToolsButton,
+    CalibrationReportButton,
+    EndButton,
+    Count
+};
+inline constexpr std::size_t kMainCommandCount = static_cast<std::size_t>(MainCommandId::Count);
+
+// The windows the commands open (each lives in its module; the main window plugs it in).
+enum class MainWindowId {
+    About,
+    LeagueReports,
+    WebsiteExport,
+    Encyclopedia,
+    TeamReports,
+    PlayerSearch,
+    PlayerGameLogSearch,
+    TeamGameLogSearch,
+    LeadersByDate,
+    StandingsByDate,
+    TeamVsTeam,
+    GameRecaps,
+    Leaders,
+    LeagueChooser,
+    SeasonInstall,
+    ZipLeague,
+    CopyLeague,
+    DeleteLeague,
+    ScheduleEditor,
+    GameFilmList,
+    TeamMods,
+    MediaPackageCreate,
+    MediaPackageInstall,
+    ImportTeamLooks,
+    DeveloperTools,
+    LeagueTools,
+    BlankLeague,
+    ModelLeague,
+    TeamStrategy,
+    DraftEligibility,
+    DraftOrder,
+    DraftManagers,
+    DraftRoom,
+    ManagerDashboard,
+    Transactions,
+    GamePlanImport,
+    NewDraftLeague,
+    Roster,
+    LeagueOrganiser,
+    TeamEditor,
+    PlayerDatabase,
+    PlayerCard,
+    LeagueRules,
+    EraAverages,
+    PhraseEditor,
+    Preferences,
+    ExportGames,
+    ImportGames,
+    AddressBook,
+    CustomSounds,
+    NarratorTranslation,
+    Count
+};
+inline constexpr std::size_t kMainWindowCount = static_cast<std::size_t>(MainWindowId::Count);
+
+// Routines of other modules that commands call; each has a default until plugged in.
+enum class MainRoutine {
+    RecordsReport,  // records of RecordsFolder
+    StandingsDivision,
+    StandingsConference,
+    PowerRankings,
+    AllStarTeams,  // prints into the report file
+    FillLeaderBoards,
+    StopAllSounds,
+    CloseNetwork,      // host's and client's sockets
+    UnpackStockMedia,  // rinks, sounds, logos
+    FreeNewsletter,
+    CalibrationReport,  // into "PVN.txt", routed; behind the developer switch
+    // The opening screen (gathering, painting, the season list); nothing until plugged in.
+    SetNews,
+    PaintNews,
+    SetOpeningSeasonList,
+    Count
+};
+inline constexpr std::size_t kMainRoutineCount = static_cast<std::size_t>(MainRoutine::Count);
+
+}  // namespace shell
