@@ -31,9 +31,11 @@ bool ValidPlayerTeamCode(int code) {
            (code >= kTradedBase + 1 && code <= kTradedBase + 288);
 }
 
-void ReloadPlayersKeepingEdits(core::LeaguePlayers& players, const std::filesystem::path& leagueFolder) {
+void ReloadPlayersFromFile(core::LeaguePlayers& players, const std::filesystem::path& leagueFolder) {
     core::LeaguePlayers stored = core::readLeaguePlayers(leagueFolder);
     if (players.empty()) players.emplace_back();
+    for (std::size_t p = 1; p < players.size() && p < stored.size(); ++p)
+        if (ValidPlayerTeamCode(stored[p].TeamNumber)) players[p] = std::move(stored[p]);
     for (std::size_t p = players.size(); p < stored.size(); ++p) players.push_back(std::move(stored[p]));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Finding league players by the beginnings of their names. The search first brings the in-memory
-// player table up to the player file: players the file holds beyond the table are added, players
-// already in memory keep their unsaved edits. A found player's line names him and his team.
+// player table up to the player file: posted games write the file, not the table, so every record
+// of a valid team code is read again and players the file holds beyond the table are added. A
+// found player's line names him and his team.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -16,9 +17,10 @@ namespace reports {
 // or a traded player's record for his earlier team (1001..1288).
 bool ValidPlayerTeamCode(int code);
 
-// Brings `players` up to the league's player file without losing edits held only in memory: every
-// record of the file is counted, those past the table's end are appended, the rest stay as they are.
-void ReloadPlayersKeepingEdits(core::LeaguePlayers& players, const std::filesystem::path& leagueFolder);
+// Brings `players` up to the league's player file: a record of the file whose team code is valid
+// replaces the one in memory, one with another code leaves it as it is, and those past the table's
+// end are appended.
+void ReloadPlayersFromFile(core::LeaguePlayers& players, const std::filesystem::path& leagueFolder);
 
 // Last name, first name cut or padded to 25 characters, then "Combo", "Free Agent" or the
 // abbreviation of the team the record belongs to.

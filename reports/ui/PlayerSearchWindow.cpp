@@ -74,7 +74,7 @@ void PlayerSearchWindow::onSearchClicked() {
     platform::qt::WaitCursor wait;
     core::League& league = session_.league;
     try {
-        ReloadPlayersKeepingEdits(league.Players, league.LeagueFolder);
+        ReloadPlayersFromFile(league.Players, league.LeagueFolder);
     } catch (const std::exception& e) {
         // The players in memory are still searched.
         platform::qt::dialogs().message(this, QString::fromStdString(e.what()), {},

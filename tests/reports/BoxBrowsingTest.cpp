@@ -98,6 +98,7 @@ TEST_F(PostedLeague, HeadlineAndBoxInfo) {
     box.winningSide = 2;
     box.playedWith = "2025 Edition 1-0-0   ";
     box.date = "10-12-2025     ";
+    box.flags = {0, 0, 1};  // quick played, not zoomed
     reports::test::writeBoxFile(tmp.path() / "BOX9.BOX", box);
     const reports::StoredBoxGame game = reports::ReadStoredBoxGame(tmp.path() / "BOX9.BOX");
     const std::string visitor = platform::TrimSpaces(league.Teams[1].City);
@@ -107,7 +108,7 @@ TEST_F(PostedLeague, HeadlineAndBoxInfo) {
     ASSERT_TRUE(game.HasInfo);
     EXPECT_EQ(reports::BoxInfoText(game, league.Teams),
               "Game Date: 10-12-2025     \r\r" + visitor + " Coach: Human\r" + home +
-                  " Coach: Computer\r\rInternet: No\rQuick Played: Yes\rZoom: Yes\r\r"
+                  " Coach: Computer\r\rInternet: No\rQuick Played: Yes\rZoom: No\r\r"
                   "Played With: 2025 Edition 1-0-0       ");  // 25 characters as stored
 
     box.info = false;

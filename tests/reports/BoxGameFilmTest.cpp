@@ -128,6 +128,32 @@ TEST_F(FilmSection, BlocksColumnsColoursAndSearch) {
     }
 }
 
+TEST_F(FilmSection, BlockPlacesAndShortenedNames) {
+    auto first = frame(1, 1185, 0, 0, {"Faceoff won", "Shot wide"});
+    first.HomeName = "Fort Quenby-Ba";  // cut to 12 characters, then its trailing hyphen goes
+    auto second = frame(1, 1100, 0, 0, {"Icing"});
+    second.HomeName = "Fort Quenby-Ba";
+    season::WriteGameFilm(
+        tmp.path(), "57 0209 Oct 9 Port Avery 4 LakeFenwick 3.flm",
+        {first, second, frame(2, 1190, 0, 0, {"Period two"}), frame(2, 1000, 0, 0, {"Hit"})});
+    const auto texts = paint();
+    EXPECT_EQ(texts[1], "Port Avery 0 Fort Quenby 0");
+    EXPECT_EQ(texts[5], "Port Avery 0 Fort Quenby 0");
+    // Columns of 0.24 of the surface (3523 twips) from a margin of 0.008 (117): the time takes a
+    // fifth of the column, the score 0.79 of it from 0.21 on, each line the whole column.
+    EXPECT_EQ(labels[0].left, 117);
+    EXPECT_EQ(labels[0].width, 705);
+    EXPECT_EQ(labels[1].width, 2783);
+    EXPECT_EQ(labels[2].width, 3523);
+    // The second block follows its lines with a gap of 150 twips.
+    const int step = labels[3].top - labels[2].top;
+    EXPECT_EQ(labels[4].top, labels[3].top + step + 150);
+    // The second period's second play starts the next column, a column and a margin further on.
+    ASSERT_GT(labels.size(), 10u);
+    EXPECT_EQ(labels[10].left, 3757);
+    EXPECT_EQ(labels[10].top, 100);
+}
+
 TEST_F(FilmSection, StopsAtThreeThousandLabels) {
     // Frames of 18 lines take 20 labels: 150 frames use exactly 3000, so the 151st is not begun.
     std::vector<std::string> lines(18, "line");

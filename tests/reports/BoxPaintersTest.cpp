@@ -189,6 +189,18 @@ TEST(BoxPlayerPainter, LayoutsColumnsAndBlocks) {
         std::size_t header, row;
         int left;
     };
+    // The older expanded text, without its "SC" column, stands at 0.027 of the surface.
+    {
+        auto d = goldenData("expanded");
+        for (auto& line : d.lines) {
+            const auto at = line.find("   S SC Ms");
+            if (at != std::string::npos) line.replace(at, 10, "   S Ms");
+        }
+        Surface s(d, 2);
+        reports::BoxScorePlayerStats(s.p);
+        EXPECT_EQ(s.p.labels[0].left, 396);
+        EXPECT_EQ(s.row(0).size(), 22u);
+    }
     for (const Case& c : {Case{"expanded", 23, 24, 147}, Case{"basic", 12, 13, 3082}}) {
         auto d = goldenData(c.layout);
         Surface s(d, 2);

@@ -274,6 +274,7 @@ TEST(TeamGameLogs, FiltersOnOneTeamAndOnBothTeamsTotals) {
          {{1, own}, {1, other}}},
         {"penalty total above a byte", both(reports::kTeamPim, "256"), {{1, own}, {1, other}}},
         {"one team's goals", one(reports::kTeamGoals, "5"), {{1, own}}},
+        {"a minimum is reached by the figure itself", one(reports::kTeamGoals, "6"), {{1, own}}},
         {"team chosen, no condition", TeamLogFilter{kOwn, {}, {}}, {{1, own}, {2, own}, {3, own}}},
         {"team 270 under its name", TeamLogFilter{kHigh, {}, {}}, {{2, high}}},
         {"shut out", one(reports::kTeamMaxGoals, "0", kOwn), {{3, own}}},

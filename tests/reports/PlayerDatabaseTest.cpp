@@ -429,7 +429,7 @@ TEST(PlayerDbHeaders, HeadersAndWidthsByCode) {
         {4, "   P", 370},      {13, " PROD    ", 750},  {36, "Fight", 550},      {310, "   GP ", 500},
         {311, "  Rp", 400},    {352, "T-Shoot%", 1000}, {354, "  PDO", 550},     {265, "   Salary", 1250},
         {61, "   ", 500},      {2, "   G", 370},        {1, "   GP", 450},       {300, "alary", 0},
-        {106, "  Skt  ", 500}, {314, "  Ast ", 500},    {356, "Corsi Rel", 950},
+        {106, "  Skt  ", 500}, {314, "  Ast ", 500},    {356, "Corsi Rel", 950}, {12, "  SHG", 520},
     };
     for (const Case& c : cases) {
         const auto col = reports::PlayerDbColumnFor(c.code, words);

@@ -97,28 +97,30 @@ TEST(PlayerSearchCodes, ValidCodesAreTeamsTotalsFreeAgentsAndEarlierTeams) {
     for (auto [code, valid] : cases) EXPECT_EQ(reports::ValidPlayerTeamCode(code), valid) << code;
 }
 
-TEST(PlayerSearchReload, FileRecordsPastTheTableAreAddedAndEditsKept) {
+TEST(PlayerSearchReload, StoredRecordsOfValidCodesReplaceTheTableAndNewOnesAreAdded) {
     pelvane::test::TempFolder tmp;
     core::LeaguePlayers onDisk = {{},
                                   player("Anna", "Stored", 1),
-                                  player("Bob", "Stored", 1),
+                                  player("Bob", "Stored", 4000),
                                   player("Cy", "Stored", 1),
                                   player("Di", "Stored", 999)};
     core::saveLeaguePlayers(tmp.path(), onDisk);
 
-    core::LeaguePlayers memory = {{}, player("Anna", "Edited", 1), player("Bob", "Edited", 1)};
-    reports::ReloadPlayersKeepingEdits(memory, tmp.path());
+    // Posting a game writes the file, so the table's figures are older than the file's.
+    core::LeaguePlayers memory = {{}, player("Anna", "Older", 1), player("Bob", "Older", 1)};
+    reports::ReloadPlayersFromFile(memory, tmp.path());
     ASSERT_EQ(memory.size(), 5u);
-    EXPECT_EQ(memory[1].LastName, "Edited");
-    EXPECT_EQ(memory[2].LastName, "Edited");
+    EXPECT_EQ(memory[1].LastName, "Stored");
+    EXPECT_EQ(memory[2].LastName, "Older");  // the stored record's team code is not valid
+    EXPECT_EQ(memory[2].TeamNumber, 1);
     EXPECT_EQ(memory[3].FirstName, "Cy");
     EXPECT_EQ(memory[4].TeamNumber, 999);
     // The file is only read.
-    EXPECT_EQ(core::readLeaguePlayers(tmp.path())[1].LastName, "Stored");
+    EXPECT_EQ(core::readLeaguePlayers(tmp.path())[2].LastName, "Stored");
 
     // An empty table takes every record of the file.
     core::LeaguePlayers none;
-    reports::ReloadPlayersKeepingEdits(none, tmp.path());
+    reports::ReloadPlayersFromFile(none, tmp.path());
     ASSERT_EQ(none.size(), 5u);
     EXPECT_EQ(none[1].LastName, "Stored");
 }

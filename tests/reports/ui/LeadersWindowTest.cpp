@@ -106,6 +106,38 @@ TEST_F(LeadersWindowTest, EveryTabKindAndDivisionChangesNoLeagueFile) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(LeadersWindowTest, StoredListChoicesFallBackAndColumnsTakeTheirHeadersWidths) {
+    core::SetupRecord& s = session.program.Settings.SetupData;
+    s.LeaderPrimary = 0;  // "Top 5" comes back as "Top 10"
+    s.LeaderSecondary = 40;
+    auto w = open();
+    EXPECT_EQ(s.LeaderPrimary, 1);
+    EXPECT_EQ(w->PrimaryList->currentText(), "Top 10");
+    EXPECT_EQ(s.LeaderSecondary, 1);
+    w->LeaderZlist->setCurrentIndex(1);
+    // Giveaways, takeaways, hits and blocks take 0.031 of the frame, games 0.027.
+    int checked = 0;
+    for (int tab = 0; tab < reports::kLeaderTabCount - 1; ++tab) {
+        w->Tabs->setCurrentIndex(tab);
+        const double frame = w->LeaderFrame->width() * 15.0;
+        for (std::size_t i = 1; i < w->Grid.size(); ++i) {
+            const platform::Grid& g = w->Grid[i]->grid();
+            if (g.rows() < 2 || g.cols() < 5) continue;
+            for (int c = 2; c < g.cols(); ++c) {
+                const std::string h = platform::AsciiUpper(platform::TrimSpaces(g.text(0, c)));
+                if (h == "HITS" || h == "GVA" || h == "TKA" || h == "BKS") {
+                    EXPECT_EQ(g.colWidth(c), static_cast<int>(frame * 0.031)) << h;
+                    ++checked;
+                } else if (h == "GP") {
+                    EXPECT_EQ(g.colWidth(c), static_cast<int>(frame * 0.027)) << h;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 1);
+}
+
 TEST_F(LeadersWindowTest, NoGamesOfTheKind) {
     for (core::PlayerRecord& p : session.league.Players) p.stats(1) = {};
     boards.LeaderBoardsFilled = false;

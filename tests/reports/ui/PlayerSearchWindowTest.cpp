@@ -1,6 +1,6 @@
 // The player search window offscreen on the sample league: a lower-case name beginning finds the
-// players it should, an edit held only in memory survives the search, a double-click hands the
-// line's player to the card, and no league file changes.
+// players it should, a record held in memory is read again from the player file, a double-click
+// hands the line's player to the card, and no league file changes.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -100,17 +100,21 @@ TEST_F(PlayerSearchWindowTest, LowerCaseBeginningFindsThePlayersAndOpensTheCard)
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(PlayerSearchWindowTest, AnEditHeldInMemorySurvivesTheSearch) {
+TEST_F(PlayerSearchWindowTest, TheSearchFindsPlayersAsThePlayerFileHoldsThem) {
     core::LeaguePlayers& players = session.league.Players;
     std::size_t p = 1;
     while (p < players.size() && !(players[p].TeamNumber >= 1 && players[p].TeamNumber <= 288)) ++p;
     ASSERT_LT(p, players.size());
-    players[p].LastName = "Zzyzxedited";
+    // Posted games write the file, not the table: what the table holds is older.
+    const std::string stored = players[p].LastName;
+    const int goals = players[p].stats(2).Goals;
+    players[p].LastName = "Zzyzxolder";
+    players[p].stats(2).Goals = static_cast<std::uint8_t>(goals + 7);
     window->LastText->setText("zzyzx");
     window->onSearchClicked();
-    ASSERT_EQ(window->playerList->count(), 1);
-    EXPECT_EQ(window->FoundPlayers()[0], p);
-    EXPECT_TRUE(window->playerList->item(0)->text().startsWith("Zzyzxedited,"));
+    EXPECT_EQ(window->playerList->count(), 0);
+    EXPECT_EQ(players[p].LastName, stored);
+    EXPECT_EQ(players[p].stats(2).Goals, goals);
     EXPECT_EQ(core::readLeaguePlayers(folder).size(), players.size());
 }
 
