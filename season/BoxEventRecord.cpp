@@ -29,6 +29,7 @@ constexpr std::size_t kPeriodPowerPlays = 29324;
 constexpr std::size_t kPeriodPowerPlayGoals = 29344;
 constexpr std::size_t kPeriodScoringChances = 29364;
 constexpr int kEventPeriods = 10;
+constexpr std::size_t kEmptyNetGoalsAgainst = 29384;  // [side][slot]
 constexpr std::size_t kEventMarker = 29484;
 constexpr std::size_t kTemplateIndex = 29485;
 
@@ -74,6 +75,11 @@ void packEventRecordAt(std::uint8_t* p, const StoredGame& g) {
             for (std::size_t period = 1; period <= kEventPeriods; ++period)
                 platform::putByte(p, at + (side - 1) * kEventPeriods + period - 1,
                                   byteOf((*table)[period][side]));
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            platform::putByte(p, kEmptyNetGoalsAgainst + slotIndex(side, slot),
+                              byteOf(g.GameEmptyNetGoalsAgainst[static_cast<std::size_t>(side)]
+                                                               [static_cast<std::size_t>(slot)]));
     platform::putByte(p, kEventMarker, 99);
     platform::putI16(p, kTemplateIndex, integerOf(g.DisplayTemplateIndex));
 }
@@ -117,6 +123,10 @@ void UnpackBoxEventRecord(const std::vector<std::uint8_t>& stored, StoredGame& g
         for (std::size_t side = 1; side <= 2; ++side)
             for (std::size_t period = 1; period <= kEventPeriods; ++period)
                 (*table)[period][side] = platform::getByte(p, at + (side - 1) * kEventPeriods + period - 1);
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            g.GameEmptyNetGoalsAgainst[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] =
+                platform::getByte(p, kEmptyNetGoalsAgainst + slotIndex(side, slot));
     g.HasTemplate = platform::getByte(p, kEventMarker) == 99;
     g.DisplayTemplateIndex = g.HasTemplate ? platform::getI16(p, kTemplateIndex) : 0;
 }

@@ -93,6 +93,13 @@ constexpr std::size_t kScoringChances = 27929;
 constexpr std::size_t kGoaliesUsed = 27931;
 constexpr std::size_t kGoaliesUsedCount = 27937;
 constexpr std::size_t kIncidentsThisGame = 29283;
+// The players' own counters of the game, behind the variable texts as well.
+constexpr std::size_t kGoalieSaveRun = 27721;
+constexpr std::size_t kGameShotsByZone = 27939;  // six tables of 100, zone 1 first
+constexpr std::size_t kGameGoalsByZone = 28539;
+constexpr std::size_t kGamePowerPlayShots = 29139;
+constexpr std::size_t kGameGreatSaves = 29383;
+constexpr std::size_t kZoneTable = 100;
 // Record 1: the play as it stood, for a resumed game.
 constexpr std::size_t kPlaySituation = 29;
 constexpr std::size_t kPlayWordWidth = 20;
@@ -432,6 +439,22 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
             platform::putByte(p, kGameMajors + i, byteOf(g.GameMajors[s][sl]));
             platform::putByte(p, kGameMinors + i, byteOf(g.GameMinors[s][sl]));
             platform::putByte(p, kGameMisconducts + i, byteOf(g.GameMisconducts[s][sl]));
+            for (std::size_t zone = 1; zone <= 6; ++zone) {
+                platform::putByte(p, kGameShotsByZone + kZoneTable * (zone - 1) + i,
+                                  byteOf(g.GameShotsByZone[zone][s][sl]));
+                platform::putByte(p, kGameGoalsByZone + kZoneTable * (zone - 1) + i,
+                                  byteOf(g.GameGoalsByZone[zone][s][sl]));
+            }
+            platform::putByte(p, kGamePowerPlayShots + i, byteOf(g.GamePowerPlayShots[s][sl]));
+            platform::putByte(p, kGameGreatSaves + i, byteOf(g.GameGreatSaves[s][sl]));
+            platform::putByte(p, kGoalieSaveRun + i, byteOf(g.GoalieSaveRun[s][sl]));
+            // A posted game keeps its players' injury dates and goalie-in-net marks too: the
+            // copy importing it takes them from here.
+            if (!g.HasPlayState) {
+                platform::putByte(p, kInjuryReturnMonth + i, byteOf(g.Play.InjuryReturnMonth[s][sl]));
+                platform::putByte(p, kInjuryReturnDay + i, byteOf(g.Play.InjuryReturnDay[s][sl]));
+                platform::putByte(p, kConsecutiveFlag + i, byteOf(g.Play.ConsecutiveFlag[s][sl]));
+            }
         }
         for (std::size_t period = 1; period <= 20; ++period)
             platform::putByte(p, kShotsByPeriod + (s - 1) * 20 + period - 1,
@@ -569,6 +592,15 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
             g.GameMajors[s][sl] = platform::getByte(p, kGameMajors + i);
             g.GameMinors[s][sl] = platform::getByte(p, kGameMinors + i);
             g.GameMisconducts[s][sl] = platform::getByte(p, kGameMisconducts + i);
+            for (std::size_t zone = 1; zone <= 6; ++zone) {
+                g.GameShotsByZone[zone][s][sl] =
+                    platform::getByte(p, off(kGameShotsByZone) + kZoneTable * (zone - 1) + i);
+                g.GameGoalsByZone[zone][s][sl] =
+                    platform::getByte(p, off(kGameGoalsByZone) + kZoneTable * (zone - 1) + i);
+            }
+            g.GamePowerPlayShots[s][sl] = platform::getByte(p, off(kGamePowerPlayShots) + i);
+            g.GameGreatSaves[s][sl] = platform::getByte(p, off(kGameGreatSaves) + i);
+            g.GoalieSaveRun[s][sl] = platform::getByte(p, off(kGoalieSaveRun) + i);
         }
         for (std::size_t period = 1; period <= 20; ++period)
             g.ShotsByPeriod[period][s] = platform::getByte(p, kShotsByPeriod + (s - 1) * 20 + period - 1);

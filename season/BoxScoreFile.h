@@ -157,6 +157,17 @@ struct StoredGame {
     PerSlot<int> IncidentsThisGame{};
     PerSlot<int> GameFights{};  // each player's fights in the game
     PerSlot<int> GameMajors{}, GameMinors{}, GameMisconducts{};
+    // The players' own counters of the game, which a copy importing the game adds to their
+    // season as the copy that played it did play by play: shots and goals by zone, power-play
+    // shots, great saves, the goalie's saves since the last goal he allowed, and (record 2)
+    // empty-net goals against. The injury dates and the goalie-in-net marks are those of the
+    // play state (Play), kept for every game.
+    std::array<PerSlot<int>, 7> GameShotsByZone{}, GameGoalsByZone{};  // [zone 1..6][side][slot]
+    PerSlot<int> GamePowerPlayShots{}, GameGreatSaves{}, GoalieSaveRun{}, GameEmptyNetGoalsAgainst{};
+    // Records 3 and 4: each player's even-strength on-ice counts of the game, [count 1..8] in the
+    // order of the player record's counts (goals, shots, missed and blocked shots, for then
+    // against); valid with the records' marker.
+    std::array<PerSlot<int>, 9> EvenOnIce{};
     // Record 2.
     std::vector<std::string> ScoringSummaryLines;  // at most 30
     int PenaltySummaryCount = 0;                   // as the game counted them

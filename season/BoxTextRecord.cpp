@@ -18,6 +18,7 @@ constexpr std::size_t kPbpLineSlots = 2;  // slot 0 is reserved
 constexpr std::size_t kPbpWidth = 80;
 constexpr int kPbpPerRecord = 350;
 constexpr std::size_t kTextMarker = 28082;
+constexpr std::size_t kEvenOnIce = 28083;  // eight tables of 50: goals, shots, missed, blocked
 constexpr std::size_t kSideChances = 28483;
 // The resume's extras, in the reserved bytes behind the side's tables: a marker, one byte per
 // player for each per-player value, the side's values, then (visitor's record) the game's.
@@ -103,6 +104,11 @@ void packTextRecordAt(std::uint8_t* p, const StoredGame& g, int side) {
         platform::putText(p, kPbpLineSlots + static_cast<std::size_t>(n) * kPbpWidth, kPbpWidth,
                           g.PbpLines[static_cast<std::size_t>(first + n - 1)]);
     platform::putByte(p, kTextMarker, 99);
+    const auto s = static_cast<std::size_t>(side);
+    for (std::size_t t = 1; t <= 8; ++t)
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
+            platform::putByte(p, kEvenOnIce + core::kSideSlots * (t - 1) + slot - 1,
+                              byteOf(g.EvenOnIce[t][s][slot]));
     for (int slot = 1; slot <= core::kSideSlots; ++slot)
         platform::putByte(
             p, kSideChances + static_cast<std::size_t>(slot - 1),
@@ -130,10 +136,16 @@ void UnpackBoxTextRecord(const std::vector<std::uint8_t>& stored, int side, Stor
     for (int n = 1; n <= kPbpPerRecord && first + n <= static_cast<int>(g.PbpLines.size()); ++n)
         g.PbpLines[static_cast<std::size_t>(first + n - 1)] =
             storedText(p, kPbpLineSlots + static_cast<std::size_t>(n) * kPbpWidth, kPbpWidth);
-    if (platform::getByte(p, kTextMarker) == 99)
+    if (platform::getByte(p, kTextMarker) == 99) {
+        const auto s = static_cast<std::size_t>(side);
+        for (std::size_t t = 1; t <= 8; ++t)
+            for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
+                g.EvenOnIce[t][s][slot] =
+                    platform::getByte(p, kEvenOnIce + core::kSideSlots * (t - 1) + slot - 1);
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
             g.PlayerScoringChances[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] =
                 platform::getByte(p, kSideChances + static_cast<std::size_t>(slot - 1));
+    }
     const bool extras = unpackExtras(p, g.Extras, static_cast<std::size_t>(side));
     if (side == 1) g.HasResumeExtras = extras;
 }

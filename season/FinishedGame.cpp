@@ -92,6 +92,20 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
             b.GameMinors[s][slot] = p.GameMinors;
             b.GameMisconducts[s][slot] = p.GameMisconducts;
             b.PlayerScoringChances[s][slot] = g.PlayerScoringChances[s][slot];
+            for (int zone = 1; zone <= 6; ++zone) {
+                const auto z = static_cast<std::size_t>(zone);
+                b.GameShotsByZone[z][s][slot] = p.ShotsByZone[core::PlayerRecord::zoneIndex(kGameKind, zone)];
+                b.GameGoalsByZone[z][s][slot] = p.GoalsByZone[core::PlayerRecord::zoneIndex(kGameKind, zone)];
+            }
+            b.GamePowerPlayShots[s][slot] = p.PowerPlayShots[core::PlayerRecord::pairIndex(kGameKind)];
+            b.GameGreatSaves[s][slot] = p.GreatSaves[core::PlayerRecord::pairIndex(kGameKind)];
+            b.GameEmptyNetGoalsAgainst[s][slot] =
+                p.EmptyNetGoalsAgainst[core::PlayerRecord::pairIndex(kGameKind)];
+            b.GoalieSaveRun[s][slot] = g.GoalieSaveRun[s][slot];
+            for (std::size_t t = 1; t <= 8; ++t) b.EvenOnIce[t][s][slot] = g.EvenOnIce[t][s][slot];
+            b.Play.InjuryReturnMonth[s][slot] = p.InjuryReturnMonth;
+            b.Play.InjuryReturnDay[s][slot] = p.InjuryReturnDay;
+            b.Play.ConsecutiveFlag[s][slot] = p.GoalieInNetMark;
             if (belongsToSide(sides, side, static_cast<int>(slot))) {
                 b.TeamHits[s] += p.Stats[idx(kGameKind)].Hits;
                 b.TeamBlocks[s] += p.Stats[idx(kGameKind)].BlockedShots;
@@ -311,6 +325,13 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
             finished.MisconductThisGame[side][slot] = game.penalty.MisconductThisGame[side][slot] != 0;
             finished.PenaltyCounts[side][slot] = game.penalty.GamePenaltyCount[side][slot];
             finished.PlayerScoringChances[side][slot] = game.endStage.PlayerScoringChances[side][slot];
+            finished.GoalieSaveRun[side][slot] = game.endStage.GoalieSaveRun[side][slot];
+            for (std::size_t f = 1; f <= 2; ++f) {
+                finished.EvenOnIce[f][side][slot] = game.endStage.EvenGoalsOnIce[f][side][slot];
+                finished.EvenOnIce[2 + f][side][slot] = game.endStage.EvenShotsOnIce[f][side][slot];
+                finished.EvenOnIce[4 + f][side][slot] = game.endStage.EvenMissesOnIce[f][side][slot];
+                finished.EvenOnIce[6 + f][side][slot] = game.endStage.EvenBlocksOnIce[f][side][slot];
+            }
             finished.GoalieGameAdjustment[side][slot] = game.calibration.GoalieForm[side][slot];
             const auto& p = game.Sides.SidePlayers[side][slot];
             if (p.PlayerNumber != 0 && p.TeamNumber == game.Sides.SideTeam[side])

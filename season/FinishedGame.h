@@ -74,6 +74,10 @@ struct FinishedGame {
     PerSlot<int> PenaltyCounts{};
     PerSlot<int> GoalieGameAdjustment{};  // tenths
     PerSlot<int> PlayerScoringChances{};
+    PerSlot<int> GoalieSaveRun{};  // each goalie's saves since the last goal he allowed
+    // Each player's even-strength on-ice counts of the game: goals, shots, missed and blocked
+    // shots, each for then against ([count 1..8], the player record's order).
+    std::array<PerSlot<int>, 9> EvenOnIce{};
     std::vector<StoredLogEntry> PlayLog;  // the game's play log, entry 1 first
     std::vector<std::string> PbpLines;    // the play-by-play the presenter kept
     std::array<int, 3> StarSides{};       // the three stars' sides and slots, 0 when none

@@ -27,6 +27,7 @@
 #include "gamescreen/ui/PeriodRecapDialog.h"
 #include "gamescreen/ui/StartingLineupsDialog.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -93,7 +94,8 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     };
     connect(window_.TraceMenu, &QAction::triggered, this, [this] { presenter_.trace.nextPlay = true; });
     presenter_.traceBox = [this](const std::string& text) {
-        return platform::qt::dialogs().question(&window_, QString::fromStdString(text).replace('\r', '\n'),
+        return platform::qt::dialogs().question(&window_,
+                                                platform::qt::fromRecordText(text).replace('\r', '\n'),
                                                 "Pelvane Hockey") == platform::qt::Answer::Yes;
     };
     ambienceTimer_.setInterval(kAmbienceTimerMs);
@@ -347,7 +349,7 @@ void CoachedGame::summarize(const PresentStep& step) {
     const SummarySpeech speech = PlanSummarySpeech(step.play->summary, step.summary, *ctx_.setup, zoomed);
     if (!speech.spoken) return;
     if (speech.scoreboard) window_.DisplayScoreboard(ctx_.game);
-    if (speech.clock) window_.ClockLabel->setText(QString::fromStdString(ClockText(ctx_.game)));
+    if (speech.clock) window_.ClockLabel->setText(platform::qt::fromRecordText(ClockText(ctx_.game)));
     media_->SpeakSummary(speech, window_.isVisible());
     if (speech.flags == SpeakFlags::PurgeFirst) wait_.WaitUntil([this] { return !media_->Speaking(); });
 }
@@ -430,7 +432,7 @@ void CoachedGame::tick() {
             if (over_ && netHost_ != nullptr) netHost_->SendGameDone();
             if (last_ == CoachStep::Stalled && !ctx_.game.units.StallMessage.empty())
                 platform::qt::dialogs().message(&window_,
-                                                QString::fromStdString(ctx_.game.units.StallMessage));
+                                                platform::qt::fromRecordText(ctx_.game.units.StallMessage));
             if (over_) emit finished();
             return;
     }
@@ -685,11 +687,11 @@ GameCoach::ZoomStart CoachedGame::zoom(int index) {
 bool CoachedGame::offerRoster(RosterOfferPoint point) {
     RosterOfferUi ui;
     ui.ask = [this](const std::string& text) {
-        const QString t = QString::fromStdString(text);
+        const QString t = platform::qt::fromRecordText(text);
         return platform::qt::dialogs().question(&window_, t, t) == platform::qt::Answer::Yes;
     };
     ui.tell = [this](const std::string& text) {
-        const QString t = QString::fromStdString(text);
+        const QString t = platform::qt::fromRecordText(text);
         platform::qt::dialogs().message(&window_, t, t);
     };
     ui.showRoster = showRoster;

@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -137,16 +138,16 @@ void EditGameStatsWindow::DisplayTeam() {
     auto abbr = [&](int side) {
         return platform::TrimSpaces(engine::play::SideTeamRecord(*ctx_, side).Abbreviation);
     };
-    TeamSwapCommand->setText(QString::fromStdString(abbr(1) + "/" + abbr(2)));
+    TeamSwapCommand->setText(platform::qt::fromRecordText(abbr(1) + "/" + abbr(2)));
     const core::TeamRecord& team = engine::play::SideTeamRecord(*ctx_, WorkSide);
-    TeamLabel->setText(QString::fromStdString(platform::TrimSpaces(team.City)));
+    TeamLabel->setText(platform::qt::fromRecordText(platform::TrimSpaces(team.City)));
     TeamLabel->setStyleSheet(platform::qt::colourStyle(team.HomeForeColor, team.HomeBackColor));
     listed_ = EditStatsPlayerSlots(*ctx_, WorkSide);
     {
         const QSignalBlocker block(PlayerList);
         PlayerList->clear();
         for (int slot : listed_)
-            PlayerList->addItem(QString::fromStdString(EditStatsPlayerText(g, WorkSide, slot)));
+            PlayerList->addItem(platform::qt::fromRecordText(EditStatsPlayerText(g, WorkSide, slot)));
     }
     if (listed_.empty()) {
         dialogs().message(this, "Game Has Not Started!", "Game Has Not Started!");
@@ -227,14 +228,14 @@ bool EditGameStatsWindow::onDoneClicked() {
     const std::vector<std::string> box = EditStatsBoxWithoutTime(*ctx_);
     if (!box.empty()) {
         QString text = QString(kEditStatsBoxQuestion) + "\r\r";
-        for (const std::string& entry : box) text += QString::fromStdString(entry) + "\r";
+        for (const std::string& entry : box) text += platform::qt::fromRecordText(entry) + "\r";
         if (dialogs().question(this, text, "Contine?", platform::qt::Icon::Critical) ==
             platform::qt::Answer::No)
             return false;
     }
     // A corrected game must still post: the same check posting makes, named.
     if (const auto mismatch = EditStatsMismatch(*ctx_)) {
-        dialogs().message(this, QString::fromStdString(*mismatch), "Edit Game Stats",
+        dialogs().message(this, platform::qt::fromRecordText(*mismatch), "Edit Game Stats",
                           platform::qt::Icon::Critical);
         return false;
     }

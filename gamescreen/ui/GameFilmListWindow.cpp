@@ -64,11 +64,12 @@ void GameFilmListWindow::OpenFilmFile(const std::string& fileName) {
     std::optional<FilmViewer> viewer = gamescreen::OpenFilm(leagueFolder_, fileName, message);
     if (!viewer) {
         // A film removed or locked since the list was read: told, and the list stays.
-        platform::qt::dialogs().message(this, QString::fromStdString(message), "Game Films");
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(message), "Game Films");
         return;
     }
     const std::string note = viewer->LoadNote();
-    if (!note.empty()) platform::qt::dialogs().message(this, QString::fromStdString(note), "Game Film");
+    if (!note.empty())
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(note), "Game Film");
     GameFilmWindow film(std::move(*viewer), this);
     if (showFilm) showFilm(film);
 }

@@ -113,7 +113,7 @@ void GameFilmWindow::ShowPlay() {
     if (!play) {
         // An empty film: nothing to print, and the count reads zero.
         PlayText->clear();
-        PlayLabel->setText(QString::fromStdString(FilmPlayLabel(1, 0)));
+        PlayLabel->setText(platform::qt::fromRecordText(FilmPlayLabel(1, 0)));
         return;
     }
     // Four blank lines make the top margin.
@@ -122,11 +122,11 @@ void GameFilmWindow::ShowPlay() {
     PlayText->setPlainText(lines.join('\n'));
     TeamLabel[1]->setText(fromRecordText(play->visitorName));
     TeamLabel[2]->setText(fromRecordText(play->homeName));
-    TeamScore[1]->setText(QString::fromStdString(play->visitorScore));
-    TeamScore[2]->setText(QString::fromStdString(play->homeScore));
-    QuarterLabel->setText(QString::fromStdString(play->period));
-    ClockLabel->setText(QString::fromStdString(play->clock));
-    PlayLabel->setText(QString::fromStdString(play->playLabel));
+    TeamScore[1]->setText(platform::qt::fromRecordText(play->visitorScore));
+    TeamScore[2]->setText(platform::qt::fromRecordText(play->homeScore));
+    QuarterLabel->setText(platform::qt::fromRecordText(play->period));
+    ClockLabel->setText(platform::qt::fromRecordText(play->clock));
+    PlayLabel->setText(platform::qt::fromRecordText(play->playLabel));
 }
 
 }  // namespace gamescreen::ui

@@ -1,5 +1,6 @@
 #include "gamescreen/ui/GamePreviewWindow.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -58,7 +59,7 @@ void GamePreviewWindow::onActivated(const std::optional<GamePreviewView>& view) 
         TeamImage[s]->hide();
         TeamImage[s]->clear();
         if (!view->logos[s]) continue;
-        const QPixmap logo(QString::fromStdString(view->logos[s]->string()));
+        const QPixmap logo(QFile::decodeName(view->logos[s]->c_str()));
         if (logo.isNull()) continue;  // an unreadable picture leaves the logo hidden
         TeamImage[s]->setPixmap(logo);
         TeamImage[s]->show();

@@ -174,7 +174,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintUniformHolders(game);
     const LinePotential potential =
         LinePotentialLine(game, sources_.league, PlayCallLabel->text().toStdString());
-    LinePotentialLabel->setText(QString::fromStdString(potential.text));
+    LinePotentialLabel->setText(platform::qt::fromRecordText(potential.text));
     if (potential.colours)
         LinePotentialLabel->setStyleSheet(colourStyle(potential.colours->fore, potential.colours->back));
     LinePotentialLabel->setVisible(m->playPotentialShown &&
@@ -189,7 +189,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GameWindow::paintMenus(const Menus& m) {
-    OptionMenu[0]->setText(QString::fromStdString(m.rinkSwitchCaption));
+    OptionMenu[0]->setText(platform::qt::fromRecordText(m.rinkSwitchCaption));
     OptionMenu[1]->setChecked(m.shotVideoChecked);
     OptionMenu[2]->setChecked(m.soundChecked);
     OptionMenu[3]->setChecked(m.narratorChecked);

@@ -1,5 +1,6 @@
 // The game window's player photos: beside the rink markers for the key players of the
 // situation, and along the rink's border for every player on the ice (gamescreen/IcePhotos.h).
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -35,7 +36,7 @@ void showPhoto(QLabel* label, const ShownPhoto& photo, QPoint origin, bool gener
     }
     const QSize size(std::max(1, pixels(photo.width)), std::max(1, pixels(photo.height)));
     QPixmap picture;
-    if (photo.picture == PhotoPicture::Photo) picture.load(QString::fromStdString(photo.file.string()));
+    if (photo.picture == PhotoPicture::Photo) picture.load(QFile::decodeName(photo.file.c_str()));
     if (photo.picture == PhotoPicture::Uniform && (photo.uniformSide == 1 || photo.uniformSide == 2))
         picture = uniforms[static_cast<std::size_t>(photo.uniformSide)]->pixmap();
     if (picture.isNull() && (photo.picture == PhotoPicture::Generic || generic))

@@ -311,7 +311,7 @@ void GameWindow::paintShooter(const ShooterPanel& panel) {
     PlayerShootImage->setPixmap(picture);
     PlayerShootImage->setVisible(!picture.isNull());
     for (std::size_t i = 1; i <= 5; ++i) {
-        ShooterScoringLabel[i]->setText(QString::fromStdString(panel.scoringLines[i]));
+        ShooterScoringLabel[i]->setText(platform::qt::fromRecordText(panel.scoringLines[i]));
         ShooterScoringLabel[i]->setVisible(!panel.scoringLines[i].empty());
     }
     if (panel.defendedBy) setColoured(PlayPotentialLabel, *panel.defendedBy);
@@ -340,7 +340,7 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
     const PlayCallPanel& p = m.playCall;
     auto buttons = [](std::span<QPushButton* const> widgets, std::span<const PlayCallButton> model) {
         for (std::size_t i = 1; i < widgets.size() && i < model.size(); ++i) {
-            widgets[i]->setText(QString::fromStdString(model[i].caption));
+            widgets[i]->setText(platform::qt::fromRecordText(model[i].caption));
             widgets[i]->setVisible(model[i].visible);
         }
     };
@@ -350,11 +350,13 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
     buttons(EmptyNetCommand, p.emptyNetButtons);
     for (std::size_t i = 1; i < EmptyNetCommand.size() && i < p.emptyNetButtons.size(); ++i)
         EmptyNetCommand[i]->setEnabled(p.emptyNetButtons[i].enabled);
-    findChild<QLabel*>("PowerPlayPlayCallPictureLabel")->setText(QString::fromStdString(p.powerPlayTitle));
-    findChild<QLabel*>("ShortHandPlayCallPictureLabel")->setText(QString::fromStdString(p.shortHandedTitle));
-    PenaltyShotCommand->setText(QString::fromStdString(p.penaltyShotButtons[1].caption));
-    ShootOutCommand->setText(QString::fromStdString(p.shootoutButtons[1].caption));
-    QString round = QString::fromStdString(p.shootoutRoundCaption);
+    findChild<QLabel*>("PowerPlayPlayCallPictureLabel")
+        ->setText(platform::qt::fromRecordText(p.powerPlayTitle));
+    findChild<QLabel*>("ShortHandPlayCallPictureLabel")
+        ->setText(platform::qt::fromRecordText(p.shortHandedTitle));
+    PenaltyShotCommand->setText(platform::qt::fromRecordText(p.penaltyShotButtons[1].caption));
+    ShootOutCommand->setText(platform::qt::fromRecordText(p.shootoutButtons[1].caption));
+    QString round = platform::qt::fromRecordText(p.shootoutRoundCaption);
     ShootOutRoundLabel->setText(round.replace('\r', '\n'));
     const ColouredText& team = m.scoreboard.teams[static_cast<std::size_t>(p.side)];
     ShootOutRoundLabel->setStyleSheet(colourStyle(team.fore, team.back));
@@ -492,7 +494,7 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
         if (v.offenseSystem < 0) OffenseSystemList->clearSelection();
         OffenseSystemList->setCurrentRow(v.offenseSystem);
         OffenseZoneScroll->setValue(v.zoneEntry);
-        ForecheckLabel->setText(QString::fromStdString(v.forecheckLabel));
+        ForecheckLabel->setText(platform::qt::fromRecordText(v.forecheckLabel));
         const int other = 3 - side;
         const int own = game.ice.SkatersOnIce[static_cast<std::size_t>(side)];
         const int theirs = game.ice.SkatersOnIce[static_cast<std::size_t>(other)];

@@ -111,10 +111,10 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
     PbpLabel[row]->show();
     if (line.icon) {
         QLabel* icon = PbpIconLabel[row];
-        icon->setText(QString::fromStdString(line.icon->text));
+        icon->setText(platform::qt::fromRecordText(line.icon->text));
         // An icon without a background of its own keeps the colours the label had.
         if (line.icon->back) icon->setStyleSheet(colourStyle(line.icon->fore, *line.icon->back));
-        icon->setToolTip(QString::fromStdString(line.icon->tip));
+        icon->setToolTip(platform::qt::fromRecordText(line.icon->tip));
         icon->show();
     }
     if (line.lampLit) {
@@ -132,7 +132,7 @@ void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
     else
         HidePicture->hide();
     playLog_.push_back(kReplaySeparator);
-    PlayByPlay->appendPlainText(QString::fromStdString(kReplaySeparator));
+    PlayByPlay->appendPlainText(platform::qt::fromRecordText(kReplaySeparator));
     PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
     PlayerReturnLabel->setText(fromRecordText(play.returnNote));
     PlayerReturnLabel->setVisible(!play.returnNote.empty());

@@ -161,7 +161,11 @@ void GameWindow::buildScoreboard(QWidget* parent) {
 
 void GameWindow::DisplayScoreboard(const engine::Game& game) {
     if (drawingHeld_) return;
-    if (const auto m = modelOf(game)) paintScoreboard(*m);
+    if (const auto m = modelOf(game)) {
+        paintScoreboard(*m);
+        // The names keep the board's look (nickname or city, team colours or white on black).
+        paintScoreboardLook(game);
+    }
 }
 
 void GameWindow::SetControlShapeRed() { ControlShape->setStyleSheet("background-color: #e02020;"); }
@@ -178,14 +182,14 @@ void GameWindow::paintScoreboardLook(const engine::Game& game) {
         if (s.name.text.empty()) continue;
         setColoured(TeamLabel[side], s.name);
         QFont font = TeamLabel[side]->font();
-        const QString family = QString::fromStdString(s.nameFont);
+        const QString family = platform::qt::fromRecordText(s.nameFont);
         font.setFamily(families.contains(family, Qt::CaseInsensitive) ? family : QStringLiteral("Arial"));
         TeamLabel[side]->setFont(font);
         if (s.powerPlay)
             PowerPlayLabel[side]->setStyleSheet(colourStyle(s.powerPlay->fore, s.powerPlay->back));
     }
     if (look.otherFont) {
-        const QString family = QString::fromStdString(*look.otherFont);
+        const QString family = platform::qt::fromRecordText(*look.otherFont);
         for (QLabel* l : {ClockLabel, IceStatusLabel, ShotsLabel[1], ShotsLabel[2], PowerPlayLabel[1],
                           PowerPlayLabel[2], PowerPlayShotsLabel}) {
             QFont font = l->font();
@@ -235,7 +239,7 @@ void GameWindow::paintUniformHolders(const engine::Game& game) {
         if (!file) continue;
         if (uniformFiles_[side] != *file) {
             QPixmap picture;
-            if (picture.load(QString::fromStdString(file->string()))) {
+            if (picture.load(QFile::decodeName(file->c_str()))) {
                 holder->setPixmap(picture);
                 uniformFiles_[side] = *file;
             }
@@ -250,8 +254,8 @@ void GameWindow::paintScoreboard(const GameScreenModel& m) {
     const Scoreboard& s = m.scoreboard;
     for (std::size_t side = 1; side <= 2; ++side) {
         setColoured(TeamLabel[side], s.teams[side]);
-        ScoreLabel[side]->setText(QString::fromStdString(s.scores[side]));
-        ShotsLabel[side]->setText(QString::fromStdString(s.shots[side]));
+        ScoreLabel[side]->setText(platform::qt::fromRecordText(s.scores[side]));
+        ShotsLabel[side]->setText(platform::qt::fromRecordText(s.shots[side]));
         PowerPlayLabel[side]->setVisible(m.powerPlay.side == static_cast<int>(side));
     }
     if (const int p = m.powerPlay.side; p == 1 || p == 2) {
@@ -264,14 +268,14 @@ void GameWindow::paintScoreboard(const GameScreenModel& m) {
             row->insertWidget(p == 1 ? at + 1 : at, PowerPlayShotsLabel);
         }
     }
-    PowerPlayShotsLabel->setText(QString::fromStdString(m.powerPlay.shotsText));
+    PowerPlayShotsLabel->setText(platform::qt::fromRecordText(m.powerPlay.shotsText));
     PowerPlayShotsLabel->setVisible(m.powerPlay.side != 0);
-    PeriodLabel->setText(QString::fromStdString(s.period));
-    ClockLabel->setText(QString::fromStdString(s.clock));
-    IceQualityLabel->setText(QString::fromStdString(s.iceQuality));
-    IceStatusLabel->setText(QString::fromStdString(s.strength));
+    PeriodLabel->setText(platform::qt::fromRecordText(s.period));
+    ClockLabel->setText(platform::qt::fromRecordText(s.clock));
+    IceQualityLabel->setText(platform::qt::fromRecordText(s.iceQuality));
+    IceStatusLabel->setText(platform::qt::fromRecordText(s.strength));
     IceStatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(s.strengthColour).name()));
-    IntimidationLabel->setText(QString::fromStdString(s.intimidationText));
+    IntimidationLabel->setText(platform::qt::fromRecordText(s.intimidationText));
     IntimidationLabel->setToolTip(fromRecordText(s.intimidationTip));
     IntimidationLabel->setVisible(s.intimidationShown);
 }

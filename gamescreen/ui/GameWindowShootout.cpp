@@ -1,6 +1,7 @@
 // The shooter's picture in the shootout and penalty-shot play-call boxes: his photo when one is
 // at hand, else his team's image from the scoreboard (gamescreen/ShootoutPanel.h); and the
 // continue panel on which the computer's shooter waits for the other side's human.
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
@@ -86,7 +87,7 @@ void GameWindow::paintShootoutImages(const engine::Game& game) {
     if (pictures.photo) {
         // A photo that will not decode leaves the team's image in place.
         QPixmap photo;
-        if (photo.load(QString::fromStdString(pictures.file.string()))) {
+        if (photo.load(QFile::decodeName(pictures.file.c_str()))) {
             ShootOutImage->setPixmap(photo);
             const int width =
                 std::max(1, static_cast<int>(std::lround(kImageHeight * pictures.widthPerHeight)));

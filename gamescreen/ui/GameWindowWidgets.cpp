@@ -1,10 +1,13 @@
 #include "gamescreen/ui/GameWindowWidgets.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -51,6 +54,44 @@ QTableWidget* namedGrid(const QString& name) {
     return g;
 }
 
+namespace {
+
+const QString kColumnShares = QStringLiteral("columnShares");
+
+// The columns' shares of a grid's width, applied again whenever its viewport changes size: a grid
+// filled while hidden, or laid out narrower later, keeps every column in sight.
+class ColumnShares : public QObject {
+public:
+    explicit ColumnShares(QTableWidget* grid) : QObject(grid), grid_(grid), viewport_(grid->viewport()) {
+        setObjectName(kColumnShares);
+        viewport_->installEventFilter(this);
+    }
+    void set(std::vector<double> shares) {
+        shares_ = std::move(shares);
+        apply();
+    }
+    void apply() const {
+        const int width = grid_->viewport()->width() > 50 ? grid_->viewport()->width() : grid_->width();
+        for (int c = 0; c < grid_->columnCount() && c < static_cast<int>(shares_.size()); ++c) {
+            const double share = shares_[static_cast<std::size_t>(c)];
+            grid_->setColumnHidden(c, share <= 0);
+            if (share > 0) grid_->setColumnWidth(c, static_cast<int>(share * width));
+        }
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The viewport is compared as kept: while the grid is torn down it is no longer one to ask.
+        if (watched == viewport_ && event->type() == QEvent::Resize) apply();
+        return false;
+    }
+
+private:
+    QTableWidget* grid_;
+    QObject* viewport_;
+    std::vector<double> shares_;
+};
+
+}  // namespace
+
 void fillGrid(QTableWidget* grid, const GridModel& m) {
     const int rows = static_cast<int>(m.cells.size());
     const int cols = rows > 0 ? static_cast<int>(m.cells[0].size()) : 0;
@@ -70,12 +111,11 @@ void fillGrid(QTableWidget* grid, const GridModel& m) {
             item->setBackground(fixed ? fore : back);
             grid->setItem(r, c, item);
         }
-    const int width = grid->viewport()->width() > 50 ? grid->viewport()->width() : grid->width();
-    for (int c = 0; c < cols && c < static_cast<int>(m.columnShares.size()); ++c) {
-        const double share = m.columnShares[static_cast<std::size_t>(c)];
-        grid->setColumnHidden(c, share <= 0);
-        if (share > 0) grid->setColumnWidth(c, static_cast<int>(share * width));
-    }
+    // Found by its name: the helper has no meta-object of its own for a typed look-up.
+    auto* shares =
+        static_cast<ColumnShares*>(grid->findChild<QObject*>(kColumnShares, Qt::FindDirectChildrenOnly));
+    if (!shares) shares = new ColumnShares(grid);
+    shares->set(m.columnShares);
 }
 
 void setColoured(QLabel* label, const ColouredText& t) {

@@ -1,5 +1,6 @@
 #include "gamescreen/ui/LineupMouseOverPanel.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -74,7 +75,7 @@ void LineupMouseOverPanel::setPanel(const LineupPanel& panel, platform::Colour f
         ratings_[p]->setText(QString::fromLatin1(m.ratings.c_str()).replace('\r', '\n'));
         // A missing or unreadable photo shows no picture; the name and ratings stand alone.
         QPixmap photo;
-        if (!m.photoFile.empty()) photo.load(QString::fromStdString(m.photoFile.string()));
+        if (!m.photoFile.empty()) photo.load(QFile::decodeName(m.photoFile.c_str()));
         photos_[p]->setPixmap(photo);
         photos_[p]->setFixedSize(static_cast<int>(kPhotoHeight / 1.5), kPhotoHeight);
         photos_[p]->setVisible(m.shown && !photo.isNull());

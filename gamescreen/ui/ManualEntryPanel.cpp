@@ -14,6 +14,7 @@
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -133,12 +134,12 @@ ManualEntryUser ManualEntryPanel::user() const {
     auto* self = const_cast<ManualEntryPanel*>(this);
     u.beep = [] { platform::qt::dialogs().beep(); };
     u.ask = [self](const std::string& q) {
-        const QString text = QString::fromStdString(q);
+        const QString text = platform::qt::fromRecordText(q);
         return platform::qt::dialogs().question(self, text, text, platform::qt::Icon::Critical) ==
                platform::qt::Answer::Yes;
     };
     u.tell = [self](const std::string& t) {
-        const QString text = QString::fromStdString(t);
+        const QString text = platform::qt::fromRecordText(t);
         platform::qt::dialogs().message(self, text, text);
     };
     return u;
@@ -204,7 +205,7 @@ void ManualEntryPanel::paintShootoutList() {
     const MeList& l = state.ShootoutList;
     if (list->count() != static_cast<int>(l.items.size())) {
         list->clear();
-        for (const std::string& item : l.items) list->addItem(QString::fromStdString(item));
+        for (const std::string& item : l.items) list->addItem(platform::qt::fromRecordText(item));
     }
     // A chosen row is shown ticked: the list keeps no selection of its own.
     for (int r = 0; r < list->count(); ++r) {
@@ -298,7 +299,7 @@ void ManualEntryPanel::paintState() {
         const auto i = static_cast<std::size_t>(n);
         const MeLabel& l = state.Label[i];
         QLabel* label = ManualEntryLabel[i];
-        label->setText(QString::fromStdString(l.caption));
+        label->setText(platform::qt::fromRecordText(l.caption));
         label->setStyleSheet(colourSheet(l));
         label->setAlignment(n >= 21 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         if (n >= 21) label->setFont(QFont("Courier New", 9));
@@ -307,10 +308,10 @@ void ManualEntryPanel::paintState() {
         QListWidget* list = ManualEntryList[i];
         if (list->count() != static_cast<int>(s.items.size())) {
             list->clear();
-            for (const std::string& item : s.items) list->addItem(QString::fromStdString(item));
+            for (const std::string& item : s.items) list->addItem(platform::qt::fromRecordText(item));
         } else {
             for (int r = 0; r < list->count(); ++r)
-                list->item(r)->setText(QString::fromStdString(s.items[static_cast<std::size_t>(r)]));
+                list->item(r)->setText(platform::qt::fromRecordText(s.items[static_cast<std::size_t>(r)]));
         }
         for (int r = 0; r < list->count(); ++r) list->item(r)->setSelected(s.isChosen(r));
         list->setEnabled(s.enabled);
@@ -324,14 +325,14 @@ void ManualEntryPanel::paintState() {
     }
     for (std::size_t n = 0; n < ManualEntryCommand.size(); ++n) {
         QPushButton* b = ManualEntryCommand[n];
-        b->setText(QString::fromStdString(n == 0 ? state.goCaption() : state.commandCaptions[n]));
+        b->setText(platform::qt::fromRecordText(n == 0 ? state.goCaption() : state.commandCaptions[n]));
         b->setVisible(true);
     }
     ManualEntryCommand[0]->setEnabled(state.go == MeGoFace::Ready);
     ManualEntryCommand[0]->setStyleSheet(buttonSheet(state.goColour()));
     ManualEntryCommand[0]->raise();
-    if (ManualEntryTimeText->text() != QString::fromStdString(state.timeText))
-        ManualEntryTimeText->setText(QString::fromStdString(state.timeText));
+    if (ManualEntryTimeText->text() != platform::qt::fromRecordText(state.timeText))
+        ManualEntryTimeText->setText(platform::qt::fromRecordText(state.timeText));
     ManualEntryDelayedPenCheck->setChecked(state.delayedPenalty);
     ManualEntryDelayedPenCheck->setVisible(state.delayedPenaltyVisible);
     if (ctx_ != nullptr)
@@ -367,7 +368,7 @@ void ManualEntryPanel::onManualEntryClicked(int index) {
             ManualEntryUser u = user();
             u.ask = [this](const std::string& q) {
                 return platform::qt::dialogs().question(
-                           this, QString::fromStdString(q), "Line Changes Locked!",
+                           this, platform::qt::fromRecordText(q), "Line Changes Locked!",
                            platform::qt::Icon::Question) == platform::qt::Answer::Yes;
             };
             if (!ManualEntryShowLines(state, *ctx_, index - 1, u)) return;

@@ -11,6 +11,7 @@
 #include "gamescreen/sound/NarratorVoice.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -81,7 +82,7 @@ void NarratorTranslationWindow::NameTextChange() {
     TranslationText->clear();
     // Filling the translation runs its own change handler, as typing does.
     if (const std::optional<std::string> found = core::LastTranslationOf(table_, textOf(NameText)))
-        TranslationText->setText(QString::fromStdString(*found));
+        TranslationText->setText(platform::qt::fromProgramText(*found));
     if (!blank(NameText)) {
         NameSpeechCommand->setEnabled(true);
         TranslationSaveLabel->clear();
@@ -127,10 +128,10 @@ void NarratorTranslationWindow::SaveTranslationCommandClick() {
     try {
         core::SaveNarratorTranslations(table_, soundsFolder_, editionYear_);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()));
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()));
         return;
     }
-    const QString saved = QString::fromStdString("'" + written + "' - '" + spoken + "' Saved!");
+    const QString saved = platform::qt::fromProgramText("'" + written + "' - '" + spoken + "' Saved!");
     FormActivate();
     TranslationSaveLabel->setText(saved);
 }

@@ -9,6 +9,7 @@
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/NetChatPanel.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -36,7 +37,7 @@ void NetClientScreen::say(const std::string& text) {
     if (tell)
         tell(text);
     else
-        platform::qt::dialogs().message(window_.get(), QString::fromStdString(text), "Pelvane Hockey");
+        platform::qt::dialogs().message(window_.get(), platform::qt::fromRecordText(text), "Pelvane Hockey");
 }
 
 void NetClientScreen::open() {

@@ -16,6 +16,23 @@ namespace {
 
 QString qs(const std::string& s) { return platform::qt::fromProgramText(s); }
 
+// The passphrase travels in the greeting as Windows-1252, so each machine compares the same
+// bytes whatever it runs on; a character outside that set has no byte to send. The first such
+// character, or an empty text when every one can be sent.
+QString unsendableCharacter(const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (platform::qt::fromRecordText(platform::qt::toRecordText(one)) != one) return one;
+    }
+    return {};
+}
+
+QString unsendableMessage(const QString& character) {
+    return "The passphrase cannot hold \"" + character +
+           "\": only the letters and signs of the Windows-1252 character set can be sent to the other "
+           "computer.";
+}
+
 QLineEdit* passphraseBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName("PassphraseText");
@@ -49,8 +66,16 @@ NetHostDialog::NetHostDialog(NetPlay& net, QWidget* parent) : QDialog(parent), n
     DECLINECommand->setEnabled(false);
     connect(ACCEPTCommand, &QPushButton::clicked, this, [this] { onAcceptClicked(); });
     connect(DECLINECommand, &QPushButton::clicked, this, [this] { onDeclineClicked(); });
-    connect(PassphraseText, &QLineEdit::textChanged, this,
-            [this](const QString& text) { net_.setPassphrase(text.toStdString()); });
+    connect(PassphraseText, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString bad = unsendableCharacter(text);
+        if (bad.isEmpty()) {
+            net_.setPassphrase(platform::qt::toRecordText(text));
+            return;
+        }
+        // The passphrase stays as it was before the character that cannot be sent.
+        platform::qt::dialogs().message(this, unsendableMessage(bad));
+        PassphraseText->setText(platform::qt::fromRecordText(net_.passphrase()));
+    });
     resize(420, 150);
 }
 
@@ -118,9 +143,14 @@ void NetJoinDialog::refresh() {
 }
 
 void NetJoinDialog::onConnectClicked() {
+    const QString bad = unsendableCharacter(PassphraseText->text());
+    if (!bad.isEmpty()) {
+        platform::qt::dialogs().message(this, unsendableMessage(bad));
+        return;
+    }
     CONNECTCommand->setEnabled(false);
     MESSAGELabel->setText(kNetLocatingText);
-    net_.connectTo(IPText->text(), PassphraseText->text().toStdString());
+    net_.connectTo(IPText->text(), platform::qt::toRecordText(PassphraseText->text()));
 }
 
 void NetJoinDialog::onCancelClicked() {
@@ -241,7 +271,7 @@ void NetPlay::HostGameSession() {
         }
     }
     if (hostWindow_ == nullptr) hostWindow_ = new NetHostDialog(*this, parent_);
-    hostWindow_->PassphraseText->setText(qs(passphrase_));
+    hostWindow_->PassphraseText->setText(platform::qt::fromRecordText(passphrase_));
     hostWindow_->refresh();
     hostWindow_->show();
 }
@@ -255,7 +285,7 @@ void NetPlay::JoinGameSession() {
     makeSession(NetRole::Client);
     if (clientWindow_ == nullptr) clientWindow_ = new NetJoinDialog(*this, parent_);
     clientWindow_->onActivated();
-    clientWindow_->PassphraseText->setText(qs(passphrase_));
+    clientWindow_->PassphraseText->setText(platform::qt::fromRecordText(passphrase_));
     clientWindow_->show();
 }
 

@@ -133,9 +133,10 @@ public:
     int identifyBoundMs = kNetIdentifyBoundMs;
     std::function<void()> changed;  // the main window refreshes its label and menus
 
-    // The client's connect from its window.
+    // The client's connect from its window. The passphrase is Windows-1252, as it travels.
     void connectTo(const QString& address, const std::string& passphrase);
     void setPassphrase(const std::string& passphrase);
+    const std::string& passphrase() const { return passphrase_; }
 
 private:
     void makeSession(NetRole role);

@@ -1,11 +1,13 @@
 #include "gamescreen/ui/PlayerCardView.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "platform/qt/GenericPhoto.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -32,12 +34,12 @@ void PlayerCardView::setFace(const PlayerCardFace& face) {
     face_ = face;
     photo_ = QImage();
     if (!face_.photoFile.empty()) {
-        QImage img(QString::fromStdString(face_.photoFile.string()));
+        QImage img(QFile::decodeName(face_.photoFile.c_str()));
         if (!img.isNull()) photo_ = img;
     }
     QString tip;
     for (const CardLine& l : face_.lines)
-        if (!l.toolTip.empty()) tip = QString::fromStdString(l.toolTip);
+        if (!l.toolTip.empty()) tip = platform::qt::fromRecordText(l.toolTip);
     setToolTip(tip);
     update();
 }

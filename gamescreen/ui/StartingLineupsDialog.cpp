@@ -1,5 +1,6 @@
 #include "gamescreen/ui/StartingLineupsDialog.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -86,7 +87,7 @@ bool StartingLineupsDialog::DisplayStartingLineupPicture(engine::Game& game, con
         players_[i]->setText(text(st.nameLine));
         texts_[i]->setText(text(st.statsText));
         QPixmap photo;
-        if (!st.photoFile.empty()) photo.load(QString::fromStdString(st.photoFile.string()));
+        if (!st.photoFile.empty()) photo.load(QFile::decodeName(st.photoFile.c_str()));
         if (photo.isNull()) photo = genericPhoto(st.genericPicture, kPhotoHeight, photoWidth);
         photos_[i]->setPixmap(photo.scaled(photoWidth, kPhotoHeight));
         photos_[i]->show();

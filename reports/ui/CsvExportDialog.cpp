@@ -1,10 +1,12 @@
 #include "reports/ui/CsvExportDialog.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <exception>
 
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "reports/CsvExport.h"
 
 namespace reports {
@@ -29,14 +31,16 @@ void CsvExportDialog::onSaveClicked() {
     }
     if (CsvAsksBeforeOverwrite(file)) {
         const QString question =
-            QString::fromStdString(file.string()) + QStringLiteral(" Already Exists. Overwrite?");
+            QFile::decodeName(file.c_str()) + QStringLiteral(" Already Exists. Overwrite?");
         if (d.question(this, question) != platform::qt::Answer::Yes) return;
     }
     try {
         platform::writeFileAtomic(file, CsvText(Grid));
     } catch (const std::exception& e) {
-        d.message(this, QStringLiteral("The file could not be written.\r") + QString::fromStdString(e.what()),
-                  QStringLiteral("Export To CSV File"), platform::qt::Icon::Critical);
+        d.message(
+            this,
+            QStringLiteral("The file could not be written.\r") + platform::qt::fromProgramText(e.what()),
+            QStringLiteral("Export To CSV File"), platform::qt::Icon::Critical);
         return;
     }
     accept();

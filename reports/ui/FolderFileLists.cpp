@@ -1,6 +1,7 @@
 #include "reports/ui/FolderFileLists.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/Text.h"
+#include "platform/qt/RecordText.h"
 
 namespace reports {
 
@@ -19,7 +21,7 @@ FolderFileControls CreateFolderFileControls(QDialog* window, const std::string& 
     c.folderList = new QListWidget(window);
     c.fileList = new QListWidget(window);
     c.FileNameText = new QLineEdit(window);
-    c.FileNameExtLabel = new QLabel(QString::fromStdString(extension), window);
+    c.FileNameExtLabel = new QLabel(platform::qt::fromProgramText(extension), window);
     c.SaveCommand = new QPushButton(QStringLiteral("Save"), window);
     c.CancelCommand = new QPushButton(QStringLiteral("Cancel"), window);
     auto* grid = new QGridLayout(window);
@@ -36,7 +38,7 @@ FolderFileControls CreateFolderFileControls(QDialog* window, const std::string& 
 
 void ListFolder(const FolderFileControls& c, const std::filesystem::path& folder,
                 const std::string& extension) {
-    c.FolderLabel->setText(QString::fromStdString(folder.string()));
+    c.FolderLabel->setText(QFile::decodeName(folder.c_str()));
     c.folderList->clear();
     c.fileList->clear();
     if (folder.has_parent_path() && folder.parent_path() != folder)
@@ -53,8 +55,8 @@ void ListFolder(const FolderFileControls& c, const std::filesystem::path& folder
     }
     std::sort(dirs.begin(), dirs.end());
     std::sort(files.begin(), files.end());
-    for (const auto& d : dirs) c.folderList->addItem(QString::fromStdString(d));
-    for (const auto& f : files) c.fileList->addItem(QString::fromStdString(f));
+    for (const auto& d : dirs) c.folderList->addItem(platform::qt::fromProgramText(d));
+    for (const auto& f : files) c.fileList->addItem(platform::qt::fromProgramText(f));
 }
 
 std::filesystem::path FolderOfRow(const FolderFileControls& c, const std::filesystem::path& current,

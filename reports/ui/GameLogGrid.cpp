@@ -8,6 +8,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "reports/ReportFile.h"
 
 namespace reports::ui {
@@ -59,7 +60,7 @@ void RouteGameLogsReport(QWidget* parent, const core::League& league, const std:
     try {
         WriteReportFile(league.LeagueFolder, lines);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), {},
+        platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), {},
                                         platform::qt::Icon::Critical);
         return;
     }
@@ -74,7 +75,7 @@ void RouteGameLogBox(QWidget* parent, const core::League& league, const std::vec
     try {
         WriteReportFile(league.LeagueFolder, box->TextLines);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), {},
+        platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), {},
                                         platform::qt::Icon::Critical);
         return;
     }

@@ -262,7 +262,7 @@ void GameRecapsWindow::onExitClicked() {
         try {
             core::SaveLeagueRules(session_.league.LeagueFolder, rules);
         } catch (const std::exception& e) {
-            platform::qt::dialogs().message(this, QString::fromStdString(e.what()), {},
+            platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), {},
                                             platform::qt::Icon::Critical);
         }
     }

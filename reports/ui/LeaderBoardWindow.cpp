@@ -219,9 +219,9 @@ void LeaderBoardWindow::DisplayLeadersByTab() {
     setup().LeaderHighlight = toRecordText(HighlightList->currentText()).substr(0, 3);
     setup().LeaderHighlight.resize(3, ' ');
     if (hooks_.SaveSetup) hooks_.SaveSetup();
-    SortOptionMain(board, players_, Tabs->tabText(Tabs->currentIndex()).toStdString());
-    tabCaptionLabel->setText(QString::fromStdString(board.Label3));
-    columnHeadingLabel->setText(QString::fromStdString(board.Label4));
+    SortOptionMain(board, players_, platform::qt::toRecordText(Tabs->tabText(Tabs->currentIndex())));
+    tabCaptionLabel->setText(platform::qt::fromRecordText(board.Label3));
+    columnHeadingLabel->setText(platform::qt::fromRecordText(board.Label4));
     for (QLabel* l : SecLabel) l->clear();
     std::string caption = board.Label3.substr(0, 18);
     caption.resize(18, ' ');
@@ -242,7 +242,7 @@ void LeaderBoardWindow::DisplayLeadersByTab() {
     for (const auto& category : categories) {
         if (next >= SecLabel.size()) break;
         SortOptionSec(board, players_, category);
-        SecLabel[next]->setText(QString::fromStdString(category));
+        SecLabel[next]->setText(platform::qt::fromRecordText(category));
         SecLabel[next]->setFont(f);
         ++next;
         for (std::size_t g = 0; g < 5 && next < SecLabel.size(); ++g, ++next) {

@@ -11,7 +11,6 @@
 
 #include "core/records/PlayerFile.h"
 #include "platform/Text.h"
-#include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
@@ -200,9 +199,8 @@ void LeadersByDateWindow::onGoalieGridClicked(int row, int col) {
 
 void LeadersByDateWindow::onViewPrintDiskClicked() {
     const std::string rangeText =
-        platform::utf8ToCp1252((FirstMonthList->currentText() + " " + FirstDayList->currentText() + " to " +
-                                LastMonthList->currentText() + " " + LastDayList->currentText())
-                                   .toStdString());
+        platform::qt::toRecordText(FirstMonthList->currentText() + " " + FirstDayList->currentText() +
+                                   " to " + LastMonthList->currentText() + " " + LastDayList->currentText());
     const int maxRows = ViewMaxList->currentIndex() > 0 ? ViewMaxList->currentText().toInt() : 0;
     // Printed in the grids' current row order, after any heading click.
     RouteGameLogsReport(this, session_.league,

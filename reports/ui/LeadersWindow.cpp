@@ -331,7 +331,7 @@ void LeadersWindow::showPicture(PictureSet& set, int p) {
         fromRecordText(" " + platform::TrimSpaces(pl.FirstName) + " " + last + " "));
     QPixmap photo;
     const auto file = leaderPhoto(session_.program.Folders.PhotoFolder, pl.PhotoName);
-    if (!file || !photo.load(QString::fromStdString(file->string())))
+    if (!file || !photo.load(QFile::decodeName(file->c_str())))
         photo = genericPhoto(pl.PlaysGoal == 1      ? GenericPhoto::Goalie
                              : pl.PlaysDefense == 1 ? GenericPhoto::Defenceman
                                                     : GenericPhoto::Skater,
@@ -462,7 +462,7 @@ void LeadersWindow::onViewClicked() {
     try {
         WriteReportFile(session_.league.LeagueFolder, lines);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), {},
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), {},
                                         platform::qt::Icon::Critical);
         return;
     }

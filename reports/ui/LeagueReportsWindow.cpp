@@ -1,6 +1,7 @@
 #include "reports/ui/LeagueReportsWindow.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -193,7 +194,7 @@ void LeagueReportsWindow::DisplayLeagueLogo() {
     if (!file) return;
     QPixmap picture;
     // A file that is no picture leaves the logo hidden, without a message.
-    if (!picture.load(QString::fromStdString(file->string()))) return;
+    if (!picture.load(QFile::decodeName(file->c_str()))) return;
     LeagueLogoImage->setPixmap(picture);
     LeagueLogoImage->show();
 }

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "reports/PlayerDbLayoutEdit.h"
 
 namespace reports::ui {
@@ -22,15 +23,16 @@ PlayerDatabaseLayoutDialog::PlayerDatabaseLayoutDialog(core::SetupRecord& setup,
     auto* grid = new QGridLayout(this);
     ReportList = new QComboBox(this);
     for (int r = 1; r <= 100; ++r)
-        ReportList->addItem(QString::fromStdString(std::to_string(r) + " " +
-                                                   setup_.PlayerDbReportNames[static_cast<std::size_t>(r)]));
+        ReportList->addItem(platform::qt::fromRecordText(
+            std::to_string(r) + " " + setup_.PlayerDbReportNames[static_cast<std::size_t>(r)]));
     ReportText = new QLineEdit(this);
     ReportText->setMaxLength(20);
     ColumnList = new QListWidget(this);
     ColumnList->setMinimumWidth(220);
     MainList = new QComboBox(this);
     for (int code : PlayerDbOfferedCodes(words_))
-        MainList->addItem(QString::fromStdString(words_.StatCategoryNames[static_cast<std::size_t>(code)]));
+        MainList->addItem(
+            platform::qt::fromRecordText(words_.StatCategoryNames[static_cast<std::size_t>(code)]));
     MainList->setCurrentIndex(-1);
     auto* remove = new QPushButton("Delete Column", this);
     auto* ok = new QPushButton("&Ok", this);
@@ -65,7 +67,7 @@ PlayerDatabaseLayoutDialog::PlayerDatabaseLayoutDialog(core::SetupRecord& setup,
 
 bool PlayerDatabaseLayoutDialog::refused() {
     if (const auto message = PlayerDbEditRefusal(current_)) {
-        platform::qt::dialogs().message(this, QString::fromStdString(*message));
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(*message));
         return true;
     }
     return false;
@@ -75,26 +77,27 @@ void PlayerDatabaseLayoutDialog::onReportListClicked(int index) {
     current_ = index >= 0 ? index + 1 : 1;
     std::string name = setup_.PlayerDbReportNames[static_cast<std::size_t>(current_)];
     while (!name.empty() && name.back() == ' ') name.pop_back();
-    ReportText->setText(QString::fromStdString(name));
+    ReportText->setText(platform::qt::fromRecordText(name));
     DisplayKeyReport();
 }
 
 void PlayerDatabaseLayoutDialog::onReportTextFocusLost() {
     std::string stored = setup_.PlayerDbReportNames[static_cast<std::size_t>(current_)];
     while (!stored.empty() && stored.back() == ' ') stored.pop_back();
-    if (ReportText->text().toStdString() == stored) return;
+    if (platform::qt::toRecordText(ReportText->text()) == stored) return;
     if (refused()) {
-        ReportText->setText(QString::fromStdString(stored));
+        ReportText->setText(platform::qt::fromRecordText(stored));
         return;
     }
-    const auto name = PlayerDbReportName(current_, ReportText->text().toStdString());
+    const auto name = PlayerDbReportName(current_, platform::qt::toRecordText(ReportText->text()));
     if (!name) {
         platform::qt::dialogs().message(this, "A report needs a name");
-        ReportText->setText(QString::fromStdString(stored));
+        ReportText->setText(platform::qt::fromRecordText(stored));
         return;
     }
     setup_.PlayerDbReportNames[static_cast<std::size_t>(current_)] = *name;
-    ReportList->setItemText(current_ - 1, QString::fromStdString(std::to_string(current_) + " " + *name));
+    ReportList->setItemText(current_ - 1,
+                            platform::qt::fromRecordText(std::to_string(current_) + " " + *name));
 }
 
 void PlayerDatabaseLayoutDialog::onColumnListClicked(int row) {
@@ -104,7 +107,8 @@ void PlayerDatabaseLayoutDialog::onColumnListClicked(int row) {
 
 void PlayerDatabaseLayoutDialog::onMainListClicked(int index) {
     if (index < 0 || refused() || selected_ < 1) return;
-    PlayerDbSetColumn(setup_, current_, selected_, MainList->itemText(index).toStdString(), words_);
+    PlayerDbSetColumn(setup_, current_, selected_, platform::qt::toRecordText(MainList->itemText(index)),
+                      words_);
     DisplayKeyReport();
 }
 
@@ -121,7 +125,7 @@ void PlayerDatabaseLayoutDialog::DisplayKeyReport() {
     for (int c = 1; c <= kPlayerDbEditedColumns; ++c) {
         std::int16_t& code = setup_.reportColumn(current_, c);
         if (code < 0 || code > 400) code = 0;
-        ColumnList->addItem(QString::fromStdString(PlayerDbLayoutRow(c, code, words_)));
+        ColumnList->addItem(platform::qt::fromRecordText(PlayerDbLayoutRow(c, code, words_)));
     }
     if (selected_ >= 1) ColumnList->setCurrentRow(selected_ - 1);
 }

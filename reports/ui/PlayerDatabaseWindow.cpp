@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -418,7 +419,8 @@ void PlayerDatabaseWindow::showGrid() {
     for (int c = 0; c < cols; ++c) {
         if (g.colWidth(c) == 0) continue;
         const int needed = platform::qt::pixelsToTwips(
-            metrics.horizontalAdvance(QString::fromStdString(longest[static_cast<std::size_t>(c)])) + 12);
+            metrics.horizontalAdvance(platform::qt::fromRecordText(longest[static_cast<std::size_t>(c)])) +
+            12);
         if (needed > g.colWidth(c)) g.setColWidth(c, needed);
     }
     DATAgrid->refresh();
@@ -454,7 +456,7 @@ void PlayerDatabaseWindow::DisplayLeagueLogo() {
     const auto file = core::LeagueLogoFile(src_.logoFolder, src_.rules->LeagueLogoFile);
     QPixmap picture;
     // A file that is no picture leaves the logo hidden, without a message.
-    if (!file || !picture.load(QString::fromStdString(file->string()))) return;
+    if (!file || !picture.load(QFile::decodeName(file->c_str()))) return;
     LeagueLogoImage->setPixmap(picture);
     LeagueLogoImage->show();
 }
@@ -589,7 +591,7 @@ void PlayerDatabaseWindow::fillReportList() {
     ReportList->clear();
     for (int r = 1; r <= 100; ++r) {
         const std::string name = trimmed(src_.setup->PlayerDbReportNames[static_cast<std::size_t>(r)]);
-        if (!name.empty()) ReportList->addItem(QString::fromStdString(name), r);
+        if (!name.empty()) ReportList->addItem(platform::qt::fromRecordText(name), r);
     }
     ReportList->setCurrentIndex(std::max(0, ReportList->findData(report)));
 }
@@ -628,7 +630,7 @@ void PlayerDatabaseWindow::fillRecentList() {
     RecentList->clear();
     if (!hooks_.RecentLeagues) return;
     for (const auto& [text, folder] : hooks_.RecentLeagues())
-        RecentList->addItem(QString::fromStdString(text), QString::fromStdString(folder));
+        RecentList->addItem(platform::qt::fromProgramText(text), platform::qt::fromProgramText(folder));
     RecentList->setCurrentIndex(0);
 }
 

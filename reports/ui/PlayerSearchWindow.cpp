@@ -77,7 +77,7 @@ void PlayerSearchWindow::onSearchClicked() {
         ReloadPlayersFromFile(league.Players, league.LeagueFolder);
     } catch (const std::exception& e) {
         // The players in memory are still searched.
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), {},
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), {},
                                         platform::qt::Icon::Critical);
     }
     PlayerSearchResult found = SearchPlayers(league.Players, league.Teams, toRecordText(FirstText->text()),

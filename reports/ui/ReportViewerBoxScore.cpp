@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -250,8 +251,7 @@ void ReportViewerWindow::DisplayBoxScore2014() {
     ArenaImage->setGeometry(twipsToPixels(BoxPainted.arenaLeft), twipsToPixels(BoxPainted.arenaTop),
                             twipsToPixels(BoxPainted.arenaWidth), twipsToPixels(BoxPainted.arenaHeight));
     QPixmap arena;
-    const bool arenaShown =
-        BoxPainted.arena && arena.load(QString::fromStdString(BoxPainted.arena->string()));
+    const bool arenaShown = BoxPainted.arena && arena.load(QFile::decodeName(BoxPainted.arena->c_str()));
     if (arenaShown) ArenaImage->setPixmap(arena);
     ArenaImage->setVisible(arenaShown);
     QmxImage->setGeometry(twipsToPixels(BoxPainted.footerLeft), twipsToPixels(BoxPainted.footerTop),
@@ -272,7 +272,7 @@ void ReportViewerWindow::DisplayBoxScore2014() {
         image->setToolTip(fromRecordText(place.toolTip));
         paintColours(caption, place.captionBack, place.captionFore);
         QPixmap picture;
-        if (place.photo && picture.load(QString::fromStdString(place.photo->string())))
+        if (place.photo && picture.load(QFile::decodeName(place.photo->c_str())))
             image->setPixmap(picture);
         else if (place.generic != GenericPhoto::None)
             image->setPixmap(genericPhoto(place.generic, image->size()));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -24,7 +25,6 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
-#include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/LabelCanvas.h"
@@ -164,7 +164,7 @@ void ReportViewerWindow::saveSetup() {
     try {
         context.SaveSetup();
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), {},
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), {},
                                         platform::qt::Icon::Critical);
     }
 }
@@ -186,7 +186,7 @@ void ReportViewerWindow::loadReport() {
     try {
         ReportLines = ReadReportFile(context.session->league.LeagueFolder);
     } catch (const platform::FileError& e) {
-        StatusLabel->setText(QString::fromStdString(e.what()));
+        StatusLabel->setText(platform::qt::fromProgramText(e.what()));
         StatusLabel->show();
     }
 }
@@ -260,7 +260,7 @@ void ReportViewerWindow::ShowReport() {
                 const auto logo = AcceptedLogo(context.session->program.Folders.LogoFolder,
                                                teams[static_cast<std::size_t>(team)].LogoFile);
                 QPixmap picture;
-                if (logo && picture.load(QString::fromStdString(logo->string()))) {
+                if (logo && picture.load(QFile::decodeName(logo->c_str()))) {
                     TeamImage[side]->setPixmap(picture);
                     TeamImage[side]->show();
                 }
@@ -408,7 +408,7 @@ void ReportViewerWindow::saveReport(const std::string& extension) {
     const bool text = extension == ".txt";
     const auto choice = ChooseSaveFile(this, context.session->league.LeagueFolder, extension);
     if (!choice || choice->name.empty() || choice->folder.empty()) return;
-    const auto file = SaveReportPath(choice->folder, platform::utf8ToCp1252(choice->name), extension);
+    const auto file = SaveReportPath(choice->folder, choice->name, extension);
     if (file.empty()) {
         platform::qt::dialogs().message(this, QStringLiteral("You must enter a file name!"));
         return;
@@ -423,7 +423,8 @@ void ReportViewerWindow::saveReport(const std::string& extension) {
             WriteSavedReport(file, text ? ReportTextFile(ReportLines) : HtmlStatReport(ReportLines), answer);
         } catch (const std::exception& e) {
             platform::qt::dialogs().message(
-                this, QStringLiteral("The report could not be saved.\r") + QString::fromStdString(e.what()),
+                this,
+                QStringLiteral("The report could not be saved.\r") + platform::qt::fromProgramText(e.what()),
                 QStringLiteral("Save"), platform::qt::Icon::Critical);
         }
     }
@@ -455,10 +456,10 @@ void ReportViewerWindow::onPrintReportClicked() {
         *platform::unusedRecordName(context.session->league.LeagueFolder, kPrintFileStem, ".pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setOutputFileName(QFile::decodeName(pdf.c_str()));
     if (!HKStatReportPrint(printer)) return;
     setStatus(QStringLiteral("No printer is installed: the report was printed to ") +
-              QString::fromStdString(pdf.string()));
+              QFile::decodeName(pdf.c_str()));
     platform::qt::openFile(this, pdf);
 }
 
@@ -497,7 +498,7 @@ void ReportViewerWindow::onArrowClicked(int k) {
     try {
         WriteReportFile(context.session->league.LeagueFolder, game->TextLines);
     } catch (const std::exception& e) {
-        setStatus(QString::fromStdString(e.what()));
+        setStatus(platform::qt::fromProgramText(e.what()));
         return;
     }
     context.BoxGame = std::move(game);

@@ -11,6 +11,7 @@
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "reports/ReportFile.h"
 
 namespace reports::ui {
@@ -35,7 +36,7 @@ StandingsByDateWindow::StandingsByDateWindow(core::Session& session, StandingsBy
     MonthList = new QListWidget(this);
     MonthList->setObjectName("MonthList");
     const core::SeasonMonthNameList& names = session_.program.SeasonMonthNames;
-    for (std::size_t m = 1; m <= 12; ++m) MonthList->addItem(QString::fromStdString(names[m]));
+    for (std::size_t m = 1; m <= 12; ++m) MonthList->addItem(platform::qt::fromRecordText(names[m]));
     cancelButton = new QPushButton("Cancel", this);
     cancelButton->setObjectName("Command2");
 
@@ -77,7 +78,7 @@ void StandingsByDateWindow::onMonthListDoubleClicked(int row) {
     if (row < 0 || row >= 12) return;
     choice_.Kind = StandingsDateChoice::Mode::Month;
     choice_.Month = StandingsListMonth(row);
-    dateText_ = MonthList->item(row)->text().toStdString();
+    dateText_ = platform::qt::toRecordText(MonthList->item(row)->text());
     if (hooks_.SetDateText) hooks_.SetDateText(dateText_);
     BuildStandingsByDate();
 }
@@ -110,7 +111,7 @@ void StandingsByDateWindow::BuildStandingsByDate() {
     try {
         WriteReportFile(league.LeagueFolder, lines);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), {},
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), {},
                                         platform::qt::Icon::Critical);
         return;
     }

@@ -1,5 +1,6 @@
 #include "reports/ui/TeamReportsWindow.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -255,7 +256,7 @@ void TeamReportsWindow::dressTeam() {
     const auto logo = AcceptedLogo(session_.program.Folders.LogoFolder, platform::TrimSpaces(t.LogoFile));
     if (logo) {
         QPixmap picture;
-        if (picture.load(QString::fromStdString(logo->string()))) LogoImage->setPixmap(picture);
+        if (picture.load(QFile::decodeName(logo->c_str()))) LogoImage->setPixmap(picture);
     }
     const std::string city = platform::TrimTrailingSpaces(t.City);
     const std::string nickname = platform::TrimSpaces(t.Nickname);
@@ -374,7 +375,7 @@ void TeamReportsWindow::writeAndRoute(const std::vector<std::string>& lines, con
     try {
         WriteReportFile(session_.league.LeagueFolder, lines);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), {},
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), {},
                                         platform::qt::Icon::Critical);
         return;
     }

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "reports/WebTeamStats.h"
 #include "reports/ui/LeaderBoardWindow.h"
 
@@ -120,7 +121,7 @@ void WebsiteExportWindow::onBuildClicked() {
         platform::qt::dialogs().message(this, kWebsiteFinished, kWebsiteFinished);
     } else {
         QString text = "The website is not complete:";
-        for (const auto& f : result.failures) text += "\r" + QString::fromStdString(f);
+        for (const auto& f : result.failures) text += "\r" + platform::qt::fromProgramText(f);
         platform::qt::dialogs().message(this, text, "Create Website", platform::qt::Icon::Warning);
     }
     hide();

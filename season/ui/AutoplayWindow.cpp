@@ -32,6 +32,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "season/AutoplayLeaders.h"
 #include "season/BoxScoreFile.h"
@@ -408,7 +409,7 @@ void AutoplayWindow::onActivated() {
         core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText,
                            core::ScheduleViewOf(league.Teams), league.ScheduleGames, league.CalendarYear);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Schedule", Icon::Warning);
     }
     // Marks on file are left over from a run that ended without unmarking (the posting saves the
     // schedule with the run's marks, and a killed run never gets to Pause or Exit). No run goes on
@@ -571,7 +572,7 @@ void AutoplayWindow::saveSchedule() {
     try {
         SaveLeagueSchedule(session_.league);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Schedule", Icon::Warning);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "season/AutoplayLeaders.h"
 #include "season/BoxScoreFile.h"
@@ -264,7 +265,7 @@ void AutoplayWindow::onTickerCheckClicked() {
     try {
         core::SaveLeagueRules(league.LeagueFolder, league.Rules.LeagueRules);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "League rules", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "League rules", Icon::Warning);
     }
     if (settingTickerCheck_) return;
     DisplaySked();

@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
@@ -203,7 +204,7 @@ void AutoplayWindow::onBoxClicked() {
         }
         lines = stored->TextLines;
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Scheduled Games",
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Pelvane Hockey Scheduled Games",
                           Icon::Warning);
         return;
     }

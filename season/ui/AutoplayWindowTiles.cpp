@@ -1,5 +1,6 @@
 // The autoplay window's game tiles: each tile's play, auto, box and coach commands, the box's
 // mouse-over, and the team logos the tiles show.
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/league/LeagueRules.h"
@@ -114,7 +115,7 @@ const QPixmap* AutoplayWindow::logoOf(int team) {
             // Only a real picture file is read; a missing one is never created.
             if (picture && !folder.empty() && platform::isBareFileName(name) &&
                 platform::existsInFolder(folder, name)) {
-                const QString path = QString::fromStdString(platform::findInFolder(folder, name).string());
+                const QString path = QFile::decodeName(platform::findInFolder(folder, name).c_str());
                 if (QFileInfo(path).size() > 10) logo.load(path);
             }
         }

@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "season/Autoplay.h"
 #include "season/ScheduleEditing.h"
 #include "season/ui/SeasonWindowHooks.h"
@@ -66,7 +67,8 @@ bool ImportCsvSchedule(core::Session& session, QWidget* parent) {
     } catch (const std::exception& e) {
         // The schedule on file is whole as it was; the one in memory goes back to it.
         league.ScheduleGames = std::move(before);
-        dialogs().message(parent, QString::fromStdString(e.what()), kTitle, platform::qt::Icon::Warning);
+        dialogs().message(parent, platform::qt::fromProgramText(e.what()), kTitle,
+                          platform::qt::Icon::Warning);
         return false;
     }
     dialogs().message(parent, q("Imported" + platform::NumText(static_cast<long long>(written)) + " games!"),

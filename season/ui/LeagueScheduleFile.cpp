@@ -6,13 +6,14 @@
 #include "core/league/League.h"
 #include "core/records/ScheduleFiles.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace season::ui {
 
 namespace {
 
 void warn(QWidget* parent, const std::exception& e) {
-    platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Schedule",
+    platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), "Schedule",
                                     platform::qt::Icon::Warning);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "season/PlayoffBracket.h"
 #include "season/PostingRun.h"
@@ -45,7 +46,7 @@ public:
     QuickPlayRun& operator=(const QuickPlayRun&) = delete;
     ~QuickPlayRun() {
         if (const std::string problem = run_.End(); !problem.empty())
-            dialogs().message(window_, QString::fromStdString(problem), "Playoffs", Icon::Warning);
+            dialogs().message(window_, platform::qt::fromProgramText(problem), "Playoffs", Icon::Warning);
     }
 
 private:
@@ -199,7 +200,7 @@ void PlayoffsWindow::save() {
     try {
         core::SavePlayoffs(playoffs(), session_.league.LeagueFolder);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Playoffs", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Playoffs", Icon::Warning);
     }
 }
 
@@ -210,7 +211,7 @@ void PlayoffsWindow::load() {
     try {
         core::LoadPlayoffs(league.Playoffs, league.LeagueFolder, league.LeagueYear(), active);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Playoffs", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Playoffs", Icon::Warning);
     }
 }
 
@@ -316,7 +317,7 @@ void PlayoffsWindow::reloadGames() {
                            core::ScheduleViewOf(league.Teams), league.ScheduleGames, league.CalendarYear);
         league.PlayedGames = core::LoadScores(league.LeagueFolder);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Playoffs", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Playoffs", Icon::Warning);
     }
 }
 
@@ -448,7 +449,7 @@ void PlayoffsWindow::onClearPlayoffsClicked() {
         RemovePlayoffGamesFromScores(league.LeagueFolder);
         league.PlayedGames = core::LoadScores(league.LeagueFolder);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Playoffs", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Playoffs", Icon::Warning);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
 #include "season/ScheduleEditing.h"
@@ -161,7 +162,7 @@ void ScheduleEditorWindow::reloadRules() {
     try {
         core::LoadLeagueRules(league.LeagueFolder, league.Rules, league.LeagueYear());
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Schedule", Icon::Warning);
     }
 }
 
@@ -263,7 +264,7 @@ void ScheduleEditorWindow::onScheduleFileListClicked(int row) {
     try {
         core::SaveLeagueRules(league.LeagueFolder, league.Rules.LeagueRules);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Schedule", Icon::Warning);
     }
     UpdateScheduleLists();
 }
@@ -396,7 +397,7 @@ void ScheduleEditorWindow::onSaveClicked() {
         UnloadSortedSchedule(league.LeagueFolder, league.Rules.ScheduleFileText, league.ScheduleGames,
                              league.CalendarYear, static_cast<std::int16_t>(league.LeagueYear()));
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Schedule", Icon::Warning);
         return;  // the window stays open with the games in memory
     }
     accept();
@@ -429,7 +430,7 @@ void ScheduleEditorWindow::onEraseScheduleClicked() {
         EraseScheduleFiles(league.LeagueFolder, league.Rules.ScheduleFileText);
         league.ScheduleGames.clear();
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Schedule", Icon::Warning);
     }
     DisplaySked();
 }

@@ -13,6 +13,7 @@
 #include "core/records/ScheduleFiles.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "season/ScheduleGenerator.h"
 #include "season/ui/LeagueScheduleFile.h"
 #include "season/ui/SeasonWindowHooks.h"
@@ -75,7 +76,7 @@ void ScheduleGeneratorDialog::onGenerateClicked() {
     QApplication::restoreOverrideCursor();
     if (result.refused) {
         setWindowTitle("Computer Generate  Schedule");
-        dialogs().message(this, QString::fromStdString(result.message));
+        dialogs().message(this, platform::qt::fromProgramText(result.message));
         return;
     }
     setWindowTitle("Please Wait.." + QString(result.attempts, '.'));
@@ -83,7 +84,7 @@ void ScheduleGeneratorDialog::onGenerateClicked() {
     // The save writes exactly these games, in one replace of the file.
     if (saveLeagueSchedule(this, league)) loadLeagueSchedule(this, league);
     setWindowTitle("");
-    const QString message = QString::fromStdString(result.message);
+    const QString message = platform::qt::fromProgramText(result.message);
     dialogs().message(this, QString(message).replace('\r', '\n'), message.section('\r', 0, 0));
     hide();
     accept();

@@ -9,6 +9,7 @@
 #include "core/league/LeagueRules.h"
 #include "core/records/ScheduleFiles.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "season/ScheduleFileCommands.h"
 #include "season/ui/SeasonWindowHooks.h"
 
@@ -73,7 +74,7 @@ void ScheduleNameDialog::onOkClicked() {
         core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText,
                            core::ScheduleViewOf(league.Teams), league.ScheduleGames, league.CalendarYear);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Schedule", Icon::Warning);
     }
     accept();
 }

@@ -10,6 +10,7 @@
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "season/ScheduleEditing.h"
 #include "season/ui/LeagueScheduleFile.h"
 #include "season/ui/SeasonWindowHooks.h"
@@ -173,7 +174,7 @@ void ScheduledGameDialog::onDeleteClicked() {
         core::LoadSchedule(league.LeagueFolder, league.Rules.ScheduleFileText,
                            core::ScheduleViewOf(league.Teams), league.ScheduleGames, league.CalendarYear);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Schedule", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Schedule", Icon::Warning);
     }
     accept();
 }

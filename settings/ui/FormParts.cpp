@@ -8,10 +8,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/qt/RecordText.h"
+
 namespace settings::ui {
 
 void ControlRegistry::add(const std::string& name, QWidget* w) {
-    w->setObjectName(QString::fromStdString(name));
+    w->setObjectName(platform::qt::fromProgramText(name));
     controls_[name] = w;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -162,7 +163,7 @@ void LeagueRulesWindow::onActivated() {
     try {
         core::LoadLeagueRules(league.LeagueFolder, league.Rules, league.LeagueYear(), rulesHooks);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), "Rules",
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), "Rules",
                                         platform::qt::Icon::Critical);
     }
     rules_ = league.Rules.LeagueRules;
@@ -218,7 +219,7 @@ void LeagueRulesWindow::SaveSettings() {
         core::SaveLeagueRules(league.LeagueFolder, rules_);
     } catch (const std::exception& e) {
         // Nothing was written: the league keeps its rules, the form keeps the edits.
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), "Rules",
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), "Rules",
                                         platform::qt::Icon::Critical);
         return;
     }
@@ -331,8 +332,7 @@ void LeagueRulesWindow::DisplayLeagueLogo() {
     if (name.empty()) return;
     const auto file = platform::joinBareName(session_.program.Folders.LogoFolder, name);
     QPixmap pix;
-    if (file && fs::exists(*file) && pix.load(QString::fromStdString(file->string())))
-        logoImage->setPixmap(pix);
+    if (file && fs::exists(*file) && pix.load(QFile::decodeName(file->c_str()))) logoImage->setPixmap(pix);
 }
 
 void LeagueRulesWindow::onLogoFileClicked(int row) {
@@ -343,7 +343,7 @@ void LeagueRulesWindow::onLogoFileClicked(int row) {
     const auto size = fs::file_size(file, ec);
     if (ec) return;  // the preview stays as it was
     QPixmap pix;
-    if (LogoPreviewQualifies(name, size) && pix.load(QString::fromStdString(file.string())))
+    if (LogoPreviewQualifies(name, size) && pix.load(QFile::decodeName(file.c_str())))
         logoImage->setPixmap(pix);
     else
         logoImage->clear();

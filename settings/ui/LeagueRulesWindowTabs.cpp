@@ -232,7 +232,7 @@ void LeagueRulesWindow::buildUsage() {
     }
     QWidget* usage = frame(p, "Games Played Usage Penalties");
     QStringList levels;
-    for (int k = 0; k < 200; ++k) levels << QString::fromStdString(UsageLevelItem(k));
+    for (int k = 0; k < 200; ++k) levels << platform::qt::fromProgramText(UsageLevelItem(k));
     const char* levelNames[] = {"", "Mild", "Moderate", "Major"};
     for (bool skaters : {true, false}) {
         QWidget* box = frame(usage, skaters ? "Skaters" : "Goalies");

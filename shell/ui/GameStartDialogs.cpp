@@ -75,7 +75,7 @@ bool ToggleGameOption(core::Session& session, int item) {
     try {
         SaveSessionSetup(session);
     } catch (const platform::FileError& e) {
-        platform::qt::dialogs().message(nullptr, QString::fromStdString(e.what()), "Pelvane Hockey");
+        platform::qt::dialogs().message(nullptr, platform::qt::fromProgramText(e.what()), "Pelvane Hockey");
     }
     return true;
 }
@@ -108,7 +108,7 @@ bool ShowGameBoxScore(core::Session& session, gamescreen::ui::CoachedGame& game,
     try {
         reports::WriteReportFile(session.league.LeagueFolder, stored->TextLines);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
+        platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), "Report");
         return false;
     }
     // A game still under way has no stored game or film yet; its box score says so.
@@ -224,7 +224,7 @@ void fillTeams(QComboBox* list, const core::TeamTable& teams) {
 }  // namespace
 
 GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
-    const QString caption = QString::fromStdString(TeamChooserCaption(*ctx.state.game));
+    const QString caption = platform::qt::fromRecordText(TeamChooserCaption(*ctx.state.game));
     setWindowTitle(caption);
     CaptionLabel = new QLabel(caption, this);
     VisitorList = new QComboBox(this);
@@ -265,7 +265,7 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
     ScenarioPeriodList = new QComboBox(ScenarioFrame);
     const auto& periods = ctx.session.league.Rules.LeagueRules.PeriodFormat;
     for (const std::string& row : ScenarioPeriodRows(periods[0]))
-        ScenarioPeriodList->addItem(QString::fromStdString(row));
+        ScenarioPeriodList->addItem(platform::qt::fromRecordText(row));
     ScenarioMinutesText = new QLineEdit(QString::number(periods[1]), ScenarioFrame);
     ScenarioSecondsText = new QLineEdit("0", ScenarioFrame);
     ScenarioPointsText[1] = new QLineEdit("0", ScenarioFrame);
@@ -317,8 +317,8 @@ void GameTeamsPick::onPlayClicked() {
     const int home = HomeList->currentData().toInt();
     const int coach = CoachList->currentData().toInt();
     if (const auto refusal = ChosenTeamsRefusal(ctx_, visitor, home)) {
-        platform::qt::dialogs().message(this, QString::fromStdString(*refusal),
-                                        QString::fromStdString(*refusal));
+        platform::qt::dialogs().message(this, platform::qt::fromRecordText(*refusal),
+                                        platform::qt::fromRecordText(*refusal));
         return;
     }
     auto& control = ctx_.state.game->Sides.SideControl;
@@ -600,7 +600,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                         keptFiles.push_back(*name);
                 }
             } catch (const std::exception& e) {
-                platform::qt::dialogs().message(&window, QString::fromStdString(e.what()), "Pelvane Hockey");
+                platform::qt::dialogs().message(&window, platform::qt::fromProgramText(e.what()),
+                                                "Pelvane Hockey");
             }
         };
         // The "Box" tab reads the same box score as the Options menu's "Box".
@@ -650,8 +651,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                              try {
                                  if (item != 8) SaveSessionSetup(session);
                              } catch (const platform::FileError& e) {
-                                 platform::qt::dialogs().message(&window, QString::fromStdString(e.what()),
-                                                                 "Pelvane Hockey");
+                                 platform::qt::dialogs().message(
+                                     &window, platform::qt::fromProgramText(e.what()), "Pelvane Hockey");
                              }
                              game.optionSwitched(item);
                          });

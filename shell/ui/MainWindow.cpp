@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -286,7 +287,7 @@ void MainWindow::onOpened() {
     texture_ = std::make_unique<QPixmap>();
     const std::filesystem::path textureFile =
         platform::findInFolder(session_.program.Folders.ProgramFolder, "HockeyTexture.jpg");
-    if (!texture_->load(QString::fromStdString(textureFile.string()))) texture_.reset();
+    if (!texture_->load(QFile::decodeName(textureFile.c_str()))) texture_.reset();
     if (texture_) {
         for (QLabel* panel : {NewsPicture, LeaderPicture, HockeyBackgroundImage}) {
             panel->setPixmap(*texture_);
@@ -304,8 +305,8 @@ void MainWindow::onOpened() {
     const int screenWidth = screen() ? screen()->geometry().width() : width();
     const std::filesystem::path photos =
         platform::findInFolder(core::HockeyFolder(session_.program.Paths.DataRoot), "PlayerPhotos");
-    SplashPicture->LoadSplashScreen(texture_.get(), QString::fromStdString(photos.string()),
-                                    core::EditionYear, screenWidth, canvas_->size());
+    SplashPicture->LoadSplashScreen(texture_.get(), QFile::decodeName(photos.c_str()), core::EditionYear,
+                                    screenWidth, canvas_->size());
 }
 
 void MainWindow::buildMenus() {

@@ -13,6 +13,7 @@
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtSpeechVoices.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "reports/LeaderBoards.h"
 #include "reports/ui/GameRecapsWindow.h"
@@ -264,13 +265,13 @@ void MainWindow::plugInTeams() {
             auto* over = findChild<QWidget*>("HKVIEWDATAPLAYER");
             const core::LeagueSwitchResult result = core::SwitchActiveLeague(session_, folder);
             if (!result.NotAvailable.empty())
-                platform::qt::dialogs().message(over, QString::fromStdString(result.NotAvailable),
-                                                QString::fromStdString(result.NotAvailable),
+                platform::qt::dialogs().message(over, platform::qt::fromProgramText(result.NotAvailable),
+                                                platform::qt::fromProgramText(result.NotAvailable),
                                                 platform::qt::Icon::Critical);
             if (!result.messages.empty()) {
                 std::string text;
                 for (const std::string& m : result.messages) text += (text.empty() ? "" : "\n") + m;
-                platform::qt::dialogs().message(over, QString::fromStdString(text));
+                platform::qt::dialogs().message(over, platform::qt::fromProgramText(text));
             }
             if (!result.FolderFound) return std::nullopt;
             state_.NewsRefresh = true;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -60,7 +61,7 @@ void prepareGrid(platform::Grid& grid, int cols) {
 
 void showPicture(QLabel* label, const std::optional<std::filesystem::path>& file) {
     QPixmap pixmap;
-    if (!file || !pixmap.load(QString::fromStdString(file->string()))) {
+    if (!file || !pixmap.load(QFile::decodeName(file->c_str()))) {
         label->hide();
         return;
     }
@@ -217,7 +218,7 @@ void OpeningScreenView::showLeagueLogo() {
                                            session.league.Rules.LeagueRules.LeagueLogoFile);
     QPixmap logo;
     // A file the loader cannot read leaves both places empty, as a missing one does.
-    if (!file || !logo.load(QString::fromStdString(file->string()))) return;
+    if (!file || !logo.load(QFile::decodeName(file->c_str()))) return;
     for (QLabel* image : window_.LeagueLogoImage) {
         image->setPixmap(logo);
         image->show();
@@ -471,7 +472,7 @@ void OpeningScreenView::showLeaderPhotos() {
         image->setToolTip(QString::fromLatin1(photo.toolTip.c_str()));
         QPixmap pixmap;
         // A photo that does not load gives the generic picture, as a missing one does.
-        const bool generic = !photo.file || !pixmap.load(QString::fromStdString(photo.file->string()));
+        const bool generic = !photo.file || !pixmap.load(QFile::decodeName(photo.file->c_str()));
         if (generic) {
             pixmap = QPixmap(r.size() * 2);
             QPainter painter(&pixmap);

@@ -34,7 +34,7 @@ void showRealViewer(core::Session& session, QWidget* parent, const std::string& 
     context.ScoresListingShown = options.NoBoxArrows;
     context.session = &session;
     context.SaveSetup = [&session] { SaveSessionSetup(session); };
-    reports::ShowStatReport(parent, std::move(context), reportKind, QString::fromStdString(status));
+    reports::ShowStatReport(parent, std::move(context), reportKind, platform::qt::fromProgramText(status));
 }
 
 ReportViewerHook& installedViewer() {
@@ -48,7 +48,7 @@ std::function<void()>& afterReportHook() {
 }
 
 void showError(QWidget* parent, const std::exception& e) {
-    platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), {},
+    platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), {},
                                     platform::qt::Icon::Critical);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui/SeasonWindows.h"
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "reports/BoxBrowsing.h"
 #include "reports/ReportFile.h"
 #include "reports/ui/CsvExportDialog.h"
@@ -26,7 +27,7 @@ void ShowStoredBoxScore(core::Session& session, QWidget* parent, const std::stri
     try {
         reports::WriteReportFile(session.league.LeagueFolder, lines);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
+        platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), "Report");
         return;
     }
     options.BoxGame = *game;
@@ -40,7 +41,7 @@ season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
         try {
             reports::WriteReportFile(session.league.LeagueFolder, lines);
         } catch (const std::exception& e) {
-            platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Report");
+            platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), "Report");
             return;
         }
         StatReportXXX(session, kind, parent);

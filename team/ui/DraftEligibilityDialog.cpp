@@ -9,6 +9,7 @@
 
 #include "core/league/LeagueRules.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "team/gm/DraftEligibility.h"
 
 namespace team::ui {
@@ -42,8 +43,8 @@ DraftEligibilityDialog::DraftEligibilityDialog(core::League& league, QWidget* pa
 void DraftEligibilityDialog::onActivated() {
     const EligibilityTexts t = DraftEligibilityTexts(league_.Rules.LeagueRules);
     for (std::size_t r = 0; r < 4; ++r) {
-        mins()[r]->setText(QString::fromStdString(t.Min[r]));
-        maxes()[r]->setText(QString::fromStdString(t.Max[r]));
+        mins()[r]->setText(platform::qt::fromRecordText(t.Min[r]));
+        maxes()[r]->setText(platform::qt::fromRecordText(t.Max[r]));
     }
 }
 
@@ -55,15 +56,15 @@ void DraftEligibilityDialog::onOkClicked() {
     }
     core::RulesRecord rules = league_.Rules.LeagueRules;
     if (const auto refused = StoreDraftEligibility(rules, t)) {
-        platform::qt::dialogs().message(this, QString::fromStdString(*refused), "Set Draft Eligibility",
+        platform::qt::dialogs().message(this, platform::qt::fromRecordText(*refused), "Set Draft Eligibility",
                                         platform::qt::Icon::Warning);
         return;
     }
     try {
         core::SaveLeagueRules(league_.LeagueFolder, rules);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), "Set Draft Eligibility",
-                                        platform::qt::Icon::Critical);
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()),
+                                        "Set Draft Eligibility", platform::qt::Icon::Critical);
         return;
     }
     league_.Rules.LeagueRules = rules;

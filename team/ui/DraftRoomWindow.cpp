@@ -310,7 +310,7 @@ void DraftRoomWindow::loadDraftFiles() {
     try {
         State.files = core::LoadDraftFiles(session_.league.LeagueFolder);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Pelvane Hockey Draft");
     }
 }
 
@@ -318,7 +318,7 @@ void DraftRoomWindow::saveDraftFiles() {
     try {
         core::SaveDraftFiles(session_.league.LeagueFolder, State.files);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Pelvane Hockey Draft");
     }
 }
 
@@ -328,13 +328,13 @@ void DraftRoomWindow::onActivated() {
     loadDraftFiles();
     // The boxes take the kept filters without storing them again.
     filling_ = true;
-    MaxAgeText->setText(QString::fromStdString(AgentFilterText(setup, AgentFilterBox::MaxAge)));
-    MinGamesText->setText(QString::fromStdString(AgentFilterText(setup, AgentFilterBox::MinGames)));
-    MinMinutesText->setText(QString::fromStdString(AgentFilterText(setup, AgentFilterBox::MinToi)));
+    MaxAgeText->setText(platform::qt::fromRecordText(AgentFilterText(setup, AgentFilterBox::MaxAge)));
+    MinGamesText->setText(platform::qt::fromRecordText(AgentFilterText(setup, AgentFilterBox::MinGames)));
+    MinMinutesText->setText(platform::qt::fromRecordText(AgentFilterText(setup, AgentFilterBox::MinToi)));
     MinMinutesPerGameText->setText(
-        QString::fromStdString(AgentFilterText(setup, AgentFilterBox::MinToiPerGame)));
-    MinOffenseText->setText(QString::fromStdString(AgentFilterText(setup, AgentFilterBox::MinOffense)));
-    MinDefenseText->setText(QString::fromStdString(AgentFilterText(setup, AgentFilterBox::MinDefense)));
+        platform::qt::fromRecordText(AgentFilterText(setup, AgentFilterBox::MinToiPerGame)));
+    MinOffenseText->setText(platform::qt::fromRecordText(AgentFilterText(setup, AgentFilterBox::MinOffense)));
+    MinDefenseText->setText(platform::qt::fromRecordText(AgentFilterText(setup, AgentFilterBox::MinDefense)));
     filling_ = false;
     PickLabel->clear();
     State.SelectedSlot = 0;
@@ -394,7 +394,7 @@ void DraftRoomWindow::LoadAgents() {
         team::draft::LoadAgents(players(), session_.league.LeagueFolder,
                                 [&era](int, core::PlayerRecord& p) { team::draft::SetAgentSalary(p, era); });
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Pelvane Hockey Draft");
     }
     State.AgentValue = team::draft::AgentValues(players());
     DisplayAgents();
@@ -551,7 +551,7 @@ void DraftRoomWindow::onDeleteClicked() {
     try {
         team::draft::DeleteAgent(players(), session_.league.LeagueFolder, State.SelectedSlot);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Pelvane Hockey Draft");
     }
     DisplayAgents();
 }
@@ -562,7 +562,7 @@ void DraftRoomWindow::onDraftClicked() {
     try {
         result = team::draft::DraftPlayer(load, State);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Pelvane Hockey Draft");
         return;
     }
     if (result.notice) tell(*result.notice);
@@ -578,7 +578,7 @@ void DraftRoomWindow::onContinueClicked() {
     try {
         afterLoop(team::draft::ContinueDraft(load, State));
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Pelvane Hockey Draft");
     }
 }
 
@@ -638,7 +638,7 @@ void DraftRoomWindow::onDeletePartialPlayersClicked() {
         team::draft::DeletePartialPlayers(players(), session_.league.LeagueFolder,
                                           team::draft::PartialPlayerRecords(players()));
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Pelvane Hockey Draft");
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Pelvane Hockey Draft");
     }
     DisplayAgents();
 }

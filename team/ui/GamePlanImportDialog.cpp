@@ -11,6 +11,7 @@
 
 #include "platform/Paths.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "team/exchange/CoachFiles.h"
 
 namespace team::ui {
@@ -71,7 +72,7 @@ void GamePlanImportDialog::listFiles() {
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) coachFileList->addItem(QString::fromStdString(name));
+    for (const std::string& name : names) coachFileList->addItem(platform::qt::fromProgramText(name));
 }
 
 std::vector<std::string> GamePlanImportDialog::fileNames() const {
@@ -90,7 +91,7 @@ void GamePlanImportDialog::onCoachFileDoubleClicked(int row) {
         case CoachImportStatus::Applied:
             Imported = true;
             SkipActiveateImportCoaches = true;
-            d.message(this, QString::fromStdString(r.message));
+            d.message(this, platform::qt::fromProgramText(r.message));
             listFiles();
             if (importCoachTeam_ > 0) {
                 hide();
@@ -98,11 +99,11 @@ void GamePlanImportDialog::onCoachFileDoubleClicked(int row) {
             }
             return;
         case CoachImportStatus::WrongTeam:
-            d.message(this, QString::fromStdString(r.message), kApplicationTitle);
+            d.message(this, platform::qt::fromProgramText(r.message), kApplicationTitle);
             return;
         case CoachImportStatus::NotACoachFile:
         case CoachImportStatus::WriteFailed:
-            d.message(this, QString::fromStdString(r.message), kApplicationTitle,
+            d.message(this, platform::qt::fromProgramText(r.message), kApplicationTitle,
                       platform::qt::Icon::Critical);
             return;
     }

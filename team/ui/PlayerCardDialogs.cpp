@@ -1,6 +1,7 @@
 #include "team/ui/PlayerCardDialogs.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ PhotoAssignmentDialog::PhotoAssignmentDialog(core::PlayerRecord& player, std::fi
         if (entry.is_regular_file() &&
             platform::IsPictureName(
                 file, platform::PictureKinds{platform::PictureKind::Jpeg, platform::PictureKind::Bitmap}))
-            photoFileList->addItem(QString::fromStdString(file));
+            photoFileList->addItem(platform::qt::fromProgramText(file));
     }
     photoFileList->sortItems();
     TempImage = new QLabel(this);
@@ -50,7 +51,7 @@ PhotoAssignmentDialog::PhotoAssignmentDialog(core::PlayerRecord& player, std::fi
         l->setScaledContents(true);
     }
     if (const auto current = platform::FindPhotoFile(folder_, player_.PhotoName))
-        CurrentImage->setPixmap(QPixmap(QString::fromStdString(current->string())));
+        CurrentImage->setPixmap(QPixmap(QFile::decodeName(current->c_str())));
     AssignCommand = new QPushButton(fromRecordText("Assign Above Photo To " + name), this);
     DeleteCommand = new QPushButton(fromRecordText("Delete Current Photo For " + name), this);
     InternetCommand = new QPushButton(fromRecordText("Find " + name + " Photos Online"), this);
@@ -81,8 +82,7 @@ void PhotoAssignmentDialog::onInternetClicked() {
 void PhotoAssignmentDialog::onPhotoFileClicked(const std::string& name) {
     choice_ = ChoosePhotoFile(folder_, name);
     QPixmap picture;
-    if (choice_.size > 0 && !picture.load(QString::fromStdString((folder_ / name).string())))
-        choice_.size = 0;
+    if (choice_.size > 0 && !picture.load(QFile::decodeName((folder_ / name).c_str()))) choice_.size = 0;
     TempImage->setPixmap(picture);
 }
 

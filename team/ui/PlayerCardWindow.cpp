@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -433,7 +434,7 @@ void PlayerCardWindow::displayHeader() {
     // of his position.
     const auto photo = platform::FindPhotoFile(program_.Folders.PhotoFolder, p.PhotoName);
     QPixmap picture;
-    const bool generic = !photo || !picture.load(QString::fromStdString(photo->string()));
+    const bool generic = !photo || !picture.load(QFile::decodeName(photo->c_str()));
     if (generic) {
         picture = QPixmap(PlayerImage->size() * 2);
         QPainter painter(&picture);
@@ -446,7 +447,7 @@ void PlayerCardWindow::displayHeader() {
     // The club's logo and its two uniforms; each stays hidden without a usable picture.
     const auto showPicture = [](QLabel* label, const std::optional<std::filesystem::path>& file) {
         QPixmap picture;
-        const bool shown = file && picture.load(QString::fromStdString(file->string()));
+        const bool shown = file && picture.load(QFile::decodeName(file->c_str()));
         label->setPixmap(picture);
         label->setVisible(shown);
     };

@@ -352,7 +352,7 @@ void PlayerEditorWindow::DisplayPlayer() {
     ToiList->setCurrentIndex(f.Levels.Minutes);
     for (QComboBox* list : AttributeList) list->setCurrentIndex(3);
     AttributeList[4]->setCurrentIndex(1);
-    DBratingsLabel->setText(QString::fromStdString(
+    DBratingsLabel->setText(platform::qt::fromRecordText(
         platform::TrimSpaces(core::SlotRatingNotes()[static_cast<std::size_t>(load_.CurrentSide)]
                                                     [static_cast<std::size_t>(slot_)])));
     const core::PlayerRecord& p = player();
@@ -381,7 +381,7 @@ bool PlayerEditorWindow::InputInRange() {
             if (spec.box == bad->box) name = std::string(specs == &kGoalie ? "Goalie " : "") + spec.caption;
     const std::string text =
         name + " must be a number from " + BoxNumber(bad->lo) + " to " + BoxNumber(bad->hi) + ".";
-    platform::qt::dialogs().message(this, QString::fromStdString(text), "Invalid Data!");
+    platform::qt::dialogs().message(this, platform::qt::fromProgramText(text), "Invalid Data!");
     if (QLineEdit* b = box(bad->box)) {
         b->setFocus();
         b->selectAll();
@@ -456,7 +456,7 @@ void PlayerEditorWindow::onCreateStatsClicked() {
     const std::string message =
         CreateStats(f, kind(), AllStatEditingCheck->isChecked(), player(), teamYear, load_.era);
     if (!message.empty()) {
-        platform::qt::dialogs().message(this, QString::fromStdString(message));
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(message));
         return;
     }
     showForm(f);
@@ -467,7 +467,7 @@ void PlayerEditorWindow::onProjectionAdjustmentClicked(int index) {
     const std::string message = AdjustRealStats(f, kind(), AllStatEditingCheck->isChecked(),
                                                 ProjectionText->text().toStdString(), index == 1);
     if (!message.empty()) {
-        platform::qt::dialogs().message(this, QString::fromStdString(message));
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(message));
         return;
     }
     showForm(f);

@@ -1,5 +1,6 @@
 #include "team/ui/PlayerImportDialog.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,14 +83,14 @@ void PlayerImportDialog::onActivated() {
     for (const auto& entry : fs::directory_iterator(seasons, ec))
         if (entry.is_directory(ec)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    for (const auto& n : names) FolderList->addItem(QString::fromStdString(n));
+    for (const auto& n : names) FolderList->addItem(platform::qt::fromProgramText(n));
     Imported = 0;
     onFolderChanged(load_.league.LeagueFolder);
 }
 
 void PlayerImportDialog::onFolderChanged(const fs::path& folder) {
     browsed_ = folder;
-    folderText->setText(QString::fromStdString(folder.string()));
+    folderText->setText(QFile::decodeName(folder.c_str()));
     try {
         Teams = ImportTeamList(folder);
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -197,7 +198,7 @@ void PlayerPhotosWindow::showEvent(QShowEvent* event) {
 bool PlayerPhotosWindow::loadInto(QLabel* image, const std::string& name) {
     const auto file = platform::FindPhotoFile(folder_, name);
     QPixmap picture;
-    if (!file || !picture.load(QString::fromStdString(file->string()))) return false;
+    if (!file || !picture.load(QFile::decodeName(file->c_str()))) return false;
     image->setPixmap(picture);
     return true;
 }

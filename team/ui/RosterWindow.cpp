@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -434,7 +435,7 @@ namespace {
 void showPicture(QLabel* label, const std::optional<std::filesystem::path>& file, double heightToWidth) {
     label->hide();
     if (!file) return;
-    QPixmap pixmap(QString::fromStdString(file->string()));
+    QPixmap pixmap(QFile::decodeName(file->c_str()));
     if (pixmap.isNull()) return;
     label->setPixmap(pixmap);
     label->setFixedWidth(static_cast<int>(label->height() / heightToWidth));
@@ -480,7 +481,7 @@ void RosterWindow::DisplayRosterPhotoBar() {
         PlayerImage[k]->clear();
         QPixmap photo;
         if (const auto file = PlayerPhotoFile(PhotoFolder, p.PhotoName))
-            photo.load(QString::fromStdString(file->string()));
+            photo.load(QFile::decodeName(file->c_str()));
         if (photo.isNull()) {
             // A neutral silhouette in place of a missing photo.
             photo = QPixmap(48, 64);

@@ -7,6 +7,7 @@
 #include "core/records/DraftFiles.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "team/reports/RealVsReplay.h"
 #include "team/reports/RosterReports.h"
 #include "team/ui/RosterWindow.h"
@@ -80,7 +81,7 @@ void RosterWindow::onDraftReportChosen() {
     try {
         draft = core::LoadDraftFiles(load_.league.LeagueFolder);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), "Draft");
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), "Draft");
         return;
     }
     std::vector<DraftSigning> signings;

@@ -79,7 +79,7 @@ bool OpenStrategyWindow(core::Session& session, engine::Game& game, std::functio
     try {
         core::SaveTeam(load);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(parent, QString::fromStdString(e.what()), "Save Team",
+        platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), "Save Team",
                                         platform::qt::Icon::Critical);
     }
     return true;

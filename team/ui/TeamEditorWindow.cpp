@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -278,7 +279,8 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     auto* el = new QGridLayout(effects);
     SoundEffectList = new QListWidget(effects);
     SoundEffectList->setObjectName("SoundEffectList");
-    for (const std::string& name : ArenaEffectNames()) SoundEffectList->addItem(QString::fromStdString(name));
+    for (const std::string& name : ArenaEffectNames())
+        SoundEffectList->addItem(platform::qt::fromProgramText(name));
     connect(SoundEffectList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { onSoundEffectListClicked(SoundEffectList->row(item)); });
     SoundEffectList->setMaximumHeight(110);
@@ -391,7 +393,7 @@ void TeamEditorWindow::showForm(const TeamEditForm& f) {
 
 void TeamEditorWindow::applyFont() {
     const std::string name = core::ApplyTeamFont(load_.league, load_.CurrentTeam, usableFontName);
-    QFont font(QString::fromStdString(name));
+    QFont font(platform::qt::fromRecordText(name));
     for (QWidget* w : std::initializer_list<QWidget*>{TeamFontCommand, TeamLabel, RoadTeamLabel, ThirdLabel})
         w->setFont(font);
 }
@@ -531,7 +533,7 @@ void TeamEditorWindow::onTeamFontClicked() {
     if (!team()) return;
     std::string& font = load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)].TeamFont;
     const std::optional<QString> chosen =
-        platform::qt::dialogs().font(this, QString::fromStdString(platform::TrimSpaces(font)));
+        platform::qt::dialogs().font(this, platform::qt::fromRecordText(platform::TrimSpaces(font)));
     if (chosen) font = chosen->toStdString().substr(0, 30);
     applyFont();
 }
@@ -572,24 +574,24 @@ void TeamEditorWindow::fillMediaLists() {
         const QSignalBlocker block(PictureList[k]);
         PictureList[k]->clear();
         for (const std::string& name : PictureFileList(PictureFolder(Folders, static_cast<TeamPicture>(k))))
-            PictureList[k]->addItem(QString::fromStdString(name));
+            PictureList[k]->addItem(platform::qt::fromProgramText(name));
     }
     const std::vector<std::string> soundFiles = SoundFileList(Folders.Sound);
     SoundList->clear();
-    SoundList->addItem(QString::fromStdString(NoSoundLine()));
+    SoundList->addItem(platform::qt::fromRecordText(NoSoundLine()));
     for (QComboBox* c : SoundOptionList) {
         const QSignalBlocker block(c);
         c->clear();
-        c->addItem(QString::fromStdString(NoSoundLine()));
+        c->addItem(platform::qt::fromRecordText(NoSoundLine()));
     }
     for (const std::string& name : soundFiles) {
-        SoundList->addItem(QString::fromStdString(name));
-        for (QComboBox* c : SoundOptionList) c->addItem(QString::fromStdString(name));
+        SoundList->addItem(platform::qt::fromProgramText(name));
+        for (QComboBox* c : SoundOptionList) c->addItem(platform::qt::fromProgramText(name));
     }
     for (QComboBox* c : SoundOptionList) c->setCurrentIndex(-1);
     WavFileList->clear();
     for (const std::string& name : GoalSoundFileList(Folders.Sound))
-        WavFileList->addItem(QString::fromStdString(name));
+        WavFileList->addItem(platform::qt::fromProgramText(name));
 }
 
 void TeamEditorWindow::showPicture(TeamPicture kind, const std::optional<std::filesystem::path>& file) {
@@ -597,7 +599,7 @@ void TeamEditorWindow::showPicture(TeamPicture kind, const std::optional<std::fi
     const bool rink = kind == TeamPicture::HorizontalIce || kind == TeamPicture::VerticalIce;
     if (!rink) image->clear();
     if (!file) return;
-    const QPixmap picture(QString::fromStdString(file->string()));
+    const QPixmap picture(QFile::decodeName(file->c_str()));
     if (!picture.isNull()) image->setPixmap(picture);  // a picture that cannot be read leaves the image
 }
 
@@ -678,7 +680,7 @@ void TeamEditorWindow::DisplaySound() {
     const core::TeamSoundsRecord* rec = sounds();
     if (!rec) return;
     for (std::size_t i = 0; i < SoundOptionList.size(); ++i) {
-        const QString name = QString::fromStdString(
+        const QString name = platform::qt::fromProgramText(
             platform::TrimSpaces(rec->sound(SelectedSoundEffect, static_cast<int>(i))));
         const QSignalBlocker block(SoundOptionList[i]);
         const int line = SoundOptionList[i]->findText(name);

@@ -224,7 +224,7 @@ void TransactionsWindow::saveTeam() {
     try {
         core::SaveTeam(load_);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), "Save Team",
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), "Save Team",
                                         platform::qt::Icon::Critical);
     }
 }

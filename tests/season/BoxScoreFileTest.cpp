@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -99,6 +100,20 @@ StoredGame sampleGame() {
     for (int i = 1; i <= 352; ++i) g.PbpLines.push_back("play " + std::to_string(i));
     g.PlayerScoringChances[1][2] = 3;
     g.PlayerScoringChances[2][4] = 5;
+    // The players' own counters of the game.
+    g.GameShotsByZone[1][2][4] = 3;
+    g.GameShotsByZone[6][1][50] = 2;
+    g.GameGoalsByZone[3][2][4] = 1;
+    g.GamePowerPlayShots[2][4] = 2;
+    g.GameGreatSaves[1][48] = 4;
+    g.GoalieSaveRun[1][48] = 11;
+    g.GameEmptyNetGoalsAgainst[1][49] = 1;
+    g.EvenOnIce[1][2][4] = 2;
+    g.EvenOnIce[4][1][3] = 9;
+    g.EvenOnIce[8][2][50] = 6;
+    g.Play.InjuryReturnMonth[1][5] = 7;
+    g.Play.InjuryReturnDay[1][5] = 21;
+    g.Play.ConsecutiveFlag[1][48] = 1;
     return g;
 }
 
@@ -176,6 +191,16 @@ void expectSame(const StoredGame& a, const StoredGame& b) {
     EXPECT_EQ(a.DisplayTemplateIndex, b.DisplayTemplateIndex);
     EXPECT_EQ(a.PbpLines, b.PbpLines);
     EXPECT_EQ(a.PlayerScoringChances, b.PlayerScoringChances);
+    EXPECT_EQ(a.GameShotsByZone, b.GameShotsByZone);
+    EXPECT_EQ(a.GameGoalsByZone, b.GameGoalsByZone);
+    EXPECT_EQ(a.GamePowerPlayShots, b.GamePowerPlayShots);
+    EXPECT_EQ(a.GameGreatSaves, b.GameGreatSaves);
+    EXPECT_EQ(a.GoalieSaveRun, b.GoalieSaveRun);
+    EXPECT_EQ(a.GameEmptyNetGoalsAgainst, b.GameEmptyNetGoalsAgainst);
+    EXPECT_EQ(a.EvenOnIce, b.EvenOnIce);
+    EXPECT_EQ(a.Play.InjuryReturnMonth, b.Play.InjuryReturnMonth);
+    EXPECT_EQ(a.Play.InjuryReturnDay, b.Play.InjuryReturnDay);
+    EXPECT_EQ(a.Play.ConsecutiveFlag, b.Play.ConsecutiveFlag);
 }
 
 TEST(BoxScoreFile, SavedGameLoadsBackFieldForField) {
@@ -255,6 +280,46 @@ TEST(BoxScoreFile, PlayerLinesAndLaterRecordOffsets) {
     EXPECT_EQ(r4[28483 + 3], 5);
 }
 
+// A posted game's players' own counters, injury dates and goalie-in-net marks, where another
+// copy of the league importing the game reads them: record 1's per-player tables, record 2's
+// empty-net goals against, and each side's on-ice tables in its text record.
+TEST(BoxScoreFile, PlayersOwnCountersOfAPostedGameStandAtTheirPlaces) {
+    const StoredGame g = sampleGame();
+    const std::array<std::vector<std::uint8_t>, 4> r{
+        season::PackBoxGameRecord(g), season::PackBoxEventRecord(g), season::PackBoxTextRecord(g, 1),
+        season::PackBoxTextRecord(g, 2)};
+    const struct {
+        int record;
+        std::size_t at;
+        int value;
+    } cases[] = {
+        {1, 27939 + 50 + 3, 3},        // shots from zone 1, side 2 slot 4
+        {1, 27939 + 500 + 49, 2},      // zone 6, side 1 slot 50
+        {1, 28539 + 200 + 50 + 3, 1},  // goals from zone 3, side 2 slot 4
+        {1, 29139 + 50 + 3, 2},        // power-play shots
+        {1, 29383 + 47, 4},            // great saves, side 1 slot 48
+        {1, 27721 + 47, 11},           // saves since his last goal against
+        {1, 5960 + 4, 7},              // injury return month, side 1 slot 5
+        {1, 6060 + 4, 21},             // and day
+        {1, 27438 + 47, 1},            // in net
+        {2, 29384 + 48, 1},            // empty-net goals against, side 1 slot 49
+        {4, 28083 + 3, 2},             // side 2: goals for, slot 4
+        {3, 28083 + 150 + 2, 9},       // side 1: shots against, slot 3
+        {4, 28083 + 350 + 49, 6},      // side 2: blocked shots against, slot 50
+    };
+    for (const auto& c : cases) EXPECT_EQ(r[static_cast<std::size_t>(c.record - 1)][c.at], c.value) << c.at;
+    StoredGame back = *season::UnpackBoxGameRecord(r[0]);
+    season::UnpackBoxEventRecord(r[1], back);
+    season::UnpackBoxTextRecord(r[2], 1, back);
+    season::UnpackBoxTextRecord(r[3], 2, back);
+    expectSame(g, back);
+    // Without their record's marker the on-ice tables are not taken.
+    auto unmarked = r[3];
+    unmarked[28082] = 0;
+    season::UnpackBoxTextRecord(unmarked, 2, back = StoredGame{});
+    EXPECT_EQ(back.EvenOnIce[1][2][4], 0);
+}
+
 TEST(BoxScoreFile, LongSummariesAndLogsKeepWhatFits) {
     struct Case {
         int entries;
@@ -298,6 +363,7 @@ TEST(BoxScoreFile, PlayLogsOf290And291EntriesOnFile) {
     for (const int entries : {290, 291}) {
         SCOPED_TRACE(entries);
         StoredGame g = sampleGame();
+        g.GameEmptyNetGoalsAgainst = {};  // the tables behind the log hold nothing of the game
         g.PlayLog.assign(static_cast<std::size_t>(entries), {2, "1:00", "AAA", "EV", "Hit", "a hit"});
         g.PlayLog.back().Text = "the last";
         const auto r = season::PackBoxEventRecord(g);

@@ -182,8 +182,16 @@ TEST(PlayoffSeries, GameOrderChecksAndSettings) {
     EXPECT_EQ(season::SeriesGameRefusal(p, 9).value_or(""), "Only one team is listed for this game!");
     p.SeriesHomeWins[1] = 4;
     EXPECT_EQ(season::SeriesGameRefusal(p, 1).value_or(""), "This series has been played!");
+    {
+        auto oneGame = p;  // a one-game round speaks of its game
+        oneGame.WinsNeeded[1] = 1;
+        oneGame.SeriesHomeWins[1] = 1;
+        EXPECT_EQ(season::SeriesGameRefusal(oneGame, 1).value_or(""), "This game has been played!");
+    }
     EXPECT_TRUE(season::FeederOpen(p, 9));  // series 2-4 still open
-    for (int s = 2; s <= 4; ++s) p.SeriesVisitorWins[static_cast<std::size_t>(s)] = 4;
+    for (int s = 2; s <= 3; ++s) p.SeriesVisitorWins[static_cast<std::size_t>(s)] = 4;
+    EXPECT_TRUE(season::FeederOpen(p, 9));  // series 4, the last of its four feeders, still open
+    p.SeriesVisitorWins[4] = 4;
     EXPECT_FALSE(season::FeederOpen(p, 9));
 
     // Round lengths can change until the round has a win.
@@ -278,6 +286,12 @@ TEST(PlayoffStartDates, TwoDaysAfterTheLatestBoundingGame) {
     season::FindStartDate(p, 9, sked, scores);
     EXPECT_EQ(p.SeriesStartMonth[9], 4);
     EXPECT_EQ(p.SeriesStartDay[9], 26);
+    // The last series of the earlier rounds bounds it too: series 12's game before a round-3 series.
+    p.SeriesHome[13] = 1;
+    p.SeriesVisitor[13] = 2;
+    season::FindStartDate(p, 13, sked, {played(4, 20, 8, 1, 1), played(4, 28, 5, 6, 12)});
+    EXPECT_EQ(p.SeriesStartMonth[13], 4);
+    EXPECT_EQ(p.SeriesStartDay[13], 30);
     // Fewer than two games both on the schedule and in "SCORES": April 10, even when the one
     // played game involves a team of the series; two of either are enough.
     struct Counts {

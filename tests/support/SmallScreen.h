@@ -3,7 +3,9 @@
 // area, and it opens no larger than the screen it is shown on beyond that need.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -39,6 +41,24 @@ inline void ExpectNoOverlappingControls(const QWidget& window) {
                 << all[j]->metaObject()->className() << " \""
                 << all[j]->property("text").toString().toStdString() << "\"";
         }
+    }
+}
+
+// Every shown one-line text label is wide and tall enough for its whole text in its own font:
+// no score or name is cut at an edge.
+inline void ExpectNoCutLabels(const QWidget& window) {
+    for (const QLabel* l : window.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+            l->text().contains('\n'))
+            continue;
+        const QFontMetrics fm(l->font());
+        const QRect room = l->contentsRect();
+        EXPECT_GE(room.width(), fm.horizontalAdvance(l->text()))
+            << window.windowTitle().toStdString() << ": " << l->objectName().toStdString() << " \""
+            << l->text().toStdString() << "\" is cut";
+        EXPECT_GE(room.height(), fm.height())
+            << window.windowTitle().toStdString() << ": " << l->objectName().toStdString() << " \""
+            << l->text().toStdString() << "\" is cut";
     }
 }
 

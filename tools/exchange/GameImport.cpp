@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
@@ -205,6 +207,55 @@ void addLineToSeason(core::StatBlockRecord& season, const core::StatBlockRecord&
     add16(season.Saves, line.Saves);
 }
 
+template <class T>
+void addCount(T& field, int v) {
+    field = static_cast<T>(
+        std::clamp<int>(field + v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+// What the copy that played the game added to each player play by play, and the posting does
+// not: shots and goals by zone, power-play shots, great saves, empty-net goals against, the
+// even-strength on-ice counts, scoring chances and penalties. The game's own counters become
+// this game's; the season's grow by them.
+void postPlayCounters(core::PlayerRecord& p, const season::StoredGame& g, std::size_t s, std::size_t k) {
+    using core::PlayerRecord;
+    for (int zone = 1; zone <= 6; ++zone) {
+        const auto z = static_cast<std::size_t>(zone);
+        p.ShotsByZone[PlayerRecord::zoneIndex(kKindGame, zone)] =
+            static_cast<std::int16_t>(g.GameShotsByZone[z][s][k]);
+        p.GoalsByZone[PlayerRecord::zoneIndex(kKindGame, zone)] =
+            static_cast<std::uint8_t>(g.GameGoalsByZone[z][s][k]);
+        addCount(p.ShotsByZone[PlayerRecord::zoneIndex(kKindSeason, zone)], g.GameShotsByZone[z][s][k]);
+        addCount(p.GoalsByZone[PlayerRecord::zoneIndex(kKindSeason, zone)], g.GameGoalsByZone[z][s][k]);
+    }
+    auto pair = [](auto& field, int v) {
+        field[PlayerRecord::pairIndex(kKindGame)] =
+            static_cast<std::remove_reference_t<decltype(field[0])>>(v);
+        addCount(field[PlayerRecord::pairIndex(kKindSeason)], v);
+    };
+    pair(p.PowerPlayShots, g.GamePowerPlayShots[s][k]);
+    // More great saves or empty-net goals than a game can hold are no count the game made.
+    if (g.GameGreatSaves[s][k] <= 30) pair(p.GreatSaves, g.GameGreatSaves[s][k]);
+    if (g.GameEmptyNetGoalsAgainst[s][k] <= 3) pair(p.EmptyNetGoalsAgainst, g.GameEmptyNetGoalsAgainst[s][k]);
+    for (std::size_t t = 1; t <= 8; ++t) addCount(p.EvenOnIceCounts[t - 1], g.EvenOnIce[t][s][k]);
+    addCount(p.ScoringChances, g.PlayerScoringChances[s][k]);
+    addCount(p.ReplayMajors, g.GameMajors[s][k]);
+    addCount(p.ReplayMinors, g.GameMinors[s][k]);
+    addCount(p.ReplayMisconducts, g.GameMisconducts[s][k]);
+    // The save run: a goal allowed started it again at the saves made since; none allowed adds
+    // them all.
+    if (p.PlaysGoal == 1 && g.TimeOnIce[s][k] > 0) {
+        const int run = g.GoalieSaveRun[s][k];
+        if (run < g.GameStats[s][k].Saves)
+            p.SavesInARow = static_cast<std::uint8_t>(std::clamp(run, 0, 255));
+        else
+            addCount(p.SavesInARow, run);
+    }
+    p.GoalieInNetMark = static_cast<std::int16_t>(g.Play.ConsecutiveFlag[s][k]);
+    p.InjuryReturnMonth = static_cast<std::uint8_t>(g.Play.InjuryReturnMonth[s][k]);
+    p.InjuryReturnDay = static_cast<std::uint8_t>(g.Play.InjuryReturnDay[s][k]);
+}
+
 // The finished game the posting takes, from the stored game, its slots moved to this league's.
 season::FinishedGame finishedGameOf(const season::StoredGame& g, const SlotMap& map, int calendarMonth,
                                     int scheduleIndex) {
@@ -388,6 +439,13 @@ private:
                 p.GameMisconducts = 0;
                 p.GameGameMisconducts = 0;
                 p.CurrentGameFights = 0;
+                for (int zone = 1; zone <= 6; ++zone) {
+                    p.ShotsByZone[core::PlayerRecord::zoneIndex(kKindGame, zone)] = 0;
+                    p.GoalsByZone[core::PlayerRecord::zoneIndex(kKindGame, zone)] = 0;
+                }
+                for (auto* pair : {&p.PowerPlayShots, &p.GreatSaves})
+                    (*pair)[core::PlayerRecord::pairIndex(kKindGame)] = 0;
+                p.EmptyNetGoalsAgainst[core::PlayerRecord::pairIndex(kKindGame)] = 0;
             }
             for (int k = 1; k <= core::kSideSlots; ++k) {
                 const int j = map[s][static_cast<std::size_t>(k)];
@@ -405,6 +463,16 @@ private:
                 p.CurrentGameFights = static_cast<std::uint8_t>(fights >= 0 && fights <= 3 ? fights : 0);
                 p.ReplayFights =
                     static_cast<std::uint8_t>(std::min(255, p.ReplayFights + p.CurrentGameFights));
+                postPlayCounters(p, g, s, from);
+            }
+            // The game's stars, as the copy that played it picked them.
+            for (std::size_t h = 0; h < 3; ++h) {
+                if (g.StarSides[h] != side) continue;
+                const int j = g.StarSlots[h] >= 1 && g.StarSlots[h] <= core::kSideSlots
+                                  ? map[s][static_cast<std::size_t>(g.StarSlots[h])]
+                                  : 0;
+                auto& stars = sides.SidePlayers[s][static_cast<std::size_t>(j)].StarCounts;
+                if (j != 0 && stars[h] < 255) ++stars[h];
             }
         }
         season::FinishedGame finished = finishedGameOf(g, map, calendarMonth, scheduleIndex);

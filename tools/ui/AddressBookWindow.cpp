@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace tools::ui {
 
@@ -107,7 +108,7 @@ AddressBookWindow::AddressBookWindow(std::filesystem::path leagueFolder, QWidget
 }
 
 void AddressBookWindow::onActivated() {
-    leagueFolderLabel->setText(QString::fromStdString("League Folder: " + leagueFolder_.string()));
+    leagueFolderLabel->setText(platform::qt::fromProgramText("League Folder: " + leagueFolder_.string()));
     CurrentMember = 0;
     AddressBook = core::LoadAddressBook(leagueFolder_);
     BuildMemberList();
@@ -115,14 +116,14 @@ void AddressBookWindow::onActivated() {
 }
 
 void AddressBookWindow::BuildMemberList() {
-    LeagueNameText->setText(QString::fromStdString(trimRight(AddressBook.AddressBookLeagueName)));
+    LeagueNameText->setText(platform::qt::fromRecordText(trimRight(AddressBook.AddressBookLeagueName)));
     const QSignalBlocker block(MemberList);
     MemberList->clear();
     MemberSlots.clear();
     for (int slot = 1; slot <= core::kAddressBookPlaces; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         if (AddressBook.MemberInUse[s] != 1) continue;
-        MemberList->addItem(QString::fromStdString(trimRight(AddressBook.MemberNames[s])));
+        MemberList->addItem(platform::qt::fromRecordText(trimRight(AddressBook.MemberNames[s])));
         MemberSlots.push_back(slot);
     }
 }
@@ -132,8 +133,8 @@ void AddressBookWindow::DisplayMember() {
     EmailText->clear();
     if (CurrentMember < 1) return;
     const auto s = static_cast<std::size_t>(CurrentMember);
-    MemberText->setText(QString::fromStdString(trim(AddressBook.MemberNames[s])));
-    EmailText->setText(QString::fromStdString(trim(AddressBook.MemberEmails[s])));
+    MemberText->setText(platform::qt::fromRecordText(trim(AddressBook.MemberNames[s])));
+    EmailText->setText(platform::qt::fromRecordText(trim(AddressBook.MemberEmails[s])));
     if (AddressBook.MemberStatistician[s] > 1) AddressBook.MemberStatistician[s] = 0;
     const QSignalBlocker a(AutoReportCheck);
     const QSignalBlocker b(LeagueStatisticianCheck);
@@ -183,14 +184,14 @@ void AddressBookWindow::onDeleteClicked() {
 void AddressBookWindow::onMemberTextFocusLost() {
     if (CurrentMember > 0)
         AddressBook.MemberNames[static_cast<std::size_t>(CurrentMember)] =
-            trim(MemberText->text().toStdString()).substr(0, kNameWidth);
+            trim(platform::qt::toRecordText(MemberText->text())).substr(0, kNameWidth);
     BuildMemberList();
 }
 
 void AddressBookWindow::onEmailTextFocusLost() {
     if (CurrentMember > 0)
         AddressBook.MemberEmails[static_cast<std::size_t>(CurrentMember)] =
-            trim(EmailText->text().toStdString()).substr(0, kNameWidth);
+            trim(platform::qt::toRecordText(EmailText->text())).substr(0, kNameWidth);
     BuildMemberList();
 }
 
@@ -208,11 +209,11 @@ void AddressBookWindow::onLeagueStatisticianCheckFocusLost() {
 
 void AddressBookWindow::onSaveChangesClicked() {
     AddressBook.AddressBookLeagueName =
-        trimRight(LeagueNameText->text().toStdString()).substr(0, kLeagueNameWidth);
+        trimRight(platform::qt::toRecordText(LeagueNameText->text())).substr(0, kLeagueNameWidth);
     try {
         core::SaveAddressBook(leagueFolder_, AddressBook);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()), kApplicationTitle,
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), kApplicationTitle,
                                         platform::qt::Icon::Critical);
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace tools::ui {
 
@@ -116,12 +117,12 @@ ExportGamesWindow::ExportGamesWindow(core::League& league, core::SetupRecord& se
 bool ExportGamesWindow::onActivated() {
     folderPicker->setFolder(places_.LeagueFolder);
     league_.PlayedGames = core::LoadScores(league_.LeagueFolder);
-    MyNameText->setText(QString::fromStdString(trim(league_.Rules.LeagueRules.UserName)));
+    MyNameText->setText(platform::qt::fromRecordText(trim(league_.Rules.LeagueRules.UserName)));
     const std::string today = hooks_.Today ? hooks_.Today() : std::string();
     // The league folder's own name, also when the folder is kept with a closing separator.
     std::filesystem::path folder = league_.LeagueFolder;
     if (!folder.has_filename()) folder = folder.parent_path();
-    ExportText->setText(QString::fromStdString(
+    ExportText->setText(platform::qt::fromProgramText(
         exchange::DefaultExportName(folder.filename().string(), setup_.ScreenName, today)));
     rows_ = exchange::ExportRowsOf(league_.PlayedGames, league_.Teams);
     if (league_.PlayedGames.empty()) {
@@ -157,9 +158,9 @@ void ExportGamesWindow::DisplayGames() {
         const auto& row = rows_[i];
         GameGrid->setItem(r, 0, new QTableWidgetItem(QString::number(row.ScoresRecord)));
         GameGrid->setItem(r, 1, new QTableWidgetItem(marked(r + 1) ? "Yes" : ""));
-        GameGrid->setItem(r, 2, new QTableWidgetItem(QString::fromStdString(row.Score)));
-        GameGrid->setItem(r, 3, new QTableWidgetItem(QString::fromStdString(row.Date)));
-        GameGrid->setItem(r, 4, new QTableWidgetItem(QString::fromStdString(row.Played)));
+        GameGrid->setItem(r, 2, new QTableWidgetItem(platform::qt::fromRecordText(row.Score)));
+        GameGrid->setItem(r, 3, new QTableWidgetItem(platform::qt::fromRecordText(row.Date)));
+        GameGrid->setItem(r, 4, new QTableWidgetItem(platform::qt::fromRecordText(row.Played)));
     }
 }
 
@@ -188,11 +189,11 @@ void ExportGamesWindow::onSelectNoneClicked() {
 }
 
 void ExportGamesWindow::onMyNameTextChanged() {
-    league_.Rules.LeagueRules.UserName = trim(MyNameText->text().toStdString()).substr(0, 25);
+    league_.Rules.LeagueRules.UserName = trim(platform::qt::toRecordText(MyNameText->text())).substr(0, 25);
     try {
         core::SaveLeagueRules(league_.LeagueFolder, league_.Rules.LeagueRules);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, QString::fromStdString(e.what()));
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()));
     }
 }
 
@@ -222,10 +223,12 @@ void ExportGamesWindow::onBeginExportClicked() {
             platform::writeFileAtomic(places_.ProgramFolder / kSetupCopyFile, copy);
         }
     } catch (const std::exception& e) {
-        d.message(this, QString::fromStdString(e.what()), "Export Games", platform::qt::Icon::Critical);
+        d.message(this, platform::qt::fromProgramText(e.what()), "Export Games",
+                  platform::qt::Icon::Critical);
         return;
     }
-    d.message(this, QString::fromStdString(exchange::ExportReport(LastExport)), "Export Games Complete!");
+    d.message(this, platform::qt::fromProgramText(exchange::ExportReport(LastExport)),
+              "Export Games Complete!");
     hide();
     done(QDialog::Accepted);
 }

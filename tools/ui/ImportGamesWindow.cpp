@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "tools/exchange/GameExchange.h"
 
 namespace tools::ui {
@@ -86,7 +87,7 @@ void ImportGamesWindow::DisplayImportGrid() {
         const int r = static_cast<int>(i);
         const auto length = platform::diskFileLength(folderPicker->folder() / files_[i]).value_or(0);
         ImportGrid->setItem(r, 0, new QTableWidgetItem(marked(r + 1) ? "Yes" : ""));
-        ImportGrid->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(files_[i])));
+        ImportGrid->setItem(r, 1, new QTableWidgetItem(platform::qt::fromProgramText(files_[i])));
         ImportGrid->setItem(r, 2,
                             new QTableWidgetItem(QString::number(exchange::GamesListedForLength(length))));
     }
@@ -115,17 +116,18 @@ void ImportGamesWindow::onBeginImportClicked() {
     }
     exchange::ImportHooks hooks;
     hooks.Critical = [this, &d](const std::string& text, const std::string& title) {
-        d.message(this, QString::fromStdString(text), QString::fromStdString(title),
+        d.message(this, platform::qt::fromProgramText(text), platform::qt::fromProgramText(title),
                   platform::qt::Icon::Critical);
     };
     hooks.AskUnscheduled = [this, &d](const std::string& text, const std::string& title) {
-        return d.question(this, QString::fromStdString(text), QString::fromStdString(title),
+        return d.question(this, platform::qt::fromProgramText(text), platform::qt::fromProgramText(title),
                           platform::qt::Icon::Critical) == platform::qt::Answer::Yes;
     };
     try {
         LastRun = exchange::ImportExchangeFiles(ctx_, marked, hooks);
     } catch (const std::exception& e) {
-        d.message(this, QString::fromStdString(e.what()), "Import Games", platform::qt::Icon::Critical);
+        d.message(this, platform::qt::fromProgramText(e.what()), "Import Games",
+                  platform::qt::Icon::Critical);
         return;
     }
     if (LastRun.stopped) return;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -298,7 +299,7 @@ void LeagueOrganiserWindow::DisplayLeagueLogo() {
                                            session_.league.Rules.LeagueRules.LeagueLogoFile);
     QPixmap logo;
     // A missing file or one that is no picture leaves both places hidden.
-    if (!file || !logo.load(QString::fromStdString(file->string()))) {
+    if (!file || !logo.load(QFile::decodeName(file->c_str()))) {
         for (QLabel* image : LeagueLogoImage) image->hide();
         return;
     }

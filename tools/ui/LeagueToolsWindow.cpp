@@ -13,6 +13,7 @@
 #include "core/records/HistoryFiles.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "season/ui/SeasonWindowHooks.h"
 #include "tools/season/LeagueTools.h"
 #include "tools/season/NewSeasonReset.h"
@@ -217,7 +218,8 @@ void LeagueToolsWindow::onSetupToolsClicked() {
         platform::qt::WaitCursor wait;
         ExecuteTeamSetupTools(session_.league.LeagueFolder, choices);
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Execute Team Setup Tools", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Execute Team Setup Tools",
+                          Icon::Warning);
     }
     finished();
 }
@@ -252,7 +254,8 @@ void LeagueToolsWindow::onDefaultPhotoNamesClicked() {
         AssignDefaultPhotoNames(session_.league.LeagueFolder, choices);
         dialogs().message(this, "Player Photos Have Been Reset!");
     } catch (const std::exception& e) {
-        dialogs().message(this, QString::fromStdString(e.what()), "Default Photo Names", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "Default Photo Names",
+                          Icon::Warning);
     }
     finished();
 }
@@ -286,7 +289,7 @@ void LeagueToolsWindow::onResetClicked() {
         problem = BeginReset(session_.league, choices, places, [this](const std::string& t) { progress(t); });
     }
     if (!problem.empty())
-        dialogs().message(this, QString::fromStdString(problem), "Begin Reset", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(problem), "Begin Reset", Icon::Warning);
     else
         dialogs().message(this, "Reset Complete!");  // as the other tools of the window say
     finished();
@@ -310,7 +313,7 @@ void LeagueToolsWindow::onExecuteDraftToolsClicked() {
         }
     }
     if (!problem.empty())
-        dialogs().message(this, QString::fromStdString(problem), "Execute Draft Tools", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(problem), "Execute Draft Tools", Icon::Warning);
     else
         dialogs().message(this, "Draft Tools Complete!");
     finished();
@@ -320,7 +323,8 @@ void LeagueToolsWindow::onDeletePlayoffFolderClicked() {
     if (!asked(this, "Delete League Playoff Folder?", Icon::None)) return;
     std::string problem;
     if (!DeletePlayoffFolder(session_.league.LeagueFolder, session_.league.Rules.LeagueRules, problem))
-        dialogs().message(this, QString::fromStdString(problem), "Delete Playoff Folder", Icon::Warning);
+        dialogs().message(this, platform::qt::fromProgramText(problem), "Delete Playoff Folder",
+                          Icon::Warning);
     finished();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ QGroupBox* folderFrame(QWidget* parent, const char* caption, const char* textNam
     layout->addWidget(box);
     layout->addWidget(list);
     QObject::connect(list, &platform::qt::FolderPicker::folderChanged, box,
-                     [box, list] { box->setText(QString::fromStdString(list->folder().string())); });
+                     [box, list] { box->setText(QFile::decodeName(list->folder().c_str())); });
     return frame;
 }
 

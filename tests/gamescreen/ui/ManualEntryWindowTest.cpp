@@ -20,6 +20,7 @@
 #include "gamescreen/ui/ManualEntryPanel.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
@@ -269,6 +270,24 @@ TEST(EditGameStatsWindow, EditsShowAtOnceAndTheCloseBoxIsRefused) {
     e.w.onTeamSwapClicked();
     EXPECT_EQ(e.w.WorkSide, 2);
     EXPECT_EQ(e.w.TeamSwapCommand->text(), caption);
+}
+
+// Record text (Windows-1252) shows as written: the team's city over the list, the player's
+// name in it, markup characters and all.
+TEST(EditGameStatsWindow, TeamAndPlayerNamesShowAsWritten) {
+    using namespace pelvane::test::markup;
+    Editor e;
+    const int slot = e.w.shownSlot();
+    ASSERT_GT(slot, 0);
+    e.s.league.Teams.at(static_cast<std::size_t>(e.s.game->Sides.SideTeam[1])).City = kCity;
+    auto& p = e.s.game->Sides.SidePlayers[1][static_cast<std::size_t>(slot)];
+    p.FirstName = kFirst2;
+    p.LastName = kLast2;
+    e.w.onTeamSwapClicked();
+    e.w.onTeamSwapClicked();
+    ASSERT_EQ(e.w.WorkSide, 1);
+    EXPECT_EQ(e.w.TeamLabel->text().toStdString(), kCityUtf8);
+    EXPECT_GE(e.w.PlayerList->findText(QString::fromUtf8("Nord\xC3\xA9 & <i>,<b>Al"), Qt::MatchExactly), 0);
 }
 
 TEST(EditGameStatsWindow, SaveFillsIceTimeOnceAndRefusesAGamePostingWouldRefuse) {

@@ -9,6 +9,7 @@
 
 #include "gamescreen/ui/NetPlay.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 
@@ -82,6 +83,47 @@ TEST(NetWindows, DifferentPassphrasesNeverEnableAccept) {
     EXPECT_FALSE(t.host.hostWindow()->ACCEPTCommand->isEnabled());
     EXPECT_TRUE(t.dialogs.shown.front().text.contains("passphrases"));
     EXPECT_TRUE(t.client.clientWindow()->CONNECTCommand->isEnabled()) << "Connect may be tried again";
+}
+
+// The passphrase travels as Windows-1252: one as long as the box allows, of letters outside
+// plain ASCII and markup signs, reaches the host whole and matches; a character that has no
+// Windows-1252 byte is refused with a message on either machine, and nothing is sent.
+TEST(NetWindows, PassphrasesTravelAsWindows1252AndOthersAreRefused) {
+    {
+        TwoPrograms t;
+        const QString pass =
+            QString::fromUtf8("Zo\xC3\xAB <b>Nord\xC3\xA9 & \xC3\x85ldervoss, N\xC3\xB8rd \"Jr\"!");
+        ASSERT_EQ(pass.size(), static_cast<int>(kNetPassphraseWidth));
+        t.hostAndJoin(pass, pass);
+        ASSERT_TRUE(t.until([&] { return t.host.hostWindow()->ACCEPTCommand->isEnabled(); }))
+            << (t.dialogs.shown.empty() ? std::string() : t.dialogs.shown.front().text.toStdString());
+        EXPECT_TRUE(t.dialogs.shown.empty());
+        EXPECT_EQ(t.host.passphrase(), platform::qt::toRecordText(pass));
+        EXPECT_EQ(t.host.passphrase().size(), kNetPassphraseWidth);
+    }
+    TwoPrograms t;
+    const QString snow = QString::fromUtf8("puck \xE2\x98\x83");  // a snowman: no Windows-1252 byte
+    t.host.HostGameSession();
+    NetHostDialog& hw = *t.host.hostWindow();
+    hw.PassphraseText->setText("puck");
+    hw.PassphraseText->setText(snow);
+    ASSERT_EQ(t.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(t.dialogs.shown.back().text.contains(QString::fromUtf8("\xE2\x98\x83")));
+    EXPECT_TRUE(t.dialogs.shown.back().text.contains("Windows-1252"));
+    EXPECT_EQ(hw.PassphraseText->text(), "puck");
+    EXPECT_EQ(t.host.passphrase(), "puck");
+
+    t.client.port = t.host.hostTransport()->port();
+    t.client.JoinGameSession();
+    NetJoinDialog& cw = *t.client.clientWindow();
+    cw.IPText->setText("localhost");
+    cw.PassphraseText->setText(snow);
+    cw.CONNECTCommand->click();
+    ASSERT_EQ(t.dialogs.shown.size(), 2u);
+    EXPECT_TRUE(t.dialogs.shown.back().text.contains("Windows-1252"));
+    EXPECT_TRUE(cw.CONNECTCommand->isEnabled());
+    EXPECT_EQ(cw.MESSAGELabel->text(), kNetEnterAddressText);
+    EXPECT_EQ(t.client.session()->status(), NetSession::Status::Idle);
 }
 
 TEST(NetWindows, AFailedConnectSaysWhyAndEnablesConnectAgain) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "gamescreen/panels/StrategySliders.h"
 #include "gamescreen/presenter/PlayAnalysis.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "platform/Text.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/WindowPictures.h"
@@ -32,6 +34,22 @@ struct Window {
         w.show();
     }
 };
+
+TEST(PanelsWindow, TheScoreboardKeepsItsLookWhenOnlyTheScoreIsRepainted) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    f.setup.ScoreboardTeamName = 1;  // "Nickname (Away & Home)"
+    f.setup.ScoreboardType = 3;      // "Black & White"
+    f.w.RefreshGameScreen(g);
+    const QString nickname = QString::fromStdString(platform::TrimSpaces(f.s.team(1).Nickname));
+    ASSERT_EQ(f.w.TeamLabel[1]->text(), nickname);
+    const QString look = f.w.TeamLabel[1]->styleSheet();
+    g.score.SideScores[1] = 1;  // a goal: the announcement repaints the board alone
+    f.w.DisplayScoreboard(g);
+    EXPECT_EQ(f.w.ScoreLabel[1]->text(), "1");
+    EXPECT_EQ(f.w.TeamLabel[1]->text(), nickname);
+    EXPECT_EQ(f.w.TeamLabel[1]->styleSheet(), look);
+}
 
 TEST(PanelsWindow, ChoosingTheAnalysisTabListsTheCallsWithTheirFigures) {
     Window f;
@@ -92,6 +110,9 @@ TEST(PanelsWindow, AShootoutShowsItsRoundsAndACoachedSideShortOfASkaterItsPenalt
     EXPECT_EQ(f.w.ShootOutGrid->columnCount(), 11);
     EXPECT_EQ(f.w.ShootOutGrid->item(1, 1)->text(), " G");
     EXPECT_EQ(f.w.ShootOutGrid->item(1, 10)->text(), "  1");
+    // Every round's column and the goals column are in sight, and both rows.
+    EXPECT_LE(f.w.ShootOutGrid->horizontalHeader()->length(), f.w.ShootOutGrid->viewport()->width());
+    EXPECT_LE(f.w.ShootOutGrid->verticalHeader()->length(), f.w.ShootOutGrid->viewport()->height());
     EXPECT_FALSE(f.w.TimeoutCommand->isEnabled());
     EXPECT_FALSE(f.w.LinePotentialLabel->isVisible());
 

@@ -7,6 +7,7 @@
 
 #include "platform/qt/Dialogs.h"
 #include "reports/ui/PlayerDatabaseLayoutDialog.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 
 namespace {
@@ -59,6 +60,27 @@ TEST(PlayerDatabaseLayoutDialog, AUserReportTakesAColumnAndLosesIt) {
     EXPECT_TRUE(dialogs.shown.empty());
     w.onOkClicked();
     EXPECT_EQ(e.saves, 1);
+}
+
+// A report's name is record text (Windows-1252): it shows as written, a name left as it was
+// stays byte for byte, and one typed outside plain ASCII is kept as record text.
+TEST(PlayerDatabaseLayoutDialog, AReportNameOutsideAsciiShowsAndIsKeptAsWritten) {
+    using namespace pelvane::test::markup;
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor e;
+    e.setup.PlayerDbReportNames[20] = kCity;
+    reports::ui::PlayerDatabaseLayoutDialog w(e.setup, e.words, 20, e.save());
+    w.onReportListClicked(19);
+    EXPECT_EQ(w.ReportText->text().toStdString(), kCityUtf8);
+    w.onReportTextFocusLost();
+    EXPECT_EQ(e.setup.PlayerDbReportNames[20].substr(0, kCity.size()), kCity);
+    w.ReportText->setText(QString::fromStdString(kFull2Utf8));
+    w.onReportTextFocusLost();
+    EXPECT_EQ(e.setup.PlayerDbReportNames[20].substr(0, kFirst2.size() + 1 + kLast2.size()),
+              kFirst2 + " " + kLast2);
+    EXPECT_EQ(w.ReportList->itemText(19).toStdString().rfind("20 " + kFull2Utf8, 0), 0u);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST(PlayerDatabaseLayoutDialog, TheCloseBoxAsksBeforeDroppingChanges) {

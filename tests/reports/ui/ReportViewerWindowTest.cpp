@@ -242,6 +242,13 @@ TEST_F(ReportViewerWindowTest, SaveAsHtmlWritesThePage) {
     EXPECT_EQ(fileBytes(tmp.path() / "box1.htm"), reports::HtmlStatReport(lines));
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "BOX1.HTM"));
     EXPECT_EQ(dialogs.beeps, 0);
+
+    // A name typed outside plain ASCII is the file's name on disk as typed (UTF-8).
+    const std::string typed = "\xC3\x85ldervoss, N\xC3\xB8rd";
+    saves.files.push_back(reports::SaveFileChoice{tmp.path(), typed});
+    v->onHtmlReportChosen();
+    EXPECT_EQ(fileBytes(tmp.path() / (typed + ".htm")), reports::HtmlStatReport(lines));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "\xC5ldervoss, N\xF8rd.htm"));
 }
 
 TEST_F(ReportViewerWindowTest, PrintingToPdfAndItsFailure) {

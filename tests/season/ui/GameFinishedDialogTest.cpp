@@ -1,6 +1,7 @@
 // The "Game Finished" dialog offscreen: the score, the stars and the league mailings.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -172,6 +174,21 @@ TEST_F(GameFinishedDialogTest, AMessageNoMailProgramOpensIsNamedToTheUser) {
     EXPECT_TRUE(dialogs.shown.back().text.contains(urls.opened[0].toLocalFile()))
         << dialogs.shown.back().text.toStdString();
     EXPECT_TRUE(std::filesystem::exists(urls.opened[0].toLocalFile().toStdString()));
+}
+
+TEST_F(GameFinishedDialogTest, LongNamesAndTwoDigitScoresShowWhole) {
+    using namespace pelvane::test::markup;
+    session.league.Teams[1].City = "Wwwwwwwwwwwwwwwwwwww";  // 20 of the widest letter
+    session.league.Teams[2].City = kCity;
+    game.visitorGoals = 18;
+    game.homeGoals = 17;
+    game.stars = {kFirst2 + " " + kLast2, kFirst1 + " " + kLast1, "Wwwwwwwwwwwwwww Wwwwwwwwwwwwwwwwwww"};
+    season::ui::GameFinishedDialog w(session, {});
+    w.ShowGame(game);
+    w.show();
+    QCoreApplication::processEvents();
+    pelvane::test::ExpectNoCutLabels(w);
+    pelvane::test::ExpectFitsSmallScreen(w);
 }
 
 TEST_F(GameFinishedDialogTest, StarsAndCitiesWithMarkupCharactersShowAsWritten) {

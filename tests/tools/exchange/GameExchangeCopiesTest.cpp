@@ -2,20 +2,25 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/league/SampleLeagueInstall.h"
 #include "core/records/AddressBook.h"
+#include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
+#include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text1252.h"
 #include "season/EngineGamePlayer.h"
 #include "season/GameMail.h"
 #include "season/LeadersFile.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/MarkupNames.h"
 #include "tools/exchange/GameExchange.h"
 #include "tools/exchange/GameImport.h"
 
@@ -24,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tools::exchange;
 
-constexpr int kGamesPlayed = 4;
+constexpr int kGamesPlayed = 8;
 
 std::vector<int> statsOf(const core::StatBlockRecord& b) {
     return {b.GamesPlayed,
@@ -91,10 +96,26 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     fs::create_directories(a.parent_path());
     fs::create_directories(b.parent_path());
     fs::copy(source, a, fs::copy_options::recursive);
-    fs::copy(source, b, fs::copy_options::recursive);
     core::EraTable era = pelvane::test::FixtureEraTable();
     core::TakeSeasonEraRows(a, era);
     core::League first, second;
+    core::LoadLeague(first, a, era);
+    // Both copies carry names outside plain ASCII with markup characters: the team's city goes
+    // into its opponents' records (their last opponent), the players' names into the leaders.
+    {
+        using namespace pelvane::test::markup;
+        first.Teams[1].City = kCity;
+        first.Teams[1].Nickname = kNickname;
+        core::SaveTeams(a, first.Teams);
+        auto players = core::readLeaguePlayers(a);
+        const std::pair<std::string, std::string> names[] = {{kFirst1, kLast1}, {kFirst2, kLast2}};
+        for (int slot = 1; slot <= 2; ++slot) {
+            auto& p = players.at(static_cast<std::size_t>(first.Teams[1].RosterPlayer(slot)));
+            std::tie(p.FirstName, p.LastName) = names[slot - 1];
+        }
+        core::saveLeaguePlayers(a, players);
+    }
+    fs::copy(a, b, fs::copy_options::recursive);
     core::LoadLeague(first, a, era);
     core::LoadLeague(second, b, era);
 
@@ -158,6 +179,31 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
             << "team " << t;
     }
     ASSERT_EQ(second.Players.size(), first.Players.size());
+    // Every player record alike, byte for byte, but for what each copy draws for itself when it
+    // loads a team (the player's form and the computer manager's scratches) and what the injury
+    // draw of the copy that played leaves beside the return date (the kind of injury, its flag
+    // and the season share it took), which the exchanged game does not carry.
+    int recordsDiffering = 0;
+    for (std::size_t n = 1; n < first.Players.size(); ++n) {
+        const auto& x = first.Players[n];
+        core::PlayerRecord y = second.Players[n];
+        y.RealityAdjustment = x.RealityAdjustment;
+        y.InactiveMark = x.InactiveMark;
+        y.InjuryKind = x.InjuryKind;
+        y.InjuryFlag = x.InjuryFlag;
+        y.ActiveStartMonth = x.ActiveStartMonth;
+        const auto here = platform::packRecord(x);
+        const auto there = platform::packRecord(y);
+        if (here == there) continue;
+        std::size_t at = 0;
+        while (here[at] == there[at]) ++at;
+        if (++recordsDiffering <= 5)
+            ADD_FAILURE() << "player " << n << " (" << platform::cp1252ToUtf8(x.FirstName + " " + x.LastName)
+                          << ") differs first at offset " << at << ": " << int(here[at]) << " here, "
+                          << int(there[at]) << " imported";
+    }
+    EXPECT_EQ(recordsDiffering, 0);
+    EXPECT_EQ(first.Teams[1].City, pelvane::test::markup::kCity);
     int differing = 0;
     for (std::size_t n = 1; n < first.Players.size(); ++n) {
         const auto& x = first.Players[n];

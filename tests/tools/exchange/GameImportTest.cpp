@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/PlayerFile.h"
 #include "core/records/PlayoffFile.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
@@ -304,6 +305,69 @@ TEST_F(GameImportTest, TheGamesFightsCountForTheFightersAndTheirTeams) {
     EXPECT_EQ(stored(odd).ReplayFights, oddBefore);
     EXPECT_EQ(teamFights(visitor), visitorBefore + 1);
     EXPECT_EQ(teamFights(home), homeBefore + 2);
+}
+
+// What the copy that played the game counted play by play: a goalie who allowed a goal starts
+// his save run again at the saves made since, one who allowed none adds them all; the zone,
+// power-play, great-save and empty-net counts become the game's and grow the season's, but a
+// count no game can make (more than 30 great saves, more than 3 empty-net goals) counts none.
+TEST_F(GameImportTest, ThePlayersOwnCountersOfTheGameFollowTheirRules) {
+    season::StoredGame g = scheduled(1, 0, 1);
+    const int visitor = g.SideTeam[1], home = g.SideTeam[2];
+    const auto vGoalie = static_cast<std::size_t>(goalieSlot(visitor));
+    const auto hGoalie = static_cast<std::size_t>(goalieSlot(home));
+    g.GoalieSaveRun[1][vGoalie] = 12;  // the visitor's goalie allowed the goal, then saved 12
+    g.GoalieSaveRun[2][hGoalie] = kSaves;
+    g.GameGreatSaves[1][vGoalie] = 31;
+    g.GameGreatSaves[2][hGoalie] = 4;
+    g.GameEmptyNetGoalsAgainst[1][vGoalie] = 4;
+    g.GameEmptyNetGoalsAgainst[2][hGoalie] = 1;
+    g.GameShotsByZone[5][1][1] = 3;
+    g.GameGoalsByZone[5][2][1] = 1;
+    g.GamePowerPlayShots[2][1] = 2;
+    g.EvenOnIce[3][1][2] = 6;
+    g.EvenOnIce[8][2][2] = 2;
+    const int vNumber = fx.rosterPlayer(visitor, static_cast<int>(vGoalie));
+    const int hNumber = fx.rosterPlayer(home, static_cast<int>(hGoalie));
+    for (const int number : {vNumber, hNumber}) {
+        auto& p = league().Players.at(static_cast<std::size_t>(number));
+        p.SavesInARow = 7;
+        core::writePlayer(fx.folder, static_cast<std::size_t>(number), p);
+    }
+    const core::PlayerRecord vBefore = league().Players.at(static_cast<std::size_t>(vNumber));
+    const core::PlayerRecord hBefore = league().Players.at(static_cast<std::size_t>(hNumber));
+    const core::PlayerRecord skater = league().Players.at(static_cast<std::size_t>(fx.rosterPlayer(home, 1)));
+    const core::PlayerRecord mate =
+        league().Players.at(static_cast<std::size_t>(fx.rosterPlayer(visitor, 2)));
+    const core::PlayerRecord homeMate =
+        league().Players.at(static_cast<std::size_t>(fx.rosterPlayer(home, 2)));
+
+    const auto out = run({writeExchange("counters.HKX", {g})});
+    ASSERT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
+    using core::PlayerRecord;
+    const PlayerRecord v = stored(vNumber);
+    const PlayerRecord h = stored(hNumber);
+    EXPECT_EQ(v.SavesInARow, 12);
+    EXPECT_EQ(h.SavesInARow, 7 + kSaves);
+    EXPECT_EQ(v.GreatSaves, vBefore.GreatSaves);
+    EXPECT_EQ(h.GreatSaves[PlayerRecord::pairIndex(2)], hBefore.GreatSaves[PlayerRecord::pairIndex(2)] + 4);
+    EXPECT_EQ(h.GreatSaves[PlayerRecord::pairIndex(3)], 4);
+    EXPECT_EQ(v.EmptyNetGoalsAgainst[PlayerRecord::pairIndex(2)],
+              vBefore.EmptyNetGoalsAgainst[PlayerRecord::pairIndex(2)]);
+    EXPECT_EQ(h.EmptyNetGoalsAgainst[PlayerRecord::pairIndex(2)],
+              hBefore.EmptyNetGoalsAgainst[PlayerRecord::pairIndex(2)] + 1);
+    const PlayerRecord k = stored(fx.rosterPlayer(home, 1));
+    EXPECT_EQ(k.ShotsByZone[PlayerRecord::zoneIndex(2, 5)],
+              skater.ShotsByZone[PlayerRecord::zoneIndex(2, 5)]);
+    EXPECT_EQ(k.GoalsByZone[PlayerRecord::zoneIndex(2, 5)],
+              skater.GoalsByZone[PlayerRecord::zoneIndex(2, 5)] + 1);
+    EXPECT_EQ(k.GoalsByZone[PlayerRecord::zoneIndex(3, 5)], 1);
+    EXPECT_EQ(k.PowerPlayShots[PlayerRecord::pairIndex(2)],
+              skater.PowerPlayShots[PlayerRecord::pairIndex(2)] + 2);
+    const PlayerRecord m = stored(fx.rosterPlayer(visitor, 2));
+    EXPECT_EQ(m.EvenOnIceCounts[2], mate.EvenOnIceCounts[2] + 6);  // shots for
+    EXPECT_EQ(m.EvenOnIceCounts[7], mate.EvenOnIceCounts[7]);      // the home side's count is not his
+    EXPECT_EQ(stored(fx.rosterPlayer(home, 2)).EvenOnIceCounts[7], homeMate.EvenOnIceCounts[7] + 2);
 }
 
 TEST_F(GameImportTest, ATiedGameGivesBothGoaliesATie) {

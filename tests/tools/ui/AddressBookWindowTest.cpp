@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "platform/qt/Dialogs.h"
+#include "support/MarkupNames.h"
 #include "support/TempFolder.h"
 #include "tests/support/QtTestApp.h"
 #include "tools/ui/AddressBookWindow.h"
@@ -100,6 +101,37 @@ TEST_F(AddressBookWindowTest, EditsReachTheFileOnlyWhenSaved) {
     EXPECT_EQ(saved.MemberAutoReport[4], 1);
     EXPECT_EQ(saved.MemberStatistician[4], 0);  // shown as unticked, stored so
     EXPECT_EQ(rtrim(saved.AddressBookLeagueName), "Friday League");
+}
+
+// The book's names are record text (Windows-1252): they show as written, and a save that did
+// not change them writes the same bytes back; a name typed outside plain ASCII is stored as
+// record text too.
+TEST_F(AddressBookWindowTest, NamesOutsideAsciiShowAsWrittenAndSaveBackUnchanged) {
+    using namespace pelvane::test::markup;
+    core::AddressBookRecord stored = core::LoadAddressBook(league.path());
+    stored.AddressBookLeagueName = kCity;
+    stored.MemberInUse[2] = 1;
+    stored.MemberNames[2] = kFirst1 + " " + kLast1;
+    stored.MemberEmails[2] = "zoe@example.org";
+    core::SaveAddressBook(league.path(), stored);
+    const core::AddressBookRecord before = core::LoadAddressBook(league.path());
+
+    auto w = open();
+    EXPECT_EQ(w->LeagueNameText->text().toStdString(), kCityUtf8);
+    EXPECT_EQ(listed(*w), std::vector<std::string>{kFull1Utf8});
+    w->onMemberListClicked(0);
+    EXPECT_EQ(w->MemberText->text().toStdString(), kFull1Utf8);
+    w->onSaveChangesClicked();
+    const core::AddressBookRecord saved = core::LoadAddressBook(league.path());
+    EXPECT_EQ(saved.AddressBookLeagueName, before.AddressBookLeagueName);
+    EXPECT_EQ(saved.MemberNames[2], before.MemberNames[2]);
+
+    w = open();
+    w->onMemberListClicked(0);
+    w->MemberText->setText(QString::fromStdString(kFull2Utf8));
+    w->onMemberTextFocusLost();
+    w->onSaveChangesClicked();
+    EXPECT_EQ(rtrim(core::LoadAddressBook(league.path()).MemberNames[2]), kFirst2 + " " + kLast2);
 }
 
 }  // namespace

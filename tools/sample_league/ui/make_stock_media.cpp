@@ -3,6 +3,7 @@
 // generic logos ("<city>1.jpg") for the sample league's cities, and a few sound effects, all drawn
 // and synthesised here. The build runs it to put them into the program's install folder.
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/Dice.h"
+#include "platform/Text1252.h"
 #include "platform/Zip.h"
 #include "tools/mods/StockCityNames.h"
 #include "tools/sample_league/SampleLeague.h"
@@ -67,7 +69,8 @@ QImage drawLogo(const tools::sample::ClubIdentity& club) {
     f.setBold(true);
     p.setFont(f);
     p.setPen(colourOf(club.HomeFore));
-    p.drawText(QRectF(0, 0, 200, 200), Qt::AlignCenter, QString::fromStdString(club.Abbreviation));
+    p.drawText(QRectF(0, 0, 200, 200), Qt::AlignCenter,
+               QString::fromStdString(platform::cp1252ToUtf8(club.Abbreviation)));
     return img;
 }
 
@@ -139,12 +142,11 @@ int main(int argc, char** argv) {
         const QImage logoPicture = drawLogo(club);
         const std::string tableLogo = tools::StockLogoName(club.City);
         const bool ownLogoName = tableLogo != club.City + ".jpg" && tableLogo != club.City + "1.jpg";
-        if (!upright.save(QString::fromStdString(v.string()), "JPG", 85) ||
-            !upright.transformed(QTransform().rotate(90))
-                 .save(QString::fromStdString(h.string()), "JPG", 85) ||
-            !logoPicture.save(QString::fromStdString(logo.string()), "JPG", 90) ||
+        if (!upright.save(QFile::decodeName(v.c_str()), "JPG", 85) ||
+            !upright.transformed(QTransform().rotate(90)).save(QFile::decodeName(h.c_str()), "JPG", 85) ||
+            !logoPicture.save(QFile::decodeName(logo.c_str()), "JPG", 90) ||
             (ownLogoName &&
-             !logoPicture.save(QString::fromStdString((work / "logos" / tableLogo).string()), "JPG", 90))) {
+             !logoPicture.save(QFile::decodeName((work / "logos" / tableLogo).c_str()), "JPG", 90))) {
             std::fprintf(stderr, "make_stock_media: pictures for %s could not be written\n",
                          club.City.c_str());
             return 1;
