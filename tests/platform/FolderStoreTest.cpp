@@ -21,6 +21,9 @@
 #include "platform/RecordFile.h"
 #include "tests/support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace folder_store_test {
+
 namespace fs = std::filesystem;
 using platform::Bytes;
 using platform::FolderStore;
@@ -376,3 +379,5 @@ TEST(FolderStore, AFileIsTheSameFileByEverySpellingOfItsPath) {
     EXPECT_EQ(diskText(tmp.path() / "SCORES"), "(missing)");  // all of it still in memory
     EXPECT_EQ(FolderStore::covering(tmp.path() / "sub" / "SCORES"), nullptr);
 }
+
+}  // namespace folder_store_test

@@ -13,6 +13,9 @@
 #include "support/MarkupNames.h"
 #include "support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace zip_archive_test {
+
 namespace {
 
 using pelvane::test::TempFolder;
@@ -287,3 +290,5 @@ TEST(ZipArchive, OlderRawNamesReadAsWindows1252AndUnpackUnderUtf8Names) {
 }
 
 }  // namespace
+
+}  // namespace zip_archive_test

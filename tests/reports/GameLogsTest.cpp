@@ -9,6 +9,9 @@
 #include "reports/GameLogs.h"
 #include "tests/support/SeasonMonths.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace game_logs_test {
+
 namespace {
 
 using reports::GameLogRow;
@@ -346,3 +349,5 @@ TEST(GameLogBox, OnlyBoxNamesAreLoaded) {
 }
 
 }  // namespace
+
+}  // namespace game_logs_test

@@ -10,6 +10,9 @@
 #include "reports/GameRecaps.h"
 #include "tests/support/SeasonMonths.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace game_recaps_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -208,3 +211,5 @@ TEST(GameRecaps, FileLayoutTextAndHtml) {
 }
 
 }  // namespace
+
+}  // namespace game_recaps_test

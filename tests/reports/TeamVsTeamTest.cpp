@@ -8,6 +8,9 @@
 #include "reports/TeamVsTeam.h"
 #include "tests/support/SeasonMonths.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_vs_team_test {
+
 namespace {
 
 using reports::TeamVsTeamOutcome;
@@ -215,3 +218,5 @@ TEST(TeamVsTeam, PrintoutCutsAndPadsEveryCellToItsColumn) {
 }
 
 }  // namespace
+
+}  // namespace team_vs_team_test

@@ -8,6 +8,9 @@
 #include "support/TempFolder.h"
 #include "tests/support/SeasonMonths.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace schedule_editing_test {
+
 namespace {
 
 using core::GameRecord;
@@ -292,3 +295,5 @@ TEST(ScheduleEditing, ShuffleKeepsCountAndUnplayedDatesAndSwapsOnlyRivals) {
 }
 
 }  // namespace
+
+}  // namespace schedule_editing_test

@@ -16,6 +16,9 @@
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace encyclopedia_commands_test {
+
 namespace {
 
 struct MainWindowRun {
@@ -57,3 +60,5 @@ TEST(EncyclopediaCommands, BothEntriesOpenTheOneWindowWhoseChoicesReachTheLeague
 }
 
 }  // namespace
+
+}  // namespace encyclopedia_commands_test

@@ -18,6 +18,9 @@
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace gm_commands_test {
+
 namespace {
 
 struct MainWindowRun {
@@ -107,3 +110,5 @@ TEST(GmCommands, ImportOpensTheCoachFileImport) {
 }
 
 }  // namespace
+
+}  // namespace gm_commands_test

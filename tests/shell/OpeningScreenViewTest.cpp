@@ -26,6 +26,9 @@
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace opening_screen_view_test {
+
 namespace {
 
 int countShown(const platform::qt::ScriptedDialogs& d, const QString& text) {
@@ -299,3 +302,4 @@ TEST(OpeningScreenWindow, EachStartOfRunChoiceOpensItsWindow) {
         window.ExitProgram();
     }
 }
+}  // namespace opening_screen_view_test

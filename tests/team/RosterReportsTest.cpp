@@ -3,6 +3,9 @@
 #include "team/reports/RosterReports.h"
 #include "team/roster/RosterScreen.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace roster_reports_test {
+
 namespace {
 
 constexpr int kTeam = 7;
@@ -165,3 +168,5 @@ TEST(GamePlanReport, HoldsOnlyItsHeading) {
 }
 
 }  // namespace
+
+}  // namespace roster_reports_test

@@ -17,6 +17,9 @@
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace sample_league_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -507,3 +510,5 @@ TEST(SampleLeagueInstall, TheTeamFileIsCopiedLastSoAHalfCopyIsNoLeague) {
         EXPECT_EQ(platform::readWholeFile(target / name), platform::readWholeFile(shipped)) << name;
     }
 }
+
+}  // namespace sample_league_test

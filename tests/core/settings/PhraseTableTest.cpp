@@ -8,6 +8,9 @@
 #include "platform/RecordFile.h"
 #include "tests/support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace phrase_table_test {
+
 namespace fs = std::filesystem;
 using core::PhraseTable;
 using platform::Bytes;
@@ -287,3 +290,5 @@ TEST(PhraseSave, KeepsRecordsPastTheLastKindAndRefusesPaths) {
     EXPECT_EQ(recordText(saved, 64, 11), padded("passes it to"));
     EXPECT_FALSE(fs::exists(f.program.parent_path() / "escape.HKp"));
 }
+
+}  // namespace phrase_table_test

@@ -8,6 +8,9 @@
 #include "platform/RecordCodec.h"
 #include "tests/support/SideFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace default_strategy_test {
+
 namespace {
 
 constexpr int kTeam = 7;
@@ -113,3 +116,5 @@ TEST(DefaultStrategy, PenaltyKillUnitsAndUsage) {
 }
 
 }  // namespace
+
+}  // namespace default_strategy_test

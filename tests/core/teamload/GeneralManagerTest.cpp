@@ -7,6 +7,9 @@
 #include "core/teamload/ComputerGM.h"
 #include "core/teamload/GeneralManager.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace general_manager_test {
+
 namespace {
 
 using core::PlayerRecord;
@@ -425,3 +428,5 @@ TEST(GeneralManager, RestingPartTimersStillEndsAtTheLimits) {
 }
 
 }  // namespace
+
+}  // namespace general_manager_test

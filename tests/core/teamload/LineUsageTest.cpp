@@ -8,6 +8,9 @@
 #include "core/teamload/LineUsage.h"
 #include "tests/support/SideFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace line_usage_test {
+
 namespace {
 
 using core::PlayerRecord;
@@ -324,3 +327,5 @@ TEST(LineUsage, EstimateTeamOutOfRangeWritesNothingSideOutOfRangeBecomesOne) {
 }
 
 }  // namespace
+
+}  // namespace line_usage_test

@@ -7,6 +7,9 @@
 #include "core/teamload/LineupPreparation.h"
 #include "tests/support/SideFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace lineup_preparation_test {
+
 using namespace core;
 
 namespace {
@@ -547,3 +550,5 @@ TEST(LineupPreparationRecords, EmptySideAndBadContextAreHandled) {
     f.load.CurrentTeam = 289;
     EXPECT_THROW(f.run(), std::out_of_range);
 }
+
+}  // namespace lineup_preparation_test

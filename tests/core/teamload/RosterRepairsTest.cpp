@@ -9,6 +9,9 @@
 #include "core/teamload/RosterRepairs.h"
 #include "tests/support/SideFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace roster_repairs_test {
+
 using namespace core;
 
 namespace {
@@ -362,3 +365,5 @@ TEST(RosterRepairsPhoto, PatternNamesFollowTheChosenFormat) {
     for (const Case& c : cases)
         EXPECT_EQ(PatternPhotoName(c.first, c.last, c.year, c.format), c.expected) << c.expected;
 }
+
+}  // namespace roster_repairs_test

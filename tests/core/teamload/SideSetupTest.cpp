@@ -7,6 +7,9 @@
 #include "core/teamload/SideSetup.h"
 #include "tests/support/SideFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace side_setup_test {
+
 namespace {
 
 using core::PlayerDataFix;
@@ -424,3 +427,5 @@ TEST(SideSetupDataFixes, CorrectionsMatchByNameSeasonAndShippedValue) {
 }
 
 }  // namespace
+
+}  // namespace side_setup_test

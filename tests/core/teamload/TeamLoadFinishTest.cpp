@@ -12,6 +12,9 @@
 #include "tests/support/SideFixture.h"
 #include "tests/support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_load_finish_test {
+
 namespace {
 
 using core::PlayerRecord;
@@ -533,3 +536,5 @@ TEST(TeamLoadFinishPlan, TeamOutsideTheTableChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace team_load_finish_test

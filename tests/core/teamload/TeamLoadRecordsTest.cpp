@@ -14,6 +14,9 @@
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_load_records_test {
+
 namespace {
 
 using pelvane::test::FixtureLoadContext;
@@ -575,3 +578,5 @@ TEST(RecordSlotReaderTest, BytesTheFileDoesNotHoldReadAsZeros) {
     EXPECT_EQ(missing.read(1, out.data()), 0u);
     EXPECT_EQ(out, platform::Bytes(kLength, 0));
 }
+
+}  // namespace team_load_records_test

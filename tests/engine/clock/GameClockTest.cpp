@@ -5,6 +5,9 @@
 #include "engine/game/GameContext.h"
 #include "tests/support/GameFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace game_clock_test {
+
 namespace {
 
 using engine::Game;
@@ -326,3 +329,5 @@ TEST(ShotCalibration, StaysWithin1To9) {
 }
 
 }  // namespace
+
+}  // namespace game_clock_test

@@ -11,6 +11,9 @@
 #include "engine/game/GameContext.h"
 #include "tests/support/GameFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace game_end_test {
+
 namespace {
 
 using engine::Game;
@@ -248,3 +251,5 @@ TEST(EndOfGame, SeriesStatus) {
 }
 
 }  // namespace
+
+}  // namespace game_end_test

@@ -9,6 +9,9 @@
 #include "engine/game/GameContext.h"
 #include "tests/support/GameFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace period_break_test {
+
 namespace {
 
 using engine::Game;
@@ -192,3 +195,5 @@ TEST(PeriodBreak, MendARecapFollowsAPeriodEndThePlayAlreadyToldOf) {
 }
 
 }  // namespace
+
+}  // namespace period_break_test

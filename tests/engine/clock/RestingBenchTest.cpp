@@ -15,6 +15,9 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/SampleGame.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace resting_bench_test {
+
 namespace {
 
 using engine::Game;
@@ -208,3 +211,5 @@ TEST(RestingBench, ANetworkGameTakesNobodyAsResting) {
 }
 
 }  // namespace
+
+}  // namespace resting_bench_test

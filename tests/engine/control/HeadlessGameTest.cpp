@@ -16,6 +16,9 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SampleGame.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace headless_game_test {
+
 namespace {
 
 using engine::Game;
@@ -341,3 +344,5 @@ TEST(HeadlessGame, GoldenSeededGameWithAFight) {
 }
 
 }  // namespace
+
+}  // namespace headless_game_test

@@ -4,6 +4,9 @@
 #include "engine/lines/Availability.h"
 #include "tests/support/GameFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace line_change_test {
+
 namespace {
 
 using engine::Game;
@@ -227,3 +230,5 @@ TEST(Availability, ReservesWaitersAndTheDefencePlacesOfTheBuiltUnits) {
 }
 
 }  // namespace
+
+}  // namespace line_change_test

@@ -5,6 +5,9 @@
 #include "engine/game/GameContext.h"
 #include "tests/support/GameFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace strength_test {
+
 namespace {
 
 using engine::Game;
@@ -168,3 +171,5 @@ TEST(Strength, LeavesTheOpeningStrengthBeforeTheFirstPlay) {
 }
 
 }  // namespace
+
+}  // namespace strength_test

@@ -3,6 +3,9 @@
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace defensive_pickers_test {
+
 namespace {
 
 using engine::Word;
@@ -178,3 +181,5 @@ TEST(PenalizedPlayer, OnePositionPerPenaltyNeverTheBoxedAndTheGoalieServerIsAFor
 }
 
 }  // namespace
+
+}  // namespace defensive_pickers_test

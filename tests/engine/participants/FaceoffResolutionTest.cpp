@@ -7,6 +7,9 @@
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace faceoff_resolution_test {
+
 namespace {
 
 using engine::Word;
@@ -376,3 +379,5 @@ TEST(GameOpening, PlayoffStandingLines) {
 }
 
 }  // namespace
+
+}  // namespace faceoff_resolution_test

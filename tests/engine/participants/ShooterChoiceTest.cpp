@@ -5,6 +5,9 @@
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace shooter_choice_test {
+
 namespace {
 
 using engine::Word;
@@ -387,3 +390,5 @@ TEST(ShootoutShooter, ListPlaceThenPenaltyShotRatingThenOutsideShotAndNobodyTwic
 }
 
 }  // namespace
+
+}  // namespace shooter_choice_test

@@ -7,6 +7,9 @@
 #include "gamescreen/video/ShotVideoMedia.h"
 #include "tests/support/GameFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace play_presenter_test {
+
 namespace {
 
 using gamescreen::PlayPresenter;
@@ -167,3 +170,5 @@ TEST(ShotVideoLog, ShotsAreLoggedPerPlayHandedOnAndTheLogStartsAfresh) {
 }
 
 }  // namespace
+
+}  // namespace play_presenter_test

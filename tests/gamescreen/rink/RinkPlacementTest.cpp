@@ -16,6 +16,9 @@
 #include "gamescreen/rink/VerticalRink.h"
 #include "tests/support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace rink_placement_test {
+
 namespace {
 
 using engine::Word;
@@ -685,3 +688,5 @@ TEST(PostPlayMoves, PuckRidesBesideThePasserAfterAGoal) {
 }
 
 }  // namespace
+
+}  // namespace rink_placement_test

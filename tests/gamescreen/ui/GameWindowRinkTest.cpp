@@ -27,6 +27,9 @@
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace game_window_rink_test {
+
 namespace {
 
 using engine::Word;
@@ -266,3 +269,5 @@ TEST(GameWindowRink, RestingOnALineShowsItsUnitPanel) {
 }
 
 }  // namespace
+
+}  // namespace game_window_rink_test

@@ -10,12 +10,16 @@
 #include <QTableWidget>
 #include <cstdlib>
 
+#include "engine/control/HeadlessGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SmallScreen.h"
+
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace game_window_test {
 
 namespace {
 
@@ -199,8 +203,6 @@ TEST(GameWindow, HomeTeamsOwnRinkPictureForItsOrientation) {
 
 }  // namespace
 
-#include "engine/control/HeadlessGame.h"
-
 namespace {
 
 // Where the game ended: score, plays, period, clock, situation and the play log, as text.
@@ -289,3 +291,5 @@ TEST(GameWindow, FitsASmallScreenWithTheCoachPageFilled) {
 }
 
 }  // namespace
+
+}  // namespace game_window_test

@@ -23,6 +23,9 @@
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace manual_entry_window_test {
+
 namespace {
 
 using namespace gamescreen;
@@ -315,3 +318,5 @@ TEST(EditGameStatsWindow, SaveFillsIceTimeOnceAndRefusesAGamePostingWouldRefuse)
 }
 
 }  // namespace
+
+}  // namespace manual_entry_window_test

@@ -14,6 +14,9 @@
 #include "tests/support/QtTestApp.h"
 #include "tests/support/WindowPictures.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace photos_window_test {
+
 namespace {
 
 using engine::Word;
@@ -150,3 +153,5 @@ TEST(GameWindowPhotos, WithUniformsPreferredASidesHeldUniformStandsInForItsPhoto
 }
 
 }  // namespace
+
+}  // namespace photos_window_test

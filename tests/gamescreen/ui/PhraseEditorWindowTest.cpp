@@ -11,6 +11,9 @@
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace phrase_editor_window_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -160,3 +163,5 @@ TEST(PhraseEditorWindow, SearchFindsPhrasesBeginningInTheFirstFortyPlaces) {
 }
 
 }  // namespace
+
+}  // namespace phrase_editor_window_test

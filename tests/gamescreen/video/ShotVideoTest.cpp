@@ -9,6 +9,9 @@
 #include "gamescreen/video/ShotLog.h"
 #include "gamescreen/video/ShotVideo.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace shot_video_test {
+
 namespace {
 
 using engine::Word;
@@ -454,3 +457,5 @@ TEST(ShotScene, MiddleRangeSpreadUsesTheChosenLevel) {
 }
 
 }  // namespace
+
+}  // namespace shot_video_test

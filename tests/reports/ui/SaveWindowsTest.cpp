@@ -13,6 +13,9 @@
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace save_windows_test {
+
 namespace {
 
 std::string fileBytes(const std::filesystem::path& p) {
@@ -113,3 +116,5 @@ TEST(CsvExportDialog, ExportsTheGridAndAsksBeforeReplacingAFile) {
 }
 
 }  // namespace
+
+}  // namespace save_windows_test

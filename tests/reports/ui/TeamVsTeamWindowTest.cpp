@@ -27,6 +27,9 @@
 #include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_vs_team_window_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -177,3 +180,5 @@ TEST_F(TeamVsTeamWindowTest, AGameInProgressPreselectsItsTeamsAndRefusesBoxScore
 }
 
 }  // namespace
+
+}  // namespace team_vs_team_window_test

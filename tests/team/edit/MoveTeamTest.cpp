@@ -17,6 +17,9 @@
 #include "support/TempFolder.h"
 #include "team/edit/MoveTeam.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace move_team_test {
+
 namespace {
 
 std::map<std::string, std::string> folderBytes(const std::filesystem::path& folder) {
@@ -125,3 +128,5 @@ TEST(MoveTeam, RefusesTakenSlotsAndChangesNothingWhenAWriteFails) {
 }
 
 }  // namespace
+
+}  // namespace move_team_test

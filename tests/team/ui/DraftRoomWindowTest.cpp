@@ -23,6 +23,9 @@
 #include "team/draft/DraftState.h"
 #include "team/ui/DraftRoomWindow.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace draft_room_window_test {
+
 namespace {
 
 using platform::qt::Answer;
@@ -242,3 +245,5 @@ TEST(DraftRoomWindow, ReportCsvAndCardGoThroughTheHooks) {
 }
 
 }  // namespace
+
+}  // namespace draft_room_window_test

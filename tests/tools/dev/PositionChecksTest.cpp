@@ -9,6 +9,9 @@
 #include "tests/tools/dev/TeamToolFixture.h"
 #include "tools/dev/PositionChecks.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace position_checks_test {
+
 namespace {
 
 using pelvane::test::TeamToolLeague;
@@ -358,3 +361,5 @@ TEST(FaceoffPositionReport, ReportAndRemovalOverThePlayerFile) {
 }
 
 }  // namespace
+
+}  // namespace position_checks_test

@@ -10,6 +10,9 @@
 #include "tests/tools/dev/TeamToolFixture.h"
 #include "tools/mods/TeamMods.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_mods_test {
+
 namespace {
 
 using tools::TeamModRecord;
@@ -340,3 +343,5 @@ TEST_F(ModLeague, TeamRowsAreActiveTeamsByCityCharacterCodes) {
 }
 
 }  // namespace
+
+}  // namespace team_mods_test

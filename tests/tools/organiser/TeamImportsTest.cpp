@@ -12,6 +12,9 @@
 #include "support/TempFolder.h"
 #include "tools/organiser/TeamImports.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_imports_test {
+
 namespace {
 
 std::map<std::string, std::string> folderBytes(const std::filesystem::path& folder) {
@@ -103,3 +106,5 @@ TEST(TeamImports, ASingleSlotImportFillsThatSlot) {
 }
 
 }  // namespace
+
+}  // namespace team_imports_test

@@ -12,6 +12,9 @@
 #include "tests/support/TempFolder.h"
 #include "tools/season/NewSeasonReset.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace new_season_reset_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -182,3 +185,5 @@ TEST(NewSeasonReset, TheSeasonGoesToTheEncyclopediaBeforeItIsZeroedAndFilesGoOnl
 }
 
 }  // namespace
+
+}  // namespace new_season_reset_test

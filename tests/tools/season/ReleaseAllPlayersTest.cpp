@@ -9,6 +9,9 @@
 #include "tests/support/TempFolder.h"
 #include "tools/season/ReleaseAllPlayers.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace release_all_players_test {
+
 namespace {
 
 using pelvane::test::FixtureLeague;
@@ -80,3 +83,5 @@ TEST(ReleaseAllPlayers, AnUnreadableTeamFileChangesNothingAndSaysWhy) {
 }
 
 }  // namespace
+
+}  // namespace release_all_players_test
