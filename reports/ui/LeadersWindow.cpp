@@ -117,6 +117,10 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     CustomLeaderList->setSelectionMode(QAbstractItemView::MultiSelection);
     CustomLeaderList->setFlow(QListView::LeftToRight);
     CustomLeaderList->setWrapping(true);
+    // Laid out again on every resize, so the categories wrap onto the second row instead of
+    // running past the list's right edge under a scroll bar.
+    CustomLeaderList->setResizeMode(QListView::Adjust);
+    CustomLeaderList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     CustomLeaderList->setFixedHeight(48);
     for (const char* caption : kLeaderTabCaptions) CustomLeaderList->addItem(caption);
     VIEWCommand = button("VIEWCommand", "Build/View Report", customReportFrame);
