@@ -15,6 +15,7 @@
 #include "gamescreen/presenter/PlayAnalysis.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "platform/Text.h"
+#include "platform/qt/RecordText.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/WindowPictures.h"
@@ -41,7 +42,7 @@ TEST(PanelsWindow, TheScoreboardKeepsItsLookWhenOnlyTheScoreIsRepainted) {
     f.setup.ScoreboardTeamName = 1;  // "Nickname (Away & Home)"
     f.setup.ScoreboardType = 3;      // "Black & White"
     f.w.RefreshGameScreen(g);
-    const QString nickname = QString::fromStdString(platform::TrimSpaces(f.s.team(1).Nickname));
+    const QString nickname = platform::qt::fromRecordText(platform::TrimSpaces(f.s.team(1).Nickname));
     ASSERT_EQ(f.w.TeamLabel[1]->text(), nickname);
     const QString look = f.w.TeamLabel[1]->styleSheet();
     g.score.SideScores[1] = 1;  // a goal: the announcement repaints the board alone

@@ -85,7 +85,7 @@ TEST_F(LeaderBoardWindowTest, TheChosenTeamsLinesTakeItsColoursWhateverTheCase) 
     team->HomeForeColor = 0x0000FF;
     team->HomeBackColor = 0x00C000;
     const QString painted = platform::qt::colourStyle(team->HomeForeColor, team->HomeBackColor);
-    board->HighlightList->setEditText(QString::fromStdString(code).toLower());
+    board->HighlightList->setEditText(platform::qt::fromRecordText(code).toLower());
     board->DisplayLeadersByTab();
     int mainPainted = 0, mainPlain = 0;
     for (std::size_t g = 1; g <= 35; ++g) {

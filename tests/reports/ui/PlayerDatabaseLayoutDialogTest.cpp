@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "reports/ui/PlayerDatabaseLayoutDialog.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
@@ -75,7 +76,7 @@ TEST(PlayerDatabaseLayoutDialog, AReportNameOutsideAsciiShowsAndIsKeptAsWritten)
     EXPECT_EQ(w.ReportText->text().toStdString(), kCityUtf8);
     w.onReportTextFocusLost();
     EXPECT_EQ(e.setup.PlayerDbReportNames[20].substr(0, kCity.size()), kCity);
-    w.ReportText->setText(QString::fromStdString(kFull2Utf8));
+    w.ReportText->setText(platform::qt::fromProgramText(kFull2Utf8));
     w.onReportTextFocusLost();
     EXPECT_EQ(e.setup.PlayerDbReportNames[20].substr(0, kFirst2.size() + 1 + kLast2.size()),
               kFirst2 + " " + kLast2);
