@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <optional>
 
 #include "core/league/StatFigures.h"
 #include "core/teamload/TeamLoadFinish.h"
@@ -432,13 +433,51 @@ std::string realReplayCell(int code, const core::PlayerRecord& p) {
     }
 }
 
+// The database shows every player's on-ice figures, goalies and players without replayed games
+// included; the team shares need a record of one of the league's teams (not an earlier team's,
+// the totals or a free agent).
 std::string onIceCell(int code, const core::PlayerRecord& p, const PlayerDbCellContext& ctx) {
-    const bool teamShares = p.TeamNumber >= 1 && p.TeamNumber <= 288 && ctx.team != nullptr;
-    const auto cells = core::OnIceMetricCells(p, teamShares ? ctx.team : nullptr);
-    const std::string& cell = cells[static_cast<std::size_t>(code - 350)];
-    // A goal count of 0 leaves the cell empty here.
-    if ((code == 350 || code == 351) && cell == "0") return {};
-    return cell;
+    const auto& on = p.EvenOnIceCounts;  // goals, shots, missed, blocked: for, against
+    const double gf = on[0], ga = on[1], sf = on[2], sa = on[3];
+    const double cf = on[2] + on[4] + on[6], ca = on[3] + on[5] + on[7];
+    const double ff = on[2] + on[4], fa = on[3] + on[5];
+    const bool ofTeam = p.TeamNumber <= 288;
+    const auto pct = [](double v) { return fmt(v, "##0.0"); };
+    // The relative figures set the share as shown (one decimal) against the team's unrounded one.
+    const auto relative = [&](double forCount, double against, const std::optional<double>& team) {
+        if (!ofTeam || !team) return std::string();
+        const double own = forCount + against > 0
+                               ? platform::LeadingNumber(pct(100 * forCount / (forCount + against)))
+                               : 0.0;
+        return pct(own - *team);
+    };
+    const core::TeamAttemptShares none;
+    const core::TeamAttemptShares& team = ctx.team ? *ctx.team : none;
+    switch (code) {
+        case 350:
+            return on[0] >= 1 ? num(on[0]) : std::string();
+        case 351:
+            return on[1] >= 1 ? num(on[1]) : std::string();
+        case 352:
+            return ofTeam && sf >= 1 ? pct(100 * gf / sf) : std::string();
+        case 353:
+            return ofTeam && sa >= 1 ? pct(100 * (sa - ga) / sa) : std::string();
+        case 354: {
+            const double sh = sf >= 1 ? gf / sf : 0.0;
+            const double sv = sa >= 1 ? (sa - ga) / sa : 0.0;
+            return sh + sv > 0 ? pct(100 * (sh + sv)) : std::string();
+        }
+        case 355:
+            return ofTeam && cf + ca > 0 ? pct(100 * cf / (cf + ca)) : std::string();
+        case 356:
+            return relative(cf, ca, team.Corsi);
+        case 357:
+            return ofTeam && ff + fa > 0 ? pct(100 * ff / (ff + fa)) : std::string();
+        case 358:
+            return relative(ff, fa, team.Fenwick);
+        default:
+            return {};
+    }
 }
 
 }  // namespace

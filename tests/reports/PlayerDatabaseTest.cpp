@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/settings/Setup.h"
 #include "core/teamload/TeamLoadFinish.h"
@@ -332,6 +335,69 @@ TEST(PlayerDbCells, OnIceMetricsAndTeamGuards) {
     p.EvenOnIceCounts = {0, 0, 20, 30, 10, 20, 10, 10};
     p.TeamNumber = 999;
     EXPECT_EQ(PlayerDbCell(355, p, ctx), "") << "a free agent has no team share";
+
+    // A free agent, a goalie and a player without replayed games all show their own figures; the
+    // team shares only a player of one of the league's teams. PDO counts a side without shots as 0.
+    struct Case {
+        const char* what;
+        int team;
+        int goalie;
+        int replayGames;
+        std::array<std::int16_t, 8> counts;
+        std::vector<std::pair<int, const char*>> cells;
+    };
+    const Case cases[] = {
+        {"free agent",
+         999,
+         0,
+         10,
+         {9, 8, 100, 100, 0, 0, 0, 0},
+         {{350, "9"},
+          {351, "8"},
+          {352, ""},
+          {353, ""},
+          {354, "101.0"},
+          {355, ""},
+          {356, ""},
+          {357, ""},
+          {358, ""}}},
+        {"earlier team", 1007, 0, 10, {9, 8, 100, 100, 0, 0, 0, 0}, {{352, ""}, {354, "101.0"}}},
+        {"goalie",
+         7,
+         1,
+         10,
+         {1, 3, 30, 40, 5, 5, 5, 5},
+         {{350, "1"},
+          {351, "3"},
+          {352, "3.3"},
+          {353, "92.5"},
+          {354, "95.8"},
+          {355, "44.4"},
+          {356, "-5.6"},
+          {357, "43.8"},
+          {358, "-6.2"}}},
+        {"no replayed games",
+         7,
+         0,
+         0,
+         {2, 0, 10, 0, 0, 0, 0, 0},
+         {{350, "2"}, {351, ""}, {352, "20.0"}, {353, ""}, {354, "20.0"}, {355, "100.0"}, {356, "50.0"}}},
+        {"shots against only",
+         7,
+         0,
+         10,
+         {0, 8, 0, 100, 0, 0, 0, 0},
+         {{352, ""}, {353, "92.0"}, {354, "92.0"}, {356, "-50.0"}, {358, "-50.0"}}},
+    };
+    for (const Case& c : cases) {
+        PlayerRecord q = skater();
+        q.TeamNumber = static_cast<std::int16_t>(c.team);
+        q.PlaysGoal = static_cast<std::uint8_t>(c.goalie);
+        q.stats(2).GamesPlayed = static_cast<std::uint8_t>(c.replayGames);
+        q.EvenOnIceCounts = c.counts;
+        for (const auto& [code, shown] : c.cells)
+            EXPECT_EQ(PlayerDbCell(code, q, ctx), shown) << c.what << " " << code;
+    }
 }
 
 TEST(PlayerDbCells, RealAgainstReplayReadTheirOwnKind) {
