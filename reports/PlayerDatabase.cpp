@@ -309,7 +309,15 @@ std::string roadCell(int code, const core::StatBlockRecord& s, const core::StatB
     }
 }
 
-std::string highCell(int code, const core::PlayerRecord& p, const core::StatBlockRecord& g) {
+// The points highs stand outside the highs blocks, one byte a kind: the replayed season's is the
+// field posting raises, the real season's the byte before it, which only imported records fill.
+constexpr std::size_t kRealPointsHighOffset = 691;
+int pointsHigh(const core::PlayerRecord& p, int kind) {
+    if (kind != 1) return p.HighPoints;
+    return p.raw.size() > kRealPointsHighOffset ? p.raw[kRealPointsHighOffset] : 0;
+}
+
+std::string highCell(int code, const core::PlayerRecord& p, const core::StatBlockRecord& g, int kind) {
     switch (code) {
         case 132:
             return num(g.IceSeconds);
@@ -318,7 +326,7 @@ std::string highCell(int code, const core::PlayerRecord& p, const core::StatBloc
         case 134:
             return num(g.Assists);
         case 135:
-            return num(p.HighPoints);
+            return num(pointsHigh(p, kind));
         case 136:
             return num(g.PenaltyMinutes);
         case 137:
@@ -650,7 +658,7 @@ std::string PlayerDbCell(int code, const core::PlayerRecord& p, const PlayerDbCe
     else if (code >= 116 && code <= 131)
         cell = roadCell(code, p.stats(ctx.kind), p.HomeStats[core::PlayerRecord::kindIndex(ctx.kind)]);
     else if (code >= 132 && code <= 148)
-        cell = highCell(code, p, p.GameHighs[core::PlayerRecord::kindIndex(ctx.kind)]);
+        cell = highCell(code, p, p.GameHighs[core::PlayerRecord::kindIndex(ctx.kind)], ctx.kind);
     else if (code == 265) {
         // Digits grouped by threes: the estimate is in thousands.
         cell = platform::FormatNumber(static_cast<double>(ctx.salaryThousands) * 1000.0, "###,###,###");
