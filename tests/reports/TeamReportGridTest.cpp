@@ -196,6 +196,7 @@ TEST(TeamReportGrid, GoalieCells) {
         {"penalty-shot saves", 1, 10, 3600, 1, 3, 1, "PSvs", "2"},
         {"PSv% without penalty shots", 1, 10, 3600, 1, 0, 0, "PSv%", "-"},
         {"goalie minutes 210 s", 0, 1, 210, 1, 0, 0, "TOI", "4"},
+        {"GAA per 60 under a minute", 1, 10, 30, 1, 0, 0, "GAA", "120.00"},
     };
     for (const GoalieCase& c : cases) {
         Fixture f;
@@ -219,7 +220,12 @@ TEST(TeamReportGrid, RealPenaltiesStayEmptyWithoutMinorsOrMajors) {
     core::PlayerRecord& q = f.add(2, "Rough", 1);
     q.RealMinors = 4;
     q.RealMisconducts = 1;
+    core::PlayerRecord& m = f.add(3, "Brawler", 1);
+    m.RealMajors = 3;
+    m.RealGameMisconducts = 1;
     const TeamReport r = f.show(reports::kTeamPenaltiesTab, 1);
+    EXPECT_EQ(cell(r, "Brawler", "Minor"), "0") << "majors alone show the counts";
+    EXPECT_EQ(cell(r, "Brawler", "GMisc"), "1");
     EXPECT_EQ(cell(r, "Quiet", "Minor"), "");
     EXPECT_EQ(cell(r, "Quiet", "Misc"), "");
     EXPECT_EQ(cell(r, "Rough", "Minor"), "4");
