@@ -356,50 +356,34 @@ TEST(PlayerDbCells, OnIceMetricsAndTeamGuards) {
         int goalie;
         int replayGames;
         std::array<std::int16_t, 8> counts;
-        std::vector<std::pair<int, const char*>> cells;
+        std::array<const char*, 9> cells;  // 350 .. 358
     };
     const Case cases[] = {
-        {"free agent",
-         999,
+        {"free agent", 999, 0, 10, {9, 8, 100, 100, 0, 0, 0, 0}, {"9", "8", "", "", "101.0", "", "", "", ""}},
+        {"earlier team",
+         1007,
          0,
          10,
          {9, 8, 100, 100, 0, 0, 0, 0},
-         {{350, "9"},
-          {351, "8"},
-          {352, ""},
-          {353, ""},
-          {354, "101.0"},
-          {355, ""},
-          {356, ""},
-          {357, ""},
-          {358, ""}}},
-        {"earlier team", 1007, 0, 10, {9, 8, 100, 100, 0, 0, 0, 0}, {{352, ""}, {354, "101.0"}}},
+         {"9", "8", "", "", "101.0", "", "", "", ""}},
         {"goalie",
          7,
          1,
          10,
-         {1, 3, 30, 40, 5, 5, 5, 5},
-         {{350, "1"},
-          {351, "3"},
-          {352, "3.3"},
-          {353, "92.5"},
-          {354, "95.8"},
-          {355, "44.4"},
-          {356, "-5.6"},
-          {357, "43.8"},
-          {358, "-6.2"}}},
+         {1, 3, 30, 40, 5, 6, 7, 2},
+         {"1", "3", "3.3", "92.5", "95.8", "46.7", "-3.3", "43.2", "-6.8"}},
         {"no replayed games",
          7,
          0,
          0,
          {2, 0, 10, 0, 0, 0, 0, 0},
-         {{350, "2"}, {351, ""}, {352, "20.0"}, {353, ""}, {354, "20.0"}, {355, "100.0"}, {356, "50.0"}}},
+         {"2", "", "20.0", "", "20.0", "100.0", "50.0", "100.0", "50.0"}},
         {"shots against only",
          7,
          0,
          10,
          {0, 8, 0, 100, 0, 0, 0, 0},
-         {{352, ""}, {353, "92.0"}, {354, "92.0"}, {356, "-50.0"}, {358, "-50.0"}}},
+         {"", "8", "", "92.0", "92.0", "0.0", "-50.0", "0.0", "-50.0"}},
     };
     for (const Case& c : cases) {
         PlayerRecord q = skater();
@@ -407,8 +391,9 @@ TEST(PlayerDbCells, OnIceMetricsAndTeamGuards) {
         q.PlaysGoal = static_cast<std::uint8_t>(c.goalie);
         q.stats(2).GamesPlayed = static_cast<std::uint8_t>(c.replayGames);
         q.EvenOnIceCounts = c.counts;
-        for (const auto& [code, shown] : c.cells)
-            EXPECT_EQ(PlayerDbCell(code, q, ctx), shown) << c.what << " " << code;
+        for (int code = 350; code <= 358; ++code)
+            EXPECT_EQ(PlayerDbCell(code, q, ctx), c.cells[static_cast<std::size_t>(code - 350)])
+                << c.what << " " << code;
     }
 }
 
