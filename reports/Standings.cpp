@@ -12,6 +12,12 @@ namespace reports {
 namespace {
 
 constexpr int kGroups = 24;  // 12-slot divisions of the 288 team slots
+// The name column holds a whole stored team name (20 characters), so no city or nickname the
+// league allows is cut; a group name is shown whole as stored (15 characters). The headings
+// start so that "G" stands over the last digit of the games column.
+constexpr int kNameWidth = 20, kGroupNameWidth = 15;
+constexpr int kDivisionHeadingColumn = kNameWidth + 2;
+constexpr int kConferenceHeadingColumn = kNameWidth + 5;  // after the rank in 2 and a blank
 
 const core::TeamRecord& teamAt(const core::League& league, int t) {
     return league.Teams[static_cast<std::size_t>(t)];
@@ -114,7 +120,7 @@ void printRecord(ReportWriter& out, const core::RulesRecord& rules, const core::
 }
 
 std::string rowName(const core::TeamRecord& t, const StandingsOptions& o) {
-    return Fixed(o.TeamNameChoice == 1 ? t.Nickname : t.City, 20).substr(0, 13);
+    return Fixed(o.TeamNameChoice == 1 ? t.Nickname : t.City, kNameWidth);
 }
 
 struct Ranked {
@@ -175,7 +181,10 @@ void PrintDivisionStandings(ReportWriter& out, const core::League& league, const
         const std::string& name = conferenceName ? rules.ConferenceNames[static_cast<std::size_t>(d - 1)]
                                                  : rules.DivisionNames[static_cast<std::size_t>(d - 1)];
         out.line();
-        out.print(Left(platform::TrimLeadingSpaces(name), 13)).tab(15).print(headingText(rules)).endLine();
+        out.print(Left(platform::TrimLeadingSpaces(name), kGroupNameWidth))
+            .tab(kDivisionHeadingColumn)
+            .print(headingText(rules))
+            .endLine();
         for (const Ranked& r : ranked) {
             if (groupOf(r.team) != d) continue;
             out.print(rowName(teamAt(league, r.team), options));
@@ -234,9 +243,9 @@ void PrintConferenceStandings(ReportWriter& out, const core::League& league,
     out.line();
     for (int c = 1; c <= conferences; ++c) {
         out.line();
-        out.print(
-               Left(platform::TrimLeadingSpaces(rules.ConferenceNames[static_cast<std::size_t>(c - 1)]), 13))
-            .tab(18)
+        out.print(Left(platform::TrimLeadingSpaces(rules.ConferenceNames[static_cast<std::size_t>(c - 1)]),
+                       kGroupNameWidth))
+            .tab(kConferenceHeadingColumn)
             .print(headingText(rules))
             .endLine();
         int rank = 0;

@@ -48,7 +48,7 @@ std::vector<std::string> rowTeams(const std::vector<std::string>& lines, std::si
     std::vector<std::string> teams;
     for (const std::string& l : lines)
         if (l.size() > 40 && l.find("Pts") == std::string::npos)
-            teams.push_back(platform::TrimSpaces(l.substr(nameAt, 13)));
+            teams.push_back(platform::TrimSpaces(l.substr(nameAt, 20)));
     return teams;
 }
 
@@ -56,10 +56,10 @@ TEST(Standings, DivisionStandingsGolden) {
     const core::League league = ReportsLeague();
     const auto lines = division(league);
     expectGolden(lines, "division_standings.txt");
-    // Groups only for the divisions in use, headed by their names cut to 13 characters.
+    // Groups only for the divisions in use, headed by their names cut to the 15 characters stored.
     EXPECT_EQ(lines[3].substr(0, 14), "North         ");
     EXPECT_EQ(lines[9].substr(0, 6), "South ");
-    EXPECT_EQ(lines[13].substr(0, 14), "Far Reaches D ");
+    EXPECT_EQ(lines[13].substr(0, 16), "Far Reaches Div ");
 }
 
 TEST(Standings, EqualKeysEndAsTheExchangeSortLeavesThem) {
@@ -102,8 +102,48 @@ TEST(Standings, HeadingsByLayoutWithRowInserted) {
         league.Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.overtimeLossPoint);
         league.Rules.LeagueRules.Shootout = static_cast<std::uint8_t>(c.shootout);
         league.Rules.LeagueRules.RowInStandings = static_cast<std::uint8_t>(c.showRow);
-        EXPECT_EQ(division(league)[3], "North" + std::string(9, ' ') + c.heading) << c.heading;
-        EXPECT_EQ(conference(league)[3], "Eastern" + std::string(10, ' ') + c.heading) << c.heading;
+        EXPECT_EQ(division(league)[3], "North" + std::string(16, ' ') + c.heading) << c.heading;
+        EXPECT_EQ(conference(league)[3], "Eastern" + std::string(17, ' ') + c.heading) << c.heading;
+    }
+}
+
+// A name that fills the stored 20 characters is shown whole in both layouts, by city and by
+// nickname, and the figures stay under their headings: the games column ends under "G".
+TEST(Standings, TheLongestTeamNameIsShownWholeUnderItsHeadings) {
+    core::League league = ReportsLeague();
+    league.Teams[4].City = cp("Åldervoss <b>&Nørdby");  // 20 characters, Dunmore's record
+    league.Teams[4].Nickname = cp("Zoë O'Brien, \"Jr\"<b>");
+    league.Rules.LeagueRules.DivisionNames[0] = cp("<i>Nordé & Öst\"");  // 15 characters
+    league.Rules.LeagueRules.ConferenceNames[0] = cp("<i>Nordé & Öst\"");
+    const std::string record =
+        "  8  6  2  0   12    20  16    4     4  1  0  0     2  1  0  0     6  2  1  1";
+    struct Case {
+        bool conference;
+        int nameChoice;
+        std::string heading, row;
+        std::size_t rowAt;  // Eskerby leads the conference, Dunmore the division
+    };
+    const std::string heads = " G  W  L OL  Pts    GF  GA Diff        Home           Road          Last 10";
+    const Case cases[] = {
+        {false, 0, "<i>Nordé & Öst\"      " + heads, "Åldervoss <b>&Nørdby" + record, 4},
+        {false, 1, "<i>Nordé & Öst\"      " + heads, "Zoë O'Brien, \"Jr\"<b>" + record, 4},
+        {true, 0, "<i>Nordé & Öst\"         " + heads, " 2 Åldervoss <b>&Nørdby" + record, 5},
+        {true, 1, "<i>Nordé & Öst\"         " + heads, " 2 Zoë O'Brien, \"Jr\"<b>" + record, 5},
+    };
+    for (const Case& c : cases) {
+        reports::StandingsOptions options;
+        options.TeamNameChoice = c.nameChoice;
+        ReportWriter out;
+        if (c.conference)
+            reports::PrintConferenceStandings(out, league, options);
+        else
+            reports::PrintDivisionStandings(out, league, options);
+        const auto lines = out.takeLines();
+        ASSERT_GT(lines.size(), c.rowAt);
+        // Byte columns of the record text, read back as the viewer shows it.
+        EXPECT_EQ(platform::cp1252ToUtf8(lines[3]), c.heading) << c.conference << c.nameChoice;
+        EXPECT_EQ(platform::cp1252ToUtf8(lines[c.rowAt]), c.row) << c.conference << c.nameChoice;
+        EXPECT_EQ(lines[3].find(" G") + 1, lines[c.rowAt].find(" 8 ") + 1) << "G over the games";
     }
 }
 
@@ -117,7 +157,7 @@ TEST(Standings, RowBreaksTiesInPointsWhenShown) {
     league.Rules.LeagueRules.RowInStandings = 1;
     EXPECT_EQ(fifthGroup(), (std::vector<std::string>{"Holm", "Gorse", "Ingle"}));  // ROW 22 above 20
     const auto lines = division(league);
-    EXPECT_EQ(lines[14].substr(0, 36), "Holm          40 22 18  0   44   22 ");
+    EXPECT_EQ(lines[14].substr(0, 43), "Holm" + std::string(16, ' ') + " 40 22 18  0   44   22 ");
 }
 
 TEST(Standings, ConferenceStandingsGolden) {
@@ -136,7 +176,7 @@ TEST(Standings, ConferenceStandingsGolden) {
     EXPECT_EQ(std::vector<std::string>(teams.begin() + 6, teams.end()),
               (std::vector<std::string>{"Holm", "Gorse", "Ingle"}));
     EXPECT_EQ(lines[3].substr(0, 7), "Eastern");
-    EXPECT_EQ(lines[11].substr(0, 17), "Western Confe    ");
+    EXPECT_EQ(lines[11].substr(0, 17), "Western Confere  ");
     EXPECT_EQ(lines[12].substr(0, 3), " 1 ");
 }
 
@@ -147,7 +187,7 @@ TEST(Standings, ConferenceLeaderStaysFirstWithRow) {
     league.Teams[14].ReplayLosses = 0;
     league.Rules.LeagueRules.RowInStandings = 1;
     const auto teams = rowTeams(conference(league), 3);
-    EXPECT_EQ(teams[0], "Fallowfield H");  // now the leader of division 2
+    EXPECT_EQ(teams[0], "Fallowfield Heights");  // now the leader of division 2
     league.Teams[14].ReplayWins = 6;
     league.Teams[3].ReplayWins = 110;  // Corran leads division 1 by far; Dunmore is no leader
     const auto again = rowTeams(conference(league), 3);
@@ -161,7 +201,7 @@ TEST(Standings, DivisionLeaderOnEqualPointsIsTheLowestTeamNumber) {
     const auto teams = rowTeams(conference(league), 3);
     ASSERT_GE(teams.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(teams.begin(), teams.begin() + 3),
-              (std::vector<std::string>{"Eskerby", "Aldmoor", "Fallowfield H"}));
+              (std::vector<std::string>{"Eskerby", "Aldmoor", "Fallowfield Heights"}));
 }
 
 TEST(Standings, ConferenceNamesRunOutAfterTen) {
@@ -184,8 +224,8 @@ TEST(Standings, BuildingChangesNothing) {
     const auto lines = division(league);
     conference(league);
     reports::ComputePowerRankings(league.Teams);
-    EXPECT_EQ(lines.back().substr(0, 32), "Ingle          0  0  0  0    0  ");
-    EXPECT_EQ(lines.back().substr(32, 13), "   0   0    0");
+    EXPECT_EQ(lines.back().substr(0, 39), "Ingle" + std::string(15, ' ') + "  0  0  0  0    0  ");
+    EXPECT_EQ(lines.back().substr(39, 13), "   0   0    0");
     EXPECT_EQ(league.Teams[51].ReplayGoalsFor(), before.Teams[51].ReplayGoalsFor());
     EXPECT_EQ(league.Teams[51].SeasonCounter1179, 100);
 }
