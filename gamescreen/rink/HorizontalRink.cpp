@@ -112,6 +112,32 @@ void faceoffLayout(RinkModel& m, Word situation, double w, double h) {
     }
 }
 
+// How far inside the picture's edges a marker stays: the width of the boards' line at the ends,
+// less along the sides; the zone placements keep the same margins.
+constexpr double kEndBoardMargin = 40, kSideBoardMargin = 20;
+
+// The faceoff places beside the end dots leave room for a short caption only: a name caption,
+// four times as wide, would reach past the end boards and out of the picture. A marker that would
+// cross the boards moves back onto the ice just far enough, its shape with it; every other one
+// keeps its place.
+void keepMarkersOnTheIce(RinkModel& m) {
+    const double W = m.PictureWidth, H = m.PictureHeight;
+    for (int k = 1; k <= kMarkers; ++k) {
+        MarkerLabel& l = m.label(k);
+        const MarkerShape& s = m.shape(k);
+        const double left = std::min(l.Left, s.Left), right = std::max(l.Left + l.Width, s.Left + s.Width);
+        const double top = std::min(l.Top, s.Top), bottom = std::max(l.Top + l.Height, s.Top + s.Height);
+        double dx = 0, dy = 0;
+        if (right > W - kEndBoardMargin) dx = W - kEndBoardMargin - right;
+        if (left + dx < kEndBoardMargin) dx = kEndBoardMargin - left;
+        if (bottom > H - kSideBoardMargin) dy = H - kSideBoardMargin - bottom;
+        if (top + dy < kSideBoardMargin) dy = kSideBoardMargin - top;
+        l.Left += dx;
+        l.Top += dy;
+        CentreShape(m, k);
+    }
+}
+
 void lockedLayout(RinkModel& m, double w, double h) {
     const double W = m.PictureWidth, H = m.PictureHeight;
     const double D1 = R(0.34 * W), D2 = R(0.635 * W), HalfW = R(0.5 * W);
@@ -182,6 +208,7 @@ void DisplayHorizontalRink(RinkModel& m, const RinkInputs& in, core::Dice& dice)
                 FitMarkerShapes(m, in);
             }
             FitMarkerShapes(m, in);
+            keepMarkersOnTheIce(m);
             for (int k = 1; k <= kMarkers; ++k) {
                 m.MarkerFromLeft[at(k)] = m.label(k).Left;
                 m.MarkerFromTop[at(k)] = m.label(k).Top;

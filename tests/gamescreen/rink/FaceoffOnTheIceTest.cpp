@@ -1,0 +1,121 @@
+// Faceoff markers on the horizontal rink as they are drawn: every marker and its caption inside
+// the picture at every faceoff spot, with short and with name captions, and the layout's own
+// places kept wherever they fit.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "gamescreen/rink/RinkRefresh.h"
+
+namespace faceoff_on_the_ice_test {
+
+namespace {
+
+using engine::Word;
+using gamescreen::RinkModel;
+
+constexpr double kW = 10080, kH = 4500;
+constexpr int kNameCaptions = 4, kRatingCaptions = 0;
+
+struct Faceoff {
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+    RinkModel model;
+    core::Dice dice{11};
+
+    Faceoff(Word situation, int dot, int captionStyle, int taker, double width = kW, double height = kH) {
+        model.settings.MarkerCaptionStyle = captionStyle;
+        gamescreen::SizeRinkModel(model, width, height);
+        for (int side = 1; side <= 2; ++side)
+            for (int p = 1; p <= 6; ++p) {
+                const auto s = static_cast<std::size_t>(side), q = static_cast<std::size_t>(p);
+                game->ice.OnIceSlots[s][q] = p;
+                core::PlayerRecord& r = game->Sides.SidePlayers[s][q];
+                r.ShortName = p % 2 == 0 ? "Åldervoss, Nørd" : "<b>Al Nordé & <i>";
+                r.FirstName = "Zoë";
+                r.LastName = "O'Brien, \"Jr\"";
+                r.UniformNumber = std::to_string(p + 10);
+            }
+        game->flow.StrengthText = "5-5";
+        game->flow.PlaySituation = situation;
+        game->participants.FaceoffTakerPos[1] = taker;
+        game->participants.FaceoffTakerPos[2] = taker;
+        model.FaceoffDotSide = dot;
+        gamescreen::RefreshRink(model, {*game, nullptr, {}}, {}, dice);
+    }
+};
+
+const Word kSpots[] = {Word::FaceoffCenter1,   Word::FaceoffCenter2,   Word::FaceoffNeutral11,
+                       Word::FaceoffNeutral12, Word::FaceoffNeutral21, Word::FaceoffNeutral22,
+                       Word::FaceoffDefense11, Word::FaceoffDefense12, Word::FaceoffDefense21,
+                       Word::FaceoffDefense22};
+
+TEST(FaceoffOnTheIce, EveryMarkerAndCaptionStaysInsideTheBoards) {
+    // The picture follows the window; the captions keep their size, so a small picture is
+    // where the shapes reach the side boards too.
+    struct Size {
+        double w, h;
+    };
+    for (const Size size : {Size{kW, kH}, Size{6300, 2800}, Size{19500, 8700}})
+        for (const Word spot : kSpots)
+            for (int dot : {1, 2})
+                for (int captions : {kRatingCaptions, kNameCaptions})
+                    for (int taker : {1, 2, 3}) {
+                        const Faceoff f(spot, dot, captions, taker, size.w, size.h);
+                        const std::string where =
+                            std::to_string(size.w) + " " + std::string(engine::Text(spot)) + " dot " +
+                            std::to_string(dot) + " captions " + std::to_string(captions) + " taker " +
+                            std::to_string(taker) + " marker ";
+                        int shown = 0;
+                        for (int k = 1; k <= 12; ++k) {
+                            const auto& l = f.model.label(k);
+                            const auto& s = f.model.shape(k);
+                            if (!l.Visible) continue;
+                            ++shown;
+                            EXPECT_GE(std::min(l.Left, s.Left), 40) << where << k;
+                            EXPECT_LE(std::max(l.Left + l.Width, s.Left + s.Width), size.w - 40)
+                                << where << k;
+                            EXPECT_GE(std::min(l.Top, s.Top), 20) << where << k;
+                            EXPECT_LE(std::max(l.Top + l.Height, s.Top + s.Height), size.h - 20)
+                                << where << k;
+                            // The shape stays centred on its caption when a marker is moved back.
+                            EXPECT_DOUBLE_EQ(s.Left + s.Width / 2, l.Left + l.Width / 2) << where << k;
+                        }
+                        EXPECT_EQ(shown, 12) << where;
+                    }
+}
+
+TEST(FaceoffOnTheIce, PlacesThatFitAreKeptAndOnlyACrossingMarkerMoves) {
+    const double w = 1200, h = 210, pw = 120;  // name caption, puck
+    struct Case {
+        Word spot;
+        int dot, marker;
+        double left;  // fraction of the width, or the anchor-relative place below
+        bool fromAnchor;
+    };
+    const Case cases[] = {
+        // In the open ice the layout's places stand as they are.
+        {Word::FaceoffCenter1, 1, 4, std::round(0.34 * kW), false},
+        {Word::FaceoffDefense22, 2, 8, h + pw, true},
+        {Word::FaceoffDefense22, 2, 7, h + pw, true},
+        // Beside the right end boards the name captions come back to end at the margin...
+        {Word::FaceoffDefense22, 2, 11, kW - 40 - w, false},
+        {Word::FaceoffDefense22, 2, 10, kW - 40 - w, false},
+        // ...and beside the left end boards they start at it.
+        {Word::FaceoffDefense12, 2, 5, 40, false},
+        {Word::FaceoffDefense11, 1, 4, 40, false},
+    };
+    for (const Case& c : cases) {
+        const Faceoff f(c.spot, c.dot, kNameCaptions, 2);
+        const double want = c.fromAnchor ? f.model.FaceoffRefX + c.left : c.left;
+        EXPECT_DOUBLE_EQ(f.model.label(c.marker).Left, want)
+            << engine::Text(c.spot) << " marker " << c.marker;
+    }
+    // A pushed marker keeps its row.
+    const Faceoff f(Word::FaceoffDefense22, 2, kNameCaptions, 2);
+    EXPECT_DOUBLE_EQ(f.model.label(10).Top, f.model.label(8).Top + 1.5 * h);
+}
+
+}  // namespace
+
+}  // namespace faceoff_on_the_ice_test
