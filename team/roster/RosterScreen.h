@@ -12,6 +12,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "platform/Colour.h"
 #include "platform/Grid.h"
+#include "team/roster/PositionText.h"
 
 namespace team {
 
@@ -175,8 +176,6 @@ std::string RowStatusText(const RosterScreen& s, int slot, bool gameInProgress);
 std::string PenaltyTimeText(int seconds, bool misconduct);
 // The estimated-time-on-ice range: top 25 or 28 for the full redraw, 30 for the column refresh.
 std::string EstimatedToiText(int estimate, int top, bool notDressed);
-// The position text of column 2 ("C RW", "F D", "G").
-std::string PositionText(const core::PlayerRecord& p);
 // Season month m (1 = September) as its calendar month.
 int CalendarMonthOf(int seasonMonth);
 

@@ -48,12 +48,15 @@ TEST(RosterCellTexts, FormatsOfTheSharedCells) {
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
+// One position text serves the roster grid, the transactions and draft lists, the daily lineups
+// and the release list.
 TEST(RosterCellTexts, PositionText) {
     core::PlayerRecord p;
     const struct {
         const char* flags;
         const char* want;
-    } cases[] = {{"01100", "C RW"}, {"11110", "F D"}, {"00001", "G"}, {"00000", ""}, {"11101", "F G"}};
+    } cases[] = {{"01100", "C RW"}, {"11110", "F D"},  {"00001", "G"}, {"00000", ""},  {"11101", "F G"},
+                 {"10000", "LW"},   {"11000", "LW C"}, {"11100", "F"}, {"00010", "D"}, {"00011", "D G"}};
     for (const auto& c : cases) {
         p.PlaysLeftWing = c.flags[0] == '1';
         p.PlaysCenter = c.flags[1] == '1';
