@@ -61,8 +61,11 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     tables.CurrentPeriod = game.clock.CurrentPeriod;
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
     tables.PlaySituation = std::string(engine::Text(game.flow.PlaySituation));
+    tables.OnIceSlots[s] = game.ice.OnIceSlots[s];
     window.onActivated();
     window.exec();
+    // The goalie picked in the window's "Starting Goalie" box is the game's goalie.
+    game.ice.OnIceSlots[s][6] = tables.OnIceSlots[s][6];
     return true;
 }
 

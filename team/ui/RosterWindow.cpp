@@ -97,6 +97,7 @@ void RosterWindow::onActivated() {
     s.HeldSlot = 0;
     s.SelectedSlot = 0;
     s.LastSortColumn = 0;
+    s.StartingGoalieFrameVisible = inGame && !firstPlay;
     fillTeamList();
     DisplayRoster();
     DisplayLines();
@@ -384,6 +385,7 @@ void RosterWindow::DisplayRoster() {
     s.GridWidth = std::max(6000, RosterGrid->viewport()->width() * 15);
     s.DisplayRoster();
     showRoster();
+    showStartingGoalieBox();
     showHistoryAndGames();
     if (settings_.SetupData.RosterSetting == 1 && s.tab() <= kUsageTab) {
         DisplayLineUsageBox();
@@ -495,6 +497,55 @@ void RosterWindow::DisplayRosterPhotoBar() {
         PlayerImage[k]->setPixmap(photo);
         PlayerImage[k]->setProperty("genericPhoto", generic);
     }
+}
+
+void RosterWindow::showStartingGoalieBox() {
+    const RosterScreen& s = *screen_;
+    StartingGoalieFrame->setVisible(s.StartingGoalieFrameVisible);
+    DepthTab->setVisible(!s.StartingGoalieFrameVisible);
+    if (!s.StartingGoalieFrameVisible) return;
+    const QSignalBlocker block(StartingGoalieList);
+    StartingGoalieList->clear();
+    for (const std::string& item : s.StartingGoalieItems) StartingGoalieList->addItem(fromRecordText(item));
+    StartingGoalieList->setCurrentIndex(-1);
+    StartingGoalieList->setEditText(fromRecordText(s.StartingGoalieText));
+    DisplayRosterGoalieImage();
+}
+
+void RosterWindow::onStartingGoalieListClicked(int item) {
+    RosterScreen& s = *screen_;
+    s.ChooseStartingGoalie(item);
+    const QSignalBlocker block(StartingGoalieList);
+    StartingGoalieList->setEditText(fromRecordText(s.StartingGoalieText));
+    DisplayRosterGoalieImage();
+}
+
+void RosterWindow::onOkHideStartingGoalieClicked() {
+    screen_->StartingGoalieFrameVisible = false;
+    screen_->HeldSlot = 0;
+    showStartingGoalieBox();
+}
+
+void RosterWindow::DisplayRosterGoalieImage() {
+    const RosterScreen& s = *screen_;
+    const int slot = s.StartingGoalieImageSlot;
+    GoalieImage->clear();
+    QPixmap photo;
+    if (slot >= 1 && slot <= core::kSideSlots)
+        if (const auto file = PlayerPhotoFile(PhotoFolder, s.player(slot).PhotoName))
+            photo.load(QFile::decodeName(file->c_str()));
+    // Without a photo of his own the goalie gets the goalie's generic picture, whatever else he plays.
+    GoalieImage->setProperty("genericPhoto", photo.isNull() ? 5 : 0);
+    if (photo.isNull()) {
+        photo = QPixmap(90, 120);
+        QPainter painter(&photo);
+        platform::qt::PaintGenericPhoto(painter, QRectF(photo.rect()),
+                                        platform::qt::GenericPhotoKind::Goalie);
+    }
+    GoalieImage->setPixmap(photo);
+    const double scale = load_.league.Rules.ImageScale > 0 ? load_.league.Rules.ImageScale : 1.5;
+    GoalieImage->setFixedWidth(static_cast<int>(GoalieImage->height() / scale));
+    GoalieImage->show();
 }
 
 void RosterWindow::DisplayLines() {

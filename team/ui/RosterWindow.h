@@ -183,6 +183,15 @@ public:
     std::array<QScrollBar*, 4> PairUsageScroll{};
     std::array<QScrollBar*, 5> SpecialUsageScroll{};
     QLabel* NotAvailableForThisGameLabel = nullptr;
+    // The "Starting Goalie" frame, shown in the depth charts' place during a game before its
+    // first play: the coach picks the game's goalie and sees his picture.
+    QGroupBox* StartingGoalieFrame = nullptr;
+    QComboBox* StartingGoalieList = nullptr;
+    QLabel* GoalieImage = nullptr;
+    QPushButton* OkHideStartingGoalieCommand = nullptr;
+    void onStartingGoalieListClicked(int item);
+    void onOkHideStartingGoalieClicked();
+    void DisplayRosterGoalieImage();
     QPushButton* OkCommand = nullptr;
     QPushButton* HockeyCardsCommand = nullptr;
     QPushButton* CoachCommand = nullptr;
@@ -214,6 +223,7 @@ private:
     void showUsageBox();
     void fillTeamList();
     void showPictures();
+    void showStartingGoalieBox();
     void DisplayRosterPhotoBar();
     void changed();  // a preference changed: save it
     void openStrategy(int tab);

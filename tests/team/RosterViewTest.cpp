@@ -1,6 +1,9 @@
 // The roster grid's rows, columns and cells in each view, and the labels around it.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RosterTestTeam.h"
 #include "team/roster/RosterScreen.h"
 
@@ -372,6 +375,39 @@ TEST(RosterHeader, TeamValueSumsWithoutWrapping) {
         t.add(slot, "P" + std::to_string(slot)).Salary = 2000000;  // thousands
     t.screen->DisplayRoster();
     EXPECT_EQ(t.screen->header.TeamSalaryLabel, "Team Value: 6,000,000,000");
+}
+
+// The box lists the team's available goalies in slot order and shows the game's goalie; a
+// choice makes that goalie the game's.
+TEST(RosterHeader, StartingGoalieBoxOffersTheAvailableGoaliesAndSetsTheGamesGoalie) {
+    RosterTestTeam t;
+    t.add(1, "Skater", "01000");
+    t.add(2, "Nord\xe9 & <i>", "00001").GoalieRating = 85;  // record text: Windows-1252
+    t.player(2).FirstName = "<b>Al";
+    t.add(3, "Hurt", "00001").GoalieRating = 90;
+    t.add(4, "O'Brien, \"Jr\"", "00011").GoalieRating = 105;
+    t.add(5, "Other", "00001").TeamNumber = 2;
+    t.ctx->sides->GameInProgress = true;
+    t.ctx->sides->SideAvailabilityRefreshed[1] = 1;  // the game counted its lineup: the flags stand
+    t.ctx->sides->AvailableFlags[1][3] = 1;
+    t.screen->game.OnIceSlots[1][6] = 4;
+    t.screen->DisplayRoster();
+    EXPECT_TRUE(t.screen->StartingGoalieItems.empty());  // the box is not shown: nothing is filled
+    t.screen->StartingGoalieFrameVisible = true;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.screen->StartingGoalieSlots, (std::vector<int>{2, 4}));
+    EXPECT_EQ(t.screen->StartingGoalieItems,
+              (std::vector<std::string>{" <b>Al Nord\xe9 & <i> 8.5", " Al O'Brien, \"Jr\" 10.5"}));
+    EXPECT_EQ(t.screen->StartingGoalieText, "  Al O'Brien, \"Jr\" 10.5");
+    EXPECT_EQ(t.screen->StartingGoalieImageSlot, 4);
+    t.screen->HeldSlot = 1;
+    t.screen->ChooseStartingGoalie(0);
+    EXPECT_EQ(t.screen->game.OnIceSlots[1][6], 2);
+    EXPECT_EQ(t.screen->StartingGoalieText, "<b>Al Nord\xe9 & <i> 8.5");
+    EXPECT_EQ(t.screen->StartingGoalieImageSlot, 2);
+    EXPECT_EQ(t.screen->HeldSlot, 0);
+    t.screen->ChooseStartingGoalie(2);  // past the list: nothing changes
+    EXPECT_EQ(t.screen->game.OnIceSlots[1][6], 2);
 }
 
 TEST(RosterGridSort, NumericHeaderDescendingThenAscendingAndNamesAlwaysAToZ) {
