@@ -103,6 +103,12 @@ void RosterWindow::onActivated() {
     DisplayLines();
     DisplayDepthCharts();
     RosterGrid->viewport()->installEventFilter(this);
+    for (QWidget* view : lineViews()) view->installEventFilter(this);
+}
+
+std::vector<QWidget*> RosterWindow::lineViews() const {
+    return {ForwardLinesGrid->viewport(), DefenseLinesGrid->viewport(), ExtraAttackerGrid->viewport(),
+            ShootoutGrid->viewport(),     Even3ForwardGrid->viewport(), Even3DefenseGrid->viewport()};
 }
 
 void RosterWindow::fillTeamList() {
@@ -369,6 +375,13 @@ void RosterWindow::openStrategy(int tab) {
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+    const std::vector<QWidget*> lines = lineViews();
+    if (event->type() == QEvent::Resize && std::find(lines.begin(), lines.end(), watched) != lines.end()) {
+        // A line grid has its size only once its tab is first shown and after the roster grid has
+        // settled: its columns are fitted again.
+        showLines();
+        return false;
+    }
     if (watched != RosterGrid->viewport() || event->type() != QEvent::Resize)
         return QDialog::eventFilter(watched, event);
     const int width = RosterGrid->viewport()->width();
@@ -564,7 +577,13 @@ void RosterWindow::showLines() {
         grid->foreColorFixed = fore;
         grid->backColorFixed = back;
         const int width = std::max(2000, view->viewport()->width() * 15);
-        const int label = static_cast<int>(width * 0.21);
+        // The unit names ("Power Play 1", "Penalty Kill 2") are read whole: the label column takes
+        // the widest of them, at least a fifth of the grid and at most two fifths.
+        int widest = 0;
+        for (int r = 0; r < grid->rows(); ++r)
+            widest =
+                std::max(widest, view->fontMetrics().horizontalAdvance(fromRecordText(grid->text(r, 0))));
+        const int label = std::clamp((widest + 12) * 15, static_cast<int>(width * 0.21), width * 2 / 5);
         if (grid != &lines_.ExtraAttackerGrid && grid != &lines_.ShootoutGrid) {
             grid->setColWidth(0, label);
             for (int c = 1; c < grid->cols(); ++c) grid->setColWidth(c, (width - label) / (grid->cols() - 1));

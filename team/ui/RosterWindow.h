@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/settings/Setup.h"
 #include "core/teamload/DefaultStrategy.h"
@@ -219,6 +220,7 @@ private:
     void buildControls();
     void showRoster();
     void showLines();
+    std::vector<QWidget*> lineViews() const;
     void showDepth();
     void showUsageBox();
     void fillTeamList();

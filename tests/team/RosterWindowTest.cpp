@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <filesystem>
 #include <map>
 
@@ -216,6 +217,31 @@ TEST_F(RosterWindowTest, ColumnsFollowTheGridsWidthOnceShown) {
     w->resize(1400, 900);
     QApplication::processEvents();
     EXPECT_GT(w->RosterGrid->columnWidth(3), narrow);
+    w->hide();
+}
+
+// The line grids show their unit names ("Power Play 1", "Penalty Kill 2") whole, also in a window
+// narrower than a 1366 x 768 screen.
+TEST_F(RosterWindowTest, LineGridsShowTheirUnitNamesWhole) {
+    auto w = open();
+    w->resize(1000, 768 - 40);
+    w->show();
+    QApplication::processEvents();
+    for (int tab : {0, 1}) {
+        w->Linestab->setCurrentIndex(tab);  // a line grid has its size once its tab is shown
+        QApplication::processEvents();
+        platform::qt::GridView* view = tab == 0 ? w->ForwardLinesGrid : w->DefenseLinesGrid;
+        const platform::Grid& g = view->grid();
+        int named = 0;
+        for (int r = 1; r < g.rows(); ++r) {
+            const QString text = QString::fromStdString(g.text(r, 0));
+            if (text.trimmed().isEmpty()) continue;
+            ++named;
+            EXPECT_LE(view->fontMetrics().horizontalAdvance(text), view->columnWidth(0))
+                << text.toStdString();
+        }
+        EXPECT_GT(named, 8);
+    }
     w->hide();
 }
 
