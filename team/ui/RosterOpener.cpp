@@ -62,6 +62,13 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
     tables.PlaySituation = std::string(engine::Text(game.flow.PlaySituation));
     tables.OnIceSlots[s] = game.ice.OnIceSlots[s];
+    // In a network game this machine coaches one side: the other side's estimates, usage and
+    // game plan are not its to see or change.
+    NetworkSides& net = window.screen().net;
+    net.NetClient = game.start.NetClient;
+    net.NetHost = game.start.NetHost;
+    net.NetClientSide = game.start.NetClient ? game.start.NetLocalSide : 0;
+    net.NetHostSide = game.start.NetHost ? game.start.NetLocalSide : 0;
     window.onActivated();
     window.exec();
     // The goalie picked in the window's "Starting Goalie" box is the game's goalie.

@@ -104,6 +104,12 @@ void RosterWindow::onActivated() {
     DisplayDepthCharts();
     RosterGrid->viewport()->installEventFilter(this);
     for (QWidget* view : lineViews()) view->installEventFilter(this);
+    for (QWidget* view : depthViews()) view->installEventFilter(this);
+}
+
+std::vector<QWidget*> RosterWindow::depthViews() const {
+    return {EvenDepthGrid->viewport(), PowerDepthGrid->viewport(), PenaltyDepthGrid->viewport(),
+            GoalieGrid->viewport()};
 }
 
 std::vector<QWidget*> RosterWindow::lineViews() const {
@@ -375,11 +381,17 @@ void RosterWindow::openStrategy(int tab) {
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
-    const std::vector<QWidget*> lines = lineViews();
-    if (event->type() == QEvent::Resize && std::find(lines.begin(), lines.end(), watched) != lines.end()) {
-        // A line grid has its size only once its tab is first shown and after the roster grid has
-        // settled: its columns are fitted again.
+    // A line or depth grid has its size only once its tab is first shown and after the roster
+    // grid has settled: its columns are fitted again.
+    const auto among = [watched](const std::vector<QWidget*>& views) {
+        return std::find(views.begin(), views.end(), watched) != views.end();
+    };
+    if (event->type() == QEvent::Resize && among(lineViews())) {
         showLines();
+        return false;
+    }
+    if (event->type() == QEvent::Resize && among(depthViews())) {
+        showDepth();
         return false;
     }
     if (watched != RosterGrid->viewport() || event->type() != QEvent::Resize)

@@ -221,6 +221,7 @@ private:
     void showRoster();
     void showLines();
     std::vector<QWidget*> lineViews() const;
+    std::vector<QWidget*> depthViews() const;
     void showDepth();
     void showUsageBox();
     void fillTeamList();

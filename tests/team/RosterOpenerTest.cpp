@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -13,6 +14,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
@@ -109,7 +111,7 @@ TEST(RosterOpener, StrategyFromTheGameSideRosterShowsTheGamesUnits) {
 
 // Before the first play the game side's roster shows the "Starting Goalie" box in the depth
 // charts' place; the goalie picked there is the game's goalie when the window closes.
-TEST(RosterOpener, TheStartingGoalieBoxPicksTheGamesGoalie) {
+TEST(RosterOpener, GameSideRosterPicksTheStartingGoalieAndKnowsItsNetworkSide) {
     pelvane::test::qtTestApp();
     pelvane::test::TempFolder home;
     core::Session session;
@@ -172,6 +174,29 @@ TEST(RosterOpener, TheStartingGoalieBoxPicksTheGamesGoalie) {
     EXPECT_EQ(generic.toInt(), 5);  // no photo: the goalie's generic picture
     EXPECT_TRUE(hiddenByOk);
     EXPECT_EQ(game->ice.OnIceSlots[1][6], goalies[1]);
+    // On a network client coaching side 2, side 1's Coach button only beeps.
+    game->start.NetClient = true;
+    game->start.NetLocalSide = 2;
+    int beeps = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* roster = qobject_cast<team::ui::RosterWindow*>(w); roster && roster->isVisible()) {
+                platform::qt::ScopedScriptedDialogs dialogs;
+                // Were the game plan to open, it is closed rather than left waiting.
+                QTimer::singleShot(0, [] {
+                    for (QWidget* s : QApplication::topLevelWidgets())
+                        if (auto* strategy = qobject_cast<team::ui::TeamStrategyWindow*>(s);
+                            strategy && strategy->isVisible())
+                            strategy->reject();
+                });
+                roster->CoachCommand->click();
+                beeps = dialogs.beeps;
+                roster->onOkClicked();
+            }
+    });
+    ASSERT_TRUE(team::ui::OpenGameSideRosterWindow(session, *game, {}, nullptr, 1));
+    EXPECT_EQ(beeps, 1);
+    game->start.NetClient = false;
     // Once the first play has run the box is not offered.
     game->Sides.FirstPlayRun = true;
     QTimer::singleShot(0, [&] {

@@ -220,8 +220,8 @@ TEST_F(RosterWindowTest, ColumnsFollowTheGridsWidthOnceShown) {
     w->hide();
 }
 
-// The line grids show their unit names ("Power Play 1", "Penalty Kill 2") whole, also in a window
-// narrower than a 1366 x 768 screen.
+// The line grids show their unit names ("Power Play 1", "Penalty Kill 2") and the depth charts
+// their headings whole, also in a window narrower than a 1366 x 768 screen.
 TEST_F(RosterWindowTest, LineGridsShowTheirUnitNamesWhole) {
     auto w = open();
     w->resize(1000, 768 - 40);
@@ -241,6 +241,14 @@ TEST_F(RosterWindowTest, LineGridsShowTheirUnitNamesWhole) {
                 << text.toStdString();
         }
         EXPECT_GT(named, 8);
+    }
+    // The depth charts' headings ("Left Wing", "Right Wing") are read whole too.
+    const platform::Grid& depth = w->EvenDepthGrid->grid();
+    for (int c = 1; c < depth.cols(); ++c) {
+        const QString heading = QString::fromStdString(depth.text(0, c));
+        EXPECT_LE(w->EvenDepthGrid->fontMetrics().horizontalAdvance(heading),
+                  w->EvenDepthGrid->columnWidth(c))
+            << heading.toStdString();
     }
     w->hide();
 }
