@@ -45,7 +45,7 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
 }
 
 bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
-                              QWidget* parent, int side) {
+                              QWidget* parent, int side, std::function<void(int side)> applyGamePlanLines) {
     if (!core::IsGameSide(side)) return false;
     const auto s = static_cast<std::size_t>(side);
     core::TeamLoad load{session.league,       session.program.Era,    session.dice,
@@ -57,6 +57,7 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     window.GamePlanPlaces = LookInPlacesOf(session);
     window.GameUnitForwards = GameUnitsHook(game);
     window.ApplySideStrategy = GameTacticsHook(game);
+    window.ApplyGamePlanLines = std::move(applyGamePlanLines);
     RosterGameTables& tables = window.screen().game;
     tables.CurrentPeriod = game.clock.CurrentPeriod;
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;

@@ -352,7 +352,14 @@ void RosterWindow::onRosterManagementChosen() {
     DisplayLines();
 }
 
-void RosterWindow::onGamePlanMENUClicked() { openStrategy(-1); }
+void RosterWindow::onGamePlanMENUClicked() {
+    const RosterGameTables& g = screen_->game;
+    const int periodSeconds = load_.league.Rules.LeagueRules.PeriodFormat[1] * 60;
+    if (load_.sides.GameInProgress && ApplyGamePlanLines && g.CurrentPeriod == 1 &&
+        g.PeriodSecondsLeft == periodSeconds)
+        ApplyGamePlanLines(load_.CurrentSide);
+    openStrategy(-1);
+}
 
 void RosterWindow::onExportGamePlanMENUClicked() {
     ExportCoachCommand(

@@ -58,6 +58,9 @@ public:
     platform::qt::LookInPlaces GamePlanPlaces;
     // During a game: the forwards the game has on each unit, for the strategy window's line grids.
     std::function<core::GameUnitForwards(int side)> GameUnitForwards;
+    // During a game: puts the game plan's lines for today's opponent in place on a side, so the
+    // Game Plan window opened before the first play shows them.
+    std::function<void(int side)> ApplyGamePlanLines;
     // During a game: where the strategy window's saved tactics go, so the game plays them at once.
     std::function<void(int side, const SideStrategyValues&)> ApplySideStrategy;
 

@@ -187,7 +187,7 @@ TEST(RosterOpener, GameSideRosterPicksTheStartingGoalieAndKnowsItsNetworkSide) {
                     for (QWidget* s : QApplication::topLevelWidgets())
                         if (auto* strategy = qobject_cast<team::ui::TeamStrategyWindow*>(s);
                             strategy && strategy->isVisible())
-                            strategy->reject();
+                            strategy->done(0);
                 });
                 roster->CoachCommand->click();
                 beeps = dialogs.beeps;

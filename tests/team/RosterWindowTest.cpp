@@ -220,6 +220,14 @@ TEST_F(RosterWindowTest, ColumnsFollowTheGridsWidthOnceShown) {
     w->hide();
 }
 
+// A stored History tab comes back; the Games tab never does.
+TEST_F(RosterWindowTest, TheGamesTabIsNeverRestored) {
+    settings.SetupData.RosterTab = team::kHistoryTab;
+    EXPECT_EQ(open()->Tabs->currentIndex(), team::kHistoryTab);
+    settings.SetupData.RosterTab = team::kGamesTab;
+    EXPECT_EQ(open()->Tabs->currentIndex(), team::kSkatersTab);
+}
+
 // The line grids show their unit names ("Power Play 1", "Penalty Kill 2") and the depth charts
 // their headings whole, also in a window narrower than a 1366 x 768 screen.
 TEST_F(RosterWindowTest, LineGridsShowTheirUnitNamesWhole) {
