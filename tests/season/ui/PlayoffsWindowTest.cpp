@@ -21,6 +21,7 @@
 #include "season/ShortGameResolution.h"
 #include "season/ui/PlayoffsWindow.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SeasonMonths.h"
 #include "tests/support/SmallScreen.h"
@@ -147,6 +148,21 @@ TEST_F(PlayoffsWindowTest, SeedsPairAndTheBoardShowsTheSeries) {
     EXPECT_EQ(dialogs.shown.back().text, "The Previous Round Has Not Been Completed!");
     w->onGameClicked(1);
     EXPECT_EQ(dialogs.shown.back().text, "Playing playoff games is not available in this version.");
+}
+
+TEST_F(PlayoffsWindowTest, TheSeedListsKeepTheExchangeSortsOrderOfEqualNames) {
+    // Teams 2 and 3 share a name: the exchange sort leaves them as 3, 2 (a stable sort keeps 2, 3);
+    // team 1's city sorts last by character code and shows as written.
+    auto& teams = session.league.Teams;
+    teams[1].City = pelvane::test::markup::kCity;
+    teams[2].City = teams[3].City = "Brook <b>&";
+    teams[4].City = "Alder";
+    for (int t = 5; t <= 16; ++t) teams[static_cast<std::size_t>(t)].City = "T" + std::to_string(t + 10);
+    auto w = open();
+    const std::vector<int> expected = {0, 4, 3, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1};
+    EXPECT_EQ(w->TeamListTeams, expected);
+    EXPECT_EQ(w->TeamList[16]->itemText(16).toStdString(), pelvane::test::markup::kCityUtf8);
+    EXPECT_EQ(w->TeamList[16]->itemText(2).toStdString(), "Brook <b>&");
 }
 
 TEST_F(PlayoffsWindowTest, DetailPanelStartDateAndCalendar) {
