@@ -332,6 +332,10 @@ TEST(ManualEntryPosting, GoalLogAndAssistsAsTheEngineGetsThem) {
     EXPECT_EQ(e.game->ice.ActingSlot, e.slotAt(1, 2));
     EXPECT_EQ(e.game->marks.PasserSlots[0], e.slotAt(1, 1));
     EXPECT_EQ(e.game->marks.PasserSlots[1], e.slotAt(1, 5));
+    EXPECT_EQ(e.game->participants.PasserPositions[0], 1);
+    EXPECT_EQ(e.game->participants.PasserPositions[1], 5);
+    EXPECT_EQ(e.game->marks.FirstPasserName, e.shortName(1, 1));
+    EXPECT_EQ(e.game->marks.SecondPasserName, e.shortName(1, 5));
     ASSERT_EQ(e.panel.ManualEntryLogCount, 3);
     const std::string abbr = e.trimmedAbbr(1);
     EXPECT_EQ(e.panel.ManualEntryLogLines[1],
