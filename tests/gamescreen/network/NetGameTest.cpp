@@ -349,6 +349,12 @@ TEST(NetWholeGame, AComputerCalledGameEndsTheSameOnBothMachines) {
             shifts += c.Sides.SidePlayers[s][k].stats(3).Shifts;
         }
     EXPECT_GT(shifts, 100);
+    // The side totals of the box score travel too.
+    EXPECT_EQ(c.box.TeamPenaltyMinutes, h.box.TeamPenaltyMinutes);
+    EXPECT_EQ(c.specialTeams.PowerPlayOpportunities, h.specialTeams.PowerPlayOpportunities);
+    EXPECT_EQ(c.clock.TimeOfAttack, h.clock.TimeOfAttack);
+    EXPECT_EQ(c.marks.ShotsByPeriod, h.marks.ShotsByPeriod);
+    EXPECT_GT(h.box.TeamPenaltyMinutes[1] + h.box.TeamPenaltyMinutes[2], 0);
     ASSERT_EQ(c.endStage.ScoringSummaryCount, h.endStage.ScoringSummaryCount);
     for (int i = 1; i <= h.endStage.ScoringSummaryCount; ++i)
         EXPECT_EQ(c.endStage.ScoringSummary[i], trimmed(h.endStage.ScoringSummary[i]));
