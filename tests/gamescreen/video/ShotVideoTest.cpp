@@ -148,6 +148,26 @@ TEST(ShotLog, EntriesByCallSpotRangeAndKind) {
     }
 }
 
+TEST(ShotLog, EveryReboundShotIsLoggedAsInClose) {
+    // The shot's zone gives its range, but a rebound shot counts as close whatever the zone.
+    const struct {
+        engine::ShotKind kind;
+        int zone, range;
+        bool rebound;
+    } cases[] = {{engine::ShotKind::Plain, 3, 3, false},
+                 {engine::ShotKind::ReboundShot, 3, 1, true},
+                 {engine::ShotKind::Rebound, 2, 1, true},
+                 {engine::ShotKind::Plain, 7, 1, false}};
+    for (const auto& c : cases) {
+        auto g = std::make_unique<engine::Game>();
+        g->narration.Shot = c.kind;
+        g->marks.ShotZone = c.zone;
+        const gamescreen::ShotFacts f = gamescreen::ShotFactsOf(*g);
+        EXPECT_EQ(f.shotRange, c.range) << c.zone;
+        EXPECT_EQ(f.reboundShot, c.rebound) << c.zone;
+    }
+}
+
 TEST(ShotLog, AShotPastLineFiftyIsNotLoggedAndABlockKeepsItsBlocker) {
     ShotLog log;
     core::Dice dice(5);
