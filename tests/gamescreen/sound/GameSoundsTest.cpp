@@ -113,6 +113,17 @@ TEST(GameSounds, EachSoundCodePlaysItsOwnEffectOfTheTable) {
                  {19, 2, "CAN_anthem_short 3.mp3"}};
     for (const auto& n : names) EXPECT_EQ(table.soundFileName(n.effect, n.slot), n.name) << n.effect;
     EXPECT_EQ(table.soundFileName(20, 0).find_first_not_of('-'), std::string::npos);
+    // The arena defaults: four slots of each stoppage's music, then the organ of its number.
+    core::Dice dice(3);
+    core::SetDefaultArenaSoundNames(table, dice);
+    for (int n = 1; n <= 5; ++n) {
+        const std::string music = table.soundFileName(19 + n, 3);
+        EXPECT_EQ(music.rfind("PVN HK Music ", 0), 0u) << n;
+        EXPECT_TRUE(music.ends_with(".mp3")) << n;
+        EXPECT_EQ(table.soundFileName(19 + n, 0), music) << n;
+        EXPECT_EQ(table.soundFileName(19 + n, 4), "PVN Crowd Organ " + std::to_string(n) + ".mp3") << n;
+        EXPECT_EQ(table.soundFileName(19 + n, 9), "PVN Crowd Organ " + std::to_string(n) + ".mp3") << n;
+    }
     EXPECT_EQ(table.soundFileName(28, 9).find_first_not_of('-'), std::string::npos);
 }
 

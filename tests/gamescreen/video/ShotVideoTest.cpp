@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "gamescreen/video/ShotLog.h"
@@ -208,6 +209,12 @@ TEST(ShotLog, RandomBlockerOnlyAtFullStrengthAwayFromBehindTheNet) {
         ShotLog b;
         gamescreen::LogShotForVideo(b, f, dice);
         if (b.BlockerPositions[1] > 0) ++behind;
+        f.spotCode = 3;
+        f.defenseSkatersOnIce = 4;  // short-handed: nobody steps in
+        ShotLog c;
+        gamescreen::LogShotForVideo(c, f, dice);
+        if (c.BlockerPositions[1] > 0) ++behind;
+        f.defenseSkatersOnIce = 5;
     }
     // One shot in three; tolerance five standard deviations (about 0.043).
     EXPECT_NEAR(static_cast<double>(picked) / kDraws, 1.0 / 3, 0.043);
@@ -231,6 +238,15 @@ TEST(ShotClock, CaptionsAndAddedSeconds) {
     const int added = gamescreen::ShotClockSeconds(100, 5, Word::Miss, Word::Empty, dice);
     EXPECT_GE(added, 101);
     EXPECT_LE(added, 103);
+    // From four seconds of play on, up to three seconds come back; from three, up to two.
+    for (const double play : {4.0, 3.0}) {
+        std::set<int> back;
+        for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+            core::Dice d(seed);
+            back.insert(gamescreen::ShotClockSeconds(100, play, Word::Miss, Word::Empty, d) - 100);
+        }
+        EXPECT_EQ(back, play >= 4 ? (std::set<int>{1, 2, 3}) : (std::set<int>{1, 2})) << play;
+    }
 }
 
 TEST(ShotReplay, TwoHundredFramesThenPlaybackRestoresEveryMarker) {
