@@ -3,6 +3,7 @@
 // pictures are also saved there to look at.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -99,6 +100,22 @@ TEST(PlayerCardViewTest, MarkerCardPaintsOverTheRinkInTeamColours) {
     EXPECT_EQ(img.pixelColor(static_cast<int>((skills.rect.left + 3 * 15) * sx),
                              static_cast<int>((skills.rect.top + skills.rect.height / 2) * sy)),
               QColor(Qt::white));
+}
+
+TEST(PlayerCardViewTest, ALongHeaderShrinksToStandWholeAndAShortOneKeepsItsSize) {
+    pelvane::test::qtTestApp();
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(20);
+    const QString longHeader = QString::fromUtf8("LW-RW Zo\u00EB O'Brien, \"Jr\" 56");
+    const qreal width = QFontMetricsF(f).horizontalAdvance(longHeader) * 0.8;
+    const QFont fitted = ui::FitCardBandFont(f, longHeader, width);
+    EXPECT_LT(fitted.pixelSize(), 20);
+    EXPECT_LE(QFontMetricsF(fitted).horizontalAdvance(longHeader), width - 4);
+    QFont larger = fitted;
+    larger.setPixelSize(fitted.pixelSize() + 1);
+    EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(longHeader), width - 4);  // no smaller than it must
+    EXPECT_EQ(ui::FitCardBandFont(f, QStringLiteral("C Al Lamb 9"), width).pixelSize(), 20);
 }
 
 TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
