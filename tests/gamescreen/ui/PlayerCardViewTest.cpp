@@ -137,6 +137,9 @@ TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
     std::uint8_t closeTip = 0;
     std::int16_t nameTip = 0;
     int saves = 0;
+    f.s.team(1).City =
+        "\x8A"
+        "elder \xC5s <b>";  // record text: the Team command reads it as such
     ui::CardViewInputs in = f.inputs();
     in.closeTipShown = &closeTip;
     in.nameTipEdition = &nameTip;
@@ -147,6 +150,7 @@ TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
     view.openIn(CardViewMode::Ice);
     saveShot(view, "all-players-ice");
     EXPECT_TRUE(view.iceCommand()->isVisibleTo(&view));
+    EXPECT_EQ(view.teamCommand(1)->text(), QString::fromUtf8("\u0160elder \u00C5s <b>"));
 
     view.TeamCommandClick(1);
     saveShot(view, "all-players-team");
