@@ -109,6 +109,9 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         // it, so the postings one after another do not wait for them.
         const engine::ControlState& control = ctx.game.control;
         if (facts_.FilmFrames.empty()) facts_.FilmFrames = RecordedFilm(control);
+        // The film file's bytes too, when the league keeps films.
+        if (facts_.FilmBytes.empty() && ctx.rules().SaveGameFilms == 1)
+            facts_.FilmBytes = PackGameFilm(facts_.FilmFrames);
         if (facts_.PbpLines.empty()) facts_.PbpLines = RecordedPbp(control);
         postPending_ = true;
         return;
@@ -147,6 +150,7 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         finished_.VersionText = std::move(facts.VersionText);
         finished_.FilmFrames =
             facts.FilmFrames.empty() ? RecordedFilm(game.control) : std::move(facts.FilmFrames);
+        finished_.FilmBytes = std::move(facts.FilmBytes);
         PostingContext posting{ctx.league, game.Sides,  finished_, ctx.era,
                                ctx.dice,   facts.Words, {},        allTimeRecordsFolder_};
         if (ctx.setup) posting.boxLayout = BoxLayoutOf(*ctx.setup);
