@@ -119,7 +119,10 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
     engine::Game& game = ctx.game;
     GameFacts facts = std::exchange(facts_, GameFacts{});
     outcome_ = PostingOutcome{};
-    finished_ = FinishedGame{};
+    // Blanked from one blank game, built once: no large temporary per posting, and the
+    // lists keep their room for the next game.
+    static const FinishedGame kBlank{};
+    finished_ = kBlank;
     // The host's stars and posting stand for a network client's game.
     if (game.start.NetClient) {
         stars_ = ThreeStars{};
