@@ -17,6 +17,7 @@
 #include "engine/driver/GamePreparation.h"
 #include "engine/game/GameContext.h"
 #include "platform/Text.h"
+#include "platform/Threads.h"
 #include "season/PostingClockService.h"
 
 namespace season {
@@ -173,7 +174,7 @@ struct EngineGamePlayer::DayGameSlot {
 
 int EngineGamePlayer::Threads() const {
     if (threads_ > 0) return threads_;
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return platform::UsableCores();
 }
 
 std::uint64_t EngineGamePlayer::GameSeed(std::uint64_t runSeed, int scheduleIndex) {
@@ -267,7 +268,12 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
     // On one thread the games are played here, each after all are prepared; otherwise this
     // thread only prepares and posts.
     if (threads > 1)
-        for (std::size_t w = 0; w < workers; ++w) pool.emplace_back(work);
+        for (std::size_t w = 0; w < workers; ++w)
+            pool.emplace_back([&] {
+                // The postings wait on the workers in order: with the cores short they go first.
+                platform::YieldToOtherThreads();
+                work();
+            });
     const auto publish = [&](std::size_t upTo) {
         {
             const std::lock_guard lock(mutex);
