@@ -232,9 +232,9 @@ TEST(Standings, TheTwelfthSlotClosesItsDivision) {
     // Each the last row of its group, before the empty line and the next group's heading.
     EXPECT_EQ(at(nord.substr(0, 13)), at("South") - 2);
     EXPECT_EQ(at(markup.substr(0, 13)), at("Far Reaches") - 2);
-    EXPECT_EQ(
-        lines.at(static_cast<std::size_t>(at(nord.substr(0, 13)))),
-        nord.substr(0, 13) + "  1  1  0  0    2     3   1    2     0  0  0  0     1  0  0  0     0  0  0  0");
+    EXPECT_EQ(lines.at(static_cast<std::size_t>(at(nord.substr(0, 13)))),
+              nord + std::string(5, ' ') +
+                  "  1  1  0  0    2     3   1    2     0  0  0  0     1  0  0  0     0  0  0  0");
 }
 
 TEST(Standings, BuildingChangesNothing) {
