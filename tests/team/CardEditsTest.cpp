@@ -18,6 +18,7 @@ TEST(CardEdits, PhotoNeedsAPictureOfMoreThanAHundredBytes) {
     write("notes.txt", 500);
     core::PlayerRecord p;
     p.PhotoName = "old.jpg";
+    EXPECT_EQ(team::ChoosePhotoFile(dir.path(), "edge.jpg").size, 0u) << "100 bytes show no picture";
     EXPECT_FALSE(team::AssignPhoto(p, team::ChoosePhotoFile(dir.path(), "edge.jpg")));
     EXPECT_FALSE(team::AssignPhoto(p, team::ChoosePhotoFile(dir.path(), "notes.txt")));
     EXPECT_FALSE(team::AssignPhoto(p, team::ChoosePhotoFile(dir.path(), "missing.jpg")));
