@@ -156,6 +156,11 @@ void eraseSlot(const core::HistorySlotFiles& files) {
     }
 }
 
+void emptySlot(const core::HistorySlotFiles& files) {
+    for (const fs::path& f : {files.PlayerFile, files.TeamFile})
+        platform::writeFileAtomic(f, platform::Bytes{});
+}
+
 RenameOutcome renameSlot(const fs::path& folder, std::array<std::string, core::kHistorySlotCount>& names,
                          int slot, const std::string& newName) {
     RenameOutcome out;

@@ -74,6 +74,8 @@ std::size_t cleanPlayerHistory(const std::filesystem::path& playerFile);
 
 // Deletes both files of a slot.
 void eraseSlot(const core::HistorySlotFiles& files);
+// Empties both files of a slot and keeps them, as adding seasons to an emptied slot expects.
+void emptySlot(const core::HistorySlotFiles& files);
 
 // A slot's new name. Refused names come back with the reason, and nothing changes.
 struct RenameOutcome {

@@ -121,8 +121,7 @@ void EncyclopediaAddSeasonsDialog::onAddDataClicked() {
             if (dialogs().question(this, messages::kDeleteCurrentQuestion, messages::kPleaseConfirm,
                                    Icon::Critical) != Answer::Yes)
                 return;
-            core::HistorySlotFiles empty = slot_;
-            history::eraseSlot(empty);
+            history::emptySlot(slot_);
             added_ = true;
         }
         history::addSeasons(folders, slot_, players, teams);

@@ -23,6 +23,7 @@ TEST(CardEdits, PhotoNeedsAPictureOfMoreThanAHundredBytes) {
     write("exactly-twenty-five-c.jpg", 101);
     core::PlayerRecord p;
     p.PhotoName = "old.jpg";
+    EXPECT_EQ(team::ChoosePhotoFile(dir.path(), "edge.jpg").size, 0u) << "100 bytes show no picture";
     const struct {
         const char* name;  // as the record holds it
         PhotoAssignment want;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/records/PlayerFile.h"
+#include "platform/Text.h"
 #include "team/admin/PlayerAdmin.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
@@ -365,6 +366,33 @@ TEST(ImportPlayers, PlayerListLinesAndTheFreeSlotRule) {
     EXPECT_EQ(out.message, "One player has been imported!");
     EXPECT_EQ(a.entry(2), 13);
     EXPECT_EQ(team::ImportPlayers(a.load(), {}).message, "No players have been imported!");
+}
+
+// Two free slots and three players: two are placed, saved and taken out of the lines their slots
+// were on, then the roster is full; a trailing part of the file past half a record counts.
+TEST(ImportPlayers, AFullRosterStopsTheImportAfterThePlayersPlaced) {
+    Admin a(2, 48);  // slots 49 and 50 free
+    fs::resize_file(a.folder() / "HKPLAYER", 96 * 1500 + 800);
+    a.ctx->sides->LineMembership[1][1][49] = 1;  // unit 1 of side 1
+    a.ctx->sides->LineMembership[3][1][50] = 2;
+    a.ctx->sides->PairMembership[30][1][49] = 1;
+    const auto lines = team::ImportPlayerList(a.folder(), 2);
+    ASSERT_GE(lines.size(), 3u);
+    core::PlayerRecord first = lines[0].player;
+    first.OriginalTeam = "ALD";  // where he came from means nothing in this league
+    first.OriginalTeamMarker = 7;
+    const auto out = team::ImportPlayers(a.load(), {first, lines[1].player, lines[2].player});
+    EXPECT_EQ(out.message, "Roster is full! Players imported: 2");
+    EXPECT_EQ(out.count, 2);
+    EXPECT_EQ(a.entry(49), 98);
+    EXPECT_EQ(a.entry(50), 99);
+    EXPECT_EQ(a.onDisk(98).LastName, lines[0].player.LastName);
+    EXPECT_EQ(a.onDisk(99).TeamNumber, 1);
+    EXPECT_EQ(platform::TrimSpaces(a.onDisk(98).OriginalTeam), "");
+    EXPECT_EQ(a.onDisk(98).OriginalTeamMarker, 0);
+    EXPECT_EQ(a.ctx->sides->LineMembership[1][1][49], 0);
+    EXPECT_EQ(a.ctx->sides->LineMembership[3][1][50], 0);
+    EXPECT_EQ(a.ctx->sides->PairMembership[30][1][49], 0);
 }
 
 // A trailing part of a record in the player file counts as a record from half a record on when a

@@ -16,6 +16,7 @@
 #include "RosterTestTeam.h"
 #include "core/Session.h"
 #include "core/league/LeaderGrids.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
@@ -249,7 +250,14 @@ TEST_F(PlayerCardWindowTest, ReportsGoToTheReportViewer) {
 TEST_F(PlayerCardWindowTest, PhotoAndInjuryWindowsEditTheShownRecord) {
     std::ofstream(tmp.path() / "blank.jpg", std::ios::binary) << std::string(100, 'x');
     slot(3).PhotoName = "old.jpg";
+    slot(3).FirstName = platform::utf8ToCp1252(" Zoë ");
+    slot(3).LastName = "O'Brien, \"Jr\" ";
     team::ui::PhotoAssignmentDialog photos(slot(3), tmp.path());
+    const QString name = QString::fromUtf8("Zoë O'Brien, \"Jr\"");
+    EXPECT_EQ(photos.windowTitle(), "Assign Photo For " + name);
+    EXPECT_EQ(photos.AssignCommand->text(), "Assign Above Photo To " + name);
+    EXPECT_EQ(photos.DeleteCommand->text(), "Delete Current Photo For " + name);
+    EXPECT_EQ(photos.InternetCommand->text(), "Find " + name + " Photos Online");
     ASSERT_EQ(photos.photoFileList->count(), 1);
     photos.onPhotoFileClicked("blank.jpg");
     photos.onAssignClicked();

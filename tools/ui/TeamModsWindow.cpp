@@ -146,6 +146,7 @@ TeamModsWindow::TeamModsWindow(core::Session& session, ModWindowHooks hooks, Mod
     RoadColorLabel = new QLabel("Road Color", modsFrame);
     ThirdColorLabel = new QLabel("Third Color", modsFrame);
     for (QLabel* l : {HomeColorLabel, RoadColorLabel, ThirdColorLabel}) {
+        l->setTextFormat(Qt::PlainText);  // a mod's city is shown as written, markup and all
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumHeight(28);
         colours->addWidget(l);
@@ -153,6 +154,8 @@ TeamModsWindow::TeamModsWindow(core::Session& session, ModWindowHooks hooks, Mod
     modsLayout->addLayout(colours);
     AbbreviationLabel = new QLabel("Abbreviation:", modsFrame);
     AKALabel = new QLabel("AKA:", modsFrame);
+    AbbreviationLabel->setTextFormat(Qt::PlainText);
+    AKALabel->setTextFormat(Qt::PlainText);
     modsLayout->addWidget(AbbreviationLabel);
     modsLayout->addWidget(AKALabel);
     auto* images = new QGridLayout;
@@ -162,6 +165,7 @@ TeamModsWindow::TeamModsWindow(core::Session& session, ModWindowHooks hooks, Mod
         ModImage[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
         ModImage[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Box);
         ModImageNotAvailableLabel[static_cast<std::size_t>(i)] = new QLabel("N/A", modsFrame);
+        ModImageNotAvailableLabel[static_cast<std::size_t>(i)]->setTextFormat(Qt::PlainText);
         ModImageNotAvailableLabel[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
         ModImageNotAvailableLabel[static_cast<std::size_t>(i)]->setWordWrap(true);
         images->addWidget(ModImage[static_cast<std::size_t>(i)], 0, i, Qt::AlignCenter);

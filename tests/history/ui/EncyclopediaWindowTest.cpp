@@ -293,3 +293,50 @@ TEST_F(EncyclopediaWindowTest, SeasonsAddedOnTheRecordsTabAreInItsBooks) {
     EXPECT_EQ(platform::TrimSpaces(teams.text(wins + 1, 1)), city);
     EXPECT_EQ(window->RecordGrid[0]->grid().text(2, 0), "44");
 }
+
+// The add window's questions, in their order with their titles and icons: no kind chosen is
+// refused, declining the emptying leaves the slot as it was, and agreeing empties the slot before
+// the chosen kind is added.
+TEST_F(EncyclopediaWindowTest, TheAddWindowAsksBeforeItEmptiesTheSlot) {
+    fill();
+    auto club = team(platform::utf8ToCp1252("<b>Al Nordé & <i>"), "ALN", 1996);
+    auto scorer = skater(platform::utf8ToCp1252("Zoë"), "O'Brien, \"Jr\"", 1996);
+    scorer.TeamNumber = 1;
+    history::testing::writeLeague(dir.path() / "seasons" / "1996", {club}, {scorer}, false);
+    const auto playersBefore = platform::readDiskFile(files().PlayerFile);
+    const auto teamsBefore = platform::readDiskFile(files().TeamFile);
+    ui::EncyclopediaAddSeasonsDialog add(files(), "HKencyclopedia", dir.path() / "seasons", window.get());
+    ASSERT_EQ(add.FolderList->count(), 1);
+    add.FolderList->item(0)->setSelected(true);
+    add.PlayerDataCheck->setChecked(false);
+    add.TeamDataCheck->setChecked(false);
+    add.onAddDataClicked();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "You must select player data, team data, or both!");
+    EXPECT_EQ(dialogs.shown[0].title, "Invalid Choice!");
+
+    add.PlayerDataCheck->setChecked(true);
+    add.DeleteCurrentEncyCheck->setChecked(true);
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::No};
+    add.onAddDataClicked();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[1].text, "Add PLAYER data to the encyclopedia HKencyclopedia?");
+    EXPECT_EQ(dialogs.shown[1].title, "Confirm Data Addition.");
+    EXPECT_EQ(dialogs.shown[2].text, "Delete Current Encyclopedia?");
+    EXPECT_EQ(dialogs.shown[2].title, "Please Confirm!");
+    EXPECT_EQ(dialogs.shown[2].icon, platform::qt::Icon::Critical);
+    EXPECT_FALSE(add.added());
+    EXPECT_EQ(platform::readDiskFile(files().PlayerFile), playersBefore);
+    EXPECT_EQ(platform::readDiskFile(files().TeamFile), teamsBefore);
+
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    add.onAddDataClicked();
+    EXPECT_EQ(dialogs.shown.back().text, "Encyclopedia Update Complete!");
+    EXPECT_TRUE(add.added());
+    const auto players = core::readPlayerHistory(files().PlayerFile).Seasons;
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0].LastName, "O'Brien, \"Jr\"");
+    EXPECT_EQ(players[0].SeasonTeamAbbreviation, "ALN");
+    EXPECT_TRUE(fs::exists(files().TeamFile));
+    EXPECT_EQ(fs::file_size(files().TeamFile), 0u) << "only players were chosen";
+}

@@ -237,9 +237,16 @@ TEST(CoachFileWindows, ExportLocationCancelAndCloseBoxGiveCancel) {
     w.Picker->FolderList->setCurrentRow(1);  // "sub"
     w.onHighlightFolderClicked();
     EXPECT_EQ(w.CoachExportFolder, (tmp.path() / "league" / "sub").string());
-    w.onActivated();
-    w.onLookInGameClicked();
-    EXPECT_EQ(w.CoachExportFolder, tmp.path().string());
+    // Each place button gives its own folder.
+    const std::pair<void (team::ui::GamePlanExportFolderDialog::*)(), std::filesystem::path> buttons[] = {
+        {&team::ui::GamePlanExportFolderDialog::onLookInGameClicked, places.ProgramFolder},
+        {&team::ui::GamePlanExportFolderDialog::onLookInLeagueFolderFolderClicked, places.LeagueFolder},
+        {&team::ui::GamePlanExportFolderDialog::onDataTreeClicked, places.DataTree}};
+    for (const auto& [click, folder] : buttons) {
+        w.onActivated();
+        (w.*click)();
+        EXPECT_EQ(w.CoachExportFolder, folder.string());
+    }
 }
 
 TEST(CoachFileWindows, ExportWritesTheCoachFileOrNothingOnCancel) {

@@ -229,6 +229,40 @@ TEST(CalibrationReport, UsageBandsStartAt600900And1200RealSecondsPerGamePlusOne)
                                         "C   0.00 0.00", "RW  16.66 0.00", "LD  11.11 0.00"}));
 }
 
+// Each of the three minute kinds is the slot's own per-game figure times the player's games, for
+// forwards together and for defencemen; a replay without games divides by one.
+TEST(CalibrationReport, EvenPowerPlayAndPenaltyKillMinutesPerGameOfForwardsAndDefence) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    const struct {
+        int slot, position, realGames, replayGames, even, powerPlay, penaltyKill;
+    } players[] = {{1, 1, 10, 4, 15, 3, 1}, {2, 2, 30, 0, 13, 4, 2}, {3, 4, 20, 0, 21, 5, 6}};
+    for (const auto& c : players) {
+        auto& r = t.player(c.slot);
+        r.PlaysLeftWing = c.position == 1;
+        r.PlaysCenter = c.position == 2;
+        r.PlaysDefense = c.position == 4;
+        r.Stats[0].GamesPlayed = static_cast<std::uint8_t>(c.realGames);
+        r.Stats[0].IceSeconds = c.realGames * 900;
+        r.Stats[1].GamesPlayed = static_cast<std::uint8_t>(c.replayGames);
+        const auto s = static_cast<std::size_t>(c.slot);
+        for (std::size_t k = 1; k <= 2; ++k) {
+            t.minutes.EvenStrength[k][s] = static_cast<std::int16_t>(c.even + static_cast<int>(k) - 1);
+            t.minutes.PowerPlay[k][s] = static_cast<std::int16_t>(c.powerPlay);
+            t.minutes.PenaltyKill[k][s] = static_cast<std::int16_t>(c.penaltyKill);
+        }
+    }
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    const auto even = std::find(lines.begin(), lines.end(), "Even Toi - Forward 13.5 16.0");
+    ASSERT_NE(even, lines.end());
+    EXPECT_EQ(std::vector<std::string>(even, even + 8),
+              (std::vector<std::string>{"Even Toi - Forward 13.5 16.0", "           Defense 21.0 0.0", "",
+                                        "  PP Toi - Forward 3.8 3.0", "           Defense 5.0 0.0", "",
+                                        "  PK Toi - Forward 1.8 1.0", "           Defense 6.0 0.0"}));
+}
+
 TEST(CalibrationReport, RateTablesShotKindsAndSportsmanship) {
     const core::EraTable era = EraWith(3.00, 90.6);
     CalibrationReport report(era, kYear, 0);

@@ -277,4 +277,19 @@ TEST(BlankTeamColor, NeverTwoBrightPartsAndOneBrightPartInItsShare) {
     EXPECT_GT(atTwoHundredBesideBright, 20);
 }
 
+// Red, green and blue are drawn in that order and packed as red + 256 green + 65536 blue, the
+// way the colour fields store them; a refused draw takes three new parts.
+TEST(BlankTeamColor, PartsAreDrawnRedGreenBlueAndStoredRedLowest) {
+    core::Dice colours(29), parts(29);
+    for (int i = 0; i < 200; ++i) {
+        int red = 0, green = 0, blue = 0;
+        do {
+            red = parts.RollDie(256) - 1;
+            green = parts.RollDie(256) - 1;
+            blue = parts.RollDie(256) - 1;
+        } while ((red > 200) + (green > 200) + (blue > 200) >= 2);
+        ASSERT_EQ(tools::folders::BlankTeamColor(colours), red + 256 * green + 65536 * blue) << i;
+    }
+}
+
 }  // namespace

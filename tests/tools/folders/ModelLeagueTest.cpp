@@ -99,6 +99,9 @@ TEST_F(ModelLeagueTest, NamesakesBornTheSameYearJoinTheirTeamsAndTheRestAreFreeA
     draftPlayers[9].BaseYear = draftPlayers[4].BaseYear;
     draftPlayers[9].Age = draftPlayers[4].Age;
     core::writePlayer(draft.folder, 9, draftPlayers[9]);
+    // Original player 10 is still listed on team 2's roster but was released: that slot claims nobody.
+    draftPlayers[10].TeamNumber = kFreeAgentTeam;
+    core::writePlayer(draft.folder, 10, draftPlayers[10]);
 
     core::LeaguePlayers next(1);
     next.push_back(nextSeason(1, 2));          // 1: on another team last season: joins team 1
@@ -117,18 +120,20 @@ TEST_F(ModelLeagueTest, NamesakesBornTheSameYearJoinTheirTeamsAndTheRestAreFreeA
     next.push_back(nextSeason(4));
     next.push_back(nextSeason(11, 777));  // 8: a totals record keeps its team
     next.push_back(nextSeason(15));       // 9: player 15 was on team 3, which left
+    next.push_back(nextSeason(10));       // 10: a namesake of the released player 10: free agent
     writeNewData(next);
 
     const auto out = model();
     ASSERT_TRUE(out.Built) << (dialogs.messages.empty() ? "" : dialogs.messages[0].first);
     ASSERT_TRUE(out.Switched);
-    EXPECT_EQ(out.PlayerCount, 9);
+    EXPECT_EQ(out.PlayerCount, 10);
     const fs::path target = seasons() / "Next";
     EXPECT_EQ(fs::path(session.league.LeagueFolder), target / "");
 
     const core::LeaguePlayers built = core::readLeaguePlayers(target);
-    ASSERT_EQ(built.size(), 10u);
-    const int teamOf[] = {0, 1, kFreeAgentTeam, 2, kFreeAgentTeam, 1005, 1, 1, 777, kFreeAgentTeam};
+    ASSERT_EQ(built.size(), 11u);
+    const int teamOf[] = {
+        0, 1, kFreeAgentTeam, 2, kFreeAgentTeam, 1005, 1, 1, 777, kFreeAgentTeam, kFreeAgentTeam};
     for (std::size_t n = 1; n < built.size(); ++n)
         EXPECT_EQ(built[n].TeamNumber, teamOf[n]) << "player " << n;
 

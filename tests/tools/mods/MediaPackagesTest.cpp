@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
 #include "core/records/TeamFiles.h"
 #include "platform/Text1252.h"
@@ -118,6 +119,42 @@ TEST_F(PackageLeague, DescribedPackagesAreMadeListedAndInstalled) {
     EXPECT_EQ(readText(other.Logos / "Two.jpg"), "logo two picture");
     EXPECT_EQ(readText(other.Sounds / "Horn.wav"), "horn sound bytes");
     EXPECT_EQ(tools::MediaPackagesInstalledText(done), "Zips Installed!");
+}
+
+// Each kind takes its own fields of the team in their order, from its own media folder; the team
+// sounds run n = 1..300 as effect n div 10 and slot n mod 10.
+TEST_F(PackageLeague, EachKindTakesItsOwnFieldsFromItsOwnFolder) {
+    core::League& league = lg.ctx->league;
+    core::TeamRecord& t = league.Teams[1];
+    t.LogoFile = "Logo.jpg";
+    t.UniformFiles = {"Road.jpg", "Home.jpg"};
+    t.CoachPhotoFile = " Coach.jpg ";
+    t.GoalSoundFile = "Horn";
+    t.HorizontalIceFile = "Flat.jpg";
+    t.VerticalIceFile = "Up.jpg";
+    core::TeamSoundsRecord& sounds = league.TeamSounds[1];
+    sounds.Sounds.fill("");
+    sounds.sound(0, 0) = "Never.wav";  // n = 0 is not among 1..300
+    sounds.sound(2, 1) = "E2S1.wav";   // n = 21
+    sounds.sound(1, 2) = "E1S2.wav";   // n = 12
+    sounds.sound(30, 0) = "Last.wav";  // n = 300
+    const auto sides = std::make_unique<core::GameSides>();
+    const struct {
+        int kind;
+        std::vector<std::string> files;
+        const std::filesystem::path* folder;
+    } cases[] = {{0, {"Logo.jpg"}, &media.Logos},
+                 {1, {"Road.jpg", "Home.jpg"}, &media.Uniforms},
+                 {3, {"Coach.jpg"}, &media.Photos},
+                 {4, {"Horn.wav"}, &media.Sounds},
+                 {5, {"E1S2.wav", "E2S1.wav", "Last.wav"}, &media.Sounds},
+                 {6, {"Flat.jpg", "Up.jpg"}, &media.Rinks}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(tools::MediaPackageFiles(c.kind, league, 1, *sides), c.files);
+        EXPECT_EQ(tools::MediaPackageFolder(c.kind, media), *c.folder);
+    }
+    EXPECT_EQ(tools::MediaPackageFolder(2, media), media.Photos);
 }
 
 TEST_F(PackageLeague, InstallingOverExistingFilesAsksAndANoKeepsThem) {

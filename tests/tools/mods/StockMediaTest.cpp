@@ -81,7 +81,9 @@ TEST(StockNames, RinksAndLogosFollowTheCity) {
     const auto logos = tmp.path() / "Logos";
     writeBytes(logos / "Riverton.jpg", 99);
     EXPECT_EQ(tools::FindStockLogo(logos, "Riverton"), "");
-    writeBytes(logos / "Riverton2.jpg", 100);
+    writeBytes(logos / "Riverton3.jpg", 100);
+    EXPECT_EQ(tools::FindStockLogo(logos, "Riverton"), "Riverton3.jpg");
+    writeBytes(logos / "Riverton2.jpg", 100);  // the second candidate comes before the third
     EXPECT_EQ(tools::FindStockLogo(logos, "Riverton"), "Riverton2.jpg");
     EXPECT_FALSE(std::filesystem::exists(logos / "Riverton1.jpg")) << "a look-up creates no file";
 }
@@ -154,6 +156,7 @@ TEST(StockNames, TheShippedArchivesHoldEverySampleTeamsAssignedPictures) {
 TEST(StockNames, AssigningGivesEveryActiveTeamItsNames) {
     pelvane::test::TeamToolLeague lg(3);
     lg.team(3).Active = 0;
+    lg.team(1).UniformFiles = {"Old road.jpg", "Old home.jpg"};  // so the names are seen written
     const core::TeamRecord inactive = lg.team(3);
     lg.saveTeams();
     const auto logos = lg.tmp.path() / "Logos";

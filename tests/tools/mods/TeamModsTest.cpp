@@ -340,6 +340,8 @@ TEST_F(ModLeague, TeamRowsAreActiveTeamsByCityCharacterCodes) {
     EXPECT_EQ(tools::ModTeamRows(lg.ctx->league.Teams), (std::vector<int>{2, 3, 1}));
     lg.team(3).Active = 0;
     EXPECT_EQ(tools::ModTeamRows(lg.ctx->league.Teams), (std::vector<int>{2, 1}));
+    lg.team(3).Active = 2;  // only a flag of 1 is a team in use
+    EXPECT_EQ(tools::ModTeamRows(lg.ctx->league.Teams), (std::vector<int>{2, 1}));
 }
 
 }  // namespace

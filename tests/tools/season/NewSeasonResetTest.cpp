@@ -52,6 +52,7 @@ struct SeasonLeague {
             players[n].stats(2).Goals = 4;
             players[n].InactiveMark = n == 2 ? 99 : 0;
             players[n].InjuryReturnMonth = n == 3 ? 11 : 0;
+            players[n].InjuryReturnDay = n == 3 ? 5 : 0;
         }
         core::saveLeaguePlayers(fx.folder, players);
         core::TeamRecord team = readTeam(fx.folder, 1);
@@ -63,9 +64,15 @@ struct SeasonLeague {
         played[1].BoxFile = "box2.box";
         played[2].BoxFile = "HkNotes";  // not a box file name: never deleted
         core::SaveScores(fx.folder, played);
-        for (const char* name : {"BOX1.BOX", "box2.box", "HkNotes", "HkLeaders", "HKTICKER", "HkTop40",
-                                 "HKRECORDS", "Game1.HAL", "Final.flm"})
+        for (const char* name :
+             {"BOX1.BOX", "box2.box", "HkNotes", "HkLeaders", "HKTICKER", "HkTop40", "HKRECORDS", "Game1.HAL",
+              "Final.flm", "HkInjuryHistory", "HkHighlights.txt"})
             writeText(fx.folder / name, "kept until the reset");
+        reload();
+        // A game won in overtime: its overtime mark goes with its result.
+        league.ScheduleGames.at(0).OvertimeKind = 1;
+        core::SaveSchedule(fx.folder, league.Rules.ScheduleFileText, league.ScheduleGames,
+                           league.CalendarYear, league.Teams[1].SeasonYear);
         reload();
     }
     void reload() { core::LoadLeague(league, fx.folder, pelvane::test::FixtureEraTable()); }
@@ -112,6 +119,7 @@ TEST(NewSeasonReset, StatisticsAloneClearTheReplayedSeasonAndKeepTheRealOneAndTh
     EXPECT_EQ(s.size("HkLeaders"), 0u);
     EXPECT_EQ(s.size("HKTICKER"), 0u);
     EXPECT_EQ(s.size("HkHighlights.txt"), 0u);
+    EXPECT_EQ(s.size("HkInjuryHistory"), 0u);
     EXPECT_EQ(s.size("HKRECORDS"), 20u);
     EXPECT_TRUE(s.has("Game1.HAL"));  // saved games go only when chosen
     EXPECT_TRUE(s.has("Final.flm"));
@@ -121,6 +129,7 @@ TEST(NewSeasonReset, StatisticsAloneClearTheReplayedSeasonAndKeepTheRealOneAndTh
     for (const core::GameRecord& g : s.league.ScheduleGames) {
         EXPECT_EQ(g.Status, "U");
         EXPECT_EQ(g.VisitorScore + g.HomeScore, 0);
+        EXPECT_EQ(g.OvertimeKind, 0);
         EXPECT_NE(g.VisitorTeam, 0);
     }
     const auto teamFile =
@@ -149,10 +158,28 @@ TEST(NewSeasonReset, ActiveAndInjuryPassesRunTheRosterCleanUp) {
     for (std::size_t n = 1; n < players.size(); ++n) {
         EXPECT_EQ(players[n].InactiveMark, 0) << n;
         EXPECT_EQ(players[n].InjuryReturnMonth, 0) << n;
+        EXPECT_EQ(players[n].InjuryReturnDay, 0) << n;
     }
     EXPECT_EQ(readTeam(s.fx.folder, 1).RosterPlayer(1), 0);  // gone to team 2
     EXPECT_EQ(readTeam(s.fx.folder, 1).RosterPlayer(2), 2);
     EXPECT_EQ(players[1].TeamNumber, 2);  // his own record is left alone
+}
+
+// Either player pass alone runs the roster clean-up.
+TEST(NewSeasonReset, EitherPlayerPassAloneRunsTheRosterCleanUp) {
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "injuries");
+        SeasonLeague s;
+        core::PlayerRecord moved = core::readPlayer(s.fx.folder, 1);
+        moved.TeamNumber = 2;
+        core::writePlayer(s.fx.folder, 1, moved);
+        tools::ResetChoices choices;
+        choices.SetAllActive = active;
+        choices.ResetInjuries = !active;
+        EXPECT_EQ(tools::BeginReset(s.league, choices, {}), "");
+        EXPECT_EQ(readTeam(s.fx.folder, 1).RosterPlayer(1), 0);
+        EXPECT_EQ(readTeam(s.fx.folder, 1).RosterPlayer(2), 2);
+    }
 }
 
 TEST(NewSeasonReset, TheSeasonGoesToTheEncyclopediaBeforeItIsZeroedAndFilesGoOnlyWhenChosen) {
@@ -178,6 +205,10 @@ TEST(NewSeasonReset, TheSeasonGoesToTheEncyclopediaBeforeItIsZeroedAndFilesGoOnl
     EXPECT_EQ(seasons[7].stats(2).Goals, 0);
     EXPECT_EQ(seasons[0].SeasonTeamAbbreviation, s.league.Teams[1].Abbreviation);
     EXPECT_EQ(seasons[6].SeasonTeamAbbreviation, "FA");
+    // As stored: "FA" and a blank, where the encyclopedia's add window writes " FA".
+    const platform::Bytes image = platform::readDiskFile(history);
+    ASSERT_GE(image.size(), 7u * 1500);
+    EXPECT_EQ(std::string(image.begin() + 6 * 1500 + 698, image.begin() + 6 * 1500 + 701), "FA ");
     EXPECT_EQ(s.size("HKRECORDS"), 0u);
     EXPECT_EQ(fs::file_size(allTime / "HKRECORDS"), 0u);
     EXPECT_FALSE(s.has("Game1.HAL"));

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
 #include "tests/support/MarkupNames.h"
@@ -193,3 +194,82 @@ TEST_F(TeamModsWindowTest, PackageWindowsNameCreateAndListPackages) {
 }
 
 }  // namespace
+
+namespace {
+
+void writeBytes(const std::filesystem::path& file, std::size_t n) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << std::string(n, 'x');
+}
+
+}  // namespace
+
+// A clicked mod shows each picture looked up in its own folder, the also-known-as names joined by
+// single blanks, and a font the screen cannot use as "Arial"; the last selected team is the
+// current one.
+TEST_F(TeamModsWindowTest, TheModDisplayLooksUpEachPictureInItsOwnFolder) {
+    tools::TeamModRecord mod;
+    mod.CityName = platform::utf8ToCp1252("<i>Nordé & Co");
+    mod.Abbreviation = "NC";
+    mod.AkaAbbreviations = {"AB", " C", ""};
+    mod.TeamFont = "No Such Font Pelvane";
+    mod.LogoFile = "logo.jpg";
+    mod.CoachPhotoFile = "coach.jpg";
+    mod.HomeUniformFile = "home.jpg";
+    mod.RoadUniformFile = "road.jpg";
+    const core::DataFolders& f = session.program.Folders;
+    writeBytes(f.LogoFolder / "logo.jpg", 20);
+    writeBytes(f.PhotoFolder / "coach.jpg", 20);
+    writeBytes(f.LogoFolder / "home.jpg", 20);     // a uniform is looked for among the uniforms only
+    writeBytes(f.UniformsFolder / "road.jpg", 9);  // under 10 bytes: missing
+    std::string error;
+    ASSERT_TRUE(tools::WriteTeamModFile(mods / "Shown.HKM", mod, error)) << error;
+    auto w = open();
+    ASSERT_EQ(w->ModFiles->count(), 1);
+    w->ModFiles->setCurrentRow(0);
+    const std::vector<std::string> texts = {w->ModImageNotAvailableLabel[0]->text().toStdString(),
+                                            w->ModImageNotAvailableLabel[1]->text().toStdString(),
+                                            w->ModImageNotAvailableLabel[2]->text().toStdString(),
+                                            w->ModImageNotAvailableLabel[3]->text().toStdString()};
+    EXPECT_EQ(texts, (std::vector<std::string>{"Logo\nlogo.jpg", "Coach Photo\ncoach.jpg",
+                                               "Home Uniform NA\nhome.jpg", "Road Uniform NA\nroad.jpg"}));
+    EXPECT_EQ(w->AbbreviationLabel->text(), "Abbreviation: NC ");
+    EXPECT_EQ(w->AKALabel->text(), "AKA: AB C");
+    EXPECT_EQ(w->HomeColorLabel->text(), QString::fromUtf8("<i>Nordé & Co"));
+    EXPECT_EQ(w->HomeColorLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->FontAvailable, 0);
+    EXPECT_EQ(platform::TrimSpaces(w->CurrentMod.TeamFont), "Arial");
+    EXPECT_NE(w->HomeColorLabel->styleSheet().indexOf("\"Arial\""), -1)
+        << w->HomeColorLabel->styleSheet().toStdString();
+
+    w->TeamList->item(0)->setSelected(true);
+    w->TeamList->item(2)->setSelected(true);
+    EXPECT_EQ(w->CurrentTeam, w->teamRows()[2]);
+    EXPECT_FALSE(w->AssignToTeamCommand->isEnabled());
+}
+
+// Deleting one mod and all of them ask first, each with its own words.
+TEST_F(TeamModsWindowTest, DeletingAModAsksByItsFileName) {
+    auto w = open();
+    w->TeamList->item(0)->setSelected(true);
+    w->YearOption[0]->setChecked(true);
+    w->onCreateModsClicked();
+    ASSERT_EQ(w->ModFiles->count(), 1);
+    const QString file = w->ModFiles->item(0)->text();
+    w->ModFiles->setCurrentRow(0);
+    dialogs.answers = {platform::qt::Answer::No};
+    w->onDeleteModClicked();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "Delete " + file);
+    EXPECT_EQ(dialogs.shown.back().title, "Delete Mod?");
+    EXPECT_EQ(w->ModFiles->count(), 1);
+    dialogs.answers = {platform::qt::Answer::No};
+    w->onDeleteAllModsClicked();
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Delete all HKM MOD files in " + mods.string() + "?");
+    EXPECT_EQ(dialogs.shown.back().icon, platform::qt::Icon::Critical);
+    EXPECT_EQ(w->ModFiles->count(), 1);
+    w->ModFiles->setCurrentRow(0);
+    w->onDeleteModClicked();  // Yes
+    EXPECT_EQ(w->ModFiles->count(), 0);
+    EXPECT_TRUE(tools::ListModFiles(mods).empty());
+}
