@@ -1,5 +1,7 @@
 #include "tests/support/GameFixture.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <string>
@@ -30,10 +32,42 @@ bool soundsUnset(const core::TeamSoundsRecord& record) {
     return true;
 }
 
-// Sets `league` back to `built`. The team sound table is most of a league (12,000 strings) and
-// few tests touch it, so a team's sounds are copied only where either side holds any; reading
-// that costs a fraction of the copy. The binding names every member, so a member added to the
-// league stops this from compiling until it is copied here too.
+// Whether a records book entry holds nothing, as in a new league; the binding names every field,
+// as above.
+bool recordUnset(const core::RecordsBookRecord& record) {
+    const auto& [raw, values, holders, teams, opponents, seasons] = record;
+    if (!raw.empty()) return false;
+    for (const std::int16_t value : values)
+        if (value != 0) return false;
+    for (const auto* texts : {&holders, &teams, &opponents, &seasons})
+        for (const std::string& text : *texts)
+            if (!text.empty()) return false;
+    return true;
+}
+
+// The records book is its 800 entries and nothing else (16,000 strings), set back as the team
+// sounds are. A member added to the book changes its size and stops this from compiling.
+static_assert(sizeof(core::RecordsBook) == sizeof(std::vector<core::RecordsBookRecord>));
+void setBackRecords(core::RecordsBook& book, const core::RecordsBook& built) {
+    static const std::vector<bool> builtUnset = [&built] {
+        std::vector<bool> unset;
+        for (int category = 1; category <= core::RecordsBook::kCategories; ++category)
+            for (int kind = 2; kind <= 3; ++kind) unset.push_back(recordUnset(built.Record(category, kind)));
+        return unset;
+    }();
+    std::size_t i = 0;
+    for (int category = 1; category <= core::RecordsBook::kCategories; ++category)
+        for (int kind = 2; kind <= 3; ++kind, ++i) {
+            core::RecordsBookRecord& record = book.Record(category, kind);
+            if (!builtUnset[i] || !recordUnset(record)) record = built.Record(category, kind);
+        }
+}
+
+// Sets `league` back to `built`. The team sound table and the records book are most of a league
+// (28,000 strings) and few tests touch them, so a team's sounds or a records entry are copied
+// only where either side holds anything; reading that costs a fraction of the copy. The binding
+// names every member, so a member added to the league stops this from compiling until it is
+// set back here too.
 void setBack(core::League& league, const core::League& built) {
     auto& [folder, rules, teams, plans, sounds, tables, schedule, year, played, recordsFolder, records,
            playoffs, players, stored] = league;
@@ -44,18 +78,23 @@ void setBack(core::League& league, const core::League& built) {
     rules = builtRules;
     teams = builtTeams;
     plans = builtPlans;
+    static const std::vector<bool> builtUnset = [&builtSounds] {
+        std::vector<bool> unset;
+        for (const core::TeamSoundsRecord& record : builtSounds) unset.push_back(soundsUnset(record));
+        return unset;
+    }();
     if (sounds.size() != builtSounds.size()) {
         sounds = builtSounds;
     } else {
         for (std::size_t t = 0; t < sounds.size(); ++t)
-            if (!soundsUnset(sounds[t]) || !soundsUnset(builtSounds[t])) sounds[t] = builtSounds[t];
+            if (!builtUnset[t] || !soundsUnset(sounds[t])) sounds[t] = builtSounds[t];
     }
     tables = builtTables;
     schedule = builtSchedule;
     year = builtYear;
     played = builtPlayed;
     recordsFolder = builtRecordsFolder;
-    records = builtRecords;
+    setBackRecords(records, builtRecords);
     playoffs = builtPlayoffs;
     players = builtPlayers;
     stored = builtStored;
