@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <optional>
 
 #include "core/league/StatFigures.h"
 #include "core/teamload/TeamLoadFinish.h"
@@ -308,7 +309,15 @@ std::string roadCell(int code, const core::StatBlockRecord& s, const core::StatB
     }
 }
 
-std::string highCell(int code, const core::PlayerRecord& p, const core::StatBlockRecord& g) {
+// The points highs stand outside the highs blocks, one byte a kind: the replayed season's is the
+// field posting raises, the real season's the byte before it, which only imported records fill.
+constexpr std::size_t kRealPointsHighOffset = 691;
+int pointsHigh(const core::PlayerRecord& p, int kind) {
+    if (kind != 1) return p.HighPoints;
+    return p.raw.size() > kRealPointsHighOffset ? p.raw[kRealPointsHighOffset] : 0;
+}
+
+std::string highCell(int code, const core::PlayerRecord& p, const core::StatBlockRecord& g, int kind) {
     switch (code) {
         case 132:
             return num(g.IceSeconds);
@@ -317,7 +326,7 @@ std::string highCell(int code, const core::PlayerRecord& p, const core::StatBloc
         case 134:
             return num(g.Assists);
         case 135:
-            return num(p.HighPoints);
+            return num(pointsHigh(p, kind));
         case 136:
             return num(g.PenaltyMinutes);
         case 137:
@@ -432,13 +441,51 @@ std::string realReplayCell(int code, const core::PlayerRecord& p) {
     }
 }
 
+// The database shows every player's on-ice figures, goalies and players without replayed games
+// included; the team shares need a record of one of the league's teams (not an earlier team's,
+// the totals or a free agent).
 std::string onIceCell(int code, const core::PlayerRecord& p, const PlayerDbCellContext& ctx) {
-    const bool teamShares = p.TeamNumber >= 1 && p.TeamNumber <= 288 && ctx.team != nullptr;
-    const auto cells = core::OnIceMetricCells(p, teamShares ? ctx.team : nullptr);
-    const std::string& cell = cells[static_cast<std::size_t>(code - 350)];
-    // A goal count of 0 leaves the cell empty here.
-    if ((code == 350 || code == 351) && cell == "0") return {};
-    return cell;
+    const auto& on = p.EvenOnIceCounts;  // goals, shots, missed, blocked: for, against
+    const double gf = on[0], ga = on[1], sf = on[2], sa = on[3];
+    const double cf = on[2] + on[4] + on[6], ca = on[3] + on[5] + on[7];
+    const double ff = on[2] + on[4], fa = on[3] + on[5];
+    const bool ofTeam = p.TeamNumber <= 288;
+    const auto pct = [](double v) { return fmt(v, "##0.0"); };
+    // The relative figures set the share as shown (one decimal) against the team's unrounded one.
+    const auto relative = [&](double forCount, double against, const std::optional<double>& team) {
+        if (!ofTeam || !team) return std::string();
+        const double own = forCount + against > 0
+                               ? platform::LeadingNumber(pct(100 * forCount / (forCount + against)))
+                               : 0.0;
+        return pct(own - *team);
+    };
+    const core::TeamAttemptShares none;
+    const core::TeamAttemptShares& team = ctx.team ? *ctx.team : none;
+    switch (code) {
+        case 350:
+            return on[0] >= 1 ? num(on[0]) : std::string();
+        case 351:
+            return on[1] >= 1 ? num(on[1]) : std::string();
+        case 352:
+            return ofTeam && sf >= 1 ? pct(100 * gf / sf) : std::string();
+        case 353:
+            return ofTeam && sa >= 1 ? pct(100 * (sa - ga) / sa) : std::string();
+        case 354: {
+            const double sh = sf >= 1 ? gf / sf : 0.0;
+            const double sv = sa >= 1 ? (sa - ga) / sa : 0.0;
+            return sh + sv > 0 ? pct(100 * (sh + sv)) : std::string();
+        }
+        case 355:
+            return ofTeam && cf + ca > 0 ? pct(100 * cf / (cf + ca)) : std::string();
+        case 356:
+            return relative(cf, ca, team.Corsi);
+        case 357:
+            return ofTeam && ff + fa > 0 ? pct(100 * ff / (ff + fa)) : std::string();
+        case 358:
+            return relative(ff, fa, team.Fenwick);
+        default:
+            return {};
+    }
 }
 
 }  // namespace
@@ -611,7 +658,7 @@ std::string PlayerDbCell(int code, const core::PlayerRecord& p, const PlayerDbCe
     else if (code >= 116 && code <= 131)
         cell = roadCell(code, p.stats(ctx.kind), p.HomeStats[core::PlayerRecord::kindIndex(ctx.kind)]);
     else if (code >= 132 && code <= 148)
-        cell = highCell(code, p, p.GameHighs[core::PlayerRecord::kindIndex(ctx.kind)]);
+        cell = highCell(code, p, p.GameHighs[core::PlayerRecord::kindIndex(ctx.kind)], ctx.kind);
     else if (code == 265) {
         // Digits grouped by threes: the estimate is in thousands.
         cell = platform::FormatNumber(static_cast<double>(ctx.salaryThousands) * 1000.0, "###,###,###");

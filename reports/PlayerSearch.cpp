@@ -31,12 +31,19 @@ bool ValidPlayerTeamCode(int code) {
            (code >= kTradedBase + 1 && code <= kTradedBase + 288);
 }
 
-void ReloadPlayersFromFile(core::LeaguePlayers& players, const std::filesystem::path& leagueFolder) {
+std::vector<std::uint8_t> ReloadPlayersFromFile(core::LeaguePlayers& players,
+                                                const std::filesystem::path& leagueFolder) {
     core::LeaguePlayers stored = core::readLeaguePlayers(leagueFolder);
+    std::vector<std::uint8_t> storedValid(stored.size(), 0);
     if (players.empty()) players.emplace_back();
-    for (std::size_t p = 1; p < players.size() && p < stored.size(); ++p)
-        if (ValidPlayerTeamCode(stored[p].TeamNumber)) players[p] = std::move(stored[p]);
-    for (std::size_t p = players.size(); p < stored.size(); ++p) players.push_back(std::move(stored[p]));
+    for (std::size_t p = 1; p < stored.size(); ++p) {
+        storedValid[p] = ValidPlayerTeamCode(stored[p].TeamNumber) ? 1 : 0;
+        if (p >= players.size())
+            players.push_back(std::move(stored[p]));
+        else if (storedValid[p] == 1)
+            players[p] = std::move(stored[p]);
+    }
+    return storedValid;
 }
 
 std::string PlayerSearchLine(const core::PlayerRecord& player, const core::TeamTable& teams) {
@@ -51,7 +58,8 @@ std::string PlayerSearchLine(const core::PlayerRecord& player, const core::TeamT
 }
 
 PlayerSearchResult SearchPlayers(const core::LeaguePlayers& players, const core::TeamTable& teams,
-                                 const std::string& first, const std::string& last) {
+                                 const std::string& first, const std::string& last,
+                                 const std::vector<std::uint8_t>& storedValid) {
     const std::string wantedFirst = platform::AsciiUpper(platform::TrimSpaces(first));
     const std::string wantedLast = platform::AsciiUpper(platform::TrimSpaces(last));
     PlayerSearchResult result;
@@ -59,6 +67,8 @@ PlayerSearchResult SearchPlayers(const core::LeaguePlayers& players, const core:
         const core::PlayerRecord& player = players[p];
         const int code = player.TeamNumber;
         if (!ValidPlayerTeamCode(code)) continue;
+        // A record the file holds with a broken team code is not listed, whatever memory holds.
+        if (p < storedValid.size() && storedValid[p] != 1) continue;
         if (!beginsWith(player.FirstName, wantedFirst) || !beginsWith(player.LastName, wantedLast)) continue;
         if (code >= 1 && code <= 288) {
             // A team the table does not hold cannot be active.

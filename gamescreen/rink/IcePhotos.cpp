@@ -39,8 +39,11 @@ void placeLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& in,
         top = Nearest(l.Top + l.Height / 2 - H / 2);
         if (top < 40) top = 40;
         if (H + top + 40 > IH) top = IH - H - 40;
+        // Near the far end the attacker's photo goes to the other side of his label: for the
+        // visitor that is past the label's right end, not a photo's width in, which drew the photo
+        // over the caption whenever the label was wider than the photo.
         if (s == in.offenseSide) {
-            if (s == 1 && left > 0.89 * IW) left = l.Left + W;
+            if (s == 1 && left > 0.89 * IW) left = l.Left + l.Width;
             if (s == 2 && left < 0.11 * IW) left = l.Left - W;
         }
         if (left < 40) {

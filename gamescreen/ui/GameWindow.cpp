@@ -216,6 +216,7 @@ void GameWindow::ShowClickToShoot() {
     ClickToShootCommand->setGeometry(px(60), top, std::max(1, PlayByPlay->width() - px(120)), h);
     ClickToShootCommand->show();
     ClickToShootCommand->raise();
+    hideMarkerPhotos();
 }
 
 void GameWindow::HideClickToShoot() {

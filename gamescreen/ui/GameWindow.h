@@ -340,6 +340,7 @@ private:
     void buildPhotos();
     void paintPhotos(const engine::Game& game);
     void moveMarkerPhotos();
+    void hideMarkerPhotos();
     void paintPlayByPlay(const engine::Game& game);
     void paintPenaltyClocks(const engine::Game& game);
     QWidget* buildAnalysisPage();

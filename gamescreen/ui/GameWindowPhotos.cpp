@@ -80,12 +80,22 @@ void GameWindow::paintPhotos(const engine::Game& game) {
     in.iceLeft = ice.left() * kTwipsPerPixel;
     in.iceTop = ice.top() * kTwipsPerPixel;
     in.uniformLoaded = uniformHeld_;
+    in.clickToShootVisible = ClickToShootShown();
     RefreshRinkPhotos(photos_, rink_.model, in, sources_.setup != nullptr ? sources_.setup->BorderPhotos : 0);
     if (in.fastMode) return;
     const bool generic = in.genericFallback == 1;
     for (std::size_t m = 1; m <= kMarkers; ++m) {
         showPhoto(OlabImage[m], photos_.onIce[m], ice.topLeft().toPoint(), generic, HiddenUniformImage);
         showPhoto(HorOlabImage[m], photos_.border[m], QPoint(0, 0), generic, HiddenUniformImage);
+    }
+}
+
+// While the shot prompt waits the markers stand in the shot's scene, away from the places the
+// photos were laid out for: no photo shows until the next refresh lays them out again.
+void GameWindow::hideMarkerPhotos() {
+    for (std::size_t m = 1; m <= kMarkers; ++m) {
+        photos_.onIce[m].visible = false;
+        OlabImage[m]->hide();
     }
 }
 

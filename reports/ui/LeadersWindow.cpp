@@ -363,7 +363,10 @@ void LeadersWindow::sizeGrid(platform::qt::GridView* v, const LeaderDisplayGrid&
         if (h == "SAVE%" || h == "TOI/G") share = 0.04;
         g.setColWidth(c, static_cast<int>(w * share));
     }
-    if (g.cols() < 5) g.setColWidth(g.cols() - 1, static_cast<int>(w * 0.04));
+    if (g.cols() < 5) {
+        g.setText(0, g.cols() - 1, "");
+        g.setColWidth(g.cols() - 1, static_cast<int>(w * 0.04));
+    }
     if (g.text(0, 1) == "Production") g.setColWidth(g.cols() - 1, static_cast<int>(w * 0.05));
     v->refresh();
     v->setVisible(shown.hasRows());

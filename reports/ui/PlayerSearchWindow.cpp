@@ -73,15 +73,16 @@ void PlayerSearchWindow::onSearchClicked() {
     foundPlayers_.clear();
     platform::qt::WaitCursor wait;
     core::League& league = session_.league;
+    std::vector<std::uint8_t> storedValid;
     try {
-        ReloadPlayersFromFile(league.Players, league.LeagueFolder);
+        storedValid = ReloadPlayersFromFile(league.Players, league.LeagueFolder);
     } catch (const std::exception& e) {
         // The players in memory are still searched.
         platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), {},
                                         platform::qt::Icon::Critical);
     }
     PlayerSearchResult found = SearchPlayers(league.Players, league.Teams, toRecordText(FirstText->text()),
-                                             toRecordText(LastText->text()));
+                                             toRecordText(LastText->text()), storedValid);
     for (const std::string& line : found.Lines) playerList->addItem(fromRecordText(line));
     foundPlayers_ = std::move(found.FoundPlayers);
 }

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/qt/ColumnWrapLayout.h"
 #include "platform/qt/RecordText.h"
 
 namespace settings::ui {
@@ -27,6 +28,16 @@ QWidget* scrollPage(QTabWidget* tabs, const QString& title) {
     auto* w = new QWidget;
     auto* row = new QHBoxLayout(w);
     row->setAlignment(Qt::AlignTop);
+    scrollArea->setWidget(w);
+    scrollArea->setWidgetResizable(true);
+    tabs->addTab(scrollArea, title);
+    return w;
+}
+
+QWidget* wrappingScrollPage(QTabWidget* tabs, const QString& title) {
+    auto* scrollArea = new QScrollArea(tabs);
+    auto* w = new QWidget;
+    new platform::qt::ColumnWrapLayout(w);
     scrollArea->setWidget(w);
     scrollArea->setWidgetResizable(true);
     tabs->addTab(scrollArea, title);

@@ -34,6 +34,9 @@ private:
 
 // A new tab of `tabs` that scrolls; its frames stand side by side from the top.
 QWidget* scrollPage(QTabWidget* tabs, const QString& title);
+// A tab page whose frames stand side by side while they fit the page's width and wrap onto a new
+// row when they do not, so the page scrolls downwards only.
+QWidget* wrappingScrollPage(QTabWidget* tabs, const QString& title);
 // A titled group added to `parent`'s layout, its controls stacked from the top.
 QGroupBox* framedGroup(QWidget* parent, const QString& title);
 // A drop-down list with `items` under an optional label, both added to `box`.

@@ -84,7 +84,7 @@ void PreferencesWindow::registerControl(const std::string& name, QWidget* w) { c
 
 QWidget* PreferencesWindow::control(const std::string& name) const { return controls_.find(name); }
 
-QWidget* PreferencesWindow::page(const QString& title) { return scrollPage(Tabs, title); }
+QWidget* PreferencesWindow::page(const QString& title) { return wrappingScrollPage(Tabs, title); }
 
 QGroupBox* PreferencesWindow::frame(QWidget* parent, const QString& title) {
     return framedGroup(parent, title);

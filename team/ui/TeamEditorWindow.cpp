@@ -759,9 +759,9 @@ void TeamEditorWindow::onWavFileListDoubleClicked(int row) {
 }
 
 void TeamEditorWindow::closeEvent(QCloseEvent* event) {
-    // The editor is left by Ok or Cancel only.
-    platform::qt::dialogs().beep();
-    event->ignore();
+    // The close box is Cancel: nothing on the form is applied, as the button would have it.
+    if (isVisible()) onCancelClicked();
+    event->accept();
 }
 
 void OpenTeamEditor(core::Session& session, engine::Game& game, QWidget* parent,

@@ -358,11 +358,13 @@ void TransactionsWindow::onOkClicked() {
     done(QDialog::Accepted);
 }
 
+// The close box and Escape leave the window as Exit does, so the player shown is saved and the
+// opening screen rebuilt; a close box that only beeps left the user no way out but the button.
 void TransactionsWindow::closeEvent(QCloseEvent* event) {
-    platform::qt::dialogs().beep();
-    event->ignore();
+    if (isVisible()) onOkClicked();
+    event->accept();
 }
 
-void TransactionsWindow::reject() { platform::qt::dialogs().beep(); }
+void TransactionsWindow::reject() { onOkClicked(); }
 
 }  // namespace team::ui

@@ -88,7 +88,7 @@ public:
                 *ModifyRatingsCommand = nullptr, *OKCommand = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;  // the close box only beeps
+    void closeEvent(QCloseEvent* event) override;  // the close box is Exit
     void reject() override;
 
 private:

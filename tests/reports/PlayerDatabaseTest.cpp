@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/settings/Setup.h"
 #include "core/teamload/TeamLoadFinish.h"
@@ -43,6 +46,12 @@ TEST(PlayerDbCells, SeasonPerGameAndPer60Columns) {
          },
          "20.7"},
         {"ice per game without games", 8, 2, [](PlayerRecord& p) { p.stats(2).IceSeconds = 3725; }, "0.0"},
+        {"ice per game of one game, minutes rounded first", 8, 2,
+         [](PlayerRecord& p) {
+             p.stats(2).IceSeconds = 89;
+             p.stats(2).GamesPlayed = 1;
+         },
+         "1.0"},
         {"production 2 points", 13, 2,
          [](PlayerRecord& p) {
              p.stats(2).IceSeconds = 3725;
@@ -195,6 +204,12 @@ TEST(PlayerDbCells, HomeRoadHighAndRatingColumns) {
          },
          "300.0"},
         {"road minutes below home", 122, 2, [&](PlayerRecord& p) { home(p).IceSeconds = 12000; }, ""},
+        {"road minutes with fewer season games than home games", 122, 2,
+         [&](PlayerRecord& p) {
+             p.stats(2).IceSeconds = 30000;
+             home(p).GamesPlayed = 2;
+         },
+         ""},
         {"home shooting", 87, 2,
          [&](PlayerRecord& p) {
              home(p).Goals = 5;
@@ -332,6 +347,54 @@ TEST(PlayerDbCells, OnIceMetricsAndTeamGuards) {
     p.EvenOnIceCounts = {0, 0, 20, 30, 10, 20, 10, 10};
     p.TeamNumber = 999;
     EXPECT_EQ(PlayerDbCell(355, p, ctx), "") << "a free agent has no team share";
+
+    // A free agent, a goalie and a player without replayed games all show their own figures; the
+    // team shares only a player of one of the league's teams. PDO counts a side without shots as 0.
+    struct Case {
+        const char* what;
+        int team;
+        int goalie;
+        int replayGames;
+        std::array<std::int16_t, 8> counts;
+        std::array<const char*, 9> cells;  // 350 .. 358
+    };
+    const Case cases[] = {
+        {"free agent", 999, 0, 10, {9, 8, 100, 100, 0, 0, 0, 0}, {"9", "8", "", "", "101.0", "", "", "", ""}},
+        {"earlier team",
+         1007,
+         0,
+         10,
+         {9, 8, 100, 100, 0, 0, 0, 0},
+         {"9", "8", "", "", "101.0", "", "", "", ""}},
+        {"goalie",
+         7,
+         1,
+         10,
+         {1, 3, 30, 40, 5, 6, 7, 2},
+         {"1", "3", "3.3", "92.5", "95.8", "46.7", "-3.3", "43.2", "-6.8"}},
+        {"no replayed games",
+         7,
+         0,
+         0,
+         {2, 0, 10, 0, 0, 0, 0, 0},
+         {"2", "", "20.0", "", "20.0", "100.0", "50.0", "100.0", "50.0"}},
+        {"shots against only",
+         7,
+         0,
+         10,
+         {0, 8, 0, 100, 0, 0, 0, 0},
+         {"", "8", "", "92.0", "92.0", "0.0", "-50.0", "0.0", "-50.0"}},
+    };
+    for (const Case& c : cases) {
+        PlayerRecord q = skater();
+        q.TeamNumber = static_cast<std::int16_t>(c.team);
+        q.PlaysGoal = static_cast<std::uint8_t>(c.goalie);
+        q.stats(2).GamesPlayed = static_cast<std::uint8_t>(c.replayGames);
+        q.EvenOnIceCounts = c.counts;
+        for (int code = 350; code <= 358; ++code)
+            EXPECT_EQ(PlayerDbCell(code, q, ctx), c.cells[static_cast<std::size_t>(code - 350)])
+                << c.what << " " << code;
+    }
 }
 
 TEST(PlayerDbCells, RealAgainstReplayReadTheirOwnKind) {
@@ -350,6 +413,10 @@ TEST(PlayerDbCells, RealAgainstReplayReadTheirOwnKind) {
     EXPECT_EQ(PlayerDbCell(311, p, ctx), "7");
     EXPECT_EQ(PlayerDbCell(320, p, ctx), "20.7");
     EXPECT_EQ(PlayerDbCell(321, p, ctx), "");
+    p.stats(2).IceSeconds = 89;  // one minute once rounded, over one game
+    p.stats(2).GamesPlayed = 1;
+    EXPECT_EQ(PlayerDbCell(321, p, ctx), "1.0");
+    p.stats(2).GamesPlayed = 7;
     EXPECT_EQ(PlayerDbCell(336, p, ctx), "-");
     EXPECT_EQ(PlayerDbCell(337, p, ctx), ".915");
     EXPECT_EQ(PlayerDbCell(312, p, ctx), "") << "no real goal";
@@ -415,6 +482,119 @@ TEST(PlayerDbSalary, EstimateAndItsFloors) {
     EXPECT_EQ(reports::PlayerDbSalaryEstimate(p, 1, era), 400);
     p.stats(1).GamesPlayed = 36;
     EXPECT_EQ(reports::PlayerDbSalaryEstimate(p, 1, era), 350);
+}
+
+// The estimate's branches, each case worked by hand from the rules on an era table of 82 games,
+// 3.0 goals a game and 1.7 assists a goal, except 2010 (2.5 goals) and 1950 (no season length).
+// Each single-game high reads its own field of the chosen kind's highs block.
+TEST(PlayerDbCells, EveryHighReadsItsOwnField) {
+    PlayerRecord p = skater();
+    core::StatBlockRecord& h = p.GameHighs[1];
+    h.IceSeconds = 1501;
+    h.Goals = 2;
+    h.Assists = 3;
+    h.PenaltyMinutes = 4;
+    h.PowerPlayGoals = 5;
+    h.ShotsOnGoal = 6;
+    h.Hits = 7;
+    h.BlockedShots = 8;
+    h.Takeaways = 9;
+    h.Giveaways = 10;
+    h.MissedShots = 11;
+    h.FaceoffsWon = 12;
+    h.FaceoffsLost = 13;
+    h.Saves = 14;
+    h.GoalsAgainst = 15;
+    p.HighPoints = 16;
+    p.GameHighs[0].Saves = 99;  // the real season's highs are not the replay's
+    const std::pair<int, const char*> cells[] = {{132, "1501"}, {133, "2"},  {134, "3"},  {135, "16"},
+                                                 {136, "4"},    {137, "5"},  {138, "6"},  {139, "7"},
+                                                 {140, "8"},    {141, "9"},  {142, "10"}, {143, "11"},
+                                                 {144, "12"},   {145, "13"}, {147, "14"}, {148, "15"}};
+    PlayerDbCellContext ctx;
+    ctx.kind = 2;
+    for (const auto& [code, shown] : cells) EXPECT_EQ(PlayerDbCell(code, p, ctx), shown) << code;
+
+    // The real grid reads the real season's points high, the byte before the replay's.
+    p.raw.assign(core::PlayerRecord::kLength, 0);
+    p.raw[691] = 6;
+    ctx.kind = 1;
+    EXPECT_EQ(PlayerDbCell(135, p, ctx), "6");
+    EXPECT_EQ(PlayerDbCell(147, p, ctx), "99");
+    core::PlayerRecord fresh = skater();  // a record made in memory holds no real high
+    fresh.HighPoints = 3;
+    EXPECT_EQ(PlayerDbCell(135, fresh, ctx), "0");
+}
+
+// Each rating column reads its own rating (the hitting season is one the re-scale leaves alone).
+TEST(PlayerDbCells, EveryRatingReadsItsOwnField) {
+    PlayerRecord p = skater();
+    p.BaseYear = 1990;
+    p.OffenseRating = 71;
+    p.PassingRating = 2;
+    p.ScoringInRating = 3;
+    p.ScoringOutRating = 4;
+    p.PenaltyShotRating = 5;
+    p.SkatingRating = 6;
+    p.FaceoffRating = 7;
+    p.DefenseRating = 82;
+    p.TakeawayRating = 8;
+    p.ShotBlockingRating = 9;
+    p.HittingRating = 1;
+    p.PenaltyKillLevel = 3;
+    p.SportsmanshipRating = 10;
+    p.DurabilityRating = 0;
+    p.GoalieRating = 93;
+    const std::pair<int, const char*> cells[] = {{101, "7.1"}, {102, "2"}, {103, "3"},  {104, "4"},
+                                                 {105, "5"},   {106, "6"}, {107, "7"},  {108, "8.2"},
+                                                 {109, "8"},   {110, "9"}, {111, "1"},  {112, "  ***"},
+                                                 {113, "10"},  {114, "0"}, {115, "9.3"}};
+    for (const auto& [code, shown] : cells) EXPECT_EQ(PlayerDbCell(code, p, {}), shown) << code;
+    PlayerDbCellContext hidden;
+    hidden.hideRealStats = true;
+    for (int code = 101; code <= 115; ++code) EXPECT_EQ(PlayerDbCell(code, p, hidden), "NA") << code;
+}
+
+TEST(PlayerDbSalary, EstimateBranches) {
+    core::EraTable era;
+    for (auto& y : era.Years) {
+        y.ProGames = 82;
+        y.ProGoalsPerGame = 3.0;
+        y.ProAssistsPerGoal = 1.7;
+    }
+    era.forYear(2010).ProGoalsPerGame = 2.5;
+    era.forYear(1950).ProGames = 0;
+    struct Case {
+        const char* what;
+        int games, goals, assists, seconds;
+        bool defence, goalie;
+        int goalieRating, defenseRating, year, kind, salary;
+    };
+    const Case cases[] = {
+        {"forward of 150 points, replay grid", 80, 60, 90, 0, false, false, 0, 50, 2000, 2, 13512},
+        {"forward of 150 points, real grid, at the cap", 80, 60, 90, 0, false, false, 0, 50, 2000, 1, 12820},
+        {"defenceman of 200 points, at the cap", 80, 50, 150, 0, true, false, 0, 70, 2000, 2, 16965},
+        {"defenceman, minutes from scoring", 70, 10, 30, 0, true, false, 0, 70, 2000, 2, 4029},
+        {"season before 1910 reads 2010's goals", 70, 30, 30, 70 * 18 * 60, false, false, 0, 50, 1905, 2,
+         8402},
+        {"goalie of 30 games", 30, 0, 1, 30 * 3600, false, true, 80, 0, 2000, 2, 917},
+        {"season without a length reads 2009's", 30, 10, 10, 30 * 15 * 60, false, false, 0, 40, 1950, 2, 647},
+    };
+    for (const Case& c : cases) {
+        PlayerRecord p = skater();
+        p.PlaysCenter = c.defence || c.goalie ? 0 : 1;
+        p.PlaysDefense = c.defence ? 1 : 0;
+        p.PlaysGoal = c.goalie ? 1 : 0;
+        p.GoalieRating = static_cast<std::uint8_t>(c.goalieRating);
+        p.DefenseRating = static_cast<std::uint8_t>(c.defenseRating);
+        p.BaseYear = static_cast<std::int16_t>(c.year);
+        core::StatBlockRecord& b = p.stats(1);
+        b.GamesPlayed = static_cast<std::uint8_t>(c.games);
+        b.Goals = static_cast<std::uint8_t>(c.goals);
+        b.Assists = static_cast<std::int16_t>(c.assists);
+        b.IceSeconds = c.seconds;
+        EXPECT_EQ(reports::PlayerDbSalaryEstimate(p, c.kind, era), c.salary) << c.what;
+    }
 }
 
 TEST(PlayerDbHeaders, HeadersAndWidthsByCode) {

@@ -2,6 +2,7 @@
 // teams), the line layout, and bringing the table up to the player file without losing edits.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,8 @@ TEST(PlayerSearchReload, StoredRecordsOfValidCodesReplaceTheTableAndNewOnesAreAd
 
     // Posting a game writes the file, so the table's figures are older than the file's.
     core::LeaguePlayers memory = {{}, player("Anna", "Older", 1), player("Bob", "Older", 1)};
-    reports::ReloadPlayersFromFile(memory, tmp.path());
+    const std::vector<std::uint8_t> storedValid = reports::ReloadPlayersFromFile(memory, tmp.path());
+    EXPECT_EQ(storedValid, (std::vector<std::uint8_t>{0, 1, 0, 1, 1}));
     ASSERT_EQ(memory.size(), 5u);
     EXPECT_EQ(memory[1].LastName, "Stored");
     EXPECT_EQ(memory[2].LastName, "Older");  // the stored record's team code is not valid
@@ -117,6 +119,15 @@ TEST(PlayerSearchReload, StoredRecordsOfValidCodesReplaceTheTableAndNewOnesAreAd
     EXPECT_EQ(memory[4].TeamNumber, 999);
     // The file is only read.
     EXPECT_EQ(core::readLeaguePlayers(tmp.path())[2].LastName, "Stored");
+
+    // Bob's record in memory is still a valid player of team 1, but the file's is broken: he is
+    // not listed. Without the file's marks (it could not be read) memory alone decides.
+    core::TeamTable teams(core::kTeamTableSize);
+    teams[1].Active = 1;
+    EXPECT_EQ(reports::SearchPlayers(memory, teams, "", "", storedValid).FoundPlayers,
+              (std::vector<std::size_t>{1, 3, 4}));
+    EXPECT_EQ(reports::SearchPlayers(memory, teams, "", "").FoundPlayers,
+              (std::vector<std::size_t>{1, 2, 3, 4}));
 
     // An empty table takes every record of the file.
     core::LeaguePlayers none;

@@ -155,6 +155,12 @@ TEST(CsvExport, FieldsAreQuotedAndOnlyExportedColumnsAreSeparated) {
     EXPECT_EQ(reports::test::parseCsv(reports::CsvText(plain)),
               (std::vector<std::vector<std::string>>{{"Points"}, {"1,250.6"}}));
 
+    // A column titled for value is money as well, whatever its case.
+    platform::Grid value(2, 1, 1, 0);
+    value.setText(0, 0, " value");
+    value.setText(1, 0, "$2,000.4");
+    EXPECT_EQ(reports::CsvText(value), "value\r\n2000\r\n");
+
     platform::Grid titles(1, 3, 1, 0);
     titles.setText(0, 0, "A");
     titles.setText(0, 1, "B");

@@ -7,7 +7,10 @@
 
 #include "platform/RecordCodec.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "reports/TeamReportGrid.h"
+#include "tests/support/GoldenFile.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/SeasonMonths.h"
 
 namespace {
@@ -193,6 +196,7 @@ TEST(TeamReportGrid, GoalieCells) {
         {"penalty-shot saves", 1, 10, 3600, 1, 3, 1, "PSvs", "2"},
         {"PSv% without penalty shots", 1, 10, 3600, 1, 0, 0, "PSv%", "-"},
         {"goalie minutes 210 s", 0, 1, 210, 1, 0, 0, "TOI", "4"},
+        {"GAA per 60 under a minute", 1, 10, 30, 1, 0, 0, "GAA", "120.00"},
     };
     for (const GoalieCase& c : cases) {
         Fixture f;
@@ -216,7 +220,12 @@ TEST(TeamReportGrid, RealPenaltiesStayEmptyWithoutMinorsOrMajors) {
     core::PlayerRecord& q = f.add(2, "Rough", 1);
     q.RealMinors = 4;
     q.RealMisconducts = 1;
+    core::PlayerRecord& m = f.add(3, "Brawler", 1);
+    m.RealMajors = 3;
+    m.RealGameMisconducts = 1;
     const TeamReport r = f.show(reports::kTeamPenaltiesTab, 1);
+    EXPECT_EQ(cell(r, "Brawler", "Minor"), "0") << "majors alone show the counts";
+    EXPECT_EQ(cell(r, "Brawler", "GMisc"), "1");
     EXPECT_EQ(cell(r, "Quiet", "Minor"), "");
     EXPECT_EQ(cell(r, "Quiet", "Misc"), "");
     EXPECT_EQ(cell(r, "Rough", "Minor"), "4");
@@ -396,6 +405,111 @@ TEST(TeamReportGrid, DiskStatsLines) {
     EXPECT_EQ(lines[1].substr(0, 20), "Longnamedpl        C");
     // GP 4, G 4, A 4, P 5, +/- 6 wide.
     EXPECT_EQ(lines[1].substr(20, 23), "  10   3   0    3    -2");
+}
+
+// Every tab of the report for one skater and one goalie whose figures all differ, with the
+// header texts as written (their blanks feed the printed report's widths), the design widths
+// and every cell, against a stored file. Real and replayed kinds differ on the penalties tab.
+TEST(TeamReportGrid, EveryTabAgainstItsStoredText) {
+    Fixture f;
+    f.team.City = pelvane::test::markup::kCity;
+    const auto fill = [](core::StatBlockRecord& b, int base) {
+        b.GamesPlayed = static_cast<std::uint8_t>(base + 1);
+        b.Goals = static_cast<std::uint8_t>(base + 2);
+        b.Assists = static_cast<std::int16_t>(base + 3);
+        b.PlusMinus = static_cast<std::int16_t>(-base - 4);
+        b.PenaltyMinutes = static_cast<std::int16_t>(base + 5);
+        b.IceSeconds = 60 * (base + 6) * (base + 1) + 31;
+        b.Shifts = static_cast<std::int16_t>(base + 7);
+        b.ShotsOnGoal = static_cast<std::int16_t>(base + 8);
+        b.PowerPlayGoals = static_cast<std::uint8_t>(base + 9);
+        b.ShortHandedGoals = static_cast<std::uint8_t>(base + 10);
+        b.FaceoffsWon = static_cast<std::int16_t>(base + 11);
+        b.FaceoffsLost = static_cast<std::int16_t>(base + 12);
+        b.MissedShots = static_cast<std::int16_t>(base + 13);
+        b.Giveaways = static_cast<std::int16_t>(base + 14);
+        b.Hits = static_cast<std::int16_t>(base + 15);
+        b.BlockedShots = static_cast<std::int16_t>(base + 16);
+        b.Takeaways = static_cast<std::int16_t>(base + 17);
+        b.GoalsAgainst = static_cast<std::int16_t>(base + 18);
+        b.PenaltyShotsFaced = static_cast<std::uint8_t>(base + 19);
+        b.PenaltyShotGoalsAgainst = static_cast<std::uint8_t>(base + 2);
+        b.Wins = static_cast<std::uint8_t>(base + 20);
+        b.Losses = static_cast<std::uint8_t>(base + 21);
+        b.Ties = static_cast<std::uint8_t>(base + 22);
+        b.Saves = static_cast<std::int16_t>(base + 230);
+        b.Shutouts = static_cast<std::uint8_t>(base + 24);
+        b.OvertimeLosses = static_cast<std::uint8_t>(base + 25);
+    };
+    const auto rate = [](core::PlayerRecord& p, int base) {
+        p.FaceoffRating = static_cast<std::uint8_t>(base + 1);
+        p.PassingRating = static_cast<std::uint8_t>(base + 2);
+        p.ScoringInRating = static_cast<std::uint8_t>(base + 3);
+        p.ScoringOutRating = static_cast<std::uint8_t>(base + 4);
+        p.SkatingRating = static_cast<std::uint8_t>(base + 5);
+        p.PenaltyShotRating = static_cast<std::uint8_t>(base + 6);
+        p.SportsmanshipRating = static_cast<std::uint8_t>(base + 7);
+        p.ShotBlockingRating = static_cast<std::uint8_t>(base + 8);
+        p.HittingRating = static_cast<std::uint8_t>(base + 9);
+        p.TakeawayRating = static_cast<std::uint8_t>(base + 10);
+        p.DurabilityRating = static_cast<std::uint8_t>(base + 11);
+        p.OffenseRating = static_cast<std::uint8_t>(10 * base + 71);
+        p.DefenseRating = static_cast<std::uint8_t>(10 * base + 62);
+        p.GoalieRating = static_cast<std::uint8_t>(10 * base + 53);
+    };
+    core::PlayerRecord& skater = f.add(1, pelvane::test::markup::kLast2.c_str());
+    core::PlayerRecord& goalie = f.add(2, pelvane::test::markup::kLast1.c_str());
+    for (int kind : {1, 2}) {
+        fill(skater.stats(kind), 10 * kind);
+        fill(goalie.stats(kind), 10 * kind + 3);
+    }
+    rate(skater, 0);
+    rate(goalie, 3);
+    goalie.PlaysCenter = 0;
+    goalie.PlaysGoal = 1;
+    skater.PlaysLeftWing = 1;
+    skater.RealMinors = 31;
+    skater.RealMajors = 32;
+    skater.RealMisconducts = 33;
+    skater.RealGameMisconducts = 34;
+    skater.RealMatchPenalties = 35;
+    skater.RealFights = 36;
+    skater.ReplayMinors = 41;
+    skater.ReplayMajors = 42;
+    skater.ReplayMisconducts = 43;
+    skater.ReplayGameMisconducts = 44;
+    skater.ReplayMatchPenalties = 45;
+    skater.ReplayFights = 46;
+    skater.SuspensionGames = 47;
+    skater.ActiveStartMonth = 2;
+    skater.ActiveStartDay = 5;
+    skater.ActiveEndMonth = 8;
+    skater.ActiveEndDay = 15;
+    skater.InjuryReturnMonth = 5;
+    skater.InjuryReturnDay = 3;
+    skater.Age = 27;
+    f.stamina[1] = 1230;
+    f.stamina[2] = 600;
+    f.energy[1] = 2;
+    f.energy[2] = 80;
+
+    std::string text;
+    for (int kind : {2, 1})
+        for (int tab = 0; tab < reports::kTeamReportTabCount; ++tab) {
+            const bool inGame = tab == reports::kTeamStatusTab && kind == 2;
+            const platform::Grid& g = f.show(tab, kind, inGame).grid;
+            text += "== " + std::string(reports::kTeamReportTabCaptions[static_cast<std::size_t>(tab)]) +
+                    (kind == 1 ? " (real)" : "") + "\n";
+            std::string widths = "widths";
+            for (int c = 0; c < g.cols(); ++c) widths += " " + std::to_string(g.colWidth(c));
+            text += widths + "\n";
+            for (int r = 0; r < g.rows(); ++r) {
+                std::string line;
+                for (int c = 0; c < g.cols(); ++c) line += "[" + g.text(r, c) + "]";
+                text += platform::cp1252ToUtf8(line) + "\n";
+            }
+        }
+    pelvane::test::ExpectGoldenText(text, "tests/reports/golden/team_report_tabs.txt");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -268,6 +270,14 @@ TEST(PostingClockService, PostsTheGamesScoringChances) {
         EXPECT_EQ(stored->PeriodScoringChances[period][1], visitor) << "period " << period;
         EXPECT_EQ(stored->PeriodScoringChances[period][2], home) << "period " << period;
     }
+    // On file: record 2 holds them at 29364, side 1's ten periods, then side 2's.
+    std::ifstream boxFile(env.fx.folder / env.posting.LastOutcome().BoxFileName, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(boxFile)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), season::kBoxRecordLength + 29384);
+    const std::string chances = bytes.substr(season::kBoxRecordLength + 29364, 20);
+    EXPECT_EQ(chances, std::string("\x02\0\0\x07\0\0\0\0\0\0"
+                                   "\0\x05\0\0\0\0\0\0\0\x01",
+                                   20));
     const auto& f = env.posting.LastGame();
     EXPECT_EQ(f.ScoringChances[1], 9);
     EXPECT_EQ(f.ScoringChances[2], 14);

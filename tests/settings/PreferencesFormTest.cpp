@@ -3,6 +3,7 @@
 // and the OK command's coaches and fast mode.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,7 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <map>
 #include <optional>
 #include <set>
@@ -91,6 +94,36 @@ TEST_F(Preferences, EveryControlOfANewRecordAsShown) {
     ASSERT_NE(at, std::string::npos);
     dump.replace(at, folder.size(), "PROGRAM");
     pelvane::test::ExpectGoldenText(dump, "tests/settings/golden/preferences_new_record.txt");
+}
+
+// At the size the window opens with on a 1366 x 768 screen every tab's frames fit its width, side
+// by side or wrapped onto a row below, none over another: the pages scroll downwards only.
+TEST_F(Preferences, TabsFitTheScreenWidthAndScrollOnlyDownwards) {
+    auto w = open();
+    w->resize(1338, 652);
+    w->show();
+    for (int tab = 0; tab < w->Tabs->count(); ++tab) {
+        w->Tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        auto* area = qobject_cast<QScrollArea*>(w->Tabs->widget(tab));
+        ASSERT_NE(area, nullptr) << tab;
+        const QString name = w->Tabs->tabText(tab);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << name.toStdString();
+        const int width = area->viewport()->width();
+        const QList<QGroupBox*> frames =
+            area->widget()->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(frames.isEmpty()) << name.toStdString();
+        for (int i = 0; i < frames.size(); ++i) {
+            const QRect g = frames[i]->geometry();
+            EXPECT_GE(g.left(), 0) << name.toStdString() << " frame " << i;
+            EXPECT_LE(g.right(), width) << name.toStdString() << " frame " << i;
+            EXPECT_GE(g.width(), frames[i]->minimumSizeHint().width())
+                << name.toStdString() << " frame " << i;
+            for (int j = i + 1; j < frames.size(); ++j)
+                EXPECT_FALSE(g.intersects(frames[j]->geometry()))
+                    << name.toStdString() << " frames " << i << ", " << j;
+        }
+    }
 }
 
 TEST_F(Preferences, OpeningTwiceChangesNoFile) {

@@ -215,6 +215,62 @@ TEST(IcePhotos, PhotosStayInsideTheRinkAndPushTheirLabel) {
     EXPECT_EQ(f.rink.label(11).Left, 9000 - 40 - W - 300 - 40);
 }
 
+// Wherever a skater stands on the horizontal ice, with short or name captions, his photo is drawn
+// beside his label and never over it, so the caption stays readable; the goalies too, on a rink
+// picture as narrow as the game window gives at its smallest.
+TEST(IcePhotos, APhotoNeverCoversItsOwnLabel) {
+    struct Situation {
+        const char* what;
+        void (*set)(PhotoInputs&);
+    };
+    const Situation situations[] = {
+        {"offensive zone", [](PhotoInputs& in) { in.offense = true; }},
+        {"rush",
+         [](PhotoInputs& in) {
+             in.rush = true;
+             in.rushAttackers = {0, 1, 1, 1, 1, 1, 0};
+             in.rushDefenders = {0, 0, 0, 0, 1, 1, 0};
+         }},
+        {"centre faceoff", [](PhotoInputs& in) { in.faceoff = in.centreFaceoff = true; }},
+        {"off-centre faceoff", [](PhotoInputs& in) { in.faceoff = true; }},
+    };
+    auto apart = [](const gamescreen::ShownPhoto& p, const gamescreen::MarkerLabel& l) {
+        return p.left + p.width <= l.Left || l.Left + l.Width <= p.left || p.top + p.height <= l.Top ||
+               l.Top + l.Height <= p.top;
+    };
+    for (const Situation& sit : situations)
+        for (double labelWidth : {300.0, 1200.0})
+            for (int offenseSide : {1, 2}) {
+                Photos f;
+                sit.set(f.in);
+                f.in.offenseSide = offenseSide;
+                for (int m = 1; m <= 12; ++m) f.givePhoto(m);
+                for (double x = 40; x + labelWidth <= 8960; x += 220) {
+                    for (int m = 1; m <= 12; ++m) {
+                        auto& l = f.rink.label(m);
+                        l.Width = labelWidth;
+                        l.Height = 210;
+                        // The goalies stand where the horizontal view puts them.
+                        if (m == 6)
+                            l.Left = 0.055 * 9000 + 0.4 * labelWidth;
+                        else if (m == 12)
+                            l.Left = 0.925 * 9000 - 0.6 * labelWidth;
+                        else
+                            l.Left = x;
+                    }
+                    f.refresh();
+                    for (int m = 1; m <= 12; ++m) {
+                        if (!f.onIce(m).visible) continue;
+                        EXPECT_TRUE(apart(f.onIce(m), f.rink.label(m)))
+                            << sit.what << ", label " << labelWidth << " wide at " << x << ", side "
+                            << offenseSide << " on offence: marker " << m << "'s photo at " << f.onIce(m).left
+                            << ".." << f.onIce(m).left + f.onIce(m).width << " over its label at "
+                            << f.rink.label(m).Left << ".." << f.rink.label(m).Left + f.rink.label(m).Width;
+                    }
+                }
+            }
+}
+
 TEST(BorderPhotos, ColumnsOutsideTheRinkBox) {
     Photos f;
     f.in.iceHeight = 1080;

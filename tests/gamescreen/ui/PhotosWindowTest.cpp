@@ -112,6 +112,29 @@ TEST(GameWindowPhotos, APhotoFileShowsForItsPlayerOnlyAndNeverFromAnotherFolder)
     EXPECT_EQ(f.w.photos().onIce[2].file.filename(), "Broken.bmp");
 }
 
+// While the shot prompt waits the markers stand in the shot's scene: no photo shows, not even
+// after a refresh, so none is left over a marker that moved; once answered the photos return.
+TEST(GameWindowPhotos, NoPhotoShowsWhileTheShotPromptWaits) {
+    Window f;
+    f.setup.GenericPhotos = 1;
+    f.centreFaceoff();
+    auto shownCount = [&f] {
+        int n = 0;
+        for (std::size_t m = 1; m <= 12; ++m) n += f.w.OlabImage[m]->isVisible() ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(shownCount(), 12);
+    f.w.ShowClickToShoot();
+    EXPECT_EQ(shownCount(), 0);
+    // Nor does a layout that only moves the photos after their markers bring them back.
+    for (std::size_t m = 1; m <= 12; ++m) EXPECT_FALSE(f.w.photos().onIce[m].visible) << m;
+    f.centreFaceoff();
+    EXPECT_EQ(shownCount(), 0);
+    f.w.HideClickToShoot();
+    f.centreFaceoff();
+    EXPECT_EQ(shownCount(), 12);
+}
+
 TEST(GameWindowPhotos, WithUniformsPreferredASidesHeldUniformStandsInForItsPhotos) {
     Window f;
     const std::filesystem::path uniforms = f.s.tmp.path() / "uniforms";

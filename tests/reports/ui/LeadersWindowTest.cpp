@@ -11,6 +11,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Session.h"
 #include "platform/Text.h"
@@ -136,6 +139,53 @@ TEST_F(LeadersWindowTest, StoredListChoicesFallBackAndColumnsTakeTheirHeadersWid
         }
     }
     EXPECT_GT(checked, 1);
+}
+
+// Every column of every grid shown takes its share of the frame: rank and name first (the name
+// wider on the main list and the races), then by header; a grid of fewer than five columns ends
+// in a blank-headed 0.04 column, and the "Production" grid's last column is 0.05.
+TEST_F(LeadersWindowTest, EveryColumnTakesItsShareOfTheFrame) {
+    auto w = open();
+    w->LeaderZlist->setCurrentIndex(1);
+    const std::map<std::string, double> byHeader = {
+        {"-", 0.01},    {"W", 0.025},   {"L", 0.025},   {"T", 0.025},    {"OL", 0.025},   {"GP", 0.027},
+        {"G", 0.027},   {"AST", 0.027}, {"GVA", 0.031}, {"TKA", 0.031},  {"HITS", 0.031}, {"BKS", 0.031},
+        {"MVP", 0.035}, {"GAA", 0.035}, {"TOI", 0.035}, {"SAVE%", 0.04}, {"TOI/G", 0.04}};
+    int grids = 0, narrow = 0, production = 0;
+    for (int tab = 0; tab < reports::kLeaderTabCount; ++tab) {
+        w->Tabs->setCurrentIndex(tab);
+        const double frame = w->LeaderFrame->width() * 15.0;
+        std::vector<std::pair<std::size_t, platform::qt::GridView*>> shown;
+        if (tab == 6)
+            shown = {{1, w->MvpGrid[1]}, {2, w->MvpGrid[2]}};
+        else
+            for (std::size_t i = 1; i < w->Grid.size(); ++i) shown.emplace_back(i, w->Grid[i]);
+        for (const auto& [i, view] : shown) {
+            const platform::Grid& g = view->grid();
+            if (g.rows() < 2) continue;
+            ++grids;
+            SCOPED_TRACE("tab " + std::to_string(tab) + " grid " + std::to_string(i));
+            EXPECT_EQ(g.colWidth(0), static_cast<int>(frame * 0.022));
+            EXPECT_EQ(g.colWidth(1), static_cast<int>(frame * (tab == 6 || i == 1 ? 0.12 : 0.09)));
+            for (int c = 2; c < g.cols(); ++c) {
+                const std::string h = platform::AsciiUpper(platform::TrimSpaces(g.text(0, c)));
+                double share = byHeader.count(h) ? byHeader.at(h) : 0.03;
+                if (c == g.cols() - 1 && g.cols() < 5) {
+                    EXPECT_EQ(h, "");
+                    share = 0.04;
+                    ++narrow;
+                }
+                if (c == g.cols() - 1 && g.text(0, 1) == "Production") {
+                    share = 0.05;
+                    ++production;
+                }
+                EXPECT_EQ(g.colWidth(c), static_cast<int>(frame * share)) << h;
+            }
+        }
+    }
+    EXPECT_GT(grids, 20);
+    EXPECT_GT(narrow, 0);
+    EXPECT_EQ(production, 1);
 }
 
 TEST_F(LeadersWindowTest, NoGamesOfTheKind) {

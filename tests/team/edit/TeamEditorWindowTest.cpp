@@ -90,7 +90,7 @@ TEST(TeamEditorWindow, LeagueScopeListsByCityShowsTheFirstAndSavesEachTeamLeft) 
     EXPECT_EQ(saved.Active, 1);
 }
 
-TEST(TeamEditorWindow, TeamScopeStaysOnItsTeamAndTheCloseBoxIsRefused) {
+TEST(TeamEditorWindow, TeamScopeStaysOnItsTeamAndTheCloseBoxIsCancel) {
     platform::qt::ScopedScriptedDialogs dialogs;
     Editor e("TEAM", 1);
     EXPECT_FALSE(e.w->TeamList->isEnabled());
@@ -98,10 +98,15 @@ TEST(TeamEditorWindow, TeamScopeStaysOnItsTeamAndTheCloseBoxIsRefused) {
     e.w->onTeamListClicked(0);
     EXPECT_EQ(e.ctx->load.CurrentTeam, 1);
     EXPECT_EQ(e.w->CITYText->text().toStdString(), "zeeland");
+    // The close box leaves the editor as Cancel does: closed, nothing written.
+    e.w->ARENAText->setText("<b>Al Nord\u00e9 & <i>");
     e.w->show();
-    EXPECT_FALSE(e.w->close());
-    EXPECT_EQ(dialogs.beeps, 1);
-    EXPECT_TRUE(e.w->isVisible());
+    EXPECT_TRUE(e.w->close());
+    EXPECT_FALSE(e.w->isVisible());
+    EXPECT_EQ(e.w->result(), QDialog::Rejected);
+    EXPECT_EQ(dialogs.beeps, 0);
+    EXPECT_EQ(platform::TrimSpaces(e.fileTeam(1).Arena).find("Al Nord"), std::string::npos);
+    e.w->show();
     e.w->onCancelClicked();
     EXPECT_FALSE(e.w->isVisible());
 }

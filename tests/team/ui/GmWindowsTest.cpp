@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 #include <fstream>
 
 #include "core/league/LeagueRules.h"
@@ -167,6 +168,35 @@ TEST(TransactionsWindow, TheActiveBoxWritesAtOnceAndListsTheLine) {
     const core::PlayerRecord saved = core::readPlayer(lg.fx.folder, static_cast<std::size_t>(number));
     EXPECT_EQ(saved.ActiveEndMonth, 8);
     EXPECT_EQ(saved.InactiveStartDay[1], 15);
+}
+
+// The close box and Escape leave as Exit does: the player shown is saved and the opening screen
+// is rebuilt, with no beep.
+TEST(TransactionsWindow, TheCloseBoxAndEscapeExitSavingThePlayerShown) {
+    for (const bool escape : {false, true}) {
+        WindowLeague lg(2, 20);
+        ScopedScriptedDialogs d;
+        int refreshed = 0;
+        team::ui::TransactionsHooks hooks;
+        hooks.NewsRefresh = [&refreshed] { ++refreshed; };
+        team::ui::TransactionsWindow w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, lg.settings,
+                                       lg.months, hooks);
+        w.onActivated();
+        w.show();
+        w.PlayerList->setCurrentRow(3);
+        const int number = lg.fx.rosterPlayer(1, w.RosterRowSlots[3]);
+        w.EndMonthList->setCurrentIndex(6);  // held in memory until the team is saved
+        if (escape) {
+            QTest::keyClick(&w, Qt::Key_Escape);
+        } else {
+            EXPECT_TRUE(w.close());
+        }
+        EXPECT_FALSE(w.isVisible()) << escape;
+        EXPECT_EQ(d.beeps, 0) << escape;
+        EXPECT_EQ(refreshed, 1) << escape;
+        EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(number)).ActiveEndMonth, 7)
+            << escape;
+    }
 }
 
 TEST(DraftEligibilityDialog, OkStoresTheRangeAndRefusesOversizeValues) {
