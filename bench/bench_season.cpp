@@ -14,7 +14,7 @@
 // first N games, once, short enough to run under a profiler. --seed=N seeds the season's dice
 // with N instead of the fixed seed, so two seeds show how far the league figures move by chance.
 // The season plays each day's games side by side on --threads=N worker threads (default: the
-// machine's hardware threads), as "play the rest of the season" does; --one-at-a-time plays and
+// cores the program may run on), as "play the rest of the season" does; --one-at-a-time plays and
 // posts one game after another with the one dice, as autoplay with a live panel does. Each run
 // reports games per second, the threads used and the bytes the season wrote.
 #include <benchmark/benchmark.h>
@@ -48,7 +48,7 @@ const fs::path kSampleLeague = fs::path(PELVANE_INSTALL_DIR) / "Pelvane Sample L
 fs::path keepFolder;
 bool shortGames = false;
 std::uint64_t seed = 20251217;  // the dice of the season; --seed=N plays it with others
-int threads = 0;                // 0: the machine's hardware threads
+int threads = 0;                // 0: the cores the program may run on
 bool oneAtATime = false;
 
 // Bytes this process has handed to the system's write calls so far.

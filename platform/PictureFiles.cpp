@@ -45,7 +45,10 @@ std::optional<std::filesystem::path> FindPhotoFile(const std::filesystem::path& 
     const std::string name = TrimSpaces(recordName);
     if (name.size() < rule.minNameLength || !IsPictureName(name, rule.kinds) || !isBareFileName(name))
         return std::nullopt;
-    const std::filesystem::path path = findInFolder(folder, name);
+    // The name is record text: the file is on disk under its UTF-8 spelling (or an older raw one).
+    const std::optional<std::filesystem::path> joined = joinRecordName(folder, name);
+    if (!joined) return std::nullopt;
+    const std::filesystem::path& path = *joined;
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size < rule.minBytes) return std::nullopt;

@@ -17,6 +17,7 @@
 #include "engine/driver/GamePreparation.h"
 #include "engine/game/GameContext.h"
 #include "platform/Text.h"
+#include "platform/Threads.h"
 #include "season/PostingClockService.h"
 
 namespace season {
@@ -173,7 +174,7 @@ struct EngineGamePlayer::DayGameSlot {
 
 int EngineGamePlayer::Threads() const {
     if (threads_ > 0) return threads_;
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return platform::UsableCores();
 }
 
 std::uint64_t EngineGamePlayer::GameSeed(std::uint64_t runSeed, int scheduleIndex) {
@@ -216,43 +217,72 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
     core::EnsureTeamTables(league_);
 
     // The teams are loaded and the games prepared on this thread, one after another in the
-    // day's order: the loads read and write the league in memory and its files. Each game is
-    // played on a worker as soon as it is prepared; a play reads only its own teams' records of
-    // the league and what no load writes, and writes its own state.
+    // day's order: the loads read and write the league in memory and its files, so every game
+    // reads the league as the day began. Each game is played on a worker as soon as it is
+    // prepared; a play reads only its own teams' records of the league and what neither a load
+    // nor a posting writes, and writes its own state. Once every game is prepared, each is posted
+    // here as soon as it and every game before it have finished, while the later ones play on.
+    const std::size_t count = games.size();
     std::atomic<std::size_t> next{0};
-    std::size_t prepared = 0;  // games set up so far, under `preparedMutex`
-    std::mutex preparedMutex;
-    std::condition_variable preparedChanged;
+    std::atomic<bool> stop{false};  // a refused posting: the later games are not played
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t prepared = 0;                  // games set up so far, under `mutex`
+    std::vector<bool> finished(count, false);  // games played (or given up), under `mutex`
     const auto work = [&] {
-        for (std::size_t i = next++; i < games.size(); i = next++) {
+        for (std::size_t i = next++; i < count; i = next++) {
             {
-                std::unique_lock lock(preparedMutex);
-                preparedChanged.wait(lock, [&] { return prepared > i; });
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return prepared > i; });
             }
             DayGameSlot& slot = *day_[i];
-            if (!slot.ready) continue;
-            try {
-                engine::NullGameView view;
-                engine::NoWaitService wait;
-                engine::GameContext ctx{slot.game, league_, era_,     slot.dice, slot.services,
-                                        view,      wait,    phrases_, setup_};
-                if (engine::PlayGameHeadless(ctx) != engine::HeadlessResult::GameOver ||
-                    !slot.game.flow.GameOver) {
+            if (slot.ready && stop) slot.ready = false;
+            if (slot.ready) {
+                try {
+                    if (BeforeDayGamePlays) BeforeDayGamePlays(i);
+                    engine::NullGameView view;
+                    engine::NoWaitService wait;
+                    engine::GameContext ctx{slot.game, league_, era_,     slot.dice, slot.services,
+                                            view,      wait,    phrases_, setup_};
+                    if (engine::PlayGameHeadless(ctx) != engine::HeadlessResult::GameOver ||
+                        !slot.game.flow.GameOver) {
+                        slot.ready = false;
+                        slot.message = "The game stopped before its end.";
+                    }
+                } catch (const std::exception& e) {
                     slot.ready = false;
-                    slot.message = "The game stopped before its end.";
+                    slot.message = e.what();
                 }
-            } catch (const std::exception& e) {
-                slot.ready = false;
-                slot.message = e.what();
             }
+            {
+                const std::lock_guard lock(mutex);
+                finished[i] = true;
+            }
+            changed.notify_all();
         }
     };
-    const std::size_t workers = std::min(games.size(), static_cast<std::size_t>(Threads()));
-    {
-        std::vector<std::jthread> pool;
-        pool.reserve(workers - 1);
-        for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
-        for (std::size_t i = 0; i < games.size(); ++i) {
+    const auto threads = static_cast<std::size_t>(Threads());
+    const std::size_t workers = std::min(count, threads);
+    std::vector<std::jthread> pool;
+    pool.reserve(workers);
+    // On one thread the games are played here, each after all are prepared; otherwise this
+    // thread only prepares and posts.
+    if (threads > 1)
+        for (std::size_t w = 0; w < workers; ++w)
+            pool.emplace_back([&] {
+                // The postings wait on the workers in order: with the cores short they go first.
+                platform::YieldToOtherThreads();
+                work();
+            });
+    const auto publish = [&](std::size_t upTo) {
+        {
+            const std::lock_guard lock(mutex);
+            prepared = upTo;
+        }
+        changed.notify_all();
+    };
+    try {
+        for (std::size_t i = 0; i < count; ++i) {
             DayGameSlot& slot = *day_[i];
             slot.dice.Seed(GameSeed(*RunSeed, games[i].scheduleIndex));
             slot.message.clear();
@@ -265,30 +295,38 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
             } catch (const std::exception& e) {
                 slot.message = e.what();
             }
-            {
-                const std::lock_guard lock(preparedMutex);
-                prepared = i + 1;
-            }
-            preparedChanged.notify_all();
+            publish(i + 1);
         }
-        work();
-    }
+        if (pool.empty()) work();
 
-    // Posted one after another in the day's order, each with the dice its game ended with.
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        DayGameSlot& slot = *day_[i];
-        PlayedGameOutcome out;
-        if (slot.ready) {
-            engine::NullGameView view;
-            engine::NoWaitService wait;
-            engine::GameContext ctx{slot.game, league_, era_,     slot.dice, slot.services,
-                                    view,      wait,    phrases_, setup_};
-            slot.posting.PostHeldGame(ctx);
-            out = outcomeOf(slot.game, slot.posting);
-        } else {
-            out.message = slot.message;
+        // Posted one after another in the day's order, each with the dice its game ended with.
+        for (std::size_t i = 0; i < count; ++i) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return finished[i]; });
+            }
+            DayGameSlot& slot = *day_[i];
+            PlayedGameOutcome out;
+            if (slot.ready) {
+                engine::NullGameView view;
+                engine::NoWaitService wait;
+                engine::GameContext ctx{slot.game, league_, era_,     slot.dice, slot.services,
+                                        view,      wait,    phrases_, setup_};
+                slot.posting.PostHeldGame(ctx);
+                out = outcomeOf(slot.game, slot.posting);
+            } else {
+                out.message = slot.message;
+            }
+            if (!posted(i, out)) {
+                stop = true;
+                return;
+            }
         }
-        if (!posted(i, out)) return;
+    } catch (...) {
+        // The workers wait for games that will never be prepared otherwise.
+        stop = true;
+        publish(count);
+        throw;
     }
 }
 

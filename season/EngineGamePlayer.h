@@ -53,9 +53,12 @@ public:
     // A presenter a front end put on the seams only to show the plays of a game being watched:
     // a day played side by side, which nobody watches, plays with the default presenter.
     const engine::PresenterService* WatchingPresenter = nullptr;
-    // Worker threads for a day's games; 0 (the default) takes the machine's hardware threads.
+    // Worker threads for a day's games; 0 (the default) takes the cores the program may run on.
     void SetThreads(int threads) { threads_ = threads; }
     int Threads() const;
+    // Called on the worker that is about to play game `index` of PlayAndPostDay's day, before
+    // the game's first play: a test holds a game there to see the others posted meanwhile.
+    std::function<void(std::size_t index)> BeforeDayGamePlays;
     // The seed the day's games draw their dice from; unset, it is drawn once from the player's
     // dice when the first day is played.
     std::optional<std::uint64_t> RunSeed;

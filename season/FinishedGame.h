@@ -86,7 +86,10 @@ struct FinishedGame {
     std::vector<std::string> TextBoxLines;  // the text box score stored with the game
     std::string VersionText;                // the program that wrote the stored game
     std::vector<FilmFrame> FilmFrames;      // the frames the presenter recorded, 500 at most
-    std::string FilmFileName;               // set when a film was written
+    // The film file's bytes when they were packed where the game was played (PackGameFilm);
+    // empty: packed from FilmFrames at the posting.
+    std::vector<std::uint8_t> FilmBytes;
+    std::string FilmFileName;  // set when a film was written
     // The game date: season month (1 September .. 12 August) and day, the calendar month and
     // the year the played-games record stores.
     int GameMonth = 1;

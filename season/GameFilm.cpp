@@ -91,10 +91,7 @@ std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& f) {
     return r;
 }
 
-void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,
-                   const std::vector<FilmFrame>& frames) {
-    const auto path = platform::joinRecordName(leagueFolder, fileName);
-    if (!path) throw platform::FileError(leagueFolder / "?", "\"" + fileName + "\" is not a bare file name.");
+std::vector<std::uint8_t> PackGameFilm(const std::vector<FilmFrame>& frames) {
     const std::size_t n = std::min<std::size_t>(frames.size(), kFilmFrameCapacity);
     // Each frame fills the start of its slot and the rest of the slot is zero; the last slot
     // ends with its frame. The frames are packed one by one in a slot whose zero tail stays as
@@ -107,7 +104,19 @@ void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string&
         const std::size_t used = i + 1 < n ? kFilmRecordLength : kFilmFrameWritten;
         bytes.insert(bytes.end(), slot.begin(), slot.begin() + static_cast<std::ptrdiff_t>(used));
     }
-    platform::writeFileAtomic(*path, std::move(bytes));
+    return bytes;
+}
+
+void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,
+                   const std::vector<FilmFrame>& frames) {
+    WritePackedGameFilm(leagueFolder, fileName, PackGameFilm(frames));
+}
+
+void WritePackedGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,
+                         std::vector<std::uint8_t> packed) {
+    const auto path = platform::joinRecordName(leagueFolder, fileName);
+    if (!path) throw platform::FileError(leagueFolder / "?", "\"" + fileName + "\" is not a bare file name.");
+    platform::writeFileAtomic(*path, std::move(packed));
 }
 
 LoadedFilm ReadGameFilm(const std::filesystem::path& file) {

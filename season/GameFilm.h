@@ -39,10 +39,17 @@ std::string FilmFileNameFor(int currentGameIndex, int gameMonth, int gameDay,
 // One frame as its 1869 stored bytes.
 std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& frame);
 
+// The film file's bytes for the frames (at most 500, records 1..n): packed where the game was
+// played, so the posting only writes them.
+std::vector<std::uint8_t> PackGameFilm(const std::vector<FilmFrame>& frames);
+
 // Writes the frames (at most 500) as records 1..n of the film file, replacing any older film of
 // that name whole, so none of its frames outlive it. Throws platform::FileError naming the file.
 void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,
                    const std::vector<FilmFrame>& frames);
+// The same with the film's bytes as PackGameFilm left them.
+void WritePackedGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,
+                         std::vector<std::uint8_t> packed);
 
 // A film as the viewer reads it back. Records of the current format (version word 2017 in the
 // first record) hold 30 lines of 60 characters in slots of 2000 bytes; older films hold 20 lines

@@ -190,7 +190,10 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
                             ctx.words.SeasonMonthNames ? *ctx.words.SeasonMonthNames : kNoMonthNames,
                             teamOf(league, sides.SideTeam[1]).City, g.SideScores[1],
                             teamOf(league, sides.SideTeam[2]).City, g.SideScores[2]);
-        WriteGameFilm(league.LeagueFolder, g.FilmFileName, g.FilmFrames);
+        if (g.FilmBytes.empty())
+            WriteGameFilm(league.LeagueFolder, g.FilmFileName, g.FilmFrames);
+        else
+            WritePackedGameFilm(league.LeagueFolder, g.FilmFileName, std::move(g.FilmBytes));
     }
     PerSide<int> sideAssists{};
     if (!exhibition) {

@@ -68,6 +68,23 @@ bool writeScheduleEntry(core::League& league, const core::GameSides& sides, cons
     return false;
 }
 
+namespace {
+
+// The side's short-handed goals in this game, from its players' game blocks. The box search and
+// the game logs read the record's first per-side byte as this count; the three team counters
+// once summed into it are never counted during a game, so the byte was always 0.
+int shortHandedGoalsOf(const core::GameSides& sides, int side) {
+    int goals = 0;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot)
+        if (belongsToSide(sides, side, slot))
+            goals += sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
+                         .Stats[idx(kGameKind)]
+                         .ShortHandedGoals;
+    return goals;
+}
+
+}  // namespace
+
 core::GameRecord playedGameRecord(core::League& league, const core::GameSides& sides, const FinishedGame& g,
                                   int overtimeLossPoint, int regulationPeriods,
                                   const PerSide<int>& sideAssists, const std::string& boxFileName) {
@@ -91,7 +108,7 @@ core::GameRecord playedGameRecord(core::League& league, const core::GameSides& s
         const int o = otherSide(side);
         const std::size_t i = static_cast<std::size_t>(side - 1);
         auto& t = teamOf(league, at(sides.SideTeam, side));
-        r.SideStatA[i] = byteOf(counterByte(t, 1145) + counterByte(t, 1147) + counterByte(t, 1149));
+        r.SideStatA[i] = byteOf(shortHandedGoalsOf(sides, side));
         r.AssistTotal[i] = byteOf(at(sideAssists, side));
         r.ShotTotal[i] = byteOf(at(g.ShotsOnGoal, side));
         r.PimTotal[i] = byteOf(at(g.TeamPenaltyMinutes, side));

@@ -109,6 +109,9 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         // it, so the postings one after another do not wait for them.
         const engine::ControlState& control = ctx.game.control;
         if (facts_.FilmFrames.empty()) facts_.FilmFrames = RecordedFilm(control);
+        // The film file's bytes too, when the league keeps films.
+        if (facts_.FilmBytes.empty() && ctx.rules().SaveGameFilms == 1)
+            facts_.FilmBytes = PackGameFilm(facts_.FilmFrames);
         if (facts_.PbpLines.empty()) facts_.PbpLines = RecordedPbp(control);
         postPending_ = true;
         return;
@@ -116,7 +119,10 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
     engine::Game& game = ctx.game;
     GameFacts facts = std::exchange(facts_, GameFacts{});
     outcome_ = PostingOutcome{};
-    finished_ = FinishedGame{};
+    // Blanked from one blank game, built once: no large temporary per posting, and the
+    // lists keep their room for the next game.
+    static const FinishedGame kBlank{};
+    finished_ = kBlank;
     // The host's stars and posting stand for a network client's game.
     if (game.start.NetClient) {
         stars_ = ThreeStars{};
@@ -147,6 +153,7 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         finished_.VersionText = std::move(facts.VersionText);
         finished_.FilmFrames =
             facts.FilmFrames.empty() ? RecordedFilm(game.control) : std::move(facts.FilmFrames);
+        finished_.FilmBytes = std::move(facts.FilmBytes);
         PostingContext posting{ctx.league, game.Sides,  finished_, ctx.era,
                                ctx.dice,   facts.Words, {},        allTimeRecordsFolder_};
         if (ctx.setup) posting.boxLayout = BoxLayoutOf(*ctx.setup);

@@ -33,7 +33,8 @@ struct GameFacts {
     std::string VersionText{};
     InjuryWords Words{};
     std::vector<FilmFrame> FilmFrames{};
-    std::vector<std::string> PbpLines{};  // the play-by-play the presenter kept, stored with the game
+    std::vector<std::uint8_t> FilmBytes{};  // FilmFrames packed as the film file keeps them
+    std::vector<std::string> PbpLines{};    // the play-by-play the presenter kept, stored with the game
 };
 
 // The calendar month (1 January .. 12 December) of a season month (1 September .. 12 August).

@@ -261,7 +261,7 @@ LeagueRulesLoadReport LoadLeagueRules(const fs::path& leagueFolder, LeagueRulesS
     if (d.upgrade(1259, 99)) r.StandingsScrolling = 1;
     if (d.upgrade(1108, 22)) {
         for (std::size_t n = 0; n < r.ConferenceNames.size(); ++n)
-            r.ConferenceNames[n] = "Conference" + std::to_string(n + 1);
+            r.ConferenceNames[n] = "Conference " + std::to_string(n + 1);
     }
     if (d.upgrade(1106, 99)) r.OneGameInjuryLimit = 0;
     if (r.PlayoffLeagueFlag == 0) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/driver/PlayDraw.h"
 #include "engine/game/StoredFlags.h"
 #include "platform/Bytes.h"
 
@@ -330,6 +331,9 @@ void PrepareGame(GameContext& ctx) {
                                   : 0;
     g.flow.TickerSequence =
         validTeam(teams, home) ? teams[static_cast<std::size_t>(home)].TimeZone * 12 + 1 : 1;
+    // The fight draw's grudge reads the teams' meetings as the game begins: games posted
+    // while this one plays (a day's others, beside it) are no meetings of its teams.
+    g.fight.PriorMeetings = MeetingsOf(ctx.league.PlayedGames, visitor, home);
 
     g.flow.LongShootoutWinner = ctx.dice.RollDie(2);
     if (ctx.dice.RollDie(4) == 1) g.flow.LongShootoutWinner = 2;

@@ -195,6 +195,14 @@ void DrawOutcome(GameContext& ctx) {
     }
 }
 
+int MeetingsOf(const std::vector<core::GameRecord>& played, int a, int b) {
+    int meetings = 0;
+    for (const core::GameRecord& game : played)
+        if ((game.VisitorTeam == a && game.HomeTeam == b) || (game.VisitorTeam == b && game.HomeTeam == a))
+            ++meetings;
+    return meetings;
+}
+
 void DrawFight(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
@@ -245,11 +253,8 @@ void DrawFight(GameContext& ctx) {
         int grudge = 0;
         const int team1 = g.Sides.SideTeam[1];
         const int team2 = g.Sides.SideTeam[2];
-        int meetings = 0;
-        for (const core::GameRecord& game : ctx.league.PlayedGames)
-            if ((game.VisitorTeam == team1 && game.HomeTeam == team2) ||
-                (game.VisitorTeam == team2 && game.HomeTeam == team1))
-                ++meetings;
+        const int meetings = g.fight.PriorMeetings >= 0 ? g.fight.PriorMeetings
+                                                        : MeetingsOf(ctx.league.PlayedGames, team1, team2);
         if (meetings >= 3) grudge = 1;
         if (grudge == 0) {
             bool hothead = false;

@@ -2,6 +2,8 @@
 // The draw of a play: one roll of RollDie(1000) against the cumulative bands the weight
 // stages left, the size of a fight, the corrections of the drawn result that the weights do
 // not express, the rare stoppage that has nothing to do with hockey, and the screener.
+#include <vector>
+
 #include "engine/game/Game.h"
 #include "engine/game/GameContext.h"
 
@@ -31,6 +33,9 @@ DrawBand BandOf(const PlayWeights& bounds, int roll);
 // The outcome draw: sets PlayResult (and the penalty sides and kind, the event summary line
 // of a zone set-up or a cycle, and the players the pickers name).
 void DrawOutcome(GameContext& ctx);
+
+// How many of `played` were between teams `a` and `b`, either at home.
+int MeetingsOf(const std::vector<core::GameRecord>& played, int a, int b);
 
 // The size of a fight drawn by DrawOutcome: the pairs in PenaltySides, LineBrawl and
 // GoaliesFighting.

@@ -481,6 +481,9 @@ struct FightState {
     int FightCount = 1;
     std::array<int, 2> LineBrawl{};  // [0] a line brawl, [1] rules out a goalie fight
     bool GoaliesFighting = false;
+    // The two teams' earlier meetings among the league's played games, counted when the game
+    // was prepared (-1: not counted); the games posted while this one plays are not its own.
+    int PriorMeetings = -1;
 };
 
 // Power-play opportunities and the penalty summary (the bookkeeping after the resolution).

@@ -12,12 +12,12 @@ namespace gamescreen {
 namespace {
 
 // Sizes of the card as fractions of its height H and width W (twips).
-constexpr double kHeaderHeight = 285.0 / 3120.0;  // of H
-constexpr double kHeaderFont = 0.0028;            // points per twip of H
-constexpr double kLabelFont = 0.7;                // of the header font
-constexpr double kBaseLine = 0.55 * 0.09;         // of H: every label but lines 1 to 3
-constexpr double kTallLine = 0.65 * 0.09;         // of H: lines 1 to 3
-constexpr double kMargin = 0.01;                  // of W
+constexpr double kHeaderHeight = 285.0 / 3120.0;    // of H
+constexpr double kHeaderFont = 0.0028;              // points per twip of H
+constexpr double kLabelFont = 0.7;                  // of the header font
+constexpr double kBaseLine = 0.55 * kHeaderHeight;  // of H: every label but lines 1 to 3
+constexpr double kTallLine = 0.65 * kHeaderHeight;  // of H: lines 1 to 3
+constexpr double kMargin = 0.01;                    // of W
 // Twips a text of one point takes per character and per line, for labels sized to their text.
 constexpr double kCharTwipsPerPoint = 20.0 * 0.6;
 constexpr double kLineTwipsPerPoint = 20.0 * 1.2;

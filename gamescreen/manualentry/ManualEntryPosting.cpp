@@ -93,8 +93,9 @@ struct Poster {
                 if (!assists.isChosen(r)) continue;
                 g.marks.PasserSlots[static_cast<std::size_t>(k)] = slotAt(off, r + 1);
                 g.participants.PasserPositions[static_cast<std::size_t>(k)] = r + 1;
+                // Chosen assists go by their short names, as the entry's own lines name them.
                 (k == 0 ? g.marks.FirstPasserName : g.marks.SecondPasserName) =
-                    displayName(off, slotAt(off, r + 1));
+                    shortName(off, slotAt(off, r + 1));
                 ++k;
             }
         }

@@ -315,7 +315,7 @@ UpdatePayload FillUpdate(const Game& g) {
             p.PenaltyBoxSeconds[s][k] = g.box.PenaltyBoxSeconds[s][k];
             p.MisconductSeconds[s][k] = g.box.MisconductSeconds[s][k];
             p.PenaltyKind[s][k] = g.box.PenaltyKindCode[s][k];
-            p.Stats[s][k] = StatEntryOf(player.stats(1));
+            p.Stats[s][k] = StatEntryOf(player.stats(3));  // the current game's block
             p.Minors[s][k] = player.GameMinors;
             p.Majors[s][k] = player.GameMajors;
             p.Misconducts[s][k] = player.GameMisconducts;
@@ -362,7 +362,7 @@ void ApplyUpdate(Game& g, const UpdatePayload& p) {
             g.box.PenaltyBoxSeconds[s][k] = p.PenaltyBoxSeconds[s][k];
             g.box.MisconductSeconds[s][k] = p.MisconductSeconds[s][k];
             g.box.PenaltyKindCode[s][k] = p.PenaltyKind[s][k];
-            ApplyStatEntry(player.stats(1), p.Stats[s][k]);
+            ApplyStatEntry(player.stats(3), p.Stats[s][k]);
             player.GameMinors = ToInteger(p.Minors[s][k]);
             player.GameMajors = ToInteger(p.Majors[s][k]);
             player.GameMisconducts = ToByte(p.Misconducts[s][k]);

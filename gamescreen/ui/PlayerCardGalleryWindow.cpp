@@ -8,6 +8,7 @@
 #include "gamescreen/ui/PlayerCardView.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
 
@@ -132,7 +133,7 @@ void PlayerCardGalleryWindow::placeCommands() {
         b->setVisible(inGame && !in_.rosterVisible);
         if (in_.league != nullptr && in_.game != nullptr) {
             const auto team = static_cast<std::size_t>(in_.game->Sides.SideTeam[static_cast<std::size_t>(s)]);
-            b->setText(QString::fromLatin1(platform::TrimSpaces(in_.league->Teams[team].City).c_str()));
+            b->setText(platform::qt::fromRecordText(platform::TrimSpaces(in_.league->Teams[team].City)));
             b->adjustSize();
         }
     }

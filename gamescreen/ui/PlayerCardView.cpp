@@ -1,6 +1,7 @@
 #include "gamescreen/ui/PlayerCardView.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,6 +22,15 @@ QString cardText(const std::string& text) {
 }
 
 }  // namespace
+
+QFont FitCardBandFont(QFont font, const QString& text, qreal width) {
+    constexpr int kSmallestPixels = 6;
+    constexpr qreal kMargin = 4;  // the band's outline and a little air
+    while (font.pixelSize() > kSmallestPixels &&
+           QFontMetricsF(font).horizontalAdvance(text) > width - kMargin)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
 
 void PaintGenericPhoto(QPainter& p, const QRectF& r, GenericPicture kind) {
     platform::qt::PaintGenericPhoto(p, r, static_cast<platform::qt::GenericPhotoKind>(kind));
@@ -85,8 +95,9 @@ void PlayerCardView::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(px);
         p.setPen(fore);
-        p.setFont(font(points, true, false));
-        p.drawText(px, Qt::AlignCenter, cardText(text));
+        const QString shown = cardText(text);
+        p.setFont(FitCardBandFont(font(points, true, false), shown, px.width()));
+        p.drawText(px, Qt::AlignCenter, shown);
     };
     band(face_.headerRect, face_.header, face_.headerFontPoints);
     band(face_.footerRect, face_.footer, labelPoints);

@@ -1,6 +1,7 @@
 #pragma once
 // One player card painted from its plain face: the game screen's marker and play cards, the
 // all-players view and the roster all show a card through this widget.
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -13,6 +14,10 @@ namespace gamescreen::ui {
 // The generic player picture (skater, defenceman, goalie) drawn into a rectangle, where a
 // player's own photo is not at hand.
 void PaintGenericPhoto(QPainter& p, const QRectF& r, GenericPicture kind);
+
+// The font of a header or footer band, its letters made smaller only as far as `text` needs to
+// stand whole within `width` pixels (a long name after a long position code).
+QFont FitCardBandFont(QFont font, const QString& text, qreal width);
 
 class PlayerCardView : public QWidget {
     Q_OBJECT

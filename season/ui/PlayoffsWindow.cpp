@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/ExchangeSort.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/Colour.h"
@@ -227,9 +228,9 @@ void PlayoffsWindow::onActivated() {
     SortedTeamNumbers.clear();
     for (int t = 1; t <= 288 && t < static_cast<int>(teams.size()); ++t)
         if (teams[ix(t)].Active != 0) SortedTeamNumbers.push_back(t);
-    // Stored names by character code; equal names keep team-number order.
-    std::stable_sort(SortedTeamNumbers.begin(), SortedTeamNumbers.end(),
-                     [&teams](int a, int b) { return teams[ix(a)].City < teams[ix(b)].City; });
+    // Stored names by character code, in the list's exchange sort (its tie order is the list's).
+    core::exchangeSort(SortedTeamNumbers,
+                       [&teams](int a, int b) { return teams[ix(a)].City > teams[ix(b)].City; });
     for (int r = 1; r <= 4; ++r) {
         RoundList[ix(r)]->clear();
         for (const char* name : kRoundLengthNames) RoundList[ix(r)]->addItem(name);

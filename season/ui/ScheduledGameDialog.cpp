@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/ExchangeSort.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/qt/Dialogs.h"
@@ -80,9 +81,10 @@ void ScheduledGameDialog::onActivated() {
         if (t >= 1 && t < static_cast<int>(teams.size()) && teams[static_cast<std::size_t>(t)].Active == 1)
             compacted.push_back(t);
     scheduleListTeams_ = compacted;
-    // Names as stored, compared by character code; equal names keep their order.
-    std::stable_sort(compacted.begin(), compacted.end(), [&teams](int a, int b) {
-        return teams[static_cast<std::size_t>(a)].City < teams[static_cast<std::size_t>(b)].City;
+    // Names as stored, compared by character code, in the list's exchange sort (its tie order is
+    // the list's).
+    core::exchangeSort(compacted, [&teams](int a, int b) {
+        return teams[static_cast<std::size_t>(a)].City > teams[static_cast<std::size_t>(b)].City;
     });
     EditTeamNumbers.insert(EditTeamNumbers.end(), compacted.begin(), compacted.end());
     for (int side = 1; side <= 2; ++side) {

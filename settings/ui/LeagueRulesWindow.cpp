@@ -302,7 +302,13 @@ void LeagueRulesWindow::teamClick(QListWidget* list, std::array<std::uint8_t, 28
         list->item(row)->isSelected() ? 255 : 0;
 }
 
-void LeagueRulesWindow::onTeamListClicked(int row) { teamClick(TeamList, rules_.FavouriteTeams, row); }
+// The opening screen highlights the favourites: a click there is saved at once, with every other
+// value on the form; the pause list waits for the next save.
+void LeagueRulesWindow::onTeamListClicked(int row) {
+    if (FormLoading == 1) return;
+    teamClick(TeamList, rules_.FavouriteTeams, row);
+    SaveSettings();
+}
 
 void LeagueRulesWindow::onPauseTeamListClicked(int row) { teamClick(PauseTeamList, rules_.PauseTeams, row); }
 

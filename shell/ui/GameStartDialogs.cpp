@@ -621,9 +621,13 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                 game.showModal(done);
             });
         // Both roster-limit questions turned down: the side's roster is set by hand.
-        game.showRoster = [&session, &g, &window](int side) {
+        game.showRoster = [&session, &g, &game, &window](int side) {
             team::ui::OpenGameSideRosterWindow(
-                session, g, [&session] { SaveSessionSetup(session); }, &window, side);
+                session, g, [&session] { SaveSessionSetup(session); }, &window, side,
+                [&game](int s) {
+                    engine::GameContext& ctx = game.context();
+                    ctx.lines.ApplyGamePlanLines(ctx, s);
+                });
         };
         // The Options menu's switches are preferences: toggled, saved, then heard and shown.
         // Items 4 to 8 open their windows; after any but the set-up the preferences are saved.

@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "team/roster/PositionText.h"
 
 namespace team {
 
@@ -143,21 +144,6 @@ struct SlotBackup {
         teamRecord(load).RosterPlayer(slot) = entry;
     }
 };
-
-std::string positionText(const core::PlayerRecord& p) {
-    std::string s;
-    if (p.PlaysLeftWing && p.PlaysCenter && p.PlaysRightWing) {
-        s = "F";
-    } else {
-        if (p.PlaysLeftWing) s += "LW";
-        if (p.PlaysCenter) s += s.empty() ? "C" : " C";
-        if (p.PlaysRightWing) s += s.empty() ? "RW" : " RW";
-    }
-    if (p.PlaysDefense) s += " D";
-    if (p.PlaysGoal) s += " G";
-    const auto first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first);
-}
 
 std::string fitted(std::string s, std::size_t width) {
     s.resize(width, ' ');
@@ -534,7 +520,7 @@ std::vector<ImportPlayerLine> ImportPlayerList(const fs::path& folder, int team)
         p.ExtraAttackerOrder = p.ShootoutOrder = 0;
         clearDepthOrders(p);
         std::string text = fitted(trimRight(p.LastName) + ", " + trimRight(p.FirstName), 17) + " " +
-                           fitted(positionText(p), 8) +
+                           fitted(PositionText(p), 8) +
                            rightAligned(std::to_string(p.stats(1).GamesPlayed), 4) + tenths(p.OffenseRating) +
                            tenths(p.DefenseRating) +
                            rightAligned(platform::FormatNumber(p.GoalieRating / 10.0, "#0.0"), 8);

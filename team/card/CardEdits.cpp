@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
+#include "team/edit/PlayerPhotos.h"
 
 namespace team {
 
 namespace {
 // A file this small holds no picture worth showing.
 constexpr std::uintmax_t kBlankPictureBytes = 100;
-constexpr std::size_t kPhotoNameLength = 25;
 }  // namespace
 
 PhotoChoice ChoosePhotoFile(const std::filesystem::path& photoFolder, const std::string& name) {
@@ -22,15 +23,19 @@ PhotoChoice ChoosePhotoFile(const std::filesystem::path& photoFolder, const std:
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "..")
         return choice;
     std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(photoFolder / name, error);
+    const std::optional<std::filesystem::path> path = platform::joinRecordName(photoFolder, name);
+    if (!path) return choice;
+    const std::uintmax_t bytes = std::filesystem::file_size(*path, error);
     if (!error && bytes > kBlankPictureBytes) choice.size = bytes;
     return choice;
 }
 
-bool AssignPhoto(core::PlayerRecord& p, const PhotoChoice& choice) {
-    if (choice.size <= kBlankPictureBytes) return false;
-    p.PhotoName = choice.name.substr(0, kPhotoNameLength);
-    return true;
+PhotoAssignment AssignPhoto(core::PlayerRecord& p, const PhotoChoice& choice) {
+    if (choice.size <= kBlankPictureBytes) return PhotoAssignment::NoPicture;
+    const std::optional<std::string> name = PhotoFieldText(choice.name);
+    if (!name) return PhotoAssignment::NameTooLong;
+    p.PhotoName = *name;
+    return PhotoAssignment::Assigned;
 }
 
 void SaveInjuryReset(core::PlayerRecord& p, int monthLine, int dayLine, const std::string& suspensionText) {

@@ -9,16 +9,17 @@
 
 namespace team {
 
-// A picture file chosen in the photo folder: its bare name and its size when it can be a
-// photo (a picture ending and more than 100 bytes), else 0.
+// A picture file chosen in the photo folder: its bare name as record text and its size when it
+// can be a photo (a picture ending and more than 100 bytes), else 0.
 struct PhotoChoice {
     std::string name = "Blank.jpg";
     std::uintmax_t size = 0;
 };
 PhotoChoice ChoosePhotoFile(const std::filesystem::path& photoFolder, const std::string& name);
-// Stores the chosen name (25 characters at most); false, changing nothing, without a usable
-// picture.
-bool AssignPhoto(core::PlayerRecord& p, const PhotoChoice& choice);
+enum class PhotoAssignment { Assigned, NoPicture, NameTooLong };
+// Stores the chosen name; without a usable picture, or with a name longer than the photo field
+// (which would no longer name the file), nothing changes.
+PhotoAssignment AssignPhoto(core::PlayerRecord& p, const PhotoChoice& choice);
 inline constexpr const char* kBlankPhoto = "Blank.jpg";
 inline constexpr const char* kBlankImage = "Can't assign a blank image!";
 

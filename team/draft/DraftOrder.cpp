@@ -5,6 +5,7 @@
 #include "core/teamload/SaveTeam.h"
 #include "platform/Text.h"
 #include "team/gm/Transactions.h"
+#include "team/roster/PositionText.h"
 
 namespace team::draft {
 
@@ -119,8 +120,7 @@ std::string DraftOrderCellText(const core::League& league, const DraftState& sta
         const auto number = static_cast<std::size_t>(player);
         const core::PlayerRecord none;
         const core::PlayerRecord& p = number < league.Players.size() ? league.Players[number] : none;
-        return abbreviation + " - " + platform::TrimTrailingSpaces(p.ShortName) + "(" +
-               TransactionPositionText(p) + ")";
+        return abbreviation + " - " + platform::TrimTrailingSpaces(p.ShortName) + "(" + PositionText(p) + ")";
     }
     return DraftTeamName(league, team);
 }

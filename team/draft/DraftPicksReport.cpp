@@ -4,6 +4,7 @@
 
 #include "platform/Text.h"
 #include "team/gm/Transactions.h"
+#include "team/roster/PositionText.h"
 
 namespace team::draft {
 
@@ -22,7 +23,7 @@ std::string playerText(const core::League& league, int player) {
     const core::PlayerRecord none;
     const core::PlayerRecord& p = n < league.Players.size() ? league.Players[n] : none;
     return platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) + " - " +
-           TransactionPositionText(p);
+           PositionText(p);
 }
 
 }  // namespace

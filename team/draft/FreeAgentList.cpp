@@ -8,10 +8,9 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "team/gm/Transactions.h"
+#include "team/roster/PositionText.h"
 
 namespace team::draft {
-
-using team::TransactionPositionText;
 
 namespace {
 
@@ -112,7 +111,7 @@ void fillRow(platform::Grid& grid, int row, int number, const PlayerRecord& p, c
     grid.setText(row, 1,
                  platform::TrimTrailingSpaces(p.LastName) + "," + platform::TrimTrailingSpaces(p.FirstName));
     grid.setText(row, 2, p.OriginalTeamMarker == kReleasedMarker ? p.OriginalTeam : std::string());
-    grid.setText(row, 3, AgentPositionText(p));
+    grid.setText(row, 3, team::PositionText(p));
     const std::string mode = platform::AsciiUpper(f.DisplayText);
     if (mode == "BASIC") {
         const int games = real.GamesPlayed;
@@ -177,8 +176,6 @@ bool PassesFreeAgentTests(const PlayerRecord& p, const core::RulesRecord& rules,
     if (!searchPasses(p, f.SearchText)) return false;
     return yearRangePasses(p.BaseYear, f);
 }
-
-std::string AgentPositionText(const PlayerRecord& p) { return TransactionPositionText(p); }
 
 std::string AgentRatingText(int stored) {
     if (stored > 100) return "10+";

@@ -51,9 +51,6 @@ inline constexpr int kBasicColumns = 16;
 bool PassesFreeAgentTests(const core::PlayerRecord& p, const core::RulesRecord& rules,
                           const FreeAgentFilters& f);
 
-// The position text of the list and the panel: the transactions lists' own ("LW C", "F D", "G").
-std::string AgentPositionText(const core::PlayerRecord& p);
-
 // A rating stored in tenths as the list shows it: "#0.0", "10+" above 100.
 std::string AgentRatingText(int stored);
 

@@ -7,6 +7,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/Text.h"
 #include "team/draft/FreeAgentList.h"
+#include "team/roster/PositionText.h"
 
 namespace team::draft {
 
@@ -28,7 +29,7 @@ std::string plainText(int stored) { return stored > 10 ? "10+" : std::to_string(
 std::string PlayerPanelCaption(const core::PlayerRecord& p) {
     const std::string name =
         platform::TrimTrailingSpaces(p.FirstName) + " " + platform::TrimTrailingSpaces(p.LastName);
-    return name + " " + AgentPositionText(p);
+    return name + " " + team::PositionText(p);
 }
 
 std::string PenaltyKillMarks(int level) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 
 namespace team {
@@ -47,7 +48,8 @@ std::vector<std::string> ReadPhotoFolder(const std::filesystem::path& folder) {
     for (const auto& entry : it) {
         std::error_code kindError;
         if (!entry.is_regular_file(kindError)) continue;
-        std::string name = entry.path().filename().string();
+        // Names are compared with the players' names and stored in their records: record text.
+        std::string name = platform::recordTextOfFileName(entry.path().filename().string());
         if (names.size() < kMaxPhotoNames)
             names.push_back(std::move(name));
         else
@@ -131,6 +133,14 @@ std::string StoredUniform(const std::string& boxText) {
     return leftChars(text, kUniformWidth);
 }
 
-std::string PhotoFieldText(const std::string& name) { return leftChars(name, kPhotoFieldWidth); }
+std::optional<std::string> PhotoFieldText(const std::string& name) {
+    if (name.size() > kPhotoFieldWidth) return std::nullopt;
+    return name;
+}
+
+std::string PhotoNameTooLongMessage(const std::string& name) {
+    return name + " is longer than the " + std::to_string(kPhotoFieldWidth) +
+           " characters a photo name holds: rename the file to use it.";
+}
 
 }  // namespace team

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@ namespace team {
 // The listing keeps at most this many names; later ones replace the last entry.
 inline constexpr std::size_t kMaxPhotoNames = 150000;
 
-// The ordinary files of `folder` in the order the listing returns them, capped as above.
-// A missing folder lists nothing.
+// The ordinary files of `folder` in the order the listing returns them, capped as above, each
+// name as record text. A missing folder lists nothing.
 std::vector<std::string> ReadPhotoFolder(const std::filesystem::path& folder);
 
 // Splits the names over the three photo columns: all into the first below 10 names, otherwise
@@ -43,7 +44,11 @@ std::string StoredNickname(const std::string& boxText);
 // cut to the field's 2 characters ("07" becomes "7"; text without a number "0").
 std::string StoredUniform(const std::string& boxText);
 
-// A photo name cut to the 25 characters of the photo field.
-std::string PhotoFieldText(const std::string& name);
+// A photo name (record text) as the 25-character photo field holds it; nullopt for a longer
+// name, which the field would cut short so that it named no file and the photo never showed.
+std::optional<std::string> PhotoFieldText(const std::string& name);
+// The refusal of a name longer than the photo field.
+std::string PhotoNameTooLongMessage(const std::string& name);
+inline constexpr const char* kPhotoNameTooLongTitle = "Photo name too long!";
 
 }  // namespace team

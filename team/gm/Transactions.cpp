@@ -4,6 +4,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "team/roster/PositionText.h"
 
 namespace team {
 
@@ -35,20 +36,6 @@ std::vector<int> TeamsByCity(const core::League& league) {
     return teams;
 }
 
-std::string TransactionPositionText(const core::PlayerRecord& p) {
-    std::string text;
-    if (p.PlaysLeftWing == 1 && p.PlaysCenter == 1 && p.PlaysRightWing == 1) {
-        text = " F";
-    } else {
-        if (p.PlaysLeftWing == 1) text += " LW";
-        if (p.PlaysCenter == 1) text += " C";
-        if (p.PlaysRightWing == 1) text += " RW";
-    }
-    if (p.PlaysDefense == 1) text += " D";
-    if (p.PlaysGoal == 1) text += " G";
-    return platform::TrimSpaces(text);
-}
-
 std::string TransactionPlayerLine(const core::PlayerRecord& p) {
     const core::StatBlockRecord& real = p.stats(1);
     const int games = real.GamesPlayed;
@@ -57,7 +44,7 @@ std::string TransactionPlayerLine(const core::PlayerRecord& p) {
     std::string line = p.InactiveMark == 0 ? "A " : "  ";
     line +=
         fitted(platform::TrimSpaces(p.LastName) + ", " + platform::TrimSpaces(p.FirstName), kNameWidth) + " ";
-    line += fitted(TransactionPositionText(p), kPositionWidth) + " ";
+    line += fitted(PositionText(p), kPositionWidth) + " ";
     line += rightAligned(std::to_string(games), kGamesWidth);
     line += rightAligned(std::to_string(minutes), kToiWidth);
     return line;

@@ -13,9 +13,6 @@ namespace team {
 // The active teams (1..288) sorted by their stored city with the lists' exchange sort.
 std::vector<int> TeamsByCity(const core::League& league);
 
-// "LW C", "F D", "G": the forward positions (all three read "F"), then D and G.
-std::string TransactionPositionText(const core::PlayerRecord& p);
-
 // "A Last, First               LW C      82    18": "A " for an active player, the name in 25
 // characters, the positions in 8, games in 3 and whole minutes per game in 6.
 std::string TransactionPlayerLine(const core::PlayerRecord& p);

@@ -65,17 +65,6 @@ std::string EstimatedToiText(int estimate, int top, bool notDressed) {
     return text;
 }
 
-std::string PositionText(const core::PlayerRecord& p) {
-    std::string text;
-    if (p.PlaysLeftWing == 1) text += " LW";
-    if (p.PlaysCenter == 1) text += " C";
-    if (p.PlaysRightWing == 1) text += " RW";
-    if (p.PlaysLeftWing == 1 && p.PlaysCenter == 1 && p.PlaysRightWing == 1) text = "F";
-    if (p.PlaysDefense == 1) text += " D";
-    if (p.PlaysGoal == 1) text += " G";
-    return platform::TrimSpaces(text);
-}
-
 std::string RowStatusText(const RosterScreen& s, int slot, bool gameInProgress) {
     const core::PlayerRecord& p = s.player(slot);
     const core::GameSides& sides = s.load.sides;

@@ -115,6 +115,8 @@ void RosterScreen::fillHeader() {
         GoalieRatingText[side()][slot] = platform::FormatNumber(p.GoalieRating / 10.0, "##0.0");
     }
 
+    if (StartingGoalieFrameVisible) fillStartingGoalieBox();
+
     // Date of the next (or current) game.
     const std::string month = load.GameMonth >= 0 && load.GameMonth <= 12
                                   ? monthNames[static_cast<std::size_t>(load.GameMonth)].substr(0, 3)
@@ -181,6 +183,36 @@ void RosterScreen::fillHeader() {
     }
     if (rules.marker(1591) == 1 && plan.ComputerGmRosterChanges == 1 && plan.UseDailyDressed != 1)
         header.CountsLabel += " (Subject to computer GM)";
+}
+
+namespace {
+std::string goalieItemText(const core::PlayerRecord& p) {
+    return platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) + " " +
+           platform::FormatNumber(p.GoalieRating / 10.0, "#0.0");
+}
+}  // namespace
+
+void RosterScreen::fillStartingGoalieBox() {
+    StartingGoalieSlots.clear();
+    StartingGoalieItems.clear();
+    for (int slot = 1; slot <= core::kSideSlots; ++slot)
+        if (onTeam(slot) && load.sides.AvailableFlags[side()][slot] == 0 && player(slot).PlaysGoal == 1) {
+            StartingGoalieSlots.push_back(slot);
+            StartingGoalieItems.push_back(" " + goalieItemText(player(slot)));
+        }
+    const int goalie = game.OnIceSlots[side()][6];
+    const bool known = goalie >= 1 && goalie <= core::kSideSlots;
+    StartingGoalieText = known ? "  " + goalieItemText(player(goalie)) : std::string();
+    StartingGoalieImageSlot = known ? goalie : 0;
+}
+
+void RosterScreen::ChooseStartingGoalie(int item) {
+    if (item < 0 || item >= static_cast<int>(StartingGoalieSlots.size())) return;
+    const int slot = StartingGoalieSlots[static_cast<std::size_t>(item)];
+    game.OnIceSlots[side()][6] = slot;
+    StartingGoalieText = goalieItemText(player(slot));
+    StartingGoalieImageSlot = slot;
+    HeldSlot = 0;
 }
 
 void RosterScreen::GetTeamRatings() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/records/SetupRecord.h"
 #include "core/settings/PhraseTable.h"
@@ -12,6 +13,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "platform/Colour.h"
 #include "platform/Grid.h"
+#include "team/roster/PositionText.h"
 
 namespace team {
 
@@ -123,6 +125,15 @@ public:
     int LastSortOrder = 0;
     bool SuppressRosterRedraw = false;
     int TeamScheduleGames = 0;
+    // The "Starting Goalie" box of a game before its first play, filled by each redraw while it
+    // is shown: the side's available goalies, in slot order, and the game's goalie.
+    bool StartingGoalieFrameVisible = false;
+    std::vector<int> StartingGoalieSlots;  // the roster slot of each item
+    std::vector<std::string> StartingGoalieItems;
+    std::string StartingGoalieText;   // the box's text: the game's goalie, empty when there is none
+    int StartingGoalieImageSlot = 0;  // whose picture the box shows
+    // Choosing item `item` (0-based) makes that goalie the game's goalie.
+    void ChooseStartingGoalie(int item);
     // Per-slot texts the line and depth grids show.
     core::PerSlot<std::string> RosterDisplayName;  // short name, or last name when that is shorter than 3
     core::PerSlot<std::string> RosterStatusPrefix;
@@ -155,6 +166,7 @@ public:
 
 private:
     void fillHeader();
+    void fillStartingGoalieBox();
     void fillRows();
     void finishLayout();
     void rebuildListedSlots();
@@ -175,8 +187,6 @@ std::string RowStatusText(const RosterScreen& s, int slot, bool gameInProgress);
 std::string PenaltyTimeText(int seconds, bool misconduct);
 // The estimated-time-on-ice range: top 25 or 28 for the full redraw, 30 for the column refresh.
 std::string EstimatedToiText(int estimate, int top, bool notDressed);
-// The position text of column 2 ("C RW", "F D", "G").
-std::string PositionText(const core::PlayerRecord& p);
 // Season month m (1 = September) as its calendar month.
 int CalendarMonthOf(int seasonMonth);
 

@@ -5,6 +5,7 @@
 #include "core/teamload/TeamLoadPhases.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "team/roster/PositionText.h"
 #include "team/strategy/TeamStrategy.h"
 
 namespace team {
@@ -110,7 +111,7 @@ void fillLineSetLists(core::TeamLoad& load, DailyTab& tab) {
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         const core::PlayerRecord& p = player(load, slot);
         if (p.TeamNumber != load.CurrentTeam || p.PlaysGoal == 1) continue;
-        const std::string item = trimmed(p.LastName) + " " + DailyPositionText(p);
+        const std::string item = trimmed(p.LastName) + " " + PositionText(p);
         const bool scratched = hasDate(p, tab.dateCode());
         if (scratched && inLineSet(p, set)) tab.ScratchListedInLineSet.push_back(item);
         if (!scratched && !inLineSet(p, set)) tab.DressNotListedInLineSet.push_back(item);
@@ -125,24 +126,6 @@ void readLineSet(core::TeamLoad& load, DailyTab& tab) {
 }
 
 }  // namespace
-
-std::string DailyPositionText(const core::PlayerRecord& p) {
-    std::string text;
-    if (p.PlaysLeftWing == 1 && p.PlaysCenter == 1 && p.PlaysRightWing == 1) {
-        text = "F";
-    } else {
-        if (p.PlaysLeftWing == 1) text += "LW ";
-        if (p.PlaysCenter == 1) text += "C ";
-        if (p.PlaysRightWing == 1) text += "RW ";
-    }
-    if (p.PlaysDefense == 1) text += " D";
-    if (p.PlaysGoal == 1) text += " G";
-    // One blank between the codes whatever joined them.
-    std::string out;
-    for (char c : trimmed(text))
-        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
-    return out;
-}
 
 int TotalActiveGames(const core::League& league, int team, const core::PlayerRecord& p) {
     int n = 0;
@@ -261,13 +244,13 @@ void RefreshDailyTab(core::TeamLoad& load, const core::SeasonMonthNameList& mont
         tab.GridRowSlots[static_cast<std::size_t>(row)] = slot;
         tab.Grid.setText(
             row, 0, available ? (hasDate(p, tab.dateCode()) ? "Scratch" : "Dress") : std::string(15, '-'));
-        tab.Grid.setText(row, 1, DailyPositionText(p));
+        tab.Grid.setText(row, 1, PositionText(p));
         tab.Grid.setText(row, 2, trimmed(p.LastName) + ", " + trimmed(p.FirstName));
         tab.Grid.setText(row, 3, std::to_string(p.stats(1).GamesPlayed));
         tab.Grid.setText(row, 4, std::to_string(TotalActiveGames(load.league, team, p)));
         tab.Grid.setText(row, 5, available ? std::string() : "Not available " + fullDate);
         tab.SeasonPlayerItems.push_back(trimmed(p.LastName) + "," + trimmed(p.FirstName) + " " +
-                                        DailyPositionText(p));
+                                        PositionText(p));
     }
     count(load, tab, true);
     tab.AllActiveDateCaption = "All DRESS - " + fullDate;

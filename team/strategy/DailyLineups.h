@@ -57,8 +57,6 @@ void ActivatePlayerSeason(core::TeamLoad& load, DailyTab& tab, int item);
 void InactivatePlayerSeason(core::TeamLoad& load, DailyTab& tab, int item);
 void SetDailyLineSet(core::TeamLoad& load, DailyTab& tab, int index);
 
-// The season-list and grid position text ("LW C", "F", "C D", "G").
-std::string DailyPositionText(const core::PlayerRecord& p);
 // The "Tot Active" count: the team's games whose own date is not among the player's scratch dates.
 int TotalActiveGames(const core::League& league, int team, const core::PlayerRecord& p);
 

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "platform/Paths.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
@@ -16,6 +17,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 #include "team/card/CardHeader.h"
+#include "team/edit/PlayerPhotos.h"
 
 namespace team::ui {
 
@@ -65,7 +67,7 @@ PhotoAssignmentDialog::PhotoAssignmentDialog(core::PlayerRecord& player, std::fi
     grid->addWidget(InternetCommand, 3, 1);
     grid->addWidget(ExitCommand, 3, 2);
     connect(photoFileList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { onPhotoFileClicked(item->text().toStdString()); });
+            [this](QListWidgetItem* item) { onPhotoFileClicked(platform::qt::toRecordText(item->text())); });
     connect(AssignCommand, &QPushButton::clicked, this, [this] { onAssignClicked(); });
     connect(DeleteCommand, &QPushButton::clicked, this, [this] { onDeleteClicked(); });
     connect(InternetCommand, &QPushButton::clicked, this, [this] { onInternetClicked(); });
@@ -82,13 +84,21 @@ void PhotoAssignmentDialog::onInternetClicked() {
 void PhotoAssignmentDialog::onPhotoFileClicked(const std::string& name) {
     choice_ = ChoosePhotoFile(folder_, name);
     QPixmap picture;
-    if (choice_.size > 0 && !picture.load(QFile::decodeName((folder_ / name).c_str()))) choice_.size = 0;
+    const auto path = platform::joinRecordName(folder_, name);
+    if (choice_.size > 0 && (!path || !picture.load(QFile::decodeName(path->c_str())))) choice_.size = 0;
     TempImage->setPixmap(picture);
 }
 
 void PhotoAssignmentDialog::onAssignClicked() {
-    if (!AssignPhoto(player_, choice_))
-        return platform::qt::dialogs().message(this, kBlankImage, kBlankImage);
+    switch (AssignPhoto(player_, choice_)) {
+        case PhotoAssignment::NoPicture:
+            return platform::qt::dialogs().message(this, kBlankImage, kBlankImage);
+        case PhotoAssignment::NameTooLong:
+            return platform::qt::dialogs().message(
+                this, fromRecordText(PhotoNameTooLongMessage(choice_.name)), kPhotoNameTooLongTitle);
+        case PhotoAssignment::Assigned:
+            break;
+    }
     accept();
 }
 

@@ -326,16 +326,25 @@ void PlayerPhotosWindow::onUseClicked() {
     if (chosen_.empty())
         return platform::qt::dialogs().message(this, "No Photo Selected!", "No Photo Selected!");
     if (selected_ < 1) return;
+    const std::optional<std::string> name = PhotoFieldText(chosen_);
+    if (!name) return refuseLongPhotoName();
     core::PlayerRecord& p = slot(selected_);
-    p.PhotoName = PhotoFieldText(chosen_);
+    p.PhotoName = *name;
     LOGOImage->show();
     if (loadInto(LOGOImage, p.PhotoName)) noPhotoLabel->hide();
 }
 
 void PlayerPhotosWindow::onAssignAllClicked() {
+    const std::optional<std::string> name = PhotoFieldText(chosen_);
+    if (!name) return refuseLongPhotoName();
     const QString text = fromRecordText("Assign " + chosen_ + " to ALL players?");
     if (platform::qt::dialogs().question(this, text, text) != platform::qt::Answer::Yes) return;
-    for (int s = 1; s <= core::kSideSlots; ++s) slot(s).PhotoName = PhotoFieldText(chosen_);
+    for (int s = 1; s <= core::kSideSlots; ++s) slot(s).PhotoName = *name;
+}
+
+void PlayerPhotosWindow::refuseLongPhotoName() {
+    platform::qt::dialogs().message(this, fromRecordText(PhotoNameTooLongMessage(chosen_)),
+                                    kPhotoNameTooLongTitle);
 }
 
 void PlayerPhotosWindow::onDeleteClicked() {

@@ -79,6 +79,8 @@ private:
     core::PlayerRecord& slot(int s);
     bool loadInto(QLabel* image, const std::string& name);
     void choosePhoto(const std::string& name);
+    // A chosen name longer than the photo field is refused, not stored cut short.
+    void refuseLongPhotoName();
 
     core::TeamLoad& load_;
     std::filesystem::path folder_;

@@ -45,7 +45,7 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
 }
 
 bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
-                              QWidget* parent, int side) {
+                              QWidget* parent, int side, std::function<void(int side)> applyGamePlanLines) {
     if (!core::IsGameSide(side)) return false;
     const auto s = static_cast<std::size_t>(side);
     core::TeamLoad load{session.league,       session.program.Era,    session.dice,
@@ -57,12 +57,23 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     window.GamePlanPlaces = LookInPlacesOf(session);
     window.GameUnitForwards = GameUnitsHook(game);
     window.ApplySideStrategy = GameTacticsHook(game);
+    window.ApplyGamePlanLines = std::move(applyGamePlanLines);
     RosterGameTables& tables = window.screen().game;
     tables.CurrentPeriod = game.clock.CurrentPeriod;
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
     tables.PlaySituation = std::string(engine::Text(game.flow.PlaySituation));
+    tables.OnIceSlots[s] = game.ice.OnIceSlots[s];
+    // In a network game this machine coaches one side: the other side's estimates, usage and
+    // game plan are not its to see or change.
+    NetworkSides& net = window.screen().net;
+    net.NetClient = game.start.NetClient;
+    net.NetHost = game.start.NetHost;
+    net.NetClientSide = game.start.NetClient ? game.start.NetLocalSide : 0;
+    net.NetHostSide = game.start.NetHost ? game.start.NetLocalSide : 0;
     window.onActivated();
     window.exec();
+    // The goalie picked in the window's "Starting Goalie" box is the game's goalie.
+    game.ice.OnIceSlots[s][6] = tables.OnIceSlots[s][6];
     return true;
 }
 

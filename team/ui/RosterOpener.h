@@ -19,7 +19,9 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
 
 // Opens the roster window modally on a side of the game in progress, as the game loaded it (the
 // window saves nothing during a game). Returns false for a side that is not one of the game's.
+// `applyGamePlanLines` puts the game plan's lines in place on a side (the game's line service).
 bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
-                              QWidget* parent, int side);
+                              QWidget* parent, int side,
+                              std::function<void(int side)> applyGamePlanLines = {});
 
 }  // namespace team::ui

@@ -97,11 +97,24 @@ void RosterWindow::onActivated() {
     s.HeldSlot = 0;
     s.SelectedSlot = 0;
     s.LastSortColumn = 0;
+    s.StartingGoalieFrameVisible = inGame && !firstPlay;
     fillTeamList();
     DisplayRoster();
     DisplayLines();
     DisplayDepthCharts();
     RosterGrid->viewport()->installEventFilter(this);
+    for (QWidget* view : lineViews()) view->installEventFilter(this);
+    for (QWidget* view : depthViews()) view->installEventFilter(this);
+}
+
+std::vector<QWidget*> RosterWindow::depthViews() const {
+    return {EvenDepthGrid->viewport(), PowerDepthGrid->viewport(), PenaltyDepthGrid->viewport(),
+            GoalieGrid->viewport()};
+}
+
+std::vector<QWidget*> RosterWindow::lineViews() const {
+    return {ForwardLinesGrid->viewport(), DefenseLinesGrid->viewport(), ExtraAttackerGrid->viewport(),
+            ShootoutGrid->viewport(),     Even3ForwardGrid->viewport(), Even3DefenseGrid->viewport()};
 }
 
 void RosterWindow::fillTeamList() {
@@ -339,7 +352,14 @@ void RosterWindow::onRosterManagementChosen() {
     DisplayLines();
 }
 
-void RosterWindow::onGamePlanMENUClicked() { openStrategy(-1); }
+void RosterWindow::onGamePlanMENUClicked() {
+    const RosterGameTables& g = screen_->game;
+    const int periodSeconds = load_.league.Rules.LeagueRules.PeriodFormat[1] * 60;
+    if (load_.sides.GameInProgress && ApplyGamePlanLines && g.CurrentPeriod == 1 &&
+        g.PeriodSecondsLeft == periodSeconds)
+        ApplyGamePlanLines(load_.CurrentSide);
+    openStrategy(-1);
+}
 
 void RosterWindow::onExportGamePlanMENUClicked() {
     ExportCoachCommand(
@@ -368,6 +388,19 @@ void RosterWindow::openStrategy(int tab) {
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A line or depth grid has its size only once its tab is first shown and after the roster
+    // grid has settled: its columns are fitted again.
+    const auto among = [watched](const std::vector<QWidget*>& views) {
+        return std::find(views.begin(), views.end(), watched) != views.end();
+    };
+    if (event->type() == QEvent::Resize && among(lineViews())) {
+        showLines();
+        return false;
+    }
+    if (event->type() == QEvent::Resize && among(depthViews())) {
+        showDepth();
+        return false;
+    }
     if (watched != RosterGrid->viewport() || event->type() != QEvent::Resize)
         return QDialog::eventFilter(watched, event);
     const int width = RosterGrid->viewport()->width();
@@ -384,6 +417,7 @@ void RosterWindow::DisplayRoster() {
     s.GridWidth = std::max(6000, RosterGrid->viewport()->width() * 15);
     s.DisplayRoster();
     showRoster();
+    showStartingGoalieBox();
     showHistoryAndGames();
     if (settings_.SetupData.RosterSetting == 1 && s.tab() <= kUsageTab) {
         DisplayLineUsageBox();
@@ -497,6 +531,55 @@ void RosterWindow::DisplayRosterPhotoBar() {
     }
 }
 
+void RosterWindow::showStartingGoalieBox() {
+    const RosterScreen& s = *screen_;
+    StartingGoalieFrame->setVisible(s.StartingGoalieFrameVisible);
+    DepthTab->setVisible(!s.StartingGoalieFrameVisible);
+    if (!s.StartingGoalieFrameVisible) return;
+    const QSignalBlocker block(StartingGoalieList);
+    StartingGoalieList->clear();
+    for (const std::string& item : s.StartingGoalieItems) StartingGoalieList->addItem(fromRecordText(item));
+    StartingGoalieList->setCurrentIndex(-1);
+    StartingGoalieList->setEditText(fromRecordText(s.StartingGoalieText));
+    DisplayRosterGoalieImage();
+}
+
+void RosterWindow::onStartingGoalieListClicked(int item) {
+    RosterScreen& s = *screen_;
+    s.ChooseStartingGoalie(item);
+    const QSignalBlocker block(StartingGoalieList);
+    StartingGoalieList->setEditText(fromRecordText(s.StartingGoalieText));
+    DisplayRosterGoalieImage();
+}
+
+void RosterWindow::onOkHideStartingGoalieClicked() {
+    screen_->StartingGoalieFrameVisible = false;
+    screen_->HeldSlot = 0;
+    showStartingGoalieBox();
+}
+
+void RosterWindow::DisplayRosterGoalieImage() {
+    const RosterScreen& s = *screen_;
+    const int slot = s.StartingGoalieImageSlot;
+    GoalieImage->clear();
+    QPixmap photo;
+    if (slot >= 1 && slot <= core::kSideSlots)
+        if (const auto file = PlayerPhotoFile(PhotoFolder, s.player(slot).PhotoName))
+            photo.load(QFile::decodeName(file->c_str()));
+    // Without a photo of his own the goalie gets the goalie's generic picture, whatever else he plays.
+    GoalieImage->setProperty("genericPhoto", photo.isNull() ? 5 : 0);
+    if (photo.isNull()) {
+        photo = QPixmap(90, 120);
+        QPainter painter(&photo);
+        platform::qt::PaintGenericPhoto(painter, QRectF(photo.rect()),
+                                        platform::qt::GenericPhotoKind::Goalie);
+    }
+    GoalieImage->setPixmap(photo);
+    const double scale = load_.league.Rules.ImageScale > 0 ? load_.league.Rules.ImageScale : 1.5;
+    GoalieImage->setFixedWidth(static_cast<int>(GoalieImage->height() / scale));
+    GoalieImage->show();
+}
+
 void RosterWindow::DisplayLines() {
     team::DisplayLines(*screen_, lines_);
     showLines();
@@ -513,7 +596,13 @@ void RosterWindow::showLines() {
         grid->foreColorFixed = fore;
         grid->backColorFixed = back;
         const int width = std::max(2000, view->viewport()->width() * 15);
-        const int label = static_cast<int>(width * 0.21);
+        // The unit names ("Power Play 1", "Penalty Kill 2") are read whole: the label column takes
+        // the widest of them, at least a fifth of the grid and at most two fifths.
+        int widest = 0;
+        for (int r = 0; r < grid->rows(); ++r)
+            widest =
+                std::max(widest, view->fontMetrics().horizontalAdvance(fromRecordText(grid->text(r, 0))));
+        const int label = std::clamp((widest + 12) * 15, static_cast<int>(width * 0.21), width * 2 / 5);
         if (grid != &lines_.ExtraAttackerGrid && grid != &lines_.ShootoutGrid) {
             grid->setColWidth(0, label);
             for (int c = 1; c < grid->cols(); ++c) grid->setColWidth(c, (width - label) / (grid->cols() - 1));

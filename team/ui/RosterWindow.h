@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/settings/Setup.h"
 #include "core/teamload/DefaultStrategy.h"
@@ -57,6 +58,9 @@ public:
     platform::qt::LookInPlaces GamePlanPlaces;
     // During a game: the forwards the game has on each unit, for the strategy window's line grids.
     std::function<core::GameUnitForwards(int side)> GameUnitForwards;
+    // During a game: puts the game plan's lines for today's opponent in place on a side, so the
+    // Game Plan window opened before the first play shows them.
+    std::function<void(int side)> ApplyGamePlanLines;
     // During a game: where the strategy window's saved tactics go, so the game plays them at once.
     std::function<void(int side, const SideStrategyValues&)> ApplySideStrategy;
 
@@ -183,6 +187,15 @@ public:
     std::array<QScrollBar*, 4> PairUsageScroll{};
     std::array<QScrollBar*, 5> SpecialUsageScroll{};
     QLabel* NotAvailableForThisGameLabel = nullptr;
+    // The "Starting Goalie" frame, shown in the depth charts' place during a game before its
+    // first play: the coach picks the game's goalie and sees his picture.
+    QGroupBox* StartingGoalieFrame = nullptr;
+    QComboBox* StartingGoalieList = nullptr;
+    QLabel* GoalieImage = nullptr;
+    QPushButton* OkHideStartingGoalieCommand = nullptr;
+    void onStartingGoalieListClicked(int item);
+    void onOkHideStartingGoalieClicked();
+    void DisplayRosterGoalieImage();
     QPushButton* OkCommand = nullptr;
     QPushButton* HockeyCardsCommand = nullptr;
     QPushButton* CoachCommand = nullptr;
@@ -210,10 +223,13 @@ private:
     void buildControls();
     void showRoster();
     void showLines();
+    std::vector<QWidget*> lineViews() const;
+    std::vector<QWidget*> depthViews() const;
     void showDepth();
     void showUsageBox();
     void fillTeamList();
     void showPictures();
+    void showStartingGoalieBox();
     void DisplayRosterPhotoBar();
     void changed();  // a preference changed: save it
     void openStrategy(int tab);

@@ -2,9 +2,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -305,6 +307,27 @@ void RosterWindow::buildControls() {
     DepthTab->addTab(PenaltyDepthGrid, "Penalty");
     DepthTab->addTab(GoalieGrid, "Goalie");
     right->addWidget(DepthTab, 2);
+    StartingGoalieFrame = new QGroupBox("Starting Goalie", this);
+    auto* goalieLayout = new QVBoxLayout(StartingGoalieFrame);
+    StartingGoalieList = new QComboBox(StartingGoalieFrame);
+    // Editable only so the box can show the game's goalie as its text; typing changes nothing.
+    StartingGoalieList->setEditable(true);
+    StartingGoalieList->setInsertPolicy(QComboBox::NoInsert);
+    StartingGoalieList->lineEdit()->setReadOnly(true);
+    goalieLayout->addWidget(StartingGoalieList);
+    GoalieImage = new QLabel(StartingGoalieFrame);
+    GoalieImage->setFixedHeight(120);
+    GoalieImage->setScaledContents(true);
+    goalieLayout->addWidget(GoalieImage, 0, Qt::AlignHCenter);
+    OkHideStartingGoalieCommand = new QPushButton("Ok", StartingGoalieFrame);
+    goalieLayout->addWidget(OkHideStartingGoalieCommand, 0, Qt::AlignHCenter);
+    goalieLayout->addStretch(1);
+    right->addWidget(StartingGoalieFrame, 2);
+    StartingGoalieFrame->hide();
+    connect(StartingGoalieList, qOverload<int>(&QComboBox::activated), this,
+            [this](int item) { onStartingGoalieListClicked(item); });
+    connect(OkHideStartingGoalieCommand, &QPushButton::clicked, this,
+            [this] { onOkHideStartingGoalieClicked(); });
     body->addLayout(right, 2);
     top->addLayout(body, 1);
 

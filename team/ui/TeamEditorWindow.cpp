@@ -225,6 +225,8 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     auto* gl = new QVBoxLayout(graphics);
     IceImageTab = new QTabWidget(graphics);
     IceImageTab->setObjectName("IceImageTab");
+    // Every picture tab in view: behind scroll arrows the last three were easily missed.
+    IceImageTab->setUsesScrollButtons(false);
     gl->addWidget(IceImageTab);
     struct TabSpec {
         const char* caption;
@@ -345,7 +347,8 @@ TeamEditorWindow::TeamEditorWindow(core::TeamLoad& load, QWidget* parent) : QDia
     columns->addWidget(TeamList);
     columns->addLayout(middle);
     columns->addLayout(right);
-    graphics->setFixedWidth(380);
+    // Wide enough for the row of picture tabs, which no longer scrolls.
+    graphics->setFixedWidth(std::max(380, IceImageTab->minimumSizeHint().width() + 24));
     columns->addWidget(graphics);
     auto* top = new QVBoxLayout(this);
     top->setMenuBar(menuBar);

@@ -71,6 +71,13 @@ TEST(PictureFiles, FindsBareNamesOfPictureTypeLongEnoughInTheFolder) {
     // The defaults: more than ten bytes, any length of name; a wider set of kinds when asked.
     EXPECT_TRUE(platform::FindPhotoFile(tmp.path(), "a.bmp").has_value());
     EXPECT_TRUE(platform::FindPhotoFile(tmp.path(), "Face02.wmf", {20, 6, platform::kAllPictures}));
+    // A name from a record is Windows-1252; the file is on disk under its UTF-8 spelling, or
+    // under the raw bytes an older version wrote.
+    writeFile(tmp.path() / "\u00C5ldervoss, N\u00F8rd.jpg", 40);
+    writeFile(tmp.path() / "Zo\xEB.jpg", 40);
+    EXPECT_EQ(platform::FindPhotoFile(tmp.path(), "\xC5ldervoss, N\xF8rd.jpg  ", rule),
+              tmp.path() / "\u00C5ldervoss, N\u00F8rd.jpg");
+    EXPECT_EQ(platform::FindPhotoFile(tmp.path(), "Zo\xEB.jpg", rule), tmp.path() / "Zo\xEB.jpg");
 }
 
 }  // namespace

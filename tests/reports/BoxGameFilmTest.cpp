@@ -167,15 +167,17 @@ TEST(BoxArena, OnlyAnAcceptedPictureIsShownAndNothingIsCreated) {
     write("a.gif", 500);
     write("Arena.jpeg", 60);
     write("arena.PNG", 500);
+    write("Arena.wmf", 80);  // a metafile is shown as well
     struct Case {
         const char* name;
         bool shown;
     };
-    for (const Case& c : {Case{"ArenaX.bmp", false}, Case{"Arena5.bmp", true}, Case{"a.gif", false},
-                          Case{"  Arena.jpeg  ", true}, Case{"ARENA.JPEG", true}, Case{"arena.PNG", false},
-                          Case{"", false}, Case{"Home.jpg", false}, Case{"../Arena5.bmp", false}})
+    for (const Case& c :
+         {Case{"ArenaX.bmp", false}, Case{"Arena5.bmp", true}, Case{"a.gif", false},
+          Case{"  Arena.jpeg  ", true}, Case{"ARENA.JPEG", true}, Case{"arena.PNG", false}, Case{"", false},
+          Case{"Home.jpg", false}, Case{"../Arena5.bmp", false}, Case{"Arena.wmf", true}})
         EXPECT_EQ(reports::StatReportDisplayArena(tmp.path(), c.name).has_value(), c.shown) << c.name;
-    EXPECT_EQ(platform::folderEntryNames(tmp.path()).size(), 5u);
+    EXPECT_EQ(platform::folderEntryNames(tmp.path()).size(), 6u);
 }
 
 }  // namespace

@@ -52,6 +52,10 @@ TEST(BoxScoringPainter, RowsTeamColoursAndTheShootout) {
     const std::size_t attempt = s.indexOf(" AAA ");
     EXPECT_EQ(s.row(attempt), (Row{" AAA ", " Hankaka", " vs Tammerka", "G"}));
     EXPECT_EQ(s.row(attempt + 4), (Row{" BBB ", " Tamloka", " vs Dunloka", "X"}));
+    // The result stands two gaps after the goaltender, the other cells one.
+    const auto& goaltender = s.p.labels[attempt + 2];
+    EXPECT_EQ(goaltender.left, s.p.labels[attempt + 1].left + s.p.labels[attempt + 1].width + s.p.gap);
+    EXPECT_EQ(s.p.labels[attempt + 3].left, goaltender.left + goaltender.width + 2 * s.p.gap);
     EXPECT_EQ(s.p.top, s.p.labels.back().top + static_cast<int>(s.p.rowHeight));
 
     // No shootout goals stored: no shootout block, whatever the text holds. No goals: no rows.
@@ -286,6 +290,33 @@ TEST(BoxPhotos, TopPerformersAndTheirCaptions) {
     EXPECT_EQ(places[0].left, 200);
     EXPECT_EQ(places[10].left, 14678 - geometry.photoWidth - 200);
     EXPECT_EQ(places[1].top, places[0].captionTop + places[0].captionHeight + 100);
+}
+
+// A score of 150 is the highest that earns a photo: 13 goals and an assist (153) earn none.
+TEST(BoxPhotos, OnlyScoresUpToOneHundredFiftyEarnAPhoto) {
+    auto d = goldenData();
+    season::StoredGame& g = *d.game;
+    const int visitors[][3] = {{1, 13, 1}, {2, 10, 4}, {3, 1, 0}};
+    for (const auto& v : visitors) {
+        const auto slot = static_cast<std::size_t>(v[0]);
+        g.PlayerNumbers[1][slot] = 100 + v[0];
+        g.GameStats[1][slot].Goals = static_cast<std::uint8_t>(v[1]);
+        g.GameStats[1][slot].Assists = static_cast<std::int16_t>(v[2]);
+    }
+    d.player = [](int n) -> std::optional<reports::BoxRosterPlayer> {
+        return reports::BoxRosterPlayer{"Zo\xEB", "<b>Al Nord\xE9 & <i>" + std::to_string(n), "", false,
+                                        false};
+    };
+    Surface s(d);
+    s.state.section = "Complete";
+    reports::BoxScreenGeometry geometry;
+    auto places = reports::LayoutBoxPhotos(s.p, s.state, geometry);
+    reports::FillBoxPhotos(s.p, s.state, places);
+    EXPECT_EQ(places[0].caption, "<b>Al Nord\xE9 & <i>102 \r10 G  4 A");
+    EXPECT_EQ(places[0].toolTip, " Zo\xEB <b>Al Nord\xE9 & <i>102 ");
+    EXPECT_EQ(places[1].caption, "<b>Al Nord\xE9 & <i>103 \r1 G");
+    EXPECT_TRUE(places[1].shown);
+    EXPECT_FALSE(places[2].shown);
 }
 
 }  // namespace

@@ -178,29 +178,33 @@ TEST(ComparisonGrids, SelectingADivisionListsItsTwelveSlots) {
 }
 
 TEST(GridPrintout, WidthsFromTheGridAndTheRowsBeforeTheCurrentOne) {
-    const std::vector<std::vector<std::string>> cells = {{"", " W", "   L", " S%", "5 on 4", "PP"},
-                                                         {"Aldmoor Long Name", "4", "3", "12.5", "1", "20"},
-                                                         {"Brackwater", "5", "4", "8.0", "0", "12"},
-                                                         {"Corran", "3", "2", "0.0", "2", "7"}};
-    const std::vector<int> widths = {1175, 350, 650, 450, 1300, 600};
+    const std::vector<std::vector<std::string>> cells = {
+        {"", " W", "   L", " S%", "5 on 4", "PP", "Avg"},
+        {"Aldmoor Long Name", "4", "3", "12.5", "1", "20", "3.10"},
+        {"Brackwater", "5", "4", "8.0", "0", "12", "2.45"},
+        {"Corran", "3", "2", "0.0", "2", "7", "1.00"}};
+    const std::vector<int> widths = {1175, 350, 650, 450, 1300, 600, 550};
     const auto all = reports::GridPrintout(cells, widths, 1);
     EXPECT_EQ(all.kind, "DATABASE");
     ASSERT_EQ(all.lines.size(), 4u);
-    // 3.5 prints in 4, 6.5 in 6 (+1 for S% gives 5.5, 6), "5 on 4" in 7, "PP" in 5.
+    // 3.5 prints in 4, 6.5 in 6 (+1 for S% gives 5.5, 6), "5 on 4" in 7, "PP" in 5, and Avg
+    // (5.5 + 1 = 6.5) in 6.
     EXPECT_EQ(all.lines[0],
               "             "
               "   W"
               "     L"
               "    S%"
               " 5 on 4"
-              "   PP");
+              "   PP"
+              "   Avg");
     EXPECT_EQ(all.lines[1],
               "Aldmoor Long "
               "   4"
               "     3"
               "  12.5"
               "      1"
-              "   20");
+              "   20"
+              "  3.10");
     EXPECT_EQ(reports::GridPrintout(cells, widths, 2).lines.size(), 2u);  // row 2 current: row 1 only
     EXPECT_EQ(reports::GridPrintout(cells, widths, 3).lines.size(), 3u);
 }

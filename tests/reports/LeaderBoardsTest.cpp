@@ -138,6 +138,17 @@ TEST(LeaderBoards, StandInValuesAndFormats) {
              b(p).IceSeconds = 5000;
          },
          2, reports::kMiscPlusMinus, "-999"},
+        {"star points: three for a first star, two for a second, one for a third",
+         [&](P& p) {
+             p.StarCounts = {2, 1, 3};
+         },
+         2, reports::kMiscStarPoints, "11"},
+        {"+/- a minute short",
+         [&](P& p) {
+             b(p).PlusMinus = 4;
+             b(p).IceSeconds = 5940;
+         },
+         2, reports::kMiscPlusMinus, "-999"},
         {"+/- with the minutes",
          [&](P& p) {
              b(p).PlusMinus = 4;

@@ -122,6 +122,36 @@ TEST(LeaderLists, MainLinesRankNamesAndValueColumnsByTab) {
     EXPECT_EQ(b.state.Label4, "");
 }
 
+// A player's combined totals (777) are on "Scoring" whatever division is chosen; a free agent
+// is not.
+TEST(LeaderLists, CombinedTotalsAreOnScoringInEveryDivision) {
+    Board b;
+    b.add(3, "Ames").stats(2).Goals = 2;
+    b.add(777, "<b>Al Nord\xE9 & <i>").stats(2).Goals = 5;
+    b.add(999, "Free").stats(2).Goals = 9;
+    b.state.division = 2;
+    EXPECT_EQ(b.main("Scoring"), std::vector<std::string>{"   1 <b>Al Nord\xE9  XXX   0   5   0   5"});
+}
+
+// "Time" shows games in 4, minutes a game in 5 and minutes in 5; "Goalies" leaves out a goalie
+// who does not qualify.
+TEST(LeaderLists, TimeColumnsAndOnlyQualifiedGoalies) {
+    Board b;
+    auto& a = b.add(3, "Ames");
+    a.stats(2).GamesPlayed = 10;
+    a.stats(2).IceSeconds = 10 * (18 * 60 + 30);
+    auto& keeper = b.add(14, "Keeper", true);
+    keeper.stats(2).GamesPlayed = 2;
+    keeper.stats(2).Saves = 54;
+    keeper.stats(2).GoalsAgainst = 5;
+    auto& backup = b.add(14, "Backup", true);
+    backup.stats(2).GamesPlayed = 1;
+    backup.stats(2).Saves = 30;
+    b.table.LeaderQualified.back() = {0, 0};
+    EXPECT_EQ(b.main("Time"), std::vector<std::string>{"   1 Ames         HAR  10 18.5  185"});
+    EXPECT_EQ(b.main("Goalies"), std::vector<std::string>{"   1 Keeper       MIL   2 0.00  .915"});
+}
+
 TEST(LeaderLists, SecondaryCategoriesDependOnTheKind) {
     Board b;
     b.add(3, "Ames");

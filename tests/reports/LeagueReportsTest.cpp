@@ -4,6 +4,7 @@
 // them checked on their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -176,6 +177,26 @@ TEST(Standings, ConferenceNamesRunOutAfterTen) {
     EXPECT_EQ(lines.at(lines.size() - 2).substr(0, 7), "Twelfth");
 }
 
+// Twelve slots make a division: slot 12 closes the first group and slot 13 opens the second.
+TEST(Standings, TheTwelfthSlotClosesItsDivision) {
+    core::League league = ReportsLeague();
+    const std::string nord = cp("Åldervoss, Nørd"), markup = cp("<b>Al Nordé & <i>");
+    reports::test::setTeam(league, {12, nord.c_str(), 1, 0, 0, 0, 3, 1});
+    reports::test::setTeam(league, {24, markup.c_str(), 0, 1, 0, 0, 1, 3});
+    const auto lines = division(league);
+    const auto at = [&](const std::string& head) {
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+        return it - lines.begin();
+    };
+    // Each the last row of its group, before the empty line and the next group's heading.
+    EXPECT_EQ(at(nord.substr(0, 13)), at("South") - 2);
+    EXPECT_EQ(at(markup.substr(0, 13)), at("Far Reaches") - 2);
+    EXPECT_EQ(
+        lines.at(static_cast<std::size_t>(at(nord.substr(0, 13)))),
+        nord.substr(0, 13) + "  1  1  0  0    2     3   1    2     0  0  0  0     1  0  0  0     0  0  0  0");
+}
+
 TEST(Standings, BuildingChangesNothing) {
     core::League league = ReportsLeague();
     league.Teams[51].ReplayWins = league.Teams[51].ReplayLosses = 0;  // goals but no games: shown as 0
@@ -269,6 +290,30 @@ TEST(Awards, AllStarGoalieNeedsSixTenthsOfTheGames) {
     const auto tables = reports::ComputeAllStarTeams(players, players, league.Teams);
     EXPECT_EQ(tables.at(6, 1).Value, 0);
     EXPECT_EQ(tables.at(2, 1).Value, 2);  // a centre on his skater value: 1.7 x 1.05
+}
+
+// The last position flag read decides the group: left and right wing make a right wing, left
+// wing and defence a defenceman, no flag a centre.
+TEST(Awards, AllStarGroupByTheLastPositionFlag) {
+    const core::League league = ReportsLeague();
+    struct Case {
+        int leftWing, rightWing, defence, group;
+    };
+    for (const Case c :
+         {Case{1, 0, 0, 1}, Case{0, 1, 0, 3}, Case{1, 1, 0, 3}, Case{1, 0, 1, 4}, Case{0, 0, 0, 2}}) {
+        core::LeaguePlayers players(1);
+        core::PlayerRecord p = reports::test::skater(4, "Zo\xEB", "O'Brien, \"Jr\"", 10, 10);
+        p.PlaysCenter = 0;
+        p.PlaysLeftWing = static_cast<std::uint8_t>(c.leftWing);
+        p.PlaysRightWing = static_cast<std::uint8_t>(c.rightWing);
+        p.PlaysDefense = static_cast<std::uint8_t>(c.defence);
+        players.push_back(p);
+        const auto tables = reports::ComputeAllStarTeams(players, players, league.Teams);
+        for (int g : {1, 2, 3, 4, 6})
+            EXPECT_EQ(tables.at(g, 1).Player, g == c.group ? 1 : 0)
+                << c.leftWing << c.rightWing << c.defence << " group " << g;
+        EXPECT_EQ(tables.at(c.group, 1).Name, cp("Zoë O'Brien, \"Jr\" - Dun"));
+    }
 }
 
 TEST(Awards, MvpValuesAndGolden) {

@@ -183,6 +183,8 @@ TEST(PlayerDbRows, NameAndYearBoxes) {
     s = {};
     s.lastYear = "2000";
     EXPECT_EQ(column(l.grid(s), 1), (std::vector<std::string>{"Jones,Ann"}));
+    s.lastYear = "1990";  // his own season year passes
+    EXPECT_EQ(column(l.grid(s), 1), (std::vector<std::string>{"Jones,Ann"}));
     s.lastYear = "1869";
     EXPECT_EQ(l.grid(s).rows.size(), 3U) << "a year outside 1870..2100 tests nothing";
 }

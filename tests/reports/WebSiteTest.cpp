@@ -3,6 +3,7 @@
 // team charts order, escaping of league text on every page, and the failures a build reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -182,6 +183,30 @@ TEST(WebSite, PagesFollowTheSkeleton) {
     const auto at = std::find(lines.begin(), lines.end(), "<H2>    League Leaders: Test League </H2>");
     ASSERT_NE(at, lines.end());
     EXPECT_EQ(*(at - 2), "<HR>");
+
+    reports::WebSiteChoices teams;
+    teams.TeamPages = true;
+    ASSERT_TRUE(s.build(teams).finished());
+    lines = readLines(s.page("teampage1.htm"));
+    const auto row = std::find(lines.begin(), lines.end(), "Team 1");
+    ASSERT_NE(row, lines.end());
+    EXPECT_EQ(std::vector<std::string>(row + 1, row + 3),
+              (std::vector<std::string>{"<HR>", ""}));  // a line led by a dot becomes a rule
+}
+
+// The team statistics grid as the team pages print it: the name cut or padded to 12, "PROD" in
+// 7 and every other column in 5, each keeping its rightmost characters.
+TEST(WebSite, TeamGridLinesKeepTheirColumnWidths) {
+    platform::Grid g;
+    g.setCols(5);
+    g.setRows(2);
+    const std::vector<std::vector<std::string>> cells = {
+        {"", "Name", "Pos", " PROD", "  GP"}, {"9", "\xC5ldervoss, N\xF8rd", "LW", "112:05", "100082"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 5; ++c)
+            g.setText(r, c, cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    EXPECT_EQ(reports::PrintTeamGrid(g), (std::vector<std::string>{"Name          Pos   PROD   GP",
+                                                                   "\xC5ldervoss, N   LW 112:0500082"}));
 }
 
 TEST(WebSite, StandingsByWinningFractionWithPointsAndRepairedCopies) {

@@ -169,6 +169,11 @@ TEST_F(GamePostingTest, ScheduleEntryAndPlayedGameRecord) {
         playEveryone(1000, 3600);
         scoreGoals(1, {1}, 2, 20);
         scoreGoals(2, {1, 1}, 3, 20);
+        // Short-handed goals: visitors 1, home 2 (one each by two players); the team's game
+        // counters hold values the played-games record must not take.
+        gameStats(1, 1).ShortHandedGoals = 1;
+        gameStats(2, 1).ShortHandedGoals = 1;
+        gameStats(2, 2).ShortHandedGoals = 1;
         for (int side = 1; side <= 2; ++side)
             for (std::size_t offset : {1145u, 1147u, 1149u, 1143u})
                 teamOnSide(side).GameCounters[offset - 1114] =
@@ -180,8 +185,8 @@ TEST_F(GamePostingTest, ScheduleEntryAndPlayedGameRecord) {
         const auto played = core::LoadScores(fx.folder);
         ASSERT_FALSE(played.empty());
         EXPECT_EQ(played.back().OvertimeKind, 0);
-        EXPECT_EQ(played.back().SideStatA[0], 3);  // 1 + 1 + 1
-        EXPECT_EQ(played.back().SideStatA[1], 6);  // 2 + 2 + 2
+        EXPECT_EQ(played.back().SideStatA[0], 1);
+        EXPECT_EQ(played.back().SideStatA[1], 2);
     }
 }
 

@@ -2,10 +2,13 @@
 // files after a run do not depend on how many threads played it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,6 +212,60 @@ TEST(SideBySideDay, AGamePlayedBesideOthersPostsTheBoxFileAndFilmItPostsAlone) {
         EXPECT_TRUE(day.at(name) == bytes) << name << " differs";
     }
     EXPECT_EQ(compared, 2);
+}
+
+// A game is posted as soon as it and the games before it have finished: the day's first game is
+// posted while its last is held before its first play, and every game is posted in the day's
+// order.
+TEST(SideBySideDay, AGameIsPostedWhileALaterGameOfItsDayStillPlays) {
+    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
+    core::League& league = sample.league;
+    core::Dice dice(1);
+    season::EngineGamePlayer player(league, *sample.era, dice);
+    player.EntryDate = "12-17-2026";
+    player.RunSeed = 5;
+    player.SetThreads(2);
+    std::vector<season::GameToPlay> games;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const core::GameRecord& g = league.ScheduleGames.at(i);
+        season::GameToPlay game;
+        game.visitor = g.VisitorTeam;
+        game.home = g.HomeTeam;
+        game.calendarMonth = g.Month;
+        game.seasonMonth = season::AutoplaySeasonMonth(g.Month);
+        game.day = g.Day;
+        game.gameYear = league.CalendarYear;
+        game.scheduleIndex = static_cast<int>(i) + 1;
+        games.push_back(game);
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool firstPosted = false;
+    bool lastHeldUntilFirstPosted = false;
+    player.BeforeDayGamePlays = [&](std::size_t index) {
+        if (index != games.size() - 1) return;
+        std::unique_lock lock(mutex);
+        lastHeldUntilFirstPosted =
+            changed.wait_for(lock, std::chrono::seconds(60), [&] { return firstPosted; });
+    };
+    std::vector<std::size_t> order;
+    player.PlayAndPostDay(games, [&](std::size_t index, const season::PlayedGameOutcome& out) {
+        EXPECT_TRUE(out.posted) << out.message;
+        order.push_back(index);
+        {
+            const std::lock_guard lock(mutex);
+            firstPosted = true;
+        }
+        changed.notify_all();
+        return true;
+    });
+    EXPECT_TRUE(lastHeldUntilFirstPosted);
+    EXPECT_EQ(order, (std::vector<std::size_t>{0, 1, 2}));
+    ASSERT_EQ(league.PlayedGames.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(league.PlayedGames[i].VisitorTeam, games[i].visitor);
+        EXPECT_EQ(league.ScheduleGames[i].Status, "P");
+    }
 }
 
 TEST(SideBySideDay, EachGameOfARunHasDiceOfItsOwn) {

@@ -1,5 +1,5 @@
 // The league rules form offscreen, on a fixture league: defaults, conversions, the staged copy
-// that only "Save" writes, the team lists, the usage labels and the web address.
+// that "Save" (and a favourite-team click) writes, the team lists, the usage labels and the web address.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,6 +16,8 @@
 #include "platform/RecordFile.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
+#include "settings/RulesEdit.h"
 #include "settings/ui/LeagueRulesWindow.h"
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
@@ -226,27 +228,56 @@ TEST_F(RulesForm, UsageLevelsAndLabels) {
     EXPECT_EQ(session->league.Rules.LeagueRules.SkaterUsageThresholds[0], 104);
 }
 
-TEST_F(RulesForm, TeamListsStageUntilSaveAndCancelCancels) {
+TEST_F(RulesForm, AFavouriteClickWritesTheRulesAtOnceWhilePauseClicksWaitForASave) {
     load(2010);
     const platform::Bytes start = rulesFile();
     auto w = open();
     ASSERT_EQ(w->TeamList->count(), 6);
-    w->TeamList->item(2)->setSelected(true);
-    w->onTeamListClicked(2);
-    w->onClearAllPauseTeamsClicked();
-    EXPECT_TRUE(w->PauseTeamList->selectedItems().isEmpty());
-    w->onCancelClicked();
+    auto favourites = [](const platform::Bytes& file) {
+        std::vector<int> marked;
+        for (int t = 1; t <= 288; ++t)
+            if (file[static_cast<std::size_t>(689 + t)] == 255) marked.push_back(t);
+        return marked;
+    };
+    auto pauseMark = [](const platform::Bytes& file, int team) {
+        return file[static_cast<std::size_t>(1271 + team)];
+    };
+    // Which team row 2 is, read off the list itself: the rows are in the order of the stored names.
+    int rowTwo = 0;
+    for (int t = 1; t <= 288; ++t)
+        if (session->league.Teams[static_cast<std::size_t>(t)].Active != 0 &&
+            platform::qt::fromRecordText(settings::TeamRowText(
+                session->league.Teams[static_cast<std::size_t>(t)])) == w->TeamList->item(2)->text())
+            rowTwo = t;
+    ASSERT_GT(rowTwo, 0);
+
+    // A pause click and another edit stay on the form.
+    w->PauseTeamList->item(2)->setSelected(false);
+    w->onPauseTeamListClicked(2);
+    w->get<QCheckBox>("NoFightingCheck")->setChecked(true);
     EXPECT_EQ(rulesFile(), start);
 
-    w->onActivated();
-    EXPECT_TRUE(w->TeamList->selectedItems().isEmpty());
+    // The favourite click writes the whole record, with everything then on the form.
     w->TeamList->item(2)->setSelected(true);
     w->onTeamListClicked(2);
-    w->SaveSettings();
-    int favourites = 0;
-    const platform::Bytes saved = rulesFile();
-    for (int t = 1; t <= 288; ++t) favourites += saved[static_cast<std::size_t>(689 + t)] == 255;
-    EXPECT_EQ(favourites, 1);
+    platform::Bytes written = rulesFile();
+    EXPECT_EQ(favourites(written), std::vector<int>{rowTwo});
+    EXPECT_EQ(pauseMark(written, rowTwo), 0);
+    EXPECT_EQ(written[624], 1);
+    EXPECT_EQ(session->league.Rules.LeagueRules.FavouriteTeams[static_cast<std::size_t>(rowTwo)], 255);
+
+    // Taking it off writes at once too, and Cancel undoes neither write.
+    w->TeamList->item(2)->setSelected(false);
+    w->onTeamListClicked(2);
+    w->onCancelClicked();
+    written = rulesFile();
+    EXPECT_TRUE(favourites(written).empty());
+    EXPECT_EQ(written[624], 1);
+
+    // Filling the lists at activation selects rows and writes nothing.
+    w->onActivated();
+    EXPECT_EQ(rulesFile(), written);
+    EXPECT_EQ(w->PauseTeamList->selectedItems().size(), 5);
 }
 
 TEST_F(RulesForm, LogoAndWebAddress) {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/PictureFiles.h"
 #include "support/TempFolder.h"
 #include "team/card/CardEdits.h"
 
@@ -13,19 +14,36 @@ TEST(CardEdits, PhotoNeedsAPictureOfMoreThanAHundredBytes) {
     const auto write = [&](const std::string& name, std::size_t bytes) {
         std::ofstream(dir.path() / name, std::ios::binary) << std::string(bytes, 'x');
     };
+    using team::PhotoAssignment;
     write("edge.jpg", 100);
     write("a-player-with-a-long-photo-name.jpeg", 101);
     write("notes.txt", 500);
+    // On disk under the UTF-8 spelling of the record text "\xC5ldervoss, N\xF8rd.jpg" (20 characters).
+    write("\u00C5ldervoss, N\u00F8rd.jpg", 101);
+    write("exactly-twenty-five-c.jpg", 101);
     core::PlayerRecord p;
     p.PhotoName = "old.jpg";
-    EXPECT_FALSE(team::AssignPhoto(p, team::ChoosePhotoFile(dir.path(), "edge.jpg")));
-    EXPECT_FALSE(team::AssignPhoto(p, team::ChoosePhotoFile(dir.path(), "notes.txt")));
-    EXPECT_FALSE(team::AssignPhoto(p, team::ChoosePhotoFile(dir.path(), "missing.jpg")));
-    EXPECT_FALSE(team::AssignPhoto(p, team::PhotoChoice{}));
+    const struct {
+        const char* name;  // as the record holds it
+        PhotoAssignment want;
+    } cases[] = {
+        {"edge.jpg", PhotoAssignment::NoPicture},
+        {"notes.txt", PhotoAssignment::NoPicture},
+        {"missing.jpg", PhotoAssignment::NoPicture},
+        // Cut to the field's 25 characters the name would point at no file.
+        {"a-player-with-a-long-photo-name.jpeg", PhotoAssignment::NameTooLong},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(team::AssignPhoto(p, team::ChoosePhotoFile(dir.path(), c.name)), c.want) << c.name;
+    EXPECT_EQ(team::AssignPhoto(p, team::PhotoChoice{}), PhotoAssignment::NoPicture);
     EXPECT_EQ(p.PhotoName, "old.jpg");
-    EXPECT_TRUE(
-        team::AssignPhoto(p, team::ChoosePhotoFile(dir.path(), "a-player-with-a-long-photo-name.jpeg")));
-    EXPECT_EQ(p.PhotoName, "a-player-with-a-long-phot");
+    EXPECT_EQ(team::AssignPhoto(p, team::ChoosePhotoFile(dir.path(), "exactly-twenty-five-c.jpg")),
+              PhotoAssignment::Assigned);
+    EXPECT_EQ(p.PhotoName, "exactly-twenty-five-c.jpg");
+    EXPECT_EQ(team::AssignPhoto(p, team::ChoosePhotoFile(dir.path(), "\xC5ldervoss, N\xF8rd.jpg")),
+              PhotoAssignment::Assigned);
+    EXPECT_EQ(p.PhotoName, "\xC5ldervoss, N\xF8rd.jpg");  // record text, as the card looks it up
+    EXPECT_TRUE(platform::FindPhotoFile(dir.path(), p.PhotoName).has_value());
 }
 
 TEST(CardEdits, InjuryResetKeepsASuspensionOutsideItsRange) {

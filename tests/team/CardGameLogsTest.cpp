@@ -101,6 +101,23 @@ TEST_F(GameLogFixture, NoGamesDuringAGameAndTheReport) {
     EXPECT_EQ(busy.rows(), 1);
 }
 
+TEST_F(GameLogFixture, DatesOfCalendarAndSeasonMonths) {
+    struct Case {
+        int month;
+        bool calendar;  // stored as a calendar month (marker 99), else as a season month
+        std::string want;
+    };
+    const Case cases[] = {{9, true, "Sep 3"},  {12, true, "Dec 3"},  {8, true, "Aug 3"},  {1, true, "Jan 3"},
+                          {1, false, "Sep 3"}, {14, false, "Oct 3"}, {12, false, "Aug 3"}};
+    for (const Case& c : cases) {
+        in.playedGames.clear();
+        stored.clear();
+        add(c.month, 3, true, 2, 1, 1200);
+        in.playedGames.back().ScoresMarker = c.calendar ? 99 : 0;
+        EXPECT_EQ(team::BuildGameLogs(p, in, 12000).text(1, 0), c.want) << c.month << " " << c.calendar;
+    }
+}
+
 TEST_F(GameLogFixture, HeadingClickSortsButNotByDateOrOpponent) {
     p.PlaysGoal = 0;
     add(2, 1, true, 1, 0, 600).GameStats[2][4].Goals = 1;

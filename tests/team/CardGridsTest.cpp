@@ -2,6 +2,8 @@
 // possession figures, and what a league that hides real statistics leaves of them.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "RosterTestTeam.h"
 #include "core/records/HistoryFiles.h"
 #include "support/TempFolder.h"
@@ -210,6 +212,15 @@ TEST_F(CardFixture, GoalieAndPenaltyRows) {
     EXPECT_EQ(g.GoalieGrid.text(1, 12), "4");
     EXPECT_EQ(g.PenaltiesGrid.text(1, 3), "3");
     EXPECT_EQ(g.PenaltiesGrid.text(3, 6), "0");
+
+    // An empty-net count above 30 is left over from an old layout: shown and kept as 0.
+    const std::size_t replay = core::PlayerRecord::pairIndex(2);
+    for (const auto& [stored, shown, kept] : {std::tuple{30, "30", 30}, std::tuple{31, "0", 0}}) {
+        p.EmptyNetGoalsAgainst[replay] = static_cast<std::uint8_t>(stored);
+        fill();
+        EXPECT_EQ(g.GoalieGrid.text(2, 7), shown) << stored;
+        EXPECT_EQ(p.EmptyNetGoalsAgainst[replay], kept) << stored;
+    }
 }
 
 TEST_F(CardFixture, ShotGridRowsAndWidths) {

@@ -64,6 +64,34 @@ TEST_F(CardHeaderFixture, LabelsBesideThePhoto) {
     EXPECT_EQ(h.OriginalTeamLabel, "");
 }
 
+TEST_F(CardHeaderFixture, PositionRatingsAndTheGoalieStreak) {
+    // A rating byte above 100 reads "(10+)"; 100 itself is still written out.
+    struct Case {
+        const char* positions;  // left wing, center, right wing, defence, goalie
+        int offence, defence, goalie;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"00100", 100, 0, 0, " Right Wing (10.0) "},
+        {"00100", 101, 0, 0, " Right Wing (10+) "},
+        {"00011", 75, 62, 104, " Defense (6.2)    Goalie (10+) "},
+        {"10010", 5, 99, 0, " Left Wing (0.5)    Defense (9.9) "},
+    };
+    for (const Case& c : cases) {
+        const auto flag = [&](int i) { return static_cast<std::uint8_t>(c.positions[i] - '0'); };
+        p.PlaysLeftWing = flag(0), p.PlaysCenter = flag(1), p.PlaysRightWing = flag(2);
+        p.PlaysDefense = flag(3), p.PlaysGoal = flag(4);
+        p.OffenseRating = static_cast<std::uint8_t>(c.offence);
+        p.DefenseRating = static_cast<std::uint8_t>(c.defence);
+        p.GoalieRating = static_cast<std::uint8_t>(c.goalie);
+        EXPECT_EQ(fill().PositionLabel, c.want) << c.positions << " " << c.offence;
+    }
+    EXPECT_EQ(fill().GoalieConseqLabel, "");
+    p.ConsecutiveGoalieGames = 4;
+    p.ConsecutiveGoalieLimit = 6;
+    EXPECT_EQ(fill().GoalieConseqLabel, "Consecutive games at goalie:4 (6)");
+}
+
 TEST_F(CardHeaderFixture, GenericPhotoByPosition) {
     struct Case {
         const char* positions;  // left wing, center, right wing, defence, goalie

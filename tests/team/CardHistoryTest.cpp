@@ -1,6 +1,9 @@
 // The card's history tab from an encyclopedia file.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RosterTestTeam.h"
 #include "core/records/HistoryFiles.h"
 #include "support/TempFolder.h"
@@ -81,6 +84,24 @@ TEST_F(CardHistoryFixture, WithoutAnEncyclopediaTheCurrentSeasonAndTotals) {
     EXPECT_EQ(h.grid.text(1, 5), "3.00");
     EXPECT_EQ(h.grid.text(2, 5), "2.50");
     EXPECT_EQ(h.grid.text(1, 8), "");
+}
+
+TEST_F(CardHistoryFixture, EverySkaterColumnOfASeasonRow) {
+    // Each count differs from every other, so a column showing a neighbour's field is seen.
+    core::StatBlockRecord& b = p.stats(1);
+    b.GamesPlayed = 10, b.Goals = 5, b.Assists = 7, b.PenaltyMinutes = 13, b.PlusMinus = -3;
+    b.ShotsOnGoal = 20, b.PowerPlayGoals = 2, b.PowerPlayAssists = 9, b.ShortHandedGoals = 1;
+    b.ShortHandedAssists = 8, b.IceSeconds = 9060, b.FaceoffsWon = 30, b.FaceoffsLost = 10;
+    b.BlockedShots = 14, b.Hits = 15, b.Takeaways = 16, b.Giveaways = 17;
+    p.RealFights = 4, p.ReplayFights = 6;
+    const team::CardHistory h = team::BuildCardHistory(p, {t.ctx->league, nullptr, 1, false}, layout);
+    ASSERT_EQ(h.grid.cols(), 20);
+    std::vector<std::string> row;
+    for (int c = 0; c < h.grid.cols(); ++c) row.push_back(h.grid.text(1, c));
+    const std::vector<std::string> want = {"2020", "HAR", "10",   "5",  "7",  "12",  "13",
+                                           "-3",   "20",  "25.0", "2",  "1",  "151", "15.1",
+                                           "75.0", "14",  "15",   "16", "17", "4"};
+    EXPECT_EQ(row, want);
 }
 
 }  // namespace

@@ -76,6 +76,17 @@ TEST(CardPlayingTime, UnitsAndDepthChartsInTheCardsOrder) {
     f.player.GoaliePriority = 10;
     f.player.CentreDepth = 7;
     EXPECT_EQ(team::CardPlayingTimeOf(in).Depth, "C #4\r\rXA #1\rGoalie #1\r");
+
+    // Every chart at once, each at its own rank, so a chart read from a neighbouring byte shows.
+    f.player = {};
+    f.player.LeftWingDepth = 10, f.player.CentreDepth = 9, f.player.RightWingDepth = 8;
+    f.player.DefenceDepth = 7, f.player.PowerPlayForwardDepth1 = 6, f.player.PowerPlayForwardDepth2 = 5;
+    f.player.PowerPlayForwardDepth3 = 4, f.player.PowerPlayDefenceDepth = 3;
+    f.player.PenaltyKillDepth = {2, 1, 10};
+    f.player.ExtraAttackerOrder = 9, f.player.GoaliePriority = 8, f.player.ShootoutOrder = 10;
+    EXPECT_EQ(team::CardPlayingTimeOf(in).Depth,
+              "LW #1\rC #2\rRW #3\rDef #4\rPP LW #5\rPP C #6\rPP RW #7\rPP Def #8\rPK LW #9\rPK C #10\r"
+              "PK RW #1\r\rXA #2\rGoalie #3\r");
 }
 
 }  // namespace

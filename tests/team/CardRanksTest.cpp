@@ -32,32 +32,35 @@ struct CardRanks : ::testing::Test {
         grid.setCols(core::kLeaderGridColumns);
         grid.setRows(1);
         players.Players.resize(6);
-        for (const RankRow& r : rows) {
-            const int at = grid.rows();
-            grid.setRows(at + 1);
-            const auto key = [&](int count) { return std::to_string(core::LeaderKey(count, r.id)); };
-            grid.setText(at, core::kPlayerGridId, std::to_string(r.id));
-            grid.setText(at, core::kPlayerGridName, r.name);
-            grid.setText(at, core::kPlayerGridTeam, std::to_string(r.team));
-            grid.setText(at, core::kPlayerGridTeamGames, std::to_string(r.teamGames));
-            grid.setText(at, core::kPlayerGridGames, std::to_string(r.games));
-            grid.setText(at, core::kPlayerGridGoalsKey, key(r.goals));
-            grid.setText(at, core::kPlayerGridAssistsKey, key(r.assists));
-            grid.setText(at, core::kPlayerGridPimKey, key(r.pim));
-            grid.setText(at, core::kPlayerGridPointsKey, key(r.goals + r.assists));
-            grid.setText(at, core::kPlayerGridGaa, std::to_string(r.gaaKey));
-            grid.setText(at, core::kPlayerGridFights, std::to_string(r.fights));
-            core::PlayerRecord& p = players.Players[static_cast<std::size_t>(r.id)];
-            p.PlayerNumber = static_cast<std::int16_t>(r.id);
-            const std::string name = r.name;
-            p.LastName = name.substr(0, name.find(','));
-            p.FirstName = name.substr(name.find(',') + 1);
-            p.PlaysGoal = r.goalie ? 1 : 0;
-            p.stats(2).Goals = static_cast<std::int16_t>(r.goals);
-            p.stats(2).Assists = static_cast<std::int16_t>(r.assists);
-            p.stats(2).PenaltyMinutes = static_cast<std::int16_t>(r.pim);
-            p.ReplayFights = static_cast<std::uint8_t>(r.fights);
-        }
+        for (const RankRow& r : rows) add(r);
+    }
+    void add(const RankRow& r) {
+        if (players.Players.size() <= static_cast<std::size_t>(r.id))
+            players.Players.resize(static_cast<std::size_t>(r.id) + 1);
+        const int at = grid.rows();
+        grid.setRows(at + 1);
+        const auto key = [&](int count) { return std::to_string(core::LeaderKey(count, r.id)); };
+        grid.setText(at, core::kPlayerGridId, std::to_string(r.id));
+        grid.setText(at, core::kPlayerGridName, r.name);
+        grid.setText(at, core::kPlayerGridTeam, std::to_string(r.team));
+        grid.setText(at, core::kPlayerGridTeamGames, std::to_string(r.teamGames));
+        grid.setText(at, core::kPlayerGridGames, std::to_string(r.games));
+        grid.setText(at, core::kPlayerGridGoalsKey, key(r.goals));
+        grid.setText(at, core::kPlayerGridAssistsKey, key(r.assists));
+        grid.setText(at, core::kPlayerGridPimKey, key(r.pim));
+        grid.setText(at, core::kPlayerGridPointsKey, key(r.goals + r.assists));
+        grid.setText(at, core::kPlayerGridGaa, std::to_string(r.gaaKey));
+        grid.setText(at, core::kPlayerGridFights, std::to_string(r.fights));
+        core::PlayerRecord& p = players.Players[static_cast<std::size_t>(r.id)];
+        p.PlayerNumber = static_cast<std::int16_t>(r.id);
+        const std::string name = r.name;
+        p.LastName = name.substr(0, name.find(','));
+        p.FirstName = name.substr(name.find(',') + 1);
+        p.PlaysGoal = r.goalie ? 1 : 0;
+        p.stats(2).Goals = static_cast<std::int16_t>(r.goals);
+        p.stats(2).Assists = static_cast<std::int16_t>(r.assists);
+        p.stats(2).PenaltyMinutes = static_cast<std::int16_t>(r.pim);
+        p.ReplayFights = static_cast<std::uint8_t>(r.fights);
     }
     std::string line(const core::PlayerRecord& p) {
         return team::CardLeagueRankLine(p, {&grid, &players, 2}, words);
@@ -82,6 +85,14 @@ TEST_F(CardRanks, LineByCategory) {
         EXPECT_EQ(line(players.Players[static_cast<std::size_t>(c.id)]), c.want) << c.id;
     // The opener's table keeps its order.
     EXPECT_EQ(grid.text(1, core::kPlayerGridId), "1");
+}
+
+TEST_F(CardRanks, OnlyTheTopHundredRowsAreRanked) {
+    // Ames (5 goals) falls to row 100 of the goals table behind 99 scorers of 10, then to 101.
+    for (int id = 6; id <= 104; ++id) add({id, "Zed,Zo", 3, 10, 10, 10, 0, 0, 0, 0, false});
+    EXPECT_EQ(line(players.Players[1]), "   Goals 100th     Assists 2nd   ");
+    add({105, "Zed,Zo", 3, 10, 10, 10, 0, 0, 0, 0, false});
+    EXPECT_EQ(line(players.Players[1]), "   Assists 2nd   ");
 }
 
 TEST_F(CardRanks, OtherRecordsOfThePlayer) {

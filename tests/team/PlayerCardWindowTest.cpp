@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "support/QtTestApp.h"
+#include "support/SmallScreen.h"
 #include "support/TempFolder.h"
 #include "team/ui/PlayerCardDialogs.h"
 #include "team/ui/PlayerCardWindow.h"
@@ -322,6 +324,30 @@ TEST_F(PlayerCardWindowTest, LeaguePlayerShownFromACopy) {
     EXPECT_EQ(slot(1).LastName, before.LastName);
     card->Tabs->setCurrentIndex(2);
     EXPECT_FALSE(card->UsagePage->isEnabled());
+}
+
+TEST_F(PlayerCardWindowTest, EveryTabFitsASmallScreenWithLongMarkupNames) {
+    core::PlayerRecord& p = slot(3);
+    p.FirstName = "<b>Al Nord\xE9 &";
+    p.LastName = "O'Brien, \"Jr\"";
+    p.Nickname = "'<i>\xC5ldervoss, N\xF8rd'";
+    p.UniformNumber = "00";
+    t.ctx->league.Teams[1].City = "Zo\xEB O'Brien City";
+    t.ctx->league.Teams[1].Nickname = "<b>N\xF8rd & <i>";
+    open(3);
+    card->show();
+    QCoreApplication::processEvents();
+    pelvane::test::ExpectFitsSmallScreen(*card);
+    // The size the card opens at on a 1366 x 768 screen: its designed 1260 x 840 within the
+    // screen's share for a window.
+    card->resize(1260, 729);
+    for (int tab = 0; tab < card->Tabs->count(); ++tab) {
+        SCOPED_TRACE(tab);
+        card->Tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        pelvane::test::ExpectNoOverlappingControls(*card);
+        pelvane::test::ExpectNoCutLabels(*card);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The roster grid's rows, columns and cells in each view, and the labels around it.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RosterTestTeam.h"
 #include "team/roster/RosterScreen.h"
 
@@ -48,12 +51,15 @@ TEST(RosterCellTexts, FormatsOfTheSharedCells) {
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
+// One position text serves the roster grid, the transactions and draft lists, the daily lineups
+// and the release list.
 TEST(RosterCellTexts, PositionText) {
     core::PlayerRecord p;
     const struct {
         const char* flags;
         const char* want;
-    } cases[] = {{"01100", "C RW"}, {"11110", "F D"}, {"00001", "G"}, {"00000", ""}, {"11101", "F G"}};
+    } cases[] = {{"01100", "C RW"}, {"11110", "F D"},  {"00001", "G"}, {"00000", ""},  {"11101", "F G"},
+                 {"10000", "LW"},   {"11000", "LW C"}, {"11100", "F"}, {"00010", "D"}, {"00011", "D G"}};
     for (const auto& c : cases) {
         p.PlaysLeftWing = c.flags[0] == '1';
         p.PlaysCenter = c.flags[1] == '1';
@@ -317,6 +323,12 @@ TEST(RosterView, UsageViewComparesTheReplayWithTheRealSeasonAndProjectsIt) {
     tr.ReplayWins = tr.ReplayLosses = tr.ReplayTies = tr.ReplayOvertimeLosses = 0;
     t.screen->DisplayRoster();
     EXPECT_EQ(rowCells(1), "41|79||||600|1200||||");
+
+    // Without scheduled games a season year outside 1920..2100 takes the season length of 2018.
+    t.ctx->era.forYear(2019).ProGames = 70;
+    tr.SeasonYear = 1900;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.screen->TeamScheduleGames, 82);
 }
 
 TEST(RosterHeader, CountsLineBlackAtTheLimitsAndRedOver) {
@@ -371,6 +383,39 @@ TEST(RosterHeader, TeamValueSumsWithoutWrapping) {
     EXPECT_EQ(t.screen->header.TeamSalaryLabel, "Team Value: 6,000,000,000");
 }
 
+// The box lists the team's available goalies in slot order and shows the game's goalie; a
+// choice makes that goalie the game's.
+TEST(RosterHeader, StartingGoalieBoxOffersTheAvailableGoaliesAndSetsTheGamesGoalie) {
+    RosterTestTeam t;
+    t.add(1, "Skater", "01000");
+    t.add(2, "Nord\xe9 & <i>", "00001").GoalieRating = 85;  // record text: Windows-1252
+    t.player(2).FirstName = "<b>Al";
+    t.add(3, "Hurt", "00001").GoalieRating = 90;
+    t.add(4, "O'Brien, \"Jr\"", "00011").GoalieRating = 105;
+    t.add(5, "Other", "00001").TeamNumber = 2;
+    t.ctx->sides->GameInProgress = true;
+    t.ctx->sides->SideAvailabilityRefreshed[1] = 1;  // the game counted its lineup: the flags stand
+    t.ctx->sides->AvailableFlags[1][3] = 1;
+    t.screen->game.OnIceSlots[1][6] = 4;
+    t.screen->DisplayRoster();
+    EXPECT_TRUE(t.screen->StartingGoalieItems.empty());  // the box is not shown: nothing is filled
+    t.screen->StartingGoalieFrameVisible = true;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.screen->StartingGoalieSlots, (std::vector<int>{2, 4}));
+    EXPECT_EQ(t.screen->StartingGoalieItems,
+              (std::vector<std::string>{" <b>Al Nord\xe9 & <i> 8.5", " Al O'Brien, \"Jr\" 10.5"}));
+    EXPECT_EQ(t.screen->StartingGoalieText, "  Al O'Brien, \"Jr\" 10.5");
+    EXPECT_EQ(t.screen->StartingGoalieImageSlot, 4);
+    t.screen->HeldSlot = 1;
+    t.screen->ChooseStartingGoalie(0);
+    EXPECT_EQ(t.screen->game.OnIceSlots[1][6], 2);
+    EXPECT_EQ(t.screen->StartingGoalieText, "<b>Al Nord\xe9 & <i> 8.5");
+    EXPECT_EQ(t.screen->StartingGoalieImageSlot, 2);
+    EXPECT_EQ(t.screen->HeldSlot, 0);
+    t.screen->ChooseStartingGoalie(2);  // past the list: nothing changes
+    EXPECT_EQ(t.screen->game.OnIceSlots[1][6], 2);
+}
+
 TEST(RosterGridSort, NumericHeaderDescendingThenAscendingAndNamesAlwaysAToZ) {
     RosterTestTeam t;
     const int goals[] = {0, 5, 12, 7};
@@ -398,6 +443,87 @@ TEST(RosterGridSort, NumericHeaderDescendingThenAscendingAndNamesAlwaysAToZ) {
     t.screen->LastSortColumn = 0;
     t.screen->DisplayRoster();
     EXPECT_EQ(t.screen->ListedSlots[1], 2);
+}
+
+// Skaters and goalies are weighed apart, each by games times minutes; a scratched player and one
+// without games count for nothing.
+TEST(RosterHeader, TeamRatingsWeighSkatersAndGoaliesApart) {
+    RosterTestTeam t;
+    const auto rated = [&](int slot, const char* flags, int off, int def,
+                           int minutes) -> core::PlayerRecord& {
+        core::PlayerRecord& p = t.add(slot, "P" + std::to_string(slot), flags);
+        p.OffenseRating = static_cast<std::uint8_t>(off);
+        p.DefenseRating = static_cast<std::uint8_t>(def);
+        p.stats(1).GamesPlayed = 10;
+        t.ctx->sides->IceMinutesPerGame[1][1][slot] = minutes;
+        return p;
+    };
+    rated(1, "01000", 72, 50, 20);
+    rated(2, "00010", 40, 90, 10);
+    rated(3, "00001", 0, 0, 60).GoalieRating = 85;
+    rated(4, "01000", 100, 100, 20).InactiveMark = 99;  // scratched
+    rated(5, "01000", 100, 100, 20).stats(1).GamesPlayed = 0;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.screen->header.TeamRatingsLabel, "Off 6.1, Def 6.3, Goalie 8.5");
+    t.player(3).stats(1).GamesPlayed = 0;  // no goalie counts: the label ends after the defence
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.screen->header.TeamRatingsLabel, "Off 6.1, Def 6.3");
+}
+
+// On the Status tab the Value header sorts by the hidden plain figure, so 1,250,000 stands above
+// 950,000; a stored sort column past the limit of 20 is dropped.
+TEST(RosterGridSort, StatusValueSortsAsNumbersAndAStoredColumnPast20IsDropped) {
+    RosterTestTeam t;
+    t.add(1, "Low").Salary = 950;
+    t.add(2, "High").Salary = 1250;
+    t.add(3, "Mid").Salary = 1000;
+    t.setup.RosterTab = team::kStatusTab;
+    t.screen->DisplayRoster();
+    t.screen->HeaderClick(9);
+    EXPECT_EQ((std::array{t.screen->ListedSlots[1], t.screen->ListedSlots[2], t.screen->ListedSlots[3]}),
+              (std::array{2, 3, 1}));
+    EXPECT_EQ(t.setup.RosterSortColumns[team::kStatusTab], 10);
+    // The Stats view has 23 columns with "Est TOI": column 21 exists but is past the limit.
+    t.setup.RosterTab = team::kSkatersTab;
+    t.setup.RosterSortColumns[team::kSkatersTab] = 21;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.setup.RosterSortColumns[team::kSkatersTab], 0);
+}
+
+// Outside a game an inactive player reads "    IA" (four blanks), and a player short of rest his
+// energy, unless an earlier code (a return date) fills the cell.
+TEST(RosterView, StatusCodesOutsideAGame) {
+    RosterTestTeam t;
+    t.add(1, "Ames").InactiveMark = 99;
+    t.add(2, "Berg");
+    t.add(3, "Cole");
+    t.screen->game.StartingEnergy[1][3] = 86;
+    core::PlayerRecord& hurt = t.add(4, "Dahl");
+    hurt.InjuryReturnMonth = 2;  // October
+    hurt.InjuryReturnDay = 4;
+    t.screen->game.StartingEnergy[1][4] = 50;
+    t.setup.RosterTab = team::kStatusTab;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.status(1), "    IA");
+    EXPECT_EQ(t.status(2), "");
+    EXPECT_EQ(t.status(3), "  86%");
+    EXPECT_EQ(t.status(4), "10/4");
+}
+
+// The widths are scaled to the grid by its width against the design width of 12680 twips.
+TEST(RosterView, ColumnWidthsScaleAndFitTheGrid) {
+    RosterTestTeam t;
+    t.add(1, "Ames");
+    // Every view's base widths fit the design width less its margin, so they only scale: the
+    // Stats view's 12225 twips with "Est TOI" at four times the design width.
+    t.screen->GridWidth = 4 * 12680;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.grid().totalWidth(), 4 * 12225);
+    t.setup.RosterDisplayOption = 4;
+    t.screen->GridWidth = 2 * 12680;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.grid().colWidth(3), 3600);  // "Player", 1800
+    EXPECT_EQ(t.grid().colWidth(7), 2600);  // "Current Lines", 1300
 }
 
 }  // namespace

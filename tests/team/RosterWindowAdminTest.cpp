@@ -309,6 +309,30 @@ TEST_F(RosterWindowAdminTest, CoachOpensTheGamePlanButInANetworkGameOnlyForThisM
     }
 }
 
+// Before the first play of a game the game plan's lines are put in place before its window opens.
+TEST_F(RosterWindowAdminTest, GamePlanBeforeTheFirstPlayAppliesTheGamePlansLines) {
+    std::vector<int> applied;
+    w->ApplyGamePlanLines = [&](int side) { applied.push_back(side); };
+    const auto openGamePlan = [&] {
+        onModal([](QWidget* m) {
+            if (auto* s = qobject_cast<team::ui::TeamStrategyWindow*>(m)) s->done(0);
+        });
+        w->onGamePlanMENUClicked();
+    };
+    openGamePlan();
+    EXPECT_TRUE(applied.empty()) << "no game in progress";
+    ctx->load.sides.GameInProgress = true;
+    team::RosterGameTables& g = w->screen().game;
+    g.CurrentPeriod = 1;
+    g.PeriodSecondsLeft = ctx->league.Rules.LeagueRules.PeriodFormat[1] * 60;
+    openGamePlan();
+    EXPECT_EQ(applied, std::vector<int>{1});
+    g.PeriodSecondsLeft -= 1;  // the clock has run
+    openGamePlan();
+    EXPECT_EQ(applied, std::vector<int>{1});
+    ctx->load.sides.GameInProgress = false;
+}
+
 TEST_F(RosterWindowAdminTest, DraftPlayerOpensTheDraftRoomForTheShownTeamOutsideAGame) {
     std::vector<int> teams;
     w->ReportHooks.OpenDraftRoom = [&](QWidget* parent, int team) {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <filesystem>
 #include <map>
 
@@ -216,6 +217,47 @@ TEST_F(RosterWindowTest, ColumnsFollowTheGridsWidthOnceShown) {
     w->resize(1400, 900);
     QApplication::processEvents();
     EXPECT_GT(w->RosterGrid->columnWidth(3), narrow);
+    w->hide();
+}
+
+// A stored History tab comes back; the Games tab never does.
+TEST_F(RosterWindowTest, TheGamesTabIsNeverRestored) {
+    settings.SetupData.RosterTab = team::kHistoryTab;
+    EXPECT_EQ(open()->Tabs->currentIndex(), team::kHistoryTab);
+    settings.SetupData.RosterTab = team::kGamesTab;
+    EXPECT_EQ(open()->Tabs->currentIndex(), team::kSkatersTab);
+}
+
+// The line grids show their unit names ("Power Play 1", "Penalty Kill 2") and the depth charts
+// their headings whole, also in a window narrower than a 1366 x 768 screen.
+TEST_F(RosterWindowTest, LineGridsShowTheirUnitNamesWhole) {
+    auto w = open();
+    w->resize(1000, 768 - 40);
+    w->show();
+    QApplication::processEvents();
+    for (int tab : {0, 1}) {
+        w->Linestab->setCurrentIndex(tab);  // a line grid has its size once its tab is shown
+        QApplication::processEvents();
+        platform::qt::GridView* view = tab == 0 ? w->ForwardLinesGrid : w->DefenseLinesGrid;
+        const platform::Grid& g = view->grid();
+        int named = 0;
+        for (int r = 1; r < g.rows(); ++r) {
+            const QString text = QString::fromStdString(g.text(r, 0));
+            if (text.trimmed().isEmpty()) continue;
+            ++named;
+            EXPECT_LE(view->fontMetrics().horizontalAdvance(text), view->columnWidth(0))
+                << text.toStdString();
+        }
+        EXPECT_GT(named, 8);
+    }
+    // The depth charts' headings ("Left Wing", "Right Wing") are read whole too.
+    const platform::Grid& depth = w->EvenDepthGrid->grid();
+    for (int c = 1; c < depth.cols(); ++c) {
+        const QString heading = QString::fromStdString(depth.text(0, c));
+        EXPECT_LE(w->EvenDepthGrid->fontMetrics().horizontalAdvance(heading),
+                  w->EvenDepthGrid->columnWidth(c))
+            << heading.toStdString();
+    }
     w->hide();
 }
 

@@ -155,8 +155,9 @@ TEST_F(LeagueRulesTest, EmptyFolderGetsEveryDefault) {
 
     EXPECT_EQ(r.DivisionNames[0], "Division1");
     EXPECT_EQ(r.DivisionNames[35], "Division36");
-    EXPECT_EQ(r.ConferenceNames[0], "Conference1");
-    EXPECT_EQ(r.ConferenceNames[9], "Conference10");
+    // Divisions are named without a blank, conferences with one, as the rules form shows them.
+    EXPECT_EQ(r.ConferenceNames[0], "Conference 1");
+    EXPECT_EQ(r.ConferenceNames[9], "Conference 10");
     EXPECT_EQ(r.ScheduleFileName, "Sked.skd");
     EXPECT_EQ(r.UserName, "MyName");
     EXPECT_EQ(r.LeagueLogoFile, "LeagueLogo.jpg");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/clock/PlayTime.h"
@@ -260,6 +261,21 @@ TEST(GamePreparation, TickerSequenceFollowsTheHomeTimeZone) {
     fx.league.Teams[2].TimeZone = 3;
     fx.prepare();
     EXPECT_EQ(fx.game->flow.TickerSequence, 37);
+}
+
+// The fight draw's grudge counts the teams' earlier meetings as the game begins, either team at
+// home, and no other team's games.
+TEST(GamePreparation, CountsTheTeamsEarlierMeetingsEitherWayRound) {
+    Fixture fx;
+    const std::pair<int, int> played[] = {{1, 2}, {2, 1}, {1, 3}, {3, 2}, {2, 1}, {4, 5}, {1, 1}, {2, 2}};
+    for (const auto& [visitor, home] : played) {
+        core::GameRecord g;
+        g.VisitorTeam = static_cast<std::int16_t>(visitor);
+        g.HomeTeam = static_cast<std::int16_t>(home);
+        fx.league.PlayedGames.push_back(g);
+    }
+    fx.prepare();
+    EXPECT_EQ(fx.game->fight.PriorMeetings, 3);
 }
 
 // --- calibration ---

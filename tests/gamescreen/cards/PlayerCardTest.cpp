@@ -68,6 +68,7 @@ TEST(PlayerCardText, HeaderSeasonBiographyBadgeAndRatings) {
         {"Tomas", "Varga", "0", "LW Tomas Varga 0"},
         {"Tomas", "Varga", "0A", "LW Tomas Varga "},  // value 0 but neither "0" nor "00"
         {"Tomas", "Varga", "  ", "LW Tomas Varga "},
+        {"Bartholom", "Vargas", "17", "LW Bartholom Vargas 17"},   // 16 characters
         {"Bartholomew", "Varga", "17", "LW Bartholomew Varga"},    // 17 characters
         {"Bartholomew", "Vargas", "17", "LW Bartholomew Vargas"},  // 18
         {"Bartholomew", "Vargass", "17", "Bartholomew Vargass"},   // 19: the name alone
@@ -122,6 +123,11 @@ TEST(PlayerCardFaceTest, SkaterInTheGoalPlaceAndGoalieCardsAndBarePhotoNames) {
     rq.photoFolder = photos.path();
     PlayerCardFace f = BuildPlayerCard(rq);
     EXPECT_EQ(f.header, "XA Tomas Varga ");
+    // The header is 285/3120 of the card's height; lines 1 to 3 are 0.65 of it, the others 0.55.
+    const double header = 3880.0 * 285 / 3120;
+    EXPECT_DOUBLE_EQ(f.headerRect.height, header);
+    EXPECT_DOUBLE_EQ(f.lines[1].rect.height, 0.65 * header);
+    EXPECT_DOUBLE_EQ(f.lines[12].rect.height, 0.55 * header);
     EXPECT_FALSE(f.goalieView);
     EXPECT_EQ(f.photoFile, photos.path() / "varga.jpg");
     EXPECT_TRUE(f.lines[12].visible);
@@ -331,6 +337,32 @@ TEST(CardPagesTest, TeamAndRosterPages) {
     EXPECT_EQ(page.cards[5].slot, 0);
     EXPECT_EQ(page.cards[10].slot, 0);
     EXPECT_EQ(page.cards[11].slot, 0);
+}
+
+TEST(CardPagesTest, IceCardsAndPlayersOfEqualTime) {
+    core::GameSides sides;
+    engine::PerPosition<int> onIce{};
+    for (int side = 1; side <= 2; ++side)
+        for (int pos = 1; pos <= 6; ++pos)
+            onIce[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)] = 10 * side + pos;
+    core::PerSlot<std::int32_t> toi{};
+    CardPageInputs in{&sides, &onIce, &toi, {}, 1};
+    const CardPage ice = ChooseCards(CardViewMode::Ice, 1, 0, in);
+    for (int i = 0; i < 12; ++i) {
+        const CardChoice& c = ice.cards[static_cast<std::size_t>(i)];
+        const int side = i < 6 ? 1 : 2, pos = i < 6 ? i + 1 : i - 5;
+        EXPECT_EQ(c.side, side) << i;
+        EXPECT_EQ(c.positionCode, pos) << i;
+        EXPECT_EQ(c.slot, 10 * side + pos) << i;
+    }
+
+    // Equal times keep the order the exchange pass leaves them in: 100, 200, 100 gives 2, 1, 3.
+    sides.SideTeam[1] = 3;
+    for (int slot = 1; slot <= 3; ++slot) sides.SidePlayers[1][static_cast<std::size_t>(slot)].TeamNumber = 3;
+    toi[1][1] = 100, toi[1][2] = 200, toi[1][3] = 100;
+    EXPECT_EQ(TeamCardList(sides, toi, 1), (std::vector<int>{0, 2, 1, 3}));
+    toi[1][1] = toi[1][2] = toi[1][3] = 50;
+    EXPECT_EQ(TeamCardList(sides, toi, 1), (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST(CardPagesTest, PositionCodeFromFlags) {

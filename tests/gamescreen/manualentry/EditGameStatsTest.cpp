@@ -56,6 +56,14 @@ TEST(EditGameStats, AnEvenStrengthGoalRaisesGoalsShotsAndTheScore) {
     EXPECT_EQ(e.gameBlock().Goals, 4);
     EXPECT_EQ(e.gameBlock().ShotsOnGoal, 3);
     EXPECT_EQ(e.game->score.SideScores[1], 2);
+    // A goal that does not outrun the shots leaves shots on goal, his side's too.
+    Edit more;
+    for (auto* b : {&more.season(), &more.gameBlock()}) b->Goals = 2, b->ShotsOnGoal = 3;
+    const int sideShots = more.game->endStage.SideShots[1];
+    EditStatsPlus(*more.game, 1, more.slot, rowOf("EV-Goals"));
+    EXPECT_EQ(more.gameBlock().ShotsOnGoal, 3);
+    EXPECT_EQ(more.season().ShotsOnGoal, 3);
+    EXPECT_EQ(more.game->endStage.SideShots[1], sideShots);
     // A short-handed assist leaves the even-strength assists as they were.
     EditStatsPlus(*e.game, 1, e.slot, rowOf("SH-Ast"));
     EXPECT_EQ(EditStatsValue(*e.game, 1, e.slot, rowOf("EV-Ast")), 0);

@@ -332,6 +332,10 @@ TEST(ManualEntryPosting, GoalLogAndAssistsAsTheEngineGetsThem) {
     EXPECT_EQ(e.game->ice.ActingSlot, e.slotAt(1, 2));
     EXPECT_EQ(e.game->marks.PasserSlots[0], e.slotAt(1, 1));
     EXPECT_EQ(e.game->marks.PasserSlots[1], e.slotAt(1, 5));
+    EXPECT_EQ(e.game->participants.PasserPositions[0], 1);
+    EXPECT_EQ(e.game->participants.PasserPositions[1], 5);
+    EXPECT_EQ(e.game->marks.FirstPasserName, e.shortName(1, 1));
+    EXPECT_EQ(e.game->marks.SecondPasserName, e.shortName(1, 5));
     ASSERT_EQ(e.panel.ManualEntryLogCount, 3);
     const std::string abbr = e.trimmedAbbr(1);
     EXPECT_EQ(e.panel.ManualEntryLogLines[1],
@@ -413,6 +417,15 @@ TEST(ManualEntryPosting, PenaltiesOneEachSideAndATwoOnTwoFight) {
     ManualEntryComboChosen(two.panel, two.c, 31, 1, two.user);
     SetManualEntryInputs(two.panel, two.c);
     EXPECT_EQ(two.game->marks.ManualPenaltyEvent, 0);
+    Entry oneTwo;  // one penalty on the side with the puck, two on the other
+    oneTwo.openPlay(1);
+    oneTwo.click(kMeResultList, kMePenalty);
+    ManualEntryComboChosen(oneTwo.panel, oneTwo.c, 21, 1, oneTwo.user);
+    ManualEntryComboChosen(oneTwo.panel, oneTwo.c, 31, 1, oneTwo.user);
+    ManualEntryComboChosen(oneTwo.panel, oneTwo.c, 32, 2, oneTwo.user);
+    SetManualEntryInputs(oneTwo.panel, oneTwo.c);
+    EXPECT_EQ(oneTwo.game->marks.ManualPenaltyEvent, 0);
+    EXPECT_EQ(oneTwo.game->box.PenaltySides[2], 2);
 
     Entry f;
     f.openPlay(1);
@@ -436,6 +449,44 @@ TEST(ManualEntryPosting, PenaltiesOneEachSideAndATwoOnTwoFight) {
               " " + f.abbr(1) + " Fighter: " + f.game->Sides.SlotNames[1][f.slotAt(1, 1)]);
     EXPECT_EQ(f.panel.ManualEntryLogLines[2],
               std::string(14, ' ') + f.game->Sides.SlotNames[1][f.slotAt(1, 5)]);
+}
+
+TEST(ManualEntryPosting, ASavesPossessionLineAndTheTimeBoxAgainstTheDefault) {
+    // Save possession 0 "Faceoff" (side 0), 1 the shooting side, 2 the other side; with side 2
+    // holding the puck the two sides are not their own numbers.
+    const struct {
+        int possession;
+        int side;  // of the line: 0 faceoff, else the side named
+    } saves[] = {{0, 0}, {1, 2}, {2, 1}};
+    for (const auto& k : saves) {
+        Entry e;
+        e.openPlay(2);
+        e.click(kMeResultList, kMeSave);
+        e.click(kMePuckList, 1);
+        e.panel.ManualEntryPossession = k.possession;
+        SetManualEntryInputs(e.panel, e.c);
+        ASSERT_EQ(e.panel.ManualEntryLogCount, 2) << k.possession;
+        EXPECT_EQ(e.panel.ManualEntryLogLines[2],
+                  "Possession: " + (k.side == 0 ? std::string("Faceoff") : e.trimmedAbbr(k.side)))
+            << k.possession;
+        EXPECT_EQ(e.panel.ManualEntryLogSides[2], k.side) << k.possession;
+    }
+    // The entered time against the league's default play time, by their numbers.
+    const struct {
+        const char* rule;
+        const char* box;
+        bool unchanged;
+    } times[] = {{"15", "15", true}, {"15", "12", false}, {"", "", true}, {"15", " 15 ", true}};
+    for (const auto& t : times) {
+        Entry e;
+        e.league.Rules.LeagueRules.ManualEntryTime = t.rule;
+        e.openPlay(1);
+        e.click(kMeResultList, kMeMiss);
+        e.click(kMePuckList, 0);
+        e.panel.timeText = t.box;
+        SetManualEntryInputs(e.panel, e.c);
+        EXPECT_EQ(e.panel.ManualEntryTimeUnchanged, t.unchanged) << t.rule << "/" << t.box;
+    }
 }
 
 TEST(ManualEntryPosting, AFaceoffWonBySideTwoGivesItThePuck) {

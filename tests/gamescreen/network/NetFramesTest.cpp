@@ -121,9 +121,15 @@ TEST(NetChat, TextIsCutOrPaddedToFortyAndShownTrimmed) {
 }
 
 TEST(NetSmallKinds, GoalieSubSlotAndHelloRoundTrip) {
-    EXPECT_EQ(asText(GoalieSubPayload(7)), " 7");
-    EXPECT_EQ(asText(GoalieSubPayload(12)), "12");
-    EXPECT_EQ(GoalieSubSlot(GoalieSubPayload(7)), 7);
+    // Right-justified in two characters, on both sides of the step to two digits.
+    const struct {
+        int slot;
+        const char* text;
+    } slots[] = {{1, " 1"}, {9, " 9"}, {10, "10"}, {12, "12"}, {50, "50"}};
+    for (const auto& c : slots) {
+        EXPECT_EQ(asText(GoalieSubPayload(c.slot)), c.text) << c.slot;
+        EXPECT_EQ(GoalieSubSlot(GoalieSubPayload(c.slot)), c.slot) << c.slot;
+    }
     EXPECT_EQ(GoalieSubSlot({'x', '1'}), 0);
     const NetHello hello = ReadHello(HelloPayload({kNetProtocolVersion, "blue line"}));
     EXPECT_EQ(hello.version, kNetProtocolVersion);

@@ -339,11 +339,22 @@ TEST(NetWholeGame, AComputerCalledGameEndsTheSameOnBothMachines) {
     engine::Game& c = t.cg();
     EXPECT_EQ(c.score.SideScores, h.score.SideScores);
     EXPECT_EQ(c.clock.CurrentPeriod, h.clock.CurrentPeriod);
+    // The players' statistics of this game (not their season's) reach the client's box score.
+    int shifts = 0;
     for (int s = 1; s <= 2; ++s)
-        for (int k = 1; k <= core::kSideSlots; ++k)
-            ASSERT_EQ(StatEntryOf(c.Sides.SidePlayers[s][k].stats(1)),
-                      StatEntryOf(h.Sides.SidePlayers[s][k].stats(1)))
+        for (int k = 1; k <= core::kSideSlots; ++k) {
+            ASSERT_EQ(StatEntryOf(c.Sides.SidePlayers[s][k].stats(3)),
+                      StatEntryOf(h.Sides.SidePlayers[s][k].stats(3)))
                 << s << "/" << k;
+            shifts += c.Sides.SidePlayers[s][k].stats(3).Shifts;
+        }
+    EXPECT_GT(shifts, 100);
+    // The side totals of the box score travel too.
+    EXPECT_EQ(c.box.TeamPenaltyMinutes, h.box.TeamPenaltyMinutes);
+    EXPECT_EQ(c.specialTeams.PowerPlayOpportunities, h.specialTeams.PowerPlayOpportunities);
+    EXPECT_EQ(c.clock.TimeOfAttack, h.clock.TimeOfAttack);
+    EXPECT_EQ(c.marks.ShotsByPeriod, h.marks.ShotsByPeriod);
+    EXPECT_GT(h.box.TeamPenaltyMinutes[1] + h.box.TeamPenaltyMinutes[2], 0);
     ASSERT_EQ(c.endStage.ScoringSummaryCount, h.endStage.ScoringSummaryCount);
     for (int i = 1; i <= h.endStage.ScoringSummaryCount; ++i)
         EXPECT_EQ(c.endStage.ScoringSummary[i], trimmed(h.endStage.ScoringSummary[i]));

@@ -359,6 +359,29 @@ TEST(RushPlacement, FormationByRinkAndScatterBound) {
                 }
         }
     }
+    // A two-on-two in the vertical view: the wing and the centre up the middle, both defencemen
+    // back a little inside the wings' lanes; the markers are as big as the rink says.
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Rink r(1, seed);
+        EXPECT_EQ(r.model.MarkerPhotoSize, 140);  // two thirds of the label height
+        r.game->flow.PlaySituation = Word::Rush;
+        r.game->flow.PuckSide = 1;
+        r.game->flow.DefendingSide = 2;
+        r.game->marks.RushJoiners = {0, 1, 1, 0, 0, 0, 0};
+        gamescreen::RinkGameExtras extras;
+        extras.RushDefendersBack = {0, 0, 0, 0, 1, 1, 0};
+        gamescreen::PlaceRushMarkers(r.model, {*r.game, nullptr, extras}, r.dice);
+        const double c = 0.5 - (r.model.label(1).Width / 2) / r.model.PictureWidth;
+        const struct {
+            int side, p;
+            double x, y;
+        } placed[] = {{1, 1, c - 0.3, 0.63}, {1, 2, c, 0.63}, {2, 4, c - 0.2, 0.35}, {2, 5, c + 0.2, 0.35}};
+        for (const auto& m : placed) {
+            EXPECT_NEAR(r.x(m.side, m.p), m.x, 0.07 + 1e-9) << seed << " " << m.side << m.p;
+            EXPECT_NEAR(r.y(m.side, m.p), m.y, 0.07 + 1e-9) << seed << " " << m.side << m.p;
+        }
+    }
+    EXPECT_EQ(Rink(0).model.MarkerPhotoSize, 231);  // the horizontal rink's photos are a tenth taller
 }
 
 core::DisplayTemplateRecord templateOf(const char* box, const char* strength, int carrier) {

@@ -79,6 +79,54 @@ TEST(GameSounds, EffectsPlayAtThirtyPercentWithTheRandomPartMovingOnlyTheRoundin
     EXPECT_EQ(s.action.played.size(), before);
 }
 
+TEST(GameSounds, EachSoundCodePlaysItsOwnEffectOfTheTable) {
+    // The effect each code plays, with the table's defaults: a file from another effect's slots
+    // (the boards' hit against the post, say) shows the wrong code mapping.
+    const struct {
+        int code, effect;
+    } cases[] = {{1, 0},  {2, 6}, {3, 7},   {4, 8},   {5, 9},   {6, 10}, {7, 13},
+                 {8, 14}, {9, 5}, {10, 15}, {16, 11}, {21, 12}, {31, 16}};
+    for (const auto& c : cases) {
+        Sounds s;
+        std::set<std::string> slots;
+        for (int slot = 0; slot < 10; ++slot) slots.insert(s.table.soundFileName(c.effect, slot));
+        for (int i = 0; i < 20; ++i) {
+            s.play(c.code);
+            ASSERT_FALSE(s.action.played.empty()) << c.code;
+            EXPECT_EQ(slots.count(s.action.played.back()), 1u) << c.code << " " << s.action.played.back();
+        }
+    }
+    // The defaults: numbered files cycle over the slots, single files fill every slot, the
+    // unused effects hold dashes.
+    core::ProgramSoundsRecord table;
+    core::SetDefaultSoundNames(table);
+    const struct {
+        int effect, slot;
+        const char* name;
+    } names[] = {{0, 3, "PVN Cheer 4.mp3"},
+                 {0, 4, "PVN Cheer 1.mp3"},
+                 {4, 9, "PVN Applause 5.mp3"},
+                 {7, 9, "PVN HK Pass 10.wav"},
+                 {11, 6, "PVN HK Hit Into Boards.wav"},
+                 {16, 5, "PVN Fight 1.wav"},
+                 {17, 7, "PVN Punch 4.mp3"},
+                 {19, 2, "CAN_anthem_short 3.mp3"}};
+    for (const auto& n : names) EXPECT_EQ(table.soundFileName(n.effect, n.slot), n.name) << n.effect;
+    EXPECT_EQ(table.soundFileName(20, 0).find_first_not_of('-'), std::string::npos);
+    // The arena defaults: four slots of each stoppage's music, then the organ of its number.
+    core::Dice dice(3);
+    core::SetDefaultArenaSoundNames(table, dice);
+    for (int n = 1; n <= 5; ++n) {
+        const std::string music = table.soundFileName(19 + n, 3);
+        EXPECT_EQ(music.rfind("PVN HK Music ", 0), 0u) << n;
+        EXPECT_TRUE(music.ends_with(".mp3")) << n;
+        EXPECT_EQ(table.soundFileName(19 + n, 0), music) << n;
+        EXPECT_EQ(table.soundFileName(19 + n, 4), "PVN Crowd Organ " + std::to_string(n) + ".mp3") << n;
+        EXPECT_EQ(table.soundFileName(19 + n, 9), "PVN Crowd Organ " + std::to_string(n) + ".mp3") << n;
+    }
+    EXPECT_EQ(table.soundFileName(28, 9).find_first_not_of('-'), std::string::npos);
+}
+
 TEST(GameSounds, NothingPlaysUnseenOrFromAnEmptySlotOrAPath) {
     Sounds s;
     s.game->modes.FastMode = true;

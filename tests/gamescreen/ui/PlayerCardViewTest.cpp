@@ -3,6 +3,7 @@
 // pictures are also saved there to look at.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -101,6 +102,22 @@ TEST(PlayerCardViewTest, MarkerCardPaintsOverTheRinkInTeamColours) {
               QColor(Qt::white));
 }
 
+TEST(PlayerCardViewTest, ALongHeaderShrinksToStandWholeAndAShortOneKeepsItsSize) {
+    pelvane::test::qtTestApp();
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(20);
+    const QString longHeader = QString::fromUtf8("LW-RW Zo\u00EB O'Brien, \"Jr\" 56");
+    const qreal width = QFontMetricsF(f).horizontalAdvance(longHeader) * 0.8;
+    const QFont fitted = ui::FitCardBandFont(f, longHeader, width);
+    EXPECT_LT(fitted.pixelSize(), 20);
+    EXPECT_LE(QFontMetricsF(fitted).horizontalAdvance(longHeader), width - 4);
+    QFont larger = fitted;
+    larger.setPixelSize(fitted.pixelSize() + 1);
+    EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(longHeader), width - 4);  // no smaller than it must
+    EXPECT_EQ(ui::FitCardBandFont(f, QStringLiteral("C Al Lamb 9"), width).pixelSize(), 20);
+}
+
 TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
     Cards f;
     engine::Game& g = *f.s.game;
@@ -120,6 +137,9 @@ TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
     std::uint8_t closeTip = 0;
     std::int16_t nameTip = 0;
     int saves = 0;
+    f.s.team(1).City =
+        "\x8A"
+        "elder \xC5s <b>";  // record text: the Team command reads it as such
     ui::CardViewInputs in = f.inputs();
     in.closeTipShown = &closeTip;
     in.nameTipEdition = &nameTip;
@@ -130,6 +150,7 @@ TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
     view.openIn(CardViewMode::Ice);
     saveShot(view, "all-players-ice");
     EXPECT_TRUE(view.iceCommand()->isVisibleTo(&view));
+    EXPECT_EQ(view.teamCommand(1)->text(), QString::fromUtf8("\u0160elder \u00C5s <b>"));
 
     view.TeamCommandClick(1);
     saveShot(view, "all-players-team");

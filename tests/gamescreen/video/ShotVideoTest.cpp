@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "gamescreen/video/ShotLog.h"
@@ -148,6 +149,26 @@ TEST(ShotLog, EntriesByCallSpotRangeAndKind) {
     }
 }
 
+TEST(ShotLog, EveryReboundShotIsLoggedAsInClose) {
+    // The shot's zone gives its range, but a rebound shot counts as close whatever the zone.
+    const struct {
+        engine::ShotKind kind;
+        int zone, range;
+        bool rebound;
+    } cases[] = {{engine::ShotKind::Plain, 3, 3, false},
+                 {engine::ShotKind::ReboundShot, 3, 1, true},
+                 {engine::ShotKind::Rebound, 2, 1, true},
+                 {engine::ShotKind::Plain, 7, 1, false}};
+    for (const auto& c : cases) {
+        auto g = std::make_unique<engine::Game>();
+        g->narration.Shot = c.kind;
+        g->marks.ShotZone = c.zone;
+        const gamescreen::ShotFacts f = gamescreen::ShotFactsOf(*g);
+        EXPECT_EQ(f.shotRange, c.range) << c.zone;
+        EXPECT_EQ(f.reboundShot, c.rebound) << c.zone;
+    }
+}
+
 TEST(ShotLog, AShotPastLineFiftyIsNotLoggedAndABlockKeepsItsBlocker) {
     ShotLog log;
     core::Dice dice(5);
@@ -188,6 +209,12 @@ TEST(ShotLog, RandomBlockerOnlyAtFullStrengthAwayFromBehindTheNet) {
         ShotLog b;
         gamescreen::LogShotForVideo(b, f, dice);
         if (b.BlockerPositions[1] > 0) ++behind;
+        f.spotCode = 3;
+        f.defenseSkatersOnIce = 4;  // short-handed: nobody steps in
+        ShotLog c;
+        gamescreen::LogShotForVideo(c, f, dice);
+        if (c.BlockerPositions[1] > 0) ++behind;
+        f.defenseSkatersOnIce = 5;
     }
     // One shot in three; tolerance five standard deviations (about 0.043).
     EXPECT_NEAR(static_cast<double>(picked) / kDraws, 1.0 / 3, 0.043);
@@ -211,6 +238,15 @@ TEST(ShotClock, CaptionsAndAddedSeconds) {
     const int added = gamescreen::ShotClockSeconds(100, 5, Word::Miss, Word::Empty, dice);
     EXPECT_GE(added, 101);
     EXPECT_LE(added, 103);
+    // From four seconds of play on, up to three seconds come back; from three, up to two.
+    for (const double play : {4.0, 3.0}) {
+        std::set<int> back;
+        for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+            core::Dice d(seed);
+            back.insert(gamescreen::ShotClockSeconds(100, play, Word::Miss, Word::Empty, d) - 100);
+        }
+        EXPECT_EQ(back, play >= 4 ? (std::set<int>{1, 2, 3}) : (std::set<int>{1, 2})) << play;
+    }
 }
 
 TEST(ShotReplay, TwoHundredFramesThenPlaybackRestoresEveryMarker) {

@@ -21,6 +21,7 @@
 #include "season/ShortGameResolution.h"
 #include "season/ui/PlayoffsWindow.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SeasonMonths.h"
 #include "tests/support/SmallScreen.h"
@@ -147,6 +148,22 @@ TEST_F(PlayoffsWindowTest, SeedsPairAndTheBoardShowsTheSeries) {
     EXPECT_EQ(dialogs.shown.back().text, "The Previous Round Has Not Been Completed!");
     w->onGameClicked(1);
     EXPECT_EQ(dialogs.shown.back().text, "Playing playoff games is not available in this version.");
+}
+
+TEST_F(PlayoffsWindowTest, TheSeedListsKeepTheExchangeSortsOrderOfEqualNames) {
+    // Names A A B B A for teams 1..5: the exchange sort gives 1 2 5 4 3, a stable sort 1 2 5 3 4,
+    // and swapping equal names too 5 2 1 4 3. Team 16's city sorts last by character code and
+    // shows as written.
+    auto& teams = session.league.Teams;
+    teams[1].City = teams[2].City = teams[5].City = "Alder <i>";
+    teams[3].City = teams[4].City = "Brook &";
+    for (int t = 6; t <= 15; ++t) teams[static_cast<std::size_t>(t)].City = "T" + std::to_string(t + 10);
+    teams[16].City = pelvane::test::markup::kCity;
+    auto w = open();
+    const std::vector<int> expected = {0, 1, 2, 5, 4, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    EXPECT_EQ(w->TeamListTeams, expected);
+    EXPECT_EQ(w->TeamList[16]->itemText(16).toStdString(), pelvane::test::markup::kCityUtf8);
+    EXPECT_EQ(w->TeamList[16]->itemText(4).toStdString(), "Brook &");
 }
 
 TEST_F(PlayoffsWindowTest, DetailPanelStartDateAndCalendar) {

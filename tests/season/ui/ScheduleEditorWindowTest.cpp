@@ -18,6 +18,7 @@
 #include "season/ui/ScheduleNameDialog.h"
 #include "season/ui/ScheduledGameDialog.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SeasonMonths.h"
 #include "tests/support/SmallScreen.h"
@@ -135,6 +136,21 @@ TEST_F(ScheduleEditorWindowTest, SingleGameEditorAsksAboutDoubleBookingAndDelete
     window->onGridDoubleClicked(1, 0);
     EXPECT_EQ(fileGames().size(), 11u);
     EXPECT_EQ(session.league.ScheduleGames.size(), 11u);
+}
+
+TEST_F(ScheduleEditorWindowTest, TheSingleGameEditorsTeamListsKeepTheExchangeSortsOrderOfEqualNames) {
+    // Names A B B A for teams 1..4: the exchange sort gives 1 4 3 2, a stable sort 1 4 2 3 and
+    // swapping equal names too 4 1 3 2. The second name is not plain ASCII and shows as written.
+    auto& teams = session.league.Teams;
+    teams[1].City = teams[4].City = "Alder <i>";
+    teams[2].City = teams[3].City = pelvane::test::markup::kCity;
+    std::vector<int> listed = {1, 2, 3, 4};
+    season::ui::ScheduledGameDialog editor(session, 1, listed);
+    editor.onActivated();
+    EXPECT_EQ(editor.EditTeamNumbers, (std::vector<int>{999, 1, 4, 3, 2}));
+    ASSERT_EQ(editor.TeamList[2]->count(), 4);
+    EXPECT_EQ(editor.TeamList[2]->itemText(2).toStdString(), pelvane::test::markup::kCityUtf8);
+    EXPECT_EQ(editor.TeamList[1]->itemText(1).toStdString(), "Alder <i>");
 }
 
 TEST_F(ScheduleEditorWindowTest, GeneratorShuffleEraseAndExport) {

@@ -220,6 +220,12 @@ TEST(FreeAgentColumns, BasicRowAndHeadings) {
     }
 }
 
+TEST(FreeAgentColumns, OnlyARatingAboveTenReadsTenPlus) {
+    const std::pair<int, const char*> cases[] = {{0, "0.0"}, {75, "7.5"}, {100, "10.0"}, {101, "10+"}};
+    for (const auto& [stored, shown] : cases)
+        EXPECT_EQ(team::draft::AgentRatingText(stored), shown) << stored;
+}
+
 TEST(FreeAgentColumns, RatingsAndStatisticsModesAndSalary) {
     PlayerRecord p = agent("Ann", "Lee", 2000, 31);
     p.stats(1).GamesPlayed = 44;

@@ -126,6 +126,14 @@ TEST_F(FullRoster, ThePlayerWhoLeftWithFewestGamesGivesUpTheHighestEntry) {
     EXPECT_EQ(rosterEntryOnDisk(d, 2, 30), 80) << "team 2's record is untouched";
 }
 
+TEST_F(FullRoster, APlayerWhoLeftAfterEightyGamesStillGivesUpHisEntry) {
+    d.editPlayer(12, [](core::PlayerRecord& p) { p.stats(2).GamesPlayed = 80; });
+    d.editPlayer(30, [](core::PlayerRecord& p) { p.stats(2).GamesPlayed = 81; });  // more than 80: kept
+    const auto result = PutPlayerOnTeam(d.load(), d.state);
+    EXPECT_EQ(result.outcome, PlaceOutcome::Placed);
+    EXPECT_EQ(result.rosterSlot, 12);
+}
+
 TEST_F(FullRoster, WithNobodyWhoLeftThePickStopsAndChangesNothing) {
     d.editPlayer(12, [](core::PlayerRecord& p) { p.TeamNumber = 1; });
     d.editPlayer(30, [](core::PlayerRecord& p) { p.stats(2).GamesPlayed = 81; });  // more than 80: kept

@@ -75,6 +75,12 @@ TEST(ImportTeam, ListsTheSourceTeamsAndNumbersPlayersAfterTheLeague) {
     const core::GamePlanRecord plan = again.Plans[10];
     EXPECT_EQ(plan.PlanVersion, 44);
     EXPECT_EQ(plan.ShotRateMarker, 133);
+    // The stamps are in the file itself, not only set again by the loader that read it back.
+    const auto stored = folderBytes(f.active.folder).at(core::kGamePlanFileName);
+    const std::size_t record = 9 * core::GamePlanRecord::kLength;
+    ASSERT_GT(stored.size(), record + 31168);
+    EXPECT_EQ(static_cast<unsigned char>(stored[record + 2]), 44);
+    EXPECT_EQ(static_cast<unsigned char>(stored[record + 31168]), 133);
     EXPECT_EQ(f.league.Teams[10].Active, 1);  // memory follows the files
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "support/QtTestApp.h"
+#include "support/SmallScreen.h"
 #include "team/RosterTestTeam.h"
 #include "team/ui/PlayerEditorWindow.h"
 
@@ -188,6 +190,18 @@ TEST(PlayerEditorWindow, NamesRoundTripAsRecordText) {
     EXPECT_EQ(platform::TrimSpaces(p.FirstName), before.FirstName);
     EXPECT_EQ(platform::TrimSpaces(p.Nickname), before.Nickname);
     EXPECT_EQ(platform::TrimSpaces(p.ShortName), before.ShortName);
+}
+
+TEST(PlayerEditorWindow, FitsASmallScreenWithLongMarkupNames) {
+    Editor e;
+    e.t.player(1).FirstName = "<b>Al Nord\xE9 &";
+    e.t.player(1).LastName = "O'Brien, \"Jr\"";
+    e.w->onActivated();
+    e.w->show();
+    QCoreApplication::processEvents();
+    pelvane::test::ExpectFitsSmallScreen(*e.w);
+    pelvane::test::ExpectNoOverlappingControls(*e.w);
+    pelvane::test::ExpectNoCutLabels(*e.w);
 }
 
 }  // namespace

@@ -90,7 +90,13 @@ TEST(PlayerPhotosBoxes, NicknameAndUniformAsStored) {
         {"x", "0"}, {"1 2", "12"}, {"-5", "-5"}, {"99", "99"},
     };
     for (const auto& [typed, stored] : uniforms) EXPECT_EQ(team::StoredUniform(typed), stored) << typed;
-    EXPECT_EQ(team::PhotoFieldText("Abcdefghijklmnopqrstuvwxyz.jpg"), "Abcdefghijklmnopqrstuvwxy");
+    // A longer name is refused: cut to the field it would name no file.
+    EXPECT_EQ(team::PhotoFieldText("Abcdefghijklmnopqrstu.jpg"), "Abcdefghijklmnopqrstu.jpg");
+    EXPECT_EQ(team::PhotoFieldText("Abcdefghijklmnopqrstuv.jpg"), std::nullopt);
+    EXPECT_EQ(
+        team::PhotoNameTooLongMessage("Abcdefghijklmnopqrstuv.jpg"),
+        "Abcdefghijklmnopqrstuv.jpg is longer than the 25 characters a photo name holds: rename the file "
+        "to use it.");
 }
 
 TEST(PlayerPhotosFolder, ListsOrdinaryFilesOnly) {

@@ -137,6 +137,41 @@ TEST_F(PlayerPhotosWindowTest, ButtonsChangeTheSideRecordsOnly) {
     EXPECT_EQ(t.player(3).PhotoName, "Blank.jpg");
 }
 
+TEST_F(PlayerPhotosWindowTest, NamesOutsideAsciiAreRecordTextAndLongNamesAreRefused) {
+    pelvane::test::qtTestApp();
+    photo("Zo\u00EB O'Brien.bmp", Qt::red);                        // on disk in UTF-8
+    photo("\u00C5ldervoss, N\u00F8rd & the elder.bmp", Qt::blue);  // 33 characters
+    t.add(1, "O'Brien");
+    t.add(3, "\xC5ldervoss");
+    open();
+
+    // Rows by the stored last name's character codes: O'Brien, then \xC5ldervoss.
+    w->onPlayerListClicked(0);  // O'Brien: his photo is suggested by his name
+    ASSERT_EQ(w->SuggestedList->count(), 1);
+    EXPECT_EQ(w->SuggestedList->item(0)->text(), QString::fromUtf8("Zo\u00EB O'Brien.bmp"));
+    w->onSuggestedListClicked(0);
+    w->onUseClicked();
+    EXPECT_EQ(t.player(1).PhotoName, "Zo\xEB O'Brien.bmp");
+    EXPECT_EQ(shownColour(w->LOGOImage), QColor(Qt::red));
+
+    // Cut to the photo field the name would name no file: refused, nothing stored or asked.
+    w->onPlayerListClicked(1);
+    ASSERT_EQ(w->SuggestedList->count(), 1);
+    w->onSuggestedListClicked(0);
+    EXPECT_EQ(w->ChosenPhoto(), "\xC5ldervoss, N\xF8rd & the elder.bmp");
+    const std::size_t before = dialogs.shown.size();
+    w->onUseClicked();
+    w->onAssignAllClicked();
+    ASSERT_EQ(dialogs.shown.size(), before + 2);
+    EXPECT_EQ(dialogs.shown.back().title.toStdString(), "Photo name too long!");
+    EXPECT_EQ(
+        dialogs.shown.back().text,
+        QString::fromUtf8("\u00C5ldervoss, N\u00F8rd & the elder.bmp is longer than the 25 characters a "
+                          "photo name holds: rename the file to use it."));
+    EXPECT_EQ(t.player(3).PhotoName, "");
+    EXPECT_EQ(t.player(1).PhotoName, "Zo\xEB O'Brien.bmp");
+}
+
 TEST_F(PlayerPhotosWindowTest, DefaultNamesNeedExactlyOneFormatAndAConfirmation) {
     pelvane::test::qtTestApp();
     core::PlayerRecord& p = t.add(1, "Smith");

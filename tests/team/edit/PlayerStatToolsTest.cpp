@@ -2,6 +2,7 @@
 // playing-time adjustment.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -104,6 +105,48 @@ TEST(CreateStats, WorkedExamplesForAForwardADefencemanAndAGoalie) {
                  {EditBox::PIM, "0"},
                  {EditBox::Minors, "0"}},
                 "goalie");
+}
+
+TEST(CreateStats, GoalRatesOfForwardsAndDefencemenAtTheOuterScoringLevels) {
+    // A full 99 games of 99 minutes: large enough totals that each term of the goal rate shows.
+    struct Case {
+        std::array<bool, 5> positions;
+        int scoring;
+        const char* shots;
+        const char* goals;
+    };
+    const Case cases[] = {
+        {{false, false, false, true, false}, 6, "1416", "110"},
+        {{true, false, false, false, false}, 6, "1416", "183"},
+        {{false, false, false, true, false}, 0, "762", "13"},
+    };
+    for (const Case& c : cases) {
+        team::StatLevels lv{99, 99};
+        lv.Scoring = c.scoring;
+        const Built b = create(c.positions, lv);
+        ASSERT_EQ(b.message, "");
+        EXPECT_EQ(b.form[EditBox::TOI], "9801");
+        EXPECT_EQ(b.form[EditBox::SOG], c.shots) << c.scoring;
+        EXPECT_EQ(b.form[EditBox::Goals], c.goals) << c.scoring;
+    }
+}
+
+TEST(CreateStats, AGoonsFullSeasonSplitsItsFortyFightsAndShortSeasonsLastLess) {
+    team::StatLevels goon{99, 99};
+    goon.Fighting = 4;
+    const Built b = create({true, false, false, false, false}, goon);
+    ASSERT_EQ(b.message, "");
+    expectBoxes(b.form,
+                {{EditBox::Fights, "40"},
+                 {EditBox::Majors, "40"},
+                 {EditBox::Misconducts, "5"},
+                 {EditBox::GameMisconducts, "1"},
+                 {EditBox::Minors, "66"},
+                 {EditBox::PIM, "392"},
+                 {EditBox::Sports, "0"},
+                 {EditBox::Durability, "10"}},
+                "goon");
+    EXPECT_EQ(create({true, false, false, false, false}, {45, 18}).form[EditBox::Durability], "5");
 }
 
 TEST(CreateStats, LevelsAwayFromAverageMoveEveryFigure) {

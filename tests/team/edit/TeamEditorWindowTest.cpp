@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <fstream>
 #include <iterator>
@@ -23,6 +25,7 @@
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/RecordingMedia.h"
+#include "support/SmallScreen.h"
 #include "support/TempFolder.h"
 #include "team/ui/TeamEditorWindow.h"
 
@@ -393,6 +396,28 @@ TEST(TeamEditorWindow, NamesOutsideAsciiShowAsWrittenAndAnUnchangedTeamSavesByte
     core::League again;
     core::LoadLeague(again, fx.folder, pelvane::test::FixtureEraTable());
     EXPECT_EQ(platform::TrimSpaces(again.Teams[1].Arena), "Ar\xE8ne \x80");
+}
+
+TEST(TeamEditorWindow, FitsASmallScreenOnEveryPictureTab) {
+    Editor e;
+    e.team(3).City = "\xC5ldervoss N\xF8rd";
+    e.team(3).Nickname = "<b>Zo\xEB & <i>";
+    e.w->onActivated();
+    e.w->show();
+    QCoreApplication::processEvents();
+    pelvane::test::ExpectFitsSmallScreen(*e.w);
+    // As large as it opens on a 1366 x 768 screen.
+    e.w->resize(e.w->sizeHint().boundedTo(QSize(1366 * 98 / 100, 768 * 95 / 100)));
+    QCoreApplication::processEvents();
+    const QTabBar* bar = e.w->IceImageTab->tabBar();
+    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());  // no tab behind scroll arrows
+    for (int tab = 0; tab < e.w->IceImageTab->count(); ++tab) {
+        SCOPED_TRACE(tab);
+        e.w->IceImageTab->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        pelvane::test::ExpectNoOverlappingControls(*e.w);
+        pelvane::test::ExpectNoCutLabels(*e.w);
+    }
 }
 
 }  // namespace

@@ -41,16 +41,6 @@ TEST(TransactionLines, ShowActiveMarkNamePositionsGamesAndMinutesPerGame) {
     for (const Case& c : cases) EXPECT_EQ(team::TransactionPlayerLine(c.p), c.line);
 }
 
-TEST(TransactionLines, PositionTexts) {
-    struct Case {
-        const char* flags;
-        const char* text;
-    };
-    for (const Case c : {Case{"L", "LW"}, Case{"LC", "LW C"}, Case{"CR", "C RW"}, Case{"LCR", "F"},
-                         Case{"LCRD", "F D"}, Case{"D", "D"}, Case{"DG", "D G"}, Case{"", ""}})
-        EXPECT_EQ(team::TransactionPositionText(player("a", "b", c.flags)), c.text) << c.flags;
-}
-
 TEST(TransactionRoster, SortsByNameCodeByCodeAndCountsActivePlayers) {
     pelvane::test::SideFixture f(4, 1);
     f.player(40) = player("Zed", "A", "C");

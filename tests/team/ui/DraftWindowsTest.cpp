@@ -16,6 +16,7 @@
 #include "support/QtTestApp.h"
 #include "team/draft/PlacePlayer.h"
 #include "team/gm/Transactions.h"
+#include "team/roster/PositionText.h"
 #include "team/ui/DraftManagersDialog.h"
 #include "team/ui/DraftOrderDialog.h"
 #include "tests/team/draft/DraftLeague.h"
@@ -88,7 +89,7 @@ TEST(DraftOrderDialog, AMadePickIsCancelledOnlyWhenConfirmed) {
     const std::string abbreviation = platform::TrimSpaces(w.d.league().Teams[4].Abbreviation);
     EXPECT_EQ(window.Grid->grid().text(2, 1),
               abbreviation + " - Vask(" +
-                  team::TransactionPositionText(w.d.league().Players[static_cast<std::size_t>(agent)]) + ")");
+                  team::PositionText(w.d.league().Players[static_cast<std::size_t>(agent)]) + ")");
 
     ScopedScriptedDialogs dialogs;
     dialogs.answers = {Answer::No, Answer::Yes};

@@ -1,0 +1,13 @@
+#pragma once
+// The one position text of a player the team windows, lists and reports show.
+#include <string>
+
+#include "core/records/PlayerRecord.h"
+
+namespace team {
+
+// "C RW", "LW C", "F D", "G": the forward positions (all three read "F"), then D and G, one blank
+// between codes.
+std::string PositionText(const core::PlayerRecord& p);
+
+}  // namespace team
