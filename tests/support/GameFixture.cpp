@@ -1,5 +1,10 @@
 #include "tests/support/GameFixture.h"
 
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <string>
 #include <vector>
 
 namespace pelvane::test {
@@ -17,7 +22,127 @@ const core::League& builtLeague() {
     return league;
 }
 
+// Whether a team's sounds hold nothing, as in a new league. The binding names every field of
+// the record, so a field added to it stops this from compiling until it is looked at here too.
+bool soundsUnset(const core::TeamSoundsRecord& record) {
+    const auto& [raw, mark, sounds] = record;
+    if (!raw.empty() || mark != 0) return false;
+    for (const std::string& sound : sounds)
+        if (!sound.empty()) return false;
+    return true;
+}
+
+// Whether a records book entry holds nothing, as in a new league; the binding names every field,
+// as above.
+bool recordUnset(const core::RecordsBookRecord& record) {
+    const auto& [raw, values, holders, teams, opponents, seasons] = record;
+    if (!raw.empty()) return false;
+    for (const std::int16_t value : values)
+        if (value != 0) return false;
+    for (const auto* texts : {&holders, &teams, &opponents, &seasons})
+        for (const std::string& text : *texts)
+            if (!text.empty()) return false;
+    return true;
+}
+
+// The records book is its 800 entries and nothing else (16,000 strings), set back as the team
+// sounds are. A member added to the book changes its size and stops this from compiling.
+static_assert(sizeof(core::RecordsBook) == sizeof(std::vector<core::RecordsBookRecord>));
+void setBackRecords(core::RecordsBook& book, const core::RecordsBook& built) {
+    static const std::vector<bool> builtUnset = [&built] {
+        std::vector<bool> unset;
+        for (int category = 1; category <= core::RecordsBook::kCategories; ++category)
+            for (int kind = 2; kind <= 3; ++kind) unset.push_back(recordUnset(built.Record(category, kind)));
+        return unset;
+    }();
+    std::size_t i = 0;
+    for (int category = 1; category <= core::RecordsBook::kCategories; ++category)
+        for (int kind = 2; kind <= 3; ++kind, ++i) {
+            core::RecordsBookRecord& record = book.Record(category, kind);
+            if (!builtUnset[i] || !recordUnset(record)) record = built.Record(category, kind);
+        }
+}
+
+// Sets `league` back to `built`. The team sound table and the records book are most of a league
+// (28,000 strings) and few tests touch them, so a team's sounds or a records entry are copied
+// only where either side holds anything; reading that costs a fraction of the copy. The binding
+// names every member, so a member added to the league stops this from compiling until it is
+// set back here too.
+void setBack(core::League& league, const core::League& built) {
+    auto& [folder, rules, teams, plans, sounds, tables, schedule, year, played, recordsFolder, records,
+           playoffs, players, stored] = league;
+    const auto& [builtFolder, builtRules, builtTeams, builtPlans, builtSounds, builtTables, builtSchedule,
+                 builtYear, builtPlayed, builtRecordsFolder, builtRecords, builtPlayoffs, builtPlayers,
+                 builtStored] = built;
+    folder = builtFolder;
+    rules = builtRules;
+    teams = builtTeams;
+    plans = builtPlans;
+    static const std::vector<bool> builtUnset = [&builtSounds] {
+        std::vector<bool> unset;
+        for (const core::TeamSoundsRecord& record : builtSounds) unset.push_back(soundsUnset(record));
+        return unset;
+    }();
+    if (sounds.size() != builtSounds.size()) {
+        sounds = builtSounds;
+    } else {
+        for (std::size_t t = 0; t < sounds.size(); ++t)
+            if (!builtUnset[t] || !soundsUnset(sounds[t])) sounds[t] = builtSounds[t];
+    }
+    tables = builtTables;
+    schedule = builtSchedule;
+    year = builtYear;
+    played = builtPlayed;
+    recordsFolder = builtRecordsFolder;
+    setBackRecords(records, builtRecords);
+    playoffs = builtPlayoffs;
+    players = builtPlayers;
+    stored = builtStored;
+}
+
+// Objects of one kind given back on this thread, each already destroyed: only its memory is
+// kept, to be built again in place.
+template <typename T>
+class Spares {
+public:
+    Spares() = default;
+    Spares(const Spares&) = delete;
+    Spares& operator=(const Spares&) = delete;
+    ~Spares() {
+        for (T* spare : spares_) ::operator delete(static_cast<void*>(spare));
+    }
+
+    std::unique_ptr<T> take() {
+        if (spares_.empty()) return std::make_unique<T>();
+        T* memory = spares_.back();
+        spares_.pop_back();
+        // Value-initialised, as make_unique<T>() builds it.
+        return std::unique_ptr<T>(::new (static_cast<void*>(memory)) T());
+    }
+
+    void giveBack(std::unique_ptr<T> object) {
+        if (!object) return;
+        T* memory = object.release();
+        std::destroy_at(memory);
+        spares_.push_back(memory);
+    }
+
+private:
+    std::vector<T*> spares_;
+};
+
+template <typename T>
+Spares<T>& sparesOf() {
+    thread_local Spares<T> spares;
+    return spares;
+}
+
 }  // namespace
+
+std::unique_ptr<core::EraTable> TakeEraTable() { return sparesOf<core::EraTable>().take(); }
+std::unique_ptr<engine::Game> TakeGame() { return sparesOf<engine::Game>().take(); }
+void GiveBack(std::unique_ptr<core::EraTable> era) { sparesOf<core::EraTable>().giveBack(std::move(era)); }
+void GiveBack(std::unique_ptr<engine::Game> game) { sparesOf<engine::Game>().giveBack(std::move(game)); }
 
 GameLeague::GameLeague() {
     auto& leagues = freeLeagues();
@@ -27,7 +152,7 @@ GameLeague::GameLeague() {
     }
     league_ = std::move(leagues.back());
     leagues.pop_back();
-    *league_ = builtLeague();
+    setBack(*league_, builtLeague());
 }
 
 GameLeague::~GameLeague() { freeLeagues().push_back(std::move(league_)); }

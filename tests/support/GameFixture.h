@@ -42,20 +42,34 @@ private:
     std::unique_ptr<core::League> league_;
 };
 
+// A new era table and a new game, as make_unique builds them, in the memory of ones an earlier
+// fixture on this thread gave back. Both are large enough that the address sanitizer maps fresh
+// pages for each and unmaps them when it is freed; the page faults of a fixture per draw cost a
+// statistical test more than its draws did. An object given back is destroyed at once and built
+// again in place when taken, so the fixture sees exactly what a new one holds.
+std::unique_ptr<core::EraTable> TakeEraTable();
+std::unique_ptr<engine::Game> TakeGame();
+void GiveBack(std::unique_ptr<core::EraTable> era);
+void GiveBack(std::unique_ptr<engine::Game> game);
+
 struct GameFixture {
 private:
     GameLeague pooledLeague_;
 
 public:
     core::League& league = pooledLeague_.get();
-    std::unique_ptr<core::EraTable> era = std::make_unique<core::EraTable>();
+    std::unique_ptr<core::EraTable> era = TakeEraTable();
     core::Dice dice;
     engine::PlayServices services;
     engine::NullGameView view;
     engine::NoWaitService wait;
-    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+    std::unique_ptr<engine::Game> game = TakeGame();
 
     explicit GameFixture(std::uint64_t seed) : dice(seed) { league.Rules.LeagueRules.PeriodFormat = {3, 20}; }
+    ~GameFixture() {
+        GiveBack(std::move(game));
+        GiveBack(std::move(era));
+    }
     GameFixture(const GameFixture&) = delete;
     GameFixture& operator=(const GameFixture&) = delete;
 

@@ -11,6 +11,7 @@
 #include "tools/dev/TeamTools.h"
 #include "tools/mods/ModSession.h"
 #include "tools/mods/TeamMods.h"
+#include "tools/ui/FolderToolText.h"
 
 class QWidget;
 namespace platform::qt {
@@ -38,6 +39,5 @@ bool FontIsUsable(const std::string& fontName);
 // The four look-in buttons ("Game Folder", "League Folder", "Downloads Folder",
 // "Vossfield-Data/Hockey Folder") under a folder list.
 void AddLookInButtons(platform::qt::FolderPicker* picker, const core::Session& session);
-inline QString qs(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 }  // namespace tools::ui
