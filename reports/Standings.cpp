@@ -15,9 +15,9 @@ constexpr int kGroups = 24;  // 12-slot divisions of the 288 team slots
 // The name column holds a whole stored team name (20 characters), so no city or nickname the
 // league allows is cut; a group name is shown whole as stored (15 characters). The headings
 // start so that "G" stands over the last digit of the games column.
-constexpr int kNameWidth = 20, kGroupNameWidth = 15;
-constexpr int kDivisionHeadingColumn = kNameWidth + 2;
-constexpr int kConferenceHeadingColumn = kNameWidth + 5;  // after the rank in 2 and a blank
+constexpr int kTeamNameWidth = 20, kGroupNameWidth = 15;
+constexpr int kDivisionHeadingColumn = kTeamNameWidth + 2;
+constexpr int kConferenceHeadingColumn = kTeamNameWidth + 5;  // after the rank in 2 and a blank
 
 const core::TeamRecord& teamAt(const core::League& league, int t) {
     return league.Teams[static_cast<std::size_t>(t)];
@@ -120,7 +120,7 @@ void printRecord(ReportWriter& out, const core::RulesRecord& rules, const core::
 }
 
 std::string rowName(const core::TeamRecord& t, const StandingsOptions& o) {
-    return Fixed(o.TeamNameChoice == 1 ? t.Nickname : t.City, kNameWidth);
+    return Fixed(o.TeamNameChoice == 1 ? t.Nickname : t.City, kTeamNameWidth);
 }
 
 struct Ranked {
