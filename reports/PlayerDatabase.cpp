@@ -576,20 +576,6 @@ std::string PlayerDbHeaderGridText(const std::string& header) {
     return rightAligned(t, n);
 }
 
-std::string PlayerDbPositionText(const core::PlayerRecord& p) {
-    std::string s;
-    if (p.PlaysLeftWing == 1 && p.PlaysCenter == 1 && p.PlaysRightWing == 1) {
-        s = " F";
-    } else {
-        if (p.PlaysLeftWing == 1) s += " LW";
-        if (p.PlaysCenter == 1) s += " C";
-        if (p.PlaysRightWing == 1) s += " RW";
-    }
-    if (p.PlaysDefense == 1) s += " D";
-    if (p.PlaysGoal == 1) s += " G";
-    return trimmed(s);
-}
-
 int PlayerDbSalaryEstimate(const core::PlayerRecord& p, int kind, const core::EraTable& era) {
     const core::StatBlockRecord& b = p.stats(1);
     const double gp = b.GamesPlayed, goals = b.Goals, assists = b.Assists;

@@ -34,9 +34,6 @@ std::vector<PlayerDbColumn> PlayerDbLayout(const core::SetupRecord& setup, int r
 // The header grid's text of a header: right-aligned in a field whose width depends on the name.
 std::string PlayerDbHeaderGridText(const std::string& header);
 
-// "F D", "LW C", "G": the positions a player can play.
-std::string PlayerDbPositionText(const core::PlayerRecord& p);
-
 // The estimated salary in thousands (at least 250) from the real season and the ratings.
 int PlayerDbSalaryEstimate(const core::PlayerRecord& p, int kind, const core::EraTable& era);
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/league/OnIceMetrics.h"
+#include "core/records/PositionText.h"
 #include "platform/Numbers.h"
 #include "reports/PlayerDatabase.h"
 
@@ -244,7 +245,7 @@ PlayerDbGrid BuildPlayerDbGrid(const PlayerDbSources& league, const PlayerDbSear
         row.player = p.PlayerNumber;
         row.index = static_cast<int>(n);
         row.cells = {"", nameCell(p), teamCell(p, league.teams, kind)};
-        if (s.position) row.cells.push_back(PlayerDbPositionText(p));
+        if (s.position) row.cells.push_back(core::PositionText(p));
         if (s.age) row.cells.push_back(std::to_string(p.Age));
         PlayerDbCellContext ctx;
         ctx.kind = kind;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/league/StatFigures.h"
+#include "core/records/PositionText.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "reports/ReportWriter.h"
@@ -311,17 +312,6 @@ std::string GridPositionText(const core::PlayerRecord& p) {
     return t;
 }
 
-std::string RosterPositionText(const core::PlayerRecord& p) {
-    std::string t;
-    if (p.PlaysLeftWing == 1) t += " LW";
-    if (p.PlaysCenter == 1) t += " C";
-    if (p.PlaysRightWing == 1) t += " RW";
-    if (p.PlaysLeftWing == 1 && p.PlaysCenter == 1 && p.PlaysRightWing == 1) t = "F";
-    if (p.PlaysDefense == 1) t += " D";
-    if (p.PlaysGoal == 1) t += " G";
-    return platform::TrimSpaces(t);
-}
-
 void DisplayTeamGrid(TeamReport& report, const TeamReportSource& s, int tab) {
     Grid& g = report.grid;
     report.rowSlots.clear();
@@ -419,7 +409,7 @@ void DisplayTeamGrid(TeamReport& report, const TeamReportSource& s, int tab) {
         ++n;
         r.setRows(n + 1);
         r.setFixedRows(1);
-        r.setText(n, 0, RosterPositionText(p));
+        r.setText(n, 0, core::PositionText(p));
         r.setText(n, 1,
                   platform::TrimTrailingSpaces(p.LastName) + "," + platform::TrimTrailingSpaces(p.FirstName));
         r.setText(n, 2, num(p.stats(kind).Goals + p.stats(kind).Assists));

@@ -61,8 +61,6 @@ void DisplayTeamGrid(TeamReport& report, const TeamReportSource& source, int tab
 
 // Column 2 of the grid: " LW C", " F", " SK", " G" ...
 std::string GridPositionText(const core::PlayerRecord& p);
-// Column 0 of the roster list: "LW C", "F D", "G" ...
-std::string RosterPositionText(const core::PlayerRecord& p);
 
 // The sort of one display: the tab's stored column (0 when past the last column) in the window's
 // direction, 2 (descending) before any header click. The choice is written back for the tab.

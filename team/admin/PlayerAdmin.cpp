@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/records/PlayerFile.h"
+#include "core/records/PositionText.h"
 #include "core/records/ZeroStatistics.h"
 #include "core/teamload/ComputerGM.h"
 #include "core/teamload/SaveTeam.h"
@@ -12,7 +13,6 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
-#include "team/roster/PositionText.h"
 
 namespace team {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/records/PositionText.h"
 #include "core/teamload/SaveTeam.h"
 #include "platform/Text.h"
 #include "team/gm/Transactions.h"
-#include "team/roster/PositionText.h"
 
 namespace team::draft {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/records/PositionText.h"
 #include "platform/Text.h"
 #include "team/gm/Transactions.h"
-#include "team/roster/PositionText.h"
 
 namespace team::draft {
 

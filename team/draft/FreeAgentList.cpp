@@ -4,11 +4,11 @@
 #include <array>
 #include <cctype>
 
+#include "core/records/PositionText.h"
 #include "core/teamload/TeamLoadFinish.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "team/gm/Transactions.h"
-#include "team/roster/PositionText.h"
 
 namespace team::draft {
 
@@ -111,7 +111,7 @@ void fillRow(platform::Grid& grid, int row, int number, const PlayerRecord& p, c
     grid.setText(row, 1,
                  platform::TrimTrailingSpaces(p.LastName) + "," + platform::TrimTrailingSpaces(p.FirstName));
     grid.setText(row, 2, p.OriginalTeamMarker == kReleasedMarker ? p.OriginalTeam : std::string());
-    grid.setText(row, 3, team::PositionText(p));
+    grid.setText(row, 3, core::PositionText(p));
     const std::string mode = platform::AsciiUpper(f.DisplayText);
     if (mode == "BASIC") {
         const int games = real.GamesPlayed;

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "core/records/PositionText.h"
 #include "core/teamload/TeamLoadFinish.h"
 #include "platform/Numbers.h"
 #include "platform/RecordCodec.h"
 #include "platform/Text.h"
 #include "team/draft/FreeAgentList.h"
-#include "team/roster/PositionText.h"
 
 namespace team::draft {
 
@@ -29,7 +29,7 @@ std::string plainText(int stored) { return stored > 10 ? "10+" : std::to_string(
 std::string PlayerPanelCaption(const core::PlayerRecord& p) {
     const std::string name =
         platform::TrimTrailingSpaces(p.FirstName) + " " + platform::TrimTrailingSpaces(p.LastName);
-    return name + " " + team::PositionText(p);
+    return name + " " + core::PositionText(p);
 }
 
 std::string PenaltyKillMarks(int level) {

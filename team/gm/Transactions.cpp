@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/records/PositionText.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
-#include "team/roster/PositionText.h"
 
 namespace team {
 

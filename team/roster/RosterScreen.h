@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/records/PositionText.h"
 #include "core/records/SetupRecord.h"
 #include "core/settings/PhraseTable.h"
 #include "core/settings/WordLists.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Colour.h"
 #include "platform/Grid.h"
-#include "team/roster/PositionText.h"
 
 namespace team {
 

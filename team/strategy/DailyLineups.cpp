@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/records/PositionText.h"
 #include "core/teamload/TeamLoadPhases.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
-#include "team/roster/PositionText.h"
 #include "team/strategy/TeamStrategy.h"
 
 namespace team {

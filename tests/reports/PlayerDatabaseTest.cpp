@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/records/PositionText.h"
 #include "core/settings/Setup.h"
 #include "core/teamload/TeamLoadFinish.h"
 #include "reports/PlayerDatabase.h"
@@ -437,7 +438,7 @@ TEST(PlayerDbCells, PositionText) {
         p.PlaysRightWing = static_cast<std::uint8_t>(c.rw);
         p.PlaysDefense = static_cast<std::uint8_t>(c.d);
         p.PlaysGoal = static_cast<std::uint8_t>(c.g);
-        EXPECT_EQ(reports::PlayerDbPositionText(p), c.text);
+        EXPECT_EQ(core::PositionText(p), c.text);
     }
 }
 

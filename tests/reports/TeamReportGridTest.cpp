@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/records/PositionText.h"
 #include "platform/RecordCodec.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
@@ -308,7 +309,7 @@ TEST(TeamReportGrid, PositionTexts) {
         p.PlaysDefense = static_cast<std::uint8_t>(c.d);
         p.PlaysGoal = static_cast<std::uint8_t>(c.g);
         EXPECT_EQ(reports::GridPositionText(p), c.grid);
-        EXPECT_EQ(reports::RosterPositionText(p), c.roster);
+        EXPECT_EQ(core::PositionText(p), c.roster);
     }
 }
 

@@ -66,7 +66,7 @@ TEST(RosterCellTexts, PositionText) {
         p.PlaysRightWing = c.flags[2] == '1';
         p.PlaysDefense = c.flags[3] == '1';
         p.PlaysGoal = c.flags[4] == '1';
-        EXPECT_EQ(team::PositionText(p), c.want) << c.flags;
+        EXPECT_EQ(core::PositionText(p), c.want) << c.flags;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/records/PositionText.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/RecordCodec.h"
 #include "platform/Text.h"
@@ -16,7 +17,6 @@
 #include "support/QtTestApp.h"
 #include "team/draft/PlacePlayer.h"
 #include "team/gm/Transactions.h"
-#include "team/roster/PositionText.h"
 #include "team/ui/DraftManagersDialog.h"
 #include "team/ui/DraftOrderDialog.h"
 #include "tests/team/draft/DraftLeague.h"
@@ -89,7 +89,7 @@ TEST(DraftOrderDialog, AMadePickIsCancelledOnlyWhenConfirmed) {
     const std::string abbreviation = platform::TrimSpaces(w.d.league().Teams[4].Abbreviation);
     EXPECT_EQ(window.Grid->grid().text(2, 1),
               abbreviation + " - Vask(" +
-                  team::PositionText(w.d.league().Players[static_cast<std::size_t>(agent)]) + ")");
+                  core::PositionText(w.d.league().Players[static_cast<std::size_t>(agent)]) + ")");
 
     ScopedScriptedDialogs dialogs;
     dialogs.answers = {Answer::No, Answer::Yes};

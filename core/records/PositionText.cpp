@@ -1,10 +1,10 @@
-#include "team/roster/PositionText.h"
+#include "core/records/PositionText.h"
 
 #include "platform/Text.h"
 
-namespace team {
+namespace core {
 
-std::string PositionText(const core::PlayerRecord& p) {
+std::string PositionText(const PlayerRecord& p) {
     std::string text;
     if (p.PlaysLeftWing == 1 && p.PlaysCenter == 1 && p.PlaysRightWing == 1) {
         text = "F";
@@ -18,4 +18,4 @@ std::string PositionText(const core::PlayerRecord& p) {
     return platform::TrimSpaces(text);
 }
 
-}  // namespace team
+}  // namespace core

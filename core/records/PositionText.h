@@ -4,10 +4,10 @@
 
 #include "core/records/PlayerRecord.h"
 
-namespace team {
+namespace core {
 
 // "C RW", "LW C", "F D", "G": the forward positions (all three read "F"), then D and G, one blank
 // between codes.
-std::string PositionText(const core::PlayerRecord& p);
+std::string PositionText(const PlayerRecord& p);
 
-}  // namespace team
+}  // namespace core
