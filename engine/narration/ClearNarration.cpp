@@ -1,6 +1,7 @@
 // The narration of the puck leaving a zone and of the whistles on the lines: a forced clear, a
 // clear or dump-in, a clear over the glass, icing, offside and the two-line pass.
 #include "engine/narration/FlowNarration.h"
+#include "engine/narration/LineNames.h"
 #include "engine/narration/NarrationLines.h"
 #include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
@@ -28,7 +29,6 @@ constexpr int kComesAcrossOffsides = 146;
 constexpr int kTwoLinePass = 147;
 constexpr int kIcingWavedOff = 152;
 constexpr int kWhistle = 2;
-constexpr int kPassSound = 3;
 constexpr int kIcingAllowed = 2;  // the league's icing rule lets the puck go down the ice
 constexpr int kTouchUpIcing = 0;
 constexpr int kHybridIcing = 3;

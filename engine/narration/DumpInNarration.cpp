@@ -24,7 +24,6 @@ constexpr int kNearCorner = 128;
 constexpr int kHardAroundTheBoards = 129;
 constexpr int kGetsItDeep = 130;
 constexpr int kFiresItAround = 131;
-constexpr int kPassSound = 3;
 
 // An attacking forward to chase the dump; the dumper himself only one time in a hundred.
 int DrawChaser(GameContext& ctx) {

@@ -9,6 +9,10 @@
 
 namespace engine::narration {
 
+// Line kinds shared by several kinds of line: the sound cue a play-by-play line carries.
+inline constexpr int kPassSound = 3;
+inline constexpr int kPostSound = 21;
+
 // Phrase kinds of the possession endings.
 inline constexpr int kHasControlKind = 100;
 inline constexpr int kPassesToKind = 64;

@@ -25,7 +25,6 @@ constexpr int kOverTheGlass = 95;
 constexpr int kBlockedBy = 179;
 constexpr int kBlocksTheShot = 180;
 constexpr int kInTheCrease = 7;
-constexpr int kPostSound = 21;
 constexpr int kWhistle = 2;
 
 std::string_view MissShotWord(const Game& g) {

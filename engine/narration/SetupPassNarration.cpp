@@ -20,7 +20,6 @@ constexpr int kInFrontOfTheNet = 6;
 constexpr int kInTheSlot = 8;
 constexpr int kInTheLowSlot = 10;
 constexpr int kOnItsHeels = 193;
-constexpr int kPassSound = 3;
 
 // Spot codes of the attacking zone.
 constexpr int kSpotInClose = 3;

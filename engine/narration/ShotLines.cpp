@@ -38,7 +38,6 @@ constexpr int kLooksToMakeAPlay = 103;  // 104 and 105 drawn as 103 + 1..2
 // Line kinds (sound cues) and tickers of the shot line.
 constexpr int kShotSound = 5;
 constexpr int kHardShotSound = 7;
-constexpr int kPassSound = 3;
 
 // The earliest season in which players wound up for slap shots from the point.
 constexpr int kLastYearWithoutSlapShots = 1939;

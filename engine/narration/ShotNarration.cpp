@@ -29,7 +29,6 @@ constexpr int kDeniedBy = 56;
 constexpr int kInTheCrease = 7;
 
 // Line kinds (sound cues).
-constexpr int kPostSound = 21;
 constexpr int kRoadGoalSound = 98;
 constexpr int kHomeGoalSound = 99;
 constexpr int kGloveSaveSound = 8;
