@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/records/PositionText.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "season/GamePosting.h"
@@ -64,17 +65,9 @@ std::string HighlightShownText(const std::string& line, bool scoresHidden) {
 }
 
 std::string InjuryPositionText(const core::PlayerRecord& p) {
-    std::string text;
-    if (p.PlaysLeftWing == 1 && p.PlaysCenter == 1 && p.PlaysRightWing == 1) {
-        text += " F";
-    } else {
-        if (p.PlaysLeftWing == 1) text += " LW";
-        if (p.PlaysCenter == 1) text += " C";
-        if (p.PlaysRightWing == 1) text += " RW";
-    }
-    if (p.PlaysDefense == 1) text += " D";
-    if (p.PlaysGoal == 1) text += " G";
-    return text;
+    // The injury line puts one blank before the positions it names.
+    const std::string text = core::PositionText(p);
+    return text.empty() ? text : " " + text;
 }
 
 std::vector<std::string> PostGameHighlights(const core::League& league, const core::GameSides& sides,
