@@ -62,11 +62,33 @@ TEST_F(PlayerImportsTest, ProfileFindsEachRosteredPlayerOrNothingIsWritten) {
     EXPECT_EQ(prompter.waitDepth, 0);
 
     fx.writeStats("HK2024Skaters.csv", header + "\n" + row("MTL", "Ca Dorn", 190, 27, 80, -3, 12, "1234:56") +
-                                           row("TOR", "El Fenn", b.BodyWeight, 0, 0, 0, 0, "10:00"));
+                                           row("TOR", "El Fenn", b.BodyWeight, 0, 0, 0, 0, "10:00") +
+                                           row("mtl", "Ca Dorn", 190, 27, 80, -3, 12, "1:00"));
     EXPECT_TRUE(tools::CorrectSkaterAndGoalieTimeOnIce(target(), prompter).Written);
     EXPECT_EQ(file()[1].Stats[0].IceSeconds, 74096);
     EXPECT_EQ(file()[2].Stats[0].IceSeconds, 600);
     EXPECT_EQ(memory.size(), 3u);  // the table in memory follows the file
+}
+
+TEST_F(PlayerImportsTest, LeagueFolderIceTimeGoesByExactNameAndTeamAndCountsEveryRow) {
+    AddPlayer(players, 1, "Zoë", "O'Brien, Jr");
+    AddPlayer(players, 2, "Carl", "Dorn").Stats[0].IceSeconds = 5;
+    AddPlayer(players, 999, "Carl", "Dorn");  // a free agent has no team to match
+    save();
+    auto row = [](const std::string& team, const std::string& name, const std::string& minutes) {
+        return team + ",\"" + name + "\"" + std::string(17, ',') + minutes + ",x\n";
+    };
+    const std::string name = "Zoë O'Brien, Jr";
+    fx.writeLeagueFile("HK2024Skaters.csv", row("Tm", "Player", "TOI") + row("mon", name, "100.25") +
+                                                row("MON", name, "1234.5") + row("TOR", "carl dorn", "50") +
+                                                row("MON", "Carl Dorn", "60"));
+    const tools::ToolOutcome out = tools::ImportSkaterTimeOnIce(target(), prompter);
+    EXPECT_TRUE(out.Written);
+    EXPECT_EQ(prompter.messages, std::vector<std::string>{" 5"});  // the header row counts
+    const auto f = file();
+    EXPECT_EQ(f[1].Stats[0].IceSeconds, 74070);  // the later row wins; 74070 is 1234.5 minutes
+    EXPECT_EQ(f[2].Stats[0].IceSeconds, 5);      // names match with their letter case
+    EXPECT_EQ(f[3].Stats[0].IceSeconds, 0);
 }
 
 TEST_F(PlayerImportsTest, PenaltyBreakdownPassesAndTheGoalieEstimate) {
