@@ -40,6 +40,11 @@ TEST(CombinedFreeAgents, TradedPlayersGetOneRecordOfTheirSeasonTotals) {
     players.push_back(skater(2, "Dane", "Holt", 82, 50));        // 8: a full season elsewhere
     players[1].PlaysCenter = 1;
     players[3].PlaysLeftWing = 1;
+    // The unnamed rating byte between takeaways and the penalty-kill grade averages like the rest.
+    for (auto [record, rating] : {std::pair{1, 61}, std::pair{3, 81}}) {
+        players[record].raw.assign(PlayerRecord::kLength, 0);
+        players[record].raw[123] = static_cast<std::uint8_t>(rating);
+    }
     players[1].RealMinors = 200;
     players[3].RealMinors = 100;  // 300 does not fit a byte
     std::filesystem::remove(l.fx.folder / "HKPLAYER");
@@ -64,6 +69,7 @@ TEST(CombinedFreeAgents, TradedPlayersGetOneRecordOfTheirSeasonTotals) {
     EXPECT_EQ(n.Stats[0].Goals, 5 + 6);
     EXPECT_EQ(n.RealMinors, 255);
     EXPECT_EQ(n.OffenseRating, 71);  // (30 x 60 + 40 x 80) / 70 = 71.4
+    EXPECT_EQ(n.raw.at(123), 72);    // (30 x 61 + 40 x 81) / 70 = 72.4
     EXPECT_EQ(n.PlaysCenter + n.PlaysLeftWing, 2);
 
     // A second run rebuilds the same file.
