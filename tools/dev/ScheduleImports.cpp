@@ -87,7 +87,7 @@ ToolOutcome ImportProjectionSchedule(const TeamToolTarget& target, DevPrompter& 
         if (home == 0) return out;
         games.push_back(unplayedGame(date.Month, date.Day, visitor, home));
     }
-    prompter.message(std::to_string(games.size()));
+    prompter.message(platform::NumText(static_cast<long long>(games.size())));
     const std::string fileName = league.Rules.ScheduleFileText.empty() ? core::kDefaultScheduleFileName
                                                                        : league.Rules.ScheduleFileText;
     saveSchedule(league, fileName, std::move(games), year);

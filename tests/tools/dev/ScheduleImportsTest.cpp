@@ -49,7 +49,7 @@ TEST(ProjectionSchedule, ReplacesTheScheduleWithUnplayedComputerGames) {
     tools::TeamToolTarget target = l.target();
     target.ClubNames = {{"Aldmoor Town", "Aldmoor"}};
     ASSERT_TRUE(tools::ImportProjectionSchedule(target, l.prompter).Written);
-    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"2"});
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 2"});
     EXPECT_TRUE(l.prompter.questions.empty());
     const std::vector<Game> want{{1, 3, 10, 7}, {3, 1, 11, 15}};
     EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames), want);
