@@ -208,7 +208,7 @@ ToolOutcome ImportAsPlayedSchedule(const TeamToolTarget& target, DevPrompter& pr
                                std::filesystem::copy_options::overwrite_existing);
     // Not marked written: the league in memory already holds the new schedule under its new
     // name, which a reload from the rules file would give up.
-    prompter.message(std::to_string(count));
+    prompter.message(platform::NumText(static_cast<long long>(count)));
     return out;
 }
 

@@ -153,7 +153,7 @@ TEST(AsPlayedSchedule, EachLayoutReadsItsFileIntoTheNewScheduleAndItsCopy) {
         tools::TeamToolTarget target = l.target();
         target.ClubNames = {{"Brackwater Foxes", "Brackwater"}};
         tools::ImportAsPlayedSchedule(target, l.prompter, c.layouts);
-        EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"2"});
+        EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 2"});
         // The short-date layout keeps six characters from the fifth, so its day is the month's
         // first digit: 10/8/0 gives 1 and 9/25/0 gives 9.
         const bool cut = std::string(c.what) == "short date";
