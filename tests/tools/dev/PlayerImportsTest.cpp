@@ -98,14 +98,15 @@ TEST_F(PlayerImportsTest, PenaltyBreakdownPassesAndTheGoalieEstimate) {
     auto& goalie = AddPlayer(players, 2, "Ivo", "Jansen");
     goalie.PlaysGoal = 1;
     goalie.Stats[0].PenaltyMinutes = 7;
-    AddPlayer(players, 2, "Kip", "Lund").Stats[0].PenaltyMinutes = 12;    // no row at all
-    AddPlayer(players, 1, "Kai", "Strand").Stats[0].PenaltyMinutes = 20;  // pass 2, S = 10: at the bound
+    AddPlayer(players, 2, "Kip", "Lund").Stats[0].PenaltyMinutes = 12;  // no row at all
+    // Pass 2 with a misconduct alone: S = 10, at the bound; listed nowhere, as his misconduct is a breakdown.
+    AddPlayer(players, 1, "Kai", "Strand").Stats[0].PenaltyMinutes = 20;
     save();
     fx.writeStats("HK2024Penalties.csv",
                   "Name,Tm,Min,Maj,Mis,GM,Match\n"
                   "Carl Dorn,TOT,9,9,9,9,9\n"  // a total row is passed over, wherever it stands
                   "Carl Dorn,MTL,5,2,0,0,0\n"
-                  "K. Strand,MON,5,0,0,0,0\n"
+                  "K. Strand,MON,0,0,1,0,0\n"
                   "Jonas Lindkvist,MON,3,1,0,0,0\n"
                   "Jonas Lindkvist,TOR,1,0,0,0,0\n");
     const auto out = tools::ImportPenaltyStats(target(), prompter);
@@ -115,7 +116,8 @@ TEST_F(PlayerImportsTest, PenaltyBreakdownPassesAndTheGoalieEstimate) {
               (std::array<int, 3>{5, 2, 99}));
     EXPECT_EQ((std::array<int, 2>{f[2].RealMinors, f[2].RealMajors}), (std::array<int, 2>{3, 1}));  // S = 11
     EXPECT_EQ(f[3].RealPenaltyMarker, 0);  // S = 2, more than 10 from 20
-    EXPECT_EQ((std::array<int, 2>{f[6].RealMinors, f[6].RealPenaltyMarker}), (std::array<int, 2>{5, 99}));
+    EXPECT_EQ((std::array<int, 3>{f[6].RealMinors, f[6].RealMisconducts, f[6].RealPenaltyMarker}),
+              (std::array<int, 3>{0, 1, 99}));
     EXPECT_EQ((std::array<int, 2>{f[4].RealMinors, f[4].RealPenaltyMarker}),
               (std::array<int, 2>{4, 99}));  // 3.5
     ASSERT_EQ(out.ReportLines.size(), 5u);
