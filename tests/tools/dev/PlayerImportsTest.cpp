@@ -250,16 +250,18 @@ TEST_F(PlayerImportsTest, TransactionsBoundEachRecordsDaysWithItsTeam) {
                   "9-Jan,Kip Lund,TOR,MON\n"
                   "1-Nov,Carl Dorn,TOR Toronto,MON\n"
                   "15-Oct,Eli Fenn,BOS,MON\n"
-                  "1-Mar,Gus Holm,MON,TOR\n");
+                  "1-Mar,Gus Holm,MON,TOR\n"
+                  "10-Dec,Eli Fenn,MON,BOS\n");  // a two-digit day: the month letters start one later
     ASSERT_TRUE(tools::ImportTransactions(target(), prompter).Written);
     const auto f = file();
     EXPECT_EQ((std::array<int, 2>{f[1].ActiveEndMonth, f[1].ActiveEndDay}), (std::array<int, 2>{2, 31}));
     EXPECT_EQ((std::array<int, 2>{f[2].ActiveStartMonth, f[2].ActiveStartDay}), (std::array<int, 2>{3, 1}));
     EXPECT_EQ(f[2].ActiveEndMonth, 0);
     EXPECT_EQ((std::array<int, 2>{f[3].ActiveEndMonth, f[3].ActiveEndDay}), (std::array<int, 2>{2, 14}));
+    EXPECT_EQ((std::array<int, 2>{f[3].ActiveStartMonth, f[3].ActiveStartDay}), (std::array<int, 2>{4, 10}));
     EXPECT_EQ((std::array<int, 2>{f[4].ActiveEndMonth, f[4].ActiveEndDay}), (std::array<int, 2>{6, 28}));
     EXPECT_EQ((std::array<int, 2>{f[5].ActiveStartMonth, f[5].ActiveStartDay}), (std::array<int, 2>{5, 9}));
-    EXPECT_EQ(prompter.messages.front(), " 4");
+    EXPECT_EQ(prompter.messages.front(), " 5");
     EXPECT_EQ(prompter.messages.back(), "Done!");
 }
 
