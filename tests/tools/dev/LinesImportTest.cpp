@@ -35,6 +35,23 @@ struct LinesImportTest : ::testing::Test {
     core::LeaguePlayers players() const { return core::readLeaguePlayers(l.fx.folder); }
 };
 
+TEST(LinesImportSlotTexts, PowerPlayAndPenaltyKillTextsInAnyLetterCase) {
+    const struct {
+        const char* text;
+        bool powerPlay, penaltyKill;
+    } cases[] = {
+        {"", true, true},       {"---", true, true},   {"PP1", true, false},  {"pp2", true, false},
+        {"PP", true, false},    {"(pp)", true, false}, {"PK1", false, true},  {"Pk2", false, true},
+        {"pk", false, true},    {"(PK)", false, true}, {"PP3", false, false}, {"PK0", false, false},
+        {"PP12", false, false}, {"(PP", false, false}, {"--", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(tools::KnownSpecialSlotText(c.text, "PP"), c.powerPlay);
+        EXPECT_EQ(tools::KnownSpecialSlotText(c.text, "PK"), c.penaltyKill);
+    }
+}
+
 TEST_F(LinesImportTest, SlotTextsRankTheirPlayersFirstAndAreClearedAfterwards) {
     writeLines("");
     ASSERT_TRUE(run());
