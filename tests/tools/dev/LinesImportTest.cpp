@@ -77,7 +77,8 @@ TEST_F(LinesImportTest, SlotTextsRankTheirPlayersFirstAndAreClearedAfterwards) {
     // Texts in columns 5 and 6 count in any letter case; the club-name table maps the team.
     // The last team's texts too, so none could be left behind by the last team loaded.
     const std::string last = tools::FullName(before[21]);
-    writeLines("Ald-x," + centre + ",C,C1,---,\nALD," + forward + ",LW,,,pk1\nBRA," + last +
+    ASSERT_LT(before[static_cast<std::size_t>(lastCentre)].PowerPlayForwardDepth2, 9);
+    writeLines("Ald-x," + centre + ",C,C1,pp1,---\nALD," + forward + ",LW,,,pk1\nBRA," + last +
                ",F,F1,PP1,PK\n");
     tools::TeamToolTarget t = target();
     t.ClubNames = {{"Ald-x", "ALD"}};
@@ -85,6 +86,7 @@ TEST_F(LinesImportTest, SlotTextsRankTheirPlayersFirstAndAreClearedAfterwards) {
     ASSERT_TRUE(tools::ImportLines(t, l.prompter).Written);
     const core::LeaguePlayers after = players();
     EXPECT_EQ(after[static_cast<std::size_t>(lastCentre)].CentreDepth, 10);
+    EXPECT_GE(after[static_cast<std::size_t>(lastCentre)].PowerPlayForwardDepth2, 9);
     EXPECT_GE(after[static_cast<std::size_t>(killer)].PenaltyKillDepth[0], 9);
     for (int slot = 0; slot <= core::kSideSlots + 1; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
