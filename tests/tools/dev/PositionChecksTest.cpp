@@ -266,6 +266,7 @@ TEST(FaceoffPositionReport, SectionsByMinutesFlagsRateAndTeam) {
         {"pure centre at 10 per 60", skater(2, 0, 1, 0, 60, 10), {0}, false},
         {"pure centre at 1 per 60 keeps his flag", skater(2, 0, 1, 0, 600, 10), {0}, false},
         {"pure centre at exactly 20 per 60", skater(2, 0, 1, 0, 60, 20), {}, false},
+        {"pure centre at 19.5 per 60", skater(2, 0, 1, 0, 120, 39), {0}, false},
         {"wing at 6 per 60", skater(1, 0, 0, 1, 60, 6), {2}, false},
         {"wing at exactly 5 per 60", skater(1, 1, 0, 0, 60, 5), {}, false},
         {"all three forward places over 150 minutes", skater(1, 1, 1, 1, 151, 2), {1, 3}, true},
