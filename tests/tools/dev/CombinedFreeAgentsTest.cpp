@@ -78,4 +78,20 @@ TEST(CombinedFreeAgents, TradedPlayersGetOneRecordOfTheirSeasonTotals) {
     EXPECT_EQ(l.bytes("HKPLAYER"), first);
 }
 
+TEST(CombinedFreeAgents, APlayerOnThreeTeamsBeginsOneCombinedRecord) {
+    TeamToolLeague l(2, 20, 0);
+    l.ctx->era.forYear(2000).ProGames = 82;
+    core::LeaguePlayers players(1);
+    for (int team : {1, 2, 3}) players.push_back(skater(team, "Zoë", "O'Brien, \"Jr\"", 20, 50 + team));
+    std::filesystem::remove(l.fx.folder / "HKPLAYER");
+    core::saveLeaguePlayers(l.fx.folder, players);
+    ASSERT_TRUE(tools::CreateCombinedFreeAgents(l.target(), l.prompter).Written);
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"Created 1 Free Agents!"});
+    const core::LeaguePlayers after = core::readLeaguePlayers(l.fx.folder);
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after[4].PlayerNumber, 4);
+    EXPECT_EQ(after[4].Stats[0].GamesPlayed, 60);
+    EXPECT_EQ(after[4].OffenseRating, 52);  // (20 x 51 + 20 x 52 + 20 x 53) / 60
+}
+
 }  // namespace

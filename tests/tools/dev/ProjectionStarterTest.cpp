@@ -54,7 +54,9 @@ TEST_F(ProjectionStarterTest, CandidatesAreNumberedInOrderAndRosteredOnTheirTeam
     players[3].Stats[core::PlayerRecord::kindIndex(1)].GamesPlayed = 0;  // no number
     players[5].TeamNumber = 999;                                         // a number, no record
     for (std::size_t n = 1; n < players.size(); ++n)
-        if (n != 3) players[n].Stats[core::PlayerRecord::kindIndex(1)].GamesPlayed = 60;
+        if (n != 3)
+            players[n].Stats[core::PlayerRecord::kindIndex(1)].GamesPlayed =
+                n == 8 ? 1 : 60;  // one game is enough
     const std::string movedName = players[6].LastName;
     core::saveLeaguePlayers(l.fx.folder, players);
     l.setReal(1, 40, 30, 5, 7);

@@ -25,7 +25,8 @@ TEST(RatingBlend, EachRatingByItsShareAndLimit) {
         {"defence 70/30, limit 5", &PlayerRecord::DefenseRating, 50, 10, 45},  // 38 held to -5
         {"skating 50/50, limit 3", &PlayerRecord::SkatingRating, 5, 9, 7},
         {"faceoff 50/50, limit 3", &PlayerRecord::FaceoffRating, 2, 12, 5},
-        {"shot in 30/70, limit 1", &PlayerRecord::ScoringInRating, 50, 60, 51},  // 57 held to +1
+        {"shot in 30/70, limit 1", &PlayerRecord::ScoringInRating, 50, 60, 51},           // 57 held to +1
+        {"shot in 30/70, within the limit", &PlayerRecord::ScoringInRating, 50, 51, 51},  // 50.7
         {"shot out 30/70, limit 1", &PlayerRecord::ScoringOutRating, 50, 40, 49},
         {"hitting 70/30, no limit", &PlayerRecord::HittingRating, 10, 90, 34},
         {"penalty shot 70/30, half up", &PlayerRecord::PenaltyShotRating, 5, 10, 7},  // 6.5

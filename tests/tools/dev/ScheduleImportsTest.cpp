@@ -66,6 +66,16 @@ TEST(ProjectionSchedule, ReplacesTheScheduleWithUnplayedComputerGames) {
     EXPECT_EQ(gamesOf(read), want);
 }
 
+TEST(ProjectionSchedule, TeamEightyIsTheLastTeamMatched) {
+    TeamToolLeague l(2, 20, 0);
+    TeamToolLeague::writeIn(l.ctx->league.LeagueFolder, "HK2011Schedule.csv", "Town 80,Aldmoor,10/07/11\n");
+    l.ctx->league.Teams[80].Active = 1;
+    l.ctx->league.Teams[80].City = "Town 80";
+    ASSERT_TRUE(tools::ImportProjectionSchedule(l.target(), l.prompter).Written);
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 1"});
+    EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames), (std::vector<Game>{{80, 1, 10, 7}}));
+}
+
 TEST(ProjectionSchedule, AnUnreadableRowStopsTheToolWithTheLeagueUnchanged) {
     const struct {
         const char* file;
