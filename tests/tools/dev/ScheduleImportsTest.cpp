@@ -184,10 +184,12 @@ TEST(AsPlayedSchedule, AnUnknownMonthDayOrTeamStopsTheToolWithTheLeagueUnchanged
         {"05/3/2001,Aldmoor,Brackwater,x", "Missing month:05  05/3/2001  Game Number: 2"},
         {"10/0/2000,Aldmoor,Brackwater,x", "Missing day: 0   SkDate$(X):10/0  X: 2"},
         {"10/9/2000,Aldmoor,BRACKWATER,x", "Missing Team:BRACKWATER"},  // exact, case counts
+        {"10/9/2000,Aldmoor,Town 101,x", "Missing Team:Town 101"},      // teams above 100 are never found
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         TeamToolLeague l(2, 20, 0);
+        l.ctx->league.Teams[101].City = "Town 101";
         TeamToolLeague::writeIn(tools::DevFolders::under(l.tmp.path()).Schedules, "HK2000Schedule.csv",
                                 std::string("a,b,c,d\n10/8/2000,Aldmoor,Brackwater,x\n") + c.row + "\n");
         const std::size_t games = l.ctx->league.ScheduleGames.size();
@@ -199,6 +201,16 @@ TEST(AsPlayedSchedule, AnUnknownMonthDayOrTeamStopsTheToolWithTheLeagueUnchanged
         EXPECT_EQ(l.ctx->league.ScheduleGames.size(), games);
         EXPECT_EQ(l.ctx->league.Rules.ScheduleFileText, fileName);
     }
+}
+
+TEST(AsPlayedSchedule, TeamOneHundredIsTheLastTeamFound) {
+    TeamToolLeague l(2, 20, 0);
+    l.ctx->league.Teams[100].City = "Town 100";  // found whether active or not
+    TeamToolLeague::writeIn(tools::DevFolders::under(l.tmp.path()).Schedules, "HK2000Schedule.csv",
+                            "a,b,c,d\n10/8/2000,Town 100,Aldmoor,x\n");
+    tools::ImportAsPlayedSchedule(l.target(), l.prompter);
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 1"});
+    EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames), (std::vector<Game>{{100, 1, 10, 8}}));
 }
 
 }  // namespace
