@@ -155,10 +155,40 @@ TEST(CalibrationReport, GameEraSettingChoosesTheEraYear) {
         const char* line;
     } cases[] = {{0, "        SOG/G 31.91  1.00   Real SOG is from HKERA"},
                  {77, "        SOG/G 40.00  1.00   Real SOG is from HKERA"}};
+    // The fights line keeps team 1's own year whatever the era setting.
+    era.forYear(kYear).FightsPerGame = 0.5;
+    era.forYear(1995).FightsPerGame = 0.9;
     for (const auto& c : cases) {
         CalibrationReport report(era, kYear, c.gameEra);
-        EXPECT_EQ(LineOf(report.lines(), "        SOG/G "), c.line) << c.gameEra;
+        const std::vector<std::string> lines = report.lines();
+        EXPECT_EQ(LineOf(lines, "        SOG/G "), c.line) << c.gameEra;
+        EXPECT_EQ(LineOf(lines, "Fights/game/team "), "Fights/game/team .50 .00 ---------------")
+            << c.gameEra;
     }
+}
+
+TEST(CalibrationReport, PowerPlayAndShortHandedGoalsPerTeamGameOfEachPass) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    t.team.ReplayWins = 20;
+    t.team.ReplayLosses = 20;  // 40 replayed games against the era's 82
+    auto& forward = t.player(1);
+    forward.PlaysLeftWing = 1;
+    forward.Stats[0].PowerPlayGoals = 10;
+    forward.Stats[1].PowerPlayGoals = 4;
+    forward.Stats[0].ShortHandedGoals = 3;
+    forward.Stats[1].ShortHandedGoals = 1;
+    auto& defence = t.player(2);
+    defence.PlaysDefense = 1;
+    defence.Stats[0].PowerPlayGoals = 2;
+    defence.Stats[1].PowerPlayGoals = 2;
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    EXPECT_EQ(LineOf(lines, "  Power Play Goals-Forwards "), "  Power Play Goals-Forwards 0.12 0.10");
+    EXPECT_EQ(LineOf(lines, "Power Play Goals-Defensemen "), "Power Play Goals-Defensemen 0.02 0.05");
+    EXPECT_EQ(LineOf(lines, "Short Hand/G "), "Short Hand/G 0.037 0.025 Tot SH Goals: 1");
+    EXPECT_EQ(LineOf(lines, "TeamPPG:"), "TeamPPG: 0  PlayerPPG: 6");
 }
 
 TEST(CalibrationReport, IceTimeTableBandsForwardsByThreesAndDefenceUpToThirty) {
