@@ -191,6 +191,28 @@ TEST(CalibrationReport, PowerPlayAndShortHandedGoalsPerTeamGameOfEachPass) {
     EXPECT_EQ(LineOf(lines, "TeamPPG:"), "TeamPPG: 0  PlayerPPG: 6");
 }
 
+TEST(CalibrationReport, PenaltyShareAndTheProgramsDeflections) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    tools::ProgramGameCounters counters;
+    counters.Deflections = 100;
+    counters.DeflectionGoals = 20;
+    CalibrationReport report(era, kYear, 0, counters);
+    OneTeam t;
+    t.team.ReplayWins = 20;
+    t.team.ReplayLosses = 20;
+    auto& p = t.player(1);
+    p.ReplayMajors = 2;
+    p.ReplayMinors = 6;
+    p.ReplayMatchPenalties = 2;  // match penalties count in the total, game misconducts do not
+    p.ReplayGameMisconducts = 5;
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    EXPECT_EQ(LineOf(lines, "Replay Majors(11% of total) "), "Replay Majors(11% of total) 20.00");
+    // Both counters are halved per team game: 100 / 40 / 2 and 20 / 40 / 2.
+    EXPECT_EQ(LineOf(lines, "Deflected Shots"),
+              "Deflected Shots(1.23/game)  1.25/G   Goals:(20%/.24)  .25/G");
+}
+
 TEST(CalibrationReport, IceTimeTableBandsForwardsByThreesAndDefenceUpToThirty) {
     const core::EraTable era = EraWith(3.00, 90.6);
     CalibrationReport report(era, kYear, 0);
