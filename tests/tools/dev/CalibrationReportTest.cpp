@@ -330,9 +330,9 @@ TEST(CalibrationReport, RateTablesShotKindsAndSportsmanship) {
     shooter.SportsmanshipRating = 4;
     shooter.ReplayFights = 1;
     shooter.ShotsByZone[core::PlayerRecord::zoneIndex(2, 1)] = 10;  // inside: 10 attempts, no goal
-    auto& light = t.player(2);                                      // 99 real minutes: in no rate table
+    auto& light = t.player(2);  // exactly 100 real minutes: in no rate table
     light.PlaysRightWing = 1;
-    light.Stats[0].IceSeconds = 99 * 60;
+    light.Stats[0].IceSeconds = 100 * 60;
     light.Stats[0].ShotsOnGoal = 50;
     light.Stats[0].Goals = 10;
     auto& goalie = t.player(3);  // .920: save band 92
@@ -341,13 +341,19 @@ TEST(CalibrationReport, RateTablesShotKindsAndSportsmanship) {
     goalie.Stats[0].GoalsAgainst = 80;
     goalie.Stats[1].Saves = 450;
     goalie.Stats[1].GoalsAgainst = 50;
+    auto& wall = t.player(4);  // .960: save band 95, which no row prints
+    wall.PlaysGoal = 1;
+    wall.Stats[0].Saves = 960;
+    wall.Stats[0].GoalsAgainst = 40;
+    wall.Stats[1].Saves = 100;
     report.addTeam(1, t.team, *t.slots, t.minutes);
     const auto lines = report.lines();
     EXPECT_EQ(LineOf(lines, "Shooting% 3.0"), "Shooting% 3.0   2.6    9.5");
     EXPECT_EQ(LineOf(lines, "Sog/Toi 3.0"), "Sog/Toi 3.0+   3.0  20.0");
     EXPECT_EQ(LineOf(lines, "Shooting% 18.0"),
-              "Shooting% 18.0   .0    .0");  // the 99-minute skater is not here
+              "Shooting% 18.0   .0    .0");  // the 100-minute skater is not here
     EXPECT_EQ(LineOf(lines, "Goalie Save% 92.0"), "Goalie Save% 92.0   92.0    90.0");
+    EXPECT_EQ(LineOf(lines, "Goalie Save% 94.0"), "Goalie Save% 94.0   .0    .0");
     EXPECT_EQ(LineOf(lines, " Inside"), " Inside    10 0.0");
     const auto forwards = std::find(lines.begin(), lines.end(), "     Forwards Shooting ");
     ASSERT_NE(forwards, lines.end());
