@@ -174,4 +174,13 @@ TEST_F(GameLogFixture, SkaterAndGoalieLogsMatchTheStoredText) {
     pelvane::test::ExpectGoldenText(text, "tests/team/golden/card_game_logs.txt");
 }
 
+TEST_F(GameLogFixture, InATieOnlyTheGoalieInNetAtTheEndGetsTheTie) {
+    add(2, 5, true, 2, 2, 1800).GoalieOfRecord[2] = 1;  // pulled: another goalie finished it
+    add(2, 6, true, 3, 3, 3600);
+    const platform::Grid log = team::BuildGameLogs(p, in, 12000);
+    EXPECT_EQ(log.text(1, 8), "  T");
+    EXPECT_EQ(log.text(2, 8), "");
+    EXPECT_EQ(log.text(1, 17), "1");  // ties so far
+}
+
 }  // namespace
