@@ -23,6 +23,8 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QBoxLayout;
+class QAction;
+class QMenu;
 class QMenuBar;
 class QGroupBox;
 class QPushButton;
@@ -165,6 +167,9 @@ public:
     QCheckBox* PhotosCheck = nullptr;
     QComboBox* TeamList = nullptr;
     QComboBox* ThreeManEvenList = nullptr;
+    QAction* DailyLineupsMenu = nullptr;
+    QAction* LoadPreviousGameDressedListMENU = nullptr;
+    QMenu* LoadSavedDressedListMAIN = nullptr;
     QTabWidget* Linestab = nullptr;
     QTabWidget* DepthTab = nullptr;
     platform::qt::GridView* ForwardLinesGrid = nullptr;

@@ -78,10 +78,12 @@ void RosterWindow::buildControls() {
         });
     }
     QMenu* dressed = menus->addMenu("Dr&essed");
-    dressed->addAction("Daily Dressed Lists", this, [this] { onDailyDressedListsMENUClicked(); });
-    dressed->addAction("Load Previous Game Dressed List", this,
-                       [this] { onLoadPreviousGameDressedListMENUClicked(); });
+    DailyLineupsMenu =
+        dressed->addAction("Daily Dressed Lists", this, [this] { onDailyDressedListsMENUClicked(); });
+    LoadPreviousGameDressedListMENU = dressed->addAction(
+        "Load Previous Game Dressed List", this, [this] { onLoadPreviousGameDressedListMENUClicked(); });
     QMenu* loadDressed = dressed->addMenu("Load Saved Dressed List");
+    LoadSavedDressedListMAIN = loadDressed;
     QMenu* saveDressed = dressed->addMenu("Save Current Actives As Dressed List");
     for (int n = 1; n <= 5; ++n) {
         loadDressed->addAction(QStringLiteral("Load Saved Dressed List %1").arg(n), this,
