@@ -520,8 +520,13 @@ void RosterWindow::DisplayRosterPhotoBar() {
         return;
     }
     PlayerPhotoBox->show();
-    for (int k = 1; k <= 12; ++k) {
-        const int slot = k <= s.ListedSlotCount ? s.ListedSlots[static_cast<std::size_t>(k)] : 0;
+    // As many places as the grid's width holds; until the window is shown its width is not
+    // known, and the first layout fills the bar again.
+    const int places = isVisible() ? PhotoBarCapacity(RosterGrid->width(), kPhotoPlaceWidth, kPhotoPlaceGap)
+                                   : kPhotoBarPlaces;
+    for (int k = 1; k <= kPhotoBarPlaces; ++k) {
+        const int slot =
+            k <= places && k <= s.ListedSlotCount ? s.ListedSlots[static_cast<std::size_t>(k)] : 0;
         PlayerImage[k]->setVisible(slot != 0);
         PlayerImageLabel[k]->setVisible(slot != 0);
         if (slot == 0) continue;

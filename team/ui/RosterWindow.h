@@ -41,6 +41,10 @@ namespace team::ui {
 
 class PlayerEditorWindow;
 
+// A photo place of the roster's photo bar, in pixels: its width and its gap from the one before.
+inline constexpr int kPhotoPlaceWidth = 72;
+inline constexpr int kPhotoPlaceGap = 8;
+
 class RosterWindow : public QDialog {
     Q_OBJECT
 public:
@@ -158,8 +162,8 @@ public:
     QLabel* ArenaImage = nullptr;
     std::array<QLabel*, 3> UniformImage{};  // 1..2
     QWidget* PlayerPhotoBox = nullptr;
-    std::array<QLabel*, 13> PlayerImage{};         // 1..12
-    std::array<QLabel*, 13> PlayerImageLabel{};    // 1..12
+    std::array<QLabel*, 21> PlayerImage{};         // 1..20
+    std::array<QLabel*, 21> PlayerImageLabel{};    // 1..20
     std::array<QRadioButton*, 5> DisplayOption{};  // 1..4
     QCheckBox* ZCheck = nullptr;
     QCheckBox* LineUsageCheck = nullptr;

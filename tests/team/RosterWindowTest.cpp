@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -23,6 +24,7 @@
 #include "support/SmallScreen.h"
 #include "support/TempFolder.h"
 #include "team/SampleTeamWindow.h"
+#include "team/roster/RosterPictures.h"
 #include "team/ui/RosterWindow.h"
 
 namespace fs = std::filesystem;
@@ -360,6 +362,34 @@ TEST_F(RosterWindowTest, DressedListMenusAndThePreparationBeforeTheClock) {
         EXPECT_EQ(w->DailyLineupsMenu->isEnabled(), c.daily) << at;
         EXPECT_EQ(ctx->sides->FirstPlayRun, c.firstPlayAfter) << at;
     }
+}
+
+TEST_F(RosterWindowTest, PhotoBarHoldsAsManyPlacesAsTheGridsWidth) {
+    struct Case {
+        double width;
+        int places;
+    };
+    // A place and one and a half gaps: 84 per place, rounded half up, never above 20.
+    for (const Case& c : {Case{1000, 12}, Case{966, 12}, Case{965, 11}, Case{41, 0}, Case{3000, 20}})
+        EXPECT_EQ(team::PhotoBarCapacity(c.width, 72, 8), c.places) << c.width;
+
+    auto w = open();
+    ASSERT_GT(w->screen().ListedSlotCount, 12);
+    w->onPhotosCheckClicked(true);
+    std::vector<int> shown;
+    for (const int width : {1300, 2400}) {
+        w->resize(width, 740);
+        w->show();
+        QApplication::processEvents();
+        int visible = 0;
+        for (int k = 1; k <= team::kPhotoBarPlaces; ++k) visible += w->PlayerImage[k]->isVisible() ? 1 : 0;
+        const int places = team::PhotoBarCapacity(w->RosterGrid->width(), team::ui::kPhotoPlaceWidth,
+                                                  team::ui::kPhotoPlaceGap);
+        EXPECT_EQ(visible, std::min(places, w->screen().ListedSlotCount)) << width;
+        shown.push_back(visible);
+    }
+    EXPECT_LT(shown[0], shown[1]);
+    w->hide();
 }
 
 }  // namespace
