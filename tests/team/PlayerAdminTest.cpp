@@ -435,4 +435,21 @@ TEST(ReleasePlayer, OnlyTheSingleReleaseClearsDepthAndLines) {
     }
 }
 
+// An import needs a slot that is neither a current player nor a record the team keeps for its
+// replayed season: an earlier-team record or a free agent with replayed games.
+TEST(ImportPlayers, RoomIsASlotNoKeptRecordHolds) {
+    struct Case {
+        int team, games;
+        bool room;
+    };
+    const Case cases[] = {{1001, 1, false}, {1001, 0, true}, {999, 1, false},
+                          {999, 0, true},   {0, 5, true},    {2, 5, true}};
+    Admin a(2, 49);
+    for (const Case& c : cases) {
+        a.slot(50).TeamNumber = static_cast<std::int16_t>(c.team);
+        a.slot(50).stats(2).GamesPlayed = static_cast<std::uint8_t>(c.games);
+        EXPECT_EQ(team::ImportRoomSlot(a.load()), c.room ? 50 : 0) << c.team << " " << c.games;
+    }
+}
+
 }  // namespace
