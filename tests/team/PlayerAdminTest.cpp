@@ -452,4 +452,35 @@ TEST(ImportPlayers, RoomIsASlotNoKeptRecordHolds) {
     }
 }
 
+// A receiving roster whose only free places are earlier-team records of more than 80 replayed
+// games asks before one of them is taken, counting them in its question.
+TEST(TradePlayer, AFullRosterOfFormerPlayersAsksFirst) {
+    for (bool allow : {false, true}) {
+        SCOPED_TRACE(allow);
+        Admin a(2, 50);
+        for (int number = 98; number <= 100; ++number) {  // team 2's slots 48..50
+            core::PlayerRecord p = a.onDisk(number);
+            p.TeamNumber = 1002;
+            p.stats(2).GamesPlayed = 81;
+            core::writePlayer(a.folder(), static_cast<std::size_t>(number), p);
+        }
+        std::vector<std::pair<std::string, std::string>> asked;
+        team::TradeQuestions ask;
+        ask.allowFullRoster = [&](const std::string& question, const std::string& title) {
+            asked.emplace_back(question, title);
+            return allow;
+        };
+        const auto out = team::TradePlayer(a.load(), 3, 2, ask);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(
+            asked[0].first,
+            "Roster full! \rCurrent Roster: 47\rRoster slots occupied by players who played "
+            "previously with the team: 3\r\rUse a roster spot occupied by a player no longer with the team?");
+        EXPECT_EQ(asked[0].second, "Allow trade to full roster?");
+        EXPECT_EQ(out.done, allow);
+        EXPECT_EQ(out.slot, allow ? 48 : 0);
+        EXPECT_EQ(a.slot(3).TeamNumber, allow ? 0 : 1);
+    }
+}
+
 }  // namespace
