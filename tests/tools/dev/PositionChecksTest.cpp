@@ -209,6 +209,10 @@ TEST(CheckUpReport, SpecialTeamsUnitsComeFromTheSavedLines) {
         {8, 12, false, 0, 60, {" Penalty Kill TOI: 60"}},
         {9, 12, true, 0, 80, {}},
         {10, 11, true, 0, 90, {" Penalty Kill TOI: 90"}},
+        {11, 12, false, 0, 74, {" Penalty Kill TOI: 74"}},  // just under each unit's bound
+        {12, 8, false, 74, 0, {" Power Play TOI: 74"}},
+        {13, 11, false, 0, 99, {" Penalty Kill TOI: 99"}},
+        {14, 7, false, 99, 0, {" Power Play TOI: 99"}},
     };
     TeamToolLeague l{2, 20, 1};
     core::LeaguePlayers players = core::readLeaguePlayers(l.fx.folder);
