@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 
 #include "core/Session.h"
@@ -339,4 +340,50 @@ TEST_F(EncyclopediaWindowTest, TheAddWindowAsksBeforeItEmptiesTheSlot) {
     EXPECT_EQ(players[0].SeasonTeamAbbreviation, "ALN");
     EXPECT_TRUE(fs::exists(files().TeamFile));
     EXPECT_EQ(fs::file_size(files().TeamFile), 0u) << "only players were chosen";
+}
+
+// Each tab shows its own filter labels and offers "Delete Found Records" only where there are
+// found seasons to delete; "Ratings" are shown season by season, the other reports leave the
+// seasons-or-careers choice alone; "Clear Filter" empties the boxes and nothing else.
+TEST_F(EncyclopediaWindowTest, TabsReportListAndClearFilterSetTheirControls) {
+    fill();
+    window->onActivated();
+    struct TabCase {
+        int tab;
+        const char* firstLabel;
+        bool lastNameShown;
+        bool deleteOffered;
+        int page;
+    } tabs[] = {{1, "Team Name", false, true, 0},
+                {2, "First Name", true, false, 1},
+                {0, "First Name", true, true, 0}};
+    for (const TabCase& c : tabs) {
+        window->EncTab->setCurrentIndex(c.tab);
+        EXPECT_EQ(window->firstFilterLabel->text().toStdString(), c.firstLabel) << c.tab;
+        EXPECT_EQ(window->LastText->isVisibleTo(window.get()), c.lastNameShown) << c.tab;
+        EXPECT_EQ(window->secondFilterLabel->isVisibleTo(window.get()), c.lastNameShown) << c.tab;
+        EXPECT_EQ(window->DeleteFoundAction->isEnabled(), c.deleteOffered) << c.tab;
+        EXPECT_EQ(window->Pages->currentIndex(), c.page) << c.tab;
+    }
+
+    for (int report = 0; report < 4; ++report) {
+        window->PlayerSingleCareerList->setCurrentRow(1);
+        window->onPlayerZListClicked(report);
+        EXPECT_EQ(window->PlayerSingleCareerList->currentRow(), report == 3 ? 0 : 1) << report;
+    }
+
+    window->FirstText->setText("Ari");
+    window->AbbrevText[3]->setText("HLX");
+    window->MinimumText[13]->setText(".9");
+    window->StartYearText->setText("1995");
+    window->PlayerTypeCheck[1]->setChecked(false);
+    window->GoalieOption->setChecked(true);
+    const int rowsBefore = window->Grid->grid().rows();
+    window->onClearFilterClicked();
+    for (QLineEdit* box :
+         {window->FirstText, window->AbbrevText[3], window->MinimumText[13], window->StartYearText})
+        EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_FALSE(window->PlayerTypeCheck[1]->isChecked());
+    EXPECT_TRUE(window->GoalieOption->isChecked());
+    EXPECT_EQ(window->Grid->grid().rows(), rowsBefore);  // no search ran
 }
