@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "history/GridPrintout.h"
 #include "history/HistorySearch.h"
 #include "history/RecordBook.h"
 #include "platform/Text1252.h"
@@ -212,4 +213,22 @@ TEST(HistoryGridsGolden, RecordBookShowsItsBooksAndPrintsThemSideBySide) {
     for (const auto& book : buildRecordBook(players, teams, {}, StatsView::Real, 1))
         text += historyGoldenGrid(book);
     pelvane::test::ExpectGoldenText(platform::cp1252ToUtf8(text), "tests/history/golden/record_book.txt");
+}
+
+TEST(HistoryGridsGolden, PrintoutsFollowTheShownColumns) {
+    const auto players = historyGoldenPlayers();
+    const auto teams = historyGoldenTeams();
+    std::string text;
+    auto add = [&text](const std::string& title, const std::vector<std::string>& lines) {
+        text += "## " + title + "\n";
+        for (const std::string& line : lines) text += line + "|\n";
+    };
+    add("skaters, replay, seasons",
+        gridPrintout(searchSkaters(players, {}, StatsView::Replay, false), false));
+    add("skaters, replay, careers", gridPrintout(searchSkaters(players, {}, StatsView::Replay, true), false));
+    add("goalies, replay, seasons",
+        gridPrintout(searchGoalies(players, {}, StatsView::Replay, false), false));
+    add("teams, totals", gridPrintout(searchTeams(teams, {}, StatsView::Replay, true), true));
+    pelvane::test::ExpectGoldenText(platform::cp1252ToUtf8(text),
+                                    "tests/history/golden/search_printouts.txt");
 }
