@@ -473,7 +473,9 @@ void TeamModsWindow::onDeleteAllModsClicked() {
         d.message(this, "There are no HKM files in this folder!");
         return;
     }
-    if (d.question(this, qs("Delete all HKM MOD files in " + state_.ModFolder.string() + "?"), {},
+    // The working folder is named as it is kept, with its closing separator.
+    const std::string folder = (state_.ModFolder / "").string();
+    if (d.question(this, qs("Delete all HKM MOD files in " + folder + "?"), {},
                    platform::qt::Icon::Critical) != platform::qt::Answer::Yes)
         return;
     std::vector<std::string> kept;

@@ -265,7 +265,7 @@ TEST_F(TeamModsWindowTest, DeletingAModAsksByItsFileName) {
     EXPECT_EQ(w->ModFiles->count(), 1);
     dialogs.answers = {platform::qt::Answer::No};
     w->onDeleteAllModsClicked();
-    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Delete all HKM MOD files in " + mods.string() + "?");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Delete all HKM MOD files in " + mods.string() + "/?");
     EXPECT_EQ(dialogs.shown.back().icon, platform::qt::Icon::Critical);
     EXPECT_EQ(w->ModFiles->count(), 1);
     w->ModFiles->setCurrentRow(0);
