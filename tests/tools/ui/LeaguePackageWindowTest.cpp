@@ -129,6 +129,35 @@ TEST_F(LeaguePackageWindow, ChosenGamesBringTheirBoxScoresAndAnExistingArchiveIs
     EXPECT_FALSE(fs::exists(seasons() / "Escape.zip"));
 }
 
+// The most-recent list offers the played games in steps of 25; an item chooses that many of the
+// newest rows and leaves the others as they were.
+TEST_F(LeaguePackageWindow, MostRecentGamesComeInStepsOfTwentyFive) {
+    std::vector<core::GameRecord> played(60);
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        core::GameRecord& g = played[i];
+        g.Month = 11;
+        g.Day = static_cast<std::uint8_t>(1 + i % 28);
+        g.Year = 2000;
+        g.VisitorTeam = 1;
+        g.HomeTeam = 2;
+        g.Status = "P";
+    }
+    core::SaveScores(alpha.folder, played);
+    tools::ui::ZipLeagueDialog form(session);
+    ASSERT_EQ(form.SelectMostRecentGames->count(), 3);
+    EXPECT_EQ(form.SelectMostRecentGames->itemText(0), QString(99, '-'));
+    EXPECT_EQ(form.SelectMostRecentGames->itemText(1), "25 Games");
+    EXPECT_EQ(form.SelectMostRecentGames->itemText(2), "50 Games");
+    form.selectNoneButton->click();
+    form.onGameGridClicked(60, 1);  // the oldest game, chosen by hand
+    form.onSelectMostRecentGamesClicked(1);
+    const std::vector<int> chosen = form.chosenGames();
+    ASSERT_EQ(chosen.size(), 26u);
+    EXPECT_EQ(chosen.front(), 60);
+    EXPECT_EQ(chosen[24], 36);
+    EXPECT_EQ(chosen.back(), 1);
+}
+
 TEST_F(LeaguePackageWindow, IncludeDateIsStoredInTheRulesAndRenamesThePackage) {
     session.league.Rules.LeagueRules.ZipIncludeDate = 0;
     tools::ui::ZipLeagueDialog form(session);
