@@ -188,10 +188,12 @@ TEST(EncyclopediaToolsTest, NameEditorsRewriteEverySeasonThatMatches) {
     EXPECT_EQ(seasons[0].SeasonTeamAbbreviation, "HLX");
 
     // A new name keeps the first 15 characters its field holds.
-    EXPECT_EQ(renamePlayer(files.PlayerFile, "Aaron", "Abel", "Zo\xEB", "Nord\xE9 & <i> J\xFCnior"), 2u);
+    EXPECT_EQ(renamePlayer(files.PlayerFile, "Aaron", "Abel", "<b>Al \xC5ldervoss-N\xF8rd",
+                           "Nord\xE9 & <i> J\xFCnior"),
+              2u);
     const auto renamed = core::readPlayerHistory(files.PlayerFile).Seasons;
     EXPECT_EQ(platform::TrimSpaces(renamed[0].LastName), "Nord\xE9 & <i> J\xFCn");
-    EXPECT_EQ(platform::TrimSpaces(renamed[2].FirstName), "Zo\xEB");
+    EXPECT_EQ(platform::TrimSpaces(renamed[2].FirstName), "<b>Al \xC5ldervoss");
 }
 
 TEST(EncyclopediaToolsTest, AddedSeasonsMarkFreeAgentsDraftPoolsAndPlayoffsAndLeaveTheLeaguesAlone) {
