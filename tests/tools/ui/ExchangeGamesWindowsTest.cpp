@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "platform/qt/Dialogs.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
+#include "tests/support/NoDownloads.h"
 #include "tests/support/QtTestApp.h"
 #include "tools/ui/ExportGamesWindow.h"
 #include "tools/ui/ImportGamesWindow.h"
@@ -131,6 +133,27 @@ TEST_F(ExchangeGamesWindowsTest, ImportListsExchangeFilesAndAsksForAMark) {
     EXPECT_EQ(dialogs.shown.back().icon, platform::qt::Icon::Critical);
     EXPECT_TRUE(fs::exists(fx.folder / "short.hkx"));
     EXPECT_EQ(refreshed, 0);
+}
+
+// Without a Downloads folder, the Downloads buttons of both windows stop at the seasons folder.
+TEST_F(ExchangeGamesWindowsTest, DownloadsButtonsFallBackToTheSeasonsFolder) {
+    const pelvane::test::ScopedNoDownloads noDownloads(tmp.path() / "home");
+    places.DataTree = tmp.path() / "data";
+    places.SeasonsFolder = places.DataTree / "Seasons";
+    fs::create_directories(places.SeasonsFolder);
+    tools::ui::ExportGamesWindow out(ctx->league, setup, exportHooks(), places);
+    tools::exchange::ImportContext import{ctx->league, ctx->era, ctx->dice};
+    tools::ui::ImportGamesWindow in(import, places, [] {});
+    for (platform::qt::FolderPicker* picker : {out.folderPicker, in.folderPicker}) {
+        int clicked = 0;
+        for (QPushButton* button : picker->findChildren<QPushButton*>())
+            if (button->text().endsWith("Downloads Folder")) {
+                button->click();
+                ++clicked;
+            }
+        ASSERT_EQ(clicked, 1);
+        EXPECT_TRUE(fs::equivalent(picker->folder(), places.SeasonsFolder)) << picker->folder();
+    }
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <QRadioButton>
 #include <fstream>
 
+#include "core/league/DataFolders.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
 #include "tests/support/MarkupNames.h"
+#include "tests/support/NoDownloads.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/tools/dev/TeamToolFixture.h"
 #include "tools/ui/MediaPackageDialogs.h"
@@ -53,6 +55,23 @@ struct TeamModsWindowTest : ::testing::Test {
     }
     QString lastShown() const { return dialogs.shown.empty() ? QString() : dialogs.shown.back().text; }
 };
+
+// Without a Downloads folder, the Downloads button leaves the mod folder at the seasons folder.
+TEST_F(TeamModsWindowTest, DownloadsButtonFallsBackToTheSeasonsFolder) {
+    const pelvane::test::ScopedNoDownloads noDownloads(lg.tmp.path() / "home");
+    const std::filesystem::path seasons = core::HockeyFolder(lg.tmp.path()) / "Seasons";
+    std::filesystem::create_directories(seasons);
+    auto w = open();
+    int clicked = 0;
+    for (QPushButton* button : w->findChildren<QPushButton*>())
+        if (button->text() == "Downloads Folder") {
+            button->click();
+            ++clicked;
+        }
+    ASSERT_EQ(clicked, 1);
+    EXPECT_TRUE(std::filesystem::equivalent(w->ModFolderLabel->text().toStdString(), seasons))
+        << w->ModFolderLabel->text().toStdString();
+}
 
 TEST_F(TeamModsWindowTest, AssignButtonFollowsTheTeamSelection) {
     auto w = open();
