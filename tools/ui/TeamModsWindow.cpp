@@ -53,6 +53,8 @@ TeamModsWindow::TeamModsWindow(core::Session& session, ModWindowHooks hooks, Mod
     auto* folderFrame = new QGroupBox("Select HKM MOD Folder", this);
     auto* folderLayout = new QVBoxLayout(folderFrame);
     Picker = new platform::qt::FolderPicker(folderFrame);
+    // The mod folder's label below the buttons names the folder; the list's caption would name it twice.
+    Picker->FolderLabel->hide();
     folderLayout->addWidget(Picker, 1);
     AddLookInButtons(Picker, session_);
     auto* label7 = new QLabel("Select a folder to use for exporting and importing MOD files.", folderFrame);

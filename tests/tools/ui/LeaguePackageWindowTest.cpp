@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -156,6 +157,17 @@ TEST_F(LeaguePackageWindow, MostRecentGamesComeInStepsOfTwentyFive) {
     EXPECT_EQ(chosen.front(), 60);
     EXPECT_EQ(chosen[24], 36);
     EXPECT_EQ(chosen.back(), 1);
+}
+
+// The save folder is named once, by the "Save To:" label, not again by the folder list.
+TEST_F(LeaguePackageWindow, TheSaveFolderIsNamedOnce) {
+    tools::ui::ZipLeagueDialog form(session);
+    form.show();
+    const QString folder = QString::fromStdString(form.folderPicker->folder().string());
+    int naming = 0;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == folder) ++naming;
+    EXPECT_EQ(naming, 1) << folder.toStdString();
 }
 
 TEST_F(LeaguePackageWindow, IncludeDateIsStoredInTheRulesAndRenamesThePackage) {

@@ -73,6 +73,16 @@ TEST_F(TeamModsWindowTest, DownloadsButtonFallsBackToTheSeasonsFolder) {
         << w->ModFolderLabel->text().toStdString();
 }
 
+// The mod folder is named once, by its label, not again by the folder list.
+TEST_F(TeamModsWindowTest, TheModFolderIsNamedOnce) {
+    auto w = open();
+    w->show();
+    int naming = 0;
+    for (QLabel* label : w->findChildren<QLabel*>())
+        if (label->isVisible() && label->text().toStdString() == mods.string()) ++naming;
+    EXPECT_EQ(naming, 1);
+}
+
 TEST_F(TeamModsWindowTest, AssignButtonFollowsTheTeamSelection) {
     auto w = open();
     ASSERT_EQ(w->TeamList->count(), 3);
