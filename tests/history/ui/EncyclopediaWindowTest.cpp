@@ -387,3 +387,64 @@ TEST_F(EncyclopediaWindowTest, TabsReportListAndClearFilterSetTheirControls) {
     EXPECT_TRUE(window->GoalieOption->isChecked());
     EXPECT_EQ(window->Grid->grid().rows(), rowsBefore);  // no search ran
 }
+
+// The two rename windows: the current name copies itself, trimmed, into the new-name boxes; each
+// empty box is refused with its own message; a confirmed rename reaches every matching season.
+TEST_F(EncyclopediaWindowTest, RenameWindowsCheckTheirBoxesAndRenameEverySeason) {
+    fill();
+    ui::EncyclopediaPlayerNamesDialog names(files().PlayerFile);
+    names.FirstNameText[0]->setText("  Ari ");
+    names.LastNameText[0]->setText("Able ");
+    EXPECT_EQ(names.FirstNameText[1]->text().toStdString(), "Ari");
+    EXPECT_EQ(names.LastNameText[1]->text().toStdString(), "Able");
+    names.FirstNameText[1]->setText("Bo");  // the new boxes copy nothing back
+    EXPECT_EQ(names.FirstNameText[0]->text().toStdString(), "  Ari ");
+
+    const std::pair<QLineEdit*, const char*> empties[] = {
+        {names.FirstNameText[0], "You Must Specify A First Name!"},
+        {names.LastNameText[0], "You Must Specify A Last Name!"},
+        {names.FirstNameText[1], "You Must Specify A New First Name!"},
+        {names.LastNameText[1], "You Must Specify A New Last Name!"}};
+    for (const auto& [box, message] : empties) {
+        names.FirstNameText[0]->setText("Ari");
+        names.LastNameText[0]->setText("Able");
+        names.FirstNameText[1]->setText(QString::fromStdString(platform::cp1252ToUtf8("<b>Al")));
+        names.LastNameText[1]->setText(QString::fromStdString(platform::cp1252ToUtf8("Nord\xE9 & <i>")));
+        box->setText("   ");
+        names.onEditClicked();
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().text.toStdString(), message);
+    }
+    names.LastNameText[1]->setText(QString::fromStdString(platform::cp1252ToUtf8("Nord\xE9 & <i>")));
+    dialogs.answers = {platform::qt::Answer::Yes};
+    names.onEditClicked();
+    ASSERT_GE(dialogs.shown.size(), 2u);
+    EXPECT_EQ(
+        dialogs.shown[dialogs.shown.size() - 2].text.toStdString(),
+        platform::cp1252ToUtf8("Confirm: Change All Players With 'Ari Able' to '<b>Al Nord\xE9 & <i>'"));
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Modification Complete!");
+    EXPECT_EQ(platform::TrimSpaces(core::readPlayerHistory(files().PlayerFile).Seasons[0].LastName),
+              "Nord\xE9 & <i>");
+
+    ui::EncyclopediaTeamAbbreviationsDialog abbreviations(files().PlayerFile);
+    abbreviations.OldText->setText("   ");
+    abbreviations.onEditClicked();
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "You Must Specify A New Abbreviation!");
+    EXPECT_TRUE(abbreviations.OldText->text().isEmpty());  // the trimmed text goes back into the box
+    abbreviations.OldText->setText("HLX");
+    abbreviations.NewText->setText("NRD");
+    dialogs.answers = {platform::qt::Answer::Yes};
+    abbreviations.onEditClicked();
+    EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 2].text.toStdString(),
+              "Confirm: Change All Players With 'HLX' to 'NRD?");
+    for (const core::PlayerRecord& season : core::readPlayerHistory(files().PlayerFile).Seasons)
+        EXPECT_EQ(season.SeasonTeamAbbreviation, "NRD");
+
+    // The add window lists the years already there, not the "Seasons" or "None" entries.
+    ui::EncyclopediaAddSeasonsDialog add(files(), "HKencyclopedia", dir.path() / "seasons", window.get());
+    add.setIncluded({"1995 (Players-3, Teams-2)", "Seasons: All 1"});
+    ASSERT_EQ(add.IncludedList->count(), 1);
+    EXPECT_EQ(add.IncludedList->item(0)->text().toStdString(), "1995 (Players-3, Teams-2)");
+    add.setIncluded({"None"});
+    EXPECT_EQ(add.IncludedList->count(), 0);
+}
