@@ -118,6 +118,9 @@ TEST_F(ExchangeGamesWindowsTest, ImportListsExchangeFilesAndAsksForAMark) {
     tools::ui::ImportGamesWindow w(import, places, [&] { ++refreshed; });
     w.onActivated();
     ASSERT_EQ(w.files(), (std::vector<std::string>{"short.hkx", "two.HKX"}));
+    const char* headings[] = {"Import?", "HKx File Name", "Games"};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(w.ImportGrid->horizontalHeaderItem(c)->text().toStdString(), headings[c]);
     EXPECT_EQ(w.ImportGrid->item(0, 2)->text().toStdString(), "0");
     EXPECT_EQ(w.ImportGrid->item(1, 2)->text().toStdString(), "2");
     w.onBeginImportClicked();
