@@ -72,6 +72,9 @@ TEST_F(ExchangeGamesWindowsTest, ExportWritesTheMarkedGamesNewestFirstUnderAName
     // The screen-name question, once per setup.
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Change Your Screen Name?");
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(),
+              "To change your screen name (MyName) go to the setup sceen.");
+    EXPECT_EQ(setup.byteAt(22983), 77);  // asked once per setup file
     EXPECT_EQ(setupSaves, 1);
     EXPECT_EQ(w.ExportText->text().toStdString(), "league MyName 12-18-2026");
     EXPECT_EQ(w.findChild<QLabel*>("Label1")->text().toStdString(), "Mark games for export:");
@@ -103,9 +106,11 @@ TEST_F(ExchangeGamesWindowsTest, ExportWritesTheMarkedGamesNewestFirstUnderAName
 
     // Opened again: marks cleared, no second question.
     const auto shownBefore = dialogs.shown.size();
+    setup.ScreenName = "  MyName ";  // the name in the file name stands trimmed
     tools::ui::ExportGamesWindow again(ctx->league, setup, exportHooks(), places);
     ASSERT_TRUE(again.onActivated());
     EXPECT_EQ(dialogs.shown.size(), shownBefore);
+    EXPECT_EQ(again.ExportText->text().toStdString(), "league MyName 12-18-2026");
     EXPECT_FALSE(again.marked(1));
 }
 
