@@ -301,7 +301,13 @@ UpdatePayload FillUpdate(const Game& g) {
         p.SideScores[s] = g.score.SideScores[s];
         p.TimeoutAvailable[s] = g.tactics.TimeoutAvailable[s];
         p.SidePenaltyMinutes[s] = g.box.TeamPenaltyMinutes[s];
+        p.SideShotsOnGoal[s] = g.endStage.SideShots[s];
+        p.SideFaceoffsWon[s] = g.participants.SideFaceoffsWon[s];
+        p.SideHits[s] = g.resolution.TeamHits[s];
         p.PowerPlayChances[s] = g.specialTeams.PowerPlayOpportunities[s];
+        p.PowerPlayGoals[s] = g.endStage.TeamPowerPlayGoals[s];
+        p.SideBlocks[s] = g.resolution.TeamBlockedShots[s];
+        p.SideMissedNet[s] = g.resolution.TeamMissedShots[s];
         p.TimeOfAttack[s] = g.clock.TimeOfAttack[s];
         p.ShootoutGoals[s] = g.flow.ShootoutGoals[s];
         for (int period = 1; period <= 20; ++period)
@@ -315,6 +321,7 @@ UpdatePayload FillUpdate(const Game& g) {
             p.PenaltyBoxSeconds[s][k] = g.box.PenaltyBoxSeconds[s][k];
             p.MisconductSeconds[s][k] = g.box.MisconductSeconds[s][k];
             p.PenaltyKind[s][k] = g.box.PenaltyKindCode[s][k];
+            p.GameInjuries[s][k] = g.injury.GameInjuryStatus[s][k];
             p.Stats[s][k] = StatEntryOf(player.stats(3));  // the current game's block
             p.Minors[s][k] = player.GameMinors;
             p.Majors[s][k] = player.GameMajors;
@@ -348,7 +355,13 @@ void ApplyUpdate(Game& g, const UpdatePayload& p) {
         g.score.SideScores[s] = p.SideScores[s];
         g.tactics.TimeoutAvailable[s] = p.TimeoutAvailable[s];
         g.box.TeamPenaltyMinutes[s] = p.SidePenaltyMinutes[s];
+        g.endStage.SideShots[s] = p.SideShotsOnGoal[s];
+        g.participants.SideFaceoffsWon[s] = p.SideFaceoffsWon[s];
+        g.resolution.TeamHits[s] = p.SideHits[s];
         g.specialTeams.PowerPlayOpportunities[s] = p.PowerPlayChances[s];
+        g.endStage.TeamPowerPlayGoals[s] = p.PowerPlayGoals[s];
+        g.resolution.TeamBlockedShots[s] = p.SideBlocks[s];
+        g.resolution.TeamMissedShots[s] = p.SideMissedNet[s];
         g.clock.TimeOfAttack[s] = p.TimeOfAttack[s];
         g.flow.ShootoutGoals[s] = p.ShootoutGoals[s];
         for (int period = 1; period <= 20; ++period)
@@ -362,6 +375,7 @@ void ApplyUpdate(Game& g, const UpdatePayload& p) {
             g.box.PenaltyBoxSeconds[s][k] = p.PenaltyBoxSeconds[s][k];
             g.box.MisconductSeconds[s][k] = p.MisconductSeconds[s][k];
             g.box.PenaltyKindCode[s][k] = p.PenaltyKind[s][k];
+            g.injury.GameInjuryStatus[s][k] = p.GameInjuries[s][k];
             ApplyStatEntry(player.stats(3), p.Stats[s][k]);
             player.GameMinors = ToInteger(p.Minors[s][k]);
             player.GameMajors = ToInteger(p.Majors[s][k]);

@@ -499,8 +499,14 @@ platform::Bytes EncodeUpdate(const UpdatePayload& p) {
         w.byte(7946 + i, p.SideScores[s]);
         w.byte(7952 + i, p.TimeoutAvailable[s]);
         w.byte(15030 + i, p.SidePenaltyMinutes[s]);
+        w.byte(15032 + i, p.SideShotsOnGoal[s]);
+        w.byte(15034 + i, p.SideFaceoffsWon[s]);
+        w.byte(15036 + i, p.SideHits[s]);
         w.byte(15038 + i, p.PowerPlayChances[s]);
+        w.byte(15040 + i, p.PowerPlayGoals[s]);
         w.integer(15042 + 2 * i, p.TimeOfAttack[s]);
+        w.byte(15046 + i, p.SideBlocks[s]);
+        w.byte(15048 + i, p.SideMissedNet[s]);
         w.byte(18232 + i, p.ShootoutGoals[s]);
     }
     w.integer(7948, p.PeriodSecondsLeft);
@@ -523,6 +529,7 @@ platform::Bytes EncodeUpdate(const UpdatePayload& p) {
         w.byte(15093 + static_cast<std::size_t>(star - 1), p.StarSlot[star]);
     }
     w.byte(15171, p.ShootoutRound);
+    w.perPlayerBytes(18234, p.GameInjuries);
     return w.bytes;
 }
 
@@ -554,8 +561,14 @@ std::optional<UpdatePayload> DecodeUpdate(const platform::Bytes& slot, std::stri
         p.SideScores[s] = r.byte(7946 + i);
         p.TimeoutAvailable[s] = r.byte(7952 + i);
         p.SidePenaltyMinutes[s] = r.byte(15030 + i);
+        p.SideShotsOnGoal[s] = r.byte(15032 + i);
+        p.SideFaceoffsWon[s] = r.byte(15034 + i);
+        p.SideHits[s] = r.byte(15036 + i);
         p.PowerPlayChances[s] = r.byte(15038 + i);
+        p.PowerPlayGoals[s] = r.byte(15040 + i);
         p.TimeOfAttack[s] = r.integer(15042 + 2 * i);
+        p.SideBlocks[s] = r.byte(15046 + i);
+        p.SideMissedNet[s] = r.byte(15048 + i);
         p.ShootoutGoals[s] = r.byte(18232 + i);
     }
     p.PeriodSecondsLeft = r.integer(7948);
@@ -570,6 +583,7 @@ std::optional<UpdatePayload> DecodeUpdate(const platform::Bytes& slot, std::stri
         p.StarSlot[star] = r.byte(15093 + static_cast<std::size_t>(star - 1));
     }
     p.ShootoutRound = r.byte(15171);
+    r.perPlayerBytes(18234, p.GameInjuries);
 
     if (p.ScoreboardIndex < 0 || p.ScoreboardIndex > kNetScoreboardLast) {
         error = "UPDATE: scoreboard index " + std::to_string(p.ScoreboardIndex) + " out of range";

@@ -173,12 +173,19 @@ struct UpdatePayload {
     int PenaltySummaryCount = 0;
     std::array<std::string, kNetSummaryLines + 1> PenaltySummaryLines;  // 60 characters
     PerSide<int> SidePenaltyMinutes{};
+    PerSide<int> SideShotsOnGoal{};
+    PerSide<int> SideFaceoffsWon{};
+    PerSide<int> SideHits{};
     PerSide<int> PowerPlayChances{};
+    PerSide<int> PowerPlayGoals{};
     PerSide<int> TimeOfAttack{};
+    PerSide<int> SideBlocks{};
+    PerSide<int> SideMissedNet{};
     std::array<int, 4> StarSide{};
     std::array<int, 4> StarSlot{};
     int ShootoutRound = 0;
     PerSide<int> ShootoutGoals{};
+    PerSlot<int> GameInjuries{};
 };
 platform::Bytes EncodeUpdate(const UpdatePayload& p);
 std::optional<UpdatePayload> DecodeUpdate(const platform::Bytes& slot, std::string& error);

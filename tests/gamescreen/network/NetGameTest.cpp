@@ -355,6 +355,18 @@ TEST(NetWholeGame, AComputerCalledGameEndsTheSameOnBothMachines) {
     EXPECT_EQ(c.clock.TimeOfAttack, h.clock.TimeOfAttack);
     EXPECT_EQ(c.marks.ShotsByPeriod, h.marks.ShotsByPeriod);
     EXPECT_GT(h.box.TeamPenaltyMinutes[1] + h.box.TeamPenaltyMinutes[2], 0);
+    // The client's team panel counts faceoffs, hits, blocks, misses and power-play goals as the
+    // host's does, and its box score has the same shots and injuries.
+    EXPECT_EQ(c.participants.SideFaceoffsWon, h.participants.SideFaceoffsWon);
+    EXPECT_EQ(c.resolution.TeamHits, h.resolution.TeamHits);
+    EXPECT_EQ(c.resolution.TeamBlockedShots, h.resolution.TeamBlockedShots);
+    EXPECT_EQ(c.resolution.TeamMissedShots, h.resolution.TeamMissedShots);
+    EXPECT_EQ(c.endStage.TeamPowerPlayGoals, h.endStage.TeamPowerPlayGoals);
+    EXPECT_EQ(c.endStage.SideShots, h.endStage.SideShots);
+    EXPECT_EQ(c.injury.GameInjuryStatus, h.injury.GameInjuryStatus);
+    EXPECT_GT(h.participants.SideFaceoffsWon[1] + h.participants.SideFaceoffsWon[2], 20);
+    EXPECT_GT(h.resolution.TeamHits[1] + h.resolution.TeamHits[2], 0);
+    EXPECT_GT(h.resolution.TeamMissedShots[1] + h.resolution.TeamMissedShots[2], 0);
     ASSERT_EQ(c.endStage.ScoringSummaryCount, h.endStage.ScoringSummaryCount);
     for (int i = 1; i <= h.endStage.ScoringSummaryCount; ++i)
         EXPECT_EQ(c.endStage.ScoringSummary[i], trimmed(h.endStage.ScoringSummary[i]));
