@@ -231,13 +231,17 @@ TEST(NetUpdate, SummariesStatsAndTheScoreboardIndexCheck) {
     t.SideMissedNet[1] = 7;
     t.GameInjuries[2][1] = 99;
     t.GameInjuries[1][50] = 2;
+    t.Minors[1][3] = 5;
+    t.Majors[1][3] = 6;
+    t.Misconducts[2][4] = 1;
     const platform::Bytes tb = EncodeUpdate(t);
     const std::vector<std::pair<std::size_t, int>> cells = {
-        {15031, 11}, {15033, 42}, {15035, 33}, {15036, 21}, {15038, 4},
-        {15041, 3},  {15047, 6},  {15048, 7},  {18284, 99}, {18283, 2}};
+        {15031, 11}, {15033, 42}, {15035, 33}, {15036, 21}, {15038, 4}, {15041, 3}, {15047, 6},
+        {15048, 7},  {18284, 99}, {18283, 2},  {7606, 5},   {7706, 6},  {7857, 1}};
+    // Nothing else is written from the side totals on.
     int nonZero = 0;
     for (std::size_t i = 15030; i < 18393; ++i) nonZero += tb[i] != 0 ? 1 : 0;
-    EXPECT_EQ(nonZero, static_cast<int>(cells.size()));
+    EXPECT_EQ(nonZero, 10);
     for (const auto& [at, v] : cells) EXPECT_EQ(tb[at], v) << at;
     const auto tback = DecodeUpdate(tb, error);
     ASSERT_TRUE(tback) << error;
