@@ -504,6 +504,12 @@ TEST(PlayoffBoard, RowsReSeedingAndSwapOffer) {
     EXPECT_EQ(row.road, " T8 2");
     EXPECT_EQ(row.home, " T1 4");
     EXPECT_FALSE(row.play);
+    // A longer series shows its wins, not the last game's goals.
+    p.WinsNeeded[1] = 2;
+    row = season::SeriesRowOf(p, teams(9), 1);
+    EXPECT_EQ(row.road, " T8 0");
+    EXPECT_EQ(row.home, " T1 1");
+    EXPECT_TRUE(row.play);
 }
 
 }  // namespace

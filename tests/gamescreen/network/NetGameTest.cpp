@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
@@ -255,6 +257,70 @@ TEST(NetPayloadFill, TheCalendarMonthTheStrengthAndTheCallTravelFromTheEngine) {
     EXPECT_EQ(DecodePlayByPlay(*play, error)->ChosenCallText, std::string(engine::Text(engine::Word::Shoot)));
 }
 
+// Each value a message carries lands in its own field on the other machine: the client's
+// settings on the host, the host's decision point and summaries on the client.
+TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
+    NetGame t;
+    t.start(1);
+    engine::Game& c = t.cg();
+    engine::Game& h = t.hg();
+    auto& ct = c.tactics;
+    ct.SideDefensiveDepth[1] = 1;
+    ct.SidePkDefensiveDepth[1] = 2;
+    ct.SideDzAggressiveness[1] = 3;
+    ct.SidePkDzAggressiveness[1] = 4;
+    ct.SideForecheck[1] = 5;
+    ct.SidePkForecheck[1] = 6;
+    ct.SideOffensiveSystem[1] = 7;
+    ct.SideOffenseZoneSetting[1] = 8;
+    ct.AutoLinesAlways[1] = 0;
+    ct.AutoLinesAtFaceoffs[1] = 1;
+    ct.ChangesApplyThisShiftOnly[1] = 1;
+    std::string error;
+    const auto call = DecodePlayCall(EncodePlayCall(FillPlayCall(c, 1, engine::Word::Empty)), error);
+    ASSERT_TRUE(call) << error;
+    ApplyPlayCall(h, 1, *call);
+    const auto& ht = h.tactics;
+    EXPECT_EQ(
+        (std::array<int, 8>{ht.SideDefensiveDepth[1], ht.SidePkDefensiveDepth[1], ht.SideDzAggressiveness[1],
+                            ht.SidePkDzAggressiveness[1], ht.SideForecheck[1], ht.SidePkForecheck[1],
+                            ht.SideOffensiveSystem[1], ht.SideOffenseZoneSetting[1]}),
+        (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ht.AutoLinesAlways[1], 0);
+    EXPECT_EQ(ht.AutoLinesAtFaceoffs[1], 1);
+    EXPECT_EQ(ht.ChangesApplyThisShiftOnly[1], 1);
+
+    // The decision point: who decides is not who has the puck; a pulled goalie is not the flag
+    // of an extra attacker.
+    h.flow.PuckSide = 1;
+    h.flow.DefendingSide = 2;
+    h.clock.DecidingSide = 2;
+    h.ice.ExtraAttacker = {0, 1, 0};
+    h.ice.ExtraAttackerOnIce = {0, 0, 1};
+    const auto box = DecodePlayBox(EncodePlayBox(FillPlayBox(h)), error);
+    ASSERT_TRUE(box) << error;
+    ApplyPlayBox(c, *box);
+    EXPECT_EQ(c.clock.DecidingSide, 2);
+    EXPECT_EQ(c.flow.PuckSide, 1);
+    EXPECT_EQ(c.ice.ExtraAttacker, h.ice.ExtraAttacker);
+    EXPECT_EQ(c.ice.ExtraAttackerOnIce, h.ice.ExtraAttackerOnIce);
+
+    // An update with no summary lines leaves the client's summaries as they were.
+    UpdatePayload u = FillUpdate(h);
+    u.ScoringSummaryCount = 2;
+    u.ScoringSummaryLines[1] = "first";
+    u.ScoringSummaryLines[2] = "second";
+    u.PenaltySummaryCount = 1;
+    u.PenaltySummaryLines[1] = "a minor";
+    ApplyUpdate(c, u);
+    u.ScoringSummaryCount = u.PenaltySummaryCount = 0;
+    ApplyUpdate(c, u);
+    EXPECT_EQ(c.endStage.ScoringSummaryCount, 2);
+    EXPECT_EQ(c.endStage.ScoringSummary[2], "second");
+    EXPECT_EQ(c.specialTeams.PenaltySummaryCount, 1);
+    EXPECT_EQ(c.specialTeams.PenaltySummaryLines[1], "a minor");
+}
+
 TEST(NetClientFrames, ADecisionPointWithAChatBehindItInOneReadStillSetsItUp) {
     NetGame t;
     t.start(1);
@@ -347,6 +413,11 @@ TEST(NetWholeGame, AComputerCalledGameEndsTheSameOnBothMachines) {
                       StatEntryOf(h.Sides.SidePlayers[s][k].stats(3)))
                 << s << "/" << k;
             shifts += c.Sides.SidePlayers[s][k].stats(3).Shifts;
+            const core::PlayerRecord& cp = c.Sides.SidePlayers[s][k];
+            const core::PlayerRecord& hp = h.Sides.SidePlayers[s][k];
+            EXPECT_EQ(std::tuple(cp.GameMinors, cp.GameMajors, cp.GameMisconducts),
+                      std::tuple(hp.GameMinors, hp.GameMajors, hp.GameMisconducts))
+                << s << "/" << k;
         }
     EXPECT_GT(shifts, 100);
     // The side totals of the box score travel too.

@@ -152,6 +152,7 @@ TEST(NetPlayCall, GoldenBytesAndCutTexts) {
     EXPECT_EQ(back->PlayCallWord, "SHOOT");
     EXPECT_EQ(back->LineChangeMarker, std::string(40, 'L'));
     EXPECT_EQ(back->LineForwards[30][3], 44);
+    EXPECT_EQ(back->PlayCall, std::string(30, 'P'));
 
     for (std::size_t off : {std::size_t{60}, std::size_t{115}, std::size_t{118 + 40}, std::size_t{350}}) {
         platform::Bytes bad = b;
@@ -258,6 +259,9 @@ TEST(NetUpdate, SummariesStatsAndTheScoreboardIndexCheck) {
     EXPECT_FALSE(DecodeUpdate(bad, error));
     bad = b;
     bad[15093] = 51;
+    EXPECT_FALSE(DecodeUpdate(bad, error));
+    bad = b;
+    bad[15090] = 3;  // a star of no side
     EXPECT_FALSE(DecodeUpdate(bad, error));
 }
 
