@@ -161,6 +161,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     p.ManpowerText = g.flow.StrengthText;
     p.GameMonth = g.start.GameMonth;
     for (int pos = 1; pos <= 6; ++pos) p.SpotCodes[pos] = g.ice.SpotCodes[pos];
+    for (int pos = 1; pos <= 5; ++pos) p.RushAttackers[pos] = g.marks.RushJoiners[pos];
     for (int s = 1; s <= 2; ++s) {
         p.SkatersOnIce[s] = g.ice.SkatersOnIce[s];
         p.ExtraAttacker[s] = g.ice.ExtraAttacker[s];
@@ -200,6 +201,8 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.flow.StrengthText = p.ManpowerText;
     g.start.NetClient = true;
     for (int pos = 1; pos <= 6; ++pos) g.ice.SpotCodes[pos] = p.SpotCodes[pos];
+    // The rush's joiners: the rink shows only them, and the rush caption names them.
+    for (int pos = 1; pos <= 5; ++pos) g.marks.RushJoiners[pos] = p.RushAttackers[pos];
     for (int s = 1; s <= 2; ++s) {
         g.ice.SkatersOnIce[s] = p.SkatersOnIce[s];
         g.ice.ExtraAttacker[s] = p.ExtraAttacker[s];

@@ -280,6 +280,7 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     Writer w(kPlayBoxSlot);
     w.text(0, 40, p.PlaySituation);
     w.text(40, 5, p.RushOddManText);
+    for (int pos = 1; pos <= 5; ++pos) w.byte(45 + static_cast<std::size_t>(pos - 1), p.RushAttackers[pos]);
     w.integer(52, p.PeriodSecondsLeft);
     w.byte(54, p.OffenseSide);
     w.byte(55, p.DefenseSide);
@@ -336,6 +337,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     PlayBoxPayload p;
     p.PlaySituation = r.text(0, 40);
     p.RushOddManText = r.text(40, 5);
+    for (int pos = 1; pos <= 5; ++pos) p.RushAttackers[pos] = r.byte(45 + static_cast<std::size_t>(pos - 1));
     p.PeriodSecondsLeft = r.integer(52);
     p.OffenseSide = r.byte(54);
     p.DefenseSide = r.byte(55);

@@ -94,6 +94,7 @@ std::optional<PlayCallPayload> DecodePlayCall(const platform::Bytes& slot, std::
 struct PlayBoxPayload {
     std::string PlaySituation;
     std::string RushOddManText;
+    std::array<int, 6> RushAttackers{};  // positions 1..5: 1 when the skater joins the rush
     int PeriodSecondsLeft = 0;
     int OffenseSide = 1;
     int DefenseSide = 2;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
@@ -304,6 +305,63 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     EXPECT_EQ(c.flow.PuckSide, 1);
     EXPECT_EQ(c.ice.ExtraAttacker, h.ice.ExtraAttacker);
     EXPECT_EQ(c.ice.ExtraAttackerOnIce, h.ice.ExtraAttackerOnIce);
+    // A rush: the client's rink shows the joiners the host's does.
+    h.flow.PlaySituation = engine::Word::Rush;
+    h.marks.RushJoiners = {0, 1, 0, 1, 1, 0, 0};
+    c.marks.RushJoiners = {};
+    const platform::Bytes rushBytes = EncodePlayBox(FillPlayBox(h));
+    EXPECT_EQ(std::vector<int>(rushBytes.begin() + 45, rushBytes.begin() + 50),
+              (std::vector<int>{1, 0, 1, 1, 0}));
+    const auto rush = DecodePlayBox(rushBytes, error);
+    ASSERT_TRUE(rush) << error;
+    ApplyPlayBox(c, *rush);
+    EXPECT_EQ(c.marks.RushJoiners, h.marks.RushJoiners);
+
+    // A play: each line's kind, side and ticker side, the replay's units and the last three
+    // play-log entries, field by field.
+    h.pbp.ClearPlayLines();
+    for (int n = 1; n <= 3; ++n) {
+        const auto at = static_cast<std::size_t>(h.pbp.NewPbpLine());
+        h.pbp.PbpLines[at] = " line " + std::to_string(n);
+        h.pbp.PbpLineKinds[at] = 10 + n;
+        h.pbp.PbpLineSides[at] = n == 2 ? 2 : 1;
+        h.pbp.PbpLineEvents[at] = 'G';
+        h.pbp.PbpLineEventSides[at] = n == 2 ? 1 : 2;
+    }
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos) h.participants.PlayedOnIceSlots[s][pos] = 20 + 6 * s + pos;
+    h.log.PlayLogIndex = 5;
+    for (int k = 3; k <= 5; ++k) {
+        engine::PlayLogEntry& e = h.log.PlayLog[static_cast<std::size_t>(k)];
+        e.Period = static_cast<std::uint8_t>(k - 2);
+        e.Clock = "1" + std::to_string(k) + ":0" + std::to_string(k);
+        e.Team = "T" + std::to_string(k) + "x";
+        e.Strength = k == 4 ? "PP" : "EV";
+        e.Kind = k == 5 ? "Goal" : "Shot";
+        e.Text = "entry " + std::to_string(k);
+    }
+    const auto pbpBytes = EncodePlayByPlay(FillPlayByPlay(h), error);
+    ASSERT_TRUE(pbpBytes) << error;
+    const auto pbp = DecodePlayByPlay(*pbpBytes, error);
+    ASSERT_TRUE(pbp) << error;
+    ApplyPlayByPlay(c, *pbp);
+    ASSERT_EQ(c.pbp.PbpLineCount, 3);
+    for (std::size_t n = 1; n <= 3; ++n) {
+        EXPECT_EQ(c.pbp.PbpLineKinds[n], h.pbp.PbpLineKinds[n]) << n;
+        EXPECT_EQ(c.pbp.PbpLineSides[n], h.pbp.PbpLineSides[n]) << n;
+        EXPECT_EQ(c.pbp.PbpLineEventSides[n], h.pbp.PbpLineEventSides[n]) << n;
+    }
+    EXPECT_EQ(c.participants.PlayedOnIceSlots, h.participants.PlayedOnIceSlots);
+    EXPECT_EQ(c.log.PlayLogIndex, 5);
+    for (std::size_t k = 3; k <= 5; ++k) {
+        const engine::PlayLogEntry& ce = c.log.PlayLog[k];
+        const engine::PlayLogEntry& he = h.log.PlayLog[k];
+        EXPECT_EQ(std::tuple(ce.Period, ce.Clock.view(), ce.Team.view(), ce.Strength.view(), ce.Kind.view(),
+                             ce.Text.view()),
+                  std::tuple(he.Period, he.Clock.view(), he.Team.view(), he.Strength.view(), he.Kind.view(),
+                             he.Text.view()))
+            << k;
+    }
 
     // An update with no summary lines leaves the client's summaries as they were.
     UpdatePayload u = FillUpdate(h);
