@@ -307,11 +307,11 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     EXPECT_EQ(c.ice.ExtraAttackerOnIce, h.ice.ExtraAttackerOnIce);
     // A rush: the client's rink shows the joiners the host's does.
     h.flow.PlaySituation = engine::Word::Rush;
-    h.marks.RushJoiners = {0, 1, 0, 1, 1, 0, 0};
+    h.marks.RushJoiners = {0, 1, 0, 1, 0, 1, 0};
     c.marks.RushJoiners = {};
     const platform::Bytes rushBytes = EncodePlayBox(FillPlayBox(h));
     EXPECT_EQ(std::vector<int>(rushBytes.begin() + 45, rushBytes.begin() + 50),
-              (std::vector<int>{1, 0, 1, 1, 0}));
+              (std::vector<int>{1, 0, 1, 0, 1}));
     const auto rush = DecodePlayBox(rushBytes, error);
     ASSERT_TRUE(rush) << error;
     ApplyPlayBox(c, *rush);
