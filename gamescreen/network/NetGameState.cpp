@@ -178,6 +178,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
             p.StoppageWait[s][k] = g.box.StoppageWait[s][k];
             p.ShiftSeconds[s][k] = rounded(g.energy.ShiftFatigue[s][k]);
             p.PlayerEnergy[s][k] = rounded(g.energy.PlayerEnergy[s][k]);
+            p.ShootoutShotTaken[s][k] = g.participants.ShootoutShotTaken[s][k];
             p.ServingOnly[static_cast<std::size_t>(s * 52 + k)] = ToByte(g.box.ServingOnly[s][k]);
         }
     }
@@ -219,6 +220,8 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
             g.box.StoppageWait[s][k] = p.StoppageWait[s][k];
             g.energy.ShiftFatigue[s][k] = p.ShiftSeconds[s][k];
             g.energy.PlayerEnergy[s][k] = p.PlayerEnergy[s][k];
+            // The shootout's shooter list offers only those who have not shot yet.
+            g.participants.ShootoutShotTaken[s][k] = p.ShootoutShotTaken[s][k];
             // The three side x 52 tables are taken only behind the gate byte.
             if (p.Gate == 99) g.box.ServingOnly[s][k] = p.ServingOnly[static_cast<std::size_t>(s * 52 + k)];
         }

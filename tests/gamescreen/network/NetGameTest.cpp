@@ -298,13 +298,17 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     h.clock.DecidingSide = 2;
     h.ice.ExtraAttacker = {0, 1, 0};
     h.ice.ExtraAttackerOnIce = {0, 0, 1};
-    const auto box = DecodePlayBox(EncodePlayBox(FillPlayBox(h)), error);
+    h.participants.ShootoutShotTaken[2][7] = 1;  // he has shot: the shooter list leaves him out
+    const platform::Bytes boxBytes = EncodePlayBox(FillPlayBox(h));
+    EXPECT_EQ(boxBytes[2903 + 50 + 6], 1);
+    const auto box = DecodePlayBox(boxBytes, error);
     ASSERT_TRUE(box) << error;
     ApplyPlayBox(c, *box);
     EXPECT_EQ(c.clock.DecidingSide, 2);
     EXPECT_EQ(c.flow.PuckSide, 1);
     EXPECT_EQ(c.ice.ExtraAttacker, h.ice.ExtraAttacker);
     EXPECT_EQ(c.ice.ExtraAttackerOnIce, h.ice.ExtraAttackerOnIce);
+    EXPECT_EQ(c.participants.ShootoutShotTaken, h.participants.ShootoutShotTaken);
     // A rush: the client's rink shows the joiners the host's does.
     h.flow.PlaySituation = engine::Word::Rush;
     h.marks.RushJoiners = {0, 1, 0, 1, 0, 1, 0};
