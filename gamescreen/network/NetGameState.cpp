@@ -441,11 +441,13 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
                                                   std::string(e.Kind.view()),
                                                   std::string(e.Text.view())};
     }
-    for (int s = 1; s <= 2; ++s)
+    for (int s = 1; s <= 2; ++s) {
         for (int pos = 1; pos <= 6; ++pos) {
             p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
             p.ReplayOnIceSlots[s][pos] = g.participants.PlayedOnIceSlots[s][pos];
         }
+        for (int k = 1; k <= kSlots; ++k) p.NoStick[s][k] = g.marks.NoStick[s][k];
+    }
     const int server = g.penalty.GoalieServerSide;
     if (g.participants.GoaliePenalty == 1 && (server == 1 || server == 2)) {
         p.GoaliePenaltySide = server;
@@ -477,11 +479,14 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
     setWord(g.flow.PlaySituation, p.PlaySituation);
     setWord(g.flow.PlayResult, p.PlayResult);
     g.clock.CurrentPeriod = p.CurrentPeriod;
-    for (int s = 1; s <= 2; ++s)
+    for (int s = 1; s <= 2; ++s) {
         for (int pos = 1; pos <= 6; ++pos) {
             g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
             g.participants.PlayedOnIceSlots[s][pos] = p.ReplayOnIceSlots[s][pos];
         }
+        // A skater who lost his stick shows on his marker and on the play's result.
+        for (int k = 1; k <= kSlots; ++k) g.marks.NoStick[s][k] = p.NoStick[s][k];
+    }
     // The client's coach is offered the choice of who serves his goalie's penalty.
     g.participants.GoaliePenalty = p.GoaliePenaltySide != 0 ? 1 : 0;
     g.penalty.GoalieServerSide = p.GoaliePenaltySide;

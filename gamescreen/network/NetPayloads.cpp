@@ -681,6 +681,7 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos)
             w.byte(8584 + static_cast<std::size_t>(6 * s + pos), p.OnIceSlots[s][pos]);
+    w.perPlayerBytes(8458, p.NoStick);
     w.byte(13156, p.CurrentPeriod);
     // The 51 tooltips (entry 0 and those past the line count empty), each a 2-byte length.
     std::size_t at = kPbpTooltipBase;
@@ -752,6 +753,7 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
         error = "PLAYBYPLAY: a side out of range";
         return std::nullopt;
     }
+    r.perPlayerBytes(8458, p.NoStick);
     p.CurrentPeriod = r.byte(13156);
     std::size_t at = kPbpTooltipBase;
     for (int n = 0; n <= kNetPbpLines; ++n) {

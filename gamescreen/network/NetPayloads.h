@@ -219,6 +219,7 @@ struct PlayByPlayPayload {
     int PlayLogIndex = 0;
     std::array<NetPlayLogEntry, 4> PlayLog;  // j = 1..3: entries PlayLogIndex, -1, -2
     NetPerPosition<int> OnIceSlots{};
+    PerSlot<int> NoStick{};  // 1 while the player has no stick
     int CurrentPeriod = 1;
     std::string PlayResult;
     std::string NextSituation;

@@ -344,8 +344,10 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
         e.Kind = k == 5 ? "Goal" : "Shot";
         e.Text = "entry " + std::to_string(k);
     }
+    h.marks.NoStick[2][9] = 1;  // his stick broke in the play
     const auto pbpBytes = EncodePlayByPlay(FillPlayByPlay(h), error);
     ASSERT_TRUE(pbpBytes) << error;
+    EXPECT_EQ((*pbpBytes)[8407 + 100 + 9], 1);
     const auto pbp = DecodePlayByPlay(*pbpBytes, error);
     ASSERT_TRUE(pbp) << error;
     ApplyPlayByPlay(c, *pbp);
@@ -356,6 +358,7 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
         EXPECT_EQ(c.pbp.PbpLineEventSides[n], h.pbp.PbpLineEventSides[n]) << n;
     }
     EXPECT_EQ(c.participants.PlayedOnIceSlots, h.participants.PlayedOnIceSlots);
+    EXPECT_EQ(c.marks.NoStick, h.marks.NoStick);
     EXPECT_EQ(c.log.PlayLogIndex, 5);
     for (std::size_t k = 3; k <= 5; ++k) {
         const engine::PlayLogEntry& ce = c.log.PlayLog[k];
