@@ -98,6 +98,39 @@ TEST(GameWindow, PaintsTheScoreboardPanelsAndGridsOfTheGame) {
     EXPECT_EQ(clicks[0][1].toInt(), 2);
 }
 
+// The intimidation label stands beside the name of the side being intimidated: at the right end of
+// the visitor's, just left of the home side's, and moves across when the balance turns.
+TEST(GameWindow, TheIntimidationLabelStandsBesideTheIntimidatedSidesName) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    struct Case {
+        double balance;
+        std::size_t side;
+        const char* text;
+    };
+    for (const Case c : {Case{-2.3, 1, "2.3"}, Case{0.5, 2, ".5"}, Case{-0.1, 1, ".1"}, Case{0.1, 2, ".1"}}) {
+        g.tactics.IntimidationBalance = c.balance;
+        f.w.RefreshGameScreen(g);
+        QApplication::processEvents();
+        const QRect label = f.w.IntimidationLabel->geometry(), name = f.w.TeamLabel[c.side]->geometry();
+        const QLabel* const score = f.w.ScoreLabel[c.side];
+        ASSERT_TRUE(f.w.IntimidationLabel->isVisible()) << c.balance;
+        EXPECT_EQ(f.w.IntimidationLabel->text(), c.text) << c.balance;
+        EXPECT_TRUE(f.w.IntimidationLabel->toolTip().endsWith(" is being intimidated! ")) << c.balance;
+        EXPECT_LT(std::abs(label.center().y() - name.center().y()), name.height()) << c.balance;
+        if (c.side == 1) {
+            EXPECT_GT(label.left(), name.right()) << c.balance;
+            EXPECT_LT(label.right(), score->geometry().left()) << c.balance;
+        } else {
+            EXPECT_LT(label.right(), name.left()) << c.balance;
+            EXPECT_GT(label.left(), score->geometry().right()) << c.balance;
+        }
+    }
+    g.tactics.IntimidationBalance = 0.05;
+    f.w.RefreshGameScreen(g);
+    EXPECT_FALSE(f.w.IntimidationLabel->isVisible());
+}
+
 TEST(GameWindow, ShooterPanelStandsAtTheShootingSidesEnd) {
     Window f;
     engine::Game& g = *f.s.game;
