@@ -381,8 +381,8 @@ TEST(GameScreenPowerPlay, ScoreboardLabelsAndSpecialTeamsPanel) {
     auto& h = s.team(2);
     v.City = "Riverton";
     h.City = "Lakeside";
-    setCounter(v, 1154, 50);  // power-play chances
-    setCounter(v, 1158, 12);  // power-play goals
+    setCounter(v, 1154, 8);   // power-play chances
+    setCounter(v, 1158, 1);   // power-play goals: 12.5 %, shown as 13
     setCounter(h, 1162, 40);  // times short-handed
     setCounter(h, 1166, 7);   // power-play goals against
     g.calibration.PowerPlayRank[static_cast<std::size_t>(g.Sides.SideTeam[1])] = 3;
@@ -399,7 +399,7 @@ TEST(GameScreenPowerPlay, ScoreboardLabelsAndSpecialTeamsPanel) {
     EXPECT_EQ(pp.label, " Power Play ");
     EXPECT_EQ(pp.shotsText, " Shots: 3 ");
     ASSERT_TRUE(pp.specialTeamsShown);
-    EXPECT_EQ(pp.lines[0].text, "Riverton Power Play:  24% (3rd" + of);
+    EXPECT_EQ(pp.lines[0].text, "Riverton Power Play:  13% (3rd" + of);
     EXPECT_EQ(pp.lines[1].text, "Lakeside Penalty Kill:  83% (12th" + of);
 
     struct Case {
