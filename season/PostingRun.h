@@ -42,10 +42,17 @@ public:
     // Commits the games posted so far; the run goes on. Returns why they could not be saved,
     // empty when they were.
     std::string Commit();
+    // Hands the games posted so far over to be written while the run plays on, unless the
+    // commit handed over before is still being written (they then go with a later one). A
+    // program killed then loses only the games of the commit on its way and those after it.
+    // Returns as Commit().
+    std::string CommitUnlessBusy();
     // Commits and lets the files go. Returns as Commit().
     std::string End();
 
 private:
+    std::string commit(bool wait);
+
     core::League& league_;
     const core::EraTable* era_;
     std::unique_ptr<platform::FolderStore> store_;
