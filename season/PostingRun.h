@@ -1,9 +1,10 @@
 #pragma once
 // A run of games posted one after another (an autoplay run of a day, a month or the season, a
 // playoff quick play): the league's files are held in memory from the run's first game to its
-// end, each posting changes only the records it changed, and the postings of each second are
-// committed together (one journal, one flush), written while the run plays its next games. A
-// program killed during a run loses at most the games of the last two seconds, never part of one.
+// end, each posting changes only the records it changed, and the postings of each second (or of
+// each day played side by side, when the disk has written the ones before) are committed
+// together (one journal, one flush), written while the run plays its next games. A program
+// killed during a run loses at most the games not yet written, never part of one.
 #include <chrono>
 #include <filesystem>
 #include <memory>
