@@ -6,7 +6,6 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <semaphore>
 #include <thread>
 #include <utility>
 
@@ -168,9 +167,8 @@ struct EngineGamePlayer::DayGameSlot {
     engine::PlayServices services;
     PostingClockService posting;
     core::Dice dice{0};
-    std::binary_semaphore prepared{0};  // released once the game is set up
-    bool ready = false;                 // set up and waiting to be played
-    std::string message;                // why it was not played
+    bool ready = false;   // set up and waiting to be played
+    std::string message;  // why it was not played
     DayGameSlot() { services.clock = &posting; }
 };
 
@@ -228,16 +226,16 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stop{false};  // a refused posting: the later games are not played
     std::mutex mutex;
-    std::condition_variable changed;           // a game finished: only this thread waits on it
+    std::condition_variable changed;
+    std::size_t prepared = 0;                  // games set up so far, under `mutex`
     std::vector<bool> finished(count, false);  // games played (or given up), under `mutex`
-    // Each game's worker waits on the game's own signal, so a prepared game wakes only its own.
-    std::size_t signalled = 0;
-    // A day given up on an error may have left a signal that no worker took.
-    for (std::size_t i = 0; i < count; ++i) (void)day_[i]->prepared.try_acquire();
     const auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return prepared > i; });
+            }
             DayGameSlot& slot = *day_[i];
-            slot.prepared.acquire();
             if (slot.ready && stop) slot.ready = false;
             if (slot.ready) {
                 try {
@@ -260,7 +258,7 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
                 const std::lock_guard lock(mutex);
                 finished[i] = true;
             }
-            changed.notify_one();
+            changed.notify_all();
         }
     };
     const auto threads = static_cast<std::size_t>(Threads());
@@ -277,7 +275,11 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
                 work();
             });
     const auto publish = [&](std::size_t upTo) {
-        for (; signalled < upTo; ++signalled) day_[signalled]->prepared.release();
+        {
+            const std::lock_guard lock(mutex);
+            prepared = upTo;
+        }
+        changed.notify_all();
     };
     try {
         for (std::size_t i = 0; i < count; ++i) {
