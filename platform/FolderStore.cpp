@@ -58,7 +58,6 @@ struct FolderStore::Handed {
     std::vector<JournalFile> files;
     std::set<std::string> keys;  // the entries' keys of the files it changes
     std::exception_ptr failure;
-    std::atomic<bool> done{false};  // the thread has written (or failed) and is about to end
     std::thread thread;
     ~Handed() {
         if (thread.joinable()) thread.join();
@@ -578,7 +577,6 @@ void FolderStore::commit() {
             } catch (...) {
                 h->failure = std::current_exception();
             }
-            h->done.store(true, std::memory_order_release);
         });
         handed_ = std::move(handed);
     }
@@ -598,11 +596,6 @@ void FolderStore::waitCommitted() {
     // The store's view took that commit as made, and every change since built on it.
     forgetAll();
     std::rethrow_exception(failure);
-}
-
-void FolderStore::commitUnlessBusy() {
-    if (handed_ && !handed_->done.load(std::memory_order_acquire)) return;
-    commit();
 }
 
 void FolderStore::forgetAll() {

@@ -61,9 +61,6 @@ public:
     void setBackgroundCommits(bool on) { background_ = on; }
     // Waits until the commit handed over last is on disk; throws as commit() does when it failed.
     void waitCommitted();
-    // commit() when no commit is on its way (the one handed over last is on disk, or failed);
-    // otherwise the changes stay pending for a later commit and this returns at once.
-    void commitUnlessBusy();
 
     // The live store whose folders hold `file`; nullptr when none.
     static FolderStore* covering(const std::filesystem::path& file);

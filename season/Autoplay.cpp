@@ -342,14 +342,6 @@ AutoplayResult Autoplay::playComputerDay(int index) {
     gameRunning_ = false;
     if (!failed) {
         r.step = AutoplayStep::Played;
-        // The day's games go to the disk while the next day plays, unless the disk is still
-        // busy with earlier ones: a program killed loses only the games not yet on their way,
-        // not those of the last seconds.
-        if (std::string lost = run_ ? run_->CommitUnlessBusy() : std::string(); !lost.empty()) {
-            AutoplayOn = false;
-            r.step = AutoplayStep::Failed;
-            r.message = std::move(lost);
-        }
         return r;
     }
     r.gameIndex = games[*failed].scheduleIndex;

@@ -88,9 +88,8 @@ std::string NoScheduleText(const std::string& scheduleFileName);
 // The loop and its flags. One object per autoplay window; the league and the player outlive it.
 class Autoplay {
 public:
-    // With the session's era table the run's postings are committed a second's games (or a day
-    // played side by side) at a time (see PostingRun); without it each posting is committed at
-    // its end.
+    // With the session's era table the run's postings are committed a second's games at a time
+    // (see PostingRun); without it each posting is committed at its end.
     Autoplay(core::League& league, GamePlayer& player, const core::EraTable* era = nullptr);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;

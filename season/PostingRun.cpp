@@ -41,20 +41,12 @@ PostingRun::PostingRun(core::League& league, const core::EraTable* era,
 
 PostingRun::~PostingRun() = default;
 
-std::string PostingRun::Commit() { return commit(true); }
-
-std::string PostingRun::CommitUnlessBusy() { return commit(false); }
-
-std::string PostingRun::commit(bool wait) {
+std::string PostingRun::Commit() {
     if (!store_) return {};
     const std::size_t playedBefore = league_.PlayedGames.size();
     try {
-        if (wait) {
-            store_->commit();
-            store_->waitCommitted();
-        } else {
-            store_->commitUnlessBusy();
-        }
+        store_->commit();
+        store_->waitCommitted();
     } catch (const std::exception& e) {
         // The games of the lost commit are gone from the files: memory follows them, so the board
         // shows them unplayed and they can be played again, each once.

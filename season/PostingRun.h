@@ -1,10 +1,9 @@
 #pragma once
 // A run of games posted one after another (an autoplay run of a day, a month or the season, a
 // playoff quick play): the league's files are held in memory from the run's first game to its
-// end, each posting changes only the records it changed, and the postings of each second (or of
-// each day played side by side, when the disk has written the ones before) are committed
-// together (one journal, one flush), written while the run plays its next games. A program
-// killed during a run loses at most the games not yet written, never part of one.
+// end, each posting changes only the records it changed, and the postings of each second are
+// committed together (one journal, one flush), written while the run plays its next games. A
+// program killed during a run loses at most the games of the last two seconds, never part of one.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -43,17 +42,10 @@ public:
     // Commits the games posted so far; the run goes on. Returns why they could not be saved,
     // empty when they were.
     std::string Commit();
-    // Hands the games posted so far over to be written while the run plays on, unless the
-    // commit handed over before is still being written (they then go with a later one). A
-    // program killed then loses only the games of the commit on its way and those after it.
-    // Returns as Commit().
-    std::string CommitUnlessBusy();
     // Commits and lets the files go. Returns as Commit().
     std::string End();
 
 private:
-    std::string commit(bool wait);
-
     core::League& league_;
     const core::EraTable* era_;
     std::unique_ptr<platform::FolderStore> store_;

@@ -11,11 +11,8 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "core/records/ScheduleFiles.h"
-#include "platform/RecordFile.h"
 #include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
 #include "support/SampleGame.h"
@@ -181,39 +178,6 @@ TEST(SideBySideDay, TheLeaguesFilesAfterARunAreTheSameOnOneThreadAsOnFour) {
     }
     // Another run seed plays other games: the seed reaches the dice.
     EXPECT_NE(playedFolder(4, kGames, 6), four);
-}
-
-// A day's games are handed to the disk at the day's end while the run goes on, not with the
-// games of the next second or two: a program killed meanwhile loses only the games still playing.
-TEST(SideBySideDay, ADaysGamesReachTheDiskWhileTheRunGoesOn) {
-    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
-    core::League& league = sample.league;
-    core::Dice dice(1);
-    season::EngineGamePlayer player(league, *sample.era, dice);
-    player.EntryDate = "12-17-2026";
-    player.RunSeed = 5;
-    player.SetThreads(2);
-    league.ScheduleGames.resize(8);
-    season::Autoplay autoplay(league, player, sample.era.get());
-    autoplay.SideBySide = true;
-    const season::AutoplayResult r = autoplay.PlayDay(season::PlayRange::All, 10, 1);
-    ASSERT_EQ(r.step, season::AutoplayStep::Played) << r.message;
-    ASSERT_GE(r.gamesPosted, 2);
-    ASSERT_TRUE(autoplay.TimerMayStart());  // the run goes on: nothing ended it
-
-    // What the run holds in memory, the disk holds too once the day's commit is written.
-    const fs::path scores = league.LeagueFolder / core::kScoresFileName;
-    const std::vector<std::uint8_t> held = platform::readWholeFile(scores);
-    ASSERT_EQ(league.PlayedGames.size(), static_cast<std::size_t>(r.gamesPosted));
-    const auto onDisk = [&] {
-        std::ifstream in(scores, std::ios::binary);
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
-                                         std::istreambuf_iterator<char>());
-    };
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (onDisk() != held && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_TRUE(onDisk() == held) << "the day's games are not on disk";
 }
 
 // The first schedule game of the sample league played alone, one game at a time, with the dice
