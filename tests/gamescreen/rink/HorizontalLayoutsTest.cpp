@@ -41,7 +41,7 @@ std::string drawn(const Layout& c) {
     m.FaceoffDotSide = c.dot;
     m.FaceoffTakerPosition = c.takers;
     // A goalie left in his net by an earlier draw: the side-2 end layouts read his place.
-    m.GoalieMarkerLeft = {0, 611, 9111};
+    m.GoalieMarkerLeft = {0, 611, 7111};
     m.GoalieMarkerTop = {0, 2111, 2222};
     game->flow.PlaySituation = c.situation;
     game->flow.PuckSide = 1;
@@ -70,7 +70,8 @@ TEST(HorizontalLayouts, EveryFaceoffAndTheLockedLayoutPlaceByPlace) {
         for (int dot : {1, 2})
             for (int style : {0, 4}) text += drawn({situation, dot, style, 0, {0, 2, 2}, 0});
     text += drawn({Word::FaceoffDefense22, 1, 0, 0, {0, 1, 3}, 0});  // wing takers swap with the centres
-    text += drawn({Word::FaceoffDefense21, 2, 4, 0, {0, 2, 2}, 2});  // no goalie in the right net
+    text += drawn({Word::FaceoffDefense21, 2, 4, 0, {0, 2, 2}, 1});  // no goalie in the left net
+    text += drawn({Word::FaceoffDefense22, 2, 4, 0, {0, 2, 2}, 2});  // nor in the right one
     text += drawn({Word::FaceoffNeutral12, 2, 0, 1, {0, 3, 1}, 0});  // locked: no swap either
     text += drawn({Word::FaceoffCenter2, 1, 4, 1, {0, 2, 2}, 1});
     pelvane::test::ExpectGoldenText(text, "tests/gamescreen/rink/golden/horizontal_layouts.txt");
