@@ -492,6 +492,79 @@ TEST(ShotScene, MiddleRangeSpreadUsesTheChosenLevel) {
     EXPECT_TRUE(gamescreen::MiddleRangeSpreads(0.6));
 }
 
+TEST(ShotScene, PenaltyShotShooterIsCaptionedAsTheViewCaptionsItsMarkers) {
+    // The shooter is roster slot 2 of the home side, with a name in record text.
+    struct Case {
+        int orientation, style;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {0, 0, "8.5"}, {0, 1, "ZO"},
+        {0, 2, "7"},   {0, 4, "<b>Al Nord\xE9 & <i>"},
+        {0, 3, "ZO"},  {1, 0, "O'Brien, \"Jr\""},
+    };
+    for (const Case& c : cases) {
+        Scene s(c.orientation);
+        s.model.settings.MarkerCaptionStyle = c.style;
+        s.logShot(2, Word::Miss, 1, 3, Word::Shoot);
+        s.log.Situations[1] = Word::PenaltyShot;
+        s.log.ShooterSlots[1] = 2;
+        auto& p = s.game->Sides.SidePlayers[2][2];
+        p.FirstName = "Zo\xEB";
+        p.LastName = "O'Brien, \"Jr\"    ";
+        p.ShortName = "<b>Al Nord\xE9 & <i>   ";
+        p.UniformNumber = " 7";
+        p.OffenseRating = 85;
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        EXPECT_EQ(s.model.label(1).Caption, c.caption) << c.orientation << " " << c.style;
+    }
+}
+
+TEST(ShotScene, TheAttackedNetAndTheGoaliesLean) {
+    // Vertical rink, image taller than the picture: the attacked end is in view, the defending
+    // goalie stands below (road shot) or above (home shot) the net line.
+    for (int side : {1, 2}) {
+        Scene s(1);
+        s.model.ImageHeight = kVerticalH * 1.5;
+        s.logShot(side, Word::Miss, 2);
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        const double W = kVerticalW, H = kVerticalH, A = W / H / 0.9999;
+        const auto& l = s.model.label(1);
+        const int goalie = side == 1 ? 12 : 6;
+        const auto& g = s.model.label(goalie);
+        EXPECT_DOUBLE_EQ(s.model.ImageTop, side == 1 ? H - 1.5 * H : 0) << side;
+        EXPECT_DOUBLE_EQ(g.Left, W / 2 - g.Width / 2) << side;
+        if (side == 1) {
+            const double y0 = gamescreen::Nearest((1 - A * 0.16) * H - l.Height);
+            EXPECT_DOUBLE_EQ(g.Top, y0 + g.Height + 10);
+            EXPECT_EQ(s.scene.GoalLineY, static_cast<long>(gamescreen::Nearest(y0 - 60)));
+        } else {
+            const double y0 = gamescreen::Nearest(H * A * 0.19);
+            EXPECT_DOUBLE_EQ(g.Top, y0 - s.model.MarkerPhotoSize - 10);
+            EXPECT_EQ(s.scene.GoalLineY, static_cast<long>(gamescreen::Nearest(l.Height + y0 - 60)));
+        }
+        EXPECT_TRUE(g.Visible) << side;
+    }
+    // Horizontal rink: both goal markers stand, and the defending goalie leans toward the shooter.
+    for (int shooterPosition : {1, 5}) {
+        Scene s(0);
+        s.logShot(1, Word::Miss, 2);
+        s.log.ShooterSlots[1] = shooterPosition;
+        const double before = s.model.label(12).Top;
+        s.model.label(6).Visible = s.model.label(12).Visible = false;  // hidden by an earlier scene
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        const double H = kHorizontalH, mlw = s.model.MarkerLabelWidth;
+        const double yS = s.model.label(shooterPosition).Top + mlw / 2;
+        const double lean = yS > 0.49 * H ? 0.8 * mlw * (yS / H - 0.49) : 0.8 * mlw * (yS / H - 0.51);
+        EXPECT_DOUBLE_EQ(s.model.label(12).Top, before + lean) << shooterPosition;
+        EXPECT_TRUE(s.model.label(6).Visible);
+        EXPECT_TRUE(s.model.label(12).Visible);
+    }
+}
+
 }  // namespace
 
 }  // namespace shot_video_test
