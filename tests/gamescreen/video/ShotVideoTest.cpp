@@ -299,6 +299,26 @@ TEST(ShotReplay, TwoHundredFramesThenPlaybackRestoresEveryMarker) {
     EXPECT_EQ(frames.Count, 200);  // the same shot can be replayed again
 }
 
+TEST(ShotReplay, ASaveReplaysItsColoursWithNoLampAtTheRoadEnd) {
+    Scene s;
+    RinkModel& m = s.model;
+    gamescreen::ReplayFrames frames;
+    m.shape(4).BackColor = 0x00AA11;
+    m.shape(4).BorderColor = 0x770000;
+    m.label(4).TextColor = 0x0000BB;
+    ASSERT_TRUE(gamescreen::RecordReplayFrame(frames, m, false, 1));
+    m.shape(4).BackColor = m.shape(4).BorderColor = m.label(4).TextColor = 0;
+    RecordingPacer pacer;
+    pacer.keepPictures = true;
+    ASSERT_TRUE(gamescreen::ReplayShotVideo(m, frames, pacer));
+    ASSERT_EQ(pacer.shown.size(), 3u);  // the frame, the lamp's second, the restored screen
+    EXPECT_EQ(pacer.shown[0].shape(4).BackColor, 0x00AA11u);
+    EXPECT_EQ(pacer.shown[0].label(4).TextColor, 0x0000BBu);
+    EXPECT_FALSE(pacer.shown[1].Lamp.Visible);
+    EXPECT_EQ(pacer.shown[1].Lamp.Left, gamescreen::Nearest(m.PictureWidth * 0.97 - m.Lamp.Width / 2));
+    EXPECT_EQ(pacer.sleeps.back(), 1000);  // a save waits its second too
+}
+
 // The pause before a shown shot flies follows the shooting side's coach.
 TEST(ShotVideoPause, TheShootingSidesCoachChoosesNoneTheUserOrTenthsOfASecond) {
     struct Case {
