@@ -352,6 +352,80 @@ TEST(ShotFlight, StepsAreTheWholePartOfFiftyDistancesPerHeight) {
     }
 }
 
+TEST(ShotFlight, VerticalEndPointsByResultMissKindAndSide) {
+    // Where the flight ends (the after-movement's start when one follows), as ranges over the
+    // draws of the table: a fixed edge or a span of label widths beside the net mouth.
+    struct Case {
+        Word result;
+        engine::MissKind miss;
+        Word detail;
+        int side;
+    };
+    using engine::MissKind;
+    const Case cases[] = {
+        {Word::Save, MissKind::None, Word::Freeze, 1}, {Word::Miss, MissKind::Left, Word::Empty, 1},
+        {Word::Miss, MissKind::Out, Word::Empty, 1},   {Word::Miss, MissKind::Out, Word::Empty, 2},
+        {Word::Miss, MissKind::Post, Word::Empty, 2},  {Word::Miss, MissKind::Post, Word::Empty, 1},
+        {Word::Goal, MissKind::None, Word::Empty, 2},  {Word::Empty, MissKind::None, Word::Empty, 2},
+        {Word::Miss, MissKind::High, Word::Empty, 1},
+    };
+    for (std::uint64_t seed = 1; seed <= 8; ++seed)
+        for (const Case& c : cases) {
+            Scene s(1, seed);
+            s.logShot(c.side, c.result == Word::Empty ? Word::Miss : c.result, 2);
+            s.log.Results[1] = c.result;
+            s.log.MissKinds[1] = c.miss;
+            s.log.ResultDetails[1] = c.detail;
+            auto in = s.in();
+            gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+            gamescreen::AnimateShotVertical(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+            const auto& sc = s.scene;
+            const bool after = c.miss == MissKind::Post;
+            const double x = static_cast<double>(after ? sc.PathStartX : sc.PathEndX);
+            const double y = static_cast<double>(after ? sc.PathStartY : sc.PathEndY);
+            const double net = static_cast<double>(sc.NetMouthX), goal = static_cast<double>(sc.GoalLineY);
+            const double W = s.model.label(1).Width, H = s.model.label(1).Height, P = sc.PuckSize;
+            const double IW = kVerticalW, IH = kVerticalH, up = c.side == 1 ? 1 : -1;
+            SCOPED_TRACE(testing::Message() << engine::Text(c.result) << " " << static_cast<int>(c.miss)
+                                            << " side " << c.side << " seed " << seed);
+            auto within = [](double v, double lo, double hi) { return v >= lo - 1 && v <= hi + 1; };
+            const double missY = c.side == 1 ? IH - P - 20 : 20;
+            switch (c.miss) {
+                case MissKind::Left:
+                    EXPECT_TRUE(within(x, net + W + 0.01 * IW, net + W + 0.03 * IW)) << x;
+                    EXPECT_DOUBLE_EQ(y, missY);
+                    break;
+                case MissKind::Out:
+                    EXPECT_DOUBLE_EQ(y, c.side == 1 ? P + IH : -P);
+                    break;
+                case MissKind::High:
+                    EXPECT_TRUE(within(x, net + 0.05 * W, net + 0.95 * W)) << x;
+                    EXPECT_DOUBLE_EQ(y, missY);
+                    break;
+                case MissKind::Post:
+                    EXPECT_TRUE(x == gamescreen::Nearest(net + 0.25 * W) ||
+                                x == gamescreen::Nearest(net + 0.7 * W));
+                    EXPECT_DOUBLE_EQ(y, gamescreen::Nearest(goal + up * 1.5 * H));
+                    // The short rebound comes back out by one to two label heights.
+                    EXPECT_TRUE(within(static_cast<double>(sc.PathEndY) * up, (y - 2 * up * H) * up,
+                                       (y - up * H) * up))
+                        << sc.PathEndY;
+                    break;
+                default:
+                    if (c.result == Word::Save) {
+                        EXPECT_TRUE(within(x, net + 0.1 * W, net + W)) << x;
+                        EXPECT_DOUBLE_EQ(y, goal);
+                    } else if (c.result == Word::Goal) {
+                        EXPECT_TRUE(within(x, net + 0.3 * W, net + 0.6 * W)) << x;
+                        EXPECT_DOUBLE_EQ(y, gamescreen::Nearest(goal + up * 2 * H));
+                    } else {
+                        EXPECT_TRUE(within(x, net, net + W)) << x;
+                        EXPECT_DOUBLE_EQ(y, gamescreen::Nearest(c.side == 1 ? goal + H : goal - 2.25 * H));
+                    }
+            }
+        }
+}
+
 TEST(ShotFlight, AGoalFliesItsStepsAndRecordsAFramePerStepOnBothRinks) {
     for (int orientation : {0, 1}) {
         SCOPED_TRACE(orientation);
