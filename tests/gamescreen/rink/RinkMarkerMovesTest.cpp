@@ -1,63 +1,21 @@
-// The markers' own moves and looks: the extra attacker's place, the vertical view's overlaps,
-// the shootout layout, the ratings a situation shows and the border colour a team's white
-// colours give way to.
+// The markers' own moves: the extra attacker's place, the vertical view's overlaps and the
+// shootout layout.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "core/league/League.h"
-#include "gamescreen/rink/RinkMarkers.h"
-#include "tests/support/MarkupNames.h"
+#include "tests/support/RinkMarkersFixture.h"
 
-namespace rink_markers_test {
+namespace rink_marker_moves_test {
 
 namespace {
 
 using engine::Word;
 using gamescreen::RinkModel;
+using pelvane::test::Markers;
 namespace markup = pelvane::test::markup;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
-// A bare game on a picture of the view's size, every position held, every marker far apart.
-struct Markers {
-    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
-    RinkModel model;
-    gamescreen::RinkGameExtras extras;
-    const core::League* league = nullptr;
-
-    explicit Markers(int orientation) {
-        model.settings.RinkOrientation = orientation;
-        gamescreen::SizeRinkModel(model, orientation == 1 ? 4500 : 10080, orientation == 1 ? 10500 : 4500);
-        for (int side = 1; side <= 2; ++side)
-            for (int p = 1; p <= 6; ++p) {
-                game->ice.OnIceSlots[at(side)][at(p)] = p;
-                core::PlayerRecord& r = game->Sides.SidePlayers[at(side)][at(p)];
-                r.ShortName = "S" + std::to_string(side * 10 + p);
-                r.FirstName = markup::kFirst1;
-                r.LastName = markup::kLast1;
-                r.OffenseRating = 71;
-                r.DefenseRating = 62;
-                r.GoalieRating = 93;
-                const int k = RinkModel::Marker(side, p);
-                model.label(k).Left = 300.0 * k + 20;
-                model.label(k).Top = 700.0 * k;
-                model.label(k).Visible = true;
-            }
-        game->flow.PuckSide = 1;
-        game->flow.DefendingSide = 2;
-    }
-    gamescreen::RinkInputs in() const { return {*game, league, extras}; }
-    void draw() { gamescreen::DisplayPlayerMarkers(model, in()); }
-    // Every marker but these two stands at the board, out of the overlap test's reach.
-    void onlyNear(int a, int b) {
-        for (int k = 1; k <= 12; ++k)
-            if (k != a && k != b) model.label(k).Left = 5;
-    }
-    double w() const { return model.label(1).Width; }
-    double h() const { return model.label(1).Height; }
-};
 
 TEST(RinkMarkerMoves, ExtraAttackerGoesBetweenItsDefenceOrBesideTheFaceoff) {
     struct Case {
@@ -233,79 +191,6 @@ TEST(RinkMarkerMoves, ShootoutShowsTheShooterThePuckAndTheGoalieInItsNet) {
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(ps.model.label(k).Visible, k == 6 || k == 12) << k;
 }
 
-TEST(RinkMarkerLooks, RatingsFollowTheSituationAndTheRushHidesByView) {
-    // Marker 2 (side 1 centre), 10 (side 2 left defence) and 12 (side 2 goalie) in the
-    // horizontal rating captions, with side 2 holding the puck.
-    struct Case {
-        Word situation;
-        const char *centre, *defence, *goalie;
-    };
-    const Case cases[] = {
-        {Word::FaceoffCenter1, "7.1", "6.2", "9.3"},
-        {Word::NeutralZone, "6.2", "7.1", "9.3"},
-        {Word::Rush, "6.2", "7.1", "9.3"},
-        {Word::OffenseZone, "6.2", "7.1", "9.3"},
-    };
-    for (const Case& c : cases) {
-        Markers m(0);
-        m.game->flow.PlaySituation = c.situation;
-        m.game->flow.PuckSide = 2;
-        m.game->flow.DefendingSide = 1;
-        m.draw();
-        EXPECT_EQ(m.model.label(2).Caption, c.centre) << engine::Text(c.situation);
-        EXPECT_EQ(m.model.label(10).Caption, c.defence) << engine::Text(c.situation);
-        EXPECT_EQ(m.model.label(12).Caption, c.goalie) << engine::Text(c.situation);
-        for (int k = 1; k <= 12; ++k) EXPECT_TRUE(m.model.label(k).Visible) << engine::Text(c.situation) << k;
-    }
-    // The vertical rush shows the joiners, the extra attacker among them, and the defence back.
-    Markers v(1);
-    v.game->flow.PlaySituation = Word::Rush;
-    v.game->ice.ExtraAttacker = {0, 1, 0};
-    v.game->marks.RushJoiners = {0, 1, 0, 1, 0, 0, 0};
-    v.extras.RushDefendersBack = {0, 0, 0, 0, 0, 1, 0};
-    v.draw();
-    const bool shown[13] = {false, true,  false, true,  false, false, false,  // side 1 attacks
-                            false, false, false, false, true,  true};         // side 2 defends
-    for (int k = 1; k <= 12; ++k) EXPECT_EQ(v.model.label(k).Visible, shown[k]) << k;
-}
-
-TEST(RinkMarkerLooks, BorderColourGivesWayToWhite) {
-    // Colours as stored (red in the low byte) and as shown (0xRRGGBB).
-    constexpr std::int32_t kWhite = 0xFFFFFF, kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00;
-    struct Case {
-        int side;
-        std::int32_t homeFore, third, roadFore;
-        std::uint32_t border, text;
-    };
-    const Case cases[] = {
-        {1, kRed, kBlue, kGreen, 0xFF0000, 0x00FF00},    {1, kWhite, kBlue, kGreen, 0x0000FF, 0x00FF00},
-        {1, kWhite, kWhite, kGreen, 0x00FF00, 0x00FF00}, {2, kRed, kBlue, kGreen, 0x0000FF, 0xFF0000},
-        {2, kRed, kWhite, kGreen, 0xFF0000, 0xFF0000},
-    };
-    for (const Case& c : cases) {
-        Markers m(0);
-        core::League league;
-        league.Teams.resize(3);
-        league.Plans.resize(3);
-        core::TeamRecord& t = league.Teams[2];
-        t.HomeForeColor = c.homeFore;
-        t.ThirdColor = c.third;
-        t.RoadForeColor = c.roadFore;
-        t.RoadBackColor = kRed;
-        t.HomeBackColor = kBlue;
-        league.Plans[2].TeamFont = "  Nord\xE9 Sans   ";
-        m.league = &league;
-        m.game->Sides.SideTeam[at(c.side)] = 2;
-        m.game->Sides.SideTeam[at(3 - c.side)] = 1;
-        gamescreen::FitMarkerShapes(m.model, m.in());
-        const int k = c.side == 1 ? 4 : 10;
-        EXPECT_EQ(m.model.shape(k).BorderColor, c.border) << c.side << " " << c.homeFore << " " << c.third;
-        EXPECT_EQ(m.model.label(k).TextColor, c.text) << c.side;
-        EXPECT_EQ(m.model.shape(k).BackColor, c.side == 1 ? 0xFF0000u : 0x0000FFu) << c.side;
-        EXPECT_EQ(m.model.label(k).FontName, "Nord\xE9 Sans");
-    }
-}
-
 }  // namespace
 
-}  // namespace rink_markers_test
+}  // namespace rink_marker_moves_test
