@@ -61,6 +61,7 @@ void shootoutLayout(RinkModel& m, const RinkInputs& in) {
     const bool vertical = m.settings.RinkOrientation == 1;
     const double W = m.PictureWidth, H = m.PictureHeight;
     const double w = m.label(1).Width, h = m.label(1).Height;
+    // Both position-6 markers stay on the ice, an extra attacker's as well as a goalie's.
     for (int k = 1; k <= kMarkers; ++k) m.label(k).Visible = (k == 6 || k == 12);
     const int puckSide = g.flow.PuckSide;
     if (vertical) {
@@ -101,8 +102,6 @@ void shootoutLayout(RinkModel& m, const RinkInputs& in) {
         gl.Left = defending == 1 ? 0.055 * W + 0.4 * w : 0.925 * W - 0.6 * w;
     }
     CentreShape(m, goalie);
-    m.label(6).Visible = g.ice.ExtraAttacker[1] != 1;
-    m.label(12).Visible = g.ice.ExtraAttacker[2] != 1;
     for (int k = 1; k <= kMarkers; ++k) m.shape(k).Visible = m.label(k).Visible;
 }
 

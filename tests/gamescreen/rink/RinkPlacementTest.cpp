@@ -617,6 +617,9 @@ TEST(TeamStatPanel, RowsFromCountsAndSeasonRecord) {
     team.ReplayTies = 2;
     team.ReplayOvertimeLosses = 3;
     team.ReplayGoalsFor() = 60;
+    team.ReplayGoalsAgainst() = 50;
+    team.TeamStatsA[0].LeadIntegers[3] = 99;  // the counter between goals for and penalty minutes
+    team.TeamStatsA[0].LeadIntegers[4] = 240;
     const auto rows = gamescreen::BuildTeamStatPanel(a, b, team, true);
     EXPECT_EQ(rows[1].Heading, "FO%");
     EXPECT_EQ(rows[1].Value, "58.3");
@@ -626,6 +629,9 @@ TEST(TeamStatPanel, RowsFromCountsAndSeasonRecord) {
     EXPECT_EQ(rows[9].Value, "10-5-3");
     EXPECT_EQ(gamescreen::BuildTeamStatPanel(a, b, team, false)[9].Value, "10-5-2");
     EXPECT_EQ(rows[10].Value, "3.00");
+    EXPECT_EQ(rows[11].Value, "2.50");
+    EXPECT_EQ(rows[12].Heading, "PIM");
+    EXPECT_EQ(rows[12].Value, "12.00");
     const auto none = gamescreen::BuildTeamStatPanel({}, {}, fresh, true);
     EXPECT_EQ(none[1].Value, "0.0");
     EXPECT_EQ(none[7].Value, "0-0");
