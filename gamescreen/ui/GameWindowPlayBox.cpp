@@ -305,7 +305,7 @@ void GameWindow::paintShooter(const ShooterPanel& panel) {
     grid.fixedRows = 1;
     grid.fore = panel.nickname.fore;
     grid.back = panel.nickname.back;
-    grid.columnShares = {0.2, 0.8};
+    grid.columnShares = {0.15, 0.85};
     fillGrid(PlayerShootGrid, grid);
     QPixmap picture;
     if (panel.picture == ShooterPanel::Picture::Photo) picture.load(QFile::decodeName(panel.photo.c_str()));

@@ -146,6 +146,11 @@ TEST(GameWindow, ShooterPanelStandsAtTheShootingSidesEnd) {
     EXPECT_TRUE(f.w.PlayPotentialLabel->text().startsWith("Defended by "));
     EXPECT_EQ(f.cell(f.w.PlayerShootGrid, 0, 1), " GP   G Ast Pts PIM  +/-    S%");
     EXPECT_EQ(f.cell(f.w.PlayerShootGrid, 3, 0), "Game");
+    {  // the kind names take a seventh of the grid, the statistics line the rest
+        const double kinds = f.w.PlayerShootGrid->columnWidth(0), line = f.w.PlayerShootGrid->columnWidth(1);
+        ASSERT_GT(kinds + line, 0);
+        EXPECT_NEAR(kinds / (kinds + line), 0.15, 0.01);
+    }
     const QRect box = f.w.PlayerShootPicture->geometry();
     EXPECT_GT(box.left(), f.w.IcePicture->width() / 2);  // the home side shoots at the right end
     g.flow.PlaySituation = Word::OffenseZone;
