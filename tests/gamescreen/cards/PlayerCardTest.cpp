@@ -604,6 +604,8 @@ TEST(BoxScorePanelTest, BuiltInMemoryLeavingTheReportFileAlone) {
     }
     const std::vector<std::string> lines = MouseOverBoxLines(*s.game, s.league, "February");
     EXPECT_GT(lines.size(), 3u);
+    // The panel stops before the goalie and skater tables.
+    for (const std::string& line : lines) EXPECT_EQ(line.find(" GA SV  Save%"), std::string::npos) << line;
     std::ifstream in(report);
     std::string first;
     std::getline(in, first);
@@ -704,8 +706,20 @@ TEST(LineupPanelTest, UnitsRatingsAndAverages) {
     line[4] = 3;
     g.energy.PlayerEnergy[1][3] = 90;
     g.energy.PlayerEnergy[1][4] = 70;
+    // Every rating differs from the others, so an average of the wrong one shows.
+    core::PlayerRecord& wing = g.Sides.SidePlayers[1][3];
+    core::PlayerRecord& other = g.Sides.SidePlayers[1][4];
+    wing.FirstName = "<b>Al";
+    wing.LastName = "Nord\xE9 & <i>";
+    wing.OffenseRating = 80, wing.DefenseRating = 40, wing.PassingRating = 7, wing.SportsmanshipRating = 3;
+    other.OffenseRating = 60, other.DefenseRating = 20, other.PassingRating = 5,
+    other.SportsmanshipRating = 1;
     LineupPanel panel = BuildLineupPanel(g, s.league, true, 4, "Line 1", false, s.tmp.path());
     EXPECT_TRUE(panel.hasUnit);
+    EXPECT_EQ(panel.members[1].name, "<b>Al Nord\xE9 & <i>");
+    EXPECT_EQ(std::vector<std::string>(panel.averages.begin(), panel.averages.begin() + 4),
+              (std::vector<std::string>{"7.0  ", "6.0  ", "3.0  ", "2.0  "}));
+    EXPECT_TRUE(BuildLineupPanel(g, s.league, true, 4, "Line 1", true, s.tmp.path()).averages[0].empty());
     EXPECT_TRUE(panel.members[1].shown);
     EXPECT_FALSE(panel.members[2].shown);
     EXPECT_EQ(panel.members[3].position, "RW");
