@@ -213,6 +213,18 @@ TEST(StartingLineupsWindowTest, ShownOncePerGameWithEveryStarter) {
                                                         f.s.tmp.path(), lineupsShown);
     EXPECT_EQ(showings, 1);
     EXPECT_TRUE(window.playerLabel(5)->text().endsWith("   G"));
+    {  // names are record text: a curly apostrophe and a euro sign show as themselves
+        engine::Game& g = *f.s.game;
+        core::PlayerRecord& goalie = g.Sides.SidePlayers[1][static_cast<std::size_t>(g.ice.OnIceSlots[1][6])];
+        goalie.FirstName = "Zo\xEB";
+        goalie.LastName =
+            "O\x92"
+            "Brien \x80";
+        bool again = false;
+        ASSERT_TRUE(window.DisplayStartingLineupPicture(g, f.s.league, f.s.words.PositionCodes,
+                                                        f.s.tmp.path(), again));
+        EXPECT_EQ(window.playerLabel(5)->text(), QString::fromUtf8("Zoë O’Brien €   G"));
+    }
     EXPECT_TRUE(window.playerText(0)->text().startsWith("\n"));
     window.show();
     saveShot(window, "starting-lineups");
