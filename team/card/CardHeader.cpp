@@ -141,15 +141,18 @@ CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInpu
     h.YearLabel = " " + num(year) + "-" + yy + " ";
 
     h.Caption = first + " " + last;
+    // The kind of card names the team; a player who is a free agent now says so on any card.
+    // A card of no team (team 0) shows the name alone, with no dash before an empty name.
     if (in.CurrentTeam == 777)
         h.PlayerLabel = " " + h.Caption + " - Total";
-    else if (team == 999 || p.TeamNumber == 999)
-        h.PlayerLabel = " " + h.Caption + " - Free Agent";
-    else if (club != nullptr) {
+    else if (club != nullptr)
         h.PlayerLabel = " " + h.Caption + " - " + TrimSpaces(club->City);
-        if (club->City != club->Nickname) h.PlayerLabel += " " + TrimSpaces(club->Nickname);
-    } else
+    else
         h.PlayerLabel = " " + h.Caption;
+    if (p.TeamNumber == 999)
+        h.PlayerLabel = " " + h.Caption + " - Free Agent";
+    else if (club != nullptr && club->City != club->Nickname)
+        h.PlayerLabel += " " + TrimSpaces(club->Nickname);
     const std::string uniform = TrimSpaces(p.UniformNumber);
     if (isUniformNumber(uniform)) h.PlayerLabel = uniform + " " + h.PlayerLabel;
     h.NicknameLabel = TrimSpaces(p.Nickname);

@@ -83,7 +83,7 @@ TeamEditForm TeamEditFormOf(const core::TeamRecord& t, const core::GamePlanRecor
     return f;
 }
 
-void ApplyTeamEdits(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanRecord& plan) {
+void ApplyTeamNames(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanRecord& plan) {
     if (!platform::TrimSpaces(f.City).empty()) t.City = fit(f.City, 20);
     t.Nickname = fit(f.Nickname, 20);
     plan.AlternateNickname = fit(f.AlternateNickname, 20);
@@ -91,6 +91,10 @@ void ApplyTeamEdits(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanRe
     t.CoachName = fit(f.Coach, 41);
     t.Email = fit(f.Email, 50);
     t.Arena = fit(f.Arena, 30);
+}
+
+void ApplyTeamEdits(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanRecord& plan) {
+    ApplyTeamNames(f, t, plan);
     if (f.TimeZone >= 0) t.TimeZone = static_cast<std::uint8_t>(f.TimeZone);
     t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
     storeAka(f, t);

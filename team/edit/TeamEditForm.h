@@ -29,6 +29,9 @@ TeamEditForm TeamEditFormOf(const core::TeamRecord& team, const core::GamePlanRe
 // negative or unreadable record values skipped) and makes the slot active when it has a city.
 // A blank city box keeps the stored city: Ok never turns a team into a nameless list line.
 void ApplyTeamEdits(const TeamEditForm& form, core::TeamRecord& team, core::GamePlanRecord& plan);
+// Only the seven names of "&Ok" (city, nickname, alternate nickname, abbreviation, coach,
+// e-mail, arena), by the same rules; assigning the home goal sound keeps them so.
+void ApplyTeamNames(const TeamEditForm& form, core::TeamRecord& team, core::GamePlanRecord& plan);
 
 // "&Ok" on `team` of `league`: applies the boxes, then writes that team's records of "HKTEAMS",
 // "HKgameplan" and "HKTeamSounds" (a team outside 1..288 is only changed in memory).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ExchangeSort.h"
 #include "core/records/PositionText.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -30,9 +31,7 @@ std::vector<int> TeamsByCity(const core::League& league) {
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < league.Teams.size(); ++t)
         if (league.Teams[static_cast<std::size_t>(t)].Active == 1) teams.push_back(t);
     auto city = [&](int t) -> const std::string& { return league.Teams[static_cast<std::size_t>(t)].City; };
-    for (std::size_t i = 0; i < teams.size(); ++i)
-        for (std::size_t j = i + 1; j < teams.size(); ++j)
-            if (city(teams[i]) > city(teams[j])) std::swap(teams[i], teams[j]);
+    core::exchangeSort(teams, [&](int a, int b) { return city(a) > city(b); });
     return teams;
 }
 

@@ -1,10 +1,19 @@
 #include "team/roster/RosterPictures.h"
 
+#include <algorithm>
+
+#include "platform/Numbers.h"
 #include "platform/PictureFiles.h"
 
 namespace team {
 
 int GenericPhotoOf(const core::PlayerRecord& p) { return p.PlaysGoal == 1 ? 5 : p.PlaysDefense == 1 ? 4 : 1; }
+
+int PhotoBarCapacity(double barWidth, double placeWidth, double gap) {
+    const double per = placeWidth + 1.5 * gap;
+    if (per <= 0 || barWidth <= 0) return 0;
+    return static_cast<int>(std::min<long long>(kPhotoBarPlaces, platform::IntPart(barWidth / per + 0.5)));
+}
 
 std::optional<std::filesystem::path> TeamPictureFile(const std::filesystem::path& folder,
                                                      const std::string& stored) {

@@ -13,6 +13,11 @@ namespace team {
 // defence too), 4 a defenceman, 1 any other skater.
 int GenericPhotoOf(const core::PlayerRecord& p);
 
+// How many photo places fit in a photo bar `barWidth` wide, each place `placeWidth` wide and
+// standing `gap` from the one before it (the first from the bar's edge): at most 20.
+inline constexpr int kPhotoBarPlaces = 20;
+int PhotoBarCapacity(double barWidth, double placeWidth, double gap);
+
 // Coach, uniform and arena pictures: a known picture ending, at least 6 characters, 50 bytes
 // or more.
 std::optional<std::filesystem::path> TeamPictureFile(const std::filesystem::path& folder,

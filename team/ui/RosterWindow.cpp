@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/ExchangeSort.h"
 #include "core/records/TeamFiles.h"
 #include "core/teamload/SaveTeam.h"
 #include "core/teamload/SideSetup.h"
@@ -81,7 +82,7 @@ void RosterWindow::onActivated() {
     RosterScreen& s = *screen_;
     const bool inGame = load_.sides.GameInProgress;
     const bool computer = load_.sides.SideControl[s.side()] == "C";
-    const bool firstPlay = load_.sides.FirstPlayRun;
+    const bool firstPlayBefore = load_.sides.FirstPlayRun;
     if (!s.net.ownSide(s.side())) {
         settings_.SetupData.RosterSetting = 0;
         LineUsageCheck->setEnabled(false);
@@ -89,15 +90,27 @@ void RosterWindow::onActivated() {
         LineUsageCheck->setEnabled(true);
     }
     ThreeManEvenList->setEnabled(!inGame || s.game.PlaySituation.rfind("FACEOFF", 0) == 0);
+    // Dressed lists can still change the lineup of a game whose clock has not started.
+    const bool beforeClock = inGame && s.game.CurrentPeriod == 1 &&
+                             s.game.PeriodSecondsLeft == load_.league.Rules.LeagueRules.PeriodFormat[1] * 60;
+    const bool dressedLists = !inGame || beforeClock;
+    LoadSavedDressedListMAIN->setEnabled(dressedLists);
+    const auto plan = static_cast<std::size_t>(load_.CurrentTeam);
+    LoadPreviousGameDressedListMENU->setEnabled(dressedLists && plan < load_.league.Plans.size() &&
+                                                load_.league.Plans[plan].NewTeamByte == 1);
+    DailyLineupsMenu->setEnabled(!inGame);
     if (settings_.SetupData.RosterStatKind == 0 || settings_.SetupData.RosterStatKind > 2)
         settings_.SetupData.RosterStatKind = 1;
     ZCheck->setEnabled(load_.league.Rules.LeagueRules.marker(1712) != 1);
+    // Before the clock the game's preparation runs again, so changes made here reach the lineup.
+    if (beforeClock) load_.sides.FirstPlayRun = false;
+    const bool firstPlay = load_.sides.FirstPlayRun;
     TeamList->setEnabled(!inGame);
     DepthTab->setEnabled(!(inGame && (computer || firstPlay)));
     s.HeldSlot = 0;
     s.SelectedSlot = 0;
     s.LastSortColumn = 0;
-    s.StartingGoalieFrameVisible = inGame && !firstPlay;
+    s.StartingGoalieFrameVisible = inGame && !firstPlayBefore;
     fillTeamList();
     DisplayRoster();
     DisplayLines();
@@ -118,19 +131,19 @@ std::vector<QWidget*> RosterWindow::lineViews() const {
 }
 
 void RosterWindow::fillTeamList() {
+    // Every named team takes part in the sort, so that equal names of active teams end in the
+    // order the exchanges with the inactive ones leave them; only active teams are listed.
     std::vector<std::pair<std::string, int>> named;
     for (int t = 1; t <= 288 && t < static_cast<int>(load_.league.Teams.size()); ++t) {
-        const core::TeamRecord& r = load_.league.Teams[static_cast<std::size_t>(t)];
-        const std::string name = platform::TrimSpaces(r.City);
-        if (!name.empty() && r.Active == 1) named.emplace_back(name, t);
+        const std::string name = platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(t)].City);
+        if (!name.empty()) named.emplace_back(name, t);
     }
-    // Ascending by the names' character codes.
-    std::stable_sort(named.begin(), named.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    core::exchangeSort(named, [](const auto& a, const auto& b) { return a.first > b.first; });
     const QSignalBlocker block(TeamList);
     TeamList->clear();
     TeamListTeams.clear();
     for (const auto& [name, t] : named) {
+        if (load_.league.Teams[static_cast<std::size_t>(t)].Active != 1) continue;
         TeamList->addItem(fromRecordText(name));
         TeamListTeams.push_back(t);
         if (t == load_.CurrentTeam) TeamList->setCurrentIndex(TeamList->count() - 1);
@@ -507,8 +520,13 @@ void RosterWindow::DisplayRosterPhotoBar() {
         return;
     }
     PlayerPhotoBox->show();
-    for (int k = 1; k <= 12; ++k) {
-        const int slot = k <= s.ListedSlotCount ? s.ListedSlots[static_cast<std::size_t>(k)] : 0;
+    // As many places as the grid's width holds; until the window is shown its width is not
+    // known, and the first layout fills the bar again.
+    const int places = isVisible() ? PhotoBarCapacity(RosterGrid->width(), kPhotoPlaceWidth, kPhotoPlaceGap)
+                                   : kPhotoBarPlaces;
+    for (int k = 1; k <= kPhotoBarPlaces; ++k) {
+        const int slot =
+            k <= places && k <= s.ListedSlotCount ? s.ListedSlots[static_cast<std::size_t>(k)] : 0;
         PlayerImage[k]->setVisible(slot != 0);
         PlayerImageLabel[k]->setVisible(slot != 0);
         if (slot == 0) continue;

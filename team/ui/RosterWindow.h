@@ -23,6 +23,8 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QBoxLayout;
+class QAction;
+class QMenu;
 class QMenuBar;
 class QGroupBox;
 class QPushButton;
@@ -38,6 +40,10 @@ class GridView;
 namespace team::ui {
 
 class PlayerEditorWindow;
+
+// A photo place of the roster's photo bar, in pixels: its width and its gap from the one before.
+inline constexpr int kPhotoPlaceWidth = 72;
+inline constexpr int kPhotoPlaceGap = 8;
 
 class RosterWindow : public QDialog {
     Q_OBJECT
@@ -156,8 +162,8 @@ public:
     QLabel* ArenaImage = nullptr;
     std::array<QLabel*, 3> UniformImage{};  // 1..2
     QWidget* PlayerPhotoBox = nullptr;
-    std::array<QLabel*, 13> PlayerImage{};         // 1..12
-    std::array<QLabel*, 13> PlayerImageLabel{};    // 1..12
+    std::array<QLabel*, 21> PlayerImage{};         // 1..20
+    std::array<QLabel*, 21> PlayerImageLabel{};    // 1..20
     std::array<QRadioButton*, 5> DisplayOption{};  // 1..4
     QCheckBox* ZCheck = nullptr;
     QCheckBox* LineUsageCheck = nullptr;
@@ -165,6 +171,9 @@ public:
     QCheckBox* PhotosCheck = nullptr;
     QComboBox* TeamList = nullptr;
     QComboBox* ThreeManEvenList = nullptr;
+    QAction* DailyLineupsMenu = nullptr;
+    QAction* LoadPreviousGameDressedListMENU = nullptr;
+    QMenu* LoadSavedDressedListMAIN = nullptr;
     QTabWidget* Linestab = nullptr;
     QTabWidget* DepthTab = nullptr;
     platform::qt::GridView* ForwardLinesGrid = nullptr;

@@ -78,10 +78,12 @@ void RosterWindow::buildControls() {
         });
     }
     QMenu* dressed = menus->addMenu("Dr&essed");
-    dressed->addAction("Daily Dressed Lists", this, [this] { onDailyDressedListsMENUClicked(); });
-    dressed->addAction("Load Previous Game Dressed List", this,
-                       [this] { onLoadPreviousGameDressedListMENUClicked(); });
+    DailyLineupsMenu =
+        dressed->addAction("Daily Dressed Lists", this, [this] { onDailyDressedListsMENUClicked(); });
+    LoadPreviousGameDressedListMENU = dressed->addAction(
+        "Load Previous Game Dressed List", this, [this] { onLoadPreviousGameDressedListMENUClicked(); });
     QMenu* loadDressed = dressed->addMenu("Load Saved Dressed List");
+    LoadSavedDressedListMAIN = loadDressed;
     QMenu* saveDressed = dressed->addMenu("Save Current Actives As Dressed List");
     for (int n = 1; n <= 5; ++n) {
         loadDressed->addAction(QStringLiteral("Load Saved Dressed List %1").arg(n), this,
@@ -183,17 +185,25 @@ void RosterWindow::buildControls() {
 
     PlayerPhotoBox = new QWidget(this);
     auto* photos = new QHBoxLayout(PlayerPhotoBox);
-    for (int k = 1; k <= 12; ++k) {
+    // Places of one width, each the same gap from the one before as the first from the edge.
+    photos->setContentsMargins(kPhotoPlaceGap, photos->contentsMargins().top(), kPhotoPlaceGap,
+                               photos->contentsMargins().bottom());
+    photos->setSpacing(kPhotoPlaceGap);
+    for (int k = 1; k <= kPhotoBarPlaces; ++k) {
         auto* cell = new QVBoxLayout;
         PlayerImage[k] = new QLabel(PlayerPhotoBox);
         PlayerImage[k]->setFixedSize(48, 64);
         PlayerImage[k]->setScaledContents(true);
         PlayerImageLabel[k] = new QLabel(PlayerPhotoBox);
         PlayerImageLabel[k]->setAlignment(Qt::AlignCenter);
+        PlayerImageLabel[k]->setFixedWidth(kPhotoPlaceWidth);
         cell->addWidget(PlayerImage[k], 0, Qt::AlignHCenter);
         cell->addWidget(PlayerImageLabel[k]);
         photos->addLayout(cell);
+        PlayerImage[k]->hide();
+        PlayerImageLabel[k]->hide();
     }
+    photos->addStretch(1);
     left->addWidget(PlayerPhotoBox);
     PlayerPhotoBox->hide();
     LineupStrategyBox = new QWidget(this);

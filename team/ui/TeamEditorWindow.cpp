@@ -713,6 +713,8 @@ void TeamEditorWindow::onDefaultArenaSoundsClicked() {
 void TeamEditorWindow::onAssignWavClicked() {
     core::TeamRecord* t = team();
     if (!t) return;
+    // What was typed into the names is kept first, whether or not a sound is then assigned.
+    ApplyTeamNames(readForm(), *t, load_.league.Plans.at(static_cast<std::size_t>(load_.CurrentTeam)));
     const QListWidgetItem* item = WavFileList->currentItem();
     if (!item || !AssignHomeGoalSound(*t, item->text().toStdString())) {
         platform::qt::dialogs().message(this, kMustSelectFile);

@@ -5,6 +5,7 @@
 
 #include "RosterTestTeam.h"
 #include "platform/Text.h"
+#include "support/GoldenFile.h"
 #include "team/card/CardGameLogs.h"
 
 namespace {
@@ -132,6 +133,54 @@ TEST_F(GameLogFixture, HeadingClickSortsButNotByDateOrOpponent) {
     EXPECT_EQ(log.text(1, 4), "1");
     team::SortGameLogs(log, 0, true);
     EXPECT_EQ(log.text(1, 4), "1");
+}
+
+std::string GameLogText(const platform::Grid& log) {
+    std::string out = "widths:";
+    for (int c = 0; c < log.cols(); ++c) out += " " + std::to_string(log.colWidth(c));
+    out += "\n";
+    for (int r = 0; r < log.rows(); ++r) {
+        for (int c = 0; c < log.cols(); ++c) out += (c ? "|" : "") + log.text(r, c);
+        out += "\n";
+    }
+    return out;
+}
+
+// Every heading, width and cell of a skater's log and of a goalie's, whose figures all differ,
+// over a win, a game he sat out, a tie and a loss in overtime.
+TEST_F(GameLogFixture, SkaterAndGoalieLogsMatchTheStoredText) {
+    t.ctx->league.Teams[2].Abbreviation = "<&>";
+    t.ctx->league.Rules.LeagueRules.OvertimeLossPoint = 1;
+    auto figures = [](core::StatBlockRecord& b, int base) {
+        b.Goals = static_cast<std::uint8_t>(base + 1), b.Assists = static_cast<std::int16_t>(base + 2);
+        b.PenaltyMinutes = static_cast<std::int16_t>(base + 3),
+        b.ShotsOnGoal = static_cast<std::int16_t>(base + 4);
+        b.Takeaways = static_cast<std::int16_t>(base + 5), b.Giveaways = static_cast<std::int16_t>(base + 6);
+        b.Hits = static_cast<std::int16_t>(base + 7), b.BlockedShots = static_cast<std::int16_t>(base + 8);
+        b.GoalsAgainst = static_cast<std::int16_t>(base + 9), b.Saves = static_cast<std::int16_t>(base + 20);
+    };
+    season::StoredGame& win = add(2, 5, true, 3, 1, 1170);
+    win.WinningGoalieSlot = 4, win.DecisionSides = {2, 1};
+    figures(win.GameStats[2][4], 0);
+    figures(add(2, 7, false, 2, 4, 0).GameStats[1][4], 10);  // sat out: figures not shown
+    season::StoredGame& tie = add(14, 9, false, 2, 2, 1210);
+    figures(tie.GameStats[1][4], 20);
+    season::StoredGame& otLoss = add(3, 1, true, 2, 3, 3661);
+    otLoss.LosingGoalieSlot = 4, otLoss.DecisionSides = {1, 2}, otLoss.OvertimeLossFlag = true;
+    figures(otLoss.GameStats[2][4], 30);
+    std::string text = "# goalie\n" + GameLogText(team::BuildGameLogs(p, in, 12000));
+    p.PlaysGoal = 0;
+    text += "# skater\n" + GameLogText(team::BuildGameLogs(p, in, 11535));
+    pelvane::test::ExpectGoldenText(text, "tests/team/golden/card_game_logs.txt");
+}
+
+TEST_F(GameLogFixture, InATieOnlyTheGoalieInNetAtTheEndGetsTheTie) {
+    add(2, 5, true, 2, 2, 1800).GoalieOfRecord[2] = 1;  // pulled: another goalie finished it
+    add(2, 6, true, 3, 3, 3600);
+    const platform::Grid log = team::BuildGameLogs(p, in, 12000);
+    EXPECT_EQ(log.text(1, 8), "  T");
+    EXPECT_EQ(log.text(2, 8), "");
+    EXPECT_EQ(log.text(1, 17), "1");  // ties so far
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "RosterTestTeam.h"
 #include "core/records/HistoryFiles.h"
+#include "support/GoldenFile.h"
+#include "support/MarkupNames.h"
 #include "support/TempFolder.h"
 #include "team/card/CardGrids.h"
 
@@ -276,6 +278,121 @@ TEST_F(CardFixture, CareerRowFromTheEncyclopedia) {
     EXPECT_EQ(g.Statsgrid.text(4, 0), " Career(3)");
     EXPECT_EQ(g.Statsgrid.text(4, 1), "160");
     EXPECT_EQ(team::GatherCareerTotals(p, core::CareerIndex{}, false).Seasons, 0);
+}
+
+// Every cell and width of every grid for a player whose statistics all differ, so that a
+// swapped column, a wrong header, a width or a formula shows in the stored text.
+namespace cardgrids_golden {
+
+void fillBlock(core::StatBlockRecord& b, int kind) {
+    const int k = 10 * kind;
+    b.GamesPlayed = static_cast<std::uint8_t>(k + 1), b.Goals = static_cast<std::uint8_t>(k + 2);
+    b.Assists = static_cast<std::int16_t>(k + 3), b.PlusMinus = static_cast<std::int16_t>(-k - 4);
+    b.PenaltyMinutes = static_cast<std::int16_t>(k + 5), b.IceSeconds = 1000 * k + 6;
+    b.PowerPlaySeconds = 100 * k + 7, b.ShortHandedSeconds = 90 * k + 8;
+    b.ShotsOnGoal = static_cast<std::int16_t>(k + 9), b.PowerPlayGoals = static_cast<std::uint8_t>(k + 11);
+    b.PowerPlayAssists = static_cast<std::uint8_t>(k + 12),
+    b.ShortHandedGoals = static_cast<std::uint8_t>(k + 13);
+    b.ShortHandedAssists = static_cast<std::uint8_t>(k + 14),
+    b.FaceoffsWon = static_cast<std::int16_t>(k + 15);
+    b.FaceoffsLost = static_cast<std::int16_t>(k + 16),
+    b.GameWinningGoals = static_cast<std::uint8_t>(k + 17);
+    b.MissedShots = static_cast<std::int16_t>(k + 18),
+    b.PenaltyShotAttempts = static_cast<std::uint8_t>(k + 19);
+    b.PenaltyShotGoals = static_cast<std::uint8_t>(k + 1), b.Giveaways = static_cast<std::int16_t>(k + 21);
+    b.EmptyNetGoals = static_cast<std::uint8_t>(k + 22), b.Hits = static_cast<std::int16_t>(k + 23);
+    b.BlockedShots = static_cast<std::int16_t>(k + 24), b.Takeaways = static_cast<std::int16_t>(k + 25);
+    b.GoalsAgainst = static_cast<std::int16_t>(k + 26),
+    b.PenaltyShotsFaced = static_cast<std::uint8_t>(k + 27);
+    b.PenaltyShotGoalsAgainst = static_cast<std::uint8_t>(k + 3), b.Wins = static_cast<std::uint8_t>(k + 29);
+    b.Losses = static_cast<std::uint8_t>(k + 31), b.Ties = static_cast<std::uint8_t>(k + 32);
+    b.Saves = static_cast<std::int16_t>(20 * k + 33), b.Shutouts = static_cast<std::uint8_t>(k + 34);
+    b.OvertimeLosses = static_cast<std::uint8_t>(k + 35);
+}
+
+void fillPlayer(core::PlayerRecord& p) {
+    for (int kind = 1; kind <= 3; ++kind) fillBlock(p.stats(kind), kind);
+    p.FaceoffRating = 41, p.PassingRating = 42, p.ScoringInRating = 43, p.ScoringOutRating = 44;
+    p.SkatingRating = 5, p.PenaltyShotRating = 46, p.SportsmanshipRating = 47, p.ShotBlockingRating = 3;
+    p.HittingRating = 6, p.TakeawayRating = 7, p.PenaltyKillLevel = 1, p.GoalieRating = 87;
+    p.OffenseRating = 73, p.DefenseRating = 64, p.DurabilityRating = 9;
+    p.RealFights = 51, p.ReplayFights = 52, p.CurrentGameFights = 53;
+    p.RealMinors = 54, p.RealMajors = 55, p.RealMisconducts = 56, p.RealGameMisconducts = 57;
+    p.RealMatchPenalties = 58;
+    p.ReplayMinors = 61, p.ReplayMajors = 62, p.ReplayMisconducts = 63, p.ReplayGameMisconducts = 64;
+    p.ReplayMatchPenalties = 65, p.ReplaySuspensions = 66;
+    p.GameMinors = 71, p.GameMajors = 72, p.GameMisconducts = 73, p.GameGameMisconducts = 74;
+    p.GameMatchPenalties = 75;
+    p.StarCounts = {81, 82, 83};
+    p.PointStreak = 84, p.GoalStreak = 85, p.AssistStreak = 86, p.GamesWithoutMisconduct = 17;
+    p.ShutoutStreak = 88, p.SavesInARow = 89, p.HatTricks = 90;
+    p.raw.assign(core::PlayerRecord::kLength, 0);
+    p.raw[675] = 91;  // the shot streak
+    for (int kind = 2; kind <= 3; ++kind) {
+        const std::size_t k = core::PlayerRecord::pairIndex(kind);
+        p.PowerPlayShots[k] = static_cast<std::int16_t>(100 + kind);
+        p.GreatSaves[k] = static_cast<std::int16_t>(110 + kind);
+        p.EmptyNetGoalsAgainst[k] = static_cast<std::uint8_t>(20 + kind);
+        for (int t = 1; t <= 6; ++t) {
+            p.GoalsByZone[core::PlayerRecord::zoneIndex(kind, t)] = static_cast<std::uint8_t>(kind + t);
+            p.ShotsByZone[core::PlayerRecord::zoneIndex(kind, t)] =
+                static_cast<std::int16_t>(10 * kind + 7 * t);
+        }
+    }
+    p.ScoringChances = 77;
+    p.GoalieStarts = 19;
+    p.EvenOnIceCounts = {12, 9, 130, 110, 40, 35, 20, 25};
+}
+
+std::string dump(const char* name, const platform::Grid& g) {
+    std::string out = std::string("== ") + name + "\nwidths:";
+    for (int c = 0; c < g.cols(); ++c) out += " " + std::to_string(g.colWidth(c));
+    out += "\n";
+    for (int r = 0; r < g.rows(); ++r) {
+        for (int c = 0; c < g.cols(); ++c) out += (c ? "|" : "") + g.text(r, c);
+        out += "\n";
+    }
+    return out;
+}
+
+std::string dumpAll(const team::CardGrids& g) {
+    return dump("RatingsGrid", g.RatingsGrid) + dump("Statsgrid", g.Statsgrid) +
+           dump("StatsGrid2", g.StatsGrid2) + dump("STeamsGrid", g.STeamsGrid) +
+           dump("PenaltiesGrid", g.PenaltiesGrid) + dump("ShotGrid", g.ShotGrid) +
+           dump("GoalieGrid", g.GoalieGrid) + dump("OtherGrid", g.OtherGrid) +
+           dump("OnIceMetricsGrid", g.OnIceMetricsGrid);
+}
+
+}  // namespace cardgrids_golden
+
+// A skater of a club during a league game, with career totals, then the same record as a goalie
+// of a league that gives the overtime-loss point.
+TEST_F(CardFixture, EveryCellOfEveryGridMatchesTheStoredText) {
+    p.FirstName = pelvane::test::markup::kFirst1, p.LastName = pelvane::test::markup::kLast1;
+    cardgrids_golden::fillPlayer(p);
+    core::TeamRecord& team = t.ctx->league.Teams[1];
+    // Shots, missed and blocked attempts for and against.
+    auto& tf = team.TeamStatsA[0].TrailIntegers;
+    auto& ta = team.TeamStatsB[0].TrailIntegers;
+    tf[1] = 900, tf[9] = 300, tf[15] = 200, ta[1] = 1100, ta[9] = 250, ta[15] = 150;
+    t.ctx->league.Rules.LeagueRules.DisplayCareerStats = 1;
+    in.GameInProgress = true, in.LeagueGame = true, in.GameIceSeconds = 1234;
+    in.career.Seasons = 3;
+    in.career.Sums = team::CountsOf(p, 2);
+    in.career.Sums.add(team::CountsOf(p, 1));
+    fill();
+    std::string text = "# skater\n" + cardgrids_golden::dumpAll(g);
+
+    p = t.player(3);
+    cardgrids_golden::fillPlayer(p);
+    p.PlaysGoal = 1;
+    t.ctx->league.Rules.LeagueRules.OvertimeLossPoint = 1;
+    t.ctx->league.Rules.LeagueRules.UniversalDurability = 4;
+    p.stats(1).OvertimeLosses = 0;
+    in.GameInProgress = false;
+    fill();
+    text += "# goalie\n" + cardgrids_golden::dumpAll(g);
+    pelvane::test::ExpectGoldenText(text, "tests/team/golden/card_grids.txt");
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ TEST_F(CardHeaderFixture, BannerByKindOfCard) {
         {1, 1, "00  Al Lamb - Harbor Comets"},
         {1001, 1, "00  Al Lamb - Harbor Comets"},  // earlier-team record: shown as the team
         {777, 1, "00  Al Lamb - Total"},
+        {777, 999, "00  Al Lamb - Free Agent"},  // combined totals of a player now unsigned
+        {1, 999, "00  Al Lamb - Free Agent"},    // no club nickname after it
+        {999, 0, "00  Al Lamb"},
+        {0, 0, "00  Al Lamb"},
         {999, 999, "00  Al Lamb - Free Agent"},
     };
     for (const Case& c : cases) {

@@ -435,4 +435,52 @@ TEST(ReleasePlayer, OnlyTheSingleReleaseClearsDepthAndLines) {
     }
 }
 
+// An import needs a slot that is neither a current player nor a record the team keeps for its
+// replayed season: an earlier-team record or a free agent with replayed games.
+TEST(ImportPlayers, RoomIsASlotNoKeptRecordHolds) {
+    struct Case {
+        int team, games;
+        bool room;
+    };
+    const Case cases[] = {{1001, 1, false}, {1001, 0, true}, {999, 1, false},
+                          {999, 0, true},   {0, 5, true},    {2, 5, true}};
+    Admin a(2, 49);
+    for (const Case& c : cases) {
+        a.slot(50).TeamNumber = static_cast<std::int16_t>(c.team);
+        a.slot(50).stats(2).GamesPlayed = static_cast<std::uint8_t>(c.games);
+        EXPECT_EQ(team::ImportRoomSlot(a.load()), c.room ? 50 : 0) << c.team << " " << c.games;
+    }
+}
+
+// A receiving roster whose only free places are earlier-team records of more than 80 replayed
+// games asks before one of them is taken, counting them in its question.
+TEST(TradePlayer, AFullRosterOfFormerPlayersAsksFirst) {
+    for (bool allow : {false, true}) {
+        SCOPED_TRACE(allow);
+        Admin a(2, 50);
+        for (int number = 98; number <= 100; ++number) {  // team 2's slots 48..50
+            core::PlayerRecord p = a.onDisk(number);
+            p.TeamNumber = 1002;
+            p.stats(2).GamesPlayed = 81;
+            core::writePlayer(a.folder(), static_cast<std::size_t>(number), p);
+        }
+        std::vector<std::pair<std::string, std::string>> asked;
+        team::TradeQuestions ask;
+        ask.allowFullRoster = [&](const std::string& question, const std::string& title) {
+            asked.emplace_back(question, title);
+            return allow;
+        };
+        const auto out = team::TradePlayer(a.load(), 3, 2, ask);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(
+            asked[0].first,
+            "Roster full! \rCurrent Roster: 47\rRoster slots occupied by players who played "
+            "previously with the team: 3\r\rUse a roster spot occupied by a player no longer with the team?");
+        EXPECT_EQ(asked[0].second, "Allow trade to full roster?");
+        EXPECT_EQ(out.done, allow);
+        EXPECT_EQ(out.slot, allow ? 48 : 0);
+        EXPECT_EQ(a.slot(3).TeamNumber, allow ? 0 : 1);
+    }
+}
+
 }  // namespace

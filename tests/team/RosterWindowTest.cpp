@@ -1,11 +1,14 @@
 // The roster window offscreen on a team of the sample league.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -21,6 +24,7 @@
 #include "support/SmallScreen.h"
 #include "support/TempFolder.h"
 #include "team/SampleTeamWindow.h"
+#include "team/roster/RosterPictures.h"
 #include "team/ui/RosterWindow.h"
 
 namespace fs = std::filesystem;
@@ -306,6 +310,86 @@ TEST_F(RosterWindowTest, FitsASmallScreen) {
     w->show();
     QApplication::processEvents();
     pelvane::test::ExpectFitsSmallScreen(*w);
+}
+
+TEST_F(RosterWindowTest, TeamListInTheExchangeSortsOrderOfEveryNamedTeam) {
+    // Equal names end where the exchanges leave them, inactive namesakes taking part; names
+    // go by their character codes, so "\xC5" comes after "B".
+    struct Case {
+        bool inactiveNamesake;
+        std::vector<int> want;
+    };
+    for (const Case& c : {Case{false, {1, 2, 5, 4, 3}}, Case{true, {1, 2, 5, 3, 4}}}) {
+        for (std::size_t k = 1; k < ctx->league.Teams.size() && k <= 288; ++k) ctx->league.Teams[k].City = "";
+        const std::vector<std::string> names = {"", "Bay", "Bay", "\xC5ldervoss", "\xC5ldervoss", "Bay"};
+        for (std::size_t k = 1; k <= 5; ++k) {
+            ctx->league.Teams[k].City = names[k];
+            ctx->league.Teams[k].Active = 1;
+        }
+        ctx->league.Teams[6].City = c.inactiveNamesake ? "Bay" : "";
+        ctx->league.Teams[6].Active = 0;
+        auto w = open();
+        EXPECT_EQ(w->TeamListTeams, c.want) << c.inactiveNamesake;
+        EXPECT_EQ(w->TeamList->itemText(0).toStdString(), "Bay");
+        EXPECT_EQ(w->TeamList->itemText(4).toStdString(), "\xC3\x85ldervoss");
+    }
+}
+
+TEST_F(RosterWindowTest, DressedListMenusAndThePreparationBeforeTheClock) {
+    ctx->league.Rules.LeagueRules.PeriodFormat[1] = 20;
+    core::GamePlanRecord& plan = ctx->league.Plans[static_cast<std::size_t>(ctx->load.CurrentTeam)];
+    struct Case {
+        bool inGame;
+        int period, secondsLeft, previousSaved;
+        bool saved, previous, daily, firstPlayAfter;
+    };
+    const Case cases[] = {
+        {false, 1, 1200, 1, true, true, true, true},   {false, 1, 1200, 0, true, false, true, true},
+        {true, 1, 1200, 1, true, true, false, false},  // before the clock: prepared again
+        {true, 1, 1199, 1, false, false, false, true}, {true, 2, 1200, 1, false, false, false, true},
+    };
+    auto w = open();
+    for (const Case& c : cases) {
+        ctx->sides->GameInProgress = c.inGame;
+        ctx->sides->FirstPlayRun = true;
+        w->screen().game.CurrentPeriod = c.period;
+        w->screen().game.PeriodSecondsLeft = c.secondsLeft;
+        plan.NewTeamByte = static_cast<std::uint8_t>(c.previousSaved);
+        w->onActivated();
+        const std::string at = std::to_string(c.period) + " " + std::to_string(c.secondsLeft);
+        EXPECT_EQ(w->LoadSavedDressedListMAIN->isEnabled(), c.saved) << at;
+        EXPECT_EQ(w->LoadPreviousGameDressedListMENU->isEnabled(), c.previous) << at;
+        EXPECT_EQ(w->DailyLineupsMenu->isEnabled(), c.daily) << at;
+        EXPECT_EQ(ctx->sides->FirstPlayRun, c.firstPlayAfter) << at;
+    }
+}
+
+TEST_F(RosterWindowTest, PhotoBarHoldsAsManyPlacesAsTheGridsWidth) {
+    struct Case {
+        double width;
+        int places;
+    };
+    // A place and one and a half gaps: 84 per place, rounded half up, never above 20.
+    for (const Case& c : {Case{1000, 12}, Case{966, 12}, Case{965, 11}, Case{41, 0}, Case{3000, 20}})
+        EXPECT_EQ(team::PhotoBarCapacity(c.width, 72, 8), c.places) << c.width;
+
+    auto w = open();
+    ASSERT_GT(w->screen().ListedSlotCount, 12);
+    w->onPhotosCheckClicked(true);
+    std::vector<int> shown;
+    for (const int width : {1300, 2400}) {
+        w->resize(width, 740);
+        w->show();
+        QApplication::processEvents();
+        int visible = 0;
+        for (int k = 1; k <= team::kPhotoBarPlaces; ++k) visible += w->PlayerImage[k]->isVisible() ? 1 : 0;
+        const int places = team::PhotoBarCapacity(w->RosterGrid->width(), team::ui::kPhotoPlaceWidth,
+                                                  team::ui::kPhotoPlaceGap);
+        EXPECT_EQ(visible, std::min(places, w->screen().ListedSlotCount)) << width;
+        shown.push_back(visible);
+    }
+    EXPECT_LT(shown[0], shown[1]);
+    w->hide();
 }
 
 }  // namespace

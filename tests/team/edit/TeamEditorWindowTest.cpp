@@ -314,8 +314,13 @@ TEST(TeamEditorWindow, ArenaSoundsAndTheGoalSound) {
     EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Arena Sounds Reset!");
 
     e.w->WavFileList->setCurrentRow(-1);
+    e.w->COACHText->setText(QString::fromUtf8("  Zo\xC3\xAB O'Brien, \"Jr\"  "));
+    e.w->EmailText->setText("");
     e.w->onAssignWavClicked();
     EXPECT_EQ(dialogs.shown.back().text.toStdString(), "You must select a file!");
+    // The names typed were kept all the same, trimmed, a blank one blank.
+    EXPECT_EQ(platform::TrimSpaces(t.CoachName), "Zo\xEB O'Brien, \"Jr\"");
+    EXPECT_EQ(platform::TrimSpaces(t.Email), "");
     e.w->WavFileList->setCurrentRow(
         e.w->WavFileList->row(e.w->WavFileList->findItems("horn.wav", Qt::MatchExactly)[0]));
     e.w->onAssignWavClicked();
