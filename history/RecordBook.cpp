@@ -345,10 +345,11 @@ std::array<platform::Grid, 3> buildRecordBook(const std::vector<PlayerRecord>& p
         if (!abbreviationInBoxes(f.Abbreviations, p.SeasonTeamAbbreviation)) continue;
         if (!yearsPass(p.BaseYear, f) || !playerMeetsMinimums(p, kind, f)) continue;
         const std::string name = platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
-        // A season is offered to every category of its pass; one whose condition it misses
-        // offers nothing, which still opens an ascending list's heading.
-        for (int c = 1; c <= 40; ++c) {
-            const auto v = playerValue(c, p, kind);
+        // A season is offered to every category of its pass, 1 to 50, which reaches into the
+        // team book; one whose condition it misses offers nothing, which still opens an
+        // ascending list's heading.
+        for (int c = 1; c <= 50; ++c) {
+            const auto v = c <= 40 ? playerValue(c, p, kind) : std::nullopt;
             if (!v) {
                 lists[static_cast<std::size_t>(c - 1)].offer(0, {});
                 continue;

@@ -12,6 +12,7 @@
 #include "history/EncyclopediaTools.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "tests/history/HistoryFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -158,6 +159,15 @@ TEST(EncyclopediaToolsTest, RenameCopiesBothFilesOrRefusesWithAReason) {
     out = renameSlot(dir.path(), names, 1, "CLASSIC");
     EXPECT_TRUE(out.Renamed);
     EXPECT_EQ(names[0], "CLASSIC");
+
+    // A file of 100 bytes or fewer holds no season worth taking along; one byte more is copied.
+    const auto second = *core::historySlotFiles(dir.path(), 2, names);
+    platform::writeFileAtomic(second.PlayerFile, platform::Bytes(100, 1));
+    platform::writeFileAtomic(second.TeamFile, platform::Bytes(101, 1));
+    out = renameSlot(dir.path(), names, 2, "Edge");
+    EXPECT_TRUE(out.Renamed) << out.Refusal;
+    EXPECT_FALSE(fs::exists(dir.path() / "EDGE"));
+    EXPECT_EQ(platform::readDiskFile(dir.path() / "EDGE-TEAM"), platform::Bytes(101, 1));
 }
 
 TEST(EncyclopediaToolsTest, NameEditorsRewriteEverySeasonThatMatches) {
@@ -176,6 +186,14 @@ TEST(EncyclopediaToolsTest, NameEditorsRewriteEverySeasonThatMatches) {
     EXPECT_EQ(seasons[0].FirstName, "Aaron");
     EXPECT_EQ(seasons[2].LastName, "Abel");
     EXPECT_EQ(seasons[0].SeasonTeamAbbreviation, "HLX");
+
+    // A new name keeps the first 15 characters its field holds.
+    EXPECT_EQ(renamePlayer(files.PlayerFile, "Aaron", "Abel", "<b>Al \xC5ldervoss-N\xF8rd",
+                           "Nord\xE9 & <i> J\xFCnior"),
+              2u);
+    const auto renamed = core::readPlayerHistory(files.PlayerFile).Seasons;
+    EXPECT_EQ(platform::TrimSpaces(renamed[0].LastName), "Nord\xE9 & <i> J\xFCn");
+    EXPECT_EQ(platform::TrimSpaces(renamed[2].FirstName), "<b>Al \xC5ldervoss");
 }
 
 TEST(EncyclopediaToolsTest, AddedSeasonsMarkFreeAgentsDraftPoolsAndPlayoffsAndLeaveTheLeaguesAlone) {

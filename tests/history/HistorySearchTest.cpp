@@ -305,3 +305,20 @@ TEST(HistorySearchTest, PrintoutLeavesHiddenColumnsOutAndFollowsTheGridsColumns)
     EXPECT_EQ(lines[3].substr(0, 28), "Total               160   12");
     EXPECT_EQ(lines[3].size(), lines[1].size());
 }
+
+// The totals strip stands under 2 to 998 skater rows and 1 to 998 goalie rows, never more.
+TEST(HistorySearchTest, TotalsStripShowsOnlyForItsRowCounts) {
+    struct Case {
+        bool goalies;
+        std::size_t rows;
+        bool shown;
+    } cases[] = {{false, 1, false}, {false, 2, true},  {false, 998, true}, {false, 999, false},
+                 {true, 1, true},   {true, 998, true}, {true, 999, false}};
+    for (const Case& c : cases) {
+        const std::vector<core::PlayerRecord> seasons(
+            c.rows, c.goalies ? goalie("Zo\xEB", "Many", 1995) : skater("Zo\xEB", "Many", 1995));
+        const SearchResult r = c.goalies ? searchGoalies(seasons, {}, StatsView::Replay, false)
+                                         : searchSkaters(seasons, {}, StatsView::Replay, false);
+        EXPECT_EQ(r.TotalsShown, c.shown) << (c.goalies ? "goalies " : "skaters ") << c.rows;
+    }
+}

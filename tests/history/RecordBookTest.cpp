@@ -126,6 +126,32 @@ TEST(RecordBookTest, TeamSeasonsNeedFiftyGoalsBothWays) {
     SearchFilter city;
     city.LastName = "bay";
     EXPECT_EQ(category(buildRecordBook({}, {good, other}, city, StatsView::Real, 3)[2], "Wins")->size(), 1u);
+    // In a short season the fifty-goal floor alone keeps a club out, for goals and against.
+    auto fewAgainst = team("Short", "SHT", 1997, 20, 20);
+    history::testing::setTeamGoals(fewAgainst, 100, 1000, 49, 900);
+    auto fewFor = team("Brief", "BRF", 1997, 20, 20);
+    history::testing::setTeamGoals(fewFor, 49, 1000, 100, 900);
+    EXPECT_FALSE(category(buildRecordBook({}, {fewAgainst, fewFor}, {}, StatsView::Real, 3)[2], "Wins"));
+}
+
+// The player pass offers its seasons to categories 1 to 50 and the team pass to 31 on, so each
+// opens the ascending headings of the other book that its run reaches, empty.
+TEST(RecordBookTest, EachPassOpensTheAscendingHeadingsItsRunReaches) {
+    const auto playersOnly = buildRecordBook({scorer("Able", 10)}, {}, {}, StatsView::Replay, 3);
+    for (const char* name : {"Team Goals-Low", "Team Goals/Game-Low", "Opp Goals-Low"}) {
+        const auto heading = category(playersOnly[2], name);
+        ASSERT_TRUE(heading) << name;
+        EXPECT_TRUE(heading->empty()) << name;
+    }
+    EXPECT_FALSE(category(playersOnly[2], "Opp Goals/Game-Low"));  // category 51, past the run
+    EXPECT_FALSE(category(playersOnly[2], "Wins"));
+    auto club = team("Halifax", "HLX", 1995, 40, 42);
+    history::testing::setTeamGoals(club, 250, 2000, 200, 1800);
+    const auto teamsOnly = buildRecordBook({}, {club}, {}, StatsView::Replay, 3);
+    const auto gaa = category(teamsOnly[1], "GAA");
+    ASSERT_TRUE(gaa);
+    EXPECT_TRUE(gaa->empty());
+    EXPECT_FALSE(category(teamsOnly[0], "Goals-Inside"));
 }
 
 TEST(RecordBookTest, PrintoutBlocksStartAtColumnsOneFortyTwoAndEightyFour) {

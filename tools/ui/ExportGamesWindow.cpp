@@ -86,7 +86,7 @@ ExportGamesWindow::ExportGamesWindow(core::League& league, core::SetupRecord& se
     folderPicker->addButton("Export To Vossfield-data/Hockey",
                             [this] { folderPicker->setFolder(places_.DataTree); });
     folderPicker->addButton("Export To Downloads Folder",
-                            [this] { folderPicker->lookInDownloads(places_.DataTree); });
+                            [this] { folderPicker->lookInDownloads(places_.SeasonsFolder); });
     folderPicker->addButton("Export To League Folder",
                             [this] { folderPicker->setFolder(places_.LeagueFolder); });
     folderPicker->addButton("Export To Game Folder",

@@ -35,7 +35,7 @@ ImportGamesWindow::ImportGamesWindow(exchange::ImportContext& ctx, platform::qt:
     folderPicker = new platform::qt::FolderPicker(frame);
     frameLayout->addWidget(folderPicker);
     folderPicker->addButton("Look In Downloads Folder",
-                            [this] { folderPicker->lookInDownloads(places_.DataTree); });
+                            [this] { folderPicker->lookInDownloads(places_.SeasonsFolder); });
     folderPicker->addButton("Look In League Folder",
                             [this] { folderPicker->setFolder(places_.LeagueFolder); });
     folderPicker->addButton("Look In Game Folder",

@@ -16,7 +16,8 @@ void AddLookInButtons(platform::qt::FolderPicker* picker, const core::Session& s
     const platform::qt::LookInPlaces places = team::ui::LookInPlacesOf(session);
     picker->addButton("Game Folder", [picker, places] { picker->setFolder(places.ProgramFolder); });
     picker->addButton("League Folder", [picker, places] { picker->setFolder(places.LeagueFolder); });
-    picker->addButton("Downloads Folder", [picker, places] { picker->lookInDownloads(places.LeagueFolder); });
+    picker->addButton("Downloads Folder",
+                      [picker, places] { picker->lookInDownloads(places.SeasonsFolder); });
     picker->addButton("Vossfield-Data/Hockey Folder",
                       [picker, places] { picker->setFolder(places.DataTree); });
 }

@@ -53,6 +53,8 @@ TeamModsWindow::TeamModsWindow(core::Session& session, ModWindowHooks hooks, Mod
     auto* folderFrame = new QGroupBox("Select HKM MOD Folder", this);
     auto* folderLayout = new QVBoxLayout(folderFrame);
     Picker = new platform::qt::FolderPicker(folderFrame);
+    // The mod folder's label below the buttons names the folder; the list's caption would name it twice.
+    Picker->FolderLabel->hide();
     folderLayout->addWidget(Picker, 1);
     AddLookInButtons(Picker, session_);
     auto* label7 = new QLabel("Select a folder to use for exporting and importing MOD files.", folderFrame);
@@ -473,7 +475,9 @@ void TeamModsWindow::onDeleteAllModsClicked() {
         d.message(this, "There are no HKM files in this folder!");
         return;
     }
-    if (d.question(this, qs("Delete all HKM MOD files in " + state_.ModFolder.string() + "?"), {},
+    // The working folder is named as it is kept, with its closing separator.
+    const std::string folder = (state_.ModFolder / "").string();
+    if (d.question(this, qs("Delete all HKM MOD files in " + folder + "?"), {},
                    platform::qt::Icon::Critical) != platform::qt::Answer::Yes)
         return;
     std::vector<std::string> kept;

@@ -61,6 +61,8 @@ ZipLeagueDialog::ZipLeagueDialog(core::Session& session, QWidget* parent)
     saveLayout->addWidget(new QLabel("Save To:", saveBox));
     saveLayout->addWidget(saveFolderLabel);
     folderPicker = new platform::qt::FolderPicker(saveBox);
+    // The "Save To:" label names the folder; the list's own caption would name it twice.
+    folderPicker->FolderLabel->hide();
     saveLayout->addWidget(folderPicker);
     const core::DataFolders& folders = session_.program.Folders;
     folderPicker->addButton("Vossfield-Data/Hockey Folder", [this] {

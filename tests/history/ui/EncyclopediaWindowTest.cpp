@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 
 #include "core/Session.h"
@@ -339,4 +340,111 @@ TEST_F(EncyclopediaWindowTest, TheAddWindowAsksBeforeItEmptiesTheSlot) {
     EXPECT_EQ(players[0].SeasonTeamAbbreviation, "ALN");
     EXPECT_TRUE(fs::exists(files().TeamFile));
     EXPECT_EQ(fs::file_size(files().TeamFile), 0u) << "only players were chosen";
+}
+
+// Each tab shows its own filter labels and offers "Delete Found Records" only where there are
+// found seasons to delete; "Ratings" are shown season by season, the other reports leave the
+// seasons-or-careers choice alone; "Clear Filter" empties the boxes and nothing else.
+TEST_F(EncyclopediaWindowTest, TabsReportListAndClearFilterSetTheirControls) {
+    fill();
+    window->onActivated();
+    struct TabCase {
+        int tab;
+        const char* firstLabel;
+        bool lastNameShown;
+        bool deleteOffered;
+        int page;
+    } tabs[] = {{1, "Team Name", false, true, 0},
+                {2, "First Name", true, false, 1},
+                {0, "First Name", true, true, 0}};
+    for (const TabCase& c : tabs) {
+        window->EncTab->setCurrentIndex(c.tab);
+        EXPECT_EQ(window->firstFilterLabel->text().toStdString(), c.firstLabel) << c.tab;
+        EXPECT_EQ(window->LastText->isVisibleTo(window.get()), c.lastNameShown) << c.tab;
+        EXPECT_EQ(window->secondFilterLabel->isVisibleTo(window.get()), c.lastNameShown) << c.tab;
+        EXPECT_EQ(window->DeleteFoundAction->isEnabled(), c.deleteOffered) << c.tab;
+        EXPECT_EQ(window->Pages->currentIndex(), c.page) << c.tab;
+    }
+
+    for (int report = 0; report < 4; ++report) {
+        window->PlayerSingleCareerList->setCurrentRow(1);
+        window->onPlayerZListClicked(report);
+        EXPECT_EQ(window->PlayerSingleCareerList->currentRow(), report == 3 ? 0 : 1) << report;
+    }
+
+    window->FirstText->setText("Ari");
+    window->AbbrevText[3]->setText("HLX");
+    window->MinimumText[13]->setText(".9");
+    window->StartYearText->setText("1995");
+    window->PlayerTypeCheck[1]->setChecked(false);
+    window->GoalieOption->setChecked(true);
+    const int rowsBefore = window->Grid->grid().rows();
+    window->onClearFilterClicked();
+    for (QLineEdit* box :
+         {window->FirstText, window->AbbrevText[3], window->MinimumText[13], window->StartYearText})
+        EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_FALSE(window->PlayerTypeCheck[1]->isChecked());
+    EXPECT_TRUE(window->GoalieOption->isChecked());
+    EXPECT_EQ(window->Grid->grid().rows(), rowsBefore);  // no search ran
+}
+
+// The two rename windows: the current name copies itself, trimmed, into the new-name boxes; each
+// empty box is refused with its own message; a confirmed rename reaches every matching season.
+TEST_F(EncyclopediaWindowTest, RenameWindowsCheckTheirBoxesAndRenameEverySeason) {
+    fill();
+    ui::EncyclopediaPlayerNamesDialog names(files().PlayerFile);
+    names.FirstNameText[0]->setText("  Ari ");
+    names.LastNameText[0]->setText("Able ");
+    EXPECT_EQ(names.FirstNameText[1]->text().toStdString(), "Ari");
+    EXPECT_EQ(names.LastNameText[1]->text().toStdString(), "Able");
+    names.FirstNameText[1]->setText("Bo");  // the new boxes copy nothing back
+    EXPECT_EQ(names.FirstNameText[0]->text().toStdString(), "  Ari ");
+
+    const std::pair<QLineEdit*, const char*> empties[] = {
+        {names.FirstNameText[0], "You Must Specify A First Name!"},
+        {names.LastNameText[0], "You Must Specify A Last Name!"},
+        {names.FirstNameText[1], "You Must Specify A New First Name!"},
+        {names.LastNameText[1], "You Must Specify A New Last Name!"}};
+    for (const auto& [box, message] : empties) {
+        names.FirstNameText[0]->setText("Ari");
+        names.LastNameText[0]->setText("Able");
+        names.FirstNameText[1]->setText(QString::fromStdString(platform::cp1252ToUtf8("<b>Al")));
+        names.LastNameText[1]->setText(QString::fromStdString(platform::cp1252ToUtf8("Nord\xE9 & <i>")));
+        box->setText("   ");
+        names.onEditClicked();
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().text.toStdString(), message);
+    }
+    names.LastNameText[1]->setText(QString::fromStdString(platform::cp1252ToUtf8("Nord\xE9 & <i>")));
+    dialogs.answers = {platform::qt::Answer::Yes};
+    names.onEditClicked();
+    ASSERT_GE(dialogs.shown.size(), 2u);
+    EXPECT_EQ(
+        dialogs.shown[dialogs.shown.size() - 2].text.toStdString(),
+        platform::cp1252ToUtf8("Confirm: Change All Players With 'Ari Able' to '<b>Al Nord\xE9 & <i>'"));
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Modification Complete!");
+    EXPECT_EQ(platform::TrimSpaces(core::readPlayerHistory(files().PlayerFile).Seasons[0].LastName),
+              "Nord\xE9 & <i>");
+
+    ui::EncyclopediaTeamAbbreviationsDialog abbreviations(files().PlayerFile);
+    abbreviations.OldText->setText("   ");
+    abbreviations.onEditClicked();
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "You Must Specify A New Abbreviation!");
+    EXPECT_TRUE(abbreviations.OldText->text().isEmpty());  // the trimmed text goes back into the box
+    abbreviations.OldText->setText("HLX");
+    abbreviations.NewText->setText("NRD");
+    dialogs.answers = {platform::qt::Answer::Yes};
+    abbreviations.onEditClicked();
+    EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 2].text.toStdString(),
+              "Confirm: Change All Players With 'HLX' to 'NRD?");
+    for (const core::PlayerRecord& season : core::readPlayerHistory(files().PlayerFile).Seasons)
+        EXPECT_EQ(season.SeasonTeamAbbreviation, "NRD");
+
+    // The add window lists the years already there, not the "Seasons" or "None" entries.
+    ui::EncyclopediaAddSeasonsDialog add(files(), "HKencyclopedia", dir.path() / "seasons", window.get());
+    add.setIncluded({"1995 (Players-3, Teams-2)", "Seasons: All 1"});
+    ASSERT_EQ(add.IncludedList->count(), 1);
+    EXPECT_EQ(add.IncludedList->item(0)->text().toStdString(), "1995 (Players-3, Teams-2)");
+    add.setIncluded({"None"});
+    EXPECT_EQ(add.IncludedList->count(), 0);
 }

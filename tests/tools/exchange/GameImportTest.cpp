@@ -284,13 +284,17 @@ TEST_F(GameImportTest, TheGamesFightsCountForTheFightersAndTheirTeams) {
     g.GameFights[1][3] = 1;
     g.GameFights[2][5] = 2;
     g.GameFights[2][6] = 7;
+    g.GameFights[1][4] = 3;  // the most a game can give
+    g.GameFights[2][7] = 4;  // one more is no count
     const int visitor = g.SideTeam[1], home = g.SideTeam[2];
     const int fighter = fx.rosterPlayer(visitor, 3), other = fx.rosterPlayer(home, 5),
-              odd = fx.rosterPlayer(home, 6);
+              odd = fx.rosterPlayer(home, 6), most = fx.rosterPlayer(visitor, 4),
+              beyond = fx.rosterPlayer(home, 7);
     const auto before = [&](int number) {
         return league().Players.at(static_cast<std::size_t>(number)).ReplayFights;
     };
-    const int fighterBefore = before(fighter), otherBefore = before(other), oddBefore = before(odd);
+    const int fighterBefore = before(fighter), otherBefore = before(other), oddBefore = before(odd),
+              mostBefore = before(most), beyondBefore = before(beyond);
     const auto teamFights = [&](int team) {
         return platform::getI16(league().Teams.at(static_cast<std::size_t>(team)).raw.data(), 1172);
     };
@@ -301,7 +305,9 @@ TEST_F(GameImportTest, TheGamesFightsCountForTheFightersAndTheirTeams) {
     EXPECT_EQ(stored(fighter).ReplayFights, fighterBefore + 1);
     EXPECT_EQ(stored(other).ReplayFights, otherBefore + 2);
     EXPECT_EQ(stored(odd).ReplayFights, oddBefore);
-    EXPECT_EQ(teamFights(visitor), visitorBefore + 1);
+    EXPECT_EQ(stored(most).ReplayFights, mostBefore + 3);
+    EXPECT_EQ(stored(beyond).ReplayFights, beyondBefore);
+    EXPECT_EQ(teamFights(visitor), visitorBefore + 4);
     EXPECT_EQ(teamFights(home), homeBefore + 2);
 }
 
@@ -491,6 +497,10 @@ TEST_F(GameImportTest, AFreeAgentIsSignedAndAnUnknownPlayerAddedAfterTheLastReco
     g.GameStats[1][23].GamesPlayed = 1;
     g.PlayerNumbers[1][24] = 5000;
     g.GameStats[1][24].GamesPlayed = 1;
+    // A goalie is known by the goals he let in, even with no save.
+    g.PlayerNumbers[1][25] = 5001;
+    g.GameStats[1][25].GamesPlayed = 1;
+    g.GameStats[1][25].GoalsAgainst = 2;
     const auto out = run({writeExchange("new.HKX", {g})});
     ASSERT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
     core::LoadLeague(league(), fx.folder, ctx->era);
@@ -503,7 +513,12 @@ TEST_F(GameImportTest, AFreeAgentIsSignedAndAnUnknownPlayerAddedAfterTheLastReco
     EXPECT_EQ(added.LastName.substr(0, added.LastName.find(' ')),
               t.Abbreviation.substr(0, t.Abbreviation.find(' ')) + "-24");
     EXPECT_EQ(added.PlaysGoal, 0);
+    EXPECT_EQ(added.PlaysLeftWing, 1);
     EXPECT_EQ(added.Stats[0].GamesPlayed, 1);
+    ASSERT_EQ(t.RosterPlayer(25), count + 2);
+    const core::PlayerRecord& keeper = league().Players.at(static_cast<std::size_t>(count + 2));
+    EXPECT_EQ(keeper.PlaysGoal, 1);
+    EXPECT_EQ(keeper.PlaysLeftWing + keeper.PlaysCenter + keeper.PlaysRightWing + keeper.PlaysDefense, 0);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST_F(LeaguePackageTest, TheFileGroupsPackEachFileOnceAndTheAddressBookOnlyByIt
     const fs::path league = tmp.path() / "League";
     for (const char* name :
          {"HKPLAYER", "HKTEAMS", "HKgameplan", "SCORES", "HKRULES", "HkRecords", "HKADDRESSBOOK", "Sked.skd",
-          "HkLeaders", "BOX1.BOX", "old.zip", "0 0305 Nov 5 Boston 3 Toronto 2.flm", "boston.jpg"})
+          "HkLeaders", "BOX1.BOX", "old.zip", "0 0305 Nov 5 Boston 3 Toronto 2.flm", "boston.jpg",
+          "HkHighlights.txt", "HKPLAYOFF", "HKTICKER", "HKTOP40"})
         WriteTestFile(league / name, "x");
     WriteTestFile(tmp.path() / "Logos" / "toronto.jpg", "logo");
     teams[1].LogoFile = "boston.jpg";
@@ -101,13 +102,15 @@ TEST_F(LeaguePackageTest, TheFileGroupsPackEachFileOnceAndTheAddressBookOnlyByIt
     tools::PackageChoice schedule;
     schedule.Schedule = true;
     EXPECT_EQ(names(schedule, {}),
-              (std::vector<std::string>{"Sked.skd", "boston.jpg", "HKgameplan", "HkLeaders", "HKPLAYER",
-                                        "HkRecords", "HKRULES", "HKTEAMS", "SCORES"}));
+              (std::vector<std::string>{"Sked.skd", "boston.jpg", "HKgameplan", "HkHighlights.txt",
+                                        "HkLeaders", "HKPLAYER", "HKPLAYOFF", "HkRecords", "HKRULES",
+                                        "HKTEAMS", "HKTICKER", "HKTOP40", "SCORES"}));
     tools::PackageChoice players;
     players.PlayerAndTeamFiles = true;
     players.AddressBook = true;
     EXPECT_EQ(names(players, {}),
-              (std::vector<std::string>{"HKPLAYER", "HKTEAMS", "HKgameplan", "SCORES", "HKADDRESSBOOK"}));
+              (std::vector<std::string>{"HkHighlights.txt", "HKPLAYER", "HKTEAMS", "HKgameplan", "SCORES",
+                                        "HKPLAYOFF", "HKTICKER", "HKTOP40", "HKADDRESSBOOK"}));
     tools::PackageChoice media;
     media.BoxScores = true;
     media.TeamLogos = true;

@@ -132,6 +132,19 @@ TEST_F(AddressBookWindowTest, NamesOutsideAsciiShowAsWrittenAndSaveBackUnchanged
     w->onMemberTextFocusLost();
     w->onSaveChangesClicked();
     EXPECT_EQ(rtrim(core::LoadAddressBook(league.path()).MemberNames[2]), kFirst2 + " " + kLast2);
+
+    // A name and an address keep their first 70 characters, all the book's fields hold.
+    w = open();
+    w->onMemberListClicked(0);
+    w->MemberText->setText(QString(75, 'n'));
+    w->onMemberTextFocusLost();
+    w->onMemberListClicked(0);
+    w->EmailText->setText(QString(72, 'e'));
+    w->onEmailTextFocusLost();
+    w->onSaveChangesClicked();
+    const core::AddressBookRecord cut = core::LoadAddressBook(league.path());
+    EXPECT_EQ(rtrim(cut.MemberNames[2]), std::string(70, 'n'));
+    EXPECT_EQ(rtrim(cut.MemberEmails[2]), std::string(70, 'e'));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "platform/qt/Dialogs.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
+#include "tests/support/NoDownloads.h"
 #include "tests/support/QtTestApp.h"
 #include "tools/ui/ExportGamesWindow.h"
 #include "tools/ui/ImportGamesWindow.h"
@@ -70,6 +72,9 @@ TEST_F(ExchangeGamesWindowsTest, ExportWritesTheMarkedGamesNewestFirstUnderAName
     // The screen-name question, once per setup.
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Change Your Screen Name?");
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(),
+              "To change your screen name (MyName) go to the setup sceen.");
+    EXPECT_EQ(setup.byteAt(22983), 77);  // asked once per setup file
     EXPECT_EQ(setupSaves, 1);
     EXPECT_EQ(w.ExportText->text().toStdString(), "league MyName 12-18-2026");
     EXPECT_EQ(w.findChild<QLabel*>("Label1")->text().toStdString(), "Mark games for export:");
@@ -101,9 +106,11 @@ TEST_F(ExchangeGamesWindowsTest, ExportWritesTheMarkedGamesNewestFirstUnderAName
 
     // Opened again: marks cleared, no second question.
     const auto shownBefore = dialogs.shown.size();
+    setup.ScreenName = "  MyName ";  // the name in the file name stands trimmed
     tools::ui::ExportGamesWindow again(ctx->league, setup, exportHooks(), places);
     ASSERT_TRUE(again.onActivated());
     EXPECT_EQ(dialogs.shown.size(), shownBefore);
+    EXPECT_EQ(again.ExportText->text().toStdString(), "league MyName 12-18-2026");
     EXPECT_FALSE(again.marked(1));
 }
 
@@ -116,6 +123,9 @@ TEST_F(ExchangeGamesWindowsTest, ImportListsExchangeFilesAndAsksForAMark) {
     tools::ui::ImportGamesWindow w(import, places, [&] { ++refreshed; });
     w.onActivated();
     ASSERT_EQ(w.files(), (std::vector<std::string>{"short.hkx", "two.HKX"}));
+    const char* headings[] = {"Import?", "HKx File Name", "Games"};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(w.ImportGrid->horizontalHeaderItem(c)->text().toStdString(), headings[c]);
     EXPECT_EQ(w.ImportGrid->item(0, 2)->text().toStdString(), "0");
     EXPECT_EQ(w.ImportGrid->item(1, 2)->text().toStdString(), "2");
     w.onBeginImportClicked();
@@ -131,6 +141,27 @@ TEST_F(ExchangeGamesWindowsTest, ImportListsExchangeFilesAndAsksForAMark) {
     EXPECT_EQ(dialogs.shown.back().icon, platform::qt::Icon::Critical);
     EXPECT_TRUE(fs::exists(fx.folder / "short.hkx"));
     EXPECT_EQ(refreshed, 0);
+}
+
+// Without a Downloads folder, the Downloads buttons of both windows stop at the seasons folder.
+TEST_F(ExchangeGamesWindowsTest, DownloadsButtonsFallBackToTheSeasonsFolder) {
+    const pelvane::test::ScopedNoDownloads noDownloads(tmp.path() / "home");
+    places.DataTree = tmp.path() / "data";
+    places.SeasonsFolder = places.DataTree / "Seasons";
+    fs::create_directories(places.SeasonsFolder);
+    tools::ui::ExportGamesWindow out(ctx->league, setup, exportHooks(), places);
+    tools::exchange::ImportContext import{ctx->league, ctx->era, ctx->dice};
+    tools::ui::ImportGamesWindow in(import, places, [] {});
+    for (platform::qt::FolderPicker* picker : {out.folderPicker, in.folderPicker}) {
+        int clicked = 0;
+        for (QPushButton* button : picker->findChildren<QPushButton*>())
+            if (button->text().endsWith("Downloads Folder")) {
+                button->click();
+                ++clicked;
+            }
+        ASSERT_EQ(clicked, 1);
+        EXPECT_TRUE(fs::equivalent(picker->folder(), places.SeasonsFolder)) << picker->folder();
+    }
 }
 
 }  // namespace

@@ -101,6 +101,18 @@ TEST_F(LeagueCopyWindow, TargetsOutsideTheSeasonsFolderOrTheLeagueItselfAreRefus
     EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(alpha.folder));
 }
 
+// A league folder without files is said, with a beep, and the copy still makes its folder.
+TEST_F(LeagueCopyWindow, AnEmptyLeagueIsReportedAndTheCopyGoesOn) {
+    tools::ui::CopyLeagueDialog form(session);
+    for (const std::string& name : tools::LeagueFileNames(alpha.folder)) fs::remove(alpha.folder / name);
+    form.onCopyClicked();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown[0].text, "There are no files to install!");
+    EXPECT_EQ(dialogs.shown[0].title, "There are no files to install!");
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_TRUE(fs::is_directory(seasons() / "AlphaBackup"));
+}
+
 struct DeleteFolderWindow : ::testing::Test, pelvane::test::LeagueFolderSession {
     platform::qt::ScopedScriptedDialogs dialogs;
 };

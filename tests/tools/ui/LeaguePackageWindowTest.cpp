@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -127,6 +128,46 @@ TEST_F(LeaguePackageWindow, ChosenGamesBringTheirBoxScoresAndAnExistingArchiveIs
     form.zipNameText->setText("../Escape");
     EXPECT_FALSE(form.onBeginZipClicked());
     EXPECT_FALSE(fs::exists(seasons() / "Escape.zip"));
+}
+
+// The most-recent list offers the played games in steps of 25; an item chooses that many of the
+// newest rows and leaves the others as they were.
+TEST_F(LeaguePackageWindow, MostRecentGamesComeInStepsOfTwentyFive) {
+    std::vector<core::GameRecord> played(60);
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        core::GameRecord& g = played[i];
+        g.Month = 11;
+        g.Day = static_cast<std::uint8_t>(1 + i % 28);
+        g.Year = 2000;
+        g.VisitorTeam = 1;
+        g.HomeTeam = 2;
+        g.Status = "P";
+    }
+    core::SaveScores(alpha.folder, played);
+    tools::ui::ZipLeagueDialog form(session);
+    ASSERT_EQ(form.SelectMostRecentGames->count(), 3);
+    EXPECT_EQ(form.SelectMostRecentGames->itemText(0), QString(99, '-'));
+    EXPECT_EQ(form.SelectMostRecentGames->itemText(1), "25 Games");
+    EXPECT_EQ(form.SelectMostRecentGames->itemText(2), "50 Games");
+    form.selectNoneButton->click();
+    form.onGameGridClicked(60, 1);  // the oldest game, chosen by hand
+    form.onSelectMostRecentGamesClicked(1);
+    const std::vector<int> chosen = form.chosenGames();
+    ASSERT_EQ(chosen.size(), 26u);
+    EXPECT_EQ(chosen.front(), 60);
+    EXPECT_EQ(chosen[24], 36);
+    EXPECT_EQ(chosen.back(), 1);
+}
+
+// The save folder is named once, by the "Save To:" label, not again by the folder list.
+TEST_F(LeaguePackageWindow, TheSaveFolderIsNamedOnce) {
+    tools::ui::ZipLeagueDialog form(session);
+    form.show();
+    const QString folder = QString::fromStdString(form.folderPicker->folder().string());
+    int naming = 0;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == folder) ++naming;
+    EXPECT_EQ(naming, 1) << folder.toStdString();
 }
 
 TEST_F(LeaguePackageWindow, IncludeDateIsStoredInTheRulesAndRenamesThePackage) {

@@ -84,6 +84,13 @@ TEST_F(LeagueToolsWindowTest, PhotoBoxesExcludeEachOtherAndTheCommandRefusesNone
     EXPECT_FALSE(form->PlayerYearPrefixCheck->isEnabled());
     form->CustomSuffixText->clear();
     EXPECT_TRUE(form->PlayerYearSuffixCheck->isEnabled());
+    // A year box checked empties the custom suffix (from code: a typed suffix disables the boxes).
+    for (QCheckBox* year : {form->PlayerYearPrefixCheck, form->PlayerYearSuffixCheck}) {
+        form->CustomSuffixText->setText("-x");
+        year->setChecked(true);
+        EXPECT_TRUE(form->CustomSuffixText->text().isEmpty());
+        year->setChecked(false);
+    }
 
     form->LastFirstCheck->setChecked(false);
     form->onDefaultPhotoNamesClicked();

@@ -8,11 +8,13 @@
 #include <QRadioButton>
 #include <fstream>
 
+#include "core/league/DataFolders.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
 #include "tests/support/MarkupNames.h"
+#include "tests/support/NoDownloads.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/tools/dev/TeamToolFixture.h"
 #include "tools/ui/MediaPackageDialogs.h"
@@ -53,6 +55,33 @@ struct TeamModsWindowTest : ::testing::Test {
     }
     QString lastShown() const { return dialogs.shown.empty() ? QString() : dialogs.shown.back().text; }
 };
+
+// Without a Downloads folder, the Downloads button leaves the mod folder at the seasons folder.
+TEST_F(TeamModsWindowTest, DownloadsButtonFallsBackToTheSeasonsFolder) {
+    const pelvane::test::ScopedNoDownloads noDownloads(lg.tmp.path() / "home");
+    const std::filesystem::path seasons = core::HockeyFolder(lg.tmp.path()) / "Seasons";
+    std::filesystem::create_directories(seasons);
+    auto w = open();
+    int clicked = 0;
+    for (QPushButton* button : w->findChildren<QPushButton*>())
+        if (button->text() == "Downloads Folder") {
+            button->click();
+            ++clicked;
+        }
+    ASSERT_EQ(clicked, 1);
+    EXPECT_TRUE(std::filesystem::equivalent(w->ModFolderLabel->text().toStdString(), seasons))
+        << w->ModFolderLabel->text().toStdString();
+}
+
+// The mod folder is named once, by its label, not again by the folder list.
+TEST_F(TeamModsWindowTest, TheModFolderIsNamedOnce) {
+    auto w = open();
+    w->show();
+    int naming = 0;
+    for (QLabel* label : w->findChildren<QLabel*>())
+        if (label->isVisible() && label->text().toStdString() == mods.string()) ++naming;
+    EXPECT_EQ(naming, 1);
+}
 
 TEST_F(TeamModsWindowTest, AssignButtonFollowsTheTeamSelection) {
     auto w = open();
@@ -265,7 +294,7 @@ TEST_F(TeamModsWindowTest, DeletingAModAsksByItsFileName) {
     EXPECT_EQ(w->ModFiles->count(), 1);
     dialogs.answers = {platform::qt::Answer::No};
     w->onDeleteAllModsClicked();
-    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Delete all HKM MOD files in " + mods.string() + "?");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Delete all HKM MOD files in " + mods.string() + "/?");
     EXPECT_EQ(dialogs.shown.back().icon, platform::qt::Icon::Critical);
     EXPECT_EQ(w->ModFiles->count(), 1);
     w->ModFiles->setCurrentRow(0);
