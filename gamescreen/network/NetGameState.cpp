@@ -161,6 +161,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     p.ManpowerText = g.flow.StrengthText;
     p.GameMonth = g.start.GameMonth;
     for (int pos = 1; pos <= 6; ++pos) p.SpotCodes[pos] = g.ice.SpotCodes[pos];
+    for (int pos = 1; pos <= 5; ++pos) p.RushAttackers[pos] = g.marks.RushJoiners[pos];
     for (int s = 1; s <= 2; ++s) {
         p.SkatersOnIce[s] = g.ice.SkatersOnIce[s];
         p.ExtraAttacker[s] = g.ice.ExtraAttacker[s];
@@ -177,6 +178,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
             p.StoppageWait[s][k] = g.box.StoppageWait[s][k];
             p.ShiftSeconds[s][k] = rounded(g.energy.ShiftFatigue[s][k]);
             p.PlayerEnergy[s][k] = rounded(g.energy.PlayerEnergy[s][k]);
+            p.ShootoutShotTaken[s][k] = g.participants.ShootoutShotTaken[s][k];
             p.ServingOnly[static_cast<std::size_t>(s * 52 + k)] = ToByte(g.box.ServingOnly[s][k]);
         }
     }
@@ -200,6 +202,8 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.flow.StrengthText = p.ManpowerText;
     g.start.NetClient = true;
     for (int pos = 1; pos <= 6; ++pos) g.ice.SpotCodes[pos] = p.SpotCodes[pos];
+    // The rush's joiners: the rink shows only them, and the rush caption names them.
+    for (int pos = 1; pos <= 5; ++pos) g.marks.RushJoiners[pos] = p.RushAttackers[pos];
     for (int s = 1; s <= 2; ++s) {
         g.ice.SkatersOnIce[s] = p.SkatersOnIce[s];
         g.ice.ExtraAttacker[s] = p.ExtraAttacker[s];
@@ -216,6 +220,8 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
             g.box.StoppageWait[s][k] = p.StoppageWait[s][k];
             g.energy.ShiftFatigue[s][k] = p.ShiftSeconds[s][k];
             g.energy.PlayerEnergy[s][k] = p.PlayerEnergy[s][k];
+            // The shootout's shooter list offers only those who have not shot yet.
+            g.participants.ShootoutShotTaken[s][k] = p.ShootoutShotTaken[s][k];
             // The three side x 52 tables are taken only behind the gate byte.
             if (p.Gate == 99) g.box.ServingOnly[s][k] = p.ServingOnly[static_cast<std::size_t>(s * 52 + k)];
         }
@@ -301,7 +307,13 @@ UpdatePayload FillUpdate(const Game& g) {
         p.SideScores[s] = g.score.SideScores[s];
         p.TimeoutAvailable[s] = g.tactics.TimeoutAvailable[s];
         p.SidePenaltyMinutes[s] = g.box.TeamPenaltyMinutes[s];
+        p.SideShotsOnGoal[s] = g.endStage.SideShots[s];
+        p.SideFaceoffsWon[s] = g.participants.SideFaceoffsWon[s];
+        p.SideHits[s] = g.resolution.TeamHits[s];
         p.PowerPlayChances[s] = g.specialTeams.PowerPlayOpportunities[s];
+        p.PowerPlayGoals[s] = g.endStage.TeamPowerPlayGoals[s];
+        p.SideBlocks[s] = g.resolution.TeamBlockedShots[s];
+        p.SideMissedNet[s] = g.resolution.TeamMissedShots[s];
         p.TimeOfAttack[s] = g.clock.TimeOfAttack[s];
         p.ShootoutGoals[s] = g.flow.ShootoutGoals[s];
         for (int period = 1; period <= 20; ++period)
@@ -315,6 +327,7 @@ UpdatePayload FillUpdate(const Game& g) {
             p.PenaltyBoxSeconds[s][k] = g.box.PenaltyBoxSeconds[s][k];
             p.MisconductSeconds[s][k] = g.box.MisconductSeconds[s][k];
             p.PenaltyKind[s][k] = g.box.PenaltyKindCode[s][k];
+            p.GameInjuries[s][k] = g.injury.GameInjuryStatus[s][k];
             p.Stats[s][k] = StatEntryOf(player.stats(3));  // the current game's block
             p.Minors[s][k] = player.GameMinors;
             p.Majors[s][k] = player.GameMajors;
@@ -348,7 +361,13 @@ void ApplyUpdate(Game& g, const UpdatePayload& p) {
         g.score.SideScores[s] = p.SideScores[s];
         g.tactics.TimeoutAvailable[s] = p.TimeoutAvailable[s];
         g.box.TeamPenaltyMinutes[s] = p.SidePenaltyMinutes[s];
+        g.endStage.SideShots[s] = p.SideShotsOnGoal[s];
+        g.participants.SideFaceoffsWon[s] = p.SideFaceoffsWon[s];
+        g.resolution.TeamHits[s] = p.SideHits[s];
         g.specialTeams.PowerPlayOpportunities[s] = p.PowerPlayChances[s];
+        g.endStage.TeamPowerPlayGoals[s] = p.PowerPlayGoals[s];
+        g.resolution.TeamBlockedShots[s] = p.SideBlocks[s];
+        g.resolution.TeamMissedShots[s] = p.SideMissedNet[s];
         g.clock.TimeOfAttack[s] = p.TimeOfAttack[s];
         g.flow.ShootoutGoals[s] = p.ShootoutGoals[s];
         for (int period = 1; period <= 20; ++period)
@@ -362,6 +381,7 @@ void ApplyUpdate(Game& g, const UpdatePayload& p) {
             g.box.PenaltyBoxSeconds[s][k] = p.PenaltyBoxSeconds[s][k];
             g.box.MisconductSeconds[s][k] = p.MisconductSeconds[s][k];
             g.box.PenaltyKindCode[s][k] = p.PenaltyKind[s][k];
+            g.injury.GameInjuryStatus[s][k] = p.GameInjuries[s][k];
             ApplyStatEntry(player.stats(3), p.Stats[s][k]);
             player.GameMinors = ToInteger(p.Minors[s][k]);
             player.GameMajors = ToInteger(p.Majors[s][k]);
@@ -421,11 +441,13 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
                                                   std::string(e.Kind.view()),
                                                   std::string(e.Text.view())};
     }
-    for (int s = 1; s <= 2; ++s)
+    for (int s = 1; s <= 2; ++s) {
         for (int pos = 1; pos <= 6; ++pos) {
             p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
             p.ReplayOnIceSlots[s][pos] = g.participants.PlayedOnIceSlots[s][pos];
         }
+        for (int k = 1; k <= kSlots; ++k) p.NoStick[s][k] = g.marks.NoStick[s][k];
+    }
     const int server = g.penalty.GoalieServerSide;
     if (g.participants.GoaliePenalty == 1 && (server == 1 || server == 2)) {
         p.GoaliePenaltySide = server;
@@ -457,11 +479,14 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
     setWord(g.flow.PlaySituation, p.PlaySituation);
     setWord(g.flow.PlayResult, p.PlayResult);
     g.clock.CurrentPeriod = p.CurrentPeriod;
-    for (int s = 1; s <= 2; ++s)
+    for (int s = 1; s <= 2; ++s) {
         for (int pos = 1; pos <= 6; ++pos) {
             g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
             g.participants.PlayedOnIceSlots[s][pos] = p.ReplayOnIceSlots[s][pos];
         }
+        // A skater who lost his stick shows on his marker and on the play's result.
+        for (int k = 1; k <= kSlots; ++k) g.marks.NoStick[s][k] = p.NoStick[s][k];
+    }
     // The client's coach is offered the choice of who serves his goalie's penalty.
     g.participants.GoaliePenalty = p.GoaliePenaltySide != 0 ? 1 : 0;
     g.penalty.GoalieServerSide = p.GoaliePenaltySide;

@@ -280,6 +280,7 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     Writer w(kPlayBoxSlot);
     w.text(0, 40, p.PlaySituation);
     w.text(40, 5, p.RushOddManText);
+    for (int pos = 1; pos <= 5; ++pos) w.byte(45 + static_cast<std::size_t>(pos - 1), p.RushAttackers[pos]);
     w.integer(52, p.PeriodSecondsLeft);
     w.byte(54, p.OffenseSide);
     w.byte(55, p.DefenseSide);
@@ -320,6 +321,7 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.byte(2430, count);
     for (int i = 1; i <= kNetPlayCallItems; ++i)
         w.text(2431 + static_cast<std::size_t>((i - 1) * 60), 60, i <= count ? p.PlayCallTexts[i] : "");
+    w.perPlayerBytes(2903, p.ShootoutShotTaken);
     w.byte(3109, p.GameMonth);
     w.byte(3112, 99);
     for (std::size_t i = 0; i < 156; ++i) {
@@ -336,6 +338,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     PlayBoxPayload p;
     p.PlaySituation = r.text(0, 40);
     p.RushOddManText = r.text(40, 5);
+    for (int pos = 1; pos <= 5; ++pos) p.RushAttackers[pos] = r.byte(45 + static_cast<std::size_t>(pos - 1));
     p.PeriodSecondsLeft = r.integer(52);
     p.OffenseSide = r.byte(54);
     p.DefenseSide = r.byte(55);
@@ -373,6 +376,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.Momentum = r.dbl(1968);
     p.PlayCallLabel = r.text(1977, 50);
     p.PlayCallCount = r.byte(2430);
+    r.perPlayerBytes(2903, p.ShootoutShotTaken);
     p.GameMonth = r.byte(3109);
     p.Gate = r.byte(3112);
     for (std::size_t i = 0; i < 156; ++i) {
@@ -499,8 +503,14 @@ platform::Bytes EncodeUpdate(const UpdatePayload& p) {
         w.byte(7946 + i, p.SideScores[s]);
         w.byte(7952 + i, p.TimeoutAvailable[s]);
         w.byte(15030 + i, p.SidePenaltyMinutes[s]);
+        w.byte(15032 + i, p.SideShotsOnGoal[s]);
+        w.byte(15034 + i, p.SideFaceoffsWon[s]);
+        w.byte(15036 + i, p.SideHits[s]);
         w.byte(15038 + i, p.PowerPlayChances[s]);
+        w.byte(15040 + i, p.PowerPlayGoals[s]);
         w.integer(15042 + 2 * i, p.TimeOfAttack[s]);
+        w.byte(15046 + i, p.SideBlocks[s]);
+        w.byte(15048 + i, p.SideMissedNet[s]);
         w.byte(18232 + i, p.ShootoutGoals[s]);
     }
     w.integer(7948, p.PeriodSecondsLeft);
@@ -523,6 +533,7 @@ platform::Bytes EncodeUpdate(const UpdatePayload& p) {
         w.byte(15093 + static_cast<std::size_t>(star - 1), p.StarSlot[star]);
     }
     w.byte(15171, p.ShootoutRound);
+    w.perPlayerBytes(18234, p.GameInjuries);
     return w.bytes;
 }
 
@@ -554,8 +565,14 @@ std::optional<UpdatePayload> DecodeUpdate(const platform::Bytes& slot, std::stri
         p.SideScores[s] = r.byte(7946 + i);
         p.TimeoutAvailable[s] = r.byte(7952 + i);
         p.SidePenaltyMinutes[s] = r.byte(15030 + i);
+        p.SideShotsOnGoal[s] = r.byte(15032 + i);
+        p.SideFaceoffsWon[s] = r.byte(15034 + i);
+        p.SideHits[s] = r.byte(15036 + i);
         p.PowerPlayChances[s] = r.byte(15038 + i);
+        p.PowerPlayGoals[s] = r.byte(15040 + i);
         p.TimeOfAttack[s] = r.integer(15042 + 2 * i);
+        p.SideBlocks[s] = r.byte(15046 + i);
+        p.SideMissedNet[s] = r.byte(15048 + i);
         p.ShootoutGoals[s] = r.byte(18232 + i);
     }
     p.PeriodSecondsLeft = r.integer(7948);
@@ -570,6 +587,7 @@ std::optional<UpdatePayload> DecodeUpdate(const platform::Bytes& slot, std::stri
         p.StarSlot[star] = r.byte(15093 + static_cast<std::size_t>(star - 1));
     }
     p.ShootoutRound = r.byte(15171);
+    r.perPlayerBytes(18234, p.GameInjuries);
 
     if (p.ScoreboardIndex < 0 || p.ScoreboardIndex > kNetScoreboardLast) {
         error = "UPDATE: scoreboard index " + std::to_string(p.ScoreboardIndex) + " out of range";
@@ -663,6 +681,7 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos)
             w.byte(8584 + static_cast<std::size_t>(6 * s + pos), p.OnIceSlots[s][pos]);
+    w.perPlayerBytes(8458, p.NoStick);
     w.byte(13156, p.CurrentPeriod);
     // The 51 tooltips (entry 0 and those past the line count empty), each a 2-byte length.
     std::size_t at = kPbpTooltipBase;
@@ -734,6 +753,7 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
         error = "PLAYBYPLAY: a side out of range";
         return std::nullopt;
     }
+    r.perPlayerBytes(8458, p.NoStick);
     p.CurrentPeriod = r.byte(13156);
     std::size_t at = kPbpTooltipBase;
     for (int n = 0; n <= kNetPbpLines; ++n) {

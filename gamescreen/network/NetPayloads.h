@@ -94,6 +94,7 @@ std::optional<PlayCallPayload> DecodePlayCall(const platform::Bytes& slot, std::
 struct PlayBoxPayload {
     std::string PlaySituation;
     std::string RushOddManText;
+    std::array<int, 6> RushAttackers{};  // positions 1..5: 1 when the skater joins the rush
     int PeriodSecondsLeft = 0;
     int OffenseSide = 1;
     int DefenseSide = 2;
@@ -123,6 +124,7 @@ struct PlayBoxPayload {
     int PlayCallCount = 0;
     std::array<std::string, kNetPlayCallItems + 1> PlayCallTexts;  // 1..count, 60 characters
     NetPerPosition<int> PreviousOnIceSlots{};
+    PerSlot<int> ShootoutShotTaken{};  // 1 once the player has shot in the shootout
     PerSide<int> ShootoutGoals{};
     int GameMonth = 0;
     int Gate = 99;  // the three tables below are taken only when this is 99
@@ -173,12 +175,19 @@ struct UpdatePayload {
     int PenaltySummaryCount = 0;
     std::array<std::string, kNetSummaryLines + 1> PenaltySummaryLines;  // 60 characters
     PerSide<int> SidePenaltyMinutes{};
+    PerSide<int> SideShotsOnGoal{};
+    PerSide<int> SideFaceoffsWon{};
+    PerSide<int> SideHits{};
     PerSide<int> PowerPlayChances{};
+    PerSide<int> PowerPlayGoals{};
     PerSide<int> TimeOfAttack{};
+    PerSide<int> SideBlocks{};
+    PerSide<int> SideMissedNet{};
     std::array<int, 4> StarSide{};
     std::array<int, 4> StarSlot{};
     int ShootoutRound = 0;
     PerSide<int> ShootoutGoals{};
+    PerSlot<int> GameInjuries{};
 };
 platform::Bytes EncodeUpdate(const UpdatePayload& p);
 std::optional<UpdatePayload> DecodeUpdate(const platform::Bytes& slot, std::string& error);
@@ -210,6 +219,7 @@ struct PlayByPlayPayload {
     int PlayLogIndex = 0;
     std::array<NetPlayLogEntry, 4> PlayLog;  // j = 1..3: entries PlayLogIndex, -1, -2
     NetPerPosition<int> OnIceSlots{};
+    PerSlot<int> NoStick{};  // 1 while the player has no stick
     int CurrentPeriod = 1;
     std::string PlayResult;
     std::string NextSituation;

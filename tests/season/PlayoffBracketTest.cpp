@@ -9,6 +9,8 @@
 #include "platform/RecordFile.h"
 #include "season/PlayoffBracket.h"
 #include "support/TempFolder.h"
+#include "tests/support/GoldenFile.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/SeasonMonths.h"
 
 namespace {
@@ -246,6 +248,42 @@ TEST(PlayoffBracketReport, FullLayoutAndChampionshipOnly) {
     EXPECT_FALSE(season::BracketReportLines(PlayoffRecord{}, teams(2)));
 }
 
+// The bracket report of each starting round, as the report file holds it: the entries' columns,
+// the win counts of each series, the dashes and the championship's place, with team names that
+// are not plain ASCII and hold markup.
+TEST(PlayoffBracketReport, EachFirstRoundsLayoutAsTheReportFileHoldsIt) {
+    namespace mk = pelvane::test::markup;
+    core::TeamTable t = teams(16);
+    t[1].City = mk::kCity + "     ";
+    t[8].City = mk::kFirst2 + " " + mk::kLast2;
+    t[12].City = "  " + mk::kFirst1 + " " + mk::kLast1;
+    std::string text;
+    auto p = seeded({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 1);
+    ASSERT_FALSE(season::SetPairings(p));
+    // Series 1 went to its road team 4-2, who leads series 9 by one; series 6 stands 1-3.
+    p.SeriesVisitorWins[1] = 4;
+    p.SeriesHomeWins[1] = 2;
+    p.SeriesHome[9] = 8;
+    p.SeriesVisitor[9] = 4;
+    p.SeriesHomeWins[9] = 1;
+    p.SeriesVisitorWins[6] = 1;
+    p.SeriesHomeWins[6] = 3;
+    const auto full = season::BracketReportLines(p, t);
+    ASSERT_TRUE(full);
+    text += pelvane::test::ReportText(*full);
+    for (const std::initializer_list<int> seeds :
+         {std::initializer_list<int>{1, 2, 3, 4, 0, 0, 0, 0, 9, 10, 11, 12},
+          std::initializer_list<int>{1, 8, 0, 0, 0, 0, 0, 0, 9, 12}}) {
+        auto q = seeded(seeds, 1);
+        ASSERT_FALSE(season::SetPairings(q));
+        q.SeriesHomeWins[static_cast<std::size_t>(q.SeriesHome[13] == 1 ? 13 : 9)] = 2;
+        const auto lines = season::BracketReportLines(q, t);
+        ASSERT_TRUE(lines);
+        text += pelvane::test::ReportText(*lines);
+    }
+    pelvane::test::ExpectGoldenText(text, "tests/season/golden/playoff_brackets.txt");
+}
+
 core::GameRecord played(int month, int day, int v, int h, int series = 0) {
     core::GameRecord g;
     g.Month = static_cast<std::uint8_t>(month);
@@ -466,6 +504,12 @@ TEST(PlayoffBoard, RowsReSeedingAndSwapOffer) {
     EXPECT_EQ(row.road, " T8 2");
     EXPECT_EQ(row.home, " T1 4");
     EXPECT_FALSE(row.play);
+    // A longer series shows its wins, not the last game's goals.
+    p.WinsNeeded[1] = 2;
+    row = season::SeriesRowOf(p, teams(9), 1);
+    EXPECT_EQ(row.road, " T8 0");
+    EXPECT_EQ(row.home, " T1 1");
+    EXPECT_TRUE(row.play);
 }
 
 }  // namespace

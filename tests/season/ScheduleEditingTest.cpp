@@ -288,6 +288,7 @@ TEST(ScheduleEditing, ShuffleKeepsCountAndUnplayedDatesAndSwapsOnlyRivals) {
         EXPECT_EQ((games[i].HomeTeam - 1) / 12, (before[i].HomeTeam - 1) / 12);
     }
     EXPECT_NE(games.back().Day, 29);
+    EXPECT_EQ(games.back().Day, 30);  // days past the 28th never trade
 
     // No active team: refused instead of drawing for ever.
     core::Dice d2(1);

@@ -135,6 +135,22 @@ TEST(ScheduleGenerator, SpacingStartAndLeagueShapeNotes) {
     EXPECT_TRUE(keys.count(seasonKey(3, 3)));
     EXPECT_FALSE(keys.count(seasonKey(3, 2)));
 
+    // 50 games: two days apart, 31 October followed by 2 November.
+    ScheduleRequest fifty;
+    fifty.GamesPerTeam = 50;
+    fifty.DivisionalGames = 0;
+    fifty.startMonth = 10;
+    fifty.startDay = 31;
+    auto f = COMPUTERGENERATESCHEDULE(fifty, twoDivisionsOfSix(), dice);
+    ASSERT_FALSE(f.refused);
+    std::set<int> fiftyKeys;
+    for (const auto& g : f.games) fiftyKeys.insert(seasonKey(g.Month, g.Day));
+    EXPECT_EQ(*fiftyKeys.begin(), seasonKey(10, 31));
+    EXPECT_TRUE(fiftyKeys.count(seasonKey(11, 2)));
+    EXPECT_TRUE(fiftyKeys.count(seasonKey(11, 4)));
+    EXPECT_FALSE(fiftyKeys.count(seasonKey(11, 1)));
+    EXPECT_FALSE(fiftyKeys.count(seasonKey(11, 3)));
+
     // Divisions of 6 and 5 teams, and a single division, are unbalanced leagues.
     auto uneven = COMPUTERGENERATESCHEDULE({}, teamsIn({1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17}), dice);
     EXPECT_NE(uneven.message.find("\rUnbalanced League."), std::string::npos);

@@ -52,6 +52,7 @@ ToolOutcome ImportCollegeSeason(const ImportTarget& target, DevPrompter& prompte
 
     // Row i is player i, kept or not, so a dropped row leaves an empty record at its number.
     core::LeaguePlayers players(1);
+    std::vector<bool> written(1, false);
     file.skip(kCollegeHeaderFields);
     while (!file.atEnd()) {
         const std::vector<std::string> f = file.row(kCollegeFields);
@@ -60,7 +61,8 @@ ToolOutcome ImportCollegeSeason(const ImportTarget& target, DevPrompter& prompte
         };
         const auto i = static_cast<std::int16_t>(players.size());
         players.emplace_back();
-        if (noPlayer(f[1])) {
+        written.push_back(!noPlayer(f[1]));
+        if (!written.back()) {
             ++out.RefusedRows;
             continue;
         }
@@ -105,6 +107,9 @@ ToolOutcome ImportCollegeSeason(const ImportTarget& target, DevPrompter& prompte
                 }
         }
     }
+    // Each kept row is written at its own number, so bench rows after the last kept one leave no
+    // record behind.
+    while (players.size() > 1 && !written[players.size() - 1]) players.pop_back();
     platform::Bytes image((players.size() - 1) * core::PlayerRecord::kLength, 0);
     for (std::size_t n = 1; n < players.size(); ++n)
         if (!players[n].FirstName.empty() || players[n].TeamNumber != 0)

@@ -17,8 +17,9 @@ namespace {
 
 using core::PlayerRecord;
 
-// The fifteen rating bytes averaged by games (the unnamed byte between takeaways and the
-// penalty-kill grade is kept from the first record).
+// The fifteen rating bytes averaged by games: these fourteen, and the unnamed byte between
+// takeaways and the penalty-kill grade, which only the record's bytes hold.
+constexpr std::size_t kUnnamedRatingOffset = 123;
 constexpr std::array<std::uint8_t PlayerRecord::*, 14> kRatings{
     &PlayerRecord::FaceoffRating,       &PlayerRecord::PassingRating,      &PlayerRecord::ScoringInRating,
     &PlayerRecord::ScoringOutRating,    &PlayerRecord::SkatingRating,      &PlayerRecord::PenaltyShotRating,
@@ -54,6 +55,9 @@ std::string field15(const std::string& s) {
     std::string f = s.substr(0, 15);
     f.resize(15, ' ');
     return f;
+}
+int unnamedRating(const PlayerRecord& p) {
+    return p.raw.size() > kUnnamedRatingOffset ? p.raw[kUnnamedRatingOffset] : 0;
 }
 bool onTeam(const PlayerRecord& p) { return p.TeamNumber >= 1 && p.TeamNumber <= core::kMaxTeams; }
 
@@ -102,6 +106,7 @@ CombinedPlayers CombineTradedPlayers(const core::LeaguePlayers& source, const co
         std::array<double, kRatings.size()> sums{};
         const int ownGames = p.Stats[0].GamesPlayed;
         for (std::size_t r = 0; r < kRatings.size(); ++r) sums[r] = ownGames * double(p.*kRatings[r]);
+        double unnamedSum = ownGames * double(unnamedRating(p));
 
         int merges = 0;
         bool givenUp = false;
@@ -138,11 +143,14 @@ CombinedPlayers CombineTradedPlayers(const core::LeaguePlayers& source, const co
             addCount(n.RealGameMisconducts, t.RealGameMisconducts);
             addCount(n.RealMatchPenalties, t.RealMatchPenalties);
             for (std::size_t r = 0; r < kRatings.size(); ++r) sums[r] += games * double(t.*kRatings[r]);
+            unnamedSum += games * double(unnamedRating(t));
         }
         if (givenUp || merges == 0 || n.Stats[0].GamesPlayed >= 90) continue;
         const double divisor = std::max<double>(n.Stats[0].GamesPlayed, 1);
         for (std::size_t r = 0; r < kRatings.size(); ++r)
             n.*kRatings[r] = platform::ClampByte(platform::IntPart(sums[r] / divisor + 0.5));
+        n.raw.resize(core::PlayerRecord::kLength, 0);
+        n.raw[kUnnamedRatingOffset] = platform::ClampByte(platform::IntPart(unnamedSum / divisor + 0.5));
         n.OriginalTeamMarker = 22;
         n.OriginalTeam = "FA";
         if (players.size() <= a) players.resize(a + 1);

@@ -40,10 +40,9 @@ ToolOutcome CorrectSkaterAndGoalieTimeOnIce(const ImportTarget& target, DevPromp
         auto num = [&f](int column) {
             return platform::LeadingNumber(f[static_cast<std::size_t>(column - 1)]);
         };
-        // The map is applied to the column as written (letter case counts).
+        // The map takes the column only as written in capitals: "mtl" stays "mtl" and finds no team.
         std::string team = f[0];
-        const std::string mapped = MapTeamText(team, AbbreviationMap::Standard);
-        if (mapped != upperTrim(team)) team = mapped;
+        if (team == upperTrim(team)) team = MapTeamText(team, AbbreviationMap::Standard);
         rows.push_back({{team, f[1], num(5), num(6), num(7), num(11), num(12)}, f[18]});
     }
     core::LeaguePlayers players = loadPlayers(target);

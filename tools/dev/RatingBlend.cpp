@@ -96,6 +96,7 @@ ToolOutcome BlendNewSeasonRatings(const TeamToolTarget& target, DevPrompter& pro
                         : teams[static_cast<std::size_t>(p.TeamNumber)].Abbreviation.substr(0, 3);
         else if (p.TeamNumber != 0)
             label = "FA ";
+        label.resize(3, ' ');
         if (done[n]) continue;
         text +=
             label + " " + platform::TrimSpaces(p.LastName) + "," + platform::TrimSpaces(p.FirstName) + "\r\n";

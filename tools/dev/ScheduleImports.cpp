@@ -87,7 +87,7 @@ ToolOutcome ImportProjectionSchedule(const TeamToolTarget& target, DevPrompter& 
         if (home == 0) return out;
         games.push_back(unplayedGame(date.Month, date.Day, visitor, home));
     }
-    prompter.message(std::to_string(games.size()));
+    prompter.message(platform::NumText(static_cast<long long>(games.size())));
     const std::string fileName = league.Rules.ScheduleFileText.empty() ? core::kDefaultScheduleFileName
                                                                        : league.Rules.ScheduleFileText;
     saveSchedule(league, fileName, std::move(games), year);
@@ -208,7 +208,7 @@ ToolOutcome ImportAsPlayedSchedule(const TeamToolTarget& target, DevPrompter& pr
                                std::filesystem::copy_options::overwrite_existing);
     // Not marked written: the league in memory already holds the new schedule under its new
     // name, which a reload from the rules file would give up.
-    prompter.message(std::to_string(count));
+    prompter.message(platform::NumText(static_cast<long long>(count)));
     return out;
 }
 

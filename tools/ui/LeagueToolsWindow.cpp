@@ -57,6 +57,9 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
     for (int y = kFirstYear; y <= kLastYear; ++y) YearList->addItem(QString::number(y));
     AssignTeamNameCheck = check("Assign Team Logo As 'TeamName1.jpg'");
     AssignTeamCourtGraphicCheck = check("Assign Team Rink Graphic As 'TeamName.jpg'");
+    // The box is on the form and cleared like the others, but nothing says yet which fields a salary reset
+    // would set, so running the tools with it checked changes no player.
+    ResetSalariesCheck = check("Reset Player Salaries");
     SetupToolsCommand = new QPushButton("Execute Team Setup Tools", this);
     team->addWidget(ClearPlayerPreviousTeamAbbreviationsCheck, 0, 0, 1, 2);
     team->addWidget(SetTeamTypeCheck, 1, 0);
@@ -66,7 +69,8 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
     team->addWidget(PlayerYearResetCheck, 3, 0);
     team->addWidget(AssignTeamNameCheck, 4, 0, 1, 2);
     team->addWidget(AssignTeamCourtGraphicCheck, 5, 0, 1, 2);
-    team->addWidget(SetupToolsCommand, 6, 0, 1, 2);
+    team->addWidget(ResetSalariesCheck, 6, 0, 1, 2);
+    team->addWidget(SetupToolsCommand, 7, 0, 1, 2);
 
     auto* photoFrame = new QGroupBox("Player Photo Tools", this);
     auto* photo = new QGridLayout(photoFrame);
@@ -174,9 +178,9 @@ void LeagueToolsWindow::onActivated() {
     DeletePlayoffFolderCommand->setEnabled(rules.PlayoffLeagueFlag == 0 && rules.PlayoffModuleExists == 1);
     progressLabel->clear();
     CustomSuffixText->clear();
-    for (QCheckBox* box :
-         {ClearPlayerPreviousTeamAbbreviationsCheck, SetAllActiveCheck, RECORDCheck, ReleaseALLPlayersCheck,
-          DeleteALLTeamsCheck, ZEROCheck, InjuryCheck, AllTimeRecordCheck, DeleteSavedGamesCheck})
+    for (QCheckBox* box : {ResetSalariesCheck, ClearPlayerPreviousTeamAbbreviationsCheck, SetAllActiveCheck,
+                           RECORDCheck, ReleaseALLPlayersCheck, DeleteALLTeamsCheck, ZEROCheck, InjuryCheck,
+                           AllTimeRecordCheck, DeleteSavedGamesCheck})
         box->setChecked(false);
 }
 
@@ -329,9 +333,9 @@ void LeagueToolsWindow::onDeletePlayoffFolderClicked() {
 }
 
 void LeagueToolsWindow::onExitClicked() {
-    for (QCheckBox* box :
-         {ComaLastFirstCheck, ComaFirstLastCheck, PlayerYearPrefixCheck, PlayerYearSuffixCheck,
-          SetTeamTypeCheck, SetTeamYearCheck, AssignTeamNameCheck, AssignTeamCourtGraphicCheck})
+    for (QCheckBox* box : {ComaLastFirstCheck, ComaFirstLastCheck, PlayerYearPrefixCheck,
+                           PlayerYearSuffixCheck, SetTeamTypeCheck, SetTeamYearCheck, AssignTeamNameCheck,
+                           AssignTeamCourtGraphicCheck, ResetSalariesCheck})
         box->setChecked(false);
     hide();
 }

@@ -49,6 +49,7 @@ public:
     QComboBox* YearList = nullptr;
     QCheckBox* AssignTeamNameCheck = nullptr;
     QCheckBox* AssignTeamCourtGraphicCheck = nullptr;
+    QCheckBox* ResetSalariesCheck = nullptr;
     QPushButton* SetupToolsCommand = nullptr;
     // Player Photo Tools
     QCheckBox* FirstLastCheck = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "season/PostingClockService.h"
 #include "tests/gamescreen/SampleGame.h"
+#include "tests/support/MarkupNames.h"
 
 namespace {
 
@@ -98,6 +99,59 @@ TEST(ManualEntryPanel, FaceoffBuildNamesTheWinnersWithTheUntrimmedAbbreviation) 
     e.panel.List[kMeResultList].choose(0, true);
     CheckManualEntryReady(e.panel, e.c);
     EXPECT_EQ(e.panel.goCaption(), "GO");
+}
+
+// What a build shows, cell by cell: each column's rows with the stored 15-character short
+// names, an empty place as hyphens, the headers' captions in their team's own colours, the
+// clock buttons' two steps, the location column's first row, and no possession left pending.
+TEST(ManualEntryPanel, ABuildShowsEachColumnsRowsCaptionsAndTeamColours) {
+    namespace mk = pelvane::test::markup;
+    Entry e;
+    e.team(1).City = mk::kCity;
+    e.team(2).City = mk::kFirst2 + " " + mk::kLast2 + "   ";
+    e.team(1).HomeForeColor = 0x112233;
+    e.team(1).HomeBackColor = 0x445566;
+    e.team(2).HomeForeColor = 0x778899;
+    e.team(2).HomeBackColor = 0xAABBCC;
+    e.league.Rules.LeagueRules.DefaultClockChange = {5, 10};
+    engine::Game& g = *e.game;
+    const auto name = [&](int side, int pos) -> std::string& {
+        return g.Sides
+            .SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(e.slotAt(side, pos))]
+            .ShortName;
+    };
+    name(1, 1) = mk::kFirst1 + " " + mk::kLast1.substr(0, 11);  // 15 characters, nothing to pad
+    name(1, 2) = mk::kFirst2;                                   // stored short: padded to 15
+    name(2, 6) = "Nord\xE9 & <i>";
+    g.ice.OnIceSlots[1][5] = 0;
+    e.panel.ManualEntryPossession = 2;
+    e.openPlay(1);
+    EXPECT_EQ(e.panel.ManualEntryPossession, 0);
+    const auto field = [&](int pos) { return (name(1, pos) + std::string(15, ' ')).substr(0, 15); };
+    const std::vector<std::string> puckRows = {"LW Zo\xEB O'Brien, \"J", " C <b>Al          ",
+                                               "RW " + field(3),         "LD " + field(4),
+                                               "--------------------",   " G " + field(6)};
+    EXPECT_EQ(e.panel.List[kMePuckList].items, puckRows);
+    const MeLabel& puck = e.panel.Label[kMePuckList];
+    EXPECT_EQ(puck.caption, e.trimmedAbbr(1) + " Puck");
+    EXPECT_EQ(puck.fore, 0x112233u);
+    EXPECT_EQ(puck.back, 0x445566u);
+    EXPECT_EQ(e.panel.commandCaptions[6], "-5");
+    EXPECT_EQ(e.panel.commandCaptions[7], "+10");
+    const MeList& location = e.panel.List[kMeLocationList];
+    EXPECT_EQ(location.items, (std::vector<std::string>{"In", "Mid", "Out", "Deflect", "Rush"}));
+    EXPECT_EQ(location.chosen, (std::vector<bool>{true, false, false, false, false}));
+
+    // A faceoff: both sides' columns headed by their whole trimmed team names in their colours.
+    g.flow.PlaySituation = Word::FaceoffCenter1;
+    BuildManualEntryPanel(e.panel, e.c);
+    EXPECT_EQ(e.panel.Label[kMePuckList].caption, mk::kCity);
+    const MeLabel& second = e.panel.Label[kMeSecondList];
+    EXPECT_EQ(second.caption, mk::kFirst2 + " " + mk::kLast2);
+    EXPECT_EQ(second.fore, 0x778899u);
+    EXPECT_EQ(second.back, 0xAABBCCu);
+    ASSERT_EQ(e.panel.List[kMeSecondList].items.size(), 6u);
+    EXPECT_EQ(e.panel.List[kMeSecondList].items[5], " G Nord\xE9 & <i>    ");
 }
 
 TEST(ManualEntryPanel, GoalIsReadyOnceTheScorerIsChosenAndAssistsKeepTheirRules) {
@@ -277,6 +331,10 @@ TEST(ManualEntryControls, ClockStepsAndTheTimeBox) {
     f.game->clock.PeriodSecondsLeft = 1100;
     EXPECT_TRUE(ManualEntryClockPlus(f.c, f.user));
     EXPECT_EQ(f.game->clock.PeriodSecondsLeft, 1110);
+    f.game->clock.PeriodSecondsLeft = 1190;  // back to exactly the period's length is allowed
+    EXPECT_TRUE(ManualEntryClockPlus(f.c, f.user));
+    EXPECT_EQ(f.game->clock.PeriodSecondsLeft, 1200);
+    EXPECT_EQ(f.beeps, 1);
 
     f.game->clock.PeriodSecondsLeft = 35;
     ManualEntryTimeChanged(f.panel, f.c, "9999", f.user);

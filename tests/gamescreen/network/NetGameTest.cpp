@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
@@ -255,6 +258,134 @@ TEST(NetPayloadFill, TheCalendarMonthTheStrengthAndTheCallTravelFromTheEngine) {
     EXPECT_EQ(DecodePlayByPlay(*play, error)->ChosenCallText, std::string(engine::Text(engine::Word::Shoot)));
 }
 
+// Each value a message carries lands in its own field on the other machine: the client's
+// settings on the host, the host's decision point and summaries on the client.
+TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
+    NetGame t;
+    t.start(1);
+    engine::Game& c = t.cg();
+    engine::Game& h = t.hg();
+    auto& ct = c.tactics;
+    ct.SideDefensiveDepth[1] = 1;
+    ct.SidePkDefensiveDepth[1] = 2;
+    ct.SideDzAggressiveness[1] = 3;
+    ct.SidePkDzAggressiveness[1] = 4;
+    ct.SideForecheck[1] = 5;
+    ct.SidePkForecheck[1] = 6;
+    ct.SideOffensiveSystem[1] = 7;
+    ct.SideOffenseZoneSetting[1] = 8;
+    ct.AutoLinesAlways[1] = 0;
+    ct.AutoLinesAtFaceoffs[1] = 1;
+    ct.ChangesApplyThisShiftOnly[1] = 1;
+    std::string error;
+    const auto call = DecodePlayCall(EncodePlayCall(FillPlayCall(c, 1, engine::Word::Empty)), error);
+    ASSERT_TRUE(call) << error;
+    ApplyPlayCall(h, 1, *call);
+    const auto& ht = h.tactics;
+    EXPECT_EQ(
+        (std::array<int, 8>{ht.SideDefensiveDepth[1], ht.SidePkDefensiveDepth[1], ht.SideDzAggressiveness[1],
+                            ht.SidePkDzAggressiveness[1], ht.SideForecheck[1], ht.SidePkForecheck[1],
+                            ht.SideOffensiveSystem[1], ht.SideOffenseZoneSetting[1]}),
+        (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ht.AutoLinesAlways[1], 0);
+    EXPECT_EQ(ht.AutoLinesAtFaceoffs[1], 1);
+    EXPECT_EQ(ht.ChangesApplyThisShiftOnly[1], 1);
+
+    // The decision point: who decides is not who has the puck; a pulled goalie is not the flag
+    // of an extra attacker.
+    h.flow.PuckSide = 1;
+    h.flow.DefendingSide = 2;
+    h.clock.DecidingSide = 2;
+    h.ice.ExtraAttacker = {0, 1, 0};
+    h.ice.ExtraAttackerOnIce = {0, 0, 1};
+    h.participants.ShootoutShotTaken[2][7] = 1;  // he has shot: the shooter list leaves him out
+    const platform::Bytes boxBytes = EncodePlayBox(FillPlayBox(h));
+    EXPECT_EQ(boxBytes[2903 + 50 + 6], 1);
+    const auto box = DecodePlayBox(boxBytes, error);
+    ASSERT_TRUE(box) << error;
+    ApplyPlayBox(c, *box);
+    EXPECT_EQ(c.clock.DecidingSide, 2);
+    EXPECT_EQ(c.flow.PuckSide, 1);
+    EXPECT_EQ(c.ice.ExtraAttacker, h.ice.ExtraAttacker);
+    EXPECT_EQ(c.ice.ExtraAttackerOnIce, h.ice.ExtraAttackerOnIce);
+    EXPECT_EQ(c.participants.ShootoutShotTaken, h.participants.ShootoutShotTaken);
+    // A rush: the client's rink shows the joiners the host's does.
+    h.flow.PlaySituation = engine::Word::Rush;
+    h.marks.RushJoiners = {0, 1, 0, 1, 0, 1, 0};
+    c.marks.RushJoiners = {};
+    const platform::Bytes rushBytes = EncodePlayBox(FillPlayBox(h));
+    EXPECT_EQ(std::vector<int>(rushBytes.begin() + 45, rushBytes.begin() + 50),
+              (std::vector<int>{1, 0, 1, 0, 1}));
+    const auto rush = DecodePlayBox(rushBytes, error);
+    ASSERT_TRUE(rush) << error;
+    ApplyPlayBox(c, *rush);
+    EXPECT_EQ(c.marks.RushJoiners, h.marks.RushJoiners);
+
+    // A play: each line's kind, side and ticker side, the replay's units and the last three
+    // play-log entries, field by field.
+    h.pbp.ClearPlayLines();
+    for (int n = 1; n <= 3; ++n) {
+        const auto at = static_cast<std::size_t>(h.pbp.NewPbpLine());
+        h.pbp.PbpLines[at] = " line " + std::to_string(n);
+        h.pbp.PbpLineKinds[at] = 10 + n;
+        h.pbp.PbpLineSides[at] = n == 2 ? 2 : 1;
+        h.pbp.PbpLineEvents[at] = 'G';
+        h.pbp.PbpLineEventSides[at] = n == 2 ? 1 : 2;
+    }
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos) h.participants.PlayedOnIceSlots[s][pos] = 20 + 6 * s + pos;
+    h.log.PlayLogIndex = 5;
+    for (int k = 3; k <= 5; ++k) {
+        engine::PlayLogEntry& e = h.log.PlayLog[static_cast<std::size_t>(k)];
+        e.Period = static_cast<std::uint8_t>(k - 2);
+        e.Clock = "1" + std::to_string(k) + ":0" + std::to_string(k);
+        e.Team = "T" + std::to_string(k) + "x";
+        e.Strength = k == 4 ? "PP" : "EV";
+        e.Kind = k == 5 ? "Goal" : "Shot";
+        e.Text = "entry " + std::to_string(k);
+    }
+    h.marks.NoStick[2][9] = 1;  // his stick broke in the play
+    const auto pbpBytes = EncodePlayByPlay(FillPlayByPlay(h), error);
+    ASSERT_TRUE(pbpBytes) << error;
+    EXPECT_EQ((*pbpBytes)[8407 + 100 + 9], 1);
+    const auto pbp = DecodePlayByPlay(*pbpBytes, error);
+    ASSERT_TRUE(pbp) << error;
+    ApplyPlayByPlay(c, *pbp);
+    ASSERT_EQ(c.pbp.PbpLineCount, 3);
+    for (std::size_t n = 1; n <= 3; ++n) {
+        EXPECT_EQ(c.pbp.PbpLineKinds[n], h.pbp.PbpLineKinds[n]) << n;
+        EXPECT_EQ(c.pbp.PbpLineSides[n], h.pbp.PbpLineSides[n]) << n;
+        EXPECT_EQ(c.pbp.PbpLineEventSides[n], h.pbp.PbpLineEventSides[n]) << n;
+    }
+    EXPECT_EQ(c.participants.PlayedOnIceSlots, h.participants.PlayedOnIceSlots);
+    EXPECT_EQ(c.marks.NoStick, h.marks.NoStick);
+    EXPECT_EQ(c.log.PlayLogIndex, 5);
+    for (std::size_t k = 3; k <= 5; ++k) {
+        const engine::PlayLogEntry& ce = c.log.PlayLog[k];
+        const engine::PlayLogEntry& he = h.log.PlayLog[k];
+        EXPECT_EQ(std::tuple(ce.Period, ce.Clock.view(), ce.Team.view(), ce.Strength.view(), ce.Kind.view(),
+                             ce.Text.view()),
+                  std::tuple(he.Period, he.Clock.view(), he.Team.view(), he.Strength.view(), he.Kind.view(),
+                             he.Text.view()))
+            << k;
+    }
+
+    // An update with no summary lines leaves the client's summaries as they were.
+    UpdatePayload u = FillUpdate(h);
+    u.ScoringSummaryCount = 2;
+    u.ScoringSummaryLines[1] = "first";
+    u.ScoringSummaryLines[2] = "second";
+    u.PenaltySummaryCount = 1;
+    u.PenaltySummaryLines[1] = "a minor";
+    ApplyUpdate(c, u);
+    u.ScoringSummaryCount = u.PenaltySummaryCount = 0;
+    ApplyUpdate(c, u);
+    EXPECT_EQ(c.endStage.ScoringSummaryCount, 2);
+    EXPECT_EQ(c.endStage.ScoringSummary[2], "second");
+    EXPECT_EQ(c.specialTeams.PenaltySummaryCount, 1);
+    EXPECT_EQ(c.specialTeams.PenaltySummaryLines[1], "a minor");
+}
+
 TEST(NetClientFrames, ADecisionPointWithAChatBehindItInOneReadStillSetsItUp) {
     NetGame t;
     t.start(1);
@@ -347,6 +478,11 @@ TEST(NetWholeGame, AComputerCalledGameEndsTheSameOnBothMachines) {
                       StatEntryOf(h.Sides.SidePlayers[s][k].stats(3)))
                 << s << "/" << k;
             shifts += c.Sides.SidePlayers[s][k].stats(3).Shifts;
+            const core::PlayerRecord& cp = c.Sides.SidePlayers[s][k];
+            const core::PlayerRecord& hp = h.Sides.SidePlayers[s][k];
+            EXPECT_EQ(std::tuple(cp.GameMinors, cp.GameMajors, cp.GameMisconducts),
+                      std::tuple(hp.GameMinors, hp.GameMajors, hp.GameMisconducts))
+                << s << "/" << k;
         }
     EXPECT_GT(shifts, 100);
     // The side totals of the box score travel too.
@@ -355,6 +491,18 @@ TEST(NetWholeGame, AComputerCalledGameEndsTheSameOnBothMachines) {
     EXPECT_EQ(c.clock.TimeOfAttack, h.clock.TimeOfAttack);
     EXPECT_EQ(c.marks.ShotsByPeriod, h.marks.ShotsByPeriod);
     EXPECT_GT(h.box.TeamPenaltyMinutes[1] + h.box.TeamPenaltyMinutes[2], 0);
+    // The client's team panel counts faceoffs, hits, blocks, misses and power-play goals as the
+    // host's does, and its box score has the same shots and injuries.
+    EXPECT_EQ(c.participants.SideFaceoffsWon, h.participants.SideFaceoffsWon);
+    EXPECT_EQ(c.resolution.TeamHits, h.resolution.TeamHits);
+    EXPECT_EQ(c.resolution.TeamBlockedShots, h.resolution.TeamBlockedShots);
+    EXPECT_EQ(c.resolution.TeamMissedShots, h.resolution.TeamMissedShots);
+    EXPECT_EQ(c.endStage.TeamPowerPlayGoals, h.endStage.TeamPowerPlayGoals);
+    EXPECT_EQ(c.endStage.SideShots, h.endStage.SideShots);
+    EXPECT_EQ(c.injury.GameInjuryStatus, h.injury.GameInjuryStatus);
+    EXPECT_GT(h.participants.SideFaceoffsWon[1] + h.participants.SideFaceoffsWon[2], 20);
+    EXPECT_GT(h.resolution.TeamHits[1] + h.resolution.TeamHits[2], 0);
+    EXPECT_GT(h.resolution.TeamMissedShots[1] + h.resolution.TeamMissedShots[2], 0);
     ASSERT_EQ(c.endStage.ScoringSummaryCount, h.endStage.ScoringSummaryCount);
     for (int i = 1; i <= h.endStage.ScoringSummaryCount; ++i)
         EXPECT_EQ(c.endStage.ScoringSummary[i], trimmed(h.endStage.ScoringSummary[i]));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gamescreen/network/NetPayloads.h"
 #include "platform/Bytes.h"
@@ -150,6 +152,7 @@ TEST(NetPlayCall, GoldenBytesAndCutTexts) {
     EXPECT_EQ(back->PlayCallWord, "SHOOT");
     EXPECT_EQ(back->LineChangeMarker, std::string(40, 'L'));
     EXPECT_EQ(back->LineForwards[30][3], 44);
+    EXPECT_EQ(back->PlayCall, std::string(30, 'P'));
 
     for (std::size_t off : {std::size_t{60}, std::size_t{115}, std::size_t{118 + 40}, std::size_t{350}}) {
         platform::Bytes bad = b;
@@ -217,11 +220,48 @@ TEST(NetUpdate, SummariesStatsAndTheScoreboardIndexCheck) {
     EXPECT_EQ(back->ScoringSummaryLines[50], "goal 50" + std::string(73, ' '));
     EXPECT_EQ(back->SideScores[2], 5);
 
+    // The side totals of the team panel and the box score, each at its own byte.
+    UpdatePayload t;
+    t.SidePenaltyMinutes[2] = 11;
+    t.SideShotsOnGoal[2] = 42;
+    t.SideFaceoffsWon[2] = 33;
+    t.SideHits[1] = 21;
+    t.PowerPlayChances[1] = 4;
+    t.PowerPlayGoals[2] = 3;
+    t.SideBlocks[2] = 6;
+    t.SideMissedNet[1] = 7;
+    t.GameInjuries[2][1] = 99;
+    t.GameInjuries[1][50] = 2;
+    t.Minors[1][3] = 5;
+    t.Majors[1][3] = 6;
+    t.Misconducts[2][4] = 1;
+    const platform::Bytes tb = EncodeUpdate(t);
+    const std::vector<std::pair<std::size_t, int>> cells = {
+        {15031, 11}, {15033, 42}, {15035, 33}, {15036, 21}, {15038, 4}, {15041, 3}, {15047, 6},
+        {15048, 7},  {18284, 99}, {18283, 2},  {7606, 5},   {7706, 6},  {7857, 1}};
+    // Nothing else is written from the side totals on.
+    int nonZero = 0;
+    for (std::size_t i = 15030; i < 18393; ++i) nonZero += tb[i] != 0 ? 1 : 0;
+    EXPECT_EQ(nonZero, 10);
+    for (const auto& [at, v] : cells) EXPECT_EQ(tb[at], v) << at;
+    const auto tback = DecodeUpdate(tb, error);
+    ASSERT_TRUE(tback) << error;
+    EXPECT_EQ(tback->SideShotsOnGoal, t.SideShotsOnGoal);
+    EXPECT_EQ(tback->SideFaceoffsWon, t.SideFaceoffsWon);
+    EXPECT_EQ(tback->SideHits, t.SideHits);
+    EXPECT_EQ(tback->PowerPlayGoals, t.PowerPlayGoals);
+    EXPECT_EQ(tback->SideBlocks, t.SideBlocks);
+    EXPECT_EQ(tback->SideMissedNet, t.SideMissedNet);
+    EXPECT_EQ(tback->GameInjuries, t.GameInjuries);
+
     platform::Bytes bad = b;
     platform::putI16(bad.data(), 7956, 601);
     EXPECT_FALSE(DecodeUpdate(bad, error));
     bad = b;
     bad[15093] = 51;
+    EXPECT_FALSE(DecodeUpdate(bad, error));
+    bad = b;
+    bad[15090] = 3;  // a star of no side
     EXPECT_FALSE(DecodeUpdate(bad, error));
 }
 

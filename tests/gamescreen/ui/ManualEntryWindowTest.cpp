@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/manualentry/EditGameStats.h"
@@ -87,6 +88,9 @@ TEST(ManualEntryWindow, AFaceoffEntryRunsItsPlayAndTheNextEntryStartsAfresh) {
     ASSERT_TRUE(p.isVisible());
     ASSERT_EQ(p.ManualEntryLabel[kMeResultList]->text(), "Faceoff");
     ASSERT_EQ(p.ManualEntryList[kMeResultList]->count(), 2);
+    // Side 2's column stands below side 1's, from 47 % of the panel's height.
+    EXPECT_EQ(p.ManualEntryLabel[kMeSecondList]->y(), static_cast<int>(std::lround(0.47 * p.height())));
+    EXPECT_EQ(p.ManualEntryLabel[kMeSecondList]->x(), p.ManualEntryLabel[kMePuckList]->x());
     p.onManualEntryListClicked(kMeResultList, 1);
     EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO!");
     EXPECT_TRUE(p.ManualEntryCommand[0]->isEnabled());

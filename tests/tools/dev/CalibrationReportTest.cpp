@@ -155,10 +155,62 @@ TEST(CalibrationReport, GameEraSettingChoosesTheEraYear) {
         const char* line;
     } cases[] = {{0, "        SOG/G 31.91  1.00   Real SOG is from HKERA"},
                  {77, "        SOG/G 40.00  1.00   Real SOG is from HKERA"}};
+    // The fights line keeps team 1's own year whatever the era setting.
+    era.forYear(kYear).FightsPerGame = 0.5;
+    era.forYear(1995).FightsPerGame = 0.9;
     for (const auto& c : cases) {
         CalibrationReport report(era, kYear, c.gameEra);
-        EXPECT_EQ(LineOf(report.lines(), "        SOG/G "), c.line) << c.gameEra;
+        const std::vector<std::string> lines = report.lines();
+        EXPECT_EQ(LineOf(lines, "        SOG/G "), c.line) << c.gameEra;
+        EXPECT_EQ(LineOf(lines, "Fights/game/team "), "Fights/game/team .50 .00 ---------------")
+            << c.gameEra;
     }
+}
+
+TEST(CalibrationReport, PowerPlayAndShortHandedGoalsPerTeamGameOfEachPass) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    t.team.ReplayWins = 20;
+    t.team.ReplayLosses = 20;  // 40 replayed games against the era's 82
+    auto& forward = t.player(1);
+    forward.PlaysLeftWing = 1;
+    forward.Stats[0].PowerPlayGoals = 10;
+    forward.Stats[1].PowerPlayGoals = 4;
+    forward.Stats[0].ShortHandedGoals = 3;
+    forward.Stats[1].ShortHandedGoals = 1;
+    auto& defence = t.player(2);
+    defence.PlaysDefense = 1;
+    defence.Stats[0].PowerPlayGoals = 2;
+    defence.Stats[1].PowerPlayGoals = 2;
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    EXPECT_EQ(LineOf(lines, "  Power Play Goals-Forwards "), "  Power Play Goals-Forwards 0.12 0.10");
+    EXPECT_EQ(LineOf(lines, "Power Play Goals-Defensemen "), "Power Play Goals-Defensemen 0.02 0.05");
+    EXPECT_EQ(LineOf(lines, "Short Hand/G "), "Short Hand/G 0.037 0.025 Tot SH Goals: 1");
+    EXPECT_EQ(LineOf(lines, "TeamPPG:"), "TeamPPG: 0  PlayerPPG: 6");
+}
+
+TEST(CalibrationReport, PenaltyShareAndTheProgramsDeflections) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    tools::ProgramGameCounters counters;
+    counters.Deflections = 100;
+    counters.DeflectionGoals = 20;
+    CalibrationReport report(era, kYear, 0, counters);
+    OneTeam t;
+    t.team.ReplayWins = 20;
+    t.team.ReplayLosses = 20;
+    auto& p = t.player(1);
+    p.ReplayMajors = 2;
+    p.ReplayMinors = 6;
+    p.ReplayMatchPenalties = 2;  // match penalties count in the total, game misconducts do not
+    p.ReplayGameMisconducts = 5;
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    EXPECT_EQ(LineOf(lines, "Replay Majors(11% of total) "), "Replay Majors(11% of total) 20.00");
+    // Both counters are halved per team game: 100 / 40 / 2 and 20 / 40 / 2.
+    EXPECT_EQ(LineOf(lines, "Deflected Shots"),
+              "Deflected Shots(1.23/game)  1.25/G   Goals:(20%/.24)  .25/G");
 }
 
 TEST(CalibrationReport, IceTimeTableBandsForwardsByThreesAndDefenceUpToThirty) {
@@ -278,9 +330,9 @@ TEST(CalibrationReport, RateTablesShotKindsAndSportsmanship) {
     shooter.SportsmanshipRating = 4;
     shooter.ReplayFights = 1;
     shooter.ShotsByZone[core::PlayerRecord::zoneIndex(2, 1)] = 10;  // inside: 10 attempts, no goal
-    auto& light = t.player(2);                                      // 99 real minutes: in no rate table
+    auto& light = t.player(2);  // exactly 100 real minutes: in no rate table
     light.PlaysRightWing = 1;
-    light.Stats[0].IceSeconds = 99 * 60;
+    light.Stats[0].IceSeconds = 100 * 60;
     light.Stats[0].ShotsOnGoal = 50;
     light.Stats[0].Goals = 10;
     auto& goalie = t.player(3);  // .920: save band 92
@@ -289,13 +341,19 @@ TEST(CalibrationReport, RateTablesShotKindsAndSportsmanship) {
     goalie.Stats[0].GoalsAgainst = 80;
     goalie.Stats[1].Saves = 450;
     goalie.Stats[1].GoalsAgainst = 50;
+    auto& wall = t.player(4);  // .960: save band 95, which no row prints
+    wall.PlaysGoal = 1;
+    wall.Stats[0].Saves = 960;
+    wall.Stats[0].GoalsAgainst = 40;
+    wall.Stats[1].Saves = 100;
     report.addTeam(1, t.team, *t.slots, t.minutes);
     const auto lines = report.lines();
     EXPECT_EQ(LineOf(lines, "Shooting% 3.0"), "Shooting% 3.0   2.6    9.5");
     EXPECT_EQ(LineOf(lines, "Sog/Toi 3.0"), "Sog/Toi 3.0+   3.0  20.0");
     EXPECT_EQ(LineOf(lines, "Shooting% 18.0"),
-              "Shooting% 18.0   .0    .0");  // the 99-minute skater is not here
+              "Shooting% 18.0   .0    .0");  // the 100-minute skater is not here
     EXPECT_EQ(LineOf(lines, "Goalie Save% 92.0"), "Goalie Save% 92.0   92.0    90.0");
+    EXPECT_EQ(LineOf(lines, "Goalie Save% 94.0"), "Goalie Save% 94.0   .0    .0");
     EXPECT_EQ(LineOf(lines, " Inside"), " Inside    10 0.0");
     const auto forwards = std::find(lines.begin(), lines.end(), "     Forwards Shooting ");
     ASSERT_NE(forwards, lines.end());

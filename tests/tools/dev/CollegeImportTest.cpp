@@ -21,12 +21,13 @@ TEST(CollegeImport, RowNumbersArePlayerNumbersAndRostersAreRebuilt) {
     tools::ScriptedPrompter prompter;
     fx.writeLeagueFile("HK2009College.csv", std::string(20, ',') + "\n" + college("bu", "Al Bo", "F") +
                                                 college("BC", "Bench", "G") + college("BC", "Cy Do Re", "L") +
-                                                college("XX", "Ed Fu", "G"));
+                                                college("XX", "Ed Fu", "G") + college("BC", "Bench", "G") +
+                                                college("BC", "0", "D"));
     const auto out = tools::ImportCollegeSeason({fx.league, fx.folders, fx.teams, &memory, {}}, prompter);
     ASSERT_TRUE(out.Written);
     EXPECT_EQ(prompter.waitDepth, 0);
     const auto f = core::readLeaguePlayers(fx.league);
-    ASSERT_EQ(f.size(), 5u);
+    ASSERT_EQ(f.size(), 5u);  // the two bench rows at the end are not written
     EXPECT_EQ((std::array<int, 5>{f[1].PlaysLeftWing, f[1].PlaysCenter, f[1].PlaysRightWing,
                                   f[1].PlaysDefense, f[1].PlaysGoal}),
               (std::array<int, 5>{1, 1, 1, 0, 0}));

@@ -40,6 +40,11 @@ TEST(CombinedFreeAgents, TradedPlayersGetOneRecordOfTheirSeasonTotals) {
     players.push_back(skater(2, "Dane", "Holt", 82, 50));        // 8: a full season elsewhere
     players[1].PlaysCenter = 1;
     players[3].PlaysLeftWing = 1;
+    // The unnamed rating byte between takeaways and the penalty-kill grade averages like the rest.
+    for (auto [record, rating] : {std::pair{1, 61}, std::pair{3, 81}}) {
+        players[record].raw.assign(PlayerRecord::kLength, 0);
+        players[record].raw[123] = static_cast<std::uint8_t>(rating);
+    }
     players[1].RealMinors = 200;
     players[3].RealMinors = 100;  // 300 does not fit a byte
     std::filesystem::remove(l.fx.folder / "HKPLAYER");
@@ -64,12 +69,29 @@ TEST(CombinedFreeAgents, TradedPlayersGetOneRecordOfTheirSeasonTotals) {
     EXPECT_EQ(n.Stats[0].Goals, 5 + 6);
     EXPECT_EQ(n.RealMinors, 255);
     EXPECT_EQ(n.OffenseRating, 71);  // (30 x 60 + 40 x 80) / 70 = 71.4
+    EXPECT_EQ(n.raw.at(123), 72);    // (30 x 61 + 40 x 81) / 70 = 72.4
     EXPECT_EQ(n.PlaysCenter + n.PlaysLeftWing, 2);
 
     // A second run rebuilds the same file.
     const platform::Bytes first = l.bytes("HKPLAYER");
     tools::CreateCombinedFreeAgents(l.target(), l.prompter);
     EXPECT_EQ(l.bytes("HKPLAYER"), first);
+}
+
+TEST(CombinedFreeAgents, APlayerOnThreeTeamsBeginsOneCombinedRecord) {
+    TeamToolLeague l(2, 20, 0);
+    l.ctx->era.forYear(2000).ProGames = 82;
+    core::LeaguePlayers players(1);
+    for (int team : {1, 2, 3}) players.push_back(skater(team, "Zoë", "O'Brien, \"Jr\"", 20, 50 + team));
+    std::filesystem::remove(l.fx.folder / "HKPLAYER");
+    core::saveLeaguePlayers(l.fx.folder, players);
+    ASSERT_TRUE(tools::CreateCombinedFreeAgents(l.target(), l.prompter).Written);
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"Created 1 Free Agents!"});
+    const core::LeaguePlayers after = core::readLeaguePlayers(l.fx.folder);
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after[4].PlayerNumber, 4);
+    EXPECT_EQ(after[4].Stats[0].GamesPlayed, 60);
+    EXPECT_EQ(after[4].OffenseRating, 52);  // (20 x 51 + 20 x 52 + 20 x 53) / 60
 }
 
 }  // namespace

@@ -35,6 +35,23 @@ struct LinesImportTest : ::testing::Test {
     core::LeaguePlayers players() const { return core::readLeaguePlayers(l.fx.folder); }
 };
 
+TEST(LinesImportSlotTexts, PowerPlayAndPenaltyKillTextsInAnyLetterCase) {
+    const struct {
+        const char* text;
+        bool powerPlay, penaltyKill;
+    } cases[] = {
+        {"", true, true},       {"---", true, true},   {"PP1", true, false},  {"pp2", true, false},
+        {"PP", true, false},    {"(pp)", true, false}, {"PK1", false, true},  {"Pk2", false, true},
+        {"pk", false, true},    {"(PK)", false, true}, {"PP3", false, false}, {"PK0", false, false},
+        {"PP12", false, false}, {"(PP", false, false}, {"--", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(tools::KnownSpecialSlotText(c.text, "PP"), c.powerPlay);
+        EXPECT_EQ(tools::KnownSpecialSlotText(c.text, "PK"), c.penaltyKill);
+    }
+}
+
 TEST_F(LinesImportTest, SlotTextsRankTheirPlayersFirstAndAreClearedAfterwards) {
     writeLines("");
     ASSERT_TRUE(run());
@@ -60,7 +77,8 @@ TEST_F(LinesImportTest, SlotTextsRankTheirPlayersFirstAndAreClearedAfterwards) {
     // Texts in columns 5 and 6 count in any letter case; the club-name table maps the team.
     // The last team's texts too, so none could be left behind by the last team loaded.
     const std::string last = tools::FullName(before[21]);
-    writeLines("Ald-x," + centre + ",C,C1,---,\nALD," + forward + ",LW,,,pk1\nBRA," + last +
+    ASSERT_LT(before[static_cast<std::size_t>(lastCentre)].PowerPlayForwardDepth2, 9);
+    writeLines("Ald-x," + centre + ",C,C1,pp1,---\nALD," + forward + ",LW,,,pk1\nBRA," + last +
                ",F,F1,PP1,PK\n");
     tools::TeamToolTarget t = target();
     t.ClubNames = {{"Ald-x", "ALD"}};
@@ -68,6 +86,7 @@ TEST_F(LinesImportTest, SlotTextsRankTheirPlayersFirstAndAreClearedAfterwards) {
     ASSERT_TRUE(tools::ImportLines(t, l.prompter).Written);
     const core::LeaguePlayers after = players();
     EXPECT_EQ(after[static_cast<std::size_t>(lastCentre)].CentreDepth, 10);
+    EXPECT_GE(after[static_cast<std::size_t>(lastCentre)].PowerPlayForwardDepth2, 9);
     EXPECT_GE(after[static_cast<std::size_t>(killer)].PenaltyKillDepth[0], 9);
     for (int slot = 0; slot <= core::kSideSlots + 1; ++slot) {
         const auto s = static_cast<std::size_t>(slot);

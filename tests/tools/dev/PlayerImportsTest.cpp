@@ -62,11 +62,33 @@ TEST_F(PlayerImportsTest, ProfileFindsEachRosteredPlayerOrNothingIsWritten) {
     EXPECT_EQ(prompter.waitDepth, 0);
 
     fx.writeStats("HK2024Skaters.csv", header + "\n" + row("MTL", "Ca Dorn", 190, 27, 80, -3, 12, "1234:56") +
-                                           row("TOR", "El Fenn", b.BodyWeight, 0, 0, 0, 0, "10:00"));
+                                           row("TOR", "El Fenn", b.BodyWeight, 0, 0, 0, 0, "10:00") +
+                                           row("mtl", "Ca Dorn", 190, 27, 80, -3, 12, "1:00"));
     EXPECT_TRUE(tools::CorrectSkaterAndGoalieTimeOnIce(target(), prompter).Written);
     EXPECT_EQ(file()[1].Stats[0].IceSeconds, 74096);
     EXPECT_EQ(file()[2].Stats[0].IceSeconds, 600);
     EXPECT_EQ(memory.size(), 3u);  // the table in memory follows the file
+}
+
+TEST_F(PlayerImportsTest, LeagueFolderIceTimeGoesByExactNameAndTeamAndCountsEveryRow) {
+    AddPlayer(players, 1, "Zoë", "O'Brien, Jr");
+    AddPlayer(players, 2, "Carl", "Dorn").Stats[0].IceSeconds = 5;
+    AddPlayer(players, 999, "Carl", "Dorn");  // a free agent has no team to match
+    save();
+    auto row = [](const std::string& team, const std::string& name, const std::string& minutes) {
+        return team + ",\"" + name + "\"" + std::string(17, ',') + minutes + ",x\n";
+    };
+    const std::string name = "Zoë O'Brien, Jr";
+    fx.writeLeagueFile("HK2024Skaters.csv", row("Tm", "Player", "TOI") + row("mon", name, "100.25") +
+                                                row("MON", name, "1234.5") + row("TOR", "carl dorn", "50") +
+                                                row("MON", "Carl Dorn", "60"));
+    const tools::ToolOutcome out = tools::ImportSkaterTimeOnIce(target(), prompter);
+    EXPECT_TRUE(out.Written);
+    EXPECT_EQ(prompter.messages, std::vector<std::string>{" 5"});  // the header row counts
+    const auto f = file();
+    EXPECT_EQ(f[1].Stats[0].IceSeconds, 74070);  // the later row wins; 74070 is 1234.5 minutes
+    EXPECT_EQ(f[2].Stats[0].IceSeconds, 5);      // names match with their letter case
+    EXPECT_EQ(f[3].Stats[0].IceSeconds, 0);
 }
 
 TEST_F(PlayerImportsTest, PenaltyBreakdownPassesAndTheGoalieEstimate) {
@@ -77,11 +99,14 @@ TEST_F(PlayerImportsTest, PenaltyBreakdownPassesAndTheGoalieEstimate) {
     goalie.PlaysGoal = 1;
     goalie.Stats[0].PenaltyMinutes = 7;
     AddPlayer(players, 2, "Kip", "Lund").Stats[0].PenaltyMinutes = 12;  // no row at all
+    // Pass 2 with a misconduct alone: S = 10, at the bound; listed nowhere, as his misconduct is a breakdown.
+    AddPlayer(players, 1, "Kai", "Strand").Stats[0].PenaltyMinutes = 20;
     save();
     fx.writeStats("HK2024Penalties.csv",
                   "Name,Tm,Min,Maj,Mis,GM,Match\n"
+                  "Carl Dorn,TOT,9,9,9,9,9\n"  // a total row is passed over, wherever it stands
                   "Carl Dorn,MTL,5,2,0,0,0\n"
-                  "Carl Dorn,TOT,9,9,9,9,9\n"
+                  "K. Strand,MON,0,0,1,0,0\n"
                   "Jonas Lindkvist,MON,3,1,0,0,0\n"
                   "Jonas Lindkvist,TOR,1,0,0,0,0\n");
     const auto out = tools::ImportPenaltyStats(target(), prompter);
@@ -91,6 +116,8 @@ TEST_F(PlayerImportsTest, PenaltyBreakdownPassesAndTheGoalieEstimate) {
               (std::array<int, 3>{5, 2, 99}));
     EXPECT_EQ((std::array<int, 2>{f[2].RealMinors, f[2].RealMajors}), (std::array<int, 2>{3, 1}));  // S = 11
     EXPECT_EQ(f[3].RealPenaltyMarker, 0);  // S = 2, more than 10 from 20
+    EXPECT_EQ((std::array<int, 3>{f[6].RealMinors, f[6].RealMisconducts, f[6].RealPenaltyMarker}),
+              (std::array<int, 3>{0, 1, 99}));
     EXPECT_EQ((std::array<int, 2>{f[4].RealMinors, f[4].RealPenaltyMarker}),
               (std::array<int, 2>{4, 99}));  // 3.5
     ASSERT_EQ(out.ReportLines.size(), 5u);
@@ -223,16 +250,18 @@ TEST_F(PlayerImportsTest, TransactionsBoundEachRecordsDaysWithItsTeam) {
                   "9-Jan,Kip Lund,TOR,MON\n"
                   "1-Nov,Carl Dorn,TOR Toronto,MON\n"
                   "15-Oct,Eli Fenn,BOS,MON\n"
-                  "1-Mar,Gus Holm,MON,TOR\n");
+                  "1-Mar,Gus Holm,MON,TOR\n"
+                  "10-Dec,Eli Fenn,MON,BOS\n");  // a two-digit day: the month letters start one later
     ASSERT_TRUE(tools::ImportTransactions(target(), prompter).Written);
     const auto f = file();
     EXPECT_EQ((std::array<int, 2>{f[1].ActiveEndMonth, f[1].ActiveEndDay}), (std::array<int, 2>{2, 31}));
     EXPECT_EQ((std::array<int, 2>{f[2].ActiveStartMonth, f[2].ActiveStartDay}), (std::array<int, 2>{3, 1}));
     EXPECT_EQ(f[2].ActiveEndMonth, 0);
     EXPECT_EQ((std::array<int, 2>{f[3].ActiveEndMonth, f[3].ActiveEndDay}), (std::array<int, 2>{2, 14}));
+    EXPECT_EQ((std::array<int, 2>{f[3].ActiveStartMonth, f[3].ActiveStartDay}), (std::array<int, 2>{4, 10}));
     EXPECT_EQ((std::array<int, 2>{f[4].ActiveEndMonth, f[4].ActiveEndDay}), (std::array<int, 2>{6, 28}));
     EXPECT_EQ((std::array<int, 2>{f[5].ActiveStartMonth, f[5].ActiveStartDay}), (std::array<int, 2>{5, 9}));
-    EXPECT_EQ(prompter.messages.front(), " 4");
+    EXPECT_EQ(prompter.messages.front(), " 5");
     EXPECT_EQ(prompter.messages.back(), "Done!");
 }
 

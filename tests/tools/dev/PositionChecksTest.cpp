@@ -209,6 +209,10 @@ TEST(CheckUpReport, SpecialTeamsUnitsComeFromTheSavedLines) {
         {8, 12, false, 0, 60, {" Penalty Kill TOI: 60"}},
         {9, 12, true, 0, 80, {}},
         {10, 11, true, 0, 90, {" Penalty Kill TOI: 90"}},
+        {11, 12, false, 0, 74, {" Penalty Kill TOI: 74"}},  // just under each unit's bound
+        {12, 8, false, 74, 0, {" Power Play TOI: 74"}},
+        {13, 11, false, 0, 99, {" Penalty Kill TOI: 99"}},
+        {14, 7, false, 99, 0, {" Power Play TOI: 99"}},
     };
     TeamToolLeague l{2, 20, 1};
     core::LeaguePlayers players = core::readLeaguePlayers(l.fx.folder);
@@ -266,6 +270,7 @@ TEST(FaceoffPositionReport, SectionsByMinutesFlagsRateAndTeam) {
         {"pure centre at 10 per 60", skater(2, 0, 1, 0, 60, 10), {0}, false},
         {"pure centre at 1 per 60 keeps his flag", skater(2, 0, 1, 0, 600, 10), {0}, false},
         {"pure centre at exactly 20 per 60", skater(2, 0, 1, 0, 60, 20), {}, false},
+        {"pure centre at 19.5 per 60", skater(2, 0, 1, 0, 120, 39), {0}, false},
         {"wing at 6 per 60", skater(1, 0, 0, 1, 60, 6), {2}, false},
         {"wing at exactly 5 per 60", skater(1, 1, 0, 0, 60, 5), {}, false},
         {"all three forward places over 150 minutes", skater(1, 1, 1, 1, 151, 2), {1, 3}, true},

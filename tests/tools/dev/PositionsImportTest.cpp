@@ -84,6 +84,11 @@ TEST_F(PositionsImportTest, PositionsAndThePlacesTheFileNames) {
     row(d1, "D", "", "2-D", "1-D", "");
     row(d2, "D", "", "2-D", "", "");
     row(d3, "D", "", "2-D", "", "");  // a third defenceman of the pair is left out
+    // A skater the file does not list still becomes available.
+    const int idle = skater(1, false, 3);
+    players[static_cast<std::size_t>(idle)].InactiveMark = 1;
+    core::saveLeaguePlayers(l.fx.folder, players);
+    l.reload();
     const tools::ToolOutcome out = run();
     ASSERT_TRUE(out.Written);
     ASSERT_EQ(l.prompter.messages.size(), 1u);
@@ -105,6 +110,7 @@ TEST_F(PositionsImportTest, PositionsAndThePlacesTheFileNames) {
     EXPECT_EQ(at(d2).SavedDefencePlaces[1], 2);
     EXPECT_EQ(at(d3).SavedDefencePlaces[1], 0);
     EXPECT_EQ(at(d1).SavedDefencePlaces[6], 1);
+    EXPECT_EQ(at(idle).InactiveMark, 0);
 }
 
 TEST_F(PositionsImportTest, AnUnusedRowOrAnUnknownPositionChangesNothing) {

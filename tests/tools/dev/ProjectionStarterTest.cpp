@@ -54,7 +54,9 @@ TEST_F(ProjectionStarterTest, CandidatesAreNumberedInOrderAndRosteredOnTheirTeam
     players[3].Stats[core::PlayerRecord::kindIndex(1)].GamesPlayed = 0;  // no number
     players[5].TeamNumber = 999;                                         // a number, no record
     for (std::size_t n = 1; n < players.size(); ++n)
-        if (n != 3) players[n].Stats[core::PlayerRecord::kindIndex(1)].GamesPlayed = 60;
+        if (n != 3)
+            players[n].Stats[core::PlayerRecord::kindIndex(1)].GamesPlayed =
+                n == 8 ? 1 : 60;  // one game is enough
     const std::string movedName = players[6].LastName;
     core::saveLeaguePlayers(l.fx.folder, players);
     l.setReal(1, 40, 30, 5, 7);
@@ -92,6 +94,29 @@ TEST_F(ProjectionStarterTest, CandidatesAreNumberedInOrderAndRosteredOnTheirTeam
     EXPECT_EQ(teams[1].RosterPlayer(19), 0);
     EXPECT_EQ(teams[2].RosterPlayer(1), 20);
     EXPECT_EQ(teams[2].RosterPlayer(20), 39);
+}
+
+TEST_F(ProjectionStarterTest, ATeamOfFiftyOneKeepsTheLastOneOffItsRoster) {
+    core::LeaguePlayers players = core::readLeaguePlayers(l.fx.folder);
+    for (std::size_t n = 1; n < players.size(); ++n)
+        players[n].Stats[core::PlayerRecord::kindIndex(1)].GamesPlayed = 60;
+    for (int i = 0; i < 31; ++i) {  // records 41 to 71, all on team 1
+        core::PlayerRecord extra = players[1];
+        extra.LastName = "Nordé & <i>" + std::to_string(i);
+        extra.PlayerNumber = static_cast<std::int16_t>(players.size());
+        players.push_back(extra);
+    }
+    core::saveLeaguePlayers(l.fx.folder, players);
+    writeSources();
+    tools::CreateProjectionStarter(l.target(), l.prompter, 2001);
+    core::TeamTable teams;
+    core::GamePlans plans;
+    core::TeamDerivedTables tables;
+    core::LoadTeamsAndGamePlans(projection(), teams, plans, tables, {});
+    EXPECT_EQ(teams[1].RosterPlayer(20), 20);
+    EXPECT_EQ(teams[1].RosterPlayer(21), 41);
+    EXPECT_EQ(teams[1].RosterPlayer(50), 70);  // record 71 stays on team 1, off the roster
+    EXPECT_EQ(core::readLeaguePlayers(projection())[71].TeamNumber, 1);
 }
 
 }  // namespace

@@ -70,6 +70,15 @@ TEST(ProjectPlayer, BlendsCountingEarlierSeasonsAndFlagsThinSamples) {
          1,
          1},
         {"a short season scaled to 50", player("Ivo", "Marsh", 30, 10), {}, {}, 50, 1, 1},
+        // Flagged at the second season's match (10 games), then blended to 22 games: the third
+        // season's match leaves the flag alone.
+        {"a thin sample flagged before its blend",
+         player("Ivo", "Marsh", 30, 10),
+         {player("Ivo", "Marsh", 29, 45)},
+         {player("Ivo", "Marsh", 28, 10)},
+         50,
+         1,
+         0},
         {"a goalie keeps no statistics", goalie, {player("Gus", "Keeper", 29, 40)}, {}, 0, 0, 0},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,8 @@ TEST(RatingBlend, EachRatingByItsShareAndLimit) {
         {"defence 70/30, limit 5", &PlayerRecord::DefenseRating, 50, 10, 45},  // 38 held to -5
         {"skating 50/50, limit 3", &PlayerRecord::SkatingRating, 5, 9, 7},
         {"faceoff 50/50, limit 3", &PlayerRecord::FaceoffRating, 2, 12, 5},
-        {"shot in 30/70, limit 1", &PlayerRecord::ScoringInRating, 50, 60, 51},  // 57 held to +1
+        {"shot in 30/70, limit 1", &PlayerRecord::ScoringInRating, 50, 60, 51},           // 57 held to +1
+        {"shot in 30/70, within the limit", &PlayerRecord::ScoringInRating, 50, 51, 51},  // 50.7
         {"shot out 30/70, limit 1", &PlayerRecord::ScoringOutRating, 50, 40, 49},
         {"hitting 70/30, no limit", &PlayerRecord::HittingRating, 10, 90, 34},
         {"penalty shot 70/30, half up", &PlayerRecord::PenaltyShotRating, 5, 10, 7},  // 6.5
@@ -75,22 +76,23 @@ TEST(RatingBlend, TheToolBlendsPlayersAboveTheThresholdAndListsThoseWithoutAnEar
         return p;
     };
     core::LeaguePlayers now(1);
-    now.push_back(player(1, "Ivo", "Marsh", 60, 60));   // blended twice: 65, then 70
-    now.push_back(player(2, "Cole", "Brand", 29, 60));  // under the threshold: untouched, unlisted
-    now.push_back(player(2, "Dane", "Holt", 40, 60));   // earlier record of 19 games: listed
-    now.push_back(player(999, "Emil", "Roe", 40, 60));  // no earlier record: listed as a free agent
-    now.push_back(player(0, "Finn", "Lowe", 40, 60));   // team 0 repeats the line before
+    now.push_back(player(1, "Ivo", "Marsh", 60, 60));          // blended twice: 65, then 70
+    now.push_back(player(2, "Cole", "Brand", 29, 60));         // under the threshold: untouched, unlisted
+    now.push_back(player(2, "<b>Al", "Nordé & <i>", 40, 60));  // earlier record of 19 games: listed
+    now.push_back(player(999, "Emil", "Roe", 40, 60));         // no earlier record: listed as a free agent
+    now.push_back(player(0, "Finn", "Lowe", 40, 60));          // team 0 repeats the line before
     core::LeaguePlayers before(1);
     before.push_back(player(3, "IVO", "marsh", 40, 90));
     before.push_back(player(4, "Ivo", "Marsh", 20, 90));
     before.push_back(player(3, "Cole", "Brand", 60, 90));
-    before.push_back(player(3, "Dane", "Holt", 19, 90));
+    before.push_back(player(3, "<b>Al", "Nordé & <i>", 19, 90));
     const auto folder = folders.Seasons / "HK2000";
     std::filesystem::create_directories(folder);
     std::filesystem::create_directories(folders.Seasons / "HK1999");
     core::saveLeaguePlayers(folder, now);
     core::saveLeaguePlayers(folders.Seasons / "HK1999", before);
 
+    l.team(2).Abbreviation = "LA";
     const std::filesystem::path leagueFolder = l.ctx->league.LeagueFolder;
     tools::BlendNewSeasonRatings(l.target(), l.prompter);
     EXPECT_EQ(l.ctx->league.LeagueFolder, leagueFolder);
@@ -103,7 +105,8 @@ TEST(RatingBlend, TheToolBlendsPlayersAboveTheThresholdAndListsThoseWithoutAnEar
     std::ifstream in(folder / "Player Not Changed.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "BRA Holt,Dane\r\nFA  Roe,Emil\r\nFA  Lowe,Finn\r\n");
+    // A two-letter abbreviation keeps its label's three characters.
+    EXPECT_EQ(text.str(), "LA  Nordé & <i>,<b>Al\r\nFA  Roe,Emil\r\nFA  Lowe,Finn\r\n");
 
     // In the short season 26 games are enough.
     tools::ScriptedPrompter again;

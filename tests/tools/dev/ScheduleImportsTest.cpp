@@ -49,7 +49,7 @@ TEST(ProjectionSchedule, ReplacesTheScheduleWithUnplayedComputerGames) {
     tools::TeamToolTarget target = l.target();
     target.ClubNames = {{"Aldmoor Town", "Aldmoor"}};
     ASSERT_TRUE(tools::ImportProjectionSchedule(target, l.prompter).Written);
-    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"2"});
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 2"});
     EXPECT_TRUE(l.prompter.questions.empty());
     const std::vector<Game> want{{1, 3, 10, 7}, {3, 1, 11, 15}};
     EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames), want);
@@ -64,6 +64,16 @@ TEST(ProjectionSchedule, ReplacesTheScheduleWithUnplayedComputerGames) {
     core::LoadSchedule(l.fx.folder, l.ctx->league.Rules.ScheduleFileText,
                        core::ScheduleViewOf(l.ctx->league.Teams), read, year);
     EXPECT_EQ(gamesOf(read), want);
+}
+
+TEST(ProjectionSchedule, TeamEightyIsTheLastTeamMatched) {
+    TeamToolLeague l(2, 20, 0);
+    TeamToolLeague::writeIn(l.ctx->league.LeagueFolder, "HK2011Schedule.csv", "Town 80,Aldmoor,10/07/11\n");
+    l.ctx->league.Teams[80].Active = 1;
+    l.ctx->league.Teams[80].City = "Town 80";
+    ASSERT_TRUE(tools::ImportProjectionSchedule(l.target(), l.prompter).Written);
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 1"});
+    EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames), (std::vector<Game>{{80, 1, 10, 7}}));
 }
 
 TEST(ProjectionSchedule, AnUnreadableRowStopsTheToolWithTheLeagueUnchanged) {
@@ -153,7 +163,7 @@ TEST(AsPlayedSchedule, EachLayoutReadsItsFileIntoTheNewScheduleAndItsCopy) {
         tools::TeamToolTarget target = l.target();
         target.ClubNames = {{"Brackwater Foxes", "Brackwater"}};
         tools::ImportAsPlayedSchedule(target, l.prompter, c.layouts);
-        EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"2"});
+        EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 2"});
         // The short-date layout keeps six characters from the fifth, so its day is the month's
         // first digit: 10/8/0 gives 1 and 9/25/0 gives 9.
         const bool cut = std::string(c.what) == "short date";
@@ -174,10 +184,12 @@ TEST(AsPlayedSchedule, AnUnknownMonthDayOrTeamStopsTheToolWithTheLeagueUnchanged
         {"05/3/2001,Aldmoor,Brackwater,x", "Missing month:05  05/3/2001  Game Number: 2"},
         {"10/0/2000,Aldmoor,Brackwater,x", "Missing day: 0   SkDate$(X):10/0  X: 2"},
         {"10/9/2000,Aldmoor,BRACKWATER,x", "Missing Team:BRACKWATER"},  // exact, case counts
+        {"10/9/2000,Aldmoor,Town 101,x", "Missing Team:Town 101"},      // teams above 100 are never found
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         TeamToolLeague l(2, 20, 0);
+        l.ctx->league.Teams[101].City = "Town 101";
         TeamToolLeague::writeIn(tools::DevFolders::under(l.tmp.path()).Schedules, "HK2000Schedule.csv",
                                 std::string("a,b,c,d\n10/8/2000,Aldmoor,Brackwater,x\n") + c.row + "\n");
         const std::size_t games = l.ctx->league.ScheduleGames.size();
@@ -189,6 +201,16 @@ TEST(AsPlayedSchedule, AnUnknownMonthDayOrTeamStopsTheToolWithTheLeagueUnchanged
         EXPECT_EQ(l.ctx->league.ScheduleGames.size(), games);
         EXPECT_EQ(l.ctx->league.Rules.ScheduleFileText, fileName);
     }
+}
+
+TEST(AsPlayedSchedule, TeamOneHundredIsTheLastTeamFound) {
+    TeamToolLeague l(2, 20, 0);
+    l.ctx->league.Teams[100].City = "Town 100";  // found whether active or not
+    TeamToolLeague::writeIn(tools::DevFolders::under(l.tmp.path()).Schedules, "HK2000Schedule.csv",
+                            "a,b,c,d\n10/8/2000,Town 100,Aldmoor,x\n");
+    tools::ImportAsPlayedSchedule(l.target(), l.prompter);
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 1"});
+    EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames), (std::vector<Game>{{100, 1, 10, 8}}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "core/records/PlayerFile.h"
@@ -69,12 +70,11 @@ TEST_F(SeasonImportTest, BuildsOnePlayerPerTeamRowAndRebuildsTheRosters) {
     EXPECT_EQ(file[3].HeightFeet, 5);
     EXPECT_EQ(file[3].HeightInches, 11);
     const auto& s = file[1].Stats[0];
-    EXPECT_EQ(s.GamesPlayed, 82);
-    EXPECT_EQ(s.Goals, 10);
-    EXPECT_EQ(s.PlusMinus, -4);
-    EXPECT_EQ(s.PenaltyMinutes, 30);
-    EXPECT_EQ(s.ShotsOnGoal, 150);
-    EXPECT_EQ(s.IceSeconds, 6000);
+    // Every column in its own field: the row's figures differ from one another.
+    EXPECT_EQ((std::array<int, 11>{file[1].Age, s.GamesPlayed, s.Goals, s.Assists, s.PlusMinus,
+                                   s.PenaltyMinutes, s.PowerPlayGoals, s.ShortHandedGoals, s.GameWinningGoals,
+                                   s.ShotsOnGoal, s.IceSeconds}),
+              (std::array<int, 11>{25, 82, 10, 20, -4, 30, 3, 1, 2, 150, 6000}));
     EXPECT_EQ(file[1].BodyWeight, 200);
     EXPECT_EQ(file[1].BaseYear, 2024);
     EXPECT_EQ(file[1].StatsKindFlag, "P");

@@ -83,7 +83,9 @@ TEST_F(SkaterStatImportsTest, AdvancedCountsLeaveMissedShotsAndAskAboutLowGames)
     AddPlayer(players, 2, "Gus", "Holm").Stats[0].GamesPlayed = 4;
     save();
     fx.writeStats("HK2024SkatersAdvanced.csv",
-                  "n,t,gp,h,b,g,tk,fw,fl\nCarl Dorn,MTL,80,100,50,20,30,400,380\n");
+                  "n,t,gp,h,b,g,tk,fw,fl\nCarl Dorn,MTL,80,100,50,20,30,400,380\n"
+                  // Ends with Holm's last name, but another initial and other games: not his.
+                  "Tor Holm,TOR,9,1,1,1,1,1,1\n");
     ASSERT_TRUE(tools::ImportAdvancedStats(target(), prompter).Written);
     const auto f = file();
     const auto& s = f[1].Stats[0];

@@ -15,7 +15,7 @@ TEST(TeamPasses, PenaltyKillGradesFromPenaltyKillMinutes) {
     TeamToolLeague l(2, 20, 0);
     core::LeaguePlayers players = core::readLeaguePlayers(l.fx.folder);
     for (core::PlayerRecord& p : players) p.Stats[0].ShortHandedSeconds = 0;
-    // Team 1 kills 3114 minutes, so 2 % of it is 62.3; team 2 only 10 minutes.
+    // Team 1 kills 3218 minutes, so 2 % of it is 64.4; team 2 only 10 minutes.
     const struct {
         int player;
         int minutes;
@@ -28,6 +28,8 @@ TEST(TeamPasses, PenaltyKillGradesFromPenaltyKillMinutes) {
         {4, 40, 82, 1},    // under 2 % and under 82 x 0.7 + 5 = 62.4
         {5, 60, 40, 2},    // under 2 % but above 40 x 0.7 + 5 = 33
         {6, 3000, 82, 2},  // the team's main killer
+        {7, 70, 200, 2},   // above 2 % of the team's 3218 minutes (64.4), under 200 x 0.7 + 5
+        {8, 34, 40, 2},    // just above 40 x 0.7 + 5 = 33
         {21, 10, 82, 2},   // team 2 kills under 30 minutes: everyone gets 2
         {22, 0, 82, 2},
     };
@@ -67,6 +69,7 @@ TEST(TeamPasses, SpecialTeamsResetLeavesTheEvenStrengthLinesAlone) {
         int powerPlay = 0;
         int penaltyKill = 0;
         int depthCharted = 0;
+        int killCharted = 0;
         for (int n = (team - 1) * 20 + 1; n <= team * 20; ++n) {
             const core::PlayerRecord& a = after[static_cast<std::size_t>(n)];
             const core::PlayerRecord& b = players[static_cast<std::size_t>(n)];
@@ -77,7 +80,9 @@ TEST(TeamPasses, SpecialTeamsResetLeavesTheEvenStrengthLinesAlone) {
             powerPlay += a.SavedForwardPlaces[6] != 0;     // first power-play unit's forwards
             penaltyKill += a.SavedDefencePlaces[10] != 0;  // first penalty-kill unit's defence
             depthCharted += a.PowerPlayForwardDepth1 != 0;
+            killCharted += a.PenaltyKillDepth[0] != 0 || a.PenaltyKillDepth[2] != 0;
         }
+        EXPECT_GT(killCharted, 0) << team;  // the penalty-kill charts are ranked again too
         EXPECT_EQ(powerPlay, 3) << team;
         EXPECT_EQ(penaltyKill, 2) << team;
         EXPECT_GT(depthCharted, 0) << team;

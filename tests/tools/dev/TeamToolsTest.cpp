@@ -237,6 +237,7 @@ TEST(TeamRecordsImport, RecordsGoalsAndShotsPerGameForEveryTeam) {
     EXPECT_EQ(plan.RealGoalsAgainst, 231);
     EXPECT_DOUBLE_EQ(l.ctx->league.Plans[2].ShotRateTargets[1], 30.5);  // 2501 / 82 = 30.50
     EXPECT_EQ(l.ctx->league.Plans[3].RealGoalsAgainst, 260);
+    EXPECT_DOUBLE_EQ(l.ctx->league.Plans[3].ShotRateTargets[0], 29.3);  // 2400 / 82 = 29.27, one decimal kept
 }
 
 TEST(TeamRecordsImport, ATeamMissingFromEitherFileIsNamedAndNothingChanges) {

@@ -67,6 +67,113 @@ TEST_F(DeveloperToolsWindowTest, FourTabsOfButtonsWithTheirCaptions) {
     }
 }
 
+// What a button's tool says first with every question declined and no statistics file present:
+// its question ("?" first), its message ("!" first) or nothing. The league root is written "~".
+std::string firstWordsOf(QPushButton* button, DeveloperToolsWindow& form, const std::string& root) {
+    tools::ScriptedPrompter p;
+    p.answers.assign(40, false);
+    form.setPrompter(&p);
+    button->click();
+    std::string said = !p.questions.empty()  ? "?" + p.questions.front()
+                       : !p.messages.empty() ? "!" + p.messages.front()
+                                             : std::string();
+    for (std::size_t at; (at = said.find(root)) != std::string::npos;) said.replace(at, root.size(), "~");
+    return said;
+}
+
+TEST_F(DeveloperToolsWindowTest, EveryButtonHasItsCaptionTabAndTool) {
+    const std::string ratings =
+        "?Generate Default Ratings Using HKRatings?\n\nWARNING! Must have team SOG stats entered!\n\n"
+        "WARNING! Must league ERA data entered!";
+    const struct {
+        const char* name;
+        int tab;
+        const char* caption;
+        std::string said;
+    } cases[] = {
+        {"RemoveCenterPositionIfGuyBelowFOCommand", 0,
+         "Remove CENTER position from guys averaging below X Faceoff\\60 TOI", ""},
+        {"LookForCentersOnlyWithFewFaceoffsCommand", 0,
+         "POSITION REPORT:Look for guys listed as CENTER only but with few faceoffs OR guys with lots of "
+         "faceoffs not listed as centers!",
+         ""},
+        {"ImportTransactionsCommand", 0, "Import Transactions",
+         "!File not found: ~/hockey statistics/HK2024Transactions.csv"},
+        {"TarrowPostionsCommand", 0, "Tarrow Import Positions and Depth",
+         "?Import Tarrow's Positions and Depth?"},
+        {"Command1", 0, "Import Missed Shots", "!File not found: ~/hockey statistics/HK2024MsS.csv"},
+        {"ImprtTeamSOGStatsCommand", 0, "*** Import TEAM  OPP SOG Stats ***   UPDATE League ERA Data",
+         "!UPDATE League ERA Data!"},
+        {"GenerateDefaultRatingsUsingHKRatingsCommand", 0, "** Generate Default Ratings Using **HKRATINGS **",
+         ratings},
+        {"CorrectSkaterAndGoalieTOICommand", 0, "Correct SKATER and GOALIE TOI",
+         "!File not found: ~/hockey statistics/HK2024Skaters.csv"},
+        {"ImportTOIcommand", 0, "Import Special TOI - HK____PPSHTOITotals.csv",
+         "!File not found: ~/hockey statistics/HK2024PPSHTOITotals.csv"},
+        {"CreateCombinedPlayerFreeAgentsCommand", 0,
+         "DO LAST AFTER RATINGS CREATED: Create Combined Player FREE AGENTS", "?Create FREE AGENTS?"},
+        {"AddPartialPlayerPenaltiesForFreeAgentTotalsCommand", 0,
+         "Add Partial Player Penalty Stats For Free Agents", "! 0"},
+        {"ImportPenaltyStatsCommand", 0, "Import PENALTY Stats HK____Penalties",
+         "!File not found: ~/hockey statistics/HK2024Penalties.csv"},
+        {"ImportFightStatsCommand", 0, "Import FIGHT Stats  Stats HK____Fights",
+         "!File not found: ~/hockey statistics/HK2024Fights.csv"},
+        {"ImportSpecialStatsCommand", 0,
+         "Import Special Stats (Hits, BkS, MsS, etc)      'HK----HockeySkatersAdvanced.csv'",
+         "!File not found: ~/hockey statistics/HK2024SkatersAdvanced.csv"},
+        {"Command3", 0, "Import Sweater Numbers  Stats HK____SweaterNumbers",
+         "!File not found: ~/hockey statistics/HK2024SweaterNumbers.csv"},
+        {"HockeyReferenceCommand", 0,
+         "Import Seasons 'HK____Skaters' and  'HK____Goalies' IMPORTANT NOTES! Edit European Characters",
+         "?Clear PLAYERS and import new data ---   2024?"},
+        {"ImportLinesCommand", 1, "Import  HK### Lines.csv RESET DEPTH and LINES!!",
+         "?Import lines, reset depth and lines??"},
+        {"IMportUniformNumberCorrectionsCommand", 1, "Import  HK### Uniform Numbers.csv",
+         "!File not found: ~/hockey statistics/HK2024 Uniform Numbers.csv"},
+        {"ImportPositionChangesCommand", 1, "Import  HK### Position Changes.csv",
+         "!File not found: ~/hockey statistics/HK2024 Position Changes.csv"},
+        {"ImportPPandSHAssistsCommand", 1, "Import  HK### PP and SH Assists.csv",
+         "!File not found: ~/hockey statistics/HK2024 PP and SH Assists.csv"},
+        {"ImportSchedulesCommand", 1, "Import Schedule",
+         "!File not found: ~/Hockey Schedules/HK2024Schedule.csv"},
+        {"ImportHeightWeightCommand", 1, "Import Team-Player-Height-Weight",
+         "!File not found: ~/League/HK2024Height.csv"},
+        {"ClearAnalysisCommand", 2, "Clear", "?Clear team analysis file?"},
+        {"TeamAnalysisAddDataCommand", 2, "Add Data", "!CREATED!"},
+        {"TeamAnalysisReportCommand", 2, "Report", ""},
+        {"SetTeamNicknameToCityCommand", 2, "Set Team Nickname to CITY", ""},
+        {"ClearRealRecordsCommand", 2, "Clear REAL Records", "?Clear REAL Records?"},
+        {"DisplayTestAreaCommand", 2, "Ice Display Test Area", ""},
+        {"Base82GamesCommand", 2, "Base 82 Games", "?Base 82 Tool?"},
+        {"ResetSpecialTeamsDepthAndLinesCommand", 2, "Reset Special Teams Depth And Lines", "!DONE!"},
+        {"PKRatingsIfNeededCommand", 2, "PK Ratings If Needed", "?Set PK Ratings?"},
+        {"PossibleBadLineupPlayersCommand", 2, "Check-Up: Looks at positions, lines, etc. Generates report.",
+         ""},
+        {"BaseNewSeasonRatingsPartiallyOnLastSeasonCommand", 2,
+         "Adjust Current Season Ratings By A Percentage of Last Season OR other season. ",
+         "?Adjust New Season File?"},
+        {"CreateProjectionStarterCommand", 3, "Create Projection Starter - Halvik", "?Create Projection?"},
+        {"GoalieProjectionsCommand", 3, "Goalie Projections - Txt File",
+         "!Season folder not found: ~/vossfield-data/Hockey/Seasons/HK2023-Combined"},
+        {"ImportProjectionScheduleCommand", 3, "Import Projection Schedule",
+         "!File not found: ~/League/HK2011Schedule.csv"},
+    };
+    const std::vector<QPushButton*>& buttons = form->toolButtons();
+    ASSERT_EQ(buttons.size(), std::size(cases));
+    const std::string root = fx.root.path().string();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(buttons[i]->objectName().toStdString(), c.name);
+        EXPECT_EQ(buttons[i]->text().toStdString(), c.caption);
+        EXPECT_TRUE(form->Tabs->widget(c.tab)->isAncestorOf(buttons[i]));
+        EXPECT_EQ(firstWordsOf(buttons[i], *form, root), c.said);
+    }
+    // The reports of the position report, the team analysis and the check-up, and nothing else.
+    EXPECT_EQ(routed, 3);
+    EXPECT_EQ(reloaded, 0);
+}
+
 TEST_F(DeveloperToolsWindowTest, EveryButtonAnswersAndNoneChangesALeagueWithoutItsFiles) {
     prompter.answers.assign(40, false);  // decline every question
     const auto teamBytes = fx.bytesOf("HKTEAMS");

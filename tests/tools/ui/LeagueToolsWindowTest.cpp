@@ -58,12 +58,15 @@ TEST_F(LeagueToolsWindowTest, ActivationClearsTheOneOffBoxesAndFollowsThePlayoff
     EXPECT_EQ(form->TeamTypeList->currentIndex(), -1);
     EXPECT_FALSE(form->DeletePlayoffFolderCommand->isEnabled());  // no module
 
+    EXPECT_EQ(form->ResetSalariesCheck->text(), "Reset Player Salaries");
     form->ZEROCheck->setChecked(true);
+    form->ResetSalariesCheck->setChecked(true);
     form->EncyclopediaCheck->setChecked(true);
     form->CustomSuffixText->setText("x");
     session.league.Rules.LeagueRules.PlayoffModuleExists = 1;
     form->onActivated();
     EXPECT_FALSE(form->ZEROCheck->isChecked());
+    EXPECT_FALSE(form->ResetSalariesCheck->isChecked());
     EXPECT_TRUE(form->EncyclopediaCheck->isChecked());  // kept between showings
     EXPECT_TRUE(form->CustomSuffixText->text().isEmpty());
     EXPECT_TRUE(form->DeletePlayoffFolderCommand->isEnabled());
@@ -168,3 +171,16 @@ TEST_F(LeagueToolsWindowTest, DeletePlayoffFolderAsksAndClearsTheMark) {
 }
 
 }  // namespace
+
+TEST_F(LeagueToolsWindowTest, CancelClearsTheTeamChoicesAndKeepsTheOthers) {
+    for (QCheckBox* box : {form->ResetSalariesCheck, form->AssignTeamNameCheck, form->SetTeamYearCheck,
+                           form->PlayerYearPrefixCheck, form->ClearPlayerPreviousTeamAbbreviationsCheck})
+        box->setChecked(true);
+    form->onExitClicked();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->ResetSalariesCheck->isChecked());
+    EXPECT_FALSE(form->AssignTeamNameCheck->isChecked());
+    EXPECT_FALSE(form->SetTeamYearCheck->isChecked());
+    EXPECT_FALSE(form->PlayerYearPrefixCheck->isChecked());
+    EXPECT_TRUE(form->ClearPlayerPreviousTeamAbbreviationsCheck->isChecked());  // cleared only on activation
+}
