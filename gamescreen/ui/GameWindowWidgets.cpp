@@ -95,21 +95,30 @@ private:
 void fillGrid(QTableWidget* grid, const GridModel& m) {
     const int rows = static_cast<int>(m.cells.size());
     const int cols = rows > 0 ? static_cast<int>(m.cells[0].size()) : 0;
-    grid->clearContents();
     grid->setRowCount(rows);
     grid->setColumnCount(cols);
     const QColor fore = toQColor(m.fore), back = toQColor(m.back);
-    grid->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; gridline-color: %2; }"
-                                       " QTableWidget::item { padding: 0px; }")
-                            .arg(back.name(), fore.name()));
+    const QString sheet = QStringLiteral(
+                              "QTableWidget { background-color: %1; gridline-color: %2; }"
+                              " QTableWidget::item { padding: 0px; }")
+                              .arg(back.name(), fore.name());
+    if (grid->styleSheet() != sheet) grid->setStyleSheet(sheet);
+    // Grids are filled again after every play: cells are kept and only what changed is set, since
+    // new items and a style sheet set anew made Qt restyle every grid on every play.
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            auto* item = new QTableWidgetItem(
-                fromRecordText(m.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            const QString text =
+                fromRecordText(m.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
             const bool fixed = r < m.fixedRows;  // header rows in reversed colours
-            item->setForeground(fixed ? back : fore);
-            item->setBackground(fixed ? fore : back);
-            grid->setItem(r, c, item);
+            QTableWidgetItem* item = grid->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                grid->setItem(r, c, item);
+            }
+            if (item->text() != text) item->setText(text);
+            const QBrush f(fixed ? back : fore), b(fixed ? fore : back);
+            if (item->foreground() != f) item->setForeground(f);
+            if (item->background() != b) item->setBackground(b);
         }
     // Found by its name: the helper has no meta-object of its own for a typed look-up.
     auto* shares =

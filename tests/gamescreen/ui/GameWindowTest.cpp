@@ -12,6 +12,7 @@
 
 #include "engine/control/HeadlessGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/GameWindowWidgets.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
 #include "tests/gamescreen/SampleGame.h"
@@ -361,5 +362,30 @@ TEST(GameWindow, FitsASmallScreenWithTheCoachPageFilled) {
 }
 
 }  // namespace
+
+// A grid is filled again after every play with the cells it kept: what it shows must be the new
+// model whole, fewer rows, other texts and other colours alike.
+TEST(GameWindow, AGridFilledAgainShowsOnlyTheNewModel) {
+    pelvane::test::QtTestAppMember app;
+    QTableWidget grid;
+    gamescreen::GridModel m;
+    m.cells = {{"Nick", "Pos"}, {"Zo\xEB O'Brien", "LW"}, {"<b>Al Nord\xE9 & <i>", "D"}};
+    m.fixedRows = 1;
+    m.fore = platform::Rgb(200, 0, 0);
+    m.back = platform::Rgb(255, 255, 255);
+    gamescreen::ui::fillGrid(&grid, m);
+    m.cells = {{"Nick", "Pos"}, {"\xC5ldervoss, N\xF8rd", "G"}};
+    m.fore = platform::Rgb(0, 0, 160);
+    m.back = platform::Rgb(250, 240, 0);
+    gamescreen::ui::fillGrid(&grid, m);
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.item(1, 0)->text(), QString::fromUtf8("Åldervoss, Nørd"));
+    EXPECT_EQ(grid.item(1, 1)->text(), "G");
+    EXPECT_EQ(grid.item(0, 0)->foreground().color(), QColor(250, 240, 0));  // header in reversed colours
+    EXPECT_EQ(grid.item(0, 0)->background().color(), QColor(0, 0, 160));
+    EXPECT_EQ(grid.item(1, 0)->foreground().color(), QColor(0, 0, 160));
+    EXPECT_EQ(grid.item(1, 1)->background().color(), QColor(250, 240, 0));
+    EXPECT_TRUE(grid.styleSheet().contains(QColor(250, 240, 0).name()));
+}
 
 }  // namespace game_window_test
