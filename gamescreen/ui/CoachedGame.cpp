@@ -616,7 +616,7 @@ void CoachedGame::afterPlayWindows() {
     if (PeriodRecapDue(g, ctx_.setup)) {
         g.clock.PeriodRecapPending = false;
         PeriodRecapDialog recap(&window_);
-        recap.onActivated(PeriodRecapOf(g, ctx_.league, ctx_.setup));
+        recap.onActivated(PeriodRecapOf(g, ctx_.league, ctx_.setup), window_.TeamImage);
         showModal(recap);
     }
     // The starting lineups, once, while the clock still shows the whole first period.

@@ -28,6 +28,7 @@ GamePreviewWindow::GamePreviewWindow(QWidget* parent) : QDialog(parent) {
         TeamImage[s]->setScaledContents(true);
         TeamImage[s]->hide();
         TeamLabel[s] = new QLabel(this);
+        TeamLabel[s]->setTextFormat(Qt::PlainText);  // a club name is shown as written, never as markup
         TeamLabel[s]->setAlignment(Qt::AlignCenter);
         grid->addWidget(TeamImage[s], 0, (side - 1) * 2);
         grid->addWidget(TeamLabel[s], 1, (side - 1) * 2);

@@ -1,7 +1,9 @@
 #include "gamescreen/ui/PeriodRecapDialog.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "platform/Text1252.h"
@@ -12,6 +14,7 @@ namespace gamescreen::ui {
 
 namespace {
 using platform::qt::fromRecordText;
+constexpr int kRecapLogoSize = 32;
 }  // namespace
 
 PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
@@ -33,10 +36,19 @@ PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         RecapTeamLabel[s] = new QLabel(this);
+        RecapTeamLabel[s]->setTextFormat(Qt::PlainText);  // a club name is shown as written, never as markup
+        RecapTeamImage[s] = new QLabel(this);
+        RecapTeamImage[s]->setObjectName(QString("RecapTeamImage%1").arg(side));
+        RecapTeamImage[s]->setFixedSize(kRecapLogoSize, kRecapLogoSize);
+        RecapTeamImage[s]->setScaledContents(true);
+        RecapTeamImage[s]->hide();
         RecapScoreLabel[s] = new QLabel(this);
         RecapScoreLabel[s]->setAlignment(Qt::AlignCenter);
         RecapScoreLabel[s]->setFont(big);
-        grid->addWidget(RecapTeamLabel[s], 1 + side, 0);
+        auto* team = new QHBoxLayout;
+        team->addWidget(RecapTeamImage[s]);
+        team->addWidget(RecapTeamLabel[s]);
+        grid->addLayout(team, 1 + side, 0);
         grid->addWidget(RecapScoreLabel[s], 1 + side, 1);
     }
     for (std::size_t i = 0; i < StatLabel.size(); ++i) {
@@ -51,7 +63,8 @@ PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
             [this] { onHidePeriodRecapPictureClicked(); });
 }
 
-void PeriodRecapDialog::onActivated(const PeriodRecapView& view) {
+void PeriodRecapDialog::onActivated(const PeriodRecapView& view,
+                                    const std::array<QLabel*, 3>& gameTeamImages) {
     PeridoRecapLabelQuarter->setText(fromRecordText(view.title));
     for (std::size_t h = 0; h < RecapHeaderLabel.size(); ++h)
         RecapHeaderLabel[h]->setText(fromRecordText(view.heads[h]));
@@ -60,6 +73,9 @@ void PeriodRecapDialog::onActivated(const PeriodRecapView& view) {
         RecapTeamLabel[s]->setText(fromRecordText(view.teams[s].text));
         RecapTeamLabel[s]->setStyleSheet(platform::qt::colourStyle(view.teams[s].fore, view.teams[s].back));
         RecapScoreLabel[s]->setText(QString::number(view.scores[s]));
+        const QLabel* logo = gameTeamImages[s];
+        RecapTeamImage[s]->setPixmap(logo != nullptr ? logo->pixmap() : QPixmap());
+        RecapTeamImage[s]->setVisible(logo != nullptr && !logo->isHidden());
     }
 }
 

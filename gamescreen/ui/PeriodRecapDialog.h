@@ -17,13 +17,15 @@ class PeriodRecapDialog : public QDialog {
 public:
     explicit PeriodRecapDialog(QWidget* parent = nullptr);
 
-    void onActivated(const PeriodRecapView& view);
+    // The logos are those of the game window's scoreboard, shown or hidden as there.
+    void onActivated(const PeriodRecapView& view, const std::array<QLabel*, 3>& gameTeamImages = {});
     void onHidePeriodRecapPictureClicked() { hide(); }
 
     QLabel* PeridoRecapLabelQuarter = nullptr;
     std::array<QLabel*, 5> RecapHeaderLabel{};
     std::array<QLabel*, 10> StatLabel{};
     std::array<QLabel*, 3> RecapTeamLabel{};  // [1..2]
+    std::array<QLabel*, 3> RecapTeamImage{};  // [1..2]
     std::array<QLabel*, 3> RecapScoreLabel{};
     QPushButton* HidePeriodRecapPictureCommand = nullptr;
 };

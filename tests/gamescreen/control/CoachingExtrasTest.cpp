@@ -275,6 +275,14 @@ TEST(PeriodRecap, RecapsThePeriodJustEndedWithPowerPlaysAsGoalsAndChances) {
         g.flow.PlaySituation = c.situation;
         EXPECT_EQ(gamescreen::PeriodRecapOf(g, s.league, nullptr).title, c.title);
     }
+    // The statistics of a long game's late periods, up to the last one the tables keep.
+    g.flow.GameOver = false;
+    g.marks.ShotsByPeriod[1][10] = 6;
+    g.marks.ShotsByPeriod[1][20] = 9;
+    g.clock.CurrentPeriod = 11;
+    EXPECT_EQ(gamescreen::PeriodRecapOf(g, s.league, nullptr).stats[0], "6");
+    g.clock.CurrentPeriod = 25;
+    EXPECT_EQ(gamescreen::PeriodRecapOf(g, s.league, nullptr).stats[0], "9");
     core::SetupRecord setup;
     g.clock.PeriodRecapPending = true;
     EXPECT_FALSE(gamescreen::PeriodRecapDue(g, &setup));

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "gamescreen/panels/ShootoutShooterList.h"
@@ -14,6 +15,7 @@
 #include "gamescreen/ui/PeriodRecapDialog.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 
 namespace {
@@ -223,6 +225,9 @@ TEST(CoachingExtrasWindow, ThePeriodRecapAndTheStartingLineupsAreShownWhenDue) {
             recapSeen = recap;
             recapTitle = recap->PeridoRecapLabelQuarter->text();
             recapShots = recap->StatLabel[0]->text();
+            for (std::size_t side = 1; side <= 2; ++side) {
+                EXPECT_EQ(recap->RecapTeamImage[side]->isHidden(), f.w.TeamImage[side]->isHidden());
+            }
             recap->HidePeriodRecapPictureCommand->click();
             EXPECT_FALSE(recap->isVisible());
         } else {
@@ -244,6 +249,49 @@ TEST(CoachingExtrasWindow, ThePeriodRecapAndTheStartingLineupsAreShownWhenDue) {
     EXPECT_EQ(lineups, 1);
 }
 
+// Every cell of the recap as shown, names as written (never read as markup), and the logos as
+// the scoreboard shows them: the visitor's shown, the home side's hidden.
+TEST(CoachingExtrasWindow, TheRecapShowsEveryValueAndTheScoreboardsLogos) {
+    pelvane::test::QtTestAppMember app;
+    gamescreen::PeriodRecapView view;
+    view.title = "2nd Period Stats";
+    view.heads = {"SHOTS", "SCORING CHANCES", "BLOCKED SHOTS", "POWER PLAYS", ""};
+    view.stats = {"11", "7", "4", "0", "0", "5", "1-3", "0-0", "", ""};
+    view.teams[1].text = " " + pelvane::test::markup::kFirst2 + " " + pelvane::test::markup::kLast2 + " ";
+    view.teams[2].text = " " + pelvane::test::markup::kCity + " ";
+    view.scores = {0, 2, 1};
+    QWidget board;  // the scoreboard the logos sit on
+    QLabel visitorLogo(&board), homeLogo(&board);
+    QPixmap picture(7, 5);
+    picture.fill(Qt::red);
+    visitorLogo.setPixmap(picture);
+    homeLogo.setPixmap(picture);
+    homeLogo.hide();
+    gamescreen::ui::PeriodRecapDialog recap;
+    recap.onActivated(view, {nullptr, &visitorLogo, &homeLogo});
+    recap.show();
+    EXPECT_EQ(recap.PeridoRecapLabelQuarter->text(), "2nd Period Stats");
+    QStringList heads, stats;
+    for (QLabel* l : recap.RecapHeaderLabel) heads << l->text();
+    for (QLabel* l : recap.StatLabel) stats << l->text();
+    EXPECT_EQ(heads.join('|'), "SHOTS|SCORING CHANCES|BLOCKED SHOTS|POWER PLAYS|");
+    EXPECT_EQ(stats.join('|'), "11|7|4|0|0|5|1-3|0-0||");
+    EXPECT_EQ(recap.RecapTeamLabel[1]->text().toStdString(), " " + pelvane::test::markup::kFull2Utf8 + " ");
+    EXPECT_EQ(recap.RecapTeamLabel[2]->text().toStdString(), " " + pelvane::test::markup::kCityUtf8 + " ");
+    EXPECT_EQ(recap.RecapTeamLabel[1]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(recap.RecapScoreLabel[1]->text(), "2");
+    EXPECT_EQ(recap.RecapScoreLabel[2]->text(), "1");
+    EXPECT_TRUE(recap.RecapTeamImage[1]->isVisible());
+    EXPECT_EQ(recap.RecapTeamImage[1]->pixmap().size(), QSize(7, 5));
+    EXPECT_FALSE(recap.RecapTeamImage[2]->isVisible());
+    // The next recap follows the board again: the home logo now shown.
+    homeLogo.show();
+    recap.onActivated(view, {nullptr, &visitorLogo, &homeLogo});
+    EXPECT_TRUE(recap.RecapTeamImage[2]->isVisible());
+    recap.HidePeriodRecapPictureCommand->click();
+    EXPECT_FALSE(recap.isVisible());
+}
+
 TEST(CoachingExtrasWindow, NoStartingLineupsWhenThePreferenceIsOff) {
     Window f;
     ASSERT_EQ(f.setup.ShowPregameLineups, 0);
@@ -260,8 +308,11 @@ TEST(CoachingExtrasWindow, GamePreviewPlayNowAndCancel) {
     game.HomeTeam = 2;
     s.league.ScheduleGames.assign(1, game);
     gamescreen::ui::GamePreviewWindow preview;
+    s.team(1).City = pelvane::test::markup::kFirst2 + " " + pelvane::test::markup::kLast2;
     preview.onActivated(gamescreen::GamePreviewOf(s.league, 1, "Oct 12", "L", s.tmp.path()));
     EXPECT_EQ(preview.GameDateLabel->text(), "Oct 12");
+    EXPECT_EQ(preview.TeamLabel[1]->text().toStdString(), pelvane::test::markup::kFull2Utf8);
+    EXPECT_EQ(preview.TeamLabel[1]->textFormat(), Qt::PlainText);  // a club name is never markup
     EXPECT_FALSE(preview.PlayNowChosen);
     preview.show();
     preview.OkCommand->click();
