@@ -192,6 +192,11 @@ QWidget* GameWindow::buildPlayBox() {
     connect(TimeoutCommand, &QPushButton::clicked, this,
             [this] { emit playCallClicked(PlayCallPanelKind::Window, kTimeoutOption); });
     LinePotentialLabel = namedLabel("LinePotentialLabel", {}, box);
+    // Its row is kept while it is hidden: the line shows and goes from play to play, and the play
+    // buttons above it must not move under the user's pointer when it does.
+    QSizePolicy keepRow = LinePotentialLabel->sizePolicy();
+    keepRow.setRetainSizeWhenHidden(true);
+    LinePotentialLabel->setSizePolicy(keepRow);
     LinePotentialLabel->hide();
     v->addWidget(LinePotentialLabel);
     ShootOutGrid = namedGrid("ShootOutGrid");

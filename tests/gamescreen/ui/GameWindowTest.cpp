@@ -388,4 +388,20 @@ TEST(GameWindow, AGridFilledAgainShowsOnlyTheNewModel) {
     EXPECT_TRUE(grid.styleSheet().contains(QColor(250, 240, 0).name()));
 }
 
+// The line's potential shows and goes from play to play; the play buttons must stay where the
+// user's pointer is.
+TEST(GameWindow, ThePlayButtonsStayPutWhenTheLinePotentialShowsOrGoes) {
+    Window f;
+    f.w.show();
+    f.w.RefreshGameScreen(*f.s.game);
+    QApplication::processEvents();
+    f.w.LinePotentialLabel->setText("Potential 5.3    Off-6.6  Def-5.2  Fore-1");
+    f.w.LinePotentialLabel->hide();
+    QApplication::processEvents();
+    const QPoint hidden = f.w.OffenseCommand[1]->mapTo(&f.w, QPoint(0, 0));
+    f.w.LinePotentialLabel->show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.w.OffenseCommand[1]->mapTo(&f.w, QPoint(0, 0)), hidden);
+}
+
 }  // namespace game_window_test
