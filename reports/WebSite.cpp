@@ -19,6 +19,9 @@ namespace {
 constexpr int kTeamSlots = 288;
 constexpr int kDivisions = 24;
 constexpr int kResultLimit = 100;  // a count above this is a damaged record: printed as 0
+// The compact standings show a team's whole stored city and a group's whole name, as the
+// standings reports do; the page is preformatted, so the wider column keeps its alignment.
+constexpr std::size_t kWebStandingsNameWidth = 20;
 
 std::string padRight(std::string s, std::size_t width) {
     s.resize(std::max(s.size(), width), ' ');
@@ -296,7 +299,8 @@ std::vector<std::string> WebStandingsReport(const core::TeamTable& teams, const 
         out.emplace_back();
         const std::string name =
             platform::TrimLeadingSpaces(rules.DivisionNames[static_cast<std::size_t>(d - 1)]);
-        out.push_back(padRight(name.substr(0, std::min<std::size_t>(13, name.size())), 14) +
+        out.push_back(padRight(name.substr(0, std::min(kWebStandingsNameWidth, name.size())),
+                               kWebStandingsNameWidth + 1) +
                       (overtimePoint ? " W  L OL  PTS   GF  GA" : " W  L  T  PTS   GF  GA"));
         for (const Row& r : rows) {
             if (platform::IntPart(r.team / 12.0 + 0.999) != d) continue;
@@ -307,7 +311,7 @@ std::vector<std::string> WebStandingsReport(const core::TeamTable& teams, const 
             long long gf = t.ReplayGoalsFor(), ga = t.ReplayGoalsAgainst();
             // A streak past 100 (a win after a tie is stored as 100) is damage as well.
             if (l > kResultLimit || w > kResultLimit || t.SeasonCounter1179 > kResultLimit) w = l = 0;
-            std::string line = cutPad(t.City, 13) + rightNumber(w, 3) + rightNumber(l, 3);
+            std::string line = cutPad(t.City, kWebStandingsNameWidth) + rightNumber(w, 3) + rightNumber(l, 3);
             if (otl > kResultLimit || ties > kResultLimit || l > kResultLimit) otl = ties = w = l = 0;
             line += rightNumber(overtimePoint ? otl : ties, 3) + "  ";
             line += rightNumber(2 * w + ties + (overtimePoint ? otl : 0), 3) + " ";

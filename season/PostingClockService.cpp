@@ -105,29 +105,63 @@ void PostingClockService::PostHeldGame(engine::GameContext& ctx) {
 void PostingClockService::PostGame(engine::GameContext& ctx) {
     if (hold_) {
         if (!starsPicked_) PickThreeStars(ctx);
-        // The film and play-by-play are the game's own: taken here, on the thread that played
-        // it, so the postings one after another do not wait for them.
-        const engine::ControlState& control = ctx.game.control;
-        if (facts_.FilmFrames.empty()) facts_.FilmFrames = RecordedFilm(control);
-        // The film file's bytes too, when the league keeps films.
-        if (facts_.FilmBytes.empty() && ctx.rules().SaveGameFilms == 1)
-            facts_.FilmBytes = PackGameFilm(facts_.FilmFrames);
-        if (facts_.PbpLines.empty()) facts_.PbpLines = RecordedPbp(control);
+        // The game's own state, film and play-by-play are taken here, on the thread that played
+        // it, so the postings one after another do not wait for them; the previous game's film
+        // is freed here too.
+        takeGame(ctx);
         postPending_ = true;
+        return;
+    }
+    if (!taken_) takeGame(ctx);
+    taken_ = false;
+    if (!takeFailure_.empty()) {
+        facts_ = GameFacts{};
+        outcome_ = PostingOutcome{};
+        outcome_.message = std::exchange(takeFailure_, std::string());
         return;
     }
     engine::Game& game = ctx.game;
     GameFacts facts = std::exchange(facts_, GameFacts{});
+    if (game.start.NetClient) {
+        stars_ = ThreeStars{};
+        outcome_ = PostingOutcome{};
+        outcome_.message = "A network client does not post the game; the host does.";
+        return;
+    }
     outcome_ = PostingOutcome{};
+    try {
+        finished_.CalendarMonth = CalendarMonthOf(finished_.GameMonth);
+        finished_.GameYear = facts.GameYear != 0 ? facts.GameYear : ctx.league.CalendarYear;
+        finished_.EntryDate = facts.EntryDate.empty() ? TodayText() : facts.EntryDate;
+        finished_.CurrentGameIndex = facts.CurrentGameIndex;
+        finished_.AutoplayGame = facts.AutoplayGame;
+        finished_.HumanWatching = facts.HumanWatching || game.modes.WatchingComputerGame;
+        finished_.ResumedFile = std::move(facts.ResumedFile);
+        finished_.InProgressFiles = std::move(facts.InProgressFiles);
+        finished_.VersionText = std::move(facts.VersionText);
+        PostingContext posting{ctx.league, game.Sides,  finished_, ctx.era,
+                               ctx.dice,   facts.Words, {},        allTimeRecordsFolder_};
+        if (ctx.setup) posting.boxLayout = BoxLayoutOf(*ctx.setup);
+        outcome_ = PostFinishedGame(posting);
+        if (outcome_.posted) ++gamesPosted_;
+    } catch (const std::exception& e) {
+        // A league file that could not be written ends the posting, not the program.
+        outcome_.posted = false;
+        outcome_.message = std::string("The game could not be posted: ") + e.what();
+    }
+}
+
+void PostingClockService::takeGame(engine::GameContext& ctx) {
+    taken_ = true;
+    takeFailure_.clear();
+    engine::Game& game = ctx.game;
     // Blanked from one blank game, built once: no large temporary per posting, and the
     // lists keep their room for the next game.
     static const FinishedGame kBlank{};
     finished_ = kBlank;
     // The host's stars and posting stand for a network client's game.
     if (game.start.NetClient) {
-        stars_ = ThreeStars{};
         starsPicked_ = false;
-        outcome_.message = "A network client does not post the game; the host does.";
         return;
     }
     // A caller that posts without the end of the game has its stars picked here.
@@ -141,28 +175,16 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
             finished_.StarSlots[k - 1] = stars_.StarSlots[k];
         }
         // The presenter's film and play-by-play of this game, unless the caller handed its own.
-        finished_.PbpLines = facts.PbpLines.empty() ? RecordedPbp(game.control) : std::move(facts.PbpLines);
-        finished_.CalendarMonth = CalendarMonthOf(finished_.GameMonth);
-        finished_.GameYear = facts.GameYear != 0 ? facts.GameYear : ctx.league.CalendarYear;
-        finished_.EntryDate = facts.EntryDate.empty() ? TodayText() : facts.EntryDate;
-        finished_.CurrentGameIndex = facts.CurrentGameIndex;
-        finished_.AutoplayGame = facts.AutoplayGame;
-        finished_.HumanWatching = facts.HumanWatching || game.modes.WatchingComputerGame;
-        finished_.ResumedFile = std::move(facts.ResumedFile);
-        finished_.InProgressFiles = std::move(facts.InProgressFiles);
-        finished_.VersionText = std::move(facts.VersionText);
+        finished_.PbpLines =
+            facts_.PbpLines.empty() ? RecordedPbp(game.control) : std::exchange(facts_.PbpLines, {});
         finished_.FilmFrames =
-            facts.FilmFrames.empty() ? RecordedFilm(game.control) : std::move(facts.FilmFrames);
-        finished_.FilmBytes = std::move(facts.FilmBytes);
-        PostingContext posting{ctx.league, game.Sides,  finished_, ctx.era,
-                               ctx.dice,   facts.Words, {},        allTimeRecordsFolder_};
-        if (ctx.setup) posting.boxLayout = BoxLayoutOf(*ctx.setup);
-        outcome_ = PostFinishedGame(posting);
-        if (outcome_.posted) ++gamesPosted_;
+            facts_.FilmFrames.empty() ? RecordedFilm(game.control) : std::exchange(facts_.FilmFrames, {});
+        finished_.FilmBytes = std::exchange(facts_.FilmBytes, {});
+        // The film file's bytes too, when the league keeps films.
+        if (hold_ && finished_.FilmBytes.empty() && ctx.rules().SaveGameFilms == 1)
+            finished_.FilmBytes = PackGameFilm(finished_.FilmFrames);
     } catch (const std::exception& e) {
-        // A league file that could not be written ends the posting, not the program.
-        outcome_.posted = false;
-        outcome_.message = std::string("The game could not be posted: ") + e.what();
+        takeFailure_ = std::string("The game could not be posted: ") + e.what();
     }
 }
 

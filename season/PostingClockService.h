@@ -61,6 +61,8 @@ public:
         facts_ = std::move(facts);
         starsPicked_ = false;
         postPending_ = false;
+        taken_ = false;
+        takeFailure_.clear();
         outcome_ = PostingOutcome{};
         outcome_.message = "The game was not posted.";
     }
@@ -91,6 +93,10 @@ public:
     int GamesPosted() const { return gamesPosted_; }
 
 private:
+    // Takes the finished game's state, stars, film and play-by-play over into finished_: what
+    // the posting reads of the game alone, not of the league.
+    void takeGame(engine::GameContext& ctx);
+
     std::filesystem::path allTimeRecordsFolder_;
     GameFacts facts_;
     FinishedGame finished_;
@@ -100,6 +106,8 @@ private:
     int gamesPosted_ = 0;
     bool hold_ = false;
     bool postPending_ = false;  // a held game ended and waits for PostHeldGame
+    bool taken_ = false;        // finished_ holds the game now ending (takeGame ran)
+    std::string takeFailure_;   // why takeGame could not take it
 };
 
 }  // namespace season

@@ -82,6 +82,7 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
 
     panel.shown = true;
     panel.side = side;
+    panel.oneOnOne = s != Word::OffenseShooter;
     std::string line = TrimSpaces(TrimSpaces(p.FirstName) + " " + TrimSpaces(p.LastName) + " " +
                                   positionText(in, chosenPosition(g, side)));
     if (in.setup && in.setup->ShowUniformNumbers == 1 && showsUniform(p.UniformNumber))

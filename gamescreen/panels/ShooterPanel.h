@@ -14,8 +14,9 @@ namespace gamescreen {
 
 struct ShooterPanel {
     bool shown = false;
-    int side = 1;          // the shooting side: the panel stands at its end of the rink
-    ColouredText shooter;  // "12 Jorund Tarrenby LW"
+    int side = 1;           // the shooting side: the panel stands at its end of the rink
+    bool oneOnOne = false;  // a shootout or penalty shot: upright, it stands further in from the end
+    ColouredText shooter;   // "12 Jorund Tarrenby LW"
     ColouredText nickname;
     ColouredText abbreviation;
     // Row 0 the header, rows 1..3 "Real", "Replay", "Game"; column 1 the statistics line.

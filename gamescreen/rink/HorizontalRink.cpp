@@ -1,6 +1,7 @@
 #include "gamescreen/rink/HorizontalRink.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "gamescreen/rink/RinkMarkers.h"
@@ -138,6 +139,21 @@ void keepMarkersOnTheIce(RinkModel& m) {
     }
 }
 
+struct MarkerBox {
+    double left, top, right, bottom;
+};
+
+MarkerBox markerBox(const RinkModel& m, int k) {
+    const MarkerLabel& l = m.label(k);
+    const MarkerShape& s = m.shape(k);
+    return {std::min(l.Left, s.Left), std::min(l.Top, s.Top), std::max(l.Left + l.Width, s.Left + s.Width),
+            std::max(l.Top + l.Height, s.Top + s.Height)};
+}
+
+bool boxesMeet(const MarkerBox& a, const MarkerBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 void lockedLayout(RinkModel& m, double w, double h) {
     const double W = m.PictureWidth, H = m.PictureHeight;
     const double D1 = R(0.34 * W), D2 = R(0.635 * W), HalfW = R(0.5 * W);
@@ -158,6 +174,68 @@ void lockedLayout(RinkModel& m, double w, double h) {
 }
 
 }  // namespace
+
+// The zone's template places, the spread toward the boards and the jitter can put one marker on
+// another, most often a skater on his goalie or a defender on the shooter in front of the net.
+void KeepZoneMarkersApart(RinkModel& m, const RinkInputs& in) {
+    const engine::Game& g = in.game;
+    const double W = m.PictureWidth, H = m.PictureHeight;
+    std::array<int, kMarkers> order{};
+    std::size_t count = 0;
+    const auto shown = [&](int side, int p) {
+        return m.MarkerHidden[RinkModel::Hid(side, p)] == 0 && g.ice.OnIceSlots[at(side)][at(p)] != 0;
+    };
+    // An extra attacker is placed beside his defencemen after this, so he is left out.
+    for (int side = 1; side <= 2; ++side)
+        if (g.ice.ExtraAttacker[at(side)] != 1 && shown(side, 6)) order[count++] = RinkModel::Marker(side, 6);
+    const int first = g.flow.PuckSide == 2 ? 2 : 1;
+    for (const int side : {first, 3 - first})
+        for (int p = 1; p <= 5; ++p)
+            if (shown(side, p)) order[count++] = RinkModel::Marker(side, p);
+
+    std::array<MarkerBox, kMarkers> standing{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const int k = order[i];
+        const MarkerBox box = markerBox(m, k);
+        // A move stays inside the boards' margins, or no further over them than the marker was.
+        const auto clear = [&](double dx, double dy) {
+            const MarkerBox moved{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+            if (moved.top < std::min(box.top, kSideBoardMargin) ||
+                moved.bottom > std::max(box.bottom, H - kSideBoardMargin) ||
+                moved.left < std::min(box.left, kEndBoardMargin) ||
+                moved.right > std::max(box.right, W - kEndBoardMargin))
+                return false;
+            for (std::size_t j = 0; j < i; ++j)
+                if (boxesMeet(moved, standing[j])) return false;
+            return true;
+        };
+        double dx = 0, dy = 0;
+        if (!clear(0, 0)) {
+            // The nearest free place is edge to edge with one of those standing.
+            double best = -1;
+            for (const bool vertical : {true, false}) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    const MarkerBox& o = standing[j];
+                    const double steps[] = {vertical ? o.top - box.bottom : o.left - box.right,
+                                            vertical ? o.bottom - box.top : o.right - box.left};
+                    for (const double step : steps) {
+                        if (best >= 0 && std::abs(step) >= best) continue;
+                        if (!(vertical ? clear(0, step) : clear(step, 0))) continue;
+                        best = std::abs(step);
+                        dx = vertical ? 0 : step;
+                        dy = vertical ? step : 0;
+                    }
+                }
+                if (best >= 0) break;
+            }
+        }
+        MarkerLabel& l = m.label(k);
+        l.Left += dx;
+        l.Top += dy;
+        CentreShape(m, k);
+        standing[i] = markerBox(m, k);
+    }
+}
 
 void DisplayHorizontalRink(RinkModel& m, const RinkInputs& in, core::Dice& dice) {
     const engine::Game& g = in.game;
@@ -217,6 +295,7 @@ void DisplayHorizontalRink(RinkModel& m, const RinkInputs& in, core::Dice& dice)
             FitMarkerShapes(m, in);
             PlaceHorizontalZoneMarkers(m, in, dice);
             FitMarkerShapes(m, in);
+            KeepZoneMarkersApart(m, in);
         }
     }
     if (faceoff) {

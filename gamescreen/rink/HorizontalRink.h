@@ -14,6 +14,13 @@ void DisplayHorizontalRink(RinkModel& model, const RinkInputs& in, core::Dice& d
 // a faceoff: zone spans, the turnover scatter, the spread to the boards, name rows, jitter.
 void PlaceHorizontalZoneMarkers(RinkModel& model, const RinkInputs& in, core::Dice& dice);
 
+// Moves apart the zone markers that stand on one another: the goalies stand first, then the
+// skaters in placing order (puck side first); one that meets a marker already standing moves up
+// or down (sideways only when no such place is free) just far enough to stand clear of
+// all of them inside the boards. Every marker that stands clear keeps its place; an extra
+// attacker, placed later beside his defencemen, is left out.
+void KeepZoneMarkersApart(RinkModel& model, const RinkInputs& in);
+
 // Snaps a wanted place (`top`, `left`, twips) to a free point of the 9 x 15 lattice over the
 // picture and marks it taken; nothing while the captions show names. A crowded lattice ends the
 // search after 1001 tries with the last candidate, taken or not.

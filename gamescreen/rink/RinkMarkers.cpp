@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, 7> kPositionCodes = {"", "LW", "C", "RW",
 // The marker caption holds a name, a position and a number only while they fit this length.
 constexpr std::size_t kCaptionRoom = 14;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::int32_t kLargestThirdColour = 99999999, kLargestRoadTextColour = 25000000;
 
 std::string_view leftChars(std::string_view s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
 
@@ -60,6 +61,7 @@ void shootoutLayout(RinkModel& m, const RinkInputs& in) {
     const bool vertical = m.settings.RinkOrientation == 1;
     const double W = m.PictureWidth, H = m.PictureHeight;
     const double w = m.label(1).Width, h = m.label(1).Height;
+    // Both position-6 markers stay on the ice, an extra attacker's as well as a goalie's.
     for (int k = 1; k <= kMarkers; ++k) m.label(k).Visible = (k == 6 || k == 12);
     const int puckSide = g.flow.PuckSide;
     if (vertical) {
@@ -100,8 +102,6 @@ void shootoutLayout(RinkModel& m, const RinkInputs& in) {
         gl.Left = defending == 1 ? 0.055 * W + 0.4 * w : 0.925 * W - 0.6 * w;
     }
     CentreShape(m, goalie);
-    m.label(6).Visible = g.ice.ExtraAttacker[1] != 1;
-    m.label(12).Visible = g.ice.ExtraAttacker[2] != 1;
     for (int k = 1; k <= kMarkers; ++k) m.shape(k).Visible = m.label(k).Visible;
 }
 
@@ -376,9 +376,12 @@ void FitMarkerShapes(RinkModel& m, const RinkInputs& in) {
                 label.FontName = platform::TrimSpaces(in.league->Plans[at(t)].TeamFont);
         }
         if (team == nullptr) continue;
-        const std::uint32_t homeFore = rgb(team->HomeForeColor), third = rgb(team->ThirdColor);
+        // A third colour past eight digits is damage and counts as 0, as the scoreboard repairs it.
+        const std::int32_t storedThird = team->ThirdColor > kLargestThirdColour ? 0 : team->ThirdColor;
+        const std::uint32_t homeFore = rgb(team->HomeForeColor), third = rgb(storedThird);
         if (side == 1) {
-            label.TextColor = rgb(team->RoadForeColor);
+            // Likewise a road text colour past 25000000 counts as 0.
+            label.TextColor = rgb(team->RoadForeColor > kLargestRoadTextColour ? 0 : team->RoadForeColor);
             shape.BackColor = rgb(team->RoadBackColor);
             shape.BorderColor = homeFore != kWhite ? homeFore : third != kWhite ? third : label.TextColor;
         } else {

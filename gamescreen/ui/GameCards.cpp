@@ -89,7 +89,10 @@ void GameCards::hoverMarker(int marker) {
         hideBoxPanel();
         return;
     }
-    if (game_ == nullptr || !MarkerCardMayOpen(card_->isVisible(), false)) return;
+    bool playCardUp = false;
+    for (std::size_t k = 1; k <= 3; ++k)
+        if (window_.CardPicture[k] != nullptr && window_.CardPicture[k]->isVisible()) playCardUp = true;
+    if (game_ == nullptr || !MarkerCardMayOpen(card_->isVisible(), playCardUp)) return;
     const CardTarget target = CardTargetOfMarker(*game_, marker);
     if (target.slot == 0) return;
     // A place the lineup grid shows as dashes (a lineup kept hidden) opens nothing.
@@ -131,6 +134,9 @@ void GameCards::openCard(const CardTarget& target) {
                        origin.y() + platform::qt::twipsToPixels(place.top),
                        platform::qt::twipsToPixels(place.W), platform::qt::twipsToPixels(place.H));
     card_->setFace(MouseOverCardFace(g, sources_.league, words, target, 0, look));
+    // The card carries the team's logo when the scoreboard shows one.
+    const QLabel* logo = window_.TeamImage[at(target.side)];
+    card_->setLogo(logo != nullptr && logo->isVisible() ? logo->pixmap().toImage() : QImage());
     target_ = target;
     card_->raise();
     card_->show();

@@ -320,6 +320,7 @@ private:
     // The scoreboard's shots rows, visitor [1] and home [2]: the power-play shots label moves
     // between them.
     std::array<QHBoxLayout*, 3> shotsRows_{};
+    std::array<QHBoxLayout*, 3> nameRows_{};  // each side's row of logo, name and score
     void buildScoreboard(QWidget* parent);
     QWidget* buildPlayBox();
     QWidget* buildPbpPanel(QWidget* parent);

@@ -9,6 +9,7 @@
 
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -46,7 +47,7 @@ void showPhoto(QLabel* label, const ShownPhoto& photo, QPoint origin, bool gener
         return;
     }
     label->setPixmap(picture);
-    label->setToolTip(QString::fromLatin1(photo.tooltip.c_str()));
+    label->setToolTip(platform::qt::fromRecordText(photo.tooltip));
     label->setGeometry(QRect(origin + QPoint(pixels(photo.left), pixels(photo.top)), size));
     label->show();
     label->raise();

@@ -34,6 +34,7 @@
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
+#include "platform/qt/Twips.h"
 
 namespace gamescreen::ui {
 
@@ -304,7 +305,7 @@ void GameWindow::paintShooter(const ShooterPanel& panel) {
     grid.fixedRows = 1;
     grid.fore = panel.nickname.fore;
     grid.back = panel.nickname.back;
-    grid.columnShares = {0.2, 0.8};
+    grid.columnShares = {0.15, 0.85};
     fillGrid(PlayerShootGrid, grid);
     QPixmap picture;
     if (panel.picture == ShooterPanel::Picture::Photo) picture.load(QFile::decodeName(panel.photo.c_str()));
@@ -322,17 +323,21 @@ void GameWindow::paintShooter(const ShooterPanel& panel) {
 }
 
 // The panel stands at the shooting side's end of the rink: the left or top end for the
-// visitor, the other end for the home side.
+// visitor, the other end for the home side; 90 twips in from the left end and 120 from the
+// right; upright 500 twips from the end, 1700 for a shootout or penalty shot.
 void GameWindow::placeShooter() {
     if (!PlayerShootPicture->isVisible()) return;
+    using platform::qt::twipsToPixels;
     const QSize ice = IcePicture->size(), box = PlayerShootPicture->size();
     const bool visitor = shooter_.side == 1;
     if (IcePicture->orientation() == 0) {
         const int top = (ice.height() - box.height()) / 2;
-        PlayerShootPicture->move(visitor ? 8 : ice.width() - box.width() - 8, top);
+        PlayerShootPicture->move(visitor ? twipsToPixels(90) : ice.width() - box.width() - twipsToPixels(120),
+                                 top);
     } else {
         const int left = (ice.width() - box.width()) / 2;
-        PlayerShootPicture->move(left, visitor ? 24 : ice.height() - box.height() - 24);
+        const int fromEnd = twipsToPixels(shooter_.oneOnOne ? 1700 : 500);
+        PlayerShootPicture->move(left, visitor ? fromEnd : ice.height() - box.height() - fromEnd);
     }
 }
 

@@ -46,7 +46,7 @@ void GameWindow::paintRink(const engine::Game& game) {
     const int side = game.flow.PuckSide;
     if (game.flow.PlaySituation == engine::Word::Rush && side >= 1 && side <= 2) {
         const ColouredText& team = shown_.scoreboard.teams[static_cast<std::size_t>(side)];
-        RushPlayersLabel->setText(QString::fromLatin1(RushPlayersCaption(game).c_str()));
+        RushPlayersLabel->setText(platform::qt::fromRecordText(RushPlayersCaption(game)));
         RushPlayersLabel->setStyleSheet(platform::qt::colourStyle(team.fore, team.back));
     }
 }

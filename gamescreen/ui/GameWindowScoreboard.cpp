@@ -124,6 +124,7 @@ void GameWindow::buildScoreboard(QWidget* parent) {
     homeBox->addWidget(TeamLabel[2]);
     homeBox->addWidget(HiddenUniformImage[2]);
     homeBox->addWidget(TeamImage[2]);
+    nameRows_ = {nullptr, visitorBox, homeBox};
     auto* middle = new QVBoxLayout;
     auto* clockRow = new QHBoxLayout;
     clockRow->addWidget(LeagueLogoImage);
@@ -275,6 +276,16 @@ void GameWindow::paintScoreboard(const GameScreenModel& m) {
     IceQualityLabel->setText(platform::qt::fromRecordText(s.iceQuality));
     IceStatusLabel->setText(platform::qt::fromRecordText(s.strength));
     IceStatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(s.strengthColour).name()));
+    if (const int side = s.intimidationSide; s.intimidationShown && (side == 1 || side == 2)) {
+        // At the right end of the visitor's name, or just left of the home side's.
+        QHBoxLayout* row = nameRows_[static_cast<std::size_t>(side)];
+        QHBoxLayout* other = nameRows_[static_cast<std::size_t>(3 - side)];
+        if (row->indexOf(IntimidationLabel) < 0) {
+            other->removeWidget(IntimidationLabel);
+            const int at = row->indexOf(TeamLabel[static_cast<std::size_t>(side)]);
+            row->insertWidget(side == 1 ? at + 1 : at, IntimidationLabel);
+        }
+    }
     IntimidationLabel->setText(platform::qt::fromRecordText(s.intimidationText));
     IntimidationLabel->setToolTip(fromRecordText(s.intimidationTip));
     IntimidationLabel->setVisible(s.intimidationShown);

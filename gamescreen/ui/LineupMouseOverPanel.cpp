@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -26,6 +27,7 @@ LineupMouseOverPanel::LineupMouseOverPanel(QWidget* parent) : QWidget(parent) {
     caption_ = new QLabel(this);
     caption_->setObjectName("MouseOverTeamLineupLabel");
     caption_->setAlignment(Qt::AlignCenter);
+    caption_->setTextFormat(Qt::PlainText);
     QFont bold = caption_->font();
     bold.setBold(true);
     caption_->setFont(bold);
@@ -38,6 +40,12 @@ LineupMouseOverPanel::LineupMouseOverPanel(QWidget* parent) : QWidget(parent) {
         names_[p] = new QLabel(this);
         ratings_[p] = new QLabel(this);
         ratings_[p]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        for (QLabel* label : {positions_[p], names_[p], ratings_[p]}) label->setTextFormat(Qt::PlainText);
+        const QString k = QString::number(p);
+        photos_[p]->setObjectName("LineupMouseOverPlayerImage" + k);
+        positions_[p]->setObjectName("LineupMouseOverAbbrevLabel" + k);
+        names_[p]->setObjectName("LineupMouseOverPlayerLabel" + k);
+        ratings_[p]->setObjectName("LineupMouseOverRatingLabel" + k);
         g->addWidget(photos_[p], 1, column, Qt::AlignRight);
         g->addWidget(positions_[p], 2, column);
         g->addWidget(names_[p], 3, column);
@@ -62,7 +70,7 @@ LineupMouseOverPanel::LineupMouseOverPanel(QWidget* parent) : QWidget(parent) {
 void LineupMouseOverPanel::setPanel(const LineupPanel& panel, platform::Colour fore, platform::Colour back) {
     panel_ = panel;
     const QString style = platform::qt::colourStyle(fore, back);
-    caption_->setText(QString::fromLatin1(panel.caption.c_str()));
+    caption_->setText(platform::qt::fromRecordText(panel.caption));
     caption_->setStyleSheet(style);
     for (std::size_t p = 1; p <= 3; ++p) {
         const LineupMember& m = panel.members[p];
@@ -70,9 +78,9 @@ void LineupMouseOverPanel::setPanel(const LineupPanel& panel, platform::Colour f
             l->setStyleSheet(style);
             l->setVisible(m.shown);
         }
-        positions_[p]->setText(QString::fromLatin1(m.position.c_str()));
-        names_[p]->setText(QString::fromLatin1(m.name.c_str()));
-        ratings_[p]->setText(QString::fromLatin1(m.ratings.c_str()).replace('\r', '\n'));
+        positions_[p]->setText(platform::qt::fromRecordText(m.position));
+        names_[p]->setText(platform::qt::fromRecordText(m.name));
+        ratings_[p]->setText(platform::qt::fromRecordText(m.ratings).replace('\r', '\n'));
         // A missing or unreadable photo shows no picture; the name and ratings stand alone.
         QPixmap photo;
         if (!m.photoFile.empty()) photo.load(QFile::decodeName(m.photoFile.c_str()));
@@ -84,7 +92,7 @@ void LineupMouseOverPanel::setPanel(const LineupPanel& panel, platform::Colour f
     if (panel.hasUnit)
         for (int r = 0; r < 5; ++r)
             averages_->item(r, 1)->setText(
-                QString::fromLatin1(panel.averages[static_cast<std::size_t>(r)].c_str()));
+                platform::qt::fromRecordText(panel.averages[static_cast<std::size_t>(r)]));
 }
 
 }  // namespace gamescreen::ui

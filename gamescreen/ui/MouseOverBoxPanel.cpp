@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/qt/RecordText.h"
+
 namespace gamescreen::ui {
 
 MouseOverBoxPanel::MouseOverBoxPanel(QWidget* parent) : QWidget(parent) { hide(); }
@@ -30,7 +32,7 @@ void MouseOverBoxPanel::paintEvent(QPaintEvent*) {
     int y = p.fontMetrics().ascent();
     for (const std::string& line : lines_) {
         if (y - step > height()) break;
-        p.drawText(0, y, QString::fromLatin1((" " + line).c_str()));
+        p.drawText(0, y, platform::qt::fromRecordText(" " + line));
         y += step;
     }
 }

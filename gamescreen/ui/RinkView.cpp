@@ -8,6 +8,7 @@
 
 #include "gamescreen/rink/HorizontalRink.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -155,7 +156,7 @@ void RinkView::paintEvent(QPaintEvent* event) {
         if (!l.FontName.empty()) font.setFamily(QString::fromLatin1(l.FontName.c_str()));
         font.setBold(true);
         const QRectF r = box(l.Left, l.Top, l.Width, l.Height);
-        const QString caption = QString::fromLatin1(l.Caption.c_str());
+        const QString caption = platform::qt::fromRecordText(l.Caption);
         // A long name shrinks to its marker's width, down to a size that can still be read.
         int pixels = std::max(kMinCaptionPixels, static_cast<int>(l.Height * sy * 0.8));
         for (; pixels > kMinCaptionPixels; --pixels) {
@@ -180,7 +181,7 @@ void RinkView::paintEvent(QPaintEvent* event) {
         font.setBold(true);
         font.setPixelSize(std::max(8, static_cast<int>(r.height() * 0.7)));
         p.setFont(font);
-        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(model_.TagCaption.c_str()));
+        p.drawText(r, Qt::AlignCenter, platform::qt::fromRecordText(model_.TagCaption));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "gamescreen/ui/PlayerCardView.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -25,7 +26,7 @@ QPixmap genericPhoto(int kind, int height, int width) {
 }
 
 QString text(const std::string& s) {
-    return QString::fromLatin1(s.c_str()).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return platform::qt::fromRecordText(s).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "engine/game/OnIce.h"
 #include "gamescreen/video/ShotVideo.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
 
 namespace gamescreen {
 
@@ -23,6 +25,22 @@ double Uniform(core::Dice& d) { return static_cast<double>(d.Fraction()); }
 long R(double x) { return static_cast<long>(Nearest(x)); }
 
 bool ShootoutLike(Word w) { return w == Word::PenaltyShot || w == Word::Shootout; }
+
+// The penalty-shot or shootout shooter stands as marker 1, captioned as the markers of the view
+// are: his last name on the vertical rink, by the caption style on the horizontal one.
+std::string shotSceneShooterCaption(const core::PlayerRecord& p, bool vertical, int captionStyle) {
+    if (vertical) return platform::TrimSpaces(p.LastName);
+    switch (captionStyle) {
+        case 0:
+            return platform::FormatNumber(p.OffenseRating / 10.0, "#0.0");
+        case 2:
+            return platform::TrimSpaces(p.UniformNumber);
+        case 4:
+            return platform::TrimSpaces(p.ShortName);
+        default:
+            return p.FirstName.substr(0, 1) + p.LastName.substr(0, 1);
+    }
+}
 
 struct Sizes {
     double IW, IH, EW, EH, LW, LH, PW, PH;
@@ -288,6 +306,11 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
         m.label(1).TextColor = m.label(g6).TextColor;
         m.shape(1).BackColor = m.shape(g6).BackColor;
         m.shape(1).BorderColor = m.shape(g6).BorderColor;
+        const int slot = log.ShooterSlots[L];
+        if (slot >= 1 && slot <= core::kSideSlots)
+            m.label(1).Caption = shotSceneShooterCaption(
+                g.Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)], vertical,
+                m.settings.MarkerCaptionStyle);
     }
     // The clock of the shot.
     sc.ClockCaption = ShotClockCaption(log.ClockSeconds[L], g.clock.ClockTenths);

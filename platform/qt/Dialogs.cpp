@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -31,16 +32,35 @@ QMessageBox::Icon toQtIcon(Icon icon) {
 // An empty title shows the text as the title, as the program's message boxes always did.
 QString titleOr(const QString& title, const QString& text) { return title.isEmpty() ? text : title; }
 
+// What a window manager's title bar takes besides the title: the window's icon, the minimise,
+// maximise and close buttons and the margins between them.
+constexpr int kTitleBarButtons = 140;
+
+// A message box sizes itself by its text alone, so a short text left the title bar too narrow
+// and the window manager shortened the title ("Insta...lete!"). An empty row as wide as the
+// whole title keeps the box at least that wide.
+void fitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int wanted = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 class QtDialogs : public DialogService {
 public:
     void message(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
         QMessageBox box(toQtIcon(icon), titleOr(title, text), text, QMessageBox::Ok, parent);
+        fitTitle(box);
         box.exec();
     }
 
     Answer question(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
         QMessageBox box(toQtIcon(icon), titleOr(title, text), text, QMessageBox::Yes | QMessageBox::No,
                         parent);
+        fitTitle(box);
         box.setDefaultButton(QMessageBox::Yes);
         // Closing the box without choosing counts as No, never as a silent Yes.
         box.setEscapeButton(QMessageBox::No);

@@ -451,7 +451,10 @@ void MainWindow::layoutWindow() {
     const int pictureLeft = static_cast<int>(W / 2) - pictureWidth / 2;
     // The league logos stand either side of the opening picture, as high as it.
     const auto logos = LeagueLogoPlaces(pictureLeft, rowTop, pictureWidth, rowHeight);
-    CurrentLabel->setGeometry(gap, rowTop, std::max(0, logos[0].left - 2 * gap), rowHeight);
+    // The standings toggle keeps its room at the label's right, so it never covers the label.
+    const int toggleRoom = opening_ ? opening_->StandingsToggleRoom() : 0;
+    CurrentLabel->setGeometry(gap, rowTop, std::max(0, logos[0].left - 2 * gap - toggleRoom), rowHeight);
+    if (opening_) opening_->PlaceStandingsToggle();
     OpeningPicture->setGeometry(pictureLeft, rowTop, pictureWidth, rowHeight);
     seasonsLabel->setGeometry(OpeningPicture->rect());
     for (std::size_t i = 0; i < logos.size(); ++i)

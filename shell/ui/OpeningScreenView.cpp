@@ -184,14 +184,12 @@ void OpeningScreenView::Paint() {
     }
 
     const bool playoffs = league.Rules.LeagueRules.PlayoffLeagueFlag == 1;
-    RealLifeStandingsLabel->setVisible(!playoffs);
     RealLifeStandingsLabel->setText(fromUtf8(state.News.StandingsCaption));
-    RealLifeStandingsLabel->adjustSize();
-    // Inside the league label's stretch of the bottom row, at its right end.
-    RealLifeStandingsLabel->move(
-        window_.CurrentLabel->x() + window_.CurrentLabel->width() - RealLifeStandingsLabel->width() - 4,
-        window_.CurrentLabel->y());
-    RealLifeStandingsLabel->raise();
+    if (RealLifeStandingsLabel->isHidden() != playoffs) {
+        RealLifeStandingsLabel->setVisible(!playoffs);
+        window_.Relayout();
+    }
+    PlaceStandingsToggle();
     // The alternate-reality rule replays the season with changed form, so the screen says so.
     AlternateRealityModeLabel->setVisible(league.Rules.LeagueRules.AlternateReality != 0);
     AlternateRealityModeLabel->adjustSize();
@@ -206,6 +204,31 @@ void OpeningScreenView::Paint() {
     paintPanel();
     painting_ = false;
     openingWindow();
+}
+
+namespace {
+// Either caption fits, so the row does not move when the toggle switches.
+constexpr const char* kWiderStandingsCaption = " Replay Standings ";
+constexpr double kStandingsToggleGapTwips = 100;
+}  // namespace
+
+int OpeningScreenView::StandingsToggleRoom() const {
+    if (RealLifeStandingsLabel->isHidden()) return 0;
+    return twipsToPixels(kStandingsToggleGapTwips) + standingsToggleWidth();
+}
+
+int OpeningScreenView::standingsToggleWidth() const {
+    const QMargins m = RealLifeStandingsLabel->contentsMargins();
+    return m.left() + m.right() + 2 * RealLifeStandingsLabel->margin() +
+           RealLifeStandingsLabel->fontMetrics().horizontalAdvance(kWiderStandingsCaption);
+}
+
+void OpeningScreenView::PlaceStandingsToggle() {
+    const QLabel* league = window_.CurrentLabel;
+    RealLifeStandingsLabel->setGeometry(
+        league->x() + league->width() + twipsToPixels(kStandingsToggleGapTwips), league->y(),
+        standingsToggleWidth(), RealLifeStandingsLabel->sizeHint().height());
+    RealLifeStandingsLabel->raise();
 }
 
 void OpeningScreenView::showLeagueLogo() {

@@ -36,6 +36,11 @@ public:
     // league folder was made or copied), without a paint.
     void SetOpeningSeasonList() { fillLeagueLists(); }
 
+    // The standings toggle stands 100 twips right of the league label, at its top. The room the
+    // bottom row keeps for it beside the label (0 while it is hidden), and its placing there.
+    int StandingsToggleRoom() const;
+    void PlaceStandingsToggle();
+
     // --- handlers ---
     void onSlabClicked(int id);
     void onLlabClicked(int id);
@@ -78,6 +83,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int standingsToggleWidth() const;
     void paintStandings();
     void paintGames();
     void paintPanel();

@@ -32,6 +32,20 @@ std::string nameKey(const core::PlayerRecord& p) {
            platform::AsciiUpper(platform::TrimSpaces(p.LastName));
 }
 
+// People who played under another name, as name keys: a player under the former name also gets
+// the seasons stored under the present one (not the other way round).
+struct HistoryFormerName {
+    const char* former;
+    const char* present;
+};
+constexpr HistoryFormerName kHistoryFormerNames[] = {{"INGRIDVALLMO", "INGRIDHARSET"}};
+
+std::string presentNameKey(const std::string& key) {
+    for (const HistoryFormerName& n : kHistoryFormerNames)
+        if (key == n.former) return n.present;
+    return {};
+}
+
 struct Faceoffs {
     long long won = 0, lost = 0;
 };
@@ -114,11 +128,13 @@ CardHistory BuildCardHistory(const core::PlayerRecord& p, const CardHistoryInput
 
     // Past seasons: the index names the records to read; other records stay unread.
     const std::string key = nameKey(p);
+    const std::string presentKey = presentNameKey(key);
     if (in.index != nullptr && !in.index->Entries.empty()) {
         try {
             for (std::size_t i = 0; i < in.index->Entries.size(); ++i) {
                 const core::CareerIndexEntry& e = in.index->Entries[i];
-                if (e.FirstName + e.LastName != key) continue;
+                const std::string entryKey = e.FirstName + e.LastName;
+                if (entryKey != key && (presentKey.empty() || entryKey != presentKey)) continue;
                 const std::optional<core::PlayerRecord> r =
                     core::readPlayerSeason(in.index->PlayerFile, i + 1);
                 if (!r) continue;

@@ -381,8 +381,8 @@ TEST(GameScreenPowerPlay, ScoreboardLabelsAndSpecialTeamsPanel) {
     auto& h = s.team(2);
     v.City = "Riverton";
     h.City = "Lakeside";
-    setCounter(v, 1154, 50);  // power-play chances
-    setCounter(v, 1158, 12);  // power-play goals
+    setCounter(v, 1154, 8);   // power-play chances
+    setCounter(v, 1158, 1);   // power-play goals: 12.5 %, shown as 13
     setCounter(h, 1162, 40);  // times short-handed
     setCounter(h, 1166, 7);   // power-play goals against
     g.calibration.PowerPlayRank[static_cast<std::size_t>(g.Sides.SideTeam[1])] = 3;
@@ -399,7 +399,7 @@ TEST(GameScreenPowerPlay, ScoreboardLabelsAndSpecialTeamsPanel) {
     EXPECT_EQ(pp.label, " Power Play ");
     EXPECT_EQ(pp.shotsText, " Shots: 3 ");
     ASSERT_TRUE(pp.specialTeamsShown);
-    EXPECT_EQ(pp.lines[0].text, "Riverton Power Play:  24% (3rd" + of);
+    EXPECT_EQ(pp.lines[0].text, "Riverton Power Play:  13% (3rd" + of);
     EXPECT_EQ(pp.lines[1].text, "Lakeside Penalty Kill:  83% (12th" + of);
 
     struct Case {
@@ -620,6 +620,27 @@ TEST(GameScreenStats, OnIceSkatersWithTheirGameAndSeasonFigures) {
               (std::vector<std::string>(7)));  // the goalie in net is not listed
     g.ice.OnIceSlots[1][4] = 0;
     EXPECT_EQ(s.model().sides[1].stats[0].cells[4], std::vector<std::string>(7, kDashes));
+
+    // The season grids' header; the extra attacker in row 6; both grids of a side, the visitor's
+    // too, in its team's home colours.
+    EXPECT_EQ(m.sides[1].stats[2].cells[0],
+              (std::vector<std::string>{"", s.team(1).Nickname, " GP", "   G", "Ast", "SOG", "PIM"}));
+    g.ice.ExtraAttacker[1] = 1;
+    const int extra = g.ice.OnIceSlots[1][6];
+    s.team(1).HomeForeColor = 0x0000FF;
+    s.team(1).HomeBackColor = 0x00FFFF;
+    s.team(1).RoadForeColor = 0x00FF00;
+    s.team(1).RoadBackColor = 0xFF0000;
+    m = s.model();
+    for (int grid = 0; grid <= 2; ++grid) {
+        const auto& stats = m.sides[1].stats[static_cast<std::size_t>(grid)];
+        EXPECT_EQ(stats.cells[6][0], "XA") << grid;
+        EXPECT_EQ(stats.cells[6][1],
+                  platform::TrimSpaces(g.Sides.SidePlayers[1][static_cast<std::size_t>(extra)].ShortName))
+            << grid;
+        EXPECT_EQ(stats.fore, 0x0000FF) << grid;
+        EXPECT_EQ(stats.back, 0x00FFFF) << grid;
+    }
 }
 
 TEST(GameScreenColours, ColoursOutOfRangeShowAsBlack) {

@@ -97,3 +97,25 @@ TEST(Dialogs, RealMessageUsesTheTextAsTitleWhenNoneIsGiven) {
     });
     dialogs().message(nullptr, "File not found.", {}, Icon::Critical);
 }
+
+// A box whose text is as short as its title still shows the whole title beside the title bar's
+// icon and buttons (the window manager shortened "Installation complete!" to "Insta...lete!").
+TEST(Dialogs, RealBoxesAreWideEnoughForTheirTitles) {
+    pelvane::test::qtTestApp();
+    const QString title = "Installation complete!";
+    const auto wideEnough = [title](QMessageBox& box) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(title) + 120) << box.width();
+    };
+    whenModalShows([wideEnough](QMessageBox& box) {
+        wideEnough(box);
+        box.button(QMessageBox::Ok)->click();
+    });
+    dialogs().message(nullptr, title, title);
+    whenModalShows([wideEnough](QMessageBox& box) {
+        wideEnough(box);
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogs().question(nullptr, "Sure?", title), Answer::No);
+}

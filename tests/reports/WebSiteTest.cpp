@@ -218,31 +218,31 @@ TEST(WebSite, StandingsByWinningFractionWithPointsAndRepairedCopies) {
         "Test League Standings",
         "",
         "",
-        "Northern Divi  W  L OL  PTS   GF  GA",
-        "A Very Long C 60 10  0    0    0   0",  // 150 ties: printed as zeros
-        "Alpha          3  1  1    7   10   7",
-        "<b>&           1  3  0    2   20   7",
-        "Idle           0  0  0    0    0   0",  // equal fractions in the exchange order
-        "Tied One       0  0  0    0    0   0",
+        "Northern Division     W  L OL  PTS   GF  GA",
+        "A Very Long City Nam 60 10  0    0    0   0",  // 150 ties: printed as zeros
+        "Alpha                 3  1  1    7   10   7",
+        "<b>&                  1  3  0    2   20   7",
+        "Idle                  0  0  0    0    0   0",  // equal fractions in the exchange order
+        "Tied One              0  0  0    0    0   0",
         "",
-        "South          W  L OL  PTS   GF  GA",
-        "Delta          2  2  0    4  130   7",
+        "South                 W  L OL  PTS   GF  GA",
+        "Delta                 2  2  0    4  130   7",
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(s.league.Teams[5].ReplayTies, 150);  // the team table keeps its record
 
     s.league.Rules.LeagueRules.OvertimeLossPoint = 0;
     const auto ties = reports::WebStandingsReport(s.league.Teams, s.league.Rules.LeagueRules);
-    EXPECT_EQ(ties[3], "Northern Divi  W  L  T  PTS   GF  GA");
-    EXPECT_EQ(ties[5], "Alpha          3  1  0    6   10   7");
+    EXPECT_EQ(ties[3], "Northern Division     W  L  T  PTS   GF  GA");
+    EXPECT_EQ(ties[5], "Alpha                 3  1  0    6   10   7");
 
     // A streak past 100 marks the record as damaged; 100 itself is a win after a tie.
     s.league.Teams[13].SeasonCounter1179 = 100;
     EXPECT_EQ(reports::WebStandingsReport(s.league.Teams, s.league.Rules.LeagueRules).back(),
-              "Delta          2  2  0    4  130   7");
+              "Delta                 2  2  0    4  130   7");
     s.league.Teams[13].SeasonCounter1179 = 101;
     EXPECT_EQ(reports::WebStandingsReport(s.league.Teams, s.league.Rules.LeagueRules).back(),
-              "Delta          0  0  0    0    0   0");
+              "Delta                 0  0  0    0    0   0");
 }
 
 TEST(WebSite, TeamChartsByFightsWithNamesCutAt11) {
@@ -371,6 +371,34 @@ TEST(WebSite, AnHtmlParserReadsTheNamesBackAsWritten) {
     const auto index = pelvane::test::RunPythonCheck(script, s.page("index.htm"));
     ASSERT_TRUE(index);
     EXPECT_NE(index->find(kCityUtf8), std::string::npos) << *index;
+}
+
+// The front page's standings show a city of the whole 20 stored characters, markup and all, in
+// columns that stay under their headings when a browser reads the page.
+TEST(WebSite, TheFrontPageStandingsShowTheWholeCity) {
+    Site s;
+    s.league.Teams[2].City = "<b>Al Nord\xE9 & <i>ton";  // 20 characters
+    reports::WebSiteChoices standingsOnly;
+    standingsOnly.Standings = true;
+    ASSERT_TRUE(s.build(standingsOnly).finished());
+    const char* const script =
+        "import sys,html.parser\n"
+        "class P(html.parser.HTMLParser):\n"
+        "  def __init__(s): super().__init__(convert_charrefs=True); s.text=''\n"
+        "  def handle_data(s,d): s.text+=d\n"
+        "p=P(); p.feed(open(sys.argv[1],encoding='ascii').read()); p.close()\n"
+        "sys.stdout.buffer.write(p.text.replace('\\r','').encode('utf-8'))\n";
+    const auto text = pelvane::test::RunPythonCheck(script, s.page("index.htm"));
+    if (!text) GTEST_SKIP() << "python3 is not installed";
+    std::vector<std::string> lines;
+    std::istringstream in(*text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    const auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("Northern Division     W  L OL  PTS   GF  GA")) << *text;
+    EXPECT_TRUE(has("<b>Al Nord\xC3\xA9 & <i>ton  1  3  0    2   20   7")) << *text;
+    EXPECT_TRUE(has("Alpha                 3  1  1    7   10   7")) << *text;
 }
 
 TEST(WebSite, FailuresAreReportedAndTheBuildIsNotFinished) {

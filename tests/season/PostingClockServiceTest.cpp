@@ -169,6 +169,38 @@ TEST(PostingClockService, GoalieOfRecordFromTheGoaliesWhoPlayed) {
     EXPECT_EQ(finished.WinningGoalieSlot, kGoalie);
 }
 
+// A held game is taken where it ended and posted later as it ended; one that never reached its
+// posting leaves nothing behind: the next game posted through the same service is that game.
+TEST(PostingClockService, AHeldGameIsPostedAsItEndedAndAnUnpostedOneLeavesNothing) {
+    FinishedLeagueGame env;
+    auto ctx = env.context();
+    env.posting.HoldPostings(true);
+    env.posting.SetGameFacts({.EntryDate = "01-02-2027"});
+    env.posting.PostGame(ctx);
+    EXPECT_FALSE(env.posting.LastOutcome().posted);
+    EXPECT_EQ(env.posting.GamesPosted(), 0);
+    // What the game does after its end is not what is posted.
+    env.game->clock.OvertimeStarted = false;
+    env.posting.PostHeldGame(ctx);
+    ASSERT_TRUE(env.posting.LastOutcome().posted) << env.posting.LastOutcome().message;
+    EXPECT_TRUE(env.posting.LastGame().OvertimeLossFlag);
+
+    // Held again, but this game is never posted: the next one, not held, posts its own state.
+    FinishedLeagueGame next;
+    auto nextCtx = next.context();
+    next.posting.HoldPostings(true);
+    next.posting.SetGameFacts({.EntryDate = "01-02-2027"});
+    next.posting.PostGame(nextCtx);
+    next.posting.HoldPostings(false);
+    next.game->clock.OvertimeStarted = false;
+    next.game->clock.CurrentPeriod = 3;
+    next.posting.SetGameFacts({.EntryDate = "01-02-2027"});
+    next.posting.PostGame(nextCtx);
+    ASSERT_TRUE(next.posting.LastOutcome().posted) << next.posting.LastOutcome().message;
+    EXPECT_FALSE(next.posting.LastGame().OvertimeLossFlag);
+    EXPECT_EQ(next.posting.LastGame().CurrentPeriod, 3);
+}
+
 // What the posting takes from the engine: the game's shots on goal (never the shootout's
 // attempts, which the per-period marks also count), the scoring summary, and after a shootout
 // its grid and the shootout's goalies of record; without a shootout the grid stays empty.

@@ -266,6 +266,46 @@ TEST(OpeningScreenWindow, PicturesComeFromTheMediaFolders) {
     window.ExitProgram();
 }
 
+// The standings toggle stands 100 twips right of the league label, at its top, whole and short of
+// the league logo, on the first paint and after any later layout (a window closing over the screen
+// relays it out without a paint); in a playoff folder it is hidden and the label takes its room.
+TEST(OpeningScreenWindow, TheStandingsToggleStandsBesideTheLeagueLabel) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    shell::MainWindow window(program.session, program.state);
+    window.resize(1366, 740);
+    window.FirstShow(program.notes);
+    QLabel* toggle = window.OpeningScreen()->RealLifeStandingsLabel;
+    const QLabel* league = window.CurrentLabel;
+    const auto besideTheLabel = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(toggle->isHidden());
+        EXPECT_EQ(toggle->x(), league->geometry().right() + 1 + 7);  // 100 twips
+        EXPECT_EQ(toggle->y(), league->y());
+        EXPECT_LT(toggle->geometry().right(), window.LeagueLogoImage[0]->x());
+        for (const char* caption : {" Real Standings ", " Replay Standings "})
+            EXPECT_GE(toggle->contentsRect().width(), toggle->fontMetrics().horizontalAdvance(caption));
+    };
+    besideTheLabel("first paint");
+    for (const QSize size : {QSize(1000, 700), QSize(1366, 768)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        besideTheLabel("after a layout without a paint");
+    }
+    const int withToggle = league->width();
+    program.session.league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
+    window.PaintNews();
+    EXPECT_TRUE(toggle->isHidden());
+    EXPECT_EQ(league->width(), withToggle + 7 + toggle->width());
+    program.session.league.Rules.LeagueRules.PlayoffLeagueFlag = 0;
+    window.PaintNews();
+    besideTheLabel("back in the regular season");
+    window.ExitProgram();
+}
+
 // Each start-of-run choice opens its own window, once, on the first full paint.
 TEST(OpeningScreenWindow, EachStartOfRunChoiceOpensItsWindow) {
     pelvane::test::qtTestApp();

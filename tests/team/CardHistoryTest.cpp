@@ -71,6 +71,51 @@ TEST_F(CardHistoryFixture, PastSeasonsOfThePersonAndTheTotals) {
     EXPECT_EQ(g.text(3, 9), "26.7");  // from the summed goals and shots
 }
 
+TEST_F(CardHistoryFixture, AFormerNameAlsoFindsTheSeasonsUnderThePresentOne) {
+    core::PlayerRecord present = season(2018, 23, 3, 10);
+    present.FirstName = "Ingrid";
+    present.LastName = "Harset";
+    core::PlayerRecord former = season(2019, 24, 4, 10);
+    former.FirstName = "Ingrid";
+    former.LastName = "Vallmo";
+    write({present, former});
+    p.FirstName = "  ingrid ";
+    p.LastName = "Vallmo  ";
+    team::CardHistory h = build();
+    EXPECT_EQ(h.label, "Records Found: 2");
+    EXPECT_EQ(h.grid.text(1, 0), "2018");
+    // Under the present name, the seasons of the former one are someone else's.
+    p.LastName = "Harset";
+    h = build();
+    EXPECT_EQ(h.label, "Records Found: 1");
+    EXPECT_EQ(h.grid.text(1, 0), "2018");
+    EXPECT_EQ(h.grid.text(2, 0), "2020");
+}
+
+TEST_F(CardHistoryFixture, TheBirthYearIsComparedOnlyBetweenGrownAges) {
+    // Born 1989 against the player's 1995: someone else, unless either age is under 15.
+    write({season(2003, 14, 1, 2), season(2004, 15, 1, 2), season(1899, 0, 1, 2)});  // 1899: never
+    EXPECT_EQ(build().label, "Records Found: 1");
+    EXPECT_EQ(build().grid.text(1, 0), "2003");
+    p.Age = 14;
+    p.BaseYear = 2009;
+    EXPECT_EQ(build().label, "Records Found: 2");
+}
+
+TEST_F(CardHistoryFixture, AGoaliesTiesStandForOvertimeLossesInRealStatisticsOfAPointLeague) {
+    t.ctx->league.Rules.LeagueRules.OvertimeLossPoint = 1;
+    p.PlaysGoal = 1;
+    p.stats(1).Wins = 5, p.stats(1).Ties = 3, p.stats(1).OvertimeLosses = 0;
+    p.stats(2).GamesPlayed = 4, p.stats(2).Wins = 2, p.stats(2).Ties = 1, p.stats(2).OvertimeLosses = 0;
+    p.GoalieStarts = 4, p.stats(1).GamesStarted = 7;  // this season's starts are the replay's
+    const team::CardHistory real = team::BuildCardHistory(p, {t.ctx->league, nullptr, 1, false}, layout);
+    EXPECT_EQ(real.grid.text(1, 3), "4");
+    EXPECT_EQ(real.grid.text(1, 13), "3");
+    EXPECT_EQ(team::BuildCardHistory(p, {t.ctx->league, nullptr, 2, false}, layout).grid.text(1, 13), "0");
+    t.ctx->league.Rules.LeagueRules.OvertimeLossPoint = 0;
+    EXPECT_EQ(team::BuildCardHistory(p, {t.ctx->league, nullptr, 1, false}, layout).grid.text(1, 13), "0");
+}
+
 TEST_F(CardHistoryFixture, WithoutAnEncyclopediaTheCurrentSeasonAndTotals) {
     team::CardHistory h = team::BuildCardHistory(p, {t.ctx->league, nullptr, 1, false}, layout);
     EXPECT_EQ(h.label, "Records Found: 0");
@@ -102,6 +147,7 @@ TEST_F(CardHistoryFixture, EverySkaterColumnOfASeasonRow) {
                                            "-3",   "20",  "25.0", "2",  "1",  "151", "15.1",
                                            "75.0", "14",  "15",   "16", "17", "4"};
     EXPECT_EQ(row, want);
+    EXPECT_EQ(h.grid.text(2, 13), "15.1");  // minutes over games of the totals
 }
 
 }  // namespace

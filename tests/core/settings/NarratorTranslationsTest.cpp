@@ -25,6 +25,11 @@ TEST(NarratorSpeech, BuiltInFormsSuffixesAndCuts) {
         {"Jones! (again)", " Jones "},
         {"two  blanks", " two  blanks"},
         {"   ", " "},
+        // A word is cut at a closing bracket too.
+        {"Lund) shoots", " Lund shoots"},
+        // Every built-in form, in any case.
+        {"II III jr SR. sr 1st 2ND 4th 5th 6th 7TH", "      first second fourth fifth sixth seventh"},
+        {"5:00 10:00", " five minutes ten minutes"},
     };
     for (const auto& c : cases) EXPECT_EQ(core::PrepareSpeechText(none, c.text), c.spoken) << c.text;
 }

@@ -264,7 +264,7 @@ int departures(int wanted, Set set, Check check) {
     const engine::Game prepared = *f.game;
     int n = 0;
     for (int call = 0; call < 40 * wanted && n < wanted; ++call) {
-        *f.game = prepared;
+        pelvane::test::CopyGame(*f.game, prepared);
         engine::ResolveInjury(f.ctx);
         if (f.game->fightIncident.PlayEventFlags[1] != 1) continue;
         ++n;

@@ -470,7 +470,7 @@ TEST(PenaltyResolution, ALonePenaltyIsAMajorTwelveTimesInAThousandAndBoxTimeAdds
         const engine::Game prepared = *f.game;
         int majors = 0;
         for (int i = 0; i < kPenalties; ++i) {
-            *f.game = prepared;
+            pelvane::test::CopyGame(*f.game, prepared);
             engine::ResolvePenalty(f.ctx);
             const engine::Game& g = *f.game;
             const int minutes = g.penalty.PenaltyMinutes;
@@ -552,7 +552,7 @@ TEST(PenaltyResolution, AMisconductFollowsOnlyALonePenaltyToTheDefendingSideAtFu
         const engine::Game prepared = *f.game;
         int misconducts = 0;
         for (int i = 0; i < kPenalties; ++i) {
-            *f.game = prepared;
+            pelvane::test::CopyGame(*f.game, prepared);
             engine::ResolvePenalty(f.ctx);
             misconducts += f.game->penalty.MisconductThisGame[2][13];
         }
@@ -614,7 +614,7 @@ TEST(PenaltyResolution, TheBenchesClearByTheHomeClubsEra) {
         const engine::Game prepared = g;
         int brawls = 0;
         for (int i = 0; i < kFights; ++i) {
-            *f.game = prepared;
+            pelvane::test::CopyGame(*f.game, prepared);
             engine::ResolvePenalty(f.ctx);
             brawls += f.game->penalty.BenchesClearingAnnounced;
         }

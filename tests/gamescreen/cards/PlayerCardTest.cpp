@@ -12,7 +12,9 @@
 #include "gamescreen/panels/LineupPanel.h"
 #include "gamescreen/panels/StartingLineups.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "tests/gamescreen/SampleGame.h"
+#include "tests/support/GoldenFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -299,6 +301,122 @@ TEST(CareerLineTest, SameNameWithinThreeBirthYearsAndMissingFiles) {
     EXPECT_EQ(CareerLine(p, index, true), "");
 }
 
+// Every text, place and visibility of a card, one element a line, record text as UTF-8.
+std::string DescribeCardFace(const PlayerCardFace& f) {
+    char buf[160];
+    auto rect = [&buf](const CardRect& r) {
+        std::snprintf(buf, sizeof buf, "%.3f %.3f %.3f %.3f", r.left, r.top, r.width, r.height);
+        return std::string(buf);
+    };
+    auto text = [](const std::string& t) {
+        std::string out;
+        for (char c : platform::cp1252ToUtf8(t)) out += c == '\r' ? std::string("\\r") : std::string(1, c);
+        return "[" + out + "]";
+    };
+    std::string out = "header " + rect(f.headerRect) + " " + text(f.header) + "\n";
+    out += "photo " + rect(f.photoRect) + " generic " + std::to_string(static_cast<int>(f.generic)) + "\n";
+    out += "footer " + rect(f.footerRect) + " " + text(f.footer) + "\n";
+    out += "close " + std::string(f.closeButton ? "shown " : "hidden ") + rect(f.closeRect) + "\n";
+    out += "badge " + rect(f.badgeRect) + "\n";
+    out += "logo " + rect(f.logoRect) + "\n";
+    for (int k = 0; k < kCardLines; ++k) {
+        const CardLine& l = f.lines[static_cast<std::size_t>(k)];
+        if (l.text.empty() && !l.visible) continue;
+        std::snprintf(buf, sizeof buf, "line %2d %s style %d%s%s font %.2f ", k,
+                      l.visible ? "shown " : "hidden", static_cast<int>(l.style), l.bordered ? " boxed" : "",
+                      l.fixedFont ? " fixed" : "", l.fontScale);
+        const std::string head = buf;  // rect() writes into the same buffer
+        out += head + (k == 4 ? std::string() : rect(l.rect) + " ") + text(l.text) + "\n";
+    }
+    return out;
+}
+
+TEST(PlayerCardFaceTest, EveryTextAndPlaceOfASkaterAndAGoalieCard) {
+    // H 3120 and W 2400 twips keep the sums plain: the header is 285 high at 24 from the corner,
+    // the photo 1029.6 x 686.4 at (48, 333), the footer 190.95 high at 2905.05, the text column
+    // centred on 1543.2.
+    Encyclopedia ency;
+    core::PlayerRecord skaterSeason = skater();
+    skaterSeason.FirstName = "<B>AL";
+    skaterSeason.LastName = "NORD\xE9 & <I>";
+    skaterSeason.BaseYear = 2022;
+    skaterSeason.Age = 25;
+    skaterSeason.stats(2).GamesPlayed = 40;
+    skaterSeason.stats(2).Goals = 11;
+    skaterSeason.stats(2).Assists = 9;
+    skaterSeason.stats(2).PenaltyMinutes = 14;
+    ency.write({skaterSeason});
+    const CareerIndex career = LoadCareerIndex(ency.file);
+
+    core::PlayerRecord p = skater();
+    p.FirstName = "<b>Al";
+    p.LastName = "Nord\xE9 & <i>";  // 17 characters: no shirt number in the header
+    p.UniformNumber = "9";
+    p.ScoringInRating = 7;
+    p.ScoringOutRating = 5;
+    p.PassingRating = 6;
+    p.FaceoffRating = 8;
+    p.HittingRating = 4;
+    p.ShotBlockingRating = 3;
+    p.PenaltyKillLevel = 1;
+    core::StatBlockRecord& real = p.stats(1);
+    real.GamesPlayed = 20;
+    real.Goals = 8;
+    real.Assists = 5;
+    real.PenaltyMinutes = 6;
+    real.IceSeconds = 20 * 1080;
+    real.ShotsOnGoal = 50;
+    real.Hits = 31;
+    real.BlockedShots = 12;
+    real.PlusMinus = -4;
+    core::StatBlockRecord& rep = p.stats(2);
+    rep.GamesPlayed = 2;
+    rep.Goals = 1;
+    rep.Assists = 2;
+    rep.IceSeconds = 2 * 960;
+    rep.ShotsOnGoal = 1;  // as many goals as shots: "  100"
+    rep.PlusMinus = 2;
+    p.stats(3).Hits = 2;
+    PlayerCardRequest rq;
+    rq.player = &p;
+    rq.position = 1;
+    rq.positionText = "LW";
+    rq.teamNickname = "  Zo\xEB O'Brien, \"Jr\"  ";
+    rq.W = 2400;
+    rq.H = 3120;
+    rq.imageScale = 1.5;
+    rq.closeButton = true;
+    rq.tables = {450, true, false};
+    rq.career = &career;
+    rq.showCareerStats = true;
+    std::string text = "skater\n" + DescribeCardFace(BuildPlayerCard(rq));
+
+    core::PlayerRecord g;
+    g.FirstName = "N\xF8rd";
+    g.LastName = "\xC5ldervoss";
+    g.UniformNumber = "31";
+    g.PlaysGoal = 1;
+    g.BaseYear = 2024;
+    g.Age = 30;
+    g.GoalieRating = 84;
+    g.stats(1).GamesPlayed = 12;
+    g.stats(1).GoalsAgainst = 30;
+    g.stats(1).Saves = 320;
+    g.stats(1).IceSeconds = 12 * 3600;
+    g.stats(1).Wins = 7;
+    g.stats(1).Losses = 3;
+    g.stats(1).Ties = 1;
+    g.stats(1).OvertimeLosses = 1;
+    g.stats(1).Shutouts = 2;
+    rq.player = &g;
+    rq.position = 6;
+    rq.positionText = "G";
+    rq.closeButton = false;
+    rq.tables = {1200, true, false};
+    text += "goalie\n" + DescribeCardFace(BuildPlayerCard(rq));
+    pelvane::test::ExpectGoldenText(text, "tests/gamescreen/golden/player_card_faces.txt");
+}
+
 TEST(CardPagesTest, TeamAndRosterPages) {
     core::GameSides sides;
     sides.SideTeam[1] = 3;
@@ -486,6 +604,8 @@ TEST(BoxScorePanelTest, BuiltInMemoryLeavingTheReportFileAlone) {
     }
     const std::vector<std::string> lines = MouseOverBoxLines(*s.game, s.league, "February");
     EXPECT_GT(lines.size(), 3u);
+    // The panel stops before the goalie and skater tables.
+    for (const std::string& line : lines) EXPECT_EQ(line.find(" GA SV  Save%"), std::string::npos) << line;
     std::ifstream in(report);
     std::string first;
     std::getline(in, first);
@@ -522,6 +642,29 @@ TEST(MouseOverCardTest, MarkersShowThePlayerOnTheIce) {
     EXPECT_FALSE(MarkerCardMayOpen(true, false));
     EXPECT_FALSE(MarkerCardMayOpen(false, true));
     EXPECT_TRUE(MarkerCardMayOpen(false, false));
+
+    // The career line is for the marker card; the "X" only for the play cards that ask for it.
+    g.flow.PlaySituation = engine::Word::FaceoffCenter1;
+    core::PlayerRecord& p = g.Sides.SidePlayers[1][static_cast<std::size_t>(s.slotAt(1, 1))];
+    p.stats(2) = {};
+    p.stats(2).GamesPlayed = 3;
+    p.stats(2).Goals = 2;
+    Encyclopedia ency;
+    ency.write({season(1990, 30, 1, 0, 0, 0)});
+    const CareerIndex career = LoadCareerIndex(ency.file);
+    MouseOverCardLook look;
+    look.W = 2400;
+    look.H = 3120;
+    look.career = &career;
+    look.showCareerStats = true;
+    look.closeButton = true;
+    const CardTarget leftWing{1, s.slotAt(1, 1), 1};
+    const PlayerCardFace marker = MouseOverCardFace(g, s.league, s.words, leftWing, 0, look);
+    EXPECT_EQ(marker.lines[20].text, "Career Goals 2");
+    EXPECT_FALSE(marker.closeButton);
+    const PlayerCardFace play = MouseOverCardFace(g, s.league, s.words, leftWing, 2, look);
+    EXPECT_FALSE(play.lines[20].visible);
+    EXPECT_TRUE(play.closeButton);
 }
 
 }  // namespace
@@ -563,8 +706,20 @@ TEST(LineupPanelTest, UnitsRatingsAndAverages) {
     line[4] = 3;
     g.energy.PlayerEnergy[1][3] = 90;
     g.energy.PlayerEnergy[1][4] = 70;
+    // Every rating differs from the others, so an average of the wrong one shows.
+    core::PlayerRecord& wing = g.Sides.SidePlayers[1][3];
+    core::PlayerRecord& other = g.Sides.SidePlayers[1][4];
+    wing.FirstName = "<b>Al";
+    wing.LastName = "Nord\xE9 & <i>";
+    wing.OffenseRating = 80, wing.DefenseRating = 40, wing.PassingRating = 7, wing.SportsmanshipRating = 3;
+    other.OffenseRating = 60, other.DefenseRating = 20, other.PassingRating = 5,
+    other.SportsmanshipRating = 1;
     LineupPanel panel = BuildLineupPanel(g, s.league, true, 4, "Line 1", false, s.tmp.path());
     EXPECT_TRUE(panel.hasUnit);
+    EXPECT_EQ(panel.members[1].name, "<b>Al Nord\xE9 & <i>");
+    EXPECT_EQ(std::vector<std::string>(panel.averages.begin(), panel.averages.begin() + 4),
+              (std::vector<std::string>{"7.0  ", "6.0  ", "3.0  ", "2.0  "}));
+    EXPECT_TRUE(BuildLineupPanel(g, s.league, true, 4, "Line 1", true, s.tmp.path()).averages[0].empty());
     EXPECT_TRUE(panel.members[1].shown);
     EXPECT_FALSE(panel.members[2].shown);
     EXPECT_EQ(panel.members[3].position, "RW");

@@ -95,6 +95,20 @@ TEST(GameRink, ShooterCaptionFollowsTheCaptionStyleOnTheHorizontalRink) {
     }
 }
 
+// Name captions chosen during a game (from the game window's set-up) get their wide labels at
+// the next drawing, and short captions chosen back get the short ones.
+TEST(GameRink, LabelsAreSizedAgainWhenTheCaptionStyleTurnsToOrFromNames) {
+    Rink f(0);
+    const std::pair<int, double> cases[] = {{0, 300}, {4, 1200}, {1, 300}, {4, 1200}, {4, 1200}, {3, 300}};
+    for (const auto& [style, width] : cases) {
+        f.settings.MarkerCaptionStyle = style;
+        const RinkModel& m = f.draw(Word::FaceoffCenter1, 1);
+        EXPECT_DOUBLE_EQ(m.label(1).Width, width) << style;
+        EXPECT_DOUBLE_EQ(m.label(12).Width, width) << style;
+        EXPECT_EQ(m.NameCaptionFlag, style == 4 ? 1 : 0) << style;
+    }
+}
+
 TEST(GameRink, ShootoutGoalieCaptionsFollowTheStyleOrShowShortNamesUpright) {
     struct Case {
         int orientation, style;

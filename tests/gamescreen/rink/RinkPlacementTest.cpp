@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "core/league/League.h"
 #include "core/settings/DisplayTemplates.h"
 #include "gamescreen/panels/TeamStatPanel.h"
 #include "gamescreen/rink/HorizontalRink.h"
@@ -130,6 +131,54 @@ TEST(RinkMarkers, ShapeSizeAndKindByOrientationAndStyle) {
         EXPECT_TRUE(s.Visible);
         EXPECT_FALSE(r.model.shape(4).Visible);  // a hidden label keeps its shape hidden
         EXPECT_EQ(s.Kind, c.kind);
+    }
+}
+
+// Each side's marker colours from its team record (red in the low byte of a stored colour): the
+// visitors wear road colours with the home text, the third colour or their own text as border;
+// the home side its home colours with the third colour or the home text. A third colour past
+// eight digits and a road text past 25000000 are damage and count as 0 (black).
+TEST(RinkMarkers, BorderAndTextColoursFromTheTeamsWithDamagedColoursBlack) {
+    struct Case {
+        std::int32_t homeFore, third;
+        std::uint32_t visitorBorder, homeBorder;
+        std::int32_t roadFore = 0x00FF00;
+        std::uint32_t visitorText = 0x00FF00;
+    };
+    constexpr std::int32_t white = 0xFFFFFF, red = 0x0000FF, blue = 0xFF0000;
+    const Case cases[] = {
+        {red, blue, 0xFF0000, 0x0000FF},       // home text, then the third colour
+        {white, blue, 0x0000FF, 0x0000FF},     // a white home text gives way to the third colour
+        {white, white, 0x00FF00, 0xFFFFFF},    // ...and a white third to the road text, the home text
+        {red, white, 0xFF0000, 0xFF0000},      // a white third gives way to the home text
+        {red, 100000000, 0xFF0000, 0x000000},  // damaged: black
+        {white, 100000000, 0x000000, 0x000000},
+        {red, 99999999, 0xFF0000, 0xFFE0F5},
+        // A road text past 25000000 is damage as well: black text, and border when it stands in.
+        {white, white, 0x000000, 0xFFFFFF, 25000001, 0x000000},
+        {white, white, 0x40787D, 0xFFFFFF, 25000000, 0x40787D},  // kept: 0x05F5E0FF read with red low
+    };
+    for (const Case& c : cases) {
+        Rink r(0);
+        core::League league;
+        league.Teams.resize(core::kTeamTableSize);
+        league.Plans.resize(core::kTeamTableSize);
+        for (int side = 1; side <= 2; ++side) {
+            r.game->Sides.SideTeam[static_cast<std::size_t>(side)] = side;
+            core::TeamRecord& t = league.Teams[static_cast<std::size_t>(side)];
+            t.HomeForeColor = c.homeFore;
+            t.ThirdColor = c.third;
+            t.RoadForeColor = c.roadFore;
+            t.RoadBackColor = 0x123456;
+            t.HomeBackColor = 0x654321;
+        }
+        gamescreen::FitMarkerShapes(r.model, {*r.game, &league, {}});
+        const std::string where = std::to_string(c.homeFore) + " " + std::to_string(c.third);
+        EXPECT_EQ(r.model.shape(3).BorderColor, c.visitorBorder) << where;
+        EXPECT_EQ(r.model.shape(9).BorderColor, c.homeBorder) << where;
+        EXPECT_EQ(r.model.label(3).TextColor, c.visitorText) << where;
+        EXPECT_EQ(r.model.shape(3).BackColor, 0x563412u) << where;
+        EXPECT_EQ(r.model.shape(9).BackColor, 0x214365u) << where;
     }
 }
 
@@ -568,6 +617,9 @@ TEST(TeamStatPanel, RowsFromCountsAndSeasonRecord) {
     team.ReplayTies = 2;
     team.ReplayOvertimeLosses = 3;
     team.ReplayGoalsFor() = 60;
+    team.ReplayGoalsAgainst() = 50;
+    team.TeamStatsA[0].LeadIntegers[3] = 99;  // the counter between goals for and penalty minutes
+    team.TeamStatsA[0].LeadIntegers[4] = 240;
     const auto rows = gamescreen::BuildTeamStatPanel(a, b, team, true);
     EXPECT_EQ(rows[1].Heading, "FO%");
     EXPECT_EQ(rows[1].Value, "58.3");
@@ -577,6 +629,9 @@ TEST(TeamStatPanel, RowsFromCountsAndSeasonRecord) {
     EXPECT_EQ(rows[9].Value, "10-5-3");
     EXPECT_EQ(gamescreen::BuildTeamStatPanel(a, b, team, false)[9].Value, "10-5-2");
     EXPECT_EQ(rows[10].Value, "3.00");
+    EXPECT_EQ(rows[11].Value, "2.50");
+    EXPECT_EQ(rows[12].Heading, "PIM");
+    EXPECT_EQ(rows[12].Value, "12.00");
     const auto none = gamescreen::BuildTeamStatPanel({}, {}, fresh, true);
     EXPECT_EQ(none[1].Value, "0.0");
     EXPECT_EQ(none[7].Value, "0-0");

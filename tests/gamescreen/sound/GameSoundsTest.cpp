@@ -211,6 +211,8 @@ TEST(GameSounds, ARoadGoalsBooIsCutInABlowoutAndNeverInATie) {
         s.play(98);
         EXPECT_LE(s.action.volume, 35);  // at most 50 % of 100, cut by 0.7
         if (s.action.volume <= 18) ++cutHalf;
+        // Cut by 0.7 alone it stays at 21 or more; cut by half again, at 18 or less.
+        EXPECT_TRUE(s.action.volume <= 18 || s.action.volume >= 21) << s.action.volume;
         s.game->score.SideScores = {0, 2, 2};
         s.play(98);
         EXPECT_GE(s.action.volume, 30);
@@ -260,6 +262,15 @@ TEST(GameSounds, ShotReactionsBySideAndResult) {
         EXPECT_EQ(gamescreen::ShotCrowdReaction(Word::Goal, 1, m, dice).code, 90);
         EXPECT_EQ(gamescreen::ShotCrowdReaction(Word::ShootoutMiss, 2, m, dice).level, 1);
     }
+    // A blowout quiets a blocked home shot by half past a three-goal margin, by half again past five.
+    for (const auto& [home, ceiling] : {std::pair{4, 0.21 / 2}, std::pair{6, 0.21 / 4}})
+        for (int i = 0; i < 50; ++i) {
+            m.homeScore = home;
+            const double level = gamescreen::ShotCrowdReaction(Word::Block, 2, m, dice).level;
+            EXPECT_LE(level, ceiling + 1e-12) << home;
+            EXPECT_GE(level, ceiling / 2 - 1e-12) << home;
+        }
+    m.homeScore = 0;
     m.currentPeriod = 3;
     m.periodSecondsLeft = 200;
     const auto late = gamescreen::ShotCrowdReaction(Word::Goal, 2, m, dice);

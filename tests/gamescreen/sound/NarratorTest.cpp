@@ -2,6 +2,8 @@
 // recording voice and recording players.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/records/SoundsRecord.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/sound/NarratorVoice.h"
@@ -107,6 +109,16 @@ TEST(SpokenAnnouncements, TheLineupsLongAndShort) {
         std::string::npos);
     EXPECT_TRUE(
         gamescreen::BuildStartingLineupAnnouncement(*l.game, l.league, LineupAnnouncement::None).empty());
+
+    // The other way round: the road team with a nickname of its own, the home team named once.
+    Lineups swapped;
+    std::swap(swapped.game->Sides.SideTeam[1], swapped.game->Sides.SideTeam[2]);
+    const std::string other =
+        gamescreen::BuildStartingLineupAnnouncement(*swapped.game, swapped.league, LineupAnnouncement::Short);
+    EXPECT_NE(other.find("game between  the Port Gulls and  Bay ,  and now time"), std::string::npos)
+        << other;
+    EXPECT_NE(other.find(" first for  the visiting Port Gulls , "), std::string::npos);
+    EXPECT_NE(other.find(" , and now for Bay , "), std::string::npos);
 
     l.league.Teams[2].Arena = "Docks";  // five characters are enough to name it
     EXPECT_EQ(gamescreen::BuildStartingLineupAnnouncement(*l.game, l.league, LineupAnnouncement::Short)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -137,16 +138,31 @@ TEST(GameWindowRink, HoveringAMarkerOrALineupPlayerShowsHisCard) {
         return cards.card()->face().header.find(last) != std::string::npos;
     };
 
-    // The visitor's centre on the rink.
+    // The visitor's centre on the rink, with the logo the scoreboard shows for his team.
     ASSERT_TRUE(f.rink().shape(2).Visible);
+    QPixmap logo(8, 8);
+    logo.fill(Qt::red);
+    f.w.TeamImage[1]->setPixmap(logo);
+    f.w.TeamImage[1]->show();
     f.move(f.w.IcePicture, f.pointOf(2));
     ASSERT_TRUE(cards.card()->isVisible());
     EXPECT_TRUE(named(centre)) << cards.card()->face().header;
+    EXPECT_TRUE(cards.card()->logoShown());
     // Another marker while the card is up keeps it; the bare ice hides it.
     f.move(f.w.IcePicture, f.pointOf(4));
     EXPECT_TRUE(named(centre));
     f.move(f.w.IcePicture, QPointF(2, 2));
     EXPECT_FALSE(cards.card()->isVisible());
+    f.w.TeamImage[1]->hide();
+    f.move(f.w.IcePicture, f.pointOf(2));
+    EXPECT_FALSE(cards.card()->logoShown());  // none shown there, none on the card
+    f.move(f.w.IcePicture, QPointF(2, 2));
+    // Nor does the marker card open over a play card.
+    f.w.CardPicture[2] = new gamescreen::ui::PlayerCardView(f.w.IcePicture);
+    f.w.CardPicture[2]->show();
+    f.move(f.w.IcePicture, f.pointOf(2));
+    EXPECT_FALSE(cards.card()->isVisible());
+    f.w.CardPicture[2]->hide();
 
     // The visitor's lineup grid: row 4 is his left defenceman.
     QTableWidget* grid = f.w.TeamGrid[1];

@@ -98,6 +98,39 @@ TEST(GameWindow, PaintsTheScoreboardPanelsAndGridsOfTheGame) {
     EXPECT_EQ(clicks[0][1].toInt(), 2);
 }
 
+// The intimidation label stands beside the name of the side being intimidated: at the right end of
+// the visitor's, just left of the home side's, and moves across when the balance turns.
+TEST(GameWindow, TheIntimidationLabelStandsBesideTheIntimidatedSidesName) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    struct Case {
+        double balance;
+        std::size_t side;
+        const char* text;
+    };
+    for (const Case c : {Case{-2.3, 1, "2.3"}, Case{0.5, 2, ".5"}, Case{-0.1, 1, ".1"}, Case{0.1, 2, ".1"}}) {
+        g.tactics.IntimidationBalance = c.balance;
+        f.w.RefreshGameScreen(g);
+        QApplication::processEvents();
+        const QRect label = f.w.IntimidationLabel->geometry(), name = f.w.TeamLabel[c.side]->geometry();
+        const QLabel* const score = f.w.ScoreLabel[c.side];
+        ASSERT_TRUE(f.w.IntimidationLabel->isVisible()) << c.balance;
+        EXPECT_EQ(f.w.IntimidationLabel->text(), c.text) << c.balance;
+        EXPECT_TRUE(f.w.IntimidationLabel->toolTip().endsWith(" is being intimidated! ")) << c.balance;
+        EXPECT_LT(std::abs(label.center().y() - name.center().y()), name.height()) << c.balance;
+        if (c.side == 1) {
+            EXPECT_GT(label.left(), name.right()) << c.balance;
+            EXPECT_LT(label.right(), score->geometry().left()) << c.balance;
+        } else {
+            EXPECT_LT(label.right(), name.left()) << c.balance;
+            EXPECT_GT(label.left(), score->geometry().right()) << c.balance;
+        }
+    }
+    g.tactics.IntimidationBalance = 0.05;
+    f.w.RefreshGameScreen(g);
+    EXPECT_FALSE(f.w.IntimidationLabel->isVisible());
+}
+
 TEST(GameWindow, ShooterPanelStandsAtTheShootingSidesEnd) {
     Window f;
     engine::Game& g = *f.s.game;
@@ -113,11 +146,48 @@ TEST(GameWindow, ShooterPanelStandsAtTheShootingSidesEnd) {
     EXPECT_TRUE(f.w.PlayPotentialLabel->text().startsWith("Defended by "));
     EXPECT_EQ(f.cell(f.w.PlayerShootGrid, 0, 1), " GP   G Ast Pts PIM  +/-    S%");
     EXPECT_EQ(f.cell(f.w.PlayerShootGrid, 3, 0), "Game");
+    {  // the kind names take a seventh of the grid, the statistics line the rest
+        const double kinds = f.w.PlayerShootGrid->columnWidth(0), line = f.w.PlayerShootGrid->columnWidth(1);
+        ASSERT_GT(kinds + line, 0);
+        EXPECT_NEAR(kinds / (kinds + line), 0.15, 0.01);
+    }
     const QRect box = f.w.PlayerShootPicture->geometry();
     EXPECT_GT(box.left(), f.w.IcePicture->width() / 2);  // the home side shoots at the right end
     g.flow.PlaySituation = Word::OffenseZone;
     f.w.RefreshGameScreen(g);
     EXPECT_FALSE(f.w.PlayerShootPicture->isVisible());
+
+    // How far in from the end it stands, in pixels of 15 twips: 90 twips from the left end and
+    // 120 from the right, centred across; upright 500 twips from the end at a shot in the zone,
+    // 1700 at a penalty shot, centred across.
+    struct Place {
+        std::uint8_t layout;
+        Word situation;
+        int side, fromEnd;
+    };
+    for (const Place p : {Place{0, Word::OffenseShooter, 1, 6}, Place{0, Word::OffenseShooter, 2, 8},
+                          Place{0, Word::PenaltyShot, 2, 8}, Place{1, Word::OffenseShooter, 1, 33},
+                          Place{1, Word::OffenseShooter, 2, 33}, Place{1, Word::PenaltyShot, 1, 113},
+                          Place{1, Word::PenaltyShot, 2, 113}}) {
+        f.setup.ScreenLayout = p.layout;
+        g.flow.PlaySituation = p.situation;
+        g.flow.PuckSide = p.side;
+        g.ice.ActingSlot = f.s.slotAt(p.side, 2);
+        f.w.RefreshGameScreen(g);
+        QApplication::processEvents();
+        const QRect panel = f.w.PlayerShootPicture->geometry();
+        const QSize ice = f.w.IcePicture->size();
+        const std::string where = std::to_string(p.layout) + " " + std::string(engine::Text(p.situation)) +
+                                  " side " + std::to_string(p.side);
+        ASSERT_TRUE(f.w.PlayerShootPicture->isVisible()) << where;
+        const int along = p.layout == 0
+                              ? (p.side == 1 ? panel.left() : ice.width() - panel.left() - panel.width())
+                              : (p.side == 1 ? panel.top() : ice.height() - panel.top() - panel.height());
+        EXPECT_EQ(along, p.fromEnd) << where;
+        const int across = p.layout == 0 ? panel.top() - (ice.height() - panel.height()) / 2
+                                         : panel.left() - (ice.width() - panel.width()) / 2;
+        EXPECT_EQ(across, 0) << where;
+    }
 }
 
 TEST(GameWindow, ARefreshThatMustNotDrawChangesNothing) {

@@ -12,6 +12,7 @@
 #include "gamescreen/cards/MouseOverCard.h"
 #include "gamescreen/panels/BoxScorePanel.h"
 #include "gamescreen/rink/RinkRefresh.h"
+#include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "gamescreen/ui/MouseOverBoxPanel.h"
 #include "gamescreen/ui/PlayerCardGalleryWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"
@@ -212,6 +213,18 @@ TEST(StartingLineupsWindowTest, ShownOncePerGameWithEveryStarter) {
                                                         f.s.tmp.path(), lineupsShown);
     EXPECT_EQ(showings, 1);
     EXPECT_TRUE(window.playerLabel(5)->text().endsWith("   G"));
+    {  // names are record text: a curly apostrophe and a euro sign show as themselves
+        engine::Game& g = *f.s.game;
+        core::PlayerRecord& goalie = g.Sides.SidePlayers[1][static_cast<std::size_t>(g.ice.OnIceSlots[1][6])];
+        goalie.FirstName = "Zo\xEB";
+        goalie.LastName =
+            "O\x92"
+            "Brien \x80";
+        bool again = false;
+        ASSERT_TRUE(window.DisplayStartingLineupPicture(g, f.s.league, f.s.words.PositionCodes,
+                                                        f.s.tmp.path(), again));
+        EXPECT_EQ(window.playerLabel(5)->text(), QString::fromUtf8("Zoë O’Brien €   G"));
+    }
     EXPECT_TRUE(window.playerText(0)->text().startsWith("\n"));
     window.show();
     saveShot(window, "starting-lineups");
@@ -221,6 +234,35 @@ TEST(StartingLineupsWindowTest, ShownOncePerGameWithEveryStarter) {
     lineupsShown = false;
     EXPECT_TRUE(window.DisplayStartingLineupPicture(*f.s.game, f.s.league, f.s.words.PositionCodes,
                                                     f.s.tmp.path(), lineupsShown));
+}
+
+// Names are record text: the bytes above 0x7F that Windows-1252 gives its own letters and
+// marks show as those, markup as written.
+TEST(PlayerCardViewTest, CardAndLineupTextsShowRecordTextAsWritten) {
+    pelvane::test::QtTestAppMember app;
+    EXPECT_EQ(ui::CardDisplayText("Zo\xEB O\x92"
+                                  "Brien\r<b>Al Nord\xE9 & <i> \x80"),
+              QString::fromUtf8("Zoë O’Brien\n<b>Al Nordé & <i> €"));
+    LineupPanel panel;
+    panel.caption = " \xC5ldervoss Line 1 ";
+    panel.hasUnit = true;
+    panel.members[1].shown = true;
+    panel.members[1].position = "LW";
+    panel.members[1].name =
+        "Zo\xEB O\x92"
+        "Brien, \"Jr\"";
+    panel.members[1].ratings = "Offense 7.5\rFatigue 80";
+    ui::LineupMouseOverPanel shown;
+    shown.setPanel(panel, platform::colours::White, platform::colours::Black);
+    const auto* name = shown.findChild<QLabel*>("LineupMouseOverPlayerLabel1");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QString::fromUtf8("Zoë O’Brien, \"Jr\""));
+    panel.members[1].name = "<b>Al Nord\xE9 & <i>";
+    shown.setPanel(panel, platform::colours::White, platform::colours::Black);
+    EXPECT_EQ(name->text(), QString::fromUtf8("<b>Al Nordé & <i>"));
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);  // a name is never read as markup
+    EXPECT_EQ(shown.findChild<QLabel*>("MouseOverTeamLineupLabel")->text(),
+              QString::fromUtf8(" Åldervoss Line 1 "));
 }
 
 TEST(MouseOverBoxPanelTest, CentredBelowTheScoreboardWithEqualMargins) {

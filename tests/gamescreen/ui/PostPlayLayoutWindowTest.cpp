@@ -14,6 +14,9 @@
 #include "tests/support/QtTestApp.h"
 #include "tests/support/WindowPictures.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace post_play_layout_window_test {
+
 namespace {
 
 using gamescreen::RinkModel;
@@ -115,3 +118,5 @@ TEST(PostPlayLayoutWindow, ACoachedGameShowsLayoutsAtItsLinesAndEndsEachAtItsPla
 }
 
 }  // namespace
+
+}  // namespace post_play_layout_window_test

@@ -299,6 +299,26 @@ TEST(ShotReplay, TwoHundredFramesThenPlaybackRestoresEveryMarker) {
     EXPECT_EQ(frames.Count, 200);  // the same shot can be replayed again
 }
 
+TEST(ShotReplay, ASaveReplaysItsColoursWithNoLampAtTheRoadEnd) {
+    Scene s;
+    RinkModel& m = s.model;
+    gamescreen::ReplayFrames frames;
+    m.shape(4).BackColor = 0x00AA11;
+    m.shape(4).BorderColor = 0x770000;
+    m.label(4).TextColor = 0x0000BB;
+    ASSERT_TRUE(gamescreen::RecordReplayFrame(frames, m, false, 1));
+    m.shape(4).BackColor = m.shape(4).BorderColor = m.label(4).TextColor = 0;
+    RecordingPacer pacer;
+    pacer.keepPictures = true;
+    ASSERT_TRUE(gamescreen::ReplayShotVideo(m, frames, pacer));
+    ASSERT_EQ(pacer.shown.size(), 3u);  // the frame, the lamp's second, the restored screen
+    EXPECT_EQ(pacer.shown[0].shape(4).BackColor, 0x00AA11u);
+    EXPECT_EQ(pacer.shown[0].label(4).TextColor, 0x0000BBu);
+    EXPECT_FALSE(pacer.shown[1].Lamp.Visible);
+    EXPECT_EQ(pacer.shown[1].Lamp.Left, gamescreen::Nearest(m.PictureWidth * 0.97 - m.Lamp.Width / 2));
+    EXPECT_EQ(pacer.sleeps.back(), 1000);  // a save waits its second too
+}
+
 // The pause before a shown shot flies follows the shooting side's coach.
 TEST(ShotVideoPause, TheShootingSidesCoachChoosesNoneTheUserOrTenthsOfASecond) {
     struct Case {
@@ -330,6 +350,80 @@ TEST(ShotFlight, StepsAreTheWholePartOfFiftyDistancesPerHeight) {
                           Case{10080, 4500, 112}, Case{100, 0, 0}}) {
         EXPECT_EQ(gamescreen::FlightSteps(c.d, c.ih), c.steps) << c.d << " / " << c.ih;
     }
+}
+
+TEST(ShotFlight, VerticalEndPointsByResultMissKindAndSide) {
+    // Where the flight ends (the after-movement's start when one follows), as ranges over the
+    // draws of the table: a fixed edge or a span of label widths beside the net mouth.
+    struct Case {
+        Word result;
+        engine::MissKind miss;
+        Word detail;
+        int side;
+    };
+    using engine::MissKind;
+    const Case cases[] = {
+        {Word::Save, MissKind::None, Word::Freeze, 1}, {Word::Miss, MissKind::Left, Word::Empty, 1},
+        {Word::Miss, MissKind::Out, Word::Empty, 1},   {Word::Miss, MissKind::Out, Word::Empty, 2},
+        {Word::Miss, MissKind::Post, Word::Empty, 2},  {Word::Miss, MissKind::Post, Word::Empty, 1},
+        {Word::Goal, MissKind::None, Word::Empty, 2},  {Word::Empty, MissKind::None, Word::Empty, 2},
+        {Word::Miss, MissKind::High, Word::Empty, 1},
+    };
+    for (std::uint64_t seed = 1; seed <= 8; ++seed)
+        for (const Case& c : cases) {
+            Scene s(1, seed);
+            s.logShot(c.side, c.result == Word::Empty ? Word::Miss : c.result, 2);
+            s.log.Results[1] = c.result;
+            s.log.MissKinds[1] = c.miss;
+            s.log.ResultDetails[1] = c.detail;
+            auto in = s.in();
+            gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+            gamescreen::AnimateShotVertical(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+            const auto& sc = s.scene;
+            const bool after = c.miss == MissKind::Post;
+            const double x = static_cast<double>(after ? sc.PathStartX : sc.PathEndX);
+            const double y = static_cast<double>(after ? sc.PathStartY : sc.PathEndY);
+            const double net = static_cast<double>(sc.NetMouthX), goal = static_cast<double>(sc.GoalLineY);
+            const double W = s.model.label(1).Width, H = s.model.label(1).Height, P = sc.PuckSize;
+            const double IW = kVerticalW, IH = kVerticalH, up = c.side == 1 ? 1 : -1;
+            SCOPED_TRACE(testing::Message() << engine::Text(c.result) << " " << static_cast<int>(c.miss)
+                                            << " side " << c.side << " seed " << seed);
+            auto within = [](double v, double lo, double hi) { return v >= lo - 1 && v <= hi + 1; };
+            const double missY = c.side == 1 ? IH - P - 20 : 20;
+            switch (c.miss) {
+                case MissKind::Left:
+                    EXPECT_TRUE(within(x, net + W + 0.01 * IW, net + W + 0.03 * IW)) << x;
+                    EXPECT_DOUBLE_EQ(y, missY);
+                    break;
+                case MissKind::Out:
+                    EXPECT_DOUBLE_EQ(y, c.side == 1 ? P + IH : -P);
+                    break;
+                case MissKind::High:
+                    EXPECT_TRUE(within(x, net + 0.05 * W, net + 0.95 * W)) << x;
+                    EXPECT_DOUBLE_EQ(y, missY);
+                    break;
+                case MissKind::Post:
+                    EXPECT_TRUE(x == gamescreen::Nearest(net + 0.25 * W) ||
+                                x == gamescreen::Nearest(net + 0.7 * W));
+                    EXPECT_DOUBLE_EQ(y, gamescreen::Nearest(goal + up * 1.5 * H));
+                    // The short rebound comes back out by one to two label heights.
+                    EXPECT_TRUE(within(static_cast<double>(sc.PathEndY) * up, (y - 2 * up * H) * up,
+                                       (y - up * H) * up))
+                        << sc.PathEndY;
+                    break;
+                default:
+                    if (c.result == Word::Save) {
+                        EXPECT_TRUE(within(x, net + 0.1 * W, net + W)) << x;
+                        EXPECT_DOUBLE_EQ(y, goal);
+                    } else if (c.result == Word::Goal) {
+                        EXPECT_TRUE(within(x, net + 0.3 * W, net + 0.6 * W)) << x;
+                        EXPECT_DOUBLE_EQ(y, gamescreen::Nearest(goal + up * 2 * H));
+                    } else {
+                        EXPECT_TRUE(within(x, net, net + W)) << x;
+                        EXPECT_DOUBLE_EQ(y, gamescreen::Nearest(c.side == 1 ? goal + H : goal - 2.25 * H));
+                    }
+            }
+        }
 }
 
 TEST(ShotFlight, AGoalFliesItsStepsAndRecordsAFramePerStepOnBothRinks) {
@@ -490,6 +584,79 @@ TEST(ShotScene, VerticalPenaltyShotMovesMarkerOneAndSetsTheNet) {
 TEST(ShotScene, MiddleRangeSpreadUsesTheChosenLevel) {
     EXPECT_FALSE(gamescreen::MiddleRangeSpreads(0.5));
     EXPECT_TRUE(gamescreen::MiddleRangeSpreads(0.6));
+}
+
+TEST(ShotScene, PenaltyShotShooterIsCaptionedAsTheViewCaptionsItsMarkers) {
+    // The shooter is roster slot 2 of the home side, with a name in record text.
+    struct Case {
+        int orientation, style;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {0, 0, "8.5"}, {0, 1, "ZO"},
+        {0, 2, "7"},   {0, 4, "<b>Al Nord\xE9 & <i>"},
+        {0, 3, "ZO"},  {1, 0, "O'Brien, \"Jr\""},
+    };
+    for (const Case& c : cases) {
+        Scene s(c.orientation);
+        s.model.settings.MarkerCaptionStyle = c.style;
+        s.logShot(2, Word::Miss, 1, 3, Word::Shoot);
+        s.log.Situations[1] = Word::PenaltyShot;
+        s.log.ShooterSlots[1] = 2;
+        auto& p = s.game->Sides.SidePlayers[2][2];
+        p.FirstName = "Zo\xEB";
+        p.LastName = "O'Brien, \"Jr\"    ";
+        p.ShortName = "<b>Al Nord\xE9 & <i>   ";
+        p.UniformNumber = " 7";
+        p.OffenseRating = 85;
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        EXPECT_EQ(s.model.label(1).Caption, c.caption) << c.orientation << " " << c.style;
+    }
+}
+
+TEST(ShotScene, TheAttackedNetAndTheGoaliesLean) {
+    // Vertical rink, image taller than the picture: the attacked end is in view, the defending
+    // goalie stands below (road shot) or above (home shot) the net line.
+    for (int side : {1, 2}) {
+        Scene s(1);
+        s.model.ImageHeight = kVerticalH * 1.5;
+        s.logShot(side, Word::Miss, 2);
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        const double W = kVerticalW, H = kVerticalH, A = W / H / 0.9999;
+        const auto& l = s.model.label(1);
+        const int goalie = side == 1 ? 12 : 6;
+        const auto& g = s.model.label(goalie);
+        EXPECT_DOUBLE_EQ(s.model.ImageTop, side == 1 ? H - 1.5 * H : 0) << side;
+        EXPECT_DOUBLE_EQ(g.Left, W / 2 - g.Width / 2) << side;
+        if (side == 1) {
+            const double y0 = gamescreen::Nearest((1 - A * 0.16) * H - l.Height);
+            EXPECT_DOUBLE_EQ(g.Top, y0 + g.Height + 10);
+            EXPECT_EQ(s.scene.GoalLineY, static_cast<long>(gamescreen::Nearest(y0 - 60)));
+        } else {
+            const double y0 = gamescreen::Nearest(H * A * 0.19);
+            EXPECT_DOUBLE_EQ(g.Top, y0 - s.model.MarkerPhotoSize - 10);
+            EXPECT_EQ(s.scene.GoalLineY, static_cast<long>(gamescreen::Nearest(l.Height + y0 - 60)));
+        }
+        EXPECT_TRUE(g.Visible) << side;
+    }
+    // Horizontal rink: both goal markers stand, and the defending goalie leans toward the shooter.
+    for (int shooterPosition : {1, 5}) {
+        Scene s(0);
+        s.logShot(1, Word::Miss, 2);
+        s.log.ShooterSlots[1] = shooterPosition;
+        const double before = s.model.label(12).Top;
+        s.model.label(6).Visible = s.model.label(12).Visible = false;  // hidden by an earlier scene
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        const double H = kHorizontalH, mlw = s.model.MarkerLabelWidth;
+        const double yS = s.model.label(shooterPosition).Top + mlw / 2;
+        const double lean = yS > 0.49 * H ? 0.8 * mlw * (yS / H - 0.49) : 0.8 * mlw * (yS / H - 0.51);
+        EXPECT_DOUBLE_EQ(s.model.label(12).Top, before + lean) << shooterPosition;
+        EXPECT_TRUE(s.model.label(6).Visible);
+        EXPECT_TRUE(s.model.label(12).Visible);
+    }
 }
 
 }  // namespace

@@ -125,6 +125,22 @@ TEST(DraftPickLoop, StopsWithoutPicking) {
     }
 }
 
+TEST(DraftPickLoop, TheLastPickOfARoundIsScannedAndAnUnknownManagerStops) {
+    // Team 2 picks last of round 1 (pick 255), after team 1 at pick 1.
+    LoopDraft x(2, 6, 1);
+    x.d.state.SetPickTeam(1, 2, 0);
+    x.d.state.SetPickTeam(1, 255, 2);
+    x.d.state.settings().DraftGMType[2] = 2;  // neither a person nor the computer
+    const LoopResult result = ContinueDraft(x.d.load(), x.d.state);
+    EXPECT_EQ(result.stop, DraftStop::UnknownManager);
+    EXPECT_EQ(result.picksMade, 1);
+    EXPECT_EQ(x.d.state.DraftTeamOnClock, 2);
+    EXPECT_EQ(x.d.state.PickPlayer(1, 255), 0);
+    x.d.state.settings().DraftGMType[2] = 1;
+    EXPECT_EQ(ContinueDraft(x.d.load(), x.d.state).stop, DraftStop::DraftComplete);
+    EXPECT_GT(x.d.state.PickPlayer(1, 255), 0);
+}
+
 TEST(DraftPickLoop, AHumanPickIsCheckedBeforeAnyoneIsPlaced) {
     struct Case {
         int team, player, round, pick;

@@ -111,6 +111,8 @@ TEST(TeamEditor, AbbreviationCheckAndColourSwap) {
                           {"HAR", std::nullopt}, {"HA-", std::nullopt}, {"", std::nullopt},
                           {"HAR#", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(team::CheckAbbreviation(c.text, " Harbor "), c.want) << c.text;
+    for (const char refused : std::string("/*!@?#=\\"))
+        EXPECT_EQ(team::CheckAbbreviation(std::string("H") + refused + "R", "Harbor"), "Har") << refused;
 
     core::TeamRecord t;
     t.HomeForeColor = 1;
