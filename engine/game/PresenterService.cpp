@@ -163,18 +163,18 @@ void AppendPbpReport(GameContext& ctx) {
 
 void PresenterService::ShowPlayResult(GameContext& ctx) {
     Game& g = ctx.game;
-    // Leading blanks go; a long line that repeats the one before it becomes a pause.
-    std::string_view before;
+    // Leading blanks go; a long line that repeats the one before it becomes a pause. A run of
+    // repeats is compared as narrated, so every repeat after the first line of the run pauses;
+    // walking back from the last line compares each with a line not yet turned into a pause.
     for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
         std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
         const std::size_t lead = line.find_first_not_of(' ');
         line.erase(0, lead == std::string::npos ? line.size() : lead);
-        const bool repeat = n >= 2 && line.size() > kRepeatMinLength && line == before;
-        before = g.pbp.PbpLines[static_cast<std::size_t>(n)];
-        if (repeat) {
+    }
+    for (int n = g.pbp.PbpLineCount; n >= 2; --n) {
+        std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+        if (line.size() > kRepeatMinLength && line == g.pbp.PbpLines[static_cast<std::size_t>(n - 1)])
             line = "..";
-            before = std::string_view();
-        }
     }
     if (g.Sides.ResumePending) return;
     g.control.PresenterBusy = true;

@@ -161,6 +161,8 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
     const int count = std::clamp(pbp.PbpLineCount, 0, engine::kPbpLineCapacity);
     const int start = g.modes.ManualEntry ? 0 : std::max(firstRow, 0);
     const int pause = LinePauseMs(s.pbpSpeed, s.soundOn);
+    // A shootout attempt's lines carry no ticker icons.
+    const bool shootout = g.flow.PlaySituation == engine::Word::Shootout;
     p.lines.reserve(static_cast<std::size_t>(count));
     int lastRow = -1;
     for (int n = 1; n <= count; ++n) {
@@ -175,8 +177,9 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
         if (text.size() > kLineWidth) text = platform::TrimSpacesView(text.substr(0, kLineWidth));
         line.text = " " + std::string(text);
         lineColours(g, league, s, entryOr(pbp.PbpLineSides, n), line);
-        line.icon = TickerIconOf(entryOr(pbp.PbpLineTickers, n));
-        line.lampLit = n > 1 && entryOr(pbp.PbpLineTickers, n - 1) == kGoalIcon && !g.modes.FastMode;
+        line.icon = shootout ? std::nullopt : TickerIconOf(entryOr(pbp.PbpLineTickers, n));
+        line.lampLit =
+            !shootout && n > 1 && entryOr(pbp.PbpLineTickers, n - 1) == kGoalIcon && !g.modes.FastMode;
         line.pauseMs = pause;
         line.soundCode = entryOr(pbp.PbpLineKinds, n);
         line.crowdCode = n <= 100 ? g.fightIncident.PbpCrowdCodes[static_cast<std::size_t>(n)] : 0;

@@ -130,6 +130,35 @@ TEST(Presenter, RepeatsBecomePausesAndOnlyShownPlaysAreReported) {
     EXPECT_EQ(g.control.PlayTraceSummary, "");  // built only where a screen can show it
 }
 
+// Which lines of a play pause: a repeat longer than ten characters, compared with the line before
+// it as narrated (its leading blanks gone), so each line of a run of repeats after the first.
+TEST(Presenter, RepeatedLongLinesPauseThroughARun) {
+    struct Case {
+        std::vector<std::string> lines;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {{"Kell saves!", "Kell saves!"}, {"Kell saves!", ".."}},       // eleven characters
+        {{"Kell saves", "Kell saves"}, {"Kell saves", "Kell saves"}},  // ten may repeat
+        {{"Åldervoss, Nørd", "  Åldervoss, Nørd", "Åldervoss, Nørd", "Zoë O'Brien, \"Jr\""},
+         {"Åldervoss, Nørd", "..", "..", "Zoë O'Brien, \"Jr\""}},
+        {{"<b>Al Nordé & <i>", "Shot by Ames", "<b>Al Nordé & <i>"},
+         {"<b>Al Nordé & <i>", "Shot by Ames", "<b>Al Nordé & <i>"}},
+    };
+    for (const Case& c : cases) {
+        pelvane::test::GameFixture fx(1);
+        Game& g = *fx.game;
+        engine::GameContext ctx = fx.ctx();
+        g.Sides.SideControl = {"", "H", "C"};
+        g.pbp.PbpLineCount = static_cast<int>(c.lines.size());
+        std::vector<std::string> shown;
+        for (std::size_t n = 1; n <= c.lines.size(); ++n) g.pbp.PbpLines[n] = c.lines[n - 1];
+        ctx.presenter.ShowPlayResult(ctx);
+        for (std::size_t n = 1; n <= c.lines.size(); ++n) shown.push_back(g.pbp.PbpLines[n]);
+        EXPECT_EQ(shown, c.shown) << c.lines.front();
+    }
+}
+
 // A play logged under the same period and clock as the line before it is reported without the
 // head on every one of its lines.
 TEST(Presenter, APlayUnderTheSameClockContinuesWithoutItsHead) {

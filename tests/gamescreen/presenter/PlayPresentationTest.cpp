@@ -120,6 +120,14 @@ TEST(PlayPresentationTest, GoalLampFollowsTheGoalLine) {
     fillPlay(*env.game, 4, 2);
     env.game->modes.FastMode = true;
     EXPECT_FALSE(PresentPlay(*env.game, env.league, {}, 0, 24).lampLitAtEnd);
+    // A shootout attempt shows no ticker icon and lights nothing.
+    env.game->modes.FastMode = false;
+    env.game->flow.PlaySituation = engine::Word::Shootout;
+    const PlayPresentation attempt = PresentPlay(*env.game, env.league, {}, 0, 24);
+    EXPECT_FALSE(attempt.lampLitAtEnd);
+    for (const auto& line : attempt.lines) EXPECT_FALSE(line.icon.has_value()) << line.line;
+    env.game->flow.PlaySituation = engine::Word::Faceoff;
+    EXPECT_TRUE(PresentPlay(*env.game, env.league, {}, 0, 24).lines[1].icon.has_value());
 }
 
 TEST(PlayPresentationTest, PausesOfLinesAndEndOfPlay) {
