@@ -45,6 +45,9 @@ public:
     // `team1Year` is team 1's SeasonYear; `gameEra` the rules' era setting (0 = the league's year).
     CalibrationReport(const core::EraTable& era, int team1Year, int gameEra,
                       ProgramGameCounters counters = {});
+    // The report keeps a reference to the era table, so a temporary one would dangle.
+    CalibrationReport(core::EraTable&& era, int team1Year, int gameEra,
+                      ProgramGameCounters counters = {}) = delete;
 
     // Adds one active team as loaded. A counted player without real ice time gets his estimate
     // (real games x estimated minutes) written into his slot, which later figures read.
