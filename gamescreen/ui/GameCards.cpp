@@ -217,6 +217,9 @@ void GameCards::openCardView() {
         const ColouredText& team = window_.shownModel().scoreboard.teams[at(side)];
         in.back[at(side)] = team.back;
         in.fore[at(side)] = team.fore;
+        // As on the marker card: the team's logo when the scoreboard shows one.
+        const QLabel* logo = window_.TeamImage[at(side)];
+        if (logo != nullptr && logo->isVisible()) in.logos[at(side)] = logo->pixmap().toImage();
     }
     cardView_->setInputs(std::move(in));
     const int width = static_cast<int>(0.99 * window_.width());

@@ -238,11 +238,22 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     f.move(f.w.PlayByPlay->viewport(), QPointF(5, 5));
     EXPECT_FALSE(cards.boxPanel()->isVisible());
 
+    // The visitor's logo is on the scoreboard, the home side's is not.
+    QPixmap logo(8, 8);
+    logo.fill(Qt::red);
+    f.w.TeamImage[1]->setPixmap(logo);
+    f.w.TeamImage[1]->show();
+    f.w.TeamImage[2]->hide();
     cards.cardsCommand()->click();
     ASSERT_NE(cards.cardView(), nullptr);
     EXPECT_TRUE(cards.cardView()->isVisible());
     EXPECT_EQ(cards.cardView()->mode(), gamescreen::CardViewMode::Ice);
-    for (int i = 0; i < 12; ++i) EXPECT_TRUE(cards.cardView()->card(i)->isVisible()) << i;
+    int withLogo = 0;
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_TRUE(cards.cardView()->card(i)->isVisible()) << i;
+        if (cards.cardView()->card(i)->logoShown()) ++withLogo;
+    }
+    EXPECT_EQ(withLogo, 6);  // the six visitors on the ice
     // A card's name click asks the window's opener for the player's full card.
     std::vector<std::pair<int, int>> opened;
     f.w.openPlayerCard = [&opened](int side, int slot) { opened.emplace_back(side, slot); };
