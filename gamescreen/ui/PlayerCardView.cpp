@@ -18,11 +18,6 @@ constexpr double kTwipsPerPoint = 20.0;
 
 }  // namespace
 
-QString CardDisplayText(const std::string& text) {
-    // Card texts part their lines with a carriage return.
-    return platform::qt::fromRecordText(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
 QFont FitCardBandFont(QFont font, const QString& text, qreal width) {
     constexpr int kSmallestPixels = 6;
     constexpr qreal kMargin = 4;  // the band's outline and a little air
@@ -95,7 +90,7 @@ void PlayerCardView::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(px);
         p.setPen(fore);
-        const QString shown = CardDisplayText(text);
+        const QString shown = platform::qt::fromRecordLines(text);
         p.setFont(FitCardBandFont(font(points, true, false), shown, px.width()));
         p.drawText(px, Qt::AlignCenter, shown);
     };
@@ -138,7 +133,7 @@ void PlayerCardView::paintEvent(QPaintEvent*) {
         p.setPen(text);
         p.setFont(font(labelPoints * l.fontScale, l.bold, l.fixedFont));
         const int align = (l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-        p.drawText(px, align, CardDisplayText(l.text));
+        p.drawText(px, align, platform::qt::fromRecordLines(l.text));
     }
 
     if (!logo_.isNull()) p.drawImage(toPixels(face_.logoRect), logo_);

@@ -15,9 +15,6 @@ namespace gamescreen::ui {
 // player's own photo is not at hand.
 void PaintGenericPhoto(QPainter& p, const QRectF& r, GenericPicture kind);
 
-// A card text as shown: record text, its lines parted by a carriage return.
-QString CardDisplayText(const std::string& text);
-
 // The font of a header or footer band, its letters made smaller only as far as `text` needs to
 // stand whole within `width` pixels (a long name after a long position code).
 QFont FitCardBandFont(QFont font, const QString& text, qreal width);

@@ -25,10 +25,6 @@ QPixmap genericPhoto(int kind, int height, int width) {
     return pm;
 }
 
-QString text(const std::string& s) {
-    return platform::qt::fromRecordText(s).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
 }  // namespace
 
 StartingLineupsDialog::StartingLineupsDialog(QWidget* parent) : QDialog(parent) {
@@ -76,8 +72,8 @@ bool StartingLineupsDialog::DisplayStartingLineupPicture(engine::Game& game, con
     view_ = BuildStartingLineups(game, league, positionCodes, photoFolder);
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
-        teams_[s - 1]->setText(text(view_.teamNames[s]));
-        coaches_[s - 1]->setText(text(view_.coachNames[s]));
+        teams_[s - 1]->setText(platform::qt::fromRecordLines(view_.teamNames[s]));
+        coaches_[s - 1]->setText(platform::qt::fromRecordLines(view_.coachNames[s]));
     }
     const int photoWidth = static_cast<int>(kPhotoHeight / 1.5);
     for (std::size_t i = 0; i < view_.starters.size(); ++i) {
@@ -85,8 +81,8 @@ bool StartingLineupsDialog::DisplayStartingLineupPicture(engine::Game& game, con
         texts_[i]->clear();
         photos_[i]->hide();
         if (st.slot == 0) continue;
-        players_[i]->setText(text(st.nameLine));
-        texts_[i]->setText(text(st.statsText));
+        players_[i]->setText(platform::qt::fromRecordLines(st.nameLine));
+        texts_[i]->setText(platform::qt::fromRecordLines(st.statsText));
         QPixmap photo;
         if (!st.photoFile.empty()) photo.load(QFile::decodeName(st.photoFile.c_str()));
         if (photo.isNull()) photo = genericPhoto(st.genericPicture, kPhotoHeight, photoWidth);

@@ -8,6 +8,10 @@ QString fromRecordText(const std::string& cp1252) { return QString::fromStdStrin
 
 std::string toRecordText(const QString& text) { return utf8ToCp1252(text.toStdString()); }
 
+QString fromRecordLines(const std::string& cp1252) {
+    return fromRecordText(cp1252).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 QString escapedRecordText(const std::string& cp1252) { return fromRecordText(cp1252).toHtmlEscaped(); }
 
 QString fromProgramText(const std::string& text) { return QString::fromStdString(anyToUtf8(text)); }

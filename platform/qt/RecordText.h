@@ -8,6 +8,9 @@
 namespace platform::qt {
 
 QString fromRecordText(const std::string& cp1252);
+// Record text whose lines are parted by a carriage return, as cards and captions store them,
+// with its lines parted as windows show them.
+QString fromRecordLines(const std::string& cp1252);
 // Characters with no Windows-1252 byte become '?'.
 std::string toRecordText(const QString& text);
 

@@ -265,9 +265,7 @@ void ReportViewerWindow::DisplayBoxScore2014() {
                            twipsToPixels(place.height));
         caption->setGeometry(twipsToPixels(place.left), twipsToPixels(place.captionTop),
                              twipsToPixels(place.width), twipsToPixels(place.captionHeight));
-        QString text = fromRecordText(place.caption);
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        caption->setText(text);
+        caption->setText(platform::qt::fromRecordLines(place.caption));
         caption->setToolTip(fromRecordText(place.toolTip));
         image->setToolTip(fromRecordText(place.toolTip));
         paintColours(caption, place.captionBack, place.captionFore);

@@ -20,6 +20,7 @@
 #include "gamescreen/ui/StartingLineupsDialog.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
@@ -240,8 +241,8 @@ TEST(StartingLineupsWindowTest, ShownOncePerGameWithEveryStarter) {
 // marks show as those, markup as written.
 TEST(PlayerCardViewTest, CardAndLineupTextsShowRecordTextAsWritten) {
     pelvane::test::QtTestAppMember app;
-    EXPECT_EQ(ui::CardDisplayText("Zo\xEB O\x92"
-                                  "Brien\r<b>Al Nord\xE9 & <i> \x80"),
+    EXPECT_EQ(platform::qt::fromRecordLines("Zo\xEB O\x92"
+                                            "Brien\r<b>Al Nord\xE9 & <i> \x80"),
               QString::fromUtf8("Zoë O’Brien\n<b>Al Nordé & <i> €"));
     LineupPanel panel;
     panel.caption = " \xC5ldervoss Line 1 ";

@@ -19,6 +19,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "tests/history/HistoryFixture.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SmallScreen.h"
@@ -408,20 +409,20 @@ TEST_F(EncyclopediaWindowTest, RenameWindowsCheckTheirBoxesAndRenameEverySeason)
     for (const auto& [box, message] : empties) {
         names.FirstNameText[0]->setText("Ari");
         names.LastNameText[0]->setText("Able");
-        names.FirstNameText[1]->setText(QString::fromStdString(platform::cp1252ToUtf8("<b>Al")));
-        names.LastNameText[1]->setText(QString::fromStdString(platform::cp1252ToUtf8("Nord\xE9 & <i>")));
+        names.FirstNameText[1]->setText(platform::qt::fromRecordText("<b>Al"));
+        names.LastNameText[1]->setText(platform::qt::fromRecordText("Nord\xE9 & <i>"));
         box->setText("   ");
         names.onEditClicked();
         ASSERT_FALSE(dialogs.shown.empty());
         EXPECT_EQ(dialogs.shown.back().text.toStdString(), message);
     }
-    names.LastNameText[1]->setText(QString::fromStdString(platform::cp1252ToUtf8("Nord\xE9 & <i>")));
+    names.LastNameText[1]->setText(platform::qt::fromRecordText("Nord\xE9 & <i>"));
     dialogs.answers = {platform::qt::Answer::Yes};
     names.onEditClicked();
     ASSERT_GE(dialogs.shown.size(), 2u);
-    EXPECT_EQ(
-        dialogs.shown[dialogs.shown.size() - 2].text.toStdString(),
-        platform::cp1252ToUtf8("Confirm: Change All Players With 'Ari Able' to '<b>Al Nord\xE9 & <i>'"));
+    EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 2].text,
+              platform::qt::fromRecordText(
+                  "Confirm: Change All Players With 'Ari Able' to '<b>Al Nord\xE9 & <i>'"));
     EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Modification Complete!");
     EXPECT_EQ(platform::TrimSpaces(core::readPlayerHistory(files().PlayerFile).Seasons[0].LastName),
               "Nord\xE9 & <i>");
