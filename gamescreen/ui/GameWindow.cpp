@@ -139,6 +139,8 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     if (drawingHeld_) return;
     const std::optional<GameScreenModel> m = modelOf(game);
     if (!m) return;
+    // The shot scene stands while the prompt waits for the user; a redraw would wipe it.
+    if (ClickToShootShown()) return;
     lastGame_ = &game;
     paintScoreboard(*m);
     paintScoreboardLook(game);
