@@ -46,8 +46,11 @@ TEST(GameScreenGates, NothingChangesWithoutAShownGameInProgress) {
         c.set(*fresh.game);
         EXPECT_FALSE(gamescreen::BuildGameScreenModel(fresh.inputs()).has_value()) << c.what;
     }
-    // While a zoom plays the game on, only the scoreboard and the menus follow it.
+    // While a zoom plays the game on, only the scoreboard and the menus follow it; before the
+    // game's first play the window is drawn whole.
     g.modes.ZoomTarget = Word::ZoomEnd1;
+    g.Sides.FirstPlayRun = false;
+    EXPECT_TRUE(s.model().fullRedraw);
     g.Sides.FirstPlayRun = true;
     g.clock.PeriodSecondsLeft = 725;
     const auto zoomed = s.model();
@@ -195,6 +198,32 @@ TEST(GameScreenMenus, ZoomItemsPassedAreDisabledAndTimeoutFollowsTheFaceoff) {
     EXPECT_FALSE(*menus.timeoutEnabled);  // the visitor decides and has none left
     s.game->flow.PlaySituation = Word::NeutralZone;
     EXPECT_FALSE(s.model().menus.timeoutEnabled.has_value());
+    // "Rules" is out of reach on either machine of a network game.
+    s.game->start.NetHost = false;
+    EXPECT_TRUE(s.model().menus.rulesEnabled);
+    s.game->start.NetClient = true;
+    EXPECT_FALSE(s.model().menus.rulesEnabled);
+}
+
+TEST(GameScreenPanels, PlayPotentialAndLineChangeFrameBySituation) {
+    struct Case {
+        Word situation;
+        bool watching, potential, lineChangeFrame;
+    };
+    const Case cases[] = {
+        {Word::NeutralZone, false, true, true},     {Word::DefenseZone, true, true, false},
+        {Word::FaceoffCenter1, false, false, true}, {Word::FaceoffDefense21, true, false, false},
+        {Word::Rush, false, false, true},           {Word::Shootout, false, false, false},
+        {Word::PenaltyShot, false, false, true},    {Word::OffenseZone, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SampleGame s;
+        s.game->flow.PlaySituation = c.situation;
+        s.game->modes.WatchingComputerGame = c.watching;
+        const auto m = s.model();
+        EXPECT_EQ(m.playPotentialShown, c.potential) << engine::Text(c.situation);
+        EXPECT_EQ(m.lineChangeFrameShown, c.lineChangeFrame) << engine::Text(c.situation);
+    }
 }
 
 TEST(GameScreenPlayCall, PanelAndCaptionsBySituationAndStrength) {
