@@ -135,6 +135,15 @@ TEST(GameScreenScoreboard, PeriodClockShotsAndStrength) {
     m = s.model();
     EXPECT_EQ(m.scoreboard.strength, "5-4");
     EXPECT_EQ(m.scoreboard.strengthColour, platform::Rgb(255, 0, 0));
+    // A pulled goalie's extra attacker is no skater of the strength, in its text or its colour.
+    g.ice.SkatersOnIce = {0, 5, 5};
+    g.ice.ExtraAttacker = {0, 0, 1};
+    g.ice.ExtraAttackerOnIce = {0, 0, 1};
+    m = s.model();
+    EXPECT_EQ(m.scoreboard.strength, "5-5");
+    EXPECT_EQ(m.scoreboard.strengthColour, platform::colours::White);
+    g.ice.ExtraAttacker = {0, 0, 0};
+    g.ice.ExtraAttackerOnIce = {0, 0, 0};
 }
 
 TEST(GameScreenScoreboard, IntimidationLabel) {
