@@ -214,6 +214,8 @@ void GameRink::Refresh(const engine::Game& g, const core::League* league, const 
         model.MarkerWasVisible.fill(false);
         model.LastPlayNumber = -1;
     }
+    // The puck follows the window's width and the preference, not the rink picture's size.
+    model.Puck.Width = model.Puck.Height = settings.PuckWidth;
     if (templates == nullptr || templates->DisplayTemplateCount < 1) {
         if (factory_.DisplayTemplateCount < 1) factory_ = FactoryDisplayTemplateSet();
         templates = &factory_;

@@ -68,6 +68,8 @@ struct RinkSettings {
     int ShowHomeLinesAtFaceoff = 0;  // league rule
     int SkaterMoveSpeed = 15;        // pause per glide step = 2 x value ms; 0 no glide
     int SkaterMoveStyle = 0;         // 0 Full Skate, 1 Quick Track, 2 Automatic Display
+    double PuckWidth = 120;          // twips; PuckWidthTwips of the window's width
+    std::uint32_t PuckBackColor = 0x000000, PuckBorderColor = 0x000000;  // 0xRRGGBB
 };
 
 // What the rink reads of the game besides engine::Game: values the play resolution decides for
@@ -188,6 +190,10 @@ struct RinkInputs {
 
 // The rink preferences of the setup record and the league rule on the home lines at faceoffs.
 RinkSettings RinkSettingsFrom(const core::SetupRecord& setup, const core::RulesRecord& rules);
+
+// The puck of size preference `puckSize` (1 to 10) on a window `windowWidthTwips` wide: the
+// horizontal rink's puck is drawn smaller, seven tenths of the size step of the vertical one's.
+double PuckWidthTwips(int puckSize, int rinkOrientation, double windowWidthTwips);
 
 // Sizes the picture and the marker labels for a picture of `widthTwips` x `heightTwips`: label 1
 // sets the size of every marker (wider for name captions), as the rink routines read it.

@@ -3,8 +3,10 @@
 // game itself untouched by the drawing.
 #include <gtest/gtest.h>
 
+#include "core/records/SetupRecord.h"
 #include "gamescreen/rink/GameRink.h"
 #include "gamescreen/rink/RinkModel.h"
+#include "platform/Colour.h"
 #include "tests/gamescreen/SampleGame.h"
 
 namespace {
@@ -228,6 +230,40 @@ TEST(GameRink, DrawingNeverTakesTheGamesDiceNorChangesTheGame) {
     drawn.g().modes.FastMode = false;
     drawn.draw(Word::ContinueBox, 2);
     EXPECT_EQ(drawn.rink.model.label(1).Left, before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameRinkPuck, SizeFollowsThePreferenceAndTheWindowsWidthAndColoursItsFillAndBorder) {
+    struct Case {
+        int size, orientation;
+        double window, width;
+    };
+    const Case cases[] = {
+        {10, 1, 14790, 180},
+        {10, 0, 14790, 144},
+        {5, 0, 14790, 102},
+        {1, 1, 29580, 144},
+        {4, 0, 20000, (4 * 0.07 * 120 + 60) / 14790 * 20000},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(gamescreen::PuckWidthTwips(c.size, c.orientation, c.window), c.width, 1e-9)
+            << c.size << " " << c.orientation;
+
+    core::SetupRecord setup;
+    setup.PuckBackColor = platform::Rgb(0x12, 0x34, 0x56);
+    setup.PuckBorderColor = platform::Rgb(0xAB, 0xCD, 0xEF);
+    Rink f(0);
+    f.settings = gamescreen::RinkSettingsFrom(setup, f.s.league.Rules.LeagueRules);
+    EXPECT_EQ(f.settings.PuckBackColor, 0x123456u);
+    EXPECT_EQ(f.settings.PuckBorderColor, 0xABCDEFu);
+    f.settings.SkaterMoveSpeed = 0;
+    f.settings.PuckWidth = 170;
+    const RinkModel& m = f.draw(Word::NeutralZone, 1);
+    EXPECT_EQ(m.Puck.Width, 170);
+    EXPECT_EQ(m.Puck.Height, 170);
 }
 
 }  // namespace
