@@ -288,9 +288,14 @@ TEST(GameScreenPlayCall, NeutralZoneButtonsStackFromTheTop) {
     s.game->flow.PlaySituation = Word::NeutralZone;
     const auto p = s.model().playCall;
     EXPECT_FALSE(p.offense[1].visible);
+    // Each button 495 twips high with 75 between: the hidden first one takes no room.
     EXPECT_EQ(p.offense[2].top, 0);
-    EXPECT_EQ(p.offense[3].top - p.offense[2].top, p.offense[4].top - p.offense[3].top);
-    EXPECT_GT(p.offense[3].top, 75);
+    EXPECT_EQ(p.offense[3].top, 570);
+    EXPECT_EQ(p.offense[4].top, 1140);
+    s.game->flow.PlaySituation = Word::DefenseZone;
+    const auto all = s.model().playCall;
+    EXPECT_EQ(all.offense[1].top, 0);
+    EXPECT_EQ(all.offense[4].top, 1710);
 }
 
 TEST(GameScreenPlayCall, PulledGoaliesAtAFaceoff) {
@@ -322,6 +327,16 @@ TEST(GameScreenPlayCall, PulledGoaliesAtAFaceoff) {
             EXPECT_EQ(p.power[1].caption, "Continue");
             EXPECT_FALSE(p.power[2].visible);
         }
+    }
+    // The home side decides against the visitor's empty net: only the home machine shows it.
+    for (int local : {1, 2}) {
+        SampleGame s;
+        s.game->flow.PlaySituation = Word::FaceoffCenter2;
+        s.game->ice.ExtraAttacker = {0, 1, 0};
+        s.game->Sides.SideControl[2] = "H";
+        s.game->start.NetLocalSide = local;
+        EXPECT_EQ(s.model().playCall.kind, local == 2 ? PlayCallPanelKind::EmptyNet : PlayCallPanelKind::None)
+            << local;
     }
 }
 
