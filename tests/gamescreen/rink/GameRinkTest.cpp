@@ -61,6 +61,8 @@ TEST(GameRink, ShootoutShowsTheShooterAloneInHisColoursWithThePuckAtHisStick) {
         }
         ASSERT_TRUE(l.Visible);
         EXPECT_TRUE(m.shape(1).Visible);
+        // The goalie he shoots at stays in his net.
+        EXPECT_TRUE(m.label(c.side == 1 ? 12 : 6).Visible);
         const int goalie = c.side == 1 ? 6 : 12;
         EXPECT_EQ(m.shape(1).BackColor, m.shape(goalie).BackColor);
         EXPECT_EQ(l.TextColor, m.label(goalie).TextColor);
@@ -215,6 +217,21 @@ TEST(GameRink, RushCaptionJoinsTheRushersShortNames) {
               " " + shortName(1) + " - " + shortName(2) + " - " + shortName(4) + " ");
     g.marks.RushJoiners = {};
     EXPECT_EQ(gamescreen::RushPlayersCaption(g), "  ");
+}
+
+TEST(GameRink, AZonePlayKeepsItsTemplateUntilTheNextPlay) {
+    for (Word zone : {Word::OffenseZone, Word::DefenseZone, Word::NeutralZone}) {
+        SCOPED_TRACE(engine::Text(zone));
+        Rink f(0);
+        f.draw(Word::FaceoffCenter1, 1);
+        const int chosen = f.draw(zone, 1).ChosenDisplayTemplate;
+        EXPECT_NE(chosen, 0);  // the zone is drawn from a template
+        // Redrawn for the same decision, every time: the same template.
+        for (int again = 0; again < 12; ++again) {
+            f.rink.Refresh(f.g(), &f.s.league, f.settings, nullptr, kWidth, kHeight);
+            EXPECT_EQ(f.rink.model.ChosenDisplayTemplate, chosen);
+        }
+    }
 }
 
 TEST(GameRink, DrawingNeverTakesTheGamesDiceNorChangesTheGame) {
