@@ -107,6 +107,11 @@ TEST(ShooterPanel, RatingLinesGoalieAndCoveringDefender) {
                                                               "Goalie: 7.5", "Skating: 6", "Passing: 8"}));
     ASSERT_TRUE(panel.defendedBy.has_value());
     EXPECT_EQ(panel.defendedBy->text, "Defended by Holm 10+");
+    // In the defending team's colours, as its goalie's marker wears them.
+    const core::TeamRecord& home = f.league.Teams[static_cast<std::size_t>(f.game->Sides.SideTeam[2])];
+    EXPECT_EQ(panel.defendedBy->fore, home.HomeForeColor);
+    EXPECT_EQ(panel.defendedBy->back, home.HomeBackColor);
+    EXPECT_NE(home.HomeForeColor, home.HomeBackColor);
     d.DefenseRating = 100;
     f.game->ice.ExtraAttacker[2] = 1;
     panel = f.panel();
