@@ -201,6 +201,16 @@ TEST(GameRink, ActingPositionComesFromTheActingSlotOrADefencemanInOwnZone) {
         left += p == 4 ? 1 : 0;
     }
     EXPECT_NEAR(left, kDraws / 2, kDraws * 0.05);  // 5% tolerance, over 4 standard deviations
+    // Also in the neutral zone, and when the chosen position stands empty; elsewhere an empty
+    // position stays chosen.
+    g.flow.PlaySituation = Word::NeutralZone;
+    g.ice.OnIceSlots[1][2] = 0;
+    for (int chosen : {0, 2}) {
+        const int p = gamescreen::DisplayActingPosition(g, chosen, dice);
+        EXPECT_TRUE(p == 4 || p == 5) << chosen << " " << p;
+    }
+    g.flow.PlaySituation = Word::OffenseZone;
+    EXPECT_EQ(gamescreen::DisplayActingPosition(g, 2, dice), 2);
 }
 
 TEST(GameRink, RushCaptionJoinsTheRushersShortNames) {
