@@ -169,6 +169,35 @@ TEST(GameRink, PuckSitsBesideItsCarrier) {
                                                  : Nearest(L.Left - 0.9 * m.Puck.Width));
         }
     }
+    // In the neutral zone after a takeaway the taker has the puck, even beside a chosen carrier;
+    // in the offensive zone the chosen carrier keeps it.
+    for (Word zone : {Word::NeutralZone, Word::OffenseZone}) {
+        Rink f(0);
+        f.g().ice.ChosenSlot = 2;
+        f.g().ice.ActingSlot = f.s.slotAt(1, 2);
+        f.g().participants.TakeawayPosition = 4;
+        f.draw(zone, 1);
+        RinkModel& m = f.rink.model;
+        gamescreen::PlaceGamePuck(m, {f.g(), &f.s.league, {}}, 2);
+        const int p = zone == Word::NeutralZone ? 4 : 2;
+        const auto& L = m.label(RinkModel::Marker(1, p));
+        SCOPED_TRACE(engine::Text(zone));
+        EXPECT_EQ(m.Puck.Top, Nearest(L.Height / 2 + L.Top - m.Puck.Height / 2));
+        EXPECT_EQ(m.Puck.Left, Nearest(L.Left + m.MarkerLabelWidth - 0.1 * m.Puck.Width));
+    }
+    // On a rush on the vertical rink (open play puts it beside him as above): at the lower right
+    // of a visitor carrier's marker, the upper left of a home one's.
+    for (int side : {1, 2}) {
+        Rink f(1);
+        f.draw(Word::Rush, side);
+        RinkModel& m = f.rink.model;
+        gamescreen::PlaceGamePuck(m, {f.g(), &f.s.league, {}}, 2);
+        const auto& L = m.label(RinkModel::Marker(side, 2));
+        const double Q = m.Puck.Height;
+        EXPECT_DOUBLE_EQ(m.Puck.Left, side == 1 ? L.Left + m.label(1).Width - Q + Q / 5 : L.Left - Q / 5)
+            << side;
+        EXPECT_DOUBLE_EQ(m.Puck.Top, side == 1 ? L.Top + m.label(1).Height - 0.4 * Q : L.Top - Q / 2) << side;
+    }
     // A faceoff on the vertical rink: between the visitor's taker and the home side's own taker.
     Rink v(1);
     const RinkModel& m = v.draw(Word::FaceoffCenter1, 1);
