@@ -118,11 +118,14 @@ TEST(ShooterPanel, RatingLinesGoalieAndCoveringDefender) {
     EXPECT_EQ(panel.defendedBy->text, "Defended by Holm 10.0");
     EXPECT_EQ(panel.scoringLines[3], "Goalie: none");
 
-    f.game->flow.PlaySituation = Word::PenaltyShot;
+    // One on one the breakaway rating is shown, two blanks after the word, in a shootout too.
     p.PenaltyShotRating = 8;
-    panel = f.panel();
-    EXPECT_EQ(panel.ratingCaption, "Breakaway 8");
-    EXPECT_FALSE(panel.defendedBy.has_value());
+    for (Word one : {Word::PenaltyShot, Word::Shootout}) {
+        f.game->flow.PlaySituation = one;
+        panel = f.panel();
+        EXPECT_EQ(panel.ratingCaption, "Breakaway  8") << engine::Text(one);
+        EXPECT_FALSE(panel.defendedBy.has_value());
+    }
 }
 
 TEST(ShooterPanel, PhotoByNameAndSizeWithoutOpeningIt) {
@@ -152,6 +155,34 @@ TEST(ShooterPanel, PhotoByNameAndSizeWithoutOpeningIt) {
             EXPECT_FALSE(std::filesystem::exists(f.tmp.path() / c.name));
         }
     }
+}
+
+TEST(ShooterPanel, OneOnOnePhotoTakesABitmapOrJpegOfAnyLengthAndTheGenericFaceOnlyForAnEmptyOne) {
+    struct Case {
+        const char* name;
+        int bytes;  // -1: no file
+        int generic;
+        ShooterPanel::Picture picture;
+    };
+    const Case cases[] = {
+        {"nord.JPEG", 5, 0, ShooterPanel::Picture::Photo},  // short files count here
+        {"nord.bmp", 1, 1, ShooterPanel::Picture::Photo},
+        {"nord.jpg", 0, 1, ShooterPanel::Picture::Generic},
+        {"nord.jpg", 0, 0, ShooterPanel::Picture::Team},
+        {"nord.gif", 200, 1, ShooterPanel::Picture::Team},    // no GIF one on one
+        {"missing.jpg", -1, 1, ShooterPanel::Picture::Team},  // nor a generic face for a missing file
+        {"", -1, 1, ShooterPanel::Picture::Team},
+    };
+    for (Word one : {Word::PenaltyShot, Word::Shootout})
+        for (const Case& c : cases) {
+            Shot f;
+            f.game->flow.PlaySituation = one;
+            f.player().PhotoName = c.name;
+            f.setup.GenericPhotos = static_cast<std::uint8_t>(c.generic);
+            if (c.bytes >= 0)
+                std::ofstream(f.tmp.path() / c.name) << std::string(static_cast<std::size_t>(c.bytes), 'x');
+            EXPECT_EQ(f.panel().picture, c.picture) << engine::Text(one) << " " << c.name << " " << c.generic;
+        }
 }
 
 }  // namespace
