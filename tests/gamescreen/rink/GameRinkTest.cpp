@@ -86,13 +86,15 @@ TEST(GameRink, ShooterCaptionFollowsTheCaptionStyleOnTheHorizontalRink) {
     Rink f(0);
     const int slot = f.s.slotAt(1, 1);
     core::PlayerRecord& p = f.g().Sides.SidePlayers[1][static_cast<std::size_t>(slot)];
-    p.FirstName = "Anton";
-    p.LastName = "Berg";
-    p.ShortName = "A.Berg";
+    // Record text, one byte a letter: the initials of "Åldervoss" and "Nørd" are two bytes.
+    p.FirstName = "\xC5ldervoss";
+    p.LastName = "N\xF8rd";
+    p.ShortName = "<b>Al Nord\xE9 & <i>";
     p.UniformNumber = "  ";
     p.OffenseRating = 75;
     f.g().ice.ActingSlot = slot;
-    const std::pair<int, std::string> cases[] = {{0, "7.5"}, {1, "AB"}, {2, ""}, {3, "AB"}, {4, "A.Berg"}};
+    const std::pair<int, std::string> cases[] = {
+        {0, "7.5"}, {1, "\xC5N"}, {2, ""}, {3, "\xC5N"}, {4, "<b>Al Nord\xE9 & <i>"}};
     for (const auto& [style, caption] : cases) {
         f.settings.MarkerCaptionStyle = style;
         EXPECT_EQ(f.draw(Word::PenaltyShot, 1).label(1).Caption, caption) << style;
