@@ -359,6 +359,8 @@ TEST(GameScreenPlayCall, PulledGoaliesDuringPlay) {
         {Word::DefenseZone, 0, 1, 0, 1, PlayCallPanelKind::EmptyNet, "1-Power Play", true},
         {Word::FaceoffDefense21, 0, 1, 0, 0, PlayCallPanelKind::EmptyNet, "1-Power Play", false},
         {Word::FaceoffDefense11, 0, 1, 0, 0, PlayCallPanelKind::EmptyNet, "1-Power Play", true},
+        {Word::FaceoffCenter1, 0, 1, 0, 0, PlayCallPanelKind::EmptyNet, "1-Power Play", false},
+        {Word::FaceoffNeutral11, 0, 1, 0, 0, PlayCallPanelKind::EmptyNet, "1-Power Play", true},
     };
     for (const Case& c : cases) {
         SampleGame s;
