@@ -621,6 +621,15 @@ TEST(GameScreenRatings, ValuesGoalieAndHomeHiddenAtFaceoff) {
     EXPECT_EQ(m.sides[1].ratings.cells[6], (std::vector<std::string>{"Goalie", "10+   "}));
     EXPECT_EQ(m.sides[2].ratings.cells[4], (std::vector<std::string>{"4.6", "    Defense"}));
     EXPECT_EQ(m.sides[2].ratings.cells[6], (std::vector<std::string>{"7.5", "    Goalie"}));
+    // The visitor's labels take the wider column, the home side's values the narrower one.
+    EXPECT_EQ(m.sides[1].ratings.columnShares, (std::vector<double>{0.6, 0.4}));
+    EXPECT_EQ(m.sides[2].ratings.columnShares, (std::vector<double>{0.2, 0.8}));
+    // A stored 100 is a whole ten; only what is past it shows as "10+".
+    for (const auto& [stored, shown] : {std::pair{100, "10.0   "}, {0, "0.0   "}}) {
+        g.Sides.SidePlayers[1][static_cast<std::size_t>(s.slotAt(1, 6))].GoalieRating =
+            static_cast<std::uint8_t>(stored);
+        EXPECT_EQ(s.model().sides[1].ratings.cells[6][1], shown) << stored;
+    }
 
     struct Case {
         Word situation;
@@ -628,11 +637,15 @@ TEST(GameScreenRatings, ValuesGoalieAndHomeHiddenAtFaceoff) {
         int displayRule;
         bool awaiting, hidden;
         bool over = false;
+        int netLocalSide = 0;
     };
     for (const Case& c :
          {Case{Word::FaceoffCenter1, "C", 0, false, true}, Case{Word::FaceoffCenter1, "H", 0, false, false},
           Case{Word::FaceoffCenter1, "C", 1, false, false}, Case{Word::FaceoffCenter1, "C", 0, true, false},
           Case{Word::FaceoffCenter2, "C", 0, false, false},
+          // A network game keeps the home side's lines from the visitor, whoever coaches them.
+          Case{Word::FaceoffCenter1, "H", 0, false, true, false, 1},
+          Case{Word::FaceoffCenter1, "H", 0, false, true, false, 2},
           // After the final horn no faceoff follows: nothing is kept from the visitor.
           Case{Word::FaceoffCenter1, "C", 0, false, false, true}}) {
         g.flow.PlaySituation = c.situation;
@@ -640,6 +653,7 @@ TEST(GameScreenRatings, ValuesGoalieAndHomeHiddenAtFaceoff) {
         g.Sides.SideControl[2] = c.homeControl;
         s.league.Rules.LeagueRules.PlayerDisplayOption = static_cast<std::uint8_t>(c.displayRule);
         s.extras.PlayAwaitingDisplay = c.awaiting;
+        g.start.NetLocalSide = c.netLocalSide;
         m = s.model();
         EXPECT_EQ(m.sides[2].ratings.cells[0][0] == kDashes, c.hidden) << c.situation << c.homeControl;
         EXPECT_EQ(m.sides[2].lineup.cells[6][1] == kDashes, c.hidden);
