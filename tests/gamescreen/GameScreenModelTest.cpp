@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Bytes.h"
@@ -523,8 +524,12 @@ TEST(GameScreenPenaltyBox, RowsTimesKindsAndOrder) {
         box.ServingOnly[1][i] = e.servingOnly;
         g.penalty.GameMisconduct[1][i] = e.gameMisconduct;
     }
+    // Names are record text, shown as stored: markup stays text.
+    g.Sides.SidePlayers[1][5].FirstName = "Zo\xEB";
+    g.Sides.SidePlayers[1][5].LastName = "O'Brien, \"Jr\"   ";
     const auto grid = s.model().sides[1].penaltyBox;
     ASSERT_EQ(grid.cells.size(), 7u);
+    EXPECT_EQ(grid.columnShares, (std::vector<double>{0, 0.14, 0.46, 0.4}));
     EXPECT_EQ(grid.cells[0], (std::vector<std::string>{"", "Time", "Player", "Serving"}));
     std::vector<std::pair<std::string, std::string>> rows;
     for (std::size_t r = 1; r < grid.cells.size(); ++r) rows.emplace_back(grid.cells[r][1], grid.cells[r][3]);
@@ -532,12 +537,29 @@ TEST(GameScreenPenaltyBox, RowsTimesKindsAndOrder) {
         {" Wait", "Stoppage Wait"}, {"0:59", "Misconduct"}, {"0:45", "Serving Only"},
         {"1:35", "Game Misc"},      {"2:00", "Minor"},      {"2:00+", "Minor+Misc"}};
     EXPECT_EQ(rows, expected);
-    const auto& p = g.Sides.SidePlayers[1][5];
-    EXPECT_EQ(grid.cells[1][2], platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName));
+    EXPECT_EQ(grid.cells[1][2], "Zo\xEB O'Brien, \"Jr\"");
+    EXPECT_EQ(grid.cells[1][0], "0");  // the sort key: box seconds
+    EXPECT_EQ(grid.cells[5][0], "120");
     // The box state stays the engine's: nothing written back.
     EXPECT_EQ(box.PenaltyBoxSeconds[1][8], -5);
     EXPECT_EQ(box.StoppageWait[1][5], 99);
     EXPECT_EQ(s.model().sides[2].penaltyBox.cells.size(), 1u);
+}
+
+TEST(GameScreenPenaltyBox, KindTexts) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {0, 0, ""},          {1, 0, "Minor"},      {2, 0, "Major"},     {3, 0, "Misconduct"},
+        {3, 1, "Game Misc"}, {4, 0, "Minor+Misc"}, {5, 0, "Dbl-Minor"}, {6, 0, "Dbl-Major"},
+    };
+    for (const auto& [kind, gameMisconduct, text] : cases) {
+        SampleGame s;
+        s.game->box.PenaltyBoxSeconds[2][4] = 100;
+        s.game->box.PenaltyKindCode[2][4] = kind;
+        s.game->penalty.GameMisconduct[2][4] = gameMisconduct;
+        const auto grid = s.model().sides[2].penaltyBox;
+        ASSERT_EQ(grid.cells.size(), 2u);
+        EXPECT_EQ(grid.cells[1][3], text) << kind;
+    }
 }
 
 TEST(GameScreenPenaltyBox, TimeTexts) {
