@@ -574,7 +574,11 @@ TEST(GameScreenLineup, RowsByStrengthEnergyAndPulledGoalie) {
     g.flow.PlaySituation = Word::NeutralZone;
     g.energy.PlayerEnergy[1][static_cast<std::size_t>(s.slotAt(1, 1))] = 79.6;
     g.energy.PlayerEnergy[1][static_cast<std::size_t>(s.slotAt(1, 2))] = 80;
+    // The short name as stored, its record padding kept so the fixed-width column lines up.
+    g.Sides.SidePlayers[1][static_cast<std::size_t>(s.slotAt(1, 4))].ShortName = "\xC5ldervoss, N\xF8 ";
     auto lineup = s.model().sides[1].lineup;
+    EXPECT_EQ(lineup.columnShares, (std::vector<double>{0.16, 0.62, 0.22}));
+    EXPECT_EQ(lineup.cells[4][1], "\xC5ldervoss, N\xF8 ");
     EXPECT_EQ(lineup.cells[0][1], platform::TrimSpaces(s.team(1).Nickname));
     EXPECT_EQ(lineup.cells[1][0], "LW");
     EXPECT_EQ(lineup.cells[1][2], "79!  ");
@@ -628,6 +632,10 @@ TEST(GameScreenLineup, EmptyPositionAndPendingLineChange) {
     lineup = s.model().sides[2].lineup;
     EXPECT_EQ(lineup.cells[1][1], "*" + g.Sides.SidePlayers[2][static_cast<std::size_t>(incoming)].ShortName);
     EXPECT_EQ(lineup.cells[2][1].front() == '*', false);
+    // The star is for the side that decides; the side whose change waits sees no star.
+    g.flow.PuckSide = 1;
+    lineup = s.model().sides[2].lineup;
+    EXPECT_EQ(lineup.cells[1][1], g.Sides.SidePlayers[2][static_cast<std::size_t>(incoming)].ShortName);
 }
 
 TEST(GameScreenRatings, ValuesGoalieAndHomeHiddenAtFaceoff) {
