@@ -222,6 +222,7 @@ void GameRink::Refresh(const engine::Game& g, const core::League* league, const 
     }
     // The puck follows the window's width and the preference, not the rink picture's size.
     model.Puck.Width = model.Puck.Height = settings.PuckWidth;
+    model.MarkerPhotoSize = MarkerPhotoSizeFor(settings, model.label(1).Height);
     if (templates == nullptr || templates->DisplayTemplateCount < 1) {
         if (factory_.DisplayTemplateCount < 1) factory_ = FactoryDisplayTemplateSet();
         templates = &factory_;

@@ -34,9 +34,19 @@ RinkSettings RinkSettingsFrom(const core::SetupRecord& setup, const core::RulesR
     s.SkaterMoveSpeed = setup.SkaterSpeed;
     s.SkaterMoveStyle = setup.SkaterMoveStyle;
     s.ShowHomeLinesAtFaceoff = rules.PlayerDisplayOption;
+    s.PhotoSize = {setup.PhotoSize[0], setup.PhotoSize[1]};
     s.PuckBackColor = rinkModelRgb(setup.PuckBackColor);
     s.PuckBorderColor = rinkModelRgb(setup.PuckBorderColor);
     return s;
+}
+
+int MarkerPhotoSizeFor(const RinkSettings& settings, double labelHeight) {
+    const bool vertical = settings.RinkOrientation == 1;
+    double size = Nearest(labelHeight * (vertical ? 0.6666 : 1.1));
+    const int choice = settings.PhotoSize[vertical ? 1 : 0];
+    if (choice == 1) size = Nearest(size * 1.2);
+    if (choice == 2) size = Nearest(size * 1.4);
+    return static_cast<int>(size);
 }
 
 double PuckWidthTwips(int puckSize, int rinkOrientation, double windowWidthTwips) {
@@ -61,7 +71,7 @@ void SizeRinkModel(RinkModel& m, double widthTwips, double heightTwips) {
         m.label(k).Width = width;
         m.label(k).Height = kLabelHeight;
     }
-    m.MarkerPhotoSize = static_cast<int>(Nearest(kLabelHeight * (vertical ? 0.6666 : 1.1)));
+    m.MarkerPhotoSize = MarkerPhotoSizeFor(m.settings, kLabelHeight);
     m.Puck.Width = m.Puck.Height = m.settings.PuckWidth;
     m.Lamp.Width = m.Lamp.Height = kLampSize;
 }

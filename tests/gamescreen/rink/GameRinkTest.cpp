@@ -3,6 +3,8 @@
 // game itself untouched by the drawing.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/records/SetupRecord.h"
 #include "gamescreen/rink/GameRink.h"
 #include "gamescreen/rink/RinkModel.h"
@@ -322,6 +324,35 @@ TEST(GameRinkPuck, SizeFollowsThePreferenceAndTheWindowsWidthAndColoursItsFillAn
     const RinkModel& m = f.draw(Word::NeutralZone, 1);
     EXPECT_EQ(m.Puck.Width, 170);
     EXPECT_EQ(m.Puck.Height, 170);
+}
+
+TEST(GameRinkPhotos, MarkerPhotoSizeByOrientationAndThePhotoSizeOfThatOrientation) {
+    struct Case {
+        int orientation, small0, size1;  // the photo sizes of the horizontal and vertical rinks
+        int shown;
+    };
+    // Label height 210: 1.1 of it lying, two thirds upright, then 1.2 or 1.4, rounded each time.
+    const Case cases[] = {
+        {0, 0, 2, 231}, {0, 1, 0, 277}, {0, 2, 0, 323}, {1, 2, 0, 140}, {1, 0, 1, 168}, {1, 0, 2, 196},
+    };
+    for (const Case& c : cases) {
+        gamescreen::RinkSettings settings;
+        settings.RinkOrientation = c.orientation;
+        settings.PhotoSize = {c.small0, c.size1};
+        EXPECT_EQ(gamescreen::MarkerPhotoSizeFor(settings, 210), c.shown)
+            << c.orientation << c.small0 << c.size1;
+    }
+    // A size chosen during the game counts at the next drawing.
+    Rink f(0);
+    f.draw(Word::NeutralZone, 1);
+    f.settings.PhotoSize = {2, 0};
+    EXPECT_EQ(f.draw(Word::NeutralZone, 1).MarkerPhotoSize,
+              gamescreen::MarkerPhotoSizeFor(f.settings, f.rink.model.label(1).Height));
+    EXPECT_GT(f.rink.model.MarkerPhotoSize, 231);
+    core::SetupRecord setup;
+    setup.PhotoSize = {1, 2};
+    EXPECT_EQ(gamescreen::RinkSettingsFrom(setup, f.s.league.Rules.LeagueRules).PhotoSize,
+              (std::array<int, 2>{1, 2}));
 }
 
 }  // namespace
