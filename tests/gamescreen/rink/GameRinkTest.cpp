@@ -277,6 +277,17 @@ TEST(GameRink, AZonePlayKeepsItsTemplateUntilTheNextPlay) {
     }
 }
 
+TEST(GameRink, AHiddenMarkerLosesItsShapeToo) {
+    Rink f(0);
+    f.draw(Word::FaceoffCenter1, 1);
+    ASSERT_TRUE(f.rink.model.shape(RinkModel::Marker(2, 2)).Visible);
+    // The home centre goes to the box: four skaters hide his marker, shape and all.
+    f.g().ice.SkatersOnIce = {0, 5, 4};
+    const RinkModel& m = f.draw(Word::NeutralZone, 1);
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(m.shape(k).Visible, m.label(k).Visible) << k;
+    EXPECT_FALSE(m.label(RinkModel::Marker(2, 2)).Visible);
+}
+
 TEST(GameRink, DrawingNeverTakesTheGamesDiceNorChangesTheGame) {
     Rink drawn(0), untouched(0);
     for (Word w : {Word::FaceoffCenter1, Word::Rush, Word::OffenseZone, Word::DefenseZone, Word::NeutralZone})
