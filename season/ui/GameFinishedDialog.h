@@ -25,6 +25,7 @@ struct FinishedGameView {
     int visitorShootoutGoals = 0, homeShootoutGoals = 0;
     int shootoutRound = 1;             // above 1 once a shootout was held
     std::array<std::string, 3> stars;  // the stars' last names, empty where no star
+    std::array<int, 3> starPlayers{};  // their player numbers, 0 where no star
     std::string boxFileName;           // the stored game
     std::string gameKind = "L";
     bool netClient = false;
@@ -57,6 +58,7 @@ public:
     std::array<QLabel*, 3> TeamLabel{};    // [1], [2]
     std::array<QLabel*, 3> PointsLabel{};  // [1], [2]
     std::array<QLabel*, 4> StarLabel{};    // [1..3]
+    std::array<QLabel*, 4> StarPicture{};  // [1..3]: the photo, or the generic picture of his position
     QPushButton* okButton = nullptr;
     QPushButton* boxButton = nullptr;
     QPushButton* summaryButton = nullptr;
@@ -67,6 +69,7 @@ public:
 
 private:
     std::string title() const;
+    void showStarPicture(int star, int player);
     // Routes a report of the game to the report viewer, or without one opens the report file.
     void showReport(const std::string& kind, const std::vector<std::string>& lines);
 
