@@ -130,6 +130,31 @@ TEST(TemplateDraw, OnlyTheFittingTemplateIsTaken) {
     }
 }
 
+// A chosen skater who is the goalie (6) is never compared: the first attacking template drawn is
+// taken, as with no skater chosen.
+TEST(TemplateDraw, TheGoalieAsChosenSkaterTakesTheFirstAttackingTemplate) {
+    const core::DisplayTemplateSet set =
+        setOf({drawTemplate("OFFENSE", 0.01), drawTemplate("OFFENSE", 0.02), drawTemplate("OFFENSE", 0.03),
+               drawTemplate("NEUTRAL", 0.04)});
+    int differentFromLast = 0;
+    int previous = 0;
+    for (std::uint64_t seed = 1; seed <= kDrawSeeds; ++seed) {
+        int taken[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            DrawRink r(seed);
+            r.game->flow.PlaySituation = Word::OffenseZone;
+            r.game->ice.ChosenSlot = k == 0 ? 0 : 6;
+            r.game->ice.SpotCodes[6] = 1;  // no template holds this spot for anyone
+            r.place(set);
+            taken[k] = r.model.ChosenDisplayTemplate;
+        }
+        EXPECT_EQ(taken[1], taken[0]) << "seed " << seed;
+        if (taken[0] != previous) ++differentFromLast;
+        previous = taken[0];
+    }
+    EXPECT_GT(differentFromLast, 3);  // the seeds do draw different templates
+}
+
 TEST(TemplateDraw, CarrierRememberedTemplateAndTheirPlaces) {
     // The template's carrier takes the puck, unless a save ended in the goalie's pass.
     const core::DisplayTemplateSet neutral = setOf({drawTemplate("NEUTRAL", 0.01, 0, 5)});
@@ -171,7 +196,7 @@ TEST(TemplateDraw, CarrierRememberedTemplateAndTheirPlaces) {
 TEST(TemplateDraw, ShotBlockerInFrontOfHisNetAndPointMenOnTheLine) {
     core::DisplayTemplateRecord t = drawTemplate("OFFENSE", 0.0);
     t.FirstGroupY[3] = 0.45;  // left defence
-    t.FirstGroupY[4] = 0.35;  // right defence
+    t.FirstGroupY[4] = 0.4;   // right defence, on the line
     const core::DisplayTemplateSet set = setOf({t});
     int lanes[2] = {0, 0};
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
@@ -196,7 +221,7 @@ TEST(TemplateDraw, ShotBlockerInFrontOfHisNetAndPointMenOnTheLine) {
     zone.game->flow.PlaySituation = Word::OffenseZone;
     zone.place(set);
     EXPECT_DOUBLE_EQ(zone.y(1, 4), 0.55);
-    EXPECT_DOUBLE_EQ(zone.y(1, 5), 0.35);
+    EXPECT_DOUBLE_EQ(zone.y(1, 5), 0.4);
     EXPECT_DOUBLE_EQ(zone.y(2, 3), 0.6);  // no blocker picked: nobody steps in
     DrawRink neutral(9);
     neutral.game->flow.PlaySituation = Word::DefenseZone;

@@ -96,6 +96,15 @@ TEST(NarratorTranslationWindow, BlankInputBeepsAndAWordWithoutEntrySpeaksAsBuilt
     EXPECT_EQ(e.voice.said.size(), 2u);
     e.form.show();
     EXPECT_EQ(e.form.NameText->text(), "");  // coming up again empties the boxes
+    // A translation typed before the written form: it can be heard, not saved.
+    e.form.TranslationText->setText("jonz");
+    EXPECT_TRUE(e.form.TestTranslationCommand->isEnabled());
+    EXPECT_FALSE(e.form.SaveTranslationCommand->isEnabled());
+    // A written form without an entry empties the translation an earlier one showed.
+    e.form.NameText->setText("jones");
+    EXPECT_EQ(e.form.TranslationText->text(), "jonz");
+    e.form.NameText->setText("jonesy");
+    EXPECT_EQ(e.form.TranslationText->text(), "");
 }
 
 // What is typed is record text in the table and the file, as the narration's names are, so a
