@@ -420,6 +420,7 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
         p.PbpLineKinds[un] = g.pbp.PbpLineKinds[un];
         p.PbpLineTickerLetters[un] = g.pbp.PbpLineEvents[un];
         p.PbpLineTickerSides[un] = g.pbp.PbpLineEventSides[un];
+        p.PbpLineCrowdCodes[un] = g.fightIncident.PbpCrowdCodes[un];
     }
     p.GoalTimeSpeech = g.announce.GoalSpeechText;
     p.PenaltySpeech = g.announce.PenaltySpeechText;
@@ -469,6 +470,11 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
         g.pbp.PbpLineEvents[ua] = p.PbpLineTickerLetters[un];
         g.pbp.PbpLineEventSides[ua] = p.PbpLineTickerSides[un];
     }
+    // The crowd the host's lines queued (a fight's loud cheer) is heard with the client's lines;
+    // lines the play did not fill hold none.
+    for (int n = 1; n <= kNetPbpLines; ++n)
+        g.fightIncident.PbpCrowdCodes[static_cast<std::size_t>(n)] =
+            n <= lines ? p.PbpLineCrowdCodes[static_cast<std::size_t>(n)] : 0;
     for (int k = 1; k <= std::min(p.EventSummaryCount, kNetEventSummaryLines); ++k)
         g.pbp.EventSummaryLines[static_cast<std::size_t>(g.pbp.NewEventSummaryLine())] =
             p.EventSummaryLines[static_cast<std::size_t>(k)];

@@ -212,6 +212,7 @@ struct PlayByPlayPayload {
     std::array<char, kNetPbpLines + 1> PbpLineTickerLetters{};
     std::array<int, kNetPbpLines + 1> PbpLineTickerSides{};
     std::array<std::string, kNetPbpLines + 1> PbpLineTickerTips;
+    std::array<int, kNetPbpLines + 1> PbpLineCrowdCodes{};  // the crowd reaction queued for the line
     std::string GoalTimeSpeech, PenaltySpeech, StoppageSpeech;
     int OffenseSide = 1;
     std::string PlaySituation;

@@ -41,6 +41,7 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
     for (int n = 1; n <= lines; ++n) {
         const auto un = static_cast<std::size_t>(n);
         w.text(553 + 55 * (un - 1), 55, p.PbpLines[un]);
+        w.byte(3352 + un, p.PbpLineCrowdCodes[un]);
         w.byte(7917 + un, p.PbpLineSides[un]);
         w.byte(8080 + un, p.PbpLineKinds[un]);
         if (p.PbpLineTickerLetters[un] != 0)
@@ -107,6 +108,7 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
         std::string line = r.raw(553 + 55 * (un - 1), 55);
         while (!line.empty() && (line.back() == ' ' || line.back() == 0)) line.pop_back();
         p.PbpLines[un] = line;
+        p.PbpLineCrowdCodes[un] = r.byte(3352 + un);
         p.PbpLineSides[un] = r.byte(7917 + un);
         p.PbpLineKinds[un] = r.byte(8080 + un);
         const int letter = r.byte(13472 + un);

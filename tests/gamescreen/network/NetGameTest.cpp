@@ -344,10 +344,14 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
         e.Kind = k == 5 ? "Goal" : "Shot";
         e.Text = "entry " + std::to_string(k);
     }
-    h.marks.NoStick[2][9] = 1;  // his stick broke in the play
+    h.marks.NoStick[2][9] = 1;              // his stick broke in the play
+    h.fightIncident.PbpCrowdCodes[2] = 61;  // a fight's loud cheer at the second line
+    h.fightIncident.PbpCrowdCodes[3] = 66;
+    c.fightIncident.PbpCrowdCodes[4] = 80;  // left from the client's play before
     const auto pbpBytes = EncodePlayByPlay(FillPlayByPlay(h), error);
     ASSERT_TRUE(pbpBytes) << error;
     EXPECT_EQ((*pbpBytes)[8407 + 100 + 9], 1);
+    EXPECT_EQ((*pbpBytes)[3352 + 2], 61);
     const auto pbp = DecodePlayByPlay(*pbpBytes, error);
     ASSERT_TRUE(pbp) << error;
     ApplyPlayByPlay(c, *pbp);
@@ -359,6 +363,8 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     }
     EXPECT_EQ(c.participants.PlayedOnIceSlots, h.participants.PlayedOnIceSlots);
     EXPECT_EQ(c.marks.NoStick, h.marks.NoStick);
+    for (std::size_t n = 1; n <= 4; ++n)
+        EXPECT_EQ(c.fightIncident.PbpCrowdCodes[n], n == 2 ? 61 : n == 3 ? 66 : 0) << n;
     EXPECT_EQ(c.log.PlayLogIndex, 5);
     for (std::size_t k = 3; k <= 5; ++k) {
         const engine::PlayLogEntry& ce = c.log.PlayLog[k];
