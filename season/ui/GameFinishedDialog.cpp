@@ -130,6 +130,7 @@ FinishedGameView FinishedGameViewOf(const core::League& league, const StoredGame
     for (const StoredLogEntry& e : stored.PlayLog)
         view.summary.push_back({e.Period, e.Clock, e.Team, e.Strength, e.Kind, e.Text});
     view.pbpLines = stored.PbpLines;
+    view.boxLines = stored.TextLines;
     return view;
 }
 
@@ -220,7 +221,12 @@ std::string GameFinishedDialog::title() const {
 void GameFinishedDialog::onOkClicked() { accept(); }
 
 void GameFinishedDialog::onBoxClicked() {
-    if (hooks_.ShowBoxScore && !game_.boxFileName.empty()) hooks_.ShowBoxScore(this, game_.boxFileName);
+    if (hooks_.ShowBoxScore && !game_.boxFileName.empty()) {
+        hooks_.ShowBoxScore(this, game_.boxFileName);
+        return;
+    }
+    // A game no posting stored (an exhibition) still has its text box score.
+    if (!game_.boxLines.empty()) showReport("BOX", game_.boxLines);
 }
 
 void GameFinishedDialog::onSummaryClicked() { showReport("FINEPRINTz", BuildGameSummaryText(game_.summary)); }

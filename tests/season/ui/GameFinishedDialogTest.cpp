@@ -312,4 +312,44 @@ TEST_F(GameFinishedDialogTest, StarPhotosOrTheGenericPictureOfTheirPosition) {
     EXPECT_EQ(session.league.Players[static_cast<std::size_t>(starNumber)].PhotoName, "Tiny2.bmp");
 }
 
+// "&Box" opens the stored game's box score; a game nothing stored (an exhibition) routes its
+// own text box score as the box report, or without a viewer opens the report file.
+TEST_F(GameFinishedDialogTest, BoxShowsTheStoredGameOrTheGamesOwnTextBoxScore) {
+    season::StoredGame stored;
+    stored.SideTeam = {0, 1, 2};
+    stored.TextLines = {" October 15 2000", "Aldmoor 3 Brackwater 2"};
+    season::ui::FinishedGameView view = season::ui::FinishedGameViewOf(session.league, stored);
+    EXPECT_EQ(view.boxLines, stored.TextLines);
+    view.gameKind = "E";
+    std::string shownFile, routedKind;
+    std::vector<std::string> routed;
+    season::ui::SeasonWindowHooks hooks;
+    hooks.ShowBoxScore = [&](QWidget*, const std::string& file) { shownFile = file; };
+    hooks.ShowReport = [&](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
+        routedKind = kind;
+        routed = lines;
+    };
+    season::ui::GameFinishedDialog w(session, hooks);
+    w.ShowGame(view);
+    w.onBoxClicked();
+    EXPECT_EQ(shownFile, "");
+    EXPECT_EQ(routedKind, "BOX");
+    EXPECT_EQ(routed, stored.TextLines);
+    view.boxFileName = "BOX1.BOX";
+    routedKind.clear();
+    w.ShowGame(view);
+    w.onBoxClicked();
+    EXPECT_EQ(shownFile, "BOX1.BOX");
+    EXPECT_EQ(routedKind, "");
+
+    season::ui::GameFinishedDialog alone(session, {});
+    view.boxFileName.clear();
+    alone.ShowGame(view);
+    alone.onBoxClicked();
+    ASSERT_EQ(urls.opened.size(), 1u);
+    std::ifstream in(fx.folder / "PVN.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              " October 15 2000\r\nAldmoor 3 Brackwater 2\r\n");
+}
+
 }  // namespace
