@@ -47,6 +47,10 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
         if (p.PbpLineTickerLetters[un] != 0)
             w.text(13472 + un, 1, std::string(1, p.PbpLineTickerLetters[un]));
         w.byte(13523 + un, p.PbpLineTickerSides[un]);
+        w.byte(12999 + un, p.PbpLineMoveSides[un]);
+        if (p.PbpLineMoveZones[un] != 0) w.text(13050 + un, 1, std::string(1, p.PbpLineMoveZones[un]));
+        w.byte(13370 + un, p.PbpLineFaceoffSides[un]);
+        w.byte(13421 + un, p.PbpLineFaceoffFlags[un]);
     }
     w.text(6103, 300, p.GoalTimeSpeech);
     w.text(6403, 300, p.PenaltySpeech);
@@ -114,6 +118,11 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
         const int letter = r.byte(13472 + un);
         p.PbpLineTickerLetters[un] = letter == ' ' ? 0 : static_cast<char>(letter);
         p.PbpLineTickerSides[un] = r.byte(13523 + un);
+        p.PbpLineMoveSides[un] = r.byte(12999 + un);
+        const int zone = r.byte(13050 + un);
+        p.PbpLineMoveZones[un] = zone == ' ' ? 0 : static_cast<char>(zone);
+        p.PbpLineFaceoffSides[un] = r.byte(13370 + un);
+        p.PbpLineFaceoffFlags[un] = r.byte(13421 + un);
     }
     p.GoalTimeSpeech = r.text(6103, 300);
     p.PenaltySpeech = r.text(6403, 300);
