@@ -107,7 +107,13 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     PlayByPlay->setFocusPolicy(Qt::NoFocus);
     // A list of lines: the dashed line between plays runs to the edge, never wraps to a stub.
     PlayByPlay->setLineWrapMode(QPlainTextEdit::NoWrap);
-    bottom->addWidget(PlayByPlay, 1);
+    // The line-change frame stands over the play-by-play, where the user looks between plays;
+    // the play-by-play takes what height is left, so the rink above keeps its size.
+    PlayByPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildLinesFrame(central));
+    left->addWidget(PlayByPlay, 1);
+    bottom->addLayout(left, 1);
     bottom->addWidget(buildPbpPanel(central), 1);
     playBox_ = buildPlayBox();
     bottom->addWidget(playBox_, 1);
@@ -185,6 +191,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == IcePicture && event->type() == QEvent::Resize) placeShooter();
+    if (watched == xLabel1 && event->type() == QEvent::MouseButtonRelease) onExtraForwardLineCloseClicked();
     return QMainWindow::eventFilter(watched, event);
 }
 

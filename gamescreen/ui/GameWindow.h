@@ -12,6 +12,7 @@
 #include "core/settings/DisplayTemplates.h"
 #include "engine/game/GameView.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/control/ForwardLines.h"
 #include "gamescreen/panels/ShooterPanel.h"
 #include "gamescreen/presenter/PlayAnalysis.h"
 #include "gamescreen/presenter/PlayPresentation.h"
@@ -95,6 +96,19 @@ public:
     // zone where the model leaves the choice to the window, the continue box, the turn
     // indicator, and the final score once the game is over.
     void ShowTurn(const engine::Game& game, bool humanTurn);
+
+    // The line-change frame's forwards grid and its header for the side whose lines are up
+    // (GameWindowLines.cpp); nothing keeps what the grids showed last.
+    void ShowForwardLines(const std::optional<ForwardsGridView>& view);
+    // The list of all forward units over the window, in the team's colours; hidden by the
+    // second call or by its "X".
+    void ShowExtraForwardLines(const std::vector<std::string>& lines, Colour fore, Colour back);
+    void HideExtraForwardLines();
+    // The grids' clicks and the list's double-click, as the user makes them.
+    void onForwardsGridClicked(int row, int column) { emit forwardsGridClicked(row, column); }
+    void onForwardsGridHeaderClicked(int column) { emit forwardsGridHeaderClicked(column); }
+    void onExtraForwardLineListDoubleClicked(int item) { emit extraForwardLineChosen(item); }
+    void onExtraForwardLineCloseClicked() { HideExtraForwardLines(); }
 
     // The play being shown, a step at a time (gamescreen/PlayPresenter.h): a fresh panel, one
     // line written (the panel scrolls first when the line says so), the result under the text.
@@ -207,6 +221,14 @@ public:
     QPushButton* ContinueCommand = nullptr;
     QPushButton* ClickToShootCommand = nullptr;  // the shot prompt, inside the play-by-play
     QLabel* FinalScoreLabel = nullptr;
+    // The line-change frame's forward half: the grid of the forwards on the ice and the units of
+    // the strength, its header row, and the list of every forward unit with its "X".
+    QWidget* LinesFrame = nullptr;  // the frame's caption: "Riverton Lines", "Line Changes Locked"
+    QTableWidget* ForwardsGrid = nullptr;
+    QTableWidget* ForwardsGridHeader = nullptr;
+    QWidget* ExtraForwardLineFrame = nullptr;
+    QListWidget* ExtraForwardLineList = nullptr;
+    QLabel* xLabel1 = nullptr;
     // The coach tab's line control: double-click sends a unit on.
     QListWidget* ForwardLineList = nullptr;  // item data: the line 1..4
     QListWidget* DefencePairList = nullptr;  // item data: the pair 1..3
@@ -287,6 +309,11 @@ signals:
     void keyTyped(char key);
     // A forward line (1..4) or a defence pair (1..3) chosen to go on; 0 for the other half.
     void unitChosen(int forwardLine, int defencePair);
+    // The forwards grid clicked at row 1..3 (LW, C, RW) and column 0..12, its header at column
+    // 0..12, the forward-unit list double-clicked on line `item` (0-based).
+    void forwardsGridClicked(int row, int column);
+    void forwardsGridHeaderClicked(int column);
+    void extraForwardLineChosen(int item);
     // The auto-lines check boxes changed.
     void autoLinesClicked(bool always, bool atFaceoffs);
     // A tactics slider moved (gamescreen::StrategySlider as int), or the shift-only box clicked.
@@ -325,6 +352,7 @@ private:
     QWidget* buildPlayBox();
     QWidget* buildPbpPanel(QWidget* parent);
     QWidget* buildLineupTab();
+    QWidget* buildLinesFrame(QWidget* parent);
     void paintScoreboard(const GameScreenModel& m);
     void paintMenus(const Menus& m);
     void paintPlayCall(const GameScreenModel& m);

@@ -629,6 +629,10 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     ctx.lines.ApplyGamePlanLines(ctx, s);
                 });
         };
+        // A click on a forward on the ice: the quick substitution picks who takes his place.
+        game.quickSub = [&session, &g, &window](int side, int position) {
+            team::ui::OpenGameQuickSub(session, g, &window, side, position);
+        };
         // The Options menu's switches are preferences: toggled, saved, then heard and shown.
         // Items 4 to 8 open their windows; after any but the set-up the preferences are saved.
         QObject::connect(&window, &gamescreen::ui::GameWindow::optionChosen, &game,
