@@ -98,6 +98,19 @@ TEST(ForwardLinesWindow, TheGridsShowTheForwardsOnTheIceAndTheUnitsOfTheStrength
     // The widget shows the names as written, never as markup.
     EXPECT_EQ(f.w.ForwardsGrid->item(1, 1)->text(), QString::fromUtf8(markup::kFull2Utf8.c_str()));
 
+    // A change waits for the home side: who came on at a place shows it before his name on the
+    // ice, never in a unit.
+    f.g.marks.LineChangeUnderway = {1, 2};
+    f.g.marks.PreviousOnIce[2] = on;
+    f.g.marks.PreviousOnIce[2][1] = 9;
+    f.w.ShowTurn(f.g, true);
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 1, 4),
+              "*<b>Al Nord\xE9 & <i>|100|" + hashes + "|<b>Al Nord\xE9 & <i>");
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 3, 1, 1), "O'Brien, \"Jr\"");
+    f.g.marks.LineChangeUnderway = {1, 1};  // the other side's change marks nothing here
+    f.w.ShowTurn(f.g, true);
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 1, 1), "<b>Al Nord\xE9 & <i>");
+
     // Four against four: units 20 and 21 in the first two unit columns, no centre anywhere.
     f.strength(4, 4);
     EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 4, 11), f.name(58 % 24) + "|100|" + f.name(61 % 24) + "|100|" +
@@ -149,6 +162,11 @@ TEST(ForwardLinesWindow, OnePlayerLeavesTheDefenceAndAHeaderClickSendsTheWholeLi
     EXPECT_EQ(f.game.forwardsGridClick(2, 8).outcome, Outcome::Changed);
     EXPECT_EQ((std::array<int, 5>{on[1], on[2], on[3], on[4], on[5]}),
               (std::array<int, 5>{30, 8, 32, 0, 33}));
+    // Nor may he stand at right defence: the second unit's left wing comes off it.
+    on[5] = f.unit(2, 1);
+    EXPECT_EQ(f.game.forwardsGridClick(1, 6).outcome, Outcome::Changed);
+    EXPECT_EQ((std::array<int, 3>{on[1], on[4], on[5]}), (std::array<int, 3>{f.unit(2, 1), 0, 0}));
+    on[1] = 30, on[5] = 33;
     // The header's Line 3 sends the whole unit; its empty centre's place stays empty, the
     // defence is not touched.
     f.unit(3, 2) = 0;
