@@ -1,6 +1,7 @@
 #include "gamescreen/ui/CoachedGame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -108,7 +109,13 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     connect(&ambienceTimer_, &QTimer::timeout, this, [this] { onAmbienceTimerTimeout(); });
     plateTimer_.setInterval(kPlateTimerMs);
     connect(&plateTimer_, &QTimer::timeout, this, [this] {
-        if (media_ != nullptr) media_->PlateTick();
+        if (media_ == nullptr) return;
+        // The goal song's length runs only while the game window is in sight, with neither the
+        // roster nor the starting lineups over it.
+        const QWidget* over = QApplication::activeModalWidget();
+        const bool covered = over != nullptr &&
+                             (over->objectName() == "HkRoster" || over->objectName() == "HkStartingLineups");
+        media_->PlateTick(window_.isVisible() && !covered);
     });
     // Closing the window silences every player.
     connect(&window_, &GameWindow::closed, this, [this] {
