@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -44,6 +45,7 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     resize(platform::qt::FitToScreen(QSize(1300, 850)));
 
     QMenu* options = menuBar()->addMenu("Options");
+    optionsMenu_ = options;
     const std::array<const char*, 10> optionCaptions = {
         "Switch To Vertical Rink",    "Shot Video", "Sound Effects", "Narrator", "Strategy",
         "Edit Narrator Translations", "Rules",      "Box",           "Setup",    "Shot Video Replay (R)"};
@@ -58,6 +60,10 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
                 return;
             }
             if ((i == 4 || i == 7 || i == 8) && ClickToShootShown()) return;
+            // The rink switch and the strategy wait while the other machine decides; the
+            // strategy also while the watched game's or the zoom's button is up.
+            if ((i == 0 || i == 4) && OtherMachineDecides()) return;
+            if (i == 4 && PauseCommand->isVisible()) return;
             emit optionChosen(static_cast<int>(i));
         });
     }
@@ -191,6 +197,14 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == IcePicture && event->type() == QEvent::Resize) placeShooter();
+    // A right press on the rink brings up the Options menu where the pointer is.
+    if (watched == IcePicture && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            optionsMenu_->popup(press->globalPosition().toPoint());
+            return true;
+        }
+    }
     if (watched == xLabel1 && event->type() == QEvent::MouseButtonRelease) onExtraForwardLineCloseClicked();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -203,6 +217,13 @@ void GameWindow::paintMenus(const Menus& m) {
     OptionMenu[6]->setEnabled(m.rulesEnabled);
     for (std::size_t i = 0; i < ZoomMenu.size(); ++i) ZoomMenu[i]->setEnabled(m.zoomEnabled[i]);
     if (m.timeoutEnabled) TimeoutCommand->setEnabled(*m.timeoutEnabled);
+}
+
+bool GameWindow::OtherMachineDecides() const {
+    // The turn indicator is red while the other side decides; in a network game that side is
+    // the other machine's.
+    return lastGame_ != nullptr && lastGame_->start.NetLocalSide > 0 &&
+           ControlShape->styleSheet().contains(QStringLiteral("#e02020"));
 }
 
 void GameWindow::ShowClickToShoot() {

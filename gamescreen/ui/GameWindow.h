@@ -132,6 +132,8 @@ public:
     // refused; its click or any key takes it down.
     void ShowClickToShoot();
     void HideClickToShoot();
+    // A network game whose decision is the other machine's: the window's commands wait.
+    bool OtherMachineDecides() const;
     bool ClickToShootShown() const;
     // The skaters' formation a shown line asks for, drawn on the rink with the screen's dice
     // (`firstLine` starts the play afresh); the pause it wants, or -1 when nothing moved.
@@ -386,6 +388,7 @@ private:
     void paintScoreboardLook(const engine::Game& game);
     std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
 
+    QMenu* optionsMenu_ = nullptr;  // also brought up by a right press on the rink
     ScreenSources sources_;
     ReplayFrames lastShotFrames_;
     ShotLog videoLog_;  // the shot whose scene is drawn, flown next
