@@ -64,6 +64,10 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
             // strategy also while the watched game's or the zoom's button is up.
             if ((i == 0 || i == 4) && OtherMachineDecides()) return;
             if (i == 4 && PauseCommand->isVisible()) return;
+            // The preferences wait for the other machine and while a watched game runs.
+            if (i == 8 &&
+                (OtherMachineDecides() || (PauseCommand->isVisible() && PauseCommand->text() == "Pause")))
+                return;
             emit optionChosen(static_cast<int>(i));
         });
     }
@@ -77,6 +81,14 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
         ZoomMenu[i] = zoom->addAction(QString::fromUtf8(engine::Text(zoomWords[i])));
         connect(ZoomMenu[i], &QAction::triggered, this, [this, i] { emit zoomChosen(static_cast<int>(i)); });
     }
+    // The manual and the strategy guide, as the main window's Help menu opens them.
+    QMenu* help = menuBar()->addMenu("Help");
+    QAction* manual = help->addAction("Manual");
+    manual->setObjectName("ManualMenu");
+    QAction* guide = help->addAction("Strategy Guide");
+    guide->setObjectName("StrategyGuideMenu");
+    connect(manual, &QAction::triggered, this, [this] { emit helpChosen(1); });
+    connect(guide, &QAction::triggered, this, [this] { emit helpChosen(2); });
     TraceMenu = options->addAction("Trace Next Play");
     TraceMenu->setObjectName("TraceMenu");
 

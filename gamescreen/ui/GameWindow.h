@@ -337,6 +337,8 @@ signals:
     // 6 "Rules", 7 "Box", 8 "Setup" (whoever owns the windows opens them), 9 "Shot Video
     // Replay (R)".
     void optionChosen(int item);
+    // Help's "Manual" (1) or "Strategy Guide" (2).
+    void helpChosen(int item);
     // The window was closed (its close request, if any, agreed).
     void closed();
 

@@ -53,24 +53,23 @@ QTableWidget* linesGrid(const QString& name, int rows, QWidget* parent) {
     return g;
 }
 
-// The grid's cells as the view gives them; the fixed columns 0..2 (or every cell of the header)
-// in the team's colours, the others black on white.
+// The grid's cells as the view gives them, in the team's colours; the cells past the fixed
+// columns 0..2 black on white (the header has none).
 void paintLinesGrid(QTableWidget* grid, const std::vector<std::vector<std::string>>& cells,
                     const std::vector<double>& shares, int fixedColumns, const ForwardsGridView& v) {
     GridModel m;
     m.cells = cells;
     m.columnShares = shares;
+    m.fore = v.fore;
+    m.back = v.back;
     fillGrid(grid, m);
-    const QColor fore = toQColor(v.fore), back = toQColor(v.back);
+    const QBrush black(Qt::black), white(Qt::white);
     for (int r = 0; r < grid->rowCount(); ++r)
-        for (int c = 0; c < fixedColumns && c < grid->columnCount(); ++c)
+        for (int c = fixedColumns; c < grid->columnCount(); ++c)
             if (QTableWidgetItem* item = grid->item(r, c)) {
-                item->setForeground(fore);
-                item->setBackground(back);
+                if (item->foreground() != black) item->setForeground(black);
+                if (item->background() != white) item->setBackground(white);
             }
-    grid->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; gridline-color: %2; }"
-                                       " QTableWidget::item { padding: 0px; }")
-                            .arg(back.name(), fore.name()));
 }
 
 }  // namespace

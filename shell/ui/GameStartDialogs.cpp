@@ -49,6 +49,7 @@
 #include "settings/ui/LeagueRulesWindow.h"
 #include "settings/ui/PreferencesWindow.h"
 #include "shell/StartUp.h"
+#include "shell/ui/HelpMenus.h"
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/SeasonWindows.h"
@@ -629,6 +630,12 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     ctx.lines.ApplyGamePlanLines(ctx, s);
                 });
         };
+        // Help's manual and strategy guide, as from the main window.
+        QObject::connect(&window, &gamescreen::ui::GameWindow::helpChosen, &window,
+                         [&session, &window](int item) {
+                             if (item == 1) HockeyManualMenu(session, &window);
+                             if (item == 2) HockeyStartegyGuideMenu(session, &window);
+                         });
         // A click on a forward on the ice: the quick substitution picks who takes his place.
         game.quickSub = [&session, &g, &window](int side, int position) {
             team::ui::OpenGameQuickSub(session, g, &window, side, position);

@@ -48,6 +48,17 @@ TEST(GameWindowOptions, TheRinkSwitchAndTheStrategyWaitForTheOtherMachineAndTheP
     f.s.game->start.NetLocalSide = 0;
     f.w.ShowTurn(*f.s.game, false);
     EXPECT_EQ(f.choose({0, 4}), (std::vector<int>{0, 4}));
+    // The preferences wait for the other machine and under a running watched game's "Pause",
+    // not under a zoom's "Continue".
+    f.s.game->start.NetLocalSide = 1;
+    EXPECT_EQ(f.choose({8}), std::vector<int>{});
+    f.w.ShowTurn(*f.s.game, true);
+    EXPECT_EQ(f.choose({8}), std::vector<int>{8});
+    f.w.PauseCommand->setText("Pause");
+    f.w.PauseCommand->show();
+    EXPECT_EQ(f.choose({8}), std::vector<int>{});
+    f.w.PauseCommand->setText("Continue");
+    EXPECT_EQ(f.choose({8}), std::vector<int>{8});
 }
 
 TEST(GameWindowOptions, ARightPressOnTheRinkBringsUpTheOptionsMenu) {
