@@ -125,13 +125,18 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     PlayByPlay->setFocusPolicy(Qt::NoFocus);
     // A list of lines: the dashed line between plays runs to the edge, never wraps to a stub.
     PlayByPlay->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The line-change frame stands over the play-by-play, where the user looks between plays;
-    // the play-by-play takes what height is left, so the rink above keeps its size.
+    // The line-change frame stands over the play-by-play, where the user looks between plays.
+    // The two take the height the play-by-play alone took, decision or play, so neither the rink
+    // above nor the row moves when the play calls come and go.
+    auto* leftColumn = new QWidget(central);
+    leftColumn->setObjectName("PlayByPlayColumn");
+    leftColumn->setMinimumHeight(PlayByPlay->sizeHint().height());
     PlayByPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    auto* left = new QVBoxLayout;
+    auto* left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(buildLinesFrame(central));
     left->addWidget(PlayByPlay, 1);
-    bottom->addLayout(left, 1);
+    bottom->addWidget(leftColumn, 1);
     bottom->addWidget(buildPbpPanel(central), 1);
     playBox_ = buildPlayBox();
     bottom->addWidget(playBox_, 1);
