@@ -49,6 +49,11 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
       coach_(ctx_) {
     presenter_.AttachShotLog(&shotLog_, &videoDice_);
     if (netHost != nullptr) attachNetHost(*netHost);
+    // The host sends the decision point again when the other machine's screen needs rebuilding.
+    window_.InternetResetGameScreenMenu->setEnabled(netHost_ != nullptr);
+    connect(&window_, &GameWindow::resetGameScreenChosen, this, [this] {
+        if (netHost_ != nullptr && !over_) netHost_->SendPlayBox(ctx_);
+    });
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     connect(&window_, &GameWindow::playCallClicked, this,

@@ -81,6 +81,13 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
         ZoomMenu[i] = zoom->addAction(QString::fromUtf8(engine::Text(zoomWords[i])));
         connect(ZoomMenu[i], &QAction::triggered, this, [this, i] { emit zoomChosen(static_cast<int>(i)); });
     }
+    // The host of a network game sends the decision point again, to rebuild the other
+    // machine's screen; whoever hosts enables it.
+    QMenu* internet = menuBar()->addMenu("Internet");
+    InternetResetGameScreenMenu = internet->addAction("Reset Game Screen");
+    InternetResetGameScreenMenu->setObjectName("InternetResetGameScreenMenu");
+    InternetResetGameScreenMenu->setEnabled(false);
+    connect(InternetResetGameScreenMenu, &QAction::triggered, this, [this] { emit resetGameScreenChosen(); });
     // The manual and the strategy guide, as the main window's Help menu opens them.
     QMenu* help = menuBar()->addMenu("Help");
     QAction* manual = help->addAction("Manual");

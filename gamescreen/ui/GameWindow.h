@@ -303,6 +303,7 @@ public:
     const RinkPhotos& photos() const { return photos_; }
     std::array<QAction*, 10> OptionMenu{};
     std::array<QAction*, 13> ZoomMenu{};
+    QAction* InternetResetGameScreenMenu = nullptr;  // "Reset Game Screen", only on a network game's host
 
 signals:
     // A play-call option was clicked: the panel it sits on and the option's index there.
@@ -337,6 +338,8 @@ signals:
     // 6 "Rules", 7 "Box", 8 "Setup" (whoever owns the windows opens them), 9 "Shot Video
     // Replay (R)".
     void optionChosen(int item);
+    // Internet's "Reset Game Screen".
+    void resetGameScreenChosen();
     // Help's "Manual" (1) or "Strategy Guide" (2).
     void helpChosen(int item);
     // The window was closed (its close request, if any, agreed).

@@ -30,6 +30,8 @@ TEST(LineupTabWindow, ChoosingATabLeavesThePlayCallPicturesAsTheyWere) {
     w.show();
     game.start();
     ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    // A game hosted for no other machine has no other screen to reset.
+    EXPECT_FALSE(w.InternetResetGameScreenMenu->isEnabled());
 
     g.flow.PlaySituation = engine::Word::OffenseZone;
     g.flow.DefendingSide = 1;
