@@ -49,6 +49,11 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
       coach_(ctx_) {
     presenter_.AttachShotLog(&shotLog_, &videoDice_);
     if (netHost != nullptr) attachNetHost(*netHost);
+    // Rosters > "Home" opens the home side's roster over the game; nothing is worked out again
+    // afterwards.
+    connect(&window_, &GameWindow::rosterChosen, this, [this](int side) {
+        if (showRoster && !over_) holdWhile([&] { showRoster(side); });
+    });
     // The host sends the decision point again when the other machine's screen needs rebuilding.
     window_.InternetResetGameScreenMenu->setEnabled(netHost_ != nullptr);
     connect(&window_, &GameWindow::resetGameScreenChosen, this, [this] {

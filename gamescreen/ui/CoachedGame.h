@@ -123,7 +123,8 @@ public:
     std::function<void()> autosave;
     std::function<void()> periodRecap;
     // Opens the roster window of a game side, modally, when the user turns down both roster-limit
-    // questions. Unset: the decision just ends without a play.
+    // questions (the decision then ends without a play), or from Rosters > "Home". Unset: no
+    // roster opens.
     std::function<void(int side)> showRoster;
 
     // GO on the manual-entry panel: the entry is posted and its play shown; false when the loop

@@ -44,6 +44,14 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     setWindowTitle("Pelvane Hockey");
     resize(platform::qt::FitToScreen(QSize(1300, 850)));
 
+    // The home side's roster; it waits while the other machine decides and under the watched
+    // game's or the zoom's button.
+    QMenu* rosters = menuBar()->addMenu("Rosters");
+    HomeMenu = rosters->addAction("Home");
+    HomeMenu->setObjectName("HomeMenu");
+    connect(HomeMenu, &QAction::triggered, this, [this] {
+        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit rosterChosen(2);
+    });
     QMenu* options = menuBar()->addMenu("Options");
     optionsMenu_ = options;
     const std::array<const char*, 10> optionCaptions = {

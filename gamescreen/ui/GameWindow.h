@@ -303,6 +303,7 @@ public:
     const RinkPhotos& photos() const { return photos_; }
     std::array<QAction*, 10> OptionMenu{};
     std::array<QAction*, 13> ZoomMenu{};
+    QAction* HomeMenu = nullptr;                     // Rosters > "Home"
     QAction* InternetResetGameScreenMenu = nullptr;  // "Reset Game Screen", only on a network game's host
 
 signals:
@@ -338,6 +339,8 @@ signals:
     // 6 "Rules", 7 "Box", 8 "Setup" (whoever owns the windows opens them), 9 "Shot Video
     // Replay (R)".
     void optionChosen(int item);
+    // Rosters' "Home": the roster window of `side`.
+    void rosterChosen(int side);
     // Internet's "Reset Game Screen".
     void resetGameScreenChosen();
     // Help's "Manual" (1) or "Strategy Guide" (2).

@@ -16,7 +16,7 @@ using gamescreen::ui::GameWindow;
 // Choosing a tab redraws the window for that tab and leaves the decision's play-call pictures
 // as they were: the one the window chose for the zone stays up, and a picture the computer's
 // turn put away stays away.
-TEST(LineupTabWindow, ChoosingATabLeavesThePlayCallPicturesAsTheyWere) {
+TEST(GameWindowCommands, ChoosingATabLeavesThePlayCallPicturesAsTheyWere) {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;
     core::SetupRecord setup;
@@ -53,6 +53,29 @@ TEST(LineupTabWindow, ChoosingATabLeavesThePlayCallPicturesAsTheyWere) {
     w.LineupTab->setCurrentIndex(1);
     EXPECT_FALSE(w.BalancedPlayCallPicture->isVisible());
     EXPECT_EQ(w.LineupTab->currentIndex(), 1);
+}
+
+// Rosters > "Home" opens the home side's roster, except under the watched game's or the zoom's
+// button.
+TEST(GameWindowCommands, TheRostersHomeEntryOpensTheHomeSidesRoster) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    CoachedGame game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    s.game->Sides.SideControl = {"", "H", "C"};
+    game.setTickInterval(0);
+    w.show();
+    std::vector<int> opened;
+    game.showRoster = [&](int side) { opened.push_back(side); };
+    game.start();
+    ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    w.HomeMenu->trigger();
+    EXPECT_EQ(opened, std::vector<int>{2});
+    w.ShowContinueCommand();
+    w.HomeMenu->trigger();
+    EXPECT_EQ(opened, std::vector<int>{2});
 }
 
 }  // namespace
