@@ -304,6 +304,7 @@ public:
     std::array<QAction*, 10> OptionMenu{};
     std::array<QAction*, 13> ZoomMenu{};
     QAction* HomeMenu = nullptr;                     // Rosters > "Home"
+    QAction* PlayByPlayMenu = nullptr;               // Reports > "Play-By-Play"
     QAction* InternetResetGameScreenMenu = nullptr;  // "Reset Game Screen", only on a network game's host
 
 signals:
@@ -341,6 +342,8 @@ signals:
     void optionChosen(int item);
     // Rosters' "Home": the roster window of `side`.
     void rosterChosen(int side);
+    // Reports' "Play-By-Play": the game's summary so far.
+    void playByPlayReportChosen();
     // Internet's "Reset Game Screen".
     void resetGameScreenChosen();
     // Help's "Manual" (1) or "Strategy Guide" (2).

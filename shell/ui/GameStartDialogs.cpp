@@ -630,6 +630,18 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     ctx.lines.ApplyGamePlanLines(ctx, s);
                 });
         };
+        // Reports > "Play-By-Play": the game's summary so far, shown as the finished game's is.
+        QObject::connect(&window, &gamescreen::ui::GameWindow::playByPlayReportChosen, &window,
+                         [this, &session, &game, &window, &program] {
+                             const auto hooks = seasonHooks();
+                             if (!hooks.ShowReport) return;
+                             const std::vector<std::string> lines = season::BuildGameSummaryText(
+                                 season::ui::FinishedGameViewOf(
+                                     session.league,
+                                     season::StoredGameNow(game.context(), InProgressSaveOf(game, program)))
+                                     .summary);
+                             game.holdWhile([&] { hooks.ShowReport(&window, "FINEPRINTz", lines); });
+                         });
         // Help's manual and strategy guide, as from the main window.
         QObject::connect(&window, &gamescreen::ui::GameWindow::helpChosen, &window,
                          [&session, &window](int item) {

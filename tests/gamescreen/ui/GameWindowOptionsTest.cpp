@@ -61,6 +61,24 @@ TEST(GameWindowOptions, TheRinkSwitchAndTheStrategyWaitForTheOtherMachineAndTheP
     EXPECT_EQ(f.choose({8}), std::vector<int>{8});
 }
 
+// Reports > "Play-By-Play" waits for the other machine and under the watched game's or the
+// zoom's button.
+TEST(GameWindowOptions, ThePlayByPlayReportWaitsAsTheRosterDoes) {
+    OptionsWindow f;
+    int asked = 0;
+    QObject::connect(&f.w, &GameWindow::playByPlayReportChosen, [&asked] { ++asked; });
+    f.w.ShowTurn(*f.s.game, false);
+    f.w.PlayByPlayMenu->trigger();
+    EXPECT_EQ(asked, 1);
+    f.s.game->start.NetLocalSide = 1;
+    f.w.PlayByPlayMenu->trigger();
+    EXPECT_EQ(asked, 1);
+    f.w.ShowTurn(*f.s.game, true);
+    f.w.ShowContinueCommand();
+    f.w.PlayByPlayMenu->trigger();
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(GameWindowOptions, ARightPressOnTheRinkBringsUpTheOptionsMenu) {
     OptionsWindow f;
     auto* options = qobject_cast<QMenu*>(f.w.OptionMenu[0]->parent());
