@@ -252,6 +252,13 @@ TEST(ForwardLinesWindow, AfterAChangeInTheOffensiveZoneOnlyTheDumpIsLeft) {
         if (f.w.OffenseZoneCommand[static_cast<std::size_t>(i)]->isEnabled())
             enabled += f.w.OffenseZoneCommand[static_cast<std::size_t>(i)]->text().toStdString() + ";";
     EXPECT_EQ(enabled, "9-Dump;");
+    // The keys leave only the dump as well: a teammate, the shot, the pass and the retreat are
+    // refused and the play stays where it was.
+    const int plays = f.g.flow.PlayNumber;
+    for (char key : {'1', '7', '8', '0'})
+        EXPECT_EQ(f.game.key(key), engine::CommandResult::NotAvailable) << key;
+    EXPECT_EQ(f.g.flow.PlayNumber, plays);
+    EXPECT_EQ(f.g.flow.PlaySituation, engine::Word::OffenseZone);
 }
 
 TEST(ForwardLinesWindow, TheHeadersLastCellOpensEveryForwardUnitAndADoubleClickSendsOne) {
