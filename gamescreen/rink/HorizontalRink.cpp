@@ -179,7 +179,6 @@ void lockedLayout(RinkModel& m, double w, double h) {
 // another, most often a skater on his goalie or a defender on the shooter in front of the net.
 void KeepZoneMarkersApart(RinkModel& m, const RinkInputs& in) {
     const engine::Game& g = in.game;
-    const double W = m.PictureWidth, H = m.PictureHeight;
     std::array<int, kMarkers> order{};
     std::size_t count = 0;
     const auto shown = [&](int side, int p) {
@@ -192,18 +191,27 @@ void KeepZoneMarkersApart(RinkModel& m, const RinkInputs& in) {
     for (const int side : {first, 3 - first})
         for (int p = 1; p <= 5; ++p)
             if (shown(side, p)) order[count++] = RinkModel::Marker(side, p);
+    KeepMarkersApart(m, std::span<const int>(order.data(), count));
+}
 
-    std::array<MarkerBox, kMarkers> standing{};
+void KeepMarkersApart(RinkModel& m, std::span<const int> order) {
+    const double W = m.PictureWidth, H = m.PictureHeight;
+    // The ends of the rink are left and right on the horizontal picture, top and bottom on the
+    // upright one; a marker moves across the ice first, so it keeps its distance from the nets.
+    const bool upright = m.settings.RinkOrientation == 1;
+    const double marginX = upright ? kSideBoardMargin : kEndBoardMargin;
+    const double marginY = upright ? kEndBoardMargin : kSideBoardMargin;
+    std::array<MarkerBox, kMarkers + 1> standing{};
+    const std::size_t count = std::min(order.size(), standing.size());
     for (std::size_t i = 0; i < count; ++i) {
         const int k = order[i];
+        if (k < 1 || k > kMarkers) continue;
         const MarkerBox box = markerBox(m, k);
         // A move stays inside the boards' margins, or no further over them than the marker was.
         const auto clear = [&](double dx, double dy) {
             const MarkerBox moved{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
-            if (moved.top < std::min(box.top, kSideBoardMargin) ||
-                moved.bottom > std::max(box.bottom, H - kSideBoardMargin) ||
-                moved.left < std::min(box.left, kEndBoardMargin) ||
-                moved.right > std::max(box.right, W - kEndBoardMargin))
+            if (moved.top < std::min(box.top, marginY) || moved.bottom > std::max(box.bottom, H - marginY) ||
+                moved.left < std::min(box.left, marginX) || moved.right > std::max(box.right, W - marginX))
                 return false;
             for (std::size_t j = 0; j < i; ++j)
                 if (boxesMeet(moved, standing[j])) return false;
@@ -213,17 +221,17 @@ void KeepZoneMarkersApart(RinkModel& m, const RinkInputs& in) {
         if (!clear(0, 0)) {
             // The nearest free place is edge to edge with one of those standing.
             double best = -1;
-            for (const bool vertical : {true, false}) {
+            for (const bool alongY : {!upright, upright}) {
                 for (std::size_t j = 0; j < i; ++j) {
                     const MarkerBox& o = standing[j];
-                    const double steps[] = {vertical ? o.top - box.bottom : o.left - box.right,
-                                            vertical ? o.bottom - box.top : o.right - box.left};
+                    const double steps[] = {alongY ? o.top - box.bottom : o.left - box.right,
+                                            alongY ? o.bottom - box.top : o.right - box.left};
                     for (const double step : steps) {
                         if (best >= 0 && std::abs(step) >= best) continue;
-                        if (!(vertical ? clear(0, step) : clear(step, 0))) continue;
+                        if (!(alongY ? clear(0, step) : clear(step, 0))) continue;
                         best = std::abs(step);
-                        dx = vertical ? 0 : step;
-                        dy = vertical ? step : 0;
+                        dx = alongY ? 0 : step;
+                        dy = alongY ? step : 0;
                     }
                 }
                 if (best >= 0) break;
