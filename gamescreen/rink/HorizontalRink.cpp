@@ -117,6 +117,33 @@ void faceoffLayout(RinkModel& m, Word situation, double w, double h) {
 // less along the sides; the zone placements keep the same margins.
 constexpr double kEndBoardMargin = 40, kSideBoardMargin = 20;
 
+// The boards' corners are rounded, so beside an end dot a marker inside the picture's margins
+// can still stand over the boards. How far along the rink a caption at these edges must move
+// toward centre ice for its corners to be inside the rounded line drawn the margins inside the
+// boards; 0 when they are. The caption is what must stay on the ice: a rating's ellipse is drawn
+// round it, far from its box's corners.
+double cornerOverlap(const RinkModel& m, double left, double top, double right, double bottom) {
+    const double W = m.PictureWidth, H = m.PictureHeight;
+    const double rx = kRinkCornerFeet / kRinkLengthFeet * W, ry = kRinkCornerFeet / kRinkWidthFeet * H;
+    const double ax = rx - kEndBoardMargin, ay = ry - kSideBoardMargin;
+    if (ax <= 0 || ay <= 0) return 0;
+    // How far from the side boards the caption's nearer edge stands.
+    const double y = std::min(top, H - bottom);
+    if (y >= ry) return 0;
+    const double v = std::min(1.0, (ry - y) / ay);
+    const double least = rx - ax * std::sqrt(1 - v * v);  // distance from the end boards
+    return std::max({0.0, least - left, least - (W - right)});
+}
+
+// A caption over a corner moves along the rink until it is on the rounded line; it keeps its row.
+void keepOutOfTheCorners(RinkModel& m, int k) {
+    MarkerLabel& l = m.label(k);
+    const double shift = cornerOverlap(m, l.Left, l.Top, l.Left + l.Width, l.Top + l.Height);
+    if (shift <= 0) return;
+    l.Left += l.Left + l.Width / 2 < m.PictureWidth / 2 ? shift : -shift;
+    CentreShape(m, k);
+}
+
 // The faceoff places beside the end dots leave room for a short caption only: a name caption,
 // four times as wide, would reach past the end boards and out of the picture. A marker that would
 // cross the boards moves back onto the ice just far enough, its shape with it; every other one
@@ -136,6 +163,7 @@ void keepMarkersOnTheIce(RinkModel& m) {
         l.Left += dx;
         l.Top += dy;
         CentreShape(m, k);
+        keepOutOfTheCorners(m, k);
     }
 }
 
@@ -212,6 +240,10 @@ void KeepMarkersApart(RinkModel& m, std::span<const int> order) {
             const MarkerBox moved{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
             if (moved.top < std::min(box.top, marginY) || moved.bottom > std::max(box.bottom, H - marginY) ||
                 moved.left < std::min(box.left, marginX) || moved.right > std::max(box.right, W - marginX))
+                return false;
+            const MarkerLabel& l = m.label(k);
+            if ((dx != 0 || dy != 0) &&
+                cornerOverlap(m, l.Left + dx, l.Top + dy, l.Left + l.Width + dx, l.Top + l.Height + dy) > 0)
                 return false;
             for (std::size_t j = 0; j < i; ++j)
                 if (boxesMeet(moved, standing[j])) return false;
