@@ -148,6 +148,30 @@ TEST(FaceoffOnTheIce, PlacesThatFitAreKeptAndOnlyACrossingMarkerMoves) {
     EXPECT_DOUBLE_EQ(f.model.label(10).Top, f.model.label(8).Top + 1.5 * h);
 }
 
+// A computer-coached home side keeps its lineup from the visitors while they choose theirs for
+// a faceoff: its skaters' captions are empty, its goalie's is shown. Once the game is over
+// nobody chooses, and the home captions read as the visitors' do.
+TEST(FaceoffOnTheIce, TheHomeLineupIsHiddenOnlyWhileTheVisitorsChoose) {
+    for (const bool over : {false, true}) {
+        Faceoff f(Word::FaceoffCenter1, 1, kRatingCaptions, 2);
+        f.game->Sides.SideControl[1] = "H";
+        f.game->Sides.SideControl[2] = "C";
+        f.game->flow.PuckSide = 1;
+        f.game->flow.GameOver = over;
+        for (int p = 1; p <= 6; ++p) {
+            auto& player = f.game->Sides.SidePlayers[2][static_cast<std::size_t>(p)];
+            player.OffenseRating = player.DefenseRating = 74;
+        }
+        f.game->Sides.SidePlayers[2][6].GoalieRating = 91;
+        gamescreen::RefreshRink(f.model, {*f.game, nullptr, {}}, {}, f.dice);
+        for (int k = 7; k <= 11; ++k) {
+            EXPECT_EQ(f.model.label(k).Caption, over ? "7.4" : "") << over << " marker " << k;
+            EXPECT_TRUE(f.model.label(k).Visible) << over << " marker " << k;
+        }
+        EXPECT_EQ(f.model.label(12).Caption, "9.1") << over;
+    }
+}
+
 }  // namespace
 
 }  // namespace faceoff_on_the_ice_test
