@@ -120,6 +120,10 @@ TEST(ShotSceneApart, NoShownMarkerStandsOnAnotherAndTheSpotsFollowTheirMarkers) 
                     const std::string where = "orientation " + std::to_string(orientation) + " captions " +
                                               std::to_string(captions) + " side " + std::to_string(side) +
                                               " seed " + std::to_string(seed) + ": ";
+                    // Every skater's shape follows his label.
+                    for (int k = 1; k <= 11; ++k) {
+                        EXPECT_EQ(m.shape(k).Visible, m.label(k).Visible) << where << k;
+                    }
                     for (int a = 1; a <= 12; ++a) {
                         if (!m.label(a).Visible) continue;
                         const Box box = boxOf(m, a);

@@ -532,7 +532,22 @@ TEST(ShotScene, HorizontalPlacementValuesChosenWhereNoneWereGiven) {
         EXPECT_LE(bx, gamescreen::Nearest(0.86 * s.model.PictureWidth));
         EXPECT_GT(bx, s.model.PictureWidth * 0.3);  // not at the goalie's spot pushed out, but on the way
         EXPECT_EQ(static_cast<double>(s.scene.BlockSpotX), gamescreen::Nearest(bx));
+        // A plain shot puts him a quarter to three quarters of the way from the shooter to the net.
+        const double from = s.model.label(s.scene.ShooterMarker).Left;
+        if (bx < gamescreen::Nearest(0.86 * s.model.PictureWidth)) {
+            const double way = (bx - from) / (GX - from);
+            EXPECT_GE(way, 0.25 - 0.01);
+            EXPECT_LE(way, 0.75 + 0.01);
+        }
     }
+    // A shooter on neither the ice nor the play's start list is taken as the first position.
+    Scene s(0);
+    s.logShot(1, Word::Save, 2);
+    s.log.ShooterSlots[1] = 40;
+    auto in = s.in();
+    gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+    EXPECT_EQ(s.scene.ChosenSlot, 1);
+    EXPECT_EQ(s.scene.ShooterMarker, 1);
 }
 
 TEST(ShotScene, HorizontalEmptyNetStartIsMeasuredInPictureHeights) {
