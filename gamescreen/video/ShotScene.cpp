@@ -129,8 +129,9 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
             if ((s < 0.5f && b > 0.5f) || (s >= 0.5f && b < 0.5f)) m.label(B).Top = 0.5 * z.EH;
         }
     }
-    // H6: read back from the blocker's marker, marker 6 when no blocker is logged.
-    const int Bk = std::clamp(B, 0, kMarkers);
+    // H6: read back from the blocker's marker, marker 6 when no blocker is logged (the offset
+    // is only set for the home side when there is a blocker to place).
+    const int Bk = blocker > 0 ? std::clamp(B, 0, kMarkers) : 6;
     sc.BlockSpotX = R(m.label(Bk).Left);
     sc.HorizontalBlockSpotY = R(m.label(Bk).Top - sc.PuckSize / 2.0);
     // H7

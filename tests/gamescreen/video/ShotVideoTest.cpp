@@ -540,6 +540,18 @@ TEST(ShotScene, HorizontalPlacementValuesChosenWhereNoneWereGiven) {
             EXPECT_LE(way, 0.75 + 0.01);
         }
     }
+    // With no blocker logged the block spot is read from marker 6, for a shot by either side.
+    for (int side : {1, 2}) {
+        Scene s(0);
+        s.logShot(side, Word::Save, 2);
+        s.log.BlockerPositions[1] = 0;
+        s.model.label(0).Left = s.model.label(0).Top = 777;  // the template marker, never on the ice
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        const auto& six = s.model.label(6);
+        EXPECT_EQ(s.scene.BlockSpotX, static_cast<long>(gamescreen::Nearest(six.Left))) << side;
+        EXPECT_NE(s.scene.BlockSpotX, 777) << side;
+    }
     // A shooter on neither the ice nor the play's start list is taken as the first position.
     Scene s(0);
     s.logShot(1, Word::Save, 2);
