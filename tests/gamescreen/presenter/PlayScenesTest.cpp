@@ -2,6 +2,7 @@
 // fight, the faceoff draw, the goal celebration and the walk to the penalty box.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -161,6 +162,74 @@ TEST(FaceoffScene, ThePuckGoesTowardTheWinnerOrForwardOnAChosenDraw) {
         EXPECT_EQ(ice.pacer.sleeps.front(), 250);
         EXPECT_EQ(ice.pacer.sleeps.back(), 500);
     }
+}
+
+// Every picture the draw shows, step by step.
+struct FilmingPacer : gamescreen::VideoPacer {
+    std::vector<RinkModel> shown;
+    void Show(const RinkModel& m) override { shown.push_back(m); }
+    void Sleep(int) override {}
+    void Yield() override {}
+};
+
+// The draw's pictures: the takers crowd the puck from their own sides, level with it give or take
+// 299 twips, and the winner's taker touches it on the last crowding step; a puck in an end zone
+// wobbles sideways by at most 0.15 x 0.04 of the ice height; each draw step moves it 76 to 175
+// twips along the ice; a draw into a corner stops at 5.5 % of the width.
+TEST(FaceoffScene, TheTakersCrowdThePuckAndTheDrawStepsAlongTheIce) {
+    const double W = 300, H = 210;
+    for (int winner : {1, 2})
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            Ice ice(seed);
+            FilmingPacer film;
+            gamescreen::FaceoffDrawInputs in;
+            in.winnerSide = winner;
+            in.tensionSteps = 3;
+            gamescreen::AnimateFaceoffDraw(ice.model, in, ice.dice, film);
+            // Pictures: the opening pause, three crowding steps, then the draw steps.
+            ASSERT_GE(film.shown.size(), 4u + 8u);
+            for (std::size_t k = 1; k <= 3; ++k) {
+                const RinkModel& m = film.shown[k];
+                const auto& P = m.Puck;
+                const double level = P.Height / 2 + P.Top - H / 2;
+                for (int side : {1, 2}) {
+                    const auto& t = m.label(side == 1 ? 2 : 8);
+                    if (k == 3 && side == winner) {
+                        EXPECT_DOUBLE_EQ(t.Left, side == 1 ? P.Left - W : P.Left + P.Width) << seed;
+                        EXPECT_DOUBLE_EQ(t.Top, level) << seed;
+                        continue;
+                    }
+                    EXPECT_LE(std::abs(t.Top - level), 299) << seed << " step " << k;
+                    const double gap = side == 1 ? P.Left - W - t.Left : t.Left - P.Left - P.Width;
+                    EXPECT_GE(gap, 31) << seed << " step " << k;
+                    EXPECT_LE(gap, 180) << seed << " step " << k;
+                }
+            }
+            for (std::size_t k = 5; k < film.shown.size(); ++k) {
+                const double step = film.shown[k].Puck.Left - film.shown[k - 1].Puck.Left;
+                EXPECT_GE(std::abs(step), 76 - 1) << seed;
+                EXPECT_LE(std::abs(step), 175 + 1) << seed;
+                EXPECT_LT(step * (winner == 1 ? 1 : -1), 0) << seed;
+            }
+        }
+    int cornered = 0;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        Ice ice(seed);
+        ice.model.Puck.Left = 0.12 * kW;
+        ice.model.Puck.Top = 0.9 * kH;
+        FilmingPacer film;
+        gamescreen::FaceoffDrawInputs in;
+        in.winnerSide = 1;
+        gamescreen::AnimateFaceoffDraw(ice.model, in, ice.dice, film);
+        // The crowding step in the end zone.
+        EXPECT_LE(std::abs(film.shown[1].Puck.Left - 0.12 * kW), 0.15 * 0.04 * kH + 1) << seed;
+        const auto& P = ice.model.Puck;
+        if (P.Top / kH >= 0.88) {
+            ++cornered;
+            EXPECT_DOUBLE_EQ(P.Left, gamescreen::Nearest(0.055 * kW)) << seed;
+        }
+    }
+    EXPECT_GT(cornered, 5);
 }
 
 TEST(GoalScenes, TeamMatesGatherAroundTheScorerAndPenalisedPlayersGoToTheBox) {
