@@ -78,6 +78,23 @@ TEST(IcingScene, PuckReachesTheFarEndSlowingDownAndGoaliesStay) {
         EXPECT_NEAR(ice.model.label(k).Top, before.label(k).Top, 0.5);
     }
 
+    // Over many draws: 31 to 40 steps from an end, seven tenths of that (21 to 28) from the
+    // middle of the ice; the puck ends at most 0.4 of the height above or below where it started,
+    // unless that is nearer the boards than 0.15 of the height.
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        for (const double start : {0.2, 0.5}) {
+            Ice run(seed);
+            run.model.Puck.Left = start * kW;
+            run.model.Puck.Top = 0.2 * kH;
+            gamescreen::AnimateIcing(run.model, run.dice, run.pacer, {15, 15, false, false});
+            const auto steps = run.pacer.sleeps.size();
+            EXPECT_GE(steps, start == 0.5 ? 21u : 31u) << seed;
+            EXPECT_LE(steps, start == 0.5 ? 28u : 40u) << seed;
+            EXPECT_LE(run.model.Puck.Top, std::max(0.2 * kH + 0.4 * kH, 0.18 * kH) + 1) << seed;
+            EXPECT_GE(run.model.Puck.Top, 0.15 * kH - 1) << seed;
+        }
+    }
+
     Ice vertical;
     vertical.model.settings.RinkOrientation = 1;
     const RinkModel still = vertical.model;
