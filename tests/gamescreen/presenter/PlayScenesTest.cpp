@@ -249,6 +249,45 @@ TEST(FaceoffScene, TheTakersCrowdThePuckAndTheDrawStepsAlongTheIce) {
     EXPECT_GT(cornered, 5);
 }
 
+// The celebration's pictures over many draws: the scorer moves a tenth to a half of the way to
+// the puck; each team-mate ends on a ring spot around him (one and a half labels aside and
+// heights above or below, two heights straight above or below) give or take 49 twips; the jig
+// then moves each of the side's skaters at most 62 twips a step.
+TEST(GoalScenes, TheRingAroundTheScorerAndTheJigStepByStep) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        Ice ice(seed);
+        const RinkModel before = ice.model;
+        FilmingPacer film;
+        gamescreen::AnimateGoalCelebration(ice.model, 2, 2, ice.dice, film);
+        ASSERT_GE(film.shown.size(), 15u + 9u);
+        const RinkModel& gathered = film.shown[14];
+        const double W = 300, H = 210;
+        const auto& P = before.Puck;
+        const double way = (gathered.label(8).Left - P.Left) / (before.label(8).Left - P.Left);
+        EXPECT_GE(way, 0.5 - 0.01) << seed;
+        EXPECT_LE(way, 0.9 + 0.01) << seed;
+        const double X = gathered.label(8).Left, Y = gathered.label(8).Top;
+        for (int k : {7, 9, 10, 11}) {
+            const double dx = gathered.label(k).Left - X, dy = gathered.label(k).Top - Y;
+            const double col = std::round(dx / (1.5 * W));
+            EXPECT_LE(std::abs(dx - col * 1.5 * W), 50) << seed << " marker " << k;
+            if (col == 0) {
+                EXPECT_LE(std::abs(std::abs(dy) - 2 * H), 50) << seed << " marker " << k;
+            } else {
+                const double row = std::round(dy / (1.5 * H));
+                EXPECT_LE(std::abs(dy - row * 1.5 * H), 50) << seed << " marker " << k;
+            }
+        }
+        for (std::size_t s = 15; s + 1 < film.shown.size(); ++s)
+            for (int k = 7; k <= 11; ++k) {
+                EXPECT_LE(std::abs(film.shown[s + 1].label(k).Left - film.shown[s].label(k).Left), 62 + 1)
+                    << seed;
+                EXPECT_LE(std::abs(film.shown[s + 1].label(k).Top - film.shown[s].label(k).Top), 62 + 1)
+                    << seed;
+            }
+    }
+}
+
 TEST(GoalScenes, TeamMatesGatherAroundTheScorerAndPenalisedPlayersGoToTheBox) {
     Ice ice;
     const RinkModel before = ice.model;
