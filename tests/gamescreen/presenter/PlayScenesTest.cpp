@@ -2,6 +2,7 @@
 // fight, the faceoff draw, the goal celebration and the walk to the penalty box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -247,6 +248,44 @@ TEST(FaceoffScene, TheTakersCrowdThePuckAndTheDrawStepsAlongTheIce) {
         }
     }
     EXPECT_GT(cornered, 5);
+}
+
+// The scrum's pictures and pauses over many draws: 14 to 17 approach steps of 30 ms for a
+// fight, six tenths of that (8 to 10) otherwise; a fight's 16 to 35 shoves; in every shove each
+// player stands within 0.7 of a label width of where the others of his shoves stood.
+TEST(ScrumScene, TheApproachStepsAndTheShovesOverManyDraws) {
+    struct Filming : gamescreen::VideoPacer {
+        std::vector<RinkModel> shown;
+        std::vector<int> sleeps;
+        void Show(const RinkModel& m) override { shown.push_back(m); }
+        void Sleep(int ms) override { sleeps.push_back(ms); }
+        void Yield() override {}
+    };
+    const double W = 300;
+    for (const int kind : {1, 2})
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            Ice ice(seed);
+            Filming film;
+            gamescreen::ScrumInputs in{*ice.game, {0, 2, 3}, false, false, kind, false, nullptr};
+            const auto out = gamescreen::AnimatePostWhistleScrum(ice.model, in, ice.dice, film);
+            const auto hold = std::find(film.sleeps.begin(), film.sleeps.end(), 250);
+            ASSERT_NE(hold, film.sleeps.end());
+            const auto approach = hold - film.sleeps.begin();
+            EXPECT_GE(approach, kind == 2 ? 14 : 8) << seed;
+            EXPECT_LE(approach, kind == 2 ? 17 : 10) << seed;
+            EXPECT_GE(out.shoves, 16) << seed;
+            EXPECT_LE(out.shoves, 35) << seed;
+            const auto first = static_cast<std::size_t>(approach + 1);
+            ASSERT_GE(film.shown.size(), first + static_cast<std::size_t>(out.shoves));
+            for (int k : {2, 9}) {
+                double lo = 1e9, hi = -1e9;
+                for (std::size_t i = first; i < first + static_cast<std::size_t>(out.shoves); ++i) {
+                    lo = std::min(lo, film.shown[i].label(k).Left);
+                    hi = std::max(hi, film.shown[i].label(k).Left);
+                }
+                EXPECT_LE(hi - lo, 0.7 * W + 1) << seed << " marker " << k;
+            }
+        }
 }
 
 // The celebration's pictures over many draws: the scorer moves a tenth to a half of the way to
