@@ -49,9 +49,11 @@ std::uint32_t rgb(std::int32_t stored) {
     return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
 }
 
+// The computer's home lineup is kept from the visitors while they choose theirs for a faceoff;
+// once the game is over nobody chooses, and the last lineup is shown.
 bool hiddenLineup(const RinkInputs& in, int side) {
     const engine::Game& g = in.game;
-    return engine::IsFaceoff(g.flow.PlaySituation) &&
+    return engine::IsFaceoff(g.flow.PlaySituation) && !g.flow.GameOver &&
            (g.Sides.SideControl[2] == "C" || in.extras.NetworkGame) && side == 2 && g.flow.PuckSide == 1 &&
            !in.extras.ResolvingPlay && !in.extras.NetworkRefresh;
 }

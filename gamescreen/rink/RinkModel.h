@@ -25,6 +25,12 @@ inline constexpr int kMarkers = 12;
 // A rink picture is measured in twips: 15 to a screen pixel.
 inline constexpr double kTwipsPerPixel = 15.0;
 
+// The stock rink fills the picture: 200 by 85 feet inside the boards, whose corners are rounded
+// with a radius of 28 feet.
+inline constexpr double kRinkLengthFeet = 200.0;
+inline constexpr double kRinkWidthFeet = 85.0;
+inline constexpr double kRinkCornerFeet = 28.0;
+
 enum class ShapeKind { Circle, RoundedSquare, Rectangle, RoundedRectangle };
 
 struct MarkerLabel {

@@ -61,13 +61,13 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
         OptionMenu[i] = options->addAction(optionCaptions[i]);
         OptionMenu[i]->setCheckable(i >= 1 && i <= 3);
         // The shot video is not switched off under a shot waiting for the user (the rink switch
-        // is disabled then); the strategy, the box score and the set-up wait for that shot too.
+        // is disabled then). The wait yields to the user, so the strategy, the box score and the
+        // set-up open over it, and the shot still waits for its click when they close.
         connect(OptionMenu[i], &QAction::triggered, this, [this, i] {
             if (i == 1 && ClickToShootShown()) {
                 OptionMenu[i]->setChecked(!OptionMenu[i]->isChecked());
                 return;
             }
-            if ((i == 4 || i == 7 || i == 8) && ClickToShootShown()) return;
             // The rink switch and the strategy wait while the other machine decides; the
             // strategy also while the watched game's or the zoom's button is up.
             if ((i == 0 || i == 4) && OtherMachineDecides()) return;

@@ -28,6 +28,9 @@ RinkView::RinkView(QWidget* parent) : RinkPicture(parent) {
 }
 
 void RinkView::setModel(const RinkModel& model) {
+    // A shot scene waiting for its flight (the user's click, a window opened over the prompt)
+    // stays on the ice: the flight starts from it and ends on the play's picture.
+    if (sceneDrawn_) return;
     model_ = model;
     setOrientation(model_.settings.RinkOrientation);
     glideTimer_.stop();

@@ -353,6 +353,24 @@ TEST(GameWindow, TheShotPromptLiesOverThePlayByPlayLinesAboveItsScrollBar) {
     }
 }
 
+// While the shot waits for the user, Options > Strategy, Box and Setup open their windows; the
+// shot video and the rink stay as they are under the waiting shot.
+TEST(GameWindow, TheShotPromptLeavesTheOptionWindowsOpenable) {
+    Window f;
+    f.w.RefreshGameScreen(*f.s.game);
+    f.w.ShowClickToShoot();
+    QSignalSpy chosen(&f.w, &gamescreen::ui::GameWindow::optionChosen);
+    for (const int item : {0, 1, 4, 7, 8}) {
+        if (f.w.OptionMenu[static_cast<std::size_t>(item)]->isEnabled())
+            f.w.OptionMenu[static_cast<std::size_t>(item)]->trigger();
+    }
+    QList<int> items;
+    for (const QList<QVariant>& args : chosen) items.push_back(args.at(0).toInt());
+    EXPECT_EQ(items, (QList<int>{4, 7, 8}));
+    EXPECT_TRUE(f.w.ClickToShootShown());
+    f.w.HideClickToShoot();
+}
+
 }  // namespace
 
 namespace {
