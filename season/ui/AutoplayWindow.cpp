@@ -488,20 +488,12 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
                 ClockLabel->setText("0:00");
             }
             if (autoplay_->ComputerGameSpeed == 1 || joined) {
-                FinishedGameView view;
-                // The summary, the play-by-play and the stars come from the game as it was stored.
-                if (const auto stored =
-                        LoadBoxScoreFile(league.LeagueFolder, platform::TrimSpaces(g.BoxFile))) {
-                    view = FinishedGameViewOf(league, *stored);
-                    // The score shown is the one posted, the shootout's goal in it.
-                    view.shootoutRound = 1;
-                }
-                view.visitor = g.VisitorTeam;
-                view.home = g.HomeTeam;
-                view.visitorGoals = r.outcome.visitorGoals;
-                view.homeGoals = r.outcome.homeGoals;
+                // The summary, the play-by-play, the stars and the score come from the game as it
+                // was stored.
+                FinishedGameView view = PostedGameView(
+                    league, LoadBoxScoreFile(league.LeagueFolder, platform::TrimSpaces(g.BoxFile)),
+                    g.VisitorTeam, g.HomeTeam, r.outcome.visitorGoals, r.outcome.homeGoals);
                 view.boxFileName = platform::TrimSpaces(g.BoxFile);
-                view.gameKind = "L";
                 GameFinishedDialog done(session_, hooks_, this);
                 done.ShowGame(view);
                 RunModal(done);

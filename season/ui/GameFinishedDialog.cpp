@@ -134,6 +134,21 @@ FinishedGameView FinishedGameViewOf(const core::League& league, const StoredGame
     return view;
 }
 
+FinishedGameView PostedGameView(const core::League& league, const std::optional<StoredGame>& stored,
+                                int visitor, int home, int postedVisitorGoals, int postedHomeGoals) {
+    FinishedGameView view;
+    if (stored) {
+        view = FinishedGameViewOf(league, *stored);
+    } else {
+        view.visitorGoals = postedVisitorGoals;
+        view.homeGoals = postedHomeGoals;
+    }
+    view.visitor = visitor;
+    view.home = home;
+    view.gameKind = "L";
+    return view;
+}
+
 void GameFinishedDialog::ShowGame(const FinishedGameView& game) {
     game_ = game;
     // Each game may be mailed once; the flags of the game before do not carry over.

@@ -4,6 +4,7 @@
 // play-by-play reports, and the mailing of the game to the league's members.
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ struct FinishedGameView {
 // A finished game as the dialog shows it, from its stored game: teams, score, shootout, the
 // stars' names, the play log and the play-by-play. The box file name is the caller's.
 FinishedGameView FinishedGameViewOf(const core::League& league, const StoredGame& stored);
+
+// A game the autoplay posted and the user followed: its stored game when it can be read, whose
+// goals leave out the shootout's (the dialog credits the winner itself, and the mail's title
+// counts goals alone); without it, the posted score, the shootout's goal in it.
+FinishedGameView PostedGameView(const core::League& league, const std::optional<StoredGame>& stored,
+                                int visitor, int home, int postedVisitorGoals, int postedHomeGoals);
 
 class GameFinishedDialog : public QDialog {
     Q_OBJECT

@@ -108,6 +108,35 @@ TEST_F(GameFinishedDialogTest, EachMailingOpensItsMessageOncePerGame) {
     EXPECT_EQ(urls.opened.size(), 2u);
 }
 
+// A followed autoplay game won in a shootout: the stored game's goals, with the winner credited
+// once by the dialog, and the mail's title counting goals alone. Without a stored game the
+// posted score stands as it is.
+TEST_F(GameFinishedDialogTest, AFollowedShootoutGameShowsItsStoredScore) {
+    season::StoredGame stored;
+    stored.SideTeam = {0, 1, 2};
+    stored.SideScores = {0, 3, 3};
+    stored.ShootoutGoals = {0, 2, 1};
+    stored.ShootoutRound = 4;
+    stored.GameKind = "L";
+    season::ui::FinishedGameView view = season::ui::PostedGameView(session.league, stored, 1, 2, 4, 3);
+    view.boxFileName = "BOX1.BOX";  // the caller's, as the autoplay window gives it
+    season::ui::GameFinishedDialog w(session, {});
+    w.ShowGame(view);
+    EXPECT_EQ(w.PointsLabel[1]->text(), "  4");
+    EXPECT_EQ(w.PointsLabel[2]->text(), "  3");
+    w.onSendBoxScoreClicked();
+    ASSERT_EQ(urls.opened.size(), 1u);
+    EXPECT_TRUE(urls.opened[0].toLocalFile().endsWith("Aldmoor 3 Brackwater 3 box score.eml"))
+        << urls.opened[0].toLocalFile().toStdString();
+
+    const season::ui::FinishedGameView posted =
+        season::ui::PostedGameView(session.league, std::nullopt, 1, 2, 4, 3);
+    w.ShowGame(posted);
+    EXPECT_EQ(w.PointsLabel[1]->text(), "  4");
+    EXPECT_EQ(w.PointsLabel[2]->text(), "  3");
+    EXPECT_EQ(posted.gameKind, "L");
+}
+
 // Summary and Play-By-Play route their reports to the viewer under their kinds; with no viewer
 // above the window the report file is written and opened on the desktop.
 TEST_F(GameFinishedDialogTest, SummaryAndPlayByPlayShowTheGamesReports) {
