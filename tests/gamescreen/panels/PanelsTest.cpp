@@ -36,7 +36,10 @@ TEST(ShootoutPanel, NineRoundsEndAtTheCurrentOneOncePastNine) {
     EXPECT_EQ(m.cells[0][10], "Tot");
     EXPECT_EQ(m.cells[1][10], "  1");
     EXPECT_EQ(m.cells[1][0], platform::TrimSpaces(s.team(1).City));
+    EXPECT_EQ(m.cells[2][0], platform::TrimSpaces(s.team(2).City));
     EXPECT_TRUE(m.cells[0][0].empty());
+    EXPECT_EQ(m.columnShares,
+              (std::vector<double>{0.26, 0.07, 0.07, 0.07, 0.07, 0.07, 0.07, 0.07, 0.07, 0.07, 0.11}));
 
     g.flow.ShootoutRound = 12;
     g.control.ShootoutResults[4][2] = 'G';
@@ -83,6 +86,7 @@ TEST(PlayAnalysisTest, AnEvenStrengthFaceoffShowsThreeCallsEachSummingToAHundred
         EXPECT_TRUE(m.cells[3][col].empty());
     }
     EXPECT_EQ(visible, 3);
+    EXPECT_EQ(m.columnShares, (std::vector<double>{0.32, 0.23, 0.23, 0.23, 0.0}));
     // The analysis changes nothing: the call, the mode and the draws are as they were.
     EXPECT_EQ(g.flow.PlayCall, Word::Safe);
     EXPECT_FALSE(g.modes.AnalysisMode);
@@ -138,6 +142,28 @@ TEST(PlayAnalysisTest, CallsByStrengthAndWhenTheGridIsNotOffered) {
         g.start.NetHost = k.netHost;
         s.league.Rules.LeagueRules.AlternateReality = k.alternate ? 1 : 0;
         EXPECT_EQ(BuildPlayAnalysis(c, true, false).state, AnalysisState::NotAvailable) << k.name;
+    }
+}
+
+TEST(PlayAnalysisTest, AColumnShowsEachOutcomeInItsRowAndMiscTakesTheRest) {
+    engine::PlayWeights w;
+    w.ShotWeight = 125;
+    w.SetupWeight = 80;
+    w.TurnoverWeight = 300;
+    w.ToNeutralShare = 0.2;
+    w.ToDefenseShare = 0.1;
+    w.ToRushShare = 0.05;
+    w.PenaltyDefWeight = 12;
+    w.PenaltyOffWeight = 7;
+    w.PenaltyBothWeight = 3;
+    GridModel m;
+    m.cells.assign(14, std::vector<std::string>(5, "---------------"));
+    FillAnalysisColumn(m, 2, w);
+    const char* expected[14] = {"---------------", "12.5  ", "8.0  ", "",      "19.5  ", "6.0  ", "3.0  ",
+                                "1.5  ",           "",       "1.2  ", "0.7  ", "0.3  ",  "",      "47.3  "};
+    for (std::size_t r = 1; r < 14; ++r) {
+        EXPECT_EQ(m.cells[r][2], expected[r]) << "row " << r;
+        EXPECT_EQ(m.cells[r][1], "---------------") << "row " << r;  // the other columns stay
     }
 }
 
@@ -283,6 +309,12 @@ TEST(CoachPanelTest, StrengthCompareRowsShadowsAndThePotentialLine) {
     const LinePotential box = LinePotentialLine(g, s.league, "Riverton make line changes.");
     EXPECT_EQ(box.text, "Potential 10.0     Off-5.0  Def-3.0   Fore-1");
     ASSERT_TRUE(box.colours.has_value());
+    EXPECT_EQ(box.colours->fore, DisplayColour(s.team(2).HomeForeColor));
+    EXPECT_EQ(box.colours->back, DisplayColour(s.team(2).HomeBackColor));
+    // Only a prompt that ends the continue box's way, for the other side's call, turns the line.
+    EXPECT_FALSE(LinePotentialLine(g, s.league, "Riverton make line changes and click continue.").colours);
+    g.control.ContinueBoxSide = 1;
+    EXPECT_FALSE(LinePotentialLine(g, s.league, "Riverton make line changes.").colours);
     g.flow.PlaySituation = Word::FaceoffCenter1;
     EXPECT_FALSE(LinePotentialLine(g, s.league, "Faceoff - Riverton make line changes.").colours.has_value());
 }
