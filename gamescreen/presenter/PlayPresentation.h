@@ -39,6 +39,7 @@ struct PresentationSettings {
     bool homeGoalsOnly = false;
     bool teamColours = false;  // "Team Color Play-By-Play"
     bool scrolling = false;    // "Scrolling Play-By-Play"
+    bool shortPbp = false;     // "Play-By-Play Length" "Short ": the play's summary lines are shown
 };
 PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup);
 
