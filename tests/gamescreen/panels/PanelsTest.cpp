@@ -1,7 +1,9 @@
 // The shootout tally, the play-call analysis and the play trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "gamescreen/panels/ShootoutPanel.h"
@@ -190,6 +192,20 @@ TEST(PlayTraceTest, TheTraceTellsThePlayAndItsSwitchServesOnePlayOrAllUntilNo) {
                                  "AssisterTx: Kalomer     Assister2Tx:   Shooter:Brenn\r\r 5- 4\r"
                                  "Playresult:TO-TAKEAWAY";
     EXPECT_EQ(text, expected);
+    // The last line names the turnover's kind; other results end with the result alone.
+    const std::pair<engine::TurnoverKind, const char*> kinds[] = {
+        {engine::TurnoverKind::Lost, "Playresult:TO-LOST"},
+        {engine::TurnoverKind::Giveaway, "Playresult:TO-GIVEAWAY"},
+        {engine::TurnoverKind::HitTakeaway, "Playresult:TO-HIT/TAKEAWAY"},
+    };
+    for (const auto& [kind, last] : kinds) {
+        g.narration.Turnover = kind;
+        const std::string t = PlayTraceText(g, s.league);
+        EXPECT_EQ(t.substr(t.rfind('\r') + 1), last);
+    }
+    g.flow.PlayResult = Word::Save;
+    const std::string save = PlayTraceText(g, s.league);
+    EXPECT_EQ(save.substr(save.rfind('\r') + 1), "Playresult:SAVE");
 
     PlayTraceSwitch once;
     once.nextPlay = true;
@@ -281,6 +297,25 @@ TEST(CoachPanelTest, StrengthCompareRowsShadowsAndThePotentialLine) {
             EXPECT_LE(g.Sides.SidePlayers[2][static_cast<std::size_t>(targets.rowSlots[r - 1])].ShortName,
                       p.ShortName);
         }
+    }
+    EXPECT_EQ(c->defenseFrame, platform::TrimSpaces(s.team(1).City) + " Defense");
+    // A forward who is hurt, not dressed or on another team is not offered.
+    const int forward = targets.rowSlots[1];
+    const auto fi = static_cast<std::size_t>(forward);
+    core::PlayerRecord& fp = g.Sides.SidePlayers[2][fi];
+    const core::PlayerRecord kept = fp;
+    const std::function<void()> unfit[] = {
+        [&] { fp.InjuryReturnMonth = 3; },
+        [&] { g.Sides.AvailableFlags[2][fi] = 1; },
+        [&] { fp.TeamNumber = static_cast<std::int16_t>(fp.TeamNumber + 1); },
+    };
+    for (std::size_t k = 0; k < std::size(unfit); ++k) {
+        unfit[k]();
+        const auto without = BuildCoachPanel(g, s.league, &s.words, labels, s.tmp.path());
+        const auto& slots = without->shadowTargets[1].rowSlots;
+        EXPECT_EQ(std::count(slots.begin(), slots.end(), forward), 0) << k;
+        fp = kept;
+        g.Sides.AvailableFlags[2][fi] = 0;
     }
     g.marks.ShadowPlayers[2][1] = s.slotAt(1, 4);
     c = BuildCoachPanel(g, s.league, &s.words, labels, s.tmp.path());
@@ -405,6 +440,21 @@ TEST(ScoreboardLookTest, SchemesNamesFontsAndOneColourRoadUniforms) {
     look = BuildScoreboardLook(g, s.league, &setup);
     EXPECT_EQ(look.sides[2].nameFont, "Terminal");
     EXPECT_EQ(look.otherFont, std::optional<std::string>("Terminal"));
+
+    // Road colours of their own: the visitor's frame and power-play label take them.
+    visitor.RoadForeColor = 0x00FF00;
+    visitor.RoadBackColor = 0x0000FF;
+    setup.ScoreboardType = 1;  // "Team Colors + Fonts": the other labels keep their fonts
+    look = BuildScoreboardLook(g, s.league, &setup);
+    EXPECT_EQ(look.sides[1].borderFill, DisplayColour(visitor.RoadBackColor));
+    ASSERT_TRUE(look.sides[1].powerPlay.has_value());
+    EXPECT_EQ(look.sides[1].powerPlay->fore, DisplayColour(visitor.RoadForeColor));
+    EXPECT_EQ(look.sides[1].name.back, DisplayColour(visitor.HomeBackColor));
+    EXPECT_FALSE(look.otherFont.has_value());
+    setup.ScoreboardType = 3;  // "Black & White": the other labels in "Arial"
+    look = BuildScoreboardLook(g, s.league, &setup);
+    EXPECT_EQ(look.otherFont, std::optional<std::string>("Arial"));
+    EXPECT_EQ(look.sides[2].penaltyBox.back, platform::colours::Black);
 }
 
 }  // namespace
