@@ -81,6 +81,8 @@ PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup) {
     s.teamColours = setup->TeamColorPbp != 0;
     s.scrolling = setup->ScrollingPbp != 0;
     s.shortPbp = setup->PbpLength == 1;
+    s.fontSizeIndex = setup->PbpFontSizeChoice;
+    s.bold = setup->PbpFontBold == 1;
     return s;
 }
 
@@ -170,6 +172,8 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
     const bool shootout = g.flow.PlaySituation == engine::Word::Shootout;
     // The entry log of a manual play keeps its leading blanks: it lines up in a fixed-pitch font.
     const bool entryLog = g.modes.ManualEntry && !shootout;
+    const char* fontName = entryLog && league.Rules.LeagueRules.ManualEntryPbp == 0 ? "Consolas" : "Arial";
+    const int fontSize = PbpFontSize(s.fontSizeIndex);
     // The goal call follows the play: the last line's own narrator text gives way to it.
     const bool goalCall = g.announce.GoalSpeechText.size() > 3;
     p.lines.reserve(static_cast<std::size_t>(count));
@@ -178,6 +182,9 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
         PresentedLine line;
         line.line = n;
         line.row = start + n - 1;
+        line.fontName = fontName;
+        line.fontSize = fontSize;
+        line.bold = s.bold;
         if (line.row > panelRows) {
             line.scrolls = true;
             line.row = panelRows;
