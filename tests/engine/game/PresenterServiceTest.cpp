@@ -143,6 +143,12 @@ TEST(Presenter, APlayWithoutLinesLeavesLineZeroAsTheLastShown) {
     g.pbp.PbpLines[1] = "not part of the play";
     ctx.presenter.ShowPlayResult(ctx);
     EXPECT_EQ(g.narration.PreviousPlayLastLine, "<b>Al Nord\xE9 & <i> wins the draw");
+    // A play with lines leaves its last one.
+    g.pbp.ClearPlayLines();
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Zo\xEB O'Brien, \"Jr\" carries";
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "  \xC5ldervoss, N\xF8rd shoots  ";
+    ctx.presenter.ShowPlayResult(ctx);
+    EXPECT_EQ(g.narration.PreviousPlayLastLine, "\xC5ldervoss, N\xF8rd shoots");
 }
 
 // Which lines of a play pause: a repeat longer than ten characters, compared with the line before
