@@ -68,6 +68,7 @@ TEST(PlayPresentationWindow, TheLinesTakeThePanelsFontAndAManualPlaysLogAFixedPi
     EXPECT_NE(f.w.PbpLabel[21]->font().family(), "Consolas");
     EXPECT_EQ(f.w.PbpLabel[21]->font().pointSize(), 15);
     EXPECT_EQ(f.w.PbpIconLabel[0]->font().pointSize(), 15);
+    pelvane::test::SaveWindowPicture(f.w, "pbp-entry-log-font");
 
     f.s.league.Rules.LeagueRules.ManualEntryPbp = 1;  // "Full Play-By-Play!"
     f.setup.PbpFontSizeChoice = 1;                    // "Small"
