@@ -139,6 +139,8 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     if (drawingHeld_) return;
     const std::optional<GameScreenModel> m = modelOf(game);
     if (!m) return;
+    // The shot scene stands while the prompt waits for the user; a redraw would wipe it.
+    if (ClickToShootShown()) return;
     lastGame_ = &game;
     paintScoreboard(*m);
     paintScoreboardLook(game);
@@ -147,6 +149,9 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     if (sources_.league.Rules.LeagueRules.GameScoreTicker == 1) paintTicker(game);
     if (!m->fullRedraw) return;
     shown_ = *m;
+    // The red of a skater without his stick is over once the faceoff hands every stick back.
+    if (engine::IsFaceoff(game.flow.PlaySituation) && pbpStatBack_ == platform::Rgb(255, 0, 0))
+        PbpStatLabel->hide();
     setWindowTitle(fromRecordText(m->caption));
     if (IcePicture->orientation() != m->rinkOrientation) {
         // The vertical rink stands at the left of everything under the scoreboard; the

@@ -374,7 +374,8 @@ private:
     std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
     const engine::Game* lastGame_ = nullptr;
     bool drawingHeld_ = false;
-    bool finalBoxShown_ = false;              // the finished game's box score is on its tab
+    platform::Colour pbpStatBack_ = platform::colours::White;  // the shown result's background
+    bool finalBoxShown_ = false;                               // the finished game's box score is on its tab
     std::vector<std::string> playLog_;        // the plays' lines shown, kept once the engine clears them
     std::vector<std::string> lastPlayBlock_;  // the last play's lines
     bool cardTipShown_ = false;               // "Did You Know?" is told once

@@ -169,8 +169,8 @@ void RinkView::paintEvent(QPaintEvent* event) {
         p.drawText(r.adjusted(-r.width(), 0, r.width(), 0), Qt::AlignCenter, caption);
     }
     if (model_.Puck.Visible) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
+        p.setPen(QPen(colour(model_.settings.PuckBorderColor), 1));
+        p.setBrush(colour(model_.settings.PuckBackColor));
         p.drawEllipse(box(model_.Puck.Left, model_.Puck.Top, model_.Puck.Width, model_.Puck.Height));
     }
     if (model_.Tag.Visible && !model_.TagCaption.empty()) {

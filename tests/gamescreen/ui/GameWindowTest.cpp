@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <array>
 #include <cstdlib>
 
 #include "engine/control/HeadlessGame.h"
@@ -197,18 +198,28 @@ TEST(GameWindow, ARefreshThatMustNotDrawChangesNothing) {
     f.w.RefreshGameScreen(g);
     const QString title = f.w.windowTitle();
     const QString clock = f.w.ClockLabel->text();
-    for (auto set : {+[](engine::Game& x) { x.modes.FastMode = true; },
-                     +[](engine::Game& x) { x.Sides.GameInProgress = false; }}) {
+    // The last: the shot prompt waiting for the user, over the shot scene it must not lose.
+    const std::array<void (*)(engine::Game&), 4> cases = {
+        +[](engine::Game& x) { x.modes.FastMode = true; },
+        +[](engine::Game& x) { x.Sides.GameInProgress = false; },
+        +[](engine::Game& x) { x.Sides.SideTeam[2] = core::kMaxTeams + 1; }, +[](engine::Game&) {}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
         engine::Game& x = *f.s.game;
+        const int home = x.Sides.SideTeam[2];
         x.clock.PeriodSecondsLeft = 30;
-        set(x);
+        cases[i](x);
+        if (i == 3) f.w.ShowClickToShoot();
         f.w.RefreshGameScreen(x);
         f.w.DisplayRatingsAndPenaltyBox(x);
-        EXPECT_EQ(f.w.windowTitle(), title);
-        EXPECT_EQ(f.w.ClockLabel->text(), clock);
+        EXPECT_EQ(f.w.windowTitle(), title) << i;
+        EXPECT_EQ(f.w.ClockLabel->text(), clock) << i;
         x.modes.FastMode = false;
         x.Sides.GameInProgress = true;
+        x.Sides.SideTeam[2] = home;
     }
+    f.w.HideClickToShoot();
+    f.w.RefreshGameScreen(*f.s.game);
+    EXPECT_EQ(f.w.ClockLabel->text(), "30.0");
 }
 
 TEST(GameWindow, TickerTabShowsNotAvailableInAnExhibition) {
