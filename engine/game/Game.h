@@ -525,6 +525,7 @@ struct ResolutionMarks {
     std::array<int, 2> PlayStartSides{};  // [0] puck side, [1] defending side as the play began
     PerSide<int> PlayStartSkaters{};
     PerPosition<int> PreviousOnIce{};         // on-ice slots when the last resolution began
+    PerSlot<int> NoStickAtPlayStart{};        // NoStick when the last resolution began
     std::array<int, 2> LineChangeUnderway{};  // [0] an on-the-fly change, [1] its side
     std::array<int, 2> ShotCalibration{
         5, 0};  // [0] scoring-chance level (5 neutral), [1] 1 in the play box's run

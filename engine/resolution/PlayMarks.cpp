@@ -153,6 +153,7 @@ void SetPerPlayMarks(GameContext& ctx) {
                                                                            : 0;
     g.marks.PlayStartSkaters = g.ice.SkatersOnIce;
     g.marks.PreviousOnIce = g.ice.OnIceSlots;
+    g.marks.NoStickAtPlayStart = g.marks.NoStick;
     if (g.flow.PlaySituation == Word::Rush) {
         PickRushPassers(ctx);
         ctx.flowNarration.DescribeDefendersBack(ctx);

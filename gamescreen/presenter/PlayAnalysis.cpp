@@ -1,11 +1,10 @@
 #include "gamescreen/presenter/PlayAnalysis.h"
 
-#include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "engine/driver/PlayDriver.h"
 #include "engine/game/StoredFlags.h"
+#include "platform/Numbers.h"
 
 namespace gamescreen {
 
@@ -26,10 +25,25 @@ bool computedHere(Word situation) {
 
 }  // namespace
 
-std::string AnalysisCell(double perMille) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f  ", perMille / 10.0);
-    return buffer;
+std::string AnalysisCell(double perMille) { return platform::FormatNumber(perMille / 10.0, "#0.0") + "  "; }
+
+void FillAnalysisColumn(GridModel& m, std::size_t c, const engine::PlayWeights& w) {
+    const double zone = w.TurnoverWeight;
+    const double toOffense = zone * (1 - w.ToNeutralShare - w.ToDefenseShare - w.ToRushShare);
+    const int misc = 1000 - w.ShotWeight - w.SetupWeight - w.TurnoverWeight - w.PenaltyDefWeight -
+                     w.PenaltyOffWeight - w.PenaltyBothWeight;
+    const std::array<std::pair<std::size_t, double>, 10> values = {std::pair{1u, double(w.ShotWeight)},
+                                                                   {2u, double(w.SetupWeight)},
+                                                                   {4u, toOffense},
+                                                                   {5u, zone * w.ToNeutralShare},
+                                                                   {6u, zone * w.ToDefenseShare},
+                                                                   {7u, zone * w.ToRushShare},
+                                                                   {9u, double(w.PenaltyDefWeight)},
+                                                                   {10u, double(w.PenaltyOffWeight)},
+                                                                   {11u, double(w.PenaltyBothWeight)},
+                                                                   {13u, double(misc)}};
+    for (const auto& [row, value] : values) m.cells[row][c] = AnalysisCell(value);
+    for (std::size_t spacer : {3u, 8u, 12u}) m.cells[spacer][c].clear();
 }
 
 std::array<AnalysisOption, 5> AnalysisOptions(const engine::Game& g) {
@@ -102,23 +116,7 @@ PlayAnalysis BuildPlayAnalysis(const engine::GameContext& ctx, bool tabShown, bo
         copy->modes.AnalysisMode = true;
         copy->flow.PlayCall = options[c].call;
         engine::RunPlay(run);
-        const engine::PlayWeights& w = copy->weights;
-        const double zone = w.TurnoverWeight;
-        const double toOffense = zone * (1 - w.ToNeutralShare - w.ToDefenseShare - w.ToRushShare);
-        const int misc = 1000 - w.ShotWeight - w.SetupWeight - w.TurnoverWeight - w.PenaltyDefWeight -
-                         w.PenaltyOffWeight - w.PenaltyBothWeight;
-        const std::array<std::pair<std::size_t, double>, 10> values = {std::pair{1u, double(w.ShotWeight)},
-                                                                       {2u, double(w.SetupWeight)},
-                                                                       {4u, toOffense},
-                                                                       {5u, zone * w.ToNeutralShare},
-                                                                       {6u, zone * w.ToDefenseShare},
-                                                                       {7u, zone * w.ToRushShare},
-                                                                       {9u, double(w.PenaltyDefWeight)},
-                                                                       {10u, double(w.PenaltyOffWeight)},
-                                                                       {11u, double(w.PenaltyBothWeight)},
-                                                                       {13u, double(misc)}};
-        for (const auto& [row, value] : values) m.cells[row][c] = AnalysisCell(value);
-        for (std::size_t spacer : {3u, 8u, 12u}) m.cells[spacer][c].clear();
+        FillAnalysisColumn(m, c, copy->weights);
     }
     return a;
 }

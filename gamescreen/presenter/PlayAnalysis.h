@@ -41,4 +41,8 @@ PlayAnalysis BuildPlayAnalysis(const engine::GameContext& ctx, bool tabShown, bo
 // "12.5  " for 125 per mille.
 std::string AnalysisCell(double perMille);
 
+// Column `column` of the analysis grid from one run's weights: the outcome rows as percentages,
+// the spacer rows empty, and "Misc" whatever of the thousand the other rows leave.
+void FillAnalysisColumn(GridModel& grid, std::size_t column, const engine::PlayWeights& weights);
+
 }  // namespace gamescreen

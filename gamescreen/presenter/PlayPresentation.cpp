@@ -80,6 +80,9 @@ PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup) {
     s.homeGoalsOnly = setup->HomeGoalSoundsOnly != 0;
     s.teamColours = setup->TeamColorPbp != 0;
     s.scrolling = setup->ScrollingPbp != 0;
+    s.shortPbp = setup->PbpLength == 1;
+    s.fontSizeIndex = setup->PbpFontSizeChoice;
+    s.bold = setup->PbpFontBold == 1;
     return s;
 }
 
@@ -158,23 +161,40 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
                              int firstRow, int panelRows) {
     PlayPresentation p;
     const auto& pbp = g.pbp;
-    const int count = std::clamp(pbp.PbpLineCount, 0, engine::kPbpLineCapacity);
+    // The short play-by-play shows the play's summary lines in place of its lines; every other
+    // table of the line keeps its number (the narration tags the summary lines' numbers for it).
+    // The film and the network keep the narrated lines.
+    const int count = s.shortPbp ? std::clamp(pbp.EventSummaryCount, 0, engine::kEventSummaryCapacity)
+                                 : std::clamp(pbp.PbpLineCount, 0, engine::kPbpLineCapacity);
     const int start = g.modes.ManualEntry ? 0 : std::max(firstRow, 0);
     const int pause = LinePauseMs(s.pbpSpeed, s.soundOn);
     // A shootout attempt's lines carry no ticker icons.
     const bool shootout = g.flow.PlaySituation == engine::Word::Shootout;
+    // The entry log of a manual play keeps its leading blanks: it lines up in a fixed-pitch font.
+    const bool entryLog = g.modes.ManualEntry && !shootout;
+    const char* fontName = entryLog && league.Rules.LeagueRules.ManualEntryPbp == 0 ? "Consolas" : "Arial";
+    const int fontSize = PbpFontSize(s.fontSizeIndex);
+    // The goal call follows the play: the last line's own narrator text gives way to it.
+    const bool goalCall = g.announce.GoalSpeechText.size() > 3;
     p.lines.reserve(static_cast<std::size_t>(count));
     int lastRow = -1;
     for (int n = 1; n <= count; ++n) {
         PresentedLine line;
         line.line = n;
         line.row = start + n - 1;
+        line.fontName = fontName;
+        line.fontSize = fontSize;
+        line.bold = s.bold;
         if (line.row > panelRows) {
             line.scrolls = true;
             line.row = panelRows;
         }
-        std::string_view text = platform::TrimSpacesView(pbp.PbpLines[static_cast<std::size_t>(n)]);
-        if (text.size() > kLineWidth) text = platform::TrimSpacesView(text.substr(0, kLineWidth));
+        const std::string& stored = s.shortPbp ? pbp.EventSummaryLines[static_cast<std::size_t>(n)]
+                                               : pbp.PbpLines[static_cast<std::size_t>(n)];
+        std::string_view text = stored;
+        if (!entryLog) text = platform::TrimSpacesView(text);
+        text = text.substr(0, std::min(text.size(), kLineWidth));
+        text = text.substr(0, text.find_last_not_of(' ') + 1);
         line.text = " " + std::string(text);
         lineColours(g, league, s, entryOr(pbp.PbpLineSides, n), line);
         line.icon = shootout ? std::nullopt : TickerIconOf(entryOr(pbp.PbpLineTickers, n));
@@ -183,7 +203,7 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
         line.pauseMs = pause;
         line.soundCode = entryOr(pbp.PbpLineKinds, n);
         line.crowdCode = n <= 100 ? g.fightIncident.PbpCrowdCodes[static_cast<std::size_t>(n)] : 0;
-        line.speech = pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
+        if (!(goalCall && n == count)) line.speech = pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
         line.shotVideo = g.resolution.PbpLineShotVideo[static_cast<std::size_t>(n)] > 0;
         line.move = PostPlayMoveOf(g, n);
         if (line.lampLit) p.lampLitAtEnd = true;

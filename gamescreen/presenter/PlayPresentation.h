@@ -39,6 +39,9 @@ struct PresentationSettings {
     bool homeGoalsOnly = false;
     bool teamColours = false;  // "Team Color Play-By-Play"
     bool scrolling = false;    // "Scrolling Play-By-Play"
+    bool shortPbp = false;     // "Play-By-Play Length" "Short ": the play's summary lines are shown
+    int fontSizeIndex = 2;     // the panel's font size: 0 "Very Small" .. 4 "Very Large!"
+    bool bold = false;         // "Bold"
 };
 PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup);
 
@@ -60,6 +63,11 @@ struct PresentedLine {
     std::string speech;                              // the narrator's text for the line
     bool shotVideo = false;                          // the line carries a shot video
     PostPlayMove move;                               // the formation the skaters take at this line, if any
+    // The panel label's font: "Consolas" for a manual play's entry log, which lines up in
+    // columns, "Arial" otherwise; in the size and weight the preferences give.
+    std::string fontName = "Arial";
+    int fontSize = 11;
+    bool bold = false;
 };
 
 struct PlayPresentation {

@@ -20,8 +20,9 @@ const char* turnoverText(engine::TurnoverKind k) {
         case engine::TurnoverKind::Giveaway:
             return "GIVEAWAY";
         case engine::TurnoverKind::Takeaway:
-        case engine::TurnoverKind::HitTakeaway:
             return "TAKEAWAY";
+        case engine::TurnoverKind::HitTakeaway:
+            return "HIT/TAKEAWAY";
         case engine::TurnoverKind::Lost:
             return "LOST";
         case engine::TurnoverKind::None:

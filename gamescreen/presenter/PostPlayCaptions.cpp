@@ -27,7 +27,7 @@ void captionSide(RinkModel& m, const engine::Game& g, int side, PostPlayLineup* 
         if (lineup != nullptr)
             (*lineup)[at(pos)] = PostPlayLineupLineOf(p, g.energy.PlayerEnergy[at(side)][at(slot)]);
         m.label(RinkModel::Marker(side, pos)).Caption =
-            PostPlayCaption(p, pos, g.marks.NoStick[at(side)][at(slot)] == 1, m.settings);
+            PostPlayCaption(p, pos, g.marks.NoStickAtPlayStart[at(side)][at(slot)] == 1, m.settings);
     }
 }
 

@@ -76,26 +76,8 @@ void ShowShootoutShooter(RinkModel& m, const RinkInputs& in) {
         if (k != 6 && k != 12) m.label(k).Visible = m.shape(k).Visible = false;
     MarkerLabel& l = m.label(1);
     const bool vertical = m.settings.RinkOrientation == 1;
-    if (vertical) {
-        l.Caption = g.ice.ActingPlayerName;
-    } else if (const core::PlayerRecord* p = playerOf(g, side, g.ice.ActingSlot)) {
-        std::string text =
-            platform::TrimSpaces(p->FirstName).substr(0, 1) + platform::TrimSpaces(p->LastName).substr(0, 1);
-        switch (m.settings.MarkerCaptionStyle) {
-            case 0:
-                text = platform::FormatNumber(p->OffenseRating / 10.0, "#0.0");
-                break;
-            case 2:
-                text = platform::TrimSpaces(p->UniformNumber);
-                break;
-            case 4:
-                text = platform::TrimSpaces(p->ShortName);
-                break;
-            default:
-                break;
-        }
-        l.Caption = text;
-    }
+    // On the horizontal rink the shootout panel has written his caption by the caption style.
+    if (vertical) l.Caption = g.ice.ActingPlayerName;
     shooterColours(m, side);
     const double W = m.PictureWidth, H = m.PictureHeight;
     if (vertical) {

@@ -44,9 +44,9 @@ core::DisplayTemplateSet FactoryDisplayTemplateSet();
 // empty one, a defenceman at random (4 or 5).
 int DisplayActingPosition(const engine::Game& game, int chosen, core::Dice& dice);
 
-// The shooter of a shootout or penalty shot on marker 1: his caption by the caption style (the
-// full name on the vertical rink), his team's colours taken from his goalie's marker, his spot
-// and the puck at his stick. Other situations: nothing.
+// The shooter of a shootout or penalty shot on marker 1: his full name on the vertical rink (on
+// the horizontal one the shootout panel's caption stands), his team's colours taken from his
+// goalie's marker, his spot and the puck at his stick. Other situations: nothing.
 void ShowShootoutShooter(RinkModel& model, const RinkInputs& in);
 
 // The puck beside its carrier at `acting` (rules in screen order: the carrier on the vertical

@@ -712,6 +712,9 @@ void CoachedGame::afterPlayWindows() {
         recap.onActivated(PeriodRecapOf(g, ctx_.league, ctx_.setup), window_.TeamImage);
         showModal(recap);
     }
+    // A shown play's end offers the period's recap once: with the recaps off the period's end
+    // is forgotten, not kept for a later play. Plays run unseen keep it for the next one shown.
+    if (!g.modes.FastMode && g.modes.ZoomTarget == engine::Word::None) g.clock.PeriodRecapPending = false;
     // The starting lineups, once, while the clock still shows the whole first period.
     const bool wholeFirstPeriod =
         g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft == engine::play::MinutesPerPeriod(ctx_) * 60;

@@ -34,6 +34,8 @@ using platform::qt::fromRecordText;
 
 // Play-by-play lines the window keeps on show, the newest last.
 constexpr std::size_t kPlayLogLines = 400;
+// Rows 0..20 of the panel take the play's font family.
+constexpr std::size_t kPbpFamilyRows = 20;
 
 }  // namespace
 
@@ -106,6 +108,15 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
         }
     }
     const auto row = static_cast<std::size_t>(std::clamp(line.row, 0, static_cast<int>(PbpLabel.size()) - 1));
+    // The last five rows keep the family they had; every row takes the size and weight.
+    QFont font = PbpLabel[row]->font();
+    if (row <= kPbpFamilyRows) font.setFamily(QString::fromLatin1(line.fontName.c_str()));
+    font.setPointSize(line.fontSize);
+    font.setBold(line.bold);
+    PbpLabel[row]->setFont(font);
+    QFont iconFont = PbpIconLabel[row]->font();
+    iconFont.setPointSize(line.fontSize);
+    PbpIconLabel[row]->setFont(iconFont);
     PbpLabel[row]->setStyleSheet(colourStyle(line.fore, line.back));
     PbpLabel[row]->setText(fromRecordText(line.text));
     PbpLabel[row]->show();

@@ -102,6 +102,20 @@ TEST(PlayMarks, TheSideOfTheIceFollowsTheChosenAttackerHalfTheTime) {
     }
 }
 
+// The play's start keeps who had no stick, for what is drawn once the play is over.
+TEST(PlayMarks, TheStartKeepsWhoHadNoStick) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.flow.PlayResult = Word::Pass;
+    g.marks.NoStick[1][3] = 1;
+    g.marks.NoStick[2][5] = 1;
+    engine::SetPerPlayMarks(fx.ctx);
+    EXPECT_EQ(g.marks.NoStickAtPlayStart, g.marks.NoStick);
+    EXPECT_EQ(g.marks.NoStickAtPlayStart[1][3], 1);
+}
+
 TEST(PlayMarks, TheActingPlayerIsNoPasser) {
     struct Case {
         std::array<int, 2> before, after;

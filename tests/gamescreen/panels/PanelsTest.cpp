@@ -1,7 +1,9 @@
 // The shootout tally, the play-call analysis and the play trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "gamescreen/panels/ShootoutPanel.h"
@@ -36,7 +38,10 @@ TEST(ShootoutPanel, NineRoundsEndAtTheCurrentOneOncePastNine) {
     EXPECT_EQ(m.cells[0][10], "Tot");
     EXPECT_EQ(m.cells[1][10], "  1");
     EXPECT_EQ(m.cells[1][0], platform::TrimSpaces(s.team(1).City));
+    EXPECT_EQ(m.cells[2][0], platform::TrimSpaces(s.team(2).City));
     EXPECT_TRUE(m.cells[0][0].empty());
+    EXPECT_EQ(m.columnShares,
+              (std::vector<double>{0.26, 0.07, 0.07, 0.07, 0.07, 0.07, 0.07, 0.07, 0.07, 0.07, 0.11}));
 
     g.flow.ShootoutRound = 12;
     g.control.ShootoutResults[4][2] = 'G';
@@ -83,6 +88,7 @@ TEST(PlayAnalysisTest, AnEvenStrengthFaceoffShowsThreeCallsEachSummingToAHundred
         EXPECT_TRUE(m.cells[3][col].empty());
     }
     EXPECT_EQ(visible, 3);
+    EXPECT_EQ(m.columnShares, (std::vector<double>{0.32, 0.23, 0.23, 0.23, 0.0}));
     // The analysis changes nothing: the call, the mode and the draws are as they were.
     EXPECT_EQ(g.flow.PlayCall, Word::Safe);
     EXPECT_FALSE(g.modes.AnalysisMode);
@@ -141,6 +147,28 @@ TEST(PlayAnalysisTest, CallsByStrengthAndWhenTheGridIsNotOffered) {
     }
 }
 
+TEST(PlayAnalysisTest, AColumnShowsEachOutcomeInItsRowAndMiscTakesTheRest) {
+    engine::PlayWeights w;
+    w.ShotWeight = 125;
+    w.SetupWeight = 80;
+    w.TurnoverWeight = 300;
+    w.ToNeutralShare = 0.2;
+    w.ToDefenseShare = 0.1;
+    w.ToRushShare = 0.05;
+    w.PenaltyDefWeight = 12;
+    w.PenaltyOffWeight = 7;
+    w.PenaltyBothWeight = 3;
+    GridModel m;
+    m.cells.assign(14, std::vector<std::string>(5, "---------------"));
+    FillAnalysisColumn(m, 2, w);
+    const char* expected[14] = {"---------------", "12.5  ", "8.0  ", "",      "19.5  ", "6.0  ", "3.0  ",
+                                "1.5  ",           "",       "1.2  ", "0.7  ", "0.3  ",  "",      "47.3  "};
+    for (std::size_t r = 1; r < 14; ++r) {
+        EXPECT_EQ(m.cells[r][2], expected[r]) << "row " << r;
+        EXPECT_EQ(m.cells[r][1], "---------------") << "row " << r;  // the other columns stay
+    }
+}
+
 TEST(PlayTraceTest, TheTraceTellsThePlayAndItsSwitchServesOnePlayOrAllUntilNo) {
     SampleGame s;
     engine::Game& g = *s.game;
@@ -164,6 +192,20 @@ TEST(PlayTraceTest, TheTraceTellsThePlayAndItsSwitchServesOnePlayOrAllUntilNo) {
                                  "AssisterTx: Kalomer     Assister2Tx:   Shooter:Brenn\r\r 5- 4\r"
                                  "Playresult:TO-TAKEAWAY";
     EXPECT_EQ(text, expected);
+    // The last line names the turnover's kind; other results end with the result alone.
+    const std::pair<engine::TurnoverKind, const char*> kinds[] = {
+        {engine::TurnoverKind::Lost, "Playresult:TO-LOST"},
+        {engine::TurnoverKind::Giveaway, "Playresult:TO-GIVEAWAY"},
+        {engine::TurnoverKind::HitTakeaway, "Playresult:TO-HIT/TAKEAWAY"},
+    };
+    for (const auto& [kind, last] : kinds) {
+        g.narration.Turnover = kind;
+        const std::string t = PlayTraceText(g, s.league);
+        EXPECT_EQ(t.substr(t.rfind('\r') + 1), last);
+    }
+    g.flow.PlayResult = Word::Save;
+    const std::string save = PlayTraceText(g, s.league);
+    EXPECT_EQ(save.substr(save.rfind('\r') + 1), "Playresult:SAVE");
 
     PlayTraceSwitch once;
     once.nextPlay = true;
@@ -256,6 +298,25 @@ TEST(CoachPanelTest, StrengthCompareRowsShadowsAndThePotentialLine) {
                       p.ShortName);
         }
     }
+    EXPECT_EQ(c->defenseFrame, platform::TrimSpaces(s.team(1).City) + " Defense");
+    // A forward who is hurt, not dressed or on another team is not offered.
+    const int forward = targets.rowSlots[1];
+    const auto fi = static_cast<std::size_t>(forward);
+    core::PlayerRecord& fp = g.Sides.SidePlayers[2][fi];
+    const core::PlayerRecord kept = fp;
+    const std::function<void()> unfit[] = {
+        [&] { fp.InjuryReturnMonth = 3; },
+        [&] { g.Sides.AvailableFlags[2][fi] = 1; },
+        [&] { fp.TeamNumber = static_cast<std::int16_t>(fp.TeamNumber + 1); },
+    };
+    for (std::size_t k = 0; k < std::size(unfit); ++k) {
+        unfit[k]();
+        const auto without = BuildCoachPanel(g, s.league, &s.words, labels, s.tmp.path());
+        const auto& slots = without->shadowTargets[1].rowSlots;
+        EXPECT_EQ(std::count(slots.begin(), slots.end(), forward), 0) << k;
+        fp = kept;
+        g.Sides.AvailableFlags[2][fi] = 0;
+    }
     g.marks.ShadowPlayers[2][1] = s.slotAt(1, 4);
     c = BuildCoachPanel(g, s.league, &s.words, labels, s.tmp.path());
     const ShadowList& own = c->shadowPlayers[2];
@@ -283,6 +344,12 @@ TEST(CoachPanelTest, StrengthCompareRowsShadowsAndThePotentialLine) {
     const LinePotential box = LinePotentialLine(g, s.league, "Riverton make line changes.");
     EXPECT_EQ(box.text, "Potential 10.0     Off-5.0  Def-3.0   Fore-1");
     ASSERT_TRUE(box.colours.has_value());
+    EXPECT_EQ(box.colours->fore, DisplayColour(s.team(2).HomeForeColor));
+    EXPECT_EQ(box.colours->back, DisplayColour(s.team(2).HomeBackColor));
+    // Only a prompt that ends the continue box's way, for the other side's call, turns the line.
+    EXPECT_FALSE(LinePotentialLine(g, s.league, "Riverton make line changes and click continue.").colours);
+    g.control.ContinueBoxSide = 1;
+    EXPECT_FALSE(LinePotentialLine(g, s.league, "Riverton make line changes.").colours);
     g.flow.PlaySituation = Word::FaceoffCenter1;
     EXPECT_FALSE(LinePotentialLine(g, s.league, "Faceoff - Riverton make line changes.").colours.has_value());
 }
@@ -373,6 +440,21 @@ TEST(ScoreboardLookTest, SchemesNamesFontsAndOneColourRoadUniforms) {
     look = BuildScoreboardLook(g, s.league, &setup);
     EXPECT_EQ(look.sides[2].nameFont, "Terminal");
     EXPECT_EQ(look.otherFont, std::optional<std::string>("Terminal"));
+
+    // Road colours of their own: the visitor's frame and power-play label take them.
+    visitor.RoadForeColor = 0x00FF00;
+    visitor.RoadBackColor = 0x0000FF;
+    setup.ScoreboardType = 1;  // "Team Colors + Fonts": the other labels keep their fonts
+    look = BuildScoreboardLook(g, s.league, &setup);
+    EXPECT_EQ(look.sides[1].borderFill, DisplayColour(visitor.RoadBackColor));
+    ASSERT_TRUE(look.sides[1].powerPlay.has_value());
+    EXPECT_EQ(look.sides[1].powerPlay->fore, DisplayColour(visitor.RoadForeColor));
+    EXPECT_EQ(look.sides[1].name.back, DisplayColour(visitor.HomeBackColor));
+    EXPECT_FALSE(look.otherFont.has_value());
+    setup.ScoreboardType = 3;  // "Black & White": the other labels in "Arial"
+    look = BuildScoreboardLook(g, s.league, &setup);
+    EXPECT_EQ(look.otherFont, std::optional<std::string>("Arial"));
+    EXPECT_EQ(look.sides[2].penaltyBox.back, platform::colours::Black);
 }
 
 }  // namespace

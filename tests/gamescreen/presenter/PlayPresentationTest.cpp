@@ -177,6 +177,14 @@ TEST(PlayPresentationTest, LineTextAndResultWord) {
     EXPECT_EQ(p.resultBack, platform::colours::White);
     g.flow.PlayResult = engine::Word::Faceoff;  // a result without a word shows no label
     EXPECT_TRUE(PresentPlay(g, env.league, {}, 0, 24).resultWord.empty());
+
+    // A manual play's entry log keeps its leading blanks, to line up in its fixed-pitch font; in
+    // a shootout the lines are the engine's own.
+    g.modes.ManualEntry = true;
+    g.pbp.PbpLines[1] = "   Faceoff Win: \xC5ldervoss, N\xF8rd   ";
+    EXPECT_EQ(PresentPlay(g, env.league, {}, 0, 24).lines[0].text, "    Faceoff Win: \xC5ldervoss, N\xF8rd");
+    g.flow.PlaySituation = engine::Word::Shootout;
+    EXPECT_EQ(PresentPlay(g, env.league, {}, 0, 24).lines[0].text, " Faceoff Win: \xC5ldervoss, N\xF8rd");
 }
 
 }  // namespace

@@ -108,6 +108,57 @@ TEST(PlayPresenterTest, TheSummaryTextsAreStepsBeforeTheLampGoesOutAndTheGameFor
     EXPECT_TRUE(g.narration.SpokenScoreSummary.empty());
 }
 
+// "Short " play-by-play: the panel shows the play's summary lines, each with the tags the
+// narration gave its number (the goal's icon lights the lamp on the next one), while the film
+// keeps the narrated lines. With the goal call to come, the last line says nothing of its own.
+TEST(PlayPresenterTest, TheShortPlayByPlayShowsTheSummaryAndTheFilmKeepsTheLines) {
+    Env env;
+    engine::Game& g = *env.game;
+    env.setup.PbpLength = 1;
+    g.pbp.ClearPlayLines();
+    g.pbp.EventSummaryCount = 3;
+    g.pbp.EventSummaryLines[1] = "Zo\xEB O'Brien, \"Jr\" SCORES  ";
+    g.pbp.EventSummaryLines[2] = "<b>Al Nord\xE9 & <i> assists";
+    g.pbp.EventSummaryLines[3] = "\xC5ldervoss, N\xF8rd hurt";
+    g.announce.GoalSpeechText = "Goal by O'Brien";
+    for (int n = 1; n <= 5; ++n) {
+        const auto at = static_cast<std::size_t>(g.pbp.NewPbpLine());
+        g.pbp.PbpLines[at] = "narrated line " + std::to_string(n);
+        g.pbp.PbpSpeechLines[at] = "said " + std::to_string(n);
+    }
+    g.pbp.PbpLineTickers[1] = 99;
+    engine::GameContext c = env.ctx(&env.setup);
+    c.presenter.ShowPlayResult(c);
+
+    ASSERT_EQ(g.control.FilmFrames.size(), 1u);
+    const engine::FilmFrame& frame = g.control.FilmFrames[0];
+    EXPECT_EQ(frame.LineCount, 5);
+    EXPECT_EQ(engine::FilmLine(g.control, frame, 0), "narrated line 1");
+    EXPECT_EQ(engine::FilmLine(g.control, frame, 4), "narrated line 5");
+
+    std::vector<std::string> texts, speech;
+    std::vector<bool> lamps;
+    while (auto step = env.presenter.NextStep())
+        if (step->kind == PresentStepKind::Line) {
+            texts.push_back(step->line->text);
+            speech.push_back(step->line->speech);
+            lamps.push_back(step->line->lampLit);
+        }
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{" Zo\xEB O'Brien, \"Jr\" SCORES", " <b>Al Nord\xE9 & <i> assists",
+                                        " \xC5ldervoss, N\xF8rd hurt"}));
+    EXPECT_EQ(lamps, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(speech, (std::vector<std::string>{"said 1", "said 2", ""}));
+
+    // The long play-by-play shows the narrated lines.
+    env.setup.PbpLength = 2;
+    env.play(2);
+    texts.clear();
+    while (auto step = env.presenter.NextStep())
+        if (step->kind == PresentStepKind::Line) texts.push_back(step->line->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{" Line 1", " Line 2"}));
+}
+
 TEST(PlayPresenterTest, UnseenPlaysAreRecordedButNotQueued) {
     Env env;
     env.game->modes.FastMode = true;

@@ -89,6 +89,18 @@ TEST(PostPlayCaptions, LineupRowsMarkTiredSkatersAndEmptiedPositionsShowThePlayS
     EXPECT_EQ(m.label(3).Caption, "old");
     EXPECT_EQ(m.label(6).Caption, "old");  // the goalie's marker is never captioned here
     EXPECT_EQ(m.label(7).Caption, "old");  // nor the other side's in this step
+
+    // Upright, "NS!" marks a skater who came into the play without his stick, not one who lost
+    // it during the play.
+    m.settings.RinkOrientation = 1;
+    m.settings.ShowUniformNumbers = 0;
+    g.marks.NoStick[1][4] = 1;
+    gamescreen::ShowSideCaptions(m, g, 1, lineup);
+    EXPECT_EQ(m.label(2).Caption, "Centre-C");
+    g.marks.NoStickAtPlayStart[1][4] = 1;
+    g.marks.NoStick[1][4] = 0;
+    gamescreen::ShowSideCaptions(m, g, 1, lineup);
+    EXPECT_EQ(m.label(2).Caption, "NS! Centre-C");
 }
 
 TEST(PostPlayCaptions, PhotosStandBesideTheirMarkersAndPushMarkersOffTheEdges) {

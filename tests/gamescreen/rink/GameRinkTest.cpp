@@ -85,21 +85,58 @@ TEST(GameRink, ShootoutShowsTheShooterAloneInHisColoursWithThePuckAtHisStick) {
 }
 
 TEST(GameRink, ShooterCaptionFollowsTheCaptionStyleOnTheHorizontalRink) {
-    Rink f(0);
-    const int slot = f.s.slotAt(1, 1);
-    core::PlayerRecord& p = f.g().Sides.SidePlayers[1][static_cast<std::size_t>(slot)];
-    // Record text, one byte a letter: the initials of "Åldervoss" and "Nørd" are two bytes.
-    p.FirstName = "\xC5ldervoss";
-    p.LastName = "N\xF8rd";
-    p.ShortName = "<b>Al Nord\xE9 & <i>";
-    p.UniformNumber = "  ";
-    p.OffenseRating = 75;
-    f.g().ice.ActingSlot = slot;
-    const std::pair<int, std::string> cases[] = {
-        {0, "7.5"}, {1, "\xC5N"}, {2, ""}, {3, "\xC5N"}, {4, "<b>Al Nord\xE9 & <i>"}};
-    for (const auto& [style, caption] : cases) {
-        f.settings.MarkerCaptionStyle = style;
-        EXPECT_EQ(f.draw(Word::PenaltyShot, 1).label(1).Caption, caption) << style;
+    // Record text: "Zoë", "<b>Al Nordé & <i>" and "Åldervoss, Nørd" in Windows-1252.
+    struct Case {
+        int style;
+        const char* first;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {0, "Zo\xEB", "10.0"},
+        {1, "Zo\xEB", "Z<"},
+        {1, "", " <"},  // a blank first name gives a blank initial
+        {2, "Zo\xEB", "7"},
+        {3, "Zo\xEB", "Z<"},
+        {4, "Zo\xEB", "\xC5ldervoss, N\xF8rd"},
+        {7, "Zo\xEB", "Z<"},
+    };
+    for (const Word situation : {Word::PenaltyShot, Word::Shootout})
+        for (int side : {1, 2})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << "side " << side << " style " << c.style << " first '"
+                                                << c.first << "' shootout " << (situation == Word::Shootout));
+                Rink f(0);
+                const int slot = f.s.slotAt(side, 1);
+                core::PlayerRecord& p =
+                    f.g().Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+                p.FirstName = c.first;
+                p.LastName = "<b>Al Nord\xE9 & <i>";
+                p.ShortName = "\xC5ldervoss, N\xF8rd  ";
+                p.UniformNumber = " 7";
+                p.OffenseRating = 100;
+                p.DefenseRating = 55;
+                p.GoalieRating = 30;
+                f.g().ice.ActingSlot = slot;
+                f.settings.MarkerCaptionStyle = c.style;
+                EXPECT_EQ(f.draw(situation, side).label(1).Caption, c.caption);
+            }
+    {
+        Rink f(0);
+        const int slot = f.s.slotAt(1, 1);
+        core::PlayerRecord& p = f.g().Sides.SidePlayers[1][static_cast<std::size_t>(slot)];
+        // Record text, one byte a letter: the initials of "Åldervoss" and "Nørd" are two bytes.
+        p.FirstName = "\xC5ldervoss";
+        p.LastName = "N\xF8rd";
+        p.ShortName = "<b>Al Nord\xE9 & <i>";
+        p.UniformNumber = "  ";
+        p.OffenseRating = 75;
+        f.g().ice.ActingSlot = slot;
+        const std::pair<int, std::string> cases[] = {
+            {0, "7.5"}, {1, "\xC5N"}, {2, ""}, {3, "\xC5N"}, {4, "<b>Al Nord\xE9 & <i>"}};
+        for (const auto& [style, caption] : cases) {
+            f.settings.MarkerCaptionStyle = style;
+            EXPECT_EQ(f.draw(Word::PenaltyShot, 1).label(1).Caption, caption) << style;
+        }
     }
 }
 

@@ -294,6 +294,14 @@ TEST(BorderPhotos, ColumnsOutsideTheRinkBox) {
     EXPECT_EQ(f.border(3).top, 500 + 1080 - 180);
     EXPECT_EQ(f.border(9).top, 500);
     EXPECT_EQ(f.border(7).top, 500 + 1080 - 180);
+    // Defencemen 45 twips from the centre photo, on the other side of it for the home side; the
+    // home column 15 twips right of the box.
+    EXPECT_EQ(f.border(4).top, 950 - 180 - 45);
+    EXPECT_EQ(f.border(5).top, 950 + 180 + 45);
+    EXPECT_EQ(f.border(10).top, 950 + 180 + 45);
+    EXPECT_EQ(f.border(11).top, 950 - 180 - 45);
+    EXPECT_EQ(f.border(8).left, 1000 + f.in.iceWidth + 15);
+    EXPECT_EQ(f.border(12).left, 1000 + f.in.iceWidth + 164 + 270);
 
     // Too little room left of the box: narrower photos.
     f.in.iceLeft = 600;

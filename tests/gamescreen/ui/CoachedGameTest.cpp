@@ -572,6 +572,28 @@ TEST(CoachedGame, EachPeriodsRecapComesUpAsItsPeriodEnds) {
     EXPECT_FALSE(g.clock.PeriodRecapPending);
 }
 
+// With the recaps off a period's end is forgotten once its last play is shown: turning them on
+// during the next period brings no late recap of the one before.
+TEST(CoachedGame, APeriodEndWithTheRecapsOffIsForgotten) {
+    Coached f(2027);
+    f.setup.ShowPeriodRecaps = 0;
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    std::vector<std::pair<std::string, int>> recaps;
+    f.game.modalHook = [&](QDialog& d) {
+        if (auto* recap = qobject_cast<gamescreen::ui::PeriodRecapDialog*>(&d))
+            recaps.emplace_back(recap->PeridoRecapLabelQuarter->text().toStdString(), g.clock.CurrentPeriod);
+    };
+    for (int i = 0; i < 6000 && !f.game.gameOver() && recaps.empty(); ++i) {
+        if (g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft < 1100) f.setup.ShowPeriodRecaps = 1;
+        if (f.game.runUntilHumanTurn() == gamescreen::CoachStep::HumanTurn && !f.game.gameOver())
+            f.w.CPUCommand->click();
+    }
+    ASSERT_FALSE(recaps.empty());
+    EXPECT_EQ(recaps[0].first, "2nd Period Stats");
+    EXPECT_EQ(recaps[0].second, 3);
+}
+
 // A period a zoom plays through is not recapped later, in the middle of another period; the
 // period whose end the zoom stops at is, as its last play is shown.
 TEST(CoachedGame, AZoomedThroughPeriodHasNoRecapAndTheStopPeriodHasItsOwn) {

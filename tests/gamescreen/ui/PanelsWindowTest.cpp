@@ -114,8 +114,12 @@ TEST(PanelsWindow, AShootoutShowsItsRoundsAndACoachedSideShortOfASkaterItsPenalt
     // Every round's column and the goals column are in sight, and both rows.
     EXPECT_LE(f.w.ShootOutGrid->horizontalHeader()->length(), f.w.ShootOutGrid->viewport()->width());
     EXPECT_LE(f.w.ShootOutGrid->verticalHeader()->length(), f.w.ShootOutGrid->viewport()->height());
+    // The computer, continue and timeout commands are idle while a shooter stands alone.
     EXPECT_FALSE(f.w.TimeoutCommand->isEnabled());
+    EXPECT_FALSE(f.w.CPUCommand->isEnabled());
+    EXPECT_FALSE(f.w.ContinueCommand->isEnabled());
     EXPECT_FALSE(f.w.LinePotentialLabel->isVisible());
+    EXPECT_FALSE(f.w.PlayPotentialLabel->isVisible());
 
     // The shooter's photo in the shootout box, in the photos' proportions, and copied into the
     // penalty-shot box.

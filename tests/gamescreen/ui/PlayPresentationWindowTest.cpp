@@ -49,6 +49,37 @@ struct Shown {
     bool rowShown(int r) const { return w.PbpLabel[static_cast<std::size_t>(r)]->isVisible(); }
 };
 
+// The lines take the panel's font size and weight; a manual play's entry log stands in a
+// fixed-pitch font on the rows that switch family (0..20), the engine's lines in "Arial".
+TEST(PlayPresentationWindow, TheLinesTakeThePanelsFontAndAManualPlaysLogAFixedPitch) {
+    Shown f;
+    f.setup.PbpFontSizeChoice = 4;  // "Very Large!"
+    f.setup.PbpFontBold = 1;
+    f.s.game->modes.ManualEntry = true;
+    f.s.league.Rules.LeagueRules.ManualEntryPbp = 0;  // "Play Result": the entry log is shown
+    PlayPresentation p = f.play(22, 0);
+    f.w.ClearPbpPanel();
+    for (const auto& line : p.lines) f.w.ShowPresentedLine(line);
+    const QFont first = f.w.PbpLabel[0]->font();
+    EXPECT_EQ(first.family(), "Consolas");
+    EXPECT_EQ(first.pointSize(), 15);
+    EXPECT_TRUE(first.bold());
+    EXPECT_EQ(f.w.PbpLabel[20]->font().family(), "Consolas");
+    EXPECT_NE(f.w.PbpLabel[21]->font().family(), "Consolas");
+    EXPECT_EQ(f.w.PbpLabel[21]->font().pointSize(), 15);
+    EXPECT_EQ(f.w.PbpIconLabel[0]->font().pointSize(), 15);
+    pelvane::test::SaveWindowPicture(f.w, "pbp-entry-log-font");
+
+    f.s.league.Rules.LeagueRules.ManualEntryPbp = 1;  // "Full Play-By-Play!"
+    f.setup.PbpFontSizeChoice = 1;                    // "Small"
+    f.setup.PbpFontBold = 0;
+    p = f.play(1, 0);
+    f.w.ShowPresentedLine(p.lines[0]);
+    EXPECT_EQ(f.w.PbpLabel[0]->font().family(), "Arial");
+    EXPECT_EQ(f.w.PbpLabel[0]->font().pointSize(), 9);
+    EXPECT_FALSE(f.w.PbpLabel[0]->font().bold());
+}
+
 TEST(PlayPresentationWindow, AGoalShowsItsIconAndLightsTheLampWithTheNextLine) {
     Shown f;
     f.s.game->flow.PlayResult = engine::Word::Goal;
