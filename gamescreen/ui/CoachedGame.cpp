@@ -181,7 +181,8 @@ void CoachedGame::start() {
 }
 
 void CoachedGame::onAmbienceTimerTimeout() {
-    if (media_ != nullptr) media_->AmbienceTick(ctx_.game);
+    if (media_ != nullptr && !media_->AmbienceTick(ctx_.game, window_.isVisible(), presenter_.Presenting()))
+        ambienceTimer_.stop();
 }
 
 void CoachedGame::schedule() {
