@@ -88,6 +88,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
         if (stepping_ || over_ || pair < 1 || pair > 2 || side < 1 || side > 2) return;
         auto& pairs = target ? g.marks.ShadowTargets : g.marks.ShadowPlayers;
         pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(side)] = slot;
+        resumeAmbience();
     });
     window_.analysisSource = [this](bool tabShown, bool wide) {
         return BuildPlayAnalysis(ctx_, tabShown, wide);
@@ -178,6 +179,11 @@ void CoachedGame::start() {
         media_->AnnounceStartingLineups(ctx_.game, window_.isVisible());
     }
     schedule();
+}
+
+void CoachedGame::resumeAmbience() {
+    // A list chosen from: the crowd comes back if its loop ended while the user chose.
+    if (media_ != nullptr) media_->ResumeAmbience(ctx_.game);
 }
 
 void CoachedGame::onAmbienceTimerTimeout() {
@@ -474,8 +480,10 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         platform::qt::dialogs().beep();
         return engine::CommandResult::NotAvailable;
     }
-    if (engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
-        // Before the opening faceoff a press first plays an anthem; the press ends there.
+    if (command->id == engine::CommandId::OffenseOption &&
+        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
+        // Before the opening faceoff a press of a play-call option first plays an anthem; the
+        // press ends there. The computer's choice, the other buttons and the keys go straight on.
         const engine::PregameCues cues = engine::RunPregameSteps(ctx_, false);
         if (cues.anthemSide != 0) {
             if (media_ != nullptr)
@@ -592,6 +600,7 @@ engine::CommandResult CoachedGame::setStrategy(StrategySlider slider, int value)
     int stored = value;
     const engine::CommandResult result = coach_.SetStrategy(slider, value, stored);
     (void)stored;
+    if (result == engine::CommandResult::Done && slider == StrategySlider::OffenseSystem) resumeAmbience();
     // The slider shows what is stored: a snapped forecheck, or the old value of a refused move.
     refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
     return result;
@@ -639,6 +648,7 @@ engine::CommandResult CoachedGame::chooseShootoutShooter(int slot) {
     const engine::CommandResult result = coach_.ChooseShootoutShooter(slot);
     if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
     refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
+    if (result == engine::CommandResult::Done) resumeAmbience();
     return result;
 }
 

@@ -51,7 +51,7 @@ public:
     // Draws the game and lets the loop run; the crowd ambience starts with the window and the
     // lineups are spoken before the opening faceoff.
     void start();
-    // The window's ambience timer (every 20 s): the stadium crowd follows the score and clock.
+    // The window's ambience timer (every 20 s): the quiet crowd and the stadium loop go on.
     void onAmbienceTimerTimeout();
     bool ambienceRunning() const { return ambienceTimer_.isActive(); }
 
@@ -131,6 +131,7 @@ signals:
     void finished();
 
 private:
+    void resumeAmbience();
     // Longest run of zoomed decisions between two turns of the event loop.
     static constexpr int kZoomBatchMs = 40;
     // A zoom is playing the game on to its stop point.
