@@ -181,6 +181,15 @@ void CoachedGame::start() {
     schedule();
 }
 
+bool CoachedGame::shooterMissing(const engine::Command& command) {
+    const engine::Game& g = ctx_.game;
+    if (command.id != engine::CommandId::Shootout || engine::play::ValidSlot(g.ice.ActingSlot) ||
+        engine::CheckCommand(g, engine::CommandCaller{}) != engine::CommandResult::Done)
+        return false;
+    platform::qt::dialogs().message(&window_, kNoShooterText, kNoShooterText);
+    return true;
+}
+
 void CoachedGame::resumeAmbience() {
     // A list chosen from: the crowd comes back if its loop ended while the user chose.
     if (media_ != nullptr) media_->ResumeAmbience(ctx_.game);
@@ -474,6 +483,7 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
         !window_.manualEntryPanel->shootoutEntered())
         return engine::CommandResult::NotAvailable;
+    if (shooterMissing(*command)) return engine::CommandResult::NotAvailable;
     if (command->id == engine::CommandId::OffenseShoot && !OffenseShootAllowed(ctx_.game) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
         // No shot from behind the net or from the screen: the click only beeps.
@@ -565,6 +575,7 @@ engine::CommandResult CoachedGame::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
+    if (shooterMissing(outcome.command)) return engine::CommandResult::NotAvailable;
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);
     stepping_ = false;

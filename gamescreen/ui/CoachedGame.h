@@ -31,6 +31,8 @@ class GameWindow;
 // What a "Timeout" press that cannot be taken says (text and title alike).
 inline constexpr const char* kTimeoutsForbiddenText = "Your league rules do not allow timeouts!";
 inline constexpr const char* kTimeoutNotAvailableText = "Not Available!";
+// What a shootout attempt with no shooter chosen says.
+inline constexpr const char* kNoShooterText = "You must select a shooter!";
 
 class CoachedGame : public QObject {
     Q_OBJECT
@@ -132,6 +134,8 @@ signals:
 
 private:
     void resumeAmbience();
+    // A shootout attempt the user asks for with no shooter chosen: told so, and nothing runs.
+    bool shooterMissing(const engine::Command& command);
     // Longest run of zoomed decisions between two turns of the event loop.
     static constexpr int kZoomBatchMs = 40;
     // A zoom is playing the game on to its stop point.

@@ -676,3 +676,31 @@ TEST(CoachedGame, ShadowChoicesAreTheDecidingSidesAndBringTheCrowdBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shootout attempt with no shooter chosen says so, by its button or its key, and nothing is shot.
+TEST(CoachedGame, AShootoutAttemptWithNoShooterAsksForOne) {
+    for (const bool byKey : {false, true}) {
+        Coached f(17);
+        engine::Game& g = *f.s.game;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        g.flow.PlaySituation = engine::Word::Shootout;
+        g.flow.PuckSide = 2;
+        g.flow.ShootoutRound = 1;
+        g.ice.ActingSlot = 0;
+        platform::qt::ScopedScriptedDialogs dialogs;
+        const CommandResult result = byKey ? f.game.key('1') : f.game.click(PlayCallPanelKind::Shootout, 1);
+        EXPECT_EQ(result, CommandResult::NotAvailable);
+        ASSERT_EQ(dialogs.shown.size(), 1u) << byKey;
+        EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must select a shooter!");
+        EXPECT_EQ(dialogs.shown[0].title.toStdString(), "You must select a shooter!");
+        EXPECT_EQ(g.control.ShootoutResults[1][2], 0) << "no attempt was made";
+        // Out of turn it stays silent.
+        g.flow.PuckSide = 1;
+        f.game.click(PlayCallPanelKind::Shootout, 1);
+        EXPECT_EQ(dialogs.shown.size(), 1u);
+    }
+}
+
+}  // namespace
