@@ -62,7 +62,7 @@ public:
     bool AmbienceTick(const engine::Game& g, bool windowVisible, bool presenting) {
         return sounds_.AmbienceTick(g, windowVisible, presenting);
     }
-    void PlateTick() { sounds_.PlateTimerTick(); }
+    void PlateTick(bool counted = true) { sounds_.PlateTimerTick(counted); }
     // The options menu's sound switch; true when the ambience timer is to run.
     bool SoundSwitched(const engine::Game& g, bool on);
     // A list of the window was used: the ambience comes back if it ended.
