@@ -17,6 +17,9 @@ public:
     virtual int Volume() const = 0;
     // True while a file plays or is still being opened.
     virtual bool IsPlaying() const = 0;
+    // Seconds of the playing file still to come (its duration less its position); 0 when
+    // nothing plays.
+    virtual double SecondsLeft() const = 0;
 };
 
 }  // namespace platform

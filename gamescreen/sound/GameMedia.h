@@ -58,8 +58,10 @@ public:
     // The window comes up: the ambience starts when sounds and the crowd are on. True when the
     // ambience timer is to run.
     bool ScreenActivated(const engine::Game& g);
-    // The ambience timer's tick and the plate timer's.
-    void AmbienceTick(const engine::Game& g) { sounds_.UpdateCrowdAmbience(g); }
+    // The ambience timer's tick (false: the timer stops) and the plate timer's.
+    bool AmbienceTick(const engine::Game& g, bool windowVisible, bool presenting) {
+        return sounds_.AmbienceTick(g, windowVisible, presenting);
+    }
     void PlateTick(bool counted = true) { sounds_.PlateTimerTick(counted); }
     // The options menu's sound switch; true when the ambience timer is to run.
     bool SoundSwitched(const engine::Game& g, bool on);

@@ -42,6 +42,10 @@ constexpr double kStadiumMusicShare = 0.7;  // the home arena's music under the 
 constexpr double kCrowdSettingShare = 0.31;
 constexpr double kQuietestCrowd = 0.03;
 constexpr int kLateSeconds = 360;  // the last six minutes of a period
+// The quiet crowd plays at half the crowd's loudness and fades into the next track over the
+// last five seconds of the current one.
+constexpr double kAmbientShare = 0.5;
+constexpr int kAmbientFadeSeconds = 5;
 
 int nearest(double x) { return static_cast<int>(platform::RoundHalfEven(x)); }
 
@@ -313,6 +317,7 @@ void GameSounds::PlayStoppageSound(const engine::Game& g) {
 }
 
 void GameSounds::StartCrowdAmbience(const engine::Game& g) {
+    ambientPlayerIndex_ = 0;
     const int track = dice_.RollDie(4) - 1;
     play(players_.AmbientPlayer0, std::string(kAmbientTrackNames[track]) + ".mp3");
     setVolume(players_.AmbientPlayer0, setup_.CrowdVolume);
@@ -331,6 +336,54 @@ void GameSounds::ResumeCrowdAmbience(const engine::Game& g) {
 void GameSounds::UpdateCrowdAmbience(const engine::Game& g) {
     crowdVolumeNow_ = ComputeCrowdVolume(setup_.CrowdVolume, CrowdMomentOf(g, league_));
     setVolume(players_.StadiumCrowdBackgroundPlayer, nearest(crowdVolumeNow_));
+}
+
+bool GameSounds::AmbienceTick(const engine::Game& g, bool windowVisible, bool presenting) {
+    if (presenting) return true;
+    if (g.flow.GameOver) {
+        StopAllSounds();
+        return false;
+    }
+    if (!windowVisible) {
+        StopAllSounds();
+        return true;
+    }
+    if (g.modes.FastMode == 1) return true;
+    if (setup_.SoundOn == 0) {
+        StopAllSounds();
+        return true;
+    }
+    if (setup_.CrowdVolume == 0) return true;
+    double crowd = ComputeCrowdVolume(setup_.CrowdVolume, CrowdMomentOf(g, league_));
+    if (ambientPlayerIndex_ != 0) ambientPlayerIndex_ = 1;
+    const int nextIndex = 1 - ambientPlayerIndex_;
+    platform::MediaPlayer* current =
+        ambientPlayerIndex_ == 0 ? players_.AmbientPlayer0 : players_.AmbientPlayer1;
+    platform::MediaPlayer* next = nextIndex == 0 ? players_.AmbientPlayer0 : players_.AmbientPlayer1;
+    const auto secondsLeft = [](const platform::MediaPlayer* p) {
+        return p != nullptr && p->IsPlaying() ? nearest(p->SecondsLeft()) : 0;
+    };
+    const int t = secondsLeft(current);
+    if (t >= kAmbientFadeSeconds) {
+        setVolume(current, nearest(crowd * kAmbientShare));
+        stop(next);
+    } else {
+        // The last seconds of a track: the next one comes up as this one goes down.
+        if (next == nullptr || !next->IsPlaying()) {
+            const int track = dice_.RollDie(4) - 1;
+            play(next, std::string(kAmbientTrackNames[track]) + ".mp3");
+            setVolume(current, nearest(crowd * kAmbientShare * t / kAmbientFadeSeconds));
+            setVolume(next, nearest(crowd * kAmbientShare * (6 - t) / 6));
+        }
+        if (t == 0) ambientPlayerIndex_ = nextIndex;
+    }
+    crowd = std::clamp(crowd, 0.0, 100.0);
+    // The loop is started again a second or three before it would run out.
+    const int s = secondsLeft(players_.StadiumCrowdBackgroundPlayer);
+    if (s < dice_.RollDie(3)) play(players_.StadiumCrowdBackgroundPlayer, kStadiumCrowdLoop);
+    setVolume(players_.StadiumCrowdBackgroundPlayer, static_cast<int>(crowd));
+    crowdVolumeNow_ = crowd;
+    return true;
 }
 
 void GameSounds::StopAllSounds() {

@@ -87,6 +87,11 @@ public:
     void ResumeCrowdAmbience(const engine::Game& g);
     // The ambience timer: the stadium loop follows the score and the clock.
     void UpdateCrowdAmbience(const engine::Game& g);
+    // The ambience timer's tick: the quiet crowd fades from one track into the next as the
+    // current one ends, the stadium loop starts again when it has run out, and both follow the
+    // score and the clock. Nothing while a play is presented; silence while the window is hidden
+    // or sounds are off. False once the game is over: everything is silenced and the timer stops.
+    bool AmbienceTick(const engine::Game& g, bool windowVisible, bool presenting);
     void StopAllSounds();
 
     // The plate timer's second: the goal music stops once it has played its length. A second
@@ -114,6 +119,7 @@ private:
     std::string soundFileName_;
     double crowdVolumeNow_ = 0;
     int plateTimerTicks_ = 0;
+    int ambientPlayerIndex_ = 0;  // 0: AmbientPlayer0 carries the quiet crowd, 1: AmbientPlayer1
     bool plateTimerOn_ = false;
 };
 

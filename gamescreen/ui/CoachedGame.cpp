@@ -105,6 +105,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
         if (stepping_ || over_ || pair < 1 || pair > 2 || side < 1 || side > 2) return;
         auto& pairs = target ? g.marks.ShadowTargets : g.marks.ShadowPlayers;
         pairs[static_cast<std::size_t>(pair)][static_cast<std::size_t>(side)] = slot;
+        resumeAmbience();
     });
     window_.analysisSource = [this](bool tabShown, bool wide) {
         return BuildPlayAnalysis(ctx_, tabShown, wide);
@@ -203,8 +204,23 @@ void CoachedGame::start() {
     schedule();
 }
 
+bool CoachedGame::shooterMissing(const engine::Command& command) {
+    const engine::Game& g = ctx_.game;
+    if (command.id != engine::CommandId::Shootout || engine::play::ValidSlot(g.ice.ActingSlot) ||
+        engine::CheckCommand(g, engine::CommandCaller{}) != engine::CommandResult::Done)
+        return false;
+    platform::qt::dialogs().message(&window_, kNoShooterText, kNoShooterText);
+    return true;
+}
+
+void CoachedGame::resumeAmbience() {
+    // A list chosen from: the crowd comes back if its loop ended while the user chose.
+    if (media_ != nullptr) media_->ResumeAmbience(ctx_.game);
+}
+
 void CoachedGame::onAmbienceTimerTimeout() {
-    if (media_ != nullptr) media_->AmbienceTick(ctx_.game);
+    if (media_ != nullptr && !media_->AmbienceTick(ctx_.game, window_.isVisible(), presenter_.Presenting()))
+        ambienceTimer_.stop();
 }
 
 void CoachedGame::schedule() {
@@ -490,14 +506,17 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
         !window_.manualEntryPanel->shootoutEntered())
         return engine::CommandResult::NotAvailable;
+    if (shooterMissing(*command)) return engine::CommandResult::NotAvailable;
     if (command->id == engine::CommandId::OffenseShoot && !OffenseShootAllowed(ctx_.game) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
         // No shot from behind the net or from the screen: the click only beeps.
         platform::qt::dialogs().beep();
         return engine::CommandResult::NotAvailable;
     }
-    if (engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
-        // Before the opening faceoff a press first plays an anthem; the press ends there.
+    if (command->id == engine::CommandId::OffenseOption &&
+        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
+        // Before the opening faceoff a press of a play-call option first plays an anthem; the
+        // press ends there. The computer's choice, the other buttons and the keys go straight on.
         const engine::PregameCues cues = engine::RunPregameSteps(ctx_, false);
         if (cues.anthemSide != 0) {
             if (media_ != nullptr)
@@ -579,6 +598,7 @@ engine::CommandResult CoachedGame::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
+    if (shooterMissing(outcome.command)) return engine::CommandResult::NotAvailable;
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);
     stepping_ = false;
@@ -684,6 +704,7 @@ engine::CommandResult CoachedGame::setStrategy(StrategySlider slider, int value)
     int stored = value;
     const engine::CommandResult result = coach_.SetStrategy(slider, value, stored);
     (void)stored;
+    if (result == engine::CommandResult::Done && slider == StrategySlider::OffenseSystem) resumeAmbience();
     // The slider shows what is stored: a snapped forecheck, or the old value of a refused move.
     refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
     return result;
@@ -734,6 +755,7 @@ engine::CommandResult CoachedGame::chooseShootoutShooter(int slot) {
     const engine::CommandResult result = coach_.ChooseShootoutShooter(slot);
     if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
     refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
+    if (result == engine::CommandResult::Done) resumeAmbience();
     return result;
 }
 

@@ -32,6 +32,8 @@ class GameWindow;
 // What a "Timeout" press that cannot be taken says (text and title alike).
 inline constexpr const char* kTimeoutsForbiddenText = "Your league rules do not allow timeouts!";
 inline constexpr const char* kTimeoutNotAvailableText = "Not Available!";
+// What a shootout attempt with no shooter chosen says.
+inline constexpr const char* kNoShooterText = "You must select a shooter!";
 
 class CoachedGame : public QObject {
     Q_OBJECT
@@ -52,7 +54,7 @@ public:
     // Draws the game and lets the loop run; the crowd ambience starts with the window and the
     // lineups are spoken before the opening faceoff.
     void start();
-    // The window's ambience timer (every 20 s): the stadium crowd follows the score and clock.
+    // The window's ambience timer (every 20 s): the quiet crowd and the stadium loop go on.
     void onAmbienceTimerTimeout();
     bool ambienceRunning() const { return ambienceTimer_.isActive(); }
 
@@ -141,6 +143,9 @@ signals:
     void finished();
 
 private:
+    void resumeAmbience();
+    // A shootout attempt the user asks for with no shooter chosen: told so, and nothing runs.
+    bool shooterMissing(const engine::Command& command);
     // Longest run of zoomed decisions between two turns of the event loop.
     static constexpr int kZoomBatchMs = 40;
     // A zoom is playing the game on to its stop point.

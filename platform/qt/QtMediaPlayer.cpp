@@ -56,4 +56,10 @@ bool QtMediaPlayer::IsPlaying() const {
     return false;
 }
 
+double QtMediaPlayer::SecondsLeft() const {
+    if (!IsPlaying()) return 0;
+    const qint64 left = player_->duration() - player_->position();
+    return left > 0 ? static_cast<double>(left) / 1000.0 : 0;
+}
+
 }  // namespace platform::qt

@@ -22,6 +22,7 @@ public:
     void SetVolume(int volume) override;
     int Volume() const override { return volume_; }
     bool IsPlaying() const override;
+    double SecondsLeft() const override;
 
 private:
     std::unique_ptr<QAudioOutput> output_;

@@ -16,6 +16,7 @@ public:
     int volume = -1;
     int stops = 0;
     bool playing = false;
+    double secondsLeft = 0;  // what SecondsLeft answers while it plays
 
     void Play(const std::filesystem::path& file) override {
         played.push_back(file.filename().string());
@@ -28,6 +29,7 @@ public:
     void SetVolume(int v) override { volume = v; }
     int Volume() const override { return volume; }
     bool IsPlaying() const override { return playing; }
+    double SecondsLeft() const override { return playing ? secondsLeft : 0; }
 };
 
 class RecordingVoice : public platform::SpeechEngine {

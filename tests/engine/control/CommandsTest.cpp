@@ -139,6 +139,10 @@ TEST(GameKeys, MapTheVisiblePanelsKeysToItsCommands) {
     penaltyContinue.situation = Word::PenaltyShot;
     engine::KeyContext emptyNet;
     emptyNet.panel = PlayCallPanel::EmptyNet;
+    engine::KeyContext rush;
+    rush.panel = PlayCallPanel::Rush;
+    engine::KeyContext rushNoSetup = rush;
+    rushNoSetup.rushSetupEnabled = false;
 
     const Case cases[] = {
         {"balanced 2", '2', balanced, KeyAction::Command, CommandId::OffenseOption, 2},
@@ -160,6 +164,9 @@ TEST(GameKeys, MapTheVisiblePanelsKeysToItsCommands) {
         {"power play 2", '2', powerPlay, KeyAction::Command, CommandId::PowerPlayOption, 2},
         {"penalty shot continue", '1', penaltyContinue, KeyAction::Command, CommandId::PenaltyShot, 0},
         {"empty net advance", '2', emptyNet, KeyAction::Command, CommandId::EmptyNetAdvance, 0},
+        {"rush setup", '2', rush, KeyAction::Command, CommandId::RushSetup, 0},
+        {"rush setup disabled", '2', rushNoSetup, KeyAction::None, CommandId::Cpu, 0},
+        {"rush clear", '3', rushNoSetup, KeyAction::Command, CommandId::RushClear, 0},
     };
     for (const Case& c : cases) {
         const engine::KeyOutcome out = engine::KeyToCommand(c.key, c.k);
@@ -206,6 +213,9 @@ TEST(PlayCallPanels, OptionsGiveTheirCalls) {
         {Word::NeutralZone, 1, PlayCallPanel::Balanced, 5, Word::Empty},             // no such button
         {Word::FaceoffDefense21, 1, PlayCallPanel::Balanced, 3, Word::DrawForward},  // attacks that zone
         {Word::FaceoffDefense21, 2, PlayCallPanel::Balanced, 3, Word::Safe},         // defends it
+        {Word::FaceoffDefense21, 1, PlayCallPanel::Balanced, 2, Word::DrawBack},
+        {Word::FaceoffDefense12, 2, PlayCallPanel::Balanced, 1, Word::Balanced},  // "1-Normal"
+        {Word::FaceoffDefense12, 1, PlayCallPanel::Balanced, 2, Word::Aggressive},
         {Word::DefenseZone, 1, PlayCallPanel::PowerPlay, 2, Word::Safe},
         {Word::DefenseZone, 1, PlayCallPanel::ShortHand, 1, Word::Clear},
         {Word::DefenseZone, 1, PlayCallPanel::ShortHand, 4, Word::Empty},

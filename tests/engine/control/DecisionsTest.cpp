@@ -155,11 +155,19 @@ TEST(Timeout, RestsEveryoneAndSendsTheFaceoffBackToItsFirstStep) {
         g.Sides.RestedEnergy[1][slot] = 90;
         g.energy.PlayerEnergy[1][slot] = 40;
         g.energy.ShiftFatigue[1][slot] = 33;
+        // The other side rests too, and the last slot of the bench.
+        const int other = g.ice.OnIceSlots[2][4];
+        g.Sides.RestedEnergy[2][other] = 85;
+        g.energy.PlayerEnergy[2][other] = 20;
+        g.Sides.RestedEnergy[1][core::kSideSlots] = 77;
+        g.energy.PlayerEnergy[1][core::kSideSlots] = 10;
         ASSERT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::Timeout, 0}, {}),
                   engine::CommandResult::Done);
         EXPECT_EQ(g.flow.PlaySituation, c.after) << c.before;
         EXPECT_EQ(g.energy.PlayerEnergy[1][slot], 90);  // his start-of-game energy, not a full rest
         EXPECT_EQ(g.energy.ShiftFatigue[1][slot], 0);
+        EXPECT_EQ(g.energy.PlayerEnergy[2][other], 85);
+        EXPECT_EQ(g.energy.PlayerEnergy[1][core::kSideSlots], 77);
         EXPECT_EQ(g.tactics.TimeoutAvailable[1], 0);
         EXPECT_EQ(engine::IssueCommand(s.ctx, {engine::CommandId::Timeout, 0}, {}),
                   engine::CommandResult::NotAvailable);  // one per game

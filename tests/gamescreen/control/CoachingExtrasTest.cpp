@@ -235,6 +235,10 @@ TEST(GoaliePull, RefusedAfterOwnIcingAndWhileTheExtraAttackerPlaysInTheZone) {
     }
     g.flow.PlaySituation = Word::NeutralZone;
     EXPECT_EQ(gamescreen::CheckGoalieChange(ctx, 2), GoalieChangeRefusal::None);
+    // Pulled but the extra attacker not yet on: the goalie may go back in during the play.
+    g.ice.ExtraAttackerOnIce[2] = 0;
+    g.flow.PlaySituation = Word::OffenseZone;
+    EXPECT_EQ(gamescreen::CheckGoalieChange(ctx, 2), GoalieChangeRefusal::None);
 }
 
 TEST(PeriodRecap, RecapsThePeriodJustEndedWithPowerPlaysAsGoalsAndChances) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "core/Dice.h"
 #include "core/records/SoundsRecord.h"
@@ -379,6 +380,161 @@ TEST(GameSounds, NoGoalMusicCountsNoSeconds) {
     EXPECT_EQ(s.anthem.stops, 0);
     s.sounds.PlateTimerTick();
     EXPECT_EQ(s.anthem.stops, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The ambience timer's tick at a tied 2-2 late in the third, where the crowd is at 100.
+struct AmbienceTicks : Sounds {
+    AmbienceTicks() {
+        game->score.SideScores = {0, 2, 2};
+        game->clock.CurrentPeriod = 3;
+        game->clock.PeriodSecondsLeft = 20;
+        sounds.StartCrowdAmbience(*game);  // the quiet crowd on AmbientPlayer0
+    }
+    bool tick(bool visible = true, bool presenting = false) {
+        return sounds.AmbienceTick(*game, visible, presenting);
+    }
+};
+
+TEST(CrowdAmbience, TheQuietCrowdFadesIntoTheNextTrackOverItsLastFiveSeconds) {
+    struct Case {
+        double currentLeft;  // seconds left on the current quiet track (-1: it has stopped)
+        bool nextStarts;
+        int currentVolume, nextVolume;  // -1: not set by the tick
+    };
+    const Case cases[] = {
+        {60, false, 50, -1},                        // half the crowd, and the other player silent
+        {5, false, 50, -1},  {4.6, false, 50, -1},  // 4.6 rounds to 5 left: no fade yet
+        {4.4, true, 40, 17}, {3, true, 30, 25},    {1, true, 10, 42}, {-1, true, 0, 50},
+    };
+    for (const Case& c : cases) {
+        AmbienceTicks s;
+        s.ambient0.playing = c.currentLeft >= 0;
+        s.ambient0.secondsLeft = c.currentLeft;
+        s.ambient0.volume = -1;
+        const std::size_t before = s.ambient1.played.size();
+        EXPECT_TRUE(s.tick());
+        const bool started = s.ambient1.played.size() > before;
+        const std::string at = "seconds left " + std::to_string(c.currentLeft);
+        EXPECT_EQ(started, c.nextStarts) << at;
+        if (started) {
+            EXPECT_EQ(s.ambient1.played.back().rfind("PVN Crowd Quiet ", 0), 0u) << at;
+            EXPECT_EQ(s.ambient1.volume, c.nextVolume) << at;
+        } else {
+            EXPECT_GE(s.ambient1.stops, 1) << at;
+        }
+        EXPECT_EQ(s.ambient0.volume, c.currentVolume) << at;
+    }
+}
+
+TEST(CrowdAmbience, TheNextTrackBecomesTheCurrentOneWhenTheOldHasEnded) {
+    AmbienceTicks s;
+    s.ambient0.playing = false;  // ended
+    s.tick();
+    ASSERT_EQ(s.ambient1.played.size(), 1u);
+    EXPECT_EQ(s.ambient1.volume, 50);  // six sixths of half the crowd
+    // From now on AmbientPlayer1 carries the crowd and AmbientPlayer0 is the one that waits.
+    s.ambient1.secondsLeft = 40;
+    s.ambient0.stops = 0;
+    s.tick();
+    EXPECT_EQ(s.ambient1.volume, 50);
+    EXPECT_EQ(s.ambient0.stops, 1);
+    s.ambient1.secondsLeft = 2;
+    s.tick();
+    EXPECT_EQ(s.ambient0.played.back().rfind("PVN Crowd Quiet ", 0), 0u);
+    EXPECT_EQ(s.ambient1.volume, 20);
+    EXPECT_EQ(s.ambient0.volume, 33);  // 100 × 0.5 × 4 / 6, rounded
+    // An already playing next track is left alone through the fade.
+    s.ambient1.secondsLeft = 1;
+    s.tick();
+    EXPECT_EQ(s.ambient1.volume, 20);
+    EXPECT_EQ(s.ambient0.played.size(), 2u);
+}
+
+TEST(CrowdAmbience, TheStadiumLoopRestartsWhenItRunsOutAndTakesTheWholePartOfTheCrowd) {
+    AmbienceTicks s;
+    s.ambient0.secondsLeft = 60;
+    s.stadium.secondsLeft = 30;
+    s.tick();
+    EXPECT_EQ(s.stadium.played.size(), 1u);  // only the start's
+    EXPECT_EQ(s.stadium.volume, 100);
+    s.stadium.playing = false;
+    s.tick();
+    ASSERT_EQ(s.stadium.played.size(), 2u);
+    EXPECT_EQ(s.stadium.played.back(), "PVN Large Stadium Crowd.mp3");
+    s.stadium.secondsLeft = 0.4;  // runs out before the next tick
+    s.tick();
+    EXPECT_EQ(s.stadium.played.size(), 3u);
+    // With one to three seconds left it restarts when a die of 3 rolls above them: with 2 left
+    // one tick in three (300 ticks: 100 expected, the bounds are five standard deviations).
+    for (const auto& [left, low, high] : {std::tuple{2.0, 60, 140}, std::tuple{3.0, 0, 0}}) {
+        const std::size_t before = s.stadium.played.size();
+        for (int i = 0; i < 300; ++i) {
+            s.stadium.playing = true;
+            s.stadium.secondsLeft = left;
+            s.tick();
+        }
+        const int restarts = static_cast<int>(s.stadium.played.size() - before);
+        EXPECT_GE(restarts, low) << left;
+        EXPECT_LE(restarts, high) << left;
+    }
+    // Early in the first period the crowd is at 15.5: the loop takes 15, not the rounded 16.
+    s.game->clock.CurrentPeriod = 1;
+    s.game->clock.PeriodSecondsLeft = 1100;
+    s.stadium.secondsLeft = 30;
+    s.tick();
+    EXPECT_EQ(s.stadium.volume, 15);
+    EXPECT_EQ(s.ambient0.volume, 8);  // half of 15.5, rounded
+}
+
+TEST(CrowdAmbience, TheTickIsSilentOrStopsAsTheGameAndTheSettingsSay) {
+    const auto allStopped = [](const AmbienceTicks& s) {
+        for (const RecordingPlayer* p :
+             {&s.action, &s.crowd, &s.anthem, &s.stoppage, &s.ambient0, &s.ambient1, &s.stadium})
+            if (p->stops == 0) return false;
+        return true;
+    };
+    {
+        AmbienceTicks s;  // a play being presented: nothing changes
+        s.ambient0.playing = false;
+        s.stadium.playing = false;
+        EXPECT_TRUE(s.tick(true, true));
+        EXPECT_TRUE(s.ambient1.played.empty());
+        EXPECT_EQ(s.stadium.played.size(), 1u);
+    }
+    {
+        AmbienceTicks s;  // the game is over: silence, and the timer stops
+        s.game->flow.GameOver = true;
+        EXPECT_FALSE(s.tick());
+        EXPECT_TRUE(allStopped(s));
+    }
+    {
+        AmbienceTicks s;  // the window hidden
+        EXPECT_TRUE(s.tick(false));
+        EXPECT_TRUE(allStopped(s));
+    }
+    {
+        AmbienceTicks s;  // sounds switched off
+        s.setup.SoundOn = 0;
+        EXPECT_TRUE(s.tick());
+        EXPECT_TRUE(allStopped(s));
+    }
+    for (const bool fast : {true, false}) {
+        AmbienceTicks s;  // fast mode, or no crowd wanted: nothing starts and nothing stops
+        if (fast)
+            s.game->modes.FastMode = 1;
+        else
+            s.setup.CrowdVolume = 0;
+        s.stadium.playing = false;
+        s.ambient0.playing = false;
+        EXPECT_TRUE(s.tick());
+        EXPECT_EQ(s.stadium.played.size(), 1u);
+        EXPECT_TRUE(s.ambient1.played.empty());
+        EXPECT_EQ(s.stadium.stops, 0);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
@@ -19,6 +21,7 @@
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/RecordingMedia.h"
 
 namespace {
 
@@ -357,7 +360,7 @@ TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
     const int playsBefore = g.flow.PlayNumber;
     int presses = 0;
     while (g.flow.PlayNumber == playsBefore && presses < 5) {
-        f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption);
+        f.game.click(PlayCallPanelKind::Balanced, 1);
         ++presses;
     }
     const int anthems = f.game.anthemsPlayed();
@@ -366,8 +369,27 @@ TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
     EXPECT_EQ(presses, anthems + 1);
     // Once the game is under way, presses play no more anthems.
     f.game.runUntilHumanTurn();
-    f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption);
+    f.game.click(PlayCallPanelKind::Balanced, 1);
     EXPECT_EQ(f.game.anthemsPlayed(), anthems);
+}
+
+// Only a press of a play-call option plays the anthems: letting the computer decide the
+// opening faceoff, or a number key, goes straight to the faceoff.
+TEST(CoachedGame, TheComputersChoiceOrAKeyAtTheOpeningFaceoffPlaysNoAnthem) {
+    for (const bool byKey : {false, true}) {
+        Coached f(2025);
+        f.setup.NationalAnthem = 1;
+        engine::Game& g = *f.s.game;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        const engine::Word situation = g.flow.PlaySituation;
+        const int side = g.flow.PuckSide;
+        if (byKey)
+            f.game.key('1');
+        else
+            f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption);
+        EXPECT_EQ(f.game.anthemsPlayed(), 0) << byKey;
+        EXPECT_TRUE(g.flow.PlaySituation != situation || g.flow.PuckSide != side) << "the decision was made";
+    }
 }
 
 TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
@@ -617,6 +639,90 @@ TEST(CoachedGame, AZoomedThroughPeriodHasNoRecapAndTheStopPeriodHasItsOwn) {
     ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::Stopped);
     EXPECT_EQ(g.clock.CurrentPeriod, 3);
     EXPECT_EQ(recaps, std::vector<std::string>{"2nd Period Stats"});
+}
+
+}  // namespace
+
+namespace {
+
+// The coach tab's shadows are the deciding side's, pair by pair, also while the other machine of
+// a network game decides (when the offensive system is refused); a choice brings back a crowd
+// whose loop has ended.
+TEST(CoachedGame, ShadowChoicesAreTheDecidingSidesAndBringTheCrowdBack) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s(17);
+    core::SetupRecord setup;
+    setup.SoundOn = 1;
+    setup.CrowdVolume = 50;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    core::ProgramSoundsRecord table;
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                nullptr, {setup, table, s.league, translations, s.tmp.path()});
+    s.game->Sides.SideControl = {"", "C", "H"};
+    CoachedGame game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+    game.setTickInterval(0);
+    game.setMedia(&media);
+    w.resize(1300, 850);
+    w.show();
+    game.start();
+    engine::Game& g = *s.game;
+    ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(g.flow.PuckSide, 2);
+    ASSERT_GE(w.ShadowDefenseList[2]->count(), 2);
+    ASSERT_GE(w.ShadowOffenseList[2]->count(), 2);
+    g.marks.ShadowPlayers[1][2] = 99;
+    g.marks.ShadowTargets[1][2] = 98;
+    const std::size_t loops = stadium.played.size();
+    stadium.playing = false;  // the crowd loop has ended
+    emit w.ShadowDefenseList[2]->activated(1);
+    emit w.ShadowOffenseList[2]->activated(1);
+    const int player = g.marks.ShadowPlayers[2][2];
+    const int target = g.marks.ShadowTargets[2][2];
+    EXPECT_GT(player, 0);
+    EXPECT_GT(target, 0);
+    EXPECT_EQ(g.marks.ShadowPlayers[1][2], 99) << "pair 1 untouched";
+    EXPECT_EQ(g.marks.ShadowTargets[1][2], 98);
+    EXPECT_EQ(g.marks.ShadowPlayers[2][1], 0) << "stored for the deciding side only";
+    EXPECT_EQ(stadium.played.size(), loops + 1);
+
+    // The other machine's turn: the offensive system is refused, a shadow still stored.
+    g.start.NetLocalSide = 1;
+    const int system = g.tactics.SideOffensiveSystem[2];
+    w.OffenseSystemList->setCurrentRow(system == 3 ? 2 : 3);
+    EXPECT_EQ(g.tactics.SideOffensiveSystem[2], system);
+    emit w.ShadowDefenseList[2]->activated(0);
+    EXPECT_NE(g.marks.ShadowPlayers[2][2], player);
+    g.start.NetLocalSide = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A shootout attempt with no shooter chosen says so, by its button or its key, and nothing is shot.
+TEST(CoachedGame, AShootoutAttemptWithNoShooterAsksForOne) {
+    for (const bool byKey : {false, true}) {
+        Coached f(17);
+        engine::Game& g = *f.s.game;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        g.flow.PlaySituation = engine::Word::Shootout;
+        g.flow.PuckSide = 2;
+        g.flow.ShootoutRound = 1;
+        g.ice.ActingSlot = 0;
+        platform::qt::ScopedScriptedDialogs dialogs;
+        const CommandResult result = byKey ? f.game.key('1') : f.game.click(PlayCallPanelKind::Shootout, 1);
+        EXPECT_EQ(result, CommandResult::NotAvailable);
+        ASSERT_EQ(dialogs.shown.size(), 1u) << byKey;
+        EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must select a shooter!");
+        EXPECT_EQ(dialogs.shown[0].title.toStdString(), "You must select a shooter!");
+        EXPECT_EQ(g.control.ShootoutResults[1][2], 0) << "no attempt was made";
+        // Out of turn it stays silent.
+        g.flow.PuckSide = 1;
+        f.game.click(PlayCallPanelKind::Shootout, 1);
+        EXPECT_EQ(dialogs.shown.size(), 1u);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// The start-of-play decision: when a call waits in the continue box for the other side, when it
+// goes on to the play, and the empty-net shot that a short-handed clear becomes.
+#include <gtest/gtest.h>
+
+#include "engine/control/Decisions.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/SampleGame.h"
+
+namespace {
+
+using engine::Game;
+using engine::Word;
+
+pelvane::test::SampleLeague& startOfPlayLeague() {
+    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
+    return *league;
+}
+
+// The road side decides; the play itself is held at its first step.
+struct Deciding : pelvane::test::SampleGame {
+    Deciding() : SampleGame(startOfPlayLeague(), 4) {
+        start(startOfPlayLeague().teams[2], startOfPlayLeague().teams[5]);
+        game->flow.PuckSide = 1;
+        game->modes.ZoomReached = 1;
+    }
+    Game& g() { return *game; }
+};
+
+TEST(StartOfPlayDecision, TheContinueBoxOpensAfterALineChangeOrForAPowerPlayInItsOwnZone) {
+    struct Case {
+        int own, opp;
+        Word situation;
+        bool lineChange, box;
+    };
+    const Case cases[] = {
+        {5, 5, Word::NeutralZone, true, true},  // a change at even strength: the other side answers
+        {5, 5, Word::NeutralZone, false, false},
+        {4, 5, Word::NeutralZone, true, true},  // a short-handed side's change
+        {4, 5, Word::DefenseZone, false, false},
+        {5, 4, Word::DefenseZone, false, true},  // a power play in its own zone, changed or not
+        {5, 4, Word::DefenseZone, true, true},
+        {5, 4, Word::NeutralZone, true, false},  // elsewhere a power play's change goes on
+    };
+    for (const Case& c : cases) {
+        Deciding s;
+        Game& g = s.g();
+        g.flow.PlaySituation = c.situation;
+        g.ice.SkatersOnIce = {0, c.own, c.opp};
+        g.flow.LineChangeMade = c.lineChange;
+        g.control.PlayCallOption = 0;
+        g.flow.PlayCall = Word::Safe;
+        engine::OffenseCommandClicked(s.ctx);
+        const bool box = g.flow.PlaySituation == Word::ContinueBox;
+        EXPECT_EQ(box, c.box) << c.own << " on " << c.opp << " in " << c.situation << ", change "
+                              << c.lineChange;
+        EXPECT_EQ(g.control.SidePlayCalls[1], Word::Safe);
+        EXPECT_EQ(g.flow.LastPlayCall, Word::Safe);
+        if (box) {
+            EXPECT_EQ(g.control.ContinueBoxSituation, c.situation);
+            EXPECT_EQ(g.control.ContinueBoxSide, 1);
+        }
+    }
+}
+
+TEST(StartOfPlayDecision, AShortHandedClearAtAnEmptyNetIsADefencemansShotWhenTheForwardsAreGone) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        Deciding s;
+        Game& g = s.g();
+        s.dice.Seed(seed);
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.ice.SkatersOnIce = {0, 4, 5};
+        g.ice.ExtraAttacker[2] = 1;
+        for (int p = 1; p <= 3; ++p) g.ice.OnIceSlots[1][p] = 0;  // no forward on the ice
+        g.marks.PasserSlots = {7, 8};
+        g.control.PlayCallOption = 1;
+        engine::ShortHandCommandCalled(s.ctx);
+        EXPECT_EQ(g.flow.PlayCall, Word::Shoot);
+        EXPECT_TRUE(g.ice.ChosenSlot == 4 || g.ice.ChosenSlot == 5) << g.ice.ChosenSlot;
+        EXPECT_EQ(g.marks.PasserSlots, (std::array<int, 2>{0, 0}));
+    }
+}
+
+}  // namespace
