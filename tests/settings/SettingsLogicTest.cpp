@@ -44,6 +44,37 @@ TEST(EraAverages, YearTextsAndBoxRanges) {
         {EraBox::SavePct, "", false},   {EraBox::Games, "", true},     {EraBox::Fights, "21", false},
         {EraBox::Games, "99999", true},
     };
+    // Each range with both of its ends taken and the nearest values beyond them refused (in the
+    // college column, so the professional values below are the rows' own).
+    const Row ends[] = {
+        {EraBox::Goals, "1", true},
+        {EraBox::Goals, "0.99", false},
+        {EraBox::Goals, "10", true},
+        {EraBox::Goals, "10.01", false},
+        {EraBox::Assists, "0.3", true},
+        {EraBox::Assists, "0.29", false},
+        {EraBox::Assists, "1.9", true},
+        {EraBox::Assists, "1.91", false},
+        {EraBox::Pim, "1", true},
+        {EraBox::Pim, "0.99", false},
+        {EraBox::Pim, "50", true},
+        {EraBox::Pim, "50.01", false},
+        {EraBox::PowerPlay, "1", true},
+        {EraBox::PowerPlay, "0.99", false},
+        {EraBox::PowerPlay, "75.01", false},
+        {EraBox::SavePct, "1", true},
+        {EraBox::SavePct, "0.99", false},
+        {EraBox::SavePct, "99", true},
+        {EraBox::SavePct, "99.01", false},
+        {EraBox::Fights, "0", true},
+        {EraBox::Fights, "-0.01", false},
+        {EraBox::Fights, "20", true},
+        {EraBox::Fights, "20.01", false},
+        {EraBox::Games, "-1", false},
+    };
+    for (const Row& row : ends)
+        EXPECT_EQ(settings::StoreEraBox(era, 2024, row.box, 1, row.text), row.stored)
+            << static_cast<int>(row.box) << " " << row.text;
     for (const Row& row : rows)
         EXPECT_EQ(settings::StoreEraBox(era, 2024, row.box, 0, row.text), row.stored) << row.text;
     EXPECT_DOUBLE_EQ(r.ProPimPerGame, 50);  // PIM 25 stores 50
