@@ -138,9 +138,9 @@ Scoreboard buildScoreboard(const ScreenInputs& in) {
     board.period = periodText(in);
     board.clock = ClockText(g);
     board.iceQuality = "Ice:" + NumText(g.clock.IceQuality);
-    // The manpower as the strength count has it: a pulled goalie's extra attacker counts.
-    board.strength = trimmedNum(g.ice.SkatersOnIce[1] + g.ice.ExtraAttacker[1]) + "-" +
-                     trimmedNum(g.ice.SkatersOnIce[2] + g.ice.ExtraAttacker[2]);
+    // The skaters the penalties leave each side: a pulled goalie's extra attacker is not
+    // counted, so the label reads as its colour does (white at 5-5 with a net empty).
+    board.strength = trimmedNum(g.ice.SkatersOnIce[1]) + "-" + trimmedNum(g.ice.SkatersOnIce[2]);
     const int off = DrawnOffenseSide(g);
     board.strengthColour = g.ice.SkatersOnIce[at(off)] == g.ice.SkatersOnIce[at(otherSide(off))]
                                ? platform::colours::White

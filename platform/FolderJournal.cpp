@@ -462,6 +462,46 @@ void SetJournalChangeHook(JournalChangeHook hook) { changeHook() = std::move(hoo
 
 void SetJournalFlushHook(JournalFlushHook hook) { flushHook() = std::move(hook); }
 
+namespace {
+
+// Where a file's changed ranges take their new and old bytes from: its whole images, or the
+// pieces copied out of them.
+struct RangeSource {
+    std::uint64_t newLength = 0, oldLength = 0;
+    std::vector<const std::uint8_t*> now, before;  // per range; `before` null past the old length
+    const std::uint8_t* oldTail = nullptr;         // the old bytes past the new length
+};
+
+RangeSource rangeSourceOf(const JournalFile& f) {
+    RangeSource src;
+    if (f.change != JournalFile::Change::Ranges) return src;
+    src.now.reserve(f.ranges.size());
+    src.before.reserve(f.ranges.size());
+    if (f.newImage && f.oldImage) {
+        src.newLength = f.newImage->size();
+        src.oldLength = f.oldImage->size();
+        for (const auto& [begin, end] : f.ranges) {
+            src.now.push_back(f.newImage->data() + begin);
+            src.before.push_back(begin < src.oldLength ? f.oldImage->data() + begin : nullptr);
+        }
+        if (src.oldLength > src.newLength) src.oldTail = f.oldImage->data() + src.newLength;
+        return src;
+    }
+    src.newLength = f.newLength;
+    src.oldLength = f.oldLength;
+    const std::uint8_t* at = f.pieces ? f.pieces->data() : nullptr;
+    for (const auto& [begin, end] : f.ranges) {
+        src.now.push_back(at);
+        at += end - begin;
+        src.before.push_back(begin < src.oldLength ? at : nullptr);
+        if (begin < src.oldLength) at += std::min(end, src.oldLength) - begin;
+    }
+    if (src.oldLength > src.newLength) src.oldTail = at;
+    return src;
+}
+
+}  // namespace
+
 void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files) {
     const fs::path journal = folder / kJournalFileName;
     // A journal still here is one whose changes were made but which could not be removed. Only
@@ -488,6 +528,10 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                 m.temp.fd = -1;
             }
     };
+
+    std::vector<RangeSource> sources;
+    sources.reserve(files.size());
+    for (const JournalFile& f : files) sources.push_back(rangeSourceOf(f));
 
     try {
         for (std::size_t i = 0; i < files.size(); ++i) {
@@ -519,17 +563,19 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                     steps.push_back(Step{StepKind::Remove, f.path, 0, nullptr, 0, made[i].aside, 0});
                     break;
                 case JournalFile::Change::Ranges: {
-                    const Bytes& image = *f.newImage;
-                    if (f.oldImage->size() != image.size())
-                        steps.push_back(Step{StepKind::Length, f.path, image.size(), nullptr, 0, {}, 0});
-                    for (const auto& [begin, end] : f.ranges)
+                    const RangeSource& src = sources[i];
+                    if (src.oldLength != src.newLength)
+                        steps.push_back(Step{StepKind::Length, f.path, src.newLength, nullptr, 0, {}, 0});
+                    for (std::size_t k = 0; k < f.ranges.size(); ++k) {
+                        const auto& [begin, end] = f.ranges[k];
                         steps.push_back(Step{StepKind::Write,
                                              f.path,
                                              begin,
-                                             image.data() + begin,
+                                             src.now[k],
                                              static_cast<std::size_t>(end - begin),
                                              {},
                                              0});
+                    }
                     break;
                 }
             }
@@ -576,7 +622,7 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                     count = 1;
                     break;
                 case JournalFile::Change::Ranges:
-                    count = f.ranges.size() + (f.oldImage->size() != f.newImage->size() ? 1 : 0);
+                    count = f.ranges.size() + (sources[i].oldLength != sources[i].newLength ? 1 : 0);
                     break;
             }
             // A file's writes and length go through one opening of it: a posting changes a few
@@ -617,25 +663,27 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                         undone = std::rename(made[i].aside.c_str(), f.path.c_str()) == 0 && undone;
                     break;
                 case JournalFile::Change::Ranges: {
-                    const Bytes& old = *f.oldImage;
+                    const RangeSource& src = sources[i];
                     const int fd = ::open(f.path.c_str(), O_WRONLY | O_CLOEXEC);
                     if (fd < 0) {
                         undone = false;
                         break;
                     }
                     // A cut tail is written back too.
-                    if (old.size() > f.newImage->size())
-                        undone = writeAllAt(fd, old.data() + f.newImage->size(),
-                                            old.size() - f.newImage->size(), f.newImage->size()) == 0 &&
-                                 undone;
-                    for (const auto& [begin, end] : f.ranges)
-                        if (begin < old.size())
-                            undone = writeAllAt(fd, old.data() + begin,
-                                                static_cast<std::size_t>(
-                                                    std::min<std::uint64_t>(end, old.size()) - begin),
-                                                begin) == 0 &&
-                                     undone;
-                    undone = ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 && undone;
+                    if (src.oldTail)
+                        undone =
+                            writeAllAt(fd, src.oldTail, src.oldLength - src.newLength, src.newLength) == 0 &&
+                            undone;
+                    for (std::size_t k = 0; k < f.ranges.size(); ++k) {
+                        const auto& [begin, end] = f.ranges[k];
+                        if (src.before[k])
+                            undone =
+                                writeAllAt(fd, src.before[k],
+                                           static_cast<std::size_t>(std::min(end, src.oldLength) - begin),
+                                           begin) == 0 &&
+                                undone;
+                    }
+                    undone = ::ftruncate(fd, static_cast<off_t>(src.oldLength)) == 0 && undone;
                     ::close(fd);
                     break;
                 }

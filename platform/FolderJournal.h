@@ -29,6 +29,11 @@ struct JournalFile {
     const Bytes* newImage = nullptr;
     const Bytes* oldImage = nullptr;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+    // Ranges without whole images (both left null): the file's new and old lengths, and in
+    // `pieces` each range's new bytes followed by its old bytes within the old length, range
+    // after range, then the old bytes past the new length.
+    std::uint64_t newLength = 0, oldLength = 0;
+    const Bytes* pieces = nullptr;
 };
 
 // Makes the changes together: new files under temporary names (all written, then flushed

@@ -521,10 +521,37 @@ void FolderStore::commit() {
                 case JournalFile::Change::Remove:
                     f.newImage = f.oldImage = &none;
                     break;
-                case JournalFile::Change::Ranges:
-                    f.newImage = &handed->images.emplace_back(e.image);
-                    f.oldImage = &handed->images.emplace_back(e.disk);
+                case JournalFile::Change::Ranges: {
+                    // Only what the commit writes or may have to undo is copied: a posting changes
+                    // a few thousand bytes of files of megabytes.
+                    const Bytes& now = e.image;
+                    const Bytes& before = e.disk;
+                    std::size_t total = before.size() > now.size() ? before.size() - now.size() : 0;
+                    for (const auto& [begin, end] : f.ranges)
+                        total +=
+                            static_cast<std::size_t>(end - begin) +
+                            (begin < before.size() ? static_cast<std::size_t>(
+                                                         std::min<std::uint64_t>(end, before.size()) - begin)
+                                                   : 0);
+                    Bytes& pieces = handed->images.emplace_back();
+                    pieces.reserve(total);
+                    for (const auto& [begin, end] : f.ranges) {
+                        pieces.insert(pieces.end(), now.begin() + static_cast<std::ptrdiff_t>(begin),
+                                      now.begin() + static_cast<std::ptrdiff_t>(end));
+                        if (begin < before.size())
+                            pieces.insert(pieces.end(), before.begin() + static_cast<std::ptrdiff_t>(begin),
+                                          before.begin() + static_cast<std::ptrdiff_t>(
+                                                               std::min<std::uint64_t>(end, before.size())));
+                    }
+                    if (before.size() > now.size())
+                        pieces.insert(pieces.end(), before.begin() + static_cast<std::ptrdiff_t>(now.size()),
+                                      before.end());
+                    f.newLength = now.size();
+                    f.oldLength = before.size();
+                    f.pieces = &pieces;
+                    f.newImage = f.oldImage = nullptr;
                     break;
+                }
             }
         }
     } else if (!files.empty()) {

@@ -40,6 +40,16 @@ bool IsPictureName(std::string_view fileName, PictureKinds accepted) {
     return accepted.has(kind);
 }
 
+bool UsablePhotoName(const std::string& rawField) {
+    const std::string name = TrimSpaces(rawField);
+    if (!IsPictureName(name, kAllPictures) || rawField.empty() || rawField.front() == ' ' || name.size() < 6)
+        return false;
+    const char first = name.front();
+    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || (first >= '1' && first <= '9')))
+        return false;
+    return isBareFileName(name) && name.find("..") == std::string::npos;
+}
+
 std::optional<std::filesystem::path> FindPhotoFile(const std::filesystem::path& folder,
                                                    const std::string& recordName, PhotoFileRule rule) {
     const std::string name = TrimSpaces(recordName);

@@ -61,6 +61,10 @@ struct PhotoFileRule {
     PictureKinds kinds = kRecordPictures;  // the endings taken
 };
 
+// A stored photo name of usable form: a picture ending, no leading blank, at least six
+// characters, a letter or a digit 1-9 first, and a bare name with no folder in it.
+bool UsablePhotoName(const std::string& rawField);
+
 // The photo's path when the trimmed name passes the rule, is a bare file name and the file is in
 // the folder (matched in any case); a name with a path part, a missing file or one too short
 // gives nothing.

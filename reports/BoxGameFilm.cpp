@@ -102,6 +102,11 @@ void BoxScoreGameFilm(BoxPaint& p) {
         return;
     }
     const season::StoredGame& g = *d.game;
+    // Only the games of a season and its playoffs are filmed.
+    if (g.GameKind.substr(0, 1) == "E") {
+        message(p, "Not available: an exhibition game writes no film.");
+        return;
+    }
     static const core::SeasonMonthNameList kNoMonths{};
     const auto& months = d.monthNames ? *d.monthNames : kNoMonths;
     const std::string name =

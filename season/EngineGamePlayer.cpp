@@ -6,7 +6,6 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "core/records/PlayerFile.h"
@@ -19,6 +18,7 @@
 #include "platform/Text.h"
 #include "platform/Threads.h"
 #include "season/PostingClockService.h"
+#include "season/WorkerPool.h"
 
 namespace season {
 
@@ -47,7 +47,7 @@ void EngineGamePlayer::SetAllTimeRecordsFolder(const std::filesystem::path& fold
 
 bool EngineGamePlayer::setUpGame(engine::Game& g, engine::PlayServices& services,
                                  PostingClockService& posting, core::Dice& dice, const GameToPlay& game,
-                                 std::string& message) {
+                                 std::string& message, bool sidesCleared, bool whole) {
     const auto validTeam = [this](int t) {
         return t >= 1 && static_cast<std::size_t>(t) < league_.Teams.size() && t <= core::kMaxTeams;
     };
@@ -56,7 +56,7 @@ bool EngineGamePlayer::setUpGame(engine::Game& g, engine::PlayServices& services
         return false;
     }
     // Nothing of the previous game's sides may leak into this one.
-    core::ClearGameSides(g.Sides);
+    if (!sidesCleared) core::ClearGameSides(g.Sides);
     // The teams are loaded for a game under way, as the game window loads them: the load keeps
     // the game's date and gives every player his display name, which the summaries and the
     // narration print.
@@ -112,9 +112,12 @@ bool EngineGamePlayer::setUpGame(engine::Game& g, engine::PlayServices& services
     engine::NullGameView view;
     engine::NoWaitService wait;
     engine::GameContext ctx{g, league_, era_, dice, services, view, wait, phrases_, setup_};
-    engine::PrepareGame(ctx);
+    engine::PrepareGameFromLeague(ctx);
     g.modes.FastMode = true;
-    engine::BeginGamePlay(ctx);
+    if (whole) {
+        engine::PrepareGameSides(ctx);
+        engine::BeginGamePlay(ctx);
+    }
     return true;
 }
 
@@ -138,7 +141,7 @@ PlayedGameOutcome EngineGamePlayer::outcomeOf(const engine::Game& g,
 PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     PlayedGameOutcome out;
     engine::Game& g = *game_;
-    if (!setUpGame(g, *services_, *posting_, dice_, game, out.message)) return out;
+    if (!setUpGame(g, *services_, *posting_, dice_, game, out.message, false, true)) return out;
     engine::NullGameView view;
     engine::NoWaitService wait;
     engine::GameContext ctx{g, league_, era_, dice_, *services_, view, wait, phrases_, setup_};
@@ -167,7 +170,10 @@ struct EngineGamePlayer::DayGameSlot {
     engine::PlayServices services;
     PostingClockService posting;
     core::Dice dice{0};
-    bool ready = false;   // set up and waiting to be played
+    bool ready = false;  // set up and waiting to be played
+    // The sides were cleared after the slot's last posting, on a worker; read once the pool is
+    // idle.
+    bool sidesCleared = false;
     std::string message;  // why it was not played
     DayGameSlot() { services.clock = &posting; }
 };
@@ -216,12 +222,21 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
     while (day_.size() < games.size()) day_.push_back(std::make_unique<DayGameSlot>());
     core::EnsureTeamTables(league_);
 
-    // The teams are loaded and the games prepared on this thread, one after another in the
-    // day's order: the loads read and write the league in memory and its files, so every game
-    // reads the league as the day began. Each game is played on a worker as soon as it is
-    // prepared; a play reads only its own teams' records of the league and what neither a load
-    // nor a posting writes, and writes its own state. Once every game is prepared, each is posted
-    // here as soon as it and every game before it have finished, while the later ones play on.
+    // The teams are loaded and the games' league half prepared on this thread, one after another
+    // in the day's order: the loads read and write the league in memory and its files, and that
+    // half reads every team's counters, so every game reads the league as the day began. The
+    // rest of each game's preparation, its beginning and its play follow on a worker as soon as
+    // that is done; they read only the game's own sides, its teams' records of the league and
+    // what neither a load nor a posting writes, and write its own state. Once every game is set
+    // up, each is posted here as soon as it and every game before it have finished, while the
+    // later ones play on.
+    const auto threads = static_cast<std::size_t>(Threads());
+    if (threads > 1 && (!pool_ || static_cast<std::size_t>(pool_->Threads()) != threads))
+        pool_ = std::make_unique<WorkerPool>(static_cast<int>(threads));
+    if (threads <= 1) pool_.reset();
+    // The previous day's clearing of the slots is over before any is set up again.
+    if (pool_) pool_->WaitIdle();
+
     const std::size_t count = games.size();
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stop{false};  // a refused posting: the later games are not played
@@ -229,6 +244,7 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
     std::condition_variable changed;
     std::size_t prepared = 0;                  // games set up so far, under `mutex`
     std::vector<bool> finished(count, false);  // games played (or given up), under `mutex`
+    std::size_t working = 0;                   // the day's workers not yet returned, under `mutex`
     const auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
             {
@@ -244,6 +260,10 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
                     engine::NoWaitService wait;
                     engine::GameContext ctx{slot.game, league_, era_,     slot.dice, slot.services,
                                             view,      wait,    phrases_, setup_};
+                    // The rest of the preparation and the beginning read only the game's own
+                    // sides and its teams' records and plans, as its plays do.
+                    engine::PrepareGameSides(ctx);
+                    engine::BeginGamePlay(ctx);
                     if (engine::PlayGameHeadless(ctx) != engine::HeadlessResult::GameOver ||
                         !slot.game.flow.GameOver) {
                         slot.ready = false;
@@ -261,19 +281,33 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
             changed.notify_all();
         }
     };
-    const auto threads = static_cast<std::size_t>(Threads());
-    const std::size_t workers = std::min(count, threads);
-    std::vector<std::jthread> pool;
-    pool.reserve(workers);
-    // On one thread the games are played here, each after all are prepared; otherwise this
+    const std::size_t workers = pool_ ? std::min(count, threads) : 0;
+    // However the day ends, its workers have returned before what they share goes out of scope.
+    struct DayEnd {
+        std::mutex& mutex;
+        std::condition_variable& changed;
+        std::size_t& working;
+        ~DayEnd() {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return working == 0; });
+        }
+    } dayEnd{mutex, changed, working};
+    // With one thread the games are played here, each after all are prepared; otherwise this
     // thread only prepares and posts.
-    if (threads > 1)
-        for (std::size_t w = 0; w < workers; ++w)
-            pool.emplace_back([&] {
-                // The postings wait on the workers in order: with the cores short they go first.
-                platform::YieldToOtherThreads();
-                work();
-            });
+    for (std::size_t w = 0; w < workers; ++w) {
+        {
+            const std::lock_guard lock(mutex);
+            ++working;
+        }
+        pool_->Run([&] {
+            work();
+            // Notified under the lock: the day's end may destroy the condition the moment it
+            // sees the last worker return.
+            const std::lock_guard lock(mutex);
+            --working;
+            changed.notify_all();
+        });
+    }
     const auto publish = [&](std::size_t upTo) {
         {
             const std::lock_guard lock(mutex);
@@ -289,15 +323,17 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
             slot.posting.SetAllTimeRecordsFolder(allTimeRecordsFolder_);
             slot.posting.HoldPostings(true);
             slot.ready = false;
+            const bool cleared = std::exchange(slot.sidesCleared, false);
             try {
-                slot.ready =
-                    setUpGame(slot.game, slot.services, slot.posting, slot.dice, games[i], slot.message);
+                // Prepared to the end and begun where it is played.
+                slot.ready = setUpGame(slot.game, slot.services, slot.posting, slot.dice, games[i],
+                                       slot.message, cleared, false);
             } catch (const std::exception& e) {
                 slot.message = e.what();
             }
             publish(i + 1);
         }
-        if (pool.empty()) work();
+        if (!pool_) work();
 
         // Posted one after another in the day's order, each with the dice its game ended with.
         for (std::size_t i = 0; i < count; ++i) {
@@ -317,7 +353,15 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
             } else {
                 out.message = slot.message;
             }
-            if (!posted(i, out)) {
+            const bool goOn = posted(i, out);
+            // The slot is set up again on a later day: its sides are cleared meanwhile, beside
+            // the postings still to come.
+            if (pool_)
+                pool_->Run([&slot] {
+                    core::ClearGameSides(slot.game.Sides);
+                    slot.sidesCleared = true;
+                });
+            if (!goOn) {
                 stop = true;
                 return;
             }

@@ -26,6 +26,7 @@ class PresenterService;
 namespace season {
 
 class PostingClockService;
+class WorkerPool;
 
 class EngineGamePlayer : public GamePlayer {
 public:
@@ -53,7 +54,8 @@ public:
     // A presenter a front end put on the seams only to show the plays of a game being watched:
     // a day played side by side, which nobody watches, plays with the default presenter.
     const engine::PresenterService* WatchingPresenter = nullptr;
-    // Worker threads for a day's games; 0 (the default) takes the cores the program may run on.
+    // Worker threads for a day's games, kept from one day to the next; 0 (the default) takes the
+    // cores the program may run on.
     void SetThreads(int threads) { threads_ = threads; }
     int Threads() const;
     // Called on the worker that is about to play game `index` of PlayAndPostDay's day, before
@@ -89,10 +91,13 @@ public:
 
 private:
     struct DayGameSlot;
-    // Checks the teams, loads both sides and prepares and begins the game; false with `message`
-    // set when the teams are not two of the league.
+    // Checks the teams, loads both sides and prepares the game, then begins it; with `whole` false
+    // only the preparation's league half is done (the thread that plays it does the rest). False
+    // with `message` set when the teams are not two of the league. `sidesCleared`: nothing
+    // touched the sides since they were last cleared.
     bool setUpGame(engine::Game& g, engine::PlayServices& services, PostingClockService& posting,
-                   core::Dice& dice, const GameToPlay& game, std::string& message);
+                   core::Dice& dice, const GameToPlay& game, std::string& message, bool sidesCleared,
+                   bool whole);
     PlayedGameOutcome outcomeOf(const engine::Game& g, const PostingClockService& posting) const;
     bool ownSeamsSet() const;
 
@@ -108,6 +113,8 @@ private:
     std::filesystem::path allTimeRecordsFolder_;
     int threads_ = 0;
     std::vector<std::unique_ptr<DayGameSlot>> day_;
+    // The day's workers, kept for the next day; ended before the slots their jobs clear.
+    std::unique_ptr<WorkerPool> pool_;
 };
 
 }  // namespace season

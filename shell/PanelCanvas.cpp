@@ -80,15 +80,6 @@ void PanelPaint::notice(const std::string& caption, double widthFraction, int le
     moveTo(left, top);
 }
 
-bool UsablePhotoName(const std::string& stored) {
-    const std::string name = platform::TrimSpaces(stored);
-    if (name.size() < 6 || stored.empty()) return false;
-    const unsigned char first = static_cast<unsigned char>(stored.front());
-    if (!std::isalpha(first) && !(first >= '1' && first <= '9')) return false;
-    if (name.find('/') != std::string::npos) return false;
-    return platform::IsPictureName(name, platform::kAllPictures);
-}
-
 std::string DefaultPhotoName(const core::PlayerRecord& player) {
     std::string name = platform::TrimSpaces(player.LastName) + "_" + platform::TrimSpaces(player.FirstName);
     name = platform::TrimSpaces(name.substr(0, 26)) + ".jpg";

@@ -12,6 +12,7 @@
 #include "core/league/League.h"
 #include "core/league/PlayerTable.h"
 #include "platform/LabelItems.h"
+#include "platform/PictureFiles.h"
 
 namespace shell {
 
@@ -106,8 +107,7 @@ struct PhotoPlace {
 // more, else the generic picture stands in. `rankCell` is the line's first cell.
 void LeaderPhotoStep(PanelPaint& paint, const PhotoPlace& place, core::PlayerRecord& player, int rankCell,
                      const std::filesystem::path& photoFolder, double imageScale);
-// The stored photo name passes the name check.
-bool UsablePhotoName(const std::string& stored);
+using platform::UsablePhotoName;
 // "Last_First.jpg", cut to the 25 characters of the field.
 std::string DefaultPhotoName(const core::PlayerRecord& player);
 

@@ -26,7 +26,8 @@ struct RulesRecord {
     std::uint8_t SkaterLimit = 0;  // list index; the limit is index + 9
     std::uint8_t Dec1Limit = 0;
     std::uint8_t GoalieLimit = 0;
-    std::array<std::uint8_t, 2> PeriodFormat{};  // [0] periods - 1, [1] minutes - 1
+    // [0] the regulation periods, [1] the minutes of each; the rules window lists them from 1.
+    std::array<std::uint8_t, 2> PeriodFormat{};
     std::uint8_t OvertimeLength = 0;
     std::uint8_t OvertimeType = 0;
     std::uint8_t OvertimeFiveOnFive = 0;

@@ -9,6 +9,7 @@
 #include "engine/driver/PlayBookkeeping.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
+#include "engine/resolution/GoalStatistics.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -251,6 +252,8 @@ void PenaltyShotCommandClicked(GameContext& ctx) {
                 ++goalie.stats(kind).GoalsAgainst;
                 ++goalie.stats(kind).PenaltyShotGoalsAgainst;
             }
+            // The team's goals of this game by manpower count it as a penalty-shot goal.
+            ++g.endStage.TeamGoalsByManpower[P][static_cast<std::size_t>(kPenaltyGoalIndex)];
             noteGoalScorer(g, P, g.score.SideScores[P], shooterSlot);
             penaltyShotGoalSummary(ctx, P, shooter);
         } else {

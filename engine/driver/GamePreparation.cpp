@@ -306,6 +306,11 @@ void copyPlanTactics(GameContext& ctx, int side) {
 }  // namespace
 
 void PrepareGame(GameContext& ctx) {
+    PrepareGameFromLeague(ctx);
+    PrepareGameSides(ctx);
+}
+
+void PrepareGameFromLeague(GameContext& ctx) {
     Game& g = ctx.game;
     core::RulesRecord& rules = ctx.rules();
     core::TeamTable& teams = ctx.league.Teams;
@@ -349,6 +354,11 @@ void PrepareGame(GameContext& ctx) {
 
     drawGoalieForms(ctx);
     calibrate(ctx);
+}
+
+void PrepareGameSides(GameContext& ctx) {
+    Game& g = ctx.game;
+    core::RulesRecord& rules = ctx.rules();
 
     for (int side = 1; side <= core::kSideCount; ++side) {
         ctx.roster.SetSideRosterLimits(ctx, side);

@@ -9,6 +9,13 @@ namespace engine {
 // SideTeam describe the game. Leaves period 1, a full clock, "FACEOFF-CENTER-1", "5-5".
 void PrepareGame(GameContext& ctx);
 
+// PrepareGame in its two halves, one after the other with the same dice: the first reads the
+// league's figures (every team's counters and ranks, the teams' meetings) and resets the game;
+// the second reads only the game's own sides and the two teams' records and plans, so it may
+// run beside other games' loads and postings.
+void PrepareGameFromLeague(GameContext& ctx);
+void PrepareGameSides(GameContext& ctx);
+
 // Opens a newly prepared game; does nothing once the game is over.
 void BeginGamePlay(GameContext& ctx);
 

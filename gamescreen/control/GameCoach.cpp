@@ -334,8 +334,12 @@ engine::KeyContext KeyContextOf(const engine::Game& g) {
     const auto list = PlayCallListEntries(g);
     for (int p = 1; p <= 6; ++p)
         if (!list[static_cast<std::size_t>(p)].empty()) entries = p;
-    k.playCallListEntries = entries;
-    k.offenseShootEnabled = OffenseShootAllowed(g);
+    // After a line change in the zone the keys, like the buttons, leave only the dump.
+    const bool changed = g.flow.LineChangeMade && g.flow.PlaySituation == engine::Word::OffenseZone;
+    k.playCallListEntries = changed ? 0 : entries;
+    k.offenseShootEnabled = !changed && OffenseShootAllowed(g);
+    k.offensePassEnabled = !changed;
+    k.retreatEnabled = !changed;
     return k;
 }
 

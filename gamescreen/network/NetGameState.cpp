@@ -420,6 +420,11 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
         p.PbpLineKinds[un] = g.pbp.PbpLineKinds[un];
         p.PbpLineTickerLetters[un] = g.pbp.PbpLineEvents[un];
         p.PbpLineTickerSides[un] = g.pbp.PbpLineEventSides[un];
+        p.PbpLineCrowdCodes[un] = g.fightIncident.PbpCrowdCodes[un];
+        p.PbpLineMoveSides[un] = g.pbp.PbpLineZoneSides[un];
+        p.PbpLineMoveZones[un] = g.participants.PbpLineZones[un];
+        p.PbpLineFaceoffFlags[un] = g.participants.PbpLineDrawMark[un];
+        p.PbpLineFaceoffSides[un] = g.participants.PbpLineDrawWinner[un];
     }
     p.GoalTimeSpeech = g.announce.GoalSpeechText;
     p.PenaltySpeech = g.announce.PenaltySpeechText;
@@ -468,6 +473,18 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
         g.pbp.PbpLineKinds[ua] = p.PbpLineKinds[un];
         g.pbp.PbpLineEvents[ua] = p.PbpLineTickerLetters[un];
         g.pbp.PbpLineEventSides[ua] = p.PbpLineTickerSides[un];
+        g.pbp.PbpLineZoneSides[ua] = p.PbpLineMoveSides[un];
+    }
+    // The crowd the host's lines queued (a fight's loud cheer) is heard with the client's lines;
+    // lines the play did not fill hold none.
+    // So do the skaters' moves after a line and the faceoff's draw.
+    for (int n = 1; n <= kNetPbpLines; ++n) {
+        const auto un = static_cast<std::size_t>(n);
+        const bool played = n <= lines;
+        g.fightIncident.PbpCrowdCodes[un] = played ? p.PbpLineCrowdCodes[un] : 0;
+        g.participants.PbpLineZones[un] = played ? p.PbpLineMoveZones[un] : '\0';
+        g.participants.PbpLineDrawMark[un] = played ? p.PbpLineFaceoffFlags[un] : 0;
+        g.participants.PbpLineDrawWinner[un] = played ? p.PbpLineFaceoffSides[un] : 0;
     }
     for (int k = 1; k <= std::min(p.EventSummaryCount, kNetEventSummaryLines); ++k)
         g.pbp.EventSummaryLines[static_cast<std::size_t>(g.pbp.NewEventSummaryLine())] =

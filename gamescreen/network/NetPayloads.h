@@ -212,6 +212,13 @@ struct PlayByPlayPayload {
     std::array<char, kNetPbpLines + 1> PbpLineTickerLetters{};
     std::array<int, kNetPbpLines + 1> PbpLineTickerSides{};
     std::array<std::string, kNetPbpLines + 1> PbpLineTickerTips;
+    std::array<int, kNetPbpLines + 1> PbpLineCrowdCodes{};  // the crowd reaction queued for the line
+    // The side whose skaters move after the line and the zone they move to ('O', 'N', 'D'; 0 none).
+    std::array<int, kNetPbpLines + 1> PbpLineMoveSides{};
+    std::array<char, kNetPbpLines + 1> PbpLineMoveZones{};
+    // 1 on the line the faceoff's draw plays on, and the side that wins it.
+    std::array<int, kNetPbpLines + 1> PbpLineFaceoffFlags{};
+    std::array<int, kNetPbpLines + 1> PbpLineFaceoffSides{};
     std::string GoalTimeSpeech, PenaltySpeech, StoppageSpeech;
     int OffenseSide = 1;
     std::string PlaySituation;

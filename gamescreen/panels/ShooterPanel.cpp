@@ -94,14 +94,27 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
     const std::array<const char*, 4> kinds = {"", "Real", "Replay", "Game"};
     for (int k = 1; k <= 3; ++k) panel.stats[at(k)] = {kinds[at(k)], ShooterStatsLine(p.stats(k))};
 
+    const bool generic = in.setup && in.setup->GenericPhotos == 1;
+    if (panel.oneOnOne) {
+        // The one-on-one takes a bitmap or a JPEG of any length; the generic face stands in only
+        // for such a file that is empty, any other name keeps the team's picture.
+        constexpr platform::PictureKinds kinds{{platform::PictureKind::Bitmap, platform::PictureKind::Jpeg},
+                                               platform::JpegEndings::LastFour};
+        if (const auto photo = platform::FindPhotoFile(photoFolder, p.PhotoName, {1, 0, kinds})) {
+            panel.picture = ShooterPanel::Picture::Photo;
+            panel.photo = *photo;
+        } else if (generic && platform::FindPhotoFile(photoFolder, p.PhotoName, {0, 0, kinds})) {
+            panel.picture = ShooterPanel::Picture::Generic;
+        }
+        panel.ratingCaption = "Breakaway " + NumText(p.PenaltyShotRating);
+        return panel;
+    }
     if (const auto photo = platform::FindPhotoFile(photoFolder, p.PhotoName)) {
         panel.picture = ShooterPanel::Picture::Photo;
         panel.photo = *photo;
-    } else if (in.setup && in.setup->GenericPhotos == 1) {
+    } else if (generic) {
         panel.picture = ShooterPanel::Picture::Generic;
     }
-    if (s == Word::PenaltyShot) panel.ratingCaption = "Breakaway" + NumText(p.PenaltyShotRating);
-    if (s != Word::OffenseShooter) return panel;
 
     panel.ratingCaption =
         "Inside" + NumText(p.ScoringInRating) + "  " + "Outside" + NumText(p.ScoringOutRating);

@@ -67,17 +67,6 @@ std::string StartingLineupStatsText(const core::PlayerRecord& p, int position, i
     return "\r" + platform::TrimSpaces(text);
 }
 
-bool UsablePhotoName(const std::string& rawField) {
-    const std::string name = platform::TrimSpaces(rawField);
-    if (!platform::IsPictureName(name, platform::kAllPictures) || rawField.empty() ||
-        rawField.front() == ' ' || name.size() < 6)
-        return false;
-    const char first = name.front();
-    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || (first >= '1' && first <= '9')))
-        return false;
-    return platform::isBareFileName(name) && name.find("..") == std::string::npos;
-}
-
 std::string DefaultPhotoName(const core::PlayerRecord& p) {
     std::string stem = platform::TrimSpaces(p.LastName) + "_" + platform::TrimSpaces(p.FirstName);
     // A name from data is a bare file name: nothing that would name another folder.

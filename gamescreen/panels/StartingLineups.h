@@ -7,6 +7,7 @@
 
 #include "core/league/League.h"
 #include "engine/game/GameContext.h"
+#include "platform/PictureFiles.h"
 
 namespace gamescreen {
 
@@ -25,9 +26,7 @@ int StartingLineupKind(const std::string& gameKind, const core::TeamRecord& home
 // "2 Goals    5 Assists   4 PIM   1 Fight", or the goalie's "GAA 2.50    Save% .912".
 std::string StartingLineupStatsText(const core::PlayerRecord& p, int position, int kind);
 
-// A stored photo name of usable form: a picture extension, no leading blank, at least six
-// characters, a letter or digit first, and a bare name with no folder in it.
-bool UsablePhotoName(const std::string& rawField);
+using platform::UsablePhotoName;
 // "<last>_<first>.jpg" cut to the record's 25 characters, with anything a bare file name cannot
 // hold left out.
 std::string DefaultPhotoName(const core::PlayerRecord& p);

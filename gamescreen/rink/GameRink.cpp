@@ -161,9 +161,15 @@ void PlaceGamePuck(RinkModel& m, const RinkInputs& in, int acting) {
 
     // Open play: beside the carrier, on his far side when he stands behind the net.
     if (situation != Word::Rush && offense >= 1 && offense <= 2 && acting >= 1 && acting <= 6) {
+        // In the own half the skater who took the puck away has it, whoever was chosen.
+        int p = acting;
+        const int takeaway = g.participants.TakeawayPosition;
+        if ((situation == Word::DefenseZone || situation == Word::NeutralZone) && takeaway >= 1 &&
+            takeaway <= 6)
+            p = takeaway;
         int side = offense;
-        if (startsWith(situation, "OFFENSE") && m.SpotCodes[at(acting)] == 1) side = 3 - offense;
-        const int k = RinkModel::Marker(offense, acting);
+        if (startsWith(situation, "OFFENSE") && m.SpotCodes[at(p)] == 1) side = 3 - offense;
+        const int k = RinkModel::Marker(offense, p);
         const MarkerLabel& L = m.label(k);
         if (m.MarkerLabelWidth == 0) m.MarkerLabelWidth = static_cast<int>(Nearest(m.label(1).Width));
         const double top = Nearest(L.Height / 2 + L.Top - Q / 2);
@@ -214,6 +220,9 @@ void GameRink::Refresh(const engine::Game& g, const core::League* league, const 
         model.MarkerWasVisible.fill(false);
         model.LastPlayNumber = -1;
     }
+    // The puck follows the window's width and the preference, not the rink picture's size.
+    model.Puck.Width = model.Puck.Height = settings.PuckWidth;
+    model.MarkerPhotoSize = MarkerPhotoSizeFor(settings, model.label(1).Height);
     if (templates == nullptr || templates->DisplayTemplateCount < 1) {
         if (factory_.DisplayTemplateCount < 1) factory_ = FactoryDisplayTemplateSet();
         templates = &factory_;

@@ -117,6 +117,33 @@ void faceoffLayout(RinkModel& m, Word situation, double w, double h) {
 // less along the sides; the zone placements keep the same margins.
 constexpr double kEndBoardMargin = 40, kSideBoardMargin = 20;
 
+// The boards' corners are rounded, so beside an end dot a marker inside the picture's margins
+// can still stand over the boards. How far along the rink a caption at these edges must move
+// toward centre ice for its corners to be inside the rounded line drawn the margins inside the
+// boards; 0 when they are. The caption is what must stay on the ice: a rating's ellipse is drawn
+// round it, far from its box's corners.
+double cornerOverlap(const RinkModel& m, double left, double top, double right, double bottom) {
+    const double W = m.PictureWidth, H = m.PictureHeight;
+    const double rx = kRinkCornerFeet / kRinkLengthFeet * W, ry = kRinkCornerFeet / kRinkWidthFeet * H;
+    const double ax = rx - kEndBoardMargin, ay = ry - kSideBoardMargin;
+    if (ax <= 0 || ay <= 0) return 0;
+    // How far from the side boards the caption's nearer edge stands.
+    const double y = std::min(top, H - bottom);
+    if (y >= ry) return 0;
+    const double v = std::min(1.0, (ry - y) / ay);
+    const double least = rx - ax * std::sqrt(1 - v * v);  // distance from the end boards
+    return std::max({0.0, least - left, least - (W - right)});
+}
+
+// A caption over a corner moves along the rink until it is on the rounded line; it keeps its row.
+void keepOutOfTheCorners(RinkModel& m, int k) {
+    MarkerLabel& l = m.label(k);
+    const double shift = cornerOverlap(m, l.Left, l.Top, l.Left + l.Width, l.Top + l.Height);
+    if (shift <= 0) return;
+    l.Left += l.Left + l.Width / 2 < m.PictureWidth / 2 ? shift : -shift;
+    CentreShape(m, k);
+}
+
 // The faceoff places beside the end dots leave room for a short caption only: a name caption,
 // four times as wide, would reach past the end boards and out of the picture. A marker that would
 // cross the boards moves back onto the ice just far enough, its shape with it; every other one
@@ -136,6 +163,7 @@ void keepMarkersOnTheIce(RinkModel& m) {
         l.Left += dx;
         l.Top += dy;
         CentreShape(m, k);
+        keepOutOfTheCorners(m, k);
     }
 }
 
@@ -179,7 +207,6 @@ void lockedLayout(RinkModel& m, double w, double h) {
 // another, most often a skater on his goalie or a defender on the shooter in front of the net.
 void KeepZoneMarkersApart(RinkModel& m, const RinkInputs& in) {
     const engine::Game& g = in.game;
-    const double W = m.PictureWidth, H = m.PictureHeight;
     std::array<int, kMarkers> order{};
     std::size_t count = 0;
     const auto shown = [&](int side, int p) {
@@ -192,18 +219,31 @@ void KeepZoneMarkersApart(RinkModel& m, const RinkInputs& in) {
     for (const int side : {first, 3 - first})
         for (int p = 1; p <= 5; ++p)
             if (shown(side, p)) order[count++] = RinkModel::Marker(side, p);
+    KeepMarkersApart(m, std::span<const int>(order.data(), count));
+}
 
-    std::array<MarkerBox, kMarkers> standing{};
+void KeepMarkersApart(RinkModel& m, std::span<const int> order) {
+    const double W = m.PictureWidth, H = m.PictureHeight;
+    // The ends of the rink are left and right on the horizontal picture, top and bottom on the
+    // upright one; a marker moves across the ice first, so it keeps its distance from the nets.
+    const bool upright = m.settings.RinkOrientation == 1;
+    const double marginX = upright ? kSideBoardMargin : kEndBoardMargin;
+    const double marginY = upright ? kEndBoardMargin : kSideBoardMargin;
+    std::array<MarkerBox, kMarkers + 1> standing{};
+    const std::size_t count = std::min(order.size(), standing.size());
     for (std::size_t i = 0; i < count; ++i) {
         const int k = order[i];
+        if (k < 1 || k > kMarkers) continue;
         const MarkerBox box = markerBox(m, k);
         // A move stays inside the boards' margins, or no further over them than the marker was.
         const auto clear = [&](double dx, double dy) {
             const MarkerBox moved{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
-            if (moved.top < std::min(box.top, kSideBoardMargin) ||
-                moved.bottom > std::max(box.bottom, H - kSideBoardMargin) ||
-                moved.left < std::min(box.left, kEndBoardMargin) ||
-                moved.right > std::max(box.right, W - kEndBoardMargin))
+            if (moved.top < std::min(box.top, marginY) || moved.bottom > std::max(box.bottom, H - marginY) ||
+                moved.left < std::min(box.left, marginX) || moved.right > std::max(box.right, W - marginX))
+                return false;
+            const MarkerLabel& l = m.label(k);
+            if ((dx != 0 || dy != 0) &&
+                cornerOverlap(m, l.Left + dx, l.Top + dy, l.Left + l.Width + dx, l.Top + l.Height + dy) > 0)
                 return false;
             for (std::size_t j = 0; j < i; ++j)
                 if (boxesMeet(moved, standing[j])) return false;
@@ -213,17 +253,17 @@ void KeepZoneMarkersApart(RinkModel& m, const RinkInputs& in) {
         if (!clear(0, 0)) {
             // The nearest free place is edge to edge with one of those standing.
             double best = -1;
-            for (const bool vertical : {true, false}) {
+            for (const bool alongY : {!upright, upright}) {
                 for (std::size_t j = 0; j < i; ++j) {
                     const MarkerBox& o = standing[j];
-                    const double steps[] = {vertical ? o.top - box.bottom : o.left - box.right,
-                                            vertical ? o.bottom - box.top : o.right - box.left};
+                    const double steps[] = {alongY ? o.top - box.bottom : o.left - box.right,
+                                            alongY ? o.bottom - box.top : o.right - box.left};
                     for (const double step : steps) {
                         if (best >= 0 && std::abs(step) >= best) continue;
-                        if (!(vertical ? clear(0, step) : clear(step, 0))) continue;
+                        if (!(alongY ? clear(0, step) : clear(step, 0))) continue;
                         best = std::abs(step);
-                        dx = vertical ? 0 : step;
-                        dy = vertical ? step : 0;
+                        dx = alongY ? 0 : step;
+                        dy = alongY ? step : 0;
                     }
                 }
                 if (best >= 0) break;

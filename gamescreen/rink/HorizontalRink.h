@@ -2,6 +2,8 @@
 // The horizontal rink: side 1 defends the left goal, side 2 the right. Goalies, the goal lamp,
 // the faceoff layouts around the dot, the zone places from the placement fractions, the lattice
 // that keeps shot-video markers apart, and the glide of the markers after a play.
+#include <span>
+
 #include "gamescreen/rink/RinkModel.h"
 
 namespace gamescreen {
@@ -20,6 +22,11 @@ void PlaceHorizontalZoneMarkers(RinkModel& model, const RinkInputs& in, core::Di
 // all of them inside the boards. Every marker that stands clear keeps its place; an extra
 // attacker, placed later beside his defencemen, is left out.
 void KeepZoneMarkersApart(RinkModel& model, const RinkInputs& in);
+
+// The same for the markers of `order`, in that order: the first stands, each later one that
+// meets one before it moves across the ice (along it only when no such place is free) just far
+// enough, inside the boards of the orientation drawn. Marker numbers outside 1..12 are skipped.
+void KeepMarkersApart(RinkModel& model, std::span<const int> order);
 
 // Snaps a wanted place (`top`, `left`, twips) to a free point of the 9 x 15 lattice over the
 // picture and marks it taken; nothing while the captions show names. A crowded lattice ends the

@@ -117,7 +117,7 @@ PhotoInputs PhotoInputsFor(const engine::Game& game, const core::League& league,
     for (int p = 1; p <= 6; ++p) in.rushAttackers[at(p)] = game.marks.RushJoiners[at(p)];
     for (int p = 4; p <= 5; ++p) in.rushDefenders[at(p)] = extras.RushDefendersBack[at(p)];
     for (int s = 1; s <= 2; ++s) in.extraAttacker[at(s)] = game.ice.ExtraAttacker[at(s)];
-    in.homeLineHoldGame = in.faceoff && in.offenseSide == 1 && !extras.ResolvingPlay &&
+    in.homeLineHoldGame = in.faceoff && in.offenseSide == 1 && !extras.ResolvingPlay && !game.flow.GameOver &&
                           (engine::IsComputerSide(game.Sides, 2) || extras.NetworkGame) &&
                           !extras.NetworkRefresh;
 

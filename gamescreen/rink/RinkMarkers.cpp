@@ -49,9 +49,11 @@ std::uint32_t rgb(std::int32_t stored) {
     return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
 }
 
+// The computer's home lineup is kept from the visitors while they choose theirs for a faceoff;
+// once the game is over nobody chooses, and the last lineup is shown.
 bool hiddenLineup(const RinkInputs& in, int side) {
     const engine::Game& g = in.game;
-    return engine::IsFaceoff(g.flow.PlaySituation) &&
+    return engine::IsFaceoff(g.flow.PlaySituation) && !g.flow.GameOver &&
            (g.Sides.SideControl[2] == "C" || in.extras.NetworkGame) && side == 2 && g.flow.PuckSide == 1 &&
            !in.extras.ResolvingPlay && !in.extras.NetworkRefresh;
 }
@@ -150,14 +152,18 @@ void SetMarkerHiddenFlags(RinkModel& m, const RinkInputs& in) {
         const int mine = g.ice.SkatersOnIce[at(side)], theirs = g.ice.SkatersOnIce[at(other)];
         if (mine == 4) hide(side, 2);
         if (mine == 3 && theirs == 3) {
-            int formation = 1;
+            // The team's three-on-three choice: 1 two wings and the left defenceman, 2 the left
+            // wing and both defencemen; with no choice every skater the line put on shows.
+            int formation = 0;
             if (in.league != nullptr) {
                 const int team = g.Sides.SideTeam[at(side)];
                 if (team >= 0 && at(team) < in.league->Plans.size())
-                    formation = in.league->Plans[at(team)].ThreeOnThreeChoice == 2 ? 2 : 1;
+                    formation = in.league->Plans[at(team)].ThreeOnThreeChoice;
             }
-            hide(side, 2);
-            hide(side, formation == 1 ? 5 : 3);
+            if (formation == 1 || formation == 2) {
+                hide(side, 2);
+                hide(side, formation == 1 ? 5 : 3);
+            }
         } else if (mine == 3) {
             hide(side, 1);
             hide(side, 3);
@@ -167,10 +173,15 @@ void SetMarkerHiddenFlags(RinkModel& m, const RinkInputs& in) {
             if (g.ice.OnIceSlots[at(side)][at(p)] == 0) hide(side, p);
     }
     if (g.flow.PlaySituation == Word::OffenseShooter && puckSide >= 1 && puckSide <= 2) {
+        // The shooter and the defender who covers him, wherever that defender stands.
         const int shooter = g.ice.ChosenSlot;
+        int cover = 0;
+        if (defending >= 1 && defending <= 2 && g.marks.CoveringDefenderSlot > 0)
+            for (int p = 1; p <= 5; ++p)
+                if (g.ice.OnIceSlots[at(defending)][at(p)] == g.marks.CoveringDefenderSlot) cover = p;
         for (int p = 1; p <= 5; ++p) {
             if (p != shooter) hide(puckSide, p);
-            if (p != shooter) hide(defending, p);
+            if (p != cover) hide(defending, p);
         }
     }
     if (g.flow.PlaySituation == Word::Rush && puckSide >= 1 && puckSide <= 2) {

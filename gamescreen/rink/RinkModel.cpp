@@ -12,7 +12,13 @@ namespace {
 // with (a fifth of the ice, less a little), so their fractions land as they were laid out.
 constexpr double kShortLabelWidth = 300, kNameLabelWidth = 1200, kVerticalLabelShare = 0.19;
 constexpr double kLabelHeight = 210;
-constexpr double kPuckSize = 120, kLampSize = 180;
+constexpr double kLampSize = 180;
+
+// Stored colours keep red in the low byte; the rink's keep it in the high one.
+std::uint32_t rinkModelRgb(std::int32_t stored) {
+    const auto v = static_cast<std::uint32_t>(stored);
+    return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+}
 }  // namespace
 
 double Nearest(double x) { return static_cast<double>(platform::RoundHalfEven(x)); }
@@ -28,7 +34,25 @@ RinkSettings RinkSettingsFrom(const core::SetupRecord& setup, const core::RulesR
     s.SkaterMoveSpeed = setup.SkaterSpeed;
     s.SkaterMoveStyle = setup.SkaterMoveStyle;
     s.ShowHomeLinesAtFaceoff = rules.PlayerDisplayOption;
+    s.PhotoSize = {setup.PhotoSize[0], setup.PhotoSize[1]};
+    s.PuckBackColor = rinkModelRgb(setup.PuckBackColor);
+    s.PuckBorderColor = rinkModelRgb(setup.PuckBorderColor);
     return s;
+}
+
+int MarkerPhotoSizeFor(const RinkSettings& settings, double labelHeight) {
+    const bool vertical = settings.RinkOrientation == 1;
+    double size = Nearest(labelHeight * (vertical ? 0.6666 : 1.1));
+    const int choice = settings.PhotoSize[vertical ? 1 : 0];
+    if (choice == 1) size = Nearest(size * 1.2);
+    if (choice == 2) size = Nearest(size * 1.4);
+    return static_cast<int>(size);
+}
+
+double PuckWidthTwips(int puckSize, int rinkOrientation, double windowWidthTwips) {
+    double f = puckSize / 10.0;
+    if (rinkOrientation == 0) f *= 0.7;
+    return (f * 120 + 60) / 14790 * windowWidthTwips;
 }
 
 void SizeRinkModel(RinkModel& m, double widthTwips, double heightTwips) {
@@ -47,8 +71,8 @@ void SizeRinkModel(RinkModel& m, double widthTwips, double heightTwips) {
         m.label(k).Width = width;
         m.label(k).Height = kLabelHeight;
     }
-    m.MarkerPhotoSize = static_cast<int>(Nearest(kLabelHeight * (vertical ? 0.6666 : 1.1)));
-    m.Puck.Width = m.Puck.Height = kPuckSize;
+    m.MarkerPhotoSize = MarkerPhotoSizeFor(m.settings, kLabelHeight);
+    m.Puck.Width = m.Puck.Height = m.settings.PuckWidth;
     m.Lamp.Width = m.Lamp.Height = kLampSize;
 }
 

@@ -25,6 +25,12 @@ inline constexpr int kMarkers = 12;
 // A rink picture is measured in twips: 15 to a screen pixel.
 inline constexpr double kTwipsPerPixel = 15.0;
 
+// The stock rink fills the picture: 200 by 85 feet inside the boards, whose corners are rounded
+// with a radius of 28 feet.
+inline constexpr double kRinkLengthFeet = 200.0;
+inline constexpr double kRinkWidthFeet = 85.0;
+inline constexpr double kRinkCornerFeet = 28.0;
+
 enum class ShapeKind { Circle, RoundedSquare, Rectangle, RoundedRectangle };
 
 struct MarkerLabel {
@@ -68,6 +74,9 @@ struct RinkSettings {
     int ShowHomeLinesAtFaceoff = 0;  // league rule
     int SkaterMoveSpeed = 15;        // pause per glide step = 2 x value ms; 0 no glide
     int SkaterMoveStyle = 0;         // 0 Full Skate, 1 Quick Track, 2 Automatic Display
+    std::array<int, 2> PhotoSize{};  // per orientation: 0 Small, 1 Medium, 2 Large
+    double PuckWidth = 120;          // twips; PuckWidthTwips of the window's width
+    std::uint32_t PuckBackColor = 0x000000, PuckBorderColor = 0x000000;  // 0xRRGGBB
 };
 
 // What the rink reads of the game besides engine::Game: values the play resolution decides for
@@ -188,6 +197,14 @@ struct RinkInputs {
 
 // The rink preferences of the setup record and the league rule on the home lines at faceoffs.
 RinkSettings RinkSettingsFrom(const core::SetupRecord& setup, const core::RulesRecord& rules);
+
+// The puck of size preference `puckSize` (1 to 10) on a window `windowWidthTwips` wide: the
+// horizontal rink's puck is drawn smaller, seven tenths of the size step of the vertical one's.
+double PuckWidthTwips(int puckSize, int rinkOrientation, double windowWidthTwips);
+
+// The height of the photo beside a marker: a share of the label's height by the orientation,
+// larger for the medium and large photo sizes.
+int MarkerPhotoSizeFor(const RinkSettings& settings, double labelHeight);
 
 // Sizes the picture and the marker labels for a picture of `widthTwips` x `heightTwips`: label 1
 // sets the size of every marker (wider for name captions), as the rink routines read it.

@@ -60,7 +60,7 @@ public:
     bool ScreenActivated(const engine::Game& g);
     // The ambience timer's tick and the plate timer's.
     void AmbienceTick(const engine::Game& g) { sounds_.UpdateCrowdAmbience(g); }
-    void PlateTick() { sounds_.PlateTimerTick(); }
+    void PlateTick(bool counted = true) { sounds_.PlateTimerTick(counted); }
     // The options menu's sound switch; true when the ambience timer is to run.
     bool SoundSwitched(const engine::Game& g, bool on);
     // A list of the window was used: the ambience comes back if it ended.

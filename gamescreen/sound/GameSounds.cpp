@@ -343,10 +343,10 @@ void GameSounds::StopAllSounds() {
     plateTimerOn_ = false;
 }
 
-void GameSounds::PlateTimerTick() {
-    if (!plateTimerOn_) return;
+void GameSounds::PlateTimerTick(bool counted) {
+    if (!plateTimerOn_ || setup_.GoalMusic == 0 || !counted) return;
     ++plateTimerTicks_;
-    if (setup_.GoalMusic == 0 || plateTimerTicks_ < setup_.GoalMusic) return;
+    if (plateTimerTicks_ < setup_.GoalMusic) return;
     stop(players_.AnthemPlayer);
     stop(players_.CrowdPlayer);
     stop(players_.ActionPlayer);

@@ -89,8 +89,10 @@ public:
     void UpdateCrowdAmbience(const engine::Game& g);
     void StopAllSounds();
 
-    // The plate timer's second: the goal music stops once it has played its length.
-    void PlateTimerTick();
+    // The plate timer's second: the goal music stops once it has played its length. A second
+    // not `counted` (the game window hidden, or the roster or the starting lineups open over it)
+    // is not part of that length.
+    void PlateTimerTick(bool counted = true);
     bool PlateTimerOn() const { return plateTimerOn_; }
 
     const std::string& SoundFileName() const { return soundFileName_; }

@@ -1,6 +1,7 @@
 #include "gamescreen/sound/NarratorVoice.h"
 
 #include "platform/Numbers.h"
+#include "platform/Text1252.h"
 
 namespace gamescreen {
 
@@ -19,7 +20,8 @@ std::string SpeakText(const std::string& text, SpeakFlags flags, bool windowVisi
     const std::string cleaned = core::PrepareSpeechText(table, text);
     engine->SetRate(NarratorRate(setup.NarratorRate));
     engine->SetVolume(setup.NarratorVolume);
-    engine->Speak(cleaned, flags == SpeakFlags::PurgeFirst);
+    // The narration is record text; the voice takes UTF-8.
+    engine->Speak(platform::cp1252ToUtf8(cleaned), flags == SpeakFlags::PurgeFirst);
     return cleaned;
 }
 

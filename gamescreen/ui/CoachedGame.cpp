@@ -1,6 +1,7 @@
 #include "gamescreen/ui/CoachedGame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -48,12 +49,28 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
       coach_(ctx_) {
     presenter_.AttachShotLog(&shotLog_, &videoDice_);
     if (netHost != nullptr) attachNetHost(*netHost);
+    // Rosters > "Home" opens the home side's roster over the game; nothing is worked out again
+    // afterwards.
+    connect(&window_, &GameWindow::rosterChosen, this, [this](int side) {
+        if (showRoster && !over_) holdWhile([&] { showRoster(side); });
+    });
+    // The host sends the decision point again when the other machine's screen needs rebuilding.
+    window_.InternetResetGameScreenMenu->setEnabled(netHost_ != nullptr);
+    connect(&window_, &GameWindow::resetGameScreenChosen, this, [this] {
+        if (netHost_ != nullptr && !over_) netHost_->SendPlayBox(ctx_);
+    });
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     connect(&window_, &GameWindow::playCallClicked, this,
             [this](PlayCallPanelKind panel, int option) { click(panel, option); });
     connect(&window_, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
     connect(&window_, &GameWindow::unitChosen, this, [this](int line, int pair) { sendUnit(line, pair); });
+    connect(&window_, &GameWindow::forwardsGridClicked, this,
+            [this](int row, int column) { forwardsGridClick(row, column); });
+    connect(&window_, &GameWindow::forwardsGridHeaderClicked, this,
+            [this](int column) { forwardsGridHeaderClick(column); });
+    connect(&window_, &GameWindow::extraForwardLineChosen, this,
+            [this](int item) { extraForwardLineChosen(item); });
     connect(&window_, &GameWindow::autoLinesClicked, this,
             [this](bool always, bool atFaceoffs) { setAutoLines(always, atFaceoffs); });
     connect(&window_, &GameWindow::strategyMoved, this,
@@ -102,7 +119,13 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     connect(&ambienceTimer_, &QTimer::timeout, this, [this] { onAmbienceTimerTimeout(); });
     plateTimer_.setInterval(kPlateTimerMs);
     connect(&plateTimer_, &QTimer::timeout, this, [this] {
-        if (media_ != nullptr) media_->PlateTick();
+        if (media_ == nullptr) return;
+        // The goal song's length runs only while the game window is in sight, with neither the
+        // roster nor the starting lineups over it.
+        const QWidget* over = QApplication::activeModalWidget();
+        const bool covered = over != nullptr &&
+                             (over->objectName() == "HkRoster" || over->objectName() == "HkStartingLineups");
+        media_->PlateTick(window_.isVisible() && !covered);
     });
     // Closing the window silences every player.
     connect(&window_, &GameWindow::closed, this, [this] {
@@ -575,6 +598,76 @@ engine::CommandResult CoachedGame::sendUnit(int forwardLine, int defencePair) {
     }
     if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
     return result;
+}
+
+LinesClickInputs CoachedGame::linesInputs() const {
+    LinesClickInputs in;
+    in.guardOpen = !stepping_ && !over_ && !timer_.isActive() &&
+                   engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done;
+    const ManualEntryPanel* panel = window_.manualEntryPanel;
+    in.manualSide = panel != nullptr && panel->state.visible ? panel->state.ManualEntrySide : 0;
+    return in;
+}
+
+void CoachedGame::answerLinesClick(const LinesClick& click) {
+    using Outcome = LinesClick::Outcome;
+    switch (click.outcome) {
+        case Outcome::Nothing:
+            return;
+        case Outcome::Beep:
+            platform::qt::dialogs().beep();
+            return;
+        case Outcome::Message:
+            platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(click.message),
+                                            platform::qt::fromRecordText(click.title));
+            return;
+        case Outcome::QuickSub:
+            if (!quickSub) return;
+            holdWhile([&] { quickSub(click.side, click.position); });
+            AfterForwardQuickSub(ctx_, click.side);
+            break;
+        case Outcome::ToggleList:
+            if (!window_.ExtraForwardLineFrame->isHidden()) {
+                window_.HideExtraForwardLines();
+                return;
+            }
+            unitListSide_ = click.side;
+            {
+                const ForwardUnitList list =
+                    ExtraForwardLineLines(ctx_.game, ctx_.league, window_.sources().words, click.side);
+                window_.ShowExtraForwardLines(list.lines, list.fore, list.back);
+            }
+            return;
+        case Outcome::Changed:
+            break;
+    }
+    // The pending entry starts again, its puck column showing who is on now.
+    ManualEntryPanel* panel = window_.manualEntryPanel;
+    if (ctx_.game.modes.ManualEntry && panel != nullptr && panel->state.visible) panel->rebuild();
+    refresh(true);
+}
+
+LinesClick CoachedGame::forwardsGridClick(int row, int column) {
+    const LinesClick c = ForwardsGridClick(ctx_, linesInputs(), row, column);
+    answerLinesClick(c);
+    return c;
+}
+
+LinesClick CoachedGame::forwardsGridHeaderClick(int column) {
+    const LinesClick c = ForwardsGridHeaderClick(ctx_, linesInputs(), column);
+    answerLinesClick(c);
+    return c;
+}
+
+bool CoachedGame::extraForwardLineChosen(int item) {
+    if (stepping_ || over_) return false;
+    if (!ExtraForwardLineChosen(ctx_, unitListSide_, item)) {
+        platform::qt::dialogs().beep();
+        return false;
+    }
+    window_.HideExtraForwardLines();
+    refresh(true);
+    return true;
 }
 
 engine::CommandResult CoachedGame::setAutoLines(bool always, bool atFaceoffs) {

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/game/GameContext.h"
+#include "gamescreen/control/ForwardLines.h"
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/control/RosterLimitOffer.h"
 #include "gamescreen/presenter/PlayPresenter.h"
@@ -61,6 +62,14 @@ public:
     // The coach tab's line control for the deciding human side.
     engine::CommandResult sendUnit(int forwardLine, int defencePair);
     engine::CommandResult setAutoLines(bool always, bool atFaceoffs);
+    // The line-change frame's forwards grid and header clicks, and a double-click on the list of
+    // every forward unit (item 0-based): what each came to, after its message, beep or window.
+    LinesClick forwardsGridClick(int row, int column);
+    LinesClick forwardsGridHeaderClick(int column);
+    bool extraForwardLineChosen(int item);
+    // Opens the quick substitution for on-ice `position` of `side`, modally; the choice is in the
+    // game's lineup when it returns. Unset: nothing opens.
+    std::function<void(int side, int position)> quickSub;
     engine::CommandResult setStrategy(StrategySlider slider, int value);
 
     // The shootout list's pick (a roster slot) for the human side to shoot.
@@ -114,7 +123,8 @@ public:
     std::function<void()> autosave;
     std::function<void()> periodRecap;
     // Opens the roster window of a game side, modally, when the user turns down both roster-limit
-    // questions. Unset: the decision just ends without a play.
+    // questions (the decision then ends without a play), or from Rosters > "Home". Unset: no
+    // roster opens.
     std::function<void(int side)> showRoster;
 
     // GO on the manual-entry panel: the entry is posted and its play shown; false when the loop
@@ -138,6 +148,10 @@ private:
     void schedule();
     void refresh(bool humanTurn);
     void afterCommand();
+    // What a click on the line grids came to, told or carried out.
+    void answerLinesClick(const LinesClick& click);
+    LinesClickInputs linesInputs() const;
+    int unitListSide_ = 0;  // the side whose forward units the list shows
     // The roster-limit offer before a play call or a zoom; false when the user stopped it.
     bool offerRoster(RosterOfferPoint point);
     // The windows due once a play has been shown, before the next decision: the goalie

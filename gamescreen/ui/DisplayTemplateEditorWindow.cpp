@@ -244,6 +244,11 @@ TemplateDraft DisplayTemplateEditorWindow::draft() const {
     return d;
 }
 
+bool DisplayTemplateEditorWindow::markerShown(int k) const {
+    if (k < 1 || k > 12) return false;
+    return IcePicture->shown[static_cast<std::size_t>(k)] && (k != 12 || IcePicture->offense);
+}
+
 void DisplayTemplateEditorWindow::SetLocations() {
     SaveDisplayCommand->setEnabled(DraftCanBeSaved(draft(), kMarkerWidth));
 }

@@ -27,6 +27,8 @@ public:
     void BuildSavedList();
     // The arrangement on the ice with the lists' choices.
     TemplateDraft draft() const;
+    // Whether marker k (1..12) stands on the ice for the chosen zone and strength.
+    bool markerShown(int k) const;
 
     QListWidget* PlayboxList = nullptr;
     QListWidget* IceStatusList = nullptr;

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,7 +44,16 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     setWindowTitle("Pelvane Hockey");
     resize(platform::qt::FitToScreen(QSize(1300, 850)));
 
+    // The home side's roster; it waits while the other machine decides and under the watched
+    // game's or the zoom's button.
+    QMenu* rosters = menuBar()->addMenu("Rosters");
+    HomeMenu = rosters->addAction("Home");
+    HomeMenu->setObjectName("HomeMenu");
+    connect(HomeMenu, &QAction::triggered, this, [this] {
+        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit rosterChosen(2);
+    });
     QMenu* options = menuBar()->addMenu("Options");
+    optionsMenu_ = options;
     const std::array<const char*, 10> optionCaptions = {
         "Switch To Vertical Rink",    "Shot Video", "Sound Effects", "Narrator", "Strategy",
         "Edit Narrator Translations", "Rules",      "Box",           "Setup",    "Shot Video Replay (R)"};
@@ -51,13 +61,21 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
         OptionMenu[i] = options->addAction(optionCaptions[i]);
         OptionMenu[i]->setCheckable(i >= 1 && i <= 3);
         // The shot video is not switched off under a shot waiting for the user (the rink switch
-        // is disabled then); the strategy, the box score and the set-up wait for that shot too.
+        // is disabled then). The wait yields to the user, so the strategy, the box score and the
+        // set-up open over it, and the shot still waits for its click when they close.
         connect(OptionMenu[i], &QAction::triggered, this, [this, i] {
             if (i == 1 && ClickToShootShown()) {
                 OptionMenu[i]->setChecked(!OptionMenu[i]->isChecked());
                 return;
             }
-            if ((i == 4 || i == 7 || i == 8) && ClickToShootShown()) return;
+            // The rink switch and the strategy wait while the other machine decides; the
+            // strategy also while the watched game's or the zoom's button is up.
+            if ((i == 0 || i == 4) && OtherMachineDecides()) return;
+            if (i == 4 && PauseCommand->isVisible()) return;
+            // The preferences wait for the other machine and while a watched game runs.
+            if (i == 8 &&
+                (OtherMachineDecides() || (PauseCommand->isVisible() && PauseCommand->text() == "Pause")))
+                return;
             emit optionChosen(static_cast<int>(i));
         });
     }
@@ -71,6 +89,28 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
         ZoomMenu[i] = zoom->addAction(QString::fromUtf8(engine::Text(zoomWords[i])));
         connect(ZoomMenu[i], &QAction::triggered, this, [this, i] { emit zoomChosen(static_cast<int>(i)); });
     }
+    // The game's summary so far, as a report; it waits as the roster does.
+    QMenu* reports = menuBar()->addMenu("Reports");
+    PlayByPlayMenu = reports->addAction("Play-By-Play");
+    PlayByPlayMenu->setObjectName("PlayByPlayMenu");
+    connect(PlayByPlayMenu, &QAction::triggered, this, [this] {
+        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit playByPlayReportChosen();
+    });
+    // The host of a network game sends the decision point again, to rebuild the other
+    // machine's screen; whoever hosts enables it.
+    QMenu* internet = menuBar()->addMenu("Internet");
+    InternetResetGameScreenMenu = internet->addAction("Reset Game Screen");
+    InternetResetGameScreenMenu->setObjectName("InternetResetGameScreenMenu");
+    InternetResetGameScreenMenu->setEnabled(false);
+    connect(InternetResetGameScreenMenu, &QAction::triggered, this, [this] { emit resetGameScreenChosen(); });
+    // The manual and the strategy guide, as the main window's Help menu opens them.
+    QMenu* help = menuBar()->addMenu("Help");
+    QAction* manual = help->addAction("Manual");
+    manual->setObjectName("ManualMenu");
+    QAction* guide = help->addAction("Strategy Guide");
+    guide->setObjectName("StrategyGuideMenu");
+    connect(manual, &QAction::triggered, this, [this] { emit helpChosen(1); });
+    connect(guide, &QAction::triggered, this, [this] { emit helpChosen(2); });
     TraceMenu = options->addAction("Trace Next Play");
     TraceMenu->setObjectName("TraceMenu");
 
@@ -107,7 +147,18 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     PlayByPlay->setFocusPolicy(Qt::NoFocus);
     // A list of lines: the dashed line between plays runs to the edge, never wraps to a stub.
     PlayByPlay->setLineWrapMode(QPlainTextEdit::NoWrap);
-    bottom->addWidget(PlayByPlay, 1);
+    // The line-change frame stands over the play-by-play, where the user looks between plays.
+    // The two take the height the play-by-play alone took, decision or play, so neither the rink
+    // above nor the row moves when the play calls come and go.
+    auto* leftColumn = new QWidget(central);
+    leftColumn->setObjectName("PlayByPlayColumn");
+    leftColumn->setMinimumHeight(PlayByPlay->sizeHint().height());
+    PlayByPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    auto* left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(buildLinesFrame(central));
+    left->addWidget(PlayByPlay, 1);
+    bottom->addWidget(leftColumn, 1);
     bottom->addWidget(buildPbpPanel(central), 1);
     playBox_ = buildPlayBox();
     bottom->addWidget(playBox_, 1);
@@ -139,6 +190,8 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     if (drawingHeld_) return;
     const std::optional<GameScreenModel> m = modelOf(game);
     if (!m) return;
+    // The shot scene stands while the prompt waits for the user; a redraw would wipe it.
+    if (ClickToShootShown()) return;
     lastGame_ = &game;
     paintScoreboard(*m);
     paintScoreboardLook(game);
@@ -147,6 +200,9 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     if (sources_.league.Rules.LeagueRules.GameScoreTicker == 1) paintTicker(game);
     if (!m->fullRedraw) return;
     shown_ = *m;
+    // The red of a skater without his stick is over once the faceoff hands every stick back.
+    if (engine::IsFaceoff(game.flow.PlaySituation) && pbpStatBack_ == platform::Rgb(255, 0, 0))
+        PbpStatLabel->hide();
     setWindowTitle(fromRecordText(m->caption));
     if (IcePicture->orientation() != m->rinkOrientation) {
         // The vertical rink stands at the left of everything under the scoreboard; the
@@ -185,6 +241,15 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == IcePicture && event->type() == QEvent::Resize) placeShooter();
+    // A right press on the rink brings up the Options menu where the pointer is.
+    if (watched == IcePicture && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            optionsMenu_->popup(press->globalPosition().toPoint());
+            return true;
+        }
+    }
+    if (watched == xLabel1 && event->type() == QEvent::MouseButtonRelease) onExtraForwardLineCloseClicked();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -196,6 +261,13 @@ void GameWindow::paintMenus(const Menus& m) {
     OptionMenu[6]->setEnabled(m.rulesEnabled);
     for (std::size_t i = 0; i < ZoomMenu.size(); ++i) ZoomMenu[i]->setEnabled(m.zoomEnabled[i]);
     if (m.timeoutEnabled) TimeoutCommand->setEnabled(*m.timeoutEnabled);
+}
+
+bool GameWindow::OtherMachineDecides() const {
+    // The turn indicator is red while the other side decides; in a network game that side is
+    // the other machine's.
+    return lastGame_ != nullptr && lastGame_->start.NetLocalSide > 0 &&
+           ControlShape->styleSheet().contains(QStringLiteral("#e02020"));
 }
 
 void GameWindow::ShowClickToShoot() {

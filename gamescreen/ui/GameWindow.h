@@ -12,6 +12,7 @@
 #include "core/settings/DisplayTemplates.h"
 #include "engine/game/GameView.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/control/ForwardLines.h"
 #include "gamescreen/panels/ShooterPanel.h"
 #include "gamescreen/presenter/PlayAnalysis.h"
 #include "gamescreen/presenter/PlayPresentation.h"
@@ -96,6 +97,19 @@ public:
     // indicator, and the final score once the game is over.
     void ShowTurn(const engine::Game& game, bool humanTurn);
 
+    // The line-change frame's forwards grid and its header for the side whose lines are up
+    // (GameWindowLines.cpp); nothing keeps what the grids showed last.
+    void ShowForwardLines(const std::optional<ForwardsGridView>& view);
+    // The list of all forward units over the window, in the team's colours; hidden by the
+    // second call or by its "X".
+    void ShowExtraForwardLines(const std::vector<std::string>& lines, Colour fore, Colour back);
+    void HideExtraForwardLines();
+    // The grids' clicks and the list's double-click, as the user makes them.
+    void onForwardsGridClicked(int row, int column) { emit forwardsGridClicked(row, column); }
+    void onForwardsGridHeaderClicked(int column) { emit forwardsGridHeaderClicked(column); }
+    void onExtraForwardLineListDoubleClicked(int item) { emit extraForwardLineChosen(item); }
+    void onExtraForwardLineCloseClicked() { HideExtraForwardLines(); }
+
     // The play being shown, a step at a time (gamescreen/PlayPresenter.h): a fresh panel, one
     // line written (the panel scrolls first when the line says so), the result under the text.
     void ClearPbpPanel();
@@ -118,6 +132,8 @@ public:
     // refused; its click or any key takes it down.
     void ShowClickToShoot();
     void HideClickToShoot();
+    // A network game whose decision is the other machine's: the window's commands wait.
+    bool OtherMachineDecides() const;
     bool ClickToShootShown() const;
     // The skaters' formation a shown line asks for, drawn on the rink with the screen's dice
     // (`firstLine` starts the play afresh); the pause it wants, or -1 when nothing moved.
@@ -207,6 +223,14 @@ public:
     QPushButton* ContinueCommand = nullptr;
     QPushButton* ClickToShootCommand = nullptr;  // the shot prompt, inside the play-by-play
     QLabel* FinalScoreLabel = nullptr;
+    // The line-change frame's forward half: the grid of the forwards on the ice and the units of
+    // the strength, its header row, and the list of every forward unit with its "X".
+    QWidget* LinesFrame = nullptr;  // the frame's caption: "Riverton Lines", "Line Changes Locked"
+    QTableWidget* ForwardsGrid = nullptr;
+    QTableWidget* ForwardsGridHeader = nullptr;
+    QWidget* ExtraForwardLineFrame = nullptr;
+    QListWidget* ExtraForwardLineList = nullptr;
+    QLabel* xLabel1 = nullptr;
     // The coach tab's line control: double-click sends a unit on.
     QListWidget* ForwardLineList = nullptr;  // item data: the line 1..4
     QListWidget* DefencePairList = nullptr;  // item data: the pair 1..3
@@ -279,6 +303,9 @@ public:
     const RinkPhotos& photos() const { return photos_; }
     std::array<QAction*, 10> OptionMenu{};
     std::array<QAction*, 13> ZoomMenu{};
+    QAction* HomeMenu = nullptr;                     // Rosters > "Home"
+    QAction* PlayByPlayMenu = nullptr;               // Reports > "Play-By-Play"
+    QAction* InternetResetGameScreenMenu = nullptr;  // "Reset Game Screen", only on a network game's host
 
 signals:
     // A play-call option was clicked: the panel it sits on and the option's index there.
@@ -287,6 +314,11 @@ signals:
     void keyTyped(char key);
     // A forward line (1..4) or a defence pair (1..3) chosen to go on; 0 for the other half.
     void unitChosen(int forwardLine, int defencePair);
+    // The forwards grid clicked at row 1..3 (LW, C, RW) and column 0..12, its header at column
+    // 0..12, the forward-unit list double-clicked on line `item` (0-based).
+    void forwardsGridClicked(int row, int column);
+    void forwardsGridHeaderClicked(int column);
+    void extraForwardLineChosen(int item);
     // The auto-lines check boxes changed.
     void autoLinesClicked(bool always, bool atFaceoffs);
     // A tactics slider moved (gamescreen::StrategySlider as int), or the shift-only box clicked.
@@ -308,6 +340,14 @@ signals:
     // 6 "Rules", 7 "Box", 8 "Setup" (whoever owns the windows opens them), 9 "Shot Video
     // Replay (R)".
     void optionChosen(int item);
+    // Rosters' "Home": the roster window of `side`.
+    void rosterChosen(int side);
+    // Reports' "Play-By-Play": the game's summary so far.
+    void playByPlayReportChosen();
+    // Internet's "Reset Game Screen".
+    void resetGameScreenChosen();
+    // Help's "Manual" (1) or "Strategy Guide" (2).
+    void helpChosen(int item);
     // The window was closed (its close request, if any, agreed).
     void closed();
 
@@ -325,6 +365,7 @@ private:
     QWidget* buildPlayBox();
     QWidget* buildPbpPanel(QWidget* parent);
     QWidget* buildLineupTab();
+    QWidget* buildLinesFrame(QWidget* parent);
     void paintScoreboard(const GameScreenModel& m);
     void paintMenus(const Menus& m);
     void paintPlayCall(const GameScreenModel& m);
@@ -358,6 +399,7 @@ private:
     void paintScoreboardLook(const engine::Game& game);
     std::optional<GameScreenModel> modelOf(const engine::Game& game) const;
 
+    QMenu* optionsMenu_ = nullptr;  // also brought up by a right press on the rink
     ScreenSources sources_;
     ReplayFrames lastShotFrames_;
     ShotLog videoLog_;  // the shot whose scene is drawn, flown next
@@ -374,7 +416,8 @@ private:
     std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
     const engine::Game* lastGame_ = nullptr;
     bool drawingHeld_ = false;
-    bool finalBoxShown_ = false;              // the finished game's box score is on its tab
+    platform::Colour pbpStatBack_ = platform::colours::White;  // the shown result's background
+    bool finalBoxShown_ = false;                               // the finished game's box score is on its tab
     std::vector<std::string> playLog_;        // the plays' lines shown, kept once the engine clears them
     std::vector<std::string> lastPlayBlock_;  // the last play's lines
     bool cardTipShown_ = false;               // "Did You Know?" is told once

@@ -253,9 +253,19 @@ QWidget* GameWindow::buildLineupTab() {
         Ticker->setScroll(v);
         if (lastGame_) paintTicker(*lastGame_);
     });
-    // Choosing a tab redraws the window, so the tab shows the game as it stands.
+    // Choosing a tab redraws the window, so the tab shows the game as it stands; the play-call
+    // pictures stay as the decision in progress left them (the redraw alone would show the
+    // model's picture, and hide the one the window chose for a rush, a shot or the zone).
     connect(LineupTab, &QTabWidget::currentChanged, this, [this] {
-        if (lastGame_) RefreshGameScreen(*lastGame_);
+        if (!lastGame_) return;
+        const std::array<QWidget*, 9> pictures = {
+            BalancedPlayCallPicture,    PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
+            PenaltyShotPlayCallPicture, ShootOutPlayCallPicture,  EmptyNetPlayCallPicture,
+            RushPlayCallPicture,        ShooterPlayCallPicture,   OffensePlayCallPicture};
+        std::array<bool, 9> shown{};
+        for (std::size_t i = 0; i < pictures.size(); ++i) shown[i] = !pictures[i]->isHidden();
+        RefreshGameScreen(*lastGame_);
+        for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setVisible(shown[i]);
     });
     return LineupTab;
 }

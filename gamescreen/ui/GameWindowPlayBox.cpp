@@ -451,7 +451,12 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
             auto* item = new QListWidgetItem(QString("%1-").arg(p) + fromRecordText(e), PlayCallList);
             item->setData(Qt::UserRole, p);
         }
-        OffenseZoneCommand[7]->setEnabled(OffenseShootAllowed(game));
+        // After a line change in the zone the side may only dump the puck.
+        const bool changed = game.flow.LineChangeMade;
+        PlayCallList->setEnabled(!changed);
+        OffenseZoneCommand[7]->setEnabled(!changed && OffenseShootAllowed(game));
+        for (int i : {8, 10}) OffenseZoneCommand[static_cast<std::size_t>(i)]->setEnabled(!changed);
+        OffenseZoneCommand[9]->setEnabled(true);
     }
     if (panel == PlayCallPanelKind::Shootout) {
         const QSignalBlocker blockList(ShootOutList);
@@ -490,6 +495,14 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
         AutoLinesCheck[1]->setChecked(game.tactics.AutoLinesAtFaceoffs[static_cast<std::size_t>(side)] != 0);
     }
     for (QCheckBox* c : AutoLinesCheck) c->setEnabled(coaching);
+    // The line-change frame shows the lines of the side they are changed for; between the
+    // user's turns it keeps what it showed and takes no clicks.
+    const bool manualLines = manualEntryPanel != nullptr && manualEntryPanel->state.visible;
+    const int linesSide = LinesWorkSide(game, manualLines ? manualEntryPanel->state.ManualEntrySide : 0);
+    const bool linesOpen = !over && (coaching || (manualLines && game.modes.ManualEntry));
+    if (linesOpen) ShowForwardLines(BuildForwardsGrid(game, sources_.league, linesSide));
+    LinesFrame->setEnabled(linesOpen);
+    LinesFrame->setVisible(!game.modes.WatchingComputerGame);
     if (coaching) {
         // The panel's own loading stores nothing.
         const StrategyView v = StrategyViewOf(game, side);

@@ -137,6 +137,7 @@ void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
     PlayerReturnLabel->setText(fromRecordText(play.returnNote));
     PlayerReturnLabel->setVisible(!play.returnNote.empty());
     if (play.resultWord.empty()) return;
+    pbpStatBack_ = play.resultBack;
     PbpStatLabel->setStyleSheet(colourStyle(platform::colours::Black, play.resultBack));
     PbpStatLabel->setText(fromRecordText(play.resultWord));
     PbpStatLabel->show();

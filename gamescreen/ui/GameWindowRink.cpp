@@ -36,6 +36,9 @@ void GameWindow::paintRink(const engine::Game& game) {
     if (sources_.setup != nullptr)
         settings = RinkSettingsFrom(*sources_.setup, sources_.league.Rules.LeagueRules);
     settings.RinkOrientation = shown_.rinkOrientation;
+    if (sources_.setup != nullptr)
+        settings.PuckWidth =
+            PuckWidthTwips(sources_.setup->PuckSize, settings.RinkOrientation, width() * kTwipsPerPixel);
     rink_.Refresh(game, &sources_.league, settings, sources_.templates, IcePicture->widthTwips(),
                   IcePicture->heightTwips());
     // The photos may nudge a marker away from the rink's edge before the markers are painted.

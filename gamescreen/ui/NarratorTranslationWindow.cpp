@@ -17,7 +17,8 @@ namespace gamescreen::ui {
 
 namespace {
 
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+// The table holds record text, as the narration's names are: what is typed is converted once.
+std::string textOf(const QLineEdit* box) { return platform::qt::toRecordText(box->text()); }
 bool blank(const QLineEdit* box) { return platform::TrimSpaces(textOf(box)).empty(); }
 
 }  // namespace
@@ -44,6 +45,8 @@ NarratorTranslationWindow::NarratorTranslationWindow(core::NarratorTranslations&
     SaveTranslationCommand = new QPushButton(QStringLiteral("Save"), this);
     ExitCommand = new QPushButton(QStringLiteral("Exit"), this);
     TranslationSaveLabel = new QLabel(QStringLiteral("Translation Saved"), this);
+    // It repeats what was typed: shown as written, never read as markup.
+    TranslationSaveLabel->setTextFormat(Qt::PlainText);
     grid->addWidget(new QLabel(QStringLiteral("Player, Team or Word to Translate"), this), 0, 0);
     grid->addWidget(NameText, 1, 0);
     grid->addWidget(NameSpeechCommand, 1, 1);
@@ -82,7 +85,7 @@ void NarratorTranslationWindow::NameTextChange() {
     TranslationText->clear();
     // Filling the translation runs its own change handler, as typing does.
     if (const std::optional<std::string> found = core::LastTranslationOf(table_, textOf(NameText)))
-        TranslationText->setText(platform::qt::fromProgramText(*found));
+        TranslationText->setText(platform::qt::fromRecordText(*found));
     if (!blank(NameText)) {
         NameSpeechCommand->setEnabled(true);
         TranslationSaveLabel->clear();
@@ -131,7 +134,7 @@ void NarratorTranslationWindow::SaveTranslationCommandClick() {
         platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()));
         return;
     }
-    const QString saved = platform::qt::fromProgramText("'" + written + "' - '" + spoken + "' Saved!");
+    const QString saved = platform::qt::fromRecordText("'" + written + "' - '" + spoken + "' Saved!");
     FormActivate();
     TranslationSaveLabel->setText(saved);
 }

@@ -3,14 +3,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "gamescreen/rink/RinkModel.h"
+
 namespace gamescreen::ui {
 
 namespace {
 
 // A rink is 200 by 85 feet; the lines stand where the rulebook puts them.
-constexpr double kLength = 200.0;
-constexpr double kWidth = 85.0;
-constexpr double kCornerRadius = 28.0;
+constexpr double kLength = kRinkLengthFeet;
+constexpr double kWidth = kRinkWidthFeet;
+constexpr double kCornerRadius = kRinkCornerFeet;
 constexpr double kGoalLine = 11.0;
 constexpr double kBlueLine = 75.0;
 constexpr double kFaceoffCircle = 15.0;

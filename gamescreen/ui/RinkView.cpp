@@ -28,6 +28,9 @@ RinkView::RinkView(QWidget* parent) : RinkPicture(parent) {
 }
 
 void RinkView::setModel(const RinkModel& model) {
+    // A shot scene waiting for its flight (the user's click, a window opened over the prompt)
+    // stays on the ice: the flight starts from it and ends on the play's picture.
+    if (sceneDrawn_) return;
     model_ = model;
     setOrientation(model_.settings.RinkOrientation);
     glideTimer_.stop();
@@ -169,8 +172,8 @@ void RinkView::paintEvent(QPaintEvent* event) {
         p.drawText(r.adjusted(-r.width(), 0, r.width(), 0), Qt::AlignCenter, caption);
     }
     if (model_.Puck.Visible) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
+        p.setPen(QPen(colour(model_.settings.PuckBorderColor), 1));
+        p.setBrush(colour(model_.settings.PuckBackColor));
         p.drawEllipse(box(model_.Puck.Left, model_.Puck.Top, model_.Puck.Width, model_.Puck.Height));
     }
     if (model_.Tag.Visible && !model_.TagCaption.empty()) {

@@ -1,9 +1,12 @@
 // The scene of a logged shot: the shooter, the clock, the defending goalie, and the places of
 // the shooter, the puck, the blocker and the screening skater on either rink.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/game/OnIce.h"
+#include "gamescreen/rink/HorizontalRink.h"
 #include "gamescreen/video/ShotVideo.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -126,8 +129,9 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
             if ((s < 0.5f && b > 0.5f) || (s >= 0.5f && b < 0.5f)) m.label(B).Top = 0.5 * z.EH;
         }
     }
-    // H6: read back from the blocker's marker, marker 6 when no blocker is logged.
-    const int Bk = std::clamp(B, 0, kMarkers);
+    // H6: read back from the blocker's marker, marker 6 when no blocker is logged (the offset
+    // is only set for the home side when there is a blocker to place).
+    const int Bk = blocker > 0 ? std::clamp(B, 0, kMarkers) : 6;
     sc.BlockSpotX = R(m.label(Bk).Left);
     sc.HorizontalBlockSpotY = R(m.label(Bk).Top - sc.PuckSize / 2.0);
     // H7
@@ -255,6 +259,67 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         MoveLabel(m, T, static_cast<double>(tx), static_cast<double>(ty));
         CentreShape(m, T);
         if (m.label(T).Caption.find_first_not_of(' ') != std::string::npos) m.label(T).Visible = true;
+    }
+}
+
+// The scene's places come from the zone play, the shooter's walk and the blocker's and the
+// screen's own rules, none of which looks at the others: a screen beside the goalie stood on his
+// rating ellipse, a blocker on the way to the net on the shooter or a skater. The goalies stand
+// first, then the shooter, the blocker and the screen, then every other marker shown; the puck
+// moves with its shooter, and the spots the flight aims at with the blocker and the screen.
+void keepShotSceneMarkersApart(RinkModel& m, ShotScene& sc, const ShotLog& log, std::size_t L, int side,
+                               int defendingSide, int shooter) {
+    const bool vertical = m.settings.RinkOrientation == 1;
+    const int blocker = log.BlockerPositions[L] > 0 ? log.BlockerPositions[L] + (side == 2 ? 0 : 6) : 0;
+    const int screen = log.ScreenSlots[L] > 0 ? log.ScreenSlots[L] + (side == 2 ? 6 : 0) : 0;
+    std::array<int, kMarkers> order{};
+    std::size_t count = 0;
+    const auto add = [&](int k) {
+        if (k < 1 || k > kMarkers || !m.label(k).Visible) return;
+        for (std::size_t i = 0; i < count; ++i)
+            if (order[i] == k) return;
+        order[count++] = k;
+    };
+    add(6 * defendingSide);
+    add(6 * (3 - defendingSide));
+    add(shooter);
+    add(blocker);
+    add(screen);
+    for (int k = 1; k <= kMarkers; ++k) add(k);
+    std::array<double, kMarkers + 1> left{}, top{};
+    for (int k = 1; k <= kMarkers; ++k) {
+        left[static_cast<std::size_t>(k)] = m.label(k).Left;
+        top[static_cast<std::size_t>(k)] = m.label(k).Top;
+    }
+    KeepMarkersApart(m, std::span<const int>(order.data(), count));
+    const auto moved = [&](int k) {
+        return k >= 1 && k <= kMarkers &&
+               (m.label(k).Left != left[static_cast<std::size_t>(k)] ||
+                m.label(k).Top != top[static_cast<std::size_t>(k)]);
+    };
+    const double P = sc.PuckSize;
+    if (moved(shooter)) {
+        const double dx = m.label(shooter).Left - left[static_cast<std::size_t>(shooter)];
+        const double dy = m.label(shooter).Top - top[static_cast<std::size_t>(shooter)];
+        m.Puck.Left += dx;
+        m.Puck.Top += dy;
+        if (!vertical) {
+            sc.PuckSpotX += dx;
+            sc.PuckSpotY += dy;
+        }
+    }
+    if (moved(blocker)) {
+        const MarkerLabel& b = m.label(blocker);
+        sc.BlockSpotX = R(b.Left);
+        if (vertical)
+            sc.VerticalBlockSpotY = side == 1 ? R(b.Top - P / 2) : R(b.Height + b.Top - P / 2);
+        else
+            sc.HorizontalBlockSpotY = R(b.Top - P / 2);
+    }
+    if (moved(screen)) {
+        const MarkerLabel& t = m.label(screen);
+        sc.ScreenSpotX = R(t.Left);
+        (vertical ? sc.VerticalScreenSpotY : sc.HorizontalScreenSpotY) = R(t.Top - P / 2);
     }
 }
 
@@ -387,6 +452,7 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
     if (!shootout)
         for (int k = 1; k <= kMarkers; ++k)
             if (m.label(k).Visible) CentreShape(m, k);
+    keepShotSceneMarkersApart(m, sc, log, L, side, w.d, mk);
 }
 
 void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core::Dice& dice,

@@ -5,14 +5,18 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
 
 #include "platform/Paths.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/GenericPhoto.h"
 #include "platform/qt/QtColour.h"
 #include "season/GameMail.h"
 
@@ -22,6 +26,12 @@ namespace {
 
 using platform::qt::dialogs;
 using platform::qt::Icon;
+
+// A star's picture is two thirds as wide as it is high.
+constexpr int kStarPictureHeight = 96;
+constexpr int kStarPictureWidth = static_cast<int>(kStarPictureHeight * 0.666 + 0.5);
+// A photo file shorter than this is no picture.
+constexpr platform::PhotoFileRule kStarPhotoRule{20, 6, platform::kAllPictures};
 
 }  // namespace
 
@@ -49,12 +59,23 @@ GameFinishedDialog::GameFinishedDialog(core::Session& session, SeasonWindowHooks
     }
     auto* stars = new QVBoxLayout;
     stars->addWidget(new QLabel("Star Players", this));
+    auto* starRow = new QHBoxLayout;
     for (int s = 1; s <= 3; ++s) {
-        StarLabel[static_cast<std::size_t>(s)] = new QLabel(this);
+        const auto k = static_cast<std::size_t>(s);
+        auto* star = new QVBoxLayout;
+        StarPicture[k] = new QLabel(this);
+        StarPicture[k]->setFixedSize(kStarPictureWidth, kStarPictureHeight);
+        StarPicture[k]->setScaledContents(true);
+        StarPicture[k]->hide();
+        StarLabel[k] = new QLabel(this);
         // A star's name is shown as written, never read as markup.
-        StarLabel[static_cast<std::size_t>(s)]->setTextFormat(Qt::PlainText);
-        stars->addWidget(StarLabel[static_cast<std::size_t>(s)]);
+        StarLabel[k]->setTextFormat(Qt::PlainText);
+        StarLabel[k]->setAlignment(Qt::AlignHCenter);
+        star->addWidget(StarPicture[k], 0, Qt::AlignHCenter);
+        star->addWidget(StarLabel[k]);
+        starRow->addLayout(star);
     }
+    stars->addLayout(starRow);
     boxButton = new QPushButton("&Box", this);
     summaryButton = new QPushButton("Summary", this);
     PlayByPlayCommand = new QPushButton("Play-By-Play", this);
@@ -101,12 +122,15 @@ FinishedGameView FinishedGameViewOf(const core::League& league, const StoredGame
         if (side < 1 || side > 2 || slot < 1 || slot > core::kSideSlots) continue;
         const int number =
             stored.PlayerNumbers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
-        if (number >= 1 && static_cast<std::size_t>(number) < league.Players.size())
+        if (number >= 1 && static_cast<std::size_t>(number) < league.Players.size()) {
             view.stars[k] = platform::TrimSpaces(league.Players[static_cast<std::size_t>(number)].LastName);
+            view.starPlayers[k] = number;
+        }
     }
     for (const StoredLogEntry& e : stored.PlayLog)
         view.summary.push_back({e.Period, e.Clock, e.Team, e.Strength, e.Kind, e.Text});
     view.pbpLines = stored.PbpLines;
+    view.boxLines = stored.TextLines;
     return view;
 }
 
@@ -139,13 +163,50 @@ void GameFinishedDialog::ShowGame(const FinishedGameView& game) {
             points->setStyleSheet(style);
         }
     }
-    for (int s = 1; s <= 3; ++s)
+    for (int s = 1; s <= 3; ++s) {
         StarLabel[static_cast<std::size_t>(s)]->setText(
             q(platform::TrimSpaces(game.stars[static_cast<std::size_t>(s - 1)])));
+        showStarPicture(s, game.starPlayers[static_cast<std::size_t>(s - 1)]);
+    }
     const bool mailable = !game.netClient && game.gameKind != "E";
     EmailFrame->setEnabled(mailable);
     SendBoxScoreCommand->setEnabled(mailable);
     StatisticianCommand->setEnabled(mailable);
+}
+
+// The star's own photo when its name is usable and the file is a picture; else the generic
+// picture of his position. A name that is not usable is not written back: this window never
+// changes the league.
+void GameFinishedDialog::showStarPicture(int star, int player) {
+    QLabel* picture = StarPicture[static_cast<std::size_t>(star)];
+    const core::LeaguePlayers& players = session_.league.Players;
+    if (player < 1 || static_cast<std::size_t>(player) >= players.size()) {
+        picture->clear();
+        picture->setProperty("photoFile", QString());
+        picture->setProperty("genericPhoto", 0);
+        picture->hide();
+        return;
+    }
+    const core::PlayerRecord& p = players[static_cast<std::size_t>(player)];
+    const std::string name = platform::TrimSpaces(p.PhotoName);
+    std::optional<std::filesystem::path> file;
+    if (platform::UsablePhotoName(name))
+        file = platform::FindPhotoFile(session_.program.Folders.PhotoFolder, name, kStarPhotoRule);
+    QPixmap pixmap;
+    const bool loaded = file && pixmap.load(QFile::decodeName(file->c_str()));
+    const platform::qt::GenericPhotoKind generic = p.PlaysGoal == 1 ? platform::qt::GenericPhotoKind::Goalie
+                                                   : p.PlaysDefense == 1
+                                                       ? platform::qt::GenericPhotoKind::Defenceman
+                                                       : platform::qt::GenericPhotoKind::Skater;
+    if (!loaded) {
+        pixmap = QPixmap(kStarPictureWidth * 2, kStarPictureHeight * 2);
+        QPainter painter(&pixmap);
+        platform::qt::PaintGenericPhoto(painter, QRectF(pixmap.rect()), generic);
+    }
+    picture->setPixmap(pixmap);
+    picture->setProperty("photoFile", loaded ? QFile::decodeName(file->c_str()) : QString());
+    picture->setProperty("genericPhoto", loaded ? 0 : static_cast<int>(generic));
+    picture->show();
 }
 
 std::string GameFinishedDialog::title() const {
@@ -160,7 +221,12 @@ std::string GameFinishedDialog::title() const {
 void GameFinishedDialog::onOkClicked() { accept(); }
 
 void GameFinishedDialog::onBoxClicked() {
-    if (hooks_.ShowBoxScore && !game_.boxFileName.empty()) hooks_.ShowBoxScore(this, game_.boxFileName);
+    if (hooks_.ShowBoxScore && !game_.boxFileName.empty()) {
+        hooks_.ShowBoxScore(this, game_.boxFileName);
+        return;
+    }
+    // A game no posting stored (an exhibition) still has its text box score.
+    if (!game_.boxLines.empty()) showReport("BOX", game_.boxLines);
 }
 
 void GameFinishedDialog::onSummaryClicked() { showReport("FINEPRINTz", BuildGameSummaryText(game_.summary)); }

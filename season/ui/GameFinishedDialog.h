@@ -23,9 +23,11 @@ struct FinishedGameView {
     int visitor = 0, home = 0;  // team numbers
     int visitorGoals = 0, homeGoals = 0;
     int visitorShootoutGoals = 0, homeShootoutGoals = 0;
-    int shootoutRound = 1;             // above 1 once a shootout was held
-    std::array<std::string, 3> stars;  // the stars' last names, empty where no star
-    std::string boxFileName;           // the stored game
+    int shootoutRound = 1;              // above 1 once a shootout was held
+    std::array<std::string, 3> stars;   // the stars' last names, empty where no star
+    std::array<int, 3> starPlayers{};   // their player numbers, 0 where no star
+    std::string boxFileName;            // the stored game; empty when nothing stored it (an exhibition)
+    std::vector<std::string> boxLines;  // the game's text box score
     std::string gameKind = "L";
     bool netClient = false;
     std::vector<SummaryEntry> summary;  // the game's play log, for the summary report
@@ -57,6 +59,7 @@ public:
     std::array<QLabel*, 3> TeamLabel{};    // [1], [2]
     std::array<QLabel*, 3> PointsLabel{};  // [1], [2]
     std::array<QLabel*, 4> StarLabel{};    // [1..3]
+    std::array<QLabel*, 4> StarPicture{};  // [1..3]: the photo, or the generic picture of his position
     QPushButton* okButton = nullptr;
     QPushButton* boxButton = nullptr;
     QPushButton* summaryButton = nullptr;
@@ -67,6 +70,7 @@ public:
 
 private:
     std::string title() const;
+    void showStarPicture(int star, int player);
     // Routes a report of the game to the report viewer, or without one opens the report file.
     void showReport(const std::string& kind, const std::vector<std::string>& lines);
 

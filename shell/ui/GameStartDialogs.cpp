@@ -49,6 +49,7 @@
 #include "settings/ui/LeagueRulesWindow.h"
 #include "settings/ui/PreferencesWindow.h"
 #include "shell/StartUp.h"
+#include "shell/ui/HelpMenus.h"
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/SeasonWindows.h"
@@ -628,6 +629,28 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     engine::GameContext& ctx = game.context();
                     ctx.lines.ApplyGamePlanLines(ctx, s);
                 });
+        };
+        // Reports > "Play-By-Play": the game's summary so far, shown as the finished game's is.
+        QObject::connect(&window, &gamescreen::ui::GameWindow::playByPlayReportChosen, &window,
+                         [this, &session, &game, &window, &program] {
+                             const auto hooks = seasonHooks();
+                             if (!hooks.ShowReport) return;
+                             const std::vector<std::string> lines = season::BuildGameSummaryText(
+                                 season::ui::FinishedGameViewOf(
+                                     session.league,
+                                     season::StoredGameNow(game.context(), InProgressSaveOf(game, program)))
+                                     .summary);
+                             game.holdWhile([&] { hooks.ShowReport(&window, "FINEPRINTz", lines); });
+                         });
+        // Help's manual and strategy guide, as from the main window.
+        QObject::connect(&window, &gamescreen::ui::GameWindow::helpChosen, &window,
+                         [&session, &window](int item) {
+                             if (item == 1) HockeyManualMenu(session, &window);
+                             if (item == 2) HockeyStartegyGuideMenu(session, &window);
+                         });
+        // A click on a forward on the ice: the quick substitution picks who takes his place.
+        game.quickSub = [&session, &g, &window](int side, int position) {
+            team::ui::OpenGameQuickSub(session, g, &window, side, position);
         };
         // The Options menu's switches are preferences: toggled, saved, then heard and shown.
         // Items 4 to 8 open their windows; after any but the set-up the preferences are saved.

@@ -476,6 +476,7 @@ void MainWindow::layoutWindow() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutWindow();
+    if (opening_) opening_->FitToNewsPicture();
 }
 
 void MainWindow::FirstShow(const std::vector<std::string>& startNotes, bool maximized) {

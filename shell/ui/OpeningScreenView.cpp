@@ -182,6 +182,7 @@ void OpeningScreenView::Paint() {
         painting_ = false;
         return;
     }
+    paintedNewsSize_ = window_.NewsPicture->size();
 
     const bool playoffs = league.Rules.LeagueRules.PlayoffLeagueFlag == 1;
     RealLifeStandingsLabel->setText(fromUtf8(state.News.StandingsCaption));
@@ -204,6 +205,11 @@ void OpeningScreenView::Paint() {
     paintPanel();
     painting_ = false;
     openingWindow();
+}
+
+void OpeningScreenView::FitToNewsPicture() {
+    if (painting_ || paintedNewsSize_.isEmpty()) return;
+    if (window_.NewsPicture->size() != paintedNewsSize_) Paint();
 }
 
 namespace {

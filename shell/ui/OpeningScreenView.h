@@ -4,6 +4,7 @@
 // every click on them. Drawn from the data the news gathering left (shell/NewsData) and the
 // cells shell/OpeningScreen computes.
 #include <QObject>
+#include <QSize>
 #include <vector>
 
 #include "shell/OpeningScreen.h"
@@ -31,6 +32,9 @@ public:
     // The full paint: the standings or bracket, the games grids, the chosen panel, then the
     // once-a-run opening window.
     void Paint();
+    // The grids' columns and the standings are sized from the news picture: once the window
+    // has given it another size (the first show under a window manager, a resize), paint again.
+    void FitToNewsPicture();
 
     // Fills the season list from the seasons folder and the recent-leagues list anew (after a
     // league folder was made or copied), without a paint.
@@ -84,6 +88,7 @@ protected:
 
 private:
     int standingsToggleWidth() const;
+    QSize paintedNewsSize_;
     void paintStandings();
     void paintGames();
     void paintPanel();

@@ -3,6 +3,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "engine/game/GameWords.h"
 #include "team/ui/GamePlanExchange.h"
+#include "team/ui/QuickSubDialog.h"
 #include "team/ui/RosterWindow.h"
 #include "team/ui/StrategyOpener.h"
 
@@ -74,6 +75,37 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     window.exec();
     // The goalie picked in the window's "Starting Goalie" box is the game's goalie.
     game.ice.OnIceSlots[s][6] = tables.OnIceSlots[s][6];
+    return true;
+}
+
+bool OpenGameQuickSub(core::Session& session, engine::Game& game, QWidget* parent, int side, int position) {
+    if (!core::IsGameSide(side) || position < 1 || position > 6) return false;
+    const auto s = static_cast<std::size_t>(side);
+    core::TeamLoad load{session.league,       session.program.Era,    session.dice,
+                        game.Sides,           game.Sides.SideTeam[s], side,
+                        game.start.GameMonth, game.start.GameDay,     {}};
+    RosterScreen screen(load, session.program.Settings.SetupData, session.program.SeasonMonthNames,
+                        session.program.Settings.Words);
+    // The window offers the players the game can send on: those fit, out of the box and off
+    // the ice, with their energy of the moment.
+    RosterGameTables& t = screen.game;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        t.PenaltyBoxSeconds[s][i] = game.box.PenaltyBoxSeconds[s][i];
+        t.MisconductSeconds[s][i] = game.box.MisconductSeconds[s][i];
+        t.GameInjuryStatus[s][i] = game.injury.GameInjuryStatus[s][i];
+        t.PlayerEnergy[s][i] = static_cast<int>(game.energy.PlayerEnergy[s][i]);
+    }
+    t.OnIceSlots[s] = game.ice.OnIceSlots[s];
+    t.ExtraAttacker[s] = game.ice.ExtraAttacker[s];
+    t.CurrentPeriod = game.clock.CurrentPeriod;
+    t.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
+    t.PlaySituation = std::string(engine::Text(game.flow.PlaySituation));
+    QuickSubDialog dialog(screen, parent);
+    dialog.onActivated(position);
+    dialog.exec();
+    game.ice.OnIceSlots[s] = t.OnIceSlots[s];
+    game.ice.ExtraAttacker[s] = t.ExtraAttacker[s];
     return true;
 }
 

@@ -24,4 +24,9 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
                               QWidget* parent, int side,
                               std::function<void(int side)> applyGamePlanLines = {});
 
+// Opens the quick substitution modally for on-ice `position` 1..6 of a game side; the player the
+// user double-clicks takes the place in the game's lineup. False for a side or position that is
+// not one of the game's.
+bool OpenGameQuickSub(core::Session& session, engine::Game& game, QWidget* parent, int side, int position);
+
 }  // namespace team::ui

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Bytes.h"
@@ -46,8 +47,11 @@ TEST(GameScreenGates, NothingChangesWithoutAShownGameInProgress) {
         c.set(*fresh.game);
         EXPECT_FALSE(gamescreen::BuildGameScreenModel(fresh.inputs()).has_value()) << c.what;
     }
-    // While a zoom plays the game on, only the scoreboard and the menus follow it.
+    // While a zoom plays the game on, only the scoreboard and the menus follow it; before the
+    // game's first play the window is drawn whole.
     g.modes.ZoomTarget = Word::ZoomEnd1;
+    g.Sides.FirstPlayRun = false;
+    EXPECT_TRUE(s.model().fullRedraw);
     g.Sides.FirstPlayRun = true;
     g.clock.PeriodSecondsLeft = 725;
     const auto zoomed = s.model();
@@ -132,6 +136,15 @@ TEST(GameScreenScoreboard, PeriodClockShotsAndStrength) {
     m = s.model();
     EXPECT_EQ(m.scoreboard.strength, "5-4");
     EXPECT_EQ(m.scoreboard.strengthColour, platform::Rgb(255, 0, 0));
+    // A pulled goalie's extra attacker is no skater of the strength, in its text or its colour.
+    g.ice.SkatersOnIce = {0, 5, 5};
+    g.ice.ExtraAttacker = {0, 0, 1};
+    g.ice.ExtraAttackerOnIce = {0, 0, 1};
+    m = s.model();
+    EXPECT_EQ(m.scoreboard.strength, "5-5");
+    EXPECT_EQ(m.scoreboard.strengthColour, platform::colours::White);
+    g.ice.ExtraAttacker = {0, 0, 0};
+    g.ice.ExtraAttackerOnIce = {0, 0, 0};
 }
 
 TEST(GameScreenScoreboard, IntimidationLabel) {
@@ -195,6 +208,32 @@ TEST(GameScreenMenus, ZoomItemsPassedAreDisabledAndTimeoutFollowsTheFaceoff) {
     EXPECT_FALSE(*menus.timeoutEnabled);  // the visitor decides and has none left
     s.game->flow.PlaySituation = Word::NeutralZone;
     EXPECT_FALSE(s.model().menus.timeoutEnabled.has_value());
+    // "Rules" is out of reach on either machine of a network game.
+    s.game->start.NetHost = false;
+    EXPECT_TRUE(s.model().menus.rulesEnabled);
+    s.game->start.NetClient = true;
+    EXPECT_FALSE(s.model().menus.rulesEnabled);
+}
+
+TEST(GameScreenPanels, PlayPotentialAndLineChangeFrameBySituation) {
+    struct Case {
+        Word situation;
+        bool watching, potential, lineChangeFrame;
+    };
+    const Case cases[] = {
+        {Word::NeutralZone, false, true, true},     {Word::DefenseZone, true, true, false},
+        {Word::FaceoffCenter1, false, false, true}, {Word::FaceoffDefense21, true, false, false},
+        {Word::Rush, false, false, true},           {Word::Shootout, false, false, false},
+        {Word::PenaltyShot, false, false, true},    {Word::OffenseZone, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SampleGame s;
+        s.game->flow.PlaySituation = c.situation;
+        s.game->modes.WatchingComputerGame = c.watching;
+        const auto m = s.model();
+        EXPECT_EQ(m.playPotentialShown, c.potential) << engine::Text(c.situation);
+        EXPECT_EQ(m.lineChangeFrameShown, c.lineChangeFrame) << engine::Text(c.situation);
+    }
 }
 
 TEST(GameScreenPlayCall, PanelAndCaptionsBySituationAndStrength) {
@@ -250,9 +289,14 @@ TEST(GameScreenPlayCall, NeutralZoneButtonsStackFromTheTop) {
     s.game->flow.PlaySituation = Word::NeutralZone;
     const auto p = s.model().playCall;
     EXPECT_FALSE(p.offense[1].visible);
+    // Each button 495 twips high with 75 between: the hidden first one takes no room.
     EXPECT_EQ(p.offense[2].top, 0);
-    EXPECT_EQ(p.offense[3].top - p.offense[2].top, p.offense[4].top - p.offense[3].top);
-    EXPECT_GT(p.offense[3].top, 75);
+    EXPECT_EQ(p.offense[3].top, 570);
+    EXPECT_EQ(p.offense[4].top, 1140);
+    s.game->flow.PlaySituation = Word::DefenseZone;
+    const auto all = s.model().playCall;
+    EXPECT_EQ(all.offense[1].top, 0);
+    EXPECT_EQ(all.offense[4].top, 1710);
 }
 
 TEST(GameScreenPlayCall, PulledGoaliesAtAFaceoff) {
@@ -285,6 +329,16 @@ TEST(GameScreenPlayCall, PulledGoaliesAtAFaceoff) {
             EXPECT_FALSE(p.power[2].visible);
         }
     }
+    // The home side decides against the visitor's empty net: only the home machine shows it.
+    for (int local : {1, 2}) {
+        SampleGame s;
+        s.game->flow.PlaySituation = Word::FaceoffCenter2;
+        s.game->ice.ExtraAttacker = {0, 1, 0};
+        s.game->Sides.SideControl[2] = "H";
+        s.game->start.NetLocalSide = local;
+        EXPECT_EQ(s.model().playCall.kind, local == 2 ? PlayCallPanelKind::EmptyNet : PlayCallPanelKind::None)
+            << local;
+    }
 }
 
 // Between faceoffs the extra attacker on the ice counts as a skater: at even strength the side
@@ -306,6 +360,8 @@ TEST(GameScreenPlayCall, PulledGoaliesDuringPlay) {
         {Word::DefenseZone, 0, 1, 0, 1, PlayCallPanelKind::EmptyNet, "1-Power Play", true},
         {Word::FaceoffDefense21, 0, 1, 0, 0, PlayCallPanelKind::EmptyNet, "1-Power Play", false},
         {Word::FaceoffDefense11, 0, 1, 0, 0, PlayCallPanelKind::EmptyNet, "1-Power Play", true},
+        {Word::FaceoffCenter1, 0, 1, 0, 0, PlayCallPanelKind::EmptyNet, "1-Power Play", false},
+        {Word::FaceoffNeutral11, 0, 1, 0, 0, PlayCallPanelKind::EmptyNet, "1-Power Play", true},
     };
     for (const Case& c : cases) {
         SampleGame s;
@@ -468,8 +524,12 @@ TEST(GameScreenPenaltyBox, RowsTimesKindsAndOrder) {
         box.ServingOnly[1][i] = e.servingOnly;
         g.penalty.GameMisconduct[1][i] = e.gameMisconduct;
     }
+    // Names are record text, shown as stored: markup stays text.
+    g.Sides.SidePlayers[1][5].FirstName = "Zo\xEB";
+    g.Sides.SidePlayers[1][5].LastName = "O'Brien, \"Jr\"   ";
     const auto grid = s.model().sides[1].penaltyBox;
     ASSERT_EQ(grid.cells.size(), 7u);
+    EXPECT_EQ(grid.columnShares, (std::vector<double>{0, 0.14, 0.46, 0.4}));
     EXPECT_EQ(grid.cells[0], (std::vector<std::string>{"", "Time", "Player", "Serving"}));
     std::vector<std::pair<std::string, std::string>> rows;
     for (std::size_t r = 1; r < grid.cells.size(); ++r) rows.emplace_back(grid.cells[r][1], grid.cells[r][3]);
@@ -477,12 +537,29 @@ TEST(GameScreenPenaltyBox, RowsTimesKindsAndOrder) {
         {" Wait", "Stoppage Wait"}, {"0:59", "Misconduct"}, {"0:45", "Serving Only"},
         {"1:35", "Game Misc"},      {"2:00", "Minor"},      {"2:00+", "Minor+Misc"}};
     EXPECT_EQ(rows, expected);
-    const auto& p = g.Sides.SidePlayers[1][5];
-    EXPECT_EQ(grid.cells[1][2], platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName));
+    EXPECT_EQ(grid.cells[1][2], "Zo\xEB O'Brien, \"Jr\"");
+    EXPECT_EQ(grid.cells[1][0], "0");  // the sort key: box seconds
+    EXPECT_EQ(grid.cells[5][0], "120");
     // The box state stays the engine's: nothing written back.
     EXPECT_EQ(box.PenaltyBoxSeconds[1][8], -5);
     EXPECT_EQ(box.StoppageWait[1][5], 99);
     EXPECT_EQ(s.model().sides[2].penaltyBox.cells.size(), 1u);
+}
+
+TEST(GameScreenPenaltyBox, KindTexts) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {0, 0, ""},          {1, 0, "Minor"},      {2, 0, "Major"},     {3, 0, "Misconduct"},
+        {3, 1, "Game Misc"}, {4, 0, "Minor+Misc"}, {5, 0, "Dbl-Minor"}, {6, 0, "Dbl-Major"},
+    };
+    for (const auto& [kind, gameMisconduct, text] : cases) {
+        SampleGame s;
+        s.game->box.PenaltyBoxSeconds[2][4] = 100;
+        s.game->box.PenaltyKindCode[2][4] = kind;
+        s.game->penalty.GameMisconduct[2][4] = gameMisconduct;
+        const auto grid = s.model().sides[2].penaltyBox;
+        ASSERT_EQ(grid.cells.size(), 2u);
+        EXPECT_EQ(grid.cells[1][3], text) << kind;
+    }
 }
 
 TEST(GameScreenPenaltyBox, TimeTexts) {
@@ -497,7 +574,11 @@ TEST(GameScreenLineup, RowsByStrengthEnergyAndPulledGoalie) {
     g.flow.PlaySituation = Word::NeutralZone;
     g.energy.PlayerEnergy[1][static_cast<std::size_t>(s.slotAt(1, 1))] = 79.6;
     g.energy.PlayerEnergy[1][static_cast<std::size_t>(s.slotAt(1, 2))] = 80;
+    // The short name as stored, its record padding kept so the fixed-width column lines up.
+    g.Sides.SidePlayers[1][static_cast<std::size_t>(s.slotAt(1, 4))].ShortName = "\xC5ldervoss, N\xF8 ";
     auto lineup = s.model().sides[1].lineup;
+    EXPECT_EQ(lineup.columnShares, (std::vector<double>{0.16, 0.62, 0.22}));
+    EXPECT_EQ(lineup.cells[4][1], "\xC5ldervoss, N\xF8 ");
     EXPECT_EQ(lineup.cells[0][1], platform::TrimSpaces(s.team(1).Nickname));
     EXPECT_EQ(lineup.cells[1][0], "LW");
     EXPECT_EQ(lineup.cells[1][2], "79!  ");
@@ -551,6 +632,10 @@ TEST(GameScreenLineup, EmptyPositionAndPendingLineChange) {
     lineup = s.model().sides[2].lineup;
     EXPECT_EQ(lineup.cells[1][1], "*" + g.Sides.SidePlayers[2][static_cast<std::size_t>(incoming)].ShortName);
     EXPECT_EQ(lineup.cells[2][1].front() == '*', false);
+    // The star is for the side that decides; the side whose change waits sees no star.
+    g.flow.PuckSide = 1;
+    lineup = s.model().sides[2].lineup;
+    EXPECT_EQ(lineup.cells[1][1], g.Sides.SidePlayers[2][static_cast<std::size_t>(incoming)].ShortName);
 }
 
 TEST(GameScreenRatings, ValuesGoalieAndHomeHiddenAtFaceoff) {
@@ -566,6 +651,15 @@ TEST(GameScreenRatings, ValuesGoalieAndHomeHiddenAtFaceoff) {
     EXPECT_EQ(m.sides[1].ratings.cells[6], (std::vector<std::string>{"Goalie", "10+   "}));
     EXPECT_EQ(m.sides[2].ratings.cells[4], (std::vector<std::string>{"4.6", "    Defense"}));
     EXPECT_EQ(m.sides[2].ratings.cells[6], (std::vector<std::string>{"7.5", "    Goalie"}));
+    // The visitor's labels take the wider column, the home side's values the narrower one.
+    EXPECT_EQ(m.sides[1].ratings.columnShares, (std::vector<double>{0.6, 0.4}));
+    EXPECT_EQ(m.sides[2].ratings.columnShares, (std::vector<double>{0.2, 0.8}));
+    // A stored 100 is a whole ten; only what is past it shows as "10+".
+    for (const auto& [stored, shown] : {std::pair{100, "10.0   "}, {0, "0.0   "}}) {
+        g.Sides.SidePlayers[1][static_cast<std::size_t>(s.slotAt(1, 6))].GoalieRating =
+            static_cast<std::uint8_t>(stored);
+        EXPECT_EQ(s.model().sides[1].ratings.cells[6][1], shown) << stored;
+    }
 
     struct Case {
         Word situation;
@@ -573,11 +667,15 @@ TEST(GameScreenRatings, ValuesGoalieAndHomeHiddenAtFaceoff) {
         int displayRule;
         bool awaiting, hidden;
         bool over = false;
+        int netLocalSide = 0;
     };
     for (const Case& c :
          {Case{Word::FaceoffCenter1, "C", 0, false, true}, Case{Word::FaceoffCenter1, "H", 0, false, false},
           Case{Word::FaceoffCenter1, "C", 1, false, false}, Case{Word::FaceoffCenter1, "C", 0, true, false},
           Case{Word::FaceoffCenter2, "C", 0, false, false},
+          // A network game keeps the home side's lines from the visitor, whoever coaches them.
+          Case{Word::FaceoffCenter1, "H", 0, false, true, false, 1},
+          Case{Word::FaceoffCenter1, "H", 0, false, true, false, 2},
           // After the final horn no faceoff follows: nothing is kept from the visitor.
           Case{Word::FaceoffCenter1, "C", 0, false, false, true}}) {
         g.flow.PlaySituation = c.situation;
@@ -585,6 +683,7 @@ TEST(GameScreenRatings, ValuesGoalieAndHomeHiddenAtFaceoff) {
         g.Sides.SideControl[2] = c.homeControl;
         s.league.Rules.LeagueRules.PlayerDisplayOption = static_cast<std::uint8_t>(c.displayRule);
         s.extras.PlayAwaitingDisplay = c.awaiting;
+        g.start.NetLocalSide = c.netLocalSide;
         m = s.model();
         EXPECT_EQ(m.sides[2].ratings.cells[0][0] == kDashes, c.hidden) << c.situation << c.homeControl;
         EXPECT_EQ(m.sides[2].lineup.cells[6][1] == kDashes, c.hidden);

@@ -221,6 +221,53 @@ TEST(FolderStore, AFailedCommitDropsTheGroupAndLeavesTheFilesAsTheLastCommitLeft
     EXPECT_FALSE(fs::exists(tmp.path() / "BOX2.BOX"));
 }
 
+// A commit on its way carries only the ranges it changes and what a cut file loses: it writes
+// each range in its place, and when a later file of its group fails it puts back each range's
+// old bytes and a cut file's tail.
+TEST(FolderStore, ABackgroundCommitWritesAndUndoesEachChangedRangeInItsPlace) {
+    pelvane::test::TempFolder tmp;
+    const fs::path a = tmp.path() / "A.DAT", b = tmp.path() / "B.DAT", c = tmp.path() / "C.DAT";
+    std::string aText(300, '.');
+    aText.replace(100, 24, "\xC5ldervoss, N\xF8rd <b>Al");
+    const std::string bText = "Nord\xE9 & <i> Zo\xEB O'Brien, \"Jr\" and the rest of the file";
+    platform::writeFileAtomic(a, aText);
+    platform::writeFileAtomic(b, bText);
+    platform::writeFileAtomic(c, std::string("c"));
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    store.setBackgroundCommits(true);
+
+    // Ranges far apart (more than the join gap), a file cut short and one grown.
+    platform::writeFileAt(a, 5, bytesOf("X"));
+    const std::string tag = "<i>Zo\xEB</i>";
+    platform::writeFileAt(a, 250, bytesOf(tag));
+    platform::writeFileAtomic(b, bText.substr(0, 20));
+    platform::writeFileAt(c, 1, bytesOf("more"));
+    store.commit();
+    store.waitCommitted();
+    std::string aAfter = aText;
+    aAfter.replace(5, 1, "X");
+    aAfter.replace(250, tag.size(), tag);
+    EXPECT_EQ(diskText(a), aAfter);
+    EXPECT_EQ(diskText(b), bText.substr(0, 20));
+    EXPECT_EQ(diskText(c), "cmore");
+
+    // The next group fails at its last file, after the first two were changed in place.
+    platform::writeFileAt(a, 7, bytesOf("Q"));
+    platform::writeFileAt(a, 104, bytesOf("&amp;"));
+    platform::writeFileAt(a, 290, bytesOf("R"));
+    platform::writeFileAtomic(b, std::string("B"));
+    platform::writeFileAt(c, 0, bytesOf("D"));
+    platform::SetJournalChangeHook([](const fs::path& file) { return file.filename() == "C.DAT" ? EIO : 0; });
+    store.commit();
+    EXPECT_THROW(store.waitCommitted(), platform::FileError);
+    platform::SetJournalChangeHook({});
+    EXPECT_EQ(diskText(a), aAfter);
+    EXPECT_EQ(diskText(b), bText.substr(0, 20));
+    EXPECT_EQ(diskText(c), "cmore");
+    EXPECT_EQ(viewText(a), aAfter);
+}
+
 // Commits written on a thread of their own: the store goes on changing the files in memory while
 // a commit is held on its way, the commit writes the bytes as they were when it was handed over,
 // a file it creates reads back whole once it lands, and a failed one drops the changes after it.

@@ -44,6 +44,7 @@ protected:
         d.game->GameMonth = 2;
         d.game->GameDay = 9;
         d.game->SideScores = {0, 4, 3};
+        d.game->GameKind = "L";
         d.leagueFolder = tmp.path();
         d.monthNames = &monthNames;
     }
@@ -88,6 +89,12 @@ TEST_F(FilmSection, FoundByItsNameThenTheOlderNameElseSaysWhichFile) {
     season::WriteGameFilm(tmp.path(), current, {frame(1, 1185, 0, 0, {"Faceoff won"})});
     EXPECT_EQ(paint()[2], " Faceoff won");
     EXPECT_EQ(filesInFolder(), 2u);
+    // An exhibition is never filmed, so its box score says that rather than look for a film,
+    // even where a film of the same name lies in the folder.
+    d.game->GameKind = "E";
+    EXPECT_EQ(paint(), (std::vector<std::string>{"Not available: an exhibition game writes no film."}));
+    d.game->GameKind = "P";
+    EXPECT_EQ(paint()[2], " Faceoff won");
 }
 
 TEST_F(FilmSection, BlocksColumnsColoursAndSearch) {

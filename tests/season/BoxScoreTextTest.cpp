@@ -8,6 +8,7 @@
 
 #include "core/Dice.h"
 #include "core/teamload/TeamLoad.h"
+#include "platform/Text.h"
 #include "season/BoxScoreText.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
@@ -176,6 +177,39 @@ TEST(BoxScoreText, LinesAtTheirColumns) {
     in.Layout.Short = true;
     const auto shortBox = season::BuildBoxScoreText(in);
     EXPECT_EQ(find(shortBox, "G "), "(none)");
+}
+
+// A game level after overtime and won in the shootout by the visitor: the winning goal is the
+// visitor's scorer's, and the home goalie takes the overtime loss.
+TEST(BoxScoreText, AShootoutNamesTheWinningGoalAndTheOvertimeLoss) {
+    SeededGame game;
+    auto& in = game.in;
+    in.SideScores[2] = in.SideScores[1];
+    in.ShootoutRound = 4;
+    in.ShootoutGoals = {0, 2, 1};
+    in.ShootoutLines[1][1] = "    Shooter One     Goalie Two      Goal";
+    in.DecisionSides = {1, 2};
+    in.OvertimeLossFlag = true;
+    in.GameWinningGoalSlot = 4;
+    const auto lines = season::BuildBoxScoreText(in);
+    const auto& scorer = game.load->sides->SidePlayers[1][4];
+    const auto& goalie1 = game.load->sides->SidePlayers[2][kGoalie];
+    const auto& goalie2 = game.load->sides->SidePlayers[1][kGoalie];
+    auto has = [&](const std::string& start) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(
+        has("GWG: " + platform::TrimSpaces(scorer.FirstName) + " " + platform::TrimSpaces(scorer.LastName)))
+        << joined(lines);
+    EXPECT_TRUE(has("G " + platform::TrimSpaces(goalie1.ShortName).substr(0, 14) + " -OL")) << joined(lines);
+    EXPECT_TRUE(has("G " + platform::TrimSpaces(goalie2.ShortName).substr(0, 14) + " -W")) << joined(lines);
+    // Decided in regulation the loss is a plain one.
+    in.OvertimeLossFlag = false;
+    const auto regulation = season::BuildBoxScoreText(in);
+    EXPECT_TRUE(std::any_of(regulation.begin(), regulation.end(), [&](const std::string& l) {
+        return l.rfind("G " + platform::TrimSpaces(goalie1.ShortName).substr(0, 14) + " -L ", 0) == 0;
+    }));
 }
 
 TEST(BoxScoreText, SkaterOrderAndGoalieRating) {

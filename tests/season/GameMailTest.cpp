@@ -147,3 +147,39 @@ TEST(GameMail, TheTwoMailingsOfAGameKeepTheirOwnMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string gameMailCommandOutput(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// Two statisticians get the game in one message, and the archive, read by unzip, holds the
+// exchange file under its bare name with the stored game's bytes.
+TEST(GameMail, TwoStatisticiansShareOneMessageWithAnArchiveUnzipReads) {
+    TempFolder tmp;
+    std::string stored(4000, 'b');
+    stored[17] = '\0';
+    stored[3000] = '\xE9';
+    std::ofstream(tmp.path() / "BOX2.BOX", std::ios::binary) << stored;
+    const auto book = bookOf({{1, "Ann Lee", "ann@ex.org", 0, 1},
+                              {1, "Cal Moss", "cal@ex.org", 1, 0},
+                              {1, "Eve Stone", "eve@ex.org", 0, 1}});
+    const auto out = season::ComposeGameDataMail(tmp.path(), book, "T 2 U 1", "BOX2.BOX");
+    ASSERT_TRUE(out.written) << out.message;
+    const std::string mail = fileText(out.file);
+    EXPECT_NE(mail.find("To: ann@ex.org, eve@ex.org\r\n"), std::string::npos) << mail.substr(0, 400);
+    EXPECT_EQ(mail.find("cal@ex.org"), std::string::npos);
+    const std::string archive = (tmp.path() / "T 2 U 1.zip").string();
+    EXPECT_EQ(gameMailCommandOutput("unzip -Z1 '" + archive + "'"), "T 2 U 1.HKX\n");
+    EXPECT_EQ(gameMailCommandOutput("unzip -p '" + archive + "' 'T 2 U 1.HKX'"), stored);
+}
+
+}  // namespace

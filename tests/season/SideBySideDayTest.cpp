@@ -2,6 +2,7 @@
 // files after a run do not depend on how many threads played it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game/Game.h"
 #include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
 #include "support/SampleGame.h"
@@ -266,6 +268,77 @@ TEST(SideBySideDay, AGameIsPostedWhileALaterGameOfItsDayStillPlays) {
         EXPECT_EQ(league.PlayedGames[i].VisitorTeam, games[i].visitor);
         EXPECT_EQ(league.ScheduleGames[i].Status, "P");
     }
+}
+
+// The workers are kept from one day to the next: a run of several days plays every game on the
+// same few threads instead of new ones each day.
+TEST(SideBySideDay, EveryDayOfARunIsPlayedOnTheSameWorkers) {
+    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
+    core::League& league = sample.league;
+    core::Dice dice(1);
+    season::EngineGamePlayer player(league, *sample.era, dice);
+    player.EntryDate = "12-17-2026";
+    player.RunSeed = 5;
+    player.SetThreads(2);
+    league.ScheduleGames.resize(24);
+    std::set<int> dates;
+    for (const core::GameRecord& g : league.ScheduleGames) dates.insert(season::DateKey(g));
+    ASSERT_GE(dates.size(), 3u);
+    static std::atomic<int> threadsSeen{0};
+    std::mutex mutex;
+    std::set<int> workers;
+    int games = 0;
+    player.BeforeDayGamePlays = [&](std::size_t) {
+        // A thread's number, given the first time it plays a game: a new thread gets a new one.
+        thread_local int number = 0;
+        if (number == 0) number = ++threadsSeen;
+        const std::lock_guard lock(mutex);
+        workers.insert(number);
+        ++games;
+    };
+    season::Autoplay autoplay(league, player, sample.era.get());
+    autoplay.SideBySide = true;
+    season::AutoplayResult r = autoplay.PlayDay(season::PlayRange::All, 10, 1);
+    while (r.step == season::AutoplayStep::Played && autoplay.TimerMayStart()) r = autoplay.TimerTick();
+    EXPECT_EQ(r.step, season::AutoplayStep::AllPlayed) << r.message;
+    // A day of one game is played alone, on this thread.
+    EXPECT_GE(games, 20);
+    EXPECT_GE(workers.size(), 1u);
+    EXPECT_LE(workers.size(), 2u);
+}
+
+// A worker's slot is set up again on a later day: nothing the previous game left in its sides
+// reaches the next one (a depth text left over would change who the computer dresses).
+TEST(SideBySideDay, AGameSetUpInAnEarlierGamesPlaceStartsFromBlankSides) {
+    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
+    core::League& league = sample.league;
+    core::Dice dice(1);
+    season::EngineGamePlayer player(league, *sample.era, dice);
+    player.EntryDate = "12-17-2026";
+    player.RunSeed = 5;
+    player.SetThreads(3);
+    league.ScheduleGames.resize(24);
+    std::mutex mutex;
+    int games = 0, leftOvers = 0;
+    player.BeforeDayGamePlays = [&](std::size_t index) {
+        // The game is its worker's own until it has played.
+        auto& sides = const_cast<engine::Game&>(player.DayGame(index)).Sides;
+        int found = 0;
+        for (std::string& text : sides.ImportedDepthText) {
+            if (text == "C1") ++found;
+            text = "C1";
+        }
+        const std::lock_guard lock(mutex);
+        ++games;
+        leftOvers += found;
+    };
+    season::Autoplay autoplay(league, player, sample.era.get());
+    autoplay.SideBySide = true;
+    season::AutoplayResult r = autoplay.PlayDay(season::PlayRange::All, 10, 1);
+    while (r.step == season::AutoplayStep::Played && autoplay.TimerMayStart()) r = autoplay.TimerTick();
+    EXPECT_EQ(r.step, season::AutoplayStep::AllPlayed) << r.message;
+    EXPECT_GE(games, 20);
+    EXPECT_EQ(leftOvers, 0);
 }
 
 TEST(SideBySideDay, EachGameOfARunHasDiceOfItsOwn) {

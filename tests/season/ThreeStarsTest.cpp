@@ -90,6 +90,16 @@ TEST_F(ThreeStarsTest, EachTermDecidesAtTheRoundedBest) {
              s.Assists = 2;
              s.PenaltyMinutes = 5;  // 5.0
          }},
+        {"a winning goalie scanned first: 2.45 rounds to 2, which 2.25 reaches", 2, 1,
+         [](core::StatBlockRecord& s) {
+             s.Saves = 21;
+             s.GoalsAgainst = 1;  // 0.75 + 2.1 - 0.9 + 0.5
+         },
+         [](core::StatBlockRecord& s) {
+             s.Goals = 1;
+             s.Assists = 1;
+             s.PenaltyMinutes = 5;  // 2.25
+         }},
         {"a goal against costs nine tenths: 30 saves and one against reach 2", 2, 2,
          [](core::StatBlockRecord& s) { s.Goals = 1; },  // 2
          [](core::StatBlockRecord& s) {

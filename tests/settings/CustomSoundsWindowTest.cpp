@@ -80,6 +80,11 @@ TEST(CustomSoundsWindow, ListsTheSoundFilesAndShowsTheChosenEffectsSlots) {
     EXPECT_EQ(c.table.soundFileName(0, 3), core::kEmptySoundSlot);
     EXPECT_EQ(c.table.soundFileName(0, 5), "b.wav");
     EXPECT_EQ(c.shown(3), dashes);
+    // Shown again, the empty slot's dashes come back as the dash line.
+    c.form->onSoundEffectListClicked(1);
+    c.form->onSoundEffectListClicked(0);
+    EXPECT_EQ(c.shown(3), dashes);
+    EXPECT_EQ(c.shown(5), "b.wav");
 }
 
 TEST(CustomSoundsWindow, TestPlaySaveAndRestoreDefaultsWithTheArenaSounds) {
@@ -97,6 +102,8 @@ TEST(CustomSoundsWindow, TestPlaySaveAndRestoreDefaultsWithTheArenaSounds) {
     EXPECT_EQ(c.table.soundFileName(0, 0), core::kEmptySoundSlot);
     c.form->onRestoreDefaultsClicked();  // the script answers Yes
     EXPECT_EQ(c.dialogs.shown.back().text, "Restore Default Sounds?");
+    EXPECT_EQ(c.dialogs.shown.back().title, "Restore Default Sounds?");
+    EXPECT_EQ(c.dialogs.shown.back().icon, platform::qt::Icon::Critical);
     EXPECT_EQ(c.table.soundFileName(0, 9), "PVN Cheer 2.mp3");
     EXPECT_EQ(c.table.soundFileName(22, 4), "PVN Crowd Organ 3.mp3");
     EXPECT_EQ(c.table.soundFileName(25, 0).rfind("PVN Short Cheer ", 0), 0u);
@@ -124,6 +131,8 @@ TEST(CustomSoundsWindow, AllTeamsGetTheArenaSoundsButNeverDuringAGame) {
     c.dialogs.answers = {Answer::No};
     c.form->onDefaultArenaSoundsClicked();
     EXPECT_FALSE(std::filesystem::exists(c.leagueFolder.path() / core::kTeamSoundsFileName));
+    EXPECT_EQ(c.dialogs.shown.back().text, "Set all teams to default arena sounds?");
+    EXPECT_EQ(c.dialogs.shown.back().icon, platform::qt::Icon::Critical);
     c.form->onDefaultArenaSoundsClicked();
     EXPECT_EQ(c.dialogs.shown.back().text, "All teams set to default arena sounds!");
 

@@ -306,6 +306,35 @@ TEST(OpeningScreenWindow, TheStandingsToggleStandsBesideTheLeagueLabel) {
     window.ExitProgram();
 }
 
+// The games grids are sized from the news picture: when the window takes another size after its
+// first paint (a window manager maximising it, the user dragging its edge), the columns follow at
+// once, as wide as a later paint (a window closing over the screen) makes them.
+TEST(OpeningScreenWindow, TheGamesGridsColumnsFollowTheWindowsSize) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    shell::MainWindow window(program.session, program.state);
+    window.resize(900, 600);
+    window.FirstShow(program.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    const auto widths = [&] {
+        std::vector<int> w;
+        for (const platform::qt::GridView* g : {view.RecentGamesGrid, view.UpcomingGamesGrid})
+            for (int c = 0; c < g->grid().cols(); ++c) w.push_back(g->grid().colWidth(c));
+        return w;
+    };
+    const std::vector<int> small = widths();
+    window.resize(1366, 740);
+    QApplication::processEvents();
+    const std::vector<int> resized = widths();
+    window.PaintNews();
+    EXPECT_EQ(resized, widths());
+    EXPECT_NE(resized, small);
+    window.ExitProgram();
+}
+
 // Each start-of-run choice opens its own window, once, on the first full paint.
 TEST(OpeningScreenWindow, EachStartOfRunChoiceOpensItsWindow) {
     pelvane::test::qtTestApp();

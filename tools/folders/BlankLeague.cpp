@@ -111,7 +111,7 @@ void buildBlankLeague(core::Session& session, const fs::path& folder, const Blan
     if (!league.Rules.ScheduleFileText.empty()) emptyFile(folder, league.Rules.ScheduleFileText);
     core::RulesRecord& rules = league.Rules.LeagueRules;
     rules.LeagueName = choice.FolderName.substr(0, kLeagueNameWidth);
-    rules.PeriodFormat = {2, 19};  // 3 periods of 20 minutes, each stored less one
+    rules.PeriodFormat = {3, 20};  // 3 periods of 20 minutes
     rules.Injuries = 1;
     core::SaveLeagueRules(folder, rules);
 

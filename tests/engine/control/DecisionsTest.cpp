@@ -10,6 +10,7 @@
 #include "engine/control/GameLifecycle.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/PresenterService.h"
+#include "engine/resolution/GoalStatistics.h"
 #include "platform/Text.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SampleGame.h"
@@ -216,6 +217,7 @@ TEST(PenaltyShot, CountsInTheTeamsShotsAndPeriodGoals) {
         const int accountedBefore = keeper.Saves + g.score.SideScores[1];
         const int periodGoalsBefore =
             g.endStage.GoalsByPeriod[static_cast<std::size_t>(g.clock.CurrentPeriod)][1];
+        const auto byManpowerBefore = g.endStage.TeamGoalsByManpower;
         engine::PenaltyShotCommandClicked(s.ctx);
         const int shots = g.endStage.SideShots[1] - shotsBefore;
         if (shots == 0) continue;  // no shot got off
@@ -225,9 +227,61 @@ TEST(PenaltyShot, CountsInTheTeamsShotsAndPeriodGoals) {
             g.endStage.GoalsByPeriod[static_cast<std::size_t>(g.clock.CurrentPeriod)][1] - periodGoalsBefore;
         (g.flow.PlayResult == Word::Goal ? scored : saved) = true;
         EXPECT_EQ(periodGoals, g.flow.PlayResult == Word::Goal ? 1 : 0) << seed;
+        // Among the team's goals by manpower a goal from it is a penalty-shot goal, nothing else.
+        auto byManpower = byManpowerBefore;
+        if (g.flow.PlayResult == Word::Goal)
+            ++byManpower[1][static_cast<std::size_t>(engine::kPenaltyGoalIndex)];
+        EXPECT_EQ(g.endStage.TeamGoalsByManpower, byManpower) << seed;
     }
     EXPECT_TRUE(saved);
     EXPECT_TRUE(scored);
+}
+
+// The two dice of a penalty shot decide it: the second showing 1 is no shot whatever the first
+// gave, else the first at or under the chance scores. A goal is followed by a faceoff at centre
+// ice, a save or no shot by one in the defending side's zone; no shot counts no shot.
+TEST(PenaltyShot, ItsTwoDiceDecideItAndTheNextFaceoffFollowsTheResult) {
+    Started s;
+    Game& g = s.g();
+    const int shooter = g.ice.OnIceSlots[1][2];
+    const double chance = engine::PenaltyShotChance(
+        g.Sides.SidePlayers[1][static_cast<std::size_t>(shooter)].PenaltyShotRating,
+        g.Sides.SidePlayers[2][static_cast<std::size_t>(g.ice.OnIceSlots[2][6])].GoalieRating);
+    // A seed for each result, found from the dice alone; a first roll that would score is wanted
+    // under the no-shot roll.
+    auto predicted = [&](std::uint64_t seed, bool& firstScores) {
+        core::Dice d;
+        d.Seed(seed);
+        firstScores = d.RollDie(1000) <= chance;
+        return d.RollDie(100) == 1 ? Word::NoShot : firstScores ? Word::Goal : Word::Save;
+    };
+    std::array<std::uint64_t, 3> seeds{};  // goal, save, no shot
+    for (std::uint64_t seed = 1; seed < 20000 && (seeds[0] == 0 || seeds[1] == 0 || seeds[2] == 0); ++seed) {
+        bool firstScores = false;
+        const Word w = predicted(seed, firstScores);
+        const std::size_t i = w == Word::Goal ? 0 : w == Word::Save ? 1 : 2;
+        if (seeds[i] == 0 && (i != 2 || firstScores)) seeds[i] = seed;
+    }
+    const struct {
+        Word result;
+        Word next;
+    } cases[] = {{Word::Goal, Word::FaceoffCenter1},
+                 {Word::Save, Word::FaceoffDefense21},
+                 {Word::NoShot, Word::FaceoffDefense21}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_NE(seeds[i], 0u) << i;
+        g.flow.GameOver = false;
+        g.flow.PlaySituation = Word::PenaltyShot;
+        g.flow.PuckSide = 1;
+        g.ice.ActingSlot = shooter;
+        s.dice.Seed(seeds[i]);
+        const int shotsBefore = g.endStage.SideShots[1], goalsBefore = g.score.SideScores[1];
+        engine::PenaltyShotCommandClicked(s.ctx);
+        EXPECT_EQ(g.flow.PlayResult, cases[i].result) << i;
+        EXPECT_EQ(g.flow.PlaySituation, cases[i].next) << i;
+        EXPECT_EQ(g.endStage.SideShots[1] - shotsBefore, cases[i].result == Word::NoShot ? 0 : 1) << i;
+        EXPECT_EQ(g.score.SideScores[1] - goalsBefore, cases[i].result == Word::Goal ? 1 : 0) << i;
+    }
 }
 
 // The infraction that drew a penalty shot gets its period and time when the shot is taken; the

@@ -344,10 +344,21 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
         e.Kind = k == 5 ? "Goal" : "Shot";
         e.Text = "entry " + std::to_string(k);
     }
-    h.marks.NoStick[2][9] = 1;  // his stick broke in the play
+    h.marks.NoStick[2][9] = 1;              // his stick broke in the play
+    h.fightIncident.PbpCrowdCodes[2] = 61;  // a fight's loud cheer at the second line
+    h.fightIncident.PbpCrowdCodes[3] = 66;
+    c.fightIncident.PbpCrowdCodes[4] = 80;  // left from the client's play before
+    h.pbp.PbpLineZoneSides[3] = 2;          // after line 3 side 2's skaters move to the neutral zone
+    h.participants.PbpLineZones[3] = 'N';
+    h.participants.PbpLineZones[1] = 'O';
+    h.participants.PbpLineDrawMark[2] = 1;  // the draw plays on line 2, won by side 2
+    h.participants.PbpLineDrawWinner[2] = 2;
+    c.participants.PbpLineZones[4] = 'D';
+    c.participants.PbpLineDrawMark[4] = 1;
     const auto pbpBytes = EncodePlayByPlay(FillPlayByPlay(h), error);
     ASSERT_TRUE(pbpBytes) << error;
     EXPECT_EQ((*pbpBytes)[8407 + 100 + 9], 1);
+    EXPECT_EQ((*pbpBytes)[3352 + 2], 61);
     const auto pbp = DecodePlayByPlay(*pbpBytes, error);
     ASSERT_TRUE(pbp) << error;
     ApplyPlayByPlay(c, *pbp);
@@ -359,6 +370,18 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     }
     EXPECT_EQ(c.participants.PlayedOnIceSlots, h.participants.PlayedOnIceSlots);
     EXPECT_EQ(c.marks.NoStick, h.marks.NoStick);
+    for (std::size_t n = 1; n <= 4; ++n) {
+        EXPECT_EQ(c.fightIncident.PbpCrowdCodes[n], n == 2 ? 61 : n == 3 ? 66 : 0) << n;
+        EXPECT_EQ(c.pbp.PbpLineZoneSides[n], n == 3 ? 2 : 0) << n;
+        EXPECT_EQ(c.participants.PbpLineZones[n], n == 3 ? 'N' : n == 1 ? 'O' : '\0') << n;
+        EXPECT_EQ(c.participants.PbpLineDrawMark[n], n == 2 ? 1 : 0) << n;
+        EXPECT_EQ(c.participants.PbpLineDrawWinner[n], n == 2 ? 2 : 0) << n;
+    }
+    EXPECT_EQ((*pbpBytes)[12999 + 3], 2);
+    EXPECT_EQ((*pbpBytes)[13050 + 3], 'N');
+    EXPECT_EQ((*pbpBytes)[13050 + 2], 0);  // no move: the letter is never written
+    EXPECT_EQ((*pbpBytes)[13421 + 2], 1);
+    EXPECT_EQ((*pbpBytes)[13370 + 2], 2);
     EXPECT_EQ(c.log.PlayLogIndex, 5);
     for (std::size_t k = 3; k <= 5; ++k) {
         const engine::PlayLogEntry& ce = c.log.PlayLog[k];

@@ -107,17 +107,25 @@ TEST(ShooterPanel, RatingLinesGoalieAndCoveringDefender) {
                                                               "Goalie: 7.5", "Skating: 6", "Passing: 8"}));
     ASSERT_TRUE(panel.defendedBy.has_value());
     EXPECT_EQ(panel.defendedBy->text, "Defended by Holm 10+");
+    // In the defending team's colours, as its goalie's marker wears them.
+    const core::TeamRecord& home = f.league.Teams[static_cast<std::size_t>(f.game->Sides.SideTeam[2])];
+    EXPECT_EQ(panel.defendedBy->fore, home.HomeForeColor);
+    EXPECT_EQ(panel.defendedBy->back, home.HomeBackColor);
+    EXPECT_NE(home.HomeForeColor, home.HomeBackColor);
     d.DefenseRating = 100;
     f.game->ice.ExtraAttacker[2] = 1;
     panel = f.panel();
     EXPECT_EQ(panel.defendedBy->text, "Defended by Holm 10.0");
     EXPECT_EQ(panel.scoringLines[3], "Goalie: none");
 
-    f.game->flow.PlaySituation = Word::PenaltyShot;
+    // One on one the breakaway rating is shown, two blanks after the word, in a shootout too.
     p.PenaltyShotRating = 8;
-    panel = f.panel();
-    EXPECT_EQ(panel.ratingCaption, "Breakaway 8");
-    EXPECT_FALSE(panel.defendedBy.has_value());
+    for (Word one : {Word::PenaltyShot, Word::Shootout}) {
+        f.game->flow.PlaySituation = one;
+        panel = f.panel();
+        EXPECT_EQ(panel.ratingCaption, "Breakaway  8") << engine::Text(one);
+        EXPECT_FALSE(panel.defendedBy.has_value());
+    }
 }
 
 TEST(ShooterPanel, PhotoByNameAndSizeWithoutOpeningIt) {
@@ -147,6 +155,34 @@ TEST(ShooterPanel, PhotoByNameAndSizeWithoutOpeningIt) {
             EXPECT_FALSE(std::filesystem::exists(f.tmp.path() / c.name));
         }
     }
+}
+
+TEST(ShooterPanel, OneOnOnePhotoTakesABitmapOrJpegOfAnyLengthAndTheGenericFaceOnlyForAnEmptyOne) {
+    struct Case {
+        const char* name;
+        int bytes;  // -1: no file
+        int generic;
+        ShooterPanel::Picture picture;
+    };
+    const Case cases[] = {
+        {"nord.JPEG", 5, 0, ShooterPanel::Picture::Photo},  // short files count here
+        {"nord.bmp", 1, 1, ShooterPanel::Picture::Photo},
+        {"nord.jpg", 0, 1, ShooterPanel::Picture::Generic},
+        {"nord.jpg", 0, 0, ShooterPanel::Picture::Team},
+        {"nord.gif", 200, 1, ShooterPanel::Picture::Team},    // no GIF one on one
+        {"missing.jpg", -1, 1, ShooterPanel::Picture::Team},  // nor a generic face for a missing file
+        {"", -1, 1, ShooterPanel::Picture::Team},
+    };
+    for (Word one : {Word::PenaltyShot, Word::Shootout})
+        for (const Case& c : cases) {
+            Shot f;
+            f.game->flow.PlaySituation = one;
+            f.player().PhotoName = c.name;
+            f.setup.GenericPhotos = static_cast<std::uint8_t>(c.generic);
+            if (c.bytes >= 0)
+                std::ofstream(f.tmp.path() / c.name) << std::string(static_cast<std::size_t>(c.bytes), 'x');
+            EXPECT_EQ(f.panel().picture, c.picture) << engine::Text(one) << " " << c.name << " " << c.generic;
+        }
 }
 
 }  // namespace

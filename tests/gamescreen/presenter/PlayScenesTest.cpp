@@ -2,6 +2,8 @@
 // fight, the faceoff draw, the goal celebration and the walk to the penalty box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -75,6 +77,23 @@ TEST(IcingScene, PuckReachesTheFarEndSlowingDownAndGoaliesStay) {
         EXPECT_GE(moved, 0.3 * travel - 2);
         EXPECT_LE(moved, 0.5 * travel + 2);
         EXPECT_NEAR(ice.model.label(k).Top, before.label(k).Top, 0.5);
+    }
+
+    // Over many draws: 31 to 40 steps from an end, seven tenths of that (21 to 28) from the
+    // middle of the ice; the puck ends at most 0.4 of the height above or below where it started,
+    // unless that is nearer the boards than 0.15 of the height.
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        for (const double start : {0.2, 0.5}) {
+            Ice run(seed);
+            run.model.Puck.Left = start * kW;
+            run.model.Puck.Top = 0.2 * kH;
+            gamescreen::AnimateIcing(run.model, run.dice, run.pacer, {15, 15, false, false});
+            const auto steps = run.pacer.sleeps.size();
+            EXPECT_GE(steps, start == 0.5 ? 21u : 31u) << seed;
+            EXPECT_LE(steps, start == 0.5 ? 28u : 40u) << seed;
+            EXPECT_LE(run.model.Puck.Top, std::max(0.2 * kH + 0.4 * kH, 0.18 * kH) + 1) << seed;
+            EXPECT_GE(run.model.Puck.Top, 0.15 * kH - 1) << seed;
+        }
     }
 
     Ice vertical;
@@ -160,6 +179,151 @@ TEST(FaceoffScene, ThePuckGoesTowardTheWinnerOrForwardOnAChosenDraw) {
         for (const auto& e : sounds.effects) EXPECT_EQ(std::get<2>(e), gamescreen::kPassEffect);
         EXPECT_EQ(ice.pacer.sleeps.front(), 250);
         EXPECT_EQ(ice.pacer.sleeps.back(), 500);
+    }
+}
+
+// Every picture the draw shows, step by step.
+struct FilmingPacer : gamescreen::VideoPacer {
+    std::vector<RinkModel> shown;
+    void Show(const RinkModel& m) override { shown.push_back(m); }
+    void Sleep(int) override {}
+    void Yield() override {}
+};
+
+// The draw's pictures: the takers crowd the puck from their own sides, level with it give or take
+// 299 twips, and the winner's taker touches it on the last crowding step; a puck in an end zone
+// wobbles sideways by at most 0.15 x 0.04 of the ice height; each draw step moves it 76 to 175
+// twips along the ice; a draw into a corner stops at 5.5 % of the width.
+TEST(FaceoffScene, TheTakersCrowdThePuckAndTheDrawStepsAlongTheIce) {
+    const double W = 300, H = 210;
+    for (int winner : {1, 2})
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            Ice ice(seed);
+            FilmingPacer film;
+            gamescreen::FaceoffDrawInputs in;
+            in.winnerSide = winner;
+            in.tensionSteps = 3;
+            gamescreen::AnimateFaceoffDraw(ice.model, in, ice.dice, film);
+            // Pictures: the opening pause, three crowding steps, then the draw steps.
+            ASSERT_GE(film.shown.size(), 4u + 8u);
+            for (std::size_t k = 1; k <= 3; ++k) {
+                const RinkModel& m = film.shown[k];
+                const auto& P = m.Puck;
+                const double level = P.Height / 2 + P.Top - H / 2;
+                for (int side : {1, 2}) {
+                    const auto& t = m.label(side == 1 ? 2 : 8);
+                    if (k == 3 && side == winner) {
+                        EXPECT_DOUBLE_EQ(t.Left, side == 1 ? P.Left - W : P.Left + P.Width) << seed;
+                        EXPECT_DOUBLE_EQ(t.Top, level) << seed;
+                        continue;
+                    }
+                    EXPECT_LE(std::abs(t.Top - level), 299) << seed << " step " << k;
+                    const double gap = side == 1 ? P.Left - W - t.Left : t.Left - P.Left - P.Width;
+                    EXPECT_GE(gap, 31) << seed << " step " << k;
+                    EXPECT_LE(gap, 180) << seed << " step " << k;
+                }
+            }
+            for (std::size_t k = 5; k < film.shown.size(); ++k) {
+                const double step = film.shown[k].Puck.Left - film.shown[k - 1].Puck.Left;
+                EXPECT_GE(std::abs(step), 76 - 1) << seed;
+                EXPECT_LE(std::abs(step), 175 + 1) << seed;
+                EXPECT_LT(step * (winner == 1 ? 1 : -1), 0) << seed;
+            }
+        }
+    int cornered = 0;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        Ice ice(seed);
+        ice.model.Puck.Left = 0.12 * kW;
+        ice.model.Puck.Top = 0.9 * kH;
+        FilmingPacer film;
+        gamescreen::FaceoffDrawInputs in;
+        in.winnerSide = 1;
+        gamescreen::AnimateFaceoffDraw(ice.model, in, ice.dice, film);
+        // The crowding step in the end zone.
+        EXPECT_LE(std::abs(film.shown[1].Puck.Left - 0.12 * kW), 0.15 * 0.04 * kH + 1) << seed;
+        const auto& P = ice.model.Puck;
+        if (P.Top / kH >= 0.88) {
+            ++cornered;
+            EXPECT_DOUBLE_EQ(P.Left, gamescreen::Nearest(0.055 * kW)) << seed;
+        }
+    }
+    EXPECT_GT(cornered, 5);
+}
+
+// The scrum's pictures and pauses over many draws: 14 to 17 approach steps of 30 ms for a
+// fight, six tenths of that (8 to 10) otherwise; a fight's 16 to 35 shoves; in every shove each
+// player stands within 0.7 of a label width of where the others of his shoves stood.
+TEST(ScrumScene, TheApproachStepsAndTheShovesOverManyDraws) {
+    struct Filming : gamescreen::VideoPacer {
+        std::vector<RinkModel> shown;
+        std::vector<int> sleeps;
+        void Show(const RinkModel& m) override { shown.push_back(m); }
+        void Sleep(int ms) override { sleeps.push_back(ms); }
+        void Yield() override {}
+    };
+    const double W = 300;
+    for (const int kind : {1, 2})
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            Ice ice(seed);
+            Filming film;
+            gamescreen::ScrumInputs in{*ice.game, {0, 2, 3}, false, false, kind, false, nullptr};
+            const auto out = gamescreen::AnimatePostWhistleScrum(ice.model, in, ice.dice, film);
+            const auto hold = std::find(film.sleeps.begin(), film.sleeps.end(), 250);
+            ASSERT_NE(hold, film.sleeps.end());
+            const auto approach = hold - film.sleeps.begin();
+            EXPECT_GE(approach, kind == 2 ? 14 : 8) << seed;
+            EXPECT_LE(approach, kind == 2 ? 17 : 10) << seed;
+            EXPECT_GE(out.shoves, 16) << seed;
+            EXPECT_LE(out.shoves, 35) << seed;
+            const auto first = static_cast<std::size_t>(approach + 1);
+            ASSERT_GE(film.shown.size(), first + static_cast<std::size_t>(out.shoves));
+            for (int k : {2, 9}) {
+                double lo = 1e9, hi = -1e9;
+                for (std::size_t i = first; i < first + static_cast<std::size_t>(out.shoves); ++i) {
+                    lo = std::min(lo, film.shown[i].label(k).Left);
+                    hi = std::max(hi, film.shown[i].label(k).Left);
+                }
+                EXPECT_LE(hi - lo, 0.7 * W + 1) << seed << " marker " << k;
+            }
+        }
+}
+
+// The celebration's pictures over many draws: the scorer moves a tenth to a half of the way to
+// the puck; each team-mate ends on a ring spot around him (one and a half labels aside and
+// heights above or below, two heights straight above or below) give or take 49 twips; the jig
+// then moves each of the side's skaters at most 62 twips a step.
+TEST(GoalScenes, TheRingAroundTheScorerAndTheJigStepByStep) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        Ice ice(seed);
+        const RinkModel before = ice.model;
+        FilmingPacer film;
+        gamescreen::AnimateGoalCelebration(ice.model, 2, 2, ice.dice, film);
+        ASSERT_GE(film.shown.size(), 15u + 9u);
+        const RinkModel& gathered = film.shown[14];
+        const double W = 300, H = 210;
+        const auto& P = before.Puck;
+        const double way = (gathered.label(8).Left - P.Left) / (before.label(8).Left - P.Left);
+        EXPECT_GE(way, 0.5 - 0.01) << seed;
+        EXPECT_LE(way, 0.9 + 0.01) << seed;
+        const double X = gathered.label(8).Left, Y = gathered.label(8).Top;
+        for (int k : {7, 9, 10, 11}) {
+            const double dx = gathered.label(k).Left - X, dy = gathered.label(k).Top - Y;
+            const double col = std::round(dx / (1.5 * W));
+            EXPECT_LE(std::abs(dx - col * 1.5 * W), 50) << seed << " marker " << k;
+            if (col == 0) {
+                EXPECT_LE(std::abs(std::abs(dy) - 2 * H), 50) << seed << " marker " << k;
+            } else {
+                const double row = std::round(dy / (1.5 * H));
+                EXPECT_LE(std::abs(dy - row * 1.5 * H), 50) << seed << " marker " << k;
+            }
+        }
+        for (std::size_t s = 15; s + 1 < film.shown.size(); ++s)
+            for (int k = 7; k <= 11; ++k) {
+                EXPECT_LE(std::abs(film.shown[s + 1].label(k).Left - film.shown[s].label(k).Left), 62 + 1)
+                    << seed;
+                EXPECT_LE(std::abs(film.shown[s + 1].label(k).Top - film.shown[s].label(k).Top), 62 + 1)
+                    << seed;
+            }
     }
 }
 

@@ -3,6 +3,7 @@
 // places kept wherever they fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,15 @@ struct Faceoff {
     }
 };
 
+// Whether a point of the picture lies on the drawn rink: inside the boards, whose corners are
+// rounded with 28 of the rink's 200 by 85 feet.
+bool onTheRink(double x, double y, double w, double h) {
+    const double rx = 28.0 / 200 * w, ry = 28.0 / 85 * h;
+    const double dx = std::max({0.0, rx - x, x - (w - rx)}) / rx;
+    const double dy = std::max({0.0, ry - y, y - (h - ry)}) / ry;
+    return x >= 0 && x <= w && y >= 0 && y <= h && dx * dx + dy * dy <= 1;
+}
+
 const Word kSpots[] = {Word::FaceoffCenter1,   Word::FaceoffCenter2,   Word::FaceoffNeutral11,
                        Word::FaceoffNeutral12, Word::FaceoffNeutral21, Word::FaceoffNeutral22,
                        Word::FaceoffDefense11, Word::FaceoffDefense12, Word::FaceoffDefense21,
@@ -72,6 +82,12 @@ TEST(FaceoffOnTheIce, EveryMarkerAndCaptionStaysInsideTheBoards) {
                             const auto& s = f.model.shape(k);
                             if (!l.Visible) continue;
                             ++shown;
+                            // Each corner of the caption stands on the rink as it is drawn.
+                            for (const double x : {l.Left, l.Left + l.Width})
+                                for (const double y : {l.Top, l.Top + l.Height}) {
+                                    EXPECT_TRUE(onTheRink(x, y, size.w, size.h))
+                                        << where << k << " corner " << x << "," << y;
+                                }
                             EXPECT_GE(std::min(l.Left, s.Left), 40) << where << k;
                             EXPECT_LE(std::max(l.Left + l.Width, s.Left + s.Width), size.w - 40)
                                 << where << k;
@@ -86,7 +102,7 @@ TEST(FaceoffOnTheIce, EveryMarkerAndCaptionStaysInsideTheBoards) {
 }
 
 TEST(FaceoffOnTheIce, PlacesThatFitAreKeptAndOnlyACrossingMarkerMoves) {
-    const double w = 1200, h = 210, pw = 120;  // name caption, puck
+    const double w = 1200, h = 210;  // name caption
     struct Case {
         Word spot;
         int dot, marker;
@@ -96,14 +112,10 @@ TEST(FaceoffOnTheIce, PlacesThatFitAreKeptAndOnlyACrossingMarkerMoves) {
     const Case cases[] = {
         // In the open ice the layout's places stand as they are.
         {Word::FaceoffCenter1, 1, 4, std::round(0.34 * kW), false},
-        {Word::FaceoffDefense22, 2, 8, h + pw, true},
-        {Word::FaceoffDefense22, 2, 7, h + pw, true},
         // Beside the right end boards the name captions come back to end at the margin...
         {Word::FaceoffDefense22, 2, 11, kW - 40 - w, false},
-        {Word::FaceoffDefense22, 2, 10, kW - 40 - w, false},
         // ...and beside the left end boards they start at it.
-        {Word::FaceoffDefense12, 2, 5, 40, false},
-        {Word::FaceoffDefense11, 1, 4, 40, false},
+        {Word::FaceoffNeutral11, 1, 5, 40, false},
     };
     for (const Case& c : cases) {
         const Faceoff f(c.spot, c.dot, kNameCaptions, 2);
@@ -111,9 +123,53 @@ TEST(FaceoffOnTheIce, PlacesThatFitAreKeptAndOnlyACrossingMarkerMoves) {
         EXPECT_DOUBLE_EQ(f.model.label(c.marker).Left, want)
             << engine::Text(c.spot) << " marker " << c.marker;
     }
+    // In a corner the rounded boards come first: the caption moves toward centre ice until its
+    // outer corner stands on the rounded line drawn the margins (40 at the ends, 20 along the
+    // sides) inside the boards, and no further.
+    struct Corner {
+        Word spot;
+        int dot, marker;
+    };
+    const Corner corners[] = {
+        {Word::FaceoffDefense22, 2, 8}, {Word::FaceoffDefense22, 2, 7}, {Word::FaceoffDefense22, 2, 10},
+        {Word::FaceoffDefense12, 2, 5}, {Word::FaceoffDefense11, 1, 4}, {Word::FaceoffNeutral11, 1, 4},
+    };
+    const double rx = 28.0 / 200 * kW, ry = 28.0 / 85 * kH, ax = rx - 40, ay = ry - 20;
+    for (const Corner& c : corners) {
+        const Faceoff f(c.spot, c.dot, kNameCaptions, 2);
+        const auto& l = f.model.label(c.marker);
+        const double x = std::min(l.Left, kW - (l.Left + l.Width));
+        const double y = std::min(l.Top, kH - (l.Top + l.Height));
+        const double u = (rx - x) / ax, v = (ry - y) / ay;
+        EXPECT_NEAR(u * u + v * v, 1.0, 1e-9) << engine::Text(c.spot) << " marker " << c.marker;
+    }
     // A pushed marker keeps its row.
     const Faceoff f(Word::FaceoffDefense22, 2, kNameCaptions, 2);
     EXPECT_DOUBLE_EQ(f.model.label(10).Top, f.model.label(8).Top + 1.5 * h);
+}
+
+// A computer-coached home side keeps its lineup from the visitors while they choose theirs for
+// a faceoff: its skaters' captions are empty, its goalie's is shown. Once the game is over
+// nobody chooses, and the home captions read as the visitors' do.
+TEST(FaceoffOnTheIce, TheHomeLineupIsHiddenOnlyWhileTheVisitorsChoose) {
+    for (const bool over : {false, true}) {
+        Faceoff f(Word::FaceoffCenter1, 1, kRatingCaptions, 2);
+        f.game->Sides.SideControl[1] = "H";
+        f.game->Sides.SideControl[2] = "C";
+        f.game->flow.PuckSide = 1;
+        f.game->flow.GameOver = over;
+        for (int p = 1; p <= 6; ++p) {
+            auto& player = f.game->Sides.SidePlayers[2][static_cast<std::size_t>(p)];
+            player.OffenseRating = player.DefenseRating = 74;
+        }
+        f.game->Sides.SidePlayers[2][6].GoalieRating = 91;
+        gamescreen::RefreshRink(f.model, {*f.game, nullptr, {}}, {}, f.dice);
+        for (int k = 7; k <= 11; ++k) {
+            EXPECT_EQ(f.model.label(k).Caption, over ? "7.4" : "") << over << " marker " << k;
+            EXPECT_TRUE(f.model.label(k).Visible) << over << " marker " << k;
+        }
+        EXPECT_EQ(f.model.label(12).Caption, "9.1") << over;
+    }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 // game itself untouched by the drawing.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "core/records/SetupRecord.h"
 #include "gamescreen/rink/GameRink.h"
 #include "gamescreen/rink/RinkModel.h"
+#include "platform/Colour.h"
 #include "tests/gamescreen/SampleGame.h"
 
 namespace {
@@ -59,6 +63,8 @@ TEST(GameRink, ShootoutShowsTheShooterAloneInHisColoursWithThePuckAtHisStick) {
         }
         ASSERT_TRUE(l.Visible);
         EXPECT_TRUE(m.shape(1).Visible);
+        // The goalie he shoots at stays in his net.
+        EXPECT_TRUE(m.label(c.side == 1 ? 12 : 6).Visible);
         const int goalie = c.side == 1 ? 6 : 12;
         EXPECT_EQ(m.shape(1).BackColor, m.shape(goalie).BackColor);
         EXPECT_EQ(l.TextColor, m.label(goalie).TextColor);
@@ -82,13 +88,15 @@ TEST(GameRink, ShooterCaptionFollowsTheCaptionStyleOnTheHorizontalRink) {
     Rink f(0);
     const int slot = f.s.slotAt(1, 1);
     core::PlayerRecord& p = f.g().Sides.SidePlayers[1][static_cast<std::size_t>(slot)];
-    p.FirstName = "Anton";
-    p.LastName = "Berg";
-    p.ShortName = "A.Berg";
+    // Record text, one byte a letter: the initials of "Åldervoss" and "Nørd" are two bytes.
+    p.FirstName = "\xC5ldervoss";
+    p.LastName = "N\xF8rd";
+    p.ShortName = "<b>Al Nord\xE9 & <i>";
     p.UniformNumber = "  ";
     p.OffenseRating = 75;
     f.g().ice.ActingSlot = slot;
-    const std::pair<int, std::string> cases[] = {{0, "7.5"}, {1, "AB"}, {2, ""}, {3, "AB"}, {4, "A.Berg"}};
+    const std::pair<int, std::string> cases[] = {
+        {0, "7.5"}, {1, "\xC5N"}, {2, ""}, {3, "\xC5N"}, {4, "<b>Al Nord\xE9 & <i>"}};
     for (const auto& [style, caption] : cases) {
         f.settings.MarkerCaptionStyle = style;
         EXPECT_EQ(f.draw(Word::PenaltyShot, 1).label(1).Caption, caption) << style;
@@ -165,6 +173,35 @@ TEST(GameRink, PuckSitsBesideItsCarrier) {
                                                  : Nearest(L.Left - 0.9 * m.Puck.Width));
         }
     }
+    // In the neutral zone after a takeaway the taker has the puck, even beside a chosen carrier;
+    // in the offensive zone the chosen carrier keeps it.
+    for (Word zone : {Word::NeutralZone, Word::OffenseZone}) {
+        Rink f(0);
+        f.g().ice.ChosenSlot = 2;
+        f.g().ice.ActingSlot = f.s.slotAt(1, 2);
+        f.g().participants.TakeawayPosition = 4;
+        f.draw(zone, 1);
+        RinkModel& m = f.rink.model;
+        gamescreen::PlaceGamePuck(m, {f.g(), &f.s.league, {}}, 2);
+        const int p = zone == Word::NeutralZone ? 4 : 2;
+        const auto& L = m.label(RinkModel::Marker(1, p));
+        SCOPED_TRACE(engine::Text(zone));
+        EXPECT_EQ(m.Puck.Top, Nearest(L.Height / 2 + L.Top - m.Puck.Height / 2));
+        EXPECT_EQ(m.Puck.Left, Nearest(L.Left + m.MarkerLabelWidth - 0.1 * m.Puck.Width));
+    }
+    // On a rush on the vertical rink (open play puts it beside him as above): at the lower right
+    // of a visitor carrier's marker, the upper left of a home one's.
+    for (int side : {1, 2}) {
+        Rink f(1);
+        f.draw(Word::Rush, side);
+        RinkModel& m = f.rink.model;
+        gamescreen::PlaceGamePuck(m, {f.g(), &f.s.league, {}}, 2);
+        const auto& L = m.label(RinkModel::Marker(side, 2));
+        const double Q = m.Puck.Height;
+        EXPECT_DOUBLE_EQ(m.Puck.Left, side == 1 ? L.Left + m.label(1).Width - Q + Q / 5 : L.Left - Q / 5)
+            << side;
+        EXPECT_DOUBLE_EQ(m.Puck.Top, side == 1 ? L.Top + m.label(1).Height - 0.4 * Q : L.Top - Q / 2) << side;
+    }
     // A faceoff on the vertical rink: between the visitor's taker and the home side's own taker.
     Rink v(1);
     const RinkModel& m = v.draw(Word::FaceoffCenter1, 1);
@@ -197,6 +234,16 @@ TEST(GameRink, ActingPositionComesFromTheActingSlotOrADefencemanInOwnZone) {
         left += p == 4 ? 1 : 0;
     }
     EXPECT_NEAR(left, kDraws / 2, kDraws * 0.05);  // 5% tolerance, over 4 standard deviations
+    // Also in the neutral zone, and when the chosen position stands empty; elsewhere an empty
+    // position stays chosen.
+    g.flow.PlaySituation = Word::NeutralZone;
+    g.ice.OnIceSlots[1][2] = 0;
+    for (int chosen : {0, 2}) {
+        const int p = gamescreen::DisplayActingPosition(g, chosen, dice);
+        EXPECT_TRUE(p == 4 || p == 5) << chosen << " " << p;
+    }
+    g.flow.PlaySituation = Word::OffenseZone;
+    EXPECT_EQ(gamescreen::DisplayActingPosition(g, 2, dice), 2);
 }
 
 TEST(GameRink, RushCaptionJoinsTheRushersShortNames) {
@@ -215,6 +262,32 @@ TEST(GameRink, RushCaptionJoinsTheRushersShortNames) {
     EXPECT_EQ(gamescreen::RushPlayersCaption(g), "  ");
 }
 
+TEST(GameRink, AZonePlayKeepsItsTemplateUntilTheNextPlay) {
+    for (Word zone : {Word::OffenseZone, Word::DefenseZone, Word::NeutralZone}) {
+        SCOPED_TRACE(engine::Text(zone));
+        Rink f(0);
+        f.draw(Word::FaceoffCenter1, 1);
+        const int chosen = f.draw(zone, 1).ChosenDisplayTemplate;
+        EXPECT_NE(chosen, 0);  // the zone is drawn from a template
+        // Redrawn for the same decision, every time: the same template.
+        for (int again = 0; again < 12; ++again) {
+            f.rink.Refresh(f.g(), &f.s.league, f.settings, nullptr, kWidth, kHeight);
+            EXPECT_EQ(f.rink.model.ChosenDisplayTemplate, chosen);
+        }
+    }
+}
+
+TEST(GameRink, AHiddenMarkerLosesItsShapeToo) {
+    Rink f(0);
+    f.draw(Word::FaceoffCenter1, 1);
+    ASSERT_TRUE(f.rink.model.shape(RinkModel::Marker(2, 2)).Visible);
+    // The home centre goes to the box: four skaters hide his marker, shape and all.
+    f.g().ice.SkatersOnIce = {0, 5, 4};
+    const RinkModel& m = f.draw(Word::NeutralZone, 1);
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(m.shape(k).Visible, m.label(k).Visible) << k;
+    EXPECT_FALSE(m.label(RinkModel::Marker(2, 2)).Visible);
+}
+
 TEST(GameRink, DrawingNeverTakesTheGamesDiceNorChangesTheGame) {
     Rink drawn(0), untouched(0);
     for (Word w : {Word::FaceoffCenter1, Word::Rush, Word::OffenseZone, Word::DefenseZone, Word::NeutralZone})
@@ -228,6 +301,69 @@ TEST(GameRink, DrawingNeverTakesTheGamesDiceNorChangesTheGame) {
     drawn.g().modes.FastMode = false;
     drawn.draw(Word::ContinueBox, 2);
     EXPECT_EQ(drawn.rink.model.label(1).Left, before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameRinkPuck, SizeFollowsThePreferenceAndTheWindowsWidthAndColoursItsFillAndBorder) {
+    struct Case {
+        int size, orientation;
+        double window, width;
+    };
+    const Case cases[] = {
+        {10, 1, 14790, 180},
+        {10, 0, 14790, 144},
+        {5, 0, 14790, 102},
+        {1, 1, 29580, 144},
+        {4, 0, 20000, (4 * 0.07 * 120 + 60) / 14790 * 20000},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(gamescreen::PuckWidthTwips(c.size, c.orientation, c.window), c.width, 1e-9)
+            << c.size << " " << c.orientation;
+
+    core::SetupRecord setup;
+    setup.PuckBackColor = platform::Rgb(0x12, 0x34, 0x56);
+    setup.PuckBorderColor = platform::Rgb(0xAB, 0xCD, 0xEF);
+    Rink f(0);
+    f.settings = gamescreen::RinkSettingsFrom(setup, f.s.league.Rules.LeagueRules);
+    EXPECT_EQ(f.settings.PuckBackColor, 0x123456u);
+    EXPECT_EQ(f.settings.PuckBorderColor, 0xABCDEFu);
+    f.settings.SkaterMoveSpeed = 0;
+    f.settings.PuckWidth = 170;
+    const RinkModel& m = f.draw(Word::NeutralZone, 1);
+    EXPECT_EQ(m.Puck.Width, 170);
+    EXPECT_EQ(m.Puck.Height, 170);
+}
+
+TEST(GameRinkPhotos, MarkerPhotoSizeByOrientationAndThePhotoSizeOfThatOrientation) {
+    struct Case {
+        int orientation, small0, size1;  // the photo sizes of the horizontal and vertical rinks
+        int shown;
+    };
+    // Label height 210: 1.1 of it lying, two thirds upright, then 1.2 or 1.4, rounded each time.
+    const Case cases[] = {
+        {0, 0, 2, 231}, {0, 1, 0, 277}, {0, 2, 0, 323}, {1, 2, 0, 140}, {1, 0, 1, 168}, {1, 0, 2, 196},
+    };
+    for (const Case& c : cases) {
+        gamescreen::RinkSettings settings;
+        settings.RinkOrientation = c.orientation;
+        settings.PhotoSize = {c.small0, c.size1};
+        EXPECT_EQ(gamescreen::MarkerPhotoSizeFor(settings, 210), c.shown)
+            << c.orientation << c.small0 << c.size1;
+    }
+    // A size chosen during the game counts at the next drawing.
+    Rink f(0);
+    f.draw(Word::NeutralZone, 1);
+    f.settings.PhotoSize = {2, 0};
+    EXPECT_EQ(f.draw(Word::NeutralZone, 1).MarkerPhotoSize,
+              gamescreen::MarkerPhotoSizeFor(f.settings, f.rink.model.label(1).Height));
+    EXPECT_GT(f.rink.model.MarkerPhotoSize, 231);
+    core::SetupRecord setup;
+    setup.PhotoSize = {1, 2};
+    EXPECT_EQ(gamescreen::RinkSettingsFrom(setup, f.s.league.Rules.LeagueRules).PhotoSize,
+              (std::array<int, 2>{1, 2}));
 }
 
 }  // namespace

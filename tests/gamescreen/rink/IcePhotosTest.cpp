@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
+#include "core/league/League.h"
 #include "gamescreen/rink/IcePhotos.h"
 #include "tests/support/TempFolder.h"
 
@@ -316,6 +318,45 @@ TEST(BorderPhotos, ColumnsOutsideTheRinkBox) {
     f.in.orientation = 1;
     f.refresh(1);
     for (int m = 1; m <= 12; ++m) EXPECT_FALSE(f.border(m).visible) << m;
+}
+
+}  // namespace
+
+namespace {
+
+// The home-line hold follows the hidden lineup: a faceoff the visitors choose for against a
+// computer-coached home side, never once the game is over, nor while a play is resolved.
+TEST(IcePhotoInputs, TheHomeLineHoldOnlyWhileTheVisitorsChooseAFaceoff) {
+    struct Case {
+        engine::Word situation;
+        int puckSide;
+        const char* homeControl;
+        bool over, resolving, hold;
+    };
+    const Case cases[] = {
+        {engine::Word::FaceoffCenter1, 1, "C", false, false, true},
+        {engine::Word::FaceoffCenter1, 1, "C", true, false, false},
+        {engine::Word::FaceoffCenter1, 1, "C", false, true, false},
+        {engine::Word::FaceoffCenter1, 2, "C", false, false, false},
+        {engine::Word::FaceoffCenter1, 1, "H", false, false, false},
+        {engine::Word::OffenseZone, 1, "C", false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto game = std::make_unique<engine::Game>();
+        game->flow.PlaySituation = c.situation;
+        game->flow.PuckSide = c.puckSide;
+        game->flow.GameOver = c.over;
+        game->Sides.SideControl[1] = "H";
+        game->Sides.SideControl[2] = c.homeControl;
+        core::League league;
+        gamescreen::RinkModel rink;
+        gamescreen::RinkGameExtras extras;
+        extras.ResolvingPlay = c.resolving;
+        const gamescreen::PhotoInputs in =
+            gamescreen::PhotoInputsFor(*game, league, nullptr, rink, extras, {});
+        EXPECT_EQ(in.homeLineHoldGame, c.hold) << engine::Text(c.situation) << " puck " << c.puckSide << " "
+                                               << c.homeControl << " over " << c.over;
+    }
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ TEST(RinkPictureChoice, HomeTeamPictureByOrientationNameAndKind) {
         {"", "Tall.jpg", 0, ""},  // only the orientation's own name counts
         {"Gardens.png", "", 0, ""},
         {"Gardens.gif", "", 0, ""},
-        {"a.jpg", "", 0, ""},  // too short to be a picture of its own
+        {"a.jpg", "", 0, ""},   // too short to be a picture of its own
+        {"ab.jpg", "", 0, ""},  // six characters are still too few
+        {"abc.BMP", "", 0, "abc.BMP"},
         {"../../etc.jpg", "", 0, ""},
     };
     for (const Case& c : cases) {

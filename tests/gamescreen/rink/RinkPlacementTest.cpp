@@ -689,26 +689,45 @@ TEST(HorizontalRink, GuardsLockAndShootout) {
 TEST(RinkMarkers, HiddenFlagsByStrengthAndSituation) {
     struct Case {
         int skaters1, skaters2;
+        int formation1, formation2;  // the teams' three-on-three choices
         Word situation;
-        std::vector<int> hidden1;  // side 1 positions hidden
+        int cover;  // the home side's position covering the shooter, 0 none
+        std::vector<int> hidden1, hidden2;
     };
     const Case cases[] = {
-        {5, 5, Word::NeutralZone, {}},
-        {4, 5, Word::NeutralZone, {2}},
-        {3, 3, Word::NeutralZone, {2, 5}},
-        {3, 5, Word::NeutralZone, {1, 3}},
-        {5, 5, Word::OffenseShooter, {1, 2, 4, 5}},  // only the shooter (3) and his cover
+        {5, 5, 1, 1, Word::NeutralZone, 0, {}, {}},
+        {4, 5, 1, 1, Word::NeutralZone, 0, {2}, {}},
+        {3, 3, 1, 2, Word::NeutralZone, 0, {2, 5}, {2, 3}},
+        {3, 3, 0, 3, Word::NeutralZone, 0, {}, {}},  // no choice: the line's three show
+        {3, 5, 2, 2, Word::NeutralZone, 0, {1, 3}, {}},
+        {5, 3, 1, 1, Word::DefenseZone, 0, {}, {1, 3}},
+        // Only the shooter (3) and the defender who covers him, whatever his position.
+        {5, 5, 1, 1, Word::OffenseShooter, 4, {1, 2, 4, 5}, {1, 2, 3, 5}},
+        {5, 5, 1, 1, Word::OffenseShooter, 3, {1, 2, 4, 5}, {1, 2, 4, 5}},
     };
     for (const Case& c : cases) {
         Rink r(0);
+        core::League league;
+        league.Plans.resize(3);
+        league.Plans[1].ThreeOnThreeChoice = static_cast<std::uint8_t>(c.formation1);
+        league.Plans[2].ThreeOnThreeChoice = static_cast<std::uint8_t>(c.formation2);
+        r.game->Sides.SideTeam = {0, 1, 2};
         r.game->ice.SkatersOnIce = {0, c.skaters1, c.skaters2};
         r.game->flow.PlaySituation = c.situation;
+        r.game->flow.PuckSide = 1;
+        r.game->flow.DefendingSide = 2;
         r.game->ice.ChosenSlot = 3;
-        gamescreen::SetMarkerHiddenFlags(r.model, r.in());
-        for (int p = 1; p <= 6; ++p) {
-            const bool expected = std::find(c.hidden1.begin(), c.hidden1.end(), p) != c.hidden1.end();
-            EXPECT_EQ(r.model.MarkerHidden[RinkModel::Hid(1, p)] == 1, expected)
-                << engine::Text(c.situation) << " " << c.skaters1 << "-" << c.skaters2 << " position " << p;
+        r.game->marks.CoveringDefenderSlot =
+            c.cover == 0 ? 0 : r.game->ice.OnIceSlots[2][static_cast<std::size_t>(c.cover)];
+        gamescreen::SetMarkerHiddenFlags(r.model, {*r.game, &league, {}});
+        for (int side = 1; side <= 2; ++side) {
+            const std::vector<int>& hidden = side == 1 ? c.hidden1 : c.hidden2;
+            for (int p = 1; p <= 6; ++p) {
+                const bool expected = std::find(hidden.begin(), hidden.end(), p) != hidden.end();
+                EXPECT_EQ(r.model.MarkerHidden[RinkModel::Hid(side, p)] == 1, expected)
+                    << engine::Text(c.situation) << " " << c.skaters1 << "-" << c.skaters2 << " side " << side
+                    << " position " << p;
+            }
         }
     }
 }

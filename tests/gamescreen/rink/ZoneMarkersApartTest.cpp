@@ -156,3 +156,38 @@ TEST(ZoneMarkersApart, OnlyAMarkerOnAnotherMovesAndOnlyAsFarAsItMust) {
 }
 
 }  // namespace zone_markers_apart_test
+
+namespace zone_markers_apart_test {
+
+// The same rule for any list of markers, on either rink: the first stands, a later one on it
+// moves across the ice (up or down on the horizontal picture, sideways on the upright one) to
+// stand edge to edge, and a marker of no number is passed over.
+TEST(ZoneMarkersApart, AListedMarkerMovesAcrossTheIceOfTheRinkDrawn) {
+    for (int orientation : {0, 1}) {
+        RinkModel m;
+        m.settings.RinkOrientation = orientation;
+        gamescreen::SizeRinkModel(m, orientation == 1 ? 4500 : 10080, orientation == 1 ? 10500 : 4500);
+        for (int k : {3, 9}) {
+            m.shape(k).Width = m.label(k).Width;
+            m.shape(k).Height = 2 * m.label(k).Height;
+            m.label(k).Left = 2000;
+            m.label(k).Top = 2000 + (k == 9 ? 50 : 0);
+            gamescreen::CentreShape(m, k);
+        }
+        const int order[] = {3, 0, 9};
+        gamescreen::KeepMarkersApart(m, order);
+        const Box a = boxOf(m, 3), b = boxOf(m, 9);
+        EXPECT_DOUBLE_EQ(m.label(3).Left, 2000) << orientation;
+        EXPECT_DOUBLE_EQ(m.label(3).Top, 2000) << orientation;
+        if (orientation == 0) {
+            // 370 down against 470 up: down.
+            EXPECT_DOUBLE_EQ(b.top, a.bottom);
+            EXPECT_DOUBLE_EQ(m.label(9).Left, 2000);
+        } else {
+            EXPECT_TRUE(b.left == a.right || b.right == a.left) << b.left << " " << b.right;
+            EXPECT_DOUBLE_EQ(m.label(9).Top, 2050);
+        }
+    }
+}
+
+}  // namespace zone_markers_apart_test

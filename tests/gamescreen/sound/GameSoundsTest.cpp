@@ -357,10 +357,28 @@ TEST(GameSounds, TheGoalMusicStopsAfterItsLength) {
     s.play(99);
     s.sounds.PlateTimerTick();
     s.sounds.PlateTimerTick();
+    // Seconds with the game window out of sight or covered are not part of the length.
+    for (int i = 0; i < 5; ++i) s.sounds.PlateTimerTick(false);
     EXPECT_EQ(s.anthem.stops, 0);
     s.sounds.PlateTimerTick();
     EXPECT_EQ(s.anthem.stops, 1);
+    EXPECT_EQ(s.crowd.stops, 1);
+    EXPECT_EQ(s.action.stops, 1);
     EXPECT_FALSE(s.sounds.PlateTimerOn());
+}
+
+// With no goal music the timer counts nothing: set afterwards, the length starts from nothing.
+TEST(GameSounds, NoGoalMusicCountsNoSeconds) {
+    Sounds s;
+    s.setup.GoalMusic = 0;
+    s.play(99);
+    for (int i = 0; i < 200; ++i) s.sounds.PlateTimerTick();
+    EXPECT_EQ(s.anthem.stops, 0);
+    s.setup.GoalMusic = 2;
+    s.sounds.PlateTimerTick();
+    EXPECT_EQ(s.anthem.stops, 0);
+    s.sounds.PlateTimerTick();
+    EXPECT_EQ(s.anthem.stops, 1);
 }
 
 }  // namespace

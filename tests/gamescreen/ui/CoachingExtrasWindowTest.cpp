@@ -117,7 +117,8 @@ TEST(CoachingExtrasWindow, GoalieButtonEmptiesTheNetForSixSkatersAndPutsTheGoali
     EXPECT_EQ(f.g().ice.ExtraAttacker[2], 1);
     EXPECT_NE(f.s.slotAt(2, 6), goalie);
     EXPECT_EQ(f.g().Sides.SidePlayers[2][at(f.s.slotAt(2, 6))].PlaysGoal, 0);
-    EXPECT_EQ(f.w.IceStatusLabel->text(), "5-6");
+    // The strength counts the skaters the penalties leave; the extra attacker is not one.
+    EXPECT_EQ(f.w.IceStatusLabel->text(), "5-5");
     f.w.PullGoalieCommand->click();
     EXPECT_EQ(f.s.slotAt(2, 6), goalie);
     EXPECT_EQ(f.w.IceStatusLabel->text(), "5-5");

@@ -89,6 +89,9 @@ TEST(GameWindowRink, MarkersOfThePlayersOnTheIceAndThePuckInBothOrientations) {
     for (int orientation : {0, 1}) {
         Window f(orientation);
         SCOPED_TRACE(orientation);
+        const int puckSize = orientation == 0 ? 10 : 3;
+        f.setup.PuckSize = static_cast<std::uint8_t>(puckSize);
+        f.setup.PuckBackColor = platform::Rgb(200, 30, 40);
         f.w.RefreshGameScreen(f.g());
         const int playsBefore = f.g().flow.PlayNumber;
         f.g().flow.PlaySituation = Word::OffenseShooter;
@@ -114,8 +117,9 @@ TEST(GameWindowRink, MarkersOfThePlayersOnTheIceAndThePuckInBothOrientations) {
             EXPECT_EQ(fill, QColor((want >> 16) & 0xFF, (want >> 8) & 0xFF, want & 0xFF)) << k;
         }
         ASSERT_TRUE(m.Puck.Visible);
+        EXPECT_DOUBLE_EQ(m.Puck.Width, gamescreen::PuckWidthTwips(puckSize, orientation, f.w.width() * 15.0));
         EXPECT_EQ(f.pixelAt(m.Puck.Left + m.Puck.Width / 2, m.Puck.Top + m.Puck.Height / 2),
-                  QColor(Qt::black));
+                  QColor(200, 30, 40));
 
         // A faceoff puts all twelve on the ice, each caption naming the player at his place.
         f.g().flow.PlaySituation = Word::FaceoffCenter1;

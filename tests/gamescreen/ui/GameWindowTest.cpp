@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <array>
 #include <cstdlib>
 
 #include "engine/control/HeadlessGame.h"
@@ -197,18 +198,28 @@ TEST(GameWindow, ARefreshThatMustNotDrawChangesNothing) {
     f.w.RefreshGameScreen(g);
     const QString title = f.w.windowTitle();
     const QString clock = f.w.ClockLabel->text();
-    for (auto set : {+[](engine::Game& x) { x.modes.FastMode = true; },
-                     +[](engine::Game& x) { x.Sides.GameInProgress = false; }}) {
+    // The last: the shot prompt waiting for the user, over the shot scene it must not lose.
+    const std::array<void (*)(engine::Game&), 4> cases = {
+        +[](engine::Game& x) { x.modes.FastMode = true; },
+        +[](engine::Game& x) { x.Sides.GameInProgress = false; },
+        +[](engine::Game& x) { x.Sides.SideTeam[2] = core::kMaxTeams + 1; }, +[](engine::Game&) {}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
         engine::Game& x = *f.s.game;
+        const int home = x.Sides.SideTeam[2];
         x.clock.PeriodSecondsLeft = 30;
-        set(x);
+        cases[i](x);
+        if (i == 3) f.w.ShowClickToShoot();
         f.w.RefreshGameScreen(x);
         f.w.DisplayRatingsAndPenaltyBox(x);
-        EXPECT_EQ(f.w.windowTitle(), title);
-        EXPECT_EQ(f.w.ClockLabel->text(), clock);
+        EXPECT_EQ(f.w.windowTitle(), title) << i;
+        EXPECT_EQ(f.w.ClockLabel->text(), clock) << i;
         x.modes.FastMode = false;
         x.Sides.GameInProgress = true;
+        x.Sides.SideTeam[2] = home;
     }
+    f.w.HideClickToShoot();
+    f.w.RefreshGameScreen(*f.s.game);
+    EXPECT_EQ(f.w.ClockLabel->text(), "30.0");
 }
 
 TEST(GameWindow, TickerTabShowsNotAvailableInAnExhibition) {
@@ -340,6 +351,24 @@ TEST(GameWindow, TheShotPromptLiesOverThePlayByPlayLinesAboveItsScrollBar) {
             << prompt.top() << " " << prompt.bottom() << " in " << lines.top() << " " << lines.bottom();
         f.w.HideClickToShoot();
     }
+}
+
+// While the shot waits for the user, Options > Strategy, Box and Setup open their windows; the
+// shot video and the rink stay as they are under the waiting shot.
+TEST(GameWindow, TheShotPromptLeavesTheOptionWindowsOpenable) {
+    Window f;
+    f.w.RefreshGameScreen(*f.s.game);
+    f.w.ShowClickToShoot();
+    QSignalSpy chosen(&f.w, &gamescreen::ui::GameWindow::optionChosen);
+    for (const int item : {0, 1, 4, 7, 8}) {
+        if (f.w.OptionMenu[static_cast<std::size_t>(item)]->isEnabled())
+            f.w.OptionMenu[static_cast<std::size_t>(item)]->trigger();
+    }
+    QList<int> items;
+    for (const QList<QVariant>& args : chosen) items.push_back(args.at(0).toInt());
+    EXPECT_EQ(items, (QList<int>{4, 7, 8}));
+    EXPECT_TRUE(f.w.ClickToShootShown());
+    f.w.HideClickToShoot();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "gamescreen/ui/NarratorTranslationWindow.h"
 #include "platform/qt/Dialogs.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/RecordingMedia.h"
 #include "tests/support/TempFolder.h"
@@ -95,6 +96,48 @@ TEST(NarratorTranslationWindow, BlankInputBeepsAndAWordWithoutEntrySpeaksAsBuilt
     EXPECT_EQ(e.voice.said.size(), 2u);
     e.form.show();
     EXPECT_EQ(e.form.NameText->text(), "");  // coming up again empties the boxes
+    // A translation typed before the written form: it can be heard, not saved.
+    e.form.TranslationText->setText("jonz");
+    EXPECT_TRUE(e.form.TestTranslationCommand->isEnabled());
+    EXPECT_FALSE(e.form.SaveTranslationCommand->isEnabled());
+    // A written form without an entry empties the translation an earlier one showed.
+    e.form.NameText->setText("jones");
+    EXPECT_EQ(e.form.TranslationText->text(), "jonz");
+    e.form.NameText->setText("jonesy");
+    EXPECT_EQ(e.form.TranslationText->text(), "");
+}
+
+// What is typed is record text in the table and the file, as the narration's names are, so a
+// name that is not plain ASCII finds its entry and the narration says its translation; the
+// voice hears UTF-8 and the confirmation shows markup characters as written.
+TEST(NarratorTranslationWindow, NamesBeyondAsciiAreRecordTextAndShowAsWritten) {
+    using namespace pelvane::test::markup;
+    Editor e;
+    e.table.Add(kLast2, "nor-day");
+    e.form.NameText->setText(QString::fromStdString("nord\xC3\xA9 & <I>"));
+    EXPECT_EQ(e.form.TranslationText->text(), "nor-day");
+    e.form.NameSpeechCommandClick();
+    ASSERT_EQ(e.voice.said.size(), 1u);
+    EXPECT_EQ(e.voice.said[0].text, " nor-day");
+
+    e.form.NameText->setText(QString::fromStdString("\xC3\x85ldervoss"));
+    e.form.TranslationText->setText(QString::fromStdString(kFull1Utf8));
+    e.form.TestTranslationCommandClick();
+    EXPECT_NE(e.voice.said.back().text.find("Zo\xC3\xAB"), std::string::npos) << e.voice.said.back().text;
+    e.form.SaveTranslationCommandClick();
+    ASSERT_EQ(e.table.TranslationCount(), 5u);
+    EXPECT_EQ(e.table.TranslationNames[4], "\xC5ldervoss");
+    EXPECT_EQ(e.table.Translations[4], kFirst1 + " " + kLast1);
+    EXPECT_NE(e.readAll().find("\xC5ldervoss"), std::string::npos);
+    EXPECT_EQ(e.readAll().find("\xC3\x85"), std::string::npos);
+    EXPECT_EQ(core::PrepareSpeechText(e.table, "\xC5ldervoss shoots"),
+              " " + kFirst1 + " " + kLast1 + " shoots");
+
+    e.form.NameText->setText(QString::fromStdString(kFull2Utf8));
+    e.form.TranslationText->setText("al");
+    e.form.SaveTranslationCommandClick();
+    EXPECT_EQ(e.form.TranslationSaveLabel->text().toStdString(), "'" + kFull2Utf8 + "' - 'al' Saved!");
+    EXPECT_EQ(e.form.TranslationSaveLabel->textFormat(), Qt::PlainText);
 }
 
 }  // namespace

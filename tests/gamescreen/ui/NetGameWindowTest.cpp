@@ -198,6 +198,23 @@ TEST(NetGameWindow, ACallThatLeavesTheDecisionOpenBringsTheDecisionPointBack) {
     EXPECT_TRUE(t.screen->ourTurn());
 }
 
+// Internet's "Reset Game Screen", on the host only, sends the open decision point again.
+TEST(NetGameWindow, ResettingTheGameScreenSendsTheDecisionPointAgain) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    EXPECT_FALSE(t.screen->window()->InternetResetGameScreenMenu->isEnabled());
+    ASSERT_TRUE(t.w.InternetResetGameScreenMenu->isEnabled());
+    const int boxes = t.client->playBoxesTaken;
+    t.w.InternetResetGameScreenMenu->trigger();
+    t.link.Flush();
+    EXPECT_EQ(t.client->playBoxesTaken, boxes + 1);
+    EXPECT_TRUE(t.screen->ourTurn());
+    EXPECT_EQ(t.net.callsRun, 0);
+}
+
 TEST(NetGameWindow, TheClientsLineChoiceReachesTheHostWithItsNextCall) {
     NetWindows t(2027);
     platform::qt::ScopedScriptedDialogs dialogs;

@@ -76,6 +76,30 @@ TEST(PlayPresentationWindow, AGoalShowsItsIconAndLightsTheLampWithTheNextLine) {
     EXPECT_FALSE(f.w.GoalLamp->isVisible());
 }
 
+TEST(PlayPresentationWindow, TheRedResultOfALostStickGoesAtTheFaceoff) {
+    struct Case {
+        engine::Word situation;
+        bool red, shownAfter;
+    };
+    const Case cases[] = {
+        {engine::Word::FaceoffCenter1, true, false},
+        {engine::Word::FaceoffDefense21, true, false},
+        {engine::Word::FaceoffCenter2, false, true},  // a plain result stays to the next play
+        {engine::Word::NeutralZone, true, true},
+    };
+    for (const Case& c : cases) {
+        Shown f;
+        engine::Game& g = *f.s.game;
+        PlayPresentation p = f.play(1, 0);
+        p.resultWord = " Save ";
+        p.resultBack = c.red ? platform::Rgb(255, 0, 0) : platform::colours::White;
+        f.w.ShowPlayEnd(p);
+        g.flow.PlaySituation = c.situation;
+        f.w.RefreshGameScreen(g);
+        EXPECT_EQ(f.w.PbpStatLabel->isVisible(), c.shownAfter) << engine::Text(c.situation) << c.red;
+    }
+}
+
 TEST(PlayPresentationWindow, EachShownPlayClosesWithTheSeparatorAndTheGameOverCoversThePlayBox) {
     Shown f;
     engine::Game& g = *f.s.game;

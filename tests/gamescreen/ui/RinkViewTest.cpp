@@ -120,6 +120,40 @@ TEST(RinkView, RushAndZoneScenesShowTheirMarkers) {
     }
 }
 
+// A refresh while a drawn shot waits for its flight (a window opened and closed over the shot
+// prompt) leaves the scene on the ice; once the shot has flown the rink follows its refreshes.
+TEST(RinkView, AShotSceneStaysOnTheIceUntilItsShotHasFlown) {
+    Scene f(0);
+    f.draw(Word::OffenseZone, 1);
+    engine::Game& g = *f.s.game;
+    g.modes.ZoomTarget = Word::None;
+    g.flow.PlayResult = Word::Save;
+    gamescreen::ShotLog log;
+    gamescreen::ShotFacts shot;
+    shot.actingSlot = g.ice.OnIceSlots[1][2];
+    shot.offenseSide = 1;
+    shot.playCall = Word::Shoot;
+    shot.playResult = Word::Save;
+    shot.playSituation = Word::OffenseZone;
+    shot.shotRange = 1;
+    shot.spotCode = 4;
+    shot.defenseSkatersOnIce = 4;
+    ASSERT_TRUE(gamescreen::LogShotForVideo(log, shot, f.s.dice));
+    f.view.setVideoSleeps(false);
+    const gamescreen::VideoSettings settings{0, 0, false, false};
+    f.view.drawShotScene({g, log, 1, settings, nullptr, nullptr}, f.s.dice);
+    const gamescreen::RinkModel scene = f.view.model();
+    gamescreen::RinkModel other = f.model;
+    for (int k = 1; k <= 12; ++k) other.label(k).Left += 333;
+    f.view.setModel(other);
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(f.view.model().label(k).Left, scene.label(k).Left) << k;
+    gamescreen::ReplayFrames frames;
+    f.view.flyShot({g, log, 1, settings, nullptr, nullptr}, f.s.dice, frames);
+    EXPECT_GT(frames.Count, 0);
+    f.view.setModel(other);
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(f.view.model().label(k).Left, other.label(k).Left) << k;
+}
+
 TEST(RinkView, ShotVideoFliesThePuckOnBothRinksAndTheReplayPutsEverythingBack) {
     for (int orientation : {0, 1}) {
         SCOPED_TRACE(orientation);

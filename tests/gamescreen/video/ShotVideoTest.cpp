@@ -532,7 +532,34 @@ TEST(ShotScene, HorizontalPlacementValuesChosenWhereNoneWereGiven) {
         EXPECT_LE(bx, gamescreen::Nearest(0.86 * s.model.PictureWidth));
         EXPECT_GT(bx, s.model.PictureWidth * 0.3);  // not at the goalie's spot pushed out, but on the way
         EXPECT_EQ(static_cast<double>(s.scene.BlockSpotX), gamescreen::Nearest(bx));
+        // A plain shot puts him a quarter to three quarters of the way from the shooter to the net.
+        const double from = s.model.label(s.scene.ShooterMarker).Left;
+        if (bx < gamescreen::Nearest(0.86 * s.model.PictureWidth)) {
+            const double way = (bx - from) / (GX - from);
+            EXPECT_GE(way, 0.25 - 0.01);
+            EXPECT_LE(way, 0.75 + 0.01);
+        }
     }
+    // With no blocker logged the block spot is read from marker 6, for a shot by either side.
+    for (int side : {1, 2}) {
+        Scene s(0);
+        s.logShot(side, Word::Save, 2);
+        s.log.BlockerPositions[1] = 0;
+        s.model.label(0).Left = s.model.label(0).Top = 777;  // the template marker, never on the ice
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        const auto& six = s.model.label(6);
+        EXPECT_EQ(s.scene.BlockSpotX, static_cast<long>(gamescreen::Nearest(six.Left))) << side;
+        EXPECT_NE(s.scene.BlockSpotX, 777) << side;
+    }
+    // A shooter on neither the ice nor the play's start list is taken as the first position.
+    Scene s(0);
+    s.logShot(1, Word::Save, 2);
+    s.log.ShooterSlots[1] = 40;
+    auto in = s.in();
+    gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+    EXPECT_EQ(s.scene.ChosenSlot, 1);
+    EXPECT_EQ(s.scene.ShooterMarker, 1);
 }
 
 TEST(ShotScene, HorizontalEmptyNetStartIsMeasuredInPictureHeights) {
@@ -579,6 +606,57 @@ TEST(ShotScene, VerticalPenaltyShotMovesMarkerOneAndSetsTheNet) {
     // The approach: 30 frames before the flight.
     EXPECT_GT(s.frames.Count, 30);
     EXPECT_EQ(s.pacer.sleeps.front(), 500);
+}
+
+// The upright rink's shooter spots over many draws, on a rink 4500 wide and 10500 high (A x IH is
+// 4500.45, a label 855 x 210), the shooter's own marker standing where the fixture put it.
+TEST(ShotScene, VerticalShooterSpotsByRangeSideAndPosition) {
+    struct Case {
+        const char* what;
+        int side, slot, range, badAngle, screen;
+        double minLeft, maxLeft, minTop, maxTop;
+    };
+    const double net = gamescreen::Nearest(4500 * 0.5 - 855 * 0.5);
+    const Case cases[] = {
+        // In close the depth is 0.21 to 0.43 of the width, spread about the net mouth.
+        {"close", 2, 2, 1, 0, 0, net - 0.7 * 855, net + 0.7 * 855, 945, 1935},
+        // Further out 0.53 to 0.56; a centre of the home side moves right of his own place,
+        // within the side clamps.
+        {"far home centre", 2, 2, 3, 0, 0, 2900 + 90 - 450, 3600 - 855, 2385, 2520},
+        // A road centre moves left of his; the side clamp holds him at a fifth of the width.
+        {"far road centre", 1, 2, 3, 0, 0, 900, 3600 - 855, 10500 - 2520 - 210, 10500 - 2385 - 210},
+        // A bad angle for the home right wing is swapped to the left boards.
+        {"bad angle", 2, 3, 3, 1, 0, 45, 585, 2385, 2520},
+    };
+    for (const Case& c : cases)
+        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+            Scene s(1, seed);
+            s.logShot(c.side, Word::Save, c.range);
+            s.log.ShooterSlots[1] = c.slot;
+            s.log.BadAngleFlags[1] = c.badAngle;
+            s.log.BlockerPositions[1] = 0;
+            s.log.ScreenSlots[1] = 0;
+            auto in = s.in();
+            gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+            const auto& l = s.model.label(s.scene.MarkerIndex);
+            EXPECT_GE(l.Left, c.minLeft - 1) << c.what << " " << seed;
+            EXPECT_LE(l.Left, c.maxLeft + 1) << c.what << " " << seed;
+            EXPECT_GE(l.Top, c.minTop - 1) << c.what << " " << seed;
+            EXPECT_LE(l.Top, c.maxTop + 1) << c.what << " " << seed;
+        }
+    // A screen stands within a fifth of a label of the net mouth, one to two labels out.
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        Scene s(1, seed);
+        s.logShot(2, Word::Save, 3);
+        s.log.ScreenSlots[1] = 3;
+        s.log.BlockerPositions[1] = 0;
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        const auto& t = s.model.label(9);
+        EXPECT_LE(std::abs(t.Left - net), 0.2 * 855 + 1) << seed;
+        EXPECT_GE(t.Top, static_cast<double>(s.scene.GoalLineY) + 210 - 1) << seed;
+        EXPECT_LE(t.Top, static_cast<double>(s.scene.GoalLineY) + 420 + 1) << seed;
+    }
 }
 
 TEST(ShotScene, MiddleRangeSpreadUsesTheChosenLevel) {

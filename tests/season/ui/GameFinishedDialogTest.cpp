@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextDocument>
@@ -15,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
 #include "season/BoxScoreFile.h"
 #include "season/BoxScoreText.h"
 #include "season/GameMail.h"
@@ -202,6 +204,152 @@ TEST_F(GameFinishedDialogTest, StarsAndCitiesWithMarkupCharactersShowAsWritten) 
     EXPECT_TRUE(showsAsWritten(w.StarLabel[1]));
     EXPECT_EQ(w.TeamLabel[1]->text().toStdString(), " " + kCityUtf8);
     EXPECT_TRUE(showsAsWritten(w.TeamLabel[1]));
+}
+
+}  // namespace
+
+namespace {
+
+// The shown score: the shootout's winner is credited one goal, right-aligned in the label's last
+// four characters; the names and scores take the team's own colours.
+TEST_F(GameFinishedDialogTest, ScoresCreditTheShootoutWinnerInTheTeamsColours) {
+    struct Case {
+        int visitorGoals, homeGoals, visitorShootout, homeShootout, round;
+        const char *visitorShown, *homeShown;
+    };
+    const Case cases[] = {
+        {3, 3, 2, 1, 4, "  4", "  3"},       // won in the shootout
+        {3, 3, 1, 2, 2, "  3", "  4"},       // the home side wins it
+        {3, 3, 2, 1, 1, "  3", "  3"},       // goals of a round not held are not counted
+        {2, 2, 1, 1, 5, "  2", "  2"},       // level in the shootout: nobody credited
+        {12, 123, 0, 0, 1, "  12", " 123"},  // the last four characters
+    };
+    session.league.Teams[1].HomeForeColor = 0x0000FF;
+    session.league.Teams[1].HomeBackColor = 0xFFFF00;
+    session.league.Teams[2].HomeForeColor = 0x00FF00;
+    session.league.Teams[2].HomeBackColor = 0x000080;
+    season::ui::GameFinishedDialog w(session, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.visitorShown + std::string("|") + c.homeShown);
+        game.visitorGoals = c.visitorGoals;
+        game.homeGoals = c.homeGoals;
+        game.visitorShootoutGoals = c.visitorShootout;
+        game.homeShootoutGoals = c.homeShootout;
+        game.shootoutRound = c.round;
+        w.ShowGame(game);
+        EXPECT_EQ(w.PointsLabel[1]->text(), c.visitorShown);
+        EXPECT_EQ(w.PointsLabel[2]->text(), c.homeShown);
+    }
+    EXPECT_EQ(w.TeamLabel[1]->text(),
+              " " + QString::fromStdString(platform::TrimTrailingSpaces(session.league.Teams[1].City)));
+    for (int side = 1; side <= 2; ++side) {
+        const core::TeamRecord& t = session.league.Teams[static_cast<std::size_t>(side)];
+        const QString style = platform::qt::colourStyle(t.HomeForeColor, t.HomeBackColor);
+        EXPECT_EQ(w.TeamLabel[static_cast<std::size_t>(side)]->styleSheet(), style);
+        EXPECT_EQ(w.PointsLabel[static_cast<std::size_t>(side)]->styleSheet(), style);
+    }
+}
+
+// A star's own photo shows when its name is usable and its file is 20 bytes or more; otherwise
+// the generic picture of his position stands in: goalie 5, defenceman 4, anyone else 1.
+TEST_F(GameFinishedDialogTest, StarPhotosOrTheGenericPictureOfTheirPosition) {
+    const auto photos = tmp.path() / "PlayerPhotos";
+    std::filesystem::create_directories(photos);
+    session.program.Folders.PhotoFolder = photos;
+    QImage image(40, 60, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString((photos / "Varga.bmp").string()), "BMP"));
+    std::filesystem::copy_file(photos / "Varga.bmp", photos / "sub.bmp");
+    std::filesystem::copy_file(photos / "Varga.bmp", photos / "0varga.bmp");
+    std::filesystem::copy_file(photos / "Varga.bmp", photos / "Varga.png");
+    std::filesystem::copy_file(photos / "Varga.bmp", photos / "a.bmp");
+    std::ofstream(photos / "Tiny1.bmp", std::ios::binary) << std::string(19, 'x');
+    std::ofstream(photos / "Tiny2.bmp", std::ios::binary) << std::string(20, 'x');
+    struct Case {
+        const char* photo;
+        int goal, defence;
+        const char* shownFile;  // empty: the generic picture
+        int generic;
+    };
+    const Case cases[] = {
+        {" Varga.bmp ", 0, 0, "Varga.bmp", 0},  // surrounding blanks are no part of the name
+        {"0varga.bmp", 1, 0, "", 5},            // a 0 first
+        {"x/sub.bmp", 0, 1, "", 4},             // a folder in the name
+        {"Varga.png", 0, 0, "", 1},             // not one of the five endings
+        {"a.bmp", 1, 0, "", 5},                 // shorter than 6
+        {"Tiny1.bmp", 0, 1, "", 4},             // 19 bytes: no picture
+        {"Missing.jpg", 0, 0, "", 1},
+        {"Tiny2.bmp", 1, 0, "", 5},  // 20 bytes that are no picture
+    };
+    const int starNumber = session.league.Teams[1].RosterPlayers[0];
+    ASSERT_GE(starNumber, 1);
+    season::ui::GameFinishedDialog w(session, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.photo);
+        core::PlayerRecord& p = session.league.Players[static_cast<std::size_t>(starNumber)];
+        p.PhotoName = c.photo;
+        p.PlaysGoal = static_cast<std::uint8_t>(c.goal);
+        p.PlaysDefense = static_cast<std::uint8_t>(c.defence);
+        game.stars = {"Kaloma", "", ""};
+        game.starPlayers = {starNumber, 0, 0};
+        w.ShowGame(game);
+        const QLabel* picture = w.StarPicture[1];
+        EXPECT_FALSE(picture->isHidden());
+        const QString file = picture->property("photoFile").toString();
+        if (*c.shownFile) {
+            EXPECT_TRUE(file.endsWith(QString("/") + c.shownFile)) << file.toStdString();
+        } else {
+            EXPECT_TRUE(file.isEmpty()) << file.toStdString();
+        }
+        EXPECT_EQ(picture->property("genericPhoto").toInt(), c.generic);
+        EXPECT_FALSE(picture->pixmap().isNull());
+        EXPECT_NEAR(static_cast<double>(picture->width()) / picture->height(), 0.666, 0.006);
+        // No second or third star: their pictures stay hidden.
+        EXPECT_TRUE(w.StarPicture[2]->isHidden());
+        EXPECT_TRUE(w.StarPicture[3]->isHidden());
+    }
+    // The name check reads the name as stored.
+    EXPECT_EQ(session.league.Players[static_cast<std::size_t>(starNumber)].PhotoName, "Tiny2.bmp");
+}
+
+// "&Box" opens the stored game's box score; a game nothing stored (an exhibition) routes its
+// own text box score as the box report, or without a viewer opens the report file.
+TEST_F(GameFinishedDialogTest, BoxShowsTheStoredGameOrTheGamesOwnTextBoxScore) {
+    season::StoredGame stored;
+    stored.SideTeam = {0, 1, 2};
+    stored.TextLines = {" October 15 2000", "Aldmoor 3 Brackwater 2"};
+    season::ui::FinishedGameView view = season::ui::FinishedGameViewOf(session.league, stored);
+    EXPECT_EQ(view.boxLines, stored.TextLines);
+    view.gameKind = "E";
+    std::string shownFile, routedKind;
+    std::vector<std::string> routed;
+    season::ui::SeasonWindowHooks hooks;
+    hooks.ShowBoxScore = [&](QWidget*, const std::string& file) { shownFile = file; };
+    hooks.ShowReport = [&](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
+        routedKind = kind;
+        routed = lines;
+    };
+    season::ui::GameFinishedDialog w(session, hooks);
+    w.ShowGame(view);
+    w.onBoxClicked();
+    EXPECT_EQ(shownFile, "");
+    EXPECT_EQ(routedKind, "BOX");
+    EXPECT_EQ(routed, stored.TextLines);
+    view.boxFileName = "BOX1.BOX";
+    routedKind.clear();
+    w.ShowGame(view);
+    w.onBoxClicked();
+    EXPECT_EQ(shownFile, "BOX1.BOX");
+    EXPECT_EQ(routedKind, "");
+
+    season::ui::GameFinishedDialog alone(session, {});
+    view.boxFileName.clear();
+    alone.ShowGame(view);
+    alone.onBoxClicked();
+    ASSERT_EQ(urls.opened.size(), 1u);
+    std::ifstream in(fx.folder / "PVN.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              " October 15 2000\r\nAldmoor 3 Brackwater 2\r\n");
 }
 
 }  // namespace

@@ -81,8 +81,9 @@ TEST_F(BlankLeagueTest, EightDivisionsOfTenFillTheFirstTenSlotsOfEachDivisionAnd
     EXPECT_EQ(n, 80);
     const core::RulesRecord& rules = league.Rules.LeagueRules;
     EXPECT_EQ(platform::TrimSpaces(rules.LeagueName), "My League");
-    EXPECT_EQ(rules.PeriodFormat[0] + 1, 3);
-    EXPECT_EQ(rules.PeriodFormat[1] + 1, 20);
+    // Three periods of twenty minutes, as the game reads them (it stored two of nineteen).
+    EXPECT_EQ(rules.PeriodFormat[0], 3);
+    EXPECT_EQ(rules.PeriodFormat[1], 20);
     EXPECT_EQ(rules.Injuries, 1);
     EXPECT_TRUE(league.ScheduleGames.empty());
     EXPECT_TRUE(league.PlayedGames.empty());

@@ -1,0 +1,309 @@
+#include "gamescreen/control/ForwardLines.h"
+
+#include "engine/game/OnIce.h"
+#include "engine/game/StoredFlags.h"
+#include "engine/lines/LineChange.h"
+#include "gamescreen/GameScreenModel.h"
+#include "gamescreen/control/GoaliePull.h"
+#include "gamescreen/manualentry/ManualEntryPanel.h"
+#include "gamescreen/panels/LineupPanel.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+namespace gamescreen {
+
+namespace {
+
+using engine::Word;
+
+const std::string kNoPlayerCell(27, '#');
+constexpr const char* kIcingTitle = "Pelvane Hockey";
+
+std::size_t linesAt(int i) { return static_cast<std::size_t>(i); }
+
+std::string strengthOf(const engine::Game& g, int side) {
+    return std::to_string(g.ice.SkatersOnIce[linesAt(side)]) + "-" +
+           std::to_string(g.ice.SkatersOnIce[linesAt(engine::play::OtherSide(side))]);
+}
+
+// Which forward positions the strength fields for `side`: [1] LW, [2] C, [3] RW.
+std::array<bool, 4> fieldedForwards(const engine::Game& g, const core::League& league, int side) {
+    const int own = g.ice.SkatersOnIce[linesAt(side)];
+    const int other = g.ice.SkatersOnIce[linesAt(engine::play::OtherSide(side))];
+    if (own == 4) return {false, true, false, true};
+    if (own != 3) return {false, true, true, true};
+    if (other >= 4) return {false, false, true, false};
+    const int team = g.Sides.SideTeam[linesAt(side)];
+    const int formation =
+        team >= 0 && linesAt(team) < league.Plans.size() ? league.Plans[linesAt(team)].ThreeOnThreeChoice : 0;
+    if (formation == 1) return {false, true, false, true};
+    if (formation == 2) return {false, true, false, false};
+    return {false, true, true, true};
+}
+
+const core::PlayerRecord* linesPlayer(const engine::Game& g, int side, int slot) {
+    if (slot < 1 || slot > core::kSideSlots) return nullptr;
+    return &g.Sides.SidePlayers[linesAt(side)][linesAt(slot)];
+}
+
+long long energyOf(const engine::Game& g, int side, int slot) {
+    return platform::IntPart(g.energy.PlayerEnergy[linesAt(side)][linesAt(slot)]);
+}
+
+std::string energyCell(const engine::Game& g, int side, int slot) {
+    const long long e = energyOf(g, side, slot);
+    return std::to_string(e) + (e <= 79 ? "*" : "");
+}
+
+const core::TeamRecord* teamOf(const engine::Game& g, const core::League& league, int side) {
+    const int team = g.Sides.SideTeam[linesAt(side)];
+    if (team < 1 || linesAt(team) >= league.Teams.size()) return nullptr;
+    return &league.Teams[linesAt(team)];
+}
+
+bool icingForbids(const engine::GameContext& ctx, int side) {
+    const engine::Game& g = ctx.game;
+    return !g.resolution.InjuryOnPlay && g.incident.IcingLineLock[linesAt(side)] == 1 &&
+           ctx.rules().LineChangesOnIcing != 1;
+}
+
+LinesClick told(const std::string& text, const std::string& title, int side) {
+    LinesClick c;
+    c.outcome = LinesClick::Outcome::Message;
+    c.message = text;
+    c.title = title;
+    c.side = side;
+    return c;
+}
+
+LinesClick icingRefusal(int side) {
+    return told(GoalieChangeMessage(GoalieChangeRefusal::AfterIcing), kIcingTitle, side);
+}
+
+// The checks every click on either grid passes first; a refusal, or nothing when the click goes on.
+std::optional<LinesClick> commonChecks(const engine::GameContext& ctx, const LinesClickInputs& in, int side) {
+    const engine::Game& g = ctx.game;
+    if (!in.guardOpen) return LinesClick{};
+    if (ManualEntryLinesLocked(g) && !g.modes.ManualEntry) return LinesClick{};
+    if (g.flow.PlaySituation == Word::PenaltyShot) {
+        LinesClick beep;
+        beep.outcome = LinesClick::Outcome::Beep;
+        return beep;
+    }
+    const auto& on = g.ice.OnIceSlots[linesAt(side)];
+    const bool noForwards = (on[1] == 0 && on[2] == 0 && on[3] == 0) || g.modes.ManualEntry;
+    const Word s = g.flow.PlaySituation;
+    // A side short of skaters that has the puck in open play changes only once it is cleared.
+    const int offense = g.flow.PuckSide, defense = g.flow.DefendingSide;
+    if (!noForwards && !engine::IsFaceoff(s) && s != Word::ContinueBox && engine::play::ValidSide(offense) &&
+        engine::play::ValidSide(defense) &&
+        g.ice.SkatersOnIce[linesAt(offense)] < g.ice.SkatersOnIce[linesAt(defense)])
+        return told(kClearPuckText, kClearPuckText, side);
+    return std::nullopt;
+}
+
+// The change recorded, the computer's tactics and the ratings brought in line with it.
+void recordChange(engine::GameContext& ctx, int side) {
+    engine::CheckLineChangeMade(ctx);
+    engine::ShowLineChangePending(ctx, side);
+    ctx.participants.SetComputerTactics(ctx, side);
+    ctx.participants.ComputeOnIceRatings(ctx);
+}
+
+LinesClick changed(int side) {
+    LinesClick c;
+    c.outcome = LinesClick::Outcome::Changed;
+    c.side = side;
+    return c;
+}
+
+std::string padded(std::string s, std::size_t width) {
+    s.resize(width, ' ');
+    return s;
+}
+
+std::string rightAligned(const std::string& s, std::size_t width) {
+    return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
+}
+
+}  // namespace
+
+int LinesWorkSide(const engine::Game& g, int manualSide) {
+    if ((manualSide == 1 || manualSide == 2) && g.modes.ManualEntry) return manualSide;
+    return DrawnOffenseSide(g);
+}
+
+std::optional<ForwardsGridView> BuildForwardsGrid(const engine::Game& g, const core::League& league,
+                                                  int side) {
+    if (!engine::play::ValidSide(side) || engine::IsComputerSide(g.Sides, side)) return std::nullopt;
+    ForwardsGridView v;
+    v.side = side;
+    const core::TeamRecord* team = teamOf(g, league, side);
+    if (team != nullptr) {
+        v.fore = DisplayColour(team->HomeForeColor);
+        v.back = DisplayColour(team->HomeBackColor);
+    }
+    // The caption names the side to decide, even while manual entry shows the other side.
+    const core::TeamRecord* deciding = teamOf(g, league, DrawnOffenseSide(g));
+    v.locked = ManualEntryLinesLocked(g);
+    v.caption = v.locked
+                    ? kLinesLockedCaption
+                    : (deciding != nullptr ? platform::TrimSpaces(deciding->City) : std::string()) + " Lines";
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 11; ++c) v.cells[linesAt(r)][linesAt(c)] = kNoPlayerCell;
+    v.cells[0][1] = team != nullptr ? platform::TrimSpaces(team->City) : std::string();
+    for (int u = 1; u <= 4; ++u) v.cells[0][linesAt(2 + 2 * u)] = "Line " + std::to_string(u);
+
+    static constexpr std::array<const char*, 4> kCodes = {"", "LW", "C", "RW"};
+    const bool pending = g.marks.LineChangeUnderway[0] == 1 && g.marks.LineChangeUnderway[1] == side;
+    const auto& on = g.ice.OnIceSlots[linesAt(side)];
+    for (int p = 1; p <= 3; ++p) {
+        auto& row = v.cells[linesAt(p)];
+        row[0] = kCodes[linesAt(p)];
+        const int slot = on[linesAt(p)];
+        const core::PlayerRecord* r = linesPlayer(g, side, slot);
+        if (r == nullptr) continue;
+        const bool marked = pending && slot != g.marks.PreviousOnIce[linesAt(side)][linesAt(p)];
+        row[1] = (marked ? "*" : "") + platform::TrimSpaces(r->ShortName);
+        row[2] = energyCell(g, side, slot);
+    }
+    const std::array<bool, 4> fielded = fieldedForwards(g, league, side);
+    const std::string strength = strengthOf(g, side);
+    for (int column = 4; column <= 10; column += 2) {
+        const int unit = LineupUnit(strength, column);
+        if (unit == 0) continue;
+        for (int p = 1; p <= 3; ++p) {
+            if (!fielded[linesAt(p)]) continue;
+            const int slot = g.units.LineSlots[linesAt(unit)][linesAt(side)][linesAt(p)];
+            const core::PlayerRecord* r = linesPlayer(g, side, slot);
+            if (r == nullptr) continue;
+            v.cells[linesAt(p)][linesAt(column)] = platform::TrimSpaces(r->ShortName);
+            v.cells[linesAt(p)][linesAt(column + 1)] = energyCell(g, side, slot);
+        }
+    }
+    v.header = v.cells[0];
+    v.header[kUnitListColumn] = "+ ";
+    return v;
+}
+
+ForwardUnitList ExtraForwardLineLines(const engine::Game& g, const core::League& league,
+                                      const core::WordTables* words, int side) {
+    ForwardUnitList list;
+    if (!engine::play::ValidSide(side)) return list;
+    if (const core::TeamRecord* team = teamOf(g, league, side)) {
+        list.fore = DisplayColour(team->HomeForeColor);
+        list.back = DisplayColour(team->HomeBackColor);
+    }
+    static constexpr std::array<const char*, 4> kStockCodes = {"", "LW", "C", "RW"};
+    std::vector<std::string>& lines = list.lines;
+    auto label = [](int u) {
+        if (u <= 6) return " EV-" + std::to_string(u);
+        if (u <= 10) return " PP-" + std::to_string(u - 6);
+        if (u <= 14) return " PK-" + std::to_string(u - 10);
+        if (u <= 16) return "3PK-" + std::to_string(u - 14);
+        if (u <= 19) return "4PP-" + std::to_string(u - 16);
+        return "4EV-" + std::to_string(u - 19);
+    };
+    for (int u = 1; u <= 21; ++u) {
+        std::string line = " " + label(u) + "  ";
+        for (int p = 1; p <= 3; ++p) {
+            line += rightAligned(
+                words != nullptr ? words->PositionCodes[linesAt(p)] : kStockCodes[linesAt(p)], 2);
+            const int slot = g.units.LineSlots[linesAt(u)][linesAt(side)][linesAt(p)];
+            const core::PlayerRecord* r = linesPlayer(g, side, slot);
+            if (r == nullptr) {
+                line += "  " + std::string(15, '-') + " ";
+                continue;
+            }
+            line += "  " + padded(r->ShortName.substr(0, 11), 11) + " " +
+                    rightAligned(std::to_string(energyOf(g, side, slot)), 3) + " ";
+        }
+        lines.push_back(line);
+        if (u == 6 || u == 10 || u == 14 || u == 16 || u == 19) lines.push_back(std::string(150, '_'));
+    }
+    return list;
+}
+
+int ExtraUnitOfListItem(int item) {
+    const int k = item + 1;
+    if (k >= 1 && k <= 6) return k;
+    if (k >= 8 && k <= 11) return k - 1;
+    if (k >= 13 && k <= 16) return k - 2;
+    if (k >= 18 && k <= 19) return k - 3;
+    if (k >= 21 && k <= 23) return k - 4;
+    if (k >= 25 && k <= 26) return k - 5;
+    return 0;
+}
+
+LinesClick ForwardsGridClick(engine::GameContext& ctx, const LinesClickInputs& in, int row, int column) {
+    engine::Game& g = ctx.game;
+    const int side = LinesWorkSide(g, in.manualSide);
+    if (row < 1 || row > 3 || column < 0 || column >= kForwardsGridColumns) return {};
+    const auto& on = g.ice.OnIceSlots[linesAt(side)];
+    const bool noForwards = (on[1] == 0 && on[2] == 0 && on[3] == 0) || g.modes.ManualEntry;
+    if (auto refused = commonChecks(ctx, in, side)) return *refused;
+    if (column <= 3) {
+        // The forward on the ice: the quick substitution chooses who takes his place.
+        if (icingForbids(ctx, side)) return icingRefusal(side);
+        if (on[linesAt(row)] == 0) return {};
+        LinesClick c;
+        c.outcome = LinesClick::Outcome::QuickSub;
+        c.side = side;
+        c.position = row;
+        return c;
+    }
+    ctx.lines.SetManpower(ctx);
+    if (!noForwards && icingForbids(ctx, side)) return icingRefusal(side);
+    const int unit = LineupUnit(strengthOf(g, side), column);
+    if (unit == 0) return {};
+    auto& lineup = g.ice.OnIceSlots[linesAt(side)];
+    lineup[linesAt(row)] = g.units.LineSlots[linesAt(unit)][linesAt(side)][linesAt(row)];
+    // A player cannot stand on the ice twice: a defenceman who just went on as a forward leaves
+    // the defence.
+    for (int d = 4; d <= 5; ++d)
+        for (int p = 1; p <= 3; ++p)
+            if (lineup[linesAt(d)] != 0 && lineup[linesAt(d)] == lineup[linesAt(p)]) lineup[linesAt(d)] = 0;
+    recordChange(ctx, side);
+    return changed(side);
+}
+
+LinesClick ForwardsGridHeaderClick(engine::GameContext& ctx, const LinesClickInputs& in, int column) {
+    engine::Game& g = ctx.game;
+    const int side = LinesWorkSide(g, in.manualSide);
+    if (column < 0 || column >= kForwardsGridColumns) return {};
+    if (auto refused = commonChecks(ctx, in, side)) return *refused;
+    if (column <= 3) return {};
+    ctx.lines.SetManpower(ctx);
+    if (icingForbids(ctx, side)) return icingRefusal(side);
+    if (column == kUnitListColumn) {
+        LinesClick c;
+        c.outcome = LinesClick::Outcome::ToggleList;
+        c.side = side;
+        return c;
+    }
+    const int unit = LineupUnit(strengthOf(g, side), column);
+    if (unit == 0) return {};
+    // The whole line goes on; the defence stays.
+    auto& lineup = g.ice.OnIceSlots[linesAt(side)];
+    for (int p = 1; p <= 3; ++p)
+        lineup[linesAt(p)] = g.units.LineSlots[linesAt(unit)][linesAt(side)][linesAt(p)];
+    recordChange(ctx, side);
+    return changed(side);
+}
+
+void AfterForwardQuickSub(engine::GameContext& ctx, int side) {
+    recordChange(ctx, side);
+    ctx.lines.SetManpower(ctx);
+}
+
+bool ExtraForwardLineChosen(engine::GameContext& ctx, int side, int item) {
+    const int unit = ExtraUnitOfListItem(item);
+    if (unit == 0 || !engine::play::ValidSide(side)) return false;
+    auto& lineup = ctx.game.ice.OnIceSlots[linesAt(side)];
+    for (int p = 1; p <= 3; ++p)
+        lineup[linesAt(p)] = ctx.game.units.LineSlots[linesAt(unit)][linesAt(side)][linesAt(p)];
+    recordChange(ctx, side);
+    return true;
+}
+
+}  // namespace gamescreen

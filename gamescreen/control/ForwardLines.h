@@ -1,0 +1,87 @@
+#pragma once
+// The forward half of the game window's line-change frame, as plain C++: what its forwards grid,
+// the grid's header row and the list of all forward units show for the side whose lines are up,
+// and what a click on the grids or a double-click on the list does to that side's lineup.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/league/League.h"
+#include "core/settings/WordLists.h"
+#include "engine/game/GameContext.h"
+#include "platform/Colour.h"
+
+namespace gamescreen {
+
+inline constexpr const char* kClearPuckText = "You must clear the puck in order to make a line change!";
+inline constexpr const char* kLinesLockedCaption = "Line Changes Locked";
+inline constexpr int kForwardsGridColumns = 13;
+inline constexpr int kUnitListColumn = 12;  // the header's "+ " cell
+
+// What the grids show: rows 1..3 are LW, C and RW; columns 0..2 the forward on the ice
+// (position, name, energy), 3 hidden, 4/5, 6/7, 8/9 and 10/11 the name and energy of the
+// strength's first to fourth unit, 12 hidden. Row 0 holds the texts the header row shows.
+struct ForwardsGridView {
+    int side = 0;  // the side whose lines are shown
+    std::array<std::array<std::string, kForwardsGridColumns>, 4> cells{};
+    std::array<std::string, kForwardsGridColumns> header{};
+    std::string caption;  // "Riverton Lines", or "Line Changes Locked"
+    bool locked = false;
+    platform::Colour fore = platform::colours::Black;  // the fixed cells and the header
+    platform::Colour back = platform::colours::White;
+};
+
+// The side whose lines the frame works on: the side to decide (a faceoff names it in its last
+// character), or the side the manual-entry panel chose (`manualSide`, 0 none).
+int LinesWorkSide(const engine::Game& g, int manualSide);
+
+// The grids for `side`; nothing while the computer coaches it (the grids keep what they showed).
+std::optional<ForwardsGridView> BuildForwardsGrid(const engine::Game& g, const core::League& league,
+                                                  int side);
+
+// The list of all forward units 1..21 of `side`, with a separator after each strength's units
+// (26 lines), in the side's team colours. Without word tables the stock position codes stand.
+struct ForwardUnitList {
+    std::vector<std::string> lines;
+    platform::Colour fore = platform::colours::Black;
+    platform::Colour back = platform::colours::White;
+};
+ForwardUnitList ExtraForwardLineLines(const engine::Game& g, const core::League& league,
+                                      const core::WordTables* words, int side);
+// The unit of list line `item` (0-based); 0 for a separator or no line.
+int ExtraUnitOfListItem(int item);
+
+// What a click on the grids came to.
+struct LinesClick {
+    enum class Outcome {
+        Nothing,     // refused silently, or a cell that stands for nothing
+        Beep,        // a penalty shot is being taken
+        Message,     // `message` told (with `title`); nothing changed
+        QuickSub,    // the quick substitution opens for `position` of `side`
+        Changed,     // the lineup of `side` changed
+        ToggleList,  // the list of all forward units opens or closes for `side`
+    };
+    Outcome outcome = Outcome::Nothing;
+    std::string message, title;
+    int side = 0;
+    int position = 0;
+};
+
+// What the click needs of the window: its input guard passed, and the manual-entry panel's side.
+struct LinesClickInputs {
+    bool guardOpen = true;
+    int manualSide = 0;
+};
+
+// A click on the forwards grid at `row` 1..3 and `column` 0..12.
+LinesClick ForwardsGridClick(engine::GameContext& ctx, const LinesClickInputs& in, int row, int column);
+// A click on the header row at `column` 0..12.
+LinesClick ForwardsGridHeaderClick(engine::GameContext& ctx, const LinesClickInputs& in, int column);
+// After the quick substitution closed on a forward of `side`: the change is recorded.
+void AfterForwardQuickSub(engine::GameContext& ctx, int side);
+// A double-click on list line `item` of `side`'s forward units: that unit goes on. False (a
+// beep) for a separator.
+bool ExtraForwardLineChosen(engine::GameContext& ctx, int side, int item);
+
+}  // namespace gamescreen

@@ -1,0 +1,187 @@
+#include <algorithm>
+
+#include "gamescreen/network/NetPayloadFields.h"
+#include "gamescreen/network/NetPayloads.h"
+
+namespace gamescreen {
+
+// ---------------------------------------------------------------------------------------------
+// PLAYBYPLAY
+
+namespace {
+
+std::size_t tooltipChars(const PlayByPlayPayload& p) {
+    const int lines = std::clamp(p.LineCount, 0, kNetPbpLines);
+    std::size_t v = 0;
+    for (int n = 1; n <= lines; ++n) v += p.PbpLineTickerTips[static_cast<std::size_t>(n)].size();
+    return v;
+}
+
+constexpr std::size_t kPbpTooltipBase = 13574;
+constexpr std::size_t kPbpTailLength = 10330;
+
+}  // namespace
+
+std::size_t PlayByPlayTailOffset(const PlayByPlayPayload& p) { return kPbpTailBase + tooltipChars(p); }
+
+std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std::string& error) {
+    const std::size_t tail = PlayByPlayTailOffset(p);
+    if (tail + kPbpTailLength > netfields::kPlayByPlaySlot) {
+        error = "PLAYBYPLAY: the ticker tooltips do not fit the message";
+        return std::nullopt;
+    }
+    netfields::Writer w(netfields::kPlayByPlaySlot);
+    w.text(0, 1, p.GameOver ? "Y" : "N");
+    w.byte(1, p.EventSummaryCount);
+    for (int k = 1; k <= kNetEventSummaryLines; ++k)
+        w.text(2 + static_cast<std::size_t>(55 * (k - 1)), 55,
+               p.EventSummaryLines[static_cast<std::size_t>(k)]);
+    w.byte(552, p.LineCount);
+    const int lines = std::clamp(p.LineCount, 0, kNetPbpLines);
+    for (int n = 1; n <= lines; ++n) {
+        const auto un = static_cast<std::size_t>(n);
+        w.text(553 + 55 * (un - 1), 55, p.PbpLines[un]);
+        w.byte(3352 + un, p.PbpLineCrowdCodes[un]);
+        w.byte(7917 + un, p.PbpLineSides[un]);
+        w.byte(8080 + un, p.PbpLineKinds[un]);
+        if (p.PbpLineTickerLetters[un] != 0)
+            w.text(13472 + un, 1, std::string(1, p.PbpLineTickerLetters[un]));
+        w.byte(13523 + un, p.PbpLineTickerSides[un]);
+        w.byte(12999 + un, p.PbpLineMoveSides[un]);
+        if (p.PbpLineMoveZones[un] != 0) w.text(13050 + un, 1, std::string(1, p.PbpLineMoveZones[un]));
+        w.byte(13370 + un, p.PbpLineFaceoffSides[un]);
+        w.byte(13421 + un, p.PbpLineFaceoffFlags[un]);
+    }
+    w.text(6103, 300, p.GoalTimeSpeech);
+    w.text(6403, 300, p.PenaltySpeech);
+    w.text(6703, 300, "");
+    w.text(7003, 300, "");
+    w.text(7303, 300, p.StoppageSpeech);
+    w.text(7603, 300, "");
+    w.byte(7968, p.OffenseSide);
+    w.text(7969, 20, p.PlaySituation);
+    w.text(8022, 20, p.ChosenCallText);
+    w.integer(8131, p.PlayLogIndex);
+    for (int j = 1; j <= 3; ++j) {
+        if (p.PlayLogIndex - j + 1 < 1) continue;
+        const NetPlayLogEntry& e = p.PlayLog[static_cast<std::size_t>(j)];
+        const auto uj = static_cast<std::size_t>(j);
+        w.byte(8132 + uj, e.Period);
+        w.text(8131 + 5 * uj, 5, e.Clock);
+        w.text(8148 + 3 * uj, 3, e.Team);
+        w.text(8158 + 2 * uj, 2, e.Strength);
+        w.text(8156 + 10 * uj, 10, e.Kind);
+        w.text(8136 + 60 * uj, 60, e.Text);
+    }
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos)
+            w.byte(8584 + static_cast<std::size_t>(6 * s + pos), p.OnIceSlots[s][pos]);
+    w.perPlayerBytes(8458, p.NoStick);
+    w.byte(13156, p.CurrentPeriod);
+    // The 51 tooltips (entry 0 and those past the line count empty), each a 2-byte length.
+    std::size_t at = kPbpTooltipBase;
+    for (int n = 0; n <= kNetPbpLines; ++n) {
+        const std::string& tip = n >= 1 && n <= lines ? p.PbpLineTickerTips[static_cast<std::size_t>(n)] : "";
+        w.integer(at, static_cast<long long>(tip.size()));
+        std::copy(tip.begin(), tip.end(), w.bytes.begin() + static_cast<long>(at + 2));
+        at += 2 + tip.size();
+    }
+    w.byte(tail + 11, p.GoaliePenaltySide);
+    w.byte(tail + 12, p.GoaliePenaltySlot);
+    w.text(tail + 10241, 20, p.PlayResult);
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos)
+            w.byte(tail + 10262 + static_cast<std::size_t>(7 * s + pos), p.ReplayOnIceSlots[s][pos]);
+    w.text(tail + 10286, 20, p.NextSituation);
+    return w.bytes;
+}
+
+std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, std::string& error) {
+    if (!netfields::sizeOk(slot, netfields::kPlayByPlaySlot, "PLAYBYPLAY", error)) return std::nullopt;
+    const netfields::Reader r{slot};
+    PlayByPlayPayload p;
+    p.GameOver = r.raw(0, 1) == "Y";
+    p.EventSummaryCount = r.byte(1);
+    for (int k = 1; k <= kNetEventSummaryLines; ++k)
+        p.EventSummaryLines[static_cast<std::size_t>(k)] =
+            r.raw(2 + static_cast<std::size_t>(55 * (k - 1)), 55);
+    p.LineCount = r.byte(552);
+    const int lines = std::min(p.LineCount, kNetPbpLines);
+    for (int n = 1; n <= lines; ++n) {
+        const auto un = static_cast<std::size_t>(n);
+        std::string line = r.raw(553 + 55 * (un - 1), 55);
+        while (!line.empty() && (line.back() == ' ' || line.back() == 0)) line.pop_back();
+        p.PbpLines[un] = line;
+        p.PbpLineCrowdCodes[un] = r.byte(3352 + un);
+        p.PbpLineSides[un] = r.byte(7917 + un);
+        p.PbpLineKinds[un] = r.byte(8080 + un);
+        const int letter = r.byte(13472 + un);
+        p.PbpLineTickerLetters[un] = letter == ' ' ? 0 : static_cast<char>(letter);
+        p.PbpLineTickerSides[un] = r.byte(13523 + un);
+        p.PbpLineMoveSides[un] = r.byte(12999 + un);
+        const int zone = r.byte(13050 + un);
+        p.PbpLineMoveZones[un] = zone == ' ' ? 0 : static_cast<char>(zone);
+        p.PbpLineFaceoffSides[un] = r.byte(13370 + un);
+        p.PbpLineFaceoffFlags[un] = r.byte(13421 + un);
+    }
+    p.GoalTimeSpeech = r.text(6103, 300);
+    p.PenaltySpeech = r.text(6403, 300);
+    p.StoppageSpeech = r.text(7303, 300);
+    p.OffenseSide = r.byte(7968);
+    p.PlaySituation = r.text(7969, 20);
+    p.ChosenCallText = r.text(8022, 20);
+    p.PlayLogIndex = r.integer(8131);
+    if (p.PlayLogIndex < 0 || p.PlayLogIndex > kNetPlayLogLast) {
+        error = "PLAYBYPLAY: play-log index " + std::to_string(p.PlayLogIndex) + " out of range";
+        return std::nullopt;
+    }
+    for (int j = 1; j <= 3; ++j) {
+        if (p.PlayLogIndex - j + 1 < 1) continue;
+        NetPlayLogEntry& e = p.PlayLog[static_cast<std::size_t>(j)];
+        const auto uj = static_cast<std::size_t>(j);
+        e.Period = r.byte(8132 + uj);
+        e.Clock = r.raw(8131 + 5 * uj, 5);
+        e.Team = r.raw(8148 + 3 * uj, 3);
+        e.Strength = r.raw(8158 + 2 * uj, 2);
+        e.Kind = r.raw(8156 + 10 * uj, 10);
+        e.Text = r.raw(8136 + 60 * uj, 60);
+    }
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos)
+            p.OnIceSlots[s][pos] = r.byte(8584 + static_cast<std::size_t>(6 * s + pos));
+    if (!netfields::slotsOk(p.OnIceSlots, error, "PLAYBYPLAY")) return std::nullopt;
+    if (!netfields::validSide(p.OffenseSide)) {
+        error = "PLAYBYPLAY: a side out of range";
+        return std::nullopt;
+    }
+    r.perPlayerBytes(8458, p.NoStick);
+    p.CurrentPeriod = r.byte(13156);
+    std::size_t at = kPbpTooltipBase;
+    for (int n = 0; n <= kNetPbpLines; ++n) {
+        const int length = r.integer(at);
+        if (length < 0 ||
+            at + 2 + static_cast<std::size_t>(length) + kPbpTailLength > netfields::kPlayByPlaySlot) {
+            error = "PLAYBYPLAY: a ticker tooltip runs past the message";
+            return std::nullopt;
+        }
+        if (n >= 1 && n <= lines)
+            p.PbpLineTickerTips[static_cast<std::size_t>(n)] =
+                r.text(at + 2, static_cast<std::size_t>(length));
+        at += 2 + static_cast<std::size_t>(length);
+    }
+    p.GoaliePenaltySide = r.byte(at + 11);
+    p.GoaliePenaltySlot = r.byte(at + 12);
+    if (p.GoaliePenaltySide > 2 || p.GoaliePenaltySlot > core::kSideSlots) {
+        error = "PLAYBYPLAY: the goalie penalty's side or skater out of range";
+        return std::nullopt;
+    }
+    p.PlayResult = r.text(at + 10241, 20);
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos)
+            p.ReplayOnIceSlots[s][pos] = r.byte(at + 10262 + static_cast<std::size_t>(7 * s + pos));
+    if (!netfields::slotsOk(p.ReplayOnIceSlots, error, "PLAYBYPLAY")) return std::nullopt;
+    p.NextSituation = r.text(at + 10286, 20);
+    return p;
+}
+
+}  // namespace gamescreen

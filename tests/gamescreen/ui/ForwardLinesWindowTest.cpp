@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/MarkupNames.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using gamescreen::LinesClick;
+using gamescreen::ui::CoachedGame;
+using gamescreen::ui::GameWindow;
+using Outcome = LinesClick::Outcome;
+namespace markup = pelvane::test::markup;
+
+// A sample-league game at the user's first decision: the home side is the user's and faces off.
+// Each forward unit u of the home side holds slots 3u-2, 3u-1 and 3u (LW, C, RW), the first
+// unit's wings carry names with markup, and unit 3 has no centre.
+struct LinesGame {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    CoachedGame game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    engine::Game& g = *s.game;
+
+    LinesGame() : game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup) {
+        g.Sides.SideControl = {"", "C", "H"};
+        game.setTickInterval(0);
+        w.resize(1300, 850);
+        w.show();
+        game.start();
+        EXPECT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        EXPECT_EQ(g.flow.PuckSide, 2);
+        for (int u = 1; u <= 23; ++u)
+            for (int p = 1; p <= 3; ++p) unit(u, p) = (3 * (u - 1) + p - 1) % 24 + 1;
+        unit(3, 2) = 0;
+        player(1).ShortName = markup::kFirst2 + " " + markup::kLast2;
+        player(3).ShortName = markup::kLast1;
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            g.energy.PlayerEnergy[2][static_cast<std::size_t>(slot)] = 100;
+        g.energy.PlayerEnergy[2][3] = 79.6;
+        strength(5, 5);
+    }
+    int& unit(int u, int position) {
+        return g.units.LineSlots[static_cast<std::size_t>(u)][2][static_cast<std::size_t>(position)];
+    }
+    core::PlayerRecord& player(int slot) { return g.Sides.SidePlayers[2][static_cast<std::size_t>(slot)]; }
+    std::string name(int slot) { return platform::TrimSpaces(player(slot).ShortName); }
+    void strength(int home, int visitor) {
+        g.ice.SkatersOnIce[2] = home;
+        g.ice.SkatersOnIce[1] = visitor;
+        w.ShowTurn(g, true);
+    }
+    int onIce(int position) const { return g.ice.OnIceSlots[2][static_cast<std::size_t>(position)]; }
+    // A grid row as the user reads it, cells parted by "|", in record text.
+    static std::string row(const QTableWidget* grid, int r, int from = 0, int to = 12) {
+        std::string out;
+        for (int c = from; c <= to; ++c) {
+            const QTableWidgetItem* item = grid->item(r, c);
+            out +=
+                (c == from ? "" : "|") + (item ? platform::qt::toRecordText(item->text()) : std::string("?"));
+        }
+        return out;
+    }
+};
+
+TEST(ForwardLinesWindow, TheGridsShowTheForwardsOnTheIceAndTheUnitsOfTheStrength) {
+    LinesGame f;
+    auto& on = f.g.ice.OnIceSlots[2];
+    on[1] = 1, on[2] = 0, on[3] = 3;
+    f.strength(5, 5);
+    const std::string hashes(27, '#');
+    const std::string city = platform::TrimSpaces(f.s.team(2).City);
+    EXPECT_EQ(static_cast<QGroupBox*>(f.w.LinesFrame)->title().toStdString(), city + " Lines");
+    EXPECT_EQ(f.row(f.w.ForwardsGridHeader, 0), "|" + city + "|||Line 1||Line 2||Line 3||Line 4||+ ");
+    // The wings of the first unit are on, the centre's place is empty; unit 3 has no centre.
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 0, 5),
+              "LW|<b>Al Nord\xE9 & <i>|100|" + hashes + "|<b>Al Nord\xE9 & <i>|100");
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 2, 0, 11), "C|" + hashes + "|" + hashes + "|" + hashes + "|" +
+                                                     f.name(2) + "|100|" + f.name(5) + "|100|" + hashes +
+                                                     "|" + hashes + "|" + f.name(11) + "|100");
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 3, 0, 7),
+              "RW|O'Brien, \"Jr\"|79*|" + hashes + "|O'Brien, \"Jr\"|79*|" + f.name(6) + "|100");
+    // Column 3 is filled and hidden.
+    EXPECT_TRUE(f.w.ForwardsGrid->isColumnHidden(3));
+    EXPECT_TRUE(f.w.ForwardsGrid->isRowHidden(0));
+    // The widget shows the names as written, never as markup.
+    EXPECT_EQ(f.w.ForwardsGrid->item(1, 1)->text(), QString::fromUtf8(markup::kFull2Utf8.c_str()));
+
+    // A change waits for the home side: who came on at a place shows it before his name on the
+    // ice, never in a unit.
+    f.g.marks.LineChangeUnderway = {1, 2};
+    f.g.marks.PreviousOnIce[2] = on;
+    f.g.marks.PreviousOnIce[2][1] = 9;
+    f.w.ShowTurn(f.g, true);
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 1, 4),
+              "*<b>Al Nord\xE9 & <i>|100|" + hashes + "|<b>Al Nord\xE9 & <i>");
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 3, 1, 1), "O'Brien, \"Jr\"");
+    f.g.marks.LineChangeUnderway = {1, 1};  // the other side's change marks nothing here
+    f.w.ShowTurn(f.g, true);
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 1, 1), "<b>Al Nord\xE9 & <i>");
+
+    // Four against four: units 20 and 21 in the first two unit columns, no centre anywhere.
+    f.strength(4, 4);
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 4, 11), f.name(58 % 24) + "|100|" + f.name(61 % 24) + "|100|" +
+                                                     hashes + "|" + hashes + "|" + hashes + "|" + hashes);
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 2, 4, 7), hashes + "|" + hashes + "|" + hashes + "|" + hashes);
+    // In a rush the grids show the lines and take no clicks.
+    f.g.flow.PlaySituation = engine::Word::Rush;
+    f.w.ShowTurn(f.g, true);
+    EXPECT_EQ(static_cast<QGroupBox*>(f.w.LinesFrame)->title(), "Line Changes Locked");
+    EXPECT_FALSE(f.w.ForwardsGrid->isEnabled());
+}
+
+// Each strength's unit columns, clicked on the centre's row: the unit's centre goes on, or
+// nothing changes where the strength has no unit.
+TEST(ForwardLinesWindow, AUnitPlayerClickPutsOnTheUnitOfTheColumnAtTheStrength) {
+    LinesGame f;
+    const struct {
+        int home, visitor;
+        std::array<int, 4> units;  // columns 4, 6, 8, 10; 0 none
+    } cases[] = {
+        {5, 5, {1, 2, 3, 4}},     {5, 4, {7, 8, 9, 10}},   {5, 3, {7, 8, 9, 10}},
+        {4, 5, {11, 12, 13, 14}}, {4, 3, {17, 18, 19, 0}}, {4, 4, {20, 21, 0, 0}},
+        {3, 3, {22, 23, 0, 0}},   {3, 4, {15, 16, 0, 0}},  {3, 5, {15, 16, 0, 0}},
+    };
+    for (const auto& c : cases)
+        for (int k = 0; k < 4; ++k) {
+            f.g.ice.OnIceSlots[2][2] = 40;
+            f.strength(c.home, c.visitor);
+            const LinesClick click = f.game.forwardsGridClick(2, 4 + 2 * k);
+            const int unit = c.units[static_cast<std::size_t>(k)];
+            const int expected = unit == 0 ? 40 : f.unit(unit, 2);
+            EXPECT_EQ(f.onIce(2), expected) << c.home << "-" << c.visitor << " column " << 4 + 2 * k;
+            EXPECT_EQ(click.outcome, unit == 0 ? Outcome::Nothing : Outcome::Changed);
+        }
+    // An energy column stands for no unit.
+    f.strength(5, 5);
+    f.g.ice.OnIceSlots[2][2] = 40;
+    EXPECT_EQ(f.game.forwardsGridClick(2, 5).outcome, Outcome::Nothing);
+    EXPECT_EQ(f.onIce(2), 40);
+}
+
+TEST(ForwardLinesWindow, OnePlayerLeavesTheDefenceAndAHeaderClickSendsTheWholeLine) {
+    LinesGame f;
+    auto& on = f.g.ice.OnIceSlots[2];
+    on = {0, 30, 31, 32, 8, 33, on[6]};
+    f.strength(5, 5);
+    // The centre of unit 3 (slot 8) goes on at C and is no longer the left defenceman.
+    f.unit(3, 2) = 8;
+    EXPECT_EQ(f.game.forwardsGridClick(2, 8).outcome, Outcome::Changed);
+    EXPECT_EQ((std::array<int, 5>{on[1], on[2], on[3], on[4], on[5]}),
+              (std::array<int, 5>{30, 8, 32, 0, 33}));
+    // Nor may he stand at right defence: the second unit's left wing comes off it.
+    on[5] = f.unit(2, 1);
+    EXPECT_EQ(f.game.forwardsGridClick(1, 6).outcome, Outcome::Changed);
+    EXPECT_EQ((std::array<int, 3>{on[1], on[4], on[5]}), (std::array<int, 3>{f.unit(2, 1), 0, 0}));
+    on[1] = 30, on[5] = 33;
+    // The header's Line 3 sends the whole unit; its empty centre's place stays empty, the
+    // defence is not touched.
+    f.unit(3, 2) = 0;
+    on[4] = 34;
+    EXPECT_EQ(f.game.forwardsGridHeaderClick(8).outcome, Outcome::Changed);
+    EXPECT_EQ((std::array<int, 5>{on[1], on[2], on[3], on[4], on[5]}),
+              (std::array<int, 5>{f.unit(3, 1), 0, f.unit(3, 3), 34, 33}));
+    // At three on three the header's second unit column is unit 23; its first columns do nothing.
+    f.strength(3, 3);
+    EXPECT_EQ(f.game.forwardsGridHeaderClick(6).outcome, Outcome::Changed);
+    EXPECT_EQ(on[1], f.unit(23, 1));
+    EXPECT_EQ(f.game.forwardsGridHeaderClick(2).outcome, Outcome::Nothing);
+    // The grid shows the change at once.
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 1, 1), f.name(f.unit(23, 1)));
+}
+
+// What refuses a change, and what lets it through.
+TEST(ForwardLinesWindow, ChangesAreRefusedShortHandedWithThePuckAfterIcingAndWhileLocked) {
+    LinesGame f;
+    using engine::Word;
+    const struct {
+        const char* what;
+        Word situation;
+        int home, visitor;
+        bool iced, injury, manual;
+        Outcome outcome;
+        const char* message;
+    } cases[] = {
+        {"short-handed with the puck", Word::NeutralZone, 4, 5, false, false, false, Outcome::Message,
+         "You must clear the puck in order to make a line change!"},
+        {"short-handed at a faceoff", Word::FaceoffCenter2, 4, 5, false, false, false, Outcome::Changed, ""},
+        {"short-handed at the continue box", Word::ContinueBox, 4, 5, false, false, false, Outcome::Changed,
+         ""},
+        {"short-handed with manual entry", Word::NeutralZone, 4, 5, false, false, true, Outcome::Changed, ""},
+        {"after icing", Word::FaceoffDefense22, 5, 5, true, false, false, Outcome::Message,
+         "You may not change lines after icing!"},
+        {"after icing with an injury", Word::FaceoffDefense22, 5, 5, true, true, false, Outcome::Changed, ""},
+        {"a penalty shot", Word::PenaltyShot, 5, 5, false, false, false, Outcome::Beep, ""},
+        {"a rush", Word::Rush, 5, 5, false, false, false, Outcome::Nothing, ""},
+        {"a rush with manual entry", Word::Rush, 5, 5, false, false, true, Outcome::Changed, ""},
+    };
+    for (const auto& c : cases) {
+        f.dialogs.shown.clear();
+        f.dialogs.beeps = 0;
+        f.g.flow.PlaySituation = c.situation;
+        f.g.flow.DefendingSide = 1;
+        f.g.incident.IcingLineLock[2] = c.iced ? 1 : 0;
+        f.g.resolution.InjuryOnPlay = c.injury;
+        f.g.modes.ManualEntry = c.manual;
+        f.g.ice.OnIceSlots[2][1] = 40;
+        f.strength(c.home, c.visitor);
+        const LinesClick click = f.game.forwardsGridHeaderClick(4);
+        EXPECT_EQ(click.outcome, c.outcome) << c.what;
+        EXPECT_EQ(f.onIce(1) != 40, c.outcome == Outcome::Changed) << c.what;
+        EXPECT_EQ(f.dialogs.beeps, c.outcome == Outcome::Beep ? 1 : 0) << c.what;
+        if (*c.message == '\0') {
+            EXPECT_TRUE(f.dialogs.shown.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(f.dialogs.shown.size(), 1u) << c.what;
+        EXPECT_EQ(f.dialogs.shown[0].text.toStdString(), c.message);
+        // The clear-the-puck box is its own title.
+        EXPECT_EQ(f.dialogs.shown[0].title.toStdString(),
+                  c.iced ? "Pelvane Hockey" : "You must clear the puck in order to make a line change!");
+    }
+}
+
+TEST(ForwardLinesWindow, AfterAChangeInTheOffensiveZoneOnlyTheDumpIsLeft) {
+    LinesGame f;
+    f.g.flow.PlaySituation = engine::Word::OffenseZone;
+    f.g.flow.DefendingSide = 1;
+    f.g.marks.PreviousOnIce[2] = f.g.ice.OnIceSlots[2];
+    f.g.marks.PreviousOnIce[2][1] = 39;  // the left wing who began the play is someone else
+    f.w.RefreshGameScreen(f.g);
+    f.w.ShowTurn(f.g, true);
+    ASSERT_TRUE(f.w.OffensePlayCallPicture->isVisible());
+    EXPECT_TRUE(f.w.PlayCallList->isEnabled());
+    f.g.ice.OnIceSlots[2][1] = 40;
+    EXPECT_EQ(f.game.forwardsGridClick(1, 4).outcome, Outcome::Changed);
+    EXPECT_FALSE(f.w.PlayCallList->isEnabled());
+    std::string enabled;
+    for (int i = 7; i <= 10; ++i)
+        if (f.w.OffenseZoneCommand[static_cast<std::size_t>(i)]->isEnabled())
+            enabled += f.w.OffenseZoneCommand[static_cast<std::size_t>(i)]->text().toStdString() + ";";
+    EXPECT_EQ(enabled, "9-Dump;");
+    // The keys leave only the dump as well: a teammate, the shot, the pass and the retreat are
+    // refused and the play stays where it was.
+    const int plays = f.g.flow.PlayNumber;
+    for (char key : {'1', '7', '8', '0'})
+        EXPECT_EQ(f.game.key(key), engine::CommandResult::NotAvailable) << key;
+    EXPECT_EQ(f.g.flow.PlayNumber, plays);
+    EXPECT_EQ(f.g.flow.PlaySituation, engine::Word::OffenseZone);
+}
+
+TEST(ForwardLinesWindow, TheHeadersLastCellOpensEveryForwardUnitAndADoubleClickSendsOne) {
+    LinesGame f;
+    EXPECT_EQ(f.game.forwardsGridHeaderClick(gamescreen::kUnitListColumn).outcome, Outcome::ToggleList);
+    ASSERT_FALSE(f.w.ExtraForwardLineFrame->isHidden());
+    const QListWidget* list = f.w.ExtraForwardLineList;
+    ASSERT_EQ(list->count(), 26);
+    auto line = [&](int i) { return platform::qt::toRecordText(list->item(i)->text()); };
+    EXPECT_EQ(line(0), "  EV-1  LW  <b>Al Nord\xE9 100  C  " +
+                           (f.name(2) + std::string(11, ' ')).substr(0, 11) + " 100 RW  O'Brien, \"J  79 ");
+    EXPECT_EQ(line(2).substr(0, 28),
+              "  EV-3  LW  " + (f.name(7) + std::string(11, ' ')).substr(0, 11) + " 100 ");
+    EXPECT_EQ(line(2).substr(28, 20), " C  " + std::string(15, '-') + " ");
+    for (int i : {6, 11, 16, 19, 23}) EXPECT_EQ(line(i), std::string(150, '_')) << i;
+    const std::array<std::pair<int, const char*>, 6> labels = {
+        {{7, "  PP-1"}, {12, "  PK-1"}, {17, " 3PK-1"}, {20, " 4PP-1"}, {24, " 4EV-1"}, {25, " 4EV-2"}}};
+    for (const auto& [i, label] : labels) EXPECT_EQ(line(i).substr(0, 6), label) << i;
+
+    // A separator beeps; the line after the first one sends the first power-play unit.
+    EXPECT_FALSE(f.game.extraForwardLineChosen(6));
+    EXPECT_EQ(f.dialogs.beeps, 1);
+    EXPECT_TRUE(f.game.extraForwardLineChosen(7));
+    EXPECT_EQ(f.onIce(1), f.unit(7, 1));
+    EXPECT_EQ(f.onIce(3), f.unit(7, 3));
+    EXPECT_TRUE(f.w.ExtraForwardLineFrame->isHidden());
+    // Opened again and the header's last cell clicked once more, it closes.
+    f.game.forwardsGridHeaderClick(gamescreen::kUnitListColumn);
+    f.game.forwardsGridHeaderClick(gamescreen::kUnitListColumn);
+    EXPECT_TRUE(f.w.ExtraForwardLineFrame->isHidden());
+}
+
+TEST(ForwardLinesWindow, AnOnIceForwardOpensTheQuickSubstitutionForHisPlace) {
+    LinesGame f;
+    std::vector<std::pair<int, int>> opened;
+    f.game.quickSub = [&](int side, int position) {
+        opened.emplace_back(side, position);
+        f.g.ice.OnIceSlots[2][static_cast<std::size_t>(position)] = 20;
+    };
+    f.g.ice.OnIceSlots[2][3] = 0;
+    f.w.ShowTurn(f.g, true);
+    EXPECT_EQ(f.game.forwardsGridClick(3, 1).outcome, Outcome::Nothing);  // an empty place
+    EXPECT_EQ(f.game.forwardsGridClick(2, 2).outcome, Outcome::QuickSub);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{2, 2}}));
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 2, 1, 1), f.name(20));
+}
+
+}  // namespace

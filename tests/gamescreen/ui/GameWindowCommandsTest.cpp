@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using gamescreen::ui::CoachedGame;
+using gamescreen::ui::GameWindow;
+
+// Choosing a tab redraws the window for that tab and leaves the decision's play-call pictures
+// as they were: the one the window chose for the zone stays up, and a picture the computer's
+// turn put away stays away.
+TEST(GameWindowCommands, ChoosingATabLeavesThePlayCallPicturesAsTheyWere) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    CoachedGame game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    engine::Game& g = *s.game;
+    g.Sides.SideControl = {"", "C", "H"};
+    game.setTickInterval(0);
+    w.resize(1300, 850);
+    w.show();
+    game.start();
+    ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    // A game hosted for no other machine has no other screen to reset.
+    EXPECT_FALSE(w.InternetResetGameScreenMenu->isEnabled());
+
+    g.flow.PlaySituation = engine::Word::OffenseZone;
+    g.flow.DefendingSide = 1;
+    w.RefreshGameScreen(g);
+    w.ShowTurn(g, true);
+    ASSERT_TRUE(w.OffensePlayCallPicture->isVisible());
+    for (int tab : {1, 2, 0}) {
+        w.LineupTab->setCurrentIndex(tab);
+        EXPECT_TRUE(w.OffensePlayCallPicture->isVisible()) << tab;
+        EXPECT_FALSE(w.BalancedPlayCallPicture->isVisible()) << tab;
+    }
+
+    // At a faceoff the computer decides for the visitor: the balanced picture is away.
+    g.flow.PlaySituation = engine::Word::FaceoffCenter1;
+    g.flow.PuckSide = 1;
+    w.RefreshGameScreen(g);
+    w.ShowTurn(g, false);
+    ASSERT_FALSE(w.BalancedPlayCallPicture->isVisible());
+    w.LineupTab->setCurrentIndex(1);
+    EXPECT_FALSE(w.BalancedPlayCallPicture->isVisible());
+    EXPECT_EQ(w.LineupTab->currentIndex(), 1);
+}
+
+// Rosters > "Home" opens the home side's roster, except under the watched game's or the zoom's
+// button.
+TEST(GameWindowCommands, TheRostersHomeEntryOpensTheHomeSidesRoster) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    CoachedGame game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    s.game->Sides.SideControl = {"", "H", "C"};
+    game.setTickInterval(0);
+    w.show();
+    std::vector<int> opened;
+    game.showRoster = [&](int side) { opened.push_back(side); };
+    game.start();
+    ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    w.HomeMenu->trigger();
+    EXPECT_EQ(opened, std::vector<int>{2});
+    w.ShowContinueCommand();
+    w.HomeMenu->trigger();
+    EXPECT_EQ(opened, std::vector<int>{2});
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The shot video's scene on the rink the zone play drew: no marker shown stands on another, on
+// either rink and with any caption style, and the puck and the spots the flight aims at stay with
+// the shooter, the blocker and the screen they belong to.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/settings/DisplayTemplates.h"
+#include "gamescreen/rink/RinkRefresh.h"
+#include "gamescreen/video/ShotLog.h"
+#include "gamescreen/video/ShotVideo.h"
+#include "tests/support/TempFolder.h"
+
+namespace shot_scene_apart_test {
+
+namespace {
+
+using engine::Word;
+using gamescreen::RinkModel;
+
+struct QuietPacer : gamescreen::VideoPacer {
+    void Show(const RinkModel&) override {}
+    void Sleep(int) override {}
+    void Yield() override {}
+};
+
+struct Box {
+    double left, top, right, bottom;
+};
+Box boxOf(const RinkModel& m, int k) {
+    const auto& l = m.label(k);
+    const auto& s = m.shape(k);
+    return {std::min(l.Left, s.Left), std::min(l.Top, s.Top), std::max(l.Left + l.Width, s.Left + s.Width),
+            std::max(l.Top + l.Height, s.Top + s.Height)};
+}
+bool meet(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Twelve players on the ice with names that are record text and hold markup characters.
+struct Rink {
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+    RinkModel model;
+    gamescreen::ShotLog log;
+    gamescreen::ShotScene scene;
+    QuietPacer pacer;
+    core::Dice dice;
+
+    Rink(int orientation, int captionStyle, std::uint64_t seed) : dice(seed) {
+        game->modes.ZoomTarget = Word::None;
+        model.settings.RinkOrientation = orientation;
+        model.settings.MarkerCaptionStyle = captionStyle;
+        if (orientation == 1)
+            gamescreen::SizeRinkModel(model, 4500, 10500);
+        else
+            gamescreen::SizeRinkModel(model, 10080, 4500);
+        for (int side = 1; side <= 2; ++side)
+            for (int p = 1; p <= 6; ++p) {
+                const auto s = static_cast<std::size_t>(side), q = static_cast<std::size_t>(p);
+                game->ice.OnIceSlots[s][q] = p;
+                core::PlayerRecord& r = game->Sides.SidePlayers[s][q];
+                r.ShortName = p % 2 == 0 ? "\xC5ldervoss, N\xF8rd" : "<b>Al Nord\xE9 & <i>";
+                r.FirstName = "Zo\xEB";
+                r.LastName = "O'Brien, \"Jr\"";
+                r.OffenseRating = static_cast<std::uint8_t>(60 + p);
+                r.DefenseRating = 55;
+                r.GoalieRating = 90;
+                r.UniformNumber = std::to_string(p + 10);
+            }
+        game->flow.StrengthText = "5-5";
+    }
+};
+
+}  // namespace
+
+// Both rinks, rating and name captions, both sides shooting, every range, the spot behind the net,
+// rebounds, bad angles, blockers and screens: 1,920 scenes. Before, the screen stood on the
+// goalie's ellipse in every scene with a screen on the horizontal rink, and the blocker on
+// the shooter or a skater in many.
+TEST(ShotSceneApart, NoShownMarkerStandsOnAnotherAndTheSpotsFollowTheirMarkers) {
+    core::DisplayTemplateSet templates;
+    pelvane::test::TempFolder tmp;
+    core::LoadDisplayTemplates(templates, tmp.path(), tmp.path() / "none");
+    ASSERT_GT(templates.DisplayTemplateCount, 0);
+    const Word calls[] = {Word::Shoot, Word::Penetrate, Word::Rush};
+    const Word results[] = {Word::Save, Word::Goal, Word::Miss, Word::Block};
+    const int ranges[] = {1, 2, 3, gamescreen::kEmptyNetRange};
+    int scenes = 0, withScreen = 0, withBlocker = 0;
+    for (int orientation : {0, 1})
+        for (int captions : {0, 4})
+            for (int side : {1, 2})
+                for (std::uint64_t seed = 1; seed <= 240; ++seed) {
+                    Rink r(orientation, captions, seed);
+                    engine::Game& g = *r.game;
+                    g.flow.PuckSide = side;
+                    g.flow.DefendingSide = 3 - side;
+                    g.flow.PlaySituation = Word::OffenseZone;
+                    g.flow.PlayNumber = 1;
+                    g.marks.PlayStartSides[0] = side;
+                    gamescreen::RefreshRink(r.model, {g, nullptr, {}}, templates, r.dice);
+                    const auto L = std::size_t{1};
+                    r.log.Sides[L] = side;
+                    r.log.ShooterSlots[L] = 1 + static_cast<int>(seed % 5);
+                    r.log.Calls[L] = calls[seed % 3];
+                    r.log.Situations[L] = seed % 7 == 0 ? Word::Rush : Word::OffenseZone;
+                    r.log.Results[L] = results[(seed / 3) % 4];
+                    r.log.Ranges[L] = ranges[(seed / 2) % 4];
+                    r.log.Spots[L] = seed % 11 == 0 ? 1 : 3;
+                    r.log.BlockerPositions[L] = static_cast<int>((seed / 5) % 6);
+                    // A screen is another attacker than the shooter.
+                    const int screenSlot = static_cast<int>((seed / 7) % 6);
+                    r.log.ScreenSlots[L] = screenSlot == r.log.ShooterSlots[L] ? 0 : screenSlot;
+                    r.log.BadAngleFlags[L] = seed % 13 == 0 ? 1 : 0;
+                    r.log.ReboundFlags[L] = seed % 17 == 0 ? 1 : 0;
+                    r.log.ClockSeconds[L] = 600;
+                    gamescreen::ShotVideoInputs in{g, r.log, 1, {0, 0, false, false}, nullptr, nullptr};
+                    gamescreen::DrawShotVideoScene(r.model, r.scene, in, r.dice, r.pacer);
+                    const RinkModel& m = r.model;
+                    const std::string where = "orientation " + std::to_string(orientation) + " captions " +
+                                              std::to_string(captions) + " side " + std::to_string(side) +
+                                              " seed " + std::to_string(seed) + ": ";
+                    // Every skater's shape follows his label.
+                    for (int k = 1; k <= 11; ++k) {
+                        EXPECT_EQ(m.shape(k).Visible, m.label(k).Visible) << where << k;
+                    }
+                    for (int a = 1; a <= 12; ++a) {
+                        if (!m.label(a).Visible) continue;
+                        const Box box = boxOf(m, a);
+                        // As the zone play keeps them: the caption inside the picture, the
+                        // whole marker between its upper and lower edges.
+                        const auto& l = m.label(a);
+                        EXPECT_TRUE(l.Left >= 0 && l.Left + l.Width <= m.PictureWidth && box.top >= 0 &&
+                                    box.bottom <= m.PictureHeight)
+                            << where << a << " off the picture";
+                        for (int b = a + 1; b <= 12; ++b)
+                            if (m.label(b).Visible) {
+                                EXPECT_FALSE(meet(box, boxOf(m, b))) << where << a << " and " << b;
+                            }
+                    }
+                    const double P = r.scene.PuckSize;
+                    const int blocker = r.log.BlockerPositions[L];
+                    if (blocker > 0) {
+                        ++withBlocker;
+                        const auto& b = m.label(blocker + (side == 2 ? 0 : 6));
+                        EXPECT_TRUE(b.Visible) << where;
+                        EXPECT_EQ(r.scene.BlockSpotX, static_cast<long>(gamescreen::Nearest(b.Left)))
+                            << where;
+                        const double y = orientation == 0 ? b.Top - P / 2
+                                         : side == 1      ? b.Top - P / 2
+                                                          : b.Height + b.Top - P / 2;
+                        EXPECT_EQ(
+                            orientation == 0 ? r.scene.HorizontalBlockSpotY : r.scene.VerticalBlockSpotY,
+                            static_cast<long>(gamescreen::Nearest(y)))
+                            << where;
+                    }
+                    const int screen = r.log.ScreenSlots[L];
+                    if (screen > 0) {
+                        ++withScreen;
+                        const auto& t = m.label(screen + (side == 2 ? 6 : 0));
+                        EXPECT_EQ(r.scene.ScreenSpotX, static_cast<long>(gamescreen::Nearest(t.Left)))
+                            << where;
+                        EXPECT_EQ(
+                            orientation == 0 ? r.scene.HorizontalScreenSpotY : r.scene.VerticalScreenSpotY,
+                            static_cast<long>(gamescreen::Nearest(t.Top - P / 2)))
+                            << where;
+                    }
+                    // The puck stays on the shooter's stick: beside his label's middle on the
+                    // horizontal rink, at his label's corner on the upright one.
+                    const auto& s = m.label(r.scene.ShooterMarker);
+                    if (orientation == 1) {
+                        const double x = side == 1 ? s.Left + s.Width - 0.7 * P : s.Left - 0.7 * P;
+                        EXPECT_DOUBLE_EQ(m.Puck.Left, x) << where;
+                    } else if (r.scene.PuckSpotY > 3 * m.Puck.Width &&
+                               r.scene.PuckSpotY < m.PictureHeight - 3 * m.Puck.Width) {
+                        EXPECT_DOUBLE_EQ(r.scene.PuckSpotY, s.Top + s.Height / 2 - m.Puck.Height / 2)
+                            << where;
+                    }
+                    ++scenes;
+                }
+    EXPECT_EQ(scenes, 1920);
+    EXPECT_GT(withScreen, 1000);
+    EXPECT_GT(withBlocker, 1000);
+}
+
+}  // namespace shot_scene_apart_test
