@@ -16,7 +16,7 @@
 
 namespace {
 
-struct MainWindowRun {
+struct ReportCommandsRun {
     pelvane::test::QtTestAppMember app;
     platform::qt::ScopedScriptedDialogs dialogs;
     pelvane::test::ProgramHome home;
@@ -25,7 +25,7 @@ struct MainWindowRun {
 };
 
 TEST(LeagueReportCommands, EachWritesItsReportAndRoutesIt) {
-    MainWindowRun run;
+    ReportCommandsRun run;
     struct Case {
         shell::MainCommandId command;
         std::string kind;
@@ -53,7 +53,7 @@ TEST(LeagueReportCommands, EachWritesItsReportAndRoutesIt) {
 }
 
 TEST(LeagueReportCommands, CompareOpensTheLeagueReportsWindowAndKeepsIt) {
-    MainWindowRun run;
+    ReportCommandsRun run;
     int shown = 0;
     auto closeIt = [&] {
         if (auto* w = qobject_cast<reports::ui::LeagueReportsWindow*>(QApplication::activeModalWidget())) {

@@ -473,7 +473,7 @@ TEST(QuickReports, QuickLeagueReportGathersItsParts) {
 
 // --- team versus team ---
 
-core::GameRecord game(int visitor, int home, int vs, int hs, int overtimeKind = 0) {
+core::GameRecord quickGame(int visitor, int home, int vs, int hs, int overtimeKind = 0) {
     core::GameRecord g{};
     g.VisitorTeam = static_cast<std::int16_t>(visitor);
     g.HomeTeam = static_cast<std::int16_t>(home);
@@ -495,10 +495,10 @@ TEST(QuickReports, TeamVersusTeamCountsRecordsAndGoalsByPair) {
         tables.TeamDivision[static_cast<std::size_t>(t)] = static_cast<std::int16_t>((t - 1) / 12 + 1);
     }
     const std::vector<core::GameRecord> played{
-        game(1, 2, 3, 2, 2),  // a shootout win: the extra goal is not counted against the loser
-        game(2, 1, 4, 1),    game(1, 3, 2, 2),
-        game(13, 3, 3, 1),   game(3, 13, 0, 2, 1),  // an overtime win counts its goals
-        game(300, 1, 9, 9),                         // a damaged game record is passed over
+        quickGame(1, 2, 3, 2, 2),  // a shootout win: the extra goal is not counted against the loser
+        quickGame(2, 1, 4, 1),    quickGame(1, 3, 2, 2),
+        quickGame(13, 3, 3, 1),   quickGame(3, 13, 0, 2, 1),  // an overtime win counts its goals
+        quickGame(300, 1, 9, 9),                              // a damaged game record is passed over
     };
     const shell::ReportText report = shell::BuildTeamVersusTeam("  Fixture League ", teams, tables, played);
     EXPECT_EQ(report.kind, "POWER");
@@ -533,7 +533,7 @@ TEST(QuickReports, TeamVersusTeamCountsRecordsAndGoalsByPair) {
 
 TEST(QuickReports, TeamVersusTeamReadsThePlayedGames) {
     ReportLeague lg(2, 10);
-    core::SaveScores(lg.fx.folder, {game(1, 2, 5, 1)});
+    core::SaveScores(lg.fx.folder, {quickGame(1, 2, 5, 1)});
     const shell::ReportText report = shell::BuildTeamVersusTeam(*lg.session);
     ASSERT_GE(report.lines.size(), 3u);
     EXPECT_EQ(report.lines[2].substr(34, 15), shell::Fixed("1-      5/1", 15));

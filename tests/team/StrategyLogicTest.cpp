@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTeam = 6;
+constexpr int kStrategyTeam = 6;
 
 struct Team {
     std::unique_ptr<core::League> league = std::make_unique<core::League>();
@@ -23,21 +23,21 @@ struct Team {
     std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
     int month = 2;
     int day = 1;
-    core::TeamLoad load{*league, *era, dice, *sides, kTeam, 1, month, day, {}};
+    core::TeamLoad load{*league, *era, dice, *sides, kStrategyTeam, 1, month, day, {}};
     core::SeasonMonthNameList months = pelvane::test::SeasonMonthNames();
     Team() {
         league->Teams.resize(core::kTeamTableSize);
         league->Plans.resize(core::kTeamTableSize);
-        league->Teams[kTeam].Active = 1;
-        league->Teams[kTeam].SeasonYear = 2021;
-        sides->SideTeam[1] = kTeam;
+        league->Teams[kStrategyTeam].Active = 1;
+        league->Teams[kStrategyTeam].SeasonYear = 2021;
+        sides->SideTeam[1] = kStrategyTeam;
         sides->DressedSkaterLimit[1] = 18;
         sides->DressedGoalieLimit[1] = 2;
     }
-    core::GamePlanRecord& plan() { return league->Plans[kTeam]; }
+    core::GamePlanRecord& plan() { return league->Plans[kStrategyTeam]; }
     core::PlayerRecord& add(int slot, const std::string& last, char position, int offence = 50) {
         core::PlayerRecord& p = sides->SidePlayers[1][slot];
-        p.TeamNumber = kTeam;
+        p.TeamNumber = kStrategyTeam;
         p.LastName = last;
         p.FirstName = "F" + last;
         p.ShortName = last;
@@ -177,9 +177,9 @@ TEST(DailyLineups, OpeningDateFollowsTheSchedule) {
     }
     {
         Team t;
-        t.game(11, 20, kTeam, 2, "P");  // played: not a candidate
-        t.game(12, 3, 3, kTeam, "U");
-        t.game(11, 28, kTeam, 4, "N");
+        t.game(11, 20, kStrategyTeam, 2, "P");  // played: not a candidate
+        t.game(12, 3, 3, kStrategyTeam, "U");
+        t.game(11, 28, kStrategyTeam, 4, "N");
         team::DailyTab tab;
         team::ChooseOpeningDate(t.load, tab);
         EXPECT_EQ(tab.Month * 100 + tab.Day, 328);
@@ -199,8 +199,8 @@ TEST(DailyLineups, GridClicksCommandsAndCounts) {
     core::PlayerRecord& c = t.add(2, "Cent", 'C');
     core::PlayerRecord& d = t.add(3, "Both", 'D');
     d.PlaysCenter = 1;
-    t.game(10, 5, kTeam, 2);
-    t.game(10, 9, 3, kTeam);
+    t.game(10, 5, kStrategyTeam, 2);
+    t.game(10, 9, 3, kStrategyTeam);
     team::DailyTab tab;
     tab.Month = 2;
     tab.Day = 5;
@@ -242,7 +242,7 @@ TEST(DailyLineups, CalendarMonthsBecomeSeasonMonths) {
     const std::pair<int, int> cases[] = {{9, 1}, {12, 4}, {1, 5}, {8, 12}};
     for (const auto& [calendar, season] : cases) {
         Team t;
-        t.game(calendar, 10, kTeam, 2);
+        t.game(calendar, 10, kStrategyTeam, 2);
         team::DailyTab tab;
         team::ChooseOpeningDate(t.load, tab);
         EXPECT_EQ(tab.Month * 100 + tab.Day, season * 100 + 10) << "calendar month " << calendar;
@@ -290,7 +290,7 @@ TEST(DailyLineups, AnInactivePeriodHoldsOutBothEndDates) {
 TEST(DailyLineups, FullListAndSeasonInactivation) {
     Team t;
     core::PlayerRecord& p = t.add(2, "Full", 'C');
-    t.game(10, 5, kTeam, 2);
+    t.game(10, 5, kStrategyTeam, 2);
     for (std::size_t i = 0; i < 100; ++i) p.MissedGameDates[i] = static_cast<std::int16_t>(205);
     team::DailyTab tab;
     tab.Month = 3;

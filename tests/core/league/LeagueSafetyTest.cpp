@@ -32,7 +32,7 @@ struct FileState {
     bool operator==(const FileState&) const = default;
 };
 
-std::map<std::string, FileState> snapshot(const fs::path& folder) {
+std::map<std::string, FileState> safetySnapshot(const fs::path& folder) {
     std::map<std::string, FileState> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
         // The running program's lock on the folder is not league data.
@@ -96,9 +96,9 @@ TEST(LeagueSafety, OpeningALeagueTwiceWritesNothing) {
     pelvane::test::WriteFixtureLeague(folder.path(), 4, 8, options);
     core::League league;
     core::LoadLeague(league, folder.path(), pelvane::test::FixtureEraTable());
-    const auto before = snapshot(folder.path());
+    const auto before = safetySnapshot(folder.path());
     core::LoadLeague(league, folder.path(), pelvane::test::FixtureEraTable());
-    EXPECT_EQ(snapshot(folder.path()), before);
+    EXPECT_EQ(safetySnapshot(folder.path()), before);
     EXPECT_EQ(league.ActiveTeamCount(), 4);
 }
 
@@ -144,9 +144,9 @@ TEST(LeagueSafetyStart, ASecondStartWritesNoFileOfTheLeague) {
     pelvane::test::TempFolder home;
     std::vector<std::string> messages;
     const fs::path folder = start(home.path(), messages)->program.Folders.LeagueFolder;
-    const auto before = snapshot(folder);
+    const auto before = safetySnapshot(folder);
     start(home.path(), messages);
-    EXPECT_EQ(snapshot(folder), before);
+    EXPECT_EQ(safetySnapshot(folder), before);
 }
 
 TEST(LeagueSafetyStart, ADamagedTeamFileNeverBringsTheSampleLeagueOverThePlayedOne) {
@@ -161,12 +161,12 @@ TEST(LeagueSafetyStart, ADamagedTeamFileNeverBringsTheSampleLeagueOverThePlayedO
         const std::uintmax_t length = fs::file_size(teams);
         fs::resize_file(teams, 0);
         if (zeroed) fs::resize_file(teams, length);
-        const auto before = snapshot(folder);
+        const auto before = safetySnapshot(folder);
         const platform::Bytes recent = platform::readWholeFile(core::RecentLeaguesFile(home.path()));
 
         messages.clear();
         const auto again = start(home.path(), messages);
-        EXPECT_EQ(snapshot(folder), before) << zeroed;
+        EXPECT_EQ(safetySnapshot(folder), before) << zeroed;
         EXPECT_TRUE(mentions(messages, "does not hold a league")) << zeroed;
         EXPECT_EQ(fs::path(again->program.Folders.LeagueFolder), fs::path(folder.string() + "/"));
         EXPECT_EQ(platform::readWholeFile(core::RecentLeaguesFile(home.path())), recent);
@@ -188,13 +188,13 @@ TEST(LeagueSafetyStart, TheUsersOnlyLeagueDamagedIsReportedAndStaysListed) {
     fs::remove_all(seasonsOf(home.path()) / core::kSampleLeagueFolderName);
     platform::writeFileAtomic(core::RecentLeaguesFile(home.path()), "\"" + own.string() + "/\"\r\n");
     const platform::Bytes recent = platform::readWholeFile(core::RecentLeaguesFile(home.path()));
-    const auto before = snapshot(own);
+    const auto before = safetySnapshot(own);
 
     messages.clear();
     const auto session = start(home.path(), messages);
     EXPECT_TRUE(mentions(messages, own.string())) << (messages.empty() ? "" : messages[0]);
     EXPECT_EQ(platform::readWholeFile(core::RecentLeaguesFile(home.path())), recent);
-    EXPECT_EQ(snapshot(own), before);
+    EXPECT_EQ(safetySnapshot(own), before);
     EXPECT_FALSE(fs::exists(seasonsOf(home.path()) / core::kSampleLeagueFolderName));
 }
 

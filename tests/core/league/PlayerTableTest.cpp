@@ -29,11 +29,11 @@ PlayerRecord player(std::int16_t team, const std::string& first, const std::stri
     return p;
 }
 
-struct Fixture {
+struct PlayerTableFixture {
     pelvane::test::TempFolder folder;
     core::TeamTable teams = core::TeamTable(core::kTeamTableSize);
     core::EraTable era;
-    Fixture() {
+    PlayerTableFixture() {
         for (auto [t, abbr] : std::vector<std::pair<int, const char*>>{{1, "ABC"}, {7, "TOR"}, {12, "BOS"}}) {
             teams[static_cast<std::size_t>(t)].Active = 1;
             teams[static_cast<std::size_t>(t)].Abbreviation = abbr;
@@ -60,7 +60,7 @@ struct Fixture {
 }  // namespace
 
 TEST(PlayerTable, TrimsTheFileAfterItsLastKeptRecordAndWritesNothingMore) {
-    Fixture f;
+    PlayerTableFixture f;
     f.write({player(12, "Al", "Bee"), player(0, "Old", "Drop"), player(999, "Free", "Agent"),
              player(777, "Old", "Totals"), player(0, "Gone", "Too")});
     const platform::Bytes before = f.bytes();
@@ -80,20 +80,20 @@ TEST(PlayerTable, TrimsTheFileAfterItsLastKeptRecordAndWritesNothingMore) {
 }
 
 TEST(PlayerTable, FileWithoutKeptRecordsIsLeftAlone) {
-    Fixture f;
+    PlayerTableFixture f;
     f.write({player(0, "A", "B"), player(777, "C", "D")});
     const platform::Bytes before = f.bytes();
     const core::PlayerTable t = f.load();
     EXPECT_EQ(f.bytes(), before);
     EXPECT_EQ(t.FileCount, 2u);
     // A missing file is created empty inside the league folder.
-    Fixture empty;
+    PlayerTableFixture empty;
     EXPECT_EQ(empty.load().Count(), 0u);
     EXPECT_TRUE(fs::exists(empty.file()));
 }
 
 TEST(PlayerTable, TradedPlayerGetsOneCombinedRecordWithSummedReplayAndLabel) {
-    Fixture f;
+    PlayerTableFixture f;
     PlayerRecord now = player(12, "Sam", "Split", 30);
     PlayerRecord before = player(1007, "Sam", "Split", 10);
     now.stats(2).Goals = 7;
@@ -134,7 +134,7 @@ TEST(PlayerTable, MergeSkipsWhatIsNoSeasonSplit) {
         {"another age", player(12, "Sam", "Split", 30), older},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        PlayerTableFixture f;
         f.write({c.a, c.b});
         const core::PlayerTable t = f.load();
         EXPECT_EQ(t.Count(), 2u) << c.what;
@@ -143,7 +143,7 @@ TEST(PlayerTable, MergeSkipsWhatIsNoSeasonSplit) {
 }
 
 TEST(PlayerTable, SecondCopyOnTheSameTeamIsDroppedInMemoryOnly) {
-    Fixture f;
+    PlayerTableFixture f;
     PlayerRecord skater = player(12, "Copy", "Cat", 20);
     f.write({skater, skater, player(12, "Noname", "", 0), player(12, "Noname", "", 0)});
     const platform::Bytes before = f.bytes();
@@ -156,7 +156,7 @@ TEST(PlayerTable, SecondCopyOnTheSameTeamIsDroppedInMemoryOnly) {
 }
 
 TEST(PlayerTable, SkaterRecordRepeatingTheCombinedTotalsIsNotAddedTwice) {
-    Fixture f;
+    PlayerTableFixture f;
     PlayerRecord a = player(12, "Twin", "Rec", 15);
     a.stats(2).ShotsOnGoal = 40;
     PlayerRecord b = a;
@@ -171,7 +171,7 @@ TEST(PlayerTable, SkaterRecordRepeatingTheCombinedTotalsIsNotAddedTwice) {
 }
 
 TEST(PlayerTable, CorrectionsApplyOnceAndAreWritten) {
-    Fixture f;
+    PlayerTableFixture f;
     f.teams[12].Abbreviation = "QQQ";
     PlayerRecord p = player(12, "Made", "Up", 10);
     p.BaseYear = 2021;
@@ -197,7 +197,7 @@ TEST(PlayerTable, CorrectionsApplyOnceAndAreWritten) {
     EXPECT_EQ(f.load(made).Players[1].DefenseRating, 51);
     EXPECT_EQ(f.bytes(), once);
     // The shipped tables are empty: only the stamp moves.
-    Fixture g;
+    PlayerTableFixture g;
     g.write({p});
     EXPECT_EQ(g.load().Players[1].DefenseRating, 50);
     EXPECT_EQ(core::readPlayer(g.folder.path(), 1).CorrectionStamp, 2027);
@@ -228,7 +228,7 @@ TEST(PlayerTable, SportsmanshipGrades) {
         EXPECT_EQ(core::SportsmanshipGrade(p), c.grade) << c.what;
     }
     // The fill gives a missing rating of 2021 on; older seasons keep 0.
-    Fixture f;
+    PlayerTableFixture f;
     PlayerRecord g = player(1, "Goal", "Ie");
     g.PlaysGoal = 1;
     g.BaseYear = 2022;
@@ -247,7 +247,7 @@ TEST(PlayerTable, SportsmanshipGrades) {
 }
 
 TEST(PlayerTable, LeaderListsCaptionsQualificationAndFights) {
-    Fixture f;
+    PlayerTableFixture f;
     PlayerRecord free = player(999, "Free", "Agent", 40);
     free.ShortName = "F. Agentlongername";
     PlayerRecord regular = player(12, "Reg", "Ular", 30);
@@ -310,7 +310,7 @@ TEST(PlayerTable, MergeRulesForExclusionsLongSeasonsAndOtherCodes) {
          "B-T"},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        PlayerTableFixture f;
         f.write(c.records);
         const core::PlayerTable t = f.load();
         ASSERT_EQ(t.Count(), c.records.size() + 1) << c.what;
@@ -346,7 +346,7 @@ std::vector<long long> fieldsOf(const core::StatBlockRecord& b) {
 }  // namespace
 
 TEST(PlayerTable, CombinedRecordSumsEveryReplayField) {
-    Fixture f;
+    PlayerTableFixture f;
     PlayerRecord now = player(12, "\xC5ldervoss,", "N\xF8rd");
     PlayerRecord before = player(1007, "\xC5ldervoss,", "N\xF8rd");
     BlockFiller a{0}, b{2};

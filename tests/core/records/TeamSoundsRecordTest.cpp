@@ -21,14 +21,14 @@ namespace {
 constexpr std::size_t kSlot = TeamSoundsRecord::kLength;
 constexpr std::size_t kUsed = TeamSoundsRecord::kWritten;
 
-Bytes randomBytes(std::size_t n, unsigned seed) {
+Bytes soundsRandomBytes(std::size_t n, unsigned seed) {
     std::mt19937 gen(seed);
     Bytes b(n);
     for (auto& x : b) x = static_cast<std::uint8_t>(gen() & 0xff);
     return b;
 }
 
-void putFile(const fs::path& p, const Bytes& b) {
+void putSoundsFile(const fs::path& p, const Bytes& b) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
@@ -46,7 +46,7 @@ std::string padded(const std::string& s) {
 
 TEST(TeamSoundsRecord, UsedBytesSurviveReadAndWriteBack) {
     for (unsigned seed : {1u, 2u}) {
-        Bytes image = randomBytes(kSlot, seed);
+        Bytes image = soundsRandomBytes(kSlot, seed);
         TeamSoundsRecord r = platform::unpackRecord<TeamSoundsRecord>(image);
         Bytes out = platform::packRecord(r);
         ASSERT_EQ(out.size(), kUsed);
@@ -95,8 +95,8 @@ TEST(TeamSoundsFile, WritesTheUsedPartOfTheTeamsSlotOnly) {
     pelvane::test::TempFolder tmp;
     // The set-up routines spell the file "HkTeamSounds": it is found and kept.
     fs::path file = tmp.path() / "HkTeamSounds";
-    Bytes image = randomBytes(2 * kSlot, 3);
-    putFile(file, image);
+    Bytes image = soundsRandomBytes(2 * kSlot, 3);
+    putSoundsFile(file, image);
 
     TeamSoundsRecord r = core::readTeamSounds(tmp.path(), 1);
     EXPECT_EQ(r.SoundsMark, image[0]);

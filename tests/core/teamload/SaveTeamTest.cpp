@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using core::PlayerRecord;
 
-constexpr int kTeam = 3;
+constexpr int kSavedTeam = 3;
 constexpr int kSide = 2;
 
 // Team 3 loaded on side 2 of a league folder whose "HKPLAYER" holds players 1..10
@@ -28,15 +28,15 @@ struct SavedSide : pelvane::test::SideFixture {
     pelvane::test::TempFolder tmp;
     platform::Bytes playersBefore;
 
-    SavedSide() : SideFixture(kTeam, kSide, 5) {
+    SavedSide() : SideFixture(kSavedTeam, kSide, 5) {
         league.LeagueFolder = tmp.path();
-        league.Teams[kTeam].Active = 1;
-        league.Teams[kTeam].City = "Saverton";
-        league.TeamSounds[kTeam].SoundsMark = core::TeamSoundsRecord::kSetUpMark;
+        league.Teams[kSavedTeam].Active = 1;
+        league.Teams[kSavedTeam].City = "Saverton";
+        league.TeamSounds[kSavedTeam].SoundsMark = core::TeamSoundsRecord::kSetUpMark;
         std::vector<PlayerRecord> filed(11);
         std::vector<core::PlayerToWrite> writes;
         for (int n = 1; n <= 10; ++n) {
-            filed[n] = onFile(n, n <= 3 ? kTeam : 6);
+            filed[n] = onFile(n, n <= 3 ? kSavedTeam : 6);
             writes.push_back({static_cast<std::size_t>(n), &filed[n]});
         }
         core::writePlayers(tmp.path(), writes);
@@ -50,8 +50,8 @@ struct SavedSide : pelvane::test::SideFixture {
         return p;
     }
     // Puts player `number` into roster entry and side slot `slot`, as a load would.
-    PlayerRecord& rostered(int slot, int number, int team = kTeam) {
-        league.Teams[kTeam].RosterPlayer(slot) = static_cast<std::int16_t>(number);
+    PlayerRecord& rostered(int slot, int number, int team = kSavedTeam) {
+        league.Teams[kSavedTeam].RosterPlayer(slot) = static_cast<std::int16_t>(number);
         PlayerRecord& p = sides->SidePlayers[kSide][slot];
         p = onFile(number, team);
         return p;
@@ -84,10 +84,10 @@ TEST(SaveTeam, OutsideAGameWritesTheTeamsRecordsAndStoresLinePlaces) {
     SavedSide s;
     PlayerRecord& own = s.rostered(1, 2);
     own.Salary = 777;
-    PlayerRecord& left = s.rostered(2, 5, 6);   // has left for team 6: written, no places kept
-    s.league.Teams[kTeam].RosterPlayer(3) = 9;  // the slot is empty
+    PlayerRecord& left = s.rostered(2, 5, 6);        // has left for team 6: written, no places kept
+    s.league.Teams[kSavedTeam].RosterPlayer(3) = 9;  // the slot is empty
     PlayerRecord& unlisted = s.rostered(4, 7);
-    s.league.Teams[kTeam].RosterPlayer(4) = 0;  // no roster entry: not written
+    s.league.Teams[kSavedTeam].RosterPlayer(4) = 0;  // no roster entry: not written
     unlisted.Salary = 999;
     auto& g = *s.sides;
     for (int slot : {1, 2}) {
@@ -96,7 +96,7 @@ TEST(SaveTeam, OutsideAGameWritesTheTeamsRecordsAndStoresLinePlaces) {
         g.LineMembership[22][kSide][slot] = 3;
         g.PairMembership[23][kSide][slot] = 2;
     }
-    core::GamePlanRecord& plan = s.league.Plans[kTeam];
+    core::GamePlanRecord& plan = s.league.Plans[kSavedTeam];
     for (int list = 1; list <= 5; ++list) plan.SlotUnitByte(list, 2) = 1;
     plan.SlotByte(2) = 1;
     plan.SlotUnitByte(3, 1) = 1;
@@ -122,19 +122,19 @@ TEST(SaveTeam, OutsideAGameWritesTheTeamsRecordsAndStoresLinePlaces) {
         EXPECT_EQ(s.playerBytes(after, n), s.playerBytes(s.playersBefore, n)) << "player " << n;
 
     // The empty slot's roster entry is cleared in memory only: the team record went first.
-    EXPECT_EQ(s.league.Teams[kTeam].RosterPlayer(3), 0);
-    const auto team = s.recordOnFile<core::TeamRecord>(core::kTeamFileName, kTeam);
+    EXPECT_EQ(s.league.Teams[kSavedTeam].RosterPlayer(3), 0);
+    const auto team = s.recordOnFile<core::TeamRecord>(core::kTeamFileName, kSavedTeam);
     EXPECT_EQ(team.City, "Saverton");
     EXPECT_EQ(team.RosterPlayer(3), 9);
     EXPECT_EQ(s.fileBytes(core::kTeamFileName).size(),
               2 * core::TeamRecord::kLength + core::TeamRecord::kWritten);
 
-    const auto filedPlan = s.recordOnFile<core::GamePlanRecord>(core::kGamePlanFileName, kTeam);
+    const auto filedPlan = s.recordOnFile<core::GamePlanRecord>(core::kGamePlanFileName, kSavedTeam);
     for (int list = 1; list <= 5; ++list) EXPECT_EQ(filedPlan.SlotUnitByte(list, 2), 0) << list;
     EXPECT_EQ(filedPlan.SlotByte(2), 0);
     EXPECT_EQ(filedPlan.SlotUnitByte(3, 1), 1);
     EXPECT_EQ(filedPlan.NewTeamByte, 0);  // the dressed list is only taken during a game
-    EXPECT_EQ(core::readTeamSounds(s.tmp.path(), kTeam).SoundsMark, core::TeamSoundsRecord::kSetUpMark);
+    EXPECT_EQ(core::readTeamSounds(s.tmp.path(), kSavedTeam).SoundsMark, core::TeamSoundsRecord::kSetUpMark);
 }
 
 TEST(SaveTeam, DuringAGameRecordsWhoDressedAndKeepsTheStoredLines) {
@@ -155,7 +155,7 @@ TEST(SaveTeam, DuringAGameRecordsWhoDressedAndKeepsTheStoredLines) {
         ice[kSide][4] = 300;
         core::SaveTeam(s.load, withIceTime ? &ice : nullptr);
 
-        const auto plan = s.recordOnFile<core::GamePlanRecord>(core::kGamePlanFileName, kTeam);
+        const auto plan = s.recordOnFile<core::GamePlanRecord>(core::kGamePlanFileName, kSavedTeam);
         EXPECT_EQ(plan.NewTeamByte, 1);
         EXPECT_EQ(plan.SlotByte(1), 1);
         EXPECT_EQ(plan.SlotByte(2), withIceTime ? 1 : 0);
@@ -170,32 +170,32 @@ TEST(SaveTeam, TheRecordAReleasedOrTradedPlayerLeavesGoesOverHisOldRecordForTheT
     // A release or trade of player 2 gave him a new number and left his old record in slot 1 with
     // the team's number + 1000; record 2 on file still shows him on the team.
     SavedSide s;
-    PlayerRecord& left = s.rostered(1, 2, 1000 + kTeam);
+    PlayerRecord& left = s.rostered(1, 2, 1000 + kSavedTeam);
     left.LastName = "Zo\xEB O'Brien";  // held as stored, in Windows-1252
     // The same record already on file, changed since (as the card or a load repair would).
-    core::writePlayer(s.tmp.path(), 3, SavedSide::onFile(3, 1000 + kTeam));
-    PlayerRecord& kept = s.rostered(2, 3, 1000 + kTeam);
+    core::writePlayer(s.tmp.path(), 3, SavedSide::onFile(3, 1000 + kSavedTeam));
+    PlayerRecord& kept = s.rostered(2, 3, 1000 + kSavedTeam);
     kept.Salary = 515;
     core::SaveTeam(s.load);
 
     const PlayerRecord two = core::readPlayer(s.tmp.path(), 2);
-    EXPECT_EQ(two.TeamNumber, 1000 + kTeam);
+    EXPECT_EQ(two.TeamNumber, 1000 + kSavedTeam);
     EXPECT_EQ(two.LastName, "Zo\xEB O'Brien");
     EXPECT_EQ(core::readPlayer(s.tmp.path(), 3).Salary, 515);
-    EXPECT_EQ(s.league.Teams[kTeam].RosterPlayer(1), 2);  // the team keeps listing it
+    EXPECT_EQ(s.league.Teams[kSavedTeam].RosterPlayer(1), 2);  // the team keeps listing it
 }
 
 TEST(SaveTeam, TradedPlayersEarlierTeamCopyNeverOverwritesHisCurrentRecord) {
     SavedSide s;
     // Record 8 on file is the earlier-team copy of player 4, who now plays for team 6.
-    PlayerRecord copyOnFile = SavedSide::onFile(8, 1000 + kTeam);
+    PlayerRecord copyOnFile = SavedSide::onFile(8, 1000 + kSavedTeam);
     core::writePlayer(s.tmp.path(), 8, copyOnFile);
     const platform::Bytes before = s.fileBytes(core::kPlayerFileName);
 
-    PlayerRecord& stale = s.rostered(1, 8, 1000 + kTeam);
+    PlayerRecord& stale = s.rostered(1, 8, 1000 + kSavedTeam);
     stale.PlayerNumber = 4;  // the copy still carries his own number
     stale.LastName = "Stale";
-    PlayerRecord& copy = s.rostered(2, 8, 1000 + kTeam);
+    PlayerRecord& copy = s.rostered(2, 8, 1000 + kSavedTeam);
     copy.Salary = 4242;
     core::SaveTeam(s.load);
 

@@ -13,8 +13,8 @@ using core::PlayerRecord;
 
 // One loaded side of team 1 on side 1, built by hand: a flat era (82 games, 3 goals and 1.7
 // assists a goal per game, 90 % saves) and a seeded die.
-struct Side : pelvane::test::SideFixture {
-    explicit Side(int seasonYear = 2010) : SideFixture(1, 1, 12345) {
+struct RatingsSide : pelvane::test::SideFixture {
+    explicit RatingsSide(int seasonYear = 2010) : SideFixture(1, 1, 12345) {
         team().Active = 1;
         team().SeasonYear = static_cast<std::int16_t>(seasonYear);
         team().TeamKind = "P";
@@ -56,7 +56,7 @@ constexpr double kLevelA = kEraPoints / 37.46;
 
 TEST(SideRatingsIceTime, EstimatedForwardOf1966GetsTheOldEraBoostAndTheCap) {
     // 45 goals, 35 assists in an 82-game season: the estimate, the 40-goal bonus, no cap.
-    Side s(1966);
+    RatingsSide s(1966);
     PlayerRecord& p = s.player(1, 'F', 1966);
     p.Stats[0].GamesPlayed = 82;
     p.Stats[0].Goals = 45;
@@ -66,7 +66,7 @@ TEST(SideRatingsIceTime, EstimatedForwardOf1966GetsTheOldEraBoostAndTheCap) {
     EXPECT_NEAR(s.ice(1, 1), (16 + 3 * (80.0 / 82 - kLevelA)) * 1.15 + 1.5, 1e-9);
 
     // 165 points: the points bonus comes again in the replay pass, and the cap holds at 28.
-    Side big(1966);
+    RatingsSide big(1966);
     PlayerRecord& star = big.player(1, 'F', 1966);
     star.Stats[0].GamesPlayed = 82;
     star.Stats[0].Goals = 45;
@@ -76,7 +76,7 @@ TEST(SideRatingsIceTime, EstimatedForwardOf1966GetsTheOldEraBoostAndTheCap) {
 }
 
 TEST(SideRatingsIceTime, DefencemanEstimateIsAtLeastFifteenMinutes) {
-    Side s;
+    RatingsSide s;
     core::EraRecord& high = s.era.forYear(1990);  // a high-scoring era: 14.7 estimated minutes
     high.ProGoalsPerGame = 10;
     high.ProAssistsPerGoal = 5;
@@ -90,7 +90,7 @@ TEST(SideRatingsIceTime, DefencemanEstimateIsAtLeastFifteenMinutes) {
 }
 
 TEST(SideRatingsIceTime, RecordedIceTimeDividesByAtLeastOneGameAndStopsAtSixty) {
-    Side s;
+    RatingsSide s;
     PlayerRecord& none = s.player(1);
     none.Stats[0].IceSeconds = 1200;  // no games: 20 minutes over one game
     none.Stats[0].PowerPlaySeconds = 150;
@@ -110,7 +110,7 @@ TEST(SideRatingsIceTime, RecordedIceTimeDividesByAtLeastOneGameAndStopsAtSixty) 
 TEST(SideRatingsIceTime, EraYearsOutsideTheTableReadTheNearestSeason) {
     // A season year far past the era file reads the last year of data, not an empty record
     // (which would give no points per game at all).
-    Side s;
+    RatingsSide s;
     PlayerRecord& p = s.player(1, 'F', 2300);
     p.Stats[0].GamesPlayed = 10;
     p.Stats[0].Goals = 5;
@@ -120,7 +120,7 @@ TEST(SideRatingsIceTime, EraYearsOutsideTheTableReadTheNearestSeason) {
 }
 
 TEST(SideRatingsIceTime, OnlyTheLoadedTeamsPlayersAreRated) {
-    Side s(2004);
+    RatingsSide s(2004);
     PlayerRecord& own = s.player(1, 'F', 0);
     own.Stats[0].GamesPlayed = 10;
     PlayerRecord& traded = s.player(2, 'F', 0);
@@ -141,7 +141,7 @@ TEST(SideRatingsIceTime, OnlyTheLoadedTeamsPlayersAreRated) {
 }
 
 TEST(SideRatingsShooting, PercentageCapsFloorAndUsage) {
-    Side s;
+    RatingsSide s;
     PlayerRecord& fewShots = s.player(1);  // 5 shots in a season: at most 6 %
     fewShots.Stats[0].GamesPlayed = 82;
     fewShots.Stats[0].Goals = 2;
@@ -172,7 +172,7 @@ TEST(SideRatingsShooting, PercentageCapsFloorAndUsage) {
 // ------------------------------------------------------------------------- fight tendency
 
 TEST(SideRatingsFights, TendencyFromSportsmanshipAndRealFights) {
-    Side s;
+    RatingsSide s;
     PlayerRecord& clean = s.player(1);  // sportsmanship 10: never fights
     clean.Stats[0].GamesPlayed = 80;
     clean.Stats[0].IceSeconds = 80 * 15 * 60;
@@ -199,7 +199,7 @@ TEST(SideRatingsFights, TendencyFromSportsmanshipAndRealFights) {
     EXPECT_NEAR(s.fight(1, 3), 2.0 / 1201 * 1000, 1e-12);
 
     // With the league's fight data in use, a clean player without fights gets 0.1.
-    Side data;
+    RatingsSide data;
     data.sides->RealFightDataFlag = 1;
     data.player(1).Stats[0].GamesPlayed = 10;
     core::ComputeEraRatings(data.load);
@@ -210,7 +210,7 @@ TEST(SideRatingsFights, TendencyFromSportsmanshipAndRealFights) {
 // at 30 and reaches 35 by the 5 alone.
 TEST(SideRatingsFights, EnforcersOfTheLowestSportsmanshipStartAt35) {
     for (int sportsmanship : {0, 1}) {
-        Side s;
+        RatingsSide s;
         PlayerRecord& p = s.player(1);
         p.SportsmanshipRating = static_cast<std::uint8_t>(sportsmanship);
         p.Enforcer = 1;
@@ -226,7 +226,7 @@ TEST(SideRatingsFights, EnforcersOfTheLowestSportsmanshipStartAt35) {
 // and is held at 45. A player of 7 fights once per 1000 minutes, and each fight takes 5.1
 // minutes a fight from his penalty rate (5.6 for an enforcer).
 TEST(SideRatingsFights, HeavyPenaltiesCapAndTheMinutesAFightTakes) {
-    Side s;
+    RatingsSide s;
     PlayerRecord& heavy = s.player(1);
     heavy.SportsmanshipRating = 0;
     heavy.Stats[0].GamesPlayed = 80;
@@ -259,7 +259,7 @@ TEST(SideRatingsFights, ReplaySteersTheRealTendencyOnlyInRegularSeasonGames) {
         {"L", false, 2, real},  // too few replay games
     };
     for (const Case& c : cases) {
-        Side s;
+        RatingsSide s;
         s.sides->GameKind = c.gameKind;
         s.sides->PlayoffGame = c.playoff;
         PlayerRecord& p = s.player(1);
@@ -305,7 +305,7 @@ TEST(SideRatingsStamina, WorkedValues) {
         {"forward of 2005 at 22 minutes: 95 + 7 + 2", 'F', 2005, 22, 104},
     };
     for (const Case& c : cases) {
-        Side s;
+        RatingsSide s;
         s.sides->DressedSkaterLimit[1] = 16;
         PlayerRecord& p = s.player(1, c.position, c.year);
         p.Stats[0].GamesPlayed = 80;
@@ -326,7 +326,7 @@ TEST(SideRatingsStamina, ReplayOveruseTiresAndPlayoffsRestMore) {
         double rested;
     } cases[] = {{"L", false, 65, 95}, {"L", true, 65, 98}, {"E", false, 100, 100}};
     for (const Case& c : cases) {
-        Side s;
+        RatingsSide s;
         s.sides->GameKind = c.gameKind;
         s.sides->PlayoffGame = c.playoff;
         s.league.Teams[1].ReplayWins = 40;
@@ -343,7 +343,7 @@ TEST(SideRatingsStamina, ReplayOveruseTiresAndPlayoffsRestMore) {
 }
 
 TEST(SideRatingsStamina, GoaliesOfAnyTeamGetTheGoalieValue) {
-    Side s;
+    RatingsSide s;
     s.player(1, 'G');
     PlayerRecord& other = s.player(2, 'G');
     other.TeamNumber = 7;
@@ -373,7 +373,7 @@ TEST(SideRatingsSalary, WorkedValues) {
         {"33 games", 'F', 2010, 33, 0, 0, 0, 300},
     };
     for (const Case& c : cases) {
-        Side s;
+        RatingsSide s;
         s.sides->FullSeason2020Flag = c.fullSeason2020;
         PlayerRecord& p = s.player(1, c.position, c.year);
         p.Stats[0].GamesPlayed = static_cast<std::uint8_t>(c.games);
@@ -386,7 +386,7 @@ TEST(SideRatingsSalary, WorkedValues) {
 // Assists per 60 minutes weigh 22 and goals 37: a skater with one assist per 60 is worth the
 // same as one with 22/37 of a goal (1,548 at a defence rating of 50, a whole season).
 TEST(SideRatingsSalary, AssistsAndGoalsWeighTwentyTwoAndThirtySeven) {
-    Side s;
+    RatingsSide s;
     for (int slot : {1, 2}) {
         PlayerRecord& p = s.player(slot, 'F', 2010);
         p.Stats[0].GamesPlayed = 82;
@@ -400,7 +400,7 @@ TEST(SideRatingsSalary, AssistsAndGoalsWeighTwentyTwoAndThirtySeven) {
 }
 
 TEST(SideRatingsSalary, EmptySlotsMissingErasAndOtherTeams) {
-    Side s;
+    RatingsSide s;
     EXPECT_EQ(core::ComputePlayerValue(s.load, 5), 250);  // empty slot
 
     s.era.forYear(2030).ProGames = 0;  // no season length for 2030: the record takes 2009

@@ -10,8 +10,8 @@ using engine::GameContext;
 
 constexpr std::size_t kSetTwoUnitOne = core::PlayerRecord::planIndex(2, 1);
 
-struct Env : pelvane::test::LinesFixture {
-    Env() {
+struct DailyLinesEnv : pelvane::test::LinesFixture {
+    DailyLinesEnv() {
         Game& g = *game;
         g.Sides.FirstPlayRun = false;
         g.start.GameMonth = 3;
@@ -42,7 +42,7 @@ TEST(DailyLines, TheDateNamesALineSetOnlyWhenTheTableHoldsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Env env;
+        DailyLinesEnv env;
         Game& g = *env.game;
         core::GamePlanRecord& plan = env.league.Plans[1];
         plan.UseDailyDressed = static_cast<std::uint8_t>(c.useDaily);
@@ -63,7 +63,7 @@ TEST(DailyLines, TheDateNamesALineSetOnlyWhenTheTableHoldsIt) {
 }
 
 TEST(DailyLines, SetConflictsUnavailablePlayersAndMovingUp) {
-    Env env;
+    DailyLinesEnv env;
     Game& g = *env.game;
     core::GamePlanRecord& plan = env.league.Plans[1];
     plan.UseDailyDressed = 1;
@@ -77,7 +77,7 @@ TEST(DailyLines, SetConflictsUnavailablePlayersAndMovingUp) {
     EXPECT_EQ(g.Sides.SidePlayers[1][12].PlanForwardPlaces[kSetTwoUnitOne], 0);
 
     // Without a set: line 1's left wing is not dressed; the left wings below move up a line.
-    Env moved;
+    DailyLinesEnv moved;
     Game& m = *moved.game;
     m.Sides.AvailableFlags[1][1] = 1;
     moved.apply();
@@ -91,7 +91,7 @@ TEST(DailyLines, SetConflictsUnavailablePlayersAndMovingUp) {
 
     // The same without the plan's compaction of the units: the three passes of the line set's
     // own moving up are what brings each left wing up a line.
-    Env plain;
+    DailyLinesEnv plain;
     Game& p = *plain.game;
     plain.league.Plans[1].RotateLines = 0;
     p.Sides.AvailableFlags[1][1] = 1;

@@ -13,7 +13,7 @@ using gamescreen::PostPlayFacts;
 using gamescreen::PostPlayMove;
 using gamescreen::RinkModel;
 
-constexpr double kW = 10080, kH = 4500;
+constexpr double kLayoutW = 10080, kLayoutH = 4500;
 
 struct Layout {
     std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
@@ -27,7 +27,7 @@ struct Layout {
         if (orientation == 1)
             gamescreen::SizeRinkModel(model, 4500, 10500);
         else
-            gamescreen::SizeRinkModel(model, kW, kH);
+            gamescreen::SizeRinkModel(model, kLayoutW, kLayoutH);
         for (int k = 1; k <= gamescreen::kMarkers; ++k) {
             model.label(k).Left = 100.0 * k;
             model.label(k).Top = 200;
@@ -78,8 +78,8 @@ TEST(PostPlayLayout, HorizontalFormationsStandWhereTheirZoneAndSidePutThem) {
             top += f.model.label(c.marker).Top;
         }
         // The mean of 400 scatters of +-4 marker heights lies well within 100 twips.
-        EXPECT_NEAR(left / kDraws, c.xOfW * kW + c.sShare * f.s(), 100);
-        EXPECT_NEAR(top / kDraws, c.yOfH * kH - f.LH() / 2, 100);
+        EXPECT_NEAR(left / kDraws, c.xOfW * kLayoutW + c.sShare * f.s(), 100);
+        EXPECT_NEAR(top / kDraws, c.yOfH * kLayoutH - f.LH() / 2, 100);
     }
 }
 
@@ -88,8 +88,8 @@ TEST(PostPlayLayout, APulledGoaliesExtraAttackerJoinsHisSkatersAndGoaliesGoHome)
     f.facts.extraAttacker = {0, 0, 1};
     ASSERT_GT(f.show({2, 'O'}), 0);
     // Slot 6 is never jostled: only the 0.03 scatter of its spot.
-    EXPECT_NEAR(f.model.label(12).Left, 0.31 * kW, 0.03 * kW + 1);
-    EXPECT_NEAR(f.model.label(12).Top, 0.5 * kH - f.LH() / 2, 0.03 * kH + 1);
+    EXPECT_NEAR(f.model.label(12).Left, 0.31 * kLayoutW, 0.03 * kLayoutW + 1);
+    EXPECT_NEAR(f.model.label(12).Top, 0.5 * kLayoutH - f.LH() / 2, 0.03 * kLayoutH + 1);
     EXPECT_DOUBLE_EQ(f.model.label(6).Left, 300);
     EXPECT_DOUBLE_EQ(f.model.label(6).Top, 2000);
     // Without the pull the goalie's place stays his home place.

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
+std::string readRecapFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -97,7 +97,7 @@ struct GameRecapsWindowTest : ::testing::Test {
         std::map<std::string, std::string> files;
         for (const auto& e : fs::directory_iterator(folder))
             if (e.is_regular_file() && e.path().stem() != "my recap")
-                files[e.path().filename().string()] = readFile(e.path());
+                files[e.path().filename().string()] = readRecapFile(e.path());
         return files;
     }
 };
@@ -162,7 +162,7 @@ TEST_F(GameRecapsWindowTest, TextAndHtmlRecapsWrittenAndOpenedLeagueFilesUntouch
               "The recap is written to " + QString::fromStdString((folder / "my recap.txt").string()) + ".");
     EXPECT_TRUE(dialogs.shown.empty());  // the opened file is the answer
     pelvane::test::SaveWindowPicture(window, "game-recaps");
-    const std::string text = readFile(folder / "my recap.txt");
+    const std::string text = readRecapFile(folder / "my recap.txt");
     EXPECT_EQ(text.substr(0, 2 + 132 + 2), "\r\n" + std::string(132, '_') + "\r\n");
     EXPECT_NE(text.find("visitor <3>"), std::string::npos);
     EXPECT_NE(text.find("Game MVP: X"), std::string::npos);
@@ -174,7 +174,7 @@ TEST_F(GameRecapsWindowTest, TextAndHtmlRecapsWrittenAndOpenedLeagueFilesUntouch
     window.onCreateRecapReportClicked();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, reports::kRecapOverwriteText);
-    EXPECT_EQ(readFile(folder / "my recap.txt"), text);
+    EXPECT_EQ(readRecapFile(folder / "my recap.txt"), text);
     EXPECT_EQ(opened.size(), 1u);
 
     window.onRecapFileTypeListClicked(1);
@@ -184,7 +184,7 @@ TEST_F(GameRecapsWindowTest, TextAndHtmlRecapsWrittenAndOpenedLeagueFilesUntouch
     window.BoxScoreCheck->setChecked(true);
     window.onCreateRecapReportClicked();
     ASSERT_EQ(opened.size(), 2u);
-    const std::string page = readFile(folder / "my recap.htm");
+    const std::string page = readRecapFile(folder / "my recap.htm");
     const std::string head =
         "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n</HEAD>\r\n<BODY>\r\n<PRE>\r\n";
     EXPECT_EQ(page.substr(0, head.size()), head);

@@ -39,7 +39,7 @@ core::League leagueOf(const std::vector<int>& activeSlots,
 
 TEST(AllStarSplit, DivisionsInUseSplitAtTheFirstPastHalf) {
     struct Case {
-        std::vector<int> slots;
+        std::vector<int> teamSlots;
         int inUse, split;
     };
     const Case cases[] = {{{1, 5, 12}, 1, 0},
@@ -50,10 +50,10 @@ TEST(AllStarSplit, DivisionsInUseSplitAtTheFirstPastHalf) {
                           {{13, 37, 61, 85, 109, 133}, 6, 8},
                           {{}, 0, 0}};
     for (const Case& c : cases) {
-        const core::League league = leagueOf(c.slots, {});
+        const core::League league = leagueOf(c.teamSlots, {});
         const tools::folders::AllStarSplit split = tools::folders::SplitDivisions(league);
-        EXPECT_EQ(split.DivisionsInUse, c.inUse) << c.slots.size();
-        EXPECT_EQ(split.SplitDivision, c.split) << c.slots.size();
+        EXPECT_EQ(split.DivisionsInUse, c.inUse) << c.teamSlots.size();
+        EXPECT_EQ(split.SplitDivision, c.split) << c.teamSlots.size();
     }
 }
 

@@ -96,7 +96,7 @@ TEST_F(BlankLeagueTest, TeamChoicesGiveTheirSlotsAndNoneGivesAnEmptyLeague) {
     struct Case {
         const char* name;
         int divisions, teams;
-        std::set<int> slots;
+        std::set<int> teamSlots;
     };
     const Case cases[] = {{"One", 1, 1, {1}},
                           {"Three", 3, 2, {1, 2, 13, 14, 25, 26}},
@@ -108,7 +108,7 @@ TEST_F(BlankLeagueTest, TeamChoicesGiveTheirSlotsAndNoneGivesAnEmptyLeague) {
         std::set<int> active;
         for (int s = 1; s <= core::kMaxTeams; ++s)
             if (session.league.Teams[static_cast<std::size_t>(s)].Active == 1) active.insert(s);
-        EXPECT_EQ(active, c.slots);
+        EXPECT_EQ(active, c.teamSlots);
         EXPECT_TRUE(fs::exists(seasons() / c.name / "HKRULES"));
     }
 }
