@@ -448,12 +448,13 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
             platform::putByte(p, kGamePowerPlayShots + i, byteOf(g.GamePowerPlayShots[s][sl]));
             platform::putByte(p, kGameGreatSaves + i, byteOf(g.GameGreatSaves[s][sl]));
             platform::putByte(p, kGoalieSaveRun + i, byteOf(g.GoalieSaveRun[s][sl]));
-            // A posted game keeps its players' injury dates and goalie-in-net marks too: the
-            // copy importing it takes them from here.
+            // A posted game keeps its players' injury dates, goalie-in-net marks and misconducts
+            // too: the copy importing it takes them from here.
             if (!g.HasPlayState) {
                 platform::putByte(p, kInjuryReturnMonth + i, byteOf(g.Play.InjuryReturnMonth[s][sl]));
                 platform::putByte(p, kInjuryReturnDay + i, byteOf(g.Play.InjuryReturnDay[s][sl]));
                 platform::putByte(p, kConsecutiveFlag + i, byteOf(g.Play.ConsecutiveFlag[s][sl]));
+                platform::putByte(p, kMisconductThisGame + i, byteOf(g.Play.MisconductThisGame[s][sl]));
             }
         }
         for (std::size_t period = 1; period <= 20; ++period)

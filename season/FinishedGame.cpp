@@ -106,6 +106,7 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
             b.Play.InjuryReturnMonth[s][slot] = p.InjuryReturnMonth;
             b.Play.InjuryReturnDay[s][slot] = p.InjuryReturnDay;
             b.Play.ConsecutiveFlag[s][slot] = p.GoalieInNetMark;
+            b.Play.MisconductThisGame[s][slot] = g.MisconductThisGame[s][slot] ? 1 : 0;
             if (belongsToSide(sides, side, static_cast<int>(slot))) {
                 b.TeamHits[s] += p.Stats[idx(kGameKind)].Hits;
                 b.TeamBlocks[s] += p.Stats[idx(kGameKind)].BlockedShots;

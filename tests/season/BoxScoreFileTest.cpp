@@ -114,6 +114,7 @@ StoredGame sampleGame() {
     g.Play.InjuryReturnMonth[1][5] = 7;
     g.Play.InjuryReturnDay[1][5] = 21;
     g.Play.ConsecutiveFlag[1][48] = 1;
+    g.Play.MisconductThisGame[2][7] = 1;
     return g;
 }
 
@@ -201,6 +202,7 @@ void expectSame(const StoredGame& a, const StoredGame& b) {
     EXPECT_EQ(a.Play.InjuryReturnMonth, b.Play.InjuryReturnMonth);
     EXPECT_EQ(a.Play.InjuryReturnDay, b.Play.InjuryReturnDay);
     EXPECT_EQ(a.Play.ConsecutiveFlag, b.Play.ConsecutiveFlag);
+    EXPECT_EQ(a.Play.MisconductThisGame, b.Play.MisconductThisGame);
 }
 
 TEST(BoxScoreFile, SavedGameLoadsBackFieldForField) {
@@ -302,6 +304,7 @@ TEST(BoxScoreFile, PlayersOwnCountersOfAPostedGameStandAtTheirPlaces) {
         {1, 5960 + 4, 7},              // injury return month, side 1 slot 5
         {1, 6060 + 4, 21},             // and day
         {1, 27438 + 47, 1},            // in net
+        {1, 27538 + 50 + 6, 1},        // a misconduct, side 2 slot 7: the importing copy resets his streak
         {2, 29384 + 48, 1},            // empty-net goals against, side 1 slot 49
         {4, 28083 + 3, 2},             // side 2: goals for, slot 4
         {3, 28083 + 150 + 2, 9},       // side 1: shots against, slot 3

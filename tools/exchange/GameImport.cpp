@@ -298,6 +298,7 @@ season::FinishedGame finishedGameOf(const season::StoredGame& g, const SlotMap& 
             f.GameInjuryStatus[s][to] = g.GameInjuryStatus[s][from];
             f.IncidentsThisGame[s][to] = g.IncidentsThisGame[s][from];
             f.PlayerScoringChances[s][to] = g.PlayerScoringChances[s][from];
+            f.MisconductThisGame[s][to] = g.Play.MisconductThisGame[s][from] != 0;
         }
     }
     const int winner = g.DecisionSides[0];
