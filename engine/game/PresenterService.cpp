@@ -163,6 +163,10 @@ void AppendPbpReport(GameContext& ctx) {
 
 void PresenterService::ShowPlayResult(GameContext& ctx) {
     Game& g = ctx.game;
+    // The next play's narration names no player twice across the stoppage: it reads the line
+    // this play ends with (line 0 of a play without lines).
+    const auto last = static_cast<std::size_t>(std::clamp(g.pbp.PbpLineCount, 0, kPbpLineCapacity));
+    g.narration.PreviousPlayLastLine.assign(platform::TrimSpacesView(g.pbp.PbpLines[last]));
     // Leading blanks go; a long line that repeats the one before it becomes a pause. A run of
     // repeats is compared as narrated, so every repeat after the first line of the run pauses;
     // walking back from the last line compares each with a line not yet turned into a pause.

@@ -117,6 +117,8 @@ TEST(Presenter, RepeatsBecomePausesAndOnlyShownPlaysAreReported) {
     EXPECT_EQ(g.flow.PlayNumber, 1);
     EXPECT_EQ(g.control.FilmFrames.size(), 1u);
     EXPECT_EQ(g.control.PlayTraceSummary, "Short / Short / A long line of play / .. / ");
+    // The next play's narration reads the last line as narrated, before it became a pause.
+    EXPECT_EQ(g.narration.PreviousPlayLastLine, "A long line of play");
 
     // A game between two computer sides nobody watches: filmed, fast from now on, not reported.
     g.Sides.SideControl = {"", "C", "C"};
@@ -128,6 +130,25 @@ TEST(Presenter, RepeatsBecomePausesAndOnlyShownPlaysAreReported) {
     EXPECT_EQ(g.flow.PlayNumber, 1);
     EXPECT_EQ(g.pbp.PbpLineCount, 0);
     EXPECT_EQ(g.control.PlayTraceSummary, "");  // built only where a screen can show it
+}
+
+// A play without lines leaves line 0 as the last one shown; record text stays as it is.
+TEST(Presenter, APlayWithoutLinesLeavesLineZeroAsTheLastShown) {
+    pelvane::test::GameFixture fx(1);
+    Game& g = *fx.game;
+    engine::GameContext ctx = fx.ctx();
+    g.narration.PreviousPlayLastLine = "from long ago";
+    g.pbp.PbpLineCount = 0;
+    g.pbp.PbpLines[0] = "  <b>Al Nord\xE9 & <i> wins the draw  ";
+    g.pbp.PbpLines[1] = "not part of the play";
+    ctx.presenter.ShowPlayResult(ctx);
+    EXPECT_EQ(g.narration.PreviousPlayLastLine, "<b>Al Nord\xE9 & <i> wins the draw");
+    // A play with lines leaves its last one.
+    g.pbp.ClearPlayLines();
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Zo\xEB O'Brien, \"Jr\" carries";
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "  \xC5ldervoss, N\xF8rd shoots  ";
+    ctx.presenter.ShowPlayResult(ctx);
+    EXPECT_EQ(g.narration.PreviousPlayLastLine, "\xC5ldervoss, N\xF8rd shoots");
 }
 
 // Which lines of a play pause: a repeat longer than ten characters, compared with the line before
