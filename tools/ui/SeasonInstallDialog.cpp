@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +28,12 @@ using platform::qt::Icon;
 namespace tools::ui {
 
 namespace {
-constexpr const char* kSeasonsLabel = "/vossfield-data/Hockey/Seasons/";
+// Where a season goes: the seasons folder itself, with its separator, before the folder's name.
+// (A drive-relative picture of the folder would name a place that does not exist here.)
+QString seasonsLabel(const core::DataFolders& folders) {
+    return QFile::decodeName((SeasonsFolder(folders) / "").c_str());
 }
+}  // namespace
 
 SeasonInstallDialog::SeasonInstallDialog(core::Session& session, std::function<void()> onActivate,
                                          QWidget* parent)
@@ -62,7 +67,7 @@ SeasonInstallDialog::SeasonInstallDialog(core::Session& session, std::function<v
     target->addWidget(new QLabel("Install To:", this), 0, 0);
     NewFolderText = new QLineEdit(this);
     target->addWidget(NewFolderText, 0, 1);
-    GameDirLabel = new QLabel(kSeasonsLabel, this);
+    GameDirLabel = new QLabel(seasonsLabel(session_.program.Folders), this);
     target->addWidget(GameDirLabel, 1, 0, 1, 2);
     grid->addLayout(target, 4, 1);
     beginInstallationButton = new QPushButton("Begin Installation", this);
@@ -83,7 +88,7 @@ SeasonInstallDialog::SeasonInstallDialog(core::Session& session, std::function<v
 
 void SeasonInstallDialog::onActivated() {
     RemoveDateSuffixWhenInstallingCheck->setChecked(session_.program.Settings.SetupData.ZipSetting == 1);
-    GameDirLabel->setText(kSeasonsLabel);
+    GameDirLabel->setText(seasonsLabel(session_.program.Folders));
     if (onActivate_) onActivate_();
     folderPicker->setFolder(session_.program.Folders.ProgramFolder);
     onFolderChanged();
@@ -117,7 +122,7 @@ void SeasonInstallDialog::onZipFileListClicked(int row) {
     if (row < 0 || row >= ZipFileList->count()) return;
     ZipFileList->setCurrentRow(row);
     NewFolderText->setText(qs(FolderNameForPackage(ss(ZipFileList->item(row)->text()), removeDateSuffix())));
-    GameDirLabel->setText(QString(kSeasonsLabel) + NewFolderText->text());
+    GameDirLabel->setText(seasonsLabel(session_.program.Folders) + NewFolderText->text());
 }
 
 bool SeasonInstallDialog::onBeginInstallationClicked() {

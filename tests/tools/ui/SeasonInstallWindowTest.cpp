@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,7 +65,7 @@ TEST_F(SeasonInstallWindow, ADatedPackageInstallsAsTheCleanFolderKeepingTeamSoun
     ASSERT_GE(row, 0);
     form.onZipFileListClicked(row);
     EXPECT_EQ(form.NewFolderText->text(), "HKLeague");
-    EXPECT_EQ(form.GameDirLabel->text(), "/vossfield-data/Hockey/Seasons/HKLeague");
+    EXPECT_EQ(form.GameDirLabel->text(), QFile::decodeName((seasons() / "HKLeague").c_str()));
 
     dialogs.answers = {Answer::Yes};  // the folder holds a file already
     ASSERT_TRUE(form.onBeginInstallationClicked());
