@@ -222,6 +222,31 @@ void KeepZoneMarkersApart(RinkModel& m, const RinkInputs& in) {
     KeepMarkersApart(m, std::span<const int>(order.data(), count));
 }
 
+// Beside an end dot the faceoff places put a rating's ellipse on its goalie's or on a defender's.
+// The goalies and the two players taking the draw keep their places; the others step aside.
+void KeepFaceoffMarkersApart(RinkModel& m, const RinkInputs& in) {
+    // Name captions stand in rows of their own, which the layout keeps apart.
+    if (m.NameCaptionFlag == 1) return;
+    const engine::Game& g = in.game;
+    std::array<int, kMarkers> order{};
+    std::size_t count = 0;
+    const auto shown = [&](int side, int p) {
+        return m.MarkerHidden[RinkModel::Hid(side, p)] == 0 && g.ice.OnIceSlots[at(side)][at(p)] != 0;
+    };
+    for (int side = 1; side <= 2; ++side)
+        if (g.ice.ExtraAttacker[at(side)] != 1 && shown(side, 6)) order[count++] = RinkModel::Marker(side, 6);
+    std::array<int, 3> taker{};
+    for (int side = 1; side <= 2; ++side) {
+        const int p = m.FaceoffTakerPosition[at(side)];
+        taker[at(side)] = p >= 1 && p <= 5 ? p : 2;
+        if (shown(side, taker[at(side)])) order[count++] = RinkModel::Marker(side, taker[at(side)]);
+    }
+    for (int side = 1; side <= 2; ++side)
+        for (int p = 1; p <= 5; ++p)
+            if (p != taker[at(side)] && shown(side, p)) order[count++] = RinkModel::Marker(side, p);
+    KeepMarkersApart(m, std::span<const int>(order.data(), count));
+}
+
 void KeepMarkersApart(RinkModel& m, std::span<const int> order) {
     const double W = m.PictureWidth, H = m.PictureHeight;
     // The ends of the rink are left and right on the horizontal picture, top and bottom on the
@@ -327,6 +352,7 @@ void DisplayHorizontalRink(RinkModel& m, const RinkInputs& in, core::Dice& dice)
             }
             FitMarkerShapes(m, in);
             keepMarkersOnTheIce(m);
+            KeepFaceoffMarkersApart(m, in);
             for (int k = 1; k <= kMarkers; ++k) {
                 m.MarkerFromLeft[at(k)] = m.label(k).Left;
                 m.MarkerFromTop[at(k)] = m.label(k).Top;
