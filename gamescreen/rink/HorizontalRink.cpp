@@ -361,6 +361,8 @@ void DisplayHorizontalRink(RinkModel& m, const RinkInputs& in, core::Dice& dice)
             FitMarkerShapes(m, in);
             PlaceHorizontalZoneMarkers(m, in, dice);
             FitMarkerShapes(m, in);
+            // The zone's spread toward the boards can carry a rating's ellipse over the end boards.
+            keepMarkersOnTheIce(m);
             KeepZoneMarkersApart(m, in);
         }
     }

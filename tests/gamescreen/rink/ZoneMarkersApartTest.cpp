@@ -91,8 +91,9 @@ TEST(ZoneMarkersApart, NoShownMarkerStandsOnAnotherInAnyZoneScene) {
                         if (!z.model.label(a).Visible) continue;
                         ++shown;
                         const Box box = boxOf(z.model, a);
-                        EXPECT_GE(z.model.label(a).Left, 40) << where << a;
-                        EXPECT_LE(z.model.label(a).Left + z.model.label(a).Width, 10080 - 40) << where << a;
+                        // The caption and the rating's ellipse round it both stay off the end boards.
+                        EXPECT_GE(box.left, 40) << where << a;
+                        EXPECT_LE(box.right, 10080 - 40) << where << a;
                         EXPECT_GE(box.top, 20) << where << a;
                         EXPECT_LE(box.bottom, 4500 - 20) << where << a;
                         for (int b = a + 1; b <= 12; ++b)
