@@ -12,6 +12,23 @@ namespace pelvane::test {
 
 inline std::size_t markerIndex(int i) { return static_cast<std::size_t>(i); }
 
+// Every position of both sides held by a player with the markup names (Windows-1252), each
+// skater a tenth of offence better than the one before, as the marker sweeps place them.
+inline void PutMarkupPlayersOnIce(engine::Game& game) {
+    for (int side = 1; side <= 2; ++side)
+        for (int p = 1; p <= 6; ++p) {
+            game.ice.OnIceSlots[markerIndex(side)][markerIndex(p)] = p;
+            core::PlayerRecord& r = game.Sides.SidePlayers[markerIndex(side)][markerIndex(p)];
+            r.ShortName = p % 2 == 0 ? "\xC5ldervoss, N\xF8rd" : "<b>Al Nord\xE9 & <i>";
+            r.FirstName = "Zo\xEB";
+            r.LastName = "O'Brien, \"Jr\"";
+            r.OffenseRating = static_cast<std::uint8_t>(60 + p);
+            r.DefenseRating = 55;
+            r.GoalieRating = 90;
+            r.UniformNumber = std::to_string(p + 10);
+        }
+}
+
 // On a picture of the view's size, every position held, every marker far apart.
 struct Markers {
     std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();

@@ -9,6 +9,7 @@
 #include "gamescreen/rink/HorizontalRink.h"
 #include "gamescreen/rink/RinkMarkers.h"
 #include "gamescreen/rink/RinkRefresh.h"
+#include "tests/support/RinkMarkersFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace zone_markers_apart_test {
@@ -28,19 +29,7 @@ struct Zone {
     Zone(int captionStyle, std::uint64_t seed) : dice(seed) {
         model.settings.MarkerCaptionStyle = captionStyle;
         gamescreen::SizeRinkModel(model, 10080, 4500);
-        for (int side = 1; side <= 2; ++side)
-            for (int p = 1; p <= 6; ++p) {
-                const auto s = static_cast<std::size_t>(side), q = static_cast<std::size_t>(p);
-                game->ice.OnIceSlots[s][q] = p;
-                core::PlayerRecord& r = game->Sides.SidePlayers[s][q];
-                r.ShortName = p % 2 == 0 ? "\xC5ldervoss, N\xF8rd" : "<b>Al Nord\xE9 & <i>";
-                r.FirstName = "Zo\xEB";
-                r.LastName = "O'Brien, \"Jr\"";
-                r.OffenseRating = static_cast<std::uint8_t>(60 + p);
-                r.DefenseRating = 55;
-                r.GoalieRating = 90;
-                r.UniformNumber = std::to_string(p + 10);
-            }
+        pelvane::test::PutMarkupPlayersOnIce(*game);
         game->flow.StrengthText = "5-5";
     }
     gamescreen::RinkInputs in() const { return {*game, nullptr, {}}; }

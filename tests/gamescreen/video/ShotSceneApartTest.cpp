@@ -10,6 +10,7 @@
 #include "gamescreen/rink/RinkRefresh.h"
 #include "gamescreen/video/ShotLog.h"
 #include "gamescreen/video/ShotVideo.h"
+#include "tests/support/RinkMarkersFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace shot_scene_apart_test {
@@ -55,19 +56,7 @@ struct Rink {
             gamescreen::SizeRinkModel(model, 4500, 10500);
         else
             gamescreen::SizeRinkModel(model, 10080, 4500);
-        for (int side = 1; side <= 2; ++side)
-            for (int p = 1; p <= 6; ++p) {
-                const auto s = static_cast<std::size_t>(side), q = static_cast<std::size_t>(p);
-                game->ice.OnIceSlots[s][q] = p;
-                core::PlayerRecord& r = game->Sides.SidePlayers[s][q];
-                r.ShortName = p % 2 == 0 ? "\xC5ldervoss, N\xF8rd" : "<b>Al Nord\xE9 & <i>";
-                r.FirstName = "Zo\xEB";
-                r.LastName = "O'Brien, \"Jr\"";
-                r.OffenseRating = static_cast<std::uint8_t>(60 + p);
-                r.DefenseRating = 55;
-                r.GoalieRating = 90;
-                r.UniformNumber = std::to_string(p + 10);
-            }
+        pelvane::test::PutMarkupPlayersOnIce(*game);
         game->flow.StrengthText = "5-5";
     }
 };
