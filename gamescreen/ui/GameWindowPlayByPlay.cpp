@@ -110,7 +110,7 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
     const auto row = static_cast<std::size_t>(std::clamp(line.row, 0, static_cast<int>(PbpLabel.size()) - 1));
     // The last five rows keep the family they had; every row takes the size and weight.
     QFont font = PbpLabel[row]->font();
-    if (row <= kPbpFamilyRows) font.setFamily(QString::fromLatin1(line.fontName.c_str()));
+    if (row <= kPbpFamilyRows) font.setFamily(QString::fromUtf8(line.fontName));
     font.setPointSize(line.fontSize);
     font.setBold(line.bold);
     PbpLabel[row]->setFont(font);

@@ -1,6 +1,7 @@
 #pragma once
 // A bare game for the rink's marker routines: every position held by a player with the markup
 // names, every marker placed far from the others and shown, side 1 with the puck.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,21 @@
 namespace pelvane::test {
 
 inline std::size_t markerIndex(int i) { return static_cast<std::size_t>(i); }
+
+// What a marker covers on the picture, its caption and its shape together, worked out here
+// apart from the rink's own routines so a sweep checks them rather than repeats them.
+struct MarkerBox {
+    double left, top, right, bottom;
+};
+inline MarkerBox MarkerBoxOf(const gamescreen::RinkModel& m, int k) {
+    const auto& l = m.label(k);
+    const auto& s = m.shape(k);
+    return {std::min(l.Left, s.Left), std::min(l.Top, s.Top), std::max(l.Left + l.Width, s.Left + s.Width),
+            std::max(l.Top + l.Height, s.Top + s.Height)};
+}
+inline bool BoxesMeet(const MarkerBox& a, const MarkerBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 // Every position of both sides held by a player with the markup names (Windows-1252), each
 // skater a tenth of offence better than the one before, as the marker sweeps place them.

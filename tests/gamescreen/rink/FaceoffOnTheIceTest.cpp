@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gamescreen/rink/RinkRefresh.h"
+#include "tests/support/RinkMarkersFixture.h"
 
 namespace faceoff_on_the_ice_test {
 
@@ -113,18 +114,12 @@ TEST(FaceoffOnTheIce, ShortCaptionMarkersStandApart) {
             for (int dot : {1, 2})
                 for (int taker : {1, 2, 3}) {
                     const Faceoff f(spot, dot, kRatingCaptions, taker, size.w, size.h);
-                    auto box = [&](int k) {
-                        const auto& l = f.model.label(k);
-                        const auto& s = f.model.shape(k);
-                        return std::array<double, 4>{std::min(l.Left, s.Left), std::min(l.Top, s.Top),
-                                                     std::max(l.Left + l.Width, s.Left + s.Width),
-                                                     std::max(l.Top + l.Height, s.Top + s.Height)};
-                    };
                     for (int a = 1; a <= 12; ++a)
                         for (int b = a + 1; b <= 12; ++b) {
                             if (!f.model.label(a).Visible || !f.model.label(b).Visible) continue;
-                            const auto x = box(a), y = box(b);
-                            if (x[0] < y[2] && y[0] < x[2] && x[1] < y[3] && y[1] < x[3] && ++met <= 5)
+                            if (pelvane::test::BoxesMeet(pelvane::test::MarkerBoxOf(f.model, a),
+                                                         pelvane::test::MarkerBoxOf(f.model, b)) &&
+                                ++met <= 5)
                                 ADD_FAILURE() << size.w << " " << engine::Text(spot) << " dot " << dot
                                               << " taker " << taker << ": markers " << a << " and " << b;
                         }

@@ -38,18 +38,9 @@ struct Zone {
     }
 };
 
-struct Box {
-    double left, top, right, bottom;
-};
-Box boxOf(const RinkModel& m, int k) {
-    const auto& l = m.label(k);
-    const auto& s = m.shape(k);
-    return {std::min(l.Left, s.Left), std::min(l.Top, s.Top), std::max(l.Left + l.Width, s.Left + s.Width),
-            std::max(l.Top + l.Height, s.Top + s.Height)};
-}
-bool overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
+using Box = pelvane::test::MarkerBox;
+Box boxOf(const RinkModel& m, int k) { return pelvane::test::MarkerBoxOf(m, k); }
+bool overlap(const Box& a, const Box& b) { return pelvane::test::BoxesMeet(a, b); }
 
 }  // namespace
 

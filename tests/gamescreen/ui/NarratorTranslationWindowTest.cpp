@@ -114,13 +114,13 @@ TEST(NarratorTranslationWindow, NamesBeyondAsciiAreRecordTextAndShowAsWritten) {
     using namespace pelvane::test::markup;
     Editor e;
     e.table.Add(kLast2, "nor-day");
-    e.form.NameText->setText(QString::fromStdString("nord\xC3\xA9 & <I>"));
+    e.form.NameText->setText(QString::fromUtf8("nord\xC3\xA9 & <I>"));
     EXPECT_EQ(e.form.TranslationText->text(), "nor-day");
     e.form.NameSpeechCommandClick();
     ASSERT_EQ(e.voice.said.size(), 1u);
     EXPECT_EQ(e.voice.said[0].text, " nor-day");
 
-    e.form.NameText->setText(QString::fromStdString("\xC3\x85ldervoss"));
+    e.form.NameText->setText(QString::fromUtf8("\xC3\x85ldervoss"));
     e.form.TranslationText->setText(QString::fromStdString(kFull1Utf8));
     e.form.TestTranslationCommandClick();
     EXPECT_NE(e.voice.said.back().text.find("Zo\xC3\xAB"), std::string::npos) << e.voice.said.back().text;

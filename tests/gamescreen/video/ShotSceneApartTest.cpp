@@ -26,18 +26,10 @@ struct QuietPacer : gamescreen::VideoPacer {
     void Yield() override {}
 };
 
-struct Box {
-    double left, top, right, bottom;
-};
-Box boxOf(const RinkModel& m, int k) {
-    const auto& l = m.label(k);
-    const auto& s = m.shape(k);
-    return {std::min(l.Left, s.Left), std::min(l.Top, s.Top), std::max(l.Left + l.Width, s.Left + s.Width),
-            std::max(l.Top + l.Height, s.Top + s.Height)};
-}
-bool meet(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
+using pelvane::test::MarkerBox;
+using Box = MarkerBox;
+Box boxOf(const RinkModel& m, int k) { return pelvane::test::MarkerBoxOf(m, k); }
+bool meet(const Box& a, const Box& b) { return pelvane::test::BoxesMeet(a, b); }
 
 // Twelve players on the ice with names that are record text and hold markup characters.
 struct Rink {
