@@ -302,8 +302,6 @@ void KeepMarkersApart(RinkModel& m, std::span<const int> order) {
     }
 }
 
-bool MarkersMeet(const RinkModel& m, int a, int b) { return boxesMeet(markerBox(m, a), markerBox(m, b)); }
-
 void DisplayHorizontalRink(RinkModel& m, const RinkInputs& in, core::Dice& dice) {
     const engine::Game& g = in.game;
     const Word situation = g.flow.PlaySituation;

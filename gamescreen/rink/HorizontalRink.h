@@ -27,9 +27,6 @@ void KeepZoneMarkersApart(RinkModel& model, const RinkInputs& in);
 // meets one before it moves across the ice (along it only when no such place is free) just far
 // enough, inside the boards of the orientation drawn. Marker numbers outside 1..12 are skipped.
 void KeepMarkersApart(RinkModel& model, std::span<const int> order);
-
-// Whether markers a and b (label and shape together) stand on one another.
-bool MarkersMeet(const RinkModel& model, int a, int b);
 // The same for a faceoff's places with short captions: the goalies and the two players taking
 // the draw stand first.
 void KeepFaceoffMarkersApart(RinkModel& model, const RinkInputs& in);

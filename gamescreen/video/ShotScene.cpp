@@ -285,7 +285,6 @@ void keepShotSceneMarkersApart(RinkModel& m, ShotScene& sc, const ShotLog& log, 
     add(shooter);
     add(blocker);
     add(screen);
-    const std::size_t placed = count;  // those the scene placed; the rest stand by
     for (int k = 1; k <= kMarkers; ++k) add(k);
     std::array<double, kMarkers + 1> left{}, top{};
     for (int k = 1; k <= kMarkers; ++k) {
@@ -293,14 +292,6 @@ void keepShotSceneMarkersApart(RinkModel& m, ShotScene& sc, const ShotLog& log, 
         top[static_cast<std::size_t>(k)] = m.label(k).Top;
     }
     KeepMarkersApart(m, std::span<const int>(order.data(), count));
-    // A skater standing by who finds no free place on a crowded end is not shown on another.
-    for (std::size_t i = placed; i < count; ++i)
-        for (std::size_t j = 0; j < i; ++j) {
-            const int k = order[i];
-            if (!m.label(order[j]).Visible || !MarkersMeet(m, k, order[j])) continue;
-            m.label(k).Visible = m.shape(k).Visible = false;
-            break;
-        }
     const auto moved = [&](int k) {
         return k >= 1 && k <= kMarkers &&
                (m.label(k).Left != left[static_cast<std::size_t>(k)] ||
@@ -345,9 +336,6 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
     const auto L = static_cast<std::size_t>(in.line);
     const Sizes z(m);
     const bool vertical = m.settings.RinkOrientation == 1;
-    // The scene starts from the rink as drawn for the play's start: which skaters showed then.
-    std::array<bool, kMarkers + 1> shownAtStart{};
-    for (int k = 1; k <= kMarkers; ++k) shownAtStart[static_cast<std::size_t>(k)] = m.label(k).Visible;
     Working w;
     w.A = z.IH > 0 ? z.IW / z.IH / 0.9999 : 1;
     sc.PuckSize = static_cast<int>(Nearest(z.PH));
@@ -461,27 +449,9 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
             CentreShape(m, 12);
         }
     }
-    if (!shootout) {
-        // The skaters who showed at the play's start stand again where they were drawn, beside
-        // those the scene placed (their shapes show); the goalies keep what the scene gave them.
-        // One the start's drawing left outside the picture would be cut off by it: he stays hidden.
-        for (int k = 1; k <= kMarkers; ++k) {
-            if (k % 6 == 0) continue;
-            CentreShape(m, k);
-            const MarkerLabel& l = m.label(k);
-            const MarkerShape& sh = m.shape(k);
-            const bool inPicture = l.Left >= 0 && l.Left + l.Width <= z.IW && std::min(l.Top, sh.Top) >= 0 &&
-                                   std::max(l.Top + l.Height, sh.Top + sh.Height) <= z.IH;
-            m.label(k).Visible =
-                (shownAtStart[static_cast<std::size_t>(k)] && inPicture) || m.shape(k).Visible;
-        }
-        // The shapes were fitted to their labels by the refresh the scene started from; they
-        // follow their labels again.
-        for (int k = 1; k <= kMarkers; ++k) {
-            m.shape(k).Visible = m.label(k).Visible;
-            CentreShape(m, k);
-        }
-    }
+    if (!shootout)
+        for (int k = 1; k <= kMarkers; ++k)
+            if (m.label(k).Visible) CentreShape(m, k);
     keepShotSceneMarkersApart(m, sc, log, L, side, w.d, mk);
 }
 

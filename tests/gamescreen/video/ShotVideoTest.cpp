@@ -839,38 +839,6 @@ TEST(ShotScene, VerticalShooterSpotsByRangeSideAndPosition) {
     }
 }
 
-TEST(ShotScene, TheSkatersShownAtThePlayStartStandAgainBesideTheScenesOwn) {
-    // The upright scene clears the rink for its own markers, then brings back every skater who
-    // showed when the play began; one hidden then, or one a penalty shot leaves out, stays hidden.
-    for (const auto& [situation, side] : {std::pair{Word::OffenseZone, 1}, std::pair{Word::PenaltyShot, 1},
-                                          std::pair{Word::OffenseZone, 2}}) {
-        Scene s(1);
-        s.logShot(side, Word::Save, 3);
-        s.log.Situations[1] = situation;
-        s.log.BlockerPositions[1] = 0;
-        s.log.ScreenSlots[1] = 0;
-        s.model.label(9).Visible = false;  // side 2's right wing sat out the play's start
-        s.model.shape(9).Visible = false;
-        s.model.label(10).Caption = "<b>Al Nord\xE9 & <i>";
-        s.model.label(12).Left = s.model.label(6).Left = 1800;  // both goalies in the picture
-        auto in = s.in();
-        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
-        SCOPED_TRACE(testing::Message() << engine::Text(situation) << " side " << side);
-        const bool penaltyShot = situation == Word::PenaltyShot;
-        for (int k : {3, 4, 5, 7, 10, 11}) {
-            EXPECT_EQ(s.model.label(k).Visible, !penaltyShot) << k;
-            EXPECT_EQ(s.model.shape(k).Visible, s.model.label(k).Visible) << k;
-        }
-        EXPECT_FALSE(s.model.label(9).Visible);
-        EXPECT_FALSE(s.model.shape(9).Visible);
-        // The shooting side's goalie stays in his far net, out of the scene.
-        EXPECT_FALSE(s.model.label(6 * side).Visible);
-        if (!penaltyShot) {
-            EXPECT_EQ(s.model.label(10).Caption, "<b>Al Nord\xE9 & <i>");
-        }
-    }
-}
-
 TEST(ShotScene, MiddleRangeSpreadUsesTheChosenLevel) {
     EXPECT_FALSE(gamescreen::MiddleRangeSpreads(0.5));
     EXPECT_TRUE(gamescreen::MiddleRangeSpreads(0.6));
