@@ -839,6 +839,33 @@ TEST(ShotScene, VerticalShooterSpotsByRangeSideAndPosition) {
     }
 }
 
+TEST(ShotScene, TheShootersMarkerNamesThePlayerWhoShotThoughTheRinkShowsTheNextLine) {
+    // The rink was refreshed for the next decision: another line is on the ice and the markers
+    // carry their captions. The shooter, found among those on the ice when the play began, is
+    // captioned as the view captions its skaters.
+    struct Case {
+        int orientation, style;
+        const char* caption;
+    };
+    for (const Case& c : {Case{0, 4, "Zo\xEB O'Brien, \"Jr\""}, Case{0, 0, "7.3"}, Case{0, 3, "C"},
+                          Case{1, 0, "<b>Al Nord\xE9 &"}}) {
+        Scene s(c.orientation);
+        s.model.settings.MarkerCaptionStyle = c.style;
+        s.logShot(1, Word::Save, 3);
+        s.log.ShooterSlots[1] = 14;
+        auto& shooter = s.game->Sides.SidePlayers[1][14];
+        shooter.ShortName = c.orientation == 0 ? "Zo\xEB O'Brien, \"Jr\" " : "<b>Al Nord\xE9 & <i>";
+        shooter.OffenseRating = 73;
+        s.game->marks.PreviousOnIce[1][2] = 14;  // he shot from centre, then his line went off
+        auto in = s.in();
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        SCOPED_TRACE(testing::Message() << c.orientation << " " << c.style);
+        ASSERT_EQ(s.scene.MarkerIndex, 2);
+        EXPECT_EQ(s.model.label(2).Caption, c.caption);
+        EXPECT_EQ(s.model.label(3).Caption, "P3");  // the others keep theirs
+    }
+}
+
 TEST(ShotScene, MiddleRangeSpreadUsesTheChosenLevel) {
     EXPECT_FALSE(gamescreen::MiddleRangeSpreads(0.5));
     EXPECT_TRUE(gamescreen::MiddleRangeSpreads(0.6));
