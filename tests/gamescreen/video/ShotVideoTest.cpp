@@ -2,6 +2,7 @@
 // replay buffer and its playback, the scene's placements and the flight's steps and frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -584,6 +585,49 @@ TEST(ShotFlight, HorizontalEndPointsByResultMissKindSideAndOutOfPlay) {
                     EXPECT_TRUE(within(std::abs(y - netY), u - 0.7 * P, 2 * u + 0.7 * P)) << y;
             }
         }
+}
+
+TEST(ShotFlight, HorizontalPausesBeforeAndAfterByTheShotAndTheSounds) {
+    // A penalty shot waits a second before it flies; after it, 250 ms, and 500 more when sounds
+    // are off or the line and the two after it are silent. Any other shot waits 250 ms after.
+    struct Case {
+        Word situation;
+        bool soundOn;
+        int code;  // the sound code of the line after the shot's
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {Word::PenaltyShot, false, 7, {250, 500}}, {Word::PenaltyShot, true, 0, {250, 500}},
+        {Word::PenaltyShot, true, 7, {250}},       {Word::Shootout, false, 0, {250, 500}},
+        {Word::OffenseZone, false, 0, {250}},
+    };
+    for (const Case& c : cases) {
+        Scene s(0);
+        s.logShot(1, Word::Save, 2);
+        s.log.Situations[1] = c.situation;
+        s.log.ResultDetails[1] = Word::Freeze;
+        auto in = s.in();
+        std::array<int, 101> codes{};
+        codes[2] = c.code;
+        in.lineSounds = &codes;
+        in.settings.soundOn = c.soundOn;
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        s.pacer.sleeps.clear();
+        gamescreen::AnimateShotHorizontal(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+        SCOPED_TRACE(testing::Message()
+                     << engine::Text(c.situation) << " sound " << c.soundOn << " code " << c.code);
+        const bool shootout = c.situation != Word::OffenseZone;
+        ASSERT_GE(s.pacer.sleeps.size(), c.after.size() + (shootout ? 1 : 0));
+        if (shootout) {
+            EXPECT_EQ(s.pacer.sleeps.front(), 1000);
+        }
+        const std::vector<int> tail(s.pacer.sleeps.end() - static_cast<long>(c.after.size()),
+                                    s.pacer.sleeps.end());
+        EXPECT_EQ(tail, c.after);
+        // Zero pacing: nothing else sleeps, so no 500 before a 250.
+        EXPECT_EQ(std::count(s.pacer.sleeps.begin(), s.pacer.sleeps.end(), 500),
+                  std::count(c.after.begin(), c.after.end(), 500));
+    }
 }
 
 TEST(ShotFlight, AGoalFliesItsStepsAndRecordsAFramePerStepOnBothRinks) {
