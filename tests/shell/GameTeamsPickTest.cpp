@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/records/TeamFiles.h"
+#include "gamescreen/ui/CoachedGame.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -122,14 +123,20 @@ TEST_F(GameTeamsPickTest, APickedTeamIsLoadedPreviewedAndNamesTheScenarioRows) {
 
     // Play marks the game in progress before the game screen opens; Cancel leaves it not.
     pick.HomeList->setCurrentIndex(pick.HomeList->findData(home));
+    // The teams are loaded again for the game, as a game's teams: the game keeps the calendar's date.
     bool inProgressOnScreen = false;
-    dialogs.DriveGameScreen = [&](gamescreen::ui::GameWindow&, gamescreen::ui::CoachedGame&) {
+    int monthOnScreen = 0, dayOnScreen = 0;
+    dialogs.DriveGameScreen = [&](gamescreen::ui::GameWindow&, gamescreen::ui::CoachedGame& coached) {
         inProgressOnScreen = game().Sides.GameInProgress;
+        monthOnScreen = coached.context().game.start.GameMonth;
+        dayOnScreen = coached.context().game.start.GameDay;
     };
     dialogs.GameScreenMedia = false;
     platform::qt::ScopedScriptedDialogs shown;
     pick.PlayCommand->click();
     EXPECT_TRUE(inProgressOnScreen);
+    EXPECT_EQ(monthOnScreen, 3);
+    EXPECT_EQ(dayOnScreen, 23);
     shell::GameTeamsPick again(dialogs.context());
     state.SetGameInProgress(true);
     again.CancelCommand->click();
