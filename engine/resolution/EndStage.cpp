@@ -31,6 +31,9 @@ void NarratePeriodEndOnce(GameContext& ctx) {
 void RunEndStage(GameContext& ctx) {
     Game& g = ctx.game;
     EndStageState& es = g.endStage;
+    // The unit that played this play, kept before the whistle sends anyone off: the goalie's
+    // penalty server is chosen from it, and a network client replays the play with it.
+    g.participants.PlayedOnIceSlots = g.ice.OnIceSlots;
     ClearBoxHolds(g);
 
     g.flow.DefendingSide = g.flow.PuckSide == 1 ? 2 : 1;

@@ -117,6 +117,24 @@ TEST(EndStage, DelayedPenaltyCallPutsTheGoalieBack) {
     }
 }
 
+TEST(EndStage, KeepsTheUnitThatPlayedBeforeThePenalizedLeaveTheIce) {
+    // A penalty play: the skater sent off leaves his place empty, yet the unit that played keeps
+    // him (the goalie's penalty server is chosen from it); each play overwrites the last.
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.participants.PlayedOnIceSlots[2] = {0, 9, 9, 9, 9, 9, 9};  // an earlier play's unit
+    const auto played = g.ice.OnIceSlots;
+    const int sentOff = played[2][3];
+    ASSERT_GT(sentOff, 0);
+    g.box.ShorthandedPenalty[2][static_cast<std::size_t>(sentOff)] = 1;
+    g.flow.PlaySituation = Word::FaceoffDefense11;
+    g.flow.PlayResult = Word::Penalty;
+    engine::RunEndStage(fx.ctx);
+    EXPECT_EQ(g.ice.OnIceSlots[2][3], 0);
+    EXPECT_EQ(g.participants.PlayedOnIceSlots[1], played[1]);
+    EXPECT_EQ(g.participants.PlayedOnIceSlots[2], played[2]);
+}
+
 TEST(ScoringChance, ChancesAndEvenStrengthCounts) {
     struct Case {
         Word result;
