@@ -379,6 +379,7 @@ private:
     void paintRinkPicture(const engine::Game& game, int orientation);
     void attachRinkAndCards();
     void paintRink(const engine::Game& game);
+    RinkSettings rinkSettings() const;
     void buildPhotos();
     void paintPhotos(const engine::Game& game);
     void moveMarkerPhotos();
@@ -409,6 +410,7 @@ private:
     GameScreenModel shown_;
     ShooterPanel shooter_;
     GameRink rink_;
+    GameRink playStartRink_;  // the rink of the shown play's start, drawn for its shot scene
     RinkPhotos photos_;
     GameCards* cards_ = nullptr;
     QHBoxLayout* middle_ = nullptr;  // the lineup tab and the horizontal rink

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
@@ -29,9 +30,7 @@ void GameWindow::attachRinkAndCards() {
     buildShootoutImages();
 }
 
-void GameWindow::paintRink(const engine::Game& game) {
-    // The rink takes its size from the layout the refresh has just settled.
-    if (QLayout* layout = centralWidget()->layout()) layout->activate();
+RinkSettings GameWindow::rinkSettings() const {
     RinkSettings settings;
     if (sources_.setup != nullptr)
         settings = RinkSettingsFrom(*sources_.setup, sources_.league.Rules.LeagueRules);
@@ -39,6 +38,13 @@ void GameWindow::paintRink(const engine::Game& game) {
     if (sources_.setup != nullptr)
         settings.PuckWidth =
             PuckWidthTwips(sources_.setup->PuckSize, settings.RinkOrientation, width() * kTwipsPerPixel);
+    return settings;
+}
+
+void GameWindow::paintRink(const engine::Game& game) {
+    // The rink takes its size from the layout the refresh has just settled.
+    if (QLayout* layout = centralWidget()->layout()) layout->activate();
+    const RinkSettings settings = rinkSettings();
     rink_.Refresh(game, &sources_.league, settings, sources_.templates, IcePicture->widthTwips(),
                   IcePicture->heightTwips());
     // The photos may nudge a marker away from the rink's edge before the markers are painted.
@@ -67,7 +73,14 @@ int GameWindow::DrawShotVideoScene(const engine::Game& game, const ShotLog& shot
     // play's picture for the next refresh.
     videoLog_ = shots;
     videoLine_ = line;
-    IcePicture->drawShotScene({game, videoLog_, line, videoSettings_, nullptr, nullptr}, dice);
+    // The rink was refreshed for the next decision before the play is shown: the skaters of the
+    // scene come from a picture of the play's own start.
+    const auto start = std::make_unique<engine::Game>(game);
+    RestorePlayStart(*start, shots.Situations[static_cast<std::size_t>(line)]);
+    playStartRink_.Refresh(*start, &sources_.league, rinkSettings(), sources_.templates,
+                           IcePicture->widthTwips(), IcePicture->heightTwips());
+    IcePicture->drawShotScene(
+        {game, videoLog_, line, videoSettings_, nullptr, nullptr, &playStartRink_.model}, dice);
     // The photos were laid out beside the markers of the refresh, which the scene has moved:
     // none shows until the next refresh lays them out again.
     hideMarkerPhotos();

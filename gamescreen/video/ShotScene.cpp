@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "engine/game/OnIce.h"
 #include "gamescreen/presenter/PostPlayCaptions.h"
@@ -263,6 +264,38 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     }
 }
 
+using SceneEntryPlaces = std::array<std::pair<double, double>, kMarkers + 1>;
+
+// The skaters the scene did not place itself (all but the shooter, the blocker and the screen)
+// are those on the ice when the play began, captioned and shown as the play's start drew them.
+// The rink the scene starts from may already show the next decision's line, so one the scene left
+// where that refresh put him stands where the start drew him; on the upright rink he moves with
+// the ice the scene scrolled into view, and one the picture would cut off stays hidden.
+void standPlayStartSkaters(RinkModel& m, const RinkModel& start, const ShotLog& log, std::size_t L, int side,
+                           int shooter, const SceneEntryPlaces& entry) {
+    const bool vertical = m.settings.RinkOrientation == 1;
+    const int blocker = log.BlockerPositions[L] > 0 ? log.BlockerPositions[L] + (side == 2 ? 0 : 6) : 0;
+    const int screen = log.ScreenSlots[L] > 0 ? log.ScreenSlots[L] + (side == 2 ? 6 : 0) : 0;
+    const double scroll = vertical ? m.ImageTop - start.ImageTop : 0;
+    for (int k = 1; k <= kMarkers; ++k) {
+        if (k % 6 == 0 || k == shooter || k == blocker || k == screen) continue;
+        const MarkerLabel& was = start.label(k);
+        MarkerLabel& l = m.label(k);
+        const auto at = entry[static_cast<std::size_t>(k)];
+        if (vertical || (l.Left == at.first && l.Top == at.second)) {
+            l.Left = was.Left;
+            l.Top = was.Top + scroll;
+        }
+        l.Caption = was.Caption;
+        l.Width = was.Width;
+        l.Height = was.Height;
+        const bool inPicture = l.Left >= 0 && l.Top >= 0 && l.Left + l.Width <= m.PictureWidth &&
+                               l.Top + l.Height <= m.PictureHeight;
+        l.Visible = was.Visible && inPicture;
+        m.shape(k).Visible = l.Visible;
+    }
+}
+
 // The scene's places come from the zone play, the shooter's walk and the blocker's and the
 // screen's own rules, none of which looks at the others: a screen beside the goalie stood on his
 // rating ellipse, a blocker on the way to the net on the shooter or a skater. The goalies stand
@@ -337,6 +370,9 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
     const auto L = static_cast<std::size_t>(in.line);
     const Sizes z(m);
     const bool vertical = m.settings.RinkOrientation == 1;
+    SceneEntryPlaces entry{};
+    for (int k = 1; k <= kMarkers; ++k)
+        entry[static_cast<std::size_t>(k)] = {m.label(k).Left, m.label(k).Top};
     Working w;
     w.A = z.IH > 0 ? z.IW / z.IH / 0.9999 : 1;
     sc.PuckSize = static_cast<int>(Nearest(z.PH));
@@ -461,9 +497,11 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
             CentreShape(m, 12);
         }
     }
-    if (!shootout)
+    if (!shootout) {
+        if (in.playStart != nullptr) standPlayStartSkaters(m, *in.playStart, log, L, side, mk, entry);
         for (int k = 1; k <= kMarkers; ++k)
             if (m.label(k).Visible) CentreShape(m, k);
+    }
     keepShotSceneMarkersApart(m, sc, log, L, side, w.d, mk);
 }
 
@@ -644,6 +682,17 @@ ShotVideoPause ShotVideoPauseOf(int humanChoice, int computerChoice, bool comput
     const int choice = computerShoots ? computerChoice : humanChoice;
     if (choice == 1) return {true, 0};
     return {false, choice >= 2 ? (std::min(choice, 11) - 1) * 100 : 0};
+}
+
+void RestorePlayStart(engine::Game& g, engine::Word situation) {
+    g.flow.PlaySituation = situation;
+    if (engine::play::ValidSide(g.marks.PlayStartSides[0])) g.flow.PuckSide = g.marks.PlayStartSides[0];
+    if (engine::play::ValidSide(g.marks.PlayStartSides[1])) g.flow.DefendingSide = g.marks.PlayStartSides[1];
+    g.ice.OnIceSlots = g.marks.PreviousOnIce;
+    g.ice.SkatersOnIce = g.marks.PlayStartSkaters;
+    g.marks.NoStick = g.marks.NoStickAtPlayStart;
+    // The skaters above are the play's own: no change waits to be drawn beside them.
+    g.marks.LineChangeUnderway = {};
 }
 
 }  // namespace gamescreen

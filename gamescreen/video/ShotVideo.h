@@ -94,7 +94,15 @@ struct ShotVideoInputs {
     // The sound code of each line of the play (the flight silences repeats of its contact cue).
     std::array<int, 101>* lineSounds = nullptr;
     VideoSounds* sounds = nullptr;
+    // The rink as drawn for the play's start (its situation and the skaters then on the ice);
+    // without it the skaters the scene does not place stay as the rink shows them.
+    const RinkModel* playStart = nullptr;
 };
+
+// The game as it stood when the play being shown began, written over a copy of the game: the
+// starting situation the shot was logged in, the sides, the skaters then on the ice and their
+// sticks. A rink refreshed from it draws the play's start after the engine has moved on.
+void RestorePlayStart(engine::Game& copy, engine::Word situation);
 
 // The rink of the play's start redrawn for the shot: the shooter found, the clock caption, the
 // defending goalie in his net, the shooter, puck, blocker and screen placed for the orientation.

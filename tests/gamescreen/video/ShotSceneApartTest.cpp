@@ -3,6 +3,7 @@
 // the shooter, the blocker and the screen they belong to.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -162,6 +163,95 @@ TEST(ShotSceneApart, NoShownMarkerStandsOnAnotherAndTheSpotsFollowTheirMarkers) 
     EXPECT_EQ(scenes, 1920);
     EXPECT_GT(withScreen, 1000);
     EXPECT_GT(withBlocker, 1000);
+}
+
+// The rink is refreshed for the next decision before a play is shown: after a line change at a
+// faceoff at centre ice the markers hold the new line there. The scene shows the play's own
+// skaters where the play's start drew them: each marker the start showed, captioned as it was
+// (the markup names of slots 1 to 5), none of the next line's.
+TEST(ShotSceneApart, TheSkatersOfThePlaysStartStandInTheSceneAfterALineChange) {
+    core::DisplayTemplateSet templates;
+    pelvane::test::TempFolder tmp;
+    core::LoadDisplayTemplates(templates, tmp.path(), tmp.path() / "none");
+    for (int orientation : {0, 1})
+        for (int captions : {0, 4})
+            for (int side : {1, 2}) {
+                Rink r(orientation, captions, 5);
+                engine::Game& g = *r.game;
+                for (int s = 1; s <= 2; ++s)
+                    for (int p = 7; p <= 11; ++p) {
+                        core::PlayerRecord& next =
+                            g.Sides.SidePlayers[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)];
+                        next.ShortName = next.LastName = "Nextline" + std::to_string(p);
+                        next.OffenseRating = 99;
+                    }
+                // The play as it began: in the attacking zone, slots 1 to 6 on the ice.
+                g.flow.PlayNumber = 1;
+                g.marks.PlayStartSides = {side, 3 - side};
+                g.marks.PreviousOnIce = g.ice.OnIceSlots;
+                g.ice.SkatersOnIce = {0, 5, 5};
+                g.marks.PlayStartSkaters = g.ice.SkatersOnIce;
+                // The engine moved on: a faceoff at centre ice with the next line.
+                for (int s = 1; s <= 2; ++s)
+                    for (int p = 1; p <= 5; ++p)
+                        g.ice.OnIceSlots[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)] = p + 6;
+                g.flow.PlaySituation = Word::FaceoffCenter1;
+                g.flow.PuckSide = 1;
+                g.flow.DefendingSide = 2;
+                gamescreen::RefreshRink(r.model, {g, nullptr, {}}, templates, r.dice);
+                auto start = std::make_unique<engine::Game>(g);
+                gamescreen::RestorePlayStart(*start, Word::OffenseZone);
+                RinkModel startModel = r.model;
+                gamescreen::RefreshRink(startModel, {*start, nullptr, {}}, templates, r.dice);
+
+                const auto L = std::size_t{1};
+                r.log.Sides[L] = side;
+                r.log.ShooterSlots[L] = 2;
+                r.log.Situations[L] = Word::OffenseZone;
+                r.log.Results[L] = Word::Save;
+                r.log.Ranges[L] = 2;
+                r.log.Spots[L] = 3;
+                r.log.ClockSeconds[L] = 600;
+                gamescreen::ShotVideoInputs in{g,       r.log,   1,          {0, 0, false, false},
+                                               nullptr, nullptr, &startModel};
+                gamescreen::DrawShotVideoScene(r.model, r.scene, in, r.dice, r.pacer);
+                const RinkModel& m = r.model;
+                const std::string where = "orientation " + std::to_string(orientation) + " captions " +
+                                          std::to_string(captions) + " side " + std::to_string(side) + ": ";
+                const int shooter = r.scene.ShooterMarker;
+                EXPECT_EQ(shooter, 2 + 6 * side - 6) << where;
+                int shown = 0;
+                for (int k = 1; k <= 11; ++k) {
+                    if (k == 6) continue;
+                    const auto& l = m.label(k);
+                    EXPECT_EQ(l.Caption.find("Nextline"), std::string::npos) << where << k;
+                    if (captions == 0) {
+                        EXPECT_EQ(l.Caption.find("9.9"), std::string::npos) << where << k;
+                    }
+                    if (k == shooter) continue;
+                    EXPECT_EQ(l.Caption, startModel.label(k).Caption) << where << k;
+                    // One the start drew cut off by the picture's edge stays hidden.
+                    const auto& was = startModel.label(k);
+                    const double scroll = orientation == 1 ? m.ImageTop - startModel.ImageTop : 0;
+                    const bool inPicture = was.Left >= 0 && was.Top + scroll >= 0 &&
+                                           was.Left + was.Width <= m.PictureWidth &&
+                                           was.Top + scroll + was.Height <= m.PictureHeight;
+                    EXPECT_EQ(l.Visible, was.Visible && inPicture) << where << k;
+                    if (!l.Visible) continue;
+                    ++shown;
+                    // Where the start drew him, give or take the step that keeps markers apart
+                    // (on the upright rink it may move him across the ice).
+                    if (orientation == 0) {
+                        EXPECT_LT(std::abs(l.Left - was.Left), 2 * l.Width) << where << k;
+                    }
+                    EXPECT_LT(std::abs(l.Top - was.Top - scroll), 3 * l.Height) << where << k;
+                }
+                EXPECT_GE(shown, 6) << where;
+                if (captions == 4) {
+                    EXPECT_NE(m.label(shooter).Caption.find("ldervoss"), std::string::npos)
+                        << where << m.label(shooter).Caption;
+                }
+            }
 }
 
 }  // namespace shot_scene_apart_test
