@@ -684,8 +684,9 @@ ShotVideoPause ShotVideoPauseOf(int humanChoice, int computerChoice, bool comput
     return {false, choice >= 2 ? (std::min(choice, 11) - 1) * 100 : 0};
 }
 
-void RestorePlayStart(engine::Game& g, engine::Word situation) {
-    g.flow.PlaySituation = situation;
+void RestorePlayStart(engine::Game& g, engine::Word loggedSituation) {
+    const engine::Word start = g.resolution.StartSituation;
+    g.flow.PlaySituation = start != engine::Word::Empty ? start : loggedSituation;
     if (engine::play::ValidSide(g.marks.PlayStartSides[0])) g.flow.PuckSide = g.marks.PlayStartSides[0];
     if (engine::play::ValidSide(g.marks.PlayStartSides[1])) g.flow.DefendingSide = g.marks.PlayStartSides[1];
     g.ice.OnIceSlots = g.marks.PreviousOnIce;

@@ -100,9 +100,10 @@ struct ShotVideoInputs {
 };
 
 // The game as it stood when the play being shown began, written over a copy of the game: the
-// starting situation the shot was logged in, the sides, the skaters then on the ice and their
-// sticks. A rink refreshed from it draws the play's start after the engine has moved on.
-void RestorePlayStart(engine::Game& copy, engine::Word situation);
+// play's starting situation (the one the shot was logged in when none is kept), the sides, the
+// skaters then on the ice and their sticks. A rink refreshed from it draws the play's start after
+// the engine has moved on.
+void RestorePlayStart(engine::Game& copy, engine::Word loggedSituation);
 
 // The rink of the play's start redrawn for the shot: the shooter found, the clock caption, the
 // defending goalie in his net, the shooter, puck, blocker and screen placed for the orientation.

@@ -189,6 +189,7 @@ TEST(ShotSceneApart, TheSkatersOfThePlaysStartStandInTheSceneAfterALineChange) {
                 g.flow.PlayNumber = 1;
                 g.marks.PlayStartSides = {side, 3 - side};
                 g.marks.PreviousOnIce = g.ice.OnIceSlots;
+                g.resolution.StartSituation = Word::OffenseZone;
                 g.ice.SkatersOnIce = {0, 5, 5};
                 g.marks.PlayStartSkaters = g.ice.SkatersOnIce;
                 // The engine moved on: a faceoff at centre ice with the next line.
@@ -200,7 +201,7 @@ TEST(ShotSceneApart, TheSkatersOfThePlaysStartStandInTheSceneAfterALineChange) {
                 g.flow.DefendingSide = 2;
                 gamescreen::RefreshRink(r.model, {g, nullptr, {}}, templates, r.dice);
                 auto start = std::make_unique<engine::Game>(g);
-                gamescreen::RestorePlayStart(*start, Word::OffenseZone);
+                gamescreen::RestorePlayStart(*start, Word::FaceoffCenter1);
                 RinkModel startModel = r.model;
                 gamescreen::RefreshRink(startModel, {*start, nullptr, {}}, templates, r.dice);
 
@@ -220,7 +221,7 @@ TEST(ShotSceneApart, TheSkatersOfThePlaysStartStandInTheSceneAfterALineChange) {
                                           std::to_string(captions) + " side " + std::to_string(side) + ": ";
                 const int shooter = r.scene.ShooterMarker;
                 EXPECT_EQ(shooter, 2 + 6 * side - 6) << where;
-                int shown = 0;
+                int shown = 0, awayFromCentre = 0;
                 for (int k = 1; k <= 11; ++k) {
                     if (k == 6) continue;
                     const auto& l = m.label(k);
@@ -239,6 +240,9 @@ TEST(ShotSceneApart, TheSkatersOfThePlaysStartStandInTheSceneAfterALineChange) {
                     EXPECT_EQ(l.Visible, was.Visible && inPicture) << where << k;
                     if (!l.Visible) continue;
                     ++shown;
+                    const double middle = orientation == 0 ? (l.Left + l.Width / 2) / m.PictureWidth
+                                                           : (l.Top + l.Height / 2) / m.PictureHeight;
+                    if (std::abs(middle - 0.5) > 0.12) ++awayFromCentre;
                     // Where the start drew him, give or take the step that keeps markers apart
                     // (on the upright rink it may move him across the ice).
                     if (orientation == 0) {
@@ -247,6 +251,8 @@ TEST(ShotSceneApart, TheSkatersOfThePlaysStartStandInTheSceneAfterALineChange) {
                     EXPECT_LT(std::abs(l.Top - was.Top - scroll), 3 * l.Height) << where << k;
                 }
                 EXPECT_GE(shown, 6) << where;
+                // In the attacking zone the play began in, not at the faceoff that follows it.
+                EXPECT_GE(awayFromCentre, 4) << where;
                 if (captions == 4) {
                     EXPECT_NE(m.label(shooter).Caption.find("ldervoss"), std::string::npos)
                         << where << m.label(shooter).Caption;
