@@ -94,8 +94,14 @@ FrameFields fieldsOf(const engine::ControlState& control, const engine::FilmFram
                   f.Scores[0],
                   f.Scores[1],
                   f.LineCount};
+    // Each line starts where the one before it ends (as engine::FilmLine counts it, without
+    // counting again from the frame's first line for every line).
+    const std::string_view text = control.FilmText;
+    std::size_t start = f.TextStart;
     for (std::size_t i = 0; i < r.lines.size() && i < f.LineSides.size(); ++i) {
-        r.lines[i] = engine::FilmLine(control, f, static_cast<int>(i));
+        const std::size_t length = f.LineLengths[i];
+        if (start + length <= text.size()) r.lines[i] = text.substr(start, length);
+        start += length;
         r.lineSides[i] = f.LineSides[i];
     }
     return r;
