@@ -13,6 +13,7 @@
 
 #include "gamescreen/control/RinkSubstitution.h"
 #include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/RinkView.h"
 #include "platform/qt/Dialogs.h"
@@ -69,13 +70,17 @@ struct RinkSubGame {
                 return slot;
         return 0;
     }
-    // A press of the left button in the middle of marker k, as the user gives it.
-    void press(int k) {
+    // The middle of marker k in the rink widget.
+    QPointF centreOf(int k) const {
         const gamescreen::RinkModel& m = w.IcePicture->model();
         const gamescreen::MarkerShape& shape = m.shape(k);
         const QRectF ice = w.IcePicture->iceRect();
-        const QPointF p(ice.left() + (shape.Left + shape.Width / 2) * ice.width() / m.PictureWidth,
-                        ice.top() + (shape.Top + shape.Height / 2) * ice.height() / m.PictureHeight);
+        return {ice.left() + (shape.Left + shape.Width / 2) * ice.width() / m.PictureWidth,
+                ice.top() + (shape.Top + shape.Height / 2) * ice.height() / m.PictureHeight};
+    }
+    // A press of the left button in the middle of marker k, as the user gives it.
+    void press(int k) {
+        const QPointF p = centreOf(k);
         QMouseEvent e(QEvent::MouseButtonPress, p, w.IcePicture->mapToGlobal(p), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w.IcePicture, &e);
@@ -114,6 +119,35 @@ TEST(RinkSubstitutionWindow, APressedMarkerPutsTheChosenPlayerOnAtHisPlace) {
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->text().contains(QString::fromUtf8(markup::kFull2Utf8))) << name->text().toStdString();
     EXPECT_TRUE(f.dialogs.shown.empty());
+}
+
+// The player card a resting pointer opens covers half the ice; a press on a marker under it
+// still reaches the rink, as Qt hands a press to the topmost widget that takes it.
+TEST(RinkSubstitutionWindow, AMarkerUnderTheMouseOverCardCanBeClicked) {
+    RinkSubGame f;
+    f.w.RefreshGameScreen(f.g);
+    f.w.ShowTurn(f.g, true);
+    QWidget* ice = f.w.IcePicture;
+    auto send = [&](QEvent::Type type, QPointF at) {
+        QWidget* target = ice->childAt(at.toPoint());
+        if (target == nullptr) target = ice;
+        const QPointF local = target->mapFrom(ice, at);
+        QMouseEvent e(type, local, target->mapToGlobal(local),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    };
+    int covered = 0;
+    for (int k = 7; k <= 12 && covered == 0; ++k) {
+        send(QEvent::MouseMove, f.centreOf(k));
+        const QWidget* card = f.w.cards()->card();
+        ASSERT_TRUE(card->isVisible()) << k;
+        for (int j = 7; j <= 12 && covered == 0; ++j)
+            if (card->geometry().contains(f.centreOf(j).toPoint())) covered = j;
+    }
+    ASSERT_NE(covered, 0);
+    send(QEvent::MouseButtonPress, f.centreOf(covered));
+    EXPECT_EQ(f.opened, (std::vector<std::pair<int, int>>{{2, covered - 6}}));
 }
 
 // What a marker click comes to in each situation of the rules: the window it opens, the message
