@@ -79,7 +79,8 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     connect(&window_, &GameWindow::shootoutShooterChosen, this,
             [this](int slot) { chooseShootoutShooter(slot); });
     connect(&window_, &GameWindow::shootoutContinueClicked, this, [this] { continueShootout(); });
-    connect(&window_, &GameWindow::goalieClicked, this, [this] { pullGoalie(); });
+    connect(&window_, &GameWindow::goalieClicked, this, [this] { goalieCommandClick(); });
+    connect(window_.IcePicture, &RinkView::markerClicked, this, [this](int marker) { markerClick(marker); });
     connect(&window_, &GameWindow::zoomChosen, this, [this](int index) { zoom(index); });
     connect(&window_, &GameWindow::pauseClicked, this, [this] { resumeAfterZoom(); });
     window_.closeRequest = [this] { return confirmClose(); };
@@ -694,18 +695,6 @@ engine::CommandResult CoachedGame::chooseShootoutShooter(int slot) {
     if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
     refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
     if (result == engine::CommandResult::Done) resumeAmbience();
-    return result;
-}
-
-engine::CommandResult CoachedGame::pullGoalie() {
-    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
-    GoalieChangeRefusal refusal = GoalieChangeRefusal::None;
-    const engine::CommandResult result = coach_.PullGoalie(refusal);
-    if (refusal != GoalieChangeRefusal::None)
-        platform::qt::dialogs().message(&window_, GoalieChangeMessage(refusal), kGoalieRefusalTitle);
-    else if (result == engine::CommandResult::NotAvailable)
-        platform::qt::dialogs().beep();
-    if (result == engine::CommandResult::Done) refresh(true);
     return result;
 }
 

@@ -79,8 +79,12 @@ public:
     // "1-Continue" on the continue panel (or its key): the computer's shooter, waiting for the
     // user of the other side, takes his attempt.
     engine::CommandResult continueShootout();
-    // "Goalie": pulls the deciding human side's goalie or puts him back; a refusal is told.
-    engine::CommandResult pullGoalie();
+    // "Goalie": the quick substitution for the goalie's place of the deciding human side (pull
+    // him for an extra attacker, or put a goalie back in); a refusal is told.
+    LinesClick goalieCommandClick();
+    // A click on rink marker 1..12: the quick substitution for that player's place, a refusal
+    // told, or a beep for the side not deciding.
+    LinesClick markerClick(int marker);
     // "Zoom" item 0..12: the computer plays on to that point; a point passed is told.
     GameCoach::ZoomStart zoom(int index);
     // "Continue" at a zoom's stop point.
@@ -155,6 +159,7 @@ private:
     void afterCommand();
     // What a click on the line grids came to, told or carried out.
     void answerLinesClick(const LinesClick& click);
+    void answerRinkSubClick(const LinesClick& click);
     LinesClickInputs linesInputs() const;
     int unitListSide_ = 0;  // the side whose forward units the list shows
     // The roster-limit offer before a play call or a zoom; false when the user stopped it.
