@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -250,6 +251,11 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == xLabel1 && event->type() == QEvent::MouseButtonRelease) onExtraForwardLineCloseClicked();
+    if (watched == xLabel2 && event->type() == QEvent::MouseButtonRelease) onExtraDefensePairCloseClicked();
+    if (event->type() == QEvent::MouseMove && DefensemenGrid != nullptr &&
+        (watched == LinesFrame || watched == ForwardsGrid->viewport() ||
+         watched == DefensemenGrid->viewport()))
+        onLinesFramePointerMoved();
     return QMainWindow::eventFilter(watched, event);
 }
 

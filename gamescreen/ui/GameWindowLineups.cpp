@@ -95,7 +95,7 @@ QWidget* GameWindow::buildLineupTab() {
     cl->addWidget(ForwardLineList);
     cl->addWidget(new QLabel("Double-Click To Select A Defensive Pair", coach));
     DefencePairList = new QListWidget(coach);
-    DefencePairList->setObjectName("ExtraDefensePairList");
+    DefencePairList->setObjectName("DefencePairList");
     DefencePairList->setFocusPolicy(Qt::NoFocus);
     cl->addWidget(DefencePairList);
     AutoLinesCheck[0] = new QCheckBox("Auto-Lines", coach);
