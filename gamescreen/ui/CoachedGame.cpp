@@ -54,6 +54,12 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     connect(&window_, &GameWindow::rosterChosen, this, [this](int side) {
         if (showRoster && !over_) holdWhile([&] { showRoster(side); });
     });
+    connect(&window_, &GameWindow::teamRosterChosen, this, [this](int side) {
+        if (!showRoster || over_) return;
+        holdWhile([&] { showRoster(side); });
+        ctx_.participants.ComputeOnIceRatings(ctx_);
+        window_.DisplayRatingsAndPenaltyBox(ctx_.game);
+    });
     // The host sends the decision point again when the other machine's screen needs rebuilding.
     window_.InternetResetGameScreenMenu->setEnabled(netHost_ != nullptr);
     connect(&window_, &GameWindow::resetGameScreenChosen, this, [this] {

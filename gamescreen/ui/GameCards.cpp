@@ -267,6 +267,7 @@ bool GameCards::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseMove) {
         hideCard();
         hideBoxPanel();
+        lineup_->hide();
     }
     return false;
 }

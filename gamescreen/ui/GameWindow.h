@@ -119,6 +119,11 @@ public:
     void onRollLinesClicked() { emit rollLinesClicked(); }
     // The pointer over the frame or its grids: the lineup pop-up goes down.
     void onLinesFramePointerMoved();
+    // A click on a team's name on the scoreboard (its roster), and on row 1..6 of a side's lineup
+    // grid (the card of the player on the ice there); in a network game only for this machine's
+    // side.
+    void onTeamLabelClicked(int side);
+    void onTeamGridClicked(int side, int row);
 
     // The play being shown, a step at a time (gamescreen/PlayPresenter.h): a fresh panel, one
     // line written (the panel scrolls first when the line says so), the result under the text.
@@ -321,6 +326,7 @@ public:
     const RinkPhotos& photos() const { return photos_; }
     std::array<QAction*, 10> OptionMenu{};
     std::array<QAction*, 13> ZoomMenu{};
+    QAction* VisitorMenu = nullptr;                  // Rosters > "Visitor"
     QAction* HomeMenu = nullptr;                     // Rosters > "Home"
     QAction* PlayByPlayMenu = nullptr;               // Reports > "Play-By-Play"
     QAction* InternetResetGameScreenMenu = nullptr;  // "Reset Game Screen", only on a network game's host
@@ -367,6 +373,9 @@ signals:
     void optionChosen(int item);
     // Rosters' "Home": the roster window of `side`.
     void rosterChosen(int side);
+    // Rosters > "Visitor" or a click on a team's name: that side's roster, after which the
+    // ratings on the ice are worked out again.
+    void teamRosterChosen(int side);
     // Reports' "Play-By-Play": the game's summary so far.
     void playByPlayReportChosen();
     // Internet's "Reset Game Screen".
@@ -387,6 +396,9 @@ private:
     std::array<QHBoxLayout*, 3> shotsRows_{};
     std::array<QHBoxLayout*, 3> nameRows_{};  // each side's row of logo, name and score
     void buildScoreboard(QWidget* parent);
+    // The side's roster and cards may open: the guard of the window's commands, and in a network
+    // game this machine's side only.
+    bool sideCommandsOpen(int side) const;
     QWidget* buildPlayBox();
     QWidget* buildPbpPanel(QWidget* parent);
     QWidget* buildLineupTab();
