@@ -339,7 +339,10 @@ TEST(DefenceLinesWindow, CancelAndCpuChangeAfterIcing) {
 TEST(DefenceLinesWindow, ThePointerOverTheFrameTakesTheLineupPopUpDown) {
     PairsGame f;
     QWidget* popUp = f.w.cards()->lineupPanel();
-    for (QWidget* area : {f.w.DefensemenGrid->viewport(), f.w.ForwardsGrid->viewport(), f.w.LinesFrame}) {
+    // The scoreboard, as the window's other bare areas, does so too.
+    for (QWidget* area : {f.w.DefensemenGrid->viewport(), f.w.ForwardsGrid->viewport(), f.w.LinesFrame,
+                          f.w.findChild<QWidget*>("ScoreboardPicture")}) {
+        ASSERT_NE(area, nullptr);
         popUp->show();
         ASSERT_TRUE(popUp->isVisible());
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
