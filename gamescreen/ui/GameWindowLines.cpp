@@ -196,7 +196,11 @@ void GameWindow::ShowLinesFrame(const std::optional<LinesFrameView>& view) {
 
 namespace {
 
-void showUnitList(QWidget* frame, QListWidget* list, const QWidget* rinkArea,
+// The forward list's width over the rink; the pair list, two names a line against three, takes
+// 0.7 of it.
+int forwardListWidth(const QWidget* rinkArea) { return std::max(200, rinkArea->width() * 3 / 4); }
+
+void showUnitList(QWidget* frame, QListWidget* list, const QWidget* rinkArea, int width,
                   const std::vector<std::string>& lines, Colour fore, Colour back) {
     list->clear();
     for (const std::string& line : lines) list->addItem(fromRecordText(line));
@@ -204,8 +208,7 @@ void showUnitList(QWidget* frame, QListWidget* list, const QWidget* rinkArea,
                              .arg(toQColor(fore).name(), toQColor(back).name()));
     // Over the rink, as tall as it is.
     const QRect rink = rinkArea->geometry();
-    frame->setGeometry(rink.left(), rink.top(), std::max(200, rink.width() * 3 / 4),
-                       std::max(200, rink.height()));
+    frame->setGeometry(rink.left(), rink.top(), width, std::max(200, rink.height()));
     frame->raise();
     frame->show();
 }
@@ -214,14 +217,16 @@ void showUnitList(QWidget* frame, QListWidget* list, const QWidget* rinkArea,
 
 void GameWindow::ShowExtraForwardLines(const std::vector<std::string>& lines, Colour fore, Colour back) {
     ExtraDefensePairFrame->hide();
-    showUnitList(ExtraForwardLineFrame, ExtraForwardLineList, IcePicture, lines, fore, back);
+    showUnitList(ExtraForwardLineFrame, ExtraForwardLineList, IcePicture, forwardListWidth(IcePicture), lines,
+                 fore, back);
 }
 
 void GameWindow::HideExtraForwardLines() { ExtraForwardLineFrame->hide(); }
 
 void GameWindow::ShowExtraDefensePairs(const std::vector<std::string>& lines, Colour fore, Colour back) {
     ExtraForwardLineFrame->hide();
-    showUnitList(ExtraDefensePairFrame, ExtraDefensePairList, IcePicture, lines, fore, back);
+    showUnitList(ExtraDefensePairFrame, ExtraDefensePairList, IcePicture,
+                 static_cast<int>(0.7 * forwardListWidth(IcePicture)), lines, fore, back);
 }
 
 void GameWindow::HideExtraDefensePairs() { ExtraDefensePairFrame->hide(); }

@@ -238,6 +238,9 @@ TEST(DefenceLinesWindow, TheHeadersLastCellOpensEveryPairAndADoubleClickSendsOne
     f.game.defensemenGridHeaderClick(gamescreen::kPairListColumn);
     EXPECT_TRUE(f.w.ExtraForwardLineFrame->isHidden());
     ASSERT_FALSE(f.w.ExtraDefensePairFrame->isHidden());
+    // Two names a line: 0.7 of the forward list's width, as tall.
+    EXPECT_EQ(f.w.ExtraDefensePairFrame->width(), static_cast<int>(0.7 * f.w.ExtraForwardLineFrame->width()));
+    EXPECT_EQ(f.w.ExtraDefensePairFrame->height(), f.w.ExtraForwardLineFrame->height());
 
     // A separator beeps; the line after the first one sends the first power-play pair.
     const auto before = skatersOf(f);
