@@ -54,6 +54,12 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     connect(&window_, &GameWindow::rosterChosen, this, [this](int side) {
         if (showRoster && !over_) holdWhile([&] { showRoster(side); });
     });
+    connect(&window_, &GameWindow::teamRosterChosen, this, [this](int side) {
+        if (!showRoster || over_) return;
+        holdWhile([&] { showRoster(side); });
+        ctx_.participants.ComputeOnIceRatings(ctx_);
+        window_.DisplayRatingsAndPenaltyBox(ctx_.game);
+    });
     // The host sends the decision point again when the other machine's screen needs rebuilding.
     window_.InternetResetGameScreenMenu->setEnabled(netHost_ != nullptr);
     connect(&window_, &GameWindow::resetGameScreenChosen, this, [this] {
@@ -65,12 +71,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
             [this](PlayCallPanelKind panel, int option) { click(panel, option); });
     connect(&window_, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
     connect(&window_, &GameWindow::unitChosen, this, [this](int line, int pair) { sendUnit(line, pair); });
-    connect(&window_, &GameWindow::forwardsGridClicked, this,
-            [this](int row, int column) { forwardsGridClick(row, column); });
-    connect(&window_, &GameWindow::forwardsGridHeaderClicked, this,
-            [this](int column) { forwardsGridHeaderClick(column); });
-    connect(&window_, &GameWindow::extraForwardLineChosen, this,
-            [this](int item) { extraForwardLineChosen(item); });
+    attachLinesFrame();
     connect(&window_, &GameWindow::autoLinesClicked, this,
             [this](bool always, bool atFaceoffs) { setAutoLines(always, atFaceoffs); });
     connect(&window_, &GameWindow::strategyMoved, this,

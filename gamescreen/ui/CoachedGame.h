@@ -19,6 +19,7 @@
 #include "gamescreen/control/RosterLimitOffer.h"
 #include "gamescreen/presenter/PlayPresenter.h"
 #include "gamescreen/sound/GameMedia.h"
+#include "gamescreen/ui/LinesFrameClicks.h"
 #include "gamescreen/video/ShotVideoMedia.h"
 
 namespace gamescreen {
@@ -64,11 +65,17 @@ public:
     // The coach tab's line control for the deciding human side.
     engine::CommandResult sendUnit(int forwardLine, int defencePair);
     engine::CommandResult setAutoLines(bool always, bool atFaceoffs);
-    // The line-change frame's forwards grid and header clicks, and a double-click on the list of
-    // every forward unit (item 0-based): what each came to, after its message, beep or window.
+    // The line-change frame's grid and header clicks, a double-click on the list of every forward
+    // unit or defence pair (item 0-based), "Cancel" and "CPU Change": what each came to, after
+    // its message, beep or window.
     LinesClick forwardsGridClick(int row, int column);
     LinesClick forwardsGridHeaderClick(int column);
     bool extraForwardLineChosen(int item);
+    LinesClick defensemenGridClick(int row, int column);
+    LinesClick defensemenGridHeaderClick(int column);
+    bool extraDefensePairChosen(int item);
+    LinesClick cancelLineChanges();
+    LinesClick rollLines();
     // Opens the quick substitution for on-ice `position` of `side`, modally; the choice is in the
     // game's lineup when it returns. Unset: nothing opens.
     std::function<void(int side, int position)> quickSub;
@@ -157,11 +164,12 @@ private:
     void schedule();
     void refresh(bool humanTurn);
     void afterCommand();
-    // What a click on the line grids came to, told or carried out.
-    void answerLinesClick(const LinesClick& click);
+    // The line-change frame's clicks answered on this game.
+    void attachLinesFrame();
+    // The quick substitution a marker or "Goalie" asked for, or its refusal told.
     void answerRinkSubClick(const LinesClick& click);
     LinesClickInputs linesInputs() const;
-    int unitListSide_ = 0;  // the side whose forward units the list shows
+    std::unique_ptr<LinesFrameClicks> linesClicks_;
     // The roster-limit offer before a play call or a zoom; false when the user stopped it.
     bool offerRoster(RosterOfferPoint point);
     // The windows due once a play has been shown, before the next decision: the goalie

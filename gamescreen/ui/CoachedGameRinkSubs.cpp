@@ -25,7 +25,7 @@ LinesClick CoachedGame::markerClick(int marker) {
 
 void CoachedGame::answerRinkSubClick(const LinesClick& click) {
     if (click.outcome != LinesClick::Outcome::QuickSub) {
-        answerLinesClick(click);
+        linesClicks_->answer(click);
         return;
     }
     if (!quickSub) return;
@@ -36,10 +36,10 @@ void CoachedGame::answerRinkSubClick(const LinesClick& click) {
     holdWhile([&] { quickSub(click.side, click.position); });
     if (click.position == engine::kOnIcePositions)
         AfterGoalieQuickSub(ctx_, click.side, extraBefore, goalieBefore);
-    AfterForwardQuickSub(ctx_, click.side);
+    AfterLinesQuickSub(ctx_, click.side);
     LinesClick changed = click;
     changed.outcome = LinesClick::Outcome::Changed;
-    answerLinesClick(changed);
+    linesClicks_->answer(changed);
     // A goalie just pulled: the extra-attacker panel says whose net is empty before the extra
     // attacker has come on (the refresh names it only once he has).
     const int offense = DrawnOffenseSide(g);

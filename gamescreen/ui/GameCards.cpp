@@ -270,6 +270,7 @@ bool GameCards::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseMove) {
         hideCard();
         hideBoxPanel();
+        lineup_->hide();
     }
     return false;
 }
