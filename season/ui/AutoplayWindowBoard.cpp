@@ -104,7 +104,7 @@ void AutoplayWindow::UpdateAutoplayCalendarDates() {
     DisplaySked();
 }
 
-void AutoplayWindow::DisplaySked() {
+void AutoplayWindow::DisplaySked(bool fit) {
     ++RedrawCount;
     core::League& league = session_.league;
     board_ = BuildDayBoard(league, BoardMonth, BoardDay, SeasonCompleteFlag, TickerCheck->isChecked(),
@@ -118,7 +118,7 @@ void AutoplayWindow::DisplaySked() {
                 cells.set(r, c, board_.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     }
     Board->setTiles(board_.tiles);
-    fitColumns();
+    if (fit) fitColumns();
     Board->setButtonsEnabled(!autoplay_->AutoplayOn);
     AutoPlayScroll->setMaximum(board_.scrollMaximum);
     // The leaders are read afresh on every redraw: each posted game may have changed them.
