@@ -169,13 +169,17 @@ void GameTeamsPick::onPlayClicked() {
     control[1] = coach == kCoachVisitor || coach == kCoachBoth ? "H" : "C";
     control[2] = coach == kCoachHome || coach == kCoachBoth ? "H" : "C";
     if (ctx_.state.game->start.ScenarioGame == 1) {
-        // The numbers are taken as typed, as whole numbers.
+        // Each box is read by its leading number ("2 goals" is 2, a box without one 0); the time
+        // left is rounded as a whole, so "4.5" minutes is four and a half.
+        auto number = [](const QLineEdit* box) { return platform::LeadingNumber(toRecordText(box->text())); };
         GameScenario& sc = ctx_.flags.Scenario;
         sc.Period = ScenarioPeriodList->currentIndex() + 1;
-        sc.Minutes = static_cast<int>(platform::RoundHalfEven(ScenarioMinutesText->text().toDouble()));
-        sc.Seconds = static_cast<int>(platform::RoundHalfEven(ScenarioSecondsText->text().toDouble()));
-        sc.VisitorGoals = static_cast<int>(platform::RoundHalfEven(ScenarioPointsText[1]->text().toDouble()));
-        sc.HomeGoals = static_cast<int>(platform::RoundHalfEven(ScenarioPointsText[2]->text().toDouble()));
+        const int left = static_cast<int>(
+            platform::RoundHalfEven(number(ScenarioMinutesText) * 60 + number(ScenarioSecondsText)));
+        sc.Minutes = left / 60;
+        sc.Seconds = left % 60;
+        sc.VisitorGoals = static_cast<int>(platform::RoundHalfEven(number(ScenarioPointsText[1])));
+        sc.HomeGoals = static_cast<int>(platform::RoundHalfEven(number(ScenarioPointsText[2])));
         sc.Start = static_cast<ScenarioStart>(std::clamp(ScenarioSituationList->currentIndex(), 0, 2));
     }
     ctx_.state.SetGameInProgress(true);

@@ -212,3 +212,40 @@ TEST_F(GameTeamsPickTest, PlayRefusesMissingTeamsAndALeagueTeamMeetingItself) {
         game().Sides.GameInProgress = false;
     }
 }
+
+// The scenario's boxes are read by their leading numbers, a box without one as 0, and the time
+// left is rounded as a whole: four and a half minutes is 270 seconds.
+TEST_F(GameTeamsPickTest, TheScenarioBoxesAreReadByTheirLeadingNumbers) {
+    struct Case {
+        const char *minutes, *seconds, *visitor, *home;
+        int secondsLeft, visitorGoals, homeGoals;
+    };
+    const Case cases[] = {
+        {"4", "30", "2", "1", 270, 2, 1},
+        {"4.5", "0", "3 goals", " 2", 270, 3, 2},
+        {"2min", "15 sec", "none", "", 135, 0, 0},
+        {"0.01", "0.2", "2.5", "3.5", 1, 2, 4},  // halves to the even number
+        {"", "", "-1", "+4", 0, -1, 4},
+    };
+    shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+    dialogs.GameScreenMedia = false;
+    dialogs.DriveGameScreen = [](gamescreen::ui::GameWindow&, gamescreen::ui::CoachedGame&) {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.minutes) + "|" + c.seconds + "|" + c.visitor + "|" + c.home);
+        game().Sides.GameKind = "E";
+        game().start.ScenarioGame = 1;
+        shell::GameTeamsPick pick(dialogs.context());
+        pick.VisitorList->setCurrentIndex(0);
+        pick.HomeList->setCurrentIndex(1);
+        pick.ScenarioMinutesText->setText(c.minutes);
+        pick.ScenarioSecondsText->setText(c.seconds);
+        pick.ScenarioPointsText[1]->setText(c.visitor);
+        pick.ScenarioPointsText[2]->setText(c.home);
+        platform::qt::ScopedScriptedDialogs shown;
+        pick.PlayCommand->click();
+        EXPECT_EQ(flags.Scenario.Minutes * 60 + flags.Scenario.Seconds, c.secondsLeft);
+        EXPECT_EQ(flags.Scenario.VisitorGoals, c.visitorGoals);
+        EXPECT_EQ(flags.Scenario.HomeGoals, c.homeGoals);
+        game().Sides.GameInProgress = false;
+    }
+}
