@@ -8,7 +8,6 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     // The trace reads the play before its bookkeeping files the summary of it.
     if (trace.Take() && traceBox && !traceBox(PlayTraceText(ctx.game, ctx.league))) trace.Stop();
     engine::PresenterService::ShowPlayResult(ctx);
-    if (beforePresent) beforePresent(ctx);
     const engine::Game& g = ctx.game;
     ShotLog shots;
     if (shotLog_ != nullptr) {
@@ -32,6 +31,10 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     play.wrapUp = PlanPlayWrapUp(g, ctx.setup, ctx.view.IsGameScreenVisible());
     nextRow_ = play.nextRow;
     queue_.push_back(std::move(play));
+}
+
+void PlayPresenter::ReplacePlayLines(engine::GameContext& ctx) {
+    if (beforePresent) beforePresent(ctx);
 }
 
 std::optional<PresentStep> PlayPresenter::NextStep() {

@@ -58,9 +58,12 @@ public:
     // the play is recorded; its false ("No") stops tracing. The play goes on either way.
     PlayTraceSwitch trace;
     std::function<bool(const std::string&)> traceBox;
-    // Called once the play's bookkeeping is done and before its lines are laid out: a play
-    // entered by hand may put its own short log in place of the narration. Unset: nothing.
+    // Called once the play's lines are tidied and before they are filmed, traced or laid out: a
+    // play entered by hand may put its own short log in place of the narration. Unset: nothing.
     std::function<void(engine::GameContext&)> beforePresent;
+
+protected:
+    void ReplacePlayLines(engine::GameContext& ctx) override;
 
 private:
     int panelRows_;

@@ -159,6 +159,54 @@ TEST(PlayPresenterTest, TheShortPlayByPlayShowsTheSummaryAndTheFilmKeepsTheLines
     EXPECT_EQ(texts, (std::vector<std::string>{" Line 1", " Line 2"}));
 }
 
+// A play entered by hand may show its entry log in place of the narration: the film and the
+// trace then hold the log as well, and the panel shows it with its columns' blanks.
+TEST(PlayPresenterTest, AnEntryLogInPlaceOfTheLinesIsWhatTheFilmAndTheTraceHold) {
+    Env env;
+    engine::Game& g = *env.game;
+    g.modes.ManualEntry = true;
+    const std::vector<std::string> log = {"   Faceoff Win: <b>Al Nord\xE9 & <i>  ",
+                                          "   Shot: Zo\xEB O'Brien, \"Jr\"",
+                                          "   Possession: \xC5ldervoss, N\xF8rd"};
+    env.presenter.beforePresent = [&log](engine::GameContext& c) {
+        engine::PlayBuffers& pbp = c.game.pbp;
+        pbp.ClearPlayLines();
+        for (const std::string& text : log) {
+            const auto at = static_cast<std::size_t>(pbp.NewPbpLine());
+            pbp.PbpLines[at] = text;
+            pbp.PbpLineSides[at] = 2;
+        }
+    };
+    env.play(4);  // the narration the log stands in for
+
+    ASSERT_EQ(g.control.FilmFrames.size(), 1u);
+    const engine::FilmFrame& frame = g.control.FilmFrames[0];
+    EXPECT_EQ(frame.LineCount, 3);
+    EXPECT_EQ(engine::FilmLine(g.control, frame, 0), "Faceoff Win: <b>Al Nord\xE9 & <i>");
+    EXPECT_EQ(engine::FilmLine(g.control, frame, 2), "Possession: \xC5ldervoss, N\xF8rd");
+    EXPECT_EQ(frame.LineSides[1], 2);
+    EXPECT_EQ(g.control.PlayTraceSummary,
+              "Faceoff Win: <b>Al Nord\xE9 & <i> / Shot: Zo\xEB O'Brien, \"Jr\" / "
+              "Possession: \xC5ldervoss, N\xF8rd / ");
+    std::vector<std::string> texts;
+    while (auto step = env.presenter.NextStep())
+        if (step->kind == PresentStepKind::Line) {
+            texts.push_back(step->line->text);
+            EXPECT_EQ(step->line->fontName, "Consolas");
+        }
+    EXPECT_EQ(texts, (std::vector<std::string>{"    Faceoff Win: <b>Al Nord\xE9 & <i>",
+                                               "    Shot: Zo\xEB O'Brien, \"Jr\"",
+                                               "    Possession: \xC5ldervoss, N\xF8rd"}));
+
+    // A resumed game not yet taken over records nothing, but the log still takes the lines'
+    // place, so a later play never shows this one's log.
+    g.Sides.ResumePending = true;
+    env.play(4);
+    EXPECT_EQ(g.pbp.PbpLineCount, 3);
+    EXPECT_EQ(g.pbp.PbpLines[2], log[1]);
+    EXPECT_EQ(g.control.FilmFrames.size(), 1u);
+}
+
 TEST(PlayPresenterTest, UnseenPlaysAreRecordedButNotQueued) {
     Env env;
     env.game->modes.FastMode = true;
