@@ -30,6 +30,7 @@ struct PresentStep {
     const PlayPresentation* play = nullptr;   // the play the step belongs to
     int pauseMs = 0;                          // how long the step stands before the next
     SummaryKind summary = SummaryKind::Goal;  // for Summary
+    bool startsPlay = false;  // the first step of its play: the panel's header and banner are set first
 };
 
 class PlayPresenter : public engine::PresenterService {
@@ -66,6 +67,8 @@ protected:
     void ReplacePlayLines(engine::GameContext& ctx) override;
 
 private:
+    std::optional<PresentStep> nextStep();
+
     int panelRows_;
     int nextRow_ = 0;
     std::deque<PlayPresentation> queue_;

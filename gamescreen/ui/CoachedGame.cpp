@@ -283,6 +283,7 @@ bool CoachedGame::presentNext() {
     }
     const std::optional<PresentStep> step = presenter_.NextStep();
     if (!step) return false;
+    if (step->startsPlay && step->play != nullptr) window_.ShowPlayStart(*step->play);
     int extraPauseMs = 0;
     switch (step->kind) {
         case PresentStepKind::ClearPanel:

@@ -113,6 +113,9 @@ public:
     // The play being shown, a step at a time (gamescreen/PlayPresenter.h): a fresh panel, one
     // line written (the panel scrolls first when the line says so), the result under the text.
     void ClearPbpPanel();
+    // Before a play's first step: the last play's trailing pause row goes, the play calls give
+    // way to the "***  Play-By-Play  ***" banner, and the header shows the headline and clock.
+    void ShowPlayStart(const PlayPresentation& play);
     void ShowPresentedLine(const PresentedLine& line);
     void ShowPlayEnd(const PlayPresentation& play);
     // The play's player cards over the rink (the after-play spotlights), and their closing.
@@ -251,6 +254,8 @@ public:
     QPushButton* TimeoutCommand = nullptr;
     QPlainTextEdit* PlayByPlay = nullptr;
     // The panel of the plays being shown: a row per line, its ticker icon at the right end.
+    QLabel* PbpHeader = nullptr;       // the header line over it: the play's headline
+    QLabel* ExtraPbpHeader = nullptr;  // and, at its right end, the clock after the play
     std::array<QLabel*, 26> PbpLabel{};
     std::array<QLabel*, 26> PbpIconLabel{};
     QLabel* PbpStatLabel = nullptr;       // the play's result under its text

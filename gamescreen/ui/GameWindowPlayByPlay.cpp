@@ -14,6 +14,7 @@
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GameWindowWidgets.h"
+#include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
 #include "gamescreen/ui/PlayBoxCover.h"
 #include "gamescreen/ui/PlayerCardView.h"
@@ -40,7 +41,20 @@ constexpr std::size_t kPbpFamilyRows = 20;
 }  // namespace
 
 QWidget* GameWindow::buildPbpPanel(QWidget* parent) {
-    auto* area = new QScrollArea(parent);
+    // The header line stands over the rows; the clock keeps to its right end.
+    auto* box = new QWidget(parent);
+    box->setObjectName("PlayByPlayPicture");
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* header = new QHBoxLayout;
+    PbpHeader = namedLabel("PbpHeader", {}, box);
+    ExtraPbpHeader = namedLabel("ExtraPbpHeader", {}, box);
+    header->addWidget(PbpHeader, 1);
+    header->addWidget(ExtraPbpHeader, 0, Qt::AlignRight);
+    column->addLayout(header);
+    auto* area = new QScrollArea(box);
+    column->addWidget(area, 1);
     area->setObjectName("PbpPanelArea");
     area->setWidgetResizable(true);
     auto* panel = new QWidget(area);
@@ -75,7 +89,28 @@ QWidget* GameWindow::buildPbpPanel(QWidget* parent) {
     GoalLamp->setAttribute(Qt::WA_TransparentForMouseEvents);
     GoalLamp->setStyleSheet("border: 7px solid rgb(255, 0, 0); background: transparent;");
     GoalLamp->hide();
-    return area;
+    return box;
+}
+
+void GameWindow::ShowPlayStart(const PlayPresentation& play) {
+    // The last row shown, if it is the pause row that ended the play before, goes.
+    for (std::size_t i = PbpLabel.size(); i-- > 0;) {
+        if (!PbpLabel[i]->isVisibleTo(PbpLabel[i]->parentWidget())) continue;
+        if (PbpLabel[i]->text().trimmed() == QStringLiteral("..")) PbpLabel[i]->hide();
+        break;
+    }
+    HidePlayCallPictures();
+    if (cards_ != nullptr && cards_->lineupPanel() != nullptr) cards_->lineupPanel()->hide();
+    SetControlShapeRed();
+    PlayPotentialLabel->hide();
+    QFont font = PlayCallLabel->font();
+    font.setFamily(QStringLiteral("Arial"));
+    PlayCallLabel->setFont(font);
+    PlayCallLabel->setStyleSheet(colourStyle(platform::colours::White, platform::colours::Black));
+    PlayCallLabel->setText(QString::fromLatin1(kPbpBanner.data(), static_cast<qsizetype>(kPbpBanner.size())));
+    HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
+    PbpHeader->setText(fromRecordText(play.header));
+    ExtraPbpHeader->setText(fromRecordText(play.headerClock));
 }
 
 void GameWindow::ClearPbpPanel() {

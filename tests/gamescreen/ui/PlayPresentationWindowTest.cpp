@@ -12,9 +12,12 @@
 
 #include "core/records/SoundsRecord.h"
 #include "gamescreen/presenter/PlayPresentation.h"
+#include "gamescreen/presenter/PlayPresenter.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/PlayBoxCover.h"
+#include "platform/qt/QtColour.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/RecordingMedia.h"
@@ -459,6 +462,74 @@ TEST(PlayPresentationWindow, NamesWithMarkupCharactersShowAsWritten) {
     QLabel* row = f.w.PbpLabel[0];
     EXPECT_EQ(row->text().toStdString(), " Shot by <b>Al Nord\xC3\xA9 & <i>");
     EXPECT_EQ(row->textFormat(), Qt::PlainText);
+}
+
+}  // namespace
+
+namespace {
+
+// Before a play's lines: the header line names how the play began and the clock after it, the
+// banner takes the play-call prompt's place, the play calls are covered, and the pause row that
+// ended the play before goes (only when it is the last row shown).
+TEST(PlayPresentationWindow, APlayStartsWithItsHeadlineTheClockAndTheBanner) {
+    Shown f;
+    engine::Game& g = *f.s.game;
+    gamescreen::PlayPresenter presenter;
+    f.s.services.presenter = &presenter;
+    f.setup.ViewComputerPlays = 1;  // the sample game's two computer sides are watched
+    f.s.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[2])].City = "<b>Al Nord\xE9 & <i>";
+    const std::vector<std::string> before = {"..", "Zo\xEB O'Brien, \"Jr\" wide", ".."};
+    f.w.ClearPbpPanel();
+    for (std::size_t r = 0; r < before.size(); ++r) {
+        gamescreen::PresentedLine line;
+        line.row = static_cast<int>(r);
+        line.text = " " + before[r];
+        f.w.ShowPresentedLine(line);
+    }
+    g.flow.CallSituation = engine::Word::NeutralZone;
+    g.flow.PlayCall = g.flow.LastPlayCall = engine::Word::Shoot;
+    g.driver.OpeningPuckSide = 2;
+    g.driver.ShownPlayPotential = 5.66;
+    g.resolution.StrengthSuffix.clear();
+    g.clock.CurrentPeriod = 2;
+    g.clock.PeriodSecondsLeft = 754;
+    g.clock.PlayTime = 11;
+    g.pbp.ClearPlayLines();
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Shot by <b>Al Nord\xE9 & <i>";
+    engine::GameContext c = f.s.ctx(&f.setup);
+    c.presenter.ShowPlayResult(c);
+    const auto step = presenter.NextStep();
+    ASSERT_TRUE(step && step->startsPlay);
+    f.w.ShowPlayStart(*step->play);
+
+    EXPECT_EQ(f.w.PbpHeader->text().toStdString(), " <b>Al Nord\xC3\xA9 & <i> - SHOOT (5.7)");
+    EXPECT_EQ(f.w.PbpHeader->textFormat(), Qt::PlainText);
+    EXPECT_EQ(f.w.ExtraPbpHeader->text().toStdString(), "12:34   ");
+    EXPECT_GE(f.w.ExtraPbpHeader->geometry().right(), f.w.PbpHeader->geometry().right());
+    EXPECT_EQ(f.w.PlayCallLabel->text().toStdString(), "***  Play-By-Play  ***");
+    EXPECT_EQ(f.w.PlayCallLabel->font().family().toStdString(), "Arial");
+    EXPECT_EQ(f.w.PlayCallLabel->styleSheet(),
+              platform::qt::colourStyle(platform::colours::White, platform::colours::Black));
+    EXPECT_TRUE(f.w.HidePicture->isVisible());
+    EXPECT_FALSE(f.w.PlayPotentialLabel->isVisible());
+    EXPECT_TRUE(f.rowShown(0));  // a pause row under a row of text stays
+    EXPECT_TRUE(f.rowShown(1));
+    EXPECT_FALSE(f.rowShown(2));
+
+    // The play's end uncovers the play calls; a power play's headline names its strength.
+    f.w.ShowPlayEnd(*step->play);
+    EXPECT_FALSE(f.w.HidePicture->isVisible());
+    g.resolution.StrengthSuffix = " - Power Play";
+    g.flow.CallSituation = engine::Word::DefenseZone;
+    g.pbp.ClearPlayLines();
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "..";
+    c.presenter.ShowPlayResult(c);
+    std::optional<gamescreen::PresentStep> next;
+    while ((next = presenter.NextStep()) && !next->startsPlay) {
+    }
+    ASSERT_TRUE(next);
+    f.w.ShowPlayStart(*next->play);
+    EXPECT_EQ(f.w.PbpHeader->text().toStdString(), " <b>Al Nord\xC3\xA9 & <i>  - Power Play");
 }
 
 }  // namespace
