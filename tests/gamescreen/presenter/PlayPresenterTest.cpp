@@ -234,6 +234,8 @@ TEST(PlayPresenterTest, TheHeadlineTellsHowThePlayBegan) {
          "", "Faceoff"},
         {"a second short of full", Word::DefenseZone, 1, 1179, 20, false, 2, Word::Shoot, Word::Shoot, 5.66,
          "", "<b>Al Nord\xE9 & <i> - SHOOT (5.7)"},
+        {"the last regulation period begun full", Word::Rush, 3, 1190, 10, false, 1, Word::Shoot, Word::Shoot,
+         5, "", "Faceoff"},
         {"full season overtime", Word::NeutralZone, 4, 290, 10, false, 1, Word::Shoot, Word::Shoot, 5, "",
          "Faceoff"},
         {"playoff overtime is longer", Word::NeutralZone, 4, 290, 10, true, 1, Word::Aggressive,
