@@ -26,6 +26,7 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
         return;
     }
     const PresentationSettings settings = PresentationSettingsOf(ctx.setup);
+    if (panelRows) panelRows_ = panelRows();
     PlayPresentation play = PresentPlay(g, ctx.league, settings, nextRow_, panelRows_);
     ForgetSummaryTexts(ctx.game);
     play.shots = shots;

@@ -62,6 +62,9 @@ public:
     // Called once the play's lines are tidied and before they are filmed, traced or laid out: a
     // play entered by hand may put its own short log in place of the narration. Unset: nothing.
     std::function<void(engine::GameContext&)> beforePresent;
+    // The last row the window's panel shows, read afresh for each play (the window may have
+    // been resized or the font changed); unset: the row given at construction.
+    std::function<int()> panelRows;
 
 protected:
     void ReplacePlayLines(engine::GameContext& ctx) override;

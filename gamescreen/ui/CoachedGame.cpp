@@ -95,6 +95,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
         };
         presenter_.beforePresent = [panel](engine::GameContext& c) { UseManualEntryLog(panel->state, c); };
     }
+    presenter_.panelRows = [this] { return window_.PbpPanelRowsFit(); };
     connect(&window_, &GameWindow::optionChosen, this, [this](int item) {
         if (item == 9) window_.ReplayLastShot();
     });

@@ -116,6 +116,9 @@ public:
     // Before a play's first step: the last play's trailing pause row goes, the play calls give
     // way to the "***  Play-By-Play  ***" banner, and the header shows the headline and clock.
     void ShowPlayStart(const PlayPresentation& play);
+    // The last panel row a play may write before the panel scrolls: as many rows as the play
+    // box's height holds below the header, in the label height of the panel's font size.
+    int PbpPanelRowsFit() const;
     void ShowPresentedLine(const PresentedLine& line);
     void ShowPlayEnd(const PlayPresentation& play);
     // The play's player cards over the rink (the after-play spotlights), and their closing.

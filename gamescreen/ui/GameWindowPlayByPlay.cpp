@@ -92,6 +92,13 @@ QWidget* GameWindow::buildPbpPanel(QWidget* parent) {
     return box;
 }
 
+int GameWindow::PbpPanelRowsFit() const {
+    const int sizeIndex = sources_.setup != nullptr ? sources_.setup->PbpFontSizeChoice : 2;
+    return PbpPanelRows(platform::qt::pixelsToTwips(playBox_->height()),
+                        platform::qt::pixelsToTwips(PbpHeader->sizeHint().height()),
+                        PbpLabelHeight(PbpFontSize(sizeIndex)));
+}
+
 void GameWindow::ShowPlayStart(const PlayPresentation& play) {
     // The last row shown, if it is the pause row that ended the play before, goes.
     for (std::size_t i = PbpLabel.size(); i-- > 0;) {

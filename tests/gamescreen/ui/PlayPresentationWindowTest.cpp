@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <functional>
 #include <memory>
 
@@ -230,6 +231,37 @@ TEST(PlayPresentationWindow, ACoachedGameShowsEachPlayOnThePanel) {
     EXPECT_GT(shown, 0);
     for (int r = shown; r < 26; ++r) EXPECT_FALSE(f.rowShown(r)) << r;
     EXPECT_FALSE(f.w.GoalLamp->isVisible());
+}
+
+// The panel writes no more rows than its height shows: with scrolling play-by-play the plays
+// run on below each other and the panel scrolls before a row would fall out of sight.
+TEST(PlayPresentationWindow, TheRowsOfThePlaysStayInSightOfThePanel) {
+    for (int size : {2, 4}) {  // "Medium", "Very Large!"
+        SCOPED_TRACE(size);
+        Shown f;
+        f.setup.ScrollingPbp = 1;
+        f.setup.PbpFontSizeChoice = static_cast<std::uint8_t>(size);
+        f.s.game->Sides.SideControl = {"", "C", "H"};
+        gamescreen::ui::CoachedGame game(f.w, *f.s.game, f.s.league, *f.s.era, f.s.dice, f.s.services,
+                                         nullptr, &f.setup);
+        game.setTickInterval(0);
+        game.start();
+        const QWidget* view = f.w.findChild<QScrollArea*>("PbpPanelArea")->viewport();
+        int deepest = 0;
+        for (int turn = 0; turn < 8 && !game.gameOver(); ++turn) {
+            game.runUntilHumanTurn();
+            for (int r = 0; r < 26; ++r) {
+                if (!f.rowShown(r)) continue;
+                QLabel* row = f.w.PbpLabel[static_cast<std::size_t>(r)];
+                EXPECT_LE(row->mapTo(view, QPoint(0, row->height())).y(), view->height()) << r;
+                deepest = std::max(deepest, r);
+            }
+            if (game.gameOver()) break;
+            game.key('1');
+        }
+        EXPECT_LE(deepest, f.w.PbpPanelRowsFit());
+        EXPECT_GE(deepest, 3);
+    }
 }
 
 }  // namespace
