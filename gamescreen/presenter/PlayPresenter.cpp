@@ -31,7 +31,8 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     ForgetSummaryTexts(ctx.game);
     play.shots = shots;
     play.header = " " + headline;
-    play.headerClock = platform::TrimSpaces(ClockText(g)) + "   ";
+    // The game's last play leaves the clock at "0:00", as the scoreboard shows it.
+    play.headerClock = g.flow.GameOver ? std::string("0:00") : platform::TrimSpaces(ClockText(g)) + "   ";
     for (std::size_t i = 0; i < play.lineSounds.size() && i < g.pbp.PbpLineKinds.size(); ++i)
         play.lineSounds[i] = g.pbp.PbpLineKinds[i];
     const int orientation = ctx.setup != nullptr && ctx.setup->ScreenLayout == 1 ? 1 : 0;

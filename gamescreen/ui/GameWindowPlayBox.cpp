@@ -427,6 +427,7 @@ void GameWindow::paintGameOver(const GameScreenModel& m) {
         ContinueCommand->hide();
         PauseCommand->hide();
         CPUCommand->setEnabled(false);
+        ExtraPbpHeader->setText(QStringLiteral("0:00"));
     }
     PullGoalieCommand->setEnabled(!over);
     if (cards_ != nullptr) cards_->cardsCommand()->setEnabled(!over);

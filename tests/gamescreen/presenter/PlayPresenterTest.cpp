@@ -302,6 +302,13 @@ TEST(PlayPresenterTest, TheHeadlineTellsHowThePlayBegan) {
     ASSERT_NE(second, starts.end());
     EXPECT_EQ(second->first, " Play-By-Play|12:34   ");  // the second play's start was forgotten
     EXPECT_EQ(std::count_if(starts.begin(), starts.end(), [](const auto& s) { return s.second; }), 2);
+    // The game's last play: the clock stands at 0:00, with nothing after it.
+    g.flow.GameOver = true;
+    g.clock.PeriodSecondsLeft = 0;
+    env.play(1);
+    const auto last = env.presenter.NextStep();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->play->headerClock, "0:00");
 }
 
 TEST(PlayPresenterTest, UnseenPlaysAreRecordedButNotQueued) {

@@ -160,6 +160,11 @@ TEST(PlayPresentationWindow, EachShownPlayClosesWithTheSeparatorAndTheGameOverCo
     ASSERT_NE(visitor, nullptr);
     EXPECT_FALSE(visitor->text().isEmpty());
     EXPECT_EQ(visitor->text(), f.w.TeamLabel[1]->text());
+    // The header's clock, like the scoreboard's, stands at 0:00 once the game is over.
+    f.w.ExtraPbpHeader->setText("12:34   ");
+    f.w.RefreshGameScreen(g);
+    EXPECT_EQ(f.w.ExtraPbpHeader->text().toStdString(), "0:00");
+    EXPECT_EQ(f.w.ClockLabel->text().toStdString(), "0:00");
     pelvane::test::SaveWindowPicture(f.w, "game-over-cover");
 }
 
