@@ -261,10 +261,11 @@ public:
     QLabel* ExtraPbpHeader = nullptr;  // and, at its right end, the clock after the play
     std::array<QLabel*, 26> PbpLabel{};
     std::array<QLabel*, 26> PbpIconLabel{};
-    QLabel* PbpStatLabel = nullptr;       // the play's result under its text
-    QLabel* PlayerReturnLabel = nullptr;  // players back from the box, beside the result
-    QLabel* GoalLamp = nullptr;           // the red frame round the rink after a goal
-    PlayBoxCover* HidePicture = nullptr;  // the cover over the play calls once the game is over
+    QLabel* PbpStatLabel = nullptr;            // the play's result under its text
+    QLabel* PlayerReturnLabel = nullptr;       // players back from the box, beside the result
+    QLabel* GoalLamp = nullptr;                // the red frame round the rink after a goal
+    QLabel* LineChangePendingLabel = nullptr;  // the pending change's new players, over the rink
+    PlayBoxCover* HidePicture = nullptr;       // the cover over the play calls once the game is over
     // The manual-entry panel over the play calls, with its "ME:" switch.
     ManualEntryPanel* manualEntryPanel = nullptr;
     QTabWidget* LineupTab = nullptr;

@@ -89,6 +89,8 @@ QWidget* GameWindow::buildPbpPanel(QWidget* parent) {
     GoalLamp->setAttribute(Qt::WA_TransparentForMouseEvents);
     GoalLamp->setStyleSheet("border: 7px solid rgb(255, 0, 0); background: transparent;");
     GoalLamp->hide();
+    LineChangePendingLabel = namedLabel("LineChangePendingLabel", {}, IcePicture);
+    LineChangePendingLabel->hide();
     return box;
 }
 
