@@ -150,6 +150,11 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
                 PbpIconLabel[at + 1]->isVisibleTo(PbpIconLabel[at + 1]->parentWidget()));
             PbpIconLabel[at + 1]->hide();
         }
+        // Rows below the last the panel now holds are an earlier play's, left from a taller panel.
+        for (auto r = static_cast<std::size_t>(std::max(line.row, 0)) + 1; r < PbpLabel.size(); ++r) {
+            PbpLabel[r]->hide();
+            PbpIconLabel[r]->hide();
+        }
     }
     const auto row = static_cast<std::size_t>(std::clamp(line.row, 0, static_cast<int>(PbpLabel.size()) - 1));
     // The last five rows keep the family they had; every row takes the size and weight.

@@ -188,6 +188,25 @@ TEST(PlayPresentationWindow, TheNextPlayGoesOnBelowAndThePanelScrollsWithItsIcon
     EXPECT_FALSE(f.w.PbpIconLabel[1]->isVisible());
 }
 
+// A panel that holds fewer rows than before (the window was made smaller) scrolls at its new
+// last row; the rows below it, an earlier play's, go.
+TEST(PlayPresentationWindow, APanelGrownShorterLeavesNoRowsOfAnEarlierPlayBelowIt) {
+    Shown f;
+    f.w.ClearPbpPanel();
+    for (const auto& line : f.play(8, 0).lines) f.w.ShowPresentedLine(line);
+    ASSERT_TRUE(f.rowShown(7));
+    engine::Game& g = *f.s.game;
+    g.pbp.ClearPlayLines();
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Zo\xEB O'Brien, \"Jr\" shoots";
+    const PlayPresentation p =
+        gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 8, 5);
+    for (const auto& line : p.lines) f.w.ShowPresentedLine(line);
+    EXPECT_EQ(f.row(4), " Line 6");  // every row moved up one
+    EXPECT_EQ(f.row(5), " Zo\xC3\xAB O'Brien, \"Jr\" shoots");
+    EXPECT_FALSE(f.rowShown(6));
+    EXPECT_FALSE(f.rowShown(7));
+}
+
 TEST(PlayPresentationWindow, TheScoreboardClockReadsMinutesOrTenths) {
     Shown f;
     struct Case {
