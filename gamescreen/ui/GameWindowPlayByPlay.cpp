@@ -43,7 +43,7 @@ constexpr std::size_t kPbpFamilyRows = 20;
 QWidget* GameWindow::buildPbpPanel(QWidget* parent) {
     // The header line stands over the rows; the clock keeps to its right end.
     auto* box = new QWidget(parent);
-    box->setObjectName("PlayByPlayPicture");
+    box->setObjectName("PbpPanelBox");
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
