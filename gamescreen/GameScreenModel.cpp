@@ -388,6 +388,25 @@ std::optional<std::string> playCallPromptText(const ScreenInputs& in, int off) {
     }
 }
 
+// The players the side with the puck has just put on in its own end, in position order; a
+// change of goalie or extra attacker, or a place empty before or now, never counts.
+ColouredText lineChangePendingText(const ScreenInputs& in) {
+    const Game& g = in.game;
+    const int side = g.marks.LineChangeUnderway[1];
+    if (g.marks.LineChangeUnderway[0] != 1 || g.flow.PlaySituation != Word::DefenseZone ||
+        side != g.flow.PuckSide || (side != 1 && side != 2))
+        return {};
+    std::string names;
+    for (std::size_t pos = 1; pos <= 5; ++pos) {
+        const int before = g.marks.PreviousOnIce[at(side)][pos], now = g.ice.OnIceSlots[at(side)][pos];
+        if (before > 0 && now > 0 && before != now)
+            names += TrimSpaces(g.Sides.SidePlayers[at(side)][at(now)].ShortName) + "-";
+    }
+    if (names.empty()) return {};
+    if (names.size() > 2) names.pop_back();
+    return homeColoured(in, side, " * Line Change Pending: " + names + " ");
+}
+
 // --- power play -------------------------------------------------------------------------
 
 PowerPlayDisplay buildPowerPlay(const ScreenInputs& in, const PlayCallPanel& panel, int off) {
@@ -719,6 +738,7 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     model.lineChangeFrameShown = drawn != Word::Shootout && !g.modes.WatchingComputerGame;
 
     model.lineChangeLabelShown = in.extras.LineChangeMade && !engine::IsFaceoff(drawn);
+    model.lineChangePending = lineChangePendingText(in);
     if (auto prompt = playCallPromptText(in, off))
         model.playCallPrompt = homeColoured(in, off, std::move(*prompt));
     if (model.gameOver) {

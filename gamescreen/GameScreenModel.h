@@ -152,6 +152,9 @@ struct GameScreenModel {
     PlayCallPanel playCall;
     PowerPlayDisplay powerPlay;
     bool lineChangeLabelShown = false;
+    // " * Line Change Pending: Holm-Berg " over the rink, in the team's scoreboard colours, while
+    // the side with the puck waits in its own end with players just put on; empty: hidden.
+    ColouredText lineChangePending;
     // "Faceoff - Riverton make line changes." at a faceoff; elsewhere the prompt keeps its text.
     std::optional<ColouredText> playCallPrompt;
     bool lineChangeFrameShown = true;

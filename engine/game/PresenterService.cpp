@@ -180,6 +180,7 @@ void PresenterService::ShowPlayResult(GameContext& ctx) {
         if (line.size() > kRepeatMinLength && line == g.pbp.PbpLines[static_cast<std::size_t>(n - 1)])
             line = "..";
     }
+    ReplacePlayLines(ctx);
     if (g.Sides.ResumePending) return;
     g.control.PresenterBusy = true;
     if (!normalMode(g)) {
@@ -196,7 +197,9 @@ void PresenterService::ShowPlayResult(GameContext& ctx) {
         return;
     }
     g.control.PlayShowing = true;
-    for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
+    // A play entered by hand keeps its lines' blanks: its log lines up in columns.
+    const bool entered = g.modes.ManualEntry && g.flow.PlaySituation != Word::Shootout;
+    for (int n = 1; n <= g.pbp.PbpLineCount && !entered; ++n) {
         std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
         const std::size_t end = line.find_last_not_of(' ');
         line.erase(end == std::string::npos ? 0 : end + 1);

@@ -15,6 +15,12 @@ public:
     // Records the play of the buffers: in fast mode and with a sim-to target it films the play
     // and empties the buffers; on screen it also adds the play to the game's report and counts it.
     virtual void ShowPlayResult(GameContext& ctx);
+
+protected:
+    // Called by the default once the play's lines are tidied, before anything files or shows
+    // them: a front end may put other lines in their place (a play entered by hand shows its
+    // entry log), and the film, the trace and the screen then all hold those. Nothing here.
+    virtual void ReplacePlayLines(GameContext&) {}
 };
 
 // The recorder's pieces, for the presenter and its tests.

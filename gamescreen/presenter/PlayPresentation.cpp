@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/clock/Fatigue.h"
+#include "engine/game/GameContext.h"
+#include "engine/narration/NarrationLines.h"
 #include "gamescreen/GameScreenModel.h"
+#include "platform/Numbers.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -137,6 +141,52 @@ int PbpPanelRows(int playBoxHeight, int headerHeight, int labelHeight) {
     if (labelHeight <= 0) return 0;
     const double rows = (playBoxHeight - 2.5 * headerHeight - labelHeight) / labelHeight;
     return std::clamp(static_cast<int>(std::floor(rows)), 0, 24);
+}
+
+std::string PbpHeadline(const engine::GameContext& ctx) {
+    using engine::Word;
+    const engine::Game& g = ctx.game;
+    const auto& rules = ctx.rules();
+    Word start = g.flow.CallSituation;
+    if (engine::IsFaceoff(start)) start = Word::Faceoff;
+    // A play that began with the period's clock full began at a faceoff, whatever it was called.
+    const int regulation = rules.PeriodFormat[0];
+    const double full = g.clock.CurrentPeriod <= regulation
+                            ? rules.PeriodFormat[1] * 60.0
+                            : static_cast<double>(engine::OvertimeSeconds(ctx));
+    if (g.clock.PeriodSecondsLeft + g.clock.PlayTime == full) start = Word::Faceoff;
+    const int side = g.driver.OpeningPuckSide;
+    const std::string name =
+        side == 1 || side == 2 ? std::string(engine::narration::TeamName(ctx, side)) : std::string();
+    switch (start) {
+        case Word::Faceoff:
+            return "Faceoff";
+        case Word::DefenseZone:
+        case Word::NeutralZone: {
+            const std::string& strength = g.resolution.StrengthSuffix;
+            if (!strength.empty()) return name + " " + strength;
+            std::string headline = name;
+            const std::string_view call = engine::Text(g.flow.LastPlayCall);
+            if (!call.empty() && g.flow.PlayCall != Word::PlayTo && g.flow.PlayCall != Word::PlayShoot)
+                headline += " - " + platform::AsciiUpper(std::string(call));
+            return headline + " (" + platform::FormatNumber(g.driver.ShownPlayPotential, "#0.0") + ")";
+        }
+        case Word::OffenseShooter: {
+            const int slot = g.resolution.OpeningActingSlot;
+            std::string last;
+            if ((side == 1 || side == 2) && slot >= 1 && slot <= core::kSideSlots)
+                last = platform::TrimSpaces(
+                    g.Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
+                        .LastName);
+            return last + " shooting";
+        }
+        case Word::Rush:
+            return name + " - Rush";
+        case Word::Pass:
+            return name + " - Pass";
+        default:
+            return "Play-By-Play";
+    }
 }
 
 SummaryTexts SummaryTextsOf(const engine::Game& g) {

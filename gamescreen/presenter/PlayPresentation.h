@@ -11,6 +11,7 @@
 #include "core/league/League.h"
 #include "core/records/SetupRecord.h"
 #include "engine/game/Game.h"
+#include "engine/game/GameContext.h"
 #include "gamescreen/presenter/PlaySpotlights.h"
 #include "gamescreen/presenter/PlaySummary.h"
 #include "gamescreen/presenter/PlayWrapUp.h"
@@ -93,6 +94,10 @@ struct PlayPresentation {
     SummaryTexts summary;
     int lampPauseMs = 0;        // the lamp's last moment, the part of endPauseMs after the summary
     bool coverPlayBox = false;  // the game is over (or shared over the network): the play box is covered
+    // The panel's header line while the play is shown: a blank and the headline on the left,
+    // the clock after the play and three blanks on the right.
+    std::string header;
+    std::string headerClock;
 };
 
 // The line the play-by-play log gets after every shown play.
@@ -102,6 +107,16 @@ inline const std::string kReplaySeparator(100, '-');
 // previous play left for this one; `panelRows` the last row the panel shows.
 PlayPresentation PresentPlay(const engine::Game& game, const core::League& league,
                              const PresentationSettings& settings, int firstRow, int panelRows);
+
+// The headline over a play's lines, from how the play began: "Faceoff", the side's name with
+// its call and play potential ("Ashby - SHOOT (5.7)") or its strength ("Ashby  - Power Play"),
+// "<shooter> shooting", "<side> - Rush", "<side> - Pass", else "Play-By-Play". Read before the
+// presenter forgets the play's start situation.
+std::string PbpHeadline(const engine::GameContext& ctx);
+
+// The banner over the panel while a play is shown, where the play-call prompt stands at a
+// decision.
+inline constexpr std::string_view kPbpBanner = "***  Play-By-Play  ***";
 
 // The summary texts the narration left in the game for the play, and their forgetting once
 // the play has been handed to the presenter (shown or not, each is said at most once).

@@ -1,14 +1,18 @@
 #include "gamescreen/presenter/PlayPresenter.h"
 
 #include "engine/game/GameContext.h"
+#include "gamescreen/GameScreenModel.h"
+#include "platform/Text.h"
 
 namespace gamescreen {
 
 void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     // The trace reads the play before its bookkeeping files the summary of it.
     if (trace.Take() && traceBox && !traceBox(PlayTraceText(ctx.game, ctx.league))) trace.Stop();
+    // The headline reads how the play began, which the bookkeeping forgets.
+    const bool shown = !ctx.game.modes.FastMode && ctx.game.modes.ZoomTarget == engine::Word::None;
+    const std::string headline = shown ? PbpHeadline(ctx) : std::string();
     engine::PresenterService::ShowPlayResult(ctx);
-    if (beforePresent) beforePresent(ctx);
     const engine::Game& g = ctx.game;
     ShotLog shots;
     if (shotLog_ != nullptr) {
@@ -22,9 +26,13 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
         return;
     }
     const PresentationSettings settings = PresentationSettingsOf(ctx.setup);
+    if (panelRows) panelRows_ = panelRows();
     PlayPresentation play = PresentPlay(g, ctx.league, settings, nextRow_, panelRows_);
     ForgetSummaryTexts(ctx.game);
     play.shots = shots;
+    play.header = " " + headline;
+    // The game's last play leaves the clock at "0:00", as the scoreboard shows it.
+    play.headerClock = g.flow.GameOver ? std::string("0:00") : platform::TrimSpaces(ClockText(g)) + "   ";
     for (std::size_t i = 0; i < play.lineSounds.size() && i < g.pbp.PbpLineKinds.size(); ++i)
         play.lineSounds[i] = g.pbp.PbpLineKinds[i];
     const int orientation = ctx.setup != nullptr && ctx.setup->ScreenLayout == 1 ? 1 : 0;
@@ -34,10 +42,21 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     queue_.push_back(std::move(play));
 }
 
+void PlayPresenter::ReplacePlayLines(engine::GameContext& ctx) {
+    if (beforePresent) beforePresent(ctx);
+}
+
 std::optional<PresentStep> PlayPresenter::NextStep() {
     // The play whose last step was handed out is let go only now, so that step's pointers held
     // until this call.
     if (current_ && stage_ < 0) current_.reset();
+    const bool starts = !current_ && !queue_.empty();
+    std::optional<PresentStep> step = nextStep();
+    if (step && starts) step->startsPlay = true;
+    return step;
+}
+
+std::optional<PresentStep> PlayPresenter::nextStep() {
     if (!current_) {
         if (queue_.empty()) return std::nullopt;
         current_ = std::move(queue_.front());
@@ -56,7 +75,7 @@ std::optional<PresentStep> PlayPresenter::NextStep() {
             step.kind = PresentStepKind::ClearPanel;
             return step;
         }
-        return NextStep();
+        return nextStep();
     }
     if (stage <= lines) {
         step.kind = PresentStepKind::Line;
@@ -76,7 +95,7 @@ std::optional<PresentStep> PlayPresenter::NextStep() {
     }
     if (stage <= lines + 1 + kSummaryKinds) {
         const int k = stage - lines - 2;
-        if (play.summary[static_cast<std::size_t>(k)].empty()) return NextStep();
+        if (play.summary[static_cast<std::size_t>(k)].empty()) return nextStep();
         step.kind = PresentStepKind::Summary;
         step.summary = static_cast<SummaryKind>(k);
         if (k == lastSummary) step.pauseMs = play.lampPauseMs;

@@ -30,6 +30,7 @@ struct PresentStep {
     const PlayPresentation* play = nullptr;   // the play the step belongs to
     int pauseMs = 0;                          // how long the step stands before the next
     SummaryKind summary = SummaryKind::Goal;  // for Summary
+    bool startsPlay = false;  // the first step of its play: the panel's header and banner are set first
 };
 
 class PlayPresenter : public engine::PresenterService {
@@ -58,11 +59,19 @@ public:
     // the play is recorded; its false ("No") stops tracing. The play goes on either way.
     PlayTraceSwitch trace;
     std::function<bool(const std::string&)> traceBox;
-    // Called once the play's bookkeeping is done and before its lines are laid out: a play
-    // entered by hand may put its own short log in place of the narration. Unset: nothing.
+    // Called once the play's lines are tidied and before they are filmed, traced or laid out: a
+    // play entered by hand may put its own short log in place of the narration. Unset: nothing.
     std::function<void(engine::GameContext&)> beforePresent;
+    // The last row the window's panel shows, read afresh for each play (the window may have
+    // been resized or the font changed); unset: the row given at construction.
+    std::function<int()> panelRows;
+
+protected:
+    void ReplacePlayLines(engine::GameContext& ctx) override;
 
 private:
+    std::optional<PresentStep> nextStep();
+
     int panelRows_;
     int nextRow_ = 0;
     std::deque<PlayPresentation> queue_;

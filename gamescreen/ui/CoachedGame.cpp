@@ -97,6 +97,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
         };
         presenter_.beforePresent = [panel](engine::GameContext& c) { UseManualEntryLog(panel->state, c); };
     }
+    presenter_.panelRows = [this] { return window_.PbpPanelRowsFit(); };
     connect(&window_, &GameWindow::optionChosen, this, [this](int item) {
         if (item == 9) window_.ReplayLastShot();
     });
@@ -285,6 +286,7 @@ bool CoachedGame::presentNext() {
     }
     const std::optional<PresentStep> step = presenter_.NextStep();
     if (!step) return false;
+    if (step->startsPlay && step->play != nullptr) window_.ShowPlayStart(*step->play);
     int extraPauseMs = 0;
     switch (step->kind) {
         case PresentStepKind::ClearPanel:

@@ -128,6 +128,12 @@ public:
     // The play being shown, a step at a time (gamescreen/PlayPresenter.h): a fresh panel, one
     // line written (the panel scrolls first when the line says so), the result under the text.
     void ClearPbpPanel();
+    // Before a play's first step: the last play's trailing pause row goes, the play calls give
+    // way to the "***  Play-By-Play  ***" banner, and the header shows the headline and clock.
+    void ShowPlayStart(const PlayPresentation& play);
+    // The last panel row a play may write before the panel scrolls: as many rows as the play
+    // box's height holds below the header, in the label height of the panel's font size.
+    int PbpPanelRowsFit() const;
     void ShowPresentedLine(const PresentedLine& line);
     void ShowPlayEnd(const PlayPresentation& play);
     // The play's player cards over the rink (the after-play spotlights), and their closing.
@@ -274,12 +280,15 @@ public:
     QPushButton* TimeoutCommand = nullptr;
     QPlainTextEdit* PlayByPlay = nullptr;
     // The panel of the plays being shown: a row per line, its ticker icon at the right end.
+    QLabel* PbpHeader = nullptr;       // the header line over it: the play's headline
+    QLabel* ExtraPbpHeader = nullptr;  // and, at its right end, the clock after the play
     std::array<QLabel*, 26> PbpLabel{};
     std::array<QLabel*, 26> PbpIconLabel{};
-    QLabel* PbpStatLabel = nullptr;       // the play's result under its text
-    QLabel* PlayerReturnLabel = nullptr;  // players back from the box, beside the result
-    QLabel* GoalLamp = nullptr;           // the red frame round the rink after a goal
-    PlayBoxCover* HidePicture = nullptr;  // the cover over the play calls once the game is over
+    QLabel* PbpStatLabel = nullptr;            // the play's result under its text
+    QLabel* PlayerReturnLabel = nullptr;       // players back from the box, beside the result
+    QLabel* GoalLamp = nullptr;                // the red frame round the rink after a goal
+    QLabel* LineChangePendingLabel = nullptr;  // the pending change's new players, over the rink
+    PlayBoxCover* HidePicture = nullptr;       // the cover over the play calls once the game is over
     // The manual-entry panel over the play calls, with its "ME:" switch.
     ManualEntryPanel* manualEntryPanel = nullptr;
     QTabWidget* LineupTab = nullptr;

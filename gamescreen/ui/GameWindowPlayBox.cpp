@@ -410,6 +410,20 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
 
     LineChangeLabel->setText(m.lineChangeLabelShown ? "Line Changes" : "");
     LineChangeLabel->setVisible(m.lineChangeLabelShown);
+    // The pending change stands centred over the rink, just above its bottom edge on the
+    // horizontal rink, at its top on the upright one.
+    LineChangePendingLabel->hide();
+    if (!m.lineChangePending.text.empty()) {
+        setColoured(LineChangePendingLabel, m.lineChangePending);
+        LineChangePendingLabel->adjustSize();
+        const QSize size = LineChangePendingLabel->size();
+        const int top = m.rinkOrientation == 1
+                            ? 0
+                            : IcePicture->height() - size.height() - platform::qt::twipsToPixels(20);
+        LineChangePendingLabel->move(IcePicture->width() / 2 - size.width() / 2, top);
+        LineChangePendingLabel->raise();
+        LineChangePendingLabel->show();
+    }
     if (m.playCallPrompt && m.playCallPrompt->text.empty()) {
         PlayCallLabel->clear();
         PlayCallLabel->setStyleSheet({});
@@ -431,6 +445,7 @@ void GameWindow::paintGameOver(const GameScreenModel& m) {
         ContinueCommand->hide();
         PauseCommand->hide();
         CPUCommand->setEnabled(false);
+        ExtraPbpHeader->setText(QStringLiteral("0:00"));
     }
     PullGoalieCommand->setEnabled(!over);
     if (cards_ != nullptr) cards_->cardsCommand()->setEnabled(!over);

@@ -14,6 +14,7 @@
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GameWindowWidgets.h"
+#include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
 #include "gamescreen/ui/PlayBoxCover.h"
 #include "gamescreen/ui/PlayerCardView.h"
@@ -40,7 +41,20 @@ constexpr std::size_t kPbpFamilyRows = 20;
 }  // namespace
 
 QWidget* GameWindow::buildPbpPanel(QWidget* parent) {
-    auto* area = new QScrollArea(parent);
+    // The header line stands over the rows; the clock keeps to its right end.
+    auto* box = new QWidget(parent);
+    box->setObjectName("PbpPanelBox");
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* header = new QHBoxLayout;
+    PbpHeader = namedLabel("PbpHeader", {}, box);
+    ExtraPbpHeader = namedLabel("ExtraPbpHeader", {}, box);
+    header->addWidget(PbpHeader, 1);
+    header->addWidget(ExtraPbpHeader, 0, Qt::AlignRight);
+    column->addLayout(header);
+    auto* area = new QScrollArea(box);
+    column->addWidget(area, 1);
     area->setObjectName("PbpPanelArea");
     area->setWidgetResizable(true);
     auto* panel = new QWidget(area);
@@ -75,7 +89,37 @@ QWidget* GameWindow::buildPbpPanel(QWidget* parent) {
     GoalLamp->setAttribute(Qt::WA_TransparentForMouseEvents);
     GoalLamp->setStyleSheet("border: 7px solid rgb(255, 0, 0); background: transparent;");
     GoalLamp->hide();
-    return area;
+    LineChangePendingLabel = namedLabel("LineChangePendingLabel", {}, IcePicture);
+    LineChangePendingLabel->hide();
+    return box;
+}
+
+int GameWindow::PbpPanelRowsFit() const {
+    const int sizeIndex = sources_.setup != nullptr ? sources_.setup->PbpFontSizeChoice : 2;
+    return PbpPanelRows(platform::qt::pixelsToTwips(playBox_->height()),
+                        platform::qt::pixelsToTwips(PbpHeader->sizeHint().height()),
+                        PbpLabelHeight(PbpFontSize(sizeIndex)));
+}
+
+void GameWindow::ShowPlayStart(const PlayPresentation& play) {
+    // The last row shown, if it is the pause row that ended the play before, goes.
+    for (std::size_t i = PbpLabel.size(); i-- > 0;) {
+        if (!PbpLabel[i]->isVisibleTo(PbpLabel[i]->parentWidget())) continue;
+        if (PbpLabel[i]->text().trimmed() == QStringLiteral("..")) PbpLabel[i]->hide();
+        break;
+    }
+    HidePlayCallPictures();
+    if (cards_ != nullptr && cards_->lineupPanel() != nullptr) cards_->lineupPanel()->hide();
+    SetControlShapeRed();
+    PlayPotentialLabel->hide();
+    QFont font = PlayCallLabel->font();
+    font.setFamily(QStringLiteral("Arial"));
+    PlayCallLabel->setFont(font);
+    PlayCallLabel->setStyleSheet(colourStyle(platform::colours::White, platform::colours::Black));
+    PlayCallLabel->setText(QString::fromLatin1(kPbpBanner.data(), static_cast<qsizetype>(kPbpBanner.size())));
+    HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
+    PbpHeader->setText(fromRecordText(play.header));
+    ExtraPbpHeader->setText(fromRecordText(play.headerClock));
 }
 
 void GameWindow::ClearPbpPanel() {
@@ -105,6 +149,11 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
             PbpIconLabel[at]->setVisible(
                 PbpIconLabel[at + 1]->isVisibleTo(PbpIconLabel[at + 1]->parentWidget()));
             PbpIconLabel[at + 1]->hide();
+        }
+        // Rows below the last the panel now holds are an earlier play's, left from a taller panel.
+        for (auto r = static_cast<std::size_t>(std::max(line.row, 0)) + 1; r < PbpLabel.size(); ++r) {
+            PbpLabel[r]->hide();
+            PbpIconLabel[r]->hide();
         }
     }
     const auto row = static_cast<std::size_t>(std::clamp(line.row, 0, static_cast<int>(PbpLabel.size()) - 1));

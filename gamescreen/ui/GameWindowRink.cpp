@@ -110,6 +110,8 @@ int GameWindow::ShowPostPlayLayout(const engine::Game& game, const PresentedLine
                                                      line.move, pbpPause, dice, &display);
     IcePicture->setModel(model);
     if (pause < 0) return pause;
+    // The skaters have moved on: a change that was pending is no longer the picture.
+    LineChangePendingLabel->hide();
     moveMarkerPhotos();
     if (display.lineupSide == 1 || display.lineupSide == 2) {
         QTableWidget* grid = TeamGrid[static_cast<std::size_t>(display.lineupSide)];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,157 @@ TEST(PlayPresenterTest, TheShortPlayByPlayShowsTheSummaryAndTheFilmKeepsTheLines
     while (auto step = env.presenter.NextStep())
         if (step->kind == PresentStepKind::Line) texts.push_back(step->line->text);
     EXPECT_EQ(texts, (std::vector<std::string>{" Line 1", " Line 2"}));
+}
+
+// A play entered by hand may show its entry log in place of the narration: the film and the
+// trace then hold the log as well, and the panel shows it with its columns' blanks.
+TEST(PlayPresenterTest, AnEntryLogInPlaceOfTheLinesIsWhatTheFilmAndTheTraceHold) {
+    Env env;
+    engine::Game& g = *env.game;
+    g.modes.ManualEntry = true;
+    const std::vector<std::string> log = {"   Faceoff Win: <b>Al Nord\xE9 & <i>  ",
+                                          "   Shot: Zo\xEB O'Brien, \"Jr\"",
+                                          "   Possession: \xC5ldervoss, N\xF8rd"};
+    env.presenter.beforePresent = [&log](engine::GameContext& c) {
+        engine::PlayBuffers& pbp = c.game.pbp;
+        pbp.ClearPlayLines();
+        for (const std::string& text : log) {
+            const auto at = static_cast<std::size_t>(pbp.NewPbpLine());
+            pbp.PbpLines[at] = text;
+            pbp.PbpLineSides[at] = 2;
+        }
+    };
+    env.play(4);  // the narration the log stands in for
+
+    ASSERT_EQ(g.control.FilmFrames.size(), 1u);
+    const engine::FilmFrame& frame = g.control.FilmFrames[0];
+    EXPECT_EQ(frame.LineCount, 3);
+    EXPECT_EQ(engine::FilmLine(g.control, frame, 0), "Faceoff Win: <b>Al Nord\xE9 & <i>");
+    EXPECT_EQ(engine::FilmLine(g.control, frame, 2), "Possession: \xC5ldervoss, N\xF8rd");
+    EXPECT_EQ(frame.LineSides[1], 2);
+    EXPECT_EQ(g.control.PlayTraceSummary,
+              "Faceoff Win: <b>Al Nord\xE9 & <i> / Shot: Zo\xEB O'Brien, \"Jr\" / "
+              "Possession: \xC5ldervoss, N\xF8rd / ");
+    std::vector<std::string> texts;
+    while (auto step = env.presenter.NextStep())
+        if (step->kind == PresentStepKind::Line) {
+            texts.push_back(step->line->text);
+            EXPECT_EQ(step->line->fontName, "Consolas");
+        }
+    EXPECT_EQ(texts, (std::vector<std::string>{"    Faceoff Win: <b>Al Nord\xE9 & <i>",
+                                               "    Shot: Zo\xEB O'Brien, \"Jr\"",
+                                               "    Possession: \xC5ldervoss, N\xF8rd"}));
+
+    // A resumed game not yet taken over records nothing, but the log still takes the lines'
+    // place, so a later play never shows this one's log.
+    g.Sides.ResumePending = true;
+    env.play(4);
+    EXPECT_EQ(g.pbp.PbpLineCount, 3);
+    EXPECT_EQ(g.pbp.PbpLines[2], log[1]);
+    EXPECT_EQ(g.control.FilmFrames.size(), 1u);
+}
+
+// The headline over a play's lines, by how the play began. Regulation periods of 20 minutes,
+// a season overtime of 5 and a playoff overtime of 20.
+TEST(PlayPresenterTest, TheHeadlineTellsHowThePlayBegan) {
+    using engine::Word;
+    struct Case {
+        const char* what;
+        Word start;
+        int period, secondsLeft;
+        double playTime;
+        bool playoff;
+        int side;
+        Word call, lastCall;
+        double potential;
+        const char* strength;
+        const char* headline;
+    };
+    const std::string home = "<b>Al Nord\xE9 & <i>", visitor = "\xC5ldervoss, N\xF8rd";
+    const Case cases[] = {
+        {"a faceoff", Word::FaceoffNeutral21, 2, 700, 9, false, 2, Word::Shoot, Word::Shoot, 5, "",
+         "Faceoff"},
+        {"the faceoff's own mark", Word::Faceoff, 2, 700, 9, false, 2, Word::Shoot, Word::Shoot, 5, "",
+         "Faceoff"},
+        {"begun with the clock full", Word::DefenseZone, 1, 1180, 20, false, 2, Word::Shoot, Word::Shoot, 5,
+         "", "Faceoff"},
+        {"a second short of full", Word::DefenseZone, 1, 1179, 20, false, 2, Word::Shoot, Word::Shoot, 5.66,
+         "", "<b>Al Nord\xE9 & <i> - SHOOT (5.7)"},
+        {"the last regulation period begun full", Word::Rush, 3, 1190, 10, false, 1, Word::Shoot, Word::Shoot,
+         5, "", "Faceoff"},
+        {"full season overtime", Word::NeutralZone, 4, 290, 10, false, 1, Word::Shoot, Word::Shoot, 5, "",
+         "Faceoff"},
+        {"playoff overtime is longer", Word::NeutralZone, 4, 290, 10, true, 1, Word::Aggressive,
+         Word::Aggressive, 0.25, "", "\xC5ldervoss, N\xF8rd - AGGRESSIVE (0.3)"},
+        {"a power play names the strength alone", Word::NeutralZone, 2, 500, 12, false, 2, Word::Shoot,
+         Word::Shoot, 5.66, " - Power Play", "<b>Al Nord\xE9 & <i>  - Power Play"},
+        {"a forced play names no call", Word::DefenseZone, 2, 500, 12, false, 1, Word::PlayTo, Word::Safe,
+         7.04, "", "\xC5ldervoss, N\xF8rd (7.0)"},
+        {"the shooter", Word::OffenseShooter, 2, 500, 12, false, 2, Word::Shoot, Word::Shoot, 5, "",
+         "O'Brien, \"Jr\" shooting"},
+        {"a rush", Word::Rush, 2, 500, 12, false, 1, Word::Shoot, Word::Shoot, 5, "",
+         "\xC5ldervoss, N\xF8rd - Rush"},
+        {"a pass", Word::Pass, 2, 500, 12, false, 2, Word::Shoot, Word::Shoot, 5, "",
+         "<b>Al Nord\xE9 & <i> - Pass"},
+        {"any other start", Word::OffenseZone, 2, 500, 12, false, 2, Word::Shoot, Word::Shoot, 5, "",
+         "Play-By-Play"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Env env;
+        env.league.Rules.LeagueRules.OvertimeLength = 1;
+        env.league.Rules.LeagueRules.PlayoffOvertimeLength = 4;
+        env.league.Teams.resize(std::max<std::size_t>(env.league.Teams.size(), 3));
+        env.league.Teams[1].City = visitor + "  ";
+        env.league.Teams[2].City = home;
+        engine::Game& g = *env.game;
+        g.Sides.SideTeam = {0, 1, 2};
+        g.Sides.PlayoffGame = c.playoff;
+        g.Sides.SidePlayers[2][3].LastName = "O'Brien, \"Jr\"  ";
+        g.resolution.OpeningActingSlot = 3;
+        g.flow.CallSituation = c.start;
+        g.clock.CurrentPeriod = c.period;
+        g.clock.PeriodSecondsLeft = c.secondsLeft;
+        g.clock.PlayTime = c.playTime;
+        g.driver.OpeningPuckSide = c.side;
+        g.flow.PlayCall = c.call;
+        g.flow.LastPlayCall = c.lastCall;
+        g.driver.ShownPlayPotential = c.potential;
+        g.resolution.StrengthSuffix = c.strength;
+        EXPECT_EQ(gamescreen::PbpHeadline(env.ctx(&env.setup)), c.headline);
+    }
+    // The presented play carries it with the clock after the play, read before the bookkeeping
+    // forgets how the play began; only a play's first step says it starts the play.
+    Env env;
+    env.league.Teams.resize(std::max<std::size_t>(env.league.Teams.size(), 3));
+    env.league.Teams[1].City = visitor;
+    engine::Game& g = *env.game;
+    g.Sides.SideTeam = {0, 1, 2};
+    g.driver.OpeningPuckSide = 1;
+    g.flow.CallSituation = engine::Word::Rush;
+    g.clock.PeriodSecondsLeft = 754;
+    env.play(2);
+    env.play(1);
+    EXPECT_EQ(g.flow.CallSituation, engine::Word::Empty);
+    std::vector<std::pair<std::string, bool>> starts;
+    while (auto step = env.presenter.NextStep())
+        starts.emplace_back(step->play->header + "|" + step->play->headerClock, step->startsPlay);
+    const std::string header = " \xC5ldervoss, N\xF8rd - Rush|12:34   ";
+    ASSERT_GE(starts.size(), 4u);
+    EXPECT_EQ(starts[0], std::make_pair(header, true));
+    EXPECT_EQ(starts[1], std::make_pair(header, false));
+    const auto second =
+        std::find_if(starts.begin() + 1, starts.end(), [](const auto& s) { return s.second; });
+    ASSERT_NE(second, starts.end());
+    EXPECT_EQ(second->first, " Play-By-Play|12:34   ");  // the second play's start was forgotten
+    EXPECT_EQ(std::count_if(starts.begin(), starts.end(), [](const auto& s) { return s.second; }), 2);
+    // The game's last play: the clock stands at 0:00, with nothing after it.
+    g.flow.GameOver = true;
+    g.clock.PeriodSecondsLeft = 0;
+    env.play(1);
+    const auto last = env.presenter.NextStep();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->play->headerClock, "0:00");
 }
 
 TEST(PlayPresenterTest, UnseenPlaysAreRecordedButNotQueued) {

@@ -3,6 +3,8 @@
 // the pause each layout asks for.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 
 #include "gamescreen/presenter/PostPlayLayout.h"
@@ -64,11 +66,14 @@ TEST(PostPlayLayout, HorizontalFormationsStandWhereTheirZoneAndSidePutThem) {
         {"visitor defence, attacking", 1, 'O', false, 0, 5, 0.62, 0, 0.65},
         {"home forward, neutral zone with names", 2, 'N', true, 0, 7, 0.27 + 0.15, 0.2, 0.80},
         {"visitor defence, home in neutral zone with names", 2, 'N', true, 0, 4, 0.12 + 0.15, -0.4, 0.35},
+        {"home extra attacker, visitors attacking, with names", 1, 'O', true, 2, 12, 0.70, -0.4, 0.50},
+        {"visitor extra attacker, home in neutral zone", 2, 'N', false, 1, 6, 0.17 + 0.15, 0, 0.50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Layout f;
         f.model.settings.MarkerCaptionStyle = c.names ? 4 : 0;
+        if (c.pulledGoalie != 0) f.facts.extraAttacker[static_cast<std::size_t>(c.pulledGoalie)] = 1;
         constexpr int kDraws = 400;
         double left = 0, top = 0;
         for (int i = 0; i < kDraws; ++i) {
@@ -80,6 +85,33 @@ TEST(PostPlayLayout, HorizontalFormationsStandWhereTheirZoneAndSidePutThem) {
         // The mean of 400 scatters of +-4 marker heights lies well within 100 twips.
         EXPECT_NEAR(left / kDraws, c.xOfW * kLayoutW + c.sShare * f.s(), 100);
         EXPECT_NEAR(top / kDraws, c.yOfH * kLayoutH - f.LH() / 2, 100);
+    }
+}
+
+// The spread round a spot: (r1 - r2) has variance 1/6, so a skater's Left spreads with
+// sqrt(((0.03 W)^2 + (4 LH)^2) / 6) and a slot-6 marker, never jostled, with 0.03 W / sqrt(6).
+TEST(PostPlayLayout, SkatersScatterWithinFourMarkerHeightsAndSlotSixOnlyRoundItsSpot) {
+    Layout f;
+    f.facts.extraAttacker = {0, 0, 1};
+    constexpr int kDraws = 2000;
+    std::array<double, 2> sum{}, squares{};
+    for (int i = 0; i < kDraws; ++i) {
+        gamescreen::BeginPostPlayLayouts(f.model);
+        ASSERT_GT(f.show({2, 'O'}), 0);
+        for (std::size_t j = 0; j < 2; ++j) {
+            const double left = f.model.label(j == 0 ? 8 : 12).Left;
+            sum[j] += left;
+            squares[j] += left * left;
+        }
+    }
+    const double d = 4 * f.LH(), a = 0.03 * kLayoutW;
+    const std::array<double, 2> expected = {std::sqrt((a * a + d * d) / 6), a / std::sqrt(6.0)};
+    for (std::size_t j = 0; j < 2; ++j) {
+        const double mean = sum[j] / kDraws;
+        const double sd = std::sqrt(squares[j] / kDraws - mean * mean);
+        // 2000 draws estimate a spread within about 2 %; 6 % leaves room and still tells a
+        // three-height jostle (a fifth narrower) from a four-height one.
+        EXPECT_NEAR(sd, expected[j], 0.06 * expected[j]) << (j == 0 ? "home centre" : "extra attacker");
     }
 }
 
@@ -175,6 +207,20 @@ TEST(PostPlayLayout, VerticalRinkShowsTheManpowerAndOnlyTheDefendingGoalie) {
         ASSERT_GT(f.show({c.side, 'O'}), 0);
         for (int k : c.shown) EXPECT_TRUE(f.model.label(k).Visible) << k;
         for (int k : c.hidden) EXPECT_FALSE(f.model.label(k).Visible) << k;
+    }
+    // On the horizontal rink the manpower only adds: a centre shown before the layout stays,
+    // one hidden before stays hidden.
+    {
+        Layout h;
+        h.facts.skaters = {0, 5, 4};
+        h.model.label(8).Visible = true;
+        ASSERT_GT(h.show({1, 'O'}), 0);
+        EXPECT_TRUE(h.model.label(8).Visible);
+        Layout hidden;
+        hidden.facts.skaters = {0, 5, 4};
+        ASSERT_GT(hidden.show({1, 'O'}), 0);
+        EXPECT_FALSE(hidden.model.label(8).Visible);
+        EXPECT_TRUE(hidden.model.label(7).Visible);
     }
     Layout f(1);
     ASSERT_GT(f.show({1, 'O'}), 0);

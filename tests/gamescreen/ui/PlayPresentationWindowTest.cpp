@@ -7,14 +7,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <functional>
 #include <memory>
 
 #include "core/records/SoundsRecord.h"
 #include "gamescreen/presenter/PlayPresentation.h"
+#include "gamescreen/presenter/PlayPresenter.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/PlayBoxCover.h"
+#include "platform/qt/QtColour.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/RecordingMedia.h"
@@ -156,6 +160,11 @@ TEST(PlayPresentationWindow, EachShownPlayClosesWithTheSeparatorAndTheGameOverCo
     ASSERT_NE(visitor, nullptr);
     EXPECT_FALSE(visitor->text().isEmpty());
     EXPECT_EQ(visitor->text(), f.w.TeamLabel[1]->text());
+    // The header's clock, like the scoreboard's, stands at 0:00 once the game is over.
+    f.w.ExtraPbpHeader->setText("12:34   ");
+    f.w.RefreshGameScreen(g);
+    EXPECT_EQ(f.w.ExtraPbpHeader->text().toStdString(), "0:00");
+    EXPECT_EQ(f.w.ClockLabel->text().toStdString(), "0:00");
     pelvane::test::SaveWindowPicture(f.w, "game-over-cover");
 }
 
@@ -177,6 +186,25 @@ TEST(PlayPresentationWindow, TheNextPlayGoesOnBelowAndThePanelScrollsWithItsIcon
     EXPECT_EQ(f.w.PbpIconLabel[0]->text(), "G!");  // line 3, now on the top row
     EXPECT_TRUE(f.w.PbpIconLabel[0]->isVisible());
     EXPECT_FALSE(f.w.PbpIconLabel[1]->isVisible());
+}
+
+// A panel that holds fewer rows than before (the window was made smaller) scrolls at its new
+// last row; the rows below it, an earlier play's, go.
+TEST(PlayPresentationWindow, APanelGrownShorterLeavesNoRowsOfAnEarlierPlayBelowIt) {
+    Shown f;
+    f.w.ClearPbpPanel();
+    for (const auto& line : f.play(8, 0).lines) f.w.ShowPresentedLine(line);
+    ASSERT_TRUE(f.rowShown(7));
+    engine::Game& g = *f.s.game;
+    g.pbp.ClearPlayLines();
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Zo\xEB O'Brien, \"Jr\" shoots";
+    const PlayPresentation p =
+        gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 8, 5);
+    for (const auto& line : p.lines) f.w.ShowPresentedLine(line);
+    EXPECT_EQ(f.row(4), " Line 6");  // every row moved up one
+    EXPECT_EQ(f.row(5), " Zo\xC3\xAB O'Brien, \"Jr\" shoots");
+    EXPECT_FALSE(f.rowShown(6));
+    EXPECT_FALSE(f.rowShown(7));
 }
 
 TEST(PlayPresentationWindow, TheScoreboardClockReadsMinutesOrTenths) {
@@ -227,6 +255,37 @@ TEST(PlayPresentationWindow, ACoachedGameShowsEachPlayOnThePanel) {
     EXPECT_GT(shown, 0);
     for (int r = shown; r < 26; ++r) EXPECT_FALSE(f.rowShown(r)) << r;
     EXPECT_FALSE(f.w.GoalLamp->isVisible());
+}
+
+// The panel writes no more rows than its height shows: with scrolling play-by-play the plays
+// run on below each other and the panel scrolls before a row would fall out of sight.
+TEST(PlayPresentationWindow, TheRowsOfThePlaysStayInSightOfThePanel) {
+    for (int size : {2, 4}) {  // "Medium", "Very Large!"
+        SCOPED_TRACE(size);
+        Shown f;
+        f.setup.ScrollingPbp = 1;
+        f.setup.PbpFontSizeChoice = static_cast<std::uint8_t>(size);
+        f.s.game->Sides.SideControl = {"", "C", "H"};
+        gamescreen::ui::CoachedGame game(f.w, *f.s.game, f.s.league, *f.s.era, f.s.dice, f.s.services,
+                                         nullptr, &f.setup);
+        game.setTickInterval(0);
+        game.start();
+        const QWidget* view = f.w.findChild<QScrollArea*>("PbpPanelArea")->viewport();
+        int deepest = 0;
+        for (int turn = 0; turn < 8 && !game.gameOver(); ++turn) {
+            game.runUntilHumanTurn();
+            for (int r = 0; r < 26; ++r) {
+                if (!f.rowShown(r)) continue;
+                QLabel* row = f.w.PbpLabel[static_cast<std::size_t>(r)];
+                EXPECT_LE(row->mapTo(view, QPoint(0, row->height())).y(), view->height()) << r;
+                deepest = std::max(deepest, r);
+            }
+            if (game.gameOver()) break;
+            game.key('1');
+        }
+        EXPECT_LE(deepest, f.w.PbpPanelRowsFit());
+        EXPECT_GE(deepest, 3);
+    }
 }
 
 }  // namespace
@@ -459,6 +518,74 @@ TEST(PlayPresentationWindow, NamesWithMarkupCharactersShowAsWritten) {
     QLabel* row = f.w.PbpLabel[0];
     EXPECT_EQ(row->text().toStdString(), " Shot by <b>Al Nord\xC3\xA9 & <i>");
     EXPECT_EQ(row->textFormat(), Qt::PlainText);
+}
+
+}  // namespace
+
+namespace {
+
+// Before a play's lines: the header line names how the play began and the clock after it, the
+// banner takes the play-call prompt's place, the play calls are covered, and the pause row that
+// ended the play before goes (only when it is the last row shown).
+TEST(PlayPresentationWindow, APlayStartsWithItsHeadlineTheClockAndTheBanner) {
+    Shown f;
+    engine::Game& g = *f.s.game;
+    gamescreen::PlayPresenter presenter;
+    f.s.services.presenter = &presenter;
+    f.setup.ViewComputerPlays = 1;  // the sample game's two computer sides are watched
+    f.s.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[2])].City = "<b>Al Nord\xE9 & <i>";
+    const std::vector<std::string> before = {"..", "Zo\xEB O'Brien, \"Jr\" wide", ".."};
+    f.w.ClearPbpPanel();
+    for (std::size_t r = 0; r < before.size(); ++r) {
+        gamescreen::PresentedLine line;
+        line.row = static_cast<int>(r);
+        line.text = " " + before[r];
+        f.w.ShowPresentedLine(line);
+    }
+    g.flow.CallSituation = engine::Word::NeutralZone;
+    g.flow.PlayCall = g.flow.LastPlayCall = engine::Word::Shoot;
+    g.driver.OpeningPuckSide = 2;
+    g.driver.ShownPlayPotential = 5.66;
+    g.resolution.StrengthSuffix.clear();
+    g.clock.CurrentPeriod = 2;
+    g.clock.PeriodSecondsLeft = 754;
+    g.clock.PlayTime = 11;
+    g.pbp.ClearPlayLines();
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Shot by <b>Al Nord\xE9 & <i>";
+    engine::GameContext c = f.s.ctx(&f.setup);
+    c.presenter.ShowPlayResult(c);
+    const auto step = presenter.NextStep();
+    ASSERT_TRUE(step && step->startsPlay);
+    f.w.ShowPlayStart(*step->play);
+
+    EXPECT_EQ(f.w.PbpHeader->text().toStdString(), " <b>Al Nord\xC3\xA9 & <i> - SHOOT (5.7)");
+    EXPECT_EQ(f.w.PbpHeader->textFormat(), Qt::PlainText);
+    EXPECT_EQ(f.w.ExtraPbpHeader->text().toStdString(), "12:34   ");
+    EXPECT_GE(f.w.ExtraPbpHeader->geometry().right(), f.w.PbpHeader->geometry().right());
+    EXPECT_EQ(f.w.PlayCallLabel->text().toStdString(), "***  Play-By-Play  ***");
+    EXPECT_EQ(f.w.PlayCallLabel->font().family().toStdString(), "Arial");
+    EXPECT_EQ(f.w.PlayCallLabel->styleSheet(),
+              platform::qt::colourStyle(platform::colours::White, platform::colours::Black));
+    EXPECT_TRUE(f.w.HidePicture->isVisible());
+    EXPECT_FALSE(f.w.PlayPotentialLabel->isVisible());
+    EXPECT_TRUE(f.rowShown(0));  // a pause row under a row of text stays
+    EXPECT_TRUE(f.rowShown(1));
+    EXPECT_FALSE(f.rowShown(2));
+
+    // The play's end uncovers the play calls; a power play's headline names its strength.
+    f.w.ShowPlayEnd(*step->play);
+    EXPECT_FALSE(f.w.HidePicture->isVisible());
+    g.resolution.StrengthSuffix = " - Power Play";
+    g.flow.CallSituation = engine::Word::DefenseZone;
+    g.pbp.ClearPlayLines();
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "..";
+    c.presenter.ShowPlayResult(c);
+    std::optional<gamescreen::PresentStep> next;
+    while ((next = presenter.NextStep()) && !next->startsPlay) {
+    }
+    ASSERT_TRUE(next);
+    f.w.ShowPlayStart(*next->play);
+    EXPECT_EQ(f.w.PbpHeader->text().toStdString(), " <b>Al Nord\xC3\xA9 & <i>  - Power Play");
 }
 
 }  // namespace

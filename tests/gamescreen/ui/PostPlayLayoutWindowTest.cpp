@@ -3,8 +3,12 @@
 // at the end of their last layout, drawn with the screen's dice.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <array>
+#include <cstdlib>
+#include <vector>
 
 #include "gamescreen/presenter/PostPlayLayout.h"
 #include "gamescreen/ui/CoachedGame.h"
@@ -82,6 +86,106 @@ TEST(PostPlayLayoutWindow, AShownLinesLayoutPutsTheMarkersWhereThePlanDoes) {
         EXPECT_DOUBLE_EQ(f.rink().label(8).Left, plan.label(8).Left);
         // The refresh's own rink is untouched: the next refresh starts from the game.
         EXPECT_TRUE(f.w.rink().model.LastDrawnZone.empty() || f.w.rink().model.LastDrawnZone == "N");
+    }
+}
+
+// The pending change over the rink: the players the side with the puck has just put on in its
+// own end, in position order, in the team's scoreboard colours.
+TEST(PostPlayLayoutWindow, APendingLineChangeNamesItsNewPlayers) {
+    struct Case {
+        const char* what;
+        engine::Word situation;
+        int puck, pendingSide;
+        std::vector<int> changed;  // positions given a new player
+        int emptyBefore;           // a position empty before the change, 0 none
+        const char* text;          // "" hidden
+    };
+    const Case cases[] = {
+        {"wing and defenceman",
+         engine::Word::DefenseZone,
+         2,
+         2,
+         {1, 4},
+         0,
+         " * Line Change Pending: <b>Al Nord\xE9 & <i>-Zo\xEB O'Brien, \"Jr\" "},
+        {"a place empty before never counts",
+         engine::Word::DefenseZone,
+         2,
+         2,
+         {1, 4},
+         1,
+         " * Line Change Pending: Zo\xEB O'Brien, \"Jr\" "},
+        {"a goalie change never counts", engine::Word::DefenseZone, 2, 2, {6}, 0, ""},
+        {"a one-letter name keeps its dash",
+         engine::Word::DefenseZone,
+         2,
+         2,
+         {2},
+         0,
+         " * Line Change Pending: Q- "},
+        {"outside the own end", engine::Word::NeutralZone, 2, 2, {1, 4}, 0, ""},
+        {"the side without the puck", engine::Word::DefenseZone, 1, 2, {1, 4}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pelvane::test::SampleGame s;
+        engine::Game& g = *s.game;
+        g.flow.PlaySituation = c.situation;
+        g.flow.PuckSide = c.puck;
+        g.marks.LineChangeUnderway = {1, c.pendingSide};
+        auto& players = g.Sides.SidePlayers[2];
+        const std::array<const char*, 7> names = {
+            "", "<b>Al Nord\xE9 & <i>  ", "Q", "", "Zo\xEB O'Brien, \"Jr\"", "", "\xC5ldervoss"};
+        g.marks.PreviousOnIce[2] = g.ice.OnIceSlots[2];
+        g.marks.PreviousOnIce[2][static_cast<std::size_t>(c.emptyBefore)] = 0;
+        for (int pos : c.changed) {
+            // The new player comes from the bench: a slot no one on the ice holds.
+            const int slot = 40 + pos;
+            players[static_cast<std::size_t>(slot)].ShortName = names[static_cast<std::size_t>(pos)];
+            g.ice.OnIceSlots[2][static_cast<std::size_t>(pos)] = slot;
+        }
+        const gamescreen::ColouredText pending = s.model().lineChangePending;
+        EXPECT_EQ(pending.text, c.text);
+        if (!pending.text.empty()) {
+            const gamescreen::ColouredText& team = s.model().scoreboard.teams[2];
+            EXPECT_EQ(pending.fore, team.fore);
+            EXPECT_EQ(pending.back, team.back);
+        }
+    }
+}
+
+// A pending line change stands over the rink in the side's scoreboard colours, centred, at the
+// rink's bottom (its top on the upright rink), until the skaters move after a play.
+TEST(PostPlayLayoutWindow, APendingLineChangeStandsOverTheRinkUntilTheSkatersMove) {
+    for (int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        Window f(orientation);
+        engine::Game& g = *f.s.game;
+        g.flow.PlaySituation = engine::Word::DefenseZone;
+        g.flow.PuckSide = 2;
+        g.marks.LineChangeUnderway = {1, 2};
+        g.marks.PreviousOnIce[2] = g.ice.OnIceSlots[2];
+        g.Sides.SidePlayers[2][45].ShortName = "<b>Al Nord\xE9 & <i>";
+        g.ice.OnIceSlots[2][5] = 45;
+        f.w.RefreshGameScreen(g);
+        QLabel* label = f.w.LineChangePendingLabel;
+        ASSERT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text().toStdString(), " * Line Change Pending: <b>Al Nord\xC3\xA9 & <i> ");
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->styleSheet(), f.w.TeamLabel[2]->styleSheet());
+        const QRect rink = f.w.IcePicture->rect(), at = label->geometry();
+        EXPECT_LE(std::abs(at.center().x() - rink.center().x()), 1);
+        if (orientation == 0) {
+            EXPECT_LE(at.bottom(), rink.bottom());
+            EXPECT_GT(at.bottom(), rink.bottom() - 4);
+        } else {
+            EXPECT_EQ(at.top(), 0);
+        }
+        gamescreen::PresentedLine line;
+        line.move = {2, 'N'};
+        core::Dice dice(41);
+        ASSERT_GE(f.w.ShowPostPlayLayout(g, line, true, dice), 0);
+        EXPECT_FALSE(label->isVisible());
     }
 }
 
