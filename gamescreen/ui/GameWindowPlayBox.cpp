@@ -172,9 +172,13 @@ QWidget* GameWindow::buildPlayBox() {
     LineChangeLabel->hide();
     TimeoutCommand = namedButton("TimeoutCommand", lineChange);
     TimeoutCommand->setText("Timeout");
-    PauseCommand = namedButton("PauseCommand", lineChange);
+    // The watched game's and the zoom stop's button stands on the rink, out of any layout.
+    PauseCommand = namedButton("PauseCommand", IcePicture);
     PauseCommand->setText("Continue");
     PauseCommand->hide();
+    ReplayCommand = namedButton("ReplayCommand", lineChange);
+    ReplayCommand->setText("Replay");
+    connect(ReplayCommand, &QPushButton::clicked, this, [this] { onReplayClicked(); });
     PullGoalieCommand = namedButton("PullGoalieCommand", lineChange);
     PullGoalieCommand->setText("Goalie");
     connect(PauseCommand, &QPushButton::clicked, this, [this] { emit pauseClicked(); });
@@ -208,7 +212,7 @@ QWidget* GameWindow::buildPlayBox() {
     lc->addStretch();
     lc->addWidget(CPUCommand);
     lc->addWidget(ContinueCommand);
-    lc->addWidget(PauseCommand);
+    lc->addWidget(ReplayCommand);
     lc->addWidget(PullGoalieCommand);
     lc->addWidget(TimeoutCommand);
     v->addWidget(lineChange);
@@ -222,7 +226,7 @@ void GameWindow::HidePlayCallPictures() {
         w->hide();
 }
 
-void GameWindow::ShowContinueCommand() { PauseCommand->show(); }
+void GameWindow::ShowContinueCommand() { ShowPauseCommand("Continue", platform::Rgb(0, 255, 0)); }
 
 // The rounds of a shootout under the play box; a penalty shot, like a shootout attempt, leaves
 // the computer, continue and timeout commands idle.
@@ -425,7 +429,7 @@ void GameWindow::paintGameOver(const GameScreenModel& m) {
         HidePlayCallPictures();
         HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
         ContinueCommand->hide();
-        PauseCommand->hide();
+        HidePauseCommand();
         CPUCommand->setEnabled(false);
     }
     PullGoalieCommand->setEnabled(!over);

@@ -2,6 +2,7 @@
 // the spotlight cards of a play, and the log of the game's plays kept on show.
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -120,6 +121,7 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
     PbpLabel[row]->setStyleSheet(colourStyle(line.fore, line.back));
     PbpLabel[row]->setText(fromRecordText(line.text));
     PbpLabel[row]->show();
+    ReplayList->addItem(PbpLabel[row]->text());
     if (line.icon) {
         QLabel* icon = PbpIconLabel[row];
         icon->setText(platform::qt::fromRecordText(line.icon->text));
@@ -144,6 +146,7 @@ void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
         HidePicture->hide();
     playLog_.push_back(kReplaySeparator);
     PlayByPlay->appendPlainText(platform::qt::fromRecordText(kReplaySeparator));
+    ReplayList->addItem(platform::qt::fromRecordText(kReplaySeparator));
     PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
     PlayerReturnLabel->setText(fromRecordText(play.returnNote));
     PlayerReturnLabel->setVisible(!play.returnNote.empty());
