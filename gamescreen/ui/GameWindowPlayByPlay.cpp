@@ -206,9 +206,16 @@ void GameWindow::ShowSpotlights(const engine::Game& game, const SpotlightShow& s
         face.badgeRect.height = 1.15 * badge.rect.height;
         face.badgeRect.left = badge.rect.left + badge.rect.width / 2 - face.badgeRect.width / 2;
         face.badgeRect.top = badge.rect.top + badge.rect.height / 2 - face.badgeRect.height / 2;
+        if (c.event == SpotlightEvent::Goal && c.card == 1) {
+            // The scorer's badge turns over: filled in the name line's back colour, its border
+            // and text in the fore colour.
+            face.badgeInverted = true;
+            badge.style = CardLineStyle::TeamFore;
+        }
         if (c.event == SpotlightEvent::GreatSave) {
             const CardLine& top = face.lines[0];
-            badge.fontScale = 0.8;
+            // 0.8 of the name line's size; the card's labels are drawn at 0.7 of it.
+            badge.fontScale = 0.8 / kCardLabelShare;
             badge.rect.width = 0.55 * face.W;
             badge.rect.left = top.rect.left + top.rect.width / 2 - badge.rect.width / 2;
         }
