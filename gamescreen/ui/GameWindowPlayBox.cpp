@@ -176,7 +176,8 @@ QWidget* GameWindow::buildPlayBox() {
     PauseCommand = namedButton("PauseCommand", IcePicture);
     PauseCommand->setText("Continue");
     PauseCommand->hide();
-    ReplayCommand = namedButton("ReplayCommand", lineChange);
+    // Replay stays within reach while the line-change row is away (a watched game).
+    ReplayCommand = namedButton("ReplayCommand", box);
     ReplayCommand->setText("Replay");
     connect(ReplayCommand, &QPushButton::clicked, this, [this] { onReplayClicked(); });
     PullGoalieCommand = namedButton("PullGoalieCommand", lineChange);
@@ -212,10 +213,10 @@ QWidget* GameWindow::buildPlayBox() {
     lc->addStretch();
     lc->addWidget(CPUCommand);
     lc->addWidget(ContinueCommand);
-    lc->addWidget(ReplayCommand);
     lc->addWidget(PullGoalieCommand);
     lc->addWidget(TimeoutCommand);
     v->addWidget(lineChange);
+    v->addWidget(ReplayCommand, 0, Qt::AlignRight);
     return box;
 }
 
