@@ -73,6 +73,20 @@ TEST(SpotlightWindow, AfterAGoalTheScorerAndHisAssistsShowTheirCardsUntilTheNext
     EXPECT_EQ(assistCard.lines[4].style, CardLineStyle::TeamInverse);
     EXPECT_EQ(badgeColour(*w.CardPicture[1]), platform::qt::toQColor(scorerCard.teamBack));
     EXPECT_EQ(badgeColour(*w.CardPicture[2]), platform::qt::toQColor(assistCard.teamFore));
+    // The scorer's caption is written in the fore colour: some of it shows on the turned badge.
+    const auto captionInks = [](ui::PlayerCardView& card, const QColor& ink) {
+        const QImage shown = card.grab().toImage();
+        const double sx = card.width() / card.face().W, sy = card.height() / card.face().H;
+        const CardRect& r = card.face().lines[4].rect;
+        int n = 0;
+        for (int x = static_cast<int>(r.left * sx) + 1; x < static_cast<int>((r.left + r.width) * sx) - 1;
+             ++x)
+            for (int y = static_cast<int>(r.top * sy) + 1; y < static_cast<int>((r.top + r.height) * sy) - 1;
+                 ++y)
+                n += shown.pixelColor(x, y) == ink;
+        return n;
+    };
+    EXPECT_GT(captionInks(*w.CardPicture[1], platform::qt::toQColor(scorerCard.teamFore)), 0);
     // The pair stands side by side, the scorer on the left, both inside the rink.
     EXPECT_LT(w.CardPicture[1]->x(), w.IcePicture->width() / 2);
     EXPECT_GE(w.CardPicture[2]->x(), w.CardPicture[1]->geometry().right());
