@@ -5,6 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/Text.h"
 #include "platform/Text1252.h"
 
 namespace platform {
@@ -89,8 +90,7 @@ std::string EncodeMailHeaderText(const std::string& recordText) {
     std::string out;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        std::size_t end = std::min(utf8.size(), i + kBytesPerWord);
-        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        const std::size_t end = i + platform::Utf8CutPoint(std::string_view(utf8).substr(i), kBytesPerWord);
         std::string word = base64(utf8.substr(i, end - i));
         if (word.size() >= 2 && word.compare(word.size() - 2, 2, "\r\n") == 0) word.resize(word.size() - 2);
         if (!out.empty()) out += "\r\n ";
@@ -99,8 +99,6 @@ std::string EncodeMailHeaderText(const std::string& recordText) {
     }
     return out;
 }
-
-namespace {}  // namespace
 
 std::string ComposeMail(const MailMessage& m) {
     const std::string boundary = "----=_PelvaneHockey_part";

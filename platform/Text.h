@@ -41,4 +41,13 @@ inline std::string AsciiUpper(std::string s) {
     return s;
 }
 
+// The longest start of UTF-8 text that fits in `maxBytes` and ends between characters, so a
+// cut name never ends in half a letter.
+inline std::size_t Utf8CutPoint(std::string_view utf8, std::size_t maxBytes) {
+    if (utf8.size() <= maxBytes) return utf8.size();
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    return end;
+}
+
 }  // namespace platform

@@ -57,9 +57,9 @@ std::vector<std::string> SoundFolderFiles(const std::filesystem::path& folder) {
 }
 
 void StoreSlotChoice(core::ProgramSoundsRecord& table, int effect, int slot, const std::string& text) {
+    // Slot names are the sound files' own (UTF-8) names, so the cut falls between characters.
     std::string value = platform::TrimSpaces(text);
-    if (value.size() > core::ProgramSoundsRecord::kNameWidth)
-        value.resize(core::ProgramSoundsRecord::kNameWidth);
+    value.resize(platform::Utf8CutPoint(value, core::ProgramSoundsRecord::kNameWidth));
     table.soundFileName(effect, slot) = value;
 }
 

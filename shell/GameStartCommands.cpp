@@ -218,6 +218,22 @@ std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int h
     return notes;
 }
 
+std::vector<std::string> LoadChosenTeam(GameStartContext& ctx, int side, int team) {
+    std::vector<std::string> notes;
+    engine::Game& g = *ctx.state.game;
+    setRatingInputs(ctx);
+    g.flow.CurrentSide = side;
+    ctx.flags.CurrentTeam = team;
+    g.Sides.SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(team);
+    int month = g.start.GameMonth;
+    int day = g.start.GameDay;
+    core::TeamLoad load{
+        ctx.session.league, ctx.session.program.Era, ctx.session.dice, g.Sides, team, side, month, day, {}};
+    core::LoadTeam(load);
+    notes.insert(notes.end(), load.messages.begin(), load.messages.end());
+    return notes;
+}
+
 std::vector<int> ChooserTeamNumbers(const core::TeamTable& teams) {
     std::vector<std::pair<int, std::string>> rows;
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < teams.size(); ++t) {

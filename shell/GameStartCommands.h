@@ -170,6 +170,10 @@ std::optional<std::string> ChosenTeamsRefusal(const GameStartContext& ctx, int v
 // with LoadTeam; the loads' notes are returned.
 std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int home);
 
+// A team picked for one side in the chooser: loaded into the side for its preview. The game's
+// date stays the calendar's, though a load outside a game would move it to the team's next date.
+std::vector<std::string> LoadChosenTeam(GameStartContext& ctx, int side, int team);
+
 // The chooser's Play: loads both teams and opens the game screen. Closed when the game
 // screen was not shown or no game was played there.
 WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/game/OnIce.h"
+
 namespace gamescreen {
 
 using engine::Game;
@@ -421,6 +423,16 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
         p.PbpLineTickerLetters[un] = g.pbp.PbpLineEvents[un];
         p.PbpLineTickerSides[un] = g.pbp.PbpLineEventSides[un];
         p.PbpLineCrowdCodes[un] = g.fightIncident.PbpCrowdCodes[un];
+        // A queued crowd is heard at full level; only a shot's own crowd has a drawn level, and
+        // each screen draws that one when it shows the line.
+        p.PbpLineCrowdLevels[un] = p.PbpLineCrowdCodes[un] != 0 ? 1.0f : 0.0f;
+        // The engine keeps the roughed-up players by their place on the ice; the wire names them
+        // by roster slot.
+        for (int s = 1; s <= 2; ++s) {
+            const int position = g.driver.ScrumLinePositions[static_cast<std::size_t>(s * 100 + n)];
+            if (position >= 1 && position <= 6)
+                p.PbpLineScrumSlots[s][un] = engine::play::OnIce(g, s, position);
+        }
         p.PbpLineMoveSides[un] = g.pbp.PbpLineZoneSides[un];
         p.PbpLineMoveZones[un] = g.participants.PbpLineZones[un];
         p.PbpLineFaceoffFlags[un] = g.participants.PbpLineDrawMark[un];
@@ -486,6 +498,17 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
         g.participants.PbpLineDrawMark[un] = played ? p.PbpLineFaceoffFlags[un] : 0;
         g.participants.PbpLineDrawWinner[un] = played ? p.PbpLineFaceoffSides[un] : 0;
     }
+    // The scrum's players back to their places among the skaters the message puts on the ice.
+    g.driver.ScrumLinePositions.fill(0);
+    for (int n = 1; n <= lines; ++n)
+        for (int s = 1; s <= 2; ++s) {
+            const int slot = p.PbpLineScrumSlots[s][static_cast<std::size_t>(n)];
+            for (int pos = 1; pos <= 6 && slot > 0; ++pos)
+                if (p.OnIceSlots[s][pos] == slot) {
+                    g.driver.ScrumLinePositions[static_cast<std::size_t>(s * 100 + n)] = pos;
+                    break;
+                }
+        }
     for (int k = 1; k <= std::min(p.EventSummaryCount, kNetEventSummaryLines); ++k)
         g.pbp.EventSummaryLines[static_cast<std::size_t>(g.pbp.NewEventSummaryLine())] =
             p.EventSummaryLines[static_cast<std::size_t>(k)];

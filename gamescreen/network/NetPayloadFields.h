@@ -23,6 +23,7 @@ struct Writer {
     void byte(std::size_t off, long long v) { bytes[off] = ToByte(v); }
     void integer(std::size_t off, long long v) { platform::putI16(bytes.data(), off, ToInteger(v)); }
     void longValue(std::size_t off, std::int32_t v) { platform::putI32(bytes.data(), off, v); }
+    void single(std::size_t off, float v) { platform::putF32(bytes.data(), off, v); }
     void dbl(std::size_t off, double v) { platform::putF64(bytes.data(), off, v); }
     void text(std::size_t off, std::size_t width, const std::string& v) {
         platform::putText(bytes.data(), off, width, v);
@@ -46,6 +47,7 @@ struct Reader {
     int byte(std::size_t off) const { return bytes[off]; }
     int integer(std::size_t off) const { return platform::getI16(bytes.data(), off); }
     std::int32_t longValue(std::size_t off) const { return platform::getI32(bytes.data(), off); }
+    float single(std::size_t off) const { return platform::getF32(bytes.data(), off); }
     double dbl(std::size_t off) const { return platform::getF64(bytes.data(), off); }
     std::string text(std::size_t off, std::size_t width) const {
         return platform::getText(bytes.data(), off, width);

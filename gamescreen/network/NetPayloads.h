@@ -213,6 +213,11 @@ struct PlayByPlayPayload {
     std::array<int, kNetPbpLines + 1> PbpLineTickerSides{};
     std::array<std::string, kNetPbpLines + 1> PbpLineTickerTips;
     std::array<int, kNetPbpLines + 1> PbpLineCrowdCodes{};  // the crowd reaction queued for the line
+    // The level that reaction is played at, a fraction: a full crowd (1) where one is queued.
+    std::array<float, kNetPbpLines + 1> PbpLineCrowdLevels{};
+    // The roster slots of the two sides' players roughed up in a scrum after the line's whistle
+    // ([side][line], 0 none).
+    std::array<std::array<int, kNetPbpLines + 1>, 3> PbpLineScrumSlots{};
     // The side whose skaters move after the line and the zone they move to ('O', 'N', 'D'; 0 none).
     std::array<int, kNetPbpLines + 1> PbpLineMoveSides{};
     std::array<char, kNetPbpLines + 1> PbpLineMoveZones{};

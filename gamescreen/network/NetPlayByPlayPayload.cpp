@@ -42,6 +42,9 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
         const auto un = static_cast<std::size_t>(n);
         w.text(553 + 55 * (un - 1), 55, p.PbpLines[un]);
         w.byte(3352 + un, p.PbpLineCrowdCodes[un]);
+        w.single(3399 + 4 * un, p.PbpLineCrowdLevels[un]);
+        w.byte(13268 + un, p.PbpLineScrumSlots[1][un]);
+        w.byte(13318 + un, p.PbpLineScrumSlots[2][un]);
         w.byte(7917 + un, p.PbpLineSides[un]);
         w.byte(8080 + un, p.PbpLineKinds[un]);
         if (p.PbpLineTickerLetters[un] != 0)
@@ -113,6 +116,9 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
         while (!line.empty() && (line.back() == ' ' || line.back() == 0)) line.pop_back();
         p.PbpLines[un] = line;
         p.PbpLineCrowdCodes[un] = r.byte(3352 + un);
+        p.PbpLineCrowdLevels[un] = r.single(3399 + 4 * un);
+        p.PbpLineScrumSlots[1][un] = r.byte(13268 + un);
+        p.PbpLineScrumSlots[2][un] = r.byte(13318 + un);
         p.PbpLineSides[un] = r.byte(7917 + un);
         p.PbpLineKinds[un] = r.byte(8080 + un);
         const int letter = r.byte(13472 + un);

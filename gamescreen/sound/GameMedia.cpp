@@ -108,6 +108,16 @@ bool GameMedia::SoundSwitched(const engine::Game& g, bool on) {
     return !g.modes.FastMode;
 }
 
+bool GameMedia::SetUpTaken(const engine::Game& g) {
+    const core::SetupRecord& s = sources_.setup;
+    if (s.SoundOn != 1 || s.CrowdVolume == 0) {
+        sounds_.StopCrowdAmbience();
+        return false;
+    }
+    sounds_.StartCrowdAmbience(g);
+    return !g.modes.FastMode;
+}
+
 bool GameMedia::AnnounceStartingLineups(engine::Game& g, bool windowVisible) {
     const core::SetupRecord& s = sources_.setup;
     const bool opening =

@@ -65,6 +65,10 @@ public:
     void PlateTick(bool counted = true) { sounds_.PlateTimerTick(counted); }
     // The options menu's sound switch; true when the ambience timer is to run.
     bool SoundSwitched(const engine::Game& g, bool on);
+    // The game set-up window was left with "&Ok": the crowd ambience starts afresh when sounds
+    // and the crowd are on, and falls silent when either is off. True when the ambience timer
+    // is to run.
+    bool SetUpTaken(const engine::Game& g);
     // A list of the window was used: the ambience comes back if it ended.
     void ResumeAmbience(const engine::Game& g) { sounds_.ResumeCrowdAmbience(g); }
     void ScreenClosed() { sounds_.StopAllSounds(); }

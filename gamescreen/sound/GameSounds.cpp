@@ -396,6 +396,12 @@ void GameSounds::StopAllSounds() {
     plateTimerOn_ = false;
 }
 
+void GameSounds::StopCrowdAmbience() {
+    for (platform::MediaPlayer* p :
+         {players_.AmbientPlayer0, players_.AmbientPlayer1, players_.StadiumCrowdBackgroundPlayer})
+        stop(p);
+}
+
 void GameSounds::PlateTimerTick(bool counted) {
     if (!plateTimerOn_ || setup_.GoalMusic == 0 || !counted) return;
     ++plateTimerTicks_;

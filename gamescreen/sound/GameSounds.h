@@ -93,6 +93,8 @@ public:
     // or sounds are off. False once the game is over: everything is silenced and the timer stops.
     bool AmbienceTick(const engine::Game& g, bool windowVisible, bool presenting);
     void StopAllSounds();
+    // The quiet crowd and the stadium loop fall silent; the other players go on.
+    void StopCrowdAmbience();
 
     // The plate timer's second: the goal music stops once it has played its length. A second
     // not `counted` (the game window hidden, or the roster or the starting lineups open over it)

@@ -558,6 +558,14 @@ void CoachedGame::optionSwitched(int item) {
         else
             ambienceTimer_.stop();
     }
+    // The set-up window's OK starts the crowd afresh, or silences it with the crowd or the
+    // sounds turned off there.
+    if (item == 8 && media_ != nullptr) {
+        if (media_->SetUpTaken(ctx_.game))
+            ambienceTimer_.start();
+        else
+            ambienceTimer_.stop();
+    }
     window_.RefreshGameScreen(ctx_.game);
     // The set-up window may have handed the side the loop rests for to the computer: the loop
     // asks again, and the computer coach decides from here. A side still the user's answers

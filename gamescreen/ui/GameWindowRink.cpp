@@ -68,6 +68,9 @@ int GameWindow::DrawShotVideoScene(const engine::Game& game, const ShotLog& shot
     videoLog_ = shots;
     videoLine_ = line;
     IcePicture->drawShotScene({game, videoLog_, line, videoSettings_, nullptr, nullptr}, dice);
+    // The photos were laid out beside the markers of the refresh, which the scene has moved:
+    // none shows until the next refresh lays them out again.
+    hideMarkerPhotos();
     // The scene fills in a shooting side the log lacked; the flight takes the road side then.
     return std::clamp(videoLog_.Sides[static_cast<std::size_t>(line)], 1, 2);
 }

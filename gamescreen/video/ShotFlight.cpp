@@ -41,6 +41,13 @@ struct Flight {
     bool stopped = false;
 
     double r() { return Uniform(dice); }
+    // r1 - r2 of two fresh draws, the first drawn first: the operands of a subtraction are
+    // evaluated in no set order, and a replayed game must draw the same way on every build.
+    double spread() {
+        const double r1 = r();
+        const double r2 = r();
+        return r1 - r2;
+    }
     double scale() const { return in.settings.puckSpeed / kNominalPuckSpeed; }
     bool goal() const { return in.game.flow.PlayResult == Word::Goal; }
 
@@ -189,7 +196,7 @@ void AnimateShotVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
     // Approach.
     if (f.approaches()) {
         const double sx = m.label(M).Left, sy = m.label(M).Top;
-        const double ex = Nearest(net + 0.3 * W * (f.r() - f.r()));
+        const double ex = Nearest(net + 0.3 * W * f.spread());
         double ey = f.side == 1 ? Nearest((0.7 - 0.1 * f.r()) * IH) : Nearest((0.3 + 0.1 * f.r()) * IH);
         if (log.Results[L] == Word::Goal) ey = Nearest(ey + (f.side == 1 ? 0.05 : -0.05) * IH);
         if (log.Results[L] == Word::Block) ey = Nearest(ey + (f.side == 1 ? -0.05 : 0.05) * IH);
@@ -255,7 +262,7 @@ void AnimateShotVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
         y = sc.VerticalBlockSpotY;
     }
     if (log.DeflectionFlags[L] == 1) {
-        x = R(net + 0.5 * W + 0.2 * W * (f.r() - f.r()));
+        x = R(net + 0.5 * W + 0.2 * W * f.spread());
         y = sc.VerticalScreenSpotY;
         kind = DeflectionKind(log.DeflectionResults[L]);
     }
@@ -282,10 +289,10 @@ void AnimateShotVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
                 sc.PathEndY = f.side == 1 ? R(goalY + 2 * H) : R(goalY - 2 * H);
             }
         } else if (kind == 1) {
-            sc.PathEndX = R(ex + 0.7 * W * (f.r() - f.r()));
+            sc.PathEndX = R(ex + 0.7 * W * f.spread());
             sc.PathEndY = f.side == 1 ? R(ey - H - f.r() * H) : R(ey + H + f.r() * H);
         } else if (kind == 2) {
-            sc.PathEndX = R(ex + W * (f.r() - f.r()));
+            sc.PathEndX = R(ex + W * f.spread());
             sc.PathEndY = f.side == 1 ? R(ey - H - 2 * f.r() * H) : R(ey + H + 2 * f.r() * H);
         } else {
             sc.PathEndX = dice.RollDie(2) == 1 ? R(net + W + f.r() * W) : R(net - f.r() * W);
@@ -326,7 +333,7 @@ void AnimateShotHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& i
 
     if (f.approaches()) {
         const double sx = m.label(M).Left, sy = m.label(M).Top;
-        double ey = Nearest(GY + u / 2 - P / 2 + 2 * u * (f.r() - f.r()));
+        double ey = Nearest(GY + u / 2 - P / 2 + 2 * u * f.spread());
         double ex = f.side == 1 ? Nearest(GX - 2 * u - f.r() * u) : Nearest(GX + 2 * u + f.r() * u);
         if (log.Ranges[L] == 1 && log.Spots[L] == 1) {
             ey = Nearest(GY + u / 2 - P / 2);
@@ -351,7 +358,7 @@ void AnimateShotHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& i
     const long boards = f.side == 1 ? R(IW - P - 20) : 20;
     double x = GX;
     if (m.settings.MarkerCaptionStyle == 4 && E == 1) x = Nearest(GX + 0.6 * WL);
-    double y = Nearest(Nearest(WL / 2 + GY - P) + 1.5 * P * (f.r() - f.r()));
+    double y = Nearest(Nearest(WL / 2 + GY - P) + 1.5 * P * f.spread());
     const Word result = log.Results[L];
     if (result == Word::Save) {
         const double rr = f.r(), r2 = f.r();
@@ -359,11 +366,11 @@ void AnimateShotHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& i
                         : Nearest(x + u - 0.3 * P - 0.5 * u * rr - (0.2 + 0.4 * r2) * WL);
         y = netY;
         if (in.game.ice.ExtraAttacker[E] == 0) y = Nearest(m.label(6 * E).Top + u / 2 - P);
-        y = Nearest(y + 0.7 * P * (f.r() - f.r()));
+        y = Nearest(y + 0.7 * P * f.spread());
         kind = AfterKindOfSave(log.ResultDetails[L]);
     } else if (result == Word::Miss) {
         x = static_cast<double>(boards);
-        y = Nearest(netY + 0.7 * P * (f.r() - f.r()));
+        y = Nearest(netY + 0.7 * P * f.spread());
         const MissKind mk = log.MissKinds[L];
         const double sgn = f.side == 1 ? 1 : -1;
         if (mk == MissKind::Left) {
@@ -395,14 +402,14 @@ void AnimateShotHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& i
         y = Nearest(static_cast<double>(sc.HorizontalBlockSpotY) + 0.5 * H - 0.5 * m.Puck.Height);
     }
     if (log.DeflectionFlags[L] == 1) {
-        x = Nearest(static_cast<double>(sc.ScreenSpotX) + 0.5 * WL + 0.2 * WL * (f.r() - f.r()));
+        x = Nearest(static_cast<double>(sc.ScreenSpotX) + 0.5 * WL + 0.2 * WL * f.spread());
         y = static_cast<double>(sc.HorizontalScreenSpotY);
         kind = DeflectionKind(log.DeflectionResults[L]);
     }
     auto goalPoint = [&] {
         const double gx = f.side == 1 ? Nearest(m.Lamp.Left - 20 - dice.RollDie(30))
                                       : Nearest(m.Lamp.Left + m.Lamp.Width + dice.RollDie(50));
-        return std::pair{gx, Nearest(netY + P * (f.r() - f.r()))};
+        return std::pair{gx, Nearest(netY + P * f.spread())};
     };
     if (result == Word::Goal || in.game.narration.GoalReviewed) {
         std::tie(x, y) = goalPoint();
@@ -433,22 +440,22 @@ void AnimateShotHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& i
             ex = static_cast<double>(boards);
             ey = netY;
             ey = dice.RollDie(2) == 1 ? Nearest(ey + 3 * u) : Nearest(ey - 3 * u);
-            ey = Nearest(ey + 0.7 * P * (f.r() - f.r()));
+            ey = Nearest(ey + 0.7 * P * f.spread());
         } else if (kind == kDeflectionSave) {
             const double rr = f.r();
             ex = f.side == 1 ? Nearest(GX - 0.3 * u + 0.3 * P + 0.5 * u * rr)
                              : Nearest(GX + u - 0.3 * P - 0.5 * u * rr);
-            ey = Nearest(netY + 0.7 * P * (f.r() - f.r()));
+            ey = Nearest(netY + 0.7 * P * f.spread());
         } else if (kind == kDeflectionGoal) {
             std::tie(ex, ey) = goalPoint();
         } else if (kind == 1) {
             ex = f.side == 1 ? Nearest(ex - 0.7 * WL - f.r() * u) : Nearest(ex + 0.7 * WL + f.r() * u);
-            ey = Nearest(ey + u * (f.r() - f.r()));
+            ey = Nearest(ey + u * f.spread());
         } else if (kind == 2) {
             ex = f.side == 1 ? Nearest(ex - u - 2 * f.r() * u) : Nearest(ex + u + 2 * f.r() * u);
-            ey = Nearest(ey + 3 * u * (f.r() - f.r()));
+            ey = Nearest(ey + 3 * u * f.spread());
         } else {
-            ex = Nearest(ex + 0.5 * u * (f.r() - f.r()));
+            ex = Nearest(ex - 0.5 * u * f.spread());  // r2 - r1
             ey = dice.RollDie(2) == 1 ? Nearest(ey + u + 1.5 * f.r() * u) : Nearest(ey - u - 1.5 * f.r() * u);
             f.pause(kHoldDelay * f.scale());
         }

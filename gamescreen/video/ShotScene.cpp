@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/game/OnIce.h"
+#include "gamescreen/presenter/PostPlayCaptions.h"
 #include "gamescreen/rink/HorizontalRink.h"
 #include "gamescreen/video/ShotVideo.h"
 #include "platform/Numbers.h"
@@ -364,6 +365,17 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
                 sc.ShooterMarker = p + 6 * side - 6;
             }
     sc.MarkerIndex = shootout ? 1 : sc.ChosenSlot + 6 * side - 6;
+    // The rink may already show the next decision's skaters: the shooter's marker names the
+    // player who shot, captioned as the view captions its skaters.
+    if (!shootout && sc.ChosenSlot >= 1 && sc.ChosenSlot <= 5) {
+        const int slot = log.ShooterSlots[L];
+        if (slot >= 1 && slot <= core::kSideSlots) {
+            const auto us = static_cast<std::size_t>(side), ul = static_cast<std::size_t>(slot);
+            m.label(sc.MarkerIndex).Caption =
+                PostPlayCaption(g.Sides.SidePlayers[us][ul], sc.ChosenSlot,
+                                g.marks.NoStickAtPlayStart[us][ul] == 1, m.settings);
+        }
+    }
     if (shootout) {
         sc.ChosenSlot = 1;
         sc.MarkerIndex = 1;

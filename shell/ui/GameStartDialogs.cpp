@@ -1,15 +1,12 @@
 #include "shell/ui/GameStartDialogs.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCursor>
 #include <QEventLoop>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
@@ -204,137 +201,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
 
 QString fromRecord(const std::string& text) { return platform::qt::fromRecordText(text); }
 
-void fillTeams(QComboBox* list, const core::TeamTable& teams) {
-    for (const int t : ChooserTeamNumbers(teams)) {
-        const core::TeamRecord& team = teams[static_cast<std::size_t>(t)];
-        list->addItem(fromRecord(team.City) + " " + fromRecord(team.Nickname), t);
-    }
-}
-
 }  // namespace
-
-GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
-    const QString caption = platform::qt::fromRecordText(TeamChooserCaption(*ctx.state.game));
-    setWindowTitle(caption);
-    CaptionLabel = new QLabel(caption, this);
-    VisitorList = new QComboBox(this);
-    HomeList = new QComboBox(this);
-    fillTeams(VisitorList, ctx.session.league.Teams);
-    fillTeams(HomeList, ctx.session.league.Teams);
-    if (HomeList->count() > 1) HomeList->setCurrentIndex(1);
-    CoachList = new QComboBox(this);
-    CoachList->addItem("Home team", kCoachHome);
-    CoachList->addItem("Visitor", kCoachVisitor);
-    CoachList->addItem("Both teams", kCoachBoth);
-    CoachList->addItem("Neither (watch)", kCoachNeither);
-    // The game's date: the calendar keeps the last date picked, in the league's season year.
-    MonthView = new QCalendarWidget(this);
-    MonthView->setObjectName("MonthView");
-    const engine::Game& g = *ctx.state.game;
-    const QDate last(ChooserCalendarYear(ctx.session.league.Teams), ctx.flags.CalendarDate[0],
-                     g.start.GameDay);
-    const QDate today = QDate::currentDate();
-    MonthView->setSelectedDate(last.isValid() ? last
-                                              : QDate(ChooserCalendarYear(ctx.session.league.Teams),
-                                                      today.month(), std::min(today.day(), 28)));
-    PlayCommand = new QPushButton("&Play", this);
-    CancelCommand = new QPushButton("&Cancel", this);
-
-    auto* form = new QFormLayout;
-    form->addRow("Visitor:", VisitorList);
-    form->addRow("Home:", HomeList);
-    form->addRow("You coach:", CoachList);
-    form->addRow("Date:", MonthView);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(PlayCommand);
-    buttons->addWidget(CancelCommand);
-    // A scenario game starts where the user says: period, time left, score and puck.
-    ScenarioFrame = new QGroupBox("Game Scenario", this);
-    ScenarioFrame->setObjectName("ScenarioFrame");
-    ScenarioPeriodList = new QComboBox(ScenarioFrame);
-    const auto& periods = ctx.session.league.Rules.LeagueRules.PeriodFormat;
-    for (const std::string& row : ScenarioPeriodRows(periods[0]))
-        ScenarioPeriodList->addItem(platform::qt::fromRecordText(row));
-    ScenarioMinutesText = new QLineEdit(QString::number(periods[1]), ScenarioFrame);
-    ScenarioSecondsText = new QLineEdit("0", ScenarioFrame);
-    ScenarioPointsText[1] = new QLineEdit("0", ScenarioFrame);
-    ScenarioPointsText[2] = new QLineEdit("0", ScenarioFrame);
-    ScenarioSituationList = new QComboBox(ScenarioFrame);
-    ScenarioSituationList->addItems({"Faceoff", "Visitor Possession", "Home Possession"});
-    auto* time = new QHBoxLayout;
-    time->addWidget(ScenarioMinutesText);
-    time->addWidget(new QLabel("Min", ScenarioFrame));
-    time->addWidget(ScenarioSecondsText);
-    time->addWidget(new QLabel("Sec", ScenarioFrame));
-    auto* scenario = new QFormLayout(ScenarioFrame);
-    scenario->addRow("Period", ScenarioPeriodList);
-    scenario->addRow("Time", time);
-    scenario->addRow("Visitor Goals", ScenarioPointsText[1]);
-    scenario->addRow("Home Goals", ScenarioPointsText[2]);
-    scenario->addRow("Situation", ScenarioSituationList);
-    ScenarioFrame->setVisible(ctx.state.game->start.ScenarioGame == 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CaptionLabel);
-    layout->addLayout(form);
-    layout->addWidget(ScenarioFrame);
-    layout->addLayout(buttons);
-
-    connect(VisitorList, &QComboBox::currentIndexChanged, this, [this] { onTeamListChanged(); });
-    connect(HomeList, &QComboBox::currentIndexChanged, this, [this] { onTeamListChanged(); });
-    connect(PlayCommand, &QPushButton::clicked, this, [this] { onPlayClicked(); });
-    connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
-    connect(MonthView, &QCalendarWidget::clicked, this, [this] { onMonthViewClicked(); });
-    onTeamListChanged();
-    onMonthViewClicked();
-}
-
-void GameTeamsPick::onMonthViewClicked() {
-    const QDate d = MonthView->selectedDate();
-    ReadGameDate(ctx_, d.year(), d.month(), d.day());
-}
-
-void GameTeamsPick::onTeamListChanged() {
-    // A team cannot meet itself: both sides would be the same records.
-    PlayCommand->setEnabled(VisitorList->currentIndex() >= 0 && HomeList->currentIndex() >= 0 &&
-                            VisitorList->currentData() != HomeList->currentData());
-}
-
-void GameTeamsPick::onPlayClicked() {
-    if (!PlayCommand->isEnabled()) return;
-    const int visitor = VisitorList->currentData().toInt();
-    const int home = HomeList->currentData().toInt();
-    const int coach = CoachList->currentData().toInt();
-    if (const auto refusal = ChosenTeamsRefusal(ctx_, visitor, home)) {
-        platform::qt::dialogs().message(this, platform::qt::fromRecordText(*refusal),
-                                        platform::qt::fromRecordText(*refusal));
-        return;
-    }
-    auto& control = ctx_.state.game->Sides.SideControl;
-    control[1] = coach == kCoachVisitor || coach == kCoachBoth ? "H" : "C";
-    control[2] = coach == kCoachHome || coach == kCoachBoth ? "H" : "C";
-    if (ctx_.state.game->start.ScenarioGame == 1) {
-        // The numbers are taken as typed, as whole numbers.
-        GameScenario& sc = ctx_.flags.Scenario;
-        sc.Period = ScenarioPeriodList->currentIndex() + 1;
-        sc.Minutes = static_cast<int>(platform::RoundHalfEven(ScenarioMinutesText->text().toDouble()));
-        sc.Seconds = static_cast<int>(platform::RoundHalfEven(ScenarioSecondsText->text().toDouble()));
-        sc.VisitorGoals = static_cast<int>(platform::RoundHalfEven(ScenarioPointsText[1]->text().toDouble()));
-        sc.HomeGoals = static_cast<int>(platform::RoundHalfEven(ScenarioPointsText[2]->text().toDouble()));
-        sc.Start = static_cast<ScenarioStart>(std::clamp(ScenarioSituationList->currentIndex(), 0, 2));
-    }
-    hide();
-    outcome_ = PlayChosenTeams(ctx_, visitor, home);
-    // The year is the chooser's alone: later games take theirs from the schedule or the bracket.
-    ctx_.flags.GameYear = 0;
-    accept();
-}
-
-void GameTeamsPick::onCancelClicked() {
-    outcome_ = WindowOutcome::Closed;
-    reject();
-}
 
 GameStartDialogs::GameStartDialogs(core::Session& session, MainMenuState& state, GameStartFlags& flags,
                                    MainWindowHooks hooks, QWidget* parent)

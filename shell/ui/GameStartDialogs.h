@@ -1,5 +1,5 @@
 #pragma once
-// The windows of the play commands as this version has them: a small team pick stands in for
+// The windows of the play commands as this version has them: the team pick (GameTeamsPick.h) stands in for
 // the team chooser (it loads both teams and goes as far as the game screen); the autoplay board
 // and the playoff brackets open, and their games with a human coach go to the game screen; a
 // saved game chosen in the saved-game chooser is read back and goes on on the game screen where
@@ -19,6 +19,7 @@
 #include "season/ui/SeasonWindowHooks.h"
 #include "shell/GameStartCommands.h"
 #include "shell/MainCommands.h"
+#include "shell/ui/GameTeamsPick.h"
 
 class QCalendarWidget;
 class QComboBox;
@@ -34,44 +35,6 @@ class NetPlay;
 }  // namespace gamescreen::ui
 
 namespace shell {
-
-// Which sides the user coaches, as the team pick offers it.
-enum CoachChoice { kCoachHome = 0, kCoachVisitor = 1, kCoachBoth = 2, kCoachNeither = 3 };
-
-// Picks the visitor and the home team among the league's active teams; Play loads both and
-// opens the game.
-class GameTeamsPick : public QDialog {
-    Q_OBJECT
-public:
-    GameTeamsPick(GameStartContext& ctx, QWidget* parent = nullptr);
-
-    QLabel* CaptionLabel = nullptr;
-    QComboBox* VisitorList = nullptr;  // item data: the team number
-    QComboBox* HomeList = nullptr;
-    QComboBox* CoachList = nullptr;        // item data: kCoachVisitor.., which sides the user coaches
-    QCalendarWidget* MonthView = nullptr;  // the game's date
-    QPushButton* PlayCommand = nullptr;
-    QPushButton* CancelCommand = nullptr;
-    // Shown for a scenario game only.
-    QGroupBox* ScenarioFrame = nullptr;
-    QComboBox* ScenarioPeriodList = nullptr;
-    QLineEdit* ScenarioMinutesText = nullptr;
-    QLineEdit* ScenarioSecondsText = nullptr;
-    std::array<QLineEdit*, 3> ScenarioPointsText{};  // [1] visitor, [2] home
-    QComboBox* ScenarioSituationList = nullptr;
-
-    void onPlayClicked();
-    void onCancelClicked();
-    void onMonthViewClicked();  // the picked date becomes the game's
-    // How the pick ended: Closed until a game was played from it.
-    WindowOutcome Outcome() const { return outcome_; }
-
-private:
-    void onTeamListChanged();
-
-    GameStartContext& ctx_;
-    WindowOutcome outcome_ = WindowOutcome::Closed;
-};
 
 class GameStartDialogs : public GameStartWindows {
 public:

@@ -87,6 +87,10 @@ OpeningScreenView::OpeningScreenView(MainWindow& window) : QObject(&window), win
     UpcomingGamesGrid->setObjectName("UpcomingGamesGrid");
     connect(UpcomingGamesGrid, &platform::qt::GridView::cellClicked, this,
             [this](int row, int) { onUpcomingGamesGridClicked(row); });
+    // The columns share the whole grid's width, so with the rows' scroll bar shown they overrun
+    // the view by that bar alone; a second bar for a sliver of the last column is only clutter.
+    for (platform::qt::GridView* games : {RecentGamesGrid, UpcomingGamesGrid})
+        games->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StandingsScroll = new QScrollBar(Qt::Horizontal, news);
     StandingsScroll->setObjectName("StandingsScroll");
     StandingsScroll->hide();

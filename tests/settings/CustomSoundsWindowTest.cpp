@@ -150,3 +150,21 @@ TEST(CustomSoundsWindow, AllTeamsGetTheArenaSoundsButNeverDuringAGame) {
 }
 
 }  // namespace
+
+// A slot holds 40 bytes of the file's own UTF-8 name: the cut never leaves half a letter.
+TEST(CustomSoundsWindow, ALongNameIsCutBetweenLetters) {
+    core::ProgramSoundsRecord table;
+    const struct {
+        std::string typed;
+        std::string stored;
+    } cases[] = {
+        {"  Zoë.wav  ", "Zoë.wav"},
+        {std::string(39, 'a') + "ë.wav", std::string(39, 'a')},
+        {std::string(38, 'a') + "ë.wav", std::string(38, 'a') + "ë"},
+        {std::string(40, 'b') + ".mp3", std::string(40, 'b')},
+    };
+    for (const auto& c : cases) {
+        settings::StoreSlotChoice(table, 2, 1, c.typed);
+        EXPECT_EQ(table.soundFileName(2, 1), c.stored) << c.typed;
+    }
+}

@@ -39,6 +39,7 @@ TEST(DailyLines, TheDateNamesALineSetOnlyWhenTheTableHoldsIt) {
         {"a month the table cannot hold", 1, 13, 10, 2, false},
         {"no game date", 1, 0, 0, 2, false},
         {"a day the table cannot hold", 1, 3, 32, 2, false},
+        {"the month's last day", 1, 3, 31, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,7 +47,7 @@ TEST(DailyLines, TheDateNamesALineSetOnlyWhenTheTableHoldsIt) {
         Game& g = *env.game;
         core::GamePlanRecord& plan = env.league.Plans[1];
         plan.UseDailyDressed = static_cast<std::uint8_t>(c.useDaily);
-        plan.SpareDate(3, 10) = static_cast<std::uint8_t>(c.set);
+        plan.SpareDate(3, c.day == 31 ? 31 : 10) = static_cast<std::uint8_t>(c.set);
         g.start.GameMonth = c.month;
         g.start.GameDay = c.day;
         g.energy.PlayerEnergy[1][5] = 60;

@@ -15,6 +15,7 @@
 #include "engine/control/Decisions.h"
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetHostGame.h"
+#include "platform/Bytes.h"
 #include "platform/RecordCodec.h"
 #include "tests/gamescreen/NetFakeLink.h"
 #include "tests/gamescreen/SampleGame.h"
@@ -355,6 +356,13 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     h.participants.PbpLineDrawWinner[2] = 2;
     c.participants.PbpLineZones[4] = 'D';
     c.participants.PbpLineDrawMark[4] = 1;
+    // After line 3's whistle side 1's left defenceman and side 2's centre were roughed up; the
+    // engine names them by place, the wire by roster slot.
+    h.ice.OnIceSlots[1][4] = 17;
+    h.ice.OnIceSlots[2][2] = 23;
+    h.driver.ScrumLinePositions[100 + 3] = 4;
+    h.driver.ScrumLinePositions[200 + 3] = 2;
+    c.driver.ScrumLinePositions[100 + 1] = 5;  // left from the client's play before
     const auto pbpBytes = EncodePlayByPlay(FillPlayByPlay(h), error);
     ASSERT_TRUE(pbpBytes) << error;
     EXPECT_EQ((*pbpBytes)[8407 + 100 + 9], 1);
@@ -382,6 +390,15 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     EXPECT_EQ((*pbpBytes)[13050 + 2], 0);  // no move: the letter is never written
     EXPECT_EQ((*pbpBytes)[13421 + 2], 1);
     EXPECT_EQ((*pbpBytes)[13370 + 2], 2);
+    EXPECT_EQ((*pbpBytes)[13268 + 3], 17);
+    EXPECT_EQ((*pbpBytes)[13318 + 3], 23);
+    EXPECT_EQ((*pbpBytes)[13268 + 1] + (*pbpBytes)[13318 + 1] + (*pbpBytes)[13268 + 2], 0);
+    for (std::size_t n = 1; n <= 4; ++n) {
+        // A queued crowd at its full level, a four-byte single; none on the other lines.
+        EXPECT_EQ(platform::getF32(pbpBytes->data(), 3399 + 4 * n), n == 2 || n == 3 ? 1.0f : 0.0f) << n;
+        EXPECT_EQ(c.driver.ScrumLinePositions[100 + n], n == 3 ? 4 : 0) << n;
+        EXPECT_EQ(c.driver.ScrumLinePositions[200 + n], n == 3 ? 2 : 0) << n;
+    }
     EXPECT_EQ(c.log.PlayLogIndex, 5);
     for (std::size_t k = 3; k <= 5; ++k) {
         const engine::PlayLogEntry& ce = c.log.PlayLog[k];

@@ -311,16 +311,26 @@ TEST(NetPlayByPlay, FiftyOneLinesSendFiftyAndTheTrueCount) {
     PlayByPlayPayload p;
     p.LineCount = 51;
     for (int n = 1; n <= 50; ++n) p.PbpLines[n] = "line " + std::to_string(n);
+    // The last line's crowd level and scrum slots end just before the fields that follow them.
+    p.PbpLineCrowdLevels[50] = 0.75f;
+    p.PbpLineScrumSlots[1][50] = 41;
+    p.PbpLineScrumSlots[2][50] = 42;
     std::string error;
     const auto b = EncodePlayByPlay(p, error);
     ASSERT_TRUE(b);
     EXPECT_EQ((*b)[552], 51);
+    EXPECT_EQ(platform::getF32(b->data(), 3599), 0.75f);
+    EXPECT_EQ((*b)[13318], 41);
+    EXPECT_EQ((*b)[13368], 42);
     EXPECT_EQ(textAt(*b, 553 + 55 * 49, 7), "line 50");
     EXPECT_EQ((*b)[553 + 55 * 50], 0) << "nothing past line 50";
     const auto back = DecodePlayByPlay(*b, error);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->LineCount, 51);
     EXPECT_EQ(back->PbpLines[50], "line 50");
+    EXPECT_EQ(back->PbpLineCrowdLevels[50], 0.75f);
+    EXPECT_EQ(back->PbpLineScrumSlots[1][50], 41);
+    EXPECT_EQ(back->PbpLineScrumSlots[2][50], 42);
 }
 
 TEST(NetPlayByPlay, PlayLogIndexTwoCarriesTwoEntries) {

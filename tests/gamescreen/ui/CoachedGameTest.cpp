@@ -701,6 +701,59 @@ TEST(CoachedGame, ShadowChoicesAreTheDecidingSidesAndBringTheCrowdBack) {
 
 namespace {
 
+// The set-up window's "&Ok" during a game: the crowd starts afresh with the sounds and the crowd
+// on, and with either off there the quiet crowd and the stadium loop fall silent while the
+// other players go on.
+TEST(CoachedGame, TheSetUpWindowsOkStartsTheCrowdAfreshOrSilencesIt) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s(17);
+    core::SetupRecord setup;
+    setup.SoundOn = 1;
+    setup.CrowdVolume = 50;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    core::ProgramSoundsRecord table;
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                nullptr, {setup, table, s.league, translations, s.tmp.path()});
+    s.game->Sides.SideControl = {"", "C", "H"};
+    CoachedGame game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+    game.setTickInterval(0);
+    game.setMedia(&media);
+    w.resize(1300, 850);
+    w.show();
+    game.start();
+    ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    const struct {
+        int sound, crowd;
+        bool runs;
+    } cases[] = {{1, 0, false}, {1, 50, true}, {0, 50, false}, {1, 75, true}};
+    for (const auto& c : cases) {
+        setup.SoundOn = static_cast<std::uint8_t>(c.sound);
+        setup.CrowdVolume = static_cast<std::uint8_t>(c.crowd);
+        const std::size_t quiet = ambient0.played.size(), loops = stadium.played.size();
+        const int stops0 = ambient0.stops, stops1 = ambient1.stops, loopStops = stadium.stops,
+                  otherStops = action.stops + crowd.stops + anthem.stops + stoppage.stops;
+        game.optionSwitched(8);
+        SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", crowd " << c.crowd);
+        EXPECT_EQ(game.ambienceRunning(), c.runs);
+        EXPECT_EQ(ambient0.played.size(), quiet + (c.runs ? 1 : 0));
+        EXPECT_EQ(stadium.played.size(), loops + (c.runs ? 1 : 0));
+        if (c.runs) {
+            EXPECT_EQ(ambient0.played.back().rfind("PVN Crowd Quiet ", 0), 0u);
+            EXPECT_EQ(stadium.played.back(), "PVN Large Stadium Crowd.mp3");
+        }
+        EXPECT_EQ(ambient0.stops - stops0, c.runs ? 0 : 1);
+        EXPECT_EQ(ambient1.stops - stops1, c.runs ? 0 : 1);
+        EXPECT_EQ(stadium.stops - loopStops, c.runs ? 0 : 1);
+        EXPECT_EQ(action.stops + crowd.stops + anthem.stops + stoppage.stops, otherStops);
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // A shootout attempt with no shooter chosen says so, by its button or its key, and nothing is shot.
 TEST(CoachedGame, AShootoutAttemptWithNoShooterAsksForOne) {
     for (const bool byKey : {false, true}) {

@@ -91,6 +91,28 @@ TEST(GameWindowPhotos, APhotoFileShowsForItsPlayerOnlyAndNeverFromAnotherFolder)
     }
     EXPECT_TRUE(f.dialogs.shown.empty());
 
+    // A shot's scene moves the markers away from the places the photos were laid out for: the
+    // photos leave the rink until the next refresh, whether or not the shot waits for a click.
+    {
+        gamescreen::ShotLog shots;
+        shots.VideoLines[1] = 1;
+        shots.Sides[1] = 1;
+        shots.ShooterSlots[1] = f.s.game->ice.OnIceSlots[1][2];
+        shots.Results[1] = Word::Save;
+        shots.Situations[1] = Word::OffenseZone;
+        shots.Calls[1] = Word::Shoot;
+        shots.Ranges[1] = 3;
+        f.s.game->modes.ZoomTarget = Word::None;
+        core::Dice dice(5);
+        ASSERT_EQ(f.w.DrawShotVideoScene(*f.s.game, shots, 1, dice), 1);
+        EXPECT_FALSE(f.w.OlabImage[2]->isVisible());
+        EXPECT_FALSE(f.w.ClickToShootShown());
+        core::Dice flightDice(6);
+        f.w.FlyShotVideo(*f.s.game, flightDice, nullptr, nullptr);
+        f.centreFaceoff();
+        EXPECT_TRUE(f.w.OlabImage[2]->isVisible());
+    }
+
     // With the generic fallback the players without a photo get the generic picture instead.
     f.setup.GenericPhotos = 1;
     f.centreFaceoff();

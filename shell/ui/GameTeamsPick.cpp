@@ -1,0 +1,241 @@
+#include "shell/ui/GameTeamsPick.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFont>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/Numbers.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
+#include "shell/TeamRosterPreview.h"
+
+namespace shell {
+
+namespace {
+
+using platform::qt::colourStyle;
+using platform::qt::fromRecordText;
+using platform::qt::toRecordText;
+
+// No team on the side: its name in white on red over an empty white picture.
+void clearPickPreview(QLabel& label, QLabel& picture, int side) {
+    label.setText(side == 1 ? "Visiting Team" : "Home Team");
+    label.setStyleSheet(colourStyle(0xFFFFFF, 0x0000FF));
+    picture.clear();
+    picture.setStyleSheet(colourStyle(0, 0xFFFFFF));
+}
+
+void fillPickTeams(QComboBox* list, const core::TeamTable& teams) {
+    for (const int t : ChooserTeamNumbers(teams)) {
+        const core::TeamRecord& team = teams[static_cast<std::size_t>(t)];
+        list->addItem(fromRecordText(team.City) + " " + fromRecordText(team.Nickname), t);
+    }
+}
+
+}  // namespace
+
+GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    const QString caption = platform::qt::fromRecordText(TeamChooserCaption(*ctx.state.game));
+    setWindowTitle(caption);
+    CaptionLabel = new QLabel(caption, this);
+    VisitorList = new QComboBox(this);
+    HomeList = new QComboBox(this);
+    fillPickTeams(VisitorList, ctx.session.league.Teams);
+    fillPickTeams(HomeList, ctx.session.league.Teams);
+    if (HomeList->count() > 1) HomeList->setCurrentIndex(1);
+    CoachList = new QComboBox(this);
+    CoachList->addItem("Home team", kCoachHome);
+    CoachList->addItem("Visitor", kCoachVisitor);
+    CoachList->addItem("Both teams", kCoachBoth);
+    CoachList->addItem("Neither (watch)", kCoachNeither);
+    // The game's date: the calendar keeps the last date picked, in the league's season year.
+    MonthView = new QCalendarWidget(this);
+    MonthView->setObjectName("MonthView");
+    const engine::Game& g = *ctx.state.game;
+    const QDate last(ChooserCalendarYear(ctx.session.league.Teams), ctx.flags.CalendarDate[0],
+                     g.start.GameDay);
+    const QDate today = QDate::currentDate();
+    MonthView->setSelectedDate(last.isValid() ? last
+                                              : QDate(ChooserCalendarYear(ctx.session.league.Teams),
+                                                      today.month(), std::min(today.day(), 28)));
+    PlayCommand = new QPushButton("&Play", this);
+    CancelCommand = new QPushButton("&Cancel", this);
+
+    auto* form = new QFormLayout;
+    form->addRow("Visitor:", VisitorList);
+    form->addRow("Home:", HomeList);
+    auto* previews = new QHBoxLayout;
+    for (int side = 1; side <= 2; ++side) {
+        const auto i = static_cast<std::size_t>(side);
+        TeamLabel[i] = new QLabel(this);
+        TeamLabel[i]->setObjectName("TeamLabel" + QString::number(side));
+        TeamLabel[i]->setTextFormat(Qt::PlainText);
+        TeamRosterPicture[i] = new QLabel(this);
+        TeamRosterPicture[i]->setObjectName("TeamRosterPicture" + QString::number(side));
+        TeamRosterPicture[i]->setTextFormat(Qt::PlainText);
+        TeamRosterPicture[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        TeamRosterPicture[i]->setAutoFillBackground(true);
+        QFont fixed("Courier New");
+        fixed.setStyleHint(QFont::TypeWriter);
+        TeamRosterPicture[i]->setFont(fixed);
+        auto* column = new QVBoxLayout;
+        column->addWidget(TeamLabel[i]);
+        column->addWidget(TeamRosterPicture[i], 1);
+        previews->addLayout(column);
+        clearPickPreview(*TeamLabel[i], *TeamRosterPicture[i], side);
+    }
+    form->addRow("You coach:", CoachList);
+    form->addRow("Date:", MonthView);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(PlayCommand);
+    buttons->addWidget(CancelCommand);
+    // A scenario game starts where the user says: period, time left, score and puck.
+    ScenarioFrame = new QGroupBox("Game Scenario", this);
+    ScenarioFrame->setObjectName("ScenarioFrame");
+    ScenarioPeriodList = new QComboBox(ScenarioFrame);
+    const auto& periods = ctx.session.league.Rules.LeagueRules.PeriodFormat;
+    for (const std::string& row : ScenarioPeriodRows(periods[0]))
+        ScenarioPeriodList->addItem(platform::qt::fromRecordText(row));
+    ScenarioMinutesText = new QLineEdit(QString::number(periods[1]), ScenarioFrame);
+    ScenarioSecondsText = new QLineEdit("0", ScenarioFrame);
+    ScenarioPointsText[1] = new QLineEdit("0", ScenarioFrame);
+    ScenarioPointsText[2] = new QLineEdit("0", ScenarioFrame);
+    ScenarioSituationList = new QComboBox(ScenarioFrame);
+    ScenarioSituationList->addItems({"Faceoff", "Visitor Possession", "Home Possession"});
+    auto* time = new QHBoxLayout;
+    time->addWidget(ScenarioMinutesText);
+    time->addWidget(new QLabel("Min", ScenarioFrame));
+    time->addWidget(ScenarioSecondsText);
+    time->addWidget(new QLabel("Sec", ScenarioFrame));
+    auto* scenario = new QFormLayout(ScenarioFrame);
+    scenario->addRow("Period", ScenarioPeriodList);
+    scenario->addRow("Time", time);
+    ScenarioPointsLabel[1] = new QLabel("Visitor Goals", ScenarioFrame);
+    ScenarioPointsLabel[2] = new QLabel("Home Goals", ScenarioFrame);
+    for (QLabel* label : {ScenarioPointsLabel[1], ScenarioPointsLabel[2]})
+        label->setTextFormat(Qt::PlainText);
+    scenario->addRow(ScenarioPointsLabel[1], ScenarioPointsText[1]);
+    scenario->addRow(ScenarioPointsLabel[2], ScenarioPointsText[2]);
+    scenario->addRow("Situation", ScenarioSituationList);
+    ScenarioFrame->setVisible(ctx.state.game->start.ScenarioGame == 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CaptionLabel);
+    layout->addLayout(form);
+    layout->addLayout(previews, 1);
+    layout->addWidget(ScenarioFrame);
+    layout->addLayout(buttons);
+
+    connect(VisitorList, &QComboBox::currentIndexChanged, this, [this] {
+        onTeamListClicked(1);
+        onTeamListChanged();
+    });
+    connect(HomeList, &QComboBox::currentIndexChanged, this, [this] {
+        onTeamListClicked(2);
+        onTeamListChanged();
+    });
+    connect(PlayCommand, &QPushButton::clicked, this, [this] { onPlayClicked(); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
+    connect(MonthView, &QCalendarWidget::clicked, this, [this] { onMonthViewClicked(); });
+    // The lists open on their first teams, previewed as any pick.
+    onTeamListClicked(1);
+    onTeamListClicked(2);
+    onTeamListChanged();
+    onMonthViewClicked();
+}
+
+void GameTeamsPick::onMonthViewClicked() {
+    const QDate d = MonthView->selectedDate();
+    ReadGameDate(ctx_, d.year(), d.month(), d.day());
+}
+
+void GameTeamsPick::onTeamListChanged() {
+    // A team cannot meet itself: both sides would be the same records.
+    PlayCommand->setEnabled(VisitorList->currentIndex() >= 0 && HomeList->currentIndex() >= 0 &&
+                            VisitorList->currentData() != HomeList->currentData());
+}
+
+void GameTeamsPick::onPlayClicked() {
+    if (!PlayCommand->isEnabled()) return;
+    const int visitor = VisitorList->currentData().toInt();
+    const int home = HomeList->currentData().toInt();
+    const int coach = CoachList->currentData().toInt();
+    if (const auto refusal = ChosenTeamsRefusal(ctx_, visitor, home)) {
+        platform::qt::dialogs().message(this, platform::qt::fromRecordText(*refusal),
+                                        platform::qt::fromRecordText(*refusal));
+        return;
+    }
+    auto& control = ctx_.state.game->Sides.SideControl;
+    control[1] = coach == kCoachVisitor || coach == kCoachBoth ? "H" : "C";
+    control[2] = coach == kCoachHome || coach == kCoachBoth ? "H" : "C";
+    if (ctx_.state.game->start.ScenarioGame == 1) {
+        // The numbers are taken as typed, as whole numbers.
+        GameScenario& sc = ctx_.flags.Scenario;
+        sc.Period = ScenarioPeriodList->currentIndex() + 1;
+        sc.Minutes = static_cast<int>(platform::RoundHalfEven(ScenarioMinutesText->text().toDouble()));
+        sc.Seconds = static_cast<int>(platform::RoundHalfEven(ScenarioSecondsText->text().toDouble()));
+        sc.VisitorGoals = static_cast<int>(platform::RoundHalfEven(ScenarioPointsText[1]->text().toDouble()));
+        sc.HomeGoals = static_cast<int>(platform::RoundHalfEven(ScenarioPointsText[2]->text().toDouble()));
+        sc.Start = static_cast<ScenarioStart>(std::clamp(ScenarioSituationList->currentIndex(), 0, 2));
+    }
+    ctx_.state.SetGameInProgress(true);
+    hide();
+    outcome_ = PlayChosenTeams(ctx_, visitor, home);
+    // The year is the chooser's alone: later games take theirs from the schedule or the bracket.
+    ctx_.flags.GameYear = 0;
+    accept();
+}
+
+void GameTeamsPick::onCancelClicked() {
+    ctx_.state.SetGameInProgress(false);
+    outcome_ = WindowOutcome::Closed;
+    reject();
+}
+
+void GameTeamsPick::onTeamListClicked(int side) {
+    engine::Game& g = *ctx_.state.game;
+    const auto i = static_cast<std::size_t>(side);
+    // A team being picked is no game yet: Play marks it in progress again.
+    ctx_.state.SetGameInProgress(false);
+    clearPickPreview(*TeamLabel[i], *TeamRosterPicture[i], side);
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    QComboBox* list = teamList(side);
+    const int team = list->currentIndex() >= 0 ? list->currentData().toInt() : 0;
+    g.Sides.SideTeam[i] = static_cast<std::int16_t>(team);
+    const core::TeamTable& teams = ctx_.session.league.Teams;
+    if (team >= 1 && static_cast<std::size_t>(team) < teams.size()) {
+        const std::vector<std::string> notes = LoadChosenTeam(ctx_, side, team);
+        if (!notes.empty()) ctx_.windows.Notes(notes);
+        const TeamRosterPreview preview = TeamRosterPreviewOf(teams[static_cast<std::size_t>(team)], team,
+                                                              g.Sides, side, g.Sides.GameKind == "L");
+        TeamLabel[i]->setText(fromRecordText(preview.Label));
+        TeamLabel[i]->setStyleSheet(colourStyle(preview.LabelFore, preview.LabelBack));
+        QStringList lines;
+        for (const std::string& line : preview.Lines) lines << fromRecordText(line);
+        TeamRosterPicture[i]->setText(lines.join('\n'));
+        TeamRosterPicture[i]->setStyleSheet(colourStyle(preview.LabelBack, preview.LabelFore));
+    }
+    // The scenario's goals and possession name the teams as their labels do.
+    ScenarioPointsLabel[i]->setText(team >= 1 ? TeamLabel[i]->text()
+                                              : QString(side == 1 ? "Visitor Goals" : "Home Goals"));
+    ScenarioPointsLabel[i]->setStyleSheet(team >= 1 ? TeamLabel[i]->styleSheet() : QString());
+    ScenarioSituationList->clear();
+    for (const std::string& row :
+         ScenarioSituationRows(toRecordText(TeamLabel[1]->text()), toRecordText(TeamLabel[2]->text())))
+        ScenarioSituationList->addItem(fromRecordText(row));
+    ScenarioSituationList->setCurrentIndex(0);
+}
+
+}  // namespace shell
