@@ -329,14 +329,32 @@ PlayCallPanel buildPlayCall(const ScreenInputs& in, int off) {
     return panel;
 }
 
+// "<first> <short name> (<abbreviation>) now shooting" for the shooter of `off`; nothing when
+// no shooter is chosen.
+std::optional<std::string> computerShooterPrompt(const ScreenInputs& in, int off) {
+    const Game& g = in.game;
+    const int slot = g.ice.ActingSlot;
+    if (slot < 1 || slot > core::kSideSlots) return std::nullopt;
+    const core::PlayerRecord& p = g.Sides.SidePlayers[at(off)][at(slot)];
+    const core::TeamRecord* t = teamOf(in, off);
+    const std::string abbreviation = t ? TrimSpaces(t->Abbreviation) : std::string();
+    return TrimSpaces(p.FirstName) + " " + TrimSpaces(p.ShortName) + " (" + abbreviation + ") now shooting";
+}
+
 // The line over the play-call panel: who decides, and where. Between faceoffs it speaks to the
-// user's side only; a computer side's calls leave the line as it was.
+// user's side only; a computer side's calls leave the line as it was, but for its shootout or
+// penalty-shot shooter.
 std::optional<std::string> playCallPromptText(const ScreenInputs& in, int off) {
     const Game& g = in.game;
     const Word drawn = g.flow.PlaySituation;
     const std::string team = cityOf(in, off);
     if (engine::IsFaceoff(drawn)) return "Faceoff - " + team + " make line changes.";
-    if (g.Sides.SideControl[at(off)] != "H") return std::nullopt;
+    if (g.Sides.SideControl[at(off)] != "H") {
+        // The computer's shooter alone on the ice is named by the refresh; a user's panel,
+        // built after it, names the team or the shooter its own way (below).
+        if (drawn == Word::Shootout || drawn == Word::PenaltyShot) return computerShooterPrompt(in, off);
+        return std::nullopt;
+    }
     if (drawn == Word::ContinueBox) return team + " make line changes.";
     if (in.extras.LineChangeMade) return team + " make line changes and click continue.";
     switch (drawn) {

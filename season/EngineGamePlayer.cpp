@@ -45,9 +45,14 @@ void EngineGamePlayer::SetAllTimeRecordsFolder(const std::filesystem::path& fold
     posting_->SetAllTimeRecordsFolder(folder);
 }
 
+EngineGamePlayer::LeagueFlags EngineGamePlayer::leagueFlags() const {
+    return {core::RealFightDataFlagOf(league_.Players), core::FullSeason2020FlagOf(league_.Players)};
+}
+
 bool EngineGamePlayer::setUpGame(engine::Game& g, engine::PlayServices& services,
                                  PostingClockService& posting, core::Dice& dice, const GameToPlay& game,
-                                 std::string& message, bool sidesCleared, bool whole) {
+                                 const LeagueFlags& flags, std::string& message, bool sidesCleared,
+                                 bool whole) {
     const auto validTeam = [this](int t) {
         return t >= 1 && static_cast<std::size_t>(t) < league_.Teams.size() && t <= core::kMaxTeams;
     };
@@ -64,8 +69,8 @@ bool EngineGamePlayer::setUpGame(engine::Game& g, engine::PlayServices& services
     g.Sides.GameKind = "L";
     g.Sides.PlayoffGame = game.series > 0;
     g.Sides.SideControl = {"", "C", "C"};
-    g.Sides.RealFightDataFlag = core::RealFightDataFlagOf(league_.Players);
-    g.Sides.FullSeason2020Flag = core::FullSeason2020FlagOf(league_.Players);
+    g.Sides.RealFightDataFlag = flags.realFightData;
+    g.Sides.FullSeason2020Flag = flags.fullSeason2020;
     g.start = engine::GameStartState{};
     g.start.GameMonth = game.seasonMonth;
     g.start.GameDay = game.day;
@@ -141,7 +146,8 @@ PlayedGameOutcome EngineGamePlayer::outcomeOf(const engine::Game& g,
 PlayedGameOutcome EngineGamePlayer::PlayAndPost(const GameToPlay& game) {
     PlayedGameOutcome out;
     engine::Game& g = *game_;
-    if (!setUpGame(g, *services_, *posting_, dice_, game, out.message, false, true)) return out;
+    if (!setUpGame(g, *services_, *posting_, dice_, game, leagueFlags(), out.message, false, true))
+        return out;
     engine::NullGameView view;
     engine::NoWaitService wait;
     engine::GameContext ctx{g, league_, era_, dice_, *services_, view, wait, phrases_, setup_};
@@ -316,6 +322,7 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
         changed.notify_all();
     };
     try {
+        const LeagueFlags flags = leagueFlags();
         for (std::size_t i = 0; i < count; ++i) {
             DayGameSlot& slot = *day_[i];
             slot.dice.Seed(GameSeed(*RunSeed, games[i].scheduleIndex));
@@ -326,7 +333,7 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
             const bool cleared = std::exchange(slot.sidesCleared, false);
             try {
                 // Prepared to the end and begun where it is played.
-                slot.ready = setUpGame(slot.game, slot.services, slot.posting, slot.dice, games[i],
+                slot.ready = setUpGame(slot.game, slot.services, slot.posting, slot.dice, games[i], flags,
                                        slot.message, cleared, false);
             } catch (const std::exception& e) {
                 slot.message = e.what();

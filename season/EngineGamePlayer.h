@@ -91,13 +91,21 @@ public:
 
 private:
     struct DayGameSlot;
+    // What every game of a day takes from the league's whole player table: a scan of every
+    // player, made once a day. No team load writes that table, and a day's set-ups all come
+    // before its first posting, so each game reads what a scan of its own would.
+    struct LeagueFlags {
+        int realFightData = 0;
+        int fullSeason2020 = 0;
+    };
+    LeagueFlags leagueFlags() const;
     // Checks the teams, loads both sides and prepares the game, then begins it; with `whole` false
     // only the preparation's league half is done (the thread that plays it does the rest). False
     // with `message` set when the teams are not two of the league. `sidesCleared`: nothing
     // touched the sides since they were last cleared.
     bool setUpGame(engine::Game& g, engine::PlayServices& services, PostingClockService& posting,
-                   core::Dice& dice, const GameToPlay& game, std::string& message, bool sidesCleared,
-                   bool whole);
+                   core::Dice& dice, const GameToPlay& game, const LeagueFlags& flags, std::string& message,
+                   bool sidesCleared, bool whole);
     PlayedGameOutcome outcomeOf(const engine::Game& g, const PostingClockService& posting) const;
     bool ownSeamsSet() const;
 

@@ -283,7 +283,7 @@ void ShotNarration::DescribeGoalieOutlet(GameContext& ctx) {
     if ((ctx.dice.RollDie(2) == 1 && pos <= 3) || ctx.dice.RollDie(10) == 1)
         Set(s, "sends it out to ", receiver);
     g.pbp.PbpLineKinds[static_cast<std::size_t>(n)] = kPassSound;
-    nar.OutletReceiverPosition = pos;
+    nar.OutletPos = pos;
     nar.OutletReceiverSlot = slot;
     nar.OutletReceiverSide = def;
 }

@@ -96,15 +96,21 @@ struct NarrationState {
     int PossessionNamedSide = 0;
     int PuckMarkerSlot = 0;  // who the rink shows with the puck
     int PuckMarkerPosition = 0;
+    // The rink puts the puck beside the last of these the play came to (0: none this play): who
+    // came up with the puck after a miss, block, save or hit (roster slot and on-ice position),
+    // and the on-ice position of the pass receiver last chosen.
+    int LastCarrierSlot = 0;
+    int LastCarrierPos = 0;
+    int PassReceiverPos = 0;
     int CarryPosition = 0;
     bool ZoneAdvanceNarrated = false;  // once per step each
     bool DumpInNarrated = false;
     bool CarrierCheckNarrated = false;
     bool CarryNarrated = false;
     bool CenterIceNarrated = false;
-    bool GoalieOutletPass = false;   // the defending goalie moved a dumped puck out to a teammate
-    int DefenderPuckPosition = 0;    // 6 after the goalie played the puck
-    int OutletReceiverPosition = 0;  // who took the goalie's outlet, for the rink and the network
+    bool GoalieOutletPass = false;  // the defending goalie moved a dumped puck out to a teammate
+    int DefenderPuckPosition = 0;   // 6 after the goalie played the puck
+    int OutletPos = 0;  // the on-ice position that took the goalie's outlet, for the rink and the network
     int OutletReceiverSlot = 0;
     int OutletReceiverSide = 0;
     int SetupLastSlot = 0;                // the last player of the narrated chain

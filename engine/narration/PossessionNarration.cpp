@@ -228,9 +228,11 @@ void ShotNarration::DescribePuckRecovered(GameContext& ctx) {
     Set(Line(ctx, n), name, " ", PossessionWordsByTens(ctx));
     nar.PuckHolderName = name;
     nar.PuckMarkerSlot = g.ice.ActingSlot;
+    nar.LastCarrierSlot = g.ice.ActingSlot;
+    nar.LastCarrierPos = 0;
     for (int pos = 1; pos <= kOnIcePositions; ++pos)
         if (g.ice.ActingSlot != 0 && play::OnIce(g, g.flow.PuckSide, pos) == g.ice.ActingSlot)
-            nar.PuckMarkerPosition = pos;
+            nar.PuckMarkerPosition = nar.LastCarrierPos = pos;
     if (result == Word::Block || g.pbp.PbpLineCount <= 2) return;
     // Named at either end of the line before: the new line would say it again.
     const std::string_view before = PlayLineText(ctx, n - 1);

@@ -67,6 +67,7 @@ void PickPassReceiver(GameContext& ctx) {
     }
     if (nar.BreakoutPassMade && g.driver.ZoneAdvanceNote[0] == 1) nar.PickedReceiverName = nar.ShotPasserName;
     if (g.flow.PlayResult == Word::Offsides && nar.BreakoutPassMade) toCarrier();
+    nar.PassReceiverPos = nar.PickedReceiverPosition;
 }
 
 void DescribeCarrierChecked(GameContext& ctx) {

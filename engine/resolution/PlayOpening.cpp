@@ -115,6 +115,9 @@ void BeginPlayStep(GameContext& ctx) {
     g.driver.ZoneLetter = r == Word::ToDefense ? 'D' : r == Word::ToNeutral ? 'N' : 'O';
     rs.InjuryOnPlay = false;
     if (!manual) g.participants.TakeawayPosition = 0;
+    // Where the rink puts the puck follows this play's events, not an earlier play's.
+    g.narration.LastCarrierSlot = g.narration.LastCarrierPos = 0;
+    g.narration.OutletPos = g.narration.PassReceiverPos = 0;
     rs.ScrumShownLastPlay = rs.ScrumShown;
     g.incident.ScrumLastPlay = rs.ScrumShown ? 1 : 0;
     rs.ScrumShown = false;

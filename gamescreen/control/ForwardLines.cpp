@@ -80,8 +80,11 @@ LinesClick icingRefusal(int side) {
     return told(GoalieChangeMessage(GoalieChangeRefusal::AfterIcing), kIcingTitle, side);
 }
 
-// The checks every click on either grid passes first; a refusal, or nothing when the click goes on.
-std::optional<LinesClick> commonChecks(const engine::GameContext& ctx, const LinesClickInputs& in, int side) {
+// The checks every click on the grids passes first; a refusal, or nothing when the click goes on.
+// `exempt`: the clear-the-puck rule does not apply (the half clicked has nobody on the ice, or
+// manual entry is on).
+std::optional<LinesClick> commonChecks(const engine::GameContext& ctx, const LinesClickInputs& in, int side,
+                                       bool exempt) {
     const engine::Game& g = ctx.game;
     if (!in.guardOpen) return LinesClick{};
     if (ManualEntryLinesLocked(g) && !g.modes.ManualEntry) return LinesClick{};
@@ -90,16 +93,53 @@ std::optional<LinesClick> commonChecks(const engine::GameContext& ctx, const Lin
         beep.outcome = LinesClick::Outcome::Beep;
         return beep;
     }
-    const auto& on = g.ice.OnIceSlots[linesAt(side)];
-    const bool noForwards = (on[1] == 0 && on[2] == 0 && on[3] == 0) || g.modes.ManualEntry;
     const Word s = g.flow.PlaySituation;
     // A side short of skaters that has the puck in open play changes only once it is cleared.
     const int offense = g.flow.PuckSide, defense = g.flow.DefendingSide;
-    if (!noForwards && !engine::IsFaceoff(s) && s != Word::ContinueBox && engine::play::ValidSide(offense) &&
+    if (!exempt && !engine::IsFaceoff(s) && s != Word::ContinueBox && engine::play::ValidSide(offense) &&
         engine::play::ValidSide(defense) &&
         g.ice.SkatersOnIce[linesAt(offense)] < g.ice.SkatersOnIce[linesAt(defense)])
         return told(kClearPuckText, kClearPuckText, side);
     return std::nullopt;
+}
+
+bool noForwardsOn(const engine::Game& g, int side) {
+    const auto& on = g.ice.OnIceSlots[linesAt(side)];
+    return (on[1] == 0 && on[2] == 0 && on[3] == 0) || g.modes.ManualEntry;
+}
+
+bool noLeftDefenceOn(const engine::Game& g, int side) {
+    return g.ice.OnIceSlots[linesAt(side)][4] == 0 || g.modes.ManualEntry;
+}
+
+// Whether the strength fields a right defenceman for `side`: not three on three with the
+// formation of two forwards and one defenceman.
+bool fieldsRightDefence(const engine::Game& g, const core::League& league, int side) {
+    const int own = g.ice.SkatersOnIce[linesAt(side)];
+    const int other = g.ice.SkatersOnIce[linesAt(engine::play::OtherSide(side))];
+    if (own != 3 || other != 3) return true;
+    const int team = g.Sides.SideTeam[linesAt(side)];
+    return !(team >= 0 && linesAt(team) < league.Plans.size() &&
+             league.Plans[linesAt(team)].ThreeOnThreeChoice == 1);
+}
+
+// The list lines' label of unit `u` 1..21.
+std::string extraUnitLabel(int u) {
+    if (u <= 6) return " EV-" + std::to_string(u);
+    if (u <= 10) return " PP-" + std::to_string(u - 6);
+    if (u <= 14) return " PK-" + std::to_string(u - 10);
+    if (u <= 16) return "3PK-" + std::to_string(u - 14);
+    if (u <= 19) return "4PP-" + std::to_string(u - 16);
+    return "4EV-" + std::to_string(u - 19);
+}
+
+bool separatorAfter(int u) { return u == 6 || u == 10 || u == 14 || u == 16 || u == 19; }
+
+LinesClick outcomeFor(LinesClick::Outcome outcome, int side) {
+    LinesClick c;
+    c.outcome = outcome;
+    c.side = side;
+    return c;
 }
 
 // The change recorded, the computer's tactics and the ratings brought in line with it.
@@ -110,12 +150,7 @@ void recordChange(engine::GameContext& ctx, int side) {
     ctx.participants.ComputeOnIceRatings(ctx);
 }
 
-LinesClick changed(int side) {
-    LinesClick c;
-    c.outcome = LinesClick::Outcome::Changed;
-    c.side = side;
-    return c;
-}
+LinesClick changed(int side) { return outcomeFor(LinesClick::Outcome::Changed, side); }
 
 std::string padded(std::string s, std::size_t width) {
     s.resize(width, ' ');
@@ -133,10 +168,9 @@ int LinesWorkSide(const engine::Game& g, int manualSide) {
     return DrawnOffenseSide(g);
 }
 
-std::optional<ForwardsGridView> BuildForwardsGrid(const engine::Game& g, const core::League& league,
-                                                  int side) {
+std::optional<LinesFrameView> BuildLinesFrame(const engine::Game& g, const core::League& league, int side) {
     if (!engine::play::ValidSide(side) || engine::IsComputerSide(g.Sides, side)) return std::nullopt;
-    ForwardsGridView v;
+    LinesFrameView v;
     v.side = side;
     const core::TeamRecord* team = teamOf(g, league, side);
     if (team != nullptr) {
@@ -183,12 +217,42 @@ std::optional<ForwardsGridView> BuildForwardsGrid(const engine::Game& g, const c
     }
     v.header = v.cells[0];
     v.header[kUnitListColumn] = "+ ";
+
+    // The defence, as the forwards: LD and RD on the ice, then the strength's first three pairs.
+    static constexpr std::array<const char*, 2> kDefenceCodes = {"LD", "RD"};
+    const bool rightDefence = fieldsRightDefence(g, league, side);
+    for (int r = 0; r <= 1; ++r) {
+        auto& row = v.defence[linesAt(r)];
+        for (int c = 1; c < kDefensemenGridColumns; ++c) row[linesAt(c)] = kNoPlayerCell;
+        row[0] = kDefenceCodes[linesAt(r)];
+        const int p = r + 4;
+        const int slot = on[linesAt(p)];
+        const core::PlayerRecord* rec = linesPlayer(g, side, slot);
+        if (rec == nullptr) continue;
+        const bool marked = pending && slot != g.marks.PreviousOnIce[linesAt(side)][linesAt(p)];
+        row[1] = (marked ? "*" : "") + platform::TrimSpaces(rec->ShortName);
+        row[2] = energyCell(g, side, slot);
+    }
+    for (int column = 4; column <= 8; column += 2) {
+        const int unit = LineupUnit(strength, column);
+        if (unit == 0) continue;
+        for (int r = 0; r <= 1; ++r) {
+            if (r == 1 && !rightDefence) continue;
+            const int slot = g.units.PairSlots[linesAt(unit)][linesAt(side)][linesAt(r + 1)];
+            const core::PlayerRecord* rec = linesPlayer(g, side, slot);
+            if (rec == nullptr) continue;
+            v.defence[linesAt(r)][linesAt(column)] = platform::TrimSpaces(rec->ShortName);
+            v.defence[linesAt(r)][linesAt(column + 1)] = energyCell(g, side, slot);
+        }
+    }
+    for (int u = 1; u <= 3; ++u) v.defenceHeader[linesAt(2 + 2 * u)] = "Pair " + std::to_string(u);
+    v.defenceHeader[kPairListColumn] = "+ ";
     return v;
 }
 
-ForwardUnitList ExtraForwardLineLines(const engine::Game& g, const core::League& league,
-                                      const core::WordTables* words, int side) {
-    ForwardUnitList list;
+ExtraUnitList ExtraForwardLineLines(const engine::Game& g, const core::League& league,
+                                    const core::WordTables* words, int side) {
+    ExtraUnitList list;
     if (!engine::play::ValidSide(side)) return list;
     if (const core::TeamRecord* team = teamOf(g, league, side)) {
         list.fore = DisplayColour(team->HomeForeColor);
@@ -196,16 +260,8 @@ ForwardUnitList ExtraForwardLineLines(const engine::Game& g, const core::League&
     }
     static constexpr std::array<const char*, 4> kStockCodes = {"", "LW", "C", "RW"};
     std::vector<std::string>& lines = list.lines;
-    auto label = [](int u) {
-        if (u <= 6) return " EV-" + std::to_string(u);
-        if (u <= 10) return " PP-" + std::to_string(u - 6);
-        if (u <= 14) return " PK-" + std::to_string(u - 10);
-        if (u <= 16) return "3PK-" + std::to_string(u - 14);
-        if (u <= 19) return "4PP-" + std::to_string(u - 16);
-        return "4EV-" + std::to_string(u - 19);
-    };
     for (int u = 1; u <= 21; ++u) {
-        std::string line = " " + label(u) + "  ";
+        std::string line = " " + extraUnitLabel(u) + "  ";
         for (int p = 1; p <= 3; ++p) {
             line += rightAligned(
                 words != nullptr ? words->PositionCodes[linesAt(p)] : kStockCodes[linesAt(p)], 2);
@@ -219,7 +275,34 @@ ForwardUnitList ExtraForwardLineLines(const engine::Game& g, const core::League&
                     rightAligned(std::to_string(energyOf(g, side, slot)), 3) + " ";
         }
         lines.push_back(line);
-        if (u == 6 || u == 10 || u == 14 || u == 16 || u == 19) lines.push_back(std::string(150, '_'));
+        if (separatorAfter(u)) lines.push_back(std::string(150, '_'));
+    }
+    return list;
+}
+
+ExtraUnitList ExtraDefensePairLines(const engine::Game& g, const core::League& league, int side) {
+    ExtraUnitList list;
+    if (!engine::play::ValidSide(side)) return list;
+    if (const core::TeamRecord* team = teamOf(g, league, side)) {
+        list.fore = DisplayColour(team->HomeForeColor);
+        list.back = DisplayColour(team->HomeBackColor);
+    }
+    static constexpr std::array<const char*, 3> kCodes = {"", " LD", " RD"};
+    for (int u = 1; u <= 21; ++u) {
+        std::string line = " " + extraUnitLabel(u) + "  ";
+        for (int p = 1; p <= 2; ++p) {
+            line += kCodes[linesAt(p)];
+            const int slot = g.units.PairSlots[linesAt(u)][linesAt(side)][linesAt(p)];
+            const core::PlayerRecord* r = linesPlayer(g, side, slot);
+            if (r == nullptr) {
+                line += "  " + std::string(15, '-') + " ";
+                continue;
+            }
+            line += "  " + padded(r->LastName.substr(0, 11), 11) + " " +
+                    rightAligned(std::to_string(energyOf(g, side, slot)), 3) + " ";
+        }
+        list.lines.push_back(line);
+        if (separatorAfter(u)) list.lines.push_back(std::string(150, '_'));
     }
     return list;
 }
@@ -240,15 +323,13 @@ LinesClick ForwardsGridClick(engine::GameContext& ctx, const LinesClickInputs& i
     const int side = LinesWorkSide(g, in.manualSide);
     if (row < 1 || row > 3 || column < 0 || column >= kForwardsGridColumns) return {};
     const auto& on = g.ice.OnIceSlots[linesAt(side)];
-    const bool noForwards = (on[1] == 0 && on[2] == 0 && on[3] == 0) || g.modes.ManualEntry;
-    if (auto refused = commonChecks(ctx, in, side)) return *refused;
+    const bool noForwards = noForwardsOn(g, side);
+    if (auto refused = commonChecks(ctx, in, side, noForwards)) return *refused;
     if (column <= 3) {
         // The forward on the ice: the quick substitution chooses who takes his place.
         if (icingForbids(ctx, side)) return icingRefusal(side);
         if (on[linesAt(row)] == 0) return {};
-        LinesClick c;
-        c.outcome = LinesClick::Outcome::QuickSub;
-        c.side = side;
+        LinesClick c = outcomeFor(LinesClick::Outcome::QuickSub, side);
         c.position = row;
         return c;
     }
@@ -271,16 +352,11 @@ LinesClick ForwardsGridHeaderClick(engine::GameContext& ctx, const LinesClickInp
     engine::Game& g = ctx.game;
     const int side = LinesWorkSide(g, in.manualSide);
     if (column < 0 || column >= kForwardsGridColumns) return {};
-    if (auto refused = commonChecks(ctx, in, side)) return *refused;
+    if (auto refused = commonChecks(ctx, in, side, noForwardsOn(g, side))) return *refused;
     if (column <= 3) return {};
     ctx.lines.SetManpower(ctx);
     if (icingForbids(ctx, side)) return icingRefusal(side);
-    if (column == kUnitListColumn) {
-        LinesClick c;
-        c.outcome = LinesClick::Outcome::ToggleList;
-        c.side = side;
-        return c;
-    }
+    if (column == kUnitListColumn) return outcomeFor(LinesClick::Outcome::ToggleList, side);
     const int unit = LineupUnit(strengthOf(g, side), column);
     if (unit == 0) return {};
     // The whole line goes on; the defence stays.
@@ -291,7 +367,58 @@ LinesClick ForwardsGridHeaderClick(engine::GameContext& ctx, const LinesClickInp
     return changed(side);
 }
 
-void AfterForwardQuickSub(engine::GameContext& ctx, int side) {
+LinesClick DefensemenGridClick(engine::GameContext& ctx, const LinesClickInputs& in, int row, int column) {
+    engine::Game& g = ctx.game;
+    const int side = LinesWorkSide(g, in.manualSide);
+    if (row < 1 || row > 2 || column < 0 || column >= kDefensemenGridColumns) return {};
+    if (auto refused = commonChecks(ctx, in, side, noLeftDefenceOn(g, side))) return *refused;
+    if (!engine::play::ValidSide(g.flow.PuckSide) || !engine::play::ValidSide(g.flow.DefendingSide))
+        return {};
+    const int position = row + 3;
+    auto& lineup = g.ice.OnIceSlots[linesAt(side)];
+    if (column <= 3) {
+        // The defenceman on the ice: the quick substitution chooses who takes his place.
+        if (icingForbids(ctx, side)) return icingRefusal(side);
+        if (lineup[linesAt(position)] == 0) return {};
+        LinesClick c = outcomeFor(LinesClick::Outcome::QuickSub, side);
+        c.position = position;
+        return c;
+    }
+    if (icingForbids(ctx, side)) return icingRefusal(side);
+    ctx.lines.SetManpower(ctx);
+    const int unit = LineupUnit(strengthOf(g, side), column);
+    if (unit == 0) return {};
+    lineup[linesAt(position)] = g.units.PairSlots[linesAt(unit)][linesAt(side)][linesAt(row)];
+    // A player cannot stand on the ice twice: a forward who just went on as a defenceman leaves
+    // his forward place.
+    for (int p = 1; p <= 3; ++p)
+        for (int d = 4; d <= 5; ++d)
+            if (lineup[linesAt(p)] != 0 && lineup[linesAt(p)] == lineup[linesAt(d)]) lineup[linesAt(p)] = 0;
+    recordChange(ctx, side);
+    return changed(side);
+}
+
+LinesClick DefensemenGridHeaderClick(engine::GameContext& ctx, const LinesClickInputs& in, int column) {
+    engine::Game& g = ctx.game;
+    const int side = LinesWorkSide(g, in.manualSide);
+    if (column < 0 || column >= kDefensemenHeaderColumns) return {};
+    if (auto refused = commonChecks(ctx, in, side, noLeftDefenceOn(g, side))) return *refused;
+    if (column <= 2) return {};
+    if (icingForbids(ctx, side)) return icingRefusal(side);
+    ctx.lines.SetManpower(ctx);
+    if (column == kPairListColumn) return outcomeFor(LinesClick::Outcome::TogglePairList, side);
+    const int unit = LineupUnit(strengthOf(g, side), column);
+    if (unit == 0) return {};
+    // The whole pair goes on; the forwards stay. Three on three with two forwards, one goes back.
+    auto& lineup = g.ice.OnIceSlots[linesAt(side)];
+    lineup[4] = g.units.PairSlots[linesAt(unit)][linesAt(side)][1];
+    lineup[5] = g.units.PairSlots[linesAt(unit)][linesAt(side)][2];
+    if (!fieldsRightDefence(g, ctx.league, side)) lineup[5] = 0;
+    recordChange(ctx, side);
+    return changed(side);
+}
+
+void AfterLinesQuickSub(engine::GameContext& ctx, int side) {
     recordChange(ctx, side);
     ctx.lines.SetManpower(ctx);
 }
@@ -304,6 +431,38 @@ bool ExtraForwardLineChosen(engine::GameContext& ctx, int side, int item) {
         lineup[linesAt(p)] = ctx.game.units.LineSlots[linesAt(unit)][linesAt(side)][linesAt(p)];
     recordChange(ctx, side);
     return true;
+}
+
+bool ExtraDefensePairChosen(engine::GameContext& ctx, int side, int item) {
+    const int unit = ExtraUnitOfListItem(item);
+    if (unit == 0 || !engine::play::ValidSide(side)) return false;
+    auto& lineup = ctx.game.ice.OnIceSlots[linesAt(side)];
+    for (int p = 1; p <= 2; ++p)
+        lineup[linesAt(p + 3)] = ctx.game.units.PairSlots[linesAt(unit)][linesAt(side)][linesAt(p)];
+    recordChange(ctx, side);
+    return true;
+}
+
+LinesClick CancelLineChanges(engine::GameContext& ctx, const LinesClickInputs& in) {
+    engine::Game& g = ctx.game;
+    if (!in.guardOpen) return {};
+    const int side = DrawnOffenseSide(g);
+    if (icingForbids(ctx, side)) return icingRefusal(side);
+    // The goalie's place (a pulled goalie, a goalie changed) stays as it is now.
+    auto& lineup = g.ice.OnIceSlots[linesAt(side)];
+    for (int p = 1; p <= 5; ++p) lineup[linesAt(p)] = g.units.OnIceAtDecision[linesAt(side)][linesAt(p)];
+    engine::CheckLineChangeMade(ctx);
+    engine::ShowLineChangePending(ctx, side);
+    ctx.participants.ComputeOnIceRatings(ctx);
+    g.flow.PlayPotential = g.units.PotentialBase;
+    return changed(side);
+}
+
+LinesClick RollLines(engine::GameContext& ctx, const LinesClickInputs& in) {
+    if (!in.guardOpen) return {};
+    const int side = DrawnOffenseSide(ctx.game);
+    if (icingForbids(ctx, side)) return icingRefusal(side);
+    return {};
 }
 
 }  // namespace gamescreen

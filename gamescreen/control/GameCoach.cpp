@@ -174,21 +174,6 @@ engine::CommandResult GameCoach::ChooseShootoutShooter(int slot) {
     return engine::CommandResult::Done;
 }
 
-engine::CommandResult GameCoach::PullGoalie(GoalieChangeRefusal& refusal) {
-    engine::Game& g = ctx_.game;
-    refusal = GoalieChangeRefusal::None;
-    const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
-    if (allowed != engine::CommandResult::Done) return allowed;
-    const engine::Word s = g.flow.PlaySituation;
-    if (s == engine::Word::Shootout || s == engine::Word::PenaltyShot || s == engine::Word::ContinueBox)
-        return engine::CommandResult::NotAvailable;
-    refusal = ToggleGoaliePull(ctx_, g.flow.PuckSide);
-    if (refusal != GoalieChangeRefusal::None) return engine::CommandResult::RulesForbid;
-    engine::CheckLineChangeMade(ctx_);
-    ctx_.participants.ComputeOnIceRatings(ctx_);
-    return engine::CommandResult::Done;
-}
-
 GameCoach::ZoomStart GameCoach::Zoom(int index) {
     engine::Game& g = ctx_.game;
     if (g.flow.GameOver) return ZoomStart::NotYourTurn;

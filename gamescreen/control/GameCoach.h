@@ -112,10 +112,6 @@ public:
     // the shooter of the attempt; NotAvailable for any other slot or outside a shootout.
     engine::CommandResult ChooseShootoutShooter(int slot);
 
-    // The "Goalie" command for the side to decide: pulls the goalie or puts him back, through
-    // the guard; a refusal of the moment's rules comes back in `refusal`.
-    engine::CommandResult PullGoalie(GoalieChangeRefusal& refusal);
-
     // The "Zoom" menu's item 0..12: the computer plays both sides on to that point. Refused
     // in a network game when the decision is the other machine's; Invalid for a point that has
     // passed. Started: the caller keeps the loop running. RosterKept: the window's roster-limit

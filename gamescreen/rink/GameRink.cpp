@@ -101,6 +101,23 @@ void ShowShootoutShooter(RinkModel& m, const RinkInputs& in) {
     }
 }
 
+int OpenPlayPuckPosition(const engine::Game& g, int acting) {
+    const Word situation = g.flow.PlaySituation;
+    const bool ownHalf = situation == Word::DefenseZone || situation == Word::NeutralZone;
+    const engine::NarrationState& nar = g.narration;
+    auto onIce = [](int p) { return p >= 1 && p <= 6; };
+    // The last of the play's events decides: who came up with the puck in the own half, who
+    // took it away there, who took the goalie's outlet, who received the last pass; in the
+    // offensive zone the chosen carrier has it.
+    int p = acting;
+    if (ownHalf && onIce(nar.LastCarrierPos) && nar.LastCarrierSlot > 0) p = nar.LastCarrierPos;
+    if (ownHalf && onIce(g.participants.TakeawayPosition)) p = g.participants.TakeawayPosition;
+    if (onIce(nar.OutletPos)) p = nar.OutletPos;
+    if (onIce(nar.PassReceiverPos)) p = nar.PassReceiverPos;
+    if (startsWith(situation, "OFFENSE") && acting > 0) p = acting;
+    return p;
+}
+
 void PlaceGamePuck(RinkModel& m, const RinkInputs& in, int acting) {
     const engine::Game& g = in.game;
     const Word situation = g.flow.PlaySituation;
@@ -143,12 +160,7 @@ void PlaceGamePuck(RinkModel& m, const RinkInputs& in, int acting) {
 
     // Open play: beside the carrier, on his far side when he stands behind the net.
     if (situation != Word::Rush && offense >= 1 && offense <= 2 && acting >= 1 && acting <= 6) {
-        // In the own half the skater who took the puck away has it, whoever was chosen.
-        int p = acting;
-        const int takeaway = g.participants.TakeawayPosition;
-        if ((situation == Word::DefenseZone || situation == Word::NeutralZone) && takeaway >= 1 &&
-            takeaway <= 6)
-            p = takeaway;
+        const int p = OpenPlayPuckPosition(g, acting);
         int side = offense;
         if (startsWith(situation, "OFFENSE") && m.SpotCodes[at(p)] == 1) side = 3 - offense;
         const int k = RinkModel::Marker(offense, p);

@@ -49,6 +49,9 @@ int DisplayActingPosition(const engine::Game& game, int chosen, core::Dice& dice
 // goalie's marker, his spot and the puck at his stick. Other situations: nothing.
 void ShowShootoutShooter(RinkModel& model, const RinkInputs& in);
 
+// The on-ice position whose marker has the puck in open play, `acting` the chosen carrier's.
+int OpenPlayPuckPosition(const engine::Game& g, int acting);
+
 // The puck beside its carrier at `acting` (rules in screen order: the carrier on the vertical
 // rink, between the takers at a vertical faceoff, beside the carrier in open play). A glide
 // planned for the markers carries the puck to the same spot.

@@ -121,15 +121,19 @@ PhotoInputs PhotoInputsFor(const engine::Game& game, const core::League& league,
                           (engine::IsComputerSide(game.Sides, 2) || extras.NetworkGame) &&
                           !extras.NetworkRefresh;
 
-    for (int s = 1; s <= 2; ++s)
+    for (int s = 1; s <= 2; ++s) {
+        // While a chosen change waits, the unit still on the ice is the one pictured.
+        const bool pending = game.marks.LineChangeUnderway[0] == 1 && game.marks.LineChangeUnderway[1] == s;
+        const auto& lineup = pending ? game.marks.PreviousOnIce[at(s)] : game.ice.OnIceSlots[at(s)];
         for (int p = 1; p <= 6; ++p) {
             const int m = RinkModel::Marker(s, p);
-            const int slot = game.ice.OnIceSlots[at(s)][at(p)];
+            const int slot = lineup[at(p)];
             in.rosterSlots[at(m)] = slot;
             in.hiddenMarker[at(m)] = rink.MarkerHidden[RinkModel::Hid(s, p)];
             if (slot > 0 && slot <= core::kSideSlots)
                 in.players[at(m)] = playerOf(game.Sides.SidePlayers[at(s)][at(slot)]);
         }
+    }
     const int acting = game.ice.ActingSlot;
     if (acting > 0 && acting <= core::kSideSlots)
         in.shooter = playerOf(game.Sides.SidePlayers[at(in.offenseSide)][at(acting)]);

@@ -54,6 +54,12 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     connect(&window_, &GameWindow::rosterChosen, this, [this](int side) {
         if (showRoster && !over_) holdWhile([&] { showRoster(side); });
     });
+    connect(&window_, &GameWindow::teamRosterChosen, this, [this](int side) {
+        if (!showRoster || over_) return;
+        holdWhile([&] { showRoster(side); });
+        ctx_.participants.ComputeOnIceRatings(ctx_);
+        window_.DisplayRatingsAndPenaltyBox(ctx_.game);
+    });
     // The host sends the decision point again when the other machine's screen needs rebuilding.
     window_.InternetResetGameScreenMenu->setEnabled(netHost_ != nullptr);
     connect(&window_, &GameWindow::resetGameScreenChosen, this, [this] {
@@ -65,12 +71,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
             [this](PlayCallPanelKind panel, int option) { click(panel, option); });
     connect(&window_, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
     connect(&window_, &GameWindow::unitChosen, this, [this](int line, int pair) { sendUnit(line, pair); });
-    connect(&window_, &GameWindow::forwardsGridClicked, this,
-            [this](int row, int column) { forwardsGridClick(row, column); });
-    connect(&window_, &GameWindow::forwardsGridHeaderClicked, this,
-            [this](int column) { forwardsGridHeaderClick(column); });
-    connect(&window_, &GameWindow::extraForwardLineChosen, this,
-            [this](int item) { extraForwardLineChosen(item); });
+    attachLinesFrame();
     connect(&window_, &GameWindow::autoLinesClicked, this,
             [this](bool always, bool atFaceoffs) { setAutoLines(always, atFaceoffs); });
     connect(&window_, &GameWindow::strategyMoved, this,
@@ -79,7 +80,8 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     connect(&window_, &GameWindow::shootoutShooterChosen, this,
             [this](int slot) { chooseShootoutShooter(slot); });
     connect(&window_, &GameWindow::shootoutContinueClicked, this, [this] { continueShootout(); });
-    connect(&window_, &GameWindow::goalieClicked, this, [this] { pullGoalie(); });
+    connect(&window_, &GameWindow::goalieClicked, this, [this] { goalieCommandClick(); });
+    connect(window_.IcePicture, &RinkView::markerClicked, this, [this](int marker) { markerClick(marker); });
     connect(&window_, &GameWindow::zoomChosen, this, [this](int index) { zoom(index); });
     connect(&window_, &GameWindow::pauseClicked, this, [this] { onPauseClicked(); });
     window_.closeRequest = [this] { return confirmClose(); };
@@ -696,18 +698,6 @@ engine::CommandResult CoachedGame::chooseShootoutShooter(int slot) {
     if (result == engine::CommandResult::NotAvailable) platform::qt::dialogs().beep();
     refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
     if (result == engine::CommandResult::Done) resumeAmbience();
-    return result;
-}
-
-engine::CommandResult CoachedGame::pullGoalie() {
-    if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
-    GoalieChangeRefusal refusal = GoalieChangeRefusal::None;
-    const engine::CommandResult result = coach_.PullGoalie(refusal);
-    if (refusal != GoalieChangeRefusal::None)
-        platform::qt::dialogs().message(&window_, GoalieChangeMessage(refusal), kGoalieRefusalTitle);
-    else if (result == engine::CommandResult::NotAvailable)
-        platform::qt::dialogs().beep();
-    if (result == engine::CommandResult::Done) refresh(true);
     return result;
 }
 

@@ -19,6 +19,7 @@
 #include "gamescreen/control/RosterLimitOffer.h"
 #include "gamescreen/presenter/PlayPresenter.h"
 #include "gamescreen/sound/GameMedia.h"
+#include "gamescreen/ui/LinesFrameClicks.h"
 #include "gamescreen/video/ShotVideoMedia.h"
 
 namespace gamescreen {
@@ -64,11 +65,17 @@ public:
     // The coach tab's line control for the deciding human side.
     engine::CommandResult sendUnit(int forwardLine, int defencePair);
     engine::CommandResult setAutoLines(bool always, bool atFaceoffs);
-    // The line-change frame's forwards grid and header clicks, and a double-click on the list of
-    // every forward unit (item 0-based): what each came to, after its message, beep or window.
+    // The line-change frame's grid and header clicks, a double-click on the list of every forward
+    // unit or defence pair (item 0-based), "Cancel" and "CPU Change": what each came to, after
+    // its message, beep or window.
     LinesClick forwardsGridClick(int row, int column);
     LinesClick forwardsGridHeaderClick(int column);
     bool extraForwardLineChosen(int item);
+    LinesClick defensemenGridClick(int row, int column);
+    LinesClick defensemenGridHeaderClick(int column);
+    bool extraDefensePairChosen(int item);
+    LinesClick cancelLineChanges();
+    LinesClick rollLines();
     // Opens the quick substitution for on-ice `position` of `side`, modally; the choice is in the
     // game's lineup when it returns. Unset: nothing opens.
     std::function<void(int side, int position)> quickSub;
@@ -79,8 +86,12 @@ public:
     // "1-Continue" on the continue panel (or its key): the computer's shooter, waiting for the
     // user of the other side, takes his attempt.
     engine::CommandResult continueShootout();
-    // "Goalie": pulls the deciding human side's goalie or puts him back; a refusal is told.
-    engine::CommandResult pullGoalie();
+    // "Goalie": the quick substitution for the goalie's place of the deciding human side (pull
+    // him for an extra attacker, or put a goalie back in); a refusal is told.
+    LinesClick goalieCommandClick();
+    // A click on rink marker 1..12: the quick substitution for that player's place, a refusal
+    // told, or a beep for the side not deciding.
+    LinesClick markerClick(int marker);
     // "Zoom" item 0..12: the computer plays on to that point; a point passed is told.
     GameCoach::ZoomStart zoom(int index);
     // "Continue" at a zoom's stop point.
@@ -162,10 +173,12 @@ private:
     void schedule();
     void refresh(bool humanTurn);
     void afterCommand();
-    // What a click on the line grids came to, told or carried out.
-    void answerLinesClick(const LinesClick& click);
+    // The line-change frame's clicks answered on this game.
+    void attachLinesFrame();
+    // The quick substitution a marker or "Goalie" asked for, or its refusal told.
+    void answerRinkSubClick(const LinesClick& click);
     LinesClickInputs linesInputs() const;
-    int unitListSide_ = 0;  // the side whose forward units the list shows
+    std::unique_ptr<LinesFrameClicks> linesClicks_;
     // The roster-limit offer before a play call or a zoom; false when the user stopped it.
     bool offerRoster(RosterOfferPoint point);
     // The windows due once a play has been shown, before the next decision: the goalie

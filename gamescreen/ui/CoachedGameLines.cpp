@@ -1,13 +1,9 @@
-// The coached game's answers to the forward lines grid, its header and the unit list over the
-// rink: what the grid's rules decide, shown to the user and applied to the game.
-#include <QFrame>
-
+// The coached game's answers to the line-change frame: what the frame's rules decide, shown to
+// the user and applied to the game, with the loop held while the quick substitution is open.
 #include "engine/control/Commands.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
-#include "platform/qt/Dialogs.h"
-#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
 
@@ -20,65 +16,43 @@ LinesClickInputs CoachedGame::linesInputs() const {
     return in;
 }
 
-void CoachedGame::answerLinesClick(const LinesClick& click) {
-    using Outcome = LinesClick::Outcome;
-    switch (click.outcome) {
-        case Outcome::Nothing:
-            return;
-        case Outcome::Beep:
-            platform::qt::dialogs().beep();
-            return;
-        case Outcome::Message:
-            platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(click.message),
-                                            platform::qt::fromRecordText(click.title));
-            return;
-        case Outcome::QuickSub:
-            if (!quickSub) return;
-            holdWhile([&] { quickSub(click.side, click.position); });
-            AfterForwardQuickSub(ctx_, click.side);
-            break;
-        case Outcome::ToggleList:
-            if (!window_.ExtraForwardLineFrame->isHidden()) {
-                window_.HideExtraForwardLines();
-                return;
-            }
-            unitListSide_ = click.side;
-            {
-                const ForwardUnitList list =
-                    ExtraForwardLineLines(ctx_.game, ctx_.league, window_.sources().words, click.side);
-                window_.ShowExtraForwardLines(list.lines, list.fore, list.back);
-            }
-            return;
-        case Outcome::Changed:
-            break;
-    }
-    // The pending entry starts again, its puck column showing who is on now.
-    ManualEntryPanel* panel = window_.manualEntryPanel;
-    if (ctx_.game.modes.ManualEntry && panel != nullptr && panel->state.visible) panel->rebuild();
-    refresh(true);
+void CoachedGame::attachLinesFrame() {
+    linesClicks_ = std::make_unique<LinesFrameClicks>(window_, ctx_);
+    linesClicks_->inputs = [this] { return linesInputs(); };
+    linesClicks_->quickSub = [this](int side, int position) {
+        if (quickSub) holdWhile([&] { quickSub(side, position); });
+    };
+    linesClicks_->changed = [this](bool byGrid) {
+        // The pending entry starts again, its puck column showing who is on now.
+        ManualEntryPanel* panel = window_.manualEntryPanel;
+        if (byGrid && ctx_.game.modes.ManualEntry && panel != nullptr && panel->state.visible)
+            panel->rebuild();
+        refresh(true);
+    };
 }
 
 LinesClick CoachedGame::forwardsGridClick(int row, int column) {
-    const LinesClick c = ForwardsGridClick(ctx_, linesInputs(), row, column);
-    answerLinesClick(c);
-    return c;
+    return linesClicks_->forwardsGridClick(row, column);
 }
 
 LinesClick CoachedGame::forwardsGridHeaderClick(int column) {
-    const LinesClick c = ForwardsGridHeaderClick(ctx_, linesInputs(), column);
-    answerLinesClick(c);
-    return c;
+    return linesClicks_->forwardsGridHeaderClick(column);
 }
 
-bool CoachedGame::extraForwardLineChosen(int item) {
-    if (stepping_ || over_) return false;
-    if (!ExtraForwardLineChosen(ctx_, unitListSide_, item)) {
-        platform::qt::dialogs().beep();
-        return false;
-    }
-    window_.HideExtraForwardLines();
-    refresh(true);
-    return true;
+bool CoachedGame::extraForwardLineChosen(int item) { return linesClicks_->extraForwardLineChosen(item); }
+
+LinesClick CoachedGame::defensemenGridClick(int row, int column) {
+    return linesClicks_->defensemenGridClick(row, column);
 }
+
+LinesClick CoachedGame::defensemenGridHeaderClick(int column) {
+    return linesClicks_->defensemenGridHeaderClick(column);
+}
+
+bool CoachedGame::extraDefensePairChosen(int item) { return linesClicks_->extraDefensePairChosen(item); }
+
+LinesClick CoachedGame::cancelLineChanges() { return linesClicks_->cancelLineChanges(); }
+
+LinesClick CoachedGame::rollLines() { return linesClicks_->rollLines(); }
 
 }  // namespace gamescreen::ui

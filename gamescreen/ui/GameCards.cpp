@@ -40,6 +40,9 @@ GameCards::GameCards(GameWindow& window, const ScreenSources& sources)
     core::FillPlayerWordTables(ownWords_);
     card_ = new PlayerCardView(window_.IcePicture);
     card_->setObjectName("CardPicture0");
+    // The card opens over half the ice while the pointer rests on a marker; a press goes through
+    // it to the rink, so the marker it names, or one it covers, can still be clicked.
+    card_->setAttribute(Qt::WA_TransparentForMouseEvents);
     card_->hide();
     box_ = new MouseOverBoxPanel(window_.centralWidget());
     box_->setObjectName("MouseOverBoxPicture");
@@ -267,6 +270,7 @@ bool GameCards::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseMove) {
         hideCard();
         hideBoxPanel();
+        lineup_->hide();
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -44,9 +45,15 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     setWindowTitle("Pelvane Hockey");
     resize(platform::qt::FitToScreen(QSize(1300, 850)));
 
-    // The home side's roster; it waits while the other machine decides and under the watched
-    // game's or the zoom's button.
+    // The sides' rosters; they wait while the other machine decides and under the watched
+    // game's or the zoom's button. The visitor's, like a click on a team's name, brings the
+    // ratings on the ice up to date afterwards; the home side's does not.
     QMenu* rosters = menuBar()->addMenu("Rosters");
+    VisitorMenu = rosters->addAction("Visitor");
+    VisitorMenu->setObjectName("VisitorMenu");
+    connect(VisitorMenu, &QAction::triggered, this, [this] {
+        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit teamRosterChosen(1);
+    });
     HomeMenu = rosters->addAction("Home");
     HomeMenu->setObjectName("HomeMenu");
     connect(HomeMenu, &QAction::triggered, this, [this] {
@@ -240,6 +247,26 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintRink(game);
 }
 
+bool GameWindow::sideCommandsOpen(int side) const {
+    if (OtherMachineDecides() || PauseCommand->isVisible()) return false;
+    // In a network game each machine opens only its own side.
+    const int local = lastGame_ != nullptr ? lastGame_->start.NetLocalSide : 0;
+    return local <= 0 || local == side;
+}
+
+void GameWindow::onTeamLabelClicked(int side) {
+    if (sideCommandsOpen(side)) emit teamRosterChosen(side);
+}
+
+void GameWindow::onTeamGridClicked(int side, int row) {
+    if (!sideCommandsOpen(side) || lastGame_ == nullptr || row < 1 || row > 6) return;
+    const QTableWidgetItem* item = TeamGrid[static_cast<std::size_t>(side)]->item(row, 0);
+    // A struck-through position is not in use.
+    if (item != nullptr && item->text().left(3) == "---") return;
+    const int slot = lastGame_->ice.OnIceSlots[static_cast<std::size_t>(side)][static_cast<std::size_t>(row)];
+    if (slot != 0 && openPlayerCard) openPlayerCard(side, slot);
+}
+
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == IcePicture && event->type() == QEvent::Resize) {
         placeShooter();
@@ -254,6 +281,15 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == xLabel1 && event->type() == QEvent::MouseButtonRelease) onExtraForwardLineCloseClicked();
+    if (watched == xLabel2 && event->type() == QEvent::MouseButtonRelease) onExtraDefensePairCloseClicked();
+    for (int side = 1; side <= 2; ++side)
+        if (watched == TeamLabel[static_cast<std::size_t>(side)] &&
+            event->type() == QEvent::MouseButtonRelease)
+            onTeamLabelClicked(side);
+    if (event->type() == QEvent::MouseMove && DefensemenGrid != nullptr &&
+        (watched == LinesFrame || watched == ForwardsGrid->viewport() ||
+         watched == DefensemenGrid->viewport()))
+        onLinesFramePointerMoved();
     return QMainWindow::eventFilter(watched, event);
 }
 

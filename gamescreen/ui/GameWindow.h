@@ -107,18 +107,33 @@ public:
     // indicator, and the final score once the game is over.
     void ShowTurn(const engine::Game& game, bool humanTurn);
 
-    // The line-change frame's forwards grid and its header for the side whose lines are up
+    // The line-change frame's grids and their headers for the side whose lines are up
     // (GameWindowLines.cpp); nothing keeps what the grids showed last.
-    void ShowForwardLines(const std::optional<ForwardsGridView>& view);
-    // The list of all forward units over the window, in the team's colours; hidden by the
-    // second call or by its "X".
+    void ShowLinesFrame(const std::optional<LinesFrameView>& view);
+    // The list of all forward units, or of all defence pairs, over the window in the team's
+    // colours; opening one hides the other; hidden by the second call or by its "X".
     void ShowExtraForwardLines(const std::vector<std::string>& lines, Colour fore, Colour back);
     void HideExtraForwardLines();
-    // The grids' clicks and the list's double-click, as the user makes them.
+    void ShowExtraDefensePairs(const std::vector<std::string>& lines, Colour fore, Colour back);
+    void HideExtraDefensePairs();
+    // The grids' clicks and the lists' double-clicks, as the user makes them.
     void onForwardsGridClicked(int row, int column) { emit forwardsGridClicked(row, column); }
     void onForwardsGridHeaderClicked(int column) { emit forwardsGridHeaderClicked(column); }
     void onExtraForwardLineListDoubleClicked(int item) { emit extraForwardLineChosen(item); }
     void onExtraForwardLineCloseClicked() { HideExtraForwardLines(); }
+    void onDefensemenGridClicked(int row, int column) { emit defensemenGridClicked(row, column); }
+    void onDefensemenGridHeaderClicked(int column) { emit defensemenGridHeaderClicked(column); }
+    void onExtraDefensePairListDoubleClicked(int item) { emit extraDefensePairChosen(item); }
+    void onExtraDefensePairCloseClicked() { HideExtraDefensePairs(); }
+    void onCancelLineChangesClicked() { emit cancelLineChangesClicked(); }
+    void onRollLinesClicked() { emit rollLinesClicked(); }
+    // The pointer over the frame or its grids: the lineup pop-up goes down.
+    void onLinesFramePointerMoved();
+    // A click on a team's name on the scoreboard (its roster), and on row 1..6 of a side's lineup
+    // grid (the card of the player on the ice there); in a network game only for this machine's
+    // side.
+    void onTeamLabelClicked(int side);
+    void onTeamGridClicked(int side, int row);
 
     // The play being shown, a step at a time (gamescreen/PlayPresenter.h): a fresh panel, one
     // line written (the panel scrolls first when the line says so), the result under the text.
@@ -241,6 +256,14 @@ public:
     QWidget* ExtraForwardLineFrame = nullptr;
     QListWidget* ExtraForwardLineList = nullptr;
     QLabel* xLabel1 = nullptr;
+    // Its defence half, the same way, and the frame's "CPU Change" and "Cancel".
+    QTableWidget* DefensemenGrid = nullptr;
+    QTableWidget* DefensemenGridHeader = nullptr;
+    QWidget* ExtraDefensePairFrame = nullptr;
+    QListWidget* ExtraDefensePairList = nullptr;
+    QLabel* xLabel2 = nullptr;
+    QPushButton* RollLinesCommand = nullptr;
+    QPushButton* CancelLineChangesCommand = nullptr;
     // The coach tab's line control: double-click sends a unit on.
     QListWidget* ForwardLineList = nullptr;  // item data: the line 1..4
     QListWidget* DefencePairList = nullptr;  // item data: the pair 1..3
@@ -317,6 +340,7 @@ public:
     const RinkPhotos& photos() const { return photos_; }
     std::array<QAction*, 10> OptionMenu{};
     std::array<QAction*, 13> ZoomMenu{};
+    QAction* VisitorMenu = nullptr;                  // Rosters > "Visitor"
     QAction* HomeMenu = nullptr;                     // Rosters > "Home"
     QAction* PlayByPlayMenu = nullptr;               // Reports > "Play-By-Play"
     QAction* InternetResetGameScreenMenu = nullptr;  // "Reset Game Screen", only on a network game's host
@@ -333,6 +357,13 @@ signals:
     void forwardsGridClicked(int row, int column);
     void forwardsGridHeaderClicked(int column);
     void extraForwardLineChosen(int item);
+    // The defencemen grid clicked at row 1..2 (LD, RD) and column 0..9, its header at column
+    // 0..10, the pair list double-clicked on line `item`; "Cancel" and "CPU Change" pressed.
+    void defensemenGridClicked(int row, int column);
+    void defensemenGridHeaderClicked(int column);
+    void extraDefensePairChosen(int item);
+    void cancelLineChangesClicked();
+    void rollLinesClicked();
     // The auto-lines check boxes changed.
     void autoLinesClicked(bool always, bool atFaceoffs);
     // A tactics slider moved (gamescreen::StrategySlider as int), or the shift-only box clicked.
@@ -356,6 +387,9 @@ signals:
     void optionChosen(int item);
     // Rosters' "Home": the roster window of `side`.
     void rosterChosen(int side);
+    // Rosters > "Visitor" or a click on a team's name: that side's roster, after which the
+    // ratings on the ice are worked out again.
+    void teamRosterChosen(int side);
     // Reports' "Play-By-Play": the game's summary so far.
     void playByPlayReportChosen();
     // Internet's "Reset Game Screen".
@@ -376,6 +410,9 @@ private:
     std::array<QHBoxLayout*, 3> shotsRows_{};
     std::array<QHBoxLayout*, 3> nameRows_{};  // each side's row of logo, name and score
     void buildScoreboard(QWidget* parent);
+    // The side's roster and cards may open: the guard of the window's commands, and in a network
+    // game this machine's side only.
+    bool sideCommandsOpen(int side) const;
     QWidget* buildPlayBox();
     QWidget* buildPbpPanel(QWidget* parent);
     QWidget* buildLineupTab();

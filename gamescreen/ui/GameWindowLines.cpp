@@ -1,15 +1,19 @@
 // The game window's line-change frame: the forwards on the ice and the units of the strength in
-// a grid under a header row, and the list of every forward unit over the window.
+// a grid under a header row, the defence the same way below it, "CPU Change" and "Cancel", and
+// the lists of every forward unit and every defence pair over the window.
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GameWindowWidgets.h"
+#include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 
@@ -41,22 +45,56 @@ std::vector<double> headerShares() {
     return s;
 }
 
-QTableWidget* linesGrid(const QString& name, int rows, QWidget* parent) {
+// The defence grid's columns are the forwards' first ten, so they line up under them.
+const std::vector<double> kDefenceShares(kForwardShares.begin(),
+                                         kForwardShares.begin() + kDefensemenGridColumns);
+
+// The defence header's: the grid's, then its "+ " as wide as the forward header's.
+std::vector<double> defenceHeaderShares() {
+    std::vector<double> s = kDefenceShares;
+    s.push_back(headerShares().back());
+    return s;
+}
+
+QTableWidget* linesGrid(const QString& name, int rows, int columns, QWidget* parent) {
     QTableWidget* g = namedGrid(name);
     g->setParent(parent);
     g->setRowCount(rows);
-    g->setColumnCount(kForwardsGridColumns);
+    g->setColumnCount(columns);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setShowGrid(true);
     // A click on a cell at the edge must not scroll the grid off the header's columns.
     g->setAutoScroll(false);
+    // The pointer over the grids takes the lineup pop-up down.
+    g->viewport()->setMouseTracking(true);
     return g;
+}
+
+// A list of all units over the rink, with its "X".
+QListWidget* unitListIn(QGroupBox* frame, const QString& listName, QLabel*& close, const QString& closeName,
+                        QObject* filter) {
+    auto* lv = new QVBoxLayout(frame);
+    lv->setContentsMargins(4, 4, 4, 4);
+    close = namedLabel(closeName, "X", frame);
+    close->setAlignment(Qt::AlignRight);
+    close->setCursor(Qt::PointingHandCursor);
+    close->installEventFilter(filter);
+    auto* list = new QListWidget(frame);
+    list->setObjectName(listName);
+    list->setFocusPolicy(Qt::NoFocus);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(8);
+    list->setFont(mono);
+    lv->addWidget(close);
+    lv->addWidget(list, 1);
+    frame->hide();
+    return list;
 }
 
 // The grid's cells as the view gives them, in the team's colours; the cells past the fixed
 // columns 0..2 black on white (the header has none).
 void paintLinesGrid(QTableWidget* grid, const std::vector<std::vector<std::string>>& cells,
-                    const std::vector<double>& shares, int fixedColumns, const ForwardsGridView& v) {
+                    const std::vector<double>& shares, int fixedColumns, const LinesFrameView& v) {
     GridModel m;
     m.cells = cells;
     m.columnShares = shares;
@@ -78,47 +116,64 @@ QWidget* GameWindow::buildLinesFrame(QWidget* parent) {
     auto* frame = new QGroupBox(parent);
     frame->setObjectName("LinesFrame");
     LinesFrame = frame;
+    frame->setMouseTracking(true);
+    frame->installEventFilter(this);
     auto* v = new QVBoxLayout(frame);
     v->setContentsMargins(2, 2, 2, 2);
     v->setSpacing(0);
-    ForwardsGridHeader = linesGrid("ForwardsGridHeader", 1, frame);
-    ForwardsGrid = linesGrid("ForwardsGrid", 4, frame);
+    ForwardsGridHeader = linesGrid("ForwardsGridHeader", 1, kForwardsGridColumns, frame);
+    ForwardsGrid = linesGrid("ForwardsGrid", 4, kForwardsGridColumns, frame);
     // Row 0 carries the texts the header row shows.
     ForwardsGrid->setRowHidden(0, true);
     const int row = ForwardsGrid->verticalHeader()->defaultSectionSize();
     ForwardsGridHeader->setFixedHeight(row + 2);
     ForwardsGrid->setFixedHeight(3 * row + 2);
+    DefensemenGridHeader = linesGrid("DefensemenGridHeader", 1, kDefensemenHeaderColumns, frame);
+    DefensemenGrid = linesGrid("DefensemenGrid", 2, kDefensemenGridColumns, frame);
+    DefensemenGridHeader->setFixedHeight(row + 2);
+    DefensemenGrid->setFixedHeight(2 * row + 2);
     v->addWidget(ForwardsGridHeader);
     v->addWidget(ForwardsGrid);
+    v->addSpacing(2);
+    v->addWidget(DefensemenGridHeader);
+    v->addWidget(DefensemenGrid);
+    for (QTableWidget* grid : {ForwardsGrid, DefensemenGrid}) grid->viewport()->installEventFilter(this);
+    // "CPU Change" and "Cancel" stand in the play box's row of line commands, beside "Goalie",
+    // so the play-by-play under the grids keeps its lines.
+    RollLinesCommand = namedButton("RollLinesCommand", frame);
+    RollLinesCommand->setText("CPU Change");
+    CancelLineChangesCommand = namedButton("CancelLineChangesCommand", frame);
+    CancelLineChangesCommand->setText("Cancel");
     connect(ForwardsGrid, &QTableWidget::cellClicked, this,
             [this](int r, int c) { onForwardsGridClicked(r, c); });
     connect(ForwardsGridHeader, &QTableWidget::cellClicked, this,
             [this](int, int c) { onForwardsGridHeaderClicked(c); });
+    // The defence grid's rows are LD and RD, 1 and 2 to the rules.
+    connect(DefensemenGrid, &QTableWidget::cellClicked, this,
+            [this](int r, int c) { onDefensemenGridClicked(r + 1, c); });
+    connect(DefensemenGridHeader, &QTableWidget::cellClicked, this,
+            [this](int, int c) { onDefensemenGridHeaderClicked(c); });
+    connect(RollLinesCommand, &QPushButton::clicked, this, [this] { onRollLinesClicked(); });
+    connect(CancelLineChangesCommand, &QPushButton::clicked, this, [this] { onCancelLineChangesClicked(); });
 
-    ExtraForwardLineFrame = new QGroupBox("Double-Click To Select A Forward Line", parent);
-    ExtraForwardLineFrame->setObjectName("ExtraForwardLineFrame");
-    auto* lv = new QVBoxLayout(ExtraForwardLineFrame);
-    lv->setContentsMargins(4, 4, 4, 4);
-    xLabel1 = namedLabel("xLabel1", "X", ExtraForwardLineFrame);
-    xLabel1->setAlignment(Qt::AlignRight);
-    xLabel1->setCursor(Qt::PointingHandCursor);
-    xLabel1->installEventFilter(this);
-    ExtraForwardLineList = new QListWidget(ExtraForwardLineFrame);
-    ExtraForwardLineList->setObjectName("ExtraForwardLineList");
-    ExtraForwardLineList->setFocusPolicy(Qt::NoFocus);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(8);
-    ExtraForwardLineList->setFont(mono);
-    lv->addWidget(xLabel1);
-    lv->addWidget(ExtraForwardLineList, 1);
+    auto* forwards = new QGroupBox("Double-Click To Select A Forward Line", parent);
+    forwards->setObjectName("ExtraForwardLineFrame");
+    ExtraForwardLineFrame = forwards;
+    ExtraForwardLineList = unitListIn(forwards, "ExtraForwardLineList", xLabel1, "xLabel1", this);
     connect(ExtraForwardLineList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         onExtraForwardLineListDoubleClicked(ExtraForwardLineList->row(item));
     });
-    ExtraForwardLineFrame->hide();
+    auto* pairs = new QGroupBox("Double-Click To Select A Defensive Pair", parent);
+    pairs->setObjectName("ExtraDefensePairFrame");
+    ExtraDefensePairFrame = pairs;
+    ExtraDefensePairList = unitListIn(pairs, "ExtraDefensePairList", xLabel2, "xLabel2", this);
+    connect(ExtraDefensePairList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        onExtraDefensePairListDoubleClicked(ExtraDefensePairList->row(item));
+    });
     return frame;
 }
 
-void GameWindow::ShowForwardLines(const std::optional<ForwardsGridView>& view) {
+void GameWindow::ShowLinesFrame(const std::optional<LinesFrameView>& view) {
     if (!view) return;
     auto* frame = static_cast<QGroupBox*>(LinesFrame);
     frame->setTitle(fromRecordText(view->caption));
@@ -127,25 +182,57 @@ void GameWindow::ShowForwardLines(const std::optional<ForwardsGridView>& view) {
     paintLinesGrid(ForwardsGrid, cells, kForwardShares, 3, *view);
     paintLinesGrid(ForwardsGridHeader, {{view->header.begin(), view->header.end()}}, headerShares(),
                    kForwardsGridColumns, *view);
-    // Locked, the grids show the lines and take no clicks.
-    ForwardsGrid->setEnabled(!view->locked);
-    ForwardsGridHeader->setEnabled(!view->locked);
+    std::vector<std::vector<std::string>> defence;
+    for (const auto& row : view->defence) defence.emplace_back(row.begin(), row.end());
+    paintLinesGrid(DefensemenGrid, defence, kDefenceShares, 3, *view);
+    paintLinesGrid(DefensemenGridHeader, {{view->defenceHeader.begin(), view->defenceHeader.end()}},
+                   defenceHeaderShares(), kDefensemenHeaderColumns, *view);
+    // Locked, the grids show the lines and take no clicks, and nothing can be changed or undone.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ForwardsGrid, ForwardsGridHeader, DefensemenGrid,
+                                         DefensemenGridHeader, RollLinesCommand, CancelLineChangesCommand})
+        w->setEnabled(!view->locked);
 }
 
-void GameWindow::ShowExtraForwardLines(const std::vector<std::string>& lines, Colour fore, Colour back) {
-    ExtraForwardLineList->clear();
-    for (const std::string& line : lines) ExtraForwardLineList->addItem(fromRecordText(line));
-    ExtraForwardLineFrame->setStyleSheet(
-        QStringLiteral("QGroupBox, QLabel { color: %1; background-color: %2; }")
-            .arg(toQColor(fore).name(), toQColor(back).name()));
+namespace {
+
+// The forward list's width over the rink; the pair list, two names a line against three, takes
+// 0.7 of it.
+int forwardListWidth(const QWidget* rinkArea) { return std::max(200, rinkArea->width() * 3 / 4); }
+
+void showUnitList(QWidget* frame, QListWidget* list, const QWidget* rinkArea, int width,
+                  const std::vector<std::string>& lines, Colour fore, Colour back) {
+    list->clear();
+    for (const std::string& line : lines) list->addItem(fromRecordText(line));
+    frame->setStyleSheet(QStringLiteral("QGroupBox, QLabel { color: %1; background-color: %2; }")
+                             .arg(toQColor(fore).name(), toQColor(back).name()));
     // Over the rink, as tall as it is.
-    const QRect rink = IcePicture->geometry();
-    ExtraForwardLineFrame->setGeometry(rink.left(), rink.top(), std::max(200, rink.width() * 3 / 4),
-                                       std::max(200, rink.height()));
-    ExtraForwardLineFrame->raise();
-    ExtraForwardLineFrame->show();
+    const QRect rink = rinkArea->geometry();
+    frame->setGeometry(rink.left(), rink.top(), width, std::max(200, rink.height()));
+    frame->raise();
+    frame->show();
+}
+
+}  // namespace
+
+void GameWindow::ShowExtraForwardLines(const std::vector<std::string>& lines, Colour fore, Colour back) {
+    ExtraDefensePairFrame->hide();
+    showUnitList(ExtraForwardLineFrame, ExtraForwardLineList, IcePicture, forwardListWidth(IcePicture), lines,
+                 fore, back);
 }
 
 void GameWindow::HideExtraForwardLines() { ExtraForwardLineFrame->hide(); }
+
+void GameWindow::ShowExtraDefensePairs(const std::vector<std::string>& lines, Colour fore, Colour back) {
+    ExtraForwardLineFrame->hide();
+    showUnitList(ExtraDefensePairFrame, ExtraDefensePairList, IcePicture,
+                 static_cast<int>(0.7 * forwardListWidth(IcePicture)), lines, fore, back);
+}
+
+void GameWindow::HideExtraDefensePairs() { ExtraDefensePairFrame->hide(); }
+
+void GameWindow::onLinesFramePointerMoved() {
+    if (cards_ != nullptr && cards_->lineupPanel() != nullptr) cards_->lineupPanel()->hide();
+}
 
 }  // namespace gamescreen::ui

@@ -63,6 +63,9 @@ QWidget* GameWindow::buildLineupTab() {
     for (int side = 1; side <= 2; ++side) {
         const auto i = static_cast<std::size_t>(side);
         TeamGrid[i] = namedGrid(QString("TeamGrid%1").arg(side));
+        // A click on a player on the ice opens his card.
+        connect(TeamGrid[i], &QTableWidget::cellClicked, this,
+                [this, side](int row, int) { onTeamGridClicked(side, row); });
         TeamRatingGrid[i] = namedGrid(QString("TeamRatingGrid%1").arg(side));
         PenaltyBoxGrid[i] = namedGrid(QString("PenaltyBoxGrid%1").arg(side));
     }
@@ -95,7 +98,7 @@ QWidget* GameWindow::buildLineupTab() {
     cl->addWidget(ForwardLineList);
     cl->addWidget(new QLabel("Double-Click To Select A Defensive Pair", coach));
     DefencePairList = new QListWidget(coach);
-    DefencePairList->setObjectName("ExtraDefensePairList");
+    DefencePairList->setObjectName("DefencePairList");
     DefencePairList->setFocusPolicy(Qt::NoFocus);
     cl->addWidget(DefencePairList);
     AutoLinesCheck[0] = new QCheckBox("Auto-Lines", coach);

@@ -215,6 +215,10 @@ QWidget* GameWindow::buildPlayBox() {
     lc->addWidget(ContinueCommand);
     lc->addWidget(PullGoalieCommand);
     lc->addWidget(TimeoutCommand);
+    if (RollLinesCommand != nullptr) {
+        lc->insertWidget(lc->indexOf(PullGoalieCommand), RollLinesCommand);
+        lc->insertWidget(lc->indexOf(PullGoalieCommand) + 1, CancelLineChangesCommand);
+    }
     v->addWidget(lineChange);
     v->addWidget(ReplayCommand, 0, Qt::AlignRight);
     return box;
@@ -505,7 +509,7 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     const bool manualLines = manualEntryPanel != nullptr && manualEntryPanel->state.visible;
     const int linesSide = LinesWorkSide(game, manualLines ? manualEntryPanel->state.ManualEntrySide : 0);
     const bool linesOpen = !over && (coaching || (manualLines && game.modes.ManualEntry));
-    if (linesOpen) ShowForwardLines(BuildForwardsGrid(game, sources_.league, linesSide));
+    if (linesOpen) ShowLinesFrame(BuildLinesFrame(game, sources_.league, linesSide));
     LinesFrame->setEnabled(linesOpen);
     LinesFrame->setVisible(!game.modes.WatchingComputerGame);
     if (coaching) {

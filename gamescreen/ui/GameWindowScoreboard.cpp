@@ -64,6 +64,9 @@ void GameWindow::buildScoreboard(QWidget* parent) {
         TeamLabel[i] = namedLabel(QString("TeamLabel%1").arg(side), {}, board);
         TeamLabel[i]->setFont(big);
         TeamLabel[i]->setMargin(4);
+        // A click on a team's name opens its roster.
+        TeamLabel[i]->setCursor(Qt::PointingHandCursor);
+        TeamLabel[i]->installEventFilter(this);
         ScoreLabel[i] = namedLabel(QString("ScoreLabel%1").arg(side), "0", board);
         ScoreLabel[i]->setFont(big);
         ShotsLabel[i] = namedLabel(QString("ShotsLabel%1").arg(side), {}, board);

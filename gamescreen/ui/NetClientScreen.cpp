@@ -2,6 +2,7 @@
 
 #include "engine/control/GameKeys.h"
 #include "engine/lines/LineupCheck.h"
+#include "engine/lines/UnitChoice.h"
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/control/GoalieServerChoice.h"
 #include "gamescreen/network/NetHostGame.h"
@@ -25,6 +26,7 @@ NetClientScreen::NetClientScreen(NetClientGame& client, NetSession& session, con
 }
 
 NetClientScreen::~NetClientScreen() {
+    linesClicks_.reset();
     client_.playBoxArrived = nullptr;
     client_.updateArrived = nullptr;
     client_.presentPlay = nullptr;
@@ -65,6 +67,17 @@ void NetClientScreen::open() {
         });
         connect(w, &GameWindow::shiftOnlyClicked, this,
                 [this](bool on) { coachSetting([&](GameCoach& coach) { return coach.SetShiftOnly(on); }); });
+        linesClicks_ = std::make_unique<LinesFrameClicks>(*w, client_.context());
+        linesClicks_->inputs = [this] {
+            LinesClickInputs in;
+            in.guardOpen = ourTurn();
+            return in;
+        };
+        linesClicks_->changed = [this](bool) {
+            engine::Game& g = client_.game();
+            window_->RefreshGameScreen(g);
+            window_->ShowTurn(g, ourTurn());
+        };
         w->closeRequest = [this] { return closeRequested(); };
         chat_ = new NetChatPanel(session_, client_.netLeague(), client_.game(), *w);
         chat_->speak = speakChat;
@@ -82,6 +95,10 @@ void NetClientScreen::playBoxArrived() {
     sent_ = false;
     open();
     engine::Game& g = client_.game();
+    // The line-change frame offers this side's units at the strength the host sent; the host
+    // builds its own copy of them, which never travels.
+    const int cs = session_.NetClientSide;
+    if (core::IsGameSide(cs)) engine::PickUnitForManpower(client_.context(), cs);
     // The ratings grids rate the units on the ice from the players the host sent.
     client_.context().participants.ComputeOnIceRatings(client_.context());
     window_->RefreshGameScreen(g);

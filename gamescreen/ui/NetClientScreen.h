@@ -16,6 +16,7 @@
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetSession.h"
+#include "gamescreen/ui/LinesFrameClicks.h"
 
 namespace gamescreen::ui {
 
@@ -38,6 +39,10 @@ public:
     // A click on the window's play-call panel, or a key, of this machine's side: sent to the host.
     engine::CommandResult click(PlayCallPanelKind panel, int option);
     engine::CommandResult key(char typed);
+    // The line-change frame's clicks, on the client's own copy of the game: what they change goes
+    // to the host with the next call, as the coach tab's line choice does. Null until the window
+    // opens.
+    LinesFrameClicks* linesFrame() { return linesClicks_.get(); }
     // A call has gone to the host and its answer has not come yet.
     bool awaitingHost() const { return sent_; }
     // The side of this machine decides now and no call is on its way.
@@ -69,6 +74,7 @@ private:
     core::WordTables words_;
     core::SeasonMonthNameList monthNames_{};
     std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<LinesFrameClicks> linesClicks_;
     NetChatPanel* chat_ = nullptr;
     bool sent_ = false;
 };

@@ -467,7 +467,7 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
             // One redraw per game: on the game's date, which may be a new one.
             if (g.Month != BoardMonth || g.Day != BoardDay) setBoardDate(g.Month, g.Day);
             SeasonCompleteFlag = SeasonComplete(league.ScheduleGames);
-            DisplaySked();
+            DisplaySked(false);
             DisplayStandings();
             if (SeasonCompleteFlag) SeasonCompleteLabel->show();
             // A run that ended with this game ("Regular - View Plays" shows one game a run) says

@@ -62,7 +62,9 @@ public:
     // to the first date with a game to play.
     void onActivated();
     // Redraws the day board (the game list, the tiles, the highlights) for the board's date.
-    void DisplaySked();
+    // `fit` false leaves the grids' column widths to a DisplayStandings that follows at once,
+    // which fits them all again.
+    void DisplaySked(bool fit = true);
     void DisplayStandings();
     // Takes the calendar's date as the board's date: captions, date label, board.
     void UpdateAutoplayCalendarDates();

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "core/league/LeagueRules.h"
 #include "engine/game/GameContext.h"
@@ -39,6 +41,39 @@ void setCell(QTableWidget* grid, int row, int column, const std::string& text) {
     item->setText(q(text));
 }
 
+// One redraw of a grid's cells: each cell written keeps its item, and a text that did not change
+// is not drawn again (a day of autoplay changes a few cells of each grid, and clearing them all
+// had every grid drawn and laid out whole once a day). A cell the redraw does not write is
+// emptied, as clearing the grid first would.
+class AutoplayGridRedraw {
+public:
+    explicit AutoplayGridRedraw(QTableWidget* grid)
+        : grid_(grid),
+          columns_(grid->columnCount()),
+          written_(static_cast<std::size_t>(grid->rowCount()) * static_cast<std::size_t>(columns_), false) {}
+    AutoplayGridRedraw(const AutoplayGridRedraw&) = delete;
+    AutoplayGridRedraw& operator=(const AutoplayGridRedraw&) = delete;
+    ~AutoplayGridRedraw() {
+        for (int r = 0; r < grid_->rowCount(); ++r)
+            for (int c = 0; c < columns_; ++c)
+                if (!written_[index(r, c)] && grid_->item(r, c)) delete grid_->takeItem(r, c);
+    }
+    void set(int row, int column, const std::string& text) {
+        if (row < 0 || column < 0 || row >= grid_->rowCount() || column >= columns_) return;
+        setCell(grid_, row, column, text);
+        written_[index(row, column)] = true;
+    }
+
+private:
+    std::size_t index(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
+    }
+    QTableWidget* grid_;
+    int columns_;
+    std::vector<bool> written_;
+};
+
 int daysIn(int month, int year) { return QDate(year, month, 1).daysInMonth(); }
 
 }  // namespace
@@ -69,19 +104,21 @@ void AutoplayWindow::UpdateAutoplayCalendarDates() {
     DisplaySked();
 }
 
-void AutoplayWindow::DisplaySked() {
+void AutoplayWindow::DisplaySked(bool fit) {
     ++RedrawCount;
     core::League& league = session_.league;
     board_ = BuildDayBoard(league, BoardMonth, BoardDay, SeasonCompleteFlag, TickerCheck->isChecked(),
                            session_.program.SeasonMonthNames);
     if (!board_.dateLabel.empty()) DateLabel->setText(q(board_.dateLabel));
-    Grid->clearContents();
     Grid->setRowCount(static_cast<int>(board_.rows.size()));
-    for (int r = 0; r < static_cast<int>(board_.rows.size()); ++r)
-        for (int c = 0; c < 8; ++c)
-            setCell(Grid, r, c, board_.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    {
+        AutoplayGridRedraw cells(Grid);
+        for (int r = 0; r < static_cast<int>(board_.rows.size()); ++r)
+            for (int c = 0; c < 8; ++c)
+                cells.set(r, c, board_.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    }
     Board->setTiles(board_.tiles);
-    fitColumns();
+    if (fit) fitColumns();
     Board->setButtonsEnabled(!autoplay_->AutoplayOn);
     AutoPlayScroll->setMaximum(board_.scrollMaximum);
     // The leaders are read afresh on every redraw: each posted game may have changed them.
@@ -89,11 +126,13 @@ void AutoplayWindow::DisplaySked() {
     for (int k = 0; k < kLeaderGrids; ++k) {
         QTableWidget* g = LeaderGrid[static_cast<std::size_t>(k)];
         const LeaderGridRows& shown = leaders[static_cast<std::size_t>(k)];
-        g->clearContents();
-        setCell(g, 0, 0, shown.title);
-        for (int r = 0; r < kLeaderGridRanks; ++r)
-            for (int c = 0; c < 3; ++c)
-                setCell(g, r + 1, c, shown.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        {
+            AutoplayGridRedraw cells(g);
+            cells.set(0, 0, shown.title);
+            for (int r = 0; r < kLeaderGridRanks; ++r)
+                for (int c = 0; c < 3; ++c)
+                    cells.set(r + 1, c, shown.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        }
         const double widths[] = {0.52, 0.21, 0.25};
         for (int c = 0; c < 3; ++c)
             g->setColumnWidth(c, static_cast<int>(g->viewport()->width() * widths[c] + 0.5));
@@ -130,18 +169,20 @@ void AutoplayWindow::DisplayStandings() {
     standings_ = BuildStandings(session_.league, Tabs->currentIndex(), board_.scoresHidden,
                                 session_.program.Settings.SetupData.StandingsTeamName == 1,
                                 height() > 0 && static_cast<double>(width()) / height() > 1.3);
-    StandingsGrid->clearContents();
-    for (int b = 0; b < 6; ++b) {
-        const int c = 6 * b;
-        const StandingsBlock& block = standings_.blocks[static_cast<std::size_t>(b)];
-        if (block.header.empty()) continue;
-        setCell(StandingsGrid, 0, c, block.header);
-        for (int k = 1; k <= 5; ++k)
-            setCell(StandingsGrid, 0, c + k, standings_.headings[static_cast<std::size_t>(k)]);
-        for (int r = 0; r < static_cast<int>(block.rows.size()) && r < kStandingsRows - 1; ++r)
-            for (int k = 0; k < 6; ++k)
-                setCell(StandingsGrid, r + 1, c + k,
-                        block.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+    {
+        AutoplayGridRedraw cells(StandingsGrid);
+        for (int b = 0; b < 6; ++b) {
+            const int c = 6 * b;
+            const StandingsBlock& block = standings_.blocks[static_cast<std::size_t>(b)];
+            if (block.header.empty()) continue;
+            cells.set(0, c, block.header);
+            for (int k = 1; k <= 5; ++k)
+                cells.set(0, c + k, standings_.headings[static_cast<std::size_t>(k)]);
+            for (int r = 0; r < static_cast<int>(block.rows.size()) && r < kStandingsRows - 1; ++r)
+                for (int k = 0; k < 6; ++k)
+                    cells.set(r + 1, c + k,
+                              block.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+        }
     }
     fitColumns();
 }

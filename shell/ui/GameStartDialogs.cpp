@@ -515,7 +515,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                              if (item == 1) HockeyManualMenu(session, &window);
                              if (item == 2) HockeyStartegyGuideMenu(session, &window);
                          });
-        // A click on a forward on the ice: the quick substitution picks who takes his place.
+        // A click on a skater on the ice: the quick substitution picks who takes his place.
         game.quickSub = [&session, &g, &window](int side, int position) {
             team::ui::OpenGameQuickSub(session, g, &window, side, position);
         };

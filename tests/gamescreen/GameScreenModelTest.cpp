@@ -7,6 +7,7 @@
 #include "platform/Bytes.h"
 #include "platform/Text.h"
 #include "tests/gamescreen/SampleGame.h"
+#include "tests/support/MarkupNames.h"
 
 namespace {
 
@@ -414,6 +415,45 @@ TEST(GameScreenPlayCall, PromptBySituation) {
             EXPECT_FALSE(prompt.has_value()) << engine::Text(c.situation);
         } else {
             ASSERT_TRUE(prompt.has_value()) << engine::Text(c.situation);
+            EXPECT_EQ(prompt->text, c.prompt);
+        }
+    }
+}
+
+// The computer's shooter alone on the ice is named with his team; the user's panel names the
+// team (shootout) or the shooter's full name (penalty shot) instead.
+TEST(GameScreenPlayCall, AComputerShooterIsNamedWithHisTeam) {
+    namespace markup = pelvane::test::markup;
+    const struct {
+        Word situation;
+        const char* control;
+        int slot;
+        std::string prompt;
+    } cases[] = {
+        {Word::Shootout, "C", 4, markup::kFirst1 + " " + markup::kLast2 + " (N&<) now shooting"},
+        {Word::PenaltyShot, "C", 4, markup::kFirst1 + " " + markup::kLast2 + " (N&<) now shooting"},
+        {Word::Shootout, "H", 4, "Aldervoss now shooting."},
+        {Word::PenaltyShot, "H", 4, markup::kFirst1 + " " + markup::kLast1 + " Shooting"},
+        {Word::Shootout, "C", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SampleGame s;
+        engine::Game& g = *s.game;
+        g.flow.PlaySituation = c.situation;
+        g.flow.PuckSide = 1;
+        g.Sides.SideControl[1] = c.control;
+        g.ice.ActingSlot = c.slot;
+        core::PlayerRecord& p = g.Sides.SidePlayers[1][4];
+        p.FirstName = markup::kFirst1 + "     ";
+        p.LastName = markup::kLast1;
+        p.ShortName = markup::kLast2 + "  ";
+        s.team(1).Abbreviation = "N&<";
+        const auto prompt = s.model().playCallPrompt;
+        SCOPED_TRACE(std::string(engine::Text(c.situation)) + " " + c.control);
+        if (c.prompt.empty()) {
+            EXPECT_FALSE(prompt.has_value());
+        } else {
+            ASSERT_TRUE(prompt.has_value());
             EXPECT_EQ(prompt->text, c.prompt);
         }
     }

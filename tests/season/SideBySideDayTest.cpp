@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/teamload/SideRatings.h"
 #include "engine/game/Game.h"
 #include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
@@ -339,6 +341,89 @@ TEST(SideBySideDay, AGameSetUpInAnEarlierGamesPlaceStartsFromBlankSides) {
     EXPECT_EQ(r.step, season::AutoplayStep::AllPlayed) << r.message;
     EXPECT_GE(games, 20);
     EXPECT_EQ(leftOvers, 0);
+}
+
+// Passes each day on to the engine's player after changing the league's players as `change`
+// says for that day, and notes the two league-wide flags each game of the day was set up with
+// beside what a scan of the players gives as the day begins.
+class FlagNotingPlayer : public season::GamePlayer {
+public:
+    struct Flags {
+        int realFightData = 0, fullSeason2020 = 0;
+        bool operator==(const Flags&) const = default;
+    };
+    FlagNotingPlayer(season::EngineGamePlayer& inner, core::League& league)
+        : inner_(inner), league_(league) {}
+    season::PlayedGameOutcome PlayAndPost(const season::GameToPlay& game) override {
+        return inner_.PlayAndPost(game);
+    }
+    bool PlaysDaysSideBySide() const override { return inner_.PlaysDaysSideBySide(); }
+    void PlayAndPostDay(const std::vector<season::GameToPlay>& games, const DayPosted& posted) override {
+        if (change) change(days, league_.Players);
+        ++days;
+        const Flags expected{core::RealFightDataFlagOf(league_.Players),
+                             core::FullSeason2020FlagOf(league_.Players)};
+        inner_.PlayAndPostDay(games, [&](std::size_t i, const season::PlayedGameOutcome& out) {
+            // A day of one game is played alone.
+            const core::GameSides& sides =
+                (inner_.PlaysSideBySide(games.size()) ? inner_.DayGame(i) : inner_.LastGame()).Sides;
+            seen.push_back({sides.RealFightDataFlag, sides.FullSeason2020Flag});
+            wanted.push_back(expected);
+            return posted(i, out);
+        });
+    }
+    std::function<void(int day, core::LeaguePlayers& players)> change;
+    int days = 0;
+    std::vector<Flags> seen, wanted;
+
+private:
+    season::EngineGamePlayer& inner_;
+    core::League& league_;
+};
+
+// Each game of a day reads the flags that scan every player of the league as the day began, and
+// a day after the players changed reads them anew: a real fight record crossing its threshold on
+// one day, a full 2020 season on the next, each flag on its own.
+TEST(SideBySideDay, EachDaysGamesReadTheLeagueWideFlagsOfThePlayersAsTheDayBegan) {
+    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
+    core::League& league = sample.league;
+    core::Dice dice(1);
+    season::EngineGamePlayer player(league, *sample.era, dice);
+    player.EntryDate = "12-17-2026";
+    player.RunSeed = 5;
+    player.SetThreads(2);
+    league.ScheduleGames.resize(24);
+    FlagNotingPlayer noting(player, league);
+    noting.change = [](int day, core::LeaguePlayers& players) {
+        std::size_t rostered = 0;
+        for (core::PlayerRecord& p : players) {
+            if (p.TeamNumber < 1 || p.TeamNumber > core::kMaxTeams) continue;
+            ++rostered;
+            if (day == 0) {
+                p.RealFights = 0;
+                p.BaseYear = 2019;
+            } else if (day == 1) {
+                p.RealFights = 1;  // fifty fights between them are a real fight record
+            } else if (day == 2) {
+                p.RealFights = 0;
+                p.BaseYear = 2020;
+                p.Stats[0].GamesPlayed = 57;
+            }
+        }
+        ASSERT_GT(rostered, 200u);
+    };
+    season::Autoplay autoplay(league, noting, sample.era.get());
+    autoplay.SideBySide = true;
+    season::AutoplayResult r = autoplay.PlayDay(season::PlayRange::All, 10, 1);
+    while (r.step == season::AutoplayStep::Played && autoplay.TimerMayStart()) r = autoplay.TimerTick();
+    EXPECT_EQ(r.step, season::AutoplayStep::AllPlayed) << r.message;
+    ASSERT_GE(noting.days, 3);
+    ASSERT_GE(noting.seen.size(), 20u);
+    EXPECT_EQ(noting.seen, noting.wanted);
+    // The days changed the flags: day 1 read neither, day 2 the fights alone, day 3 the season.
+    std::set<std::pair<int, int>> kinds;
+    for (const auto& f : noting.seen) kinds.insert({f.realFightData, f.fullSeason2020});
+    EXPECT_EQ(kinds, (std::set<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}}));
 }
 
 TEST(SideBySideDay, EachGameOfARunHasDiceOfItsOwn) {

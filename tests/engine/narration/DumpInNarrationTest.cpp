@@ -56,6 +56,13 @@ TEST(DescribeGoalieOutlet, AForwardIsSentItMoreOftenThanADefenceman) {
         PuckEnv env(static_cast<std::uint64_t>(seed));
         engine::GameContext ctx = env.ctx();
         ctx.shotNarration.DescribeGoalieOutlet(ctx);
+        // The rink shows the puck with him: his place on the defending side's ice.
+        const engine::Game& g = *env.game;
+        const int def = 3 - g.flow.PuckSide;
+        ASSERT_EQ(
+            g.ice.OnIceSlots[static_cast<std::size_t>(def)][static_cast<std::size_t>(g.narration.OutletPos)],
+            g.ice.ActingSlot);
+        ASSERT_EQ(g.narration.OutletPos, g.ice.ChosenSlot);
         const std::string line = env.line(env.lines());
         const bool sent = line.rfind("sends it out to ", 0) == 0;
         if (env.game->ice.ChosenSlot <= 3) {
@@ -69,6 +76,25 @@ TEST(DescribeGoalieOutlet, AForwardIsSentItMoreOftenThanADefenceman) {
     ASSERT_GT(forwards, 50);
     EXPECT_NEAR(static_cast<double>(forwardsSent) / forwards, 0.55, 0.1);
     EXPECT_NEAR(static_cast<double>(defenceSent) / defence, 0.1, 0.03);
+}
+
+TEST(DescribeGoalieOutlet, KeepsTheReceiversPlaceForTheRink) {
+    // The place on the ice, not the roster slot: the home skaters here stand in slots 11 to 16.
+    for (int seed = 1; seed <= 60; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        for (std::size_t pos = 1; pos <= 6; ++pos) {
+            const auto slot = pos + 10;
+            g.ice.OnIceSlots[2][pos] = static_cast<int>(slot);
+            g.Sides.SlotNames[2][slot] = "H" + std::to_string(pos);
+        }
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeGoalieOutlet(ctx);
+        const int pos = g.narration.OutletPos;
+        ASSERT_GE(pos, 1) << seed;
+        ASSERT_LE(pos, 5) << seed;
+        EXPECT_EQ(g.ice.OnIceSlots[2][static_cast<std::size_t>(pos)], g.ice.ActingSlot) << seed;
+    }
 }
 
 TEST(DescribeDumpIn, TheDumperChasesHisOwnDumpOnlyNowAndThen) {

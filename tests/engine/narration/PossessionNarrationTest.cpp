@@ -179,6 +179,39 @@ TEST(DescribePuckRecovered, ALineNamingHimAlreadyIsWithdrawnExceptAfterBlocksAnd
     }
 }
 
+TEST(DescribePuckRecovered, KeepsWhoCameUpWithThePuckForTheRink) {
+    // His roster slot and on-ice position after a miss, block, save or hit, over an earlier
+    // carrier's; a player off the ice has no position, and other results leave them as they were.
+    const struct {
+        Word result;
+        int position;  // of the recovering player on the visitors' ice, 0 off the ice
+        int slot, pos;
+    } cases[] = {
+        {Word::Save, 4, -1, 4}, {Word::Hit, 3, -1, 3},  {Word::Block, 5, -1, 5},
+        {Word::Miss, 0, 17, 0}, {Word::Goal, 4, 33, 5},
+    };
+    for (const auto& c : cases) {
+        Env env;
+        engine::Game& g = *env.game;
+        g.flow.PlayResult = c.result;
+        g.flow.PuckSide = 1;
+        // Roster slots that are not their positions, so a slot kept for a position shows.
+        for (std::size_t pos = 1; pos <= 6; ++pos) g.ice.OnIceSlots[1][pos] = static_cast<int>(pos) + 10;
+        const int slot = c.position > 0 ? c.position + 10 : 17;
+        g.ice.ActingSlot = slot;
+        g.ice.ChosenSlot = 2;
+        g.ice.ActingPlayerName = "V";
+        g.narration.RecoverySide = 1;
+        g.narration.LastCarrierSlot = 33;
+        g.narration.LastCarrierPos = 5;
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribePuckRecovered(ctx);
+        SCOPED_TRACE(engine::Text(c.result));
+        EXPECT_EQ(g.narration.LastCarrierSlot, c.slot < 0 ? slot : c.slot);
+        EXPECT_EQ(g.narration.LastCarrierPos, c.pos);
+    }
+}
+
 TEST(DescribePossession, PlayerOnTheIceOrHisTeam) {
     const struct {
         int slot;

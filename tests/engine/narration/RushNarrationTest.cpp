@@ -309,6 +309,8 @@ TEST(PuckNarrationDraws, ThePassReceiverIsMostlyAForward) {
         PuckEnv env(static_cast<std::uint64_t>(seed));
         engine::GameContext ctx = env.ctx();
         engine::narration::PickPassReceiver(ctx);
+        // The rink keeps the receiver's place apart from the narration's own.
+        ASSERT_EQ(env.game->narration.PassReceiverPos, env.game->narration.PickedReceiverPosition);
         ++picked[static_cast<std::size_t>(env.game->narration.PickedReceiverPosition)];
     }
     for (int pos = 1; pos <= 5; ++pos)

@@ -558,6 +558,22 @@ TEST(ResolvePlay, AStepStartsWithoutTheLastStepsOutOfPlaySave) {
     EXPECT_FALSE(g.endStage.SaveOutOfPlay);
 }
 
+TEST(ResolvePlay, AStepStartsWithNoneOfTheLastStepsPuckEventsForTheRink) {
+    // The rink puts the puck beside who came up with it, took the outlet or received the pass in
+    // the play it shows; an earlier play's would hold the puck at a stale place.
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.narration.LastCarrierSlot = 7;
+    g.narration.LastCarrierPos = 3;
+    g.narration.OutletPos = 4;
+    g.narration.PassReceiverPos = 2;
+    engine::BeginPlayStep(fx.ctx);
+    EXPECT_EQ(g.narration.LastCarrierSlot, 0);
+    EXPECT_EQ(g.narration.LastCarrierPos, 0);
+    EXPECT_EQ(g.narration.OutletPos, 0);
+    EXPECT_EQ(g.narration.PassReceiverPos, 0);
+}
+
 // --- the dispatch's small branches and the shot's log entry --------------------------------
 
 TEST(PlayLog, TheShotEntryOfEachResult) {

@@ -250,6 +250,53 @@ TEST(GameRink, PuckSitsBesideItsCarrier) {
     EXPECT_DOUBLE_EQ(m.Puck.Left, m.label(t1).Left + m.MarkerLabelWidth / 2.0 - m.Puck.Height / 2);
 }
 
+TEST(GameRink, InOpenPlayThePuckGoesToTheLastOfThePlaysEvents) {
+    // Who came up with the puck and who took it away count in the own half; the goalie's outlet
+    // and the last pass receiver anywhere; in the offensive zone the chosen carrier (2) has it.
+    struct Case {
+        const char* what;
+        Word zone;
+        int carrierSlot, carrierPos, takeaway, outlet, receiver;
+        int position;  // beside whose marker the puck lies
+    };
+    const Case cases[] = {
+        {"nothing happened", Word::DefenseZone, 0, 0, 0, 0, 0, 2},
+        {"a recovery in the neutral zone", Word::NeutralZone, 9, 3, 0, 0, 0, 3},
+        {"a recovery without a slot", Word::NeutralZone, 0, 3, 0, 0, 0, 2},
+        {"a recovery in the offensive zone", Word::OffenseZone, 9, 3, 0, 0, 0, 2},
+        {"a takeaway after the recovery", Word::NeutralZone, 9, 3, 4, 0, 0, 4},
+        {"a recovery and a takeaway in a retreat", Word::NeutralZoneRetreat, 9, 3, 4, 0, 0, 2},
+        {"a takeaway in the offensive zone", Word::OffenseZone, 0, 0, 4, 0, 0, 2},
+        {"the goalie's outlet after a takeaway", Word::DefenseZone, 0, 0, 4, 5, 0, 5},
+        {"a pass after the outlet", Word::DefenseZone, 9, 3, 4, 5, 1, 1},
+        {"a pass to the sixth place", Word::NeutralZone, 0, 0, 0, 0, 6, 6},
+        {"a pass in the offensive zone", Word::OffenseZone, 0, 0, 0, 5, 1, 2},
+        {"no place for the receiver", Word::NeutralZone, 9, 3, 0, 0, 7, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rink f(0);
+        f.g().ice.ChosenSlot = 2;
+        f.g().ice.ActingSlot = f.s.slotAt(1, 2);
+        f.draw(c.zone, 1);
+        engine::NarrationState& nar = f.g().narration;
+        nar.LastCarrierSlot = c.carrierSlot;
+        nar.LastCarrierPos = c.carrierPos;
+        f.g().participants.TakeawayPosition = c.takeaway;
+        nar.OutletPos = c.outlet;
+        nar.PassReceiverPos = c.receiver;
+        RinkModel& m = f.rink.model;
+        for (int p = 1; p <= 6; ++p) {
+            m.label(RinkModel::Marker(1, p)).Left = 1000.0 * p;
+            m.label(RinkModel::Marker(1, p)).Top = 300.0 * p;
+        }
+        gamescreen::PlaceGamePuck(m, {f.g(), &f.s.league, {}}, 2);
+        const auto& L = m.label(RinkModel::Marker(1, c.position));
+        EXPECT_EQ(m.Puck.Top, Nearest(L.Height / 2 + L.Top - m.Puck.Height / 2));
+        EXPECT_EQ(m.Puck.Left, Nearest(L.Left + m.MarkerLabelWidth - 0.1 * m.Puck.Width));
+    }
+}
+
 TEST(GameRink, ActingPositionComesFromTheActingSlotOrADefencemanInOwnZone) {
     pelvane::test::SampleGame s;
     engine::Game& g = *s.game;

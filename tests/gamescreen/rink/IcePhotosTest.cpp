@@ -367,4 +367,36 @@ TEST(IcePhotoInputs, TheHomeLineHoldOnlyWhileTheVisitorsChooseAFaceoff) {
     }
 }
 
+// While a chosen change of one side waits, its markers picture the unit still on the ice; the
+// other side's show who is on now.
+TEST(IcePhotos, APendingChangePicturesTheUnitStillOnTheIce) {
+    auto game = std::make_unique<engine::Game>();
+    for (int side = 1; side <= 2; ++side)
+        for (int p = 1; p <= 6; ++p) {
+            const auto s = static_cast<std::size_t>(side), pos = static_cast<std::size_t>(p);
+            game->ice.OnIceSlots[s][pos] = 10 * side + p;
+            game->marks.PreviousOnIce[s][pos] = 20 + 10 * side + p;
+            game->Sides.SidePlayers[s][static_cast<std::size_t>(10 * side + p)].ShortName = "Now";
+            game->Sides.SidePlayers[s][static_cast<std::size_t>(20 + 10 * side + p)].ShortName = "Before";
+        }
+    core::League league;
+    gamescreen::RinkModel rink;
+    const struct {
+        std::array<int, 2> pending;
+        int visitorFrom, homeFrom;  // 0 the lineup now, 20 the one before
+    } cases[] = {{{0, 2}, 0, 0}, {{1, 2}, 0, 20}, {{1, 1}, 20, 0}};
+    for (const auto& c : cases) {
+        game->marks.LineChangeUnderway = c.pending;
+        const PhotoInputs in = gamescreen::PhotoInputsFor(*game, league, nullptr, rink, {}, {});
+        for (int side = 1; side <= 2; ++side)
+            for (int p = 1; p <= 6; ++p) {
+                const auto m = static_cast<std::size_t>(RinkModel::Marker(side, p));
+                const int from = side == 1 ? c.visitorFrom : c.homeFrom;
+                EXPECT_EQ(in.rosterSlots[m], from + 10 * side + p)
+                    << c.pending[0] << c.pending[1] << " " << m;
+                EXPECT_EQ(in.players[m].screenName, from == 0 ? "Now" : "Before") << m;
+            }
+    }
+}
+
 }  // namespace

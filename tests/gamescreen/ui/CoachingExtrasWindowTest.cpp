@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "gamescreen/panels/ShootoutShooterList.h"
 #include "gamescreen/ui/CoachedGame.h"
@@ -113,20 +114,53 @@ TEST(CoachingExtrasWindow, GoalieButtonEmptiesTheNetForSixSkatersAndPutsTheGoali
     ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
     ASSERT_EQ(f.g().flow.PuckSide, 2);
     const int goalie = f.s.slotAt(2, 6);
+    // The quick substitution for the goalie's place answers as a user would: "Pull Goalie"
+    // checked and the best bench forward chosen, or unchecked and the goalie chosen again.
+    std::vector<std::pair<int, int>> opened;
+    f.game.quickSub = [&](int side, int position) {
+        opened.emplace_back(side, position);
+        auto& on = f.g().ice.OnIceSlots[at(side)];
+        if (f.g().ice.ExtraAttacker[at(side)] == 1) {
+            f.g().ice.ExtraAttacker[at(side)] = 0;
+            on[6] = goalie;
+            return;
+        }
+        f.g().ice.ExtraAttacker[at(side)] = 1;
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            if (f.g().Sides.SidePlayers[at(side)][at(slot)].PlaysGoal == 0 &&
+                std::find(on.begin(), on.end(), slot) == on.end() &&
+                f.g().box.PenaltyBoxSeconds[at(side)][at(slot)] == 0) {
+                on[6] = slot;
+                return;
+            }
+    };
     f.w.PullGoalieCommand->click();
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{2, 6}}));
     EXPECT_EQ(f.g().ice.ExtraAttacker[2], 1);
+    EXPECT_EQ(f.g().units.PulledGoalie[2], goalie);
+    // The extra-attacker panel: one "Continue", and whose net is empty.
+    EXPECT_TRUE(f.w.PowerPlayPlayCallPicture->isVisible());
+    EXPECT_EQ(f.w.findChild<QLabel*>("PowerPlayPlayCallPictureLabel")->text(), "* Own Empty Net *");
+    EXPECT_EQ(f.w.PowerPlayCommand[1]->text(), "Continue");
+    EXPECT_FALSE(f.w.PowerPlayCommand[2]->isVisible());
     EXPECT_NE(f.s.slotAt(2, 6), goalie);
     EXPECT_EQ(f.g().Sides.SidePlayers[2][at(f.s.slotAt(2, 6))].PlaysGoal, 0);
     // The strength counts the skaters the penalties leave; the extra attacker is not one.
     EXPECT_EQ(f.w.IceStatusLabel->text(), "5-5");
+    // Putting the goalie back stays allowed after the side's own icing.
+    f.g().incident.IcingLineLock[2] = 1;
+    f.g().ice.ExtraAttackerOnIce[2] = 1;
     f.w.PullGoalieCommand->click();
+    EXPECT_EQ(opened.size(), 2u);
     EXPECT_EQ(f.s.slotAt(2, 6), goalie);
+    EXPECT_EQ(f.g().ice.ExtraAttackerOnIce[2], 0);
     EXPECT_EQ(f.w.IceStatusLabel->text(), "5-5");
+    EXPECT_TRUE(f.w.BalancedPlayCallPicture->isVisible());
     EXPECT_TRUE(f.dialogs.shown.empty());
 
-    // After the side's own icing the change is refused with the rule's message.
-    f.g().incident.IcingLineLock[2] = 1;
-    EXPECT_EQ(f.game.pullGoalie(), CommandResult::RulesForbid);
+    // After the side's own icing the pull is refused with the rule's message.
+    EXPECT_EQ(f.game.goalieCommandClick().outcome, gamescreen::LinesClick::Outcome::Message);
+    EXPECT_EQ(opened.size(), 2u);
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.shown[0].text, "You may not change lines after icing!");
     EXPECT_EQ(f.dialogs.shown[0].title, "Invalid Choice!");
@@ -134,7 +168,8 @@ TEST(CoachingExtrasWindow, GoalieButtonEmptiesTheNetForSixSkatersAndPutsTheGoali
     // Out of the user's turn nothing changes.
     f.g().incident.IcingLineLock[2] = 0;
     f.g().Sides.SideControl[2] = "C";
-    EXPECT_EQ(f.game.pullGoalie(), CommandResult::NotYourTurn);
+    EXPECT_EQ(f.game.goalieCommandClick().outcome, gamescreen::LinesClick::Outcome::Nothing);
+    EXPECT_EQ(opened.size(), 2u);
     EXPECT_EQ(f.s.slotAt(2, 6), goalie);
 }
 

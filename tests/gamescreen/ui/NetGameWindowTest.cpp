@@ -8,12 +8,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <algorithm>
 #include <memory>
 
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetGameState.h"
 #include "gamescreen/network/NetHostGame.h"
+#include "gamescreen/panels/LineupPanel.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
@@ -21,6 +23,7 @@
 #include "gamescreen/ui/NetClientScreen.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "tests/gamescreen/NetFakeLink.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
@@ -229,6 +232,52 @@ TEST(NetGameWindow, TheClientsLineChoiceReachesTheHostWithItsNextCall) {
     t.client->SendPlayCall("NOTHING");  // the settings go with the call, nothing runs
     t.link.Flush();
     for (int pos = 1; pos <= 6; ++pos) EXPECT_EQ(t.hg().ice.OnIceSlots[1][pos], chosen[pos]) << pos;
+}
+
+// The line-change frame on the client: a whole pair and one forward sent on from the grids change
+// the client's copy, show there at once, and reach the host with the next call; once the call is
+// on its way the grids take no clicks.
+TEST(NetGameWindow, TheClientsGridClicksReachTheHostWithItsNextCall) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    GameWindow& cw = *t.screen->window();
+    ASSERT_NE(t.screen->linesFrame(), nullptr);
+    const auto before = t.cg().ice.OnIceSlots[1];
+    const std::string strength =
+        std::to_string(t.cg().ice.SkatersOnIce[1]) + "-" + std::to_string(t.cg().ice.SkatersOnIce[2]);
+    const int pair = LineupUnit(strength, 6), line = LineupUnit(strength, 4);
+    ASSERT_GT(pair, 0) << strength;
+    const auto& pairs = t.cg().units.PairSlots[static_cast<std::size_t>(pair)][1];
+    const auto& lines = t.cg().units.LineSlots[static_cast<std::size_t>(line)][1];
+    ASSERT_GT(pairs[1], 0) << "the client knows the side's pairs";
+    ASSERT_NE(pairs[1], before[4]) << "a pair not already on";
+    cw.onDefensemenGridHeaderClicked(6);
+    cw.onForwardsGridClicked(2, 4);
+    const auto chosen = t.cg().ice.OnIceSlots[1];
+    EXPECT_EQ(chosen[4], pairs[1]);
+    EXPECT_EQ(chosen[5], pairs[2]);
+    EXPECT_EQ(chosen[2], lines[2]);
+    EXPECT_TRUE(dialogs.shown.empty());
+    // The client's grid shows the pair now on.
+    const std::string ld =
+        platform::TrimSpaces(t.cg().Sides.SidePlayers[1][static_cast<std::size_t>(pairs[1])].ShortName);
+    const std::string cell = platform::qt::toRecordText(cw.DefensemenGrid->item(0, 1)->text());
+    EXPECT_TRUE(cell == ld || cell == "*" + ld) << cell << " for " << ld;
+    EXPECT_EQ(t.hg().ice.OnIceSlots[1], before) << "nothing reaches the host before the call";
+
+    t.client->SendPlayCall("NOTHING");  // the settings go with the call, nothing runs
+    t.link.Flush();
+    for (int pos = 1; pos <= 6; ++pos) EXPECT_EQ(t.hg().ice.OnIceSlots[1][pos], chosen[pos]) << pos;
+
+    // A call on its way: the grids refuse.
+    ASSERT_EQ(t.screen->click(PlayCallPanelKind::Window, kCpuOption), engine::CommandResult::Done);
+    const auto sent = t.cg().ice.OnIceSlots[1];
+    cw.onDefensemenGridHeaderClicked(4);
+    cw.onForwardsGridHeaderClicked(6);
+    EXPECT_EQ(t.cg().ice.OnIceSlots[1], sent);
 }
 
 TEST(NetGameWindow, ALostConnectionEndsTheHostsGameThroughTheAbandonPath) {

@@ -175,6 +175,44 @@ TEST_F(AutoplayWindowTest, TheLeadersTabShowsTheLeadersFile) {
     EXPECT_TRUE(w->LeaderGrid[1]->item(2, 0)->text().isEmpty());
 }
 
+// A redraw keeps the cells whose text stays, so only what a posted game changed is drawn again;
+// a cell the redraw no longer fills is emptied, as clearing the grid would.
+TEST_F(AutoplayWindowTest, ARedrawTouchesOnlyTheCellsThatChangedAndEmptiesTheOnesLeftOver) {
+    auto w = open();
+    int standingsChanges = 0, leaderChanges = 0;
+    const auto count = [](QTableWidget* grid, int& changes) {
+        QObject::connect(grid->model(), &QAbstractItemModel::dataChanged, [&changes] { ++changes; });
+        QObject::connect(grid->model(), &QAbstractItemModel::modelReset, [&changes] { ++changes; });
+    };
+    count(w->StandingsGrid, standingsChanges);
+    count(w->LeaderGrid[1], leaderChanges);
+    const QString firstTeam = w->StandingsGrid->item(1, 0)->text();
+    // A text left in a division the league does not use is not the board's.
+    w->StandingsGrid->setItem(3, 8, new QTableWidgetItem("stale"));
+    w->DisplaySked();
+    w->DisplayStandings();
+    EXPECT_EQ(w->StandingsGrid->item(3, 8), nullptr);
+    EXPECT_EQ(w->StandingsGrid->item(1, 0)->text(), firstTeam);
+    EXPECT_EQ(leaderChanges, 0);
+    // Nothing changed since: nothing is drawn again.
+    standingsChanges = 0;
+    w->DisplaySked();
+    w->DisplayStandings();
+    EXPECT_EQ(standingsChanges, 0);
+    EXPECT_EQ(leaderChanges, 0);
+
+    // A new goal leader: his two cells of the goals grid and no other.
+    season::LeadersTable leaders = season::ReadLeadersFile(fx.folder);
+    leaders.Marker = season::kLeadersMarker;
+    leaders.at(1, 2) = {"\xC5ldervoss, N\xF8rd", "ABC", 7, 1};
+    season::WriteLeadersFile(fx.folder, leaders);
+    w->DisplaySked();
+    EXPECT_EQ(leaderChanges, 3);  // name, team and goals of the first rank
+    EXPECT_EQ(w->LeaderGrid[1]->item(1, 0)->text().trimmed(), QString::fromUtf8("\u00C5ldervoss, N\u00F8rd"));
+    EXPECT_EQ(w->LeaderGrid[1]->item(1, 2)->text(), "7");
+    EXPECT_EQ(standingsChanges, 0);
+}
+
 TEST_F(AutoplayWindowTest, PauseUnmarksAndSavesAndTheNextOpeningResumesAtTheFirstUnplayedGame) {
     auto w = open();
     w->onPlayDayClicked(4);  // the first game is played at once
