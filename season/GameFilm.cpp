@@ -60,51 +60,109 @@ void putField(std::uint8_t* p, std::size_t off, std::size_t width, std::string_v
     std::memset(p + off + n, ' ', width - n);
 }
 
+// What a frame's stored bytes are made of, whichever frame it was read from.
+struct FrameFields {
+    std::string_view visitorName, homeName;
+    int period = 0, secondsLeft = 0, visitorScore = 0, homeScore = 0, lineCount = 0;
+    std::array<std::string_view, kFilmLinesPerFrame> lines{};
+    std::array<int, kFilmLinesPerFrame> lineSides{};
+};
+
+FrameFields fieldsOf(const FilmFrame& f) {
+    FrameFields r{f.VisitorName,  f.HomeName,  f.Period,   f.SecondsLeft,
+                  f.VisitorScore, f.HomeScore, f.LineCount};
+    for (std::size_t i = 0; i < r.lines.size(); ++i) {
+        r.lines[i] = f.Lines[i];
+        r.lineSides[i] = f.LineSides[i];
+    }
+    return r;
+}
+
+// A name the presenter keeps in a fixed field, without the blanks and zeros that pad it.
+std::string_view paddedName(const std::array<char, 15>& name) {
+    std::size_t size = name.size();
+    while (size > 0 && (name[size - 1] == ' ' || name[size - 1] == '\0')) --size;
+    return {name.data(), size};
+}
+
+// The presenter's frame read in place: its lines stand one after another in the film's text.
+FrameFields fieldsOf(const engine::ControlState& control, const engine::FilmFrame& f) {
+    FrameFields r{paddedName(f.VisitorName),
+                  paddedName(f.HomeName),
+                  f.Period,
+                  f.SecondsLeft,
+                  f.Scores[0],
+                  f.Scores[1],
+                  f.LineCount};
+    // Each line starts where the one before it ends (as engine::FilmLine counts it, without
+    // counting again from the frame's first line for every line).
+    const std::string_view text = control.FilmText;
+    std::size_t start = f.TextStart;
+    for (std::size_t i = 0; i < r.lines.size() && i < f.LineSides.size(); ++i) {
+        const std::size_t length = f.LineLengths[i];
+        if (start + length <= text.size()) r.lines[i] = text.substr(start, length);
+        start += length;
+        r.lineSides[i] = f.LineSides[i];
+    }
+    return r;
+}
+
 // One frame's stored bytes at `p`: every one of its kFilmFrameWritten bytes is written, so a
 // slot packed again holds nothing of the frame before.
-void packFilmFrameAt(std::uint8_t* p, const FilmFrame& f) {
-    putField(p, 0, kNameWidth, f.VisitorName);
-    putField(p, kNameWidth, kNameWidth, f.HomeName);
-    platform::putByte(p, 30, byteOf(f.Period));
-    platform::putI16(p, 31, static_cast<std::int16_t>(std::clamp(f.SecondsLeft, -32768, 32767)));
-    platform::putByte(p, 33, byteOf(f.VisitorScore));
-    platform::putByte(p, 34, byteOf(f.HomeScore));
-    platform::putByte(p, 35, byteOf(f.LineCount));
+void packFilmFrameAt(std::uint8_t* p, const FrameFields& f) {
+    putField(p, 0, kNameWidth, f.visitorName);
+    putField(p, kNameWidth, kNameWidth, f.homeName);
+    platform::putByte(p, 30, byteOf(f.period));
+    platform::putI16(p, 31, static_cast<std::int16_t>(std::clamp(f.secondsLeft, -32768, 32767)));
+    platform::putByte(p, 33, byteOf(f.visitorScore));
+    platform::putByte(p, 34, byteOf(f.homeScore));
+    platform::putByte(p, 35, byteOf(f.lineCount));
     // Most of a frame's lines are blank: the whole block is blanked once and only the lines
     // with text are copied in.
     std::memset(p + kLinesOffset, ' ', kLineWidth * kFilmLinesPerFrame);
     for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmLinesPerFrame); ++i) {
-        const std::string_view line = platform::TrimSpacesView(f.Lines[i]);
+        const std::string_view line = platform::TrimSpacesView(f.lines[i]);
         if (!line.empty())
             std::memcpy(p + kLinesOffset + i * kLineWidth, line.data(), std::min(kLineWidth, line.size()));
-        platform::putByte(p, kLineSidesOffset + i, byteOf(f.LineSides[i]));
+        platform::putByte(p, kLineSidesOffset + i, byteOf(f.lineSides[i]));
     }
     platform::putByte(p, kMarkerOffset, 99);
     platform::putI16(p, kVersionOffset, kFilmVersion);
+}
+
+// The film file's bytes of `n` frames (at most 500), frame i given by fieldsAt(i). Each frame
+// fills the start of its slot and the rest of the slot is zero; the last slot ends with its
+// frame. The frames are packed one by one in a slot whose zero tail stays as it is and appended
+// from there, rather than zeroing the whole film to write over it.
+template <typename FieldsAt>
+std::vector<std::uint8_t> packFilm(std::size_t n, const FieldsAt& fieldsAt) {
+    n = std::min<std::size_t>(n, kFilmFrameCapacity);
+    platform::Bytes bytes;
+    bytes.reserve(n == 0 ? 0 : (n - 1) * kFilmRecordLength + kFilmFrameWritten);
+    std::array<std::uint8_t, kFilmRecordLength> slot{};
+    for (std::size_t i = 0; i < n; ++i) {
+        packFilmFrameAt(slot.data(), fieldsAt(i));
+        const std::size_t used = i + 1 < n ? kFilmRecordLength : kFilmFrameWritten;
+        bytes.insert(bytes.end(), slot.begin(), slot.begin() + static_cast<std::ptrdiff_t>(used));
+    }
+    return bytes;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& f) {
     std::vector<std::uint8_t> r(kFilmFrameWritten, 0);
-    packFilmFrameAt(r.data(), f);
+    packFilmFrameAt(r.data(), fieldsOf(f));
     return r;
 }
 
 std::vector<std::uint8_t> PackGameFilm(const std::vector<FilmFrame>& frames) {
-    const std::size_t n = std::min<std::size_t>(frames.size(), kFilmFrameCapacity);
-    // Each frame fills the start of its slot and the rest of the slot is zero; the last slot
-    // ends with its frame. The frames are packed one by one in a slot whose zero tail stays as
-    // it is and appended from there, rather than zeroing the whole film to write over it.
-    platform::Bytes bytes;
-    bytes.reserve(n == 0 ? 0 : (n - 1) * kFilmRecordLength + kFilmFrameWritten);
-    std::array<std::uint8_t, kFilmRecordLength> slot{};
-    for (std::size_t i = 0; i < n; ++i) {
-        packFilmFrameAt(slot.data(), frames[i]);
-        const std::size_t used = i + 1 < n ? kFilmRecordLength : kFilmFrameWritten;
-        bytes.insert(bytes.end(), slot.begin(), slot.begin() + static_cast<std::ptrdiff_t>(used));
-    }
-    return bytes;
+    return packFilm(frames.size(), [&frames](std::size_t i) { return fieldsOf(frames[i]); });
+}
+
+std::vector<std::uint8_t> PackRecordedFilm(const engine::ControlState& control) {
+    const auto& frames = control.FilmFrames;
+    return packFilm(frames.size(), [&](std::size_t i) { return fieldsOf(control, frames[i]); });
 }
 
 void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/settings/PhraseTable.h"
+#include "engine/control/ControlState.h"
 
 namespace season {
 
@@ -42,6 +43,9 @@ std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& frame);
 // The film file's bytes for the frames (at most 500, records 1..n): packed where the game was
 // played, so the posting only writes them.
 std::vector<std::uint8_t> PackGameFilm(const std::vector<FilmFrame>& frames);
+// The same bytes read straight from the frames the presenter recorded during the game, with no
+// copy of each of its lines on the way.
+std::vector<std::uint8_t> PackRecordedFilm(const engine::ControlState& control);
 
 // Writes the frames (at most 500) as records 1..n of the film file, replacing any older film of
 // that name whole, so none of its frames outlive it. Throws platform::FileError naming the file.

@@ -33,34 +33,6 @@ int CalendarMonthOf(int seasonMonth) { return (seasonMonth + 7) % 12 + 1; }
 
 namespace {
 
-// The stored characters without the blanks and zeros that pad them.
-std::string fixedText(const char* data, std::size_t size) {
-    while (size > 0 && (data[size - 1] == ' ' || data[size - 1] == '\0')) --size;
-    return std::string(data, size);
-}
-
-// The film the presenter recorded during the game, as the film file keeps it.
-std::vector<FilmFrame> RecordedFilm(const engine::ControlState& control) {
-    std::vector<FilmFrame> film;
-    film.reserve(control.FilmFrames.size());
-    for (const engine::FilmFrame& f : control.FilmFrames) {
-        FilmFrame& frame = film.emplace_back();
-        frame.VisitorName = fixedText(f.VisitorName.data(), f.VisitorName.size());
-        frame.HomeName = fixedText(f.HomeName.data(), f.HomeName.size());
-        frame.Period = f.Period;
-        frame.SecondsLeft = f.SecondsLeft;
-        frame.VisitorScore = f.Scores[0];
-        frame.HomeScore = f.Scores[1];
-        frame.LineCount = f.LineCount;
-        for (std::size_t n = 0; n < frame.Lines.size() && n < f.LineSides.size(); ++n) {
-            frame.Lines[n] = engine::FilmLine(control, f, static_cast<int>(n));
-            frame.LineSides[n] = f.LineSides[n];
-        }
-        frame.SideMarker = 99;
-    }
-    return film;
-}
-
 // The game's accumulated play-by-play, each line as the presenter formatted it.
 std::vector<std::string> RecordedPbp(const engine::ControlState& control) {
     const int count = std::min(control.GamePbpReportCount, engine::kPbpReportCapacity);
@@ -177,12 +149,18 @@ void PostingClockService::takeGame(engine::GameContext& ctx) {
         // The presenter's film and play-by-play of this game, unless the caller handed its own.
         finished_.PbpLines =
             facts_.PbpLines.empty() ? RecordedPbp(game.control) : std::exchange(facts_.PbpLines, {});
-        finished_.FilmFrames =
-            facts_.FilmFrames.empty() ? RecordedFilm(game.control) : std::exchange(facts_.FilmFrames, {});
+        const bool filmHanded = !facts_.FilmFrames.empty();
+        finished_.FilmFrames = std::exchange(facts_.FilmFrames, {});
         finished_.FilmBytes = std::exchange(facts_.FilmBytes, {});
-        // The film file's bytes too, when the league keeps films.
-        if (hold_ && finished_.FilmBytes.empty() && ctx.rules().SaveGameFilms == 1)
-            finished_.FilmBytes = PackGameFilm(finished_.FilmFrames);
+        // The film file's bytes, when the league keeps films: the presenter's film is packed
+        // straight from its frames (only the file reads it), a caller's frames where the game
+        // was played when its posting waits.
+        if (finished_.FilmBytes.empty() && ctx.rules().SaveGameFilms == 1) {
+            if (!filmHanded)
+                finished_.FilmBytes = PackRecordedFilm(game.control);
+            else if (hold_)
+                finished_.FilmBytes = PackGameFilm(finished_.FilmFrames);
+        }
     } catch (const std::exception& e) {
         takeFailure_ = std::string("The game could not be posted: ") + e.what();
     }

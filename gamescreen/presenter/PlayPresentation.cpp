@@ -39,7 +39,8 @@ void lineColours(const engine::Game& g, const core::League& league, const Presen
     const int team = g.Sides.SideTeam[static_cast<std::size_t>(side)];
     if (team < 1 || static_cast<std::size_t>(team) >= league.Teams.size()) return;
     const auto& record = league.Teams[static_cast<std::size_t>(team)];
-    const bool road = team == g.Sides.SideTeam[1];
+    // By side, not by team: an exhibition may put one team on both sides.
+    const bool road = side == 1;
     out.fore = DisplayColour(road ? record.RoadForeColor : record.HomeForeColor);
     out.back = DisplayColour(road ? record.RoadBackColor : record.HomeBackColor);
 }

@@ -38,8 +38,12 @@ void clearPickPreview(QLabel& label, QLabel& picture, int side) {
 void fillPickTeams(QComboBox* list, const core::TeamTable& teams) {
     for (const int t : ChooserTeamNumbers(teams)) {
         const core::TeamRecord& team = teams[static_cast<std::size_t>(t)];
-        list->addItem(fromRecordText(team.City) + " " + fromRecordText(team.Nickname), t);
+        std::string name = team.City.substr(0, 20);
+        name.resize(20, ' ');
+        list->addItem(fromRecordText(name), t);
     }
+    // Nothing is picked until the user picks: a side without a team is refused at Play.
+    list->setCurrentIndex(-1);
 }
 
 }  // namespace
@@ -52,7 +56,6 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
     HomeList = new QComboBox(this);
     fillPickTeams(VisitorList, ctx.session.league.Teams);
     fillPickTeams(HomeList, ctx.session.league.Teams);
-    if (HomeList->count() > 1) HomeList->setCurrentIndex(1);
     CoachList = new QComboBox(this);
     CoachList->addItem("Home team", kCoachHome);
     CoachList->addItem("Visitor", kCoachVisitor);
@@ -137,21 +140,14 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
     layout->addWidget(ScenarioFrame);
     layout->addLayout(buttons);
 
-    connect(VisitorList, &QComboBox::currentIndexChanged, this, [this] {
-        onTeamListClicked(1);
-        onTeamListChanged();
-    });
-    connect(HomeList, &QComboBox::currentIndexChanged, this, [this] {
-        onTeamListClicked(2);
-        onTeamListChanged();
-    });
+    connect(VisitorList, &QComboBox::currentIndexChanged, this, [this] { onTeamListClicked(1); });
+    connect(HomeList, &QComboBox::currentIndexChanged, this, [this] { onTeamListClicked(2); });
     connect(PlayCommand, &QPushButton::clicked, this, [this] { onPlayClicked(); });
     connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     connect(MonthView, &QCalendarWidget::clicked, this, [this] { onMonthViewClicked(); });
-    // The lists open on their first teams, previewed as any pick.
+    // The sides open empty: no team of an earlier game is taken for this one.
     onTeamListClicked(1);
     onTeamListClicked(2);
-    onTeamListChanged();
     onMonthViewClicked();
 }
 
@@ -160,16 +156,9 @@ void GameTeamsPick::onMonthViewClicked() {
     ReadGameDate(ctx_, d.year(), d.month(), d.day());
 }
 
-void GameTeamsPick::onTeamListChanged() {
-    // A team cannot meet itself: both sides would be the same records.
-    PlayCommand->setEnabled(VisitorList->currentIndex() >= 0 && HomeList->currentIndex() >= 0 &&
-                            VisitorList->currentData() != HomeList->currentData());
-}
-
 void GameTeamsPick::onPlayClicked() {
-    if (!PlayCommand->isEnabled()) return;
-    const int visitor = VisitorList->currentData().toInt();
-    const int home = HomeList->currentData().toInt();
+    const int visitor = VisitorList->currentIndex() >= 0 ? VisitorList->currentData().toInt() : 0;
+    const int home = HomeList->currentIndex() >= 0 ? HomeList->currentData().toInt() : 0;
     const int coach = CoachList->currentData().toInt();
     if (const auto refusal = ChosenTeamsRefusal(ctx_, visitor, home)) {
         platform::qt::dialogs().message(this, platform::qt::fromRecordText(*refusal),
@@ -180,13 +169,17 @@ void GameTeamsPick::onPlayClicked() {
     control[1] = coach == kCoachVisitor || coach == kCoachBoth ? "H" : "C";
     control[2] = coach == kCoachHome || coach == kCoachBoth ? "H" : "C";
     if (ctx_.state.game->start.ScenarioGame == 1) {
-        // The numbers are taken as typed, as whole numbers.
+        // Each box is read by its leading number ("2 goals" is 2, a box without one 0); the time
+        // left is rounded as a whole, so "4.5" minutes is four and a half.
+        auto number = [](const QLineEdit* box) { return platform::LeadingNumber(toRecordText(box->text())); };
         GameScenario& sc = ctx_.flags.Scenario;
         sc.Period = ScenarioPeriodList->currentIndex() + 1;
-        sc.Minutes = static_cast<int>(platform::RoundHalfEven(ScenarioMinutesText->text().toDouble()));
-        sc.Seconds = static_cast<int>(platform::RoundHalfEven(ScenarioSecondsText->text().toDouble()));
-        sc.VisitorGoals = static_cast<int>(platform::RoundHalfEven(ScenarioPointsText[1]->text().toDouble()));
-        sc.HomeGoals = static_cast<int>(platform::RoundHalfEven(ScenarioPointsText[2]->text().toDouble()));
+        const int left = static_cast<int>(
+            platform::RoundHalfEven(number(ScenarioMinutesText) * 60 + number(ScenarioSecondsText)));
+        sc.Minutes = left / 60;
+        sc.Seconds = left % 60;
+        sc.VisitorGoals = static_cast<int>(platform::RoundHalfEven(number(ScenarioPointsText[1])));
+        sc.HomeGoals = static_cast<int>(platform::RoundHalfEven(number(ScenarioPointsText[2])));
         sc.Start = static_cast<ScenarioStart>(std::clamp(ScenarioSituationList->currentIndex(), 0, 2));
     }
     ctx_.state.SetGameInProgress(true);

@@ -54,7 +54,6 @@ public:
     WindowOutcome Outcome() const { return outcome_; }
 
 private:
-    void onTeamListChanged();
     QComboBox* teamList(int side) const { return side == 1 ? VisitorList : HomeList; }
 
     GameStartContext& ctx_;

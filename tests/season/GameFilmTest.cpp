@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/control/ControlState.h"
 #include "platform/Bytes.h"
 #include "platform/RecordFile.h"
 #include "platform/Text1252.h"
@@ -104,6 +109,102 @@ TEST(GameFilm, EachSlotHoldsOnlyItsOwnFrame) {
             EXPECT_EQ(text(base + 1869, 131), std::string(131, '\0'));
         }
     }
+}
+
+namespace presenterfilm {
+
+// A frame as the presenter records it: its names in fixed fields padded with `pad`, its lines
+// (already trimmed, as the presenter keeps them) one after another in the film's text.
+void record(engine::ControlState& c, const std::string& visitor, const std::string& home, char pad,
+            int period, int secondsLeft, std::array<std::uint8_t, 2> scores,
+            const std::vector<std::pair<int, std::string>>& lines, std::uint8_t side) {
+    engine::FilmFrame& f = c.FilmFrames.emplace_back();
+    f.VisitorName.fill(pad);
+    f.HomeName.fill(pad);
+    visitor.copy(f.VisitorName.data(), f.VisitorName.size());
+    home.copy(f.HomeName.data(), f.HomeName.size());
+    f.Period = static_cast<std::uint8_t>(period);
+    f.SecondsLeft = static_cast<std::int16_t>(secondsLeft);
+    f.Scores = scores;
+    f.LineCount = static_cast<std::uint8_t>(lines.size());
+    f.Marker = 99;
+    f.TextStart = static_cast<std::uint32_t>(c.FilmText.size());
+    for (const auto& [n, text] : lines) {
+        c.FilmText += text;
+        f.LineLengths[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(text.size());
+    }
+    for (std::size_t n = 0; n < f.LineSides.size(); ++n)
+        f.LineSides[n] = static_cast<std::uint8_t>(n % 3 == 0 ? side : 3 - side);
+}
+
+}  // namespace presenterfilm
+
+// The film the presenter recorded is packed straight from its frames: the file holds the same
+// bytes as a film of the same frames handed over line by line, and reads back as those frames.
+TEST(GameFilm, ThePresentersFilmPacksToTheBytesOfItsFrames) {
+    using namespace pelvane::test::markup;
+    const std::string wide(60, 'w');
+    engine::ControlState c;
+    // A city of exactly the field's 15 characters, padded names (with zeros and with blanks),
+    // markup in the lines, a line of the full width, blank lines between, an overtime clock
+    // below zero, and more frames than one slot so the slots' tails show.
+    presenterfilm::record(c, kCity, "Ivrenport", '\0', 1, 1200, {0, 0}, {{0, "Faceoff won by " + kLast2}}, 1);
+    presenterfilm::record(c, "Lakeside", kCity, ' ', 3, -4, {2, 5},
+                          {{0, kFirst1 + " " + kLast1}, {2, wide}, {29, "end"}}, 2);
+    presenterfilm::record(c, "", "", '\0', 4, 0, {7, 1}, {}, 0);
+
+    std::vector<season::FilmFrame> frames(3);
+    frames[0].VisitorName = kCity;
+    frames[0].HomeName = "Ivrenport";
+    frames[0].Period = 1;
+    frames[0].SecondsLeft = 1200;
+    frames[0].LineCount = 1;
+    frames[0].Lines[0] = "Faceoff won by " + kLast2;
+    frames[1].VisitorName = "Lakeside";
+    frames[1].HomeName = kCity;
+    frames[1].Period = 3;
+    frames[1].SecondsLeft = -4;
+    frames[1].VisitorScore = 2;
+    frames[1].HomeScore = 5;
+    frames[1].LineCount = 3;
+    frames[1].Lines[0] = kFirst1 + " " + kLast1;
+    frames[1].Lines[2] = wide;
+    frames[1].Lines[29] = "end";
+    frames[2].Period = 4;
+    frames[2].VisitorScore = 7;
+    frames[2].HomeScore = 1;
+    for (std::size_t n = 0; n < 30; ++n) {
+        frames[0].LineSides[n] = n % 3 == 0 ? 1 : 2;
+        frames[1].LineSides[n] = n % 3 == 0 ? 2 : 1;
+        frames[2].LineSides[n] = n % 3 == 0 ? 0 : 3;
+    }
+
+    const std::vector<std::uint8_t> packed = season::PackRecordedFilm(c);
+    ASSERT_EQ(packed.size(), 2u * 2000u + 1869u);
+    EXPECT_EQ(packed, season::PackGameFilm(frames));
+
+    pelvane::test::TempFolder tmp;
+    season::WritePackedGameFilm(tmp.path(), "f.flm", packed);
+    const season::LoadedFilm film = season::ReadGameFilm(tmp.path() / "f.flm");
+    ASSERT_EQ(film.frames.size(), 3u);
+    EXPECT_EQ(film.frames[0].VisitorName, kCity);
+    EXPECT_EQ(film.frames[0].HomeName, "Ivrenport      ");
+    EXPECT_EQ(film.frames[1].HomeName, kCity);
+    EXPECT_EQ(film.frames[1].SecondsLeft, -4);
+    EXPECT_EQ(film.frames[1].HomeScore, 5);
+    EXPECT_EQ(film.frames[1].Lines[0],
+              (kFirst1 + " " + kLast1).append(60 - kFirst1.size() - 1 - kLast1.size(), ' '));
+    EXPECT_EQ(film.frames[1].Lines[2], wide);
+    EXPECT_EQ(film.frames[1].Lines[1], std::string(60, ' '));
+    EXPECT_EQ(film.frames[1].LineSides[0], 2);
+    EXPECT_EQ(film.frames[1].LineSides[1], 1);
+    EXPECT_EQ(film.frames[1].Period, 3);
+    EXPECT_EQ(film.frames[2].VisitorName, std::string(15, ' '));
+
+    // A film keeps its first 500 frames.
+    EXPECT_EQ(season::PackGameFilm(std::vector<season::FilmFrame>(501)).size(), 499u * 2000u + 1869u);
+    // No film recorded: no bytes.
+    EXPECT_TRUE(season::PackRecordedFilm(engine::ControlState{}).empty());
 }
 
 }  // namespace

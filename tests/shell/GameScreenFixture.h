@@ -127,13 +127,20 @@ struct Played {
     std::string gameDoneFirstStar;
 };
 
+// The team pick's first two rows as visitor and home, the user coaching the home side.
+inline void pickTheFirstTwoTeams(shell::GameTeamsPick& pick) {
+    pick.VisitorList->setCurrentIndex(0);
+    pick.HomeList->setCurrentIndex(1);
+    pick.CoachList->setCurrentIndex(pick.CoachList->findData(shell::kCoachHome));
+}
+
 // Answers the team pick of the next game start: the first two teams, the user coaching the
 // home side.
 inline void pickTheTeamsWhenAsked() {
     QTimer::singleShot(0, [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* pick = qobject_cast<shell::GameTeamsPick*>(top); pick && pick->isVisible()) {
-                pick->CoachList->setCurrentIndex(pick->CoachList->findData(shell::kCoachHome));
+                pickTheFirstTwoTeams(*pick);
                 pick->PlayCommand->click();
             }
     });

@@ -3,6 +3,10 @@
 // chosen on the autoplay board, each posted as it should be.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+
 #include "tests/shell/GameScreenFixture.h"
 
 namespace {
@@ -28,6 +32,60 @@ TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndP
     EXPECT_FALSE(p.gameDoneFirstStar.empty()) << "an exhibition names its stars";
     // The start path leaves no game in progress behind.
     EXPECT_FALSE(s.state.game->Sides.GameInProgress);
+}
+
+// The league's files, name by name, as bytes.
+std::map<std::string, std::string> startTestFolderBytes(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        files[fs::relative(e.path(), folder).string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+// An exhibition of a team against itself is played to its end: each side keeps its own copy of
+// the roster, so each side's goals are its own score, and the league's files are left as they
+// were, byte for byte.
+TEST(GameScreenStart, AnExhibitionOfATeamAgainstItselfIsPlayedToItsEndAndLeavesTheLeagueAsItWas) {
+    SampleSession s(4243);
+    const auto before = startTestFolderBytes(s.session.league.LeagueFolder);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    start.GameScreenMedia = false;
+    int team = 0;
+    onWindow<shell::GameTeamsPick>([&](shell::GameTeamsPick& pick) {
+        pickTheFirstTwoTeams(pick);
+        pick.HomeList->setCurrentIndex(0);
+        team = pick.VisitorList->currentData().toInt();
+        pick.PlayCommand->click();
+    });
+    bool over = false;
+    core::PerSide<int> scores{}, goals{}, teams{};
+    start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+        coachToTheEnd(w, game);
+        const engine::Game& g = game.context().game;
+        over = game.gameOver();
+        for (std::size_t side = 1; side <= 2; ++side) {
+            scores[side] = g.score.SideScores[side];
+            teams[side] = g.Sides.SideTeam[side];
+            for (int slot = 1; slot <= core::kSideSlots; ++slot)
+                goals[side] += g.Sides.SidePlayers[side][slot].stats(3).Goals;
+        }
+    };
+    shell::EXHIBITIONGAME(start.context());
+    ASSERT_TRUE(over);
+    ASSERT_GE(team, 1);
+    EXPECT_EQ(teams[1], team);
+    EXPECT_EQ(teams[2], team);
+    EXPECT_GT(scores[1] + scores[2], 0);
+    EXPECT_EQ(goals[1], scores[1]);
+    EXPECT_EQ(goals[2], scores[2]);
+    expectOnlyTheGameOverBox(dialogs.shown);
+    EXPECT_FALSE(s.state.game->Sides.GameInProgress);
+    EXPECT_TRUE(startTestFolderBytes(s.session.league.LeagueFolder) == before);
 }
 
 // After a goal the game so far is kept as a stored game beside the league's files, and closing
@@ -222,13 +280,13 @@ TEST(GameScreenStart, AScenarioGameStartsFromTheChosenPeriodClockScoreAndPossess
         caption = pick.windowTitle().toStdString();
         frameShown = pick.ScenarioFrame->isVisible();
         ASSERT_EQ(pick.ScenarioPeriodList->count(), 4);  // three periods and the overtime
+        pickTheFirstTwoTeams(pick);
         pick.ScenarioPeriodList->setCurrentIndex(2);
         pick.ScenarioMinutesText->setText("4");
         pick.ScenarioSecondsText->setText("30");
         pick.ScenarioPointsText[1]->setText("2");
         pick.ScenarioPointsText[2]->setText("1");
         pick.ScenarioSituationList->setCurrentIndex(2);
-        pick.CoachList->setCurrentIndex(pick.CoachList->findData(shell::kCoachHome));
         pick.PlayCommand->click();
     });
     GameOnScreen shown;
@@ -258,6 +316,7 @@ TEST(GameScreenStart, AScenarioGameStartsFromTheChosenPeriodClockScoreAndPossess
     // An exhibition shows no scenario and starts at the opening faceoff.
     onWindow<shell::GameTeamsPick>([&](shell::GameTeamsPick& pick) {
         frameShown = pick.ScenarioFrame->isVisible();
+        pickTheFirstTwoTeams(pick);
         pick.PlayCommand->click();
     });
     shell::EXHIBITIONGAME(start.context());

@@ -499,10 +499,11 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
     shell::GameTeamsPick pick(dialogs.context());
     EXPECT_EQ(pick.CaptionLabel->text().toStdString(), "Choose teams for a scenario game.");
     ASSERT_EQ(pick.VisitorList->count(), 4);
-    EXPECT_EQ(pick.VisitorList->itemText(0).toStdString(), "Aldmoor Foxes");
-    EXPECT_TRUE(pick.PlayCommand->isEnabled());
+    // Each row is the team's 20-character name as stored; no side is picked before the user picks.
+    EXPECT_EQ(pick.VisitorList->itemText(0).toStdString(), "Aldmoor             ");
+    EXPECT_EQ(pick.VisitorList->currentIndex(), -1);
+    EXPECT_EQ(pick.HomeList->currentIndex(), -1);
     pick.HomeList->setCurrentIndex(0);
-    EXPECT_FALSE(pick.PlayCommand->isEnabled());  // a team does not meet itself
     pick.VisitorList->setCurrentIndex(3);
 
     // The picked day is the game's: team loads read their lineups and moves by it.

@@ -64,6 +64,7 @@ TEST_F(GameTeamsPickTest, APickedTeamIsLoadedPreviewedAndNamesTheScenarioRows) {
     state.SetGameInProgress(true);
     shell::GameTeamsPick pick(dialogs.context());
     EXPECT_FALSE(game().Sides.GameInProgress);
+    pick.HomeList->setCurrentIndex(1);
     const int home = pick.HomeList->currentData().toInt();
     ASSERT_GE(home, 2);
     const QString homeLabel = pick.TeamLabel[2]->text();
@@ -156,4 +157,95 @@ TEST_F(GameTeamsPickTest, ALeagueGamesLabelCarriesTheTeamsRecord) {
     shell::GameTeamsPick pick(dialogs.context());
     pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(1));
     EXPECT_EQ(pick.TeamLabel[1]->text().toStdString(), "2000 " + mk::kCityUtf8 + "  (7-0-2-1)");
+}
+
+// Play's checks, in their order: a date, two teams, and two different teams for a league game
+// only. A refusal shows its message (text and title alike) and starts no game; an exhibition
+// may put one team on both sides, each side holding its own copy of the roster.
+TEST_F(GameTeamsPickTest, PlayRefusesMissingTeamsAndALeagueTeamMeetingItself) {
+    struct Case {
+        const char* kind;
+        int visitor, home;  // team numbers; 0 leaves the side unpicked
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"E", 0, 0, "You must select two teams!"},
+        {"E", 1, 0, "You must select two teams!"},
+        {"L", 0, 3, "You must select two teams!"},
+        {"L", 1, 1, "You must select two different teams for a league game!"},
+        {"E", 1, 1, nullptr},
+        {"L", 2, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.visitor) + "-" + std::to_string(c.home));
+        shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+        dialogs.GameScreenMedia = false;
+        int screens = 0;
+        dialogs.DriveGameScreen = [&](gamescreen::ui::GameWindow&, gamescreen::ui::CoachedGame&) {
+            ++screens;
+        };
+        game().Sides.GameKind = c.kind;
+        game().start.ScenarioGame = 0;
+        shell::GameTeamsPick pick(dialogs.context());
+        EXPECT_EQ(game().Sides.SideTeam[1], 0);
+        EXPECT_EQ(game().Sides.SideTeam[2], 0);
+        if (c.visitor != 0) pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(c.visitor));
+        if (c.home != 0) pick.HomeList->setCurrentIndex(pick.HomeList->findData(c.home));
+        pick.MonthView->setSelectedDate(QDate(2000, 12, 2));
+        pick.onMonthViewClicked();
+        platform::qt::ScopedScriptedDialogs shown;
+        pick.PlayCommand->click();
+        if (c.refusal != nullptr) {
+            ASSERT_EQ(shown.shown.size(), 1u);
+            EXPECT_EQ(shown.shown[0].text.toStdString(), c.refusal);
+            EXPECT_EQ(shown.shown[0].title.toStdString(), c.refusal);
+            EXPECT_EQ(screens, 0);
+            EXPECT_FALSE(game().Sides.GameInProgress);
+        } else {
+            EXPECT_TRUE(shown.shown.empty());
+            EXPECT_EQ(screens, 1);
+            EXPECT_EQ(game().Sides.SideTeam[1], c.visitor);
+            EXPECT_EQ(game().Sides.SideTeam[2], c.home);
+            EXPECT_EQ(game().Sides.SidePlayers[1][1].PlayerNumber, fx.rosterPlayer(c.visitor, 1));
+            EXPECT_EQ(game().Sides.SidePlayers[2][1].PlayerNumber, fx.rosterPlayer(c.home, 1));
+        }
+        game().Sides.GameInProgress = false;
+    }
+}
+
+// The scenario's boxes are read by their leading numbers, a box without one as 0, and the time
+// left is rounded as a whole: four and a half minutes is 270 seconds.
+TEST_F(GameTeamsPickTest, TheScenarioBoxesAreReadByTheirLeadingNumbers) {
+    struct Case {
+        const char *minutes, *seconds, *visitor, *home;
+        int secondsLeft, visitorGoals, homeGoals;
+    };
+    const Case cases[] = {
+        {"4", "30", "2", "1", 270, 2, 1},
+        {"4.5", "0", "3 goals", " 2", 270, 3, 2},
+        {"2min", "15 sec", "none", "", 135, 0, 0},
+        {"0.01", "0.2", "2.5", "3.5", 1, 2, 4},  // halves to the even number
+        {"", "", "-1", "+4", 0, -1, 4},
+    };
+    shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+    dialogs.GameScreenMedia = false;
+    dialogs.DriveGameScreen = [](gamescreen::ui::GameWindow&, gamescreen::ui::CoachedGame&) {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.minutes) + "|" + c.seconds + "|" + c.visitor + "|" + c.home);
+        game().Sides.GameKind = "E";
+        game().start.ScenarioGame = 1;
+        shell::GameTeamsPick pick(dialogs.context());
+        pick.VisitorList->setCurrentIndex(0);
+        pick.HomeList->setCurrentIndex(1);
+        pick.ScenarioMinutesText->setText(c.minutes);
+        pick.ScenarioSecondsText->setText(c.seconds);
+        pick.ScenarioPointsText[1]->setText(c.visitor);
+        pick.ScenarioPointsText[2]->setText(c.home);
+        platform::qt::ScopedScriptedDialogs shown;
+        pick.PlayCommand->click();
+        EXPECT_EQ(flags.Scenario.Minutes * 60 + flags.Scenario.Seconds, c.secondsLeft);
+        EXPECT_EQ(flags.Scenario.VisitorGoals, c.visitorGoals);
+        EXPECT_EQ(flags.Scenario.HomeGoals, c.homeGoals);
+        game().Sides.GameInProgress = false;
+    }
 }

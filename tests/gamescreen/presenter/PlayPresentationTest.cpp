@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "gamescreen/GameScreenModel.h"
 #include "gamescreen/presenter/PlayPresentation.h"
 #include "tests/support/GameFixture.h"
 
@@ -188,3 +191,38 @@ TEST(PlayPresentationTest, LineTextAndResultWord) {
 }
 
 }  // namespace
+
+// With team colours on, a line takes its side's colours: the visitor's road colours, the home
+// side's own, also when one team plays on both sides of an exhibition.
+TEST(PlayPresentationTest, TeamColoursFollowTheLinesSide) {
+    GameFixture env(5);
+    engine::Game& g = *env.game;
+    if (env.league.Teams.size() < 8) env.league.Teams.resize(8);
+    for (const int t : {3, 7}) {
+        core::TeamRecord& team = env.league.Teams[static_cast<std::size_t>(t)];
+        team.RoadForeColor = 0x000011 * t;
+        team.RoadBackColor = 0x001100 * t;
+        team.HomeForeColor = 0x110000 * t;
+        team.HomeBackColor = 0x111111 * t;
+    }
+    PresentationSettings s;
+    s.teamColours = true;
+    const std::array<std::array<int, 2>, 3> pairings{{{3, 7}, {7, 3}, {3, 3}}};
+    for (const auto& teams : pairings) {
+        SCOPED_TRACE(testing::Message() << teams[0] << " at " << teams[1]);
+        g.Sides.SideTeam = {0, static_cast<std::int16_t>(teams[0]), static_cast<std::int16_t>(teams[1])};
+        fillPlay(g, 3);
+        g.pbp.PbpLineSides[1] = 1;
+        g.pbp.PbpLineSides[2] = 2;
+        g.pbp.PbpLineSides[3] = 0;
+        const PlayPresentation p = PresentPlay(g, env.league, s, 0, 24);
+        const core::TeamRecord& visitor = env.league.Teams[static_cast<std::size_t>(teams[0])];
+        const core::TeamRecord& home = env.league.Teams[static_cast<std::size_t>(teams[1])];
+        EXPECT_EQ(p.lines[0].fore, gamescreen::DisplayColour(visitor.RoadForeColor));
+        EXPECT_EQ(p.lines[0].back, gamescreen::DisplayColour(visitor.RoadBackColor));
+        EXPECT_EQ(p.lines[1].fore, gamescreen::DisplayColour(home.HomeForeColor));
+        EXPECT_EQ(p.lines[1].back, gamescreen::DisplayColour(home.HomeBackColor));
+        EXPECT_EQ(p.lines[2].fore, platform::colours::Black);  // a line of no side keeps the plain colours
+        EXPECT_EQ(p.lines[2].back, platform::colours::White);
+    }
+}

@@ -17,6 +17,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "season/BoxScoreFile.h"
 #include "season/BoxScoreText.h"
 #include "season/GameMail.h"
@@ -270,7 +271,7 @@ TEST_F(GameFinishedDialogTest, ScoresCreditTheShootoutWinnerInTheTeamsColours) {
         EXPECT_EQ(w.PointsLabel[2]->text(), c.homeShown);
     }
     EXPECT_EQ(w.TeamLabel[1]->text(),
-              " " + QString::fromStdString(platform::TrimTrailingSpaces(session.league.Teams[1].City)));
+              " " + platform::qt::fromRecordText(platform::TrimTrailingSpaces(session.league.Teams[1].City)));
     for (int side = 1; side <= 2; ++side) {
         const core::TeamRecord& t = session.league.Teams[static_cast<std::size_t>(side)];
         const QString style = platform::qt::colourStyle(t.HomeForeColor, t.HomeBackColor);
