@@ -184,6 +184,7 @@ struct PlayerRecord {
     std::uint8_t PointStreak = 0;
     std::uint8_t GoalStreak = 0;
     std::uint8_t AssistStreak = 0;
+    std::uint8_t PenaltyShotSaveStreak = 0;  // a goalie's penalty shots saved in a row this season
     std::uint8_t GamesWithoutMisconduct = 0;
     std::uint8_t ShutoutStreak = 0;
     std::uint8_t SavesInARow = 0;
@@ -400,6 +401,7 @@ struct PlayerRecord {
         io.field(672, r.PointStreak);
         io.field(673, r.GoalStreak);
         io.field(674, r.AssistStreak);
+        io.field(675, r.PenaltyShotSaveStreak);
         io.field(676, r.GamesWithoutMisconduct);
         io.field(677, r.ShutoutStreak);
         io.field(678, r.SavesInARow);

@@ -47,7 +47,7 @@ void clearReplay(PlayerRecord& p) {
     clearUnnamedByte(p.raw, 668);
     p.StarCounts = {};
     p.PointStreak = p.GoalStreak = p.AssistStreak = 0;
-    clearUnnamedByte(p.raw, 675);
+    p.PenaltyShotSaveStreak = 0;
     p.GamesWithoutMisconduct = p.ShutoutStreak = p.SavesInARow = 0;
     p.ReplayMajors = 0;
     p.ReplayMisconducts = p.ReplayGameMisconducts = p.ReplayMatchPenalties = 0;

@@ -59,6 +59,7 @@ struct ControlState {
 
     // --- the input guard ---
     bool Paused = false;         // play stopped (the pause button is up)
+    bool StartPressed = false;   // the user pressed "Start" of a watched computer game
     bool PresenterBusy = false;  // a play is being presented
     bool PlayShowing = false;
     // A headless game keeps fast mode for every play, not only from the presenter's switch on.

@@ -10,6 +10,7 @@
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
 #include "engine/resolution/GoalStatistics.h"
+#include "platform/Numbers.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -252,12 +253,15 @@ void PenaltyShotCommandClicked(GameContext& ctx) {
                 ++goalie.stats(kind).GoalsAgainst;
                 ++goalie.stats(kind).PenaltyShotGoalsAgainst;
             }
+            // A goal ends the goalie's run of penalty shots saved.
+            goalie.PenaltyShotSaveStreak = 0;
             // The team's goals of this game by manpower count it as a penalty-shot goal.
             ++g.endStage.TeamGoalsByManpower[P][static_cast<std::size_t>(kPenaltyGoalIndex)];
             noteGoalScorer(g, P, g.score.SideScores[P], shooterSlot);
             penaltyShotGoalSummary(ctx, P, shooter);
         } else {
             for (int kind = 2; kind <= 3; ++kind) ++goalie.stats(kind).Saves;
+            goalie.PenaltyShotSaveStreak = platform::ClampByte(goalie.PenaltyShotSaveStreak + 1);
         }
     }
     DesShootOut(ctx);

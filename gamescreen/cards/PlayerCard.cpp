@@ -14,7 +14,6 @@ namespace {
 // Sizes of the card as fractions of its height H and width W (twips).
 constexpr double kHeaderHeight = 285.0 / 3120.0;    // of H
 constexpr double kHeaderFont = 0.0028;              // points per twip of H
-constexpr double kLabelFont = 0.7;                  // of the header font
 constexpr double kBaseLine = 0.55 * kHeaderHeight;  // of H: every label but lines 1 to 3
 constexpr double kTallLine = 0.65 * kHeaderHeight;  // of H: lines 1 to 3
 constexpr double kMargin = 0.01;                    // of W
@@ -137,7 +136,7 @@ PlayerCardFace BuildPlayerCard(const PlayerCardRequest& rq) {
     f.frameColour = rq.teamThirdColour;
     f.goalieView = p.PlaysGoal == 1 && (allPlayers || rq.position == 6);
     f.headerFontPoints = kHeaderFont * H;
-    const double base = kBaseLine * H, tall = kTallLine * H, labelFont = kLabelFont * f.headerFontPoints;
+    const double base = kBaseLine * H, tall = kTallLine * H, labelFont = kCardLabelShare * f.headerFontPoints;
 
     // Header.
     const double margin = kMargin * W;

@@ -19,7 +19,8 @@ struct CardRect {
     double left = 0, top = 0, width = 0, height = 0;
 };
 
-enum class CardLineStyle { Team, Plain, WhiteBox, TeamInverse };
+// TeamFore: the text in the team's fore colour, on whatever lies beneath.
+enum class CardLineStyle { Team, Plain, WhiteBox, TeamInverse, TeamFore };
 
 struct CardLine {
     std::string text;  // lines parted by '\r'
@@ -35,6 +36,8 @@ struct CardLine {
 };
 
 inline constexpr int kCardLines = 21;
+// The card's labels are drawn at this share of the header's font.
+inline constexpr double kCardLabelShare = 0.7;
 
 // The generic pictures shown when a player's photo cannot be loaded.
 enum class GenericPicture { Skater = 1, Defenceman = 4, Goalie = 5 };
@@ -52,6 +55,9 @@ struct PlayerCardFace {
     std::string footer;
     CardRect footerRect;
     CardRect badgeRect;  // the rounded badge behind the rating line
+    // The badge filled in the team's back colour and bordered in its fore colour (the scorer's
+    // card), instead of the other way round.
+    bool badgeInverted = false;
     CardRect logoRect;
     bool closeButton = false;
     CardRect closeRect;

@@ -191,6 +191,19 @@ GameCoach::ZoomStart GameCoach::Zoom(int index) {
     return ZoomStart::Started;
 }
 
+WatchedGameButton WatchedGameButtonAt(const engine::GameContext& ctx) {
+    const engine::Game& g = ctx.game;
+    const bool watched = ctx.setup != nullptr && ctx.setup->ViewComputerPlays == 1 &&
+                         engine::IsComputerSide(g.Sides, 1) && engine::IsComputerSide(g.Sides, 2) &&
+                         g.modes.ZoomTarget == engine::Word::None && !g.modes.FastMode && !g.flow.GameOver;
+    if (!watched) return WatchedGameButton::None;
+    // A game taken up again after its opening goes on without waiting for "Start".
+    const bool opening =
+        g.flow.PlayNumber == 0 ||
+        (g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft == engine::play::MinutesPerPeriod(ctx) * 60);
+    return opening && !g.control.StartPressed ? WatchedGameButton::Start : WatchedGameButton::Pause;
+}
+
 bool GameCoach::ResumeAfterZoom() {
     engine::Game& g = ctx_.game;
     if (!g.modes.ZoomReached) return false;

@@ -153,6 +153,12 @@ std::array<std::string, 7> PlayCallListEntries(const engine::Game& g);
 std::array<std::string, 5> ForwardLineCaptions(const engine::Game& g, int side);
 std::array<std::string, 4> DefencePairCaptions(const engine::Game& g, int side);
 
+// The button of a computer game the user watches, at a decision point: None when no such game
+// is watched (a human side, a zoom, nobody watching, the game over); Start until "Start" has been
+// pressed at the opening of the game; Pause afterwards.
+enum class WatchedGameButton { None, Start, Pause };
+WatchedGameButton WatchedGameButtonAt(const engine::GameContext& ctx);
+
 // The final score line the window shows once the game is over: "Final: Riverton 3, Lakeside 2".
 std::string FinalScoreText(const engine::Game& g, const core::League& league);
 

@@ -83,7 +83,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     connect(&window_, &GameWindow::goalieClicked, this, [this] { goalieCommandClick(); });
     connect(window_.IcePicture, &RinkView::markerClicked, this, [this](int marker) { markerClick(marker); });
     connect(&window_, &GameWindow::zoomChosen, this, [this](int index) { zoom(index); });
-    connect(&window_, &GameWindow::pauseClicked, this, [this] { resumeAfterZoom(); });
+    connect(&window_, &GameWindow::pauseClicked, this, [this] { onPauseClicked(); });
     window_.closeRequest = [this] { return confirmClose(); };
     if (ManualEntryPanel* panel = window_.manualEntryPanel) {
         panel->goRequest = [this] { return postManualEntry(); };
@@ -424,6 +424,7 @@ void CoachedGame::tick() {
         return;
     }
     afterPlayWindows();
+    if (watchedGameHolds()) return;
     stepping_ = true;
     if (zooming()) {
         // A zoom shows nothing until its stop: decisions follow one another with no pause and
@@ -471,6 +472,7 @@ void CoachedGame::tick() {
             if (last_ == CoachStep::Stopped) {
                 window_.unsetCursor();
                 window_.ShowContinueCommand();
+                syncPauseGuard();
             }
             if (over_ && netHost_ != nullptr) netHost_->SendGameDone();
             if (last_ == CoachStep::Stalled && !ctx_.game.units.StallMessage.empty())
@@ -701,37 +703,6 @@ engine::CommandResult CoachedGame::chooseShootoutShooter(int slot) {
     return result;
 }
 
-GameCoach::ZoomStart CoachedGame::zoom(int index) {
-    if (stepping_ || over_) return GameCoach::ZoomStart::NotYourTurn;
-    // A roster off the limits is settled before the computer plays on; refused, nothing zooms.
-    const int local = ctx_.game.start.NetLocalSide;
-    const bool ourTurn = local <= 0 || ctx_.game.clock.DecidingSide == local;
-    if (!ctx_.game.flow.GameOver && ourTurn && !offerRoster(RosterOfferPoint::Zoom)) {
-        refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
-        return GameCoach::ZoomStart::RosterKept;
-    }
-    const GameCoach::ZoomStart started = coach_.Zoom(index);
-    if (started == GameCoach::ZoomStart::Invalid)
-        platform::qt::dialogs().message(&window_, kInvalidZoomMessage, kInvalidZoomMessage);
-    if (started != GameCoach::ZoomStart::Started) return started;
-    window_.setCursor(Qt::WaitCursor);
-    window_.PauseCommand->hide();
-    // A human's decision pending now is the computer's to make; otherwise the running loop
-    // simply plays on without stopping.
-    if (!timer_.isActive() &&
-        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
-        stepping_ = true;
-        const engine::CommandResult r = coach_.Issue(engine::Command{engine::CommandId::Cpu});
-        stepping_ = false;
-        if (r == engine::CommandResult::Done) {
-            afterCommand();
-            return started;
-        }
-    }
-    if (!timer_.isActive()) schedule();
-    return started;
-}
-
 bool CoachedGame::offerRoster(RosterOfferPoint point) {
     RosterOfferUi ui;
     ui.ask = [this](const std::string& text) {
@@ -744,14 +715,6 @@ bool CoachedGame::offerRoster(RosterOfferPoint point) {
     };
     ui.showRoster = showRoster;
     return rosterOffer_.Offer(ctx_, point, window_.isVisible(), ui);
-}
-
-bool CoachedGame::resumeAfterZoom() {
-    if (stepping_ || over_ || !coach_.ResumeAfterZoom()) return false;
-    window_.PauseCommand->hide();
-    window_.unsetCursor();
-    schedule();
-    return true;
 }
 
 bool CoachedGame::confirmClose() {

@@ -96,6 +96,10 @@ public:
     GameCoach::ZoomStart zoom(int index);
     // "Continue" at a zoom's stop point.
     bool resumeAfterZoom();
+    // The button on the rink, by its caption: "Start" lets a watched computer game begin;
+    // "Pause" holds it at the next decision point, the button turning to "Continue"; "Continue"
+    // goes on from the decision point where the game waits (a pause or a zoom's stop).
+    void onPauseClicked();
 
     // How a modal child window (goalie penalty server, period recap, starting lineups) is
     // shown: exec() unless set (tests answer the window through its handlers here).
@@ -155,6 +159,11 @@ signals:
 
 private:
     void resumeAmbience();
+    // A watched computer game waits for "Start", or for "Continue" after the user paused it;
+    // true while the loop rests there. Otherwise "Pause" stands on the rink while it plays.
+    bool watchedGameHolds();
+    // The input guard follows the button: no play call is taken while it is on the rink.
+    void syncPauseGuard();
     // A shootout attempt the user asks for with no shooter chosen: told so, and nothing runs.
     bool shooterMissing(const engine::Command& command);
     // Longest run of zoomed decisions between two turns of the event loop.

@@ -178,6 +178,7 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     ClickToShootCommand->hide();
     connect(ClickToShootCommand, &QPushButton::clicked, this, [this] { HideClickToShoot(); });
     column->addLayout(bottom);
+    buildReplayFrame(central);
     setCentralWidget(central);
     attachRinkAndCards();
 }
@@ -267,7 +268,10 @@ void GameWindow::onTeamGridClicked(int side, int row) {
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == IcePicture && event->type() == QEvent::Resize) placeShooter();
+    if (watched == IcePicture && event->type() == QEvent::Resize) {
+        placeShooter();
+        placePauseCommand();
+    }
     // A right press on the rink brings up the Options menu where the pointer is.
     if (watched == IcePicture && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);

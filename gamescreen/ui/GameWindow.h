@@ -20,6 +20,7 @@
 #include "gamescreen/rink/GameRink.h"
 #include "gamescreen/rink/IcePhotos.h"
 #include "gamescreen/ui/RinkView.h"
+#include "platform/Colour.h"
 
 class QAction;
 class QCheckBox;
@@ -78,7 +79,7 @@ public:
     void DisplayScoreboard(const engine::Game& game) override;
     void SetDefaultMousePointer() override;
     void HideGoalLamp() override;
-    void HideReplayFrame() override {}
+    void HideReplayFrame() override;
     void HidePlayCallPictures() override;
     void SetControlShapeRed() override;
     void ShowContinueCommand() override;
@@ -87,6 +88,15 @@ public:
     void DisplayRatingsAndPenaltyBox(const engine::Game& game) override;
     void ShowFinalClock(const engine::Game& game) override;
     void ShowGameOverMessage() override;
+
+    // The button of a watched computer game and of a zoom's stop point, on the rink: its
+    // caption ("Start", "Pause", "Continue") and colour, centred above the rink's bottom edge.
+    void ShowPauseCommand(const QString& caption, platform::Colour back);
+    void HidePauseCommand();
+    // "Replay": the frame over the play-by-play panel, with every line shown in the game so far
+    // and the last one chosen; "Hide" puts it away.
+    void onReplayClicked();
+    void onHideReplayClicked();
 
     // While held, the engine's calls to draw (refreshes, the scoreboard, the grids, the
     // play-by-play) change nothing: a zoom plays on unseen. Releasing does not redraw.
@@ -276,6 +286,10 @@ public:
     QListWidget* OffenseSystemList = nullptr;
     QScrollBar* OffenseZoneScroll = nullptr;
     QPushButton* PauseCommand = nullptr;
+    QPushButton* ReplayCommand = nullptr;
+    QWidget* ReplayFrame = nullptr;
+    QListWidget* ReplayList = nullptr;  // every line shown, and a dashed line after each play
+    QPushButton* HideReplayCommand = nullptr;
     QPushButton* PullGoalieCommand = nullptr;  // "Goalie": pull the goalie or put him back
     QPushButton* TimeoutCommand = nullptr;
     QPlainTextEdit* PlayByPlay = nullptr;
@@ -431,6 +445,8 @@ private:
     void moveMarkerPhotos();
     void hideMarkerPhotos();
     void paintPlayByPlay(const engine::Game& game);
+    void buildReplayFrame(QWidget* central);
+    void placePauseCommand();
     void paintPenaltyClocks(const engine::Game& game);
     QWidget* buildAnalysisPage();
     void paintAnalysis();

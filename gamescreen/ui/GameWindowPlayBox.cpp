@@ -172,9 +172,14 @@ QWidget* GameWindow::buildPlayBox() {
     LineChangeLabel->hide();
     TimeoutCommand = namedButton("TimeoutCommand", lineChange);
     TimeoutCommand->setText("Timeout");
-    PauseCommand = namedButton("PauseCommand", lineChange);
+    // The watched game's and the zoom stop's button stands on the rink, out of any layout.
+    PauseCommand = namedButton("PauseCommand", IcePicture);
     PauseCommand->setText("Continue");
     PauseCommand->hide();
+    // Replay stays within reach while the line-change row is away (a watched game).
+    ReplayCommand = namedButton("ReplayCommand", box);
+    ReplayCommand->setText("Replay");
+    connect(ReplayCommand, &QPushButton::clicked, this, [this] { onReplayClicked(); });
     PullGoalieCommand = namedButton("PullGoalieCommand", lineChange);
     PullGoalieCommand->setText("Goalie");
     connect(PauseCommand, &QPushButton::clicked, this, [this] { emit pauseClicked(); });
@@ -208,7 +213,6 @@ QWidget* GameWindow::buildPlayBox() {
     lc->addStretch();
     lc->addWidget(CPUCommand);
     lc->addWidget(ContinueCommand);
-    lc->addWidget(PauseCommand);
     lc->addWidget(PullGoalieCommand);
     lc->addWidget(TimeoutCommand);
     if (RollLinesCommand != nullptr) {
@@ -216,6 +220,7 @@ QWidget* GameWindow::buildPlayBox() {
         lc->insertWidget(lc->indexOf(PullGoalieCommand) + 1, CancelLineChangesCommand);
     }
     v->addWidget(lineChange);
+    v->addWidget(ReplayCommand, 0, Qt::AlignRight);
     return box;
 }
 
@@ -226,7 +231,7 @@ void GameWindow::HidePlayCallPictures() {
         w->hide();
 }
 
-void GameWindow::ShowContinueCommand() { PauseCommand->show(); }
+void GameWindow::ShowContinueCommand() { ShowPauseCommand("Continue", platform::Rgb(0, 255, 0)); }
 
 // The rounds of a shootout under the play box; a penalty shot, like a shootout attempt, leaves
 // the computer, continue and timeout commands idle.
@@ -443,7 +448,7 @@ void GameWindow::paintGameOver(const GameScreenModel& m) {
         HidePlayCallPictures();
         HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
         ContinueCommand->hide();
-        PauseCommand->hide();
+        HidePauseCommand();
         CPUCommand->setEnabled(false);
         ExtraPbpHeader->setText(QStringLiteral("0:00"));
     }

@@ -2,6 +2,7 @@
 // the spotlight cards of a play, and the log of the game's plays kept on show.
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -169,6 +170,7 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
     PbpLabel[row]->setStyleSheet(colourStyle(line.fore, line.back));
     PbpLabel[row]->setText(fromRecordText(line.text));
     PbpLabel[row]->show();
+    ReplayList->addItem(PbpLabel[row]->text());
     if (line.icon) {
         QLabel* icon = PbpIconLabel[row];
         icon->setText(platform::qt::fromRecordText(line.icon->text));
@@ -193,6 +195,7 @@ void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
         HidePicture->hide();
     playLog_.push_back(kReplaySeparator);
     PlayByPlay->appendPlainText(platform::qt::fromRecordText(kReplaySeparator));
+    ReplayList->addItem(platform::qt::fromRecordText(kReplaySeparator));
     PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
     PlayerReturnLabel->setText(fromRecordText(play.returnNote));
     PlayerReturnLabel->setVisible(!play.returnNote.empty());
@@ -252,9 +255,16 @@ void GameWindow::ShowSpotlights(const engine::Game& game, const SpotlightShow& s
         face.badgeRect.height = 1.15 * badge.rect.height;
         face.badgeRect.left = badge.rect.left + badge.rect.width / 2 - face.badgeRect.width / 2;
         face.badgeRect.top = badge.rect.top + badge.rect.height / 2 - face.badgeRect.height / 2;
+        if (c.event == SpotlightEvent::Goal && c.card == 1) {
+            // The scorer's badge turns over: filled in the name line's back colour, its border
+            // and text in the fore colour.
+            face.badgeInverted = true;
+            badge.style = CardLineStyle::TeamFore;
+        }
         if (c.event == SpotlightEvent::GreatSave) {
             const CardLine& top = face.lines[0];
-            badge.fontScale = 0.8;
+            // 0.8 of the name line's size; the card's labels are drawn at 0.7 of it.
+            badge.fontScale = 0.8 / kCardLabelShare;
             badge.rect.width = 0.55 * face.W;
             badge.rect.left = top.rect.left + top.rect.width / 2 - badge.rect.width / 2;
         }

@@ -74,11 +74,11 @@ void PlayerCardView::paintEvent(QPaintEvent*) {
         f.setBold(bold);
         return f;
     };
-    const double labelPoints = 0.7 * face_.headerFontPoints;
+    const double labelPoints = kCardLabelShare * face_.headerFontPoints;
 
     // Badge behind everything else.
-    p.setPen(QPen(back, 1.5));
-    p.setBrush(fore);
+    p.setPen(QPen(face_.badgeInverted ? fore : back, 1.5));
+    p.setBrush(face_.badgeInverted ? back : fore);
     const QRectF badge = toPixels(face_.badgeRect);
     p.drawRoundedRect(badge, badge.height() / 4, badge.height() / 4);
 
@@ -121,6 +121,9 @@ void PlayerCardView::paintEvent(QPaintEvent*) {
                 break;
             case CardLineStyle::TeamInverse:
                 text = back;
+                break;
+            case CardLineStyle::TeamFore:
+                text = fore;
                 break;
             case CardLineStyle::Plain:
                 break;

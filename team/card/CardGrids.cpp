@@ -24,8 +24,6 @@ std::string num(long long v) { return std::to_string(v); }
 constexpr int kBirthYearSlack = 3;
 // An empty-net count above this is left over from an old record layout.
 constexpr int kEmptyNetLimit = 30;
-// The byte of the shot streak between the assist streak and the games without a misconduct.
-constexpr std::size_t kShotStreakOffset = 675;
 
 enum SeasonRow { kRealRow = 1, kReplayRow = 2, kGameRow = 3, kCareerRow = 4 };
 
@@ -455,7 +453,7 @@ void FillCardGrids(CardGrids& g, core::PlayerRecord& p, const CardContext& in) {
 
     // Stars, streaks and hat tricks.
     if (p.GamesWithoutMisconduct > p.stats(2).GamesPlayed) p.GamesWithoutMisconduct = p.stats(2).GamesPlayed;
-    const int shotStreak = p.raw.size() > kShotStreakOffset ? p.raw[kShotStreakOffset] : 0;
+    const int shotStreak = p.PenaltyShotSaveStreak;
     const std::array<int, 11> other = {
         p.StarCounts[0], p.StarCounts[1], p.StarCounts[2], p.PointStreak,
         p.GoalStreak,    p.AssistStreak,  shotStreak,      p.GamesWithoutMisconduct,

@@ -152,14 +152,23 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoic
         return std::optional<core::PerSide<std::string>>({"", "C", "C"});  // "Neither"
     };
     int watched = 0, gameDone = 0;
-    dialogs.DriveGameScreen = [&](GameWindow&, CoachedGame& game) {
+    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         ++watched;
         game.modalHook = [&](QDialog& d) {
             gameDone += qobject_cast<season::ui::GameFinishedDialog*>(&d) != nullptr;
         };
         EXPECT_TRUE(game.context().game.Sides.PlayoffGame);
         EXPECT_EQ(game.context().game.start.PlayoffSeries, 1);
-        for (int step = 0; step < 20000 && !game.gameOver(); ++step) game.runUntilHumanTurn();
+        // The watched game waits for "Start" before its first play, and only then.
+        int starts = 0;
+        for (int step = 0; step < 20000 && !game.gameOver(); ++step) {
+            game.runUntilHumanTurn();
+            if (!w.PauseCommand->isHidden() && w.PauseCommand->text() == "Start") {
+                ++starts;
+                w.PauseCommand->click();
+            }
+        }
+        EXPECT_EQ(starts, 1);
     };
     std::vector<int> wins, watchedAfter;
     onWindow<season::ui::PlayoffsWindow>([&](season::ui::PlayoffsWindow& window) {

@@ -327,7 +327,7 @@ void fillPlayer(core::PlayerRecord& p) {
     p.PointStreak = 84, p.GoalStreak = 85, p.AssistStreak = 86, p.GamesWithoutMisconduct = 17;
     p.ShutoutStreak = 88, p.SavesInARow = 89, p.HatTricks = 90;
     p.raw.assign(core::PlayerRecord::kLength, 0);
-    p.raw[675] = 91;  // the shot streak
+    p.PenaltyShotSaveStreak = 91;
     for (int kind = 2; kind <= 3; ++kind) {
         const std::size_t k = core::PlayerRecord::pairIndex(kind);
         p.PowerPlayShots[k] = static_cast<std::int16_t>(100 + kind);

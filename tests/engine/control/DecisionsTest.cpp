@@ -270,12 +270,16 @@ TEST(PenaltyShot, ItsTwoDiceDecideItAndTheNextFaceoffFollowsTheResult) {
         const std::size_t i = w == Word::Goal ? 0 : w == Word::Save ? 1 : 2;
         if (seeds[i] == 0 && (i != 2 || firstScores)) seeds[i] = seed;
     }
+    // The goalie's run of penalty shots saved grows with a save, ends with a goal and stands
+    // when no shot got off.
     const struct {
         Word result;
         Word next;
-    } cases[] = {{Word::Goal, Word::FaceoffCenter1},
-                 {Word::Save, Word::FaceoffDefense21},
-                 {Word::NoShot, Word::FaceoffDefense21}};
+        int streak;
+    } cases[] = {{Word::Goal, Word::FaceoffCenter1, 0},
+                 {Word::Save, Word::FaceoffDefense21, 5},
+                 {Word::NoShot, Word::FaceoffDefense21, 4}};
+    core::PlayerRecord& goalie = g.Sides.SidePlayers[2][static_cast<std::size_t>(g.ice.OnIceSlots[2][6])];
     for (std::size_t i = 0; i < 3; ++i) {
         ASSERT_NE(seeds[i], 0u) << i;
         g.flow.GameOver = false;
@@ -283,12 +287,14 @@ TEST(PenaltyShot, ItsTwoDiceDecideItAndTheNextFaceoffFollowsTheResult) {
         g.flow.PuckSide = 1;
         g.ice.ActingSlot = shooter;
         s.dice.Seed(seeds[i]);
+        goalie.PenaltyShotSaveStreak = 4;
         const int shotsBefore = g.endStage.SideShots[1], goalsBefore = g.score.SideScores[1];
         engine::PenaltyShotCommandClicked(s.ctx);
         EXPECT_EQ(g.flow.PlayResult, cases[i].result) << i;
         EXPECT_EQ(g.flow.PlaySituation, cases[i].next) << i;
         EXPECT_EQ(g.endStage.SideShots[1] - shotsBefore, cases[i].result == Word::NoShot ? 0 : 1) << i;
         EXPECT_EQ(g.score.SideScores[1] - goalsBefore, cases[i].result == Word::Goal ? 1 : 0) << i;
+        EXPECT_EQ(goalie.PenaltyShotSaveStreak, cases[i].streak) << i;
     }
 }
 

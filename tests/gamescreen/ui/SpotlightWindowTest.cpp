@@ -6,6 +6,7 @@
 #include "gamescreen/ui/RinkPicture.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/WindowPictures.h"
@@ -56,6 +57,36 @@ TEST(SpotlightWindow, AfterAGoalTheScorerAndHisAssistsShowTheirCardsUntilTheNext
     EXPECT_FALSE(scorerCard.lines[20].visible);
     EXPECT_EQ(w.CardPicture[2]->face().lines[4].text.substr(0, 6), "Assist");
     EXPECT_TRUE(scorerCard.closeButton);
+    // The scorer's badge turns over to the name line's back colour, its text in the fore colour;
+    // the assist's keeps the usual colours. Read off the drawn card, inside the badge's left end.
+    const auto badgeColour = [](ui::PlayerCardView& card) {
+        const QImage shown = card.grab().toImage();
+        const double sx = card.width() / card.face().W, sy = card.height() / card.face().H;
+        const CardRect& r = card.face().badgeRect;
+        return shown.pixelColor(static_cast<int>((r.left + 0.1 * r.width) * sx),
+                                static_cast<int>((r.top + r.height / 2) * sy));
+    };
+    const PlayerCardFace& assistCard = w.CardPicture[2]->face();
+    EXPECT_TRUE(scorerCard.badgeInverted);
+    EXPECT_EQ(scorerCard.lines[4].style, CardLineStyle::TeamFore);
+    EXPECT_FALSE(assistCard.badgeInverted);
+    EXPECT_EQ(assistCard.lines[4].style, CardLineStyle::TeamInverse);
+    EXPECT_EQ(badgeColour(*w.CardPicture[1]), platform::qt::toQColor(scorerCard.teamBack));
+    EXPECT_EQ(badgeColour(*w.CardPicture[2]), platform::qt::toQColor(assistCard.teamFore));
+    // The scorer's caption is written in the fore colour: some of it shows on the turned badge.
+    const auto captionInks = [](ui::PlayerCardView& card, const QColor& ink) {
+        const QImage shown = card.grab().toImage();
+        const double sx = card.width() / card.face().W, sy = card.height() / card.face().H;
+        const CardRect& r = card.face().lines[4].rect;
+        int n = 0;
+        for (int x = static_cast<int>(r.left * sx) + 1; x < static_cast<int>((r.left + r.width) * sx) - 1;
+             ++x)
+            for (int y = static_cast<int>(r.top * sy) + 1; y < static_cast<int>((r.top + r.height) * sy) - 1;
+                 ++y)
+                n += shown.pixelColor(x, y) == ink;
+        return n;
+    };
+    EXPECT_GT(captionInks(*w.CardPicture[1], platform::qt::toQColor(scorerCard.teamFore)), 0);
     // The pair stands side by side, the scorer on the left, both inside the rink.
     EXPECT_LT(w.CardPicture[1]->x(), w.IcePicture->width() / 2);
     EXPECT_GE(w.CardPicture[2]->x(), w.CardPicture[1]->geometry().right());
@@ -75,6 +106,43 @@ TEST(SpotlightWindow, AfterAGoalTheScorerAndHisAssistsShowTheirCardsUntilTheNext
     w.ShowPresentedLine(next.lines[0]);
     EXPECT_FALSE(w.CardPicture[1]->isVisible());
     EXPECT_FALSE(w.CardPicture[2]->isVisible());
+}
+
+// A great save's card shows the goalie who stood in the net as the play began; its caption is
+// drawn at 0.8 of the name line's size, 0.55 of the card wide, centred under the name line.
+TEST(SpotlightWindow, AGreatSaveCardCarriesItsCaptionAtTheNameLinesSize) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s(32);
+    core::SetupRecord setup;
+    setup.PostPlayPopups.fill(1);
+    setup.PostPlayPopupClose = 0;
+    setup.CardTipShown = 99;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    w.resize(1300, 850);
+    w.show();
+    engine::Game& g = *s.game;
+    w.RefreshGameScreen(g);
+    g.flow.PlayResult = engine::Word::Save;
+    g.marks.PlayStartSides = {1, 2};
+    g.marks.PreviousOnIce = g.ice.OnIceSlots;
+    g.pbp.ClearPlayLines();
+    const int line = g.pbp.NewPbpLine();
+    g.pbp.PbpLines[static_cast<std::size_t>(line)] = "what a save!";
+    g.pbp.PbpLineEvents[static_cast<std::size_t>(line)] = 'S';
+    const SpotlightShow show = PlanSpotlights(g, SpotlightPrefsOf(&setup, 0));
+    ASSERT_EQ(show.choice.cards.size(), 1u);
+    EXPECT_EQ(show.choice.cards[0].event, SpotlightEvent::GreatSave);
+    EXPECT_EQ(show.choice.cards[0].slot, g.ice.OnIceSlots[2][6]);
+    w.ShowSpotlights(g, show);
+    ASSERT_NE(w.CardPicture[1], nullptr);
+    const PlayerCardFace& card = w.CardPicture[1]->face();
+    const CardLine& caption = card.lines[4];
+    EXPECT_NEAR(caption.fontScale * kCardLabelShare, 0.8, 1e-12);
+    EXPECT_NEAR(caption.rect.width, 0.55 * card.W, 1e-9);
+    EXPECT_NEAR(caption.rect.left + caption.rect.width / 2,
+                card.lines[0].rect.left + card.lines[0].rect.width / 2, 1e-9);
+    EXPECT_FALSE(card.badgeInverted);
+    EXPECT_EQ(caption.text.substr(0, 12), "Great Save #");
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// The coached game's zoom, and the button on the rink of a watched computer game and of a
+// zoom's stop point.
+#include <QPushButton>
+
+#include "engine/control/Commands.h"
+#include "gamescreen/rink/ZoomChoice.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "platform/Colour.h"
+#include "platform/qt/Dialogs.h"
+
+namespace gamescreen::ui {
+
+GameCoach::ZoomStart CoachedGame::zoom(int index) {
+    if (stepping_ || over_) return GameCoach::ZoomStart::NotYourTurn;
+    // A roster off the limits is settled before the computer plays on; refused, nothing zooms.
+    const int local = ctx_.game.start.NetLocalSide;
+    const bool ourTurn = local <= 0 || ctx_.game.clock.DecidingSide == local;
+    if (!ctx_.game.flow.GameOver && ourTurn && !offerRoster(RosterOfferPoint::Zoom)) {
+        refresh(engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done);
+        return GameCoach::ZoomStart::RosterKept;
+    }
+    const GameCoach::ZoomStart started = coach_.Zoom(index);
+    if (started == GameCoach::ZoomStart::Invalid)
+        platform::qt::dialogs().message(&window_, kInvalidZoomMessage, kInvalidZoomMessage);
+    if (started != GameCoach::ZoomStart::Started) return started;
+    window_.setCursor(Qt::WaitCursor);
+    window_.HidePauseCommand();
+    syncPauseGuard();
+    // A human's decision pending now is the computer's to make; otherwise the running loop
+    // simply plays on without stopping.
+    if (!timer_.isActive() &&
+        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
+        stepping_ = true;
+        const engine::CommandResult r = coach_.Issue(engine::Command{engine::CommandId::Cpu});
+        stepping_ = false;
+        if (r == engine::CommandResult::Done) {
+            afterCommand();
+            return started;
+        }
+    }
+    if (!timer_.isActive()) schedule();
+    return started;
+}
+
+bool CoachedGame::resumeAfterZoom() {
+    if (stepping_ || over_ || !coach_.ResumeAfterZoom()) return false;
+    window_.HidePauseCommand();
+    window_.PauseCommand->setText("Pause");
+    syncPauseGuard();
+    window_.unsetCursor();
+    schedule();
+    return true;
+}
+
+void CoachedGame::syncPauseGuard() { ctx_.game.control.Paused = !window_.PauseCommand->isHidden(); }
+
+bool CoachedGame::watchedGameHolds() {
+    const WatchedGameButton button = WatchedGameButtonAt(ctx_);
+    if (button == WatchedGameButton::None) return false;
+    QPushButton* pause = window_.PauseCommand;
+    if (button == WatchedGameButton::Start) {
+        window_.ShowPauseCommand("Start", platform::Rgb(0, 255, 0));
+        last_ = CoachStep::Stopped;
+    } else if (!pause->isHidden() && pause->text() == "Continue") {
+        // Paused by the user: the decision waits here until "Continue".
+        last_ = CoachStep::Stopped;
+    } else {
+        window_.ShowPauseCommand("Pause", platform::Rgb(255, 0, 0));
+        syncPauseGuard();
+        return false;
+    }
+    syncPauseGuard();
+    return true;
+}
+
+void CoachedGame::onPauseClicked() {
+    if (over_) return;
+    QPushButton* pause = window_.PauseCommand;
+    const QString caption = pause->text();
+    if (caption == "Start") {
+        ctx_.game.control.StartPressed = true;
+        window_.HidePauseCommand();
+        pause->setText("Pause");
+    } else if (caption == "Pause") {
+        // The play under way is shown to its end; the game then waits at the decision point.
+        window_.ShowPauseCommand("Continue", platform::Rgb(0, 255, 0));
+        syncPauseGuard();
+        return;
+    } else if (caption == "Continue") {
+        if (ctx_.game.modes.ZoomReached) {
+            resumeAfterZoom();
+            return;
+        }
+        window_.HidePauseCommand();
+        pause->setText("Pause");
+    } else {
+        return;
+    }
+    syncPauseGuard();
+    // The loop goes on from the decision point exactly once: a tick already due takes it there.
+    if (!stepping_ && !timer_.isActive()) schedule();
+}
+
+}  // namespace gamescreen::ui

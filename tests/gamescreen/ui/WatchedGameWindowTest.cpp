@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/Twips.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/MarkupNames.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using engine::CommandResult;
+using gamescreen::CoachStep;
+using gamescreen::PlayCallPanelKind;
+using gamescreen::ui::CoachedGame;
+using gamescreen::ui::GameWindow;
+
+const QString kGreen = "background-color: #00ff00;";
+const QString kRed = "background-color: #ff0000;";
+
+// A sample-league game in the window between two sides the computer coaches, with the
+// preference to watch such games on; both clubs' names carry markup and accents.
+struct Watched {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    CoachedGame game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+
+    explicit Watched(std::uint64_t seed, core::PerSide<std::string> control = {"", "C", "C"})
+        : s(seed), game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup) {
+        namespace markup = pelvane::test::markup;
+        s.game->Sides.SideControl = control;
+        setup.ViewComputerPlays = 1;
+        setup.ShowPregameLineups = 0;
+        s.team(1).City = markup::kFirst2 + " " + markup::kLast2;
+        s.team(2).City = markup::kCity;
+        game.setTickInterval(0);
+        game.modalHook = [](QDialog&) {};
+        w.resize(1300, 850);
+        w.show();
+        game.start();
+    }
+    engine::Game& g() { return *s.game; }
+    // Ticks until `done` holds, at most `limit` ticks; whether it came to hold.
+    bool tickUntil(const std::function<bool()>& done, int limit = 3000) {
+        for (int n = 0; n < limit && !game.gameOver(); ++n) {
+            if (done()) return true;
+            game.tick();
+        }
+        return done();
+    }
+    // The button stands centred across the rink, one and a half of its heights above the bottom.
+    void expectPauseOnTheRink() {
+        QPushButton* b = w.PauseCommand;
+        EXPECT_EQ(b->parentWidget(), w.IcePicture);
+        EXPECT_EQ(b->x(), w.IcePicture->width() / 2 - b->width() / 2);
+        EXPECT_EQ(b->y(), w.IcePicture->height() - (3 * b->height()) / 2);
+    }
+};
+
+// Before its first play a watched game waits for "Start", on a green button in the rink, and no
+// play call is taken; "Start" lets it go, and from then on "Pause" stands on the rink in red.
+// "Pause" holds the game at the next decision point under a green "Continue"; "Continue" goes on
+// from there.
+TEST(WatchedGameWindow, StartThenPauseAndContinueHoldAndReleaseTheGame) {
+    Watched f(2031);
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    EXPECT_EQ(f.g().flow.PlayNumber, 0);
+    ASSERT_TRUE(f.w.PauseCommand->isVisible());
+    EXPECT_EQ(f.w.PauseCommand->text(), "Start");
+    EXPECT_TRUE(f.w.PauseCommand->styleSheet().contains(kGreen))
+        << f.w.PauseCommand->styleSheet().toStdString();
+    f.expectPauseOnTheRink();
+    // Nothing moves while "Start" waits, and neither a click nor a key is taken.
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    EXPECT_EQ(f.g().flow.PlayNumber, 0);
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), CommandResult::Paused);
+    EXPECT_EQ(f.game.key('1'), CommandResult::Paused);
+
+    f.w.PauseCommand->click();
+    EXPECT_TRUE(f.g().control.StartPressed);
+    EXPECT_FALSE(f.g().control.Paused);
+    ASSERT_TRUE(f.tickUntil([&] { return f.g().flow.PlayNumber >= 4 && !f.game.presenting(); }));
+    ASSERT_TRUE(f.w.PauseCommand->isVisible());
+    EXPECT_EQ(f.w.PauseCommand->text(), "Pause");
+    EXPECT_TRUE(f.w.PauseCommand->styleSheet().contains(kRed))
+        << f.w.PauseCommand->styleSheet().toStdString();
+    f.expectPauseOnTheRink();
+    EXPECT_TRUE(f.g().control.Paused);  // the button up refuses every call
+
+    f.w.PauseCommand->click();
+    EXPECT_EQ(f.w.PauseCommand->text(), "Continue");
+    EXPECT_TRUE(f.w.PauseCommand->styleSheet().contains(kGreen));
+    // The play under way is shown to its end; then the game rests at its decision point.
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    const int held = f.g().flow.PlayNumber;
+    const int clock = f.g().clock.PeriodSecondsLeft;
+    const int decisions = f.g().control.DecisionsRun;
+    for (int n = 0; n < 20; ++n) f.game.tick();
+    EXPECT_EQ(f.g().flow.PlayNumber, held);
+    EXPECT_EQ(f.g().clock.PeriodSecondsLeft, clock);
+    EXPECT_EQ(f.g().control.DecisionsRun, decisions);
+    EXPECT_TRUE(f.w.PauseCommand->isVisible());
+    EXPECT_EQ(f.game.nextTickMs(), -1);  // the loop rests for the user
+
+    f.w.PauseCommand->click();
+    EXPECT_FALSE(f.w.PauseCommand->isVisible());
+    EXPECT_FALSE(f.g().control.Paused);
+    // The decision point goes on once: the next tick takes one decision.
+    EXPECT_EQ(f.game.nextTickMs(), 0);
+    f.game.tick();
+    EXPECT_EQ(f.g().control.DecisionsRun, decisions + 1);
+    ASSERT_TRUE(f.tickUntil([&] { return f.g().flow.PlayNumber > held + 2; }));
+    EXPECT_EQ(f.w.PauseCommand->text(), "Pause");
+    // "Start" is asked once a game: no later decision waits for it.
+    EXPECT_TRUE(f.tickUntil([&] { return f.g().clock.CurrentPeriod >= 2; }, 20000));
+    EXPECT_NE(f.w.PauseCommand->text(), "Start");
+}
+
+// The button is the watched game's only: a game a user coaches, or one nobody watches, never
+// shows it, and the computer's plays go on at once.
+TEST(WatchedGameWindow, NoStartOrPauseWhereNobodyWatchesOrAUserCoaches) {
+    struct Case {
+        const char* what;
+        core::PerSide<std::string> control;
+        int view;
+    };
+    const Case cases[] = {
+        {"a user coaches the home side", {"", "C", "H"}, 1},
+        {"computer games are not watched", {"", "C", "C"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Watched f(2032, c.control);
+        f.setup.ViewComputerPlays = static_cast<std::uint8_t>(c.view);
+        const CoachStep step = f.game.runUntilHumanTurn();
+        EXPECT_NE(step, CoachStep::Stopped);
+        EXPECT_FALSE(f.w.PauseCommand->isVisible());
+        EXPECT_FALSE(f.g().control.Paused);
+    }
+}
+
+// "Replay" lays its frame over the play-by-play panel with every line shown so far, each play
+// closed by a line of 100 dashes, the newest line chosen; "Hide" and the next play put it away.
+TEST(WatchedGameWindow, ReplayShowsEveryLineShownAndHideOrTheNextPlayPutsItAway) {
+    Watched f(2033, {"", "C", "H"});
+    // An empty history shows the empty frame.
+    f.w.ReplayCommand->click();
+    EXPECT_TRUE(f.w.ReplayFrame->isVisible());
+    EXPECT_EQ(f.w.ReplayList->count(), 0);
+    f.w.HideReplayCommand->click();
+    EXPECT_FALSE(f.w.ReplayFrame->isVisible());
+
+    // Each line the panel shows is added as it shows, in the panel's own text.
+    int plays = 0;
+    for (; plays < 6 && f.game.runUntilHumanTurn() == CoachStep::HumanTurn; ++plays) f.w.CPUCommand->click();
+    f.game.runUntilHumanTurn();
+    ASSERT_GE(plays, 6);
+    QStringList replay;
+    for (int i = 0; i < f.w.ReplayList->count(); ++i) replay << f.w.ReplayList->item(i)->text();
+    const QString dashes(100, '-');
+    ASSERT_GE(replay.count(dashes), 5);
+    EXPECT_EQ(replay.back(), dashes);
+    EXPECT_NE(replay.front(), dashes);
+    // The log of the window's plays holds the same lines, play after play.
+    QStringList logged;
+    for (const QString& line : f.w.PlayByPlay->toPlainText().split('\n'))
+        if (!line.trimmed().isEmpty()) logged << line.trimmed();
+    QStringList replayed;
+    for (const QString& line : replay) replayed << line.trimmed();
+    EXPECT_EQ(replayed.join('\n').toStdString(), logged.join('\n').toStdString());
+    // The names come through as the user reads them, markup as plain text.
+    EXPECT_TRUE(replay.join('\n').contains(QString::fromUtf8(pelvane::test::markup::kFull2Utf8.c_str())))
+        << replay.join('\n').toStdString();
+    EXPECT_TRUE(replay.join('\n').contains(QString::fromUtf8(pelvane::test::markup::kCityUtf8.c_str())));
+
+    f.w.ReplayCommand->click();
+    ASSERT_TRUE(f.w.ReplayFrame->isVisible());
+    const QWidget* panel = f.w.findChild<QWidget*>("PbpPanelArea");
+    EXPECT_EQ(f.w.ReplayFrame->geometry(),
+              QRect(panel->mapTo(f.w.ReplayFrame->parentWidget(), QPoint(0, 0)), panel->size()));
+    EXPECT_EQ(f.w.ReplayList->currentRow(), f.w.ReplayList->count() - 1);
+    const int W = f.w.ReplayFrame->width(), H = f.w.ReplayFrame->height();
+    const int buttonH = f.w.HideReplayCommand->height();
+    EXPECT_EQ(f.w.ReplayList->width(), W - platform::qt::twipsToPixels(250));
+    EXPECT_EQ(f.w.ReplayList->height(), H - static_cast<int>(3.5 * buttonH));
+    EXPECT_EQ(f.w.HideReplayCommand->x(), W / 2 - f.w.HideReplayCommand->width() / 2);
+    EXPECT_EQ(f.w.HideReplayCommand->y(), H - buttonH - platform::qt::twipsToPixels(500));
+    // The computer's next decision puts the frame away.
+    f.w.CPUCommand->click();
+    EXPECT_FALSE(f.w.ReplayFrame->isVisible());
+}
+
+}  // namespace
