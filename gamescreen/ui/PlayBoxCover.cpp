@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace gamescreen::ui {
 
@@ -11,12 +12,14 @@ PlayBoxCover::PlayBoxCover(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("#HidePicture { background-color: #203040; }");
     auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
     v->addStretch();
     auto label = [this, v](const QString& name) {
         auto* l = new QLabel(this);
         l->setObjectName(name);
         l->setAlignment(Qt::AlignCenter);
-        l->setMargin(4);
+        l->setMargin(1);
         v->addWidget(l);
         return l;
     };
@@ -28,6 +31,7 @@ PlayBoxCover::PlayBoxCover(QWidget* parent) : QWidget(parent) {
     title.setPointSize(title.pointSize() + 6);
     title.setBold(true);
     TitleLabel->setFont(title);
+    fullFonts_[0] = title;
     HideTeamLabel[2] = label("HideTeamLabel2");
     v->addStretch();
     hide();
@@ -39,17 +43,40 @@ void PlayBoxCover::cover(const QLabel& visitor, const QLabel& home) {
         const QLabel& from = side == 1 ? visitor : home;
         HideTeamLabel[side]->setText(from.text());
         HideTeamLabel[side]->setStyleSheet(from.styleSheet());
-        HideTeamLabel[side]->setFont(from.font());
+        fullFonts_[side] = from.font();
     }
-    if (parentWidget() != nullptr) setGeometry(parentWidget()->rect());
+    fitToParent();
     raise();
     show();
     repaint();
 }
 
 bool PlayBoxCover::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    if (watched == parentWidget() && event->type() == QEvent::Resize) fitToParent();
     return QWidget::eventFilter(watched, event);
+}
+
+void PlayBoxCover::fitToParent() {
+    if (parentWidget() != nullptr) setGeometry(parentWidget()->rect());
+    const std::array<QLabel*, 3> labels{TitleLabel, HideTeamLabel[1], HideTeamLabel[2]};
+    auto needed = [&labels] {
+        int total = 0;
+        for (QLabel* l : labels) total += l->sizeHint().height();
+        return total;
+    };
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setFont(fullFonts_[i]);
+    const QMargins m = layout()->contentsMargins();
+    const int room = height() - m.top() - m.bottom() - 4 * std::max(0, layout()->spacing());
+    // Point sizes step down together until the texts fit, or reach the smallest readable size.
+    for (double scale = 0.9; needed() > room && scale > 0.3; scale -= 0.1)
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            QFont f = fullFonts_[i];
+            if (f.pointSizeF() > 0)
+                f.setPointSizeF(std::max(6.0, f.pointSizeF() * scale));
+            else
+                f.setPixelSize(std::max(8, static_cast<int>(f.pixelSize() * scale)));
+            labels[i]->setFont(f);
+        }
 }
 
 }  // namespace gamescreen::ui

@@ -22,6 +22,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Takes the parent's size, and shrinks the three texts' fonts from their own sizes just
+    // enough that all three stand whole in it: the scoreboard's team font is taller than a low
+    // play box holds for three lines.
+    void fitToParent();
+
+    std::array<QFont, 3> fullFonts_{};  // each label's font before any shrinking
 };
 
 }  // namespace gamescreen::ui
