@@ -450,6 +450,8 @@ void GameWindow::paintGameOver(const GameScreenModel& m) {
         ContinueCommand->hide();
         HidePauseCommand();
         CPUCommand->setEnabled(false);
+        RollLinesCommand->setEnabled(false);
+        CancelLineChangesCommand->setEnabled(false);
         ExtraPbpHeader->setText(QStringLiteral("0:00"));
     }
     PullGoalieCommand->setEnabled(!over);

@@ -521,6 +521,8 @@ TEST(CoachedGame, AfterTheFinalHornNothingIsOfferedAndTheBoxTabHoldsTheBoxScore)
             EXPECT_FALSE(picture->isVisible()) << picture->objectName().toStdString();
         EXPECT_TRUE(f.w.HidePicture->isVisible());
         EXPECT_FALSE(f.w.CPUCommand->isEnabled());
+        EXPECT_FALSE(f.w.RollLinesCommand->isEnabled());
+        EXPECT_FALSE(f.w.CancelLineChangesCommand->isEnabled());
         EXPECT_FALSE(f.w.PullGoalieCommand->isEnabled());
         EXPECT_FALSE(f.w.TimeoutCommand->isEnabled());
         EXPECT_FALSE(f.w.cards()->cardsCommand()->isEnabled());
