@@ -117,7 +117,7 @@ void GameWindow::ShowPlayStart(const PlayPresentation& play) {
     font.setFamily(QStringLiteral("Arial"));
     PlayCallLabel->setFont(font);
     PlayCallLabel->setStyleSheet(colourStyle(platform::colours::White, platform::colours::Black));
-    PlayCallLabel->setText(QString::fromLatin1(kPbpBanner.data(), static_cast<qsizetype>(kPbpBanner.size())));
+    PlayCallLabel->setText(fromRecordText(std::string(kPbpBanner)));
     HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
     PbpHeader->setText(fromRecordText(play.header));
     ExtraPbpHeader->setText(fromRecordText(play.headerClock));
