@@ -96,12 +96,18 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
         ZoomMenu[i] = zoom->addAction(QString::fromUtf8(engine::Text(zoomWords[i])));
         connect(ZoomMenu[i], &QAction::triggered, this, [this, i] { emit zoomChosen(static_cast<int>(i)); });
     }
-    // The game's summary so far, as a report; it waits as the roster does.
+    // The game's summary so far and its whole play-by-play, as reports; they wait as the roster
+    // does.
     QMenu* reports = menuBar()->addMenu("Reports");
     PlayByPlayMenu = reports->addAction("Play-By-Play");
     PlayByPlayMenu->setObjectName("PlayByPlayMenu");
     connect(PlayByPlayMenu, &QAction::triggered, this, [this] {
         if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit playByPlayReportChosen();
+    });
+    SummaryMenu = reports->addAction("Summary");
+    SummaryMenu->setObjectName("SummaryMenu");
+    connect(SummaryMenu, &QAction::triggered, this, [this] {
+        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit summaryReportChosen();
     });
     // The host of a network game sends the decision point again, to rebuild the other
     // machine's screen; whoever hosts enables it.
