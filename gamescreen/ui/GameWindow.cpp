@@ -212,7 +212,12 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintPenaltyClocks(game);
     paintMenus(m->menus);
     if (sources_.league.Rules.LeagueRules.GameScoreTicker == 1) paintTicker(game);
-    if (!m->fullRedraw) return;
+    if (!m->fullRedraw) {
+        // The rink stays as last drawn while a zoom plays on; a change it showed as pending has
+        // long been made or dropped.
+        LineChangePendingLabel->hide();
+        return;
+    }
     shown_ = *m;
     // The red of a skater without his stick is over once the faceoff hands every stick back.
     if (engine::IsFaceoff(game.flow.PlaySituation) && pbpStatBack_ == platform::Rgb(255, 0, 0))
