@@ -324,9 +324,12 @@ bool GameWindow::OtherMachineDecides() const {
 void GameWindow::ShowClickToShoot() {
     // Only the prompt, the keys and the other menus act while the shot waits.
     unsetCursor();
+    // The rink holds the watched game's button: it waits with the rink. The rosters and the
+    // game's reports wait too, as a shot that has not flown is no place to change or report from.
     IcePicture->setEnabled(false);
     LineupTab->setEnabled(false);
     OptionMenu[0]->setEnabled(false);
+    for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu}) menu->setEnabled(false);
     // As wide as the play-by-play less 120 twips, 60 twips in; its top 40 twips above the
     // play-by-play's, or 60 twips above the foot of the lines' visible area when that would
     // overhang it: over the lines, never under the box's scroll bar or outside it.
@@ -347,6 +350,7 @@ void GameWindow::HideClickToShoot() {
     IcePicture->setEnabled(true);
     LineupTab->setEnabled(true);
     OptionMenu[0]->setEnabled(true);
+    for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu}) menu->setEnabled(true);
 }
 
 bool GameWindow::ClickToShootShown() const { return !ClickToShootCommand->isHidden(); }
