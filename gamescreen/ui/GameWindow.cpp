@@ -172,14 +172,17 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     left->addWidget(buildLinesFrame(central));
     left->addWidget(PlayByPlay, 1);
     bottom->addWidget(leftColumn, 1);
-    bottom->addWidget(buildPbpPanel(central), 1);
+    QWidget* pbpPanel = buildPbpPanel(central);
+    bottom->addWidget(pbpPanel, 1);
     playBox_ = buildPlayBox();
     bottom->addWidget(playBox_, 1);
     manualEntryPanel = new ManualEntryPanel(playBox_);
     manualEntryPanel->attachShootoutList(
         ShootOutPlayCallPicture->findChild<QListWidget*>("ManualEntryList99"));
-    // The shot prompt lies over the play-by-play, out of any layout; it only hides itself.
-    ClickToShootCommand = namedButton("ClickToShootCommand", PlayByPlay);
+    // The shot prompt lies over the play-by-play panel, where the play being shown is read,
+    // out of any layout; it only hides itself. The lines frame and the play log beside it
+    // leave the log too little height to carry it on a small screen.
+    ClickToShootCommand = namedButton("ClickToShootCommand", pbpPanel);
     ClickToShootCommand->setText("Click Or Press Any Key To Shoot");
     ClickToShootCommand->hide();
     connect(ClickToShootCommand, &QPushButton::clicked, this, [this] { HideClickToShoot(); });
@@ -330,16 +333,16 @@ void GameWindow::ShowClickToShoot() {
     LineupTab->setEnabled(false);
     OptionMenu[0]->setEnabled(false);
     for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu}) menu->setEnabled(false);
-    // As wide as the play-by-play less 120 twips, 60 twips in; its top 40 twips above the
-    // play-by-play's, or 60 twips above the foot of the lines' visible area when that would
-    // overhang it: over the lines, never under the box's scroll bar or outside it.
-    constexpr auto px = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
+    // As wide as the panel less 120 twips, 60 twips in; its top 40 twips above the panel's, or
+    // 60 twips above the play box's foot when that would overhang the panel. Kept inside the
+    // panel, so that a play box taller than the panel cannot push it out of sight.
+    const auto px = [](double twips) { return platform::qt::twipsToPixels(twips); };
+    const QWidget* panel = ClickToShootCommand->parentWidget();
     const int h = ClickToShootCommand->sizeHint().expandedTo(ClickToShootCommand->minimumSize()).height();
-    const QRect area = PlayByPlay->viewport()->geometry();
-    int top = PlayByPlay->y() - h - px(40);
-    if (top + h > area.bottom() - px(60)) top = area.bottom() - h - px(60);
-    top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() - h));
-    ClickToShootCommand->setGeometry(px(60), top, std::max(1, PlayByPlay->width() - px(120)), h);
+    int top = panel->y() - h - px(40);
+    if (top + h > panel->height() - px(60)) top = playBox_->height() - h - px(60);
+    top = std::clamp(top, 0, std::max(0, panel->height() - h));
+    ClickToShootCommand->setGeometry(px(60), top, std::max(1, panel->width() - px(120)), h);
     ClickToShootCommand->show();
     ClickToShootCommand->raise();
     hideMarkerPhotos();

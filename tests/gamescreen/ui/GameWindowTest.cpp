@@ -19,6 +19,7 @@
 #include "gamescreen/ui/GameWindowWidgets.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
+#include "platform/qt/Twips.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SmallScreen.h"
@@ -334,24 +335,39 @@ TEST(GameWindow, TheFilledCoachPageDoesNotMakeTheWindowTaller) {
 
 namespace {
 
-// The shot prompt lies over the play-by-play's lines, wholly inside the part of the box the
-// scroll bar leaves, whatever the window's size.
-TEST(GameWindow, TheShotPromptLiesOverThePlayByPlayLinesAboveItsScrollBar) {
+// The shot prompt lies over the foot of the play-by-play panel, 60 twips in from either side,
+// seen whole and on top at a small screen's size and a large one, with the lines frame up as in
+// a coached game; the play log under the lines frame is too low for it there.
+TEST(GameWindow, TheShotPromptStandsWholeOverTheFootOfThePlayByPlayPanel) {
     Window f;
     f.w.RefreshGameScreen(*f.s.game);
-    for (const QSize size : {QSize(1300, 850), QSize(1366, 740), QSize(1000, 700)}) {
-        SCOPED_TRACE(size.width());
+    ASSERT_TRUE(f.w.LinesFrame->isVisible());
+    const QWidget* panel = f.w.findChild<QWidget*>("PbpPanelBox");
+    const QWidget* playBox = f.w.findChild<QWidget*>("PlayBoxPicture");
+    const int in = platform::qt::twipsToPixels(60);
+    for (const QSize size : {QSize(1366, 768), QSize(1366, 700), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width() * 10000 + size.height());
         f.w.resize(size);
         QApplication::processEvents();
-        // Long lines bring up the box's horizontal scroll bar.
         f.w.PlayByPlay->setPlainText(QString(400, 'x') + "\n" + QString(400, 'y'));
-        QApplication::processEvents();
         f.w.ShowClickToShoot();
-        const QRect prompt = f.w.ClickToShootCommand->geometry();
-        const QRect lines = f.w.PlayByPlay->viewport()->geometry();
-        EXPECT_TRUE(f.w.ClickToShootShown());
-        EXPECT_TRUE(lines.contains(prompt))
-            << prompt.top() << " " << prompt.bottom() << " in " << lines.top() << " " << lines.bottom();
+        QApplication::processEvents();
+        QPushButton* prompt = f.w.ClickToShootCommand;
+        EXPECT_TRUE(prompt->isVisible());
+        EXPECT_EQ(prompt->text(), "Click Or Press Any Key To Shoot");
+        EXPECT_EQ(prompt->parentWidget(), panel);
+        EXPECT_EQ(prompt->x(), in);
+        EXPECT_EQ(prompt->width(), panel->width() - 2 * in);
+        EXPECT_EQ(prompt->y(), playBox->height() - prompt->height() - in);
+        EXPECT_GE(prompt->height(), prompt->sizeHint().height());
+        // Whole: nothing it lies in clips it, and it stands inside the window.
+        EXPECT_EQ(prompt->visibleRegion().boundingRect(), prompt->rect());
+        const QRect onWindow(prompt->mapTo(&f.w, QPoint(0, 0)), prompt->size());
+        EXPECT_TRUE(f.w.rect().contains(onWindow)) << onWindow.top() << " " << onWindow.bottom();
+        // On top: what the window shows at its corners and middle is the prompt.
+        for (const QPoint at :
+             {onWindow.center(), onWindow.topLeft() + QPoint(2, 2), onWindow.bottomRight() - QPoint(2, 2)})
+            EXPECT_EQ(f.w.childAt(at), prompt) << at.x() << "," << at.y();
         f.w.HideClickToShoot();
     }
 }

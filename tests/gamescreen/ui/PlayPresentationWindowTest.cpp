@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -468,6 +469,36 @@ TEST(PlayPresentationWindow, AShownShotFliesAfterItsDelayOrOnceTheUserClicksOrPr
             EXPECT_FALSE(t.game->shotWaiting());
             EXPECT_GT(t.pictures, before);  // the flight's steps
         }
+    }
+}
+
+// In a coached game the shot prompt comes up seen whole and on top, inside the window, at a
+// small screen's size and a large one: the lines frame stands in the column beside it.
+TEST(PlayPresentationWindow, TheShotPromptOfACoachedGameIsSeenWholeOnASmallAndALargeScreen) {
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        Coached t(1, 1);
+        t.f.w.resize(size);
+        t.start();
+        ASSERT_TRUE(t.untilShotWaits());
+        QApplication::processEvents();
+        const QPushButton* prompt = t.f.w.ClickToShootCommand;
+        ASSERT_TRUE(t.f.w.LinesFrame->isVisible());
+        EXPECT_TRUE(prompt->isVisible());
+        EXPECT_EQ(prompt->text(), "Click Or Press Any Key To Shoot");
+        EXPECT_GE(prompt->height(), prompt->sizeHint().height());
+        EXPECT_GE(prompt->width(), prompt->sizeHint().width());
+        // Nothing it lies in clips it, and the window holds it whole.
+        EXPECT_EQ(prompt->visibleRegion().boundingRect(), prompt->rect());
+        const QRect onWindow(prompt->mapTo(&t.f.w, QPoint(0, 0)), prompt->size());
+        EXPECT_TRUE(t.f.w.rect().contains(onWindow)) << onWindow.top() << " " << onWindow.bottom();
+        // Nothing covers it: the window shows the prompt at its corners and middle.
+        for (const QPoint at :
+             {onWindow.center(), onWindow.topLeft() + QPoint(2, 2), onWindow.bottomRight() - QPoint(2, 2)})
+            EXPECT_EQ(t.f.w.childAt(at), prompt) << at.x() << "," << at.y();
+        t.f.w.ClickToShootCommand->click();
+        t.game->tick();
+        EXPECT_FALSE(t.game->shotWaiting());
     }
 }
 
