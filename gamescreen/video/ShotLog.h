@@ -36,6 +36,11 @@ struct ShotLog {
     PerLine<int> ReboundFlags{};
     PerLine<int> DeflectionFlags{};
     PerLine<int> Ranges{};  // 1 close, 2 middle, 3 long, 4 rush; 99 an empty net
+    // Who stood at the blocker's and the screen's places when the shot was logged (roster slots
+    // of the defending and the shooting side, 0 none): the rink may show the next line there by
+    // the time the scene is drawn.
+    PerLine<int> BlockerSlots{};
+    PerLine<int> ScreenerSlots{};
 
     int ShotLogLine = 0;      // the line of the shot being logged; never reset
     int BlockerPosition = 0;  // the blocker picked in this play step, 0 none
@@ -67,6 +72,7 @@ struct ShotFacts {
     int defenderExtraAttacker = 0;
     int defenderExtraOnIce = 0;
     int screenSlot = 0;     // attacking slot of the screening skater, 0 none
+    int screenerSlot = 0;   // his roster slot
     int engineBlocker = 0;  // the blocker the play resolution picked (a blocked shot), 0 none
 };
 
