@@ -64,6 +64,7 @@ bool LogShotForVideo(ShotLog& log, const ShotFacts& f, core::Dice& dice) {
     }
     const std::size_t i = at(L);
     log.ShotLogLine = L;
+    log.Completed = false;
     log.VideoLines[i] = 1;
     log.ShooterSlots[i] = f.actingSlot;
     log.Ranges[i] = f.shotRange;
@@ -129,6 +130,8 @@ int ShotClockSeconds(double secondsLeftAtEnd, double playSeconds, Word result, W
 }
 
 void CompleteLoggedShot(ShotLog& log, const engine::Game& g, core::Dice& dice) {
+    if (log.Completed) return;
+    log.Completed = true;
     const int L = log.ShotLogLine;
     if (!log.Has(L)) return;
     const std::size_t i = at(L);
