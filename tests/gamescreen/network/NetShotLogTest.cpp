@@ -30,7 +30,7 @@ struct QuietNetPacer : gamescreen::VideoPacer {
 // The host's play: begun in side 1's attacking zone with slots 1 to 6 of each side on the ice
 // (the markup names), over at a faceoff at centre ice with the next line (slots 7 to 11) on.
 // Line 1: slot 2 shoots, the goalie saves and the rebound stays in the zone; the home side's
-// slot 3 blocks at position 3 and the shooter's slot 1 screens at position 1. Line 3: slot 4's
+// slot 2 blocks at position 3 and the shooter's slot 1 screens at position 1. Line 3: slot 4's
 // shot, deflected wide of the net by slot 2 from a bad angle.
 struct HostPlay {
     std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
@@ -39,6 +39,8 @@ struct HostPlay {
     HostPlay() {
         engine::Game& g = *game;
         pelvane::test::PutMarkupPlayersOnIce(g);
+        // The home side's unit stands in another order, so its places hold other slots.
+        g.ice.OnIceSlots[2] = {0, 3, 1, 2, 5, 4, 6};
         for (int s = 1; s <= 2; ++s)
             for (int p = 7; p <= 11; ++p) {
                 core::PlayerRecord& next =
@@ -71,7 +73,7 @@ struct HostPlay {
         log.ResultDetails[1] = Word::ReboundOffenseZone;
         log.MissKinds[3] = MissKind::Cross;
         log.BlockerPositions[1] = 3;
-        log.BlockerSlots[1] = 3;
+        log.BlockerSlots[1] = 2;  // the home side's position 3
         log.ScreenSlots = {0, 1, 0, 2};
         log.ScreenerSlots = {0, 1, 0, 2};
         log.Spots = {0, 3, 0, 2};
