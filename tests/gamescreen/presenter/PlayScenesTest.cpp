@@ -305,8 +305,10 @@ TEST(GoalScenes, TheRingAroundTheScorerAndTheJigStepByStep) {
         gamescreen::AnimateGoalCelebration(ice.model, 2, 2, ice.dice, film);
         ASSERT_GE(film.shown.size(), 15u + 9u);
         const RinkModel& gathered = film.shown[14];
-        // The ring is spaced by the label's width rounded: 293.55 becomes 294.
+        // The ring is spaced by the label's width rounded, 293.55 to 294, and the rounded width
+        // is left for the shot video's scenes.
         const double W = 294, H = 210;
+        EXPECT_EQ(ice.model.MarkerLabelWidth, 294) << seed;
         const auto& P = before.Puck;
         const double way = (gathered.label(8).Left - P.Left) / (before.label(8).Left - P.Left);
         EXPECT_GE(way, 0.5 - 0.01) << seed;
