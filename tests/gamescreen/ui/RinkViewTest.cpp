@@ -211,4 +211,37 @@ TEST(RinkView, ShotVideoFliesThePuckOnBothRinksAndTheReplayPutsEverythingBack) {
     }
 }
 
+// A caption starts at eight tenths of its label's height, a name on the horizontal rink at seven
+// tenths of that, and shrinks only as far as its room needs, never below seven pixels.
+TEST(RinkView, CaptionFontsStartByTheCaptionKindAndShrinkToTheirRoom) {
+    pelvane::test::qtTestApp();
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    const QString name = QString::fromUtf8("<b>Al Nord\u00E9 & <i>");
+    struct Case {
+        bool horizontalName;
+        double height, room;
+        int pixels;
+    };
+    for (const Case& c : {Case{false, 30, 1000, 24}, Case{true, 30, 1000, 16}, Case{false, 14, 1000, 11},
+                          Case{true, 14, 1000, 7}, Case{true, 30, 5, 7}}) {
+        EXPECT_EQ(
+            gamescreen::ui::FitMarkerCaptionFont(f, name, c.height, c.room, c.horizontalName).pixelSize(),
+            c.pixels)
+            << c.horizontalName << " " << c.height << " " << c.room;
+    }
+    QFont at16 = f;
+    at16.setPixelSize(16);
+    const double room = QFontMetricsF(at16).horizontalAdvance(name) * 0.7;
+    for (const bool horizontalName : {false, true}) {
+        const QFont fitted = gamescreen::ui::FitMarkerCaptionFont(f, name, 30, room, horizontalName);
+        EXPECT_LT(fitted.pixelSize(), 16) << horizontalName;
+        EXPECT_LE(QFontMetricsF(fitted).horizontalAdvance(name), room) << horizontalName;
+        QFont larger = fitted;
+        larger.setPixelSize(fitted.pixelSize() + 1);
+        EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(name), room)
+            << horizontalName;  // no smaller than it must
+    }
+}
+
 }  // namespace
