@@ -168,9 +168,10 @@ void RinkView::paintEvent(QPaintEvent* event) {
         const MarkerShape& s = model_.shape(k);
         if (s.Width > 0) room = std::min(room, s.Width * sx);
         const bool horizontalName = model_.settings.RinkOrientation == 0 && model_.NameCaptionFlag == 1;
-        p.setFont(FitMarkerCaptionFont(font, caption, l.Height * sy, room, horizontalName));
+        const FittedCaption fitted = FitMarkerCaption(font, caption, l.Height * sy, room, horizontalName);
+        p.setFont(fitted.font);
         p.setPen(colour(l.TextColor));
-        p.drawText(r.adjusted(-r.width(), 0, r.width(), 0), Qt::AlignCenter, caption);
+        p.drawText(r.adjusted(-r.width(), 0, r.width(), 0), Qt::AlignCenter, fitted.text);
     }
     if (model_.Puck.Visible) {
         p.setPen(QPen(colour(model_.settings.PuckBorderColor), 1));
@@ -189,8 +190,8 @@ void RinkView::paintEvent(QPaintEvent* event) {
     }
 }
 
-QFont FitMarkerCaptionFont(QFont font, const QString& caption, double labelHeightPixels, double roomPixels,
-                           bool horizontalName) {
+FittedCaption FitMarkerCaption(QFont font, const QString& caption, double labelHeightPixels,
+                               double roomPixels, bool horizontalName) {
     double start = labelHeightPixels * 0.8;
     if (horizontalName) start *= 0.7;
     int pixels = std::max(kMinCaptionPixels, static_cast<int>(start));
@@ -199,7 +200,9 @@ QFont FitMarkerCaptionFont(QFont font, const QString& caption, double labelHeigh
         if (QFontMetricsF(font).horizontalAdvance(caption) <= roomPixels) break;
     }
     font.setPixelSize(pixels);
-    return font;
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(caption) <= roomPixels) return {font, caption};
+    return {font, metrics.elidedText(caption, Qt::ElideRight, roomPixels)};
 }
 
 int RinkView::markerAt(const QPointF& point) const {

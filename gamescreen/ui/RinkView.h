@@ -11,11 +11,16 @@
 
 namespace gamescreen::ui {
 
-// The font of a marker's caption: from eight tenths of the label's height, seven tenths of that
-// for a name on the horizontal rink (whose name labels are narrow), shrunk until the caption fits
-// `roomPixels`, down to a size that can still be read.
-QFont FitMarkerCaptionFont(QFont font, const QString& caption, double labelHeightPixels, double roomPixels,
-                           bool horizontalName);
+// A marker's caption as it is drawn: its font from eight tenths of the label's height, seven
+// tenths of that for a name on the horizontal rink (whose name labels are narrow), shrunk until
+// the caption fits `roomPixels`, down to a size that can still be read; a caption that does not
+// fit even then is cut short with an ellipsis.
+struct FittedCaption {
+    QFont font;
+    QString text;
+};
+FittedCaption FitMarkerCaption(QFont font, const QString& caption, double labelHeightPixels,
+                               double roomPixels, bool horizontalName);
 
 class RinkView : public RinkPicture {
     Q_OBJECT
