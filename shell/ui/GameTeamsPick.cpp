@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -110,6 +111,9 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
         QFont fixed("Courier New");
         fixed.setStyleHint(QFont::TypeWriter);
         TeamRosterPicture[i]->setFont(fixed);
+        // Room for a whole preview line from the start, so the two sides stand equally wide
+        // whichever of them is picked first.
+        TeamRosterPicture[i]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(56, '0')));
         auto* column = new QVBoxLayout(TeamFrame[i]);
         column->addWidget(TeamDir[i]);
         column->addWidget(teamList(side));
