@@ -350,6 +350,17 @@ TEST_F(GameTeamsPickTest, EachSidesFolderListOffersTheTeamsOfTheFolderItStandsAt
         clickFolderRow(pick, 2, folderRows(*pick.TeamDir[2]).back());
         pick.HomeList->setCurrentIndex(pick.HomeList->findData(3));
         EXPECT_EQ(session.league.Teams[3].SeasonYear, 1990);
+        // A team whose players cannot be read is told of and leaves its side empty; what the
+        // failed load wrote over goes back with the rest.
+        std::filesystem::remove(ox.folder / "HKPLAYER");
+        std::filesystem::create_directory(ox.folder / "HKPLAYER");
+        platform::qt::ScopedScriptedDialogs shown;
+        pick.HomeList->setCurrentIndex(pick.HomeList->findData(2));
+        ASSERT_EQ(shown.shown.size(), 1u);
+        EXPECT_NE(shown.shown[0].text.toStdString().find("HKPLAYER"), std::string::npos);
+        EXPECT_EQ(game().Sides.SideTeam[2], 0);
+        EXPECT_EQ(pick.TeamLabel[2]->text().toStdString(), "Home Team");
+        EXPECT_EQ(pick.ScenarioPointsLabel[2]->text().toStdString(), "Home Goals");
     }
     EXPECT_TRUE(pelvane::test::LeagueTablesImage(session.league) == tablesBefore);
 
