@@ -16,6 +16,7 @@
 #include "season/Autoplay.h"
 #include "season/GameInProgress.h"
 #include "season/PostingClockService.h"
+#include "shell/TeamFolderList.h"
 
 namespace shell {
 
@@ -124,8 +125,10 @@ void setRatingInputs(GameStartContext& ctx) {
     g.Sides.FullSeason2020Flag = core::FullSeason2020FlagOf(ctx.session.league.Players);
 }
 
-void loadSide(GameStartContext& ctx, int side, int team, std::vector<std::string>& notes) {
+void loadSide(GameStartContext& ctx, int side, int team, std::vector<std::string>& notes,
+              const std::filesystem::path& folder = {}) {
     engine::Game& g = *ctx.state.game;
+    const LeagueFolderSwap from(ctx.session.league, folder);
     g.flow.CurrentSide = side;
     ctx.flags.CurrentTeam = team;
     g.Sides.SideTeam[side] = static_cast<std::int16_t>(team);
@@ -210,17 +213,20 @@ std::string TeamChooserCaption(const engine::Game& game) {
                                         : "Choose teams for an exhibition game.";
 }
 
-std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int home) {
+std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int home,
+                                       const SideFolders& folders) {
     std::vector<std::string> notes;
     setRatingInputs(ctx);
-    loadSide(ctx, 1, visitor, notes);
-    loadSide(ctx, 2, home, notes);
+    loadSide(ctx, 1, visitor, notes, folders[1]);
+    loadSide(ctx, 2, home, notes, folders[2]);
     return notes;
 }
 
-std::vector<std::string> LoadChosenTeam(GameStartContext& ctx, int side, int team) {
+std::vector<std::string> LoadChosenTeam(GameStartContext& ctx, int side, int team,
+                                        const std::filesystem::path& folder) {
     std::vector<std::string> notes;
     engine::Game& g = *ctx.state.game;
+    const LeagueFolderSwap from(ctx.session.league, folder);
     setRatingInputs(ctx);
     g.flow.CurrentSide = side;
     ctx.flags.CurrentTeam = team;
@@ -272,8 +278,8 @@ std::optional<std::string> ChosenTeamsRefusal(const GameStartContext& ctx, int v
     return std::nullopt;
 }
 
-WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home) {
-    report(ctx, LoadGameTeams(ctx, visitor, home));
+WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home, const SideFolders& folders) {
+    report(ctx, LoadGameTeams(ctx, visitor, home, folders));
     return ctx.windows.ShowGameScreen() == WindowOutcome::GamePlayed ? WindowOutcome::GamePlayed
                                                                      : WindowOutcome::Closed;
 }

@@ -10,6 +10,7 @@
 // so nothing of it reaches the next game: a scenario abandoned in the team chooser does not
 // turn the next league game into a scenario.
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,17 +167,24 @@ void ReadGameDate(GameStartContext& ctx, int year, int calendarMonth, int day);
 // Why the chooser's Play is refused, in the order it is checked; nothing when the game may start.
 std::optional<std::string> ChosenTeamsRefusal(const GameStartContext& ctx, int visitor, int home);
 
+// The league folder each side's team is loaded from ([1] visitor, [2] home); empty: the
+// league's own.
+using SideFolders = core::PerSide<std::filesystem::path>;
+
 // Loads the visitor into side 1 and the home team into side 2 (team numbers 1..288), each
-// with LoadTeam; the loads' notes are returned.
-std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int home);
+// with LoadTeam from its side's folder; the loads' notes are returned.
+std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int home,
+                                       const SideFolders& folders = {});
 
-// A team picked for one side in the chooser: loaded into the side for its preview. The game's
-// date stays the calendar's, though a load outside a game would move it to the team's next date.
-std::vector<std::string> LoadChosenTeam(GameStartContext& ctx, int side, int team);
+// A team picked for one side in the chooser: loaded into the side for its preview, from `folder`
+// (empty: the league's). The game's date stays the calendar's, though a load outside a game
+// would move it to the team's next date.
+std::vector<std::string> LoadChosenTeam(GameStartContext& ctx, int side, int team,
+                                        const std::filesystem::path& folder = {});
 
-// The chooser's Play: loads both teams and opens the game screen. Closed when the game
-// screen was not shown or no game was played there.
-WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home);
+// The chooser's Play: loads both teams, each from its side's folder, and opens the game screen.
+// Closed when the game screen was not shown or no game was played there.
+WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home, const SideFolders& folders = {});
 
 // A scheduled league game with a human coach (schedule game `scheduleIndex`, 1-based), as the
 // season's board hands it over: its teams loaded with the coaches its schedule entry names, then

@@ -3,17 +3,21 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -36,6 +40,8 @@ void clearPickPreview(QLabel& label, QLabel& picture, int side) {
 }
 
 void fillPickTeams(QComboBox* list, const core::TeamTable& teams) {
+    const QSignalBlocker quiet(list);
+    list->clear();
     for (const int t : ChooserTeamNumbers(teams)) {
         const core::TeamRecord& team = teams[static_cast<std::size_t>(t)];
         std::string name = team.City.substr(0, 20);
@@ -48,7 +54,8 @@ void fillPickTeams(QComboBox* list, const core::TeamTable& teams) {
 
 }  // namespace
 
-GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), keep_(ctx.session.league) {
     const QString caption = platform::qt::fromRecordText(TeamChooserCaption(*ctx.state.game));
     setWindowTitle(caption);
     CaptionLabel = new QLabel(caption, this);
@@ -75,11 +82,24 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
     CancelCommand = new QPushButton("&Cancel", this);
 
     auto* form = new QFormLayout;
-    form->addRow("Visitor:", VisitorList);
-    form->addRow("Home:", HomeList);
     auto* previews = new QHBoxLayout;
+    const bool leagueGame = g.Sides.GameKind == "L";
+    // An exhibition posts nothing, so the active league's tables go back as the form found them,
+    // whatever folders its sides loaded from. A league game's teams all come from the league.
+    if (g.Sides.GameKind == "E") keep_.keep();
     for (int side = 1; side <= 2; ++side) {
         const auto i = static_cast<std::size_t>(side);
+        TeamFrame[i] = new QGroupBox(side == 1 ? "Visiting Team" : "Home Team", this);
+        TeamFrame[i]->setObjectName(side == 1 ? "Frame1" : "Frame3");
+        TeamDir[i] = new QListWidget(TeamFrame[i]);
+        TeamDir[i]->setObjectName("TeamDir" + QString::number(side));
+        TeamDir[i]->setFixedHeight(TeamDir[i]->fontMetrics().height() * 7);
+        // A league game's teams all come from the league folder: its lists are covered.
+        TeamDir[i]->setVisible(!leagueGame);
+        showFolderList(side, ctx.session.league.LeagueFolder);
+        connect(
+            TeamDir[i], &QListWidget::itemClicked, this, [this, side] { onTeamDirClicked(side); },
+            Qt::QueuedConnection);
         TeamLabel[i] = new QLabel(this);
         TeamLabel[i]->setObjectName("TeamLabel" + QString::number(side));
         TeamLabel[i]->setTextFormat(Qt::PlainText);
@@ -91,10 +111,15 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
         QFont fixed("Courier New");
         fixed.setStyleHint(QFont::TypeWriter);
         TeamRosterPicture[i]->setFont(fixed);
-        auto* column = new QVBoxLayout;
+        // Room for a whole preview line from the start, so the two sides stand equally wide
+        // whichever of them is picked first.
+        TeamRosterPicture[i]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(56, '0')));
+        auto* column = new QVBoxLayout(TeamFrame[i]);
+        column->addWidget(TeamDir[i]);
+        column->addWidget(teamList(side));
         column->addWidget(TeamLabel[i]);
         column->addWidget(TeamRosterPicture[i], 1);
-        previews->addLayout(column);
+        previews->addWidget(TeamFrame[i], 1);
         clearPickPreview(*TeamLabel[i], *TeamRosterPicture[i], side);
     }
     form->addRow("You coach:", CoachList);
@@ -135,8 +160,14 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent) : QDialog(p
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CaptionLabel);
-    layout->addLayout(form);
+    LeagueGamePicture = new QLabel("League Game", this);
+    LeagueGamePicture->setObjectName("LeagueGamePicture");
+    LeagueGamePicture->setToolTip("All teams must come from the league folder.");
+    LeagueGamePicture->setAlignment(Qt::AlignCenter);
+    LeagueGamePicture->setVisible(leagueGame);
+    layout->addWidget(LeagueGamePicture);
     layout->addLayout(previews, 1);
+    layout->addLayout(form);
     layout->addWidget(ScenarioFrame);
     layout->addLayout(buttons);
 
@@ -184,7 +215,18 @@ void GameTeamsPick::onPlayClicked() {
     }
     ctx_.state.SetGameInProgress(true);
     hide();
-    outcome_ = PlayChosenTeams(ctx_, visitor, home);
+    SideFolders folders;
+    for (int side = 1; side <= 2; ++side) folders[static_cast<std::size_t>(side)] = loadFolder(side);
+    try {
+        outcome_ = PlayChosenTeams(ctx_, visitor, home, folders);
+    } catch (const platform::FileError& e) {
+        // A team that cannot be read is no game: nothing was shown or played.
+        ctx_.windows.Notes({e.what()});
+        ctx_.state.SetGameInProgress(false);
+        outcome_ = WindowOutcome::Closed;
+    }
+    // The game is over and nothing of another league may stay in the active one's tables.
+    keep_.restore();
     // The year is the chooser's alone: later games take theirs from the schedule or the bracket.
     ctx_.flags.GameYear = 0;
     accept();
@@ -192,8 +234,50 @@ void GameTeamsPick::onPlayClicked() {
 
 void GameTeamsPick::onCancelClicked() {
     ctx_.state.SetGameInProgress(false);
+    keep_.restore();
     outcome_ = WindowOutcome::Closed;
     reject();
+}
+
+void GameTeamsPick::showFolderList(int side, const std::filesystem::path& folder) {
+    const auto i = static_cast<std::size_t>(side);
+    const FolderListRows list = FolderListRowsAt(folder);
+    folders_[i] = list.Rows[list.Own].Folder;
+    const QSignalBlocker quiet(TeamDir[i]);
+    TeamDir[i]->clear();
+    for (const FolderListRow& row : list.Rows) {
+        auto* item = new QListWidgetItem(platform::qt::fromProgramText(row.Text), TeamDir[i]);
+        item->setData(Qt::UserRole, platform::qt::fromProgramText(row.Folder.string()));
+    }
+    TeamDir[i]->setCurrentRow(static_cast<int>(list.Own));
+}
+
+std::filesystem::path GameTeamsPick::loadFolder(int side) {
+    const std::filesystem::path& folder = folders_[static_cast<std::size_t>(side)];
+    if (SameFolder(folder, ctx_.session.league.LeagueFolder)) return {};
+    keep_.keep();
+    return folder;
+}
+
+void GameTeamsPick::onTeamDirClicked(int side) {
+    const auto i = static_cast<std::size_t>(side);
+    const QListWidgetItem* item = TeamDir[i]->currentItem();
+    if (!item) return;
+    const std::filesystem::path folder = platform::qt::toProgramText(item->data(Qt::UserRole).toString());
+    showFolderList(side, folder);
+    // The active league lists its teams as they stand; another folder's are read from its files,
+    // apart from the league's.
+    std::optional<core::TeamTable> read;
+    if (!SameFolder(folder, ctx_.session.league.LeagueFolder)) {
+        try {
+            read = FolderTeamTable(folder, ctx_.session.program.Era);
+        } catch (const platform::FileError& e) {
+            ctx_.windows.Notes({e.what()});
+        }
+        if (!read) read.emplace();
+    }
+    fillPickTeams(teamList(side), read ? *read : keep_.Teams());
+    onTeamListClicked(side);
 }
 
 void GameTeamsPick::onTeamListClicked(int side) {
@@ -208,9 +292,18 @@ void GameTeamsPick::onTeamListClicked(int side) {
     const int team = list->currentIndex() >= 0 ? list->currentData().toInt() : 0;
     g.Sides.SideTeam[i] = static_cast<std::int16_t>(team);
     const core::TeamTable& teams = ctx_.session.league.Teams;
+    bool loaded = false;
     if (team >= 1 && static_cast<std::size_t>(team) < teams.size()) {
-        const std::vector<std::string> notes = LoadChosenTeam(ctx_, side, team);
-        if (!notes.empty()) ctx_.windows.Notes(notes);
+        try {
+            const std::vector<std::string> notes = LoadChosenTeam(ctx_, side, team, loadFolder(side));
+            if (!notes.empty()) ctx_.windows.Notes(notes);
+            loaded = true;
+        } catch (const platform::FileError& e) {
+            ctx_.windows.Notes({e.what()});
+            g.Sides.SideTeam[i] = 0;
+        }
+    }
+    if (loaded) {
         const TeamRosterPreview preview = TeamRosterPreviewOf(teams[static_cast<std::size_t>(team)], team,
                                                               g.Sides, side, g.Sides.GameKind == "L");
         TeamLabel[i]->setText(fromRecordText(preview.Label));
@@ -221,9 +314,9 @@ void GameTeamsPick::onTeamListClicked(int side) {
         TeamRosterPicture[i]->setStyleSheet(colourStyle(preview.LabelBack, preview.LabelFore));
     }
     // The scenario's goals and possession name the teams as their labels do.
-    ScenarioPointsLabel[i]->setText(team >= 1 ? TeamLabel[i]->text()
-                                              : QString(side == 1 ? "Visitor Goals" : "Home Goals"));
-    ScenarioPointsLabel[i]->setStyleSheet(team >= 1 ? TeamLabel[i]->styleSheet() : QString());
+    ScenarioPointsLabel[i]->setText(loaded ? TeamLabel[i]->text()
+                                           : QString(side == 1 ? "Visitor Goals" : "Home Goals"));
+    ScenarioPointsLabel[i]->setStyleSheet(loaded ? TeamLabel[i]->styleSheet() : QString());
     ScenarioSituationList->clear();
     for (const std::string& row :
          ScenarioSituationRows(toRecordText(TeamLabel[1]->text()), toRecordText(TeamLabel[2]->text())))

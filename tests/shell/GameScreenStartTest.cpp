@@ -8,6 +8,8 @@
 #include <map>
 
 #include "tests/shell/GameScreenFixture.h"
+#include "tests/support/LeagueTablesImage.h"
+#include "tests/support/MarkupNames.h"
 
 namespace {
 
@@ -34,24 +36,15 @@ TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndP
     EXPECT_FALSE(s.state.game->Sides.GameInProgress);
 }
 
-// The league's files, name by name, as bytes.
-std::map<std::string, std::string> startTestFolderBytes(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        if (!e.is_regular_file()) continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        files[fs::relative(e.path(), folder).string()] =
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return files;
-}
+using pelvane::test::FolderFileBytes;
+using pelvane::test::LeagueTablesImage;
 
 // An exhibition of a team against itself is played to its end: each side keeps its own copy of
 // the roster, so each side's goals are its own score, and the league's files are left as they
 // were, byte for byte.
 TEST(GameScreenStart, AnExhibitionOfATeamAgainstItselfIsPlayedToItsEndAndLeavesTheLeagueAsItWas) {
     SampleSession s(4243);
-    const auto before = startTestFolderBytes(s.session.league.LeagueFolder);
+    const auto before = FolderFileBytes(s.session.league.LeagueFolder);
     platform::qt::ScopedScriptedDialogs dialogs;
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
     start.GameScreenMedia = false;
@@ -85,7 +78,93 @@ TEST(GameScreenStart, AnExhibitionOfATeamAgainstItselfIsPlayedToItsEndAndLeavesT
     EXPECT_EQ(goals[2], scores[2]);
     expectOnlyTheGameOverBox(dialogs.shown);
     EXPECT_FALSE(s.state.game->Sides.GameInProgress);
-    EXPECT_TRUE(startTestFolderBytes(s.session.league.LeagueFolder) == before);
+    EXPECT_TRUE(FolderFileBytes(s.session.league.LeagueFolder) == before);
+}
+
+// Moves the side's folder list up to the folder both leagues stand in, then into `folder`.
+void pickTheSideFolder(shell::GameTeamsPick& pick, int side, const fs::path& folder) {
+    QListWidget& dir = *pick.TeamDir[static_cast<std::size_t>(side)];
+    dir.setCurrentRow(dir.currentRow() - 1);
+    pick.onTeamDirClicked(side);
+    for (int row = 0; row < dir.count(); ++row)
+        if (fs::path(dir.item(row)->data(Qt::UserRole).toString().toStdString()) == folder)
+            dir.setCurrentRow(row);
+    pick.onTeamDirClicked(side);
+    ASSERT_TRUE(pick.SideFolder(side) == folder);
+}
+
+// An exhibition whose visitor comes from a second league's folder, its team 1 under markup names,
+// loaded over the active league's team 1 for the game. Whether the pick is cancelled, the game is
+// played to its end or the visitor cannot be read at Play, the active league's tables come back
+// as they were and no file of either league changes: nothing of the exhibition is posted.
+TEST(GameScreenStart, AnExhibitionWithATeamOfAnotherLeagueLeavesTheActiveLeagueAsItWas) {
+    namespace mk = pelvane::test::markup;
+    SampleSession s(4243);
+    pelvane::test::FixtureOptions options;
+    options.markupNames = true;
+    options.seasonYear = 1990;
+    const auto other = pelvane::test::WriteFixtureLeague(s.tmp.path() / "Other League", 3, 22, options);
+    const auto tables = LeagueTablesImage(s.session.league);
+    const auto files = FolderFileBytes(s.session.league.LeagueFolder);
+    const auto otherFiles = FolderFileBytes(other.folder);
+    shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    start.GameScreenMedia = false;
+    enum class Then { Cancel, Play, Unreadable };
+    for (const Then then : {Then::Cancel, Then::Play, Then::Unreadable}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        platform::qt::ScopedScriptedDialogs dialogs;
+        int home = 0;
+        onWindow<shell::GameTeamsPick>([&](shell::GameTeamsPick& pick) {
+            pickTheSideFolder(pick, 1, other.folder);
+            pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(1));
+            pick.HomeList->setCurrentIndex(pick.HomeList->itemData(0).toInt() == 1 ? 1 : 0);
+            home = pick.HomeList->currentData().toInt();
+            pick.CoachList->setCurrentIndex(pick.CoachList->findData(shell::kCoachHome));
+            EXPECT_EQ(pick.TeamLabel[1]->text().toStdString(), "1990 " + mk::kCityUtf8);
+            if (then == Then::Cancel) {
+                pick.CancelCommand->click();
+                return;
+            }
+            if (then == Then::Unreadable) {
+                fs::remove(other.folder / "HKPLAYER");
+                fs::create_directory(other.folder / "HKPLAYER");
+            }
+            pick.PlayCommand->click();
+        });
+        bool over = false;
+        int screens = 0;
+        std::string visitorCity, homeCity, visitorFirst;
+        start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+            ++screens;
+            const engine::Game& g = game.context().game;
+            visitorCity = s.session.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[1])].City;
+            homeCity = s.session.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[2])].City;
+            visitorFirst = g.Sides.SidePlayers[1][1].FirstName;
+            coachToTheEnd(w, game);
+            over = game.gameOver();
+        };
+        shell::EXHIBITIONGAME(start.context());
+        ASSERT_GE(home, 2);
+        if (then == Then::Play) {
+            ASSERT_TRUE(over);
+            EXPECT_EQ(visitorCity, mk::kCity);
+            EXPECT_EQ(homeCity, s.session.league.Teams[static_cast<std::size_t>(home)].City);
+            EXPECT_EQ(visitorFirst.substr(0, mk::kFirst1.size()), mk::kFirst1);
+            expectOnlyTheGameOverBox(dialogs.shown);
+        } else {
+            EXPECT_EQ(screens, 0);
+        }
+        if (then == Then::Unreadable) {
+            ASSERT_EQ(dialogs.shown.size(), 1u);
+            EXPECT_NE(dialogs.shown[0].text.toStdString().find("HKPLAYER"), std::string::npos);
+        }
+        EXPECT_FALSE(s.state.game->Sides.GameInProgress);
+        EXPECT_TRUE(LeagueTablesImage(s.session.league) == tables);
+        EXPECT_TRUE(FolderFileBytes(s.session.league.LeagueFolder) == files);
+        if (then != Then::Unreadable) {
+            EXPECT_TRUE(FolderFileBytes(other.folder) == otherFiles);
+        }
+    }
 }
 
 // After a goal the game so far is kept as a stored game beside the league's files, and closing

@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "shell/TeamRosterPreview.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/LeagueTablesImage.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
@@ -49,6 +51,21 @@ std::vector<std::string> comboRows(const QComboBox& list) {
     std::vector<std::string> rows;
     for (int i = 0; i < list.count(); ++i) rows.push_back(list.itemText(i).toStdString());
     return rows;
+}
+
+std::vector<std::string> folderRows(const QListWidget& list) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i)->text().toStdString());
+    return rows;
+}
+
+// Clicks the row of the side's folder list that shows `text`, as the user does.
+void clickFolderRow(shell::GameTeamsPick& pick, int side, const std::string& text) {
+    QListWidget& list = *pick.TeamDir[static_cast<std::size_t>(side)];
+    const auto found = list.findItems(QString::fromStdString(text), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text;
+    list.setCurrentItem(found[0]);
+    pick.onTeamDirClicked(side);
 }
 
 }  // namespace
@@ -248,4 +265,112 @@ TEST_F(GameTeamsPickTest, TheScenarioBoxesAreReadByTheirLeadingNumbers) {
         EXPECT_EQ(flags.Scenario.HomeGoals, c.homeGoals);
         game().Sides.GameInProgress = false;
     }
+}
+
+// Each side's folder list stands at the league folder as a folder list shows it: the folders from
+// the root down, then the folders in it. A click moves the side's list to the clicked folder and
+// its team list to that folder's teams, none picked; a folder that holds no league lists no team
+// and gets no file. A team of another league is loaded and previewed from its own folder, over the
+// active league's team of its number; Cancel gives the active league's tables back as they were.
+TEST_F(GameTeamsPickTest, EachSidesFolderListOffersTheTeamsOfTheFolderItStandsAt) {
+    pelvane::test::FixtureOptions other;
+    other.markupNames = true;
+    other.seasonYear = 1990;
+    const std::string otherName = "N\xC3\xB8rd & <i>Other \"League\"";  // UTF-8, as the file system names it
+    const auto ox = pelvane::test::WriteFixtureLeague(tmp.path() / otherName, 3, 20, other);
+    const auto tablesBefore = pelvane::test::LeagueTablesImage(session.league);
+    const auto filesBefore = pelvane::test::FolderFileBytes(fx.folder);
+    const auto otherBefore = pelvane::test::FolderFileBytes(ox.folder);
+    shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+    game().Sides.GameKind = "E";
+    game().start.ScenarioGame = 0;
+    {
+        shell::GameTeamsPick pick(dialogs.context());
+        // "/", then a row per folder on the way down, two spaces further in each.
+        const auto depth = static_cast<std::size_t>(std::distance(fx.folder.begin(), fx.folder.end()) - 1);
+        const std::string in(2 * depth, ' ');
+        for (int side = 1; side <= 2; ++side) {
+            const QListWidget& dir = *pick.TeamDir[static_cast<std::size_t>(side)];
+            ASSERT_EQ(dir.count(), static_cast<int>(depth) + 1);
+            EXPECT_EQ(dir.item(0)->text().toStdString(), "/");
+            EXPECT_EQ(dir.item(static_cast<int>(depth) - 1)->text().toStdString(),
+                      in.substr(2) + tmp.path().filename().string());
+            EXPECT_EQ(dir.currentRow(), static_cast<int>(depth));
+            EXPECT_EQ(dir.currentItem()->text().toStdString(), in + "League");
+            EXPECT_FALSE(dir.isHidden());
+        }
+        EXPECT_TRUE(pick.LeagueGamePicture->isHidden());
+
+        // Up to the folder both leagues stand in: its own row, then the two leagues inside it.
+        pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(2));
+        ASSERT_EQ(game().Sides.SideTeam[1], 2);
+        clickFolderRow(pick, 1, in.substr(2) + tmp.path().filename().string());
+        const std::vector<std::string> rows = folderRows(*pick.TeamDir[1]);
+        ASSERT_EQ(rows.size(), depth + 2);
+        EXPECT_EQ(rows[depth - 1], in.substr(2) + tmp.path().filename().string());
+        EXPECT_EQ(rows[depth], in + "League");
+        EXPECT_EQ(rows[depth + 1], in + otherName);
+        EXPECT_EQ(pick.TeamDir[1]->currentRow(), static_cast<int>(depth) - 1);
+        EXPECT_EQ(pick.VisitorList->count(), 0);
+        EXPECT_EQ(game().Sides.SideTeam[1], 0);
+        EXPECT_EQ(pick.TeamLabel[1]->text().toStdString(), "Visiting Team");
+        EXPECT_FALSE(std::filesystem::exists(tmp.path() / "HKTEAMS"));
+        EXPECT_FALSE(std::filesystem::exists(tmp.path() / "HKgameplan"));
+
+        // Into the other league: its three teams, their stored 20-character names.
+        clickFolderRow(pick, 1, in + otherName);
+        EXPECT_TRUE(pick.SideFolder(1) == ox.folder);
+        const std::vector<std::string> teams = comboRows(*pick.VisitorList);
+        ASSERT_EQ(teams.size(), 3u);
+        EXPECT_EQ(std::count(teams.begin(), teams.end(), mk::kCityUtf8 + std::string(5, ' ')), 1);
+        EXPECT_EQ(pick.VisitorList->currentIndex(), -1);
+        EXPECT_EQ(comboRows(*pick.HomeList).size(), 4u) << "the home side stays at the league";
+
+        pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(1));
+        pick.HomeList->setCurrentIndex(pick.HomeList->findData(1));
+        EXPECT_EQ(pick.TeamLabel[1]->text().toStdString(), "1990 " + mk::kCityUtf8);
+        EXPECT_EQ(pick.TeamLabel[2]->text().toStdString(), "2000 " + mk::kCityUtf8);
+        EXPECT_EQ(game().Sides.SidePlayers[1][1].FirstName.substr(0, 3), mk::kFirst1);
+        EXPECT_EQ(comboRows(*pick.ScenarioSituationList)[1], "1990 " + mk::kCityUtf8 + " Possession");
+        pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(2));
+        EXPECT_EQ(game().Sides.SidePlayers[1][1].PlayerNumber, ox.rosterPlayer(2, 1));
+        EXPECT_EQ(session.league.Teams[2].SeasonYear, 1990) << "loaded over the league's team 2";
+
+        pick.CancelCommand->click();
+        EXPECT_TRUE(pelvane::test::LeagueTablesImage(session.league) == tablesBefore);
+    }
+    EXPECT_TRUE(pelvane::test::FolderFileBytes(fx.folder) == filesBefore);
+    EXPECT_TRUE(pelvane::test::FolderFileBytes(ox.folder) == otherBefore);
+
+    // Closed without Cancel, the form still gives the tables back.
+    {
+        shell::GameTeamsPick pick(dialogs.context());
+        clickFolderRow(pick, 2,
+                       pick.TeamDir[2]->item(pick.TeamDir[2]->currentRow() - 1)->text().toStdString());
+        clickFolderRow(pick, 2, folderRows(*pick.TeamDir[2]).back());
+        pick.HomeList->setCurrentIndex(pick.HomeList->findData(3));
+        EXPECT_EQ(session.league.Teams[3].SeasonYear, 1990);
+        // A team whose players cannot be read is told of and leaves its side empty; what the
+        // failed load wrote over goes back with the rest.
+        std::filesystem::remove(ox.folder / "HKPLAYER");
+        std::filesystem::create_directory(ox.folder / "HKPLAYER");
+        platform::qt::ScopedScriptedDialogs shown;
+        pick.HomeList->setCurrentIndex(pick.HomeList->findData(2));
+        ASSERT_EQ(shown.shown.size(), 1u);
+        EXPECT_NE(shown.shown[0].text.toStdString().find("HKPLAYER"), std::string::npos);
+        EXPECT_EQ(game().Sides.SideTeam[2], 0);
+        EXPECT_EQ(pick.TeamLabel[2]->text().toStdString(), "Home Team");
+        EXPECT_EQ(pick.ScenarioPointsLabel[2]->text().toStdString(), "Home Goals");
+    }
+    EXPECT_TRUE(pelvane::test::LeagueTablesImage(session.league) == tablesBefore);
+
+    // A league game takes both teams from the league folder: the lists are covered.
+    game().Sides.GameKind = "L";
+    shell::GameTeamsPick league(dialogs.context());
+    EXPECT_TRUE(league.TeamDir[1]->isHidden());
+    EXPECT_TRUE(league.TeamDir[2]->isHidden());
+    EXPECT_FALSE(league.LeagueGamePicture->isHidden());
+    EXPECT_EQ(league.LeagueGamePicture->text().toStdString(), "League Game");
+    EXPECT_EQ(league.LeagueGamePicture->toolTip().toStdString(),
+              "All teams must come from the league folder.");
 }
