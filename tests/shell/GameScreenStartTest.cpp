@@ -54,6 +54,7 @@ TEST(GameScreenStart, AnExhibitionOfATeamAgainstItselfIsPlayedToItsEndAndLeavesT
     const auto before = startTestFolderBytes(s.session.league.LeagueFolder);
     platform::qt::ScopedScriptedDialogs dialogs;
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    confirmTheGameSetup(start);
     start.GameScreenMedia = false;
     int team = 0;
     onWindow<shell::GameTeamsPick>([&](shell::GameTeamsPick& pick) {
@@ -94,6 +95,7 @@ TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
     SampleSession s(4242);
     platform::qt::ScopedScriptedDialogs dialogs;  // "End The Game In Progress?": Yes
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    confirmTheGameSetup(start);
     auto storedGames = [&] {
         std::vector<fs::path> found;
         for (const auto& e : fs::directory_iterator(s.session.league.LeagueFolder))
@@ -140,6 +142,7 @@ TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPoste
     for (const auto& p : league.Players) seasonBefore[p.PlayerNumber] = p.stats(2);
     platform::qt::ScopedScriptedDialogs dialogs;  // "End The Game In Progress?": Yes
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    confirmTheGameSetup(start);
     start.GameScreenMedia = false;
 
     GameOnScreen atClose;
@@ -273,6 +276,7 @@ TEST(GameScreenStart, AScenarioGameStartsFromTheChosenPeriodClockScoreAndPossess
     SampleSession s(55);
     platform::qt::ScopedScriptedDialogs dialogs;
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    confirmTheGameSetup(start);
     start.GameScreenMedia = false;
     std::string caption;
     bool frameShown = false;
