@@ -193,7 +193,12 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
             settings::ui::PreferencesWindow form(session, g.Sides, setupState, hooks, parent);
             form.onActivated();
-            form.exec();
+            if (form.exec() == QDialog::Accepted &&
+                settings::ShowsStartCommand(g.Sides.SideControl[1], g.Sides.SideControl[2],
+                                            program.Settings.SetupData.ViewComputerPlays,
+                                            setupState.ZoomTarget))
+                // The computer's game now watched waits for the user's go.
+                game.armStartCommand(settings::StartCommandCaption(g.Sides.FirstPlayRun));
             return true;
         }
         default:

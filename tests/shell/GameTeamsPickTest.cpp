@@ -302,6 +302,7 @@ TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGameAndAr
     pick.onMonthViewClicked();
 
     int setUps = 0, screens = 0;
+    engine::PerSlot<int> goalieForms{};  // drawn by the game's preparation
     const int periodSeconds = session.league.Rules.LeagueRules.PeriodFormat[1] * 60;
     dialogs.AnswerGameSetup = [&](settings::ui::PreferencesWindow& form) {
         ++setUps;
@@ -326,6 +327,7 @@ TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGameAndAr
         form.onSaveGameSetupClicked();
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(game().clock.PeriodSecondsLeft, periodSeconds);
+        goalieForms = game().calibration.GoalieForm;
     };
     platform::qt::ScopedScriptedDialogs shown;
     dialogs.DriveGameScreen = [&](gamescreen::ui::GameWindow& w, gamescreen::ui::CoachedGame& coached) {
@@ -334,6 +336,8 @@ TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGameAndAr
         EXPECT_EQ(g.Sides.SideControl[1], "H");
         EXPECT_EQ(g.Sides.SideControl[2], "C");
         EXPECT_TRUE(g.flow.NeutralIce);
+        // The game "&Ok" prepared is the one played: not prepared again, with other draws.
+        EXPECT_TRUE(g.calibration.GoalieForm == goalieForms);
         EXPECT_EQ(g.modes.ZoomTarget, gamescreen::ZoomItemTarget(3));
         EXPECT_TRUE(w.PauseCommand->isVisible());
         EXPECT_EQ(w.PauseCommand->text().toStdString(), "Start");
