@@ -51,6 +51,7 @@ using gamescreen::ui::GameWindow;
 // The shipped sample league in a temporary folder, loaded into a session.
 struct SampleSession {
     pelvane::test::TempFolder tmp;
+    pelvane::test::TempFolder programFolder;
     core::Session session;
     shell::MainMenuState state;
     shell::GameStartFlags flags;
@@ -61,10 +62,9 @@ struct SampleSession {
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, tmp.path() / "league", session.program.Era);
         session.dice = core::Dice(seed);
-        // The game set-up window saves the preferences there.
-        fs::create_directories(tmp.path() / "program");
-        session.program.Folders.ProgramFolder = tmp.path() / "program";
-        session.program.Folders.SoundsFolder = tmp.path() / "program";
+        // The game set-up window saves the preferences there, apart from the league's folders.
+        session.program.Folders.ProgramFolder = programFolder.path();
+        session.program.Folders.SoundsFolder = programFolder.path();
     }
 };
 

@@ -108,6 +108,7 @@ public:
 class GameStartTest : public ::testing::Test {
 protected:
     pelvane::test::TempFolder tmp;
+    pelvane::test::TempFolder programFolder;
     pelvane::test::FixtureLeague fx;
     core::Session session;
     shell::MainMenuState state;
@@ -120,10 +121,9 @@ protected:
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, fx.folder, session.program.Era);
         session.dice = core::Dice(20250101);
-        // The game set-up window saves the preferences there.
-        std::filesystem::create_directories(tmp.path() / "program");
-        session.program.Folders.ProgramFolder = tmp.path() / "program";
-        session.program.Folders.SoundsFolder = tmp.path() / "program";
+        // The game set-up window saves the preferences there, apart from the league's folders.
+        session.program.Folders.ProgramFolder = programFolder.path();
+        session.program.Folders.SoundsFolder = programFolder.path();
         ctx = std::make_unique<shell::GameStartContext>(
             shell::GameStartContext{session, state, flags, windows});
         windows.ctx = ctx.get();

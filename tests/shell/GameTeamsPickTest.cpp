@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,6 +34,7 @@ namespace mk = pelvane::test::markup;
 class GameTeamsPickTest : public ::testing::Test {
 protected:
     pelvane::test::TempFolder tmp;
+    pelvane::test::TempFolder programFolder;
     pelvane::test::FixtureLeague fx;
     core::Session session;
     shell::MainMenuState state;
@@ -48,10 +48,9 @@ protected:
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, fx.folder, session.program.Era);
         session.dice = core::Dice(20250101);
-        // The game set-up window saves the preferences there.
-        std::filesystem::create_directories(tmp.path() / "program");
-        session.program.Folders.ProgramFolder = tmp.path() / "program";
-        session.program.Folders.SoundsFolder = tmp.path() / "program";
+        // The game set-up window saves the preferences there, apart from the league's folders.
+        session.program.Folders.ProgramFolder = programFolder.path();
+        session.program.Folders.SoundsFolder = programFolder.path();
     }
     engine::Game& game() { return *state.game; }
 };
