@@ -31,4 +31,15 @@ bool DecideFastMode(const std::string& control1, const std::string& control2, in
     return control1 == "C" && control2 == "C" && viewComputerPlays == 0 && zoomTarget == kZoomNone;
 }
 
+bool ShowsStartCommand(const std::string& control1, const std::string& control2, int viewComputerPlays,
+                       const std::string& zoomTarget) {
+    return (control1 == "C" && control2 == "C" && viewComputerPlays == 1) || zoomTarget != kZoomNone;
+}
+
+int ZoomItemIndex(const std::string& item) {
+    for (std::size_t i = 0; i < kZoomItems.size(); ++i)
+        if (item == kZoomItems[i]) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace settings

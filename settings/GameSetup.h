@@ -22,6 +22,15 @@ bool ZoomChoiceValid(const std::string& item, int currentPeriod, long periodSeco
 bool DecideFastMode(const std::string& control1, const std::string& control2, int viewComputerPlays,
                     const std::string& zoomTarget);
 
+// The game screen's start command is shown green when the user watches the computer play both
+// sides, or when a zoom is set; its caption then says whether the game begins or goes on.
+bool ShowsStartCommand(const std::string& control1, const std::string& control2, int viewComputerPlays,
+                       const std::string& zoomTarget);
+inline const char* StartCommandCaption(bool firstPlayRun) { return firstPlayRun ? "Continue" : "Start"; }
+
+// The zoom item `item` names, 0..12 in the list's order; -1 for "NONE" or any other text.
+int ZoomItemIndex(const std::string& item);
+
 }  // namespace settings
 
 namespace settings {
@@ -34,6 +43,7 @@ struct GameSetupState {
     bool NetClient = false;
     bool NetHost = false;
     int NetLocalSide = 0;
+    bool ResumedGame = false;  // a resumed game not yet sent to the network client
     std::string ZoomTarget = kZoomNone;
     std::string NeutralIce = "N";
     int FastMode = 0;

@@ -278,10 +278,23 @@ std::optional<std::string> ChosenTeamsRefusal(const GameStartContext& ctx, int v
     return std::nullopt;
 }
 
-WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home, const SideFolders& folders) {
+namespace {
+
+WindowOutcome loadTeamsAndShowGameScreen(GameStartContext& ctx, int visitor, int home, bool setUp,
+                                         const SideFolders& folders = {}) {
     report(ctx, LoadGameTeams(ctx, visitor, home, folders));
+    if (setUp) {
+        ctx.state.game->modes.FastMode = 0;
+        ctx.windows.ShowGameSetup();
+    }
     return ctx.windows.ShowGameScreen() == WindowOutcome::GamePlayed ? WindowOutcome::GamePlayed
                                                                      : WindowOutcome::Closed;
+}
+
+}  // namespace
+
+WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home, const SideFolders& folders) {
+    return loadTeamsAndShowGameScreen(ctx, visitor, home, true, folders);
 }
 
 WindowOutcome PlayScheduledGame(GameStartContext& ctx, int scheduleIndex) {
@@ -306,7 +319,7 @@ WindowOutcome PlayScheduledGame(GameStartContext& ctx, int scheduleIndex) {
             g.Sides.SideControl[static_cast<std::size_t>(side)] =
                 entry.CoachFlags[static_cast<std::size_t>(side - 1)] == "H" ? "H" : "C";
         ctx.state.SetGameInProgress(true);
-        outcome = PlayChosenTeams(ctx, entry.VisitorTeam, entry.HomeTeam);
+        outcome = loadTeamsAndShowGameScreen(ctx, entry.VisitorTeam, entry.HomeTeam, false);
         guard.keepIf(outcome);
     }
     ctx.state.SetGameInProgress(false);
@@ -334,7 +347,7 @@ WindowOutcome PlayPlayoffGame(GameStartContext& ctx, const season::GameToPlay& g
             g.Sides.SideControl[s] = coaches[s] == "H" ? "H" : "C";
         }
         ctx.state.SetGameInProgress(true);
-        outcome = PlayChosenTeams(ctx, game.visitor, game.home);
+        outcome = loadTeamsAndShowGameScreen(ctx, game.visitor, game.home, false);
         guard.keepIf(outcome);
     }
     ctx.state.SetGameInProgress(false);

@@ -102,6 +102,9 @@ public:
     // The host sends the game set-up, both team records, the loaded players and the
     // opponent's coach record.
     virtual void SendNetGameData() {}
+    // The game set-up window, modally, once the chooser's teams are loaded: who coaches each
+    // side, neutral ice and the zoom; its "&Ok" prepares the game and arms the game screen.
+    virtual void ShowGameSetup() {}
     // The game screen, shown modally; when it closes it sets up the play box and redraws.
     virtual WindowOutcome ShowGameScreen() { return WindowOutcome::NotShown; }
     // The play services the game preparation and the computer tactics run on.
@@ -182,8 +185,9 @@ std::vector<std::string> LoadGameTeams(GameStartContext& ctx, int visitor, int h
 std::vector<std::string> LoadChosenTeam(GameStartContext& ctx, int side, int team,
                                         const std::filesystem::path& folder = {});
 
-// The chooser's Play: loads both teams, each from its side's folder, and opens the game screen.
-// Closed when the game screen was not shown or no game was played there.
+// The chooser's Play: loads both teams, each from its side's folder, shows the game set-up
+// window and opens the game screen. Closed when the game screen was not shown or no game was
+// played there.
 WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home, const SideFolders& folders = {});
 
 // A scheduled league game with a human coach (schedule game `scheduleIndex`, 1-based), as the

@@ -100,6 +100,10 @@ public:
     // "Pause" holds it at the next decision point, the button turning to "Continue"; "Continue"
     // goes on from the decision point where the game waits (a pause or a zoom's stop).
     void onPauseClicked();
+    // The set-up window asked for the green button before the first decision (a zoom from the
+    // start, or the computer's game watched): the game waits until it is pressed. `caption` is
+    // "Start", or "Continue" on a game already under way.
+    void armStartCommand(const QString& caption);
 
     // How a modal child window (goalie penalty server, period recap, starting lineups) is
     // shown: exec() unless set (tests answer the window through its handlers here).
@@ -240,6 +244,7 @@ private:
     bool presented_ = false;  // the last tick showed a step of a play, not a decision
     bool over_ = false;
     int anthemsPlayed_ = 0;
+    QString armedCaption_;  // the set-up's start command still to be pressed; empty when none
     CoachStep last_ = CoachStep::HumanTurn;
     RosterLimitOffer rosterOffer_;
     std::pair<int, std::size_t> serverOfferedAt_{-1, 0};  // the play whose goalie penalty was offered

@@ -55,7 +55,19 @@ bool CoachedGame::resumeAfterZoom() {
 
 void CoachedGame::syncPauseGuard() { ctx_.game.control.Paused = !window_.PauseCommand->isHidden(); }
 
+void CoachedGame::armStartCommand(const QString& caption) {
+    armedCaption_ = caption;
+    window_.ShowPauseCommand(caption, platform::Rgb(0, 255, 0));
+    syncPauseGuard();
+}
+
 bool CoachedGame::watchedGameHolds() {
+    if (!armedCaption_.isEmpty() && !ctx_.game.flow.GameOver) {
+        window_.ShowPauseCommand(armedCaption_, platform::Rgb(0, 255, 0));
+        last_ = CoachStep::Stopped;
+        syncPauseGuard();
+        return true;
+    }
     const WatchedGameButton button = WatchedGameButtonAt(ctx_);
     if (button == WatchedGameButton::None) return false;
     QPushButton* pause = window_.PauseCommand;
@@ -78,7 +90,13 @@ void CoachedGame::onPauseClicked() {
     if (over_) return;
     QPushButton* pause = window_.PauseCommand;
     const QString caption = pause->text();
-    if (caption == "Start") {
+    if (!armedCaption_.isEmpty() && caption == armedCaption_) {
+        // The set-up's button: the game begins, or goes on, and a zoom set with it runs.
+        armedCaption_.clear();
+        ctx_.game.control.StartPressed = true;
+        window_.HidePauseCommand();
+        pause->setText("Pause");
+    } else if (caption == "Start") {
         ctx_.game.control.StartPressed = true;
         window_.HidePauseCommand();
         pause->setText("Pause");

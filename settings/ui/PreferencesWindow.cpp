@@ -387,6 +387,8 @@ void PreferencesWindow::buildGameSetup(QWidget* parent) {
         CoachFrame[static_cast<std::size_t>(side)] = f;
         auto* l = new QVBoxLayout(f);
         TeamLabel[static_cast<std::size_t>(side)] = new QLabel(f);
+        // A team's name is shown as it is stored, markup characters and all.
+        TeamLabel[static_cast<std::size_t>(side)]->setTextFormat(Qt::PlainText);
         HumanOption[static_cast<std::size_t>(side)] = new QRadioButton("Human", f);
         ComputerOption[static_cast<std::size_t>(side)] = new QRadioButton("Computer", f);
         registerControl("HumanOption" + std::to_string(side), HumanOption[static_cast<std::size_t>(side)]);
@@ -500,6 +502,7 @@ void PreferencesWindow::SaveSettings() {
 void PreferencesWindow::onSaveGameSetupClicked() {
     if (hooks_.newsRefresh) hooks_.newsRefresh();
     SaveSettings();
+    if (game_.ZoomTarget != kZoomNone && hooks_.prepareZoom) hooks_.prepareZoom();
     for (int side = 1; side <= 2; ++side) {
         const auto i = static_cast<std::size_t>(side);
         sides_.SideControl[i] = ComputerOption[i]->isChecked() ? "C" : "H";
@@ -510,6 +513,15 @@ void PreferencesWindow::onSaveGameSetupClicked() {
                          ? 1
                          : 0;
     if (hooks_.saveSetup) hooks_.saveSetup();
+    if (game_.NetHost && (!sides_.FirstPlayRun || game_.ResumedGame)) {
+        // Without an opponent's side there is no network game: the host stays here and may
+        // press "&Ok" again.
+        if (!hooks_.chooseRemoteSide || !hooks_.chooseRemoteSide()) {
+            platform::qt::dialogs().beep();
+            return;
+        }
+        game_.ResumedGame = false;
+    }
     game_.NeutralIce = NeutralCheck->isChecked() ? "Y" : "N";
     if (hooks_.reloadRules) hooks_.reloadRules();
     if (sides_.GameInProgress) {

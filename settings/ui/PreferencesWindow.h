@@ -34,8 +34,14 @@ struct GameSetupHooks {
     std::function<void()> saveSetup;    // SaveSetup
     std::function<void()> reloadRules;  // LoadLeagueRules and the player-photo folder
     std::function<void()> newsRefresh;  // the main window rebuilds its news
+    // Game mode, a zoom chosen: the game screen made ready for it (skaters on the ice, the
+    // computer's line changes for both sides).
+    std::function<void()> prepareZoom;
     // Game mode: prepares a game whose first play has not run (game start service).
     std::function<void()> prepareGame;
+    // Game mode on a network host: the opponent's team choice and the sends of the game to the
+    // other machine; false when no side was chosen (the window then stays open).
+    std::function<bool()> chooseRemoteSide;
     // Game mode, after the set-up is taken: arms the game screen and the crowd sound.
     std::function<void(const GameSetupState&)> armGameScreen;
     // "Custom Sounds": the custom sounds window, shown modally.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "core/league/DataFolders.h"
 #include "core/settings/DisplayTemplates.h"
@@ -21,6 +22,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/GamePreparation.h"
+#include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
@@ -194,7 +196,12 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
             settings::ui::PreferencesWindow form(session, g.Sides, setupState, hooks, parent);
             form.onActivated();
-            form.exec();
+            if (form.exec() == QDialog::Accepted &&
+                settings::ShowsStartCommand(g.Sides.SideControl[1], g.Sides.SideControl[2],
+                                            program.Settings.SetupData.ViewComputerPlays,
+                                            setupState.ZoomTarget))
+                // The computer's game now watched waits for the user's go.
+                game.armStartCommand(settings::StartCommandCaption(g.Sides.FirstPlayRun));
             return true;
         }
         default:
@@ -350,6 +357,57 @@ void GameStartDialogs::ShowResumeChoices() {
 
 bool GameStartDialogs::LoadBoxScoreFile(SavedGameBlock& block) { return LoadSavedGame(context_, block); }
 
+void GameStartDialogs::ShowGameSetup() {
+    core::Session& session = context_.session;
+    engine::Game& g = *context_.state.game;
+    gameSetup_ = ConfirmedGameSetup{};
+    settings::GameSetupState& state = gameSetup_.state;
+    state.CurrentPeriod = g.clock.CurrentPeriod;
+    state.PeriodSecondsLeft = g.clock.PeriodSecondsLeft;
+    state.NetHost = Net != nullptr && Net->hosting();
+    state.NetLocalSide = g.start.NetLocalSide;
+    settings::ui::GameSetupHooks hooks;
+    // The preferences in memory are the current ones; reading the file again would also reload
+    // the league's folders under the teams just loaded.
+    // A save that fails is told; the choices hold for this game all the same.
+    hooks.saveSetup = [this, &session] {
+        try {
+            SaveSessionSetup(session);
+        } catch (const platform::FileError& e) {
+            platform::qt::dialogs().message(parent_, platform::qt::fromProgramText(e.what()),
+                                            "Pelvane Hockey");
+        }
+    };
+    hooks.newsRefresh = [this] { context_.state.NewsRefresh = true; };
+    hooks.prepareZoom = [&g] {
+        for (int side = 1; side <= core::kSideCount; ++side)
+            if (g.ice.SkatersOnIce[side] == 0) g.ice.SkatersOnIce[side] = 5;
+        g.tactics.AutoLinesAlways = {0, 1, 1};
+        g.tactics.AutoLinesAtFaceoffs = {0, 1, 1};
+    };
+    hooks.prepareGame = [this] {
+        PrepareGame(context_);
+        gameSetup_.prepared = true;
+    };
+    hooks.chooseRemoteSide = [this, &session, &g] {
+        const auto teamName = [&](int side) {
+            const auto t = static_cast<std::size_t>(g.Sides.SideTeam[static_cast<std::size_t>(side)]);
+            return t < session.league.Teams.size()
+                       ? std::string(platform::TrimSpacesView(session.league.Teams[t].City))
+                       : std::string();
+        };
+        gameSetup_.netClientSide = Net->ChooseClientSide(teamName(1), teamName(2), parent_);
+        return gameSetup_.netClientSide != 0;
+    };
+    hooks.armGameScreen = [this](const settings::GameSetupState&) { gameSetup_.confirmed = true; };
+    settings::ui::PreferencesWindow form(session, g.Sides, state, hooks, parent_);
+    form.onActivated();
+    if (AnswerGameSetup)
+        AnswerGameSetup(form);
+    else
+        form.exec();
+}
+
 WindowOutcome GameStartDialogs::ShowGameScreen() {
     return runGameScreen(*context_.state.game, Services(), false);
 }
@@ -369,8 +427,15 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
     }
     // A game started while this machine hosts a network session is played with the other
     // machine coaching the side its user is given; no side chosen, no game.
+    // The set-up window's choices belong to the fresh game started after it, and to no other.
+    const ConfirmedGameSetup setup = std::exchange(gameSetup_, ConfirmedGameSetup{});
+    const bool setUp = setup.confirmed && !joined && !g.Sides.ResumePending;
     int netClientSide = 0;
-    if (Net != nullptr && Net->hosting() && !joined && !g.Sides.ResumePending) {
+    if (setUp) {
+        // The host chose the opponent's side in the set-up window.
+        netClientSide = Net != nullptr ? setup.netClientSide : 0;
+        if (netClientSide != 0) g.Sides.SideControl[static_cast<std::size_t>(netClientSide)] = "H";
+    } else if (Net != nullptr && Net->hosting() && !joined && !g.Sides.ResumePending) {
         const auto teamName = [&](int side) {
             const auto t = static_cast<std::size_t>(g.Sides.SideTeam[static_cast<std::size_t>(side)]);
             return t < session.league.Teams.size()
@@ -554,7 +619,18 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                          });
         if (!g.Sides.ResumePending && !joined) {
             // The teams are loaded now: the game starts afresh from them, or from the scenario.
-            engine::PrepareGame(game.context());
+            // The set-up window's "&Ok" has prepared it already.
+            if (!setup.prepared) engine::PrepareGame(game.context());
+            if (setUp) {
+                g.flow.NeutralIce = setup.state.NeutralIce == "Y";
+                const int zoom = settings::ZoomItemIndex(setup.state.ZoomTarget);
+                if (zoom >= 0) {
+                    // The computer enters every play up to the stop point.
+                    g.modes.ManualEntry = false;
+                    g.modes.ZoomTarget = gamescreen::ZoomItemTarget(zoom);
+                    g.modes.ZoomReached = false;
+                }
+            }
             if (g.start.ScenarioGame == 1)
                 ApplyScenario(game.context(), context_.flags.Scenario);
             else
@@ -577,6 +653,10 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                 netRefused = true;
         }
         game.setTickInterval(DriveGameScreen ? 0 : GameScreenTick);
+        if (setUp &&
+            settings::ShowsStartCommand(g.Sides.SideControl[1], g.Sides.SideControl[2],
+                                        program.Settings.SetupData.ViewComputerPlays, setup.state.ZoomTarget))
+            game.armStartCommand(settings::StartCommandCaption(g.Sides.FirstPlayRun));
         // A refused network start has been told why; the prepared game is cleared below.
         if (!netRefused) {
             window.show();

@@ -1,6 +1,7 @@
 #pragma once
 // The windows of the play commands as this version has them: the team pick (GameTeamsPick.h) stands in for
-// the team chooser (it loads both teams and goes as far as the game screen); the autoplay board
+// the team chooser (it loads both teams, then the game set-up window prepares the game and the
+// game screen opens on it); the autoplay board
 // and the playoff brackets open, and their games with a human coach go to the game screen; a
 // saved game chosen in the saved-game chooser is read back and goes on on the game screen where
 // it stopped. The main window keeps one GameStartDialogs for the run and runs each play command
@@ -17,6 +18,7 @@
 
 #include "season/GamePosting.h"
 #include "season/ui/SeasonWindowHooks.h"
+#include "settings/GameSetup.h"
 #include "shell/GameStartCommands.h"
 #include "shell/MainCommands.h"
 #include "shell/ui/GameTeamsPick.h"
@@ -34,6 +36,10 @@ class GameWindow;
 class NetPlay;
 }  // namespace gamescreen::ui
 
+namespace settings::ui {
+class PreferencesWindow;
+}  // namespace settings::ui
+
 namespace shell {
 
 class GameStartDialogs : public GameStartWindows {
@@ -48,6 +54,7 @@ public:
     WindowOutcome ShowPlayoffBrackets() override;
     void ShowResumeChoices() override;
     bool LoadBoxScoreFile(SavedGameBlock& block) override;
+    void ShowGameSetup() override;
     WindowOutcome ShowGameScreen() override;
     void SetNews() override;
     void PaintNews() override;
@@ -63,6 +70,9 @@ public:
     // Tests drive the shown game screen through this instead of the user: called once the
     // window shows the prepared game; the window closes when it returns.
     std::function<void(gamescreen::ui::GameWindow&, gamescreen::ui::CoachedGame&)> DriveGameScreen;
+    // Tests answer the game set-up window of a game start through its handlers here instead of
+    // the user; it is shown modally when not set.
+    std::function<void(settings::ui::PreferencesWindow&)> AnswerGameSetup;
     // Milliseconds between two computer decisions on the game screen.
     int GameScreenTick = 400;
     // Asks who coaches each side of a playoff game the playoff window's Play starts: "H" or "C"
@@ -84,6 +94,15 @@ private:
     season::ui::SeasonWindowHooks seasonHooks();
     std::optional<core::PerSide<std::string>> askPlayoffCoaches(int visitor, int home);
 
+    // What the set-up window's "&Ok" took for the game about to start; the game screen takes
+    // it up once.
+    struct ConfirmedGameSetup {
+        bool confirmed = false;
+        bool prepared = false;  // the game was prepared there
+        int netClientSide = 0;  // the side the network opponent coaches; 0 none
+        settings::GameSetupState state;
+    };
+    ConfirmedGameSetup gameSetup_;
     MainWindowHooks hooks_;
     QWidget* parent_;
     GameStartContext context_;

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -285,6 +286,72 @@ TEST_F(Preferences, OkTakesCoachesAndDecidesFastMode) {
     w->onSaveGameSetupClicked();
     EXPECT_EQ(game.FastMode, 0);
     EXPECT_EQ(prepared, 1);  // the game had started: not prepared again
+}
+
+// "&Ok" of a game on a network host asks for the opponent's side after the game is prepared
+// and before neutral ice and the rules are taken; with no side chosen the host hears a beep and
+// stays in the window with nothing armed, and "&Ok" asks again. A game already under way asks
+// only when it was resumed; a window that is no host never asks.
+TEST_F(Preferences, OkOnANetworkHostChoosesTheOpponentsSideInItsPlace) {
+    sides->GameInProgress = true;
+    sides->FirstPlayRun = false;
+    sides->SideTeam = {0, 3, 5};
+    game.NetHost = true;
+    std::vector<std::string> calls;
+    bool chosen = false;
+    settings::ui::GameSetupHooks hooks;
+    hooks.saveSetup = [&] { calls.push_back("save"); };
+    hooks.prepareZoom = [&] { calls.push_back("zoom"); };
+    hooks.prepareGame = [&] { calls.push_back("prepare"); };
+    hooks.chooseRemoteSide = [&] {
+        calls.push_back("choose");
+        return chosen;
+    };
+    hooks.reloadRules = [&] { calls.push_back("rules"); };
+    hooks.armGameScreen = [&](const settings::GameSetupState& s) {
+        calls.push_back("arm " + s.NeutralIce + " " + s.SavedSideControl[2]);
+    };
+    PreferencesWindow w(*session, *sides, game, hooks);
+    w.onActivated();
+    w.show();
+    w.ZoomOption[2]->setChecked(true);
+    w.onZoomOptionClicked(2);
+    w.onZoomListClicked(3);
+    ASSERT_EQ(game.ZoomTarget, "End 1st Period");
+    w.NeutralCheck->setChecked(true);
+    w.HumanOption[2]->setChecked(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    calls.clear();
+    w.onSaveGameSetupClicked();
+    EXPECT_EQ(calls, (std::vector<std::string>{"save", "zoom", "prepare", "save", "choose"}));
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(game.NeutralIce, "N");
+    EXPECT_EQ(game.SavedSideControl[2], "C");
+
+    calls.clear();
+    chosen = true;
+    w.onSaveGameSetupClicked();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"save", "zoom", "prepare", "save", "choose", "rules", "arm Y H"}));
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_FALSE(w.isVisible());
+
+    struct Row {
+        bool host, firstPlayRun, resumed, asked;
+    };
+    for (const Row r :
+         {Row{true, true, false, false}, Row{true, true, true, true}, Row{false, false, false, false}}) {
+        SCOPED_TRACE(std::to_string(r.host) + std::to_string(r.firstPlayRun) + std::to_string(r.resumed));
+        game.NetHost = r.host;
+        game.ResumedGame = r.resumed;
+        sides->FirstPlayRun = r.firstPlayRun;
+        w.onActivated();
+        calls.clear();
+        w.onSaveGameSetupClicked();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "choose"), r.asked ? 1 : 0);
+        EXPECT_FALSE(game.ResumedGame && r.asked) << "a resumed game is sent once";
+    }
 }
 
 }  // namespace

@@ -227,4 +227,30 @@ TEST(GameSetup, FastModeTruthTable) {
     for (const Row& r : rows) EXPECT_EQ(settings::DecideFastMode(r.a, r.b, r.view, r.zoom), r.fast);
 }
 
+// The green start command: the computer's game watched, or any zoom; and the zoom list's items
+// found by their text, "NONE" and stray text by none.
+TEST(GameSetup, StartCommandAndZoomItems) {
+    struct Row {
+        const char *a, *b;
+        int view;
+        const char* zoom;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"C", "C", 1, "NONE", true},           {"C", "C", 0, "NONE", false},
+        {"H", "C", 1, "NONE", false},          {"C", "H", 1, "NONE", false},
+        {"H", "H", 0, "End 1st Period", true}, {"C", "C", 0, "3rd Period - 1 Minute", true},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(settings::ShowsStartCommand(r.a, r.b, r.view, r.zoom), r.shown)
+            << r.a << r.b << r.view << r.zoom;
+    EXPECT_STREQ(settings::StartCommandCaption(false), "Start");
+    EXPECT_STREQ(settings::StartCommandCaption(true), "Continue");
+    EXPECT_EQ(settings::ZoomItemIndex("1st Period - 10 Minutes"), 0);
+    EXPECT_EQ(settings::ZoomItemIndex("End 1st Period"), 3);
+    EXPECT_EQ(settings::ZoomItemIndex("End 3rd Period"), 12);
+    EXPECT_EQ(settings::ZoomItemIndex("NONE"), -1);
+    EXPECT_EQ(settings::ZoomItemIndex("End 1st Period "), -1);
+}
+
 }  // namespace

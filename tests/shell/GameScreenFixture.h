@@ -51,6 +51,7 @@ using gamescreen::ui::GameWindow;
 // The shipped sample league in a temporary folder, loaded into a session.
 struct SampleSession {
     pelvane::test::TempFolder tmp;
+    pelvane::test::TempFolder programFolder;
     core::Session session;
     shell::MainMenuState state;
     shell::GameStartFlags flags;
@@ -61,6 +62,9 @@ struct SampleSession {
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, tmp.path() / "league", session.program.Era);
         session.dice = core::Dice(seed);
+        // The game set-up window saves the preferences there, apart from the league's folders.
+        session.program.Folders.ProgramFolder = programFolder.path();
+        session.program.Folders.SoundsFolder = programFolder.path();
     }
 };
 
@@ -117,6 +121,14 @@ inline void expectOnlyTheGameOverBox(const std::vector<platform::qt::ScriptedDia
     EXPECT_EQ(boxes, 1);
 }
 
+// Answers the game set-up window of a game start as a user who takes it as it opens: "&Ok".
+inline void confirmTheGameSetup(shell::GameStartDialogs& dialogs) {
+    dialogs.AnswerGameSetup = [](settings::ui::PreferencesWindow& form) {
+        EXPECT_FALSE(form.CoachFrame[1]->isHidden()) << "the set-up window opens for the game";
+        form.onSaveGameSetupClicked();
+    };
+}
+
 struct Played {
     bool shown = false;
     int visitor = -1, home = -1;
@@ -150,6 +162,7 @@ inline void pickTheTeamsWhenAsked() {
 // the home side in the team pick, and coaches it to its end.
 inline Played playFromTheStartPath(SampleSession& s, void (*command)(shell::GameStartContext&)) {
     shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    confirmTheGameSetup(dialogs);
     Played played;
     dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         played.shown = w.isVisible();

@@ -2,6 +2,7 @@
 // window's coach choice taken up, and the options windows opened over the game.
 #include <gtest/gtest.h>
 
+#include "platform/qt/QtColour.h"
 #include "tests/shell/GameScreenFixture.h"
 
 namespace {
@@ -132,6 +133,48 @@ TEST(GameScreenStart, TheSetUpWindowsCoachChoiceIsTakenUpByTheRunningGame) {
     shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1);
     EXPECT_TRUE(drove);
     EXPECT_EQ(shown.beeps, 0);
+}
+
+// Both sides handed to the computer in the set-up window while computer games are watched: the
+// game under way waits behind the green "Continue" and goes on once it is pressed.
+TEST(GameScreenStart, TheSetUpWindowsWatchedComputerGameWaitsForContinue) {
+    SampleSession s(7);
+    core::SetupRecord& setup = s.session.program.Settings.SetupData;
+    setup.BoxScoreOutput = 0;
+    setup.ViewComputerPlays = 1;
+    auto& schedule = s.session.league.ScheduleGames;
+    std::size_t index = 0;
+    while (index < schedule.size() && schedule[index].Status == "P") ++index;
+    ASSERT_LT(index, schedule.size());
+    schedule[index].CoachFlags = {"H", "C"};
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;
+    bool drove = false;
+    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+        const engine::Game& g = game.context().game;
+        game.modalHook = [](QDialog&) {};
+        ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        coachUntil(w, game, [&] { return g.flow.PlayNumber >= 3; });
+        ASSERT_FALSE(game.gameOver());
+        answerSetUpWith(1, true);
+        w.OptionMenu[8]->trigger();
+        EXPECT_TRUE(w.PauseCommand->isVisible());
+        EXPECT_EQ(w.PauseCommand->text().toStdString(), "Continue");
+        EXPECT_EQ(w.PauseCommand->styleSheet(), platform::qt::colourStyle(0, 0x00FF00));
+        const int plays = g.flow.PlayNumber;
+        EXPECT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::Stopped);
+        EXPECT_EQ(g.flow.PlayNumber, plays);
+        w.PauseCommand->click();
+        EXPECT_EQ(w.PauseCommand->text().toStdString(), "Pause");
+        for (int ticks = 0; g.flow.PlayNumber < plays + 3 && !game.gameOver(); ++ticks) {
+            ASSERT_LT(ticks, 5000);
+            game.tick();
+        }
+        EXPECT_GE(g.flow.PlayNumber, plays + 3);
+        drove = true;
+    };
+    shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1);
+    EXPECT_TRUE(drove);
 }
 
 TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {

@@ -3,10 +3,15 @@
 // chosen on the autoplay board, each posted as it should be.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 
+#include "gamescreen/ui/NetPlay.h"
+#include "gamescreen/ui/NetTcpTransport.h"
 #include "tests/shell/GameScreenFixture.h"
 #include "tests/support/LeagueTablesImage.h"
 #include "tests/support/MarkupNames.h"
@@ -14,6 +19,7 @@
 namespace {
 
 using namespace gamescreen_test;
+using namespace std::chrono_literals;
 
 TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndPostsNothing) {
     SampleSession s(4243);  // a game decided before a shootout, so the engine score is the final
@@ -36,6 +42,71 @@ TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndP
     EXPECT_FALSE(s.state.game->Sides.GameInProgress);
 }
 
+// A network host's exhibition asks for the opponent's side in the set-up window's "&Ok": the
+// choice turned down, the host hears a beep and stays there; chosen, the game screen opens on a
+// hosted game whose chosen side the other machine coaches.
+TEST(GameScreenStart, ANetworkHostsExhibitionChoosesTheOpponentsSideInTheSetUpWindow) {
+    SampleSession s(4243);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::NetPlay host{*s.state.game, s.session.league, s.session.program.Era};
+    auto clientGame = std::make_unique<engine::Game>();
+    gamescreen::ui::NetPlay client{*clientGame, s.session.league, s.session.program.Era};
+    gamescreen::ui::NetEventWaiter waiter;
+    host.port = 0;
+    host.HostGameSession();
+    host.hostWindow()->PassphraseText->setText("puck");
+    client.port = host.hostTransport()->port();
+    client.JoinGameSession();
+    client.clientWindow()->IPText->setText("localhost");
+    client.clientWindow()->PassphraseText->setText("puck");
+    client.clientWindow()->CONNECTCommand->click();
+    ASSERT_TRUE(waiter.WaitFor([&] { return host.hostWindow()->ACCEPTCommand->isEnabled(); }, 10s));
+    host.hostWindow()->ACCEPTCommand->click();
+    ASSERT_TRUE(waiter.WaitFor([&] { return clientGame->start.NetClient; }, 10s));
+    ASSERT_TRUE(host.hosting());
+    host.session()->OpponentReady = true;
+
+    shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    start.GameScreenMedia = false;
+    start.Net = &host;
+    std::vector<std::string> offered;
+    int asked = 0;
+    host.chooseHook = [&](gamescreen::ui::NetTeamChoiceDialog& choose) {
+        offered = {choose.TeamCommand[1]->text().toStdString(), choose.TeamCommand[2]->text().toStdString()};
+        if (++asked == 1)
+            choose.cancelButton->click();
+        else
+            choose.TeamCommand[1]->click();
+    };
+    std::string visitorCity;
+    start.AnswerGameSetup = [&](settings::ui::PreferencesWindow& form) {
+        EXPECT_FALSE(form.CoachFrame[1]->isEnabled()) << "the host's coaches are not chosen here";
+        visitorCity = form.TeamLabel[1]->text().toStdString();
+        form.show();
+        form.onSaveGameSetupClicked();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(dialogs.beeps, 1);
+        EXPECT_TRUE(form.isVisible()) << "no opponent's side: the host stays in the set-up window";
+        form.onSaveGameSetupClicked();
+        EXPECT_EQ(asked, 2);
+        EXPECT_FALSE(form.isVisible());
+    };
+    int screens = 0;
+    core::PerSide<std::string> control;
+    start.DriveGameScreen = [&](GameWindow&, CoachedGame& game) {
+        ++screens;
+        control = game.context().game.Sides.SideControl;
+    };
+    pickTheTeamsWhenAsked();
+    shell::EXHIBITIONGAME(start.context());
+    EXPECT_EQ(screens, 1);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0], "Opponent coach " + visitorCity);
+    EXPECT_EQ(control[1], "H") << "the other machine's side";
+    EXPECT_EQ(control[2], "H");
+    client.Disconnect();
+}
+
 using pelvane::test::FolderFileBytes;
 using pelvane::test::LeagueTablesImage;
 
@@ -47,6 +118,7 @@ TEST(GameScreenStart, AnExhibitionOfATeamAgainstItselfIsPlayedToItsEndAndLeavesT
     const auto before = FolderFileBytes(s.session.league.LeagueFolder);
     platform::qt::ScopedScriptedDialogs dialogs;
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    confirmTheGameSetup(start);
     start.GameScreenMedia = false;
     int team = 0;
     onWindow<shell::GameTeamsPick>([&](shell::GameTeamsPick& pick) {
@@ -109,6 +181,7 @@ TEST(GameScreenStart, AnExhibitionWithATeamOfAnotherLeagueLeavesTheActiveLeagueA
     const auto otherFiles = FolderFileBytes(other.folder);
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
     start.GameScreenMedia = false;
+    confirmTheGameSetup(start);
     enum class Then { Cancel, Play, Unreadable };
     for (const Then then : {Then::Cancel, Then::Play, Then::Unreadable}) {
         SCOPED_TRACE(static_cast<int>(then));
@@ -173,6 +246,7 @@ TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
     SampleSession s(4242);
     platform::qt::ScopedScriptedDialogs dialogs;  // "End The Game In Progress?": Yes
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    confirmTheGameSetup(start);
     auto storedGames = [&] {
         std::vector<fs::path> found;
         for (const auto& e : fs::directory_iterator(s.session.league.LeagueFolder))
@@ -219,6 +293,7 @@ TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPoste
     for (const auto& p : league.Players) seasonBefore[p.PlayerNumber] = p.stats(2);
     platform::qt::ScopedScriptedDialogs dialogs;  // "End The Game In Progress?": Yes
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    confirmTheGameSetup(start);
     start.GameScreenMedia = false;
 
     GameOnScreen atClose;
@@ -352,6 +427,7 @@ TEST(GameScreenStart, AScenarioGameStartsFromTheChosenPeriodClockScoreAndPossess
     SampleSession s(55);
     platform::qt::ScopedScriptedDialogs dialogs;
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    confirmTheGameSetup(start);
     start.GameScreenMedia = false;
     std::string caption;
     bool frameShown = false;

@@ -17,6 +17,7 @@
 #include "platform/qt/Dialogs.h"
 #include "season/ui/AutoplayWindow.h"
 #include "season/ui/PlayoffsWindow.h"
+#include "settings/ui/PreferencesWindow.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "tests/support/FixtureLeague.h"
@@ -107,6 +108,7 @@ public:
 class GameStartTest : public ::testing::Test {
 protected:
     pelvane::test::TempFolder tmp;
+    pelvane::test::TempFolder programFolder;
     pelvane::test::FixtureLeague fx;
     core::Session session;
     shell::MainMenuState state;
@@ -119,6 +121,9 @@ protected:
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, fx.folder, session.program.Era);
         session.dice = core::Dice(20250101);
+        // The game set-up window saves the preferences there, apart from the league's folders.
+        session.program.Folders.ProgramFolder = programFolder.path();
+        session.program.Folders.SoundsFolder = programFolder.path();
         ctx = std::make_unique<shell::GameStartContext>(
             shell::GameStartContext{session, state, flags, windows});
         windows.ctx = ctx.get();
@@ -488,7 +493,12 @@ TEST_F(GameStartTest, ASavedGameOfOtherTeamsOrChangedRostersIsNotResumed) {
 TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
     pelvane::test::qtTestApp();
     shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
-    int gameScreens = 0;
+    int setUps = 0, gameScreens = 0;
+    dialogs.AnswerGameSetup = [&](settings::ui::PreferencesWindow& form) {
+        EXPECT_EQ(gameScreens, 0);
+        ++setUps;
+        form.onSaveGameSetupClicked();
+    };
     // The screen is left at once: the game stays unfinished and nothing counts as played.
     dialogs.DriveGameScreen = [&](gamescreen::ui::GameWindow& w, gamescreen::ui::CoachedGame&) {
         ++gameScreens;
@@ -515,6 +525,7 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
     platform::qt::ScopedScriptedDialogs shown;
     pick.PlayCommand->click();
     EXPECT_EQ(flags.GameYear, 0);  // the chooser's year goes with its game
+    EXPECT_EQ(setUps, 1);
     EXPECT_EQ(gameScreens, 1);
     EXPECT_TRUE(shown.shown.empty());
     EXPECT_EQ(pick.Outcome(), shell::WindowOutcome::Closed);

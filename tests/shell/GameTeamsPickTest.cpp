@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <string>
 #include <vector>
 
 #include "core/records/TeamFiles.h"
+#include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameWindow.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
+#include "settings/ui/PreferencesWindow.h"
 #include "shell/GameStartCommands.h"
 #include "shell/TeamRosterPreview.h"
 #include "shell/ui/GameStartDialogs.h"
@@ -30,6 +36,7 @@ namespace mk = pelvane::test::markup;
 class GameTeamsPickTest : public ::testing::Test {
 protected:
     pelvane::test::TempFolder tmp;
+    pelvane::test::TempFolder programFolder;
     pelvane::test::FixtureLeague fx;
     core::Session session;
     shell::MainMenuState state;
@@ -43,9 +50,20 @@ protected:
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, fx.folder, session.program.Era);
         session.dice = core::Dice(20250101);
+        // The game set-up window saves the preferences there, apart from the league's folders.
+        session.program.Folders.ProgramFolder = programFolder.path();
+        session.program.Folders.SoundsFolder = programFolder.path();
     }
     engine::Game& game() { return *state.game; }
 };
+
+// The set-up window of the game start answered with "&Ok", counted.
+void confirmPickSetup(shell::GameStartDialogs& dialogs, int& shown) {
+    dialogs.AnswerGameSetup = [&shown](settings::ui::PreferencesWindow& form) {
+        ++shown;
+        form.onSaveGameSetupClicked();
+    };
+}
 
 std::vector<std::string> comboRows(const QComboBox& list) {
     std::vector<std::string> rows;
@@ -76,6 +94,8 @@ void clickFolderRow(shell::GameTeamsPick& pick, int side, const std::string& tex
 // yet: Play marks the game in progress again and Cancel leaves it not in progress.
 TEST_F(GameTeamsPickTest, APickedTeamIsLoadedPreviewedAndNamesTheScenarioRows) {
     shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+    int setUps = 0;
+    confirmPickSetup(dialogs, setUps);
     game().Sides.GameKind = "E";
     game().start.ScenarioGame = 1;
     state.SetGameInProgress(true);
@@ -152,6 +172,7 @@ TEST_F(GameTeamsPickTest, APickedTeamIsLoadedPreviewedAndNamesTheScenarioRows) {
     dialogs.GameScreenMedia = false;
     platform::qt::ScopedScriptedDialogs shown;
     pick.PlayCommand->click();
+    EXPECT_EQ(setUps, 1);
     EXPECT_TRUE(inProgressOnScreen);
     EXPECT_EQ(monthOnScreen, 3);
     EXPECT_EQ(dayOnScreen, 23);
@@ -197,6 +218,8 @@ TEST_F(GameTeamsPickTest, PlayRefusesMissingTeamsAndALeagueTeamMeetingItself) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.visitor) + "-" + std::to_string(c.home));
         shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
         dialogs.GameScreenMedia = false;
+        int setUps = 0;
+        confirmPickSetup(dialogs, setUps);
         int screens = 0;
         dialogs.DriveGameScreen = [&](gamescreen::ui::GameWindow&, gamescreen::ui::CoachedGame&) {
             ++screens;
@@ -217,10 +240,12 @@ TEST_F(GameTeamsPickTest, PlayRefusesMissingTeamsAndALeagueTeamMeetingItself) {
             EXPECT_EQ(shown.shown[0].text.toStdString(), c.refusal);
             EXPECT_EQ(shown.shown[0].title.toStdString(), c.refusal);
             EXPECT_EQ(screens, 0);
+            EXPECT_EQ(setUps, 0);
             EXPECT_FALSE(game().Sides.GameInProgress);
         } else {
             EXPECT_TRUE(shown.shown.empty());
             EXPECT_EQ(screens, 1);
+            EXPECT_EQ(setUps, 1);
             EXPECT_EQ(game().Sides.SideTeam[1], c.visitor);
             EXPECT_EQ(game().Sides.SideTeam[2], c.home);
             EXPECT_EQ(game().Sides.SidePlayers[1][1].PlayerNumber, fx.rosterPlayer(c.visitor, 1));
@@ -247,6 +272,8 @@ TEST_F(GameTeamsPickTest, TheScenarioBoxesAreReadByTheirLeadingNumbers) {
     shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
     dialogs.GameScreenMedia = false;
     dialogs.DriveGameScreen = [](gamescreen::ui::GameWindow&, gamescreen::ui::CoachedGame&) {};
+    int setUps = 0;
+    confirmPickSetup(dialogs, setUps);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.minutes) + "|" + c.seconds + "|" + c.visitor + "|" + c.home);
         game().Sides.GameKind = "E";
@@ -373,4 +400,90 @@ TEST_F(GameTeamsPickTest, EachSidesFolderListOffersTheTeamsOfTheFolderItStandsAt
     EXPECT_EQ(league.LeagueGamePicture->text().toStdString(), "League Game");
     EXPECT_EQ(league.LeagueGamePicture->toolTip().toStdString(),
               "All teams must come from the league folder.");
+}
+
+// Play goes through the game set-up window before the game screen. It opens in game mode on the
+// two teams as stored (markup and accents shown as text) with the pick's coaches, and its close
+// box is refused. Its "&Ok" prepares the game, and the game screen takes up the coaches, neutral
+// ice and a zoom chosen there. The zoom waits behind the green "Start"; pressed, the computer
+// plays both sides to the end of the first period and the game waits at "Continue".
+TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGameAndArmsTheStart) {
+    const std::string visitorCity = mk::kFirst2 + " " + mk::kLast2;  // "<b>Al Nordé & <i>"
+    session.league.Teams[1].City = visitorCity;
+    session.league.Teams[2].City = mk::kFirst1 + " " + mk::kLast1;  // Zoë O'Brien, "Jr"
+    // The picks load the teams from their files.
+    core::SaveTeamRecord(session.league.LeagueFolder, 1, session.league.Teams[1]);
+    core::SaveTeamRecord(session.league.LeagueFolder, 2, session.league.Teams[2]);
+    shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+    dialogs.GameScreenMedia = false;
+    game().Sides.GameKind = "E";
+    game().start.ScenarioGame = 0;
+    shell::GameTeamsPick pick(dialogs.context());
+    pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(1));
+    pick.HomeList->setCurrentIndex(pick.HomeList->findData(2));
+    pick.CoachList->setCurrentIndex(pick.CoachList->findData(shell::kCoachVisitor));
+    pick.MonthView->setSelectedDate(QDate(2000, 12, 2));
+    pick.onMonthViewClicked();
+
+    int setUps = 0, screens = 0;
+    engine::PerSlot<int> goalieForms{};  // drawn by the game's preparation
+    const int periodSeconds = session.league.Rules.LeagueRules.PeriodFormat[1] * 60;
+    dialogs.AnswerGameSetup = [&](settings::ui::PreferencesWindow& form) {
+        ++setUps;
+        EXPECT_EQ(screens, 0) << "the set-up comes before the game screen";
+        EXPECT_FALSE(form.CoachFrame[1]->isHidden());
+        EXPECT_EQ(form.TeamLabel[1]->text().toStdString(), mk::kFull2Utf8);
+        EXPECT_EQ(form.TeamLabel[2]->text().toStdString(), mk::kFull1Utf8);
+        EXPECT_EQ(form.TeamLabel[1]->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(form.HumanOption[1]->isChecked());
+        EXPECT_TRUE(form.ComputerOption[2]->isChecked());
+        EXPECT_TRUE(form.ZoomOption[2]->isEnabled());
+        form.show();
+        form.reject();  // the close box: a game start is left only by "&Ok"
+        EXPECT_TRUE(form.isVisible());
+        form.ZoomOption[2]->setChecked(true);
+        form.onZoomOptionClicked(2);
+        form.ZoomList->setCurrentIndex(3);
+        form.onZoomListClicked(3);
+        form.NeutralCheck->setChecked(true);
+        // Left over from the game before: "&Ok" prepares this one afresh.
+        game().clock.PeriodSecondsLeft = 5;
+        form.onSaveGameSetupClicked();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(game().clock.PeriodSecondsLeft, periodSeconds);
+        goalieForms = game().calibration.GoalieForm;
+    };
+    platform::qt::ScopedScriptedDialogs shown;
+    dialogs.DriveGameScreen = [&](gamescreen::ui::GameWindow& w, gamescreen::ui::CoachedGame& coached) {
+        ++screens;
+        const engine::Game& g = coached.context().game;
+        EXPECT_EQ(g.Sides.SideControl[1], "H");
+        EXPECT_EQ(g.Sides.SideControl[2], "C");
+        EXPECT_TRUE(g.flow.NeutralIce);
+        // The game "&Ok" prepared is the one played: not prepared again, with other draws.
+        EXPECT_TRUE(g.calibration.GoalieForm == goalieForms);
+        EXPECT_EQ(g.modes.ZoomTarget, gamescreen::ZoomItemTarget(3));
+        EXPECT_TRUE(w.PauseCommand->isVisible());
+        EXPECT_EQ(w.PauseCommand->text().toStdString(), "Start");
+        EXPECT_EQ(w.PauseCommand->styleSheet(), platform::qt::colourStyle(0, 0x00FF00));
+        // Nothing is played until "Start", though the visitor's user would decide first.
+        coached.modalHook = [](QDialog&) {};
+        EXPECT_EQ(coached.runUntilHumanTurn(), gamescreen::CoachStep::Stopped);
+        EXPECT_EQ(g.flow.PlayNumber, 0);
+        EXPECT_EQ(g.clock.PeriodSecondsLeft, periodSeconds);
+        EXPECT_TRUE(w.PauseCommand->isVisible());
+        w.PauseCommand->click();
+        EXPECT_FALSE(w.PauseCommand->isVisible());
+        // No turn of the visitor's user on the way: the zoom runs to its stop point.
+        EXPECT_EQ(coached.runUntilHumanTurn(), gamescreen::CoachStep::Stopped);
+        EXPECT_TRUE(g.modes.ZoomReached);
+        EXPECT_EQ(g.modes.ZoomTarget, engine::Word::None);
+        EXPECT_TRUE(g.clock.CurrentPeriod == 2 || g.clock.PeriodSecondsLeft == 0)
+            << g.clock.CurrentPeriod << " " << g.clock.PeriodSecondsLeft;
+        EXPECT_EQ(w.PauseCommand->text().toStdString(), "Continue");
+    };
+    pick.PlayCommand->click();
+    EXPECT_EQ(setUps, 1);
+    EXPECT_EQ(screens, 1);
+    game().Sides.GameInProgress = false;
 }
