@@ -58,6 +58,7 @@ struct FolderStore::Handed {
     std::vector<JournalFile> files;
     std::set<std::string> keys;  // the entries' keys of the files it changes
     std::exception_ptr failure;
+    std::atomic<bool> written{false};  // the thread has done its work (failed or not)
     std::thread thread;
     ~Handed() {
         if (thread.joinable()) thread.join();
@@ -312,7 +313,13 @@ void FolderStore::afterChange() {
 }
 
 void FolderStore::endTransaction() {
-    if (std::chrono::steady_clock::now() - groupStart_ >= interval_) commit();
+    const auto age = std::chrono::steady_clock::now() - groupStart_;
+    if (age >= interval_) {
+        commit();
+        return;
+    }
+    const bool writerIdle = !handed_ || handed_->written.load(std::memory_order_acquire);
+    if (idleAfter_ && age >= *idleAfter_ && writerIdle) commit();
 }
 
 bool FolderStore::beginReplace(Entry& e, const std::uint8_t* data, std::size_t size) {
@@ -604,6 +611,7 @@ void FolderStore::commit() {
             } catch (...) {
                 h->failure = std::current_exception();
             }
+            h->written.store(true, std::memory_order_release);
         });
         handed_ = std::move(handed);
     }

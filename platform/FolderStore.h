@@ -59,6 +59,11 @@ public:
     // file is then as the last commit that succeeded left it, and the store's view goes back to
     // the files (every change since that commit is dropped).
     void setBackgroundCommits(bool on) { background_ = on; }
+    // A transaction that ends while no commit is on its way commits its group once the group is
+    // `after` old, before the interval is out. With background commits the writer would otherwise
+    // sit idle while the group grows, and the owner's last commit would wait for a whole
+    // interval's bytes; a group is never held longer for it.
+    void setCommitWhenIdle(std::optional<std::chrono::milliseconds> after) { idleAfter_ = after; }
     // Waits until the commit handed over last is on disk; throws as commit() does when it failed.
     void waitCommitted();
 
@@ -144,6 +149,7 @@ private:
     std::chrono::steady_clock::time_point groupStart_{};
     bool anyChange_ = false;
     bool background_ = false;
+    std::optional<std::chrono::milliseconds> idleAfter_;
     std::unique_ptr<Handed> handed_;  // the commit on its way, if any
     std::exception_ptr handedFailure_;
 };
