@@ -138,11 +138,15 @@ private:
     void joinHanded();
     // The whole view let go: files are read from disk again when next used.
     void forgetAll();
+    // Every entry let go (their bytes with them).
+    void dropEntries();
 
     std::filesystem::path folder_;
     FolderLock lock_;
     std::map<std::string, std::unique_ptr<Folder>> folders_;
     std::map<std::string, std::unique_ptr<Entry>> entries_;
+    std::string lastFile_;        // the path text entryOf() was last given
+    Entry* lastEntry_ = nullptr;  // and its entry, while it is in entries_
     std::vector<Undo> undo_;
     int depth_ = 0;
     std::chrono::milliseconds interval_{0};

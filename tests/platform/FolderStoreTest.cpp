@@ -392,6 +392,22 @@ TEST(FolderStore, AGroupIsCommittedEarlyOnlyWhileNoCommitIsOnItsWay) {
     EXPECT_EQ(diskText(scores), "\xC5<b>&N\xF8\"");
 }
 
+// A new whole file is let go at its commit: read right after, it comes from the disk as the
+// commit left it, and a file changed on disk meanwhile reads as the disk holds it.
+TEST(FolderStore, ANewFileLetGoAtItsCommitIsReadAgainFromTheDisk) {
+    pelvane::test::TempFolder tmp;
+    const fs::path box = tmp.path() / "BOX7.BOX";
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    platform::writeFileAtomic(box, std::string("Zo\xEB O'Brien, \"Jr\""));
+    store.commit();
+    EXPECT_EQ(viewText(box), "Zo\xEB O'Brien, \"Jr\"");
+    platform::writeFileAtomic(tmp.path() / "BOX8.BOX", std::string("8"));
+    store.commit();
+    std::ofstream(tmp.path() / "BOX8.BOX", std::ios::binary) << "<b>Al Nord\xE9 & <i>";
+    EXPECT_EQ(viewText(tmp.path() / "BOX8.BOX"), "<b>Al Nord\xE9 & <i>");
+}
+
 TEST(FolderLock, OneProgramHoldsAFolderAndAKilledOneLetsItGo) {
     pelvane::test::TempFolder tmp;
     int ready[2], release[2];
