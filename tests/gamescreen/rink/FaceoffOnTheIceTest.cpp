@@ -189,6 +189,7 @@ TEST(FaceoffOnTheIce, TheHomeLineupIsHiddenOnlyWhileTheVisitorsChoose) {
             player.OffenseRating = player.DefenseRating = 74;
         }
         f.game->Sides.SidePlayers[2][6].GoalieRating = 91;
+        f.game->Sides.SidePlayers[2][6].PlaysGoal = 1;
         gamescreen::RefreshRink(f.model, {*f.game, nullptr, {}}, {}, f.dice);
         for (int k = 7; k <= 11; ++k) {
             EXPECT_EQ(f.model.label(k).Caption, over ? "7.4" : "") << over << " marker " << k;
