@@ -58,6 +58,7 @@ struct FolderStore::Handed {
     std::vector<JournalFile> files;
     std::set<std::string> keys;  // the entries' keys of the files it changes
     std::exception_ptr failure;
+    std::atomic<bool> written{false};  // the thread has done its work (failed or not)
     std::thread thread;
     ~Handed() {
         if (thread.joinable()) thread.join();
@@ -218,14 +219,22 @@ std::vector<std::string> FolderStore::names(const fs::path& folder) {
 }
 
 FolderStore::Entry& FolderStore::entryOf(const fs::path& file) {
+    // A posting writes many records of one file in a row (a team's players): the same spelling
+    // of the path is the same entry, without building its key again.
+    if (lastEntry_ != nullptr && file.native() == lastFile_) return *lastEntry_;
     const std::string key = folderKeyOfFile(file) + "/" + asciiLower(fileNameOf(file));
     auto it = entries_.find(key);
-    if (it != entries_.end()) return *it->second;
-    // A file the commit on its way writes is read from disk once that commit is done.
-    if (handed_ && handed_->keys.count(key)) joinHanded();
-    auto e = std::make_unique<Entry>();
-    e->path = find(file.parent_path().empty() ? fs::path(".") : file.parent_path(), file.filename().string());
-    return *entries_.emplace(key, std::move(e)).first->second;
+    if (it == entries_.end()) {
+        // A file the commit on its way writes is read from disk once that commit is done.
+        if (handed_ && handed_->keys.count(key)) joinHanded();
+        auto e = std::make_unique<Entry>();
+        e->path =
+            find(file.parent_path().empty() ? fs::path(".") : file.parent_path(), file.filename().string());
+        it = entries_.emplace(key, std::move(e)).first;
+    }
+    lastFile_ = file.native();
+    lastEntry_ = it->second.get();
+    return *lastEntry_;
 }
 
 void FolderStore::load(Entry& e, std::uintmax_t maxBytes) {
@@ -321,10 +330,23 @@ void FolderStore::afterChange() {
 }
 
 void FolderStore::endTransaction() {
-    if (std::chrono::steady_clock::now() - groupStart_ >= interval_) commit();
+    const auto age = std::chrono::steady_clock::now() - groupStart_;
+    if (age >= interval_) {
+        commit();
+        return;
+    }
+    const bool writerIdle = !handed_ || handed_->written.load(std::memory_order_acquire);
+    if (idleAfter_ && age >= *idleAfter_ && writerIdle) commit();
 }
 
 bool FolderStore::beginReplace(Entry& e, const std::uint8_t* data, std::size_t size) {
+    if (!e.loaded && !folderOf(e.path).names.count(asciiLower(e.path.filename().string()))) {
+        // A name the folder's listing lacks is a new file (a game's box file or film): it is
+        // not looked for on a disk the commit on its way is busy writing.
+        e.loaded = true;
+        e.exists = e.onDisk = false;
+        e.stamp = nextStamp++;
+    }
     load(e, kDefaultReadLimit);
     // Only the bytes that differ (and a cut tail) need keeping for an undo.
     std::uint64_t first = 0, last = 0;
@@ -594,6 +616,7 @@ void FolderStore::commit() {
         // A new whole file (a box file, a film) is not read again by the postings: it is read
         // from the disk should anything want it.
         if (created) {
+            if (lastEntry_ == &e) lastEntry_ = nullptr;
             it = entries_.erase(it);
             continue;
         }
@@ -602,7 +625,7 @@ void FolderStore::commit() {
     }
     // Files read and kept beyond what a league holds (every box file of a season browsed during
     // the run, say) are let go; the league's own files are read again when next used.
-    if (held > kMostHeldBytes) entries_.clear();
+    if (held > kMostHeldBytes) dropEntries();
     anyChange_ = false;
     if (handed) {
         Handed* h = handed.get();
@@ -613,6 +636,7 @@ void FolderStore::commit() {
             } catch (...) {
                 h->failure = std::current_exception();
             }
+            h->written.store(true, std::memory_order_release);
         });
         handed_ = std::move(handed);
     }
@@ -634,9 +658,14 @@ void FolderStore::waitCommitted() {
     std::rethrow_exception(failure);
 }
 
+void FolderStore::dropEntries() {
+    entries_.clear();
+    lastEntry_ = nullptr;
+}
+
 void FolderStore::forgetAll() {
     NoteFileChange();
-    entries_.clear();
+    dropEntries();
     for (auto& [key, f] : folders_) {
         f->names.clear();
         f->listed = false;

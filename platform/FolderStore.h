@@ -61,6 +61,11 @@ public:
     // file is then as the last commit that succeeded left it, and the store's view goes back to
     // the files (every change since that commit is dropped).
     void setBackgroundCommits(bool on) { background_ = on; }
+    // A transaction that ends while no commit is on its way commits its group once the group is
+    // `after` old, before the interval is out. With background commits the writer would otherwise
+    // sit idle while the group grows, and the owner's last commit would wait for a whole
+    // interval's bytes; a group is never held longer for it.
+    void setCommitWhenIdle(std::optional<std::chrono::milliseconds> after) { idleAfter_ = after; }
     // Waits until the commit handed over last is on disk; throws as commit() does when it failed.
     void waitCommitted();
 
@@ -136,17 +141,22 @@ private:
     void joinHanded();
     // The whole view let go: files are read from disk again when next used.
     void forgetAll();
+    // Every entry let go (their bytes with them).
+    void dropEntries();
 
     std::filesystem::path folder_;
     FolderLock lock_;
     std::map<std::string, std::unique_ptr<Folder>> folders_;
     std::map<std::string, std::unique_ptr<Entry>> entries_;
+    std::string lastFile_;        // the path text entryOf() was last given
+    Entry* lastEntry_ = nullptr;  // and its entry, while it is in entries_
     std::vector<Undo> undo_;
     int depth_ = 0;
     std::chrono::milliseconds interval_{0};
     std::chrono::steady_clock::time_point groupStart_{};
     bool anyChange_ = false;
     bool background_ = false;
+    std::optional<std::chrono::milliseconds> idleAfter_;
     std::unique_ptr<Handed> handed_;  // the commit on its way, if any
     std::exception_ptr handedFailure_;
 };

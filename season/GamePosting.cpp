@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/records/ScheduleEntry.h"
 #include "core/records/ScheduleFiles.h"
@@ -51,6 +54,36 @@ void saveSides(PostingContext& ctx) {
                         2,          month,   day,      {}};
     core::TeamLoad* loads[] = {&visitor, &home};
     core::SaveTeams(loads, &ctx.game.TimeOnIce);
+}
+
+// The game's box file. Its play log, play-by-play and text lines, the bulk of the stored game,
+// are lent to the stored game for the save instead of copied: they are the game's again when the
+// save returns or throws.
+void saveGamesBoxFile(PostingContext& ctx, const std::string& boxFileName) {
+    FinishedGame& g = ctx.game;
+    struct Lent {
+        FinishedGame& game;
+        std::vector<StoredLogEntry> playLog;
+        std::vector<std::string> pbpLines, textLines;
+        ~Lent() {
+            game.PlayLog = std::move(playLog);
+            game.PbpLines = std::move(pbpLines);
+            game.TextBoxLines = std::move(textLines);
+        }
+    } lent{g, std::move(g.PlayLog), std::move(g.PbpLines), std::move(g.TextBoxLines)};
+    StoredGame stored = StoredGameOf(ctx.league, ctx.sides, g);
+    struct Back {
+        StoredGame& stored;
+        Lent& lent;
+        void swapLent() {
+            std::swap(stored.PlayLog, lent.playLog);
+            std::swap(stored.PbpLines, lent.pbpLines);
+            std::swap(stored.TextLines, lent.textLines);
+        }
+        ~Back() { swapLent(); }
+    } back{stored, lent};
+    back.swapLent();
+    SaveBoxScoreFile(ctx.league.LeagueFolder, boxFileName, stored);
 }
 
 // The injury names are the program's fixed list: a caller that hands none over gets it, so an
@@ -256,9 +289,10 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         if (store) store->keep(scoresFile, std::make_shared<NextBoxNumber>(NextBoxNumber{boxNumber + 1}));
         if (g.ImportedRecords)
             SaveBoxScoreRecords(folder, out.BoxFileName, *g.ImportedRecords);
+        else if (imported)
+            SaveBoxScoreFile(folder, out.BoxFileName, *g.ImportedGame);
         else
-            SaveBoxScoreFile(folder, out.BoxFileName,
-                             imported ? *g.ImportedGame : StoredGameOf(league, sides, g));
+            saveGamesBoxFile(ctx, out.BoxFileName);
         out.PlayedGameCount = static_cast<int>(n);
     }
     if (sides.PlayoffGame) postPlayoffSeries(league, sides, g, out.BoxFileName);

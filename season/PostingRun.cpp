@@ -1,5 +1,6 @@
 #include "season/PostingRun.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/FolderStore.h"
@@ -34,6 +35,7 @@ PostingRun::PostingRun(core::League& league, const core::EraTable* era,
         store_->setGroupInterval(era ? commitInterval : std::chrono::milliseconds{0});
         // A group's files are written while the run plays on; Commit() waits for them.
         store_->setBackgroundCommits(era != nullptr);
+        if (era) store_->setCommitWhenIdle(std::min(commitInterval, kRunCommitWhenIdleAfter));
     } catch (const std::exception&) {
         store_.reset();
     }

@@ -20,6 +20,9 @@ namespace season {
 
 // The longest a posted game waits in memory for the run's next commit.
 inline constexpr std::chrono::milliseconds kRunCommitInterval{1000};
+// A run's group is committed sooner when the commit before it is already on disk and the group is
+// this old: the disk writes while the run plays on, and the run's end waits for little.
+inline constexpr std::chrono::milliseconds kRunCommitWhenIdleAfter{250};
 
 // What the user reads when a run's commit failed: how many games were lost (-1 when that is not
 // known), the reason (naming the file that failed) and what to do.

@@ -336,6 +336,78 @@ TEST(FolderStore, ABackgroundCommitWritesTheGroupAsHandedOverWhileTheStoreGoesOn
     EXPECT_EQ(diskText(scores), "gHiz");
 }
 
+// A group is committed at a transaction's end before its interval is out when the writer is idle
+// and the group old enough: never while the commit before it is still on its way, and what
+// waited goes with the next transaction's end.
+TEST(FolderStore, AGroupIsCommittedEarlyOnlyWhileNoCommitIsOnItsWay) {
+    pelvane::test::TempFolder tmp;
+    const fs::path scores = tmp.path() / "SCORES";
+    platform::writeFileAtomic(scores, std::string("\xC5<b>&"));
+    const auto postByte = [&](std::uintmax_t at, const std::string& byte) {
+        FolderTransaction t(tmp.path());
+        platform::writeFileAt(scores, at, bytesOf(byte));
+        t.commit();
+    };
+    {
+        // A group younger than the time asked for waits for its interval.
+        FolderStore store(tmp.path());
+        store.setGroupInterval(std::chrono::hours(1));
+        store.setBackgroundCommits(true);
+        store.setCommitWhenIdle(std::chrono::hours(1));
+        postByte(5, "N");
+        store.waitCommitted();
+        EXPECT_TRUE(store.pending());
+        EXPECT_EQ(diskText(scores), "\xC5<b>&");
+    }
+    EXPECT_EQ(diskText(scores), "\xC5<b>&N");
+
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    store.setBackgroundCommits(true);
+    store.setCommitWhenIdle(std::chrono::milliseconds(0));
+    // The first commit's first change on disk waits for the test (at most two seconds).
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> changes{0};
+    platform::SetJournalChangeHook([&](const fs::path&) {
+        if (changes++ == 0) released.wait_for(std::chrono::seconds(2));
+        return 0;
+    });
+    postByte(6, "\xF8");  // nothing on its way: committed at once
+    while (changes == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    postByte(7, "\"");  // the writer is busy: it waits
+    EXPECT_TRUE(store.pending());
+    EXPECT_EQ(diskText(scores), "\xC5<b>&N");
+    release.set_value();
+    // Once the commit on its way is done, the next transaction's end (one that changes nothing
+    // of its own here) commits the one that waited.
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+         store.pending() && std::chrono::steady_clock::now() < until;) {
+        FolderTransaction t(tmp.path());
+        t.commit();
+    }
+    EXPECT_FALSE(store.pending());
+    store.waitCommitted();
+    platform::SetJournalChangeHook({});
+    EXPECT_EQ(diskText(scores), "\xC5<b>&N\xF8\"");
+}
+
+// A new whole file is let go at its commit: read right after, it comes from the disk as the
+// commit left it, and a file changed on disk meanwhile reads as the disk holds it.
+TEST(FolderStore, ANewFileLetGoAtItsCommitIsReadAgainFromTheDisk) {
+    pelvane::test::TempFolder tmp;
+    const fs::path box = tmp.path() / "BOX7.BOX";
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    platform::writeFileAtomic(box, std::string("Zo\xEB O'Brien, \"Jr\""));
+    store.commit();
+    EXPECT_EQ(viewText(box), "Zo\xEB O'Brien, \"Jr\"");
+    platform::writeFileAtomic(tmp.path() / "BOX8.BOX", std::string("8"));
+    store.commit();
+    std::ofstream(tmp.path() / "BOX8.BOX", std::ios::binary) << "<b>Al Nord\xE9 & <i>";
+    EXPECT_EQ(viewText(tmp.path() / "BOX8.BOX"), "<b>Al Nord\xE9 & <i>");
+}
+
 TEST(FolderLock, OneProgramHoldsAFolderAndAKilledOneLetsItGo) {
     pelvane::test::TempFolder tmp;
     int ready[2], release[2];

@@ -117,6 +117,31 @@ TEST_F(GamePostingTest, GameIsPostedOnce) {
     EXPECT_EQ(folderImage(fx.folder), after);
 }
 
+// The box file takes the game's play log, play-by-play and text box score, and the game still
+// holds them after its posting (a window shows them next).
+TEST_F(GamePostingTest, TheBoxFileHoldsTheGamesLogAndTheGameKeepsIt) {
+    overtimeHomeWin();
+    const std::vector<season::StoredLogEntry> log = {
+        {1, "12:34", "HAM", "EV", "G", "\xC5ldervoss, N\xF8rd scores"},
+        {3, "0:41", "BRA", "PP", "P", "<b>Al Nord\xE9 & <i> hooking"},
+    };
+    const std::vector<std::string> pbp = {"Zo\xEB O'Brien, \"Jr\" wins the draw", "Shot saved"};
+    game.PlayLog = log;
+    game.PbpLines = pbp;
+    const auto out = post();
+    ASSERT_TRUE(out.posted);
+    EXPECT_EQ(game.PlayLog, log);
+    EXPECT_EQ(game.PbpLines, pbp);
+    ASSERT_FALSE(game.TextBoxLines.empty());
+    const auto box = season::LoadBoxScoreFile(fx.folder, out.BoxFileName);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->PlayLog, log);
+    EXPECT_EQ(box->PbpLines, pbp);
+    std::vector<std::string> text = game.TextBoxLines;
+    for (std::string& line : text) line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(box->TextLines, text);
+}
+
 TEST_F(GamePostingTest, ShootoutWinIsStoredWithItsGoalAndNoGameWinner) {
     playEveryone(1000, 3900);
     scoreGoals(1, {1, 2, 3}, 4, 25);
