@@ -80,8 +80,10 @@ std::string GameInProgressFileName(const std::string& today, const std::string& 
             ? std::string("Ex ")
             : today + " " + seasonMonthName.substr(0, std::min<std::size_t>(3, seasonMonthName.size())) +
                   "-" + std::to_string(gameDay);
-    return today + " " + datePart + " " + fileNamePart(visitorName) + " at " + fileNamePart(homeName) +
-           ".HAL";
+    // Team names are record text; the file is created under their UTF-8 spelling, so the saved
+    // games list (which shows names as they stand on disk) reads "Nørd", not a broken byte.
+    return platform::recordTextFileName(today + " " + datePart + " " + fileNamePart(visitorName) + " at " +
+                                        fileNamePart(homeName) + ".HAL");
 }
 
 std::optional<std::string> SaveGameInProgress(engine::GameContext& ctx, const InProgressSave& save) {

@@ -17,7 +17,8 @@ namespace season {
 
 // The saved game's file name: the computer's date, the game date ("Oct-12", or "Ex " for an
 // exhibition, whose date part is not repeated) and "Visitor at Home". Characters a file name
-// cannot hold are left out of the team names, so the name is always one bare name.
+// cannot hold are left out of the team names, so the name is always one bare name. The team
+// names are record text; the name returned is the one on disk (UTF-8).
 std::string GameInProgressFileName(const std::string& today, const std::string& gameKind,
                                    const std::string& seasonMonthName, int gameDay,
                                    const std::string& visitorName, const std::string& homeName);

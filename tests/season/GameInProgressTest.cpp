@@ -31,6 +31,9 @@ TEST(GameInProgress, FileNames) {
         {"L", "Riverton", "12-16-2026 12-16-2026 Oct-12 Riverton at Lakeport.HAL"},
         {"E", "Riverton", "12-16-2026 Ex  Riverton at Lakeport.HAL"},
         {"P", " ../Up/Town\\ ", "12-16-2026 12-16-2026 Oct-12 ..UpTown at Lakeport.HAL"},
+        // Record text (Windows-1252) named on disk in UTF-8; markup stays as it is.
+        {"E", "\xC5ldervoss, N\xF8rd <b>&",
+         "12-16-2026 Ex  \xC3\x85ldervoss, N\xC3\xB8rd <b>& at Lakeport.HAL"},
     };
     for (const auto& c : cases) {
         const std::string name =
