@@ -1,6 +1,8 @@
 #include "season/GameFilm.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -112,10 +114,20 @@ struct RecordedFrameLines {
     int side(std::size_t i) const { return f.LineSides[i]; }
 };
 
+// What a slot's block of lines holds: blanks all through but for the lines of `written`, once
+// `blank` is set. A slot packed frame after frame then blanks again only the lines the frame
+// before wrote, most of a frame's lines being blank.
+struct SlotLines {
+    bool blank = false;
+    std::uint32_t written = 0;  // bit i: line i holds text
+};
+static_assert(kFilmLinesPerFrame <= 32, "a frame's lines fit one bit each in a word");
+
 // One frame's stored bytes at `p`: every one of its kFilmFrameWritten bytes is written, so a
-// slot packed again holds nothing of the frame before. The lines are asked for in order.
+// slot packed again holds nothing of the frame before. The lines are asked for in order; `slot`
+// tells what the lines block at `p` holds, and is kept up to date.
 template <typename Lines>
-void packFilmFrameAt(std::uint8_t* p, const FrameHead& h, Lines lines) {
+void packFilmFrameAt(std::uint8_t* p, const FrameHead& h, Lines lines, SlotLines& slot) {
     putField(p, 0, kNameWidth, h.visitorName);
     putField(p, kNameWidth, kNameWidth, h.homeName);
     platform::putByte(p, 30, byteOf(h.period));
@@ -123,13 +135,22 @@ void packFilmFrameAt(std::uint8_t* p, const FrameHead& h, Lines lines) {
     platform::putByte(p, 33, byteOf(h.visitorScore));
     platform::putByte(p, 34, byteOf(h.homeScore));
     platform::putByte(p, 35, byteOf(h.lineCount));
-    // Most of a frame's lines are blank: the whole block is blanked once and only the lines
-    // with text are copied in.
-    std::memset(p + kLinesOffset, ' ', kLineWidth * kFilmLinesPerFrame);
+    // Most of a frame's lines are blank: the block is blanked and only the lines with text are
+    // copied in.
+    if (!slot.blank) {
+        std::memset(p + kLinesOffset, ' ', kLineWidth * kFilmLinesPerFrame);
+        slot = {true, 0};
+    }
+    for (std::uint32_t left = slot.written; left != 0; left &= left - 1)
+        std::memset(p + kLinesOffset + static_cast<std::size_t>(std::countr_zero(left)) * kLineWidth, ' ',
+                    kLineWidth);
+    slot.written = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmLinesPerFrame); ++i) {
         const std::string_view line = platform::TrimSpacesView(lines.next(i));
-        if (!line.empty())
+        if (!line.empty()) {
             std::memcpy(p + kLinesOffset + i * kLineWidth, line.data(), std::min(kLineWidth, line.size()));
+            slot.written |= std::uint32_t{1} << i;
+        }
         platform::putByte(p, kLineSidesOffset + i, byteOf(lines.side(i)));
     }
     platform::putByte(p, kMarkerOffset, 99);
@@ -137,7 +158,7 @@ void packFilmFrameAt(std::uint8_t* p, const FrameHead& h, Lines lines) {
 }
 
 // The film file's bytes of `n` frames (at most 500), frame i packed into a slot by
-// packAt(slot, i). Each frame fills the start of its slot and the rest of the slot is zero; the
+// packAt(slot, i, slotLines). Each frame fills the start of its slot and the rest of the slot is zero; the
 // last slot ends with its frame. The frames are packed one by one in a slot whose zero tail stays
 // as it is and appended from there, rather than zeroing the whole film to write over it.
 template <typename PackAt>
@@ -146,8 +167,9 @@ std::vector<std::uint8_t> packFilm(std::size_t n, const PackAt& packAt) {
     platform::Bytes bytes;
     bytes.reserve(n == 0 ? 0 : (n - 1) * kFilmRecordLength + kFilmFrameWritten);
     std::array<std::uint8_t, kFilmRecordLength> slot{};
+    SlotLines slotLines;
     for (std::size_t i = 0; i < n; ++i) {
-        packAt(slot.data(), i);
+        packAt(slot.data(), i, slotLines);
         const std::size_t used = i + 1 < n ? kFilmRecordLength : kFilmFrameWritten;
         bytes.insert(bytes.end(), slot.begin(), slot.begin() + static_cast<std::ptrdiff_t>(used));
     }
@@ -158,20 +180,21 @@ std::vector<std::uint8_t> packFilm(std::size_t n, const PackAt& packAt) {
 
 std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& f) {
     std::vector<std::uint8_t> r(kFilmFrameWritten, 0);
-    packFilmFrameAt(r.data(), headOf(f), FilmFrameLines{f});
+    SlotLines fresh;
+    packFilmFrameAt(r.data(), headOf(f), FilmFrameLines{f}, fresh);
     return r;
 }
 
 std::vector<std::uint8_t> PackGameFilm(const std::vector<FilmFrame>& frames) {
-    return packFilm(frames.size(), [&frames](std::uint8_t* slot, std::size_t i) {
-        packFilmFrameAt(slot, headOf(frames[i]), FilmFrameLines{frames[i]});
+    return packFilm(frames.size(), [&frames](std::uint8_t* slot, std::size_t i, SlotLines& lines) {
+        packFilmFrameAt(slot, headOf(frames[i]), FilmFrameLines{frames[i]}, lines);
     });
 }
 
 std::vector<std::uint8_t> PackRecordedFilm(const engine::ControlState& control) {
     const auto& frames = control.FilmFrames;
-    return packFilm(frames.size(), [&](std::uint8_t* slot, std::size_t i) {
-        packFilmFrameAt(slot, headOf(frames[i]), RecordedFrameLines{control.FilmText, frames[i]});
+    return packFilm(frames.size(), [&](std::uint8_t* slot, std::size_t i, SlotLines& lines) {
+        packFilmFrameAt(slot, headOf(frames[i]), RecordedFrameLines{control.FilmText, frames[i]}, lines);
     });
 }
 
