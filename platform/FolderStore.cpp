@@ -257,12 +257,21 @@ Bytes FolderStore::readWhole(const fs::path& file, std::uintmax_t maxBytes, bool
 
 std::size_t FolderStore::readAt(const fs::path& file, std::uintmax_t offset, std::uint8_t* out,
                                 std::size_t size) {
+    FileSlice slice{offset, out, size};
+    readSlices(file, &slice, 1);
+    return slice.got;
+}
+
+void FolderStore::readSlices(const fs::path& file, FileSlice* slices, std::size_t count) {
     Entry& e = entryOf(file);
     load(e, kDefaultReadLimit);
-    if (!e.exists || offset >= e.image.size()) return 0;
-    const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(size, e.image.size() - offset));
-    std::memcpy(out, e.image.data() + offset, n);
-    return n;
+    for (std::size_t i = 0; i < count; ++i) {
+        FileSlice& s = slices[i];
+        s.got = 0;
+        if (!e.exists || s.offset >= e.image.size()) continue;
+        s.got = static_cast<std::size_t>(std::min<std::uintmax_t>(s.size, e.image.size() - s.offset));
+        std::memcpy(s.out, e.image.data() + s.offset, s.got);
+    }
 }
 
 // Keeps what bytes [offset, offset + size) and the length held before a change: for the

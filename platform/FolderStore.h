@@ -28,6 +28,8 @@
 
 namespace platform {
 
+struct FileSlice;
+
 class FolderStore {
 public:
     // Opens the store of `folder`: takes the folder's lock, then makes whole or throws away what
@@ -73,6 +75,7 @@ public:
     Bytes readWhole(const std::filesystem::path& file, std::uintmax_t maxBytes, bool* existed);
     std::size_t readAt(const std::filesystem::path& file, std::uintmax_t offset, std::uint8_t* out,
                        std::size_t size);
+    void readSlices(const std::filesystem::path& file, FileSlice* slices, std::size_t count);
     void replace(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size);
     // The same, taking the bytes over instead of copying them.
     void replace(const std::filesystem::path& file, Bytes&& bytes);

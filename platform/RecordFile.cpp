@@ -275,15 +275,11 @@ void RecordFile::write(std::size_t recordNumber, const Bytes& bytes) {
     std::memcpy(image_.data() + start, bytes.data(), n);
 }
 
-std::size_t readFileAt(const fs::path& path, std::uintmax_t offset, std::uint8_t* out, std::size_t size) {
-    if (FolderStore* store = FolderStore::covering(path)) return store->readAt(path, offset, out, size);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return 0;
-        throw FileError(path, "cannot be opened for reading: " + systemReason(errno));
-    }
+namespace {
+
+// Up to `size` bytes from `offset` of an open file; the count read. A failure sets `failure`.
+std::size_t preadUpTo(int fd, std::uintmax_t offset, std::uint8_t* out, std::size_t size, int& failure) {
     std::size_t done = 0;
-    int failure = 0;
     while (done < size) {
         const ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
@@ -291,9 +287,36 @@ std::size_t readFileAt(const fs::path& path, std::uintmax_t offset, std::uint8_t
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
+    return done;
+}
+
+}  // namespace
+
+std::size_t readFileAt(const fs::path& path, std::uintmax_t offset, std::uint8_t* out, std::size_t size) {
+    FileSlice slice{offset, out, size};
+    readFileSlices(path, std::span(&slice, 1));
+    return slice.got;
+}
+
+void readFileSlices(const fs::path& path, std::span<FileSlice> slices) {
+    if (slices.empty()) return;
+    if (FolderStore* store = FolderStore::covering(path)) {
+        store->readSlices(path, slices.data(), slices.size());
+        return;
+    }
+    for (FileSlice& s : slices) s.got = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return;
+        throw FileError(path, "cannot be opened for reading: " + systemReason(errno));
+    }
+    int failure = 0;
+    for (FileSlice& s : slices) {
+        s.got = preadUpTo(fd, s.offset, s.out, s.size, failure);
+        if (failure != 0) break;
+    }
     ::close(fd);
     if (failure != 0) throw FileError(path, "could not be read: " + systemReason(failure));
-    return done;
 }
 
 void writeFileAt(const fs::path& path, std::uintmax_t offset, const Bytes& bytes) {

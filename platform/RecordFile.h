@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -103,6 +104,16 @@ std::optional<std::uintmax_t> diskFileLength(const std::filesystem::path& path);
 // count read. Throws FileError naming a file that cannot be read.
 std::size_t readFileAt(const std::filesystem::path& path, std::uintmax_t offset, std::uint8_t* out,
                        std::size_t size);
+
+// A range of a file to read: up to `size` bytes from `offset` into `out`; `got` is the count read.
+struct FileSlice {
+    std::uintmax_t offset = 0;
+    std::uint8_t* out = nullptr;
+    std::size_t size = 0;
+    std::size_t got = 0;
+};
+// readFileAt for each slice, the file found (and opened) once for them all.
+void readFileSlices(const std::filesystem::path& path, std::span<FileSlice> slices);
 
 // Writes bytes into a file at an offset, in place, creating the file and zero-filling any gap
 // past its end: a file that only grows at its end is not rewritten whole. A failed write cuts

@@ -525,7 +525,7 @@ std::vector<std::string> BuildGameSummaryText(const std::vector<SummaryEntry>& l
 
 std::vector<std::string> BuildPlayByPlayText(const std::string& visitorAbbreviation,
                                              const std::string& homeAbbreviation,
-                                             const std::vector<std::string>& pbpLines) {
+                                             std::span<const std::string> pbpLines) {
     std::vector<std::string> lines{"Per  Time Team Zone " +
                                    right(platform::TrimSpaces(visitorAbbreviation), 3) + "-" +
                                    fixedWidth(homeAbbreviation, 3) + "  Play"};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ std::vector<std::string> BuildGameSummaryText(const std::vector<SummaryEntry>& l
 // The play-by-play ("PLAYBYPLAY"): a heading over the skaters' column and every stored line.
 std::vector<std::string> BuildPlayByPlayText(const std::string& visitorAbbreviation,
                                              const std::string& homeAbbreviation,
-                                             const std::vector<std::string>& pbpLines);
+                                             std::span<const std::string> pbpLines);
 
 // Writes the lines to "PVN.txt" in the folder, each ended by CR LF, replacing the old report.
 // Returns the failure in words, nothing when it was written.

@@ -30,7 +30,6 @@ void StoredTeamRecords::look(const fs::path& folder) {
         sounds_.clear();
         teams_.clear();
         plans_.clear();
-        players_.clear();
         folder_ = folder;
     }
     // Counted before the files are looked at, so a change made meanwhile brings another look.
@@ -65,17 +64,17 @@ void StoredTeamRecords::check(const fs::path& folder, bool others) {
 
 void StoredTeamRecords::Refresh(const fs::path& folder) { check(folder, true); }
 
-void StoredTeamRecords::readSlot(File file, std::size_t number, std::size_t length) {
-    scratch_.resize(length);
+void StoredTeamRecords::readSlot(File file, std::size_t number, std::size_t length, platform::Bytes& into) {
+    into.resize(length);
     const FileState& state = files_[file];
     const std::uintmax_t offset = (number - 1) * static_cast<std::uintmax_t>(length);
     std::size_t got = 0;
     if (number >= 1 && offset < state.length) {
         const auto wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(length, state.length - offset));
-        got = platform::readFileAt(state.path, offset, scratch_.data(), wanted);
+        got = platform::readFileAt(state.path, offset, into.data(), wanted);
         if (got != wanted) throw platform::FileError(state.path, "could not be read completely");
     }
-    std::fill(scratch_.begin() + static_cast<std::ptrdiff_t>(got), scratch_.end(), std::uint8_t{0});
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(got), into.end(), std::uint8_t{0});
 }
 
 template <class R, class Decode>
@@ -83,7 +82,7 @@ const R& StoredTeamRecords::held(Table<R>& table, File file, std::size_t number,
     auto [it, added] = table.try_emplace(number);
     Held<R>& h = it->second;
     if (!added && h.look == looks_) return h.record;
-    readSlot(file, number, kRecordLengths[file]);
+    readSlot(file, number, kRecordLengths[file], scratch_);
     // Unchanged bytes decode to the same record: only a changed or new one is decoded.
     if (added || !sameBytes(h.record.raw, scratch_)) decode(h.record, scratch_);
     h.look = looks_;
@@ -110,12 +109,27 @@ const GamePlanRecord& StoredTeamRecords::Plan(const fs::path& folder, int team) 
     });
 }
 
-const PlayerRecord& StoredTeamRecords::Player(const fs::path& folder, std::size_t number) {
+const platform::Bytes& StoredTeamRecords::ReadPlayers(const fs::path& folder,
+                                                      std::span<const std::size_t> numbers) {
     check(folder, false);
-    return held(players_, kPlayerFile, number, [](PlayerRecord& r, const auto& bytes) {
-        r = PlayerRecord{};
-        unpackPlayerInto(r, bytes.data(), bytes.size());
-    });
+    constexpr std::size_t length = PlayerRecord::kLength;
+    const FileState& state = files_[kPlayerFile];
+    players_.resize(numbers.size() * length);
+    slices_.clear();
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::uintmax_t offset = (numbers[i] - 1) * static_cast<std::uintmax_t>(length);
+        std::size_t wanted = 0;
+        if (numbers[i] >= 1 && offset < state.length)
+            wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(length, state.length - offset));
+        slices_.push_back({offset, players_.data() + i * length, wanted});
+    }
+    platform::readFileSlices(state.path, slices_);
+    // A record past the end of the file (or cut short by it) reads as zeros.
+    for (const platform::FileSlice& s : slices_) {
+        if (s.got != s.size) throw platform::FileError(state.path, "could not be read completely");
+        std::memset(s.out + s.got, 0, length - s.got);
+    }
+    return players_;
 }
 
 std::uintmax_t StoredTeamRecords::PlayerFileLength(const fs::path& folder) {

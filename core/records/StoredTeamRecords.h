@@ -1,8 +1,10 @@
 #pragma once
 // The league's team files as this program last read them, decoded: the sounds, team and plan
-// records of the teams a game loaded and the players of their rosters. A game's team load
-// (TeamLoad::FromStoredCopy) copies them instead of reading and decoding "HKTeamSounds",
-// "HKTEAMS", "HKgameplan" and "HKPLAYER" again for every game.
+// records of the teams a game loaded. A game's team load (TeamLoad::FromStoredCopy) copies them
+// instead of reading and decoding "HKTeamSounds", "HKTEAMS" and "HKgameplan" again for every
+// game. The players of its rosters ("HKPLAYER") are read from the file straight into the game's
+// sides: a posting changes the records of every player who dressed, so by a team's next game
+// nearly all of them differ from what a kept copy would hold.
 //
 // What it hands out is always what the files hold. A record is read again once something may
 // have changed its file since it was last read: a change this program made to any file
@@ -14,7 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "core/records/GamePlanRecord.h"
 #include "core/records/PlayerRecord.h"
@@ -38,7 +42,13 @@ public:
     const TeamSoundsRecord& Sounds(const std::filesystem::path& folder, int team);
     const TeamRecord& Team(const std::filesystem::path& folder, int team);
     const GamePlanRecord& Plan(const std::filesystem::path& folder, int team);
-    const PlayerRecord& Player(const std::filesystem::path& folder, std::size_t number);
+    // Records `numbers` of the player file, one after another in a buffer that lives until the
+    // next call, the file found once for them all. PlayerInto decodes one of them.
+    const platform::Bytes& ReadPlayers(const std::filesystem::path& folder,
+                                       std::span<const std::size_t> numbers);
+    // The player record whose PlayerRecord::kLength bytes start at `image` into `out`, which keeps
+    // nothing of what it held.
+    static void PlayerInto(const std::uint8_t* image, PlayerRecord& out);
     // The player file's length in bytes, 0 when there is none.
     std::uintmax_t PlayerFileLength(const std::filesystem::path& folder);
 
@@ -62,8 +72,8 @@ private:
     void check(const std::filesystem::path& folder, bool others);
     void look(const std::filesystem::path& folder);
     bool othersChangedFiles() const;
-    // The record's bytes as they are now, zero-filled to `length`, in scratch_.
-    void readSlot(File file, std::size_t number, std::size_t length);
+    // The record's bytes as they are now, zero-filled to `length`, in `into`.
+    void readSlot(File file, std::size_t number, std::size_t length, platform::Bytes& into);
     template <class R, class Decode>
     const R& held(Table<R>& table, File file, std::size_t number, Decode decode);
 
@@ -76,8 +86,9 @@ private:
     Table<TeamSoundsRecord> sounds_;
     Table<TeamRecord> teams_;
     Table<GamePlanRecord> plans_;
-    Table<PlayerRecord> players_;
     platform::Bytes scratch_;
+    platform::Bytes players_;                  // ReadPlayers' records
+    std::vector<platform::FileSlice> slices_;  // and where each was read from
 };
 
 }  // namespace core

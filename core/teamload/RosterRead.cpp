@@ -1,7 +1,9 @@
 #include "core/teamload/RosterRead.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/league/HistoricalTables.h"
@@ -132,6 +134,18 @@ void ReadRosterIntoSide(TeamLoad& load) {
     const std::size_t fileRecords =
         playerRecordCount(load.FromStoredCopy ? stored.PlayerFileLength(folder) : players->byteLength());
     platform::Bytes slotImage(load.FromStoredCopy ? 0 : PlayerRecord::kLength);
+    // The stored copy reads the whole roster's records at once; the slots are then filled one
+    // after another. A slot's repairs change no other slot's roster entry.
+    std::array<std::size_t, kSideSlots> numbers{};
+    std::size_t rostered = 0;
+    const platform::Bytes* images = nullptr;
+    if (load.FromStoredCopy) {
+        for (int slot = 1; slot <= kSideSlots; ++slot)
+            if (const int entry = team.RosterPlayer(slot); entry >= 1)
+                numbers[rostered++] = static_cast<std::size_t>(entry);
+        images = &stored.ReadPlayers(folder, std::span(numbers.data(), rostered));
+    }
+    std::size_t nextImage = 0;
 
     for (int slot = 1; slot <= kSideSlots; ++slot) {
         PlayerRecord& p = load.sides.SidePlayers[side][static_cast<std::size_t>(slot)];
@@ -140,7 +154,9 @@ void ReadRosterIntoSide(TeamLoad& load) {
         if (entry >= 1) {
             const auto number = static_cast<std::size_t>(entry);
             if (load.FromStoredCopy) {
-                p = stored.Player(folder, number);
+                // Decoding sets every field of the record, whatever the slot held before.
+                unpackPlayerInto(p, images->data() + PlayerRecord::kLength * nextImage++,
+                                 PlayerRecord::kLength);
             } else {
                 players->read(number, slotImage.data());
                 unpackPlayerInto(p, slotImage.data(), slotImage.size());

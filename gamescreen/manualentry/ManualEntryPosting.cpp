@@ -343,6 +343,12 @@ void SetManualEntryInputs(ManualEntryPanelState& p, engine::GameContext& ctx) {
     post.post(platform::AsciiUpper(platform::TrimSpaces(p.List[kMeResultList].currentText())));
 }
 
+namespace {
+
+constexpr int kManualEntryShownLines = 25;
+
+}  // namespace
+
 bool UseManualEntryLog(ManualEntryPanelState& p, engine::GameContext& ctx) {
     engine::Game& g = ctx.game;
     const bool pending = std::exchange(p.ManualEntryLogPending, false);
@@ -350,7 +356,8 @@ bool UseManualEntryLog(ManualEntryPanelState& p, engine::GameContext& ctx) {
         return false;
     engine::PlayBuffers& pbp = g.pbp;
     pbp.ClearPlayLines();
-    for (int n = 1; n <= p.ManualEntryLogCount && n <= 50; ++n) {
+    // The play's panel has rows for lines 0..25; later entries of a long log are not shown.
+    for (int n = 1; n <= p.ManualEntryLogCount && n <= kManualEntryShownLines; ++n) {
         const int line = pbp.NewPbpLine();
         pbp.PbpLines[static_cast<std::size_t>(line)] = p.ManualEntryLogLines[static_cast<std::size_t>(n)];
         pbp.PbpLineSides[static_cast<std::size_t>(line)] = p.ManualEntryLogSides[static_cast<std::size_t>(n)];

@@ -5,6 +5,7 @@
 
 #include "engine/control/GameLifecycle.h"
 #include "gamescreen/network/NetFrames.h"
+#include "gamescreen/network/NetShotLog.h"
 #include "platform/RecordCodec.h"
 #include "season/GameInProgress.h"
 
@@ -115,6 +116,7 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             const auto p = DecodePlayByPlay(frame.payload, error);
             if (!p) return false;
             ApplyPlayByPlay(g, *p);
+            ApplyShotTables(shots_, *p);
             session.OpponentReady = false;
             session.Send(NetKind::ClientReceivedPbp);
             if (presentPlay) presentPlay();

@@ -13,6 +13,7 @@
 #include "engine/game/GameContext.h"
 #include "gamescreen/network/NetGameState.h"
 #include "gamescreen/network/NetSession.h"
+#include "gamescreen/video/ShotLog.h"
 
 namespace gamescreen {
 
@@ -37,6 +38,8 @@ public:
     engine::Game& game() { return *game_; }
     engine::GameContext& context() { return ctx_; }
     core::League& netLeague() { return league_; }
+    // The shot-video log of the last play received, as the host logged it.
+    ShotLog& shotLog() { return shots_; }
 
     // After every decision point: open the game screen on the first, set up the decision point.
     std::function<void()> playBoxArrived;
@@ -68,6 +71,7 @@ private:
     engine::NullGameView view_;
     engine::NoWaitService wait_;
     std::unique_ptr<engine::Game> game_ = std::make_unique<engine::Game>();
+    ShotLog shots_;
     engine::GameContext ctx_;
 };
 

@@ -458,10 +458,16 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
                                                   std::string(e.Kind.view()),
                                                   std::string(e.Text.view())};
     }
+    // How the play began: the client draws the play's shots from it.
+    p.PlayStartSituation = wordText(g.resolution.StartSituation);
+    p.PlayOffenseSide = g.marks.PlayStartSides[0];
+    p.PlayDefenseSide = g.marks.PlayStartSides[1];
     for (int s = 1; s <= 2; ++s) {
+        p.PlayStartSkaters[s] = g.marks.PlayStartSkaters[s];
         for (int pos = 1; pos <= 6; ++pos) {
             p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
             p.ReplayOnIceSlots[s][pos] = g.participants.PlayedOnIceSlots[s][pos];
+            p.PreviousOnIceSlots[s][pos] = g.marks.PreviousOnIce[s][pos];
         }
         for (int k = 1; k <= kSlots; ++k) p.NoStick[s][k] = g.marks.NoStick[s][k];
     }
@@ -519,10 +525,15 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
     setWord(g.flow.PlaySituation, p.PlaySituation);
     setWord(g.flow.PlayResult, p.PlayResult);
     g.clock.CurrentPeriod = p.CurrentPeriod;
+    const std::optional<Word> start = engine::WordFromText(p.PlayStartSituation);
+    g.resolution.StartSituation = start ? *start : Word::Empty;
+    g.marks.PlayStartSides = {p.PlayOffenseSide, p.PlayDefenseSide};
     for (int s = 1; s <= 2; ++s) {
+        g.marks.PlayStartSkaters[s] = p.PlayStartSkaters[s];
         for (int pos = 1; pos <= 6; ++pos) {
             g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
             g.participants.PlayedOnIceSlots[s][pos] = p.ReplayOnIceSlots[s][pos];
+            g.marks.PreviousOnIce[s][pos] = p.PreviousOnIceSlots[s][pos];
         }
         // A skater who lost his stick shows on his marker and on the play's result.
         for (int k = 1; k <= kSlots; ++k) g.marks.NoStick[s][k] = p.NoStick[s][k];

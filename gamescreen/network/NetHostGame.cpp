@@ -8,6 +8,7 @@
 #include "engine/driver/PlayDriver.h"
 #include "engine/lines/LineupCheck.h"
 #include "gamescreen/control/GoalieServerChoice.h"
+#include "gamescreen/network/NetShotLog.h"
 #include "platform/RecordCodec.h"
 
 namespace gamescreen {
@@ -151,7 +152,10 @@ bool NetHostGame::waitForAck(const bool& flag, const char* what) {
 
 void NetHostGame::sendPlayByPlay(engine::GameContext& ctx) {
     std::string error;
-    const auto bytes = EncodePlayByPlay(FillPlayByPlay(ctx.game), error);
+    PlayByPlayPayload play = FillPlayByPlay(ctx.game);
+    if (playShots)
+        if (const ShotLog* shots = playShots()) FillShotTables(play, *shots);
+    const auto bytes = EncodePlayByPlay(play, error);
     if (!bytes) {
         session_.Tell(error);
         return;

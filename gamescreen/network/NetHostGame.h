@@ -17,6 +17,7 @@
 #include "engine/lines/UnitState.h"
 #include "gamescreen/network/NetGameState.h"
 #include "gamescreen/network/NetSession.h"
+#include "gamescreen/video/ShotLog.h"
 
 namespace gamescreen {
 
@@ -75,6 +76,9 @@ public:
     // one of its own decisions and carries on from it, false when the loop is busy (the call
     // then waits for the loop's rest). Unset: the call runs at once.
     std::function<bool(const std::function<void()>& run)> runCall;
+    // The play's shot-video log, completed, sent with its narration. Unset or null: the play
+    // goes without shots.
+    std::function<const ShotLog*()> playShots;
     // The game was lost (the connection went, a wait ran out): the window ends it.
     std::function<void()> lostNotice;
 

@@ -199,6 +199,27 @@ struct NetPlayLogEntry {
     bool operator==(const NetPlayLogEntry&) const = default;
 };
 
+// One line's entry of the play's shot-video log as it travels; the texts are cut at their widths.
+struct NetShotLine {
+    int VideoFlag = 0;       // 1: the line carries a logged shot
+    int ClockSeconds = 0;    // left in the period at the shot
+    std::string ResultText;  // 10 characters: a deflected shot's own result
+    int MissFlag = 0;        // 1: taken from a bad angle
+    int BaseKind = 0;        // 1: a rebound shot
+    int ShooterSlot = 0;
+    int Kind = 0;  // the range code: 1 close, 2 middle, 3 long, 4 rush, 99 an empty net
+    int Side = 0;
+    std::string Result, Situation, Call;  // 15 characters each
+    std::string MissKind;                 // 15 characters: the miss kind or the save's rebound
+    int BlockerSlot = 0;                  // the blocker's place on the ice, 1..5, 0 none
+    int Spot = 0;                         // 1 Behind, 2 Screen, 3 In, 4 Mid, 5 Out
+    int EmptyNet = 0;                     // the defending side's extra attacker setting
+    int DefenseState = 0;                 // and whether he is on the ice
+    int SecondSlot = 0;                   // the screen's (or deflector's) attacking slot, 1..6
+    int DeflectionFlag = 0;
+    bool operator==(const NetShotLine&) const = default;
+};
+
 // One play for the client's presenter (PLAYBYPLAY, 26600-byte slot). The 51 ticker tooltips are
 // variable-length texts in the middle, so the tail starts at 13676 + their total length.
 struct PlayByPlayPayload {
@@ -240,6 +261,14 @@ struct PlayByPlayPayload {
     int GoaliePenaltySide = 0;
     int GoaliePenaltySlot = 0;
     NetPerPosition<int> ReplayOnIceSlots{};
+    // How the play began: its situation, the sides with and without the puck, the skaters then
+    // on the ice and how many a side.
+    std::string PlayStartSituation;
+    int PlayOffenseSide = 0;
+    int PlayDefenseSide = 0;
+    NetPerPosition<int> PreviousOnIceSlots{};
+    PerSide<int> PlayStartSkaters{};
+    std::array<NetShotLine, kNetPbpLines + 1> Shots{};  // lines 1..50
 };
 inline constexpr std::size_t kPbpTailBase = 13676;
 // Empty when the tooltips do not fit the slot.

@@ -18,6 +18,57 @@ std::size_t tooltipChars(const PlayByPlayPayload& p) {
 }
 
 constexpr std::size_t kPbpTooltipBase = 13574;
+
+// The shot-video log's tables, line n of each at its base + n (+ width x n for the wider ones).
+void writePbpShotLine(netfields::Writer& w, std::size_t n, const NetShotLine& s) {
+    w.byte(8706 + n, s.VideoFlag);
+    w.integer(8757 + 2 * n, s.ClockSeconds);
+    w.text(8859 + 10 * n, 10, s.ResultText);
+    w.byte(9369 + n, s.MissFlag);
+    w.byte(9420 + n, s.BaseKind);
+    w.byte(9471 + n, s.ShooterSlot);
+    w.byte(9522 + n, s.Kind);
+    w.byte(9573 + n, s.Side);
+    w.text(9624 + 15 * n, 15, s.Result);
+    w.text(10389 + 15 * n, 15, s.Situation);
+    w.text(11154 + 15 * n, 15, s.Call);
+    w.text(11919 + 15 * n, 15, s.MissKind);
+    w.byte(12684 + n, s.BlockerSlot);
+    w.byte(12735 + n, s.Spot);
+    w.byte(12786 + n, s.EmptyNet);
+    w.byte(12837 + n, s.DefenseState);
+    w.byte(12888 + n, s.SecondSlot);
+    w.byte(12939 + n, s.DeflectionFlag);
+}
+
+NetShotLine readPbpShotLine(const netfields::Reader& r, std::size_t n) {
+    NetShotLine s;
+    s.VideoFlag = r.byte(8706 + n);
+    s.ClockSeconds = r.integer(8757 + 2 * n);
+    s.ResultText = r.text(8859 + 10 * n, 10);
+    s.MissFlag = r.byte(9369 + n);
+    s.BaseKind = r.byte(9420 + n);
+    s.ShooterSlot = r.byte(9471 + n);
+    s.Kind = r.byte(9522 + n);
+    s.Side = r.byte(9573 + n);
+    s.Result = r.text(9624 + 15 * n, 15);
+    s.Situation = r.text(10389 + 15 * n, 15);
+    s.Call = r.text(11154 + 15 * n, 15);
+    s.MissKind = r.text(11919 + 15 * n, 15);
+    s.BlockerSlot = r.byte(12684 + n);
+    s.Spot = r.byte(12735 + n);
+    s.EmptyNet = r.byte(12786 + n);
+    s.DefenseState = r.byte(12837 + n);
+    s.SecondSlot = r.byte(12888 + n);
+    s.DeflectionFlag = r.byte(12939 + n);
+    return s;
+}
+
+// The places a shown shot indexes the rink and the roster by.
+bool pbpShotLineOk(const NetShotLine& s) {
+    return s.Side <= 2 && netfields::validSlot(s.ShooterSlot) && s.BlockerSlot <= 5 && s.SecondSlot <= 6 &&
+           s.Spot <= 5;
+}
 constexpr std::size_t kPbpTailLength = 10330;
 
 }  // namespace
@@ -54,6 +105,7 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
         if (p.PbpLineMoveZones[un] != 0) w.text(13050 + un, 1, std::string(1, p.PbpLineMoveZones[un]));
         w.byte(13370 + un, p.PbpLineFaceoffSides[un]);
         w.byte(13421 + un, p.PbpLineFaceoffFlags[un]);
+        writePbpShotLine(w, un, p.Shots[un]);
     }
     w.text(6103, 300, p.GoalTimeSpeech);
     w.text(6403, 300, p.PenaltySpeech);
@@ -63,7 +115,10 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
     w.text(7603, 300, "");
     w.byte(7968, p.OffenseSide);
     w.text(7969, 20, p.PlaySituation);
+    w.text(7989, 30, p.PlayStartSituation);
     w.text(8022, 20, p.ChosenCallText);
+    w.byte(8050, p.PlayOffenseSide);
+    for (int s = 1; s <= 2; ++s) w.byte(13152 + static_cast<std::size_t>(s), p.PlayStartSkaters[s]);
     w.integer(8131, p.PlayLogIndex);
     for (int j = 1; j <= 3; ++j) {
         if (p.PlayLogIndex - j + 1 < 1) continue;
@@ -89,6 +144,11 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
         std::copy(tip.begin(), tip.end(), w.bytes.begin() + static_cast<long>(at + 2));
         at += 2 + tip.size();
     }
+    // Twelve bytes from tail + 13, side by side; the next field starts at tail + 25.
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos)
+            w.byte(tail + 6 + static_cast<std::size_t>(6 * s + pos), p.PreviousOnIceSlots[s][pos]);
+    w.byte(tail + 27, p.PlayDefenseSide);
     w.byte(tail + 11, p.GoaliePenaltySide);
     w.byte(tail + 12, p.GoaliePenaltySlot);
     w.text(tail + 10241, 20, p.PlayResult);
@@ -129,13 +189,22 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
         p.PbpLineMoveZones[un] = zone == ' ' ? 0 : static_cast<char>(zone);
         p.PbpLineFaceoffSides[un] = r.byte(13370 + un);
         p.PbpLineFaceoffFlags[un] = r.byte(13421 + un);
+        p.Shots[un] = readPbpShotLine(r, un);
+        if (!pbpShotLineOk(p.Shots[un])) {
+            error =
+                "PLAYBYPLAY: the shot of line " + std::to_string(n) + " names a side or skater out of range";
+            return std::nullopt;
+        }
     }
     p.GoalTimeSpeech = r.text(6103, 300);
     p.PenaltySpeech = r.text(6403, 300);
     p.StoppageSpeech = r.text(7303, 300);
     p.OffenseSide = r.byte(7968);
     p.PlaySituation = r.text(7969, 20);
+    p.PlayStartSituation = r.text(7989, 30);
     p.ChosenCallText = r.text(8022, 20);
+    p.PlayOffenseSide = r.byte(8050);
+    for (int s = 1; s <= 2; ++s) p.PlayStartSkaters[s] = r.byte(13152 + static_cast<std::size_t>(s));
     p.PlayLogIndex = r.integer(8131);
     if (p.PlayLogIndex < 0 || p.PlayLogIndex > kNetPlayLogLast) {
         error = "PLAYBYPLAY: play-log index " + std::to_string(p.PlayLogIndex) + " out of range";
@@ -174,6 +243,16 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
             p.PbpLineTickerTips[static_cast<std::size_t>(n)] =
                 r.text(at + 2, static_cast<std::size_t>(length));
         at += 2 + static_cast<std::size_t>(length);
+    }
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos)
+            p.PreviousOnIceSlots[s][pos] = r.byte(at + 6 + static_cast<std::size_t>(6 * s + pos));
+    if (!netfields::slotsOk(p.PreviousOnIceSlots, error, "PLAYBYPLAY")) return std::nullopt;
+    p.PlayDefenseSide = r.byte(at + 27);
+    if (p.PlayOffenseSide > 2 || p.PlayDefenseSide > 2 || p.PlayStartSkaters[1] > 6 ||
+        p.PlayStartSkaters[2] > 6) {
+        error = "PLAYBYPLAY: the play's start names a side or a count out of range";
+        return std::nullopt;
     }
     p.GoaliePenaltySide = r.byte(at + 11);
     p.GoaliePenaltySlot = r.byte(at + 12);

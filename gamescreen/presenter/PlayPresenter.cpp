@@ -15,9 +15,8 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     engine::PresenterService::ShowPlayResult(ctx);
     const engine::Game& g = ctx.game;
     ShotLog shots;
-    if (shotLog_ != nullptr) {
-        if (shotDice_ != nullptr) CompleteLoggedShot(*shotLog_, g, *shotDice_);
-        shots = *shotLog_;
+    if (const ShotLog* log = CompletedShotLog(g)) {
+        shots = *log;
         ClearShotLog(*shotLog_);
     }
     // A play run unseen, or one the bookkeeping set aside, is not drawn; its summary is not said.
@@ -40,6 +39,12 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     play.wrapUp = PlanPlayWrapUp(g, ctx.setup, ctx.view.IsGameScreenVisible());
     nextRow_ = play.nextRow;
     queue_.push_back(std::move(play));
+}
+
+const ShotLog* PlayPresenter::CompletedShotLog(const engine::Game& g) {
+    if (shotLog_ == nullptr) return nullptr;
+    if (shotDice_ != nullptr) CompleteLoggedShot(*shotLog_, g, *shotDice_);
+    return shotLog_;
 }
 
 void PlayPresenter::ReplacePlayLines(engine::GameContext& ctx) {

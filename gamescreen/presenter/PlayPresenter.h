@@ -47,6 +47,10 @@ public:
         shotDice_ = dice;
     }
 
+    // The attached log with the finished play's completions in (drawn once per play), for the
+    // network host to send before the play is shown; null when none is attached.
+    const ShotLog* CompletedShotLog(const engine::Game& g);
+
     // True while a play waits to be shown or is being shown.
     bool Presenting() const { return current_.has_value() || !queue_.empty(); }
     // The next step to show; nothing when every queued play has been shown. The step's pointers

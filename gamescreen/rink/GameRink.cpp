@@ -204,7 +204,7 @@ void GameRink::Refresh(const engine::Game& g, const core::League* league, const 
     if (!g.Sides.GameInProgress || g.modes.FastMode || g.flow.PlaySituation == Word::ContinueBox) return;
     if (widthTwips <= 0 || heightTwips <= 0) return;
     const bool turned = model.settings.RinkOrientation != settings.RinkOrientation;
-    // Name captions take labels four times as wide as the short ones: a caption style changed
+    // Name captions take labels more than twice as wide as the short ones: a caption style changed
     // during a game sizes the labels again, or the names stand cut in the short labels.
     const bool namesChanged = (model.settings.MarkerCaptionStyle == 4) != (settings.MarkerCaptionStyle == 4);
     model.settings = settings;

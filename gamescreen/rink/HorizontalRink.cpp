@@ -145,9 +145,9 @@ void keepOutOfTheCorners(RinkModel& m, int k) {
 }
 
 // The faceoff places beside the end dots leave room for a short caption only: a name caption,
-// four times as wide, would reach past the end boards and out of the picture. A marker that would
-// cross the boards moves back onto the ice just far enough, its shape with it; every other one
-// keeps its place.
+// more than twice as wide, can stand over the rounded corners of the boards, and a wider label
+// past the end boards and out of the picture. A marker that would cross the boards moves back
+// onto the ice just far enough, its shape with it; every other one keeps its place.
 void keepMarkersOnTheIce(RinkModel& m) {
     const double W = m.PictureWidth, H = m.PictureHeight;
     for (int k = 1; k <= kMarkers; ++k) {

@@ -225,9 +225,14 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
         for (int side = 1; side <= 2; ++side) {
             const int k = RinkModel::Marker(side, p);
             MarkerLabel& label = m.label(k);
-            const bool extra = p == 6 && g.ice.ExtraAttacker[at(side)] == 1;
-            const std::string_view posText = extra ? "XA" : kPositionCodes[at(p)];
             const core::PlayerRecord* player = playerAt(in, side, p);
+            // The final horn clears a pull but leaves the extra attacker in the goalie's place;
+            // the next period's bench upkeep would put the goalie back, but after the game there
+            // is none, so he is shown as the skater he is, not rated as a goalie.
+            const bool skaterInNetAtTheEnd =
+                p == 6 && g.flow.GameOver && player != nullptr && player->PlaysGoal != 1;
+            const bool extra = p == 6 && (g.ice.ExtraAttacker[at(side)] == 1 || skaterInNetAtTheEnd);
+            const std::string_view posText = extra ? "XA" : kPositionCodes[at(p)];
             std::string caption;
             if (player != nullptr) {
                 const int slot = g.ice.OnIceSlots[at(side)][at(p)];

@@ -1,5 +1,7 @@
 #include "gamescreen/rink/RinkModel.h"
 
+#include <cmath>
+
 #include "core/records/RulesRecord.h"
 #include "core/records/SetupRecord.h"
 #include "platform/Numbers.h"
@@ -7,10 +9,12 @@
 namespace gamescreen {
 
 namespace {
-// Marker label sizes in twips: a short caption (rating, initials, number, position) and a name
-// on the horizontal rink. Vertical labels take the share of the width the templates were drawn
-// with (a fifth of the ice, less a little), so their fractions land as they were laid out.
-constexpr double kShortLabelWidth = 300, kNameLabelWidth = 1200, kVerticalLabelShare = 0.19;
+// Marker labels follow the rink's width. On the horizontal rink a base width is cut to whole
+// twips first and then shared out: 0.15 of it for a short caption (rating, initials, number,
+// position), 0.35 for a name, so a short label may stand on a fraction of a twip. The upright
+// rink's labels take their own share of its width, whatever the caption.
+constexpr double kHorizontalLabelBase = 1430.0 / 7364.0, kVerticalLabelShare = 1420.0 / 7364.0;
+constexpr double kShortLabelShare = 0.15, kNameLabelShare = 0.35;
 constexpr double kLabelHeight = 210;
 constexpr double kLampSize = 180;
 
@@ -64,9 +68,9 @@ void SizeRinkModel(RinkModel& m, double widthTwips, double heightTwips) {
     m.ImageHeight = heightTwips;
     const bool vertical = m.settings.RinkOrientation == 1;
     m.NameCaptionFlag = m.settings.MarkerCaptionStyle == 4 ? 1 : 0;
-    const double width = vertical                 ? Nearest(kVerticalLabelShare * widthTwips)
-                         : m.NameCaptionFlag == 1 ? kNameLabelWidth
-                                                  : kShortLabelWidth;
+    const double width = vertical ? std::floor(kVerticalLabelShare * widthTwips)
+                                  : std::floor(widthTwips * kHorizontalLabelBase) *
+                                        (m.NameCaptionFlag == 1 ? kNameLabelShare : kShortLabelShare);
     for (int k = 0; k <= kMarkers; ++k) {
         m.label(k).Width = width;
         m.label(k).Height = kLabelHeight;

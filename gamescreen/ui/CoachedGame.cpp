@@ -143,6 +143,7 @@ CoachedGame::~CoachedGame() {
     if (media_ != nullptr) media_->ScreenClosed();
     if (netHost_ != nullptr) {
         netHost_->runCall = nullptr;
+        netHost_->playShots = nullptr;
         netHost_->lostNotice = nullptr;
         netHost_->unbind();
     }
@@ -158,6 +159,8 @@ void CoachedGame::attachNetHost(NetHostGame& host) {
     // The wrapper sends each play on and holds until the other machine has shown it; the
     // window's presenter below it shows the play here.
     host.bind(ctx_, presenter_);
+    // The play's shots go with its narration, completed as the window's presenter completes them.
+    host.playShots = [this] { return presenter_.CompletedShotLog(ctx_.game); };
     host.runCall = [this](const std::function<void()>& run) {
         // The loop rests at the other machine's decision; anything else owns the game.
         if (stepping_ || over_ || timer_.isActive()) return false;

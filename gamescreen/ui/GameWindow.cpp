@@ -96,12 +96,18 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
         ZoomMenu[i] = zoom->addAction(QString::fromUtf8(engine::Text(zoomWords[i])));
         connect(ZoomMenu[i], &QAction::triggered, this, [this, i] { emit zoomChosen(static_cast<int>(i)); });
     }
-    // The game's summary so far, as a report; it waits as the roster does.
+    // The game's summary so far and its whole play-by-play, as reports; they wait as the roster
+    // does.
     QMenu* reports = menuBar()->addMenu("Reports");
     PlayByPlayMenu = reports->addAction("Play-By-Play");
     PlayByPlayMenu->setObjectName("PlayByPlayMenu");
     connect(PlayByPlayMenu, &QAction::triggered, this, [this] {
         if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit playByPlayReportChosen();
+    });
+    SummaryMenu = reports->addAction("Summary");
+    SummaryMenu->setObjectName("SummaryMenu");
+    connect(SummaryMenu, &QAction::triggered, this, [this] {
+        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit summaryReportChosen();
     });
     // The host of a network game sends the decision point again, to rebuild the other
     // machine's screen; whoever hosts enables it.
@@ -206,7 +212,12 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintPenaltyClocks(game);
     paintMenus(m->menus);
     if (sources_.league.Rules.LeagueRules.GameScoreTicker == 1) paintTicker(game);
-    if (!m->fullRedraw) return;
+    if (!m->fullRedraw) {
+        // The rink stays as last drawn while a zoom plays on; a change it showed as pending has
+        // long been made or dropped.
+        LineChangePendingLabel->hide();
+        return;
+    }
     shown_ = *m;
     // The red of a skater without his stick is over once the faceoff hands every stick back.
     if (engine::IsFaceoff(game.flow.PlaySituation) && pbpStatBack_ == platform::Rgb(255, 0, 0))
@@ -313,9 +324,12 @@ bool GameWindow::OtherMachineDecides() const {
 void GameWindow::ShowClickToShoot() {
     // Only the prompt, the keys and the other menus act while the shot waits.
     unsetCursor();
+    // The rink holds the watched game's button: it waits with the rink. The rosters and the
+    // game's reports wait too, as a shot that has not flown is no place to change or report from.
     IcePicture->setEnabled(false);
     LineupTab->setEnabled(false);
     OptionMenu[0]->setEnabled(false);
+    for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu}) menu->setEnabled(false);
     // As wide as the play-by-play less 120 twips, 60 twips in; its top 40 twips above the
     // play-by-play's, or 60 twips above the foot of the lines' visible area when that would
     // overhang it: over the lines, never under the box's scroll bar or outside it.
@@ -336,6 +350,7 @@ void GameWindow::HideClickToShoot() {
     IcePicture->setEnabled(true);
     LineupTab->setEnabled(true);
     OptionMenu[0]->setEnabled(true);
+    for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu}) menu->setEnabled(true);
 }
 
 bool GameWindow::ClickToShootShown() const { return !ClickToShootCommand->isHidden(); }

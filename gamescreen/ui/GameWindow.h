@@ -287,6 +287,8 @@ public:
     QScrollBar* OffenseZoneScroll = nullptr;
     QPushButton* PauseCommand = nullptr;
     QPushButton* ReplayCommand = nullptr;
+    QPushButton* StrategyCommand = nullptr;  // "Strategy": the strategy window of the side with the puck
+    QPushButton* SummaryCommand = nullptr;   // "PBP": the game's summary so far
     QWidget* ReplayFrame = nullptr;
     QListWidget* ReplayList = nullptr;  // every line shown, and a dashed line after each play
     QPushButton* HideReplayCommand = nullptr;
@@ -352,6 +354,7 @@ public:
     QAction* VisitorMenu = nullptr;                  // Rosters > "Visitor"
     QAction* HomeMenu = nullptr;                     // Rosters > "Home"
     QAction* PlayByPlayMenu = nullptr;               // Reports > "Play-By-Play"
+    QAction* SummaryMenu = nullptr;                  // Reports > "Summary"
     QAction* InternetResetGameScreenMenu = nullptr;  // "Reset Game Screen", only on a network game's host
 
 signals:
@@ -399,8 +402,12 @@ signals:
     // Rosters > "Visitor" or a click on a team's name: that side's roster, after which the
     // ratings on the ice are worked out again.
     void teamRosterChosen(int side);
-    // Reports' "Play-By-Play": the game's summary so far.
+    // Reports' "Play-By-Play" or "PBP": the game's summary so far.
     void playByPlayReportChosen();
+    // Reports' "Summary": every play-by-play line of the game so far.
+    void summaryReportChosen();
+    // "Strategy": the strategy window of the side with the puck, whoever coaches it.
+    void strategyCommandClicked();
     // Internet's "Reset Game Screen".
     void resetGameScreenChosen();
     // Help's "Manual" (1) or "Strategy Guide" (2).

@@ -180,6 +180,17 @@ QWidget* GameWindow::buildPlayBox() {
     ReplayCommand = namedButton("ReplayCommand", box);
     ReplayCommand->setText("Replay");
     connect(ReplayCommand, &QPushButton::clicked, this, [this] { onReplayClicked(); });
+    // "Strategy" and "PBP" stand beside it and wait as the play calls do.
+    StrategyCommand = namedButton("StrategyCommand", box);
+    StrategyCommand->setText("Strategy");
+    SummaryCommand = namedButton("SummaryCommand", box);
+    SummaryCommand->setText("PBP");
+    connect(StrategyCommand, &QPushButton::clicked, this, [this] {
+        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit strategyCommandClicked();
+    });
+    connect(SummaryCommand, &QPushButton::clicked, this, [this] {
+        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit playByPlayReportChosen();
+    });
     PullGoalieCommand = namedButton("PullGoalieCommand", lineChange);
     PullGoalieCommand->setText("Goalie");
     connect(PauseCommand, &QPushButton::clicked, this, [this] { emit pauseClicked(); });
@@ -220,7 +231,12 @@ QWidget* GameWindow::buildPlayBox() {
         lc->insertWidget(lc->indexOf(PullGoalieCommand) + 1, CancelLineChangesCommand);
     }
     v->addWidget(lineChange);
-    v->addWidget(ReplayCommand, 0, Qt::AlignRight);
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    commands->addWidget(StrategyCommand);
+    commands->addWidget(SummaryCommand);
+    commands->addWidget(ReplayCommand);
+    v->addLayout(commands);
     return box;
 }
 

@@ -1,5 +1,7 @@
 #include "gamescreen/ui/NetClientScreen.h"
 
+#include <algorithm>
+
 #include "engine/control/GameKeys.h"
 #include "engine/lines/LineupCheck.h"
 #include "engine/lines/UnitChoice.h"
@@ -117,6 +119,7 @@ void NetClientScreen::playArrived() {
     window_->RedrawFirstPbpLabel(g);
     window_->RefreshGameScreen(g);
     window_->ShowTurn(g, false);
+    flyShots();
     // The goalie of this machine's side took a penalty: its coach names who serves it, and the
     // host, still waiting for this play to be shown, makes the change.
     if (GoalieServerChoiceDue(g)) {
@@ -129,6 +132,20 @@ void NetClientScreen::playArrived() {
         if (chooser.chosenSlot() > 0) client_.SendGoalieSub(chooser.chosenSlot());
         g.participants.GoaliePenalty = 0;
         window_->RefreshGameScreen(g);
+    }
+}
+
+void NetClientScreen::flyShots() {
+    // The host's shots fly here too, one by one, from the log that came with the play.
+    const engine::Game& g = client_.game();
+    if (setup_ == nullptr || setup_->ShowShotVideo != 1 || g.modes.FastMode ||
+        g.modes.ZoomTarget != engine::Word::None)
+        return;
+    const ShotLog& shots = client_.shotLog();
+    for (int line = 1; line <= std::min(g.pbp.PbpLineCount, kShotLogLines); ++line) {
+        if (!shots.Has(line) || window_->DrawShotVideoScene(g, shots, line, videoDice_) == 0) continue;
+        window_->FlyShotVideo(g, videoDice_, nullptr, nullptr);
+        ++shotsFlown;
     }
 }
 

@@ -48,6 +48,9 @@ public:
     // The side of this machine decides now and no call is on its way.
     bool ourTurn() const;
     int callsSent = 0;
+    int shotsFlown = 0;  // the host's shots whose video this screen has played
+    // The screen's own dice (the shots' scenes and flights draw from them, never the game's).
+    void seedScreenDice(std::uint64_t seed) { videoDice_.Seed(seed); }
 
     // Tells the user (the game's end, a closed window): a message box unless set.
     std::function<void(const std::string&)> tell;
@@ -63,6 +66,7 @@ private:
     void playBoxArrived();
     void updateArrived();
     void playArrived();
+    void flyShots();
     void gameFinished();
     void open();
     void say(const std::string& text);
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<LinesFrameClicks> linesClicks_;
     NetChatPanel* chat_ = nullptr;
     bool sent_ = false;
+    core::Dice videoDice_;
 };
 
 }  // namespace gamescreen::ui

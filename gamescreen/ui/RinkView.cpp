@@ -1,9 +1,11 @@
 #include "gamescreen/ui/RinkView.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
+#include <algorithm>
 #include <utility>
 
 #include "gamescreen/rink/HorizontalRink.h"
@@ -160,16 +162,16 @@ void RinkView::paintEvent(QPaintEvent* event) {
         font.setBold(true);
         const QRectF r = box(l.Left, l.Top, l.Width, l.Height);
         const QString caption = platform::qt::fromRecordText(l.Caption);
-        // A long name shrinks to its marker's width, down to a size that can still be read.
-        int pixels = std::max(kMinCaptionPixels, static_cast<int>(l.Height * sy * 0.8));
-        for (; pixels > kMinCaptionPixels; --pixels) {
-            font.setPixelSize(pixels);
-            if (QFontMetricsF(font).horizontalAdvance(caption) <= r.width() * 1.15) break;
-        }
-        font.setPixelSize(pixels);
-        p.setFont(font);
+        // A caption may reach a little past its label, but never past its shape: white letters
+        // beyond a name's box would stand on the white ice.
+        double room = r.width() * 1.15;
+        const MarkerShape& s = model_.shape(k);
+        if (s.Width > 0) room = std::min(room, s.Width * sx);
+        const bool horizontalName = model_.settings.RinkOrientation == 0 && model_.NameCaptionFlag == 1;
+        const FittedCaption fitted = FitMarkerCaption(font, caption, l.Height * sy, room, horizontalName);
+        p.setFont(fitted.font);
         p.setPen(colour(l.TextColor));
-        p.drawText(r.adjusted(-r.width(), 0, r.width(), 0), Qt::AlignCenter, caption);
+        p.drawText(r.adjusted(-r.width(), 0, r.width(), 0), Qt::AlignCenter, fitted.text);
     }
     if (model_.Puck.Visible) {
         p.setPen(QPen(colour(model_.settings.PuckBorderColor), 1));
@@ -186,6 +188,21 @@ void RinkView::paintEvent(QPaintEvent* event) {
         p.setFont(font);
         p.drawText(r, Qt::AlignCenter, platform::qt::fromRecordText(model_.TagCaption));
     }
+}
+
+FittedCaption FitMarkerCaption(QFont font, const QString& caption, double labelHeightPixels,
+                               double roomPixels, bool horizontalName) {
+    double start = labelHeightPixels * 0.8;
+    if (horizontalName) start *= 0.7;
+    int pixels = std::max(kMinCaptionPixels, static_cast<int>(start));
+    for (; pixels > kMinCaptionPixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(caption) <= roomPixels) break;
+    }
+    font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(caption) <= roomPixels) return {font, caption};
+    return {font, metrics.elidedText(caption, Qt::ElideRight, roomPixels)};
 }
 
 int RinkView::markerAt(const QPointF& point) const {

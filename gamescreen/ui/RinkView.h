@@ -1,6 +1,8 @@
 #pragma once
 // The rink with its player markers, the puck, the goal lamp and the rush tag, painted in one
 // widget over the rink picture from a plain rink model (places in twips of the picture).
+#include <QFont>
+#include <QString>
 #include <QTimer>
 
 #include "gamescreen/rink/RinkModel.h"
@@ -8,6 +10,17 @@
 #include "gamescreen/video/ShotVideo.h"
 
 namespace gamescreen::ui {
+
+// A marker's caption as it is drawn: its font from eight tenths of the label's height, seven
+// tenths of that for a name on the horizontal rink (whose name labels are narrow), shrunk until
+// the caption fits `roomPixels`, down to a size that can still be read; a caption that does not
+// fit even then is cut short with an ellipsis.
+struct FittedCaption {
+    QFont font;
+    QString text;
+};
+FittedCaption FitMarkerCaption(QFont font, const QString& caption, double labelHeightPixels,
+                               double roomPixels, bool horizontalName);
 
 class RinkView : public RinkPicture {
     Q_OBJECT

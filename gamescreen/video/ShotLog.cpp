@@ -49,6 +49,7 @@ ShotFacts ShotFactsOf(const engine::Game& g) {
     f.defenderExtraAttacker = g.ice.ExtraAttacker[def];
     f.defenderExtraOnIce = g.ice.ExtraAttackerOnIce[def];
     f.screenSlot = g.driver.Screener[0] > 0 ? g.driver.Screener[1] : 0;
+    f.screenerSlot = f.screenSlot > 0 ? g.driver.Screener[0] : 0;
     f.engineBlocker = g.flow.PlayResult == Word::Block ? g.driver.BlockerPosition : 0;
     return f;
 }
@@ -63,6 +64,7 @@ bool LogShotForVideo(ShotLog& log, const ShotFacts& f, core::Dice& dice) {
     }
     const std::size_t i = at(L);
     log.ShotLogLine = L;
+    log.Completed = false;
     log.VideoLines[i] = 1;
     log.ShooterSlots[i] = f.actingSlot;
     log.Ranges[i] = f.shotRange;
@@ -106,6 +108,10 @@ bool LogShotForVideo(ShotLog& log, const ShotFacts& f, core::Dice& dice) {
         log.DefenderExtraAttacker[i] = 0;
         log.DefenderExtraOnIce[i] = 0;
     }
+    const int blocker = log.BlockerPositions[i];
+    log.BlockerSlots[i] =
+        blocker >= 1 && blocker <= 5 ? f.defenseOnIce[static_cast<std::size_t>(blocker)] : 0;
+    log.ScreenerSlots[i] = log.ScreenSlots[i] > 0 ? f.screenerSlot : 0;
     return true;
 }
 
@@ -124,6 +130,8 @@ int ShotClockSeconds(double secondsLeftAtEnd, double playSeconds, Word result, W
 }
 
 void CompleteLoggedShot(ShotLog& log, const engine::Game& g, core::Dice& dice) {
+    if (log.Completed) return;
+    log.Completed = true;
     const int L = log.ShotLogLine;
     if (!log.Has(L)) return;
     const std::size_t i = at(L);
@@ -131,7 +139,10 @@ void CompleteLoggedShot(ShotLog& log, const engine::Game& g, core::Dice& dice) {
     if (nar.Shot == engine::ShotKind::Deflection) {
         log.DeflectionFlags[i] = 1;
         log.DeflectionResults[i] = g.flow.PlayResult;
-        if (log.ScreenSlots[i] == 0 && g.driver.Screener[0] > 0) log.ScreenSlots[i] = g.driver.Screener[1];
+        if (log.ScreenSlots[i] == 0 && g.driver.Screener[0] > 0) {
+            log.ScreenSlots[i] = g.driver.Screener[1];
+            log.ScreenerSlots[i] = g.driver.Screener[0];
+        }
     }
     if (g.driver.BadAngleShot) log.BadAngleFlags[i] = 1;
     if (log.Results[i] == Word::Miss) log.MissKinds[i] = nar.ShotMissKind;

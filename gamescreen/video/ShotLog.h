@@ -36,10 +36,16 @@ struct ShotLog {
     PerLine<int> ReboundFlags{};
     PerLine<int> DeflectionFlags{};
     PerLine<int> Ranges{};  // 1 close, 2 middle, 3 long, 4 rush; 99 an empty net
+    // Who stood at the blocker's and the screen's places when the shot was logged (roster slots
+    // of the defending and the shooting side, 0 none): the rink may show the next line there by
+    // the time the scene is drawn.
+    PerLine<int> BlockerSlots{};
+    PerLine<int> ScreenerSlots{};
 
     int ShotLogLine = 0;      // the line of the shot being logged; never reset
     int BlockerPosition = 0;  // the blocker picked in this play step, 0 none
     int UnloggedShots = 0;    // shots narrated past line 50, left out of the log
+    bool Completed = false;   // the play's completions are in (the clock's die is drawn once)
 
     bool Has(int line) const {
         return line >= 1 && line <= kShotLogLines && VideoLines[static_cast<std::size_t>(line)] == 1;
@@ -67,6 +73,7 @@ struct ShotFacts {
     int defenderExtraAttacker = 0;
     int defenderExtraOnIce = 0;
     int screenSlot = 0;     // attacking slot of the screening skater, 0 none
+    int screenerSlot = 0;   // his roster slot
     int engineBlocker = 0;  // the blocker the play resolution picked (a blocked shot), 0 none
 };
 
@@ -78,7 +85,8 @@ ShotFacts ShotFactsOf(const engine::Game& g);
 bool LogShotForVideo(ShotLog& log, const ShotFacts& facts, core::Dice& dice);
 
 // The completions of the last logged shot that the play step knows once it has been narrated:
-// the deflection, the bad angle, the miss kind or rebound outcome and the shot's clock.
+// the deflection, the bad angle, the miss kind or rebound outcome and the shot's clock. Once per
+// play: a second call before the next shot is logged changes nothing.
 void CompleteLoggedShot(ShotLog& log, const engine::Game& g, core::Dice& dice);
 
 // Every array back to 0 or empty, as at the start of a play step (the cursor stays).

@@ -47,6 +47,16 @@ std::string shotSceneShooterCaption(const core::PlayerRecord& p, bool vertical, 
     }
 }
 
+// The marker of `side`'s skater at `position` (1..5) named after the player at roster slot
+// `slot`, as the view captions its skaters; nothing for no position or no player.
+void captionLoggedSkater(RinkModel& m, const engine::Game& g, int position, int side, int slot) {
+    if (position < 1 || position > 5 || slot < 1 || slot > core::kSideSlots || !engine::play::ValidSide(side))
+        return;
+    const auto us = static_cast<std::size_t>(side), ul = static_cast<std::size_t>(slot);
+    m.label(RinkModel::Marker(side, position)).Caption = PostPlayCaption(
+        g.Sides.SidePlayers[us][ul], position, g.marks.NoStickAtPlayStart[us][ul] == 1, m.settings);
+}
+
 struct Sizes {
     double IW, IH, EW, EH, LW, LH, PW, PH;
     explicit Sizes(const RinkModel& m)
@@ -411,6 +421,11 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
                 PostPlayCaption(g.Sides.SidePlayers[us][ul], sc.ChosenSlot,
                                 g.marks.NoStickAtPlayStart[us][ul] == 1, m.settings);
         }
+    }
+    // So do the blocker's and the screen's markers, placed below by where they stood at the shot.
+    if (!shootout) {
+        captionLoggedSkater(m, g, log.BlockerPositions[L], 3 - side, log.BlockerSlots[L]);
+        captionLoggedSkater(m, g, log.ScreenSlots[L], side, log.ScreenerSlots[L]);
     }
     if (shootout) {
         sc.ChosenSlot = 1;

@@ -41,6 +41,7 @@
 #include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
 #include "season/GameInProgress.h"
+#include "season/GameTextReports.h"
 #include "season/PostingClockService.h"
 #include "season/ui/GameFinishedDialog.h"
 #include "settings/ui/LeagueRulesWindow.h"
@@ -119,13 +120,15 @@ bool ShowGameBoxScore(core::Session& session, gamescreen::ui::CoachedGame& game,
 
 // "Strategy": the team strategy window of the deciding side, on the team the game holds. The
 // window edits the game plan in memory and hands its tactics to the game; nothing is written
-// to the team files, which the game's posting writes at its end. A side the computer coaches
-// only beeps.
-bool ShowGameStrategy(core::Session& session, gamescreen::ui::CoachedGame& game, QWidget* parent) {
+// to the team files, which the game's posting writes at its end. From the Options menu a side
+// the computer coaches only beeps; the window's own "Strategy" command opens it for either.
+bool ShowGameStrategy(core::Session& session, gamescreen::ui::CoachedGame& game, QWidget* parent,
+                      bool computerSideBeeps = true) {
     engine::GameContext& ctx = game.context();
     engine::Game& g = ctx.game;
     const int side = g.flow.PuckSide;
-    if (!core::IsGameSide(side) || g.Sides.SideControl[static_cast<std::size_t>(side)] == "C") {
+    if (!core::IsGameSide(side) ||
+        (computerSideBeeps && g.Sides.SideControl[static_cast<std::size_t>(side)] == "C")) {
         platform::qt::dialogs().beep();
         return false;
     }
@@ -497,17 +500,27 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     ctx.lines.ApplyGamePlanLines(ctx, s);
                 });
         };
-        // Reports > "Play-By-Play": the game's summary so far, shown as the finished game's is.
-        QObject::connect(&window, &gamescreen::ui::GameWindow::playByPlayReportChosen, &window,
-                         [this, &session, &game, &window, &program] {
+        // Reports > "Play-By-Play" and "PBP": the game's summary so far. Reports > "Summary":
+        // every play-by-play line of the game so far, routed as the database reports are.
+        QObject::connect(
+            &window, &gamescreen::ui::GameWindow::playByPlayReportChosen, &window, [this, &game, &window] {
+                const auto hooks = seasonHooks();
+                if (!hooks.ShowReport) return;
+                const std::vector<std::string> lines = season::GameSummaryTextOf(game.context().game);
+                game.holdWhile([&] { hooks.ShowReport(&window, "SUMMARY", lines); });
+            });
+        QObject::connect(&window, &gamescreen::ui::GameWindow::summaryReportChosen, &window,
+                         [this, &session, &game, &window] {
                              const auto hooks = seasonHooks();
                              if (!hooks.ShowReport) return;
-                             const std::vector<std::string> lines = season::BuildGameSummaryText(
-                                 season::ui::FinishedGameViewOf(
-                                     session.league,
-                                     season::StoredGameNow(game.context(), InProgressSaveOf(game, program)))
-                                     .summary);
-                             game.holdWhile([&] { hooks.ShowReport(&window, "FINEPRINTz", lines); });
+                             const std::vector<std::string> lines =
+                                 season::GamePlayByPlayTextOf(session.league, game.context().game);
+                             game.holdWhile([&] { hooks.ShowReport(&window, "DATABASE", lines); });
+                         });
+        QObject::connect(&window, &gamescreen::ui::GameWindow::strategyCommandClicked, &game,
+                         [&session, &game, &window] {
+                             game.holdWhile([&] { ShowGameStrategy(session, game, &window, false); });
+                             game.optionSwitched(4);
                          });
         // Help's manual and strategy guide, as from the main window.
         QObject::connect(&window, &gamescreen::ui::GameWindow::helpChosen, &window,

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/FolderStore.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -304,4 +307,65 @@ TEST(DeferredSync, SavesAreWholeAtOnceAndScopesNest) {
     for (const auto& e : fs::directory_iterator(tmp.path())) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+}
+
+// Ranges of one file read together give what readFileAt gives for each: all of a range inside,
+// the part before the end of one that runs past it, nothing past the end or of a missing file.
+// A store's view is read the same way, its changes not yet committed included.
+TEST(RecordFile, SlicesReadTogetherGiveWhatEachReadAloneGives) {
+    pelvane::test::TempFolder tmp;
+    const fs::path file = tmp.path() / "Zoë O'Brien, \"Jr\".dat";
+    Bytes bytes(40);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i + 1);
+    platform::writeFileAtomic(file, bytes);
+
+    struct Case {
+        std::uintmax_t offset;
+        std::size_t size;
+    };
+    const Case cases[] = {{0, 8}, {36, 8}, {12, 4}, {40, 4}, {90, 3}, {39, 1}};
+    const auto readTogether = [&](const fs::path& path) {
+        std::vector<Bytes> outs(std::size(cases), Bytes(8, 0xEE));
+        std::vector<platform::FileSlice> slices;
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            slices.push_back({cases[i].offset, outs[i].data(), cases[i].size});
+        platform::readFileSlices(path, slices);
+        std::vector<std::pair<std::size_t, Bytes>> got;
+        for (std::size_t i = 0; i < slices.size(); ++i) got.emplace_back(slices[i].got, outs[i]);
+        return got;
+    };
+    const auto readAlone = [&](const fs::path& path) {
+        std::vector<std::pair<std::size_t, Bytes>> got;
+        for (const Case& c : cases) {
+            Bytes out(8, 0xEE);
+            const std::size_t n = platform::readFileAt(path, c.offset, out.data(), c.size);
+            got.emplace_back(n, out);
+        }
+        return got;
+    };
+
+    const auto onDisk = readTogether(file);
+    ASSERT_EQ(onDisk.size(), std::size(cases));
+    const std::size_t expectedCounts[] = {8, 4, 4, 0, 0, 1};
+    for (std::size_t i = 0; i < onDisk.size(); ++i) {
+        SCOPED_TRACE("slice " + std::to_string(i));
+        EXPECT_EQ(onDisk[i].first, expectedCounts[i]);
+        for (std::size_t k = 0; k < 8; ++k) {
+            const bool read = k < expectedCounts[i];
+            EXPECT_EQ(onDisk[i].second[k], read ? bytes[cases[i].offset + k] : 0xEE) << "byte " << k;
+        }
+    }
+    EXPECT_EQ(onDisk, readAlone(file));
+    for (const auto& [count, out] : readTogether(tmp.path() / "missing.dat")) EXPECT_EQ(count, 0u);
+
+    platform::FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    platform::writeFileAt(file, 38, Bytes{0xA1, 0xA2, 0xA3, 0xA4});
+    const auto served = readTogether(file);
+    EXPECT_EQ(served, readAlone(file));
+    EXPECT_EQ(served[1].first, 6u);  // the file grew to 42 bytes in the store's view
+    EXPECT_EQ(served[1].second, (Bytes{37, 38, 0xA1, 0xA2, 0xA3, 0xA4, 0xEE, 0xEE}));
+    EXPECT_EQ(served[3].first, 2u);
+    EXPECT_EQ(served[5].second[0], 0xA2);
+    store.commit();
 }

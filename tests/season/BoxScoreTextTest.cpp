@@ -365,7 +365,7 @@ TEST(GameReports, SummaryAndPlayByPlay) {
     EXPECT_EQ(summary[1].substr(0, 27), "1 ----- EV AAA Shot       W");
     EXPECT_EQ(summary[2].substr(0, 28), "10 4:12  PP BBB Goal       x");
     EXPECT_EQ(summary[1].size(), 2u + 6 + 3 + 4 + 11 + 61);
-    EXPECT_EQ(season::BuildPlayByPlayText("AB", "BBB", {"line"}),
+    EXPECT_EQ(season::BuildPlayByPlayText("AB", "BBB", std::vector<std::string>{"line"}),
               (std::vector<std::string>{"Per  Time Team Zone  AB-BBB  Play", "line"}));
 }
 

@@ -251,6 +251,19 @@ TEST_P(StoredCopyLoad, WhatThisProgramWritesReachesTheNextLoad) {
     loadBoth(2, 1, "without a sounds file");
 }
 
+// The roster's records are read together into one buffer, kept from load to load: an entry past
+// the end of the player file reads as an empty record, not as what the last load read there.
+TEST_P(StoredCopyLoad, ARosterEntryPastThePlayerFileReadsAsEmptyAfterAnotherTeamsRoster) {
+    loadBoth(1, 1, "first");
+    core::TeamRecord t = stored->league.Teams[2];
+    t.RosterPlayer(2) = static_cast<std::int16_t>(fx.playerCount + 3);
+    core::SaveTeamRecord(fx.folder, 2, t);
+    loadBoth(2, 1, "with its second entry past the player file");
+    EXPECT_EQ(stored->load.messages.size(), 1u);
+    EXPECT_EQ(stored->sides->SidePlayers[1][2].LastName, "");
+    EXPECT_EQ(stored->sides->SidePlayers[1][3].PlayerNumber, fx.rosterPlayer(2, 3));
+}
+
 TEST_P(StoredCopyLoad, WhatAnotherProgramWritesReachesTheNextLoad) {
     loadBoth(3, 1, "first");
     // The team file rewritten in place, past this program's file routines.

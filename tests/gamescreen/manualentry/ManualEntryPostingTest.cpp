@@ -232,6 +232,29 @@ TEST(ManualEntryPosting, PlayResultShowsTheEntryLogInPlaceOfTheNarration) {
     }
 }
 
+// A log longer than the play's panel shows its first 25 entries with their sides, and no more.
+TEST(ManualEntryPosting, ALongEntryLogShowsItsFirstTwentyFiveLines) {
+    Entry e;
+    e.league.Rules.LeagueRules.ManualEntryPbp = 0;
+    e.openPlay(1);
+    e.click(kMeResultList, kMeLost);
+    e.click(kMePuckList, 2);
+    SetManualEntryInputs(e.panel, e.c);
+    e.panel.ManualEntryLogCount = 30;
+    for (int n = 1; n <= 30; ++n) {
+        e.panel.ManualEntryLogLines[static_cast<std::size_t>(n)] =
+            "   " + pelvane::test::markup::kLast2 + " " + std::to_string(n);
+        e.panel.ManualEntryLogSides[static_cast<std::size_t>(n)] = 1 + n % 2;
+    }
+    ASSERT_TRUE(UseManualEntryLog(e.panel, e.c));
+    const engine::PlayBuffers& pbp = e.game->pbp;
+    ASSERT_EQ(pbp.PbpLineCount, 25);
+    EXPECT_EQ(pbp.PbpLines[25], "   " + pelvane::test::markup::kLast2 + " 25");
+    EXPECT_EQ(pbp.PbpLineSides[25], 2);
+    EXPECT_EQ(pbp.PbpLineSides[24], 1);
+    EXPECT_EQ(pbp.PbpLines[26], "");
+}
+
 TEST(ManualEntryPosting, AnEnteredGoalCountsForTheScorerAndHisAssistant) {
     Entry e;
     e.openPlay(1, Word::OffenseZone);

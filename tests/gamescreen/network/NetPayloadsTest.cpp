@@ -307,6 +307,106 @@ TEST(NetPlayByPlay, TheTailStartsAt13676PlusTheTooltipCharacters) {
     EXPECT_FALSE(DecodePlayByPlay(bad, error));
 }
 
+// The shot-video tables: line n of each at its base + n (wider fields + width x n), entry 0 never
+// written, line 50's last byte just before the play's outcome marks; the play's start behind the
+// tooltips, which move it. Line 1 and line 50 carry different values, so a wrong stride or a
+// swapped table shows; a rebound outcome longer than its field arrives cut.
+TEST(NetPlayByPlay, TheShotTablesAndThePlaysStartStandAtTheirOffsets) {
+    PlayByPlayPayload p;
+    p.LineCount = 50;
+    p.PbpLines[1] = "<b>Al Nord\xE9 & <i> shoots";
+    p.PbpLines[50] = "Zo\xEB O'Brien, \"Jr\" scores";
+    p.PbpLineTickerTips[2] = "\xC5ldervoss, N\xF8rd";  // 15 characters: the tail moves by them
+    p.Shots[1] = {
+        1, 754, "SAVE", 1, 0, 17, 2, 1, "SAVE", "OFFENSE-SHOOTER", "PENETRATE", "REBOUND-OFFENSE-ZONE",
+        4, 1,   0,      1, 6, 0};
+    p.Shots[50] = {1, 3, "GOAL", 0, 1, 50, 99, 2, "MISS", "RUSH", "SHOOT", "CROSS", 5, 5, 1, 0, 3, 1};
+    p.PlayStartSituation = "OFFENSE-ZONE";
+    p.PlayOffenseSide = 2;
+    p.PlayDefenseSide = 1;
+    p.PlayStartSkaters = {0, 4, 5};
+    p.PreviousOnIceSlots[1] = {0, 1, 2, 3, 4, 5, 6};
+    p.PreviousOnIceSlots[2] = {0, 41, 42, 43, 44, 45, 46};
+    std::string error;
+    const auto b = EncodePlayByPlay(p, error);
+    ASSERT_TRUE(b) << error;
+    struct Table {
+        std::size_t base, width;  // a text when width > 2
+        int NetShotLine::*number;
+        std::string NetShotLine::*text;
+    };
+    const Table tables[] = {
+        {8706, 1, &NetShotLine::VideoFlag, nullptr},    {8757, 2, &NetShotLine::ClockSeconds, nullptr},
+        {8859, 10, nullptr, &NetShotLine::ResultText},  {9369, 1, &NetShotLine::MissFlag, nullptr},
+        {9420, 1, &NetShotLine::BaseKind, nullptr},     {9471, 1, &NetShotLine::ShooterSlot, nullptr},
+        {9522, 1, &NetShotLine::Kind, nullptr},         {9573, 1, &NetShotLine::Side, nullptr},
+        {9624, 15, nullptr, &NetShotLine::Result},      {10389, 15, nullptr, &NetShotLine::Situation},
+        {11154, 15, nullptr, &NetShotLine::Call},       {11919, 15, nullptr, &NetShotLine::MissKind},
+        {12684, 1, &NetShotLine::BlockerSlot, nullptr}, {12735, 1, &NetShotLine::Spot, nullptr},
+        {12786, 1, &NetShotLine::EmptyNet, nullptr},    {12837, 1, &NetShotLine::DefenseState, nullptr},
+        {12888, 1, &NetShotLine::SecondSlot, nullptr},  {12939, 1, &NetShotLine::DeflectionFlag, nullptr},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.base);
+        for (std::size_t off = t.base; off < t.base + t.width; ++off) EXPECT_EQ((*b)[off], 0) << "entry 0";
+        for (int n : {1, 50}) {
+            const NetShotLine& line = p.Shots[static_cast<std::size_t>(n)];
+            const std::size_t at = t.base + t.width * static_cast<std::size_t>(n);
+            if (t.text != nullptr) {
+                std::string want = (line.*t.text).substr(0, t.width);
+                want.resize(t.width, ' ');
+                EXPECT_EQ(textAt(*b, at, t.width), want) << n;
+            } else if (t.width == 2) {
+                EXPECT_EQ(platform::getI16(b->data(), at), line.*t.number) << n;
+            } else {
+                EXPECT_EQ((*b)[at], line.*t.number) << n;
+            }
+        }
+    }
+    EXPECT_EQ((*b)[12989], 1);  // line 50's deflection flag
+    EXPECT_EQ((*b)[12990], 0);
+    EXPECT_EQ(textAt(*b, 553, 24), std::string(p.PbpLines[1]));
+    EXPECT_EQ(textAt(*b, 7989, 30), "OFFENSE-ZONE" + std::string(18, ' '));
+    EXPECT_EQ((*b)[8050], 2);
+    EXPECT_EQ((*b)[13153], 4);
+    EXPECT_EQ((*b)[13154], 5);
+    const std::size_t tail = 13676 + 15;
+    ASSERT_EQ(PlayByPlayTailOffset(p), tail);
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ((*b)[tail + 13 + k], k + 1) << k;
+        EXPECT_EQ((*b)[tail + 19 + k], k + 41) << k;
+    }
+    EXPECT_EQ((*b)[tail + 25], 0);  // the loose puck's flag, not side 2's sixth skater
+    EXPECT_EQ((*b)[tail + 27], 1);
+
+    const auto back = DecodePlayByPlay(*b, error);
+    ASSERT_TRUE(back) << error;
+    NetShotLine cut = p.Shots[1];
+    cut.MissKind = "REBOUND-OFFENSE";
+    EXPECT_EQ(back->Shots[1], cut);
+    EXPECT_EQ(back->Shots[50], p.Shots[50]);
+    EXPECT_EQ(back->Shots[2], NetShotLine{});
+    EXPECT_EQ(back->PlayStartSituation, "OFFENSE-ZONE");
+    EXPECT_EQ(back->PlayOffenseSide, 2);
+    EXPECT_EQ(back->PlayDefenseSide, 1);
+    EXPECT_EQ(back->PlayStartSkaters, p.PlayStartSkaters);
+    EXPECT_EQ(back->PreviousOnIceSlots, p.PreviousOnIceSlots);
+
+    // A shot naming a side, a skater or a place the receiver would index past is refused.
+    for (const std::pair<std::size_t, std::uint8_t>& bad :
+         {std::pair<std::size_t, std::uint8_t>{9573 + 50, 3},
+          {9471 + 1, 51},
+          {12684 + 1, 6},
+          {12888 + 50, 7},
+          {tail + 13 + 4, 51},
+          {tail + 27, 3},
+          {13154, 7}}) {
+        platform::Bytes wrong = *b;
+        wrong[bad.first] = bad.second;
+        EXPECT_FALSE(DecodePlayByPlay(wrong, error)) << bad.first;
+    }
+}
+
 TEST(NetPlayByPlay, FiftyOneLinesSendFiftyAndTheTrueCount) {
     PlayByPlayPayload p;
     p.LineCount = 51;

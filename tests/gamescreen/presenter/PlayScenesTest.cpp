@@ -195,7 +195,10 @@ struct FilmingPacer : gamescreen::VideoPacer {
 // wobbles sideways by at most 0.15 x 0.04 of the ice height; each draw step moves it 76 to 175
 // twips along the ice; a draw into a corner stops at 5.5 % of the width.
 TEST(FaceoffScene, TheTakersCrowdThePuckAndTheDrawStepsAlongTheIce) {
-    const double W = 300, H = 210;
+    // The label on this rink: Int(10080 x 1430 / 7364) x 0.15 = 293.55 by 210; a taker's place
+    // is rounded to a whole twip, so his gap to the puck is off the whole dice by up to a half.
+    const double W = 293.55, H = 210;
+    ASSERT_DOUBLE_EQ(Ice().model.label(1).Width, W);
     for (int winner : {1, 2})
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             Ice ice(seed);
@@ -213,14 +216,16 @@ TEST(FaceoffScene, TheTakersCrowdThePuckAndTheDrawStepsAlongTheIce) {
                 for (int side : {1, 2}) {
                     const auto& t = m.label(side == 1 ? 2 : 8);
                     if (k == 3 && side == winner) {
-                        EXPECT_DOUBLE_EQ(t.Left, side == 1 ? P.Left - W : P.Left + P.Width) << seed;
+                        EXPECT_DOUBLE_EQ(t.Left,
+                                         gamescreen::Nearest(side == 1 ? P.Left - W : P.Left + P.Width))
+                            << seed;
                         EXPECT_DOUBLE_EQ(t.Top, level) << seed;
                         continue;
                     }
                     EXPECT_LE(std::abs(t.Top - level), 299) << seed << " step " << k;
                     const double gap = side == 1 ? P.Left - W - t.Left : t.Left - P.Left - P.Width;
-                    EXPECT_GE(gap, 31) << seed << " step " << k;
-                    EXPECT_LE(gap, 180) << seed << " step " << k;
+                    EXPECT_GE(gap, 31 - 0.5) << seed << " step " << k;
+                    EXPECT_LE(gap, 180 + 0.5) << seed << " step " << k;
                 }
             }
             for (std::size_t k = 5; k < film.shown.size(); ++k) {
@@ -261,7 +266,7 @@ TEST(ScrumScene, TheApproachStepsAndTheShovesOverManyDraws) {
         void Sleep(int ms) override { sleeps.push_back(ms); }
         void Yield() override {}
     };
-    const double W = 300;
+    const double W = 293.55;  // Int(10080 x 1430 / 7364) x 0.15
     for (const int kind : {1, 2})
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
             Ice ice(seed);
@@ -300,7 +305,10 @@ TEST(GoalScenes, TheRingAroundTheScorerAndTheJigStepByStep) {
         gamescreen::AnimateGoalCelebration(ice.model, 2, 2, ice.dice, film);
         ASSERT_GE(film.shown.size(), 15u + 9u);
         const RinkModel& gathered = film.shown[14];
-        const double W = 300, H = 210;
+        // The ring is spaced by the label's width rounded, 293.55 to 294, and the rounded width
+        // is left for the shot video's scenes.
+        const double W = 294, H = 210;
+        EXPECT_EQ(ice.model.MarkerLabelWidth, 294) << seed;
         const auto& P = before.Puck;
         const double way = (gathered.label(8).Left - P.Left) / (before.label(8).Left - P.Left);
         EXPECT_GE(way, 0.5 - 0.01) << seed;

@@ -25,9 +25,13 @@ struct Faceoff {
     RinkModel model;
     core::Dice dice{11};
 
-    Faceoff(Word situation, int dot, int captionStyle, int taker, double width = kW, double height = kH) {
+    // `labelWidth`, when given, widens every label past the rink's own size for it.
+    Faceoff(Word situation, int dot, int captionStyle, int taker, double width = kW, double height = kH,
+            double labelWidth = 0) {
         model.settings.MarkerCaptionStyle = captionStyle;
         gamescreen::SizeRinkModel(model, width, height);
+        if (labelWidth > 0)
+            for (int k = 0; k <= gamescreen::kMarkers; ++k) model.label(k).Width = labelWidth;
         for (int side = 1; side <= 2; ++side)
             for (int p = 1; p <= 6; ++p) {
                 const auto s = static_cast<std::size_t>(side), q = static_cast<std::size_t>(p);
@@ -128,26 +132,33 @@ TEST(FaceoffOnTheIce, ShortCaptionMarkersStandApart) {
 }
 
 TEST(FaceoffOnTheIce, PlacesThatFitAreKeptAndOnlyACrossingMarkerMoves) {
-    const double w = 1200, h = 210;  // name caption
+    // Name captions on this rink: Int(10080 x 1430 / 7364) x 0.35 = 684.95 wide, w = 685 in the
+    // layouts, h = 210, the puck 120. A label of 1200 stands for any caption wider than that.
+    const double h = 210, wide = 1200;
     struct Case {
         Word spot;
         int dot, marker;
-        double left;  // fraction of the width, or the anchor-relative place below
+        double left;  // in twips, or from the faceoff anchor below
         bool fromAnchor;
+        double labelWidth = 0;
     };
     const Case cases[] = {
-        // In the open ice the layout's places stand as they are.
-        {Word::FaceoffCenter1, 1, 4, std::round(0.34 * kW), false},
-        // Beside the right end boards the name captions come back to end at the margin...
-        {Word::FaceoffDefense22, 2, 11, kW - 40 - w, false},
-        // ...and beside the left end boards they start at it.
-        {Word::FaceoffNeutral11, 1, 5, 40, false},
+        // In the open ice the layout's places stand as they are: D1 = Round(0.34 x 10080).
+        {Word::FaceoffCenter1, 1, 4, 3427, false},
+        // Beside the end dots the name captions fit: L(8) + 0.5 w = anchor + h + 120 + 342.5 ...
+        {Word::FaceoffDefense22, 2, 11, 672.5, true},
+        // ... and L(2) - 2w = anchor - h - 3w.
+        {Word::FaceoffNeutral11, 1, 5, -2265, true},
+        // A wider caption beside the right end boards comes back to end at the margin...
+        {Word::FaceoffDefense22, 2, 11, kW - 40 - wide, false, wide},
+        // ...and beside the left end boards it starts at it.
+        {Word::FaceoffNeutral11, 1, 5, 40, false, wide},
     };
     for (const Case& c : cases) {
-        const Faceoff f(c.spot, c.dot, kNameCaptions, 2);
+        const Faceoff f(c.spot, c.dot, kNameCaptions, 2, kW, kH, c.labelWidth);
         const double want = c.fromAnchor ? f.model.FaceoffRefX + c.left : c.left;
-        EXPECT_DOUBLE_EQ(f.model.label(c.marker).Left, want)
-            << engine::Text(c.spot) << " marker " << c.marker;
+        EXPECT_NEAR(f.model.label(c.marker).Left, want, 1e-9)
+            << engine::Text(c.spot) << " marker " << c.marker << " width " << c.labelWidth;
     }
     // In a corner the rounded boards come first: the caption moves toward centre ice until its
     // outer corner stands on the rounded line drawn the margins (40 at the ends, 20 along the
@@ -155,19 +166,22 @@ TEST(FaceoffOnTheIce, PlacesThatFitAreKeptAndOnlyACrossingMarkerMoves) {
     struct Corner {
         Word spot;
         int dot, marker;
+        double labelWidth = 0;
     };
     const Corner corners[] = {
-        {Word::FaceoffDefense22, 2, 8}, {Word::FaceoffDefense22, 2, 7}, {Word::FaceoffDefense22, 2, 10},
-        {Word::FaceoffDefense12, 2, 5}, {Word::FaceoffDefense11, 1, 4}, {Word::FaceoffNeutral11, 1, 4},
+        {Word::FaceoffDefense22, 2, 7},       {Word::FaceoffDefense22, 2, 10},
+        {Word::FaceoffDefense12, 2, 5},       {Word::FaceoffDefense11, 1, 4},
+        {Word::FaceoffDefense22, 2, 8, wide}, {Word::FaceoffNeutral11, 1, 4, wide},
     };
     const double rx = 28.0 / 200 * kW, ry = 28.0 / 85 * kH, ax = rx - 40, ay = ry - 20;
     for (const Corner& c : corners) {
-        const Faceoff f(c.spot, c.dot, kNameCaptions, 2);
+        const Faceoff f(c.spot, c.dot, kNameCaptions, 2, kW, kH, c.labelWidth);
         const auto& l = f.model.label(c.marker);
         const double x = std::min(l.Left, kW - (l.Left + l.Width));
         const double y = std::min(l.Top, kH - (l.Top + l.Height));
         const double u = (rx - x) / ax, v = (ry - y) / ay;
-        EXPECT_NEAR(u * u + v * v, 1.0, 1e-9) << engine::Text(c.spot) << " marker " << c.marker;
+        EXPECT_NEAR(u * u + v * v, 1.0, 1e-9)
+            << engine::Text(c.spot) << " marker " << c.marker << " width " << c.labelWidth;
     }
     // A pushed marker keeps its row.
     const Faceoff f(Word::FaceoffDefense22, 2, kNameCaptions, 2);
@@ -189,6 +203,7 @@ TEST(FaceoffOnTheIce, TheHomeLineupIsHiddenOnlyWhileTheVisitorsChoose) {
             player.OffenseRating = player.DefenseRating = 74;
         }
         f.game->Sides.SidePlayers[2][6].GoalieRating = 91;
+        f.game->Sides.SidePlayers[2][6].PlaysGoal = 1;
         gamescreen::RefreshRink(f.model, {*f.game, nullptr, {}}, {}, f.dice);
         for (int k = 7; k <= 11; ++k) {
             EXPECT_EQ(f.model.label(k).Caption, over ? "7.4" : "") << over << " marker " << k;

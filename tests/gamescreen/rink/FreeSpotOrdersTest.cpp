@@ -34,7 +34,8 @@ struct Lattice {
 };
 
 TEST(FreeSpotOrders, GoalPointsTryTheirRowsThenTheInnerColumn) {
-    const double w = 300;  // the short label's width
+    // The short label's width rounded: Int(10080 x 1430 / 7364) x 0.15 = 293.55, so 294.
+    const double w = 294;
     Lattice a;
     a.take(3, 0);
     a.take(5, 0);

@@ -141,16 +141,25 @@ TEST(GameRink, ShooterCaptionFollowsTheCaptionStyleOnTheHorizontalRink) {
 }
 
 // Name captions chosen during a game (from the game window's set-up) get their wide labels at
-// the next drawing, and short captions chosen back get the short ones.
+// the next drawing, and short captions chosen back get the short ones. On the 9900-twip rink the
+// base is Int(9900 x 1430 / 7364) = 1922, so a short label is 1922 x 0.15 = 288.3 and a name
+// 1922 x 0.35 = 672.7; the upright rink, 4200 across, takes Int(4200 x 1420 / 7364) = 809 for
+// every caption.
 TEST(GameRink, LabelsAreSizedAgainWhenTheCaptionStyleTurnsToOrFromNames) {
-    Rink f(0);
-    const std::pair<int, double> cases[] = {{0, 300}, {4, 1200}, {1, 300}, {4, 1200}, {4, 1200}, {3, 300}};
-    for (const auto& [style, width] : cases) {
-        f.settings.MarkerCaptionStyle = style;
+    struct Case {
+        int orientation, style;
+        double width;
+    };
+    const Case cases[] = {{0, 0, 288.3}, {0, 4, 672.7}, {0, 1, 288.3}, {0, 4, 672.7}, {0, 4, 672.7},
+                          {0, 3, 288.3}, {1, 0, 809},   {1, 4, 809},   {1, 2, 809}};
+    Rink horizontal(0), upright(1);
+    for (const Case& c : cases) {
+        Rink& f = c.orientation == 1 ? upright : horizontal;
+        f.settings.MarkerCaptionStyle = c.style;
         const RinkModel& m = f.draw(Word::FaceoffCenter1, 1);
-        EXPECT_DOUBLE_EQ(m.label(1).Width, width) << style;
-        EXPECT_DOUBLE_EQ(m.label(12).Width, width) << style;
-        EXPECT_EQ(m.NameCaptionFlag, style == 4 ? 1 : 0) << style;
+        EXPECT_DOUBLE_EQ(m.label(1).Width, c.width) << c.orientation << " " << c.style;
+        EXPECT_DOUBLE_EQ(m.label(12).Width, c.width) << c.orientation << " " << c.style;
+        EXPECT_EQ(m.NameCaptionFlag, c.style == 4 ? 1 : 0) << c.style;
     }
 }
 

@@ -53,6 +53,33 @@ TEST(RinkMarkerLooks, RatingsFollowTheSituationAndTheRushHidesByView) {
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(v.model.label(k).Visible, shown[k]) << k;
 }
 
+// After the final horn a side whose net was empty still has its extra attacker in the goalie's
+// place, the pull cleared: he shows as the skater he is. A goalie, and any player before the
+// end, keeps the goalie's caption.
+TEST(RinkMarkerLooks, AtTheGamesEndAnExtraAttackerInTheNetShowsAsASkater) {
+    struct Case {
+        bool over, goalie;
+        int style;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {true, false, 0, "7.1"}, {true, false, 3, "XA"},   {true, true, 0, "9.3"},
+        {true, true, 3, "G"},    {false, false, 0, "9.3"}, {false, false, 3, "G"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.over) + " " + std::to_string(c.goalie) + " " + std::to_string(c.style));
+        Markers m(0);
+        m.game->flow.PlaySituation = Word::FaceoffCenter1;
+        m.game->flow.GameOver = c.over;
+        m.model.settings.MarkerCaptionStyle = c.style;
+        m.game->Sides.SidePlayers[1][6].PlaysGoal = c.goalie ? 1 : 0;
+        m.game->Sides.SidePlayers[2][6].PlaysGoal = 1;
+        m.draw();
+        EXPECT_EQ(m.model.label(6).Caption, c.caption);
+        EXPECT_EQ(m.model.label(12).Caption, c.style == 0 ? "9.3" : "G");
+    }
+}
+
 TEST(RinkMarkerLooks, BorderColourGivesWayToWhite) {
     // Colours as stored (red in the low byte) and as shown (0xRRGGBB).
     constexpr std::int32_t kWhite = 0xFFFFFF, kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00;

@@ -205,9 +205,10 @@ TEST(RinkMarkers, HorizontalCaptionStylesAndHiddenHomeLineup) {
 }
 
 TEST(FaceoffPlacement, TakerSpotForEverySpotAndSide) {
-    // The label is 855 x 210 twips on a 4500 x 10500 picture: half-height 0.01, width term
-    // 0.2, centring x 0.405. The image is sized so that the zone shift is 0.
-    constexpr double Wt = 855.0 / 4500 + 0.01, C = 0.5 - 427.5 / 4500;
+    // The label is Int(4500 x 1420 / 7364) = 867 x 210 twips on a 4500 x 10500 picture:
+    // half-height 0.01, width term 867 / 4500 + 0.01, centring x 0.5 - 433.5 / 4500. The image
+    // is sized so that the zone shift is 0.
+    constexpr double Wt = 867.0 / 4500 + 0.01, C = 0.5 - 433.5 / 4500;
     struct Case {
         Word situation;
         int dot;
@@ -231,7 +232,7 @@ TEST(FaceoffPlacement, TakerSpotForEverySpotAndSide) {
         r.model.FaceoffDotSide = c.dot;
         r.model.SkaterMoveDone = true;
         r.game->flow.PlaySituation = c.situation;
-        ASSERT_DOUBLE_EQ(r.model.label(1).Width, 855);
+        ASSERT_DOUBLE_EQ(r.model.label(1).Width, 867);
         gamescreen::PlaceFaceoffMarkers(r.model, r.in());
         const std::string_view name = engine::Text(c.situation);
         EXPECT_NEAR(r.x(1, 2), c.x1, 1e-9) << name;
@@ -292,9 +293,12 @@ TEST(HorizontalRink, FaceoffAnchorsAndTakerSwap) {
     EXPECT_DOUBLE_EQ(wingTaker.model.label(1).Left, centreTaker.model.label(2).Left);
     EXPECT_DOUBLE_EQ(wingTaker.model.label(1).Top, centreTaker.model.label(2).Top);
     EXPECT_DOUBLE_EQ(wingTaker.model.label(2).Top, centreTaker.model.label(1).Top);
-    // The centres stand h + w left and h + pw right of the anchor.
+    // The centres stand h + w left and h + pw right of the anchor, w the label's width rounded
+    // to a whole twip: 293.55 on this rink, so w is 294 and the centre stands at 4500, not 4500.45.
     const auto& m = centreTaker.model;
-    EXPECT_DOUBLE_EQ(m.label(2).Left, m.FaceoffRefX - m.label(1).Height - m.label(1).Width);
+    const double w = gamescreen::Nearest(m.label(1).Width);
+    ASSERT_DOUBLE_EQ(w, 294);
+    EXPECT_DOUBLE_EQ(m.label(2).Left, m.FaceoffRefX - m.label(1).Height - w);
     EXPECT_DOUBLE_EQ(m.label(8).Left, m.FaceoffRefX + m.label(1).Height + m.Puck.Width);
 }
 
@@ -341,7 +345,8 @@ TEST(VerticalRink, GoaliePlacesAndLabelClamps) {
 
 TEST(FreeSpotGrid, SnapsToLatticeAndNeverHandsOutOneSpotTwice) {
     Rink r(0);
-    const double W = kHorizontalW, H = kHorizontalH, w = r.model.label(1).Width;
+    // The push off the goal is the label's width rounded: 293.55 becomes 294.
+    const double W = kHorizontalW, H = kHorizontalH, w = gamescreen::Nearest(r.model.label(1).Width);
     long long top = static_cast<long long>(H / 2), left = static_cast<long long>(W / 14);
     gamescreen::FindFreeIceSpot(r.model, r.dice, top, left);
     EXPECT_EQ(top, static_cast<long long>(gamescreen::Nearest(3 * H / 8)));
@@ -663,7 +668,8 @@ TEST(HorizontalRink, GuardsLockAndShootout) {
         locked.model.settings.LockMarkerPlaces = 1;
         locked.game->flow.PlaySituation = situation;
         gamescreen::DisplayHorizontalRink(locked.model, locked.in(), locked.dice);
-        const double w = locked.model.label(1).Width;
+        // w is the label's width rounded (293.55 to 294): 5040 - 441 = 4599 and 5040 + 205.8.
+        const double w = gamescreen::Nearest(locked.model.label(1).Width);
         EXPECT_DOUBLE_EQ(locked.model.label(2).Left, kHorizontalW / 2 - 1.5 * w) << engine::Text(situation);
         EXPECT_DOUBLE_EQ(locked.model.label(8).Left, kHorizontalW / 2 + 0.7 * w);
         if (situation == Word::FaceoffDefense22) {

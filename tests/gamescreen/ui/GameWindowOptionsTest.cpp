@@ -4,6 +4,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "gamescreen/ui/GameWindow.h"
 #include "tests/gamescreen/SampleGame.h"
@@ -77,6 +80,60 @@ TEST(GameWindowOptions, ThePlayByPlayReportWaitsAsTheRosterDoes) {
     f.w.ShowContinueCommand();
     f.w.PlayByPlayMenu->trigger();
     EXPECT_EQ(asked, 1);
+}
+
+// "Strategy" and "PBP" beside "Replay", and Reports > "Summary": each asks for its own window or
+// report, and none while the other machine decides or the watched game's or the zoom's button
+// is up. "PBP" asks for the same summary as Reports > "Play-By-Play".
+TEST(GameWindowOptions, StrategyPbpAndSummaryAskForTheirOwnAndWaitAsThePlayCallsDo) {
+    OptionsWindow f;
+    std::string asked;
+    QObject::connect(&f.w, &GameWindow::playByPlayReportChosen, [&asked] { asked += "summary;"; });
+    QObject::connect(&f.w, &GameWindow::summaryReportChosen, [&asked] { asked += "play-by-play;"; });
+    QObject::connect(&f.w, &GameWindow::strategyCommandClicked, [&asked] { asked += "strategy;"; });
+    QObject::connect(&f.w, &GameWindow::optionChosen,
+                     [&asked](int item) { asked += std::to_string(item) + ";"; });
+    EXPECT_EQ(f.w.StrategyCommand->text(), "Strategy");
+    EXPECT_EQ(f.w.SummaryCommand->text(), "PBP");
+    EXPECT_EQ(f.w.SummaryMenu->text(), "Summary");
+    EXPECT_EQ(f.w.SummaryMenu->parent(), f.w.PlayByPlayMenu->parent());
+    // They stand together with "Replay", in reach in a watched game too.
+    EXPECT_EQ(f.w.StrategyCommand->parentWidget(), f.w.ReplayCommand->parentWidget());
+    EXPECT_EQ(f.w.SummaryCommand->parentWidget(), f.w.ReplayCommand->parentWidget());
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+        const char* asks;
+    };
+    const std::vector<Case> cases = {
+        {"Strategy", [&f] { f.w.StrategyCommand->click(); }, "strategy;"},
+        {"PBP", [&f] { f.w.SummaryCommand->click(); }, "summary;"},
+        {"Summary", [&f] { f.w.SummaryMenu->trigger(); }, "play-by-play;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.w.PauseCommand->hide();
+        f.s.game->start.NetLocalSide = 0;
+        f.w.ShowTurn(*f.s.game, false);
+        asked.clear();
+        c.press();
+        EXPECT_EQ(asked, c.asks);
+        // The other machine decides.
+        f.s.game->start.NetLocalSide = 1;
+        asked.clear();
+        c.press();
+        EXPECT_EQ(asked, "");
+        f.w.ShowTurn(*f.s.game, true);
+        c.press();
+        EXPECT_EQ(asked, c.asks);
+        // The zoom's "Continue", then a watched game's "Pause".
+        f.w.ShowContinueCommand();
+        asked.clear();
+        c.press();
+        f.w.PauseCommand->setText("Pause");
+        c.press();
+        EXPECT_EQ(asked, "");
+    }
 }
 
 TEST(GameWindowOptions, ARightPressOnTheRinkBringsUpTheOptionsMenu) {

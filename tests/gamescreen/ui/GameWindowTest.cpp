@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -8,8 +9,10 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/control/HeadlessGame.h"
 #include "gamescreen/ui/GameWindow.h"
@@ -369,6 +372,38 @@ TEST(GameWindow, TheShotPromptLeavesTheOptionWindowsOpenable) {
     EXPECT_EQ(items, (QList<int>{4, 7, 8}));
     EXPECT_TRUE(f.w.ClickToShootShown());
     f.w.HideClickToShoot();
+}
+
+// While the shot waits for the user, the rink and the watched game's button on it are out of
+// reach, and so are the rosters and the game's reports; the prompt's click gives them back.
+TEST(GameWindow, TheShotPromptHoldsTheRinkTheRostersAndTheReports) {
+    Window f;
+    f.w.RefreshGameScreen(*f.s.game);
+    f.w.PauseCommand->setText("Pause");
+    f.w.PauseCommand->show();
+    QSignalSpy paused(&f.w, &gamescreen::ui::GameWindow::pauseClicked);
+    QSignalSpy rosters(&f.w, &gamescreen::ui::GameWindow::rosterChosen);
+    QSignalSpy teamRosters(&f.w, &gamescreen::ui::GameWindow::teamRosterChosen);
+    QSignalSpy summaries(&f.w, &gamescreen::ui::GameWindow::playByPlayReportChosen);
+    QSignalSpy playByPlays(&f.w, &gamescreen::ui::GameWindow::summaryReportChosen);
+    const std::vector<QAction*> menus = {f.w.VisitorMenu, f.w.HomeMenu, f.w.PlayByPlayMenu, f.w.SummaryMenu};
+    f.w.ShowClickToShoot();
+    EXPECT_FALSE(f.w.PauseCommand->isEnabled());
+    QTest::mouseClick(f.w.PauseCommand, Qt::LeftButton);
+    EXPECT_EQ(paused.count(), 0);
+    for (QAction* menu : menus) EXPECT_FALSE(menu->isEnabled()) << menu->text().toStdString();
+    f.w.ClickToShootCommand->click();
+    EXPECT_FALSE(f.w.ClickToShootShown());
+    for (QAction* menu : menus) EXPECT_TRUE(menu->isEnabled()) << menu->text().toStdString();
+    QTest::mouseClick(f.w.PauseCommand, Qt::LeftButton);
+    EXPECT_EQ(paused.count(), 1);
+    // With the watched game's button put away, the menus answer again.
+    f.w.PauseCommand->hide();
+    for (QAction* menu : menus) menu->trigger();
+    EXPECT_EQ(teamRosters.count(), 1);
+    EXPECT_EQ(rosters.count(), 1);
+    EXPECT_EQ(summaries.count(), 1);
+    EXPECT_EQ(playByPlays.count(), 1);
 }
 
 }  // namespace

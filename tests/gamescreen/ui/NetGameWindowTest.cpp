@@ -351,6 +351,51 @@ TEST(NetGameWindow, TheClientsCoachNamesWhoServesHisGoaliesPenaltyAndTheHostMake
     EXPECT_EQ(h.box.PenaltyBoxSeconds[1][server], 120);
 }
 
+// With the shot video on at both ends, each shot the host sends with its play flies on the
+// client's rink too, from the log that came with it, its clock read off the host's.
+TEST(NetGameWindow, EveryShotTheHostSendsFliesOnTheClientsRinkToo) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    for (core::SetupRecord* s : {&t.setup, &t.clientSetup}) {
+        s->ShowShotVideo = 1;
+        s->VideoDelayHuman = s->VideoDelayComputer = 0;
+    }
+    t.w.IcePicture->setVideoSleeps(false);
+    ASSERT_NE(t.screen->window(), nullptr);
+    t.screen->window()->IcePicture->setVideoSleeps(false);
+    const auto completed = t.net.playShots;
+    ASSERT_TRUE(completed);
+    int sent = 0, clocked = 0;
+    t.net.playShots = [&] {
+        const ShotLog* log = completed();
+        for (int n = 1; log != nullptr && n <= std::min(t.hg().pbp.PbpLineCount, kShotLogLines); ++n)
+            if (log->Has(n)) ++sent;
+        return log;
+    };
+    const auto present = t.client->presentPlay;
+    t.client->presentPlay = [&] {
+        const ShotLog& got = t.client->shotLog();
+        for (int n = 1; n <= kShotLogLines; ++n)
+            if (got.Has(n) && got.ClockSeconds[static_cast<std::size_t>(n)] > 0) ++clocked;
+        present();
+    };
+    int rounds = 0;
+    while (!t.game->gameOver() && t.screen->shotsFlown < 3) {
+        ASSERT_LT(++rounds, 4000) << "no shot came";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        if (t.game->gameOver()) break;
+        t.screen->window()->CPUCommand->click();
+        t.link.Flush();
+    }
+    EXPECT_GE(t.screen->shotsFlown, 3);
+    EXPECT_EQ(t.screen->shotsFlown, sent);
+    EXPECT_GT(clocked, 0);
+    EXPECT_TRUE(t.screen->window()->ReplayLastShot()) << "the last flight's frames are kept for the replay";
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+    t.client->presentPlay = present;
+}
+
 TEST(NetGameWindow, ChatLinesCarryTheSpeakersTeamAbbreviationOnBothMachines) {
     NetWindows t(2027, 2);
     platform::qt::ScopedScriptedDialogs dialogs;

@@ -20,6 +20,9 @@
 #include "tests/support/QtTestApp.h"
 #include "tests/support/WindowPictures.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace panels_window_test {
+
 namespace {
 
 using namespace gamescreen;
@@ -168,3 +171,5 @@ TEST(PanelsWindow, TheCoachTabShowsTheOffenceTacticsAndReportsOnlyTheUsersMoves)
 }
 
 }  // namespace
+
+}  // namespace panels_window_test

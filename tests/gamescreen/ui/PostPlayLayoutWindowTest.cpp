@@ -189,6 +189,30 @@ TEST(PostPlayLayoutWindow, APendingLineChangeStandsOverTheRinkUntilTheSkatersMov
     }
 }
 
+// A zoom plays on without drawing the rink: the change it showed as pending is not left standing
+// over a picture that no longer follows the game; the zoom's stop draws it again.
+TEST(PostPlayLayoutWindow, AZoomPutsThePendingLineChangeAway) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    g.flow.PlaySituation = engine::Word::DefenseZone;
+    g.flow.PuckSide = 2;
+    g.marks.LineChangeUnderway = {1, 2};
+    g.marks.PreviousOnIce[2] = g.ice.OnIceSlots[2];
+    g.Sides.SidePlayers[2][45].ShortName = "Zo\xEB O'Brien, \"Jr\"";
+    g.ice.OnIceSlots[2][5] = 45;
+    g.Sides.FirstPlayRun = true;
+    f.w.RefreshGameScreen(g);
+    QLabel* label = f.w.LineChangePendingLabel;
+    ASSERT_TRUE(label->isVisible());
+    g.modes.ZoomTarget = engine::Word::ZoomEnd1;
+    f.w.RefreshGameScreen(g);
+    EXPECT_FALSE(label->isVisible());
+    g.modes.ZoomTarget = engine::Word::None;
+    f.w.RefreshGameScreen(g);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text().toStdString(), " * Line Change Pending: Zo\xC3\xAB O'Brien, \"Jr\" ");
+}
+
 TEST(PostPlayLayoutWindow, ACoachedGameShowsLayoutsAtItsLinesAndEndsEachAtItsPlannedPlaces) {
     Window f;
     f.s.game->Sides.SideControl = {"", "C", "H"};

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "gamescreen/control/GoaliePull.h"
 #include "gamescreen/control/RinkSubstitution.h"
+#include "gamescreen/rink/RinkMarkers.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
@@ -339,6 +341,47 @@ TEST(RinkSubstitutionWindow, MarkerClicksFollowTheRulesOfTheMoment) {
             EXPECT_TRUE(f.dialogs.shown.empty());
         }
     }
+}
+
+// The user pulls the visitors' goalie with 15 seconds to play and lets the computer finish: the
+// final horn clears the pull and leaves the extra attacker in the net's place, and the marker
+// there names him as the skater he is, not as a goalie rated 0.0.
+TEST(RinkSubstitutionWindow, AfterTheFinalHornThePulledGoaliesPlaceShowsTheExtraAttacker) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s(77);
+    core::SetupRecord setup;
+    setup.ShowPregameLineups = 0;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    platform::qt::ScopedScriptedDialogs dialogs;
+    CoachedGame game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+    engine::Game& g = *s.game;
+    g.Sides.SideControl = {"", "H", "C"};
+    game.setTickInterval(0);
+    game.modalHook = [](QDialog&) {};
+    w.resize(1300, 850);
+    w.show();
+    g.clock.CurrentPeriod = 3;
+    g.clock.PeriodSecondsLeft = 15;
+    g.score.SideScores = {0, 0, 3};
+    game.start();
+    ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    gamescreen::ToggleGoaliePull(game.context(), 1);
+    ASSERT_EQ(g.ice.ExtraAttacker[1], 1);
+    for (int n = 0; n < 50 && !game.gameOver(); ++n) {
+        if (game.runUntilHumanTurn() != gamescreen::CoachStep::HumanTurn) continue;
+        if (w.ContinueCommand->isVisible())
+            w.ContinueCommand->click();
+        else
+            w.CPUCommand->click();
+    }
+    ASSERT_TRUE(game.gameOver());
+    const int slot = g.ice.OnIceSlots[1][6];
+    ASSERT_GT(slot, 0);
+    const core::PlayerRecord& skater = g.Sides.SidePlayers[1][at(slot)];
+    ASSERT_NE(skater.PlaysGoal, 1) << "the goalie is back in his net";
+    const gamescreen::RinkModel& m = w.IcePicture->model();
+    EXPECT_EQ(m.label(6).Caption, gamescreen::RatingCaption(skater.OffenseRating));
+    EXPECT_NE(m.label(6).Caption, "0.0");
 }
 
 }  // namespace

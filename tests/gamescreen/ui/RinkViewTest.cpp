@@ -2,6 +2,7 @@
 // PELVANE_RINK_SHOTS set to a folder the scenes are also saved there as pictures to look at.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <utility>
 #include <vector>
@@ -209,6 +210,119 @@ TEST(RinkView, ShotVideoFliesThePuckOnBothRinksAndTheReplayPutsEverythingBack) {
         for (int k = 1; k <= 12; ++k) EXPECT_EQ(view.model().label(k).Left, flown.label(k).Left) << k;
         EXPECT_EQ(view.model().Puck.Left, flown.Puck.Left);
     }
+}
+
+// Names on the horizontal rink's narrow labels stand on their boxes: beside each box the picture
+// is the same with the names and without them.
+TEST(RinkView, NameCaptionsStayOnTheirBoxes) {
+    Scene f(0);
+    f.model.settings.MarkerCaptionStyle = 4;
+    gamescreen::SizeRinkModel(f.model, f.view.widthTwips(), f.view.heightTwips());
+    const char* names[] = {"\xC5ldervoss, N\xF8rd", "<b>Al Nord\xE9 & <i>", "Zo\xEB O'Brien, \"Jr\""};
+    for (int side = 1; side <= 2; ++side)
+        for (int p = 1; p <= 5; ++p)
+            f.s.game->Sides
+                .SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(f.s.slotAt(side, p))]
+                .ShortName = names[(p + side) % 3];
+    // A short name fits at any size: it shows the size names start at.
+    f.s.game->Sides.SidePlayers[1][static_cast<std::size_t>(f.s.slotAt(1, 2))].ShortName = "Nord";
+    f.draw(Word::FaceoffCenter1, 1);
+    const QImage named = f.picture();
+    gamescreen::RinkModel bare = f.view.model();
+    for (int k = 1; k <= 12; ++k) bare.label(k).Caption.clear();
+    f.view.setModel(bare);
+    const QImage plain = f.picture();
+    const auto& m = f.view.model();
+    const QPointF ice = f.view.iceRect().topLeft();
+    auto px = [&](double twips, double origin) {
+        return static_cast<int>(origin + twips / gamescreen::kTwipsPerPixel);
+    };
+    auto onAShape = [&](int x, int y) {
+        for (int j = 1; j <= 12; ++j) {
+            const auto& s = m.shape(j);
+            if (s.Visible && x >= px(s.Left, ice.x()) - 1 && x <= px(s.Left + s.Width, ice.x()) + 1 &&
+                y >= px(s.Top, ice.y()) - 1 && y <= px(s.Top + s.Height, ice.y()) + 1)
+                return true;
+        }
+        return false;
+    };
+    int looked = 0, captioned = 0;
+    for (int k : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
+        const auto& l = m.label(k);
+        ASSERT_TRUE(l.Visible) << k;
+        if (!f.model.label(k).Caption.empty()) ++captioned;
+        for (int y = px(l.Top, ice.y()); y <= px(l.Top + l.Height, ice.y()); ++y)
+            for (int x = px(l.Left - l.Width, ice.x()); x <= px(l.Left + 2 * l.Width, ice.x()); ++x) {
+                if (onAShape(x, y) || !named.rect().contains(x, y)) continue;
+                ++looked;
+                EXPECT_EQ(named.pixelColor(x, y), plain.pixelColor(x, y))
+                    << "marker " << k << " at " << x << "," << y;
+            }
+    }
+    // "Nord" on marker 2 is drawn at seven tenths of the caption size: as wide as that font gives.
+    int columns = 0;
+    const auto& nord = m.label(2);
+    for (int x = px(nord.Left, ice.x()); x <= px(nord.Left + nord.Width, ice.x()); ++x) {
+        bool differs = false;
+        for (int y = px(nord.Top, ice.y()); y <= px(nord.Top + nord.Height, ice.y()); ++y)
+            differs = differs || named.pixelColor(x, y) != plain.pixelColor(x, y);
+        columns += differs ? 1 : 0;
+    }
+    // Half way between the widths of the name at seven tenths of the size and at the whole size.
+    QFont font = f.view.font();
+    if (!f.model.label(2).FontName.empty())
+        font.setFamily(QString::fromLatin1(f.model.label(2).FontName.c_str()));
+    font.setBold(true);
+    const double full = nord.Height / gamescreen::kTwipsPerPixel * 0.8;
+    font.setPixelSize(static_cast<int>(full * 0.7));
+    const double narrow = QFontMetricsF(font).horizontalAdvance(QStringLiteral("Nord"));
+    font.setPixelSize(static_cast<int>(full));
+    const double wide = QFontMetricsF(font).horizontalAdvance(QStringLiteral("Nord"));
+    ASSERT_GT(wide - narrow, 4);
+    EXPECT_LT(columns, (narrow + wide) / 2);
+    EXPECT_GT(columns, narrow / 2);
+    EXPECT_GE(captioned, 5);  // the computer's home line keeps its names to itself at a faceoff
+    EXPECT_GT(looked, 1000);
+}
+
+// A caption starts at eight tenths of its label's height, a name on the horizontal rink at seven
+// tenths of that, and shrinks only as far as its room needs, never below seven pixels.
+TEST(RinkView, CaptionFontsStartByTheCaptionKindAndShrinkToTheirRoom) {
+    pelvane::test::qtTestApp();
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    const QString name = QString::fromUtf8("<b>Al Nord\u00E9 & <i>");
+    struct Case {
+        bool horizontalName;
+        double height, room;
+        int pixels;
+    };
+    for (const Case& c : {Case{false, 30, 1000, 24}, Case{true, 30, 1000, 16}, Case{false, 14, 1000, 11},
+                          Case{true, 14, 1000, 7}, Case{true, 30, 5, 7}}) {
+        EXPECT_EQ(
+            gamescreen::ui::FitMarkerCaption(f, name, c.height, c.room, c.horizontalName).font.pixelSize(),
+            c.pixels)
+            << c.horizontalName << " " << c.height << " " << c.room;
+    }
+    QFont at16 = f;
+    at16.setPixelSize(16);
+    const double room = QFontMetricsF(at16).horizontalAdvance(name) * 0.7;
+    for (const bool horizontalName : {false, true}) {
+        const auto [fitted, text] = gamescreen::ui::FitMarkerCaption(f, name, 30, room, horizontalName);
+        EXPECT_EQ(text, name) << horizontalName;
+        EXPECT_LT(fitted.pixelSize(), 16) << horizontalName;
+        EXPECT_LE(QFontMetricsF(fitted).horizontalAdvance(name), room) << horizontalName;
+        QFont larger = fitted;
+        larger.setPixelSize(fitted.pixelSize() + 1);
+        EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(name), room)
+            << horizontalName;  // no smaller than it must
+    }
+    // At the smallest size a name still too long is cut short, its start kept.
+    const auto [smallest, cut] = gamescreen::ui::FitMarkerCaption(f, name, 14, 30, true);
+    EXPECT_EQ(smallest.pixelSize(), 7);
+    EXPECT_LE(QFontMetricsF(smallest).horizontalAdvance(cut), 30);
+    ASSERT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    EXPECT_TRUE(name.startsWith(cut.left(cut.size() - 1))) << cut.toStdString();
 }
 
 }  // namespace

@@ -54,6 +54,38 @@ struct Rink {
     }
 };
 
+// The play began in the attacking zone of `side` with slots 1 to 6 on the ice; the engine then
+// moved on to a faceoff at centre ice with the next line (slots 7 to 11, named "Nextline").
+// The rink shows that faceoff; `startModel` the play's start.
+void changeLinesAfterThePlay(Rink& r, int side, const core::DisplayTemplateSet& templates,
+                             RinkModel& startModel) {
+    engine::Game& g = *r.game;
+    for (int s = 1; s <= 2; ++s)
+        for (int p = 7; p <= 11; ++p) {
+            core::PlayerRecord& next =
+                g.Sides.SidePlayers[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)];
+            next.ShortName = next.LastName = "Nextline" + std::to_string(p);
+            next.OffenseRating = 99;
+        }
+    g.flow.PlayNumber = 1;
+    g.marks.PlayStartSides = {side, 3 - side};
+    g.marks.PreviousOnIce = g.ice.OnIceSlots;
+    g.resolution.StartSituation = Word::OffenseZone;
+    g.ice.SkatersOnIce = {0, 5, 5};
+    g.marks.PlayStartSkaters = g.ice.SkatersOnIce;
+    for (int s = 1; s <= 2; ++s)
+        for (int p = 1; p <= 5; ++p)
+            g.ice.OnIceSlots[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)] = p + 6;
+    g.flow.PlaySituation = Word::FaceoffCenter1;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    gamescreen::RefreshRink(r.model, {g, nullptr, {}}, templates, r.dice);
+    auto start = std::make_unique<engine::Game>(g);
+    gamescreen::RestorePlayStart(*start, Word::FaceoffCenter1);
+    startModel = r.model;
+    gamescreen::RefreshRink(startModel, {*start, nullptr, {}}, templates, r.dice);
+}
+
 }  // namespace
 
 // Both rinks, rating and name captions, both sides shooting, every range, the spot behind the net,
@@ -178,32 +210,8 @@ TEST(ShotSceneApart, TheSkatersOfThePlaysStartStandInTheSceneAfterALineChange) {
             for (int side : {1, 2}) {
                 Rink r(orientation, captions, 5);
                 engine::Game& g = *r.game;
-                for (int s = 1; s <= 2; ++s)
-                    for (int p = 7; p <= 11; ++p) {
-                        core::PlayerRecord& next =
-                            g.Sides.SidePlayers[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)];
-                        next.ShortName = next.LastName = "Nextline" + std::to_string(p);
-                        next.OffenseRating = 99;
-                    }
-                // The play as it began: in the attacking zone, slots 1 to 6 on the ice.
-                g.flow.PlayNumber = 1;
-                g.marks.PlayStartSides = {side, 3 - side};
-                g.marks.PreviousOnIce = g.ice.OnIceSlots;
-                g.resolution.StartSituation = Word::OffenseZone;
-                g.ice.SkatersOnIce = {0, 5, 5};
-                g.marks.PlayStartSkaters = g.ice.SkatersOnIce;
-                // The engine moved on: a faceoff at centre ice with the next line.
-                for (int s = 1; s <= 2; ++s)
-                    for (int p = 1; p <= 5; ++p)
-                        g.ice.OnIceSlots[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)] = p + 6;
-                g.flow.PlaySituation = Word::FaceoffCenter1;
-                g.flow.PuckSide = 1;
-                g.flow.DefendingSide = 2;
-                gamescreen::RefreshRink(r.model, {g, nullptr, {}}, templates, r.dice);
-                auto start = std::make_unique<engine::Game>(g);
-                gamescreen::RestorePlayStart(*start, Word::FaceoffCenter1);
-                RinkModel startModel = r.model;
-                gamescreen::RefreshRink(startModel, {*start, nullptr, {}}, templates, r.dice);
+                RinkModel startModel;
+                changeLinesAfterThePlay(r, side, templates, startModel);
 
                 const auto L = std::size_t{1};
                 r.log.Sides[L] = side;
@@ -256,6 +264,63 @@ TEST(ShotSceneApart, TheSkatersOfThePlaysStartStandInTheSceneAfterALineChange) {
                 if (captions == 4) {
                     EXPECT_NE(m.label(shooter).Caption.find("ldervoss"), std::string::npos)
                         << where << m.label(shooter).Caption;
+                }
+            }
+}
+
+// The blocker and the screen stand where the log put them, by their places at the shot; after a
+// line change the rink shows the next line in those places. Their markers name the players who
+// blocked and screened, logged with the shot: a road shot and a home shot, both rinks, both
+// caption kinds.
+TEST(ShotSceneApart, TheBlockerAndTheScreenAreCaptionedAsLoggedAfterALineChange) {
+    core::DisplayTemplateSet templates;
+    pelvane::test::TempFolder tmp;
+    core::LoadDisplayTemplates(templates, tmp.path(), tmp.path() / "none");
+    for (int orientation : {0, 1})
+        for (int captions : {0, 4})
+            for (int side : {1, 2}) {
+                Rink r(orientation, captions, 7);
+                engine::Game& g = *r.game;
+                // At the shot: slot 1 shoots, slot 2 screens at position 2, and the defending
+                // side's slot 3 blocks at position 3, with a line of the play's own on the ice.
+                gamescreen::ShotFacts f;
+                f.actingSlot = 1;
+                f.offenseSide = side;
+                f.playCall = Word::Shoot;
+                f.playResult = Word::Block;
+                f.playSituation = Word::OffenseZone;
+                f.shotRange = 2;
+                f.spotCode = 3;
+                f.engineBlocker = 3;
+                f.defenseOnIce = {0, 1, 2, 3, 4, 5};
+                f.screenSlot = 2;
+                f.screenerSlot = 2;
+                ASSERT_TRUE(gamescreen::LogShotForVideo(r.log, f, r.dice));
+                r.log.ClockSeconds[1] = 600;
+                RinkModel startModel;
+                changeLinesAfterThePlay(r, side, templates, startModel);
+                g.flow.PlayResult = Word::Block;
+                gamescreen::ShotVideoInputs in{g,       r.log,   1,          {0, 0, false, false},
+                                               nullptr, nullptr, &startModel};
+                gamescreen::DrawShotVideoScene(r.model, r.scene, in, r.dice, r.pacer);
+                const std::string where = "orientation " + std::to_string(orientation) + " captions " +
+                                          std::to_string(captions) + " side " + std::to_string(side) + ": ";
+                struct Logged {
+                    int marker;
+                    const char* name;    // the markup name of his roster slot
+                    const char* rating;  // his offence, the rating caption
+                };
+                const Logged blocker{RinkModel::Marker(3 - side, 3), "<b>Al Nord\xE9 & <i>", "6.3"};
+                const Logged screen{RinkModel::Marker(side, 2), "\xC5ldervoss, N\xF8rd", "6.2"};
+                for (const Logged& who : {blocker, screen}) {
+                    const auto& l = r.model.label(who.marker);
+                    EXPECT_TRUE(l.Visible) << where << who.marker;
+                    if (orientation == 0 && captions == 0) {
+                        EXPECT_EQ(l.Caption, who.rating) << where << who.marker;
+                    } else {
+                        EXPECT_NE(l.Caption.find(std::string(who.name).substr(0, 10)), std::string::npos)
+                            << where << who.marker << " " << l.Caption;
+                    }
                 }
             }
 }

@@ -63,6 +63,7 @@ TEST(ShotLog, EntriesByCallSpotRangeAndKind) {
         f.kind = c.kind;
         f.emptyNet = c.emptyNet;
         f.screenSlot = 3;
+        f.screenerSlot = 13;
         f.engineBlocker = 0;
         f.defenseSkatersOnIce = 4;
         ASSERT_TRUE(gamescreen::LogShotForVideo(log, f, dice));
@@ -74,6 +75,16 @@ TEST(ShotLog, EntriesByCallSpotRangeAndKind) {
         EXPECT_EQ(log.Sides[5], 2);
         EXPECT_EQ(log.ShooterSlots[5], 9);
         EXPECT_EQ(log.BlockerPositions[5], 0);
+        EXPECT_EQ(log.ScreenerSlots[5], c.screen > 0 ? 13 : 0);
+        if (c.kind == engine::ShotKind::Deflection) {
+            // The deflector, known once the shot is told, takes the screen's place and name.
+            auto g = std::make_unique<engine::Game>();
+            g->narration.Shot = engine::ShotKind::Deflection;
+            g->driver.Screener = {14, 2};
+            gamescreen::CompleteLoggedShot(log, *g, dice);
+            EXPECT_EQ(log.ScreenSlots[5], 2);
+            EXPECT_EQ(log.ScreenerSlots[5], 14);
+        }
     }
 }
 
