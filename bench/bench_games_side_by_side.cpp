@@ -135,6 +135,18 @@ void playSideBySide(benchmark::State& state, bool asWorker) {
 
 void BM_GamesSideBySide(benchmark::State& state) { playSideBySide(state, state.range(0) == 1); }
 
+// With PELVANE_BENCH_GAMES=N, exactly N of the worker's games on one thread (the same games every
+// time), so an instruction count under a profiler compares one build with another.
+const bool kSideBySideFixedRunRegistered = [] {
+    const char* games = std::getenv("PELVANE_BENCH_GAMES");
+    if (games != nullptr && std::atoi(games) > 0)
+        benchmark::RegisterBenchmark("BM_GamesSideBySideFixedRun",
+                                     [](benchmark::State& state) { playSideBySide(state, true); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(std::atoi(games));
+    return true;
+}();
+
 }  // namespace
 
 BENCHMARK(BM_GamesSideBySide)

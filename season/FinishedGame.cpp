@@ -214,6 +214,14 @@ StoredGame StoredGameOf(const core::League& league, const core::GameSides& sides
     return storedGameOf(league, sides, game);
 }
 
+PerSlot<std::int32_t> TimeOnIceOf(const engine::Game& game) {
+    PerSlot<std::int32_t> seconds{};
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
+            seconds[side][slot] = game.energy.GameIceSeconds[side][slot];
+    return seconds;
+}
+
 void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     finished.NetClient = game.start.NetClient;
     finished.NeutralIce = game.flow.NeutralIce;
@@ -270,6 +278,7 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
         finished.PenaltySummaryLines.push_back(
             game.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(n)]);
     finished.TickerSequence = game.flow.TickerSequence;
+    finished.TimeOnIce = TimeOnIceOf(game);
     for (std::size_t side = 1; side <= 2; ++side) {
         // The per-period marks also count shootout attempts; the game's shots on goal do not.
         finished.ShotsOnGoal[side] = game.endStage.SideShots[side];
@@ -316,7 +325,6 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
             finished.GoalScorers[side][goal] = game.endStage.GoalScorers[goal][side];
         int powerPlayGoals = 0;
         for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
-            finished.TimeOnIce[side][slot] = game.energy.GameIceSeconds[side][slot];
             finished.PowerPlaySeconds[side][slot] = game.energy.GamePowerPlaySeconds[side][slot];
             finished.ShortHandedSeconds[side][slot] = game.energy.GameShortHandSeconds[side][slot];
             finished.GameEjections[side][slot] = game.penalty.GameMisconduct[side][slot];

@@ -124,6 +124,9 @@ struct FinishedGame {
 
 // Fills the values the engine's game state holds (scores, shootout, period, date, flags).
 void TakeEngineState(const engine::Game& game, FinishedGame& finished);
+// The seconds each player of the game stood on the ice, per side and slot, as TakeEngineState
+// fills them: all that picking the stars needs of the game beyond its sides and scores.
+PerSlot<std::int32_t> TimeOnIceOf(const engine::Game& game);
 
 // The text box score's view of a finished game (its stars, decisions, totals and players).
 BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides& sides,

@@ -1,6 +1,8 @@
 #include "season/GameFilm.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -60,23 +62,22 @@ void putField(std::uint8_t* p, std::size_t off, std::size_t width, std::string_v
     std::memset(p + off + n, ' ', width - n);
 }
 
-// What a frame's stored bytes are made of, whichever frame it was read from.
-struct FrameFields {
+// A frame's fields before its lines, whichever frame they were read from.
+struct FrameHead {
     std::string_view visitorName, homeName;
     int period = 0, secondsLeft = 0, visitorScore = 0, homeScore = 0, lineCount = 0;
-    std::array<std::string_view, kFilmLinesPerFrame> lines{};
-    std::array<int, kFilmLinesPerFrame> lineSides{};
 };
 
-FrameFields fieldsOf(const FilmFrame& f) {
-    FrameFields r{f.VisitorName,  f.HomeName,  f.Period,   f.SecondsLeft,
-                  f.VisitorScore, f.HomeScore, f.LineCount};
-    for (std::size_t i = 0; i < r.lines.size(); ++i) {
-        r.lines[i] = f.Lines[i];
-        r.lineSides[i] = f.LineSides[i];
-    }
-    return r;
+FrameHead headOf(const FilmFrame& f) {
+    return {f.VisitorName, f.HomeName, f.Period, f.SecondsLeft, f.VisitorScore, f.HomeScore, f.LineCount};
 }
+
+// A frame handed over line by line: line i and its side.
+struct FilmFrameLines {
+    const FilmFrame& f;
+    std::string_view next(std::size_t i) { return f.Lines[i]; }
+    int side(std::size_t i) const { return f.LineSides[i]; }
+};
 
 // A name the presenter keeps in a fixed field, without the blanks and zeros that pad it.
 std::string_view paddedName(const std::array<char, 15>& name) {
@@ -85,63 +86,90 @@ std::string_view paddedName(const std::array<char, 15>& name) {
     return {name.data(), size};
 }
 
-// The presenter's frame read in place: its lines stand one after another in the film's text.
-FrameFields fieldsOf(const engine::ControlState& control, const engine::FilmFrame& f) {
-    FrameFields r{paddedName(f.VisitorName),
-                  paddedName(f.HomeName),
-                  f.Period,
-                  f.SecondsLeft,
-                  f.Scores[0],
-                  f.Scores[1],
-                  f.LineCount};
-    // Each line starts where the one before it ends (as engine::FilmLine counts it, without
-    // counting again from the frame's first line for every line).
-    const std::string_view text = control.FilmText;
-    std::size_t start = f.TextStart;
-    for (std::size_t i = 0; i < r.lines.size() && i < f.LineSides.size(); ++i) {
-        const std::size_t length = f.LineLengths[i];
-        if (start + length <= text.size()) r.lines[i] = text.substr(start, length);
-        start += length;
-        r.lineSides[i] = f.LineSides[i];
-    }
-    return r;
+FrameHead headOf(const engine::FilmFrame& f) {
+    return {paddedName(f.VisitorName),
+            paddedName(f.HomeName),
+            f.Period,
+            f.SecondsLeft,
+            f.Scores[0],
+            f.Scores[1],
+            f.LineCount};
 }
 
+// The presenter's frame read in place: its lines stand one after another in the film's text,
+// each starting where the one before it ends (as engine::FilmLine counts it, without counting
+// again from the frame's first line for every line). Read in order, line 0 first; a line past
+// the end of the text reads as blank.
+static_assert(engine::kFilmFrameLineCount == kFilmLinesPerFrame, "a recorded frame has the file's lines");
+struct RecordedFrameLines {
+    std::string_view text;
+    const engine::FilmFrame& f;
+    std::size_t start = f.TextStart;
+    std::string_view next(std::size_t i) {
+        const std::size_t length = f.LineLengths[i];
+        const std::size_t at = start;
+        start += length;
+        return at + length <= text.size() ? text.substr(at, length) : std::string_view{};
+    }
+    int side(std::size_t i) const { return f.LineSides[i]; }
+};
+
+// What a slot's block of lines holds: blanks all through but for the lines of `written`, once
+// `blank` is set. A slot packed frame after frame then blanks again only the lines the frame
+// before wrote, most of a frame's lines being blank.
+struct SlotLines {
+    bool blank = false;
+    std::uint32_t written = 0;  // bit i: line i holds text
+};
+static_assert(kFilmLinesPerFrame <= 32, "a frame's lines fit one bit each in a word");
+
 // One frame's stored bytes at `p`: every one of its kFilmFrameWritten bytes is written, so a
-// slot packed again holds nothing of the frame before.
-void packFilmFrameAt(std::uint8_t* p, const FrameFields& f) {
-    putField(p, 0, kNameWidth, f.visitorName);
-    putField(p, kNameWidth, kNameWidth, f.homeName);
-    platform::putByte(p, 30, byteOf(f.period));
-    platform::putI16(p, 31, static_cast<std::int16_t>(std::clamp(f.secondsLeft, -32768, 32767)));
-    platform::putByte(p, 33, byteOf(f.visitorScore));
-    platform::putByte(p, 34, byteOf(f.homeScore));
-    platform::putByte(p, 35, byteOf(f.lineCount));
-    // Most of a frame's lines are blank: the whole block is blanked once and only the lines
-    // with text are copied in.
-    std::memset(p + kLinesOffset, ' ', kLineWidth * kFilmLinesPerFrame);
+// slot packed again holds nothing of the frame before. The lines are asked for in order; `slot`
+// tells what the lines block at `p` holds, and is kept up to date.
+template <typename Lines>
+void packFilmFrameAt(std::uint8_t* p, const FrameHead& h, Lines lines, SlotLines& slot) {
+    putField(p, 0, kNameWidth, h.visitorName);
+    putField(p, kNameWidth, kNameWidth, h.homeName);
+    platform::putByte(p, 30, byteOf(h.period));
+    platform::putI16(p, 31, static_cast<std::int16_t>(std::clamp(h.secondsLeft, -32768, 32767)));
+    platform::putByte(p, 33, byteOf(h.visitorScore));
+    platform::putByte(p, 34, byteOf(h.homeScore));
+    platform::putByte(p, 35, byteOf(h.lineCount));
+    // Most of a frame's lines are blank: the block is blanked and only the lines with text are
+    // copied in.
+    if (!slot.blank) {
+        std::memset(p + kLinesOffset, ' ', kLineWidth * kFilmLinesPerFrame);
+        slot = {true, 0};
+    }
+    for (std::uint32_t left = slot.written; left != 0; left &= left - 1)
+        std::memset(p + kLinesOffset + static_cast<std::size_t>(std::countr_zero(left)) * kLineWidth, ' ',
+                    kLineWidth);
+    slot.written = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(kFilmLinesPerFrame); ++i) {
-        const std::string_view line = platform::TrimSpacesView(f.lines[i]);
-        if (!line.empty())
+        const std::string_view line = platform::TrimSpacesView(lines.next(i));
+        if (!line.empty()) {
             std::memcpy(p + kLinesOffset + i * kLineWidth, line.data(), std::min(kLineWidth, line.size()));
-        platform::putByte(p, kLineSidesOffset + i, byteOf(f.lineSides[i]));
+            slot.written |= std::uint32_t{1} << i;
+        }
+        platform::putByte(p, kLineSidesOffset + i, byteOf(lines.side(i)));
     }
     platform::putByte(p, kMarkerOffset, 99);
     platform::putI16(p, kVersionOffset, kFilmVersion);
 }
 
-// The film file's bytes of `n` frames (at most 500), frame i given by fieldsAt(i). Each frame
-// fills the start of its slot and the rest of the slot is zero; the last slot ends with its
-// frame. The frames are packed one by one in a slot whose zero tail stays as it is and appended
-// from there, rather than zeroing the whole film to write over it.
-template <typename FieldsAt>
-std::vector<std::uint8_t> packFilm(std::size_t n, const FieldsAt& fieldsAt) {
+// The film file's bytes of `n` frames (at most 500), frame i packed into a slot by
+// packAt(slot, i, slotLines). Each frame fills the start of its slot and the rest of the slot is zero; the
+// last slot ends with its frame. The frames are packed one by one in a slot whose zero tail stays
+// as it is and appended from there, rather than zeroing the whole film to write over it.
+template <typename PackAt>
+std::vector<std::uint8_t> packFilm(std::size_t n, const PackAt& packAt) {
     n = std::min<std::size_t>(n, kFilmFrameCapacity);
     platform::Bytes bytes;
     bytes.reserve(n == 0 ? 0 : (n - 1) * kFilmRecordLength + kFilmFrameWritten);
     std::array<std::uint8_t, kFilmRecordLength> slot{};
+    SlotLines slotLines;
     for (std::size_t i = 0; i < n; ++i) {
-        packFilmFrameAt(slot.data(), fieldsAt(i));
+        packAt(slot.data(), i, slotLines);
         const std::size_t used = i + 1 < n ? kFilmRecordLength : kFilmFrameWritten;
         bytes.insert(bytes.end(), slot.begin(), slot.begin() + static_cast<std::ptrdiff_t>(used));
     }
@@ -152,17 +180,22 @@ std::vector<std::uint8_t> packFilm(std::size_t n, const FieldsAt& fieldsAt) {
 
 std::vector<std::uint8_t> PackFilmFrame(const FilmFrame& f) {
     std::vector<std::uint8_t> r(kFilmFrameWritten, 0);
-    packFilmFrameAt(r.data(), fieldsOf(f));
+    SlotLines fresh;
+    packFilmFrameAt(r.data(), headOf(f), FilmFrameLines{f}, fresh);
     return r;
 }
 
 std::vector<std::uint8_t> PackGameFilm(const std::vector<FilmFrame>& frames) {
-    return packFilm(frames.size(), [&frames](std::size_t i) { return fieldsOf(frames[i]); });
+    return packFilm(frames.size(), [&frames](std::uint8_t* slot, std::size_t i, SlotLines& lines) {
+        packFilmFrameAt(slot, headOf(frames[i]), FilmFrameLines{frames[i]}, lines);
+    });
 }
 
 std::vector<std::uint8_t> PackRecordedFilm(const engine::ControlState& control) {
     const auto& frames = control.FilmFrames;
-    return packFilm(frames.size(), [&](std::size_t i) { return fieldsOf(control, frames[i]); });
+    return packFilm(frames.size(), [&](std::uint8_t* slot, std::size_t i, SlotLines& lines) {
+        packFilmFrameAt(slot, headOf(frames[i]), RecordedFrameLines{control.FilmText, frames[i]}, lines);
+    });
 }
 
 void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,

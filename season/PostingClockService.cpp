@@ -53,9 +53,10 @@ void PostingClockService::PickThreeStars(engine::GameContext& ctx) {
     // The host's stars stand for a network client's game.
     if (game.start.NetClient) return;
     try {
-        FinishedGame state;
-        TakeEngineState(game, state);
-        stars_ = season::PickThreeStars(game.Sides, state.TimeOnIce, state.SideScores, ctx.league.Teams);
+        // Only the ice times and the scores of the game's state: not a whole finished game,
+        // with its lists, for two tables.
+        stars_ =
+            season::PickThreeStars(game.Sides, TimeOnIceOf(game), game.score.SideScores, ctx.league.Teams);
     } catch (const std::exception&) {
         // Nothing thrown into the game loop: a game whose stars cannot be picked has none.
         stars_ = ThreeStars{};

@@ -127,6 +127,22 @@ TEST(PostingClockService, EndOfGamePostsOnceWithStars) {
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
 }
 
+// The stars read the game's own score: of two scorers with the same game, the one whose team won
+// takes the first star (a later player takes a tie).
+TEST(PostingClockService, TheFirstStarGoesToTheScorerWhoseTeamWon) {
+    FinishedLeagueGame env;
+    env.stats(2, 1).Goals = 2;
+    env.stats(1, 1).Goals = 2;
+    env.stats(2, 2).Goals = 0;
+    env.stats(2, 3).Assists = 0;
+    env.game->score.SideScores[1] = 3;
+    env.game->score.SideScores[2] = 2;
+    auto ctx = env.context();
+    env.posting.PickThreeStars(ctx);
+    EXPECT_EQ(env.posting.LastStars().StarSides[1], 1);
+    EXPECT_EQ(env.posting.LastStars().StarSlots[1], 1);
+}
+
 // Nothing is thrown into the game loop: a refusal and a failed write come back as messages.
 TEST(PostingClockService, FailuresComeBackAsMessages) {
     struct Case {
