@@ -117,6 +117,7 @@ void NetClientScreen::playArrived() {
     if (!window_) open();
     engine::Game& g = client_.game();
     window_->RedrawFirstPbpLabel(g);
+    showPlayLines();
     window_->RefreshGameScreen(g);
     window_->ShowTurn(g, false);
     flyShots();
@@ -132,6 +133,33 @@ void NetClientScreen::playArrived() {
         if (chooser.chosenSlot() > 0) client_.SendGoalieSub(chooser.chosenSlot());
         g.participants.GoaliePenalty = 0;
         window_->RefreshGameScreen(g);
+    }
+}
+
+void NetClientScreen::showPlayLines() {
+    // The received lines go through the same presenter as the host's, so the panel shows them
+    // as the host's does. The host waits for this play to be shown before it goes on, so the
+    // steps are shown at once rather than paced by a timer.
+    presenter_.panelRows = [this] { return window_->PbpPanelRowsFit(); };
+    presenter_.ShowPlayResult(client_.context());
+    while (const std::optional<PresentStep> step = presenter_.NextStep()) {
+        if (step->startsPlay && step->play != nullptr) window_->ShowPlayStart(*step->play);
+        switch (step->kind) {
+            case PresentStepKind::ClearPanel:
+                window_->ClearPbpPanel();
+                break;
+            case PresentStepKind::Line:
+                window_->ShowPresentedLine(*step->line);
+                break;
+            case PresentStepKind::PlayEnd:
+                window_->ShowPlayEnd(*step->play);
+                break;
+            case PresentStepKind::LampOut:
+                window_->HideGoalLamp();
+                break;
+            default:
+                break;
+        }
     }
 }
 

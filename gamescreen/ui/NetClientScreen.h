@@ -16,6 +16,7 @@
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetSession.h"
+#include "gamescreen/presenter/PlayPresenter.h"
 #include "gamescreen/ui/LinesFrameClicks.h"
 
 namespace gamescreen::ui {
@@ -66,6 +67,7 @@ private:
     void playBoxArrived();
     void updateArrived();
     void playArrived();
+    void showPlayLines();
     void flyShots();
     void gameFinished();
     void open();
@@ -82,6 +84,8 @@ private:
     NetChatPanel* chat_ = nullptr;
     bool sent_ = false;
     core::Dice videoDice_;
+    // Presents each received play on this window as the host's presenter does on its own.
+    PlayPresenter presenter_;
 };
 
 }  // namespace gamescreen::ui

@@ -26,6 +26,7 @@
 #include "platform/qt/RecordText.h"
 #include "tests/gamescreen/NetFakeLink.h"
 #include "tests/gamescreen/SampleGame.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 
 namespace gamescreen::ui {
@@ -428,6 +429,72 @@ TEST(NetGameWindow, ChatLinesCarryTheSpeakersTeamAbbreviationOnBothMachines) {
     EXPECT_EQ(heardByClient, std::vector<std::string>{"Thanks"});
     hostChat.ChatCommand[0]->click();
     EXPECT_EQ(hostChat.ChatList->count(), 0);
+}
+
+// The rows of a window's play-by-play panel as its user reads them, hidden rows left out.
+std::vector<std::string> shownPbpRows(GameWindow& w) {
+    std::vector<std::string> rows;
+    for (QLabel* label : w.PbpLabel)
+        if (label->isVisibleTo(label->parentWidget())) rows.push_back(label->text().toStdString());
+    return rows;
+}
+
+std::string markerCaptions(GameWindow& w) {
+    std::string captions;
+    for (int k = 1; k <= 12; ++k) {
+        const MarkerLabel& label = w.IcePicture->model().label(k);
+        captions += "[" + (label.Visible ? label.Caption : std::string("hidden")) + "]";
+    }
+    return captions;
+}
+
+TEST(NetGameWindow, TheClientsPanelShowsTheHostsLinesAndItsMarkersTheHostsCaptions) {
+    namespace mk = pelvane::test::markup;
+    for (const int clientSide : {1, 2}) {
+        SCOPED_TRACE("client side " + std::to_string(clientSide));
+        NetWindows t(2027, clientSide);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        ASSERT_NE(t.screen->window(), nullptr);
+        GameWindow& cw = *t.screen->window();
+        // The same panel height on both machines: the rows scroll alike.
+        cw.resize(t.w.size());
+        // At the first faceoff the client's rink reads as the host's. With the visitors to decide
+        // the home side's skaters go unnamed (the home side's last change), its goalie does not.
+        ASSERT_TRUE(engine::IsFaceoff(t.cg().flow.PlaySituation));
+        const std::string captions = markerCaptions(cw);
+        EXPECT_EQ(captions, markerCaptions(t.w));
+        for (int k = 1; k <= 12; ++k) {
+            const MarkerLabel& label = cw.IcePicture->model().label(k);
+            const bool homeSkater = k > 6 && k < 12;
+            EXPECT_TRUE(label.Visible) << k;
+            EXPECT_EQ(label.Caption.empty(), homeSkater && clientSide == 1) << k << " " << captions;
+        }
+        // The host's narration names its players with markup characters and letters outside
+        // ASCII; the client shows them as written.
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= core::kSideSlots; ++slot)
+                t.hg().Sides.SlotNames[side][slot] = side == 1 ? mk::kFirst2 + " " + mk::kLast2 : mk::kLast1;
+        int plays = 0, named = 0, rounds = 0;
+        while (!t.game->gameOver() && plays < 6) {
+            ASSERT_LT(++rounds, 200);
+            cw.CPUCommand->click();
+            t.link.Flush();
+            t.game->runUntilHumanTurn();
+            t.link.Flush();
+            const std::vector<std::string> hostRows = shownPbpRows(t.w);
+            if (hostRows.empty()) continue;
+            ++plays;
+            EXPECT_EQ(shownPbpRows(cw), hostRows) << "play " << plays;
+            for (const std::string& row : hostRows)
+                if (row.find(mk::kFull2Utf8) != std::string::npos ||
+                    row.find("O'Brien, \"Jr\"") != std::string::npos)
+                    ++named;
+        }
+        EXPECT_GE(plays, 6);
+        EXPECT_GT(named, 0) << "no play named a player";
+        for (QLabel* label : cw.PbpLabel) EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+    }
 }
 
 }  // namespace
