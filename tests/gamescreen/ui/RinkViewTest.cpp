@@ -11,6 +11,7 @@
 #include "gamescreen/rink/RinkRefresh.h"
 #include "gamescreen/ui/RinkView.h"
 #include "gamescreen/video/ShotLog.h"
+#include "platform/qt/RecordText.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 
@@ -271,7 +272,7 @@ TEST(RinkView, NameCaptionsStayOnTheirBoxes) {
     // Half way between the widths of the name at seven tenths of the size and at the whole size.
     QFont font = f.view.font();
     if (!f.model.label(2).FontName.empty())
-        font.setFamily(QString::fromLatin1(f.model.label(2).FontName.c_str()));
+        font.setFamily(platform::qt::fromRecordText(f.model.label(2).FontName));
     font.setBold(true);
     const double full = nord.Height / gamescreen::kTwipsPerPixel * 0.8;
     font.setPixelSize(static_cast<int>(full * 0.7));
