@@ -419,6 +419,7 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
         const auto un = static_cast<std::size_t>(n);
         p.PbpLines[un] = g.pbp.PbpLines[un];
         p.PbpLineSides[un] = g.pbp.PbpLineSides[un];
+        p.PbpLineStyles[un] = g.pbp.PbpLineTickers[un];
         p.PbpLineKinds[un] = g.pbp.PbpLineKinds[un];
         p.PbpLineTickerLetters[un] = g.pbp.PbpLineEvents[un];
         p.PbpLineTickerSides[un] = g.pbp.PbpLineEventSides[un];
@@ -488,6 +489,7 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
         const auto ua = static_cast<std::size_t>(at);
         g.pbp.PbpLines[ua] = p.PbpLines[un];
         g.pbp.PbpLineSides[ua] = p.PbpLineSides[un];
+        g.pbp.PbpLineTickers[ua] = p.PbpLineStyles[un];
         g.pbp.PbpLineKinds[ua] = p.PbpLineKinds[un];
         g.pbp.PbpLineEvents[ua] = p.PbpLineTickerLetters[un];
         g.pbp.PbpLineEventSides[ua] = p.PbpLineTickerSides[un];

@@ -229,6 +229,7 @@ struct PlayByPlayPayload {
     int LineCount = 0;  // the true count; lines 1..50 travel
     std::array<std::string, kNetPbpLines + 1> PbpLines;
     std::array<int, kNetPbpLines + 1> PbpLineSides{};
+    std::array<int, kNetPbpLines + 1> PbpLineStyles{};  // the ticker cue the line is marked by
     std::array<int, kNetPbpLines + 1> PbpLineKinds{};
     std::array<char, kNetPbpLines + 1> PbpLineTickerLetters{};
     std::array<int, kNetPbpLines + 1> PbpLineTickerSides{};

@@ -92,6 +92,7 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
     for (int n = 1; n <= lines; ++n) {
         const auto un = static_cast<std::size_t>(n);
         w.text(553 + 55 * (un - 1), 55, p.PbpLines[un]);
+        w.byte(3302 + un, p.PbpLineStyles[un]);
         w.byte(3352 + un, p.PbpLineCrowdCodes[un]);
         w.single(3399 + 4 * un, p.PbpLineCrowdLevels[un]);
         w.byte(13268 + un, p.PbpLineScrumSlots[1][un]);
@@ -175,6 +176,7 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
         std::string line = r.raw(553 + 55 * (un - 1), 55);
         while (!line.empty() && (line.back() == ' ' || line.back() == 0)) line.pop_back();
         p.PbpLines[un] = line;
+        p.PbpLineStyles[un] = r.byte(3302 + un);
         p.PbpLineCrowdCodes[un] = r.byte(3352 + un);
         p.PbpLineCrowdLevels[un] = r.single(3399 + 4 * un);
         p.PbpLineScrumSlots[1][un] = r.byte(13268 + un);

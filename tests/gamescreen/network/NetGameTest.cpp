@@ -332,6 +332,7 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
         h.pbp.PbpLineSides[at] = n == 2 ? 2 : 1;
         h.pbp.PbpLineEvents[at] = 'G';
         h.pbp.PbpLineEventSides[at] = n == 2 ? 1 : 2;
+        h.pbp.PbpLineTickers[at] = n == 1 ? 2 : n == 2 ? 103 : 99;  // a change, a shot, a goal
     }
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos) h.participants.PlayedOnIceSlots[s][pos] = 20 + 6 * s + pos;
@@ -367,6 +368,7 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     ASSERT_TRUE(pbpBytes) << error;
     EXPECT_EQ((*pbpBytes)[8407 + 100 + 9], 1);
     EXPECT_EQ((*pbpBytes)[3352 + 2], 61);
+    EXPECT_EQ((*pbpBytes)[3302 + 2], 103);
     const auto pbp = DecodePlayByPlay(*pbpBytes, error);
     ASSERT_TRUE(pbp) << error;
     ApplyPlayByPlay(c, *pbp);
@@ -375,6 +377,7 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
         EXPECT_EQ(c.pbp.PbpLineKinds[n], h.pbp.PbpLineKinds[n]) << n;
         EXPECT_EQ(c.pbp.PbpLineSides[n], h.pbp.PbpLineSides[n]) << n;
         EXPECT_EQ(c.pbp.PbpLineEventSides[n], h.pbp.PbpLineEventSides[n]) << n;
+        EXPECT_EQ(c.pbp.PbpLineTickers[n], h.pbp.PbpLineTickers[n]) << n;
     }
     EXPECT_EQ(c.participants.PlayedOnIceSlots, h.participants.PlayedOnIceSlots);
     EXPECT_EQ(c.marks.NoStick, h.marks.NoStick);

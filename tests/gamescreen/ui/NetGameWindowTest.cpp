@@ -431,11 +431,17 @@ TEST(NetGameWindow, ChatLinesCarryTheSpeakersTeamAbbreviationOnBothMachines) {
     EXPECT_EQ(hostChat.ChatList->count(), 0);
 }
 
-// The rows of a window's play-by-play panel as its user reads them, hidden rows left out.
+// The rows of a window's play-by-play panel as its user reads them, hidden rows left out, each
+// with the ticker icon beside it.
 std::vector<std::string> shownPbpRows(GameWindow& w) {
     std::vector<std::string> rows;
-    for (QLabel* label : w.PbpLabel)
-        if (label->isVisibleTo(label->parentWidget())) rows.push_back(label->text().toStdString());
+    for (std::size_t r = 0; r < w.PbpLabel.size(); ++r) {
+        QLabel* label = w.PbpLabel[r];
+        QLabel* icon = w.PbpIconLabel[r];
+        if (!label->isVisibleTo(label->parentWidget())) continue;
+        const bool iconShown = icon->isVisibleTo(icon->parentWidget());
+        rows.push_back(label->text().toStdString() + (iconShown ? " |" + icon->text().toStdString() : ""));
+    }
     return rows;
 }
 
