@@ -9,6 +9,17 @@ namespace {
 
 using namespace gamescreen_test;
 
+// The schedule's first unplayed game, made one the user coaches for the visitor: its schedule
+// number (1-based), 0 when every game is played.
+int visitorCoachedNextGame(core::League& league) {
+    auto& schedule = league.ScheduleGames;
+    std::size_t index = 0;
+    while (index < schedule.size() && schedule[index].Status == "P") ++index;
+    if (index == schedule.size()) return 0;
+    schedule[index].CoachFlags = {"H", "C"};
+    return static_cast<int>(index) + 1;
+}
+
 // The game window's Options switches are preferences: "Narrator" and "Shot Video" toggle and are
 // saved to the program folder's setup; the replay entry with nothing recorded only beeps.
 TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
@@ -19,11 +30,8 @@ TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
     auto& setup = s.session.program.Settings.SetupData;
     setup.NarratorOn = 0;
     setup.ShowShotVideo = 1;
-    auto& schedule = s.session.league.ScheduleGames;
-    std::size_t index = 0;
-    while (index < schedule.size() && schedule[index].Status == "P") ++index;
-    ASSERT_LT(index, schedule.size());
-    schedule[index].CoachFlags = {"H", "C"};
+    const int game = visitorCoachedNextGame(s.session.league);
+    ASSERT_GT(game, 0);
 
     shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
     platform::qt::ScopedScriptedDialogs shown;
@@ -50,7 +58,7 @@ TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
         EXPECT_EQ(w.IcePicture->model().settings.RinkOrientation, orientation);
         EXPECT_EQ(w.OptionMenu[0]->text(), "Switch To Vertical Rink");
     };
-    shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1);
+    shell::PlayScheduledGame(dialogs.context(), game);
     EXPECT_EQ(narrator, 1);
     EXPECT_EQ(video, 0);
     EXPECT_TRUE(saved);
@@ -81,11 +89,8 @@ TEST(GameScreenStart, TheSetUpWindowsCoachChoiceIsTakenUpByTheRunningGame) {
     s.session.program.Folders.ProgramFolder = program.path();
     s.session.program.Folders.SoundsFolder = program.path();
     s.session.program.Settings.SetupData.BoxScoreOutput = 0;
-    auto& schedule = s.session.league.ScheduleGames;
-    std::size_t index = 0;
-    while (index < schedule.size() && schedule[index].Status == "P") ++index;
-    ASSERT_LT(index, schedule.size());
-    schedule[index].CoachFlags = {"H", "C"};
+    const int game = visitorCoachedNextGame(s.session.league);
+    ASSERT_GT(game, 0);
 
     shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
     platform::qt::ScopedScriptedDialogs shown;
@@ -130,7 +135,7 @@ TEST(GameScreenStart, TheSetUpWindowsCoachChoiceIsTakenUpByTheRunningGame) {
         EXPECT_EQ(w.ScoreLabel[2]->text().toInt(), g.score.SideScores[2]);
         drove = true;
     };
-    shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1);
+    shell::PlayScheduledGame(dialogs.context(), game);
     EXPECT_TRUE(drove);
     EXPECT_EQ(shown.beeps, 0);
 }
@@ -142,11 +147,8 @@ TEST(GameScreenStart, TheSetUpWindowsWatchedComputerGameWaitsForContinue) {
     core::SetupRecord& setup = s.session.program.Settings.SetupData;
     setup.BoxScoreOutput = 0;
     setup.ViewComputerPlays = 1;
-    auto& schedule = s.session.league.ScheduleGames;
-    std::size_t index = 0;
-    while (index < schedule.size() && schedule[index].Status == "P") ++index;
-    ASSERT_LT(index, schedule.size());
-    schedule[index].CoachFlags = {"H", "C"};
+    const int game = visitorCoachedNextGame(s.session.league);
+    ASSERT_GT(game, 0);
     shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
     platform::qt::ScopedScriptedDialogs shown;
     bool drove = false;
@@ -173,7 +175,7 @@ TEST(GameScreenStart, TheSetUpWindowsWatchedComputerGameWaitsForContinue) {
         EXPECT_GE(g.flow.PlayNumber, plays + 3);
         drove = true;
     };
-    shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1);
+    shell::PlayScheduledGame(dialogs.context(), game);
     EXPECT_TRUE(drove);
 }
 
@@ -183,11 +185,8 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
     s.session.program.Folders.ProgramFolder = program.path();
     s.session.program.Folders.SoundsFolder = program.path();
     s.session.program.Settings.SetupData.BoxScoreOutput = 0;
-    auto& schedule = s.session.league.ScheduleGames;
-    std::size_t index = 0;
-    while (index < schedule.size() && schedule[index].Status == "P") ++index;
-    ASSERT_LT(index, schedule.size());
-    schedule[index].CoachFlags = {"H", "C"};
+    const int game = visitorCoachedNextGame(s.session.league);
+    ASSERT_GT(game, 0);
 
     shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
     platform::qt::ScopedScriptedDialogs shown;
@@ -214,7 +213,7 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
         control[side] = "H";
         EXPECT_EQ(shown.beeps, 1);
     };
-    shell::PlayScheduledGame(dialogs.context(), static_cast<int>(index) + 1);
+    shell::PlayScheduledGame(dialogs.context(), game);
     EXPECT_EQ(opened,
               (std::vector<QString>{"HKTEAMSTRATEGY", "HkTranslationEditor", "HKRULESFORM", "HKGAMEsetup"}));
     ASSERT_EQ(reports.shown.size(), 1u);
@@ -223,8 +222,9 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
     // The drawn box score has the game itself: its teams, score and stored state.
     const auto& box = reports.shown[0].boxGame;
     ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->SideTeam[0], schedule[index].VisitorTeam);
-    EXPECT_EQ(box->SideTeam[1], schedule[index].HomeTeam);
+    EXPECT_EQ(box->SideTeam[0],
+              s.session.league.ScheduleGames[static_cast<std::size_t>(game - 1)].VisitorTeam);
+    EXPECT_EQ(box->SideTeam[1], s.session.league.ScheduleGames[static_cast<std::size_t>(game - 1)].HomeTeam);
     ASSERT_NE(box->Game, nullptr);
     EXPECT_FALSE(box->TextLines.empty());
 }
