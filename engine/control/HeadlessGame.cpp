@@ -3,6 +3,7 @@
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
 #include "engine/game/GameContext.h"
+#include "engine/lines/UnitState.h"
 
 namespace engine {
 
@@ -61,6 +62,8 @@ HeadlessResult PlayDecisions(GameContext& ctx, int& decisions) {
 }  // namespace
 
 HeadlessResult PlayGameHeadless(GameContext& ctx, int* decisions) {
+    // No window and no other code runs until the loop returns: only the engine writes the lines.
+    const EngineOnlyMemberships engineOnly(ctx.game.units);
     int played = 0;
     const HeadlessResult result = PlayDecisions(ctx, played);
     if (decisions != nullptr) *decisions = played;

@@ -6,6 +6,7 @@
 #include "engine/game/OnIce.h"
 #include "engine/lines/Availability.h"
 #include "engine/lines/LineSupport.h"
+#include "engine/lines/UnitState.h"
 
 namespace engine {
 
@@ -93,6 +94,7 @@ void ApplyGamePlanLines(GameContext& ctx, int side) {
     }
 
     UnitState& units = g.units;
+    MembershipsWritten(units);
     const int other = play::OtherSide(side);
     units.LinesRebuild = 1;
     for (int own = 3; own <= 5; ++own)
@@ -112,6 +114,7 @@ void ApplyGamePlanLines(GameContext& ctx, int side) {
                     if (slot > 0) g.Sides.PairMembership[u][side][slot] = static_cast<std::uint8_t>(pos);
                 }
             }
+            MembershipsWritten(units);
         }
     units.LinesRebuild = 0;
 }

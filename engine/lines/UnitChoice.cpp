@@ -347,6 +347,7 @@ void FillStrength(const Scene& sc) {
                 g.Sides.LineMembership[u][side][chosen] = static_cast<std::uint8_t>(pos);
             else
                 g.Sides.PairMembership[u][side][chosen] = static_cast<std::uint8_t>(pos - 3);
+            MembershipsWritten(units);
         }
     }
 
@@ -458,9 +459,14 @@ void RestoreBuiltUnits(GameContext& ctx, int side, bool compact) {
     const auto bytes = [](const core::PerUnitSlot<std::uint8_t>& m) {
         return reinterpret_cast<const unsigned char*>(&m) + kFrom;
     };
-    if (std::memcmp(bytes(sides.LineMembership), bytes(seen.lines), kBytes) != 0 ||
-        std::memcmp(bytes(sides.PairMembership), bytes(seen.pairs), kBytes) != 0)
-        ++seen.generation;
+    if (!(seen.engineOnly && seen.standing)) {
+        if (std::memcmp(bytes(sides.LineMembership), bytes(seen.lines), kBytes) != 0 ||
+            std::memcmp(bytes(sides.PairMembership), bytes(seen.pairs), kBytes) != 0)
+            ++seen.generation;
+        // From here on the copy equals the memberships: as it was, or taken again after the
+        // rebuild the new number forces below.
+        seen.standing = seen.engineOnly;
+    }
 
     BuiltUnits& built = units.Built[side];
     const std::uint64_t available = lines::AvailableSlots(ctx, side);

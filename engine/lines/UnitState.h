@@ -60,6 +60,11 @@ struct BuiltUnits {
 // changed: a side's built units stand only while they were built under the current number.
 struct MembershipCopy {
     std::uint32_t generation = 0;
+    // While only the engine runs (EngineOnlyMemberships held), the memberships change only through
+    // the engine's own line routines, and each of them clears `standing` (MembershipsWritten):
+    // while it is set the copy still equals the memberships and the compare is spared.
+    bool engineOnly = false;
+    bool standing = false;
     core::PerUnitSlot<std::uint8_t> lines{};
     core::PerUnitSlot<std::uint8_t> pairs{};
 };
@@ -147,6 +152,31 @@ struct UnitState {
     int WatchedGoals = 0;
     int WatchedShootout = 0;
     std::string StallMessage;  // why the game was stopped; empty while it runs
+};
+
+// Every engine routine that writes LineMembership or PairMembership calls this after writing,
+// so that the next unit choice compares the memberships with its copy again.
+inline void MembershipsWritten(UnitState& units) { units.BuiltMemberships.standing = false; }
+
+// Held while a stretch of play runs with no code but the engine's (a game played on with no
+// window): the unit choice's membership copy may then stand from one choice to the next. Code
+// outside the engine may write the memberships before the stretch and after it, so the copy
+// stands neither at its start nor past its end.
+class EngineOnlyMemberships {
+public:
+    explicit EngineOnlyMemberships(UnitState& units) : copy_(units.BuiltMemberships) {
+        copy_.engineOnly = true;
+        copy_.standing = false;
+    }
+    ~EngineOnlyMemberships() {
+        copy_.engineOnly = false;
+        copy_.standing = false;
+    }
+    EngineOnlyMemberships(const EngineOnlyMemberships&) = delete;
+    EngineOnlyMemberships& operator=(const EngineOnlyMemberships&) = delete;
+
+private:
+    MembershipCopy& copy_;
 };
 
 }  // namespace engine

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/lines/Availability.h"
+#include "engine/lines/DailyLines.h"
 #include "engine/lines/ExtraAttacker.h"
 #include "engine/lines/UnitChoice.h"
+#include "engine/lines/UnitState.h"
 #include "tests/engine/lines/LinesFixture.h"
 
 namespace {
@@ -271,6 +274,77 @@ TEST(UnitChoice, EachCallSeesWhatChangedSinceTheLast) {
         }
         EXPECT_EQ(twice.game->ice.AvailableNow, once.game->ice.AvailableNow);
         EXPECT_EQ(twice.game->ice.DefenceFlags, once.game->ice.DefenceFlags);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// While only the engine runs, the unit choice spares comparing the memberships with its copy
+// from one choice to the next; the engine's own writes to them are still seen, and so is a write
+// made between two such stretches (a line edited while the game waits for a window). Each pair
+// of choices, with the stretch held as given and with none held, builds the same units from the
+// same draws.
+TEST(UnitChoice, SparingTheMembershipCompareWhileOnlyTheEngineRunsChangesNothing) {
+    using Between = std::function<void(GameContext&, std::optional<engine::EngineOnlyMemberships>&)>;
+    struct Case {
+        const char* name;
+        bool inGame;
+        bool centreOut;  // line 1's centre (slot 2) out of the lineup
+        bool gapsOpen;   // the plan closes no gaps in the units
+        Between between;
+    };
+    const Case cases[] = {
+        // Only the memberships change: line 2's centre moves up to line 1, and no gap closing
+        // of the units would move him there too.
+        {"the daily line set's rebuild moves a centre up", true, true, true,
+         [](GameContext& ctx, auto&) { engine::ApplyGamePlanLines(ctx, 1); }},
+        // The centre the first choice found is tired by the second: a choice made again by
+        // scoring would take another.
+        {"a place filled by scoring outside a game becomes the player's place", false, true, false,
+         [](GameContext& ctx, auto&) {
+             const int chosen = ctx.game.units.LineSlots[2][1][2];
+             ASSERT_GT(chosen, 0);
+             ctx.game.energy.PlayerEnergy[1][chosen] = 71;
+         }},
+        {"a line edited between two stretches", true, false, false,
+         [](GameContext& ctx, auto& held) {
+             held.reset();
+             ctx.game.Sides.LineMembership[1][1][1] = 0;
+             ctx.game.Sides.LineMembership[1][1][10] = 1;
+             ctx.game.Sides.LineMembership[4][1][10] = 0;
+             ctx.game.Sides.PairMembership[2][1][15] = 0;
+             held.emplace(ctx.game.units);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelvane::test::LinesFixture spared, compared;
+        std::optional<engine::EngineOnlyMemberships> held;
+        for (pelvane::test::LinesFixture* f : {&spared, &compared}) {
+            Game& g = *f->game;
+            g.Sides.GameInProgress = c.inGame;
+            // Line 2's centre is gone outside a game: the first choice fills the place by scoring.
+            if (!c.inGame) g.Sides.LineMembership[2][1][5] = 0;
+            if (c.centreOut) g.Sides.AvailableFlags[1][2] = 1;
+            if (c.gapsOpen) f->league.Plans[1].RotateLines = 0;
+            GameContext ctx = f->ctx();
+            std::optional<engine::EngineOnlyMemberships> none;
+            auto& stretch = f == &spared ? held : none;
+            if (f == &spared) stretch.emplace(g.units);
+            engine::PickUnitForManpower(ctx, 1);
+            c.between(ctx, stretch);
+            engine::PickUnitForManpower(ctx, 1);
+        }
+        EXPECT_EQ(spared.dice.Draws(), compared.dice.Draws());
+        for (int u = 1; u <= 30; ++u) {
+            SCOPED_TRACE(u);
+            EXPECT_EQ(spared.game->units.LineSlots[u][1], compared.game->units.LineSlots[u][1]);
+            EXPECT_EQ(spared.game->units.PairSlots[u][1], compared.game->units.PairSlots[u][1]);
+        }
+        EXPECT_EQ(spared.game->Sides.LineMembership, compared.game->Sides.LineMembership);
+        EXPECT_EQ(spared.game->Sides.PairMembership, compared.game->Sides.PairMembership);
     }
 }
 
