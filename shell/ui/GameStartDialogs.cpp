@@ -551,6 +551,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     session.league,
                     season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));
                 if (league) view.boxFileName = posting.LastOutcome().BoxFileName;
+                // The stored game keeps 700 play-by-play lines; the report shows all the game kept.
+                view.pbpLines = season::GamePbpLinesOf(g);
                 view.netClient = g.start.NetClient;
                 season::ui::GameFinishedDialog done(session, seasonHooks(), &window);
                 done.ShowGame(view);
