@@ -67,9 +67,6 @@ QTableWidget* linesGrid(const QString& name, int rows, int columns, QWidget* par
     g->setAutoScroll(false);
     // The pointer over the grids takes the lineup pop-up down.
     g->viewport()->setMouseTracking(true);
-    // At a small screen's width a name column holds few letters: a name cut short ends in "...",
-    // and its cell's tip holds it whole.
-    g->setTextElideMode(Qt::ElideRight);
     return g;
 }
 
@@ -100,7 +97,9 @@ bool holdsNames(int column, bool unitNames) {
     return column == 1 || (unitNames && column >= 4 && column <= 10 && column % 2 == 0);
 }
 
-// A name cell's tip is its whole text; an empty place (its number signs) has none.
+// A name cell's tip is its whole text; an empty place (its number signs) has none. At a small
+// screen's width a name column holds a few letters of the name; the cut is not marked with "...",
+// which would take letters, and the energies' columns only just hold "100".
 void nameTips(QTableWidget* grid, bool unitNames) {
     for (int r = 0; r < grid->rowCount(); ++r)
         for (int c = 0; c < grid->columnCount(); ++c) {

@@ -67,8 +67,8 @@ TEST(ForwardLinesWindow, TheGridsShowTheForwardsOnTheIceAndTheUnitsOfTheStrength
     EXPECT_FALSE(f.w.ForwardsGrid->isEnabled());
 }
 
-// At a small screen's width a long name does not fit its column: it ends in "..." and its cell's
-// tip holds it whole, in the grids of the forwards and the defence and the city over them; an
+// At a small screen's width a long name does not fit its column: its cell's tip holds it whole,
+// in the grids of the forwards and the defence and the city over them; an
 // energy or an empty place has no tip.
 TEST(ForwardLinesWindow, ANameCutShortAtASmallScreenIsWholeInItsTip) {
     LinesGame f;
@@ -84,9 +84,6 @@ TEST(ForwardLinesWindow, ANameCutShortAtASmallScreenIsWholeInItsTip) {
     // The fixture's names are wider than their columns at this width.
     ASSERT_GT(QFontMetrics(f.w.ForwardsGrid->font()).horizontalAdvance(full2),
               f.w.ForwardsGrid->columnWidth(1));
-    for (const QTableWidget* grid :
-         {f.w.ForwardsGrid, f.w.ForwardsGridHeader, f.w.DefensemenGrid, f.w.DefensemenGridHeader})
-        EXPECT_EQ(grid->textElideMode(), Qt::ElideRight) << grid->objectName().toStdString();
     const struct {
         const QTableWidget* grid;
         int row, column;
