@@ -31,6 +31,12 @@ std::vector<std::string> GameSummaryTextOf(const engine::Game& game) {
     return BuildGameSummaryText(log);
 }
 
+std::vector<std::string> GamePbpLinesOf(const engine::Game& game) {
+    const int count = std::clamp(game.control.GamePbpReportCount, 0, engine::kPbpReportCapacity);
+    const auto first = game.control.GamePbpReportLines.begin() + 1;
+    return std::vector<std::string>(first, first + count);
+}
+
 std::vector<std::string> GamePlayByPlayTextOf(const core::League& league, const engine::Game& game) {
     // The report's own store holds the whole game; it is read where it lies, line 1 on.
     const int count = std::clamp(game.control.GamePbpReportCount, 0, engine::kPbpReportCapacity);

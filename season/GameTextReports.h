@@ -12,6 +12,9 @@ namespace season {
 
 // The game summary ("SUMMARY") of the play log so far.
 std::vector<std::string> GameSummaryTextOf(const engine::Game& game);
+// Every line the game's play-by-play report holds, line 1 on: up to the report's 1000, where the
+// stored game file keeps 700.
+std::vector<std::string> GamePbpLinesOf(const engine::Game& game);
 // The play-by-play ("PLAYBYPLAY") of every line the game's report holds, under the two sides'
 // abbreviations.
 std::vector<std::string> GamePlayByPlayTextOf(const core::League& league, const engine::Game& game);

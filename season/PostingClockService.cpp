@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/game/GameContext.h"
+#include "season/GameTextReports.h"
 
 namespace season {
 
@@ -30,19 +31,6 @@ BoxScoreLayout BoxLayoutOf(const core::SetupRecord& setup) {
 }
 
 int CalendarMonthOf(int seasonMonth) { return (seasonMonth + 7) % 12 + 1; }
-
-namespace {
-
-// The game's accumulated play-by-play, each line as the presenter formatted it.
-std::vector<std::string> RecordedPbp(const engine::ControlState& control) {
-    const int count = std::min(control.GamePbpReportCount, engine::kPbpReportCapacity);
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (int n = 1; n <= count; ++n) lines.push_back(control.GamePbpReportLines[static_cast<std::size_t>(n)]);
-    return lines;
-}
-
-}  // namespace
 
 void PostingClockService::PickThreeStars(engine::GameContext& ctx) {
     engine::Game& game = ctx.game;
@@ -149,7 +137,7 @@ void PostingClockService::takeGame(engine::GameContext& ctx) {
         }
         // The presenter's film and play-by-play of this game, unless the caller handed its own.
         finished_.PbpLines =
-            facts_.PbpLines.empty() ? RecordedPbp(game.control) : std::exchange(facts_.PbpLines, {});
+            facts_.PbpLines.empty() ? GamePbpLinesOf(game) : std::exchange(facts_.PbpLines, {});
         const bool filmHanded = !facts_.FilmFrames.empty();
         finished_.FilmFrames = std::exchange(facts_.FilmFrames, {});
         finished_.FilmBytes = std::exchange(facts_.FilmBytes, {});

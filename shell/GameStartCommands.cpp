@@ -1,5 +1,6 @@
 #include "shell/GameStartCommands.h"
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
@@ -268,14 +269,28 @@ void ReadGameDate(GameStartContext& ctx, int year, int calendarMonth, int day) {
     g.start.GameMonth = calendarMonth >= 9 ? calendarMonth - 8 : calendarMonth + 4;
 }
 
-std::optional<std::string> ChosenTeamsRefusal(const GameStartContext& ctx, int visitor, int home) {
+std::optional<std::string> ChosenTeamsRefusal(const GameStartContext& ctx, int visitor, int home,
+                                              const SideFolders& folders) {
     const engine::Game& g = *ctx.state.game;
     if (g.start.GameDay == 0 || g.start.GameMonth == 0 || ctx.flags.GameYear == 0)
         return std::string("You must select a month, day, and year for this game!");
     if (visitor == 0 || home == 0) return std::string("You must select two teams!");
     if (g.Sides.GameKind == "L" && visitor == home)
         return std::string("You must select two different teams for a league game!");
+    // The game holds one team record per team number: one number from two folders would show
+    // the visitor with the home team's name, colours and plan.
+    const auto folderOf = [&](int side) {
+        const std::filesystem::path& f = folders[static_cast<std::size_t>(side)];
+        return f.empty() ? ctx.session.league.LeagueFolder : f;
+    };
+    if (visitor == home && !SameFolder(folderOf(1), folderOf(2)))
+        return std::string(kSameNumberTwoLeaguesRefusal);
     return std::nullopt;
+}
+
+bool AnySideFromAnotherFolder(const SideFolders& folders) {
+    return std::any_of(folders.begin(), folders.end(),
+                       [](const std::filesystem::path& f) { return !f.empty(); });
 }
 
 namespace {
@@ -294,6 +309,13 @@ WindowOutcome loadTeamsAndShowGameScreen(GameStartContext& ctx, int visitor, int
 }  // namespace
 
 WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home, const SideFolders& folders) {
+    // The game screen keeps nothing of another league's team in the active league's folder;
+    // the folders go with the game and no further.
+    ctx.flags.TeamFolders = folders;
+    struct Clear {
+        GameStartFlags& flags;
+        ~Clear() { flags.TeamFolders = {}; }
+    } clear{ctx.flags};
     return loadTeamsAndShowGameScreen(ctx, visitor, home, true, folders);
 }
 

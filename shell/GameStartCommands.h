@@ -51,6 +51,9 @@ struct GameStartFlags {
     std::array<int, 3> CalendarDate{};  // [0] calendar month 1..12 of the game
     int CurrentTeam = 0;                // the team a load works on
     GameScenario Scenario;              // where a scenario game starts
+    // The folders the game's two teams were loaded from ([1] visitor, [2] home); empty: the
+    // league's own. Set while an exhibition of another league's team is played.
+    core::PerSide<std::filesystem::path> TeamFolders{};
 };
 
 // The game block items of a saved game that the resume reads itself. The units' slots (the
@@ -167,12 +170,21 @@ int ChooserCalendarYear(const core::TeamTable& teams);
 // the calendar month and the month in season numbering (September = 1).
 void ReadGameDate(GameStartContext& ctx, int year, int calendarMonth, int day);
 
-// Why the chooser's Play is refused, in the order it is checked; nothing when the game may start.
-std::optional<std::string> ChosenTeamsRefusal(const GameStartContext& ctx, int visitor, int home);
-
 // The league folder each side's team is loaded from ([1] visitor, [2] home); empty: the
 // league's own.
 using SideFolders = core::PerSide<std::filesystem::path>;
+
+// Why the chooser's Play is refused, in the order it is checked; nothing when the game may start.
+// `folders` are the sides' folder lists (empty: the league's own).
+std::optional<std::string> ChosenTeamsRefusal(const GameStartContext& ctx, int visitor, int home,
+                                              const SideFolders& folders = {});
+
+// The refusal of one team number picked from two folders.
+inline constexpr const char* kSameNumberTwoLeaguesRefusal =
+    "Teams of two leagues with the same team number cannot play each other!";
+
+// A side's team comes from a folder other than the active league's.
+bool AnySideFromAnotherFolder(const SideFolders& folders);
 
 // Loads the visitor into side 1 and the home team into side 2 (team numbers 1..288), each
 // with LoadTeam from its side's folder; the loads' notes are returned.

@@ -67,9 +67,9 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     for (std::size_t i = 0; i < OptionMenu.size(); ++i) {
         OptionMenu[i] = options->addAction(optionCaptions[i]);
         OptionMenu[i]->setCheckable(i >= 1 && i <= 3);
-        // The shot video is not switched off under a shot waiting for the user (the rink switch
-        // is disabled then). The wait yields to the user, so the strategy, the box score and the
-        // set-up open over it, and the shot still waits for its click when they close.
+        // The shot video is not switched off under a shot waiting for the user (the item and the
+        // rink switch are disabled then). The wait yields to the user, so the strategy, the box
+        // score and the set-up open over it, and the shot still waits for its click when they close.
         connect(OptionMenu[i], &QAction::triggered, this, [this, i] {
             if (i == 1 && ClickToShootShown()) {
                 OptionMenu[i]->setChecked(!OptionMenu[i]->isChecked());
@@ -331,7 +331,9 @@ void GameWindow::ShowClickToShoot() {
     // game's reports wait too, as a shot that has not flown is no place to change or report from.
     IcePicture->setEnabled(false);
     LineupTab->setEnabled(false);
-    OptionMenu[0]->setEnabled(false);
+    // The rink switch and the shot video are refused under the waiting shot: they are shown
+    // disabled, not left to take a click that does nothing.
+    for (QAction* item : {OptionMenu[0], OptionMenu[1]}) item->setEnabled(false);
     for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu}) menu->setEnabled(false);
     // As wide as the panel less 120 twips, 60 twips in; its top 40 twips above the panel's, or
     // 60 twips above the play box's foot when that would overhang the panel. Kept inside the
@@ -352,7 +354,7 @@ void GameWindow::HideClickToShoot() {
     ClickToShootCommand->hide();
     IcePicture->setEnabled(true);
     LineupTab->setEnabled(true);
-    OptionMenu[0]->setEnabled(true);
+    for (QAction* item : {OptionMenu[0], OptionMenu[1]}) item->setEnabled(true);
     for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu}) menu->setEnabled(true);
 }
 

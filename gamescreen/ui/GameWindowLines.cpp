@@ -91,6 +91,27 @@ QListWidget* unitListIn(QGroupBox* frame, const QString& listName, QLabel*& clos
     return list;
 }
 
+// The columns that hold names: the city over the grid, the player on the ice, and in the grids
+// each unit's player (the header's unit columns hold "Line 1" and the like).
+bool holdsNames(int column, bool unitNames) {
+    return column == 1 || (unitNames && column >= 4 && column <= 10 && column % 2 == 0);
+}
+
+// A name cell's tip is its whole text; an empty place (its number signs) has none. At a small
+// screen's width a name column holds a few letters of the name; the cut is not marked with "...",
+// which would take letters, and the energies' columns only just hold "100".
+void nameTips(QTableWidget* grid, bool unitNames) {
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QTableWidgetItem* item = grid->item(r, c);
+            if (item == nullptr) continue;
+            const QString tip = holdsNames(c, unitNames) && !item->text().startsWith(QLatin1Char('#'))
+                                    ? item->text()
+                                    : QString();
+            if (item->toolTip() != tip) item->setToolTip(tip);
+        }
+}
+
 // The grid's cells as the view gives them, in the team's colours; the cells past the fixed
 // columns 0..2 black on white (the header has none).
 void paintLinesGrid(QTableWidget* grid, const std::vector<std::vector<std::string>>& cells,
@@ -108,6 +129,7 @@ void paintLinesGrid(QTableWidget* grid, const std::vector<std::vector<std::strin
                 if (item->foreground() != black) item->setForeground(black);
                 if (item->background() != white) item->setBackground(white);
             }
+    nameTips(grid, fixedColumns < grid->columnCount());
 }
 
 }  // namespace

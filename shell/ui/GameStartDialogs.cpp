@@ -514,6 +514,9 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         // The game so far is kept as a stored game after key plays and before the window
         // closes, so a crash or a closed window loses little of it.
         game.autosave = [this, &game, &window, &program, &posting, &keptFiles, league] {
+            // A game of another league's team is not kept: the resume reads both teams from the
+            // active league by number, so it would go on with the wrong team.
+            if (AnySideFromAnotherFolder(context_.flags.TeamFolders)) return;
             season::InProgressSave save = InProgressSaveOf(game, program);
             save.ScreenVisible = window.isVisible();
             if (league && context_.flags.ScheduledGame == "Y")
@@ -551,19 +554,23 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     session.league,
                     season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));
                 if (league) view.boxFileName = posting.LastOutcome().BoxFileName;
+                // The stored game keeps 700 play-by-play lines; the report shows all the game kept.
+                view.pbpLines = season::GamePbpLinesOf(g);
                 view.netClient = g.start.NetClient;
                 season::ui::GameFinishedDialog done(session, seasonHooks(), &window);
                 done.ShowGame(view);
                 game.showModal(done);
             });
         // Both roster-limit questions turned down: the side's roster is set by hand.
-        game.showRoster = [&session, &g, &game, &window](int side) {
+        game.showRoster = [this, &session, &g, &game, &window](int side) {
             team::ui::OpenGameSideRosterWindow(
                 session, g, [&session] { SaveSessionSetup(session); }, &window, side,
                 [&game](int s) {
                     engine::GameContext& ctx = game.context();
                     ctx.lines.ApplyGamePlanLines(ctx, s);
-                });
+                },
+                core::IsGameSide(side) ? context_.flags.TeamFolders[static_cast<std::size_t>(side)]
+                                       : std::filesystem::path());
         };
         // Reports > "Play-By-Play" and "PBP": the game's summary so far. Reports > "Summary":
         // every play-by-play line of the game so far, routed as the database reports are.

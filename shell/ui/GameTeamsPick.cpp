@@ -191,7 +191,8 @@ void GameTeamsPick::onPlayClicked() {
     const int visitor = VisitorList->currentIndex() >= 0 ? VisitorList->currentData().toInt() : 0;
     const int home = HomeList->currentIndex() >= 0 ? HomeList->currentData().toInt() : 0;
     const int coach = CoachList->currentData().toInt();
-    if (const auto refusal = ChosenTeamsRefusal(ctx_, visitor, home)) {
+    const SideFolders lists{{{}, SideFolder(1), SideFolder(2)}};
+    if (const auto refusal = ChosenTeamsRefusal(ctx_, visitor, home, lists)) {
         platform::qt::dialogs().message(this, platform::qt::fromRecordText(*refusal),
                                         platform::qt::fromRecordText(*refusal));
         return;

@@ -46,7 +46,8 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
 }
 
 bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
-                              QWidget* parent, int side, std::function<void(int side)> applyGamePlanLines) {
+                              QWidget* parent, int side, std::function<void(int side)> applyGamePlanLines,
+                              const std::filesystem::path& teamFolder) {
     if (!core::IsGameSide(side)) return false;
     const auto s = static_cast<std::size_t>(side);
     core::TeamLoad load{session.league,       session.program.Era,    session.dice,
@@ -59,6 +60,7 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     window.GameUnitForwards = GameUnitsHook(game);
     window.ApplySideStrategy = GameTacticsHook(game);
     window.ApplyGamePlanLines = std::move(applyGamePlanLines);
+    window.GameTeamFolder = teamFolder;
     RosterGameTables& tables = window.screen().game;
     tables.CurrentPeriod = game.clock.CurrentPeriod;
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;

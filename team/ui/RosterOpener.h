@@ -20,9 +20,12 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
 // Opens the roster window modally on a side of the game in progress, as the game loaded it (the
 // window saves nothing during a game). Returns false for a side that is not one of the game's.
 // `applyGamePlanLines` puts the game plan's lines in place on a side (the game's line service).
+// `teamFolder` is the folder the side's team came from (empty: the league's), where a dressed
+// list saved during the game writes the team's plan.
 bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
                               QWidget* parent, int side,
-                              std::function<void(int side)> applyGamePlanLines = {});
+                              std::function<void(int side)> applyGamePlanLines = {},
+                              const std::filesystem::path& teamFolder = {});
 
 // Opens the quick substitution modally for on-ice `position` 1..6 of a game side; the player the
 // user double-clicks takes the place in the game's lineup. False for a side or position that is

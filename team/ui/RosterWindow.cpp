@@ -331,7 +331,8 @@ void RosterWindow::onSaveCurrentActivesAsDressedListSubClicked(int list) {
     const std::string message = SaveDressedList(*screen_, list);
     // During a game the team stays loaded, so the plan goes to the league file at once.
     if (load_.sides.GameInProgress)
-        core::SaveGamePlan(load_.league.LeagueFolder, load_.CurrentTeam,
+        core::SaveGamePlan(GameTeamFolder.empty() ? load_.league.LeagueFolder : GameTeamFolder,
+                           load_.CurrentTeam,
                            load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]);
     platform::qt::dialogs().message(this, fromRecordText(message));
 }

@@ -67,6 +67,9 @@ public:
     // During a game: puts the game plan's lines for today's opponent in place on a side, so the
     // Game Plan window opened before the first play shows them.
     std::function<void(int side)> ApplyGamePlanLines;
+    // During a game: the folder the side's team was loaded from, where its game plan is written;
+    // empty: the league's own. A team of another league keeps its plan in its own league.
+    std::filesystem::path GameTeamFolder;
     // During a game: where the strategy window's saved tactics go, so the game plays them at once.
     std::function<void(int side, const SideStrategyValues&)> ApplySideStrategy;
 

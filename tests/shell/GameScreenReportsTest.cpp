@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/RecordFile.h"
+#include "season/GameTextReports.h"
 #include "tests/shell/GameScreenFixture.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/MarkupNames.h"
@@ -112,6 +113,41 @@ TEST(GameScreenReports, SummaryReportsAThousandLinesWhole) {
         EXPECT_EQ(pbp[400], "line 400");
         EXPECT_EQ(pbp[1000], "line 1000");
     });
+}
+
+// "Game Finished"'s "Play-By-Play" is every line the game kept, past the 700 its stored game
+// file holds, as the game window's own report is.
+TEST(GameScreenReports, GameFinishedPlayByPlayGoesPastTheStoredGamesLines) {
+    ReportsGame f;
+    f.s.session.program.Settings.SetupData.AutoDisplayBoxAfterGame = 0;
+    shell::ScopedRecordedReportViewer reports;
+    std::vector<std::string> kept;
+    int finished = 0;
+    f.play([&](GameWindow& w, CoachedGame& game) {
+        ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        engine::ControlState& c = game.context().game.control;
+        for (int n = 1; n <= 900; ++n)
+            c.GamePbpReportLines[static_cast<std::size_t>(n)] = markup::kLast2 + " line " + std::to_string(n);
+        c.GamePbpReportCount = 900;
+        game.modalHook = [&](QDialog& d) {
+            auto* done = qobject_cast<season::ui::GameFinishedDialog*>(&d);
+            if (!done) return;
+            ++finished;
+            kept = season::GamePbpLinesOf(game.context().game);
+            done->PlayByPlayCommand->click();
+        };
+        coachToTheEnd(w, game);
+    });
+    ASSERT_EQ(finished, 1);
+    ASSERT_GT(kept.size(), 900u);
+    ASSERT_EQ(reports.shown.size(), 1u);
+    EXPECT_EQ(reports.shown[0].kind, "PLAYBYPLAY");
+    const std::vector<std::string>& pbp = reports.shown[0].lines;
+    ASSERT_EQ(pbp.size(), kept.size() + 1);
+    EXPECT_EQ(pbp[700], markup::kLast2 + " line 700");
+    EXPECT_EQ(pbp[701], markup::kLast2 + " line 701");
+    EXPECT_EQ(pbp[900], markup::kLast2 + " line 900");
+    EXPECT_EQ(pbp.back(), kept.back());
 }
 
 // A short game's reports, byte for byte as the report file holds them: a two-digit period and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "shell/GameStartCommands.h"
 #include "shell/TeamRosterPreview.h"
 #include "shell/ui/GameStartDialogs.h"
+#include "team/ui/RosterWindow.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/LeagueTablesImage.h"
 #include "tests/support/MarkupNames.h"
@@ -400,6 +403,82 @@ TEST_F(GameTeamsPickTest, EachSidesFolderListOffersTheTeamsOfTheFolderItStandsAt
     EXPECT_EQ(league.LeagueGamePicture->text().toStdString(), "League Game");
     EXPECT_EQ(league.LeagueGamePicture->toolTip().toStdString(),
               "All teams must come from the league folder.");
+}
+
+// An exhibition of another league's team: one team number from both leagues is refused, as the
+// game would show the visitor under the home team's name and colours. A game that is played keeps
+// nothing in the active league's folder: no game to resume (it would resume with the active
+// league's team of that number), and a dressed list saved on the team's roster during the game
+// goes to the team's own league.
+TEST_F(GameTeamsPickTest, AnotherLeaguesTeamIsNeverKeptInTheActiveLeague) {
+    pelvane::test::FixtureOptions other;
+    other.markupNames = true;
+    other.seasonYear = 1990;
+    const auto ox = pelvane::test::WriteFixtureLeague(tmp.path() / "Zo\xC3\xAB <b>& \"Co\"", 3, 20, other);
+    shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+    dialogs.GameScreenMedia = false;
+    int setUps = 0, screens = 0;
+    confirmPickSetup(dialogs, setUps);
+    game().Sides.GameKind = "E";
+    game().start.ScenarioGame = 0;
+    shell::GameTeamsPick pick(dialogs.context());
+    const std::string up = pick.TeamDir[1]->item(pick.TeamDir[1]->currentRow() - 1)->text().toStdString();
+    clickFolderRow(pick, 1, up);
+    clickFolderRow(pick, 1, folderRows(*pick.TeamDir[1]).back());
+    ASSERT_TRUE(pick.SideFolder(1) == ox.folder);
+    pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(1));
+    pick.HomeList->setCurrentIndex(pick.HomeList->findData(1));
+    pick.CoachList->setCurrentIndex(pick.CoachList->findData(shell::kCoachBoth));
+    pick.MonthView->setSelectedDate(QDate(2000, 12, 2));
+    pick.onMonthViewClicked();
+    const auto activeBefore = pelvane::test::FolderFileBytes(fx.folder);
+    const auto otherBefore = pelvane::test::FolderFileBytes(ox.folder);
+    dialogs.DriveGameScreen = [&](gamescreen::ui::GameWindow& w, gamescreen::ui::CoachedGame& coached) {
+        ++screens;
+        EXPECT_TRUE(flags.TeamFolders[1] == ox.folder);
+        EXPECT_TRUE(flags.TeamFolders[2].empty());
+        coached.modalHook = [](QDialog&) {};
+        EXPECT_EQ(coached.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        ASSERT_TRUE(coached.autosave);
+        coached.autosave();
+        // The visitor's plan as the game holds it, told apart from the active league's team 1.
+        session.league.Plans[1].Forecheck = 7;
+        int rosters = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto* roster = qobject_cast<team::ui::RosterWindow*>(QApplication::activeModalWidget())) {
+                ++rosters;
+                roster->onSaveCurrentActivesAsDressedListSubClicked(1);
+                roster->onOkClicked();
+            }
+        });
+        w.VisitorMenu->trigger();
+        EXPECT_EQ(rosters, 1);
+    };
+    {
+        platform::qt::ScopedScriptedDialogs shown;
+        pick.PlayCommand->click();
+        ASSERT_EQ(shown.shown.size(), 1u);
+        EXPECT_EQ(shown.shown[0].text.toStdString(), shell::kSameNumberTwoLeaguesRefusal);
+        EXPECT_EQ(shown.shown[0].title.toStdString(), shell::kSameNumberTwoLeaguesRefusal);
+        EXPECT_EQ(screens, 0);
+        // The same number from one folder is one team on both sides, as an exhibition allows.
+        EXPECT_EQ(shell::ChosenTeamsRefusal(dialogs.context(), 1, 1, {{{}, ox.folder, ox.folder}}),
+                  std::nullopt);
+        EXPECT_EQ(shell::ChosenTeamsRefusal(dialogs.context(), 1, 1, {{{}, {}, fx.folder / ""}}),
+                  std::nullopt);
+        EXPECT_EQ(shell::ChosenTeamsRefusal(dialogs.context(), 1, 1, {{{}, {}, ox.folder}}),
+                  shell::kSameNumberTwoLeaguesRefusal);
+    }
+    pick.HomeList->setCurrentIndex(pick.HomeList->findData(2));
+    {
+        platform::qt::ScopedScriptedDialogs shown;
+        pick.PlayCommand->click();
+    }
+    EXPECT_EQ(screens, 1);
+    EXPECT_TRUE(flags.TeamFolders[1].empty()) << "the folders go with the game";
+    EXPECT_TRUE(pelvane::test::FolderFileBytes(fx.folder) == activeBefore);
+    EXPECT_FALSE(pelvane::test::FolderFileBytes(ox.folder) == otherBefore) << "the dressed list is saved";
+    game().Sides.GameInProgress = false;
 }
 
 // Play goes through the game set-up window before the game screen. It opens in game mode on the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -63,6 +65,47 @@ TEST(ForwardLinesWindow, TheGridsShowTheForwardsOnTheIceAndTheUnitsOfTheStrength
     f.w.ShowTurn(f.g, true);
     EXPECT_EQ(static_cast<QGroupBox*>(f.w.LinesFrame)->title(), "Line Changes Locked");
     EXPECT_FALSE(f.w.ForwardsGrid->isEnabled());
+}
+
+// At a small screen's width a long name does not fit its column: its cell's tip holds it whole,
+// in the grids of the forwards and the defence and the city over them; an
+// energy or an empty place has no tip.
+TEST(ForwardLinesWindow, ANameCutShortAtASmallScreenIsWholeInItsTip) {
+    LinesGame f;
+    auto& on = f.g.ice.OnIceSlots[2];
+    on[1] = 1, on[2] = 0, on[3] = 3, on[4] = 25, on[5] = 26;
+    f.w.resize(1366, 768);
+    QApplication::processEvents();
+    f.strength(5, 5);
+    QApplication::processEvents();
+    const QString full2 = QString::fromUtf8(markup::kFull2Utf8.c_str());
+    const QString full1 = QString::fromUtf8(markup::kFull1Utf8.c_str());
+    const QString city = platform::qt::fromRecordText(platform::TrimSpaces(f.s.team(2).City));
+    // The fixture's names are wider than their columns at this width.
+    ASSERT_GT(QFontMetrics(f.w.ForwardsGrid->font()).horizontalAdvance(full2),
+              f.w.ForwardsGrid->columnWidth(1));
+    const struct {
+        const QTableWidget* grid;
+        int row, column;
+        QString tip;
+    } cells[] = {
+        {f.w.ForwardsGrid, 1, 1, full2},
+        {f.w.ForwardsGrid, 1, 4, full2},
+        {f.w.ForwardsGrid, 3, 1, platform::qt::fromRecordText(markup::kLast1)},
+        {f.w.ForwardsGrid, 1, 2, {}},
+        {f.w.ForwardsGrid, 2, 1, {}},
+        {f.w.ForwardsGrid, 2, 6, platform::qt::fromRecordText(f.name(5))},
+        {f.w.ForwardsGridHeader, 0, 1, city},
+        {f.w.ForwardsGridHeader, 0, 4, {}},
+        {f.w.DefensemenGrid, 0, 1, full1},
+        {f.w.DefensemenGrid, 0, 4, full1},
+        {f.w.DefensemenGrid, 1, 1, platform::qt::fromRecordText(markup::kLast2)},
+        {f.w.DefensemenGrid, 1, 8, {}},
+        {f.w.DefensemenGrid, 0, 5, {}},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(c.grid->item(c.row, c.column)->toolTip(), c.tip)
+            << c.grid->objectName().toStdString() << " " << c.row << "," << c.column;
 }
 
 // Each strength's unit columns, clicked on the centre's row: the unit's centre goes on, or

@@ -390,6 +390,28 @@ TEST(GameWindow, TheShotPromptLeavesTheOptionWindowsOpenable) {
     f.w.HideClickToShoot();
 }
 
+// Under the waiting shot no Options item is dead: each either is disabled (the rink switch and
+// the shot video, which the wait refuses) or is heard when chosen; the prompt's click gives the
+// two back.
+TEST(GameWindow, UnderTheShotPromptEveryOptionsItemActsOrIsDisabled) {
+    Window f;
+    f.w.RefreshGameScreen(*f.s.game);
+    f.w.ShowClickToShoot();
+    QSignalSpy chosen(&f.w, &gamescreen::ui::GameWindow::optionChosen);
+    for (int item = 0; item < static_cast<int>(f.w.OptionMenu.size()); ++item) {
+        SCOPED_TRACE(item);
+        QAction* action = f.w.OptionMenu[static_cast<std::size_t>(item)];
+        const bool refused = item <= 1;
+        EXPECT_EQ(action->isEnabled(), !refused);
+        chosen.clear();
+        if (action->isEnabled()) action->trigger();
+        EXPECT_EQ(chosen.count(), refused ? 0 : 1);
+    }
+    f.w.ClickToShootCommand->click();
+    for (int item = 0; item < static_cast<int>(f.w.OptionMenu.size()); ++item)
+        EXPECT_TRUE(f.w.OptionMenu[static_cast<std::size_t>(item)]->isEnabled()) << item;
+}
+
 // While the shot waits for the user, the rink and the watched game's button on it are out of
 // reach, and so are the rosters and the game's reports; the prompt's click gives them back.
 TEST(GameWindow, TheShotPromptHoldsTheRinkTheRostersAndTheReports) {
