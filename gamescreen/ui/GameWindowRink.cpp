@@ -80,10 +80,8 @@ int GameWindow::DrawShotVideoScene(const engine::Game& game, const ShotLog& shot
     playStartRink_.Refresh(*start, &sources_.league, rinkSettings(), sources_.templates,
                            IcePicture->widthTwips(), IcePicture->heightTwips());
     IcePicture->drawShotScene(
-        {game, videoLog_, line, videoSettings_, nullptr, nullptr, &playStartRink_.model}, dice);
-    // The photos were laid out beside the markers of the refresh, which the scene has moved:
-    // none shows until the next refresh lays them out again.
-    hideMarkerPhotos();
+        {game, videoLog_, line, videoSettings_, nullptr, nullptr, &playStartRink_.model}, dice,
+        [&](RinkModel& scene, ShotScene& values) { paintShotScenePhotos(*start, line, scene, values); });
     // The scene fills in a shooting side the log lacked; the flight takes the road side then.
     return std::clamp(videoLog_.Sides[static_cast<std::size_t>(line)], 1, 2);
 }
