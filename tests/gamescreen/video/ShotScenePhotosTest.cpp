@@ -90,8 +90,9 @@ TEST(ShotScenePhotos, OnTheFlatRinkOnlyTheShooterAndTheGoaliesShowTheirPhotos) {
             Scene s(0, seed);
             Photos f(0);
             f.in.offenseSide = c.side;
-            f.in.skaterPhotoMode = {c.mode, c.mode};
-            f.in.goaliePhotos = {c.goalies, c.goalies};
+            // The upright rink's preferences differ: only the flat rink's count here.
+            f.in.skaterPhotoMode = {c.mode, c.mode == 0 ? 2 : 0};
+            f.in.goaliePhotos = {c.goalies, 1 - c.goalies};
             f.name(c.side, 2, kShooterPhoto);
             f.name(c.side, 3, kTeammatePhoto);  // a photo on disk, but he did not shoot
             s.logShot(c.side, Word::Save, 3);
