@@ -15,6 +15,7 @@
 #include "engine/narration/FlowNarration.h"
 #include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
+#include "support/MarkupNames.h"
 
 namespace {
 
@@ -401,3 +402,120 @@ TEST(DescribeDekePastDefender, OnlyThePlaysFirstLineNamesTheCarrier) {
 }
 
 }  // namespace
+
+namespace team_carrier {
+
+using engine::Word;
+using namespace narration_test;
+namespace markup = pelvane::test::markup;
+
+// The visitors under a name with markup and letters beyond ASCII, one skater named the same way.
+const std::string kSkater = markup::kFirst2 + " " + markup::kLast2;
+
+void nameVisitors(PuckEnv& env) {
+    env.league.Teams[1].City = markup::kCity + "   ";
+    env.game->Sides.SlotNames[1][3] = kSkater;
+    env.game->Sides.SidePlayers[1][3].ShortName = kSkater;
+}
+
+// Is the name that of one of the side's skaters on the ice with a stick, at that position?
+bool SkaterAt(const engine::Game& g, int side, int pos, const std::string& name) {
+    if (pos < 1 || pos > 5) return false;
+    const int slot = g.ice.OnIceSlots[side][pos];
+    return slot > 0 && g.marks.NoStick[side][slot] == 0 && g.Sides.SlotNames[side][slot] == name;
+}
+
+TEST(PickPassReceiver, ATeamStandingInForItsCarrierNeverReceivesThePass) {
+    struct Case {
+        const char* name;
+        std::string carrier;  // the carrier's name as the narration before left it
+        bool passMade, advanceNarrated;
+        Word result;
+        bool receiverIsCarrier;  // else a skater on the ice
+    };
+    const Case cases[] = {
+        {"entry told: the carrier", "V2", true, true, Word::Save, true},
+        {"offside: the carrier", "V2", true, false, Word::Offsides, true},
+        {"entry told by the team", markup::kCity, true, true, Word::Save, false},
+        {"offside by the team", markup::kCity, true, false, Word::Offsides, false},
+        {"no pass yet, the team", markup::kCity, false, true, Word::Save, false},
+        {"the other team's name", "Hometown", true, true, Word::Save, false},
+    };
+    for (const Case& c : cases) {
+        for (int seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+            PuckEnv env(static_cast<std::uint64_t>(seed));
+            nameVisitors(env);
+            engine::Game& g = *env.game;
+            g.narration.ShotPasserSlot = 2;
+            g.narration.ShotPasserName = c.carrier;
+            g.narration.BreakoutPassMade = c.passMade;
+            g.driver.ZoneAdvanceNote[0] = c.advanceNarrated ? 1 : 0;
+            g.flow.PlayResult = c.result;
+            engine::GameContext ctx = env.ctx();
+            engine::narration::PickPassReceiver(ctx);
+            const std::string& receiver = g.narration.PickedReceiverName;
+            if (c.receiverIsCarrier) {
+                EXPECT_EQ(receiver, c.carrier);
+            } else {
+                EXPECT_TRUE(SkaterAt(g, 1, g.narration.PickedReceiverPosition, receiver)) << receiver;
+            }
+            // A team's name rolls the dice any name of no skater rolls: the draw of the teammate.
+            PuckEnv twin(static_cast<std::uint64_t>(seed));
+            nameVisitors(twin);
+            engine::Game& t = *twin.game;
+            t.narration.ShotPasserSlot = 2;
+            t.narration.ShotPasserName = c.receiverIsCarrier ? c.carrier : "Nobody Here";
+            t.narration.BreakoutPassMade = c.passMade;
+            t.driver.ZoneAdvanceNote[0] = g.driver.ZoneAdvanceNote[0];
+            t.flow.PlayResult = c.result;
+            engine::GameContext twinCtx = twin.ctx();
+            engine::narration::PickPassReceiver(twinCtx);
+            EXPECT_EQ(env.dice.RollDie(1000000), twin.dice.RollDie(1000000));
+        }
+    }
+    // Nobody on the ice has a stick: nobody receives it, rather than the team.
+    PuckEnv env(3);
+    nameVisitors(env);
+    env.takeSticks(1, {1, 2, 3, 4, 5});
+    env.game->narration.ShotPasserName = markup::kCity;
+    engine::GameContext ctx = env.ctx();
+    engine::narration::PickPassReceiver(ctx);
+    EXPECT_EQ(env.game->narration.PickedReceiverName, "");
+}
+
+TEST(DescribePassBack, AfterTheTeamTookThePuckOverTheLineThePassNamesASkater) {
+    int passes = 0;
+    for (int seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE(seed);
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        nameVisitors(env);
+        engine::Game& g = *env.game;
+        g.narration.ShotPasserSlot = 9;  // the carrier has gone off
+        g.narration.ShotPasserName = "Somebody Else";
+        g.narration.CenterIceNarrated = true;
+        g.narration.ForcedBlueLineEntry = true;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeBlueLineEntry(ctx);
+        ASSERT_GE(env.lines(), 1);
+        EXPECT_EQ(env.line(1), markup::kCity + " over the line");
+        const int entry = env.lines();
+        g.driver.ZoneAdvanceNote[0] = 1;
+        g.narration.BreakoutPassMade = true;
+        ctx.puckNarration.DescribePassBack(ctx);
+        for (int n = entry + 1; n <= env.lines(); ++n) {
+            ++passes;
+            const std::string& l = env.line(n);
+            // The team is named only where its net is.
+            const std::size_t at = l.find(markup::kCity);
+            if (at != std::string::npos) {
+                EXPECT_TRUE(at >= 11 && l.substr(at - 11, 11) == "behind the ") << l;
+            }
+            EXPECT_EQ(l.find("to " + markup::kCity), std::string::npos) << l;
+        }
+        EXPECT_TRUE(SkaterAt(g, 1, g.narration.PickedReceiverPosition, g.narration.PickedReceiverName));
+    }
+    EXPECT_GT(passes, 100);
+}
+
+}  // namespace team_carrier
