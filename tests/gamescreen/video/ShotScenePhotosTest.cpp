@@ -121,8 +121,9 @@ TEST(ShotScenePhotos, OnTheFlatRinkOnlyTheShooterAndTheGoaliesShowTheirPhotos) {
             EXPECT_EQ(f.at(g).visible, c.goaliesShown);
             EXPECT_EQ(f.at(other).visible, c.goaliesShown);
             EXPECT_EQ(f.at(g).left, d == 1 ? 40 : gamescreen::Nearest(s.model.ImageWidth - kPhotoW - 40));
-            EXPECT_EQ(f.at(g).top, gamescreen::Nearest(s.scene.DefendingGoalieTop +
-                                                       s.model.label(g).Height / 2 - kPhotoH / 2));
+            const double before = s.model.GoalieMarkerTop[static_cast<std::size_t>(d)];
+            EXPECT_EQ(s.scene.DefendingGoalieTop, before);
+            EXPECT_EQ(f.at(g).top, gamescreen::Nearest(before + s.model.label(g).Height / 2 - kPhotoH / 2));
             EXPECT_EQ(f.at(other).left, 111);
             EXPECT_EQ(f.at(other).top, 222);
         }
@@ -184,11 +185,22 @@ TEST(ShotScenePhotos, AnExtraAttackerShootingKeepsHisPhotoBesideHim) {
     EXPECT_EQ(f.at(6).left, gamescreen::Nearest(label.Left - kPhotoW));
     const double top = gamescreen::Nearest(label.Top + label.Height / 2 - kPhotoH / 2);
     EXPECT_EQ(f.at(6).top, std::max(60.0, std::min(top, s.model.PictureHeight - kPhotoH - 60)));
-    // Without a picture loaded for him the photo keeps whether it showed.
-    f.photos.photoLoaded[6] = 0;
-    f.photos.onIce[6].visible = false;
+    // Near the bottom boards his photo stays 60 above them.
+    s.model.label(6).Top = s.model.PictureHeight - 200;
+    gamescreen::PlaceShotScenePhotos(f.photos, s.model, s.scene, f.in, s.log, 1);
+    EXPECT_EQ(f.at(6).top, s.model.PictureHeight - kPhotoH - 60);
+    // Without skater photos on the flat rink it is hidden, whatever the upright rink's choice.
+    f.in.skaterPhotoMode = {0, 2};
     draw(s, f);
     EXPECT_FALSE(f.at(6).visible);
+    // Without a picture loaded for him the photo keeps whether it showed.
+    f.in.skaterPhotoMode = {2, 0};
+    f.photos.photoLoaded[6] = 0;
+    draw(s, f);
+    EXPECT_FALSE(f.at(6).visible);
+    f.photos.onIce[6].visible = true;
+    draw(s, f);
+    EXPECT_TRUE(f.at(6).visible);
 }
 
 TEST(ShotScenePhotos, OnTheUprightRinkOnlyTheDefendingGoaliesPhotoShows) {
