@@ -54,26 +54,9 @@ void PickPassReceiver(GameContext& ctx) {
         if (!play::ValidSlot(slot) || !HasStick(g, off, slot)) return false;
         return nar.BreakoutPassMade || SlotName(g, off, slot) != nar.ShotPasserName;
     });
-    // A blue-line entry whose carrier had left the ice leaves his team's name as the carrier's:
-    // a pass is never to a team, so the teammate drawn (or, with none drawn, the first one on the
-    // ice with a stick, or nobody) takes it then. No die is rolled for it.
-    const std::string_view carrier = nar.ShotPasserName;
-    const bool teamCarries = !carrier.empty() && (carrier == TeamName(ctx, 1) || carrier == TeamName(ctx, 2));
     auto toCarrier = [&] {
-        if (!teamCarries) {
-            nar.PickedReceiverName = nar.ShotPasserName;
-            nar.PickedReceiverPosition = PositionOf(g, off, nar.ShotPasserSlot);
-            return;
-        }
-        if (pos != 0) return;
-        for (int p = 1; p <= 5; ++p) {
-            const int slot = play::OnIce(g, off, p);
-            if (!play::ValidSlot(slot) || !HasStick(g, off, slot)) continue;
-            nar.PickedReceiverPosition = p;
-            nar.PickedReceiverName = SlotName(g, off, slot);
-            return;
-        }
-        nar.PickedReceiverName.clear();  // nobody on the ice can take it
+        nar.PickedReceiverName = nar.ShotPasserName;
+        nar.PickedReceiverPosition = PositionOf(g, off, nar.ShotPasserSlot);
     };
     if (pos == 0) {
         nar.BreakoutPassMade = true;
@@ -82,10 +65,15 @@ void PickPassReceiver(GameContext& ctx) {
         nar.PickedReceiverPosition = pos;
         nar.PickedReceiverName = SlotName(g, off, play::OnIce(g, off, pos));
     }
-    if (nar.BreakoutPassMade && g.driver.ZoneAdvanceNote[0] == 1 && !teamCarries)
-        nar.PickedReceiverName = nar.ShotPasserName;
+    if (nar.BreakoutPassMade && g.driver.ZoneAdvanceNote[0] == 1) nar.PickedReceiverName = nar.ShotPasserName;
     if (g.flow.PlayResult == Word::Offsides && nar.BreakoutPassMade) toCarrier();
     nar.PassReceiverPos = nar.PickedReceiverPosition;
+}
+
+std::string_view ReceiverWithinLine(const GameContext& ctx) {
+    const std::string_view receiver = ctx.game.narration.PickedReceiverName;
+    if (receiver.empty() || (receiver != TeamName(ctx, 1) && receiver != TeamName(ctx, 2))) return receiver;
+    return "a teammate";
 }
 
 void DescribeCarrierChecked(GameContext& ctx) {

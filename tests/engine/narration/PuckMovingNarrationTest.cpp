@@ -418,75 +418,59 @@ void nameVisitors(PuckEnv& env) {
     env.game->Sides.SidePlayers[1][3].ShortName = kSkater;
 }
 
-// Is the name that of one of the side's skaters on the ice with a stick, at that position?
-bool SkaterAt(const engine::Game& g, int side, int pos, const std::string& name) {
-    if (pos < 1 || pos > 5) return false;
-    const int slot = g.ice.OnIceSlots[side][pos];
-    return slot > 0 && g.marks.NoStick[side][slot] == 0 && g.Sides.SlotNames[side][slot] == name;
-}
-
-TEST(PickPassReceiver, ATeamStandingInForItsCarrierNeverReceivesThePass) {
-    struct Case {
-        const char* name;
-        std::string carrier;  // the carrier's name as the narration before left it
-        bool passMade, advanceNarrated;
-        Word result;
-        bool receiverIsCarrier;  // else a skater on the ice
-    };
-    const Case cases[] = {
-        {"entry told: the carrier", "V2", true, true, Word::Save, true},
-        {"offside: the carrier", "V2", true, false, Word::Offsides, true},
-        {"entry told by the team", markup::kCity, true, true, Word::Save, false},
-        {"offside by the team", markup::kCity, true, false, Word::Offsides, false},
-        {"no pass yet, the team", markup::kCity, false, true, Word::Save, false},
-        {"the other team's name", "Hometown", true, true, Word::Save, false},
-    };
-    for (const Case& c : cases) {
-        for (int seed = 1; seed <= 40; ++seed) {
-            SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
-            PuckEnv env(static_cast<std::uint64_t>(seed));
-            nameVisitors(env);
-            engine::Game& g = *env.game;
-            g.narration.ShotPasserSlot = 2;
-            g.narration.ShotPasserName = c.carrier;
-            g.narration.BreakoutPassMade = c.passMade;
-            g.driver.ZoneAdvanceNote[0] = c.advanceNarrated ? 1 : 0;
-            g.flow.PlayResult = c.result;
-            engine::GameContext ctx = env.ctx();
-            engine::narration::PickPassReceiver(ctx);
-            const std::string& receiver = g.narration.PickedReceiverName;
-            if (c.receiverIsCarrier) {
-                EXPECT_EQ(receiver, c.carrier);
-            } else {
-                EXPECT_TRUE(SkaterAt(g, 1, g.narration.PickedReceiverPosition, receiver)) << receiver;
+// After a blue-line entry by the team, its carrier gone off, the pick falls back to the name the
+// entry left: the team's (or, from the other side's entry, the other team's). A pass inside a
+// line goes to "a teammate" then; the rest of the narration, and every die it rolls, is as it
+// is for a carrier's name that is no team's.
+TEST(DescribePassBack, APassInsideALineIsNeverToATeam) {
+    const std::string teams[] = {markup::kCity, "Hometown"};
+    int inside = 0;
+    for (const std::string& team : teams) {
+        for (bool ahead : {false, true}) {
+            for (int seed = 1; seed <= 200; ++seed) {
+                SCOPED_TRACE(team + (ahead ? " ahead" : " back") + " seed " + std::to_string(seed));
+                auto run = [&](PuckEnv& env, const std::string& carrier) {
+                    nameVisitors(env);
+                    engine::Game& g = *env.game;
+                    g.narration.ShotPasserSlot = 9;  // the carrier has gone off
+                    g.narration.ShotPasserName = carrier;
+                    g.narration.BreakoutPassMade = true;
+                    g.driver.ZoneAdvanceNote[0] = 1;
+                    engine::GameContext ctx = env.ctx();
+                    if (ahead)
+                        ctx.puckNarration.DescribePassAhead(ctx);
+                    else
+                        ctx.puckNarration.DescribePassBack(ctx);
+                };
+                PuckEnv env(static_cast<std::uint64_t>(seed));
+                run(env, team);
+                PuckEnv twin(static_cast<std::uint64_t>(seed));
+                run(twin, "Nobody Here");
+                ASSERT_EQ(env.lines(), twin.lines());
+                for (int n = 1; n <= env.lines(); ++n) {
+                    const std::string& l = env.line(n);
+                    const std::string& t = twin.line(n);
+                    EXPECT_EQ(l.find("to " + team + " "), std::string::npos) << l;
+                    // The twin's line with the team's name where his carrier's stands, or "a
+                    // teammate" inside the line.
+                    const bool within = t.find("to Nobody Here ") != std::string::npos;
+                    inside += within ? 1 : 0;
+                    std::string want = t;
+                    for (std::size_t at; (at = want.find("Nobody Here")) != std::string::npos;)
+                        want.replace(at, 11, within ? "a teammate" : team);
+                    EXPECT_EQ(l, want);
+                }
+                EXPECT_EQ(env.game->narration.PuckHolderName, team);
+                EXPECT_EQ(env.dice.RollDie(1000000), twin.dice.RollDie(1000000));
             }
-            // A team's name rolls the dice any name of no skater rolls: the draw of the teammate.
-            PuckEnv twin(static_cast<std::uint64_t>(seed));
-            nameVisitors(twin);
-            engine::Game& t = *twin.game;
-            t.narration.ShotPasserSlot = 2;
-            t.narration.ShotPasserName = c.receiverIsCarrier ? c.carrier : "Nobody Here";
-            t.narration.BreakoutPassMade = c.passMade;
-            t.driver.ZoneAdvanceNote[0] = g.driver.ZoneAdvanceNote[0];
-            t.flow.PlayResult = c.result;
-            engine::GameContext twinCtx = twin.ctx();
-            engine::narration::PickPassReceiver(twinCtx);
-            EXPECT_EQ(env.dice.RollDie(1000000), twin.dice.RollDie(1000000));
         }
     }
-    // Nobody on the ice has a stick: nobody receives it, rather than the team.
-    PuckEnv env(3);
-    nameVisitors(env);
-    env.takeSticks(1, {1, 2, 3, 4, 5});
-    env.game->narration.ShotPasserName = markup::kCity;
-    engine::GameContext ctx = env.ctx();
-    engine::narration::PickPassReceiver(ctx);
-    EXPECT_EQ(env.game->narration.PickedReceiverName, "");
+    EXPECT_GT(inside, 20);
 }
 
-TEST(DescribePassBack, AfterTheTeamTookThePuckOverTheLineThePassNamesASkater) {
+TEST(DescribePassBack, AfterTheTeamTookThePuckOverTheLineThePassIsToATeammate) {
     int passes = 0;
-    for (int seed = 1; seed <= 150; ++seed) {
+    for (int seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE(seed);
         PuckEnv env(static_cast<std::uint64_t>(seed));
         nameVisitors(env);
@@ -504,18 +488,15 @@ TEST(DescribePassBack, AfterTheTeamTookThePuckOverTheLineThePassNamesASkater) {
         g.narration.BreakoutPassMade = true;
         ctx.puckNarration.DescribePassBack(ctx);
         for (int n = entry + 1; n <= env.lines(); ++n) {
-            ++passes;
             const std::string& l = env.line(n);
-            // The team is named only where its net is.
-            const std::size_t at = l.find(markup::kCity);
-            if (at != std::string::npos) {
-                EXPECT_TRUE(at >= 11 && l.substr(at - 11, 11) == "behind the ") << l;
-            }
-            EXPECT_EQ(l.find("to " + markup::kCity), std::string::npos) << l;
+            if (l.find(" behind the ") == std::string::npos) continue;
+            ++passes;
+            EXPECT_TRUE(l.starts_with("to a teammate behind the " + markup::kCity) ||
+                        l.starts_with("back to a teammate behind the " + markup::kCity))
+                << l;
         }
-        EXPECT_TRUE(SkaterAt(g, 1, g.narration.PickedReceiverPosition, g.narration.PickedReceiverName));
     }
-    EXPECT_GT(passes, 100);
+    EXPECT_GT(passes, 5);
 }
 
 }  // namespace team_carrier
