@@ -73,6 +73,8 @@ int GameWindow::DrawShotVideoScene(const engine::Game& game, const ShotLog& shot
     // play's picture for the next refresh.
     videoLog_ = shots;
     videoLine_ = line;
+    // The shooter's panel of the call before would stand over the scene.
+    PlayerShootPicture->hide();
     // The rink was refreshed for the next decision before the play is shown: the skaters of the
     // scene come from a picture of the play's own start.
     const auto start = std::make_unique<engine::Game>(game);

@@ -110,7 +110,9 @@ TEST(GameWindowPhotos, APhotoFileShowsForItsPlayerOnlyAndNeverFromAnotherFolder)
         f.s.game->resolution.StartSituation = Word::OffenseZone;
         f.player(1, 4).PhotoName = "Tarrenby.bmp";  // on the ice with the shooter, but he did not shoot
         core::Dice dice(5);
+        f.w.PlayerShootPicture->show();  // the shooter's panel of the call before, over the rink
         ASSERT_EQ(f.w.DrawShotVideoScene(*f.s.game, shots, 1, dice), 1);
+        EXPECT_FALSE(f.w.PlayerShootPicture->isVisible());
         QLabel* shooter = f.w.OlabImage[2];
         ASSERT_TRUE(shooter->isVisible());
         EXPECT_EQ(shooter->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
