@@ -403,7 +403,7 @@ void PuckNarration::DescribePassAhead(GameContext& ctx) {
             Set(*s, "passed out of the zone to ", receiver);
             break;
         case 23:
-            Set(*s, "passed ahead to ", receiver, " in the neutral zone");
+            Set(*s, "passed ahead to ", ReceiverWithinLine(ctx), " in the neutral zone");
             break;
         case 24:
             Set(*s, receiver, " receives a pass by the bench");
@@ -412,10 +412,10 @@ void PuckNarration::DescribePassAhead(GameContext& ctx) {
             Set(*s, "moved out with a pass to ", receiver);
             break;
         case 26:
-            Set(*s, "to ", receiver, " at center");
+            Set(*s, "to ", ReceiverWithinLine(ctx), " at center");
             break;
         case 27:
-            Set(*s, "to ", receiver, " in the neutral zone");
+            Set(*s, "to ", ReceiverWithinLine(ctx), " in the neutral zone");
             break;
         case 28:
             Set(*s, "saucer pass to ", receiver);
@@ -512,13 +512,13 @@ void PuckNarration::DescribePassBack(GameContext& ctx) {
             Set(*s, "chipped back along the boards to ", receiver);
             break;
         case 9:
-            Set(*s, "to ", receiver, " behind the ", team, " net");
+            Set(*s, "to ", ReceiverWithinLine(ctx), " behind the ", team, " net");
             break;
         case 10:
-            Set(*s, "to ", receiver, " behind the ", team, " goal");
+            Set(*s, "to ", ReceiverWithinLine(ctx), " behind the ", team, " goal");
             break;
         case 11:
-            Set(*s, "back to ", receiver, " behind the ", team, " net");
+            Set(*s, "back to ", ReceiverWithinLine(ctx), " behind the ", team, " net");
             break;
         case 12:
             Set(*s, "slides it to ", receiver);

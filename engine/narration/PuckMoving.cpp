@@ -70,6 +70,12 @@ void PickPassReceiver(GameContext& ctx) {
     nar.PassReceiverPos = nar.PickedReceiverPosition;
 }
 
+std::string_view ReceiverWithinLine(const GameContext& ctx) {
+    const std::string_view receiver = ctx.game.narration.PickedReceiverName;
+    if (receiver.empty() || (receiver != TeamName(ctx, 1) && receiver != TeamName(ctx, 2))) return receiver;
+    return "a teammate";
+}
+
 void DescribeCarrierChecked(GameContext& ctx) {
     Game& g = ctx.game;
     NarrationState& nar = g.narration;

@@ -65,6 +65,12 @@ inline bool IsClearShot(Word result) { return result == Word::ClearSave || resul
 // PickedReceiverPosition): never an empty position and never a player without a stick; when no
 // teammate can take it, the zone-advance carrier, or nobody (an empty name) when there is none.
 void PickPassReceiver(GameContext& ctx);
+// The receiver as a pass line names him inside the line. A blue-line entry whose carrier had
+// left the ice leaves the team's name as the carrier's, and the pick may fall back to it: a pass
+// inside a line then goes to "a teammate", never to a team. Only those words change. The name
+// stays the team's for the narration that follows, and the lines' ends are left as they were,
+// since the later narration's choices (and its dice) go by the names at a line's ends.
+std::string_view ReceiverWithinLine(const GameContext& ctx);
 // A defender checks the carrier (CheckedCarrierName, CheckingDefenderName), once a step.
 void DescribeCarrierChecked(GameContext& ctx);
 // The carrier gets past that defender.

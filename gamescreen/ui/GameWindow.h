@@ -449,6 +449,9 @@ private:
     RinkSettings rinkSettings() const;
     void buildPhotos();
     void paintPhotos(const engine::Game& game);
+    PhotoInputs photoInputs(const engine::Game& game, const RinkModel& model) const;
+    void showMarkerPhotos(bool border);
+    void paintShotScenePhotos(const engine::Game& playStart, int line, RinkModel& scene, ShotScene& values);
     void moveMarkerPhotos();
     void hideMarkerPhotos();
     void paintPlayByPlay(const engine::Game& game);

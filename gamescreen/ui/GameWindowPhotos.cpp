@@ -9,6 +9,7 @@
 
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"
+#include "gamescreen/video/ShotScenePhotos.h"
 #include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
@@ -70,25 +71,52 @@ void GameWindow::buildPhotos() {
     }
 }
 
-void GameWindow::paintPhotos(const engine::Game& game) {
-    PhotoInputs in = PhotoInputsFor(game, sources_.league, sources_.setup, rink_.model, RinkGameExtras{},
-                                    sources_.photoFolder);
+PhotoInputs GameWindow::photoInputs(const engine::Game& game, const RinkModel& model) const {
+    PhotoInputs in =
+        PhotoInputsFor(game, sources_.league, sources_.setup, model, RinkGameExtras{}, sources_.photoFolder);
     const QRectF ice = IcePicture->iceRect();
-    in.iceWidth = rink_.model.PictureWidth;
-    in.iceHeight = rink_.model.PictureHeight;
-    in.iceImageWidth = rink_.model.ImageWidth;
+    in.iceWidth = model.PictureWidth;
+    in.iceHeight = model.PictureHeight;
+    in.iceImageWidth = model.ImageWidth;
     in.windowHeight = height() * kTwipsPerPixel;
     in.iceLeft = ice.left() * kTwipsPerPixel;
     in.iceTop = ice.top() * kTwipsPerPixel;
     in.uniformLoaded = uniformHeld_;
     in.clickToShootVisible = ClickToShootShown();
-    RefreshRinkPhotos(photos_, rink_.model, in, sources_.setup != nullptr ? sources_.setup->BorderPhotos : 0);
-    if (in.fastMode) return;
-    const bool generic = in.genericFallback == 1;
+    return in;
+}
+
+void GameWindow::showMarkerPhotos(bool border) {
+    const QRectF ice = IcePicture->iceRect();
+    const bool generic = sources_.setup != nullptr && sources_.setup->GenericPhotos == 1;
     for (std::size_t m = 1; m <= kMarkers; ++m) {
         showPhoto(OlabImage[m], photos_.onIce[m], ice.topLeft().toPoint(), generic, HiddenUniformImage);
-        showPhoto(HorOlabImage[m], photos_.border[m], QPoint(0, 0), generic, HiddenUniformImage);
+        if (border) showPhoto(HorOlabImage[m], photos_.border[m], QPoint(0, 0), generic, HiddenUniformImage);
     }
+}
+
+void GameWindow::paintPhotos(const engine::Game& game) {
+    const PhotoInputs in = photoInputs(game, rink_.model);
+    RefreshRinkPhotos(photos_, rink_.model, in, sources_.setup != nullptr ? sources_.setup->BorderPhotos : 0);
+    if (in.fastMode) return;
+    showMarkerPhotos(true);
+}
+
+// A shot's scene moves the markers from where the refresh laid their photos out: the photos are
+// laid out again for the scene, the shooter's beside him and the goalies' by their nets.
+void GameWindow::paintShotScenePhotos(const engine::Game& playStart, int line, RinkModel& scene,
+                                      ShotScene& values) {
+    PhotoInputs in = photoInputs(playStart, scene);
+    const auto L = static_cast<std::size_t>(line);
+    const int side = videoLog_.Sides[L], slot = videoLog_.ShooterSlots[L];
+    if ((side == 1 || side == 2) && slot >= 1 && slot <= core::kSideSlots) {
+        const core::PlayerRecord& p =
+            playStart.Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+        in.shooter = PhotoPlayer{p.FirstName, p.LastName, p.ShortName, p.PhotoName};
+    }
+    PlaceShotScenePhotos(photos_, scene, values, in, videoLog_, line);
+    if (in.fastMode) return;
+    showMarkerPhotos(false);
 }
 
 // While the shot prompt waits the markers stand in the shot's scene, away from the places the

@@ -73,6 +73,8 @@ int GameWindow::DrawShotVideoScene(const engine::Game& game, const ShotLog& shot
     // play's picture for the next refresh.
     videoLog_ = shots;
     videoLine_ = line;
+    // The shooter's panel of the call before would stand over the scene.
+    PlayerShootPicture->hide();
     // The rink was refreshed for the next decision before the play is shown: the skaters of the
     // scene come from a picture of the play's own start.
     const auto start = std::make_unique<engine::Game>(game);
@@ -80,10 +82,8 @@ int GameWindow::DrawShotVideoScene(const engine::Game& game, const ShotLog& shot
     playStartRink_.Refresh(*start, &sources_.league, rinkSettings(), sources_.templates,
                            IcePicture->widthTwips(), IcePicture->heightTwips());
     IcePicture->drawShotScene(
-        {game, videoLog_, line, videoSettings_, nullptr, nullptr, &playStartRink_.model}, dice);
-    // The photos were laid out beside the markers of the refresh, which the scene has moved:
-    // none shows until the next refresh lays them out again.
-    hideMarkerPhotos();
+        {game, videoLog_, line, videoSettings_, nullptr, nullptr, &playStartRink_.model}, dice,
+        [&](RinkModel& scene, ShotScene& values) { paintShotScenePhotos(*start, line, scene, values); });
     // The scene fills in a shooting side the log lacked; the flight takes the road side then.
     return std::clamp(videoLog_.Sides[static_cast<std::size_t>(line)], 1, 2);
 }

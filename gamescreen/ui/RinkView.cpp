@@ -53,11 +53,13 @@ void RinkView::playShotVideo(const engine::Game& game, ShotLog& log, int line, c
     flyShot(in, dice, frames);
 }
 
-void RinkView::drawShotScene(const ShotVideoInputs& in, core::Dice& dice) {
+void RinkView::drawShotScene(const ShotVideoInputs& in, core::Dice& dice,
+                             const std::function<void(RinkModel&, ShotScene&)>& beforeShown) {
     glideTimer_.stop();
     video_ = model_;
     scene_ = ShotScene{};
     DrawShotVideoScene(video_, scene_, in, dice, pacer_);
+    if (beforeShown) beforeShown(video_, scene_);
     pacer_.Show(video_);
     sceneDrawn_ = true;
 }

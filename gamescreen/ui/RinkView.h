@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 #include "gamescreen/rink/RinkModel.h"
 #include "gamescreen/ui/RinkPicture.h"
@@ -44,7 +45,9 @@ public:
                        core::Dice& dice, ReplayFrames& frames);
     // The same in two halves, so the user may be asked before the shot flies: the scene of
     // the shot is drawn and kept, then flown (nothing when no scene waits).
-    void drawShotScene(const ShotVideoInputs& in, core::Dice& dice);
+    // `beforeShown` may lay more out on the scene (the window's photos) before it is painted.
+    void drawShotScene(const ShotVideoInputs& in, core::Dice& dice,
+                       const std::function<void(RinkModel&, ShotScene&)>& beforeShown = {});
     void flyShot(const ShotVideoInputs& in, core::Dice& dice, ReplayFrames& frames);
     // Plays the last shot's frames again; false (after a beep) when none were recorded.
     bool replayShot(const ReplayFrames& frames);

@@ -497,6 +497,7 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
     if (!vertical) {
         const double yS = m.label(mk).Top + m.MarkerLabelWidth / 2.0;
         const int gk = w.d == 1 ? 6 : 12;
+        sc.DefendingGoalieTop = m.label(gk).Top;
         if (g.ice.ExtraAttacker[w.d] == 0 && z.IH > 0) {
             if (yS > 0.49 * z.IH)
                 m.label(gk).Top += 0.8 * m.MarkerLabelWidth * (yS / z.IH - 0.49);

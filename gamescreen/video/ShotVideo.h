@@ -59,6 +59,9 @@ struct ShotScene {
     long ScreenSpotX = 0, HorizontalScreenSpotY = 0, VerticalScreenSpotY = 0;
     long PathStartX = 0, PathStartY = 0, PathEndX = 0, PathEndY = 0;
     double VideoDelay = 0;
+    // The defending goalie's label top before he leans toward the shooter on the flat rink: his
+    // photo stays centred on where he stood.
+    double DefendingGoalieTop = 0;
     std::string ClockCaption;  // the shot's clock, empty when the clock keeps its caption
 };
 

@@ -15,6 +15,7 @@
 #include "engine/narration/FlowNarration.h"
 #include "engine/narration/PuckMoving.h"
 #include "engine/narration/PuckNarration.h"
+#include "support/MarkupNames.h"
 
 namespace {
 
@@ -401,3 +402,101 @@ TEST(DescribeDekePastDefender, OnlyThePlaysFirstLineNamesTheCarrier) {
 }
 
 }  // namespace
+
+namespace team_carrier {
+
+using engine::Word;
+using namespace narration_test;
+namespace markup = pelvane::test::markup;
+
+// The visitors under a name with markup and letters beyond ASCII, one skater named the same way.
+const std::string kSkater = markup::kFirst2 + " " + markup::kLast2;
+
+void nameVisitors(PuckEnv& env) {
+    env.league.Teams[1].City = markup::kCity + "   ";
+    env.game->Sides.SlotNames[1][3] = kSkater;
+    env.game->Sides.SidePlayers[1][3].ShortName = kSkater;
+}
+
+// After a blue-line entry by the team, its carrier gone off, the pick falls back to the name the
+// entry left: the team's (or, from the other side's entry, the other team's). A pass inside a
+// line goes to "a teammate" then; the rest of the narration, and every die it rolls, is as it
+// is for a carrier's name that is no team's.
+TEST(DescribePassBack, APassInsideALineIsNeverToATeam) {
+    const std::string teams[] = {markup::kCity, "Hometown"};
+    int inside = 0;
+    for (const std::string& team : teams) {
+        for (bool ahead : {false, true}) {
+            for (int seed = 1; seed <= 200; ++seed) {
+                SCOPED_TRACE(team + (ahead ? " ahead" : " back") + " seed " + std::to_string(seed));
+                auto run = [&](PuckEnv& env, const std::string& carrier) {
+                    nameVisitors(env);
+                    engine::Game& g = *env.game;
+                    g.narration.ShotPasserSlot = 9;  // the carrier has gone off
+                    g.narration.ShotPasserName = carrier;
+                    g.narration.BreakoutPassMade = true;
+                    g.driver.ZoneAdvanceNote[0] = 1;
+                    engine::GameContext ctx = env.ctx();
+                    if (ahead)
+                        ctx.puckNarration.DescribePassAhead(ctx);
+                    else
+                        ctx.puckNarration.DescribePassBack(ctx);
+                };
+                PuckEnv env(static_cast<std::uint64_t>(seed));
+                run(env, team);
+                PuckEnv twin(static_cast<std::uint64_t>(seed));
+                run(twin, "Nobody Here");
+                ASSERT_EQ(env.lines(), twin.lines());
+                for (int n = 1; n <= env.lines(); ++n) {
+                    const std::string& l = env.line(n);
+                    const std::string& t = twin.line(n);
+                    EXPECT_EQ(l.find("to " + team + " "), std::string::npos) << l;
+                    // The twin's line with the team's name where his carrier's stands, or "a
+                    // teammate" inside the line.
+                    const bool within = t.find("to Nobody Here ") != std::string::npos;
+                    inside += within ? 1 : 0;
+                    std::string want = t;
+                    for (std::size_t at; (at = want.find("Nobody Here")) != std::string::npos;)
+                        want.replace(at, 11, within ? "a teammate" : team);
+                    EXPECT_EQ(l, want);
+                }
+                EXPECT_EQ(env.game->narration.PuckHolderName, team);
+                EXPECT_EQ(env.dice.RollDie(1000000), twin.dice.RollDie(1000000));
+            }
+        }
+    }
+    EXPECT_GT(inside, 20);
+}
+
+TEST(DescribePassBack, AfterTheTeamTookThePuckOverTheLineThePassIsToATeammate) {
+    int passes = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(seed);
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        nameVisitors(env);
+        engine::Game& g = *env.game;
+        g.narration.ShotPasserSlot = 9;  // the carrier has gone off
+        g.narration.ShotPasserName = "Somebody Else";
+        g.narration.CenterIceNarrated = true;
+        g.narration.ForcedBlueLineEntry = true;
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeBlueLineEntry(ctx);
+        ASSERT_GE(env.lines(), 1);
+        EXPECT_EQ(env.line(1), markup::kCity + " over the line");
+        const int entry = env.lines();
+        g.driver.ZoneAdvanceNote[0] = 1;
+        g.narration.BreakoutPassMade = true;
+        ctx.puckNarration.DescribePassBack(ctx);
+        for (int n = entry + 1; n <= env.lines(); ++n) {
+            const std::string& l = env.line(n);
+            if (l.find(" behind the ") == std::string::npos) continue;
+            ++passes;
+            EXPECT_TRUE(l.starts_with("to a teammate behind the " + markup::kCity) ||
+                        l.starts_with("back to a teammate behind the " + markup::kCity))
+                << l;
+        }
+    }
+    EXPECT_GT(passes, 5);
+}
+
+}  // namespace team_carrier

@@ -92,7 +92,8 @@ TEST(GameWindowPhotos, APhotoFileShowsForItsPlayerOnlyAndNeverFromAnotherFolder)
     EXPECT_TRUE(f.dialogs.shown.empty());
 
     // A shot's scene moves the markers away from the places the photos were laid out for: the
-    // photos leave the rink until the next refresh, whether or not the shot waits for a click.
+    // shooter's photo is laid out again beside him, every other skater's leaves the rink until the
+    // next refresh.
     {
         gamescreen::ShotLog shots;
         shots.VideoLines[1] = 1;
@@ -103,9 +104,25 @@ TEST(GameWindowPhotos, APhotoFileShowsForItsPlayerOnlyAndNeverFromAnotherFolder)
         shots.Calls[1] = Word::Shoot;
         shots.Ranges[1] = 3;
         f.s.game->modes.ZoomTarget = Word::None;
+        f.s.game->flow.PuckSide = 1;
+        f.s.game->marks.PlayStartSides = {1, 2};
+        f.s.game->marks.PreviousOnIce = f.s.game->ice.OnIceSlots;  // the play began with these on
+        f.s.game->resolution.StartSituation = Word::OffenseZone;
+        f.player(1, 4).PhotoName = "Tarrenby.bmp";  // on the ice with the shooter, but he did not shoot
         core::Dice dice(5);
+        f.w.PlayerShootPicture->show();  // the shooter's panel of the call before, over the rink
         ASSERT_EQ(f.w.DrawShotVideoScene(*f.s.game, shots, 1, dice), 1);
-        EXPECT_FALSE(f.w.OlabImage[2]->isVisible());
+        EXPECT_FALSE(f.w.PlayerShootPicture->isVisible());
+        QLabel* shooter = f.w.OlabImage[2];
+        ASSERT_TRUE(shooter->isVisible());
+        EXPECT_EQ(shooter->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+        // Left of the visitor's label as the scene placed it.
+        const QRect ice = f.w.IcePicture->iceRect().toRect();
+        const auto& scene = f.w.IcePicture->model().label(2);
+        EXPECT_NEAR(shooter->geometry().right() + 1, ice.left() + scene.Left / gamescreen::kTwipsPerPixel, 2);
+        EXPECT_FALSE(f.w.OlabImage[4]->isVisible());
+        pelvane::test::SaveWindowPicture(f.w, "window-shot-scene-photos");
+        f.player(1, 4).PhotoName = "nophoto.bmp";
         EXPECT_FALSE(f.w.ClickToShootShown());
         core::Dice flightDice(6);
         f.w.FlyShotVideo(*f.s.game, flightDice, nullptr, nullptr);
