@@ -3,7 +3,7 @@
 # debug lines, -DPELVANE_TSAN=ON) and runs the suites of the programs that test code running on
 # several threads: a day's games played side by side and the league posted from them
 # (season_tests), the store's commits written on a thread of their own (platform_tests). A report
-# of the sanitizer fails its suite. Not part of CI: the suites run five to ten times slower here.
+# of the sanitizer fails its suite. CI leaves it out: the suites run five to ten times slower here.
 #
 #   scripts/tsan.sh [--bench] [TEST-PROGRAM...]     e.g. scripts/tsan.sh team_tests
 #
