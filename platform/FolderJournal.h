@@ -69,7 +69,9 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t cr
 // For tests: called before each change the journal's commit makes on disk (a write of a
 // temporary file or of the journal, a write, length change, rename or removal in place), with
 // the file it changes. A non-zero result fails that change with that error number, as a full
-// disk would; a test may also end the program there. Empty: no hook.
+// disk would; a test may also end the program there. Empty: no hook. A store's background commit
+// calls it on its writer thread: set it only while no commit is on its way (after the store's
+// waitCommitted(), or before the commit to be failed is made).
 using JournalChangeHook = std::function<int(const std::filesystem::path& file)>;
 void SetJournalChangeHook(JournalChangeHook hook);
 

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/FolderJournal.h"
+#include "platform/FolderStore.h"
 #include "platform/RecordFile.h"
 #include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
@@ -108,6 +110,13 @@ TEST(PostingFailure, AFailedGroupCommitSaysHowManyGamesWereLostAndTheyArePlayedA
     };
     {
         season::PostingRun run(ctx->league, &ctx->era, std::chrono::hours(1));
+        // The three games stay one group until End(): a run commits a group early when its writer
+        // is idle, and on a slow build (a game takes longer than that wait) games 1 and 2 would be
+        // on their way to the disk while the hook below is set, so the full disk would meet one
+        // game or three as the threads fall.
+        platform::FolderStore* store = platform::FolderStore::serving(ctx->league.LeagueFolder);
+        ASSERT_NE(store, nullptr);
+        store->setCommitWhenIdle(std::nullopt);
         for (int i = 1; i <= 3; ++i) ASSERT_TRUE(player.PlayAndPost(gameAt(i)).posted) << i;
         ASSERT_EQ(ctx->league.PlayedGames.size(), 3u);
         fs::path failedFile;
