@@ -1,6 +1,6 @@
-// A game of the team pick that the computer coaches on both sides with nobody watching is played
-// through without the game screen, and only its end is shown; every other game of the pick goes
-// to the game screen.
+// Who coaches each side of a team pick's game is chosen in the set-up window. A game the
+// computer coaches on both sides with nobody watching is played through without the game
+// screen, and only its end is shown; every other game of the pick goes to the game screen.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -48,6 +48,7 @@ struct Started {
     std::string doneFirstStar;
     bool over = false;
     int visitorGoals = -1, homeGoals = -1;
+    std::string openedCoaches;  // the set-up window's coaches as it opened: "HC" visitor human
 };
 
 // The four-team fixture league, team 1 and its first players under markup names.
@@ -78,7 +79,10 @@ protected:
         shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
         dialogs.GameScreenMedia = false;
         Started out;
-        dialogs.AnswerGameSetup = [&answer](settings::ui::PreferencesWindow& form) {
+        dialogs.AnswerGameSetup = [&answer, &out](settings::ui::PreferencesWindow& form) {
+            for (int side = 1; side <= 2; ++side)
+                out.openedCoaches +=
+                    form.HumanOption[static_cast<std::size_t>(side)]->isChecked() ? "H" : "C";
             form.ComputerOption[1]->setChecked(answer.computer1);
             form.HumanOption[1]->setChecked(!answer.computer1);
             form.ComputerOption[2]->setChecked(answer.computer2);
@@ -198,5 +202,29 @@ TEST_F(GameStartUnwatchedTest, EveryOtherGameOfThePickOpensTheGameScreen) {
         EXPECT_EQ(s.screens, 1) << c.name;
         EXPECT_EQ(s.gameDone, 0) << c.name;
         EXPECT_FALSE(state.game->Sides.GameInProgress) << c.name;
+    }
+}
+
+// The set-up window is where the coaches are chosen: an exhibition and a scenario open it with
+// both sides human, whatever the game before left; a league game with the coaches as they stood.
+TEST_F(GameStartUnwatchedTest, TheSetUpWindowOpensWithTheOpenersCoaches) {
+    struct Case {
+        const char* name;
+        void (*command)(shell::GameStartContext&);
+        core::PerSide<std::string> before;
+        std::string opened;
+    };
+    const std::vector<Case> cases = {
+        {"an exhibition", shell::EXHIBITIONGAME, {"", "C", "C"}, "HH"},
+        {"a scenario", shell::ScenarioGameMenu, {"", "C", "H"}, "HH"},
+        {"a league game", shell::LEAGUEGAME, {"", "H", "C"}, "HC"},
+    };
+    for (const Case& c : cases) {
+        state.game->Sides.SideControl = c.before;
+        SetUpAnswer answer;
+        answer.computer1 = answer.computer2 = false;
+        const Started s = start(c.command, answer);
+        EXPECT_EQ(s.openedCoaches, c.opened) << c.name;
+        EXPECT_EQ(s.screens, 1) << c.name;
     }
 }
