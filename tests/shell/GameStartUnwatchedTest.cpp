@@ -7,10 +7,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/records/ScheduleFiles.h"
+#include "engine/control/HeadlessGame.h"
+#include "engine/driver/GamePreparation.h"
+#include "engine/game/GameView.h"
+#include "engine/game/WaitService.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "platform/qt/Dialogs.h"
@@ -72,6 +78,8 @@ protected:
         session.program.Folders.ProgramFolder = programFolder.path();
         session.program.Folders.SoundsFolder = programFolder.path();
     }
+    // Called once the set-up window's "&Ok" has taken its answer.
+    std::function<void()> afterSetUp;
 
     // Runs the main window's `command`: the pick takes team 1 (the markup names) as the visitor
     // and team 2 as the home team, and the set-up window is answered as `answer` says.
@@ -79,7 +87,7 @@ protected:
         shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
         dialogs.GameScreenMedia = false;
         Started out;
-        dialogs.AnswerGameSetup = [&answer, &out](settings::ui::PreferencesWindow& form) {
+        dialogs.AnswerGameSetup = [this, &answer, &out](settings::ui::PreferencesWindow& form) {
             for (int side = 1; side <= 2; ++side)
                 out.openedCoaches +=
                     form.HumanOption[static_cast<std::size_t>(side)]->isChecked() ? "H" : "C";
@@ -96,6 +104,7 @@ protected:
                 form.onZoomListClicked(answer.zoomItem);
             }
             form.onSaveGameSetupClicked();
+            if (afterSetUp) afterSetUp();
         };
         dialogs.DriveGameScreen = [&out](gamescreen::ui::GameWindow&, gamescreen::ui::CoachedGame&) {
             ++out.screens;
@@ -152,6 +161,34 @@ TEST_F(GameStartUnwatchedTest, AnUnwatchedComputerExhibitionIsPlayedWithoutTheSc
     EXPECT_FALSE(g.Sides.GameInProgress);
     EXPECT_EQ(g.modes.FastMode, 0) << "the next game's screen draws again";
     EXPECT_TRUE(pelvane::test::FolderFileBytes(session.league.LeagueFolder) == before);
+}
+
+// The game played without the screen is the engine's own whole game from where the set-up
+// window's "&Ok" left it: begun at the opening faceoff and played to its end, play for play.
+TEST_F(GameStartUnwatchedTest, TheUnwatchedGameIsTheEnginesWholeGameFromTheSetUp) {
+    std::unique_ptr<engine::Game> replay;
+    core::Dice dice;
+    afterSetUp = [&] {
+        replay = std::make_unique<engine::Game>(*state.game);
+        dice = session.dice;
+    };
+    const Started s = start(shell::EXHIBITIONGAME, {});
+    ASSERT_TRUE(replay);
+    ASSERT_TRUE(s.over);
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    engine::PlayServices services;
+    core::Program& program = session.program;
+    engine::GameContext ctx{*replay, session.league,   program.Era,
+                            dice,    services,         view,
+                            wait,    &program.Phrases, &program.Settings.SetupData};
+    engine::BeginGamePlay(ctx);
+    ASSERT_EQ(engine::PlayGameHeadless(ctx), engine::HeadlessResult::GameOver);
+    const engine::Game& g = *state.game;
+    EXPECT_EQ(g.flow.PlayNumber, replay->flow.PlayNumber);
+    EXPECT_EQ(g.score.SideScores[1], replay->score.SideScores[1]);
+    EXPECT_EQ(g.score.SideScores[2], replay->score.SideScores[2]);
+    EXPECT_EQ(g.clock.CurrentPeriod, replay->clock.CurrentPeriod);
 }
 
 // With the box score asked for after the game, the unwatched exhibition's end shows the box
