@@ -81,6 +81,7 @@ set(PELVANE_UNBATCHED
     shell/commands/UserModsMenu.cpp
     shell/commands/UtilitiesMenu.cpp
     shell/ui/LeagueChooserDialog.cpp
+    shell/ui/OpeningScreenView.cpp
     team/card/CardGrids.cpp
     team/card/CardHeader.cpp
     team/card/CardHistory.cpp

@@ -49,6 +49,7 @@
 #include "settings/ui/LeagueRulesWindow.h"
 #include "settings/ui/PreferencesWindow.h"
 #include "shell/StartUp.h"
+#include "shell/ui/GameEndViews.h"
 #include "shell/ui/HelpMenus.h"
 #include "shell/ui/PlayerCards.h"
 #include "shell/ui/ReportOutput.h"
@@ -78,45 +79,6 @@ bool ToggleGameOption(core::Session& session, int item) {
     } catch (const platform::FileError& e) {
         platform::qt::dialogs().message(nullptr, platform::qt::fromProgramText(e.what()), "Pelvane Hockey");
     }
-    return true;
-}
-
-// How the game as it stands is named in its box score and stored copies.
-season::InProgressSave InProgressSaveOf(gamescreen::ui::CoachedGame& game, const core::Program& program) {
-    season::InProgressSave save;
-    save.Today = season::TodayText();
-    const int month = game.context().game.start.GameMonth;
-    if (month >= 1 && month <= 12)
-        save.SeasonMonthName = program.SeasonMonthNames[static_cast<std::size_t>(month)];
-    save.Layout = season::BoxLayoutOf(program.Settings.SetupData);
-    return save;
-}
-
-// The box score of the game so far, routed as any box score report; the game is only read.
-// A game that has been posted shows its box score as posted: the stored game names its film and
-// holds its stars as the league keeps them.
-bool ShowGameBoxScore(core::Session& session, gamescreen::ui::CoachedGame& game, QWidget* parent,
-                      const season::PostingOutcome* posted = nullptr) {
-    std::shared_ptr<const season::StoredGame> stored;
-    if (posted && posted->posted && game.gameOver())
-        if (auto kept = season::LoadBoxScoreFile(session.league.LeagueFolder, posted->BoxFileName))
-            stored = std::make_shared<const season::StoredGame>(std::move(*kept));
-    // Otherwise the drawn box score reads the game as it would be stored now: teams, score,
-    // totals and events; an exhibition is never stored, so there is no file to read them from.
-    if (!stored)
-        stored = std::make_shared<const season::StoredGame>(
-            season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));
-    try {
-        reports::WriteReportFile(session.league.LeagueFolder, stored->TextLines);
-    } catch (const std::exception& e) {
-        platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), "Report");
-        return false;
-    }
-    // A game still under way has no stored game or film yet; its box score says so.
-    ReportRouteOptions options;
-    options.BoxGame = reports::StoredBoxGameOf(std::move(stored));
-    options.GameInProgress = !game.gameOver();
-    StatReportXXX(session, "BOXSCORE", parent, options);
     return true;
 }
 
@@ -181,7 +143,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             return true;
         }
         case 7:
-            return ShowGameBoxScore(session, game, parent, posted);
+            return ShowGameBoxScore(session, game.context(), game.gameOver(), parent, posted);
         case 8: {
             engine::Game& g = game.context().game;
             settings::GameSetupState setupState;
@@ -465,6 +427,11 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         OpenSidePlayerCard(session, context_.state, g, &window, side, slot);
     };
 
+    // The computer coaching both sides with nobody watching: the game is played through at once
+    // and only its end is shown. A scenario opens the screen all the same, where it stands.
+    const bool unwatched = setUp && netClientSide == 0 && setup.state.FastMode == 1 &&
+                           g.start.ScenarioGame != 1 && g.Sides.SideControl[1] == "C" &&
+                           g.Sides.SideControl[2] == "C";
     // A league game is posted by the engine's clock at its end; an exhibition posts nothing. A
     // joined game keeps the clock of the player that began it, which knows its schedule game.
     season::PostingClockService posting(core::HockeyFolder(program.Paths.DataRoot));
@@ -479,7 +446,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
             facts.GameYear = session.league.CalendarYear + (g.start.GameMonth >= 5 ? 1 : 0);
         }
         if (context_.flags.GameYear != 0) facts.GameYear = context_.flags.GameYear;
-        facts.HumanWatching = true;
+        facts.HumanWatching = !unwatched;
         facts.Words.SeasonMonthNames = &program.SeasonMonthNames;  // the highlights' and film's dates
         // A resumed game, once posted, is no longer offered to resume.
         if (g.Sides.ResumePending) facts.ResumedFile = context_.flags.BoxFileName;
@@ -490,7 +457,9 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
     std::vector<std::string> keptFiles;  // the stored games this game was kept as
     if (!league && g.Sides.ResumePending && !context_.flags.BoxFileName.empty())
         keptFiles.push_back(context_.flags.BoxFileName);
-    {
+    if (unwatched) {
+        outcome = playWithoutScreen(g, services, setup, league, posting);
+    } else {
         // The game screen's four players, the three of the ambience, and the narrator's voice;
         // they outlive the coached game, which silences them when it goes.
         std::vector<std::unique_ptr<platform::qt::QtMediaPlayer>> players;
@@ -517,7 +486,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
             // A game of another league's team is not kept: the resume reads both teams from the
             // active league by number, so it would go on with the wrong team.
             if (AnySideFromAnotherFolder(context_.flags.TeamFolders)) return;
-            season::InProgressSave save = InProgressSaveOf(game, program);
+            season::InProgressSave save = InProgressSaveOf(game.context().game, program);
             save.ScreenVisible = window.isVisible();
             if (league && context_.flags.ScheduledGame == "Y")
                 save.ScheduleGame = context_.flags.CurrentGameIndex;
@@ -534,33 +503,35 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         };
         // The "Box" tab reads the same box score as the Options menu's "Box".
         window.boxSource = [&game, &program] {
-            return season::BoxScoreTextNow(game.context(), InProgressSaveOf(game, program));
+            return season::BoxScoreTextNow(game.context(), InProgressSaveOf(game.context().game, program));
         };
         // After the final horn the box score opens by itself when the preferences ask for it;
         // otherwise "Game Finished" shows the score and the stars. A joined game's dialog is
         // the autoplay window's, which it goes back to.
-        QObject::connect(
-            &game, &gamescreen::ui::CoachedGame::finished, &window,
-            [this, &session, &game, &g, &window, &posting, league, joined] {
-                if (!g.flow.GameOver) return;
-                // An exhibition is not posted, but its stars are named all the same.
-                if (!league && !joined) posting.PickThreeStars(game.context());
-                if (session.program.Settings.SetupData.AutoDisplayBoxAfterGame == 1) {
-                    ShowGameBoxScore(session, game, &window, league ? &posting.LastOutcome() : nullptr);
-                    return;
-                }
-                if (joined) return;
-                season::ui::FinishedGameView view = season::ui::FinishedGameViewOf(
-                    session.league,
-                    season::StoredGameNow(game.context(), InProgressSaveOf(game, session.program)));
-                if (league) view.boxFileName = posting.LastOutcome().BoxFileName;
-                // The stored game keeps 700 play-by-play lines; the report shows all the game kept.
-                view.pbpLines = season::GamePbpLinesOf(g);
-                view.netClient = g.start.NetClient;
-                season::ui::GameFinishedDialog done(session, seasonHooks(), &window);
-                done.ShowGame(view);
-                game.showModal(done);
-            });
+        QObject::connect(&game, &gamescreen::ui::CoachedGame::finished, &window,
+                         [this, &session, &game, &g, &window, &posting, league, joined] {
+                             if (!g.flow.GameOver) return;
+                             // An exhibition is not posted, but its stars are named all the same.
+                             if (!league && !joined) posting.PickThreeStars(game.context());
+                             if (session.program.Settings.SetupData.AutoDisplayBoxAfterGame == 1) {
+                                 ShowGameBoxScore(session, game.context(), game.gameOver(), &window,
+                                                  league ? &posting.LastOutcome() : nullptr);
+                                 return;
+                             }
+                             if (joined) return;
+                             season::ui::FinishedGameView view = season::ui::FinishedGameViewOf(
+                                 session.league,
+                                 season::StoredGameNow(
+                                     game.context(), InProgressSaveOf(game.context().game, session.program)));
+                             if (league) view.boxFileName = posting.LastOutcome().BoxFileName;
+                             // The stored game keeps 700 play-by-play lines; the report shows all the game
+                             // kept.
+                             view.pbpLines = season::GamePbpLinesOf(g);
+                             view.netClient = g.start.NetClient;
+                             season::ui::GameFinishedDialog done(session, seasonHooks(), &window);
+                             done.ShowGame(view);
+                             game.showModal(done);
+                         });
         // Both roster-limit questions turned down: the side's roster is set by hand.
         game.showRoster = [this, &session, &g, &game, &window](int side) {
             team::ui::OpenGameSideRosterWindow(

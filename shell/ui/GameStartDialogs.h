@@ -40,6 +40,10 @@ namespace settings::ui {
 class PreferencesWindow;
 }  // namespace settings::ui
 
+namespace season {
+class PostingClockService;
+}  // namespace season
+
 namespace shell {
 
 class GameStartDialogs : public GameStartWindows {
@@ -73,6 +77,9 @@ public:
     // Tests answer the game set-up window of a game start through its handlers here instead of
     // the user; it is shown modally when not set.
     std::function<void(settings::ui::PreferencesWindow&)> AnswerGameSetup;
+    // Shows the "Game Finished" dialog of a game played without the game screen; tests answer
+    // it themselves.
+    season::ui::ModalRunner ShowGameDone = season::ui::execModal();
     // Milliseconds between two computer decisions on the game screen.
     int GameScreenTick = 400;
     // Asks who coaches each side of a playoff game the playoff window's Play starts: "H" or "C"
@@ -90,6 +97,14 @@ private:
     // The game window on a game: a fresh one is prepared and begun and posted by the window's
     // own clock; a joined one goes on as it stands with the seams it ran with.
     WindowOutcome runGameScreen(engine::Game& game, engine::PlayServices& services, bool joined);
+    struct ConfirmedGameSetup;
+    // The computer coaching both sides of a fresh game that nobody watches: the game set up as
+    // the set-up window left it is played to its end without the game screen, then its end is
+    // shown ("Game Finished", or the box score when the preferences ask for it). A league game
+    // is posted by `posting`, which stands on the services' clock.
+    WindowOutcome playWithoutScreen(engine::Game& game, engine::PlayServices& services,
+                                    const ConfirmedGameSetup& setup, bool league,
+                                    season::PostingClockService& posting);
     // The season windows' services with the game screen's start paths.
     season::ui::SeasonWindowHooks seasonHooks();
     std::optional<core::PerSide<std::string>> askPlayoffCoaches(int visitor, int home);

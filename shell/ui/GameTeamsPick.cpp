@@ -63,11 +63,6 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
     HomeList = new QComboBox(this);
     fillPickTeams(VisitorList, ctx.session.league.Teams);
     fillPickTeams(HomeList, ctx.session.league.Teams);
-    CoachList = new QComboBox(this);
-    CoachList->addItem("Home team", kCoachHome);
-    CoachList->addItem("Visitor", kCoachVisitor);
-    CoachList->addItem("Both teams", kCoachBoth);
-    CoachList->addItem("Neither (watch)", kCoachNeither);
     // The game's date: the calendar keeps the last date picked, in the league's season year.
     MonthView = new QCalendarWidget(this);
     MonthView->setObjectName("MonthView");
@@ -122,7 +117,6 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
         previews->addWidget(TeamFrame[i], 1);
         clearPickPreview(*TeamLabel[i], *TeamRosterPicture[i], side);
     }
-    form->addRow("You coach:", CoachList);
     form->addRow("Date:", MonthView);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -190,16 +184,12 @@ void GameTeamsPick::onMonthViewClicked() {
 void GameTeamsPick::onPlayClicked() {
     const int visitor = VisitorList->currentIndex() >= 0 ? VisitorList->currentData().toInt() : 0;
     const int home = HomeList->currentIndex() >= 0 ? HomeList->currentData().toInt() : 0;
-    const int coach = CoachList->currentData().toInt();
     const SideFolders lists{{{}, SideFolder(1), SideFolder(2)}};
     if (const auto refusal = ChosenTeamsRefusal(ctx_, visitor, home, lists)) {
         platform::qt::dialogs().message(this, platform::qt::fromRecordText(*refusal),
                                         platform::qt::fromRecordText(*refusal));
         return;
     }
-    auto& control = ctx_.state.game->Sides.SideControl;
-    control[1] = coach == kCoachVisitor || coach == kCoachBoth ? "H" : "C";
-    control[2] = coach == kCoachHome || coach == kCoachBoth ? "H" : "C";
     if (ctx_.state.game->start.ScenarioGame == 1) {
         // Each box is read by its leading number ("2 goals" is 2, a box without one 0); the time
         // left is rounded as a whole, so "4.5" minutes is four and a half.

@@ -2,9 +2,10 @@
 // The game teams form as this version has it: the visitor and the home team, each picked among
 // the active teams of the league folder its side's folder list stands at (an exhibition may match
 // two leagues; a league game takes both from the league's own), each shown in a short preview of
-// its best scorers as it is picked; who coaches each side; the game's date; and for a scenario
-// game where it starts. Play loads both teams and opens the game. Whatever the teams of another
-// folder wrote over the active league is put back when the form is done with.
+// its best scorers as it is picked; the game's date; and for a scenario game where it starts.
+// Play loads both teams and opens the game set-up window, where the user says who coaches each
+// side: both sides human for an exhibition or a scenario, a league game's as they stood. Whatever the teams
+// of another folder wrote over the active league is put back when the form is done with.
 #include <QDialog>
 #include <array>
 #include <filesystem>
@@ -22,7 +23,7 @@ class QPushButton;
 
 namespace shell {
 
-// Which sides the user coaches, as the team pick offers it.
+// Which sides the user coaches, as the playoff game's coach choice offers it.
 enum CoachChoice { kCoachHome = 0, kCoachVisitor = 1, kCoachBoth = 2, kCoachNeither = 3 };
 
 class GameTeamsPick : public QDialog {
@@ -42,7 +43,6 @@ public:
     // and its best scorers in fixed-width lines.
     std::array<QLabel*, 3> TeamLabel{};
     std::array<QLabel*, 3> TeamRosterPicture{};
-    QComboBox* CoachList = nullptr;        // item data: kCoachVisitor.., which sides the user coaches
     QCalendarWidget* MonthView = nullptr;  // the game's date
     QPushButton* PlayCommand = nullptr;
     QPushButton* CancelCommand = nullptr;

@@ -121,10 +121,13 @@ inline void expectOnlyTheGameOverBox(const std::vector<platform::qt::ScriptedDia
     EXPECT_EQ(boxes, 1);
 }
 
-// Answers the game set-up window of a game start as a user who takes it as it opens: "&Ok".
+// Answers the game set-up window of a game start as a user who coaches the home side and leaves
+// the visitor to the computer: "&Ok".
 inline void confirmTheGameSetup(shell::GameStartDialogs& dialogs) {
     dialogs.AnswerGameSetup = [](settings::ui::PreferencesWindow& form) {
         EXPECT_FALSE(form.CoachFrame[1]->isHidden()) << "the set-up window opens for the game";
+        form.ComputerOption[1]->setChecked(true);
+        form.HumanOption[2]->setChecked(true);
         form.onSaveGameSetupClicked();
     };
 }
@@ -139,15 +142,13 @@ struct Played {
     std::string gameDoneFirstStar;
 };
 
-// The team pick's first two rows as visitor and home, the user coaching the home side.
+// The team pick's first two rows as visitor and home.
 inline void pickTheFirstTwoTeams(shell::GameTeamsPick& pick) {
     pick.VisitorList->setCurrentIndex(0);
     pick.HomeList->setCurrentIndex(1);
-    pick.CoachList->setCurrentIndex(pick.CoachList->findData(shell::kCoachHome));
 }
 
-// Answers the team pick of the next game start: the first two teams, the user coaching the
-// home side.
+// Answers the team pick of the next game start: the first two teams.
 inline void pickTheTeamsWhenAsked() {
     QTimer::singleShot(0, [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -158,8 +159,8 @@ inline void pickTheTeamsWhenAsked() {
     });
 }
 
-// Starts a game by the main window's command, picks the first two teams with the user coaching
-// the home side in the team pick, and coaches it to its end.
+// Starts a game by the main window's command, picks the first two teams in the team pick, with
+// the user coaching the home side in the set-up window, and coaches it to its end.
 inline Played playFromTheStartPath(SampleSession& s, void (*command)(shell::GameStartContext&)) {
     shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
     confirmTheGameSetup(dialogs);

@@ -192,7 +192,6 @@ TEST(GameScreenStart, AnExhibitionWithATeamOfAnotherLeagueLeavesTheActiveLeagueA
             pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(1));
             pick.HomeList->setCurrentIndex(pick.HomeList->itemData(0).toInt() == 1 ? 1 : 0);
             home = pick.HomeList->currentData().toInt();
-            pick.CoachList->setCurrentIndex(pick.CoachList->findData(shell::kCoachHome));
             EXPECT_EQ(pick.TeamLabel[1]->text().toStdString(), "1990 " + mk::kCityUtf8);
             if (then == Then::Cancel) {
                 pick.CancelCommand->click();

@@ -53,6 +53,8 @@ protected:
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, fx.folder, session.program.Era);
         session.dice = core::Dice(20250101);
+        // The user coaches the home side, as the game before left the coaches.
+        state.game->Sides.SideControl = {"", "C", "H"};
         // The game set-up window saves the preferences there, apart from the league's folders.
         session.program.Folders.ProgramFolder = programFolder.path();
         session.program.Folders.SoundsFolder = programFolder.path();
@@ -421,6 +423,8 @@ TEST_F(GameTeamsPickTest, AnotherLeaguesTeamIsNeverKeptInTheActiveLeague) {
     confirmPickSetup(dialogs, setUps);
     game().Sides.GameKind = "E";
     game().start.ScenarioGame = 0;
+    // As the exhibition opener leaves the game: the user coaches both sides.
+    game().Sides.SideControl = {"", "H", "H"};
     shell::GameTeamsPick pick(dialogs.context());
     const std::string up = pick.TeamDir[1]->item(pick.TeamDir[1]->currentRow() - 1)->text().toStdString();
     clickFolderRow(pick, 1, up);
@@ -428,7 +432,6 @@ TEST_F(GameTeamsPickTest, AnotherLeaguesTeamIsNeverKeptInTheActiveLeague) {
     ASSERT_TRUE(pick.SideFolder(1) == ox.folder);
     pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(1));
     pick.HomeList->setCurrentIndex(pick.HomeList->findData(1));
-    pick.CoachList->setCurrentIndex(pick.CoachList->findData(shell::kCoachBoth));
     pick.MonthView->setSelectedDate(QDate(2000, 12, 2));
     pick.onMonthViewClicked();
     const auto activeBefore = pelvane::test::FolderFileBytes(fx.folder);
@@ -482,7 +485,7 @@ TEST_F(GameTeamsPickTest, AnotherLeaguesTeamIsNeverKeptInTheActiveLeague) {
 }
 
 // Play goes through the game set-up window before the game screen. It opens in game mode on the
-// two teams as stored (markup and accents shown as text) with the pick's coaches, and its close
+// two teams as stored (markup and accents shown as text) with both sides human, and its close
 // box is refused. Its "&Ok" prepares the game, and the game screen takes up the coaches, neutral
 // ice and a zoom chosen there. The zoom waits behind the green "Start"; pressed, the computer
 // plays both sides to the end of the first period and the game waits at "Continue".
@@ -495,12 +498,13 @@ TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGameAndAr
     core::SaveTeamRecord(session.league.LeagueFolder, 2, session.league.Teams[2]);
     shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
     dialogs.GameScreenMedia = false;
+    // As the exhibition opener leaves the game.
     game().Sides.GameKind = "E";
     game().start.ScenarioGame = 0;
+    game().Sides.SideControl = {"", "H", "H"};
     shell::GameTeamsPick pick(dialogs.context());
     pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(1));
     pick.HomeList->setCurrentIndex(pick.HomeList->findData(2));
-    pick.CoachList->setCurrentIndex(pick.CoachList->findData(shell::kCoachVisitor));
     pick.MonthView->setSelectedDate(QDate(2000, 12, 2));
     pick.onMonthViewClicked();
 
@@ -514,8 +518,10 @@ TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGameAndAr
         EXPECT_EQ(form.TeamLabel[1]->text().toStdString(), mk::kFull2Utf8);
         EXPECT_EQ(form.TeamLabel[2]->text().toStdString(), mk::kFull1Utf8);
         EXPECT_EQ(form.TeamLabel[1]->textFormat(), Qt::PlainText);
+        // An exhibition opens with both sides human: the user chooses the coaches here.
         EXPECT_TRUE(form.HumanOption[1]->isChecked());
-        EXPECT_TRUE(form.ComputerOption[2]->isChecked());
+        EXPECT_TRUE(form.HumanOption[2]->isChecked());
+        form.ComputerOption[2]->setChecked(true);
         EXPECT_TRUE(form.ZoomOption[2]->isEnabled());
         form.show();
         form.reject();  // the close box: a game start is left only by "&Ok"
