@@ -153,33 +153,44 @@ TEST(HeldScoreboardWindow, AGoalReachesTheBoardOnlyAfterItsLinesAndItsShotHaveBe
     }
 }
 
-// A whole short game watched play by play: while a play is being shown the board keeps what it
-// showed before it, and whenever no play is left to show it shows the game's score, shots,
-// period and clock, up to the final horn (and the final score under the play box only then).
+// Whole short games watched play by play, one decided in overtime and one in a shootout: while
+// a play is being shown the board keeps what it showed before it, and whenever no play is left
+// to show it shows the game's score, shots, period and clock, up to the final horn (and the
+// final score under the play box only then).
 TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
-    Board f(2032, {"", "C", "C"}, false, 2);
-    BoardFigures rest = f.shown();
-    int plays = 0;
-    bool wasHeld = false;
-    for (int n = 0; !f.game->gameOver(); ++n) {
-        ASSERT_LT(n, 20000);
-        f.move();
-        if (f.held()) {
-            wasHeld = true;
-            ASSERT_EQ(f.shown(), rest) << "play " << plays;
-            ASSERT_FALSE(f.w.FinalScoreLabel->isVisible());
-            continue;
+    struct Case {
+        const char* what;
+        std::uint64_t seed;
+        bool shootout;
+    };
+    for (const Case c : {Case{"overtime", 2032, false}, Case{"shootout", 2034, true}}) {
+        SCOPED_TRACE(c.what);
+        Board f(c.seed, {"", "C", "C"}, false, 2);
+        BoardFigures rest = f.shown();
+        int plays = 0;
+        bool wasHeld = false;
+        for (int n = 0; !f.game->gameOver(); ++n) {
+            ASSERT_LT(n, 20000);
+            f.move();
+            if (f.held()) {
+                wasHeld = true;
+                ASSERT_EQ(f.shown(), rest) << "play " << plays;
+                ASSERT_FALSE(f.w.FinalScoreLabel->isVisible());
+                continue;
+            }
+            if (wasHeld) ++plays;
+            wasHeld = false;
+            ASSERT_EQ(f.shown(), f.game_()) << "after play " << plays;
+            rest = f.shown();
         }
-        if (wasHeld) ++plays;
-        wasHeld = false;
-        ASSERT_EQ(f.shown(), f.game_()) << "after play " << plays;
-        rest = f.shown();
+        EXPECT_GT(plays, 10);
+        EXPECT_EQ(f.g().clock.CurrentPeriod, 4);
+        EXPECT_EQ(f.g().flow.ShootoutRound >= 2, c.shootout);
+        EXPECT_FALSE(f.held());
+        EXPECT_EQ(f.shown(), f.game_());
+        EXPECT_EQ(f.shown().clock, "0:00");
+        EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
     }
-    EXPECT_GT(plays, 10);
-    EXPECT_FALSE(f.held());
-    EXPECT_EQ(f.shown(), f.game_());
-    EXPECT_EQ(f.shown().clock, "0:00");
-    EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
 }
 
 // Seconds of a board clock reading "m:ss".
