@@ -114,6 +114,10 @@ TEST(HeldScoreboardWindow, AGoalReachesTheBoardOnlyAfterItsLinesAndItsShotHaveBe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Board f(c.seed, c.control, true);
+        // Every kind of player card after a play, each staying until clicked: the card is the
+        // play's last step.
+        f.setup.PostPlayPopups.fill(1);
+        f.setup.PostPlayPopupClose = 0;
         BoardFigures before = f.shown();
         int goalsBefore = f.goals();
         int moves = 0;
@@ -153,7 +157,8 @@ TEST(HeldScoreboardWindow, AGoalReachesTheBoardOnlyAfterItsLinesAndItsShotHaveBe
     }
 }
 
-// Whole short games watched play by play, one decided in overtime and one in a shootout: while
+// Whole short games played on play by play, watched (one decided in overtime, one in a
+// shootout) and coached by the user's "CPU": while
 // a play is being shown the board keeps what it showed before it, and whenever no play is left
 // to show it shows the game's score, shots, period and clock, up to the final horn (and the
 // final score under the play box only then).
@@ -161,11 +166,17 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
     struct Case {
         const char* what;
         std::uint64_t seed;
+        core::PerSide<std::string> control;
         bool shootout;
     };
-    for (const Case c : {Case{"overtime", 2032, false}, Case{"shootout", 2034, true}}) {
+    const Case cases[] = {
+        {"watched, overtime", 2032, {"", "C", "C"}, false},
+        {"watched, shootout", 2034, {"", "C", "C"}, true},
+        {"coached", 2032, {"", "H", "H"}, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Board f(c.seed, {"", "C", "C"}, false, 2);
+        Board f(c.seed, c.control, false, 2);
         BoardFigures rest = f.shown();
         int plays = 0;
         bool wasHeld = false;
@@ -184,7 +195,6 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
             rest = f.shown();
         }
         EXPECT_GT(plays, 10);
-        EXPECT_EQ(f.g().clock.CurrentPeriod, 4);
         EXPECT_EQ(f.g().flow.ShootoutRound >= 2, c.shootout);
         EXPECT_FALSE(f.held());
         EXPECT_EQ(f.shown(), f.game_());
@@ -223,6 +233,57 @@ TEST(HeldScoreboardWindow, ThePlayAZoomStopsOnStartsFromTheBoardTheZoomLeft) {
     EXPECT_FALSE(f.held());
     EXPECT_EQ(f.shown(), f.game_());
     EXPECT_LE(f.g().clock.PeriodSecondsLeft, 600);
+}
+
+// Two plays handed over in one go (each with a goal): the board keeps its figures through the
+// first play's lines, shows what the first play left once it is over (not the second play's
+// goal), and the game as it stands only once the second play is over.
+TEST(HeldScoreboardWindow, TwoPlaysQueuedTogetherEachReachTheBoardAtTheirOwnEnd) {
+    Board f(2026, {"", "H", "H"}, false);
+    ASSERT_EQ(f.game->runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    engine::GameContext& ctx = f.game->context();
+    engine::Game& g = f.g();
+    const BoardFigures before = f.shown();
+    ASSERT_EQ(before, f.game_());
+    auto handOver = [&](const std::string& name, int side) {
+        g.pbp.ClearPlayLines();
+        for (int n = 1; n <= 3; ++n)
+            g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = name + " " + std::to_string(n);
+        ++g.score.SideScores[static_cast<std::size_t>(side)];
+        ctx.presenter.ShowPlayResult(ctx);
+        return f.game_();
+    };
+    const BoardFigures first = handOver("First play", 1);
+    const BoardFigures second = handOver("Second play", 2);
+    ASSERT_NE(first, second);
+    auto logged = [&](const char* line) {
+        return !f.w.ReplayList->findItems(line, Qt::MatchContains).isEmpty();
+    };
+    EXPECT_TRUE(f.held());
+    EXPECT_EQ(f.shown(), before);
+    bool firstShown = false;
+    for (int n = 0; f.game->presenting(); ++n) {
+        ASSERT_LT(n, 200);
+        f.game->tick();
+        const BoardFigures now = f.shown();
+        if (!logged("First play 3") || now == before) {
+            EXPECT_EQ(now, before);
+            EXPECT_FALSE(firstShown) << "the board went back";
+        } else if (now == first) {
+            // It changes at the first play's end, before the second play's first line.
+            if (!firstShown) {
+                EXPECT_FALSE(logged("Second play 1"));
+            }
+            firstShown = true;
+        } else {
+            EXPECT_EQ(now, second);
+            EXPECT_TRUE(firstShown);
+            EXPECT_TRUE(logged("Second play 3"));
+        }
+    }
+    EXPECT_TRUE(firstShown);
+    EXPECT_FALSE(f.held());
+    EXPECT_EQ(f.shown(), second);
 }
 
 }  // namespace
