@@ -114,10 +114,6 @@ TEST(HeldScoreboardWindow, AGoalReachesTheBoardOnlyAfterItsLinesAndItsShotHaveBe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Board f(c.seed, c.control, true);
-        // Every kind of player card after a play, each staying until clicked: the card is the
-        // play's last step.
-        f.setup.PostPlayPopups.fill(1);
-        f.setup.PostPlayPopupClose = 0;
         BoardFigures before = f.shown();
         int goalsBefore = f.goals();
         int moves = 0;
