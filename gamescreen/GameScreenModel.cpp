@@ -109,14 +109,6 @@ std::string twoDigits(int s) {
 
 // --- scoreboard -------------------------------------------------------------------------
 
-std::string periodText(const ScreenInputs& in) {
-    const Game& g = in.game;
-    std::string text = trimmedNum(g.clock.CurrentPeriod);
-    if (in.league.Rules.LeagueRules.PeriodFormat[0] < g.clock.CurrentPeriod) text += "OT";
-    if (g.flow.PlaySituation == Word::Shootout) text += "S";
-    return text;
-}
-
 void fillIntimidation(const ScreenInputs& in, Scoreboard& board) {
     double b = in.game.tactics.IntimidationBalance;
     if ((b > 0 && b < 0.1) || (b < 0 && b > -0.1)) b = 0;  // too small to show
@@ -127,16 +119,35 @@ void fillIntimidation(const ScreenInputs& in, Scoreboard& board) {
     board.intimidationTip = " " + cityOf(in, board.intimidationSide) + " is being intimidated! ";
 }
 
+}  // namespace
+
+BoardFigures BoardFiguresOf(const Game& g, const core::League& league) {
+    BoardFigures f;
+    for (int side = 1; side <= 2; ++side) {
+        f.scores[at(side)] = trimmedNum(g.score.SideScores[at(side)]);
+        f.shots[at(side)] = "Shots:" + NumText(sideShots(g, side));
+    }
+    f.period = trimmedNum(g.clock.CurrentPeriod);
+    if (league.Rules.LeagueRules.PeriodFormat[0] < g.clock.CurrentPeriod) f.period += "OT";
+    if (g.flow.PlaySituation == Word::Shootout) f.period += "S";
+    // The game's end leaves the clock at "0:00", whatever the last play left.
+    f.clock = g.flow.GameOver ? std::string("0:00") : ClockText(g);
+    return f;
+}
+
+namespace {
+
 Scoreboard buildScoreboard(const ScreenInputs& in) {
     const Game& g = in.game;
     Scoreboard board;
+    const BoardFigures figures = BoardFiguresOf(g, in.league);
     for (int side = 1; side <= 2; ++side) {
         board.teams[at(side)] = homeColoured(in, side, cityOf(in, side));
-        board.scores[at(side)] = trimmedNum(g.score.SideScores[at(side)]);
-        board.shots[at(side)] = "Shots:" + NumText(sideShots(g, side));
+        board.scores[at(side)] = figures.scores[at(side)];
+        board.shots[at(side)] = figures.shots[at(side)];
     }
-    board.period = periodText(in);
-    board.clock = ClockText(g);
+    board.period = figures.period;
+    board.clock = figures.clock;
     board.iceQuality = "Ice:" + NumText(g.clock.IceQuality);
     // The skaters the penalties leave each side: a pulled goalie's extra attacker is not
     // counted, so the label reads as its colour does (white at 5-5 with a net empty).
@@ -719,7 +730,6 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     model.rinkOrientation = in.setup && in.setup->ScreenLayout == 1 ? 1 : 0;
     model.gameOver = g.flow.GameOver;
     if (model.gameOver) {
-        model.scoreboard.clock = "0:00";
         model.menus.timeoutEnabled = false;
         model.menus.zoomEnabled.fill(false);
     }

@@ -114,6 +114,17 @@ struct Scoreboard {
     std::string intimidationTip;   // " Riverton is being intimidated! "
 };
 
+// The figures of the scoreboard that a play changes: the score, the shots, the period and the
+// clock. While a play is being shown the board keeps the figures it had before it.
+struct BoardFigures {
+    std::array<std::string, 3> scores{};  // [1..2]
+    std::array<std::string, 3> shots{};   // [1..2]
+    std::string period;
+    std::string clock;  // "0:00" once the game is over
+    bool operator==(const BoardFigures&) const = default;
+};
+BoardFigures BoardFiguresOf(const engine::Game& game, const core::League& league);
+
 struct Menus {
     std::string rinkSwitchCaption;  // option item 0
     bool shotVideoChecked = false, soundChecked = false, narratorChecked = false;

@@ -12,6 +12,7 @@
 #include "core/records/SetupRecord.h"
 #include "engine/game/Game.h"
 #include "engine/game/GameContext.h"
+#include "gamescreen/GameScreenModel.h"
 #include "gamescreen/presenter/PlaySpotlights.h"
 #include "gamescreen/presenter/PlaySummary.h"
 #include "gamescreen/presenter/PlayWrapUp.h"
@@ -98,6 +99,8 @@ struct PlayPresentation {
     // the clock after the play and three blanks on the right.
     std::string header;
     std::string headerClock;
+    // The scoreboard's figures as the play left them, shown once the play has been shown.
+    BoardFigures board;
 };
 
 // The line the play-by-play log gets after every shown play.

@@ -32,6 +32,7 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     play.header = " " + headline;
     // The game's last play leaves the clock at "0:00", as the scoreboard shows it.
     play.headerClock = g.flow.GameOver ? std::string("0:00") : platform::TrimSpaces(ClockText(g)) + "   ";
+    play.board = BoardFiguresOf(g, ctx.league);
     for (std::size_t i = 0; i < play.lineSounds.size() && i < g.pbp.PbpLineKinds.size(); ++i)
         play.lineSounds[i] = g.pbp.PbpLineKinds[i];
     const int orientation = ctx.setup != nullptr && ctx.setup->ScreenLayout == 1 ? 1 : 0;
@@ -58,6 +59,7 @@ std::optional<PresentStep> PlayPresenter::NextStep() {
     const bool starts = !current_ && !queue_.empty();
     std::optional<PresentStep> step = nextStep();
     if (step && starts) step->startsPlay = true;
+    if (step && stage_ < 0) step->endsPlay = true;
     return step;
 }
 

@@ -31,6 +31,7 @@ struct PresentStep {
     int pauseMs = 0;                          // how long the step stands before the next
     SummaryKind summary = SummaryKind::Goal;  // for Summary
     bool startsPlay = false;  // the first step of its play: the panel's header and banner are set first
+    bool endsPlay = false;    // the last of its play: the scoreboard shows what the play did
 };
 
 class PlayPresenter : public engine::PresenterService {
@@ -53,6 +54,10 @@ public:
 
     // True while a play waits to be shown or is being shown.
     bool Presenting() const { return current_.has_value() || !queue_.empty(); }
+    // A play waits to be shown or is still being shown: the scoreboard keeps the figures it had
+    // before that play, so no goal, shot or second is seen before its line. The hold ends with
+    // the last thing the play shows.
+    bool HoldsScoreboard() const { return !queue_.empty() || (current_.has_value() && stage_ >= 0); }
     // The next step to show; nothing when every queued play has been shown. The step's pointers
     // stay valid until the next call.
     std::optional<PresentStep> NextStep();

@@ -48,6 +48,8 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
       ctx_(game, league, era, dice, services, window, wait_, phrases, setup),
       coach_(ctx_) {
     presenter_.AttachShotLog(&shotLog_, &videoDice_);
+    // A decision's play is resolved before its lines are shown: the board waits for them.
+    window_.scoreboardHeld = [this] { return presenter_.HoldsScoreboard(); };
     if (netHost != nullptr) attachNetHost(*netHost);
     // Rosters > "Home" opens the home side's roster over the game; nothing is worked out again
     // afterwards.
@@ -150,6 +152,7 @@ CoachedGame::~CoachedGame() {
     services_.network = previousNetwork_;
     window_.closeRequest = nullptr;
     window_.analysisSource = nullptr;
+    window_.scoreboardHeld = nullptr;
     services_.presenter = previousPresenter_;
     services_.media = previousMedia_;
 }
@@ -343,6 +346,14 @@ bool CoachedGame::presentNext() {
             window_.HideSpotlights();
             break;
     }
+    // The play is over on screen: the board shows what it did, or the game as it stands when
+    // no other play waits behind it.
+    if (step->endsPlay) {
+        if (presenter_.HoldsScoreboard())
+            window_.ShowBoardFigures(step->play->board);
+        else
+            window_.DisplayScoreboard(ctx_.game);
+    }
     standFor(step->pauseMs + extraPauseMs);
     return true;
 }
@@ -394,8 +405,12 @@ void CoachedGame::summarize(const PresentStep& step) {
     const bool zoomed = ctx_.game.modes.ZoomTarget != engine::Word::None;
     const SummarySpeech speech = PlanSummarySpeech(step.play->summary, step.summary, *ctx_.setup, zoomed);
     if (!speech.spoken) return;
-    if (speech.scoreboard) window_.DisplayScoreboard(ctx_.game);
-    if (speech.clock) window_.ClockLabel->setText(platform::qt::fromRecordText(ClockText(ctx_.game)));
+    // The goal's call brings up the score and clock of its own play, not of any play behind it.
+    if (speech.scoreboard) {
+        window_.DisplayScoreboard(ctx_.game);
+        window_.ShowBoardFigures(step.play->board);
+    }
+    if (speech.clock) window_.ClockLabel->setText(platform::qt::fromRecordText(step.play->board.clock));
     media_->SpeakSummary(speech, window_.isVisible());
     if (speech.flags == SpeakFlags::PurgeFirst) wait_.WaitUntil([this] { return !media_->Speaking(); });
 }
@@ -435,7 +450,11 @@ void CoachedGame::tick() {
         window_.HoldDrawing(true);
         QElapsedTimer batch;
         batch.start();
+        // Nothing is drawn meanwhile: the play the zoom stops on is shown from the board as the
+        // plays before it left it.
+        BoardFigures before;
         do {
+            before = BoardFiguresOf(ctx_.game, ctx_.league);
             last_ = coach_.Step();
             // A period the zoom plays through has no recap: it would come up long after, in
             // the middle of another period.
@@ -445,6 +464,7 @@ void CoachedGame::tick() {
         } while (last_ == CoachStep::ComputerDecided && zooming() && !presenter_.Presenting() &&
                  batch.elapsed() < kZoomBatchMs);
         window_.HoldDrawing(false);
+        if (presenter_.HoldsScoreboard()) window_.ShowBoardFigures(before);
     } else {
         last_ = coach_.Step();
     }

@@ -101,6 +101,12 @@ public:
     // While held, the engine's calls to draw (refreshes, the scoreboard, the grids, the
     // play-by-play) change nothing: a zoom plays on unseen. Releasing does not redraw.
     void HoldDrawing(bool held) { drawingHeld_ = held; }
+    // True while a play is still to be shown to its end: the scoreboard's score, shots, period
+    // and clock keep what they showed before it, whatever redraws the window meanwhile. Unset:
+    // never held.
+    std::function<bool()> scoreboardHeld;
+    // The score, shots, period and clock a shown play left, held or not.
+    void ShowBoardFigures(const BoardFigures& figures);
 
     // The decision the user answers now: the picture of the rush, the shooter or the offensive
     // zone where the model leaves the choice to the window, the continue box, the turn
@@ -426,6 +432,7 @@ private:
     std::array<QHBoxLayout*, 3> shotsRows_{};
     std::array<QHBoxLayout*, 3> nameRows_{};  // each side's row of logo, name and score
     void buildScoreboard(QWidget* parent);
+    bool BoardHeld() const { return scoreboardHeld && scoreboardHeld(); }
     // The side's roster and cards may open: the guard of the window's commands, and in a network
     // game this machine's side only.
     bool sideCommandsOpen(int side) const;

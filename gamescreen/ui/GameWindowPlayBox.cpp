@@ -576,12 +576,14 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     CPUCommand->setEnabled(humanTurn && !over);
     ControlShape->setStyleSheet(humanTurn && !over ? "background-color: #20a040;"
                                                    : "background-color: #e02020;");
-    if (over) {
+    // The final score waits, as the board does, for the last play to be shown.
+    const bool finalShown = over && !BoardHeld();
+    if (finalShown) {
         FinalScoreLabel->setText(fromRecordText(FinalScoreText(game, sources_.league)));
         ScoreLabel[1]->setText(QString::number(game.score.SideScores[1]));
         ScoreLabel[2]->setText(QString::number(game.score.SideScores[2]));
     }
-    FinalScoreLabel->setVisible(over);
+    FinalScoreLabel->setVisible(finalShown);
 }
 
 }  // namespace gamescreen::ui

@@ -174,7 +174,19 @@ void GameWindow::DisplayScoreboard(const engine::Game& game) {
 
 void GameWindow::SetControlShapeRed() { ControlShape->setStyleSheet("background-color: #e02020;"); }
 
-void GameWindow::ShowFinalClock(const engine::Game&) { ClockLabel->setText("0:00"); }
+void GameWindow::ShowFinalClock(const engine::Game&) {
+    // The last play's lines come first; its end shows the final clock.
+    if (!BoardHeld()) ClockLabel->setText("0:00");
+}
+
+void GameWindow::ShowBoardFigures(const BoardFigures& f) {
+    for (std::size_t side = 1; side <= 2; ++side) {
+        ScoreLabel[side]->setText(fromRecordText(f.scores[side]));
+        ShotsLabel[side]->setText(fromRecordText(f.shots[side]));
+    }
+    PeriodLabel->setText(fromRecordText(f.period));
+    ClockLabel->setText(fromRecordText(f.clock));
+}
 
 // The name labels in the team fonts and the chosen colours; the other labels in the board's
 // font. A team font this system does not have shows in "Arial".
@@ -256,10 +268,13 @@ void GameWindow::paintUniformHolders(const engine::Game& game) {
 
 void GameWindow::paintScoreboard(const GameScreenModel& m) {
     const Scoreboard& s = m.scoreboard;
+    const bool held = BoardHeld();
     for (std::size_t side = 1; side <= 2; ++side) {
         setColoured(TeamLabel[side], s.teams[side]);
-        ScoreLabel[side]->setText(platform::qt::fromRecordText(s.scores[side]));
-        ShotsLabel[side]->setText(platform::qt::fromRecordText(s.shots[side]));
+        if (!held) {
+            ScoreLabel[side]->setText(platform::qt::fromRecordText(s.scores[side]));
+            ShotsLabel[side]->setText(platform::qt::fromRecordText(s.shots[side]));
+        }
         PowerPlayLabel[side]->setVisible(m.powerPlay.side == static_cast<int>(side));
     }
     if (const int p = m.powerPlay.side; p == 1 || p == 2) {
@@ -274,8 +289,10 @@ void GameWindow::paintScoreboard(const GameScreenModel& m) {
     }
     PowerPlayShotsLabel->setText(platform::qt::fromRecordText(m.powerPlay.shotsText));
     PowerPlayShotsLabel->setVisible(m.powerPlay.side != 0);
-    PeriodLabel->setText(platform::qt::fromRecordText(s.period));
-    ClockLabel->setText(platform::qt::fromRecordText(s.clock));
+    if (!held) {
+        PeriodLabel->setText(platform::qt::fromRecordText(s.period));
+        ClockLabel->setText(platform::qt::fromRecordText(s.clock));
+    }
     IceQualityLabel->setText(platform::qt::fromRecordText(s.iceQuality));
     IceStatusLabel->setText(platform::qt::fromRecordText(s.strength));
     IceStatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(s.strengthColour).name()));

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+#include <ostream>
+
+#include "engine/game/StoredFlags.h"
+#include "gamescreen/GameScreenModel.h"
+#include "gamescreen/rink/ZoomChoice.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/RinkView.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/MarkupNames.h"
+#include "tests/support/QtTestApp.h"
+
+namespace gamescreen {
+// Read in a failure as the board reads.
+inline void PrintTo(const BoardFigures& f, std::ostream* os) {
+    *os << f.scores[1] << "-" << f.scores[2] << " " << f.shots[1] << "/" << f.shots[2] << " P" << f.period
+        << " " << f.clock;
+}
+}  // namespace gamescreen
+
+namespace {
+
+using gamescreen::BoardFigures;
+using gamescreen::ui::CoachedGame;
+using gamescreen::ui::GameWindow;
+
+// A sample-league game in the window with seeded dice, both clubs' names carrying markup and
+// accents. `control` says who coaches each side; a watched computer game is started at once.
+struct Board {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    std::unique_ptr<CoachedGame> game;
+    platform::qt::ScopedScriptedDialogs dialogs;  // the "Game Over" box
+
+    Board(std::uint64_t seed, core::PerSide<std::string> control, bool shotVideo, int periodMinutes = 0)
+        : s(seed) {
+        namespace markup = pelvane::test::markup;
+        engine::Game& g = *s.game;
+        g.Sides.SideControl = control;
+        // As the game's start would have found it with these sides: a computer game is watched.
+        g.modes.WatchingComputerGame =
+            engine::IsComputerSide(g.Sides, 1) && engine::IsComputerSide(g.Sides, 2);
+        s.team(1).City = markup::kFirst2 + " " + markup::kLast2;
+        s.team(2).City = markup::kCity;
+        if (periodMinutes > 0) {
+            s.league.Rules.LeagueRules.PeriodFormat[1] = static_cast<std::int16_t>(periodMinutes);
+            g.clock.PeriodSecondsLeft = periodMinutes * 60;
+        }
+        setup.ViewComputerPlays = 1;
+        setup.ShowPregameLineups = 0;
+        setup.ShowShotVideo = shotVideo ? 1 : 0;
+        setup.VideoDelayHuman = 0;
+        setup.VideoDelayComputer = 0;
+        w.IcePicture->setVideoSleeps(false);
+        game = std::make_unique<CoachedGame>(w, g, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+        game->setTickInterval(0);
+        game->seedScreenDice(20261228);
+        game->modalHook = [](QDialog&) {};
+        w.resize(1300, 850);
+        w.show();
+        game->start();
+    }
+    engine::Game& g() { return *s.game; }
+    // What the board shows.
+    BoardFigures shown() const {
+        BoardFigures f;
+        for (std::size_t side = 1; side <= 2; ++side) {
+            f.scores[side] = w.ScoreLabel[side]->text().toStdString();
+            f.shots[side] = w.ShotsLabel[side]->text().toStdString();
+        }
+        f.period = w.PeriodLabel->text().toStdString();
+        f.clock = w.ClockLabel->text().toStdString();
+        return f;
+    }
+    // What the game holds.
+    BoardFigures game_() { return gamescreen::BoardFiguresOf(g(), s.league); }
+    int goals() { return g().score.SideScores[1] + g().score.SideScores[2]; }
+    bool held() const { return w.scoreboardHeld && w.scoreboardHeld(); }
+    // One move of the game: where the loop rests, "Start" of a watched game or the user's
+    // "CPU"; else a tick.
+    void move() {
+        if (game->nextTickMs() >= 0 || game->presenting())
+            game->tick();
+        else if (w.PauseCommand->isVisible() && w.PauseCommand->text() == "Start")
+            w.PauseCommand->click();
+        else
+            w.CPUCommand->click();
+    }
+};
+
+// A goal play on the coached path (the user's "CPU" calls every play) and on the watched path
+// (two computer sides): once the play is resolved the board still shows the score, shots,
+// period and clock from before it, while its lines are written and while its shot waits to fly
+// and flies, and under the result word; only at the play's end does it show the goal, and then
+// exactly what the game holds.
+TEST(HeldScoreboardWindow, AGoalReachesTheBoardOnlyAfterItsLinesAndItsShotHaveBeenShown) {
+    struct Case {
+        const char* what;
+        std::uint64_t seed;
+        core::PerSide<std::string> control;
+    };
+    const Case cases[] = {
+        {"coached", 2026, {"", "H", "H"}},
+        {"watched", 2031, {"", "C", "C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board f(c.seed, c.control, true);
+        BoardFigures before = f.shown();
+        int goalsBefore = f.goals();
+        int moves = 0;
+        // Until a decision has resolved a goal the window has not shown yet.
+        while (!(f.goals() > goalsBefore && f.held())) {
+            ASSERT_LT(++moves, 3000) << "no goal";
+            ASSERT_FALSE(f.game->gameOver());
+            if (!f.held()) {
+                before = f.shown();
+                goalsBefore = f.goals();
+            }
+            f.move();
+        }
+        const BoardFigures after = f.game_();
+        ASSERT_NE(after.scores, before.scores);
+        // Before its lines: the decision's redraw left the board as it stood.
+        EXPECT_EQ(f.shown(), before);
+        EXPECT_FALSE(f.w.FinalScoreLabel->isVisible());
+        bool flew = false;
+        bool resultSeen = false;
+        while (f.held()) {
+            ASSERT_LT(++moves, 6000);
+            f.game->tick();
+            if (f.game->shotWaiting()) {
+                flew = true;
+                EXPECT_EQ(f.shown(), before) << "while the shot waits to fly";
+            }
+            if (!f.held()) break;
+            if (f.w.PbpStatLabel->isVisible() && f.w.PbpStatLabel->text().trimmed() == "Goal")
+                resultSeen = true;
+            EXPECT_EQ(f.shown(), before);
+        }
+        EXPECT_TRUE(flew) << "no shot flew in the goal's play";
+        EXPECT_TRUE(resultSeen) << "the board moved before the play's result was shown";
+        EXPECT_EQ(f.shown(), after);
+        EXPECT_EQ(f.shown(), f.game_());
+    }
+}
+
+// Whole short games played on play by play, watched (one decided in overtime, one in a
+// shootout) and coached by the user's "CPU": while
+// a play is being shown the board keeps what it showed before it, and whenever no play is left
+// to show it shows the game's score, shots, period and clock, up to the final horn (and the
+// final score under the play box only then).
+TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
+    struct Case {
+        const char* what;
+        std::uint64_t seed;
+        core::PerSide<std::string> control;
+        bool shootout;
+    };
+    const Case cases[] = {
+        {"watched, overtime", 2032, {"", "C", "C"}, false},
+        {"watched, shootout", 2034, {"", "C", "C"}, true},
+        {"coached", 2032, {"", "H", "H"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board f(c.seed, c.control, false, 2);
+        BoardFigures rest = f.shown();
+        int plays = 0;
+        bool wasHeld = false;
+        for (int n = 0; !f.game->gameOver(); ++n) {
+            ASSERT_LT(n, 20000);
+            f.move();
+            if (f.held()) {
+                wasHeld = true;
+                ASSERT_EQ(f.shown(), rest) << "play " << plays;
+                ASSERT_FALSE(f.w.FinalScoreLabel->isVisible());
+                continue;
+            }
+            if (wasHeld) ++plays;
+            wasHeld = false;
+            ASSERT_EQ(f.shown(), f.game_()) << "after play " << plays;
+            rest = f.shown();
+        }
+        EXPECT_GT(plays, 10);
+        EXPECT_EQ(f.g().flow.ShootoutRound >= 2, c.shootout);
+        EXPECT_FALSE(f.held());
+        EXPECT_EQ(f.shown(), f.game_());
+        EXPECT_EQ(f.shown().clock, "0:00");
+        EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
+    }
+}
+
+// Seconds of a board clock reading "m:ss".
+int clockSeconds(const std::string& text) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) return -1;
+    return std::stoi(text.substr(0, colon)) * 60 + std::stoi(text.substr(colon + 1));
+}
+
+// A zoom plays on unseen; the play it stops on is shown from the board as the play before it
+// left it (not from where the zoom began), and the board then shows the game at the stop.
+TEST(HeldScoreboardWindow, ThePlayAZoomStopsOnStartsFromTheBoardTheZoomLeft) {
+    Board f(31, {"", "C", "H"}, false);
+    ASSERT_EQ(f.game->runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(f.game->zoom(0), gamescreen::GameCoach::ZoomStart::Started);  // 10:00 left in the 1st
+    bool stopPlayHeld = false;
+    for (int n = 0; f.game->lastStep() != gamescreen::CoachStep::Stopped; ++n) {
+        ASSERT_LT(n, 3000) << "the zoom does not stop";
+        f.game->tick();
+        if (f.g().modes.ZoomTarget != engine::Word::None || !f.held()) continue;
+        stopPlayHeld = true;
+        // One play's time above the game's clock, not the zoom's whole way.
+        const int shown = clockSeconds(f.shown().clock);
+        const int now = f.g().clock.PeriodSecondsLeft;
+        EXPECT_GT(shown, now);
+        EXPECT_LE(shown - now, 60) << f.shown().clock;
+        EXPECT_EQ(f.shown().period, "1");
+    }
+    EXPECT_TRUE(stopPlayHeld);
+    EXPECT_FALSE(f.held());
+    EXPECT_EQ(f.shown(), f.game_());
+    EXPECT_LE(f.g().clock.PeriodSecondsLeft, 600);
+}
+
+// Two plays handed over in one go (each with a goal): the board keeps its figures through the
+// first play's lines, shows what the first play left once it is over (not the second play's
+// goal), and the game as it stands only once the second play is over.
+TEST(HeldScoreboardWindow, TwoPlaysQueuedTogetherEachReachTheBoardAtTheirOwnEnd) {
+    Board f(2026, {"", "H", "H"}, false);
+    ASSERT_EQ(f.game->runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    engine::GameContext& ctx = f.game->context();
+    engine::Game& g = f.g();
+    const BoardFigures before = f.shown();
+    ASSERT_EQ(before, f.game_());
+    auto handOver = [&](const std::string& name, int side) {
+        g.pbp.ClearPlayLines();
+        for (int n = 1; n <= 3; ++n)
+            g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = name + " " + std::to_string(n);
+        ++g.score.SideScores[static_cast<std::size_t>(side)];
+        ctx.presenter.ShowPlayResult(ctx);
+        return f.game_();
+    };
+    const BoardFigures first = handOver("First play", 1);
+    const BoardFigures second = handOver("Second play", 2);
+    ASSERT_NE(first, second);
+    auto logged = [&](const char* line) {
+        return !f.w.ReplayList->findItems(line, Qt::MatchContains).isEmpty();
+    };
+    EXPECT_TRUE(f.held());
+    EXPECT_EQ(f.shown(), before);
+    bool firstShown = false;
+    for (int n = 0; f.game->presenting(); ++n) {
+        ASSERT_LT(n, 200);
+        f.game->tick();
+        const BoardFigures now = f.shown();
+        if (!logged("First play 3") || now == before) {
+            EXPECT_EQ(now, before);
+            EXPECT_FALSE(firstShown) << "the board went back";
+        } else if (now == first) {
+            // It changes at the first play's end, before the second play's first line.
+            if (!firstShown) {
+                EXPECT_FALSE(logged("Second play 1"));
+            }
+            firstShown = true;
+        } else {
+            EXPECT_EQ(now, second);
+            EXPECT_TRUE(firstShown);
+            EXPECT_TRUE(logged("Second play 3"));
+        }
+    }
+    EXPECT_TRUE(firstShown);
+    EXPECT_FALSE(f.held());
+    EXPECT_EQ(f.shown(), second);
+}
+
+}  // namespace
