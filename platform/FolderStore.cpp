@@ -395,9 +395,19 @@ void FolderStore::writeAt(const fs::path& file, std::uintmax_t offset, const std
     // Bytes written as they already stand change nothing: the file is not taken as changed, so
     // a commit neither keeps a copy of it nor looks through it for changes. After a game the
     // teams' plans and sounds are written back mostly as they were.
-    if (e.exists && offset + size <= e.image.size() &&
-        (size == 0 || std::memcmp(e.image.data() + offset, data, size) == 0))
+    if (e.exists && offset + size <= e.image.size()) {
+        if (size == 0 || std::memcmp(e.image.data() + offset, data, size) == 0) return;
+        // Of a record written back with a few bytes changed (a plan of 32 KB, a player's record)
+        // only the run from its first to its last changed byte is taken as changed: the undo
+        // keeps those bytes alone and the commit looks through them alone.
+        const auto runs = ChangedRanges(e.image.data() + offset, size, data, size);
+        const std::uint64_t first = runs.front().first;
+        const std::uint64_t end = runs.back().second;
+        change(e, offset + first, end - first);
+        std::memcpy(e.image.data() + offset + first, data + first, static_cast<std::size_t>(end - first));
+        markWritten(e);
         return;
+    }
     change(e, offset, size);
     if (e.image.size() < offset + size) e.image.resize(static_cast<std::size_t>(offset + size), 0);
     if (size > 0) std::memcpy(e.image.data() + offset, data, size);
