@@ -34,15 +34,26 @@ void StoredTeamRecords::look(const fs::path& folder) {
     }
     // Counted before the files are looked at, so a change made meanwhile brings another look.
     changesSeen_ = platform::FileChangeCount();
-    served_ = platform::FolderStore::serving(folder) != nullptr;
+    platform::FolderStore* store = platform::FolderStore::serving(folder);
+    served_ = store != nullptr;
     folderStamp_ = served_ ? platform::DiskStamp{} : platform::diskStamp(folder);
+    ++looks_;
     for (std::size_t f = 0; f < kFileCount; ++f) {
         FileState& file = files_[f];
-        file.path = platform::findInFolder(folder, kFileNames[f]);
+        const fs::path found = platform::findInFolder(folder, kFileNames[f]);
+        // The mark of the last look still kept: the same store, the same file, no byte changed.
+        const bool unchanged = store && marks_[f] && found.native() == file.path.native() &&
+                               store->kept<LookMark>(found) == marks_[f];
+        if (!unchanged) unchangedSince_[f] = looks_;
+        file.path = found;
         file.length = platform::existingFileLength(file.path).value_or(0);
         file.stamp = served_ ? platform::DiskStamp{} : platform::diskStamp(file.path);
+        marks_[f].reset();
+        if (store) {
+            marks_[f] = std::make_shared<LookMark>();
+            store->keep(file.path, marks_[f]);
+        }
     }
-    ++looks_;
 }
 
 bool StoredTeamRecords::othersChangedFiles() const {
@@ -81,7 +92,7 @@ template <class R, class Decode>
 const R& StoredTeamRecords::held(Table<R>& table, File file, std::size_t number, Decode decode) {
     auto [it, added] = table.try_emplace(number);
     Held<R>& h = it->second;
-    if (!added && h.look == looks_) return h.record;
+    if (!added && h.look >= unchangedSince_[file]) return h.record;
     readSlot(file, number, kRecordLengths[file], scratch_);
     // Unchanged bytes decode to the same record: only a changed or new one is decoded.
     if (added || !sameBytes(h.record.raw, scratch_)) decode(h.record, scratch_);

@@ -10,12 +10,14 @@
 // have changed its file since it was last read: a change this program made to any file
 // (platform::FileChangeCount), or, while no FolderStore serves the folder (a store keeps other
 // programs out), a change another program made to the folder or to the file (its identity, length
-// or times). A record read again keeps its decoded form when its bytes are still the ones it was
-// decoded from.
+// or times). Under a store a file the store tells unchanged since the last look (the sounds file,
+// which a game's save writes back as it was) is not read again. A record read again keeps its
+// decoded form when its bytes are still the ones it was decoded from.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -59,6 +61,9 @@ private:
         std::uintmax_t length = 0;
         platform::DiskStamp stamp;
     };
+    // Kept by the store beside each file at a look: while the store hands it back, the file's
+    // bytes are as they were then (FolderStore::kept), and its records need no comparing.
+    struct LookMark {};
     template <class R>
     struct Held {
         R record;
@@ -83,6 +88,10 @@ private:
     std::uint64_t changesSeen_ = 0;
     std::uint64_t looks_ = 0;  // 0: never looked
     bool served_ = false;      // a FolderStore served the folder at the last look
+    // Each file's mark of the last look (under a store), and the first look since which its
+    // bytes are unchanged: a record compared at that look or later is as the file holds it.
+    std::array<std::shared_ptr<LookMark>, kFileCount> marks_{};
+    std::array<std::uint64_t, kFileCount> unchangedSince_{};
     Table<TeamSoundsRecord> sounds_;
     Table<TeamRecord> teams_;
     Table<GamePlanRecord> plans_;

@@ -310,6 +310,43 @@ TEST_P(StoredCopyLoad, ARunOfGamesInMemorySeesItsOwnChangesAndItsUndos) {
     EXPECT_EQ(stored->league.Teams[1].Arena, "Kept");
 }
 
+// In a run the files a save left as they were are not read again at the next load: a file that
+// a save, an undo or a new run changed is, whichever of the team files it is.
+TEST_P(StoredCopyLoad, ARunOfGamesInMemorySeesEachTeamFileThatChanged) {
+    auto run = std::make_unique<platform::FolderStore>(fx.folder);
+    loadBoth(2, 1, "in the run");
+    loadBoth(2, 1, "nothing changed");
+    const auto saveStored = [&](const auto& change) {
+        change(*stored);
+        core::SaveTeam(stored->load);
+    };
+    saveStored(
+        [](FixtureLoadContext& c) { c.league.TeamSounds[2].sound(2, 3) = "Zo\xc3\xab <b>Horn</b>.mp3"; });
+    loadBoth(2, 1, "after the sounds alone changed");
+    EXPECT_EQ(stored->league.TeamSounds[2].sound(2, 3), "Zo\xc3\xab <b>Horn</b>.mp3");
+    saveStored([](FixtureLoadContext& c) { c.league.Plans[2].Forecheck = 4; });
+    loadBoth(2, 1, "after the plan alone changed");
+    EXPECT_EQ(stored->league.Plans[2].Forecheck, 4);
+    saveStored([](FixtureLoadContext& c) { c.league.Teams[2].Arena = "\xc3\x85ldervoss, N\xc3\xb8rd"; });
+    loadBoth(2, 1, "after the team record alone changed");
+    EXPECT_EQ(stored->league.Teams[2].Arena, "\xc3\x85ldervoss, N\xc3\xb8rd");
+    {
+        platform::FolderTransaction posting(fx.folder);
+        stored->league.TeamSounds[2].sound(2, 3) = "Undone.mp3";
+        core::SaveTeam(stored->load);
+        loadBoth(2, 1, "inside a posting");
+        EXPECT_EQ(stored->league.TeamSounds[2].sound(2, 3), "Undone.mp3");
+    }
+    loadBoth(2, 1, "after the undone posting");
+    EXPECT_EQ(stored->league.TeamSounds[2].sound(2, 3), "Zo\xc3\xab <b>Horn</b>.mp3");
+    // The run ends and the sounds file is changed while no store serves it; a new run reads it.
+    run.reset();
+    saveStored([](FixtureLoadContext& c) { c.league.TeamSounds[2].sound(2, 3) = "Between.mp3"; });
+    run = std::make_unique<platform::FolderStore>(fx.folder);
+    loadBoth(2, 1, "in a new run");
+    EXPECT_EQ(stored->league.TeamSounds[2].sound(2, 3), "Between.mp3");
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, StoredCopyLoad, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Upgraded" : "Older"; });
 
