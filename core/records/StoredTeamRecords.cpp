@@ -95,7 +95,10 @@ const R& StoredTeamRecords::held(Table<R>& table, File file, std::size_t number,
     if (!added && h.look >= unchangedSince_[file]) return h.record;
     readSlot(file, number, kRecordLengths[file], scratch_);
     // Unchanged bytes decode to the same record: only a changed or new one is decoded.
-    if (added || !sameBytes(h.record.raw, scratch_)) decode(h.record, scratch_);
+    if (added || !sameBytes(h.record.raw, scratch_)) {
+        decode(h.record, scratch_);
+        h.packsBack = -1;
+    }
     h.look = looks_;
     return h.record;
 }
@@ -105,6 +108,25 @@ const TeamSoundsRecord& StoredTeamRecords::Sounds(const fs::path& folder, int te
     return held(
         sounds_, kSoundsFile, static_cast<std::size_t>(team),
         [](TeamSoundsRecord& r, const auto& bytes) { r = platform::unpackRecord<TeamSoundsRecord>(bytes); });
+}
+
+bool StoredTeamRecords::SoundsAsStored(const fs::path& folder, int team, const TeamSoundsRecord& sounds) {
+    check(folder, false);
+    // Without a store another program may have changed the file since it was read.
+    if (!served_ || team < 1) return false;
+    const auto it = sounds_.find(static_cast<std::size_t>(team));
+    if (it == sounds_.end()) return false;
+    Held<TeamSoundsRecord>& h = it->second;
+    // The record's slot must lie in the file: a write past its end would lengthen it.
+    const std::uintmax_t end =
+        static_cast<std::uintmax_t>(team - 1) * TeamSoundsRecord::kLength + TeamSoundsRecord::kWritten;
+    if (h.look < unchangedSince_[kSoundsFile] || end > files_[kSoundsFile].length || !(h.record == sounds))
+        return false;
+    if (h.packsBack < 0) {
+        const platform::Bytes packed = platform::packRecord(h.record);
+        h.packsBack = std::equal(packed.begin(), packed.end(), h.record.raw.begin()) ? 1 : 0;
+    }
+    return h.packsBack == 1;
 }
 
 const TeamRecord& StoredTeamRecords::Team(const fs::path& folder, int team) {

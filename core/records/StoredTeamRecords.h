@@ -44,6 +44,10 @@ public:
     const TeamSoundsRecord& Sounds(const std::filesystem::path& folder, int team);
     const TeamRecord& Team(const std::filesystem::path& folder, int team);
     const GamePlanRecord& Plan(const std::filesystem::path& folder, int team);
+    // True when storing `sounds` as record `team` (1..288) of the sounds file in `folder` would
+    // leave the file as it is: a store serves the folder, and `sounds` is the record last read
+    // there, its bytes unchanged since and what packing it gives. A save then need not pack it.
+    bool SoundsAsStored(const std::filesystem::path& folder, int team, const TeamSoundsRecord& sounds);
     // Records `numbers` of the player file, one after another in a buffer that lives until the
     // next call, the file found once for them all. PlayerInto decodes one of them.
     const platform::Bytes& ReadPlayers(const std::filesystem::path& folder,
@@ -68,6 +72,7 @@ private:
     struct Held {
         R record;
         std::uint64_t look = 0;  // the look at which its bytes were last compared
+        int packsBack = -1;      // packing it gives its bytes: 1 yes, 0 no, -1 not known yet
     };
     template <class R>
     using Table = std::unordered_map<std::size_t, Held<R>>;
