@@ -85,6 +85,26 @@ std::atomic<std::uint64_t> nextStamp{1};
 // Past this many changes of a file since the last commit, the commit looks through it whole.
 constexpr std::size_t kMostSpans = 4096;
 
+// The run of two images of `size` bytes from their first to one past their last differing byte;
+// {size, size} when they agree. Each end is walked only as far as its first difference, so a
+// record written back with a change near each end costs about nothing.
+std::pair<std::size_t, std::size_t> differingRun(const std::uint8_t* a, const std::uint8_t* b,
+                                                 std::size_t size) {
+    const auto word = [](const std::uint8_t* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    std::size_t first = 0;
+    while (first + 8 <= size && word(a + first) == word(b + first)) first += 8;
+    while (first < size && a[first] == b[first]) ++first;
+    if (first == size) return {size, size};
+    std::size_t end = size;
+    while (end - first >= 8 && word(a + end - 8) == word(b + end - 8)) end -= 8;
+    while (a[end - 1] == b[end - 1]) --end;  // stops past `first` at the latest, which differs
+    return {first, end};
+}
+
 // Past this many bytes of files held, a commit lets them all go.
 constexpr std::size_t kMostHeldBytes = std::size_t{64} << 20;
 
@@ -395,9 +415,17 @@ void FolderStore::writeAt(const fs::path& file, std::uintmax_t offset, const std
     // Bytes written as they already stand change nothing: the file is not taken as changed, so
     // a commit neither keeps a copy of it nor looks through it for changes. After a game the
     // teams' plans and sounds are written back mostly as they were.
-    if (e.exists && offset + size <= e.image.size() &&
-        (size == 0 || std::memcmp(e.image.data() + offset, data, size) == 0))
+    if (e.exists && offset + size <= e.image.size()) {
+        if (size == 0 || std::memcmp(e.image.data() + offset, data, size) == 0) return;
+        // Of a record written back with a few bytes changed (a plan of 32 KB, a player's record)
+        // only the run from its first to its last changed byte is taken as changed: the undo
+        // keeps those bytes alone and the commit looks through them alone.
+        const auto [first, end] = differingRun(e.image.data() + offset, data, size);
+        change(e, offset + first, end - first);
+        std::memcpy(e.image.data() + offset + first, data + first, end - first);
+        markWritten(e);
         return;
+    }
     change(e, offset, size);
     if (e.image.size() < offset + size) e.image.resize(static_cast<std::size_t>(offset + size), 0);
     if (size > 0) std::memcpy(e.image.data() + offset, data, size);

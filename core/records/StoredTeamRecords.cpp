@@ -34,15 +34,26 @@ void StoredTeamRecords::look(const fs::path& folder) {
     }
     // Counted before the files are looked at, so a change made meanwhile brings another look.
     changesSeen_ = platform::FileChangeCount();
-    served_ = platform::FolderStore::serving(folder) != nullptr;
+    platform::FolderStore* store = platform::FolderStore::serving(folder);
+    served_ = store != nullptr;
     folderStamp_ = served_ ? platform::DiskStamp{} : platform::diskStamp(folder);
+    ++looks_;
     for (std::size_t f = 0; f < kFileCount; ++f) {
         FileState& file = files_[f];
-        file.path = platform::findInFolder(folder, kFileNames[f]);
+        const fs::path found = platform::findInFolder(folder, kFileNames[f]);
+        // The mark of the last look still kept: the same store, the same file, no byte changed.
+        const bool unchanged = store && marks_[f] && found.native() == file.path.native() &&
+                               store->kept<LookMark>(found) == marks_[f];
+        if (!unchanged) unchangedSince_[f] = looks_;
+        file.path = found;
         file.length = platform::existingFileLength(file.path).value_or(0);
         file.stamp = served_ ? platform::DiskStamp{} : platform::diskStamp(file.path);
+        marks_[f].reset();
+        if (store) {
+            marks_[f] = std::make_shared<LookMark>();
+            store->keep(file.path, marks_[f]);
+        }
     }
-    ++looks_;
 }
 
 bool StoredTeamRecords::othersChangedFiles() const {
@@ -81,10 +92,13 @@ template <class R, class Decode>
 const R& StoredTeamRecords::held(Table<R>& table, File file, std::size_t number, Decode decode) {
     auto [it, added] = table.try_emplace(number);
     Held<R>& h = it->second;
-    if (!added && h.look == looks_) return h.record;
+    if (!added && h.look >= unchangedSince_[file]) return h.record;
     readSlot(file, number, kRecordLengths[file], scratch_);
     // Unchanged bytes decode to the same record: only a changed or new one is decoded.
-    if (added || !sameBytes(h.record.raw, scratch_)) decode(h.record, scratch_);
+    if (added || !sameBytes(h.record.raw, scratch_)) {
+        decode(h.record, scratch_);
+        h.packsBack = -1;
+    }
     h.look = looks_;
     return h.record;
 }
@@ -94,6 +108,25 @@ const TeamSoundsRecord& StoredTeamRecords::Sounds(const fs::path& folder, int te
     return held(
         sounds_, kSoundsFile, static_cast<std::size_t>(team),
         [](TeamSoundsRecord& r, const auto& bytes) { r = platform::unpackRecord<TeamSoundsRecord>(bytes); });
+}
+
+bool StoredTeamRecords::SoundsAsStored(const fs::path& folder, int team, const TeamSoundsRecord& sounds) {
+    check(folder, false);
+    // Without a store another program may have changed the file since it was read.
+    if (!served_ || team < 1) return false;
+    const auto it = sounds_.find(static_cast<std::size_t>(team));
+    if (it == sounds_.end()) return false;
+    Held<TeamSoundsRecord>& h = it->second;
+    // The record's slot must lie in the file: a write past its end would lengthen it.
+    const std::uintmax_t end =
+        static_cast<std::uintmax_t>(team - 1) * TeamSoundsRecord::kLength + TeamSoundsRecord::kWritten;
+    if (h.look < unchangedSince_[kSoundsFile] || end > files_[kSoundsFile].length || !(h.record == sounds))
+        return false;
+    if (h.packsBack < 0) {
+        const platform::Bytes packed = platform::packRecord(h.record);
+        h.packsBack = std::equal(packed.begin(), packed.end(), h.record.raw.begin()) ? 1 : 0;
+    }
+    return h.packsBack == 1;
 }
 
 const TeamRecord& StoredTeamRecords::Team(const fs::path& folder, int team) {

@@ -10,12 +10,14 @@
 // have changed its file since it was last read: a change this program made to any file
 // (platform::FileChangeCount), or, while no FolderStore serves the folder (a store keeps other
 // programs out), a change another program made to the folder or to the file (its identity, length
-// or times). A record read again keeps its decoded form when its bytes are still the ones it was
-// decoded from.
+// or times). Under a store a file the store tells unchanged since the last look (the sounds file,
+// which a game's save writes back as it was) is not read again. A record read again keeps its
+// decoded form when its bytes are still the ones it was decoded from.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +44,10 @@ public:
     const TeamSoundsRecord& Sounds(const std::filesystem::path& folder, int team);
     const TeamRecord& Team(const std::filesystem::path& folder, int team);
     const GamePlanRecord& Plan(const std::filesystem::path& folder, int team);
+    // True when storing `sounds` as record `team` (1..288) of the sounds file in `folder` would
+    // leave the file as it is: a store serves the folder, and `sounds` is the record last read
+    // there, its bytes unchanged since and what packing it gives. A save then need not pack it.
+    bool SoundsAsStored(const std::filesystem::path& folder, int team, const TeamSoundsRecord& sounds);
     // Records `numbers` of the player file, one after another in a buffer that lives until the
     // next call, the file found once for them all. PlayerInto decodes one of them.
     const platform::Bytes& ReadPlayers(const std::filesystem::path& folder,
@@ -59,10 +65,14 @@ private:
         std::uintmax_t length = 0;
         platform::DiskStamp stamp;
     };
+    // Kept by the store beside each file at a look: while the store hands it back, the file's
+    // bytes are as they were then (FolderStore::kept), and its records need no comparing.
+    struct LookMark {};
     template <class R>
     struct Held {
         R record;
         std::uint64_t look = 0;  // the look at which its bytes were last compared
+        int packsBack = -1;      // packing it gives its bytes: 1 yes, 0 no, -1 not known yet
     };
     template <class R>
     using Table = std::unordered_map<std::size_t, Held<R>>;
@@ -83,6 +93,10 @@ private:
     std::uint64_t changesSeen_ = 0;
     std::uint64_t looks_ = 0;  // 0: never looked
     bool served_ = false;      // a FolderStore served the folder at the last look
+    // Each file's mark of the last look (under a store), and the first look since which its
+    // bytes are unchanged: a record compared at that look or later is as the file holds it.
+    std::array<std::shared_ptr<LookMark>, kFileCount> marks_{};
+    std::array<std::uint64_t, kFileCount> unchangedSince_{};
     Table<TeamSoundsRecord> sounds_;
     Table<TeamRecord> teams_;
     Table<GamePlanRecord> plans_;

@@ -36,6 +36,8 @@ struct TeamSoundsRecord {
 
     bool isSetUp() const { return SoundsMark == kSetUpMark; }
 
+    bool operator==(const TeamSoundsRecord&) const = default;
+
     // True when an entry names a sound file: its trimmed name ends in ".MP3" or ".WAV" in
     // any letter case. Blank entries and the editor's line of dashes name none.
     static bool namesSoundFile(const std::string& entry);

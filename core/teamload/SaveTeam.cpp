@@ -116,11 +116,13 @@ void preparePlayers(TeamLoad& load, std::vector<PlayerToWrite>& writes) {
 }
 
 // Stores record `team` of each team file. A record file whose bytes did not change is not
-// rewritten (RecordFile::save), so a save that changes nothing writes nothing.
-void writeTeamFiles(const League& league, const std::vector<int>& teams) {
+// rewritten (RecordFile::save), so a save that changes nothing writes nothing. With `stored`, a
+// sounds record the store's file already holds as it would be packed is not packed again: a
+// game's save writes the sounds back as the load read them.
+void writeTeamFiles(const League& league, const std::vector<int>& teams, StoredTeamRecords* stored) {
     const auto& folder = league.LeagueFolder;
     auto store = [&](const char* name, std::size_t length, bool create, std::uintmax_t maxBytes,
-                     auto recordOf) {
+                     auto recordOf, auto asStored) {
         const std::filesystem::path path = platform::findInFolder(folder, name);
         if (platform::FolderStore::covering(path)) {
             // Held in memory through a run of games: each record is written in place, and only
@@ -130,6 +132,7 @@ void writeTeamFiles(const League& league, const std::vector<int>& teams) {
                                                     " bytes long; a file of its kind holds at most " +
                                                     std::to_string(maxBytes) + " bytes");
             for (int team : teams) {
+                if (asStored(team)) continue;
                 platform::Bytes bytes = platform::packRecord(recordOf(team));
                 if (bytes.size() > length) bytes.resize(length);  // a record keeps to its slot
                 platform::writeFileAt(path, static_cast<std::uintmax_t>(team - 1) * length, bytes);
@@ -142,19 +145,26 @@ void writeTeamFiles(const League& league, const std::vector<int>& teams) {
         file.save();
     };
     const auto at = [](int team) { return static_cast<std::size_t>(team); };
-    store(kTeamFileName, TeamRecord::kLength, true, kTeamFileMaxBytes,
-          [&](int team) -> const TeamRecord& { return league.Teams[at(team)]; });
-    store(kGamePlanFileName, GamePlanRecord::kLength, true, kGamePlanFileMaxBytes,
-          [&](int team) -> const GamePlanRecord& { return league.Plans[at(team)]; });
-    store(kTeamSoundsFileName, TeamSoundsRecord::kLength, false, kTeamSoundsFileMaxBytes,
-          [&](int team) -> const TeamSoundsRecord& { return league.TeamSounds[at(team)]; });
+    const auto packed = [](int) { return false; };
+    store(
+        kTeamFileName, TeamRecord::kLength, true, kTeamFileMaxBytes,
+        [&](int team) -> const TeamRecord& { return league.Teams[at(team)]; }, packed);
+    store(
+        kGamePlanFileName, GamePlanRecord::kLength, true, kGamePlanFileMaxBytes,
+        [&](int team) -> const GamePlanRecord& { return league.Plans[at(team)]; }, packed);
+    store(
+        kTeamSoundsFileName, TeamSoundsRecord::kLength, false, kTeamSoundsFileMaxBytes,
+        [&](int team) -> const TeamSoundsRecord& { return league.TeamSounds[at(team)]; },
+        [&](int team) {
+            return stored && stored->SoundsAsStored(folder, team, league.TeamSounds[at(team)]);
+        });
 }
 
 }  // namespace
 
 void SaveTeam(TeamLoad& load) { SaveTeam(load, nullptr); }
 
-void WriteTeamFiles(const League& league, int team) { writeTeamFiles(league, {team}); }
+void WriteTeamFiles(const League& league, int team) { writeTeamFiles(league, {team}, nullptr); }
 
 void SaveTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
     TeamLoad* one[] = {&load};
@@ -171,8 +181,8 @@ void SaveTeams(std::span<TeamLoad* const> loads, const GameIceSecondsTable* game
             teams.push_back(load->CurrentTeam);
         }
     if (teams.empty()) return;
-    const League& league = loads.front()->league;
-    writeTeamFiles(league, teams);
+    League& league = loads.front()->league;
+    writeTeamFiles(league, teams, &league.Stored);
     std::vector<PlayerToWrite> writes;
     for (TeamLoad* load : saved) preparePlayers(*load, writes);
     writePlayers(league.LeagueFolder, writes);

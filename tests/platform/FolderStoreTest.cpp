@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/FolderJournal.h"
 #include "platform/FolderLock.h"
@@ -154,6 +155,61 @@ TEST(FolderStore, BytesWrittenAsTheyStandChangeNothingAndAnyOtherWriteIsAChange)
     platform::writeFileAt(tmp.path() / "SCORES", 0, Bytes{});
     EXPECT_TRUE(store.pending());
     EXPECT_TRUE(platform::existsInFolder(tmp.path(), "SCORES"));
+}
+
+// A record written back with some of its bytes changed: its view, the undo of a transaction that
+// ends without its commit and the commit itself each hold every changed byte, wherever in the
+// record it lies and however many unchanged bytes lie between, before or after.
+TEST(FolderStore, ARecordWrittenBackWithSomeBytesChangedKeepsEachOfThem) {
+    pelvane::test::TempFolder tmp;
+    const fs::path plans = tmp.path() / "HKgameplan";
+    std::string original(300, ' ');
+    for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<char>('a' + i % 19);
+    struct Case {
+        const char* what;
+        std::vector<std::size_t> changed;  // offsets inside the record written at 100
+    };
+    const Case cases[] = {
+        {"its first byte", {0}},
+        {"its last byte", {99}},
+        {"its first and last bytes", {0, 99}},
+        {"two bytes far apart inside", {7, 80}},
+        {"a run in the middle", {40, 41, 42, 43}},
+        {"every byte", {}},
+    };
+    for (const Case& c : cases) {
+        platform::writeFileAtomic(plans, original);
+        std::string record = original.substr(100, 100);
+        if (c.changed.empty())
+            for (char& ch : record) ch = static_cast<char>(ch ^ 0x20);
+        for (std::size_t k : c.changed) record[k] = '#';
+        std::string expected = original;
+        expected.replace(100, 100, record);
+
+        FolderStore store(tmp.path());
+        store.setGroupInterval(std::chrono::hours(1));
+        {
+            FolderTransaction undone(tmp.path());
+            platform::writeFileAt(plans, 100, bytesOf(record));
+            EXPECT_EQ(viewText(plans), expected) << c.what;
+        }
+        EXPECT_EQ(viewText(plans), original) << c.what;
+        {
+            FolderTransaction posting(tmp.path());
+            platform::writeFileAt(plans, 100, bytesOf(record));
+            posting.commit();
+        }
+        store.commit();
+        EXPECT_EQ(diskText(plans), expected) << c.what;
+        // A second write of the same record, one byte put back: that byte is a change as well.
+        std::string back = record;
+        const std::size_t putBack = c.changed.empty() ? 50 : c.changed.back();
+        back[putBack] = original[100 + putBack];
+        expected.replace(100, 100, back);
+        platform::writeFileAt(plans, 100, bytesOf(back));
+        store.commit();
+        EXPECT_EQ(diskText(plans), expected) << c.what;
+    }
 }
 
 // A commit looks for changed bytes only where the group wrote: every such byte reaches the disk,

@@ -4,6 +4,7 @@
 // the files between two loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -308,6 +310,91 @@ TEST_P(StoredCopyLoad, ARunOfGamesInMemorySeesItsOwnChangesAndItsUndos) {
     }
     loadBoth(1, 1, "after the kept posting");
     EXPECT_EQ(stored->league.Teams[1].Arena, "Kept");
+}
+
+// In a run the files a save left as they were are not read again at the next load: a file that
+// a save, an undo or a new run changed is, whichever of the team files it is.
+TEST_P(StoredCopyLoad, ARunOfGamesInMemorySeesEachTeamFileThatChanged) {
+    const std::string kHorn = "Zo\xEB <b>Horn</b> & \"Jr\".mp3";  // record text, not UTF-8
+    auto run = std::make_unique<platform::FolderStore>(fx.folder);
+    loadBoth(2, 1, "in the run");
+    loadBoth(2, 1, "nothing changed");
+    const auto saveStored = [&](const auto& change) {
+        change(*stored);
+        core::SaveTeam(stored->load);
+    };
+    saveStored([&](FixtureLoadContext& c) { c.league.TeamSounds[2].sound(2, 3) = kHorn; });
+    loadBoth(2, 1, "after the sounds alone changed");
+    EXPECT_EQ(stored->league.TeamSounds[2].sound(2, 3), kHorn);
+    saveStored([](FixtureLoadContext& c) { c.league.Plans[2].Forecheck = 4; });
+    loadBoth(2, 1, "after the plan alone changed");
+    EXPECT_EQ(stored->league.Plans[2].Forecheck, 4);
+    saveStored([](FixtureLoadContext& c) { c.league.Teams[2].Arena = pelvane::test::markup::kCity; });
+    loadBoth(2, 1, "after the team record alone changed");
+    EXPECT_EQ(stored->league.Teams[2].Arena, pelvane::test::markup::kCity);
+    {
+        platform::FolderTransaction posting(fx.folder);
+        stored->league.TeamSounds[2].sound(2, 3) = "Undone.mp3";
+        core::SaveTeam(stored->load);
+        loadBoth(2, 1, "inside a posting");
+        EXPECT_EQ(stored->league.TeamSounds[2].sound(2, 3), "Undone.mp3");
+    }
+    loadBoth(2, 1, "after the undone posting");
+    EXPECT_EQ(stored->league.TeamSounds[2].sound(2, 3), kHorn);
+    // The run ends and the sounds file is changed while no store serves it; a new run reads it.
+    run.reset();
+    saveStored([](FixtureLoadContext& c) { c.league.TeamSounds[2].sound(2, 3) = "Between.mp3"; });
+    run = std::make_unique<platform::FolderStore>(fx.folder);
+    loadBoth(2, 1, "in a new run");
+    EXPECT_EQ(stored->league.TeamSounds[2].sound(2, 3), "Between.mp3");
+}
+
+// A save writes a team's sounds record unless the file already holds it as it would be written:
+// a record changed in memory, one the file changed under since its load and one whose slot the
+// file holds only in part are written.
+TEST_P(StoredCopyLoad, ASaveWritesTheSoundsRecordTheFileDoesNotHoldAsItIs) {
+    const fs::path sounds = platform::findInFolder(fx.folder, core::kTeamSoundsFileName);
+    const auto slotOf = [&](int team) {
+        const platform::Bytes file = platform::readWholeFile(sounds);
+        const auto from = static_cast<std::size_t>(team - 1) * core::TeamSoundsRecord::kLength;
+        return platform::Bytes(file.begin() + static_cast<std::ptrdiff_t>(std::min(from, file.size())),
+                               file.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                  from + core::TeamSoundsRecord::kWritten, file.size())));
+    };
+    // Only a store keeps other programs out: without one a save writes the record in any case.
+    loadBoth(2, 1, "without a store");
+    EXPECT_FALSE(stored->league.Stored.SoundsAsStored(fx.folder, 2, stored->league.TeamSounds[2]));
+    {
+        platform::FolderStore run(fx.folder);
+        loadBoth(2, 1, "in a run");
+        // An older edition's record is set up by the load, so it differs from the file's.
+        EXPECT_EQ(stored->league.Stored.SoundsAsStored(fx.folder, 2, stored->league.TeamSounds[2]),
+                  GetParam());
+        core::TeamSoundsRecord changed = stored->league.TeamSounds[2];
+        changed.sound(4, 1) = "Changed.mp3";
+        EXPECT_FALSE(stored->league.Stored.SoundsAsStored(fx.folder, 2, changed));
+    }
+
+    // In a run, the record written on its own after the load: the save puts the loaded one back.
+    {
+        platform::FolderStore run(fx.folder);
+        loadBoth(3, 1, "in a run");
+        core::TeamSoundsRecord other = stored->league.TeamSounds[3];
+        other.sound(0, 0) = "Other.mp3";
+        core::writeTeamSounds(fx.folder, 3, other);
+        core::SaveTeam(stored->load);
+        EXPECT_EQ(slotOf(3), platform::packRecord(stored->league.TeamSounds[3]));
+    }
+
+    // The last team's slot cut short after its first names, then a run: the save lengthens it.
+    const std::uintmax_t cut = 3 * core::TeamSoundsRecord::kLength + 120;
+    if (platform::existingFileLength(sounds).value_or(0) > cut) fs::resize_file(sounds, cut);
+    platform::FolderStore run(fx.folder);
+    loadBoth(4, 2, "with its sounds slot cut short");
+    core::SaveTeam(stored->load);
+    EXPECT_EQ(slotOf(4), platform::packRecord(stored->league.TeamSounds[4]));
+    EXPECT_EQ(platform::existingFileLength(sounds).value_or(0),
+              3 * core::TeamSoundsRecord::kLength + core::TeamSoundsRecord::kWritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, StoredCopyLoad, ::testing::Values(true, false),
