@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetGameState.h"
@@ -505,3 +506,40 @@ TEST(NetGameWindow, TheClientsPanelShowsTheHostsLinesAndItsMarkersTheHostsCaptio
 
 }  // namespace
 }  // namespace gamescreen::ui
+
+// The headline over the play and its clock read on the client as on the host: how the play
+// began (its start, who acted, the sides, the potential shown and the strength) travels with it.
+TEST(NetGameWindow, TheClientsHeadlineOverEachPlayIsTheHosts) {
+    for (const int clientSide : {1, 2}) {
+        SCOPED_TRACE("client side " + std::to_string(clientSide));
+        NetWindows t(2031, clientSide);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        ASSERT_NE(t.screen->window(), nullptr);
+        GameWindow& cw = *t.screen->window();
+        std::set<std::string> kinds;
+        int plays = 0, rounds = 0;
+        while (!t.game->gameOver() && plays < 60) {
+            ASSERT_LT(++rounds, 400);
+            cw.CPUCommand->click();
+            t.link.Flush();
+            t.game->runUntilHumanTurn();
+            t.link.Flush();
+            const std::string host = t.w.PbpHeader->text().toStdString();
+            if (host.empty()) continue;
+            ++plays;
+            EXPECT_EQ(cw.PbpHeader->text().toStdString(), host) << "play " << plays;
+            EXPECT_EQ(cw.ExtraPbpHeader->text().toStdString(), t.w.ExtraPbpHeader->text().toStdString())
+                << "play " << plays << " " << host;
+            const std::size_t dash = host.find(" - ");
+            kinds.insert(host.find("(") != std::string::npos ? "potential"
+                         : dash != std::string::npos         ? host.substr(dash)
+                                                             : host);
+        }
+        EXPECT_GE(plays, 60);
+        // Headlines that read the values only the message brings: a side's call with the play
+        // potential, and a rush or a shooter by name.
+        EXPECT_TRUE(kinds.count("potential")) << plays;
+        EXPECT_GT(kinds.size(), 3u);
+        EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+    }
+}
