@@ -71,7 +71,7 @@ void GameWindow::buildPhotos() {
 }
 
 void GameWindow::paintPhotos(const engine::Game& game) {
-    PhotoInputs in = PhotoInputsFor(game, sources_.league, sources_.setup, rink_.model, RinkGameExtras{},
+    PhotoInputs in = PhotoInputsFor(game, sources_.league, sources_.setup, rink_.model, RinkExtrasOf(game),
                                     sources_.photoFolder);
     const QRectF ice = IcePicture->iceRect();
     in.iceWidth = rink_.model.PictureWidth;

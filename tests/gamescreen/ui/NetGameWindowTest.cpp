@@ -466,7 +466,8 @@ TEST(NetGameWindow, TheClientsPanelShowsTheHostsLinesAndItsMarkersTheHostsCaptio
         // The same panel height on both machines: the rows scroll alike.
         cw.resize(t.w.size());
         // At the first faceoff the client's rink reads as the host's. With the visitors to decide
-        // the home side's skaters go unnamed (the home side's last change), its goalie does not.
+        // the home side's skaters go unnamed (the home side's last change), its goalie does not:
+        // in a network game whichever machine coaches the home side.
         ASSERT_TRUE(engine::IsFaceoff(t.cg().flow.PlaySituation));
         const std::string captions = markerCaptions(cw);
         EXPECT_EQ(captions, markerCaptions(t.w));
@@ -474,7 +475,7 @@ TEST(NetGameWindow, TheClientsPanelShowsTheHostsLinesAndItsMarkersTheHostsCaptio
             const MarkerLabel& label = cw.IcePicture->model().label(k);
             const bool homeSkater = k > 6 && k < 12;
             EXPECT_TRUE(label.Visible) << k;
-            EXPECT_EQ(label.Caption.empty(), homeSkater && clientSide == 1) << k << " " << captions;
+            EXPECT_EQ(label.Caption.empty(), homeSkater) << k << " " << captions;
         }
         // The host's narration names its players with markup characters and letters outside
         // ASCII; the client shows them as written.
