@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 
+#include "core/records/SoundsRecord.h"
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetGameState.h"
 #include "gamescreen/network/NetHostGame.h"
@@ -29,6 +30,7 @@
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/RecordingMedia.h"
 
 namespace gamescreen::ui {
 namespace {
@@ -87,6 +89,12 @@ struct NetWindows {
         screen = std::make_unique<NetClientScreen>(*client, clientSession, &clientSetup);
         screen->setMonthNames(s.monthNames);
         screen->tell = [this](const std::string& text) { clientTold.push_back(text); };
+        // The client's pauses pass at once; a shot that waits for its user is clicked at once.
+        screen->pauseHook = [](int) {};
+        screen->waitHook = [this](const std::function<bool()>&) {
+            if (screen->window() != nullptr && screen->window()->ClickToShootShown())
+                screen->window()->ClickToShootCommand->click();
+        };
         hostSession.game = &net;
         clientSession.game = client.get();
         clientSession.ConnectStarted();
@@ -505,9 +513,6 @@ TEST(NetGameWindow, TheClientsPanelShowsTheHostsLinesAndItsMarkersTheHostsCaptio
     }
 }
 
-}  // namespace
-}  // namespace gamescreen::ui
-
 // The headline over the play and its clock read on the client as on the host: how the play
 // began (its start, who acted, the sides, the potential shown and the strength) travels with it.
 TEST(NetGameWindow, TheClientsHeadlineOverEachPlayIsTheHosts) {
@@ -544,3 +549,72 @@ TEST(NetGameWindow, TheClientsHeadlineOverEachPlayIsTheHosts) {
         EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
     }
 }
+
+// The client shows the host's shots as the host would its own: the line's shot flies when its
+// line is shown, after the shooting coach's "Delay Before Viewing Shot" (this user's click for a
+// shot of his own side, the computer's pause for the other machine's), with the shot's sounds.
+TEST(NetGameWindow, TheClientsShotsWaitForItsOwnClickAndTheOthersPauseAndAreHeard) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.setup.ShowShotVideo = 1;
+    t.setup.VideoDelayHuman = t.setup.VideoDelayComputer = 0;
+    t.clientSetup.ShowShotVideo = 1;
+    t.clientSetup.VideoDelayHuman = 1;      // "Click To Shoot"
+    t.clientSetup.VideoDelayComputer = 10;  // 900 ms
+    t.clientSetup.SoundOn = 1;
+    t.clientSetup.SoundVolume = 80;
+    core::ProgramSoundsRecord table;
+    core::SetDefaultSoundNames(table);
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium}, nullptr,
+                    {t.clientSetup, table, t.clientLeague, translations, t.clientFolder.path()});
+    t.screen->setMedia(&media);
+    t.w.IcePicture->setVideoSleeps(false);
+    ASSERT_NE(t.screen->window(), nullptr);
+    GameWindow& cw = *t.screen->window();
+    cw.IcePicture->setVideoSleeps(false);
+    std::vector<int> pauses;
+    t.screen->pauseHook = [&](int ms) { pauses.push_back(ms); };
+    int clicks = 0;
+    t.screen->waitHook = [&](const std::function<bool()>& done) {
+        // The shot stands until this user answers; the panel's button answers.
+        EXPECT_TRUE(cw.ClickToShootShown());
+        EXPECT_FALSE(done());
+        ++clicks;
+        cw.ClickToShootCommand->click();
+    };
+    int own = 0, others = 0, heard = 0;
+    const auto present = t.client->presentPlay;
+    t.client->presentPlay = [&] {
+        const ShotLog& got = t.client->shotLog();
+        for (int n = 1; n <= std::min(t.cg().pbp.PbpLineCount, kShotLogLines); ++n)
+            if (got.Has(n)) ++(got.Sides[static_cast<std::size_t>(n)] == 1 ? own : others);
+        const std::size_t before = action.played.size() + anthem.played.size();
+        const int flown = t.screen->shotsFlown;
+        present();
+        if (t.screen->shotsFlown > flown && action.played.size() + anthem.played.size() > before) ++heard;
+    };
+    int rounds = 0;
+    while (!t.game->gameOver() && (own < 2 || others < 2)) {
+        ASSERT_LT(++rounds, 4000) << "no shot came";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        if (t.game->gameOver()) break;
+        cw.CPUCommand->click();
+        t.link.Flush();
+    }
+    EXPECT_GE(own, 2);
+    EXPECT_GE(others, 2);
+    EXPECT_EQ(t.screen->shotsFlown, own + others);
+    EXPECT_EQ(t.screen->shotPrompts, own);
+    EXPECT_EQ(clicks, own);
+    EXPECT_FALSE(cw.ClickToShootShown());
+    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 900), others);
+    EXPECT_GT(heard, 0);
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+    t.client->presentPlay = present;
+}
+
+}  // namespace
+}  // namespace gamescreen::ui
