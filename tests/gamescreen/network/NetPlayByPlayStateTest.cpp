@@ -59,6 +59,14 @@ TEST(NetPlayByPlayState, HowThePlayBeganTheRecapAndThePlaysMarksReachTheClientsO
     // The client's decision point before the play was a faceoff: the headline says so, though
     // the message names the zone the puck went to.
     c.flow.PlaySituation = Word::FaceoffCenter1;
+    // The recap's tables in the message's own fields, side by side and period by period.
+    const PlayByPlayPayload sent = FillPlayByPlay(h);
+    EXPECT_EQ(sent.PeriodShots[1][2], 14);
+    EXPECT_EQ(sent.PeriodBlockedShots[2][3], 6);
+    EXPECT_EQ(sent.PeriodPowerPlays[2][1], 4);
+    EXPECT_EQ(sent.PeriodPowerPlayGoals[1][10], 2);
+    EXPECT_EQ(sent.PeriodScoringChances[1][4], 9);
+    EXPECT_EQ(sent.PeriodPowerPlays[1][1] + sent.PeriodScoringChances[2][4], 0);
     sendPlay(h, c);
     EXPECT_EQ(c.resolution.OpeningActingSlot, 23);
     EXPECT_EQ(c.driver.OpeningPuckSide, 2);

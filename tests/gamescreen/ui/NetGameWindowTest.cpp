@@ -574,29 +574,48 @@ TEST(NetGameWindow, TheClientsShotsWaitForItsOwnClickAndTheOthersPauseAndAreHear
     ASSERT_NE(t.screen->window(), nullptr);
     GameWindow& cw = *t.screen->window();
     cw.IcePicture->setVideoSleeps(false);
-    std::vector<int> pauses;
-    t.screen->pauseHook = [&](int ms) { pauses.push_back(ms); };
-    int clicks = 0;
+    // Each line stands for a pause after it, so the sounds of a flight are told from the next
+    // line's.
+    t.clientSetup.PbpSpeed = 3;
+    int farPauses = 0, clicks = 0, inFlights = 0;
+    std::size_t atClick = 0;
+    bool clicked = false;
+    auto sounds = [&] { return action.played.size() + anthem.played.size(); };
+    t.screen->pauseHook = [&](int ms) {
+        if (ms == 900) ++farPauses;
+        // The first pause after this user's click is the line's own, once its shot has flown.
+        if (clicked && sounds() > atClick) ++inFlights;
+        clicked = false;
+    };
     t.screen->waitHook = [&](const std::function<bool()>& done) {
         // The shot stands until this user answers; the panel's button answers.
         EXPECT_TRUE(cw.ClickToShootShown());
         EXPECT_FALSE(done());
         ++clicks;
+        atClick = sounds();
         cw.ClickToShootCommand->click();
+        clicked = true;
     };
-    int own = 0, others = 0, heard = 0;
+    int own = 0, others = 0, plays = 0;
     const auto present = t.client->presentPlay;
     t.client->presentPlay = [&] {
+        // Play by play: a click for each shot of this machine's side, the computer's delay for
+        // each of the other's.
         const ShotLog& got = t.client->shotLog();
+        int ownNow = 0, othersNow = 0;
         for (int n = 1; n <= std::min(t.cg().pbp.PbpLineCount, kShotLogLines); ++n)
-            if (got.Has(n)) ++(got.Sides[static_cast<std::size_t>(n)] == 1 ? own : others);
-        const std::size_t before = action.played.size() + anthem.played.size();
-        const int flown = t.screen->shotsFlown;
+            if (got.Has(n)) ++(got.Sides[static_cast<std::size_t>(n)] == 1 ? ownNow : othersNow);
+        const int clicksBefore = clicks, farBefore = farPauses, flownBefore = t.screen->shotsFlown;
         present();
-        if (t.screen->shotsFlown > flown && action.played.size() + anthem.played.size() > before) ++heard;
+        ++plays;
+        EXPECT_EQ(t.screen->shotsFlown - flownBefore, ownNow + othersNow) << "play " << plays;
+        EXPECT_EQ(clicks - clicksBefore, ownNow) << "play " << plays;
+        EXPECT_EQ(farPauses - farBefore, othersNow) << "play " << plays;
+        own += ownNow;
+        others += othersNow;
     };
     int rounds = 0;
-    while (!t.game->gameOver() && (own < 2 || others < 2)) {
+    while (!t.game->gameOver() && (own < 3 || others < 3)) {
         ASSERT_LT(++rounds, 4000) << "no shot came";
         t.game->runUntilHumanTurn();
         t.link.Flush();
@@ -604,14 +623,11 @@ TEST(NetGameWindow, TheClientsShotsWaitForItsOwnClickAndTheOthersPauseAndAreHear
         cw.CPUCommand->click();
         t.link.Flush();
     }
-    EXPECT_GE(own, 2);
-    EXPECT_GE(others, 2);
-    EXPECT_EQ(t.screen->shotsFlown, own + others);
+    EXPECT_GE(own, 3);
+    EXPECT_GE(others, 3);
     EXPECT_EQ(t.screen->shotPrompts, own);
-    EXPECT_EQ(clicks, own);
     EXPECT_FALSE(cw.ClickToShootShown());
-    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 900), others);
-    EXPECT_GT(heard, 0);
+    EXPECT_GT(inFlights, 0) << "no flight of this user's shots was heard";
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
     t.client->presentPlay = present;
 }
