@@ -94,6 +94,8 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             const auto p = DecodePlayBox(frame.payload, error);
             if (!p) return false;
             ApplyPlayBox(g, *p);
+            playStartPeriod_ = g.clock.CurrentPeriod;
+            playStartSeconds_ = g.clock.PeriodSecondsLeft;
             ++playBoxesTaken;
             // Runs for every decision point, whatever else arrived with it.
             gameScreenOpen = true;
@@ -116,6 +118,12 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             const auto p = DecodePlayByPlay(frame.payload, error);
             if (!p) return false;
             ApplyPlayByPlay(g, *p);
+            // The play ran from the decision point's clock to the clock the update left (to the
+            // period's end when the period changed): the headline tells a play begun with the
+            // clock full by it.
+            g.clock.PlayTime = playStartPeriod_ == g.clock.CurrentPeriod
+                                   ? playStartSeconds_ - g.clock.PeriodSecondsLeft
+                                   : playStartSeconds_;
             ApplyShotTables(shots_, *p);
             session.OpponentReady = false;
             session.Send(NetKind::ClientReceivedPbp);

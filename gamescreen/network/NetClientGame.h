@@ -72,6 +72,9 @@ private:
     engine::NoWaitService wait_;
     std::unique_ptr<engine::Game> game_ = std::make_unique<engine::Game>();
     ShotLog shots_;
+    // The period and its seconds left at the last decision point: where the next play began.
+    int playStartPeriod_ = 0;
+    int playStartSeconds_ = 0;
     engine::GameContext ctx_;
 };
 

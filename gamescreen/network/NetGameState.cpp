@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/game/OnIce.h"
+#include "gamescreen/GameScreenModel.h"
 
 namespace gamescreen {
 
@@ -22,6 +24,46 @@ void setWord(Word& target, const std::string& text) {
 }
 
 int rounded(double v) { return static_cast<int>(std::lround(v)); }
+
+// The turnover kinds by the words the message carries them in (cut at the field's 10 characters).
+struct NetTurnoverWord {
+    engine::TurnoverKind kind;
+    std::string_view text;
+};
+constexpr NetTurnoverWord kNetTurnoverWords[] = {
+    {engine::TurnoverKind::Lost, "LOST"},
+    {engine::TurnoverKind::Giveaway, "GIVEAWAY"},
+    {engine::TurnoverKind::HitTakeaway, "HIT/TAKEAWAY"},
+    {engine::TurnoverKind::Takeaway, "TAKEAWAY"},
+};
+constexpr std::size_t kTurnoverWidth = 10;
+
+std::string turnoverText(engine::TurnoverKind k) {
+    for (const NetTurnoverWord& t : kNetTurnoverWords)
+        if (t.kind == k) return std::string(t.text.substr(0, kTurnoverWidth));
+    return {};
+}
+
+engine::TurnoverKind turnoverOf(const std::string& text) {
+    for (const NetTurnoverWord& t : kNetTurnoverWords)
+        if (!text.empty() && t.text.substr(0, kTurnoverWidth) == text) return t.kind;
+    return engine::TurnoverKind::None;
+}
+
+// The period recap's tables of the game, periods 1..10 of each side, as the message carries them.
+constexpr int kNetPeriods = 10;
+
+template <class G, class Visit>
+void eachPeriodValue(G& g, Visit visit) {
+    for (int s = 1; s <= 2; ++s)
+        for (int period = 1; period <= kNetPeriods; ++period) {
+            const auto us = static_cast<std::size_t>(s), up = static_cast<std::size_t>(period);
+            const auto flat = static_cast<std::size_t>(s * 21 + period);
+            visit(us, up, g.marks.ShotsByPeriod[us][up], g.resolution.PeriodBlockedShots[us][up],
+                  g.specialTeams.PowerPlayOpportunitiesByPeriod[flat],
+                  g.endStage.TeamPowerPlayGoalsByPeriod[us][up], g.endStage.ScoringChancesByPeriod[flat]);
+        }
+}
 
 std::string trimmedRight(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == 0)) s.pop_back();
@@ -444,7 +486,9 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
     p.StoppageSpeech = g.announce.StoppageSpeechText;
     p.OffenseSide = (g.flow.PuckSide == 1 || g.flow.PuckSide == 2) ? g.flow.PuckSide : 1;
     p.PlaySituation = wordText(g.flow.PlaySituation);
-    p.ChosenCallText = wordText(g.flow.PlayCall);
+    // The call the play ran with: the engine may have moved on from it by now (a period's end
+    // clears the coming call).
+    p.ChosenCallText = wordText(g.flow.LastPlayCall);
     p.PlayResult = wordText(g.flow.PlayResult);
     p.CurrentPeriod = g.clock.CurrentPeriod;
     p.PlayLogIndex = g.log.PlayLogIndex;
@@ -472,6 +516,34 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
         }
         for (int k = 1; k <= kSlots; ++k) p.NoStick[s][k] = g.marks.NoStick[s][k];
     }
+    // What the headline over the lines reads, as the play began.
+    p.PlayStartActingSlot = g.resolution.OpeningActingSlot;
+    p.PlayStartMarks = {g.driver.OpeningPuckSide, g.driver.OpeningOtherSide};
+    p.PlayStartPotential = g.driver.ShownPlayPotential;
+    p.StrengthSuffix = g.resolution.StrengthSuffix;
+    // The clock the play is headed with: under a minute it shows the tenths the host drew.
+    p.PlayLogClockText = ClockText(g);
+    // A goalie change at the faceoff is said with the stoppage, as the host's summary says it.
+    p.StoppageSpeech = g.participants.KeyEventSpeech + g.announce.StoppageSpeechText;
+    p.PeriodEndSpeech = g.narration.SpokenScoreSummary;
+    p.StickBrokenInPlay = g.narration.StickBrokeThisPlay ? 1 : 0;
+    p.ScrumInPlay = g.narration.PostWhistleScrum ? 1 : 0;
+    p.TurnoverKind = turnoverText(g.narration.Turnover);
+    p.TakeawayPosition = g.participants.TakeawayPosition;
+    p.DelayedPenaltyPending = g.box.DelayedPenaltyState;
+    p.PenaltyMode = g.box.PenaltyEventKind;
+    for (int s = 1; s <= 2; ++s) {
+        p.SideScoringChances[s] = g.endStage.TeamScoringChances[s];
+        for (int pos = 1; pos <= 6; ++pos) p.PenalizedOnIce[s][pos] = g.marks.PenalizedOnIce[s][pos];
+    }
+    eachPeriodValue(g, [&](std::size_t s, std::size_t period, int shots, int blocked, int powerPlays,
+                           int powerPlayGoals, int chances) {
+        p.PeriodShots[s][period] = shots;
+        p.PeriodBlockedShots[s][period] = blocked;
+        p.PeriodPowerPlays[s][period] = powerPlays;
+        p.PeriodPowerPlayGoals[s][period] = powerPlayGoals;
+        p.PeriodScoringChances[s][period] = chances;
+    });
     const int server = g.penalty.GoalieServerSide;
     if (g.participants.GoaliePenalty == 1 && (server == 1 || server == 2)) {
         p.GoaliePenaltySide = server;
@@ -481,6 +553,8 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
 }
 
 void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
+    // The decision point the host sent before the play is the situation its call was made in.
+    const Word called = g.flow.PlaySituation;
     g.pbp.ClearPlayLines();
     const int lines = std::min(p.LineCount, kNetPbpLines);
     for (int n = 1; n <= lines; ++n) {
@@ -530,7 +604,47 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
     const std::optional<Word> start = engine::WordFromText(p.PlayStartSituation);
     g.resolution.StartSituation = start ? *start : Word::Empty;
     g.marks.PlayStartSides = {p.PlayOffenseSide, p.PlayDefenseSide};
+    // The headline: the situation and call the play began with, who acted, the sides then, the
+    // potential shown and the strength.
+    // A play that began at a faceoff is headed so, whatever the situation once the puck was won
+    // (the situation the message names is the one the play's shots start from).
+    const bool drawn = engine::IsFaceoff(called);
+
+    g.flow.CallSituation = drawn ? Word::Faceoff : g.resolution.StartSituation;
+    g.flow.DisplaySituation = g.flow.CallSituation;
+    setWord(g.flow.LastPlayCall, p.ChosenCallText);
+    g.resolution.OpeningActingSlot = p.PlayStartActingSlot;
+    g.driver.OpeningPuckSide = p.PlayStartMarks[0];
+    g.driver.OpeningOtherSide = p.PlayStartMarks[1];
+    g.driver.ShownPlayPotential = p.PlayStartPotential;
+    g.resolution.StrengthSuffix = p.StrengthSuffix;
+    const std::size_t point = p.PlayLogClockText.find('.');
+    const char tenths = point != std::string::npos && point + 1 < p.PlayLogClockText.size()
+                            ? p.PlayLogClockText[point + 1]
+                            : '0';
+    g.clock.ClockTenths = tenths >= '0' && tenths <= '9' ? tenths - '0' : 0;
+    g.participants.KeyEventSpeech.clear();  // the host's travels in the stoppage's text
+    g.narration.SpokenScoreSummary = p.PeriodEndSpeech;
+    g.narration.StickBrokeThisPlay = p.StickBrokenInPlay == 1;
+    g.narration.PostWhistleScrum = p.ScrumInPlay == 1;
+    g.narration.Turnover = turnoverOf(p.TurnoverKind);
+    g.participants.TakeawayPosition = p.TakeawayPosition;
+    g.box.DelayedPenaltyState = p.DelayedPenaltyPending;
+    g.box.PenaltyEventKind = p.PenaltyMode;
+    eachPeriodValue(g, [&](std::size_t s, std::size_t period, int& shots, int& blocked, int& powerPlays,
+                           int& powerPlayGoals, int& chances) {
+        shots = p.PeriodShots[s][period];
+        blocked = p.PeriodBlockedShots[s][period];
+        powerPlays = p.PeriodPowerPlays[s][period];
+        powerPlayGoals = p.PeriodPowerPlayGoals[s][period];
+        chances = p.PeriodScoringChances[s][period];
+    });
+    // The players without a stick as this play began are those the play before left so (the
+    // message carries only how the play left them): the upright rink marks them.
+    g.marks.NoStickAtPlayStart = g.marks.NoStick;
     for (int s = 1; s <= 2; ++s) {
+        g.endStage.TeamScoringChances[s] = p.SideScoringChances[s];
+        for (int pos = 1; pos <= 6; ++pos) g.marks.PenalizedOnIce[s][pos] = p.PenalizedOnIce[s][pos];
         g.marks.PlayStartSkaters[s] = p.PlayStartSkaters[s];
         for (int pos = 1; pos <= 6; ++pos) {
             g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];

@@ -130,18 +130,17 @@ void NetHostGame::SendPlayBox(engine::GameContext& ctx) {
     pendingCall_.reset();
 }
 
-bool NetHostGame::waitForAck(const bool& flag, const char* what) {
+bool NetHostGame::waitForAck(const bool& flag, const char* what, std::chrono::milliseconds bound) {
     const bool connected = session_.status() == NetSession::Status::Connected;
     if (connected &&
-        waiter_.WaitFor([&] { return flag || session_.status() != NetSession::Status::Connected; },
-                        ackBound) &&
+        waiter_.WaitFor([&] { return flag || session_.status() != NetSession::Status::Connected; }, bound) &&
         flag)
         return true;
     if (lost_) return false;  // already told
     if (session_.status() == NetSession::Status::Connected) {
         // Connected but silent past the bound: the game cannot go on, so the connection ends.
         const std::string why = std::string("The other machine did not confirm the play (") + what +
-                                ") within " + std::to_string(ackBound.count() / 1000) +
+                                ") within " + std::to_string(bound.count() / 1000) +
                                 " seconds; the network game is ended.";
         session_.Disconnect();
         session_.Tell(why);
@@ -175,9 +174,10 @@ void NetHostGame::Presenter::ShowPlayResult(engine::GameContext& ctx) {
     h.PbpReceivedAck = h.PbpViewedAck = false;
     // The narration goes first: the presenter below may empty the buffers.
     h.sendPlayByPlay(ctx);
-    h.waitForAck(h.PbpReceivedAck, "received");
+    h.waitForAck(h.PbpReceivedAck, "received", h.ackBound);
     inner.ShowPlayResult(ctx);
-    if (!h.lost_) h.waitForAck(h.PbpViewedAck, "shown");
+    // The client's user may stand over a shot of his own side before it flies.
+    if (!h.lost_) h.waitForAck(h.PbpViewedAck, "shown", h.viewedBound);
 }
 
 bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {

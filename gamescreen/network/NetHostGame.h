@@ -30,6 +30,8 @@ public:
 };
 
 inline constexpr std::chrono::milliseconds kNetAckBound{30000};
+// The client shows the play as the host does, its own shots waiting for its user's click.
+inline constexpr std::chrono::milliseconds kNetViewedBound{600000};
 
 // What is wrong with the lineup of the client's side once the call's settings are taken (checked
 // on a scratch copy: the check itself empties the places the strength leaves vacant). The host
@@ -83,6 +85,7 @@ public:
     std::function<void()> lostNotice;
 
     std::chrono::milliseconds ackBound = kNetAckBound;
+    std::chrono::milliseconds viewedBound = kNetViewedBound;
     bool PbpReceivedAck = false;
     bool PbpViewedAck = false;
     int updatesSent = 0;
@@ -101,7 +104,7 @@ private:
     };
 
     void markLost();
-    bool waitForAck(const bool& flag, const char* what);
+    bool waitForAck(const bool& flag, const char* what, std::chrono::milliseconds bound);
     bool runPlayCall(const NetFrame& frame, std::string& error);
     void dispatchCall(engine::GameContext& ctx, int cs, const PlayCallPayload& call);
     void sendPlayByPlay(engine::GameContext& ctx);

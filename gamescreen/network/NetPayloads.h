@@ -270,6 +270,27 @@ struct PlayByPlayPayload {
     NetPerPosition<int> PreviousOnIceSlots{};
     PerSide<int> PlayStartSkaters{};
     std::array<NetShotLine, kNetPbpLines + 1> Shots{};  // lines 1..50
+    // What the headline over the play's lines is made of: the slot that acted as the play began
+    // (a shooter's name), the puck side and the other side then, the play potential shown before
+    // it and the strength it was played at (" - Power Play", " - Shorthanded" or empty).
+    int PlayStartActingSlot = 0;
+    std::array<int, 2> PlayStartMarks{};
+    double PlayStartPotential = 0;
+    std::string StrengthSuffix;
+    std::string PlayLogClockText;  // the clock after the play as the screens show it ("12:05", "59.4")
+    std::string PeriodEndSpeech;   // the score said at a period's end
+    int StickBrokenInPlay = 0;
+    NetPerPosition<int> PenalizedOnIce{};  // 1 at the on-ice positions that take the play's penalty
+    int ScrumInPlay = 0;                   // 1 when a scrum followed the whistle
+    // The period recap's tables, periods 1..10 ([side][period]), and the game's scoring chances.
+    using NetPerPeriod = std::array<std::array<int, 11>, 3>;
+    NetPerPeriod PeriodShots{}, PeriodBlockedShots{}, PeriodPowerPlays{}, PeriodPowerPlayGoals{},
+        PeriodScoringChances{};
+    PerSide<int> SideScoringChances{};
+    std::string TurnoverKind;       // "LOST", "GIVEAWAY", "HIT/TAKEAWAY" (cut at 10), "TAKEAWAY" or empty
+    int TakeawayPosition = 0;       // the on-ice position that took the puck away, 0 none
+    int DelayedPenaltyPending = 0;  // 1 signalled in this play, 2 still waiting
+    int PenaltyMode = 0;            // the play's penalty: 0 one side, 1 both sides, 2 a fight
 };
 inline constexpr std::size_t kPbpTailBase = 13676;
 // Empty when the tooltips do not fit the slot.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "gamescreen/network/NetPayloadFields.h"
 #include "gamescreen/network/NetPayloads.h"
@@ -71,6 +72,26 @@ bool pbpShotLineOk(const NetShotLine& s) {
 }
 constexpr std::size_t kPbpTailLength = 10330;
 
+// The five per-period tables, side s and period p (1..10) at base + 10s + p.
+struct PeriodTable {
+    std::size_t base;
+    PlayByPlayPayload::NetPerPeriod PlayByPlayPayload::*table;
+};
+constexpr PeriodTable kPeriodTables[] = {
+    {13147, &PlayByPlayPayload::PeriodShots},          {13167, &PlayByPlayPayload::PeriodBlockedShots},
+    {13187, &PlayByPlayPayload::PeriodPowerPlays},     {13207, &PlayByPlayPayload::PeriodPowerPlayGoals},
+    {13227, &PlayByPlayPayload::PeriodScoringChances},
+};
+constexpr int kPbpPeriods = 10;
+
+// The values a receiver indexes or branches on, each within what the host can send.
+bool pbpPlayStartOk(const PlayByPlayPayload& p) {
+    return netfields::validSlot(p.PlayStartActingSlot) && p.PlayStartMarks[0] <= 2 &&
+           p.PlayStartMarks[1] <= 2 && std::isfinite(p.PlayStartPotential) && p.StickBrokenInPlay <= 1 &&
+           p.ScrumInPlay <= 1 && p.TakeawayPosition <= 6 && p.DelayedPenaltyPending <= 2 &&
+           p.PenaltyMode <= 2;
+}
+
 }  // namespace
 
 std::size_t PlayByPlayTailOffset(const PlayByPlayPayload& p) { return kPbpTailBase + tooltipChars(p); }
@@ -111,14 +132,33 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
     w.text(6103, 300, p.GoalTimeSpeech);
     w.text(6403, 300, p.PenaltySpeech);
     w.text(6703, 300, "");
-    w.text(7003, 300, "");
+    w.text(7003, 300, p.PeriodEndSpeech);
     w.text(7303, 300, p.StoppageSpeech);
     w.text(7603, 300, "");
     w.byte(7968, p.OffenseSide);
     w.text(7969, 20, p.PlaySituation);
     w.text(7989, 30, p.PlayStartSituation);
+    w.byte(8019, p.PlayStartActingSlot);
+    w.byte(8020, p.PlayStartMarks[0]);
+    w.byte(8021, p.PlayStartMarks[1]);
     w.text(8022, 20, p.ChosenCallText);
+    w.dbl(8042, p.PlayStartPotential);
     w.byte(8050, p.PlayOffenseSide);
+    w.text(8051, 30, p.StrengthSuffix);
+    w.byte(8376, p.StickBrokenInPlay);
+    w.text(8558, 30, p.PlayLogClockText);
+    for (int s = 1; s <= 2; ++s) {
+        const auto us = static_cast<std::size_t>(s);
+        w.byte(8588 + us, p.SideScoringChances[us]);
+        for (int period = 1; period <= kPbpPeriods; ++period)
+            for (const PeriodTable& t : kPeriodTables)
+                w.byte(t.base + 10 * us + static_cast<std::size_t>(period),
+                       (p.*t.table)[us][static_cast<std::size_t>(period)]);
+        for (int pos = 1; pos <= 6; ++pos)
+            w.byte(13251 + 6 * us + static_cast<std::size_t>(pos),
+                   p.PenalizedOnIce[us][static_cast<std::size_t>(pos)]);
+    }
+    w.byte(13369, p.ScrumInPlay);
     for (int s = 1; s <= 2; ++s) w.byte(13152 + static_cast<std::size_t>(s), p.PlayStartSkaters[s]);
     w.integer(8131, p.PlayLogIndex);
     for (int j = 1; j <= 3; ++j) {
@@ -150,6 +190,10 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
         for (int pos = 1; pos <= 6; ++pos)
             w.byte(tail + 6 + static_cast<std::size_t>(6 * s + pos), p.PreviousOnIceSlots[s][pos]);
     w.byte(tail + 27, p.PlayDefenseSide);
+    w.byte(tail + 8, p.TakeawayPosition);
+    w.byte(tail + 10, p.DelayedPenaltyPending);
+    w.text(tail + 10228, 10, p.TurnoverKind);
+    w.byte(tail + 10238, p.PenaltyMode);
     w.byte(tail + 11, p.GoaliePenaltySide);
     w.byte(tail + 12, p.GoaliePenaltySlot);
     w.text(tail + 10241, 20, p.PlayResult);
@@ -200,12 +244,34 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
     }
     p.GoalTimeSpeech = r.text(6103, 300);
     p.PenaltySpeech = r.text(6403, 300);
+    p.PeriodEndSpeech = r.text(7003, 300);
     p.StoppageSpeech = r.text(7303, 300);
     p.OffenseSide = r.byte(7968);
     p.PlaySituation = r.text(7969, 20);
     p.PlayStartSituation = r.text(7989, 30);
+    p.PlayStartActingSlot = r.byte(8019);
+    p.PlayStartMarks = {r.byte(8020), r.byte(8021)};
     p.ChosenCallText = r.text(8022, 20);
+    p.PlayStartPotential = r.dbl(8042);
     p.PlayOffenseSide = r.byte(8050);
+    // Its leading blank is part of the headline (" - Power Play"): only the padding goes.
+    p.StrengthSuffix = r.raw(8051, 30);
+    while (!p.StrengthSuffix.empty() && (p.StrengthSuffix.back() == ' ' || p.StrengthSuffix.back() == 0))
+        p.StrengthSuffix.pop_back();
+    p.StickBrokenInPlay = r.byte(8376);
+    p.PlayLogClockText = r.text(8558, 30);
+    for (int s = 1; s <= 2; ++s) {
+        const auto us = static_cast<std::size_t>(s);
+        p.SideScoringChances[us] = r.byte(8588 + us);
+        for (int period = 1; period <= kPbpPeriods; ++period)
+            for (const PeriodTable& t : kPeriodTables)
+                (p.*t.table)[us][static_cast<std::size_t>(period)] =
+                    r.byte(t.base + 10 * us + static_cast<std::size_t>(period));
+        for (int pos = 1; pos <= 6; ++pos)
+            p.PenalizedOnIce[us][static_cast<std::size_t>(pos)] =
+                r.byte(13251 + 6 * us + static_cast<std::size_t>(pos));
+    }
+    p.ScrumInPlay = r.byte(13369);
     for (int s = 1; s <= 2; ++s) p.PlayStartSkaters[s] = r.byte(13152 + static_cast<std::size_t>(s));
     p.PlayLogIndex = r.integer(8131);
     if (p.PlayLogIndex < 0 || p.PlayLogIndex > kNetPlayLogLast) {
@@ -268,6 +334,14 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
             p.ReplayOnIceSlots[s][pos] = r.byte(at + 10262 + static_cast<std::size_t>(7 * s + pos));
     if (!netfields::slotsOk(p.ReplayOnIceSlots, error, "PLAYBYPLAY")) return std::nullopt;
     p.NextSituation = r.text(at + 10286, 20);
+    p.TakeawayPosition = r.byte(at + 8);
+    p.DelayedPenaltyPending = r.byte(at + 10);
+    p.TurnoverKind = r.text(at + 10228, 10);
+    p.PenaltyMode = r.byte(at + 10238);
+    if (!pbpPlayStartOk(p)) {
+        error = "PLAYBYPLAY: a value of the play's start or its marks out of range";
+        return std::nullopt;
+    }
     return p;
 }
 

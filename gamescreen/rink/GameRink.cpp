@@ -221,7 +221,7 @@ void GameRink::Refresh(const engine::Game& g, const core::League* league, const 
         if (factory_.DisplayTemplateCount < 1) factory_ = FactoryDisplayTemplateSet();
         templates = &factory_;
     }
-    const RinkInputs in{g, league, {}};
+    const RinkInputs in{g, league, RinkExtrasOf(g)};
     RefreshRink(model, in, *templates, dice_);
 
     // The zone templates pick the carrier in the defensive and neutral zones and at the shot.

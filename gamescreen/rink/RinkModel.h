@@ -93,6 +93,15 @@ struct RinkGameExtras {
     bool NetworkRefresh = false;
 };
 
+// The extras a drawing between the resolution's own knows of the game: whether it is a network
+// game, in which the home side's lineup is kept from the visitors at a faceoff whichever machine
+// coaches it.
+inline RinkGameExtras RinkExtrasOf(const engine::Game& g) {
+    RinkGameExtras e;
+    e.NetworkGame = g.start.NetHost || g.start.NetClient;
+    return e;
+}
+
 // A planned glide of the markers after a play: the window draws step k = 1, 1 + Increment, ...
 // up to Steps with GlideStep, pausing PauseMs between steps, then EndGlide.
 struct SkaterGlide {

@@ -72,8 +72,8 @@ void GameWindow::buildPhotos() {
 }
 
 PhotoInputs GameWindow::photoInputs(const engine::Game& game, const RinkModel& model) const {
-    PhotoInputs in =
-        PhotoInputsFor(game, sources_.league, sources_.setup, model, RinkGameExtras{}, sources_.photoFolder);
+    PhotoInputs in = PhotoInputsFor(game, sources_.league, sources_.setup, model, RinkExtrasOf(game),
+                                    sources_.photoFolder);
     const QRectF ice = IcePicture->iceRect();
     in.iceWidth = model.PictureWidth;
     in.iceHeight = model.PictureHeight;

@@ -101,7 +101,7 @@ int GameWindow::ShowPostPlayLayout(const engine::Game& game, const PresentedLine
     RinkModel model = IcePicture->model();
     if (firstLine) BeginPostPlayLayouts(model);
     if (!line.move.any()) return -1;
-    const RinkInputs in{game, &sources_.league, {}};
+    const RinkInputs in{game, &sources_.league, RinkExtrasOf(game)};
     const int pbpPause = sources_.setup != nullptr ? sources_.setup->PbpPause : 0;
     PostPlayDisplay display;
     display.photos = &photos_;

@@ -1,16 +1,22 @@
 #include "gamescreen/ui/NetClientScreen.h"
 
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
 #include <algorithm>
 
 #include "engine/control/GameKeys.h"
+#include "engine/game/StoredFlags.h"
 #include "engine/lines/LineupCheck.h"
 #include "engine/lines/UnitChoice.h"
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/control/GoalieServerChoice.h"
 #include "gamescreen/network/NetHostGame.h"
+#include "gamescreen/presenter/PlaySummary.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/NetChatPanel.h"
+#include "gamescreen/video/ShotVideo.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 
@@ -120,7 +126,6 @@ void NetClientScreen::playArrived() {
     showPlayLines();
     window_->RefreshGameScreen(g);
     window_->ShowTurn(g, false);
-    flyShots();
     // The goalie of this machine's side took a penalty: its coach names who serves it, and the
     // host, still waiting for this play to be shown, makes the change.
     if (GoalieServerChoiceDue(g)) {
@@ -136,45 +141,127 @@ void NetClientScreen::playArrived() {
     }
 }
 
+void NetClientScreen::pause(int ms) {
+    if (ms <= 0) return;
+    pausedMs += ms;
+    if (pauseHook) {
+        pauseHook(ms);
+        return;
+    }
+    // The program's events go on meanwhile: the host's next messages wait in the socket.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void NetClientScreen::waitUntil(const std::function<bool()>& done) {
+    if (done()) return;
+    if (waitHook) {
+        waitHook(done);
+        return;
+    }
+    // A closed window or a lost connection ends the wait as the answer would.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || !window_ || !window_->isVisible() || session_.status() != NetSession::Status::Connected)
+            loop.quit();
+    });
+    poll.start(kClickPollMs);
+    loop.exec();
+}
+
 void NetClientScreen::showPlayLines() {
-    // The received lines go through the same presenter as the host's, so the panel shows them
-    // as the host's does. The host waits for this play to be shown before it goes on, so the
-    // steps are shown at once rather than paced by a timer.
+    // The received lines go through the same presenter as the host's, step by step with the
+    // host's pauses, so both screens show the play alike and at the same pace.
     presenter_.panelRows = [this] { return window_->PbpPanelRowsFit(); };
-    presenter_.ShowPlayResult(client_.context());
+    engine::GameContext& ctx = client_.context();
+    presenter_.ShowPlayResult(ctx);
+    const engine::Game& g = client_.game();
+    const bool visible = window_->isVisible();
+    std::array<int, 101> lineSounds{};
     while (const std::optional<PresentStep> step = presenter_.NextStep()) {
         if (step->startsPlay && step->play != nullptr) window_->ShowPlayStart(*step->play);
+        int extraPauseMs = 0;
         switch (step->kind) {
             case PresentStepKind::ClearPanel:
                 window_->ClearPbpPanel();
                 break;
-            case PresentStepKind::Line:
+            case PresentStepKind::Line: {
                 window_->ShowPresentedLine(*step->line);
+                const bool first = step->play != nullptr && step->line == &step->play->lines.front();
+                if (first) lineSounds = step->play->lineSounds;
+                const auto sound = static_cast<std::size_t>(std::clamp(step->line->line, 0, 100));
+                extraPauseMs = std::max(0, window_->ShowPostPlayLayout(g, *step->line, first, videoDice_));
+                const bool flown = flyShot(*step, lineSounds);
+                if (media_ != nullptr && step->play != nullptr)
+                    media_->ShowLine(g, *step->line, *step->play, visible, flown, lineSounds[sound]);
                 break;
+            }
             case PresentStepKind::PlayEnd:
                 window_->ShowPlayEnd(*step->play);
+                // The narrator's summary waits for the play's sound effects to end.
+                if (media_ != nullptr && setup_ != nullptr &&
+                    SummaryWaitsForEffects(step->play->summary, *setup_))
+                    waitUntil([this] { return !media_->EffectsPlaying(); });
+                break;
+            case PresentStepKind::Summary:
+                summarize(*step);
                 break;
             case PresentStepKind::LampOut:
                 window_->HideGoalLamp();
+                if (media_ != nullptr) media_->EndPlay(g, *step->play, visible);
                 break;
-            default:
+            case PresentStepKind::Spotlight:
+                window_->ShowSpotlights(g, step->play->spotlights);
+                break;
+            case PresentStepKind::SpotlightsOut:
+                window_->HideSpotlights();
                 break;
         }
+        pause(step->pauseMs + extraPauseMs);
     }
 }
 
-void NetClientScreen::flyShots() {
-    // The host's shots fly here too, one by one, from the log that came with the play.
+bool NetClientScreen::flyShot(const PresentStep& step, std::array<int, 101>& lineSounds) {
+    // The host's shot flies here when its line is shown, from the log that came with the play.
     const engine::Game& g = client_.game();
     if (setup_ == nullptr || setup_->ShowShotVideo != 1 || g.modes.FastMode ||
-        g.modes.ZoomTarget != engine::Word::None)
-        return;
+        g.modes.ZoomTarget != engine::Word::None || step.play == nullptr)
+        return false;
+    const int line = step.line->line;
     const ShotLog& shots = client_.shotLog();
-    for (int line = 1; line <= std::min(g.pbp.PbpLineCount, kShotLogLines); ++line) {
-        if (!shots.Has(line) || window_->DrawShotVideoScene(g, shots, line, videoDice_) == 0) continue;
-        window_->FlyShotVideo(g, videoDice_, nullptr, nullptr);
-        ++shotsFlown;
+    if (line > std::min(g.pbp.PbpLineCount, kShotLogLines) || !shots.Has(line)) return false;
+    const int side = window_->DrawShotVideoScene(g, shots, line, videoDice_);
+    if (side == 0) return false;
+    // "Delay Before Viewing Shot" of the shooting side's coach: a pause, or this user's answer
+    // when the shot is his own side's.
+    const ShotVideoPause wait = ShotVideoPauseOf(setup_->VideoDelayHuman, setup_->VideoDelayComputer,
+                                                 engine::IsComputerSide(g.Sides, side));
+    if (wait.forUser) {
+        window_->ShowClickToShoot();
+        ++shotPrompts;
+        waitUntil([this] { return !window_->ClickToShootShown(); });
+        if (window_->ClickToShootShown()) window_->HideClickToShoot();
     }
+    pause(wait.ms);
+    VideoSounds* sounds =
+        media_ != nullptr ? &media_->ShotVideoSounds(g, *step.play, window_->isVisible()) : nullptr;
+    window_->FlyShotVideo(g, videoDice_, &lineSounds, sounds);
+    ++shotsFlown;
+    return true;
+}
+
+void NetClientScreen::summarize(const PresentStep& step) {
+    if (media_ == nullptr || setup_ == nullptr) return;
+    engine::Game& g = client_.game();
+    const SummarySpeech speech = PlanSummarySpeech(step.play->summary, step.summary, *setup_,
+                                                   g.modes.ZoomTarget != engine::Word::None);
+    if (!speech.spoken) return;
+    if (speech.scoreboard) window_->DisplayScoreboard(g);
+    if (speech.clock) window_->ClockLabel->setText(platform::qt::fromRecordText(ClockText(g)));
+    media_->SpeakSummary(speech, window_->isVisible());
+    if (speech.flags == SpeakFlags::PurgeFirst) waitUntil([this] { return !media_->Speaking(); });
 }
 
 void NetClientScreen::gameFinished() {
@@ -193,7 +280,14 @@ engine::CommandResult NetClientScreen::click(PlayCallPanelKind panel, int option
 }
 
 engine::CommandResult NetClientScreen::key(char typed) {
-    const engine::KeyOutcome outcome = engine::KeyToCommand(typed, KeyContextOf(client_.game()));
+    engine::KeyContext context = KeyContextOf(client_.game());
+    context.clickToShootShown = window_ && window_->ClickToShootShown();
+    const engine::KeyOutcome outcome = engine::KeyToCommand(typed, context);
+    // A shot waiting for this user goes on at any key.
+    if (outcome.action == engine::KeyAction::HideShotPrompt) {
+        window_->HideClickToShoot();
+        return engine::CommandResult::Done;
+    }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
     return send(outcome.command, engine::CommandSource::Key);
 }

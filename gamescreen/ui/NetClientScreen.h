@@ -17,6 +17,7 @@
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetSession.h"
 #include "gamescreen/presenter/PlayPresenter.h"
+#include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/LinesFrameClicks.h"
 
 namespace gamescreen::ui {
@@ -59,6 +60,15 @@ public:
     std::function<void(const std::string&)> speakChat;
     // Shows a modal window of the game (the goalie penalty's server choice); exec() unless set.
     std::function<void(QDialog&)> modalHook;
+    // The sounds and speech of the shown plays (null: silent).
+    void setMedia(GameMedia* media) { media_ = media; }
+    // How the presentation stands for a step's pause and waits for this user (the click to
+    // shoot); both yield to the program's events unless set.
+    std::function<void(int ms)> pauseHook;
+    std::function<void(const std::function<bool()>& done)> waitHook;
+    int pausedMs = 0;     // the pauses the presentations have stood for
+    int shotPrompts = 0;  // the shots that waited for this user's click or key
+    static constexpr int kClickPollMs = 50;
 
 private:
     engine::CommandResult send(const engine::Command& command, engine::CommandSource source);
@@ -68,7 +78,11 @@ private:
     void updateArrived();
     void playArrived();
     void showPlayLines();
-    void flyShots();
+    // The shot of a shown line, when it has one to fly: true once it has flown.
+    bool flyShot(const PresentStep& step, std::array<int, 101>& lineSounds);
+    void summarize(const PresentStep& step);
+    void pause(int ms);
+    void waitUntil(const std::function<bool()>& done);
     void gameFinished();
     void open();
     void say(const std::string& text);
@@ -86,6 +100,7 @@ private:
     core::Dice videoDice_;
     // Presents each received play on this window as the host's presenter does on its own.
     PlayPresenter presenter_;
+    GameMedia* media_ = nullptr;
 };
 
 }  // namespace gamescreen::ui

@@ -201,6 +201,7 @@ NetPlay::NetPlay(engine::Game& game, const core::League& league, const core::Era
 
 NetPlay::~NetPlay() {
     clientScreen_.reset();
+    clientMedia_.reset();
     if (session_) {
         session_->changed = nullptr;
         session_->tell = nullptr;
@@ -211,6 +212,7 @@ void NetPlay::makeSession(NetRole role) {
     if (session_ && session_->role() == role) return;
     if (session_) session_->Disconnect();
     clientScreen_.reset();
+    clientMedia_.reset();
     hostGame_.reset();
     clientGame_.reset();
     session_.reset();
@@ -244,6 +246,19 @@ void NetPlay::makeSession(NetRole role) {
         session_->game = clientGame_.get();
         clientScreen_ = std::make_unique<NetClientScreen>(*clientGame_, *session_, setup);
         if (monthNames) clientScreen_->setMonthNames(*monthNames);
+        if (setup != nullptr && soundTable != nullptr && translations != nullptr) {
+            if (clientPlayers_.empty())
+                for (int i = 0; i < 7; ++i)
+                    clientPlayers_.push_back(std::make_unique<platform::qt::QtMediaPlayer>());
+            if (!clientVoice_) clientVoice_ = std::make_unique<platform::qt::QtSpeechEngine>();
+            const auto& p = clientPlayers_;
+            clientMedia_ = std::make_unique<GameMedia>(
+                SoundPlayers{p[0].get(), p[1].get(), p[2].get(), p[3].get(), p[4].get(), p[5].get(),
+                             p[6].get()},
+                clientVoice_.get(),
+                MediaSources{*setup, *soundTable, clientGame_->netLeague(), *translations, soundsFolder});
+            clientScreen_->setMedia(clientMedia_.get());
+        }
         clientScreen_->speakChat = [this](const std::string& text) {
             if (speakChat) speakChat(text);
         };

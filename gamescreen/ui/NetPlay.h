@@ -6,18 +6,24 @@
 // role flags follow the connection.
 #include <QDialog>
 #include <QObject>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/league/League.h"
+#include "core/records/SoundsRecord.h"
 #include "core/settings/EraTable.h"
+#include "core/settings/NarratorTranslations.h"
 #include "engine/game/Game.h"
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/network/NetSession.h"
 #include "gamescreen/ui/NetClientScreen.h"
 #include "gamescreen/ui/NetTcpTransport.h"
+#include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/QtSpeechEngine.h"
 
 class QLabel;
 class QLineEdit;
@@ -119,6 +125,11 @@ public:
     const core::SetupRecord* setup = nullptr;
     // The month names the client's game window names the game's date with (may stay null).
     const core::SeasonMonthNameList* monthNames = nullptr;
+    // Where the client's game window takes its sounds and speech from; the client plays the
+    // host's plays silent unless all three are set.
+    const core::ProgramSoundsRecord* soundTable = nullptr;
+    const core::NarratorTranslations* translations = nullptr;
+    std::filesystem::path soundsFolder;
     // Hears the chat texts the other machine sends, on either side (the main window speaks
     // them when the preference "Internet Chat" asks for it).
     std::function<void(const std::string&)> speakChat;
@@ -152,6 +163,10 @@ private:
     std::unique_ptr<NetSession> session_;
     std::unique_ptr<NetHostGame> hostGame_;
     std::unique_ptr<NetClientGame> clientGame_;
+    // The client window's players, voice and media, made with it; they outlive the window.
+    std::vector<std::unique_ptr<platform::qt::QtMediaPlayer>> clientPlayers_;
+    std::unique_ptr<platform::qt::QtSpeechEngine> clientVoice_;
+    std::unique_ptr<GameMedia> clientMedia_;
     std::unique_ptr<NetClientScreen> clientScreen_;
     NetHostDialog* hostWindow_ = nullptr;
     NetJoinDialog* clientWindow_ = nullptr;

@@ -233,6 +233,10 @@ void MainWindow::plugInModules() {
         std::make_unique<gamescreen::ui::NetPlay>(*state_.game, session_.league, session_.program.Era, this);
     net_->setup = &session_.program.Settings.SetupData;
     net_->monthNames = &session_.program.SeasonMonthNames;
+    // The client's game window plays the host's plays with this machine's sounds and voice.
+    net_->soundTable = &session_.program.Settings.ProgramSoundSettings;
+    net_->translations = &session_.program.Translations;
+    net_->soundsFolder = session_.program.Folders.SoundsFolder;
     // Received chat is spoken when the preferences ask for it; the voice is made on first use.
     net_->speakChat = [this](const std::string& text) {
         const core::Program& program = session_.program;

@@ -253,10 +253,13 @@ TEST(NetPayloadFill, TheCalendarMonthTheStrengthAndTheCallTravelFromTheEngine) {
     t.cg().flow.StrengthText = "5-5";
     ApplyPlayBox(t.cg(), *back);
     EXPECT_EQ(t.cg().flow.StrengthText, "5-4");
-    h.flow.PlayCall = engine::Word::Shoot;
+    // The play's own call, though the period's end has cleared the coming one.
+    h.flow.LastPlayCall = engine::Word::Shoot;
+    h.flow.PlayCall = engine::Word::Empty;
     const auto play = EncodePlayByPlay(FillPlayByPlay(h), error);
     ASSERT_TRUE(play) << error;
     EXPECT_EQ(DecodePlayByPlay(*play, error)->ChosenCallText, std::string(engine::Text(engine::Word::Shoot)));
+    EXPECT_EQ(std::string(play->begin() + 8022, play->begin() + 8042), "SHOOT               ");
 }
 
 // Each value a message carries lands in its own field on the other machine: the client's

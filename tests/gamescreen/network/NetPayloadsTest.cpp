@@ -2,6 +2,7 @@
 // the receiving side's range checks, and the variable middle of the play-by-play record.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -405,6 +406,106 @@ TEST(NetPlayByPlay, TheShotTablesAndThePlaysStartStandAtTheirOffsets) {
         wrong[bad.first] = bad.second;
         EXPECT_FALSE(DecodePlayByPlay(wrong, error)) << bad.first;
     }
+}
+
+// The values the host's headline, period recap, spotlights and rink read: each at its offset,
+// back as sent, and refused when the receiver would index or branch past what the host can send.
+TEST(NetPlayByPlay, TheHeadlineTheRecapAndThePlaysMarksStandAtTheirOffsets) {
+    PlayByPlayPayload p;
+    p.LineCount = 2;
+    p.PbpLineTickerTips[1] = "Zo\xEB O'Brien, \"Jr\"";  // 17 characters: the tail moves by them
+    p.PlayStartActingSlot = 47;
+    p.PlayStartMarks = {2, 1};
+    p.PlayStartPotential = 5.66;
+    p.StrengthSuffix = " - Power Play";
+    p.PlayLogClockText = "59.4";
+    p.PeriodEndSpeech = "After one, <b>\xC5ldervoss</b> 2 & Nord 1";
+    p.StickBrokenInPlay = 1;
+    p.PenalizedOnIce[1][3] = 1;
+    p.PenalizedOnIce[2][6] = 1;
+    p.ScrumInPlay = 1;
+    p.PeriodShots[1][1] = 11;
+    p.PeriodShots[2][10] = 12;
+    p.PeriodBlockedShots[1][2] = 21;
+    p.PeriodPowerPlays[2][3] = 31;
+    p.PeriodPowerPlayGoals[1][4] = 41;
+    p.PeriodScoringChances[2][5] = 51;
+    p.SideScoringChances = {0, 7, 9};
+    p.TurnoverKind = "HIT/TAKEAW";
+    p.TakeawayPosition = 4;
+    p.DelayedPenaltyPending = 2;
+    p.PenaltyMode = 1;
+    std::string error;
+    const auto b = EncodePlayByPlay(p, error);
+    ASSERT_TRUE(b) << error;
+    const std::size_t tail = 13676 + 17;
+    ASSERT_EQ(PlayByPlayTailOffset(p), tail);
+    EXPECT_EQ((*b)[8019], 47);
+    EXPECT_EQ((*b)[8020], 2);
+    EXPECT_EQ((*b)[8021], 1);
+    EXPECT_EQ(platform::getF64(b->data(), 8042), 5.66);
+    EXPECT_EQ(textAt(*b, 8051, 30), " - Power Play" + std::string(17, ' '));
+    EXPECT_EQ(textAt(*b, 8558, 30), "59.4" + std::string(26, ' '));
+    EXPECT_EQ(textAt(*b, 7003, 38), p.PeriodEndSpeech);
+    EXPECT_EQ((*b)[7003 + 299], ' ');
+    EXPECT_EQ(textAt(*b, 6703, 300), std::string(300, ' '));  // the speech never filled
+    EXPECT_EQ((*b)[8376], 1);
+    EXPECT_EQ((*b)[13251 + 6 + 3], 1);
+    EXPECT_EQ((*b)[13251 + 12 + 6], 1);
+    EXPECT_EQ((*b)[13369], 1);
+    // Side s, period p of each recap table at its base + 10s + p.
+    EXPECT_EQ((*b)[13147 + 10 + 1], 11);
+    EXPECT_EQ((*b)[13147 + 20 + 10], 12);
+    EXPECT_EQ((*b)[13167 + 10 + 2], 21);
+    EXPECT_EQ((*b)[13187 + 20 + 3], 31);
+    EXPECT_EQ((*b)[13207 + 10 + 4], 41);
+    EXPECT_EQ((*b)[13227 + 20 + 5], 51);
+    EXPECT_EQ((*b)[8589], 7);
+    EXPECT_EQ((*b)[8590], 9);
+    EXPECT_EQ((*b)[tail + 8], 4);
+    EXPECT_EQ((*b)[tail + 10], 2);
+    EXPECT_EQ(textAt(*b, tail + 10228, 10), "HIT/TAKEAW");
+    EXPECT_EQ((*b)[tail + 10238], 1);
+    EXPECT_EQ((*b)[tail + 0], 0);  // reserved
+
+    const auto back = DecodePlayByPlay(*b, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->PlayStartActingSlot, 47);
+    EXPECT_EQ(back->PlayStartMarks, p.PlayStartMarks);
+    EXPECT_EQ(back->PlayStartPotential, 5.66);
+    EXPECT_EQ(back->StrengthSuffix, " - Power Play");  // the headline's own blank stays
+    EXPECT_EQ(back->PlayLogClockText, "59.4");
+    EXPECT_EQ(back->PeriodEndSpeech, p.PeriodEndSpeech);
+    EXPECT_EQ(back->StickBrokenInPlay, 1);
+    EXPECT_EQ(back->PenalizedOnIce, p.PenalizedOnIce);
+    EXPECT_EQ(back->ScrumInPlay, 1);
+    EXPECT_EQ(back->PeriodShots, p.PeriodShots);
+    EXPECT_EQ(back->PeriodBlockedShots, p.PeriodBlockedShots);
+    EXPECT_EQ(back->PeriodPowerPlays, p.PeriodPowerPlays);
+    EXPECT_EQ(back->PeriodPowerPlayGoals, p.PeriodPowerPlayGoals);
+    EXPECT_EQ(back->PeriodScoringChances, p.PeriodScoringChances);
+    EXPECT_EQ(back->SideScoringChances, p.SideScoringChances);
+    EXPECT_EQ(back->TurnoverKind, "HIT/TAKEAW");
+    EXPECT_EQ(back->TakeawayPosition, 4);
+    EXPECT_EQ(back->DelayedPenaltyPending, 2);
+    EXPECT_EQ(back->PenaltyMode, 1);
+
+    // Outside input: an acting slot, a side, a place or a mode past what the host sends.
+    for (const std::pair<std::size_t, std::uint8_t>& bad : {std::pair<std::size_t, std::uint8_t>{8019, 51},
+                                                            {8020, 3},
+                                                            {8021, 3},
+                                                            {8376, 2},
+                                                            {13369, 2},
+                                                            {tail + 8, 7},
+                                                            {tail + 10, 3},
+                                                            {tail + 10238, 3}}) {
+        platform::Bytes wrong = *b;
+        wrong[bad.first] = bad.second;
+        EXPECT_FALSE(DecodePlayByPlay(wrong, error)) << bad.first;
+    }
+    platform::Bytes notANumber = *b;
+    platform::putF64(notANumber.data(), 8042, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_FALSE(DecodePlayByPlay(notANumber, error));
 }
 
 TEST(NetPlayByPlay, FiftyOneLinesSendFiftyAndTheTrueCount) {

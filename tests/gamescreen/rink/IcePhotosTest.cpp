@@ -333,21 +333,29 @@ TEST(BorderPhotos, ColumnsOutsideTheRinkBox) {
 namespace {
 
 // The home-line hold follows the hidden lineup: a faceoff the visitors choose for against a
-// computer-coached home side, never once the game is over, nor while a play is resolved.
+// computer-coached home side, or in a network game whoever coaches it (on either machine), never
+// once the game is over, nor while a play is resolved.
 TEST(IcePhotoInputs, TheHomeLineHoldOnlyWhileTheVisitorsChooseAFaceoff) {
+    enum Net { None, Host, Client };
     struct Case {
         engine::Word situation;
         int puckSide;
         const char* homeControl;
-        bool over, resolving, hold;
+        bool over, resolving;
+        Net net;
+        bool hold;
     };
     const Case cases[] = {
-        {engine::Word::FaceoffCenter1, 1, "C", false, false, true},
-        {engine::Word::FaceoffCenter1, 1, "C", true, false, false},
-        {engine::Word::FaceoffCenter1, 1, "C", false, true, false},
-        {engine::Word::FaceoffCenter1, 2, "C", false, false, false},
-        {engine::Word::FaceoffCenter1, 1, "H", false, false, false},
-        {engine::Word::OffenseZone, 1, "C", false, false, false},
+        {engine::Word::FaceoffCenter1, 1, "C", false, false, None, true},
+        {engine::Word::FaceoffCenter1, 1, "C", true, false, None, false},
+        {engine::Word::FaceoffCenter1, 1, "C", false, true, None, false},
+        {engine::Word::FaceoffCenter1, 2, "C", false, false, None, false},
+        {engine::Word::FaceoffCenter1, 1, "H", false, false, None, false},
+        {engine::Word::OffenseZone, 1, "C", false, false, None, false},
+        {engine::Word::FaceoffCenter1, 1, "H", false, false, Host, true},
+        {engine::Word::FaceoffCenter1, 1, "H", false, false, Client, true},
+        {engine::Word::FaceoffCenter1, 1, "H", false, true, Client, false},
+        {engine::Word::FaceoffCenter1, 2, "H", false, false, Host, false},
     };
     for (const Case& c : cases) {
         auto game = std::make_unique<engine::Game>();
@@ -356,14 +364,16 @@ TEST(IcePhotoInputs, TheHomeLineHoldOnlyWhileTheVisitorsChooseAFaceoff) {
         game->flow.GameOver = c.over;
         game->Sides.SideControl[1] = "H";
         game->Sides.SideControl[2] = c.homeControl;
+        game->start.NetHost = c.net == Host;
+        game->start.NetClient = c.net == Client;
         core::League league;
         gamescreen::RinkModel rink;
-        gamescreen::RinkGameExtras extras;
+        gamescreen::RinkGameExtras extras = gamescreen::RinkExtrasOf(*game);
         extras.ResolvingPlay = c.resolving;
         const gamescreen::PhotoInputs in =
             gamescreen::PhotoInputsFor(*game, league, nullptr, rink, extras, {});
         EXPECT_EQ(in.homeLineHoldGame, c.hold) << engine::Text(c.situation) << " puck " << c.puckSide << " "
-                                               << c.homeControl << " over " << c.over;
+                                               << c.homeControl << " over " << c.over << " net " << c.net;
     }
 }
 

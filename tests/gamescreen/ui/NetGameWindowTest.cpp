@@ -11,7 +11,9 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <memory>
+#include <set>
 
+#include "core/records/SoundsRecord.h"
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetGameState.h"
 #include "gamescreen/network/NetHostGame.h"
@@ -28,6 +30,7 @@
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/RecordingMedia.h"
 
 namespace gamescreen::ui {
 namespace {
@@ -86,6 +89,12 @@ struct NetWindows {
         screen = std::make_unique<NetClientScreen>(*client, clientSession, &clientSetup);
         screen->setMonthNames(s.monthNames);
         screen->tell = [this](const std::string& text) { clientTold.push_back(text); };
+        // The client's pauses pass at once; a shot that waits for its user is clicked at once.
+        screen->pauseHook = [](int) {};
+        screen->waitHook = [this](const std::function<bool()>&) {
+            if (screen->window() != nullptr && screen->window()->ClickToShootShown())
+                screen->window()->ClickToShootCommand->click();
+        };
         hostSession.game = &net;
         clientSession.game = client.get();
         clientSession.ConnectStarted();
@@ -465,7 +474,8 @@ TEST(NetGameWindow, TheClientsPanelShowsTheHostsLinesAndItsMarkersTheHostsCaptio
         // The same panel height on both machines: the rows scroll alike.
         cw.resize(t.w.size());
         // At the first faceoff the client's rink reads as the host's. With the visitors to decide
-        // the home side's skaters go unnamed (the home side's last change), its goalie does not.
+        // the home side's skaters go unnamed (the home side's last change), its goalie does not:
+        // in a network game whichever machine coaches the home side.
         ASSERT_TRUE(engine::IsFaceoff(t.cg().flow.PlaySituation));
         const std::string captions = markerCaptions(cw);
         EXPECT_EQ(captions, markerCaptions(t.w));
@@ -473,7 +483,7 @@ TEST(NetGameWindow, TheClientsPanelShowsTheHostsLinesAndItsMarkersTheHostsCaptio
             const MarkerLabel& label = cw.IcePicture->model().label(k);
             const bool homeSkater = k > 6 && k < 12;
             EXPECT_TRUE(label.Visible) << k;
-            EXPECT_EQ(label.Caption.empty(), homeSkater && clientSide == 1) << k << " " << captions;
+            EXPECT_EQ(label.Caption.empty(), homeSkater) << k << " " << captions;
         }
         // The host's narration names its players with markup characters and letters outside
         // ASCII; the client shows them as written.
@@ -501,6 +511,125 @@ TEST(NetGameWindow, TheClientsPanelShowsTheHostsLinesAndItsMarkersTheHostsCaptio
         for (QLabel* label : cw.PbpLabel) EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
     }
+}
+
+// The headline over the play and its clock read on the client as on the host: how the play
+// began (its start, who acted, the sides, the potential shown and the strength) travels with it.
+TEST(NetGameWindow, TheClientsHeadlineOverEachPlayIsTheHosts) {
+    for (const int clientSide : {1, 2}) {
+        SCOPED_TRACE("client side " + std::to_string(clientSide));
+        NetWindows t(2031, clientSide);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        ASSERT_NE(t.screen->window(), nullptr);
+        GameWindow& cw = *t.screen->window();
+        std::set<std::string> kinds;
+        int plays = 0, rounds = 0;
+        while (!t.game->gameOver() && plays < 60) {
+            ASSERT_LT(++rounds, 400);
+            cw.CPUCommand->click();
+            t.link.Flush();
+            t.game->runUntilHumanTurn();
+            t.link.Flush();
+            const std::string host = t.w.PbpHeader->text().toStdString();
+            if (host.empty()) continue;
+            ++plays;
+            EXPECT_EQ(cw.PbpHeader->text().toStdString(), host) << "play " << plays;
+            EXPECT_EQ(cw.ExtraPbpHeader->text().toStdString(), t.w.ExtraPbpHeader->text().toStdString())
+                << "play " << plays << " " << host;
+            const std::size_t dash = host.find(" - ");
+            kinds.insert(host.find("(") != std::string::npos ? "potential"
+                         : dash != std::string::npos         ? host.substr(dash)
+                                                             : host);
+        }
+        EXPECT_GE(plays, 60);
+        // Headlines that read the values only the message brings: a side's call with the play
+        // potential, and a rush or a shooter by name.
+        EXPECT_TRUE(kinds.count("potential")) << plays;
+        EXPECT_GT(kinds.size(), 3u);
+        EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+    }
+}
+
+// The client shows the host's shots as the host would its own: the line's shot flies when its
+// line is shown, after the shooting coach's "Delay Before Viewing Shot" (this user's click for a
+// shot of his own side, the computer's pause for the other machine's), with the shot's sounds.
+TEST(NetGameWindow, TheClientsShotsWaitForItsOwnClickAndTheOthersPauseAndAreHeard) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.setup.ShowShotVideo = 1;
+    t.setup.VideoDelayHuman = t.setup.VideoDelayComputer = 0;
+    t.clientSetup.ShowShotVideo = 1;
+    t.clientSetup.VideoDelayHuman = 1;      // "Click To Shoot"
+    t.clientSetup.VideoDelayComputer = 10;  // 900 ms
+    t.clientSetup.SoundOn = 1;
+    t.clientSetup.SoundVolume = 80;
+    core::ProgramSoundsRecord table;
+    core::SetDefaultSoundNames(table);
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium}, nullptr,
+                    {t.clientSetup, table, t.clientLeague, translations, t.clientFolder.path()});
+    t.screen->setMedia(&media);
+    t.w.IcePicture->setVideoSleeps(false);
+    ASSERT_NE(t.screen->window(), nullptr);
+    GameWindow& cw = *t.screen->window();
+    cw.IcePicture->setVideoSleeps(false);
+    // Each line stands for a pause after it, so the sounds of a flight are told from the next
+    // line's.
+    t.clientSetup.PbpSpeed = 3;
+    int farPauses = 0, clicks = 0, inFlights = 0;
+    std::size_t atClick = 0;
+    bool clicked = false;
+    auto sounds = [&] { return action.played.size() + anthem.played.size(); };
+    t.screen->pauseHook = [&](int ms) {
+        if (ms == 900) ++farPauses;
+        // The first pause after this user's click is the line's own, once its shot has flown.
+        if (clicked && sounds() > atClick) ++inFlights;
+        clicked = false;
+    };
+    t.screen->waitHook = [&](const std::function<bool()>& done) {
+        // The shot stands until this user answers; the panel's button answers.
+        EXPECT_TRUE(cw.ClickToShootShown());
+        EXPECT_FALSE(done());
+        ++clicks;
+        atClick = sounds();
+        cw.ClickToShootCommand->click();
+        clicked = true;
+    };
+    int own = 0, others = 0, plays = 0;
+    const auto present = t.client->presentPlay;
+    t.client->presentPlay = [&] {
+        // Play by play: a click for each shot of this machine's side, the computer's delay for
+        // each of the other's.
+        const ShotLog& got = t.client->shotLog();
+        int ownNow = 0, othersNow = 0;
+        for (int n = 1; n <= std::min(t.cg().pbp.PbpLineCount, kShotLogLines); ++n)
+            if (got.Has(n)) ++(got.Sides[static_cast<std::size_t>(n)] == 1 ? ownNow : othersNow);
+        const int clicksBefore = clicks, farBefore = farPauses, flownBefore = t.screen->shotsFlown;
+        present();
+        ++plays;
+        EXPECT_EQ(t.screen->shotsFlown - flownBefore, ownNow + othersNow) << "play " << plays;
+        EXPECT_EQ(clicks - clicksBefore, ownNow) << "play " << plays;
+        EXPECT_EQ(farPauses - farBefore, othersNow) << "play " << plays;
+        own += ownNow;
+        others += othersNow;
+    };
+    int rounds = 0;
+    while (!t.game->gameOver() && (own < 3 || others < 3)) {
+        ASSERT_LT(++rounds, 4000) << "no shot came";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        if (t.game->gameOver()) break;
+        cw.CPUCommand->click();
+        t.link.Flush();
+    }
+    EXPECT_GE(own, 3);
+    EXPECT_GE(others, 3);
+    EXPECT_EQ(t.screen->shotPrompts, own);
+    EXPECT_FALSE(cw.ClickToShootShown());
+    EXPECT_GT(inFlights, 0) << "no flight of this user's shots was heard";
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+    t.client->presentPlay = present;
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// From the host's game into the play-by-play message and out into the client's game: each value
+// the host's presenter reads for the headline, the period recap, the spotlights and the rink
+// arrives in the same field of the client's game.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/game/Game.h"
+#include "gamescreen/network/NetGameState.h"
+#include "gamescreen/network/NetPayloads.h"
+
+namespace gamescreen {
+namespace {
+
+using engine::Word;
+
+// The host's play through its record image into the client's game.
+void sendPlay(const engine::Game& host, engine::Game& client) {
+    std::string error;
+    const auto bytes = EncodePlayByPlay(FillPlayByPlay(host), error);
+    ASSERT_TRUE(bytes) << error;
+    const auto back = DecodePlayByPlay(*bytes, error);
+    ASSERT_TRUE(back) << error;
+    ApplyPlayByPlay(client, *back);
+}
+
+TEST(NetPlayByPlayState, HowThePlayBeganTheRecapAndThePlaysMarksReachTheClientsOwnFields) {
+    auto hp = std::make_unique<engine::Game>();
+    auto cp = std::make_unique<engine::Game>();
+    engine::Game& h = *hp;
+    engine::Game& c = *cp;
+    h.resolution.OpeningActingSlot = 23;
+    h.driver.OpeningPuckSide = 2;
+    h.driver.OpeningOtherSide = 1;
+    h.driver.ShownPlayPotential = 4.75;
+    h.resolution.StrengthSuffix = " - Shorthanded";
+    h.resolution.StartSituation = Word::NeutralZone;
+    h.flow.LastPlayCall = Word::Aggressive;
+    h.flow.PlayCall = Word::Empty;  // the period's end cleared the coming call
+    h.clock.PeriodSecondsLeft = 42;
+    h.clock.ClockTenths = 7;
+    h.participants.KeyEventSpeech = "<b>Zo\xEB O'Brien, \"Jr\"</b> replaces the goalie. ";
+    h.announce.StoppageSpeechText = "Timeout & Nord\xE9.";
+    h.narration.SpokenScoreSummary = "After two: \xC5ldervoss 3, Nord 2";
+    h.narration.StickBrokeThisPlay = true;
+    h.narration.PostWhistleScrum = true;
+    h.narration.Turnover = engine::TurnoverKind::HitTakeaway;
+    h.participants.TakeawayPosition = 5;
+    h.box.DelayedPenaltyState = 1;
+    h.box.PenaltyEventKind = 2;
+    h.marks.PenalizedOnIce[2][4] = 1;
+    h.endStage.TeamScoringChances = {0, 8, 3};
+    h.marks.ShotsByPeriod[1][2] = 14;
+    h.resolution.PeriodBlockedShots[2][3] = 6;
+    h.specialTeams.PowerPlayOpportunitiesByPeriod[2 * 21 + 1] = 4;
+    h.endStage.TeamPowerPlayGoalsByPeriod[1][10] = 2;
+    h.endStage.ScoringChancesByPeriod[1 * 21 + 4] = 9;
+    // The client's decision point before the play was a faceoff: the headline says so, though
+    // the message names the zone the puck went to.
+    c.flow.PlaySituation = Word::FaceoffCenter1;
+    // The recap's tables in the message's own fields, side by side and period by period.
+    const PlayByPlayPayload sent = FillPlayByPlay(h);
+    EXPECT_EQ(sent.PeriodShots[1][2], 14);
+    EXPECT_EQ(sent.PeriodBlockedShots[2][3], 6);
+    EXPECT_EQ(sent.PeriodPowerPlays[2][1], 4);
+    EXPECT_EQ(sent.PeriodPowerPlayGoals[1][10], 2);
+    EXPECT_EQ(sent.PeriodScoringChances[1][4], 9);
+    EXPECT_EQ(sent.PeriodPowerPlays[1][1] + sent.PeriodScoringChances[2][4], 0);
+    sendPlay(h, c);
+    EXPECT_EQ(c.resolution.OpeningActingSlot, 23);
+    EXPECT_EQ(c.driver.OpeningPuckSide, 2);
+    EXPECT_EQ(c.driver.OpeningOtherSide, 1);
+    EXPECT_EQ(c.driver.ShownPlayPotential, 4.75);
+    EXPECT_EQ(c.resolution.StrengthSuffix, " - Shorthanded");
+    EXPECT_EQ(c.resolution.StartSituation, Word::NeutralZone);
+    EXPECT_EQ(c.flow.CallSituation, Word::Faceoff);
+    EXPECT_EQ(c.flow.LastPlayCall, Word::Aggressive);
+    EXPECT_EQ(c.clock.ClockTenths, 7);
+    EXPECT_EQ(c.participants.KeyEventSpeech + c.announce.StoppageSpeechText,
+              h.participants.KeyEventSpeech + h.announce.StoppageSpeechText);
+    EXPECT_EQ(c.narration.SpokenScoreSummary, h.narration.SpokenScoreSummary);
+    EXPECT_TRUE(c.narration.StickBrokeThisPlay);
+    EXPECT_TRUE(c.narration.PostWhistleScrum);
+    EXPECT_EQ(c.narration.Turnover, engine::TurnoverKind::HitTakeaway);  // cut to 10 and known again
+    EXPECT_EQ(c.participants.TakeawayPosition, 5);
+    EXPECT_EQ(c.box.DelayedPenaltyState, 1);
+    EXPECT_EQ(c.box.PenaltyEventKind, 2);
+    EXPECT_EQ(c.marks.PenalizedOnIce, h.marks.PenalizedOnIce);
+    EXPECT_EQ(c.endStage.TeamScoringChances, h.endStage.TeamScoringChances);
+    EXPECT_EQ(c.marks.ShotsByPeriod[1][2], 14);
+    EXPECT_EQ(c.resolution.PeriodBlockedShots[2][3], 6);
+    EXPECT_EQ(c.specialTeams.PowerPlayOpportunitiesByPeriod[2 * 21 + 1], 4);
+    EXPECT_EQ(c.endStage.TeamPowerPlayGoalsByPeriod[1][10], 2);
+    EXPECT_EQ(c.endStage.ScoringChancesByPeriod[1 * 21 + 4], 9);
+
+    // The next play, from a decision point in the zone: headed by its own situation. Each
+    // turnover kind comes back as itself.
+    c.flow.PlaySituation = Word::NeutralZone;
+    for (const engine::TurnoverKind kind : {engine::TurnoverKind::None, engine::TurnoverKind::Lost,
+                                            engine::TurnoverKind::Giveaway, engine::TurnoverKind::Takeaway}) {
+        h.narration.Turnover = kind;
+        sendPlay(h, c);
+        EXPECT_EQ(c.narration.Turnover, kind) << static_cast<int>(kind);
+    }
+    EXPECT_EQ(c.flow.CallSituation, Word::NeutralZone);
+    h.clock.PeriodSecondsLeft = 754;  // over a minute: no tenths shown
+    sendPlay(h, c);
+    EXPECT_EQ(c.clock.ClockTenths, 0);
+}
+
+// The upright rink marks who had no stick as the play began; the message carries only how the
+// play left them, so the client keeps the play before's.
+TEST(NetPlayByPlayState, WhoHadNoStickAsThePlayBeganIsWhomThePlayBeforeLeftWithout) {
+    auto hp = std::make_unique<engine::Game>();
+    auto cp = std::make_unique<engine::Game>();
+    engine::Game& h = *hp;
+    engine::Game& c = *cp;
+    h.marks.NoStick[1][7] = 1;  // broke in the first play
+    sendPlay(h, c);
+    EXPECT_EQ(c.marks.NoStick[1][7], 1);
+    EXPECT_EQ(c.marks.NoStickAtPlayStart[1][7], 0);
+    h.marks.NoStickAtPlayStart = h.marks.NoStick;  // the second play begins
+    h.marks.NoStick[2][3] = 1;
+    sendPlay(h, c);
+    EXPECT_EQ(c.marks.NoStickAtPlayStart, h.marks.NoStickAtPlayStart);
+    EXPECT_EQ(c.marks.NoStick, h.marks.NoStick);
+}
+
+}  // namespace
+}  // namespace gamescreen
