@@ -15,14 +15,21 @@ public:
     void SeedFromClock();
 
     // A uniform fraction u with 0 <= u < 1: 24 random bits as a single-precision fraction.
-    // Inline with the generator below: every play of every autoplayed game draws dozens.
-    float Fraction() {
+    // Inline with the generator below: every play of every autoplayed game draws dozens. Forced
+    // inline: in the engine's large sources the compiler's growth limits otherwise leave an
+    // out-of-line copy that the biggest play routines call thousands of times a game, each call
+    // spilling the caller's floating-point registers. Inlining changes no result: the product
+    // below is exact (a 24-bit integer times a power of two), so no contraction with the
+    // caller's arithmetic can round it differently.
+    [[gnu::always_inline]] float Fraction() {
         // 24 bits fit a float's mantissa exactly, so u is never rounded up to 1.
         return static_cast<float>(next() >> 40) * (1.0f / 16777216.0f);
     }
 
     // A fair die: floor(u * n) + 1, so 1..n for n >= 1 and never n + 1; 1 for n = 0.
-    int RollDie(int n) { return static_cast<int>(floorToInt(static_cast<double>(Fraction()) * n)) + 1; }
+    [[gnu::always_inline]] int RollDie(int n) {
+        return static_cast<int>(floorToInt(static_cast<double>(Fraction()) * n)) + 1;
+    }
 
     // A phrase variant 1..20 weighted toward the low numbers: 1 with 40 %, 2..5 with 10 %
     // each, 6..10 3.4 %, 11..15 0.4 %, 16..20 0.2 % each. The argument plays no part.
@@ -32,12 +39,14 @@ public:
     std::uint64_t Draws() const { return draws_; }
 
 private:
-    static long long floorToInt(double x) {
+    [[gnu::always_inline]] static long long floorToInt(double x) {
         long long t = static_cast<long long>(x);
         return (static_cast<double>(t) > x) ? t - 1 : t;
     }
-    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    std::uint64_t next() {
+    [[gnu::always_inline]] static std::uint64_t rotl(std::uint64_t x, int k) {
+        return (x << k) | (x >> (64 - k));
+    }
+    [[gnu::always_inline]] std::uint64_t next() {
         ++draws_;
         // xoshiro256**: fast, small state, good equidistribution of the high bits we use.
         const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;

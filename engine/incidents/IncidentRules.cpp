@@ -10,12 +10,6 @@ namespace {
 constexpr std::size_t kTeamFightsAt = 1172;  // the team record's fights of the season (16-bit)
 }
 
-core::PlayerRecord& PlayerAt(Game& g, int side, int slot) {
-    if (!core::IsGameSide(side)) side = 1;
-    if (slot < 0 || slot > core::kSideSlots + 1) slot = 0;
-    return g.Sides.SidePlayers[side][slot];
-}
-
 int TeamFights(const core::TeamRecord& team) {
     if (team.raw.size() < kTeamFightsAt + 2) return 0;
     return platform::getI16(team.raw.data(), kTeamFightsAt);

@@ -14,7 +14,13 @@ namespace engine::incidents {
 inline const core::PlayerRecord& PlayerAt(const Game& g, int side, int slot) {
     return play::Player(g, side, slot);
 }
-core::PlayerRecord& PlayerAt(Game& g, int side, int slot);
+// A stray side or slot reads and writes side 1's or slot 0's record. Inline: the penalty and
+// fight tests of every play call it for each player on the ice.
+inline core::PlayerRecord& PlayerAt(Game& g, int side, int slot) {
+    if (!core::IsGameSide(side)) side = 1;
+    if (slot < 0 || slot > core::kSideSlots + 1) slot = 0;
+    return g.Sides.SidePlayers[side][slot];
+}
 
 // Wins + losses + ties + overtime losses of the side's team this season.
 inline int TeamGamesPlayed(const GameContext& ctx, int side) {

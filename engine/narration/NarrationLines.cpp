@@ -7,25 +7,6 @@
 
 namespace engine::narration {
 
-int OpenLine(GameContext& ctx, int side, int kind) {
-    PlayBuffers& pbp = ctx.game.pbp;
-    int n = 0;
-    if (pbp.PbpLineCount < kPbpLineCapacity) {
-        n = ++pbp.PbpLineCount;
-    } else {
-        ++ctx.game.narration.RefusedLines;
-    }
-    const auto i = static_cast<std::size_t>(n);
-    pbp.PbpLines[i].clear();
-    // Tags are written only where the routine gives them: the short play-by-play tags the
-    // summary lines at the same numbers, and a line written over a withdrawn one keeps its tags.
-    if (side != 0) pbp.PbpLineSides[i] = side;
-    if (kind != 0) pbp.PbpLineKinds[i] = kind;
-    return n;
-}
-
-std::string& Line(GameContext& ctx, int n) { return ctx.game.pbp.PbpLines[static_cast<std::size_t>(n)]; }
-
 std::string_view LastLine(const GameContext& ctx) {
     const PlayBuffers& pbp = ctx.game.pbp;
     if (pbp.PbpLineCount < 1) return ctx.game.narration.PreviousPlayLastLine;
@@ -76,12 +57,6 @@ std::string_view PhraseOf(const GameContext& ctx, int kind, int variant) {
 std::string_view Phrase(GameContext& ctx, int kind) { return PhraseOf(ctx, kind, ctx.dice.RollDie(20)); }
 std::string_view PhraseLowVariant(GameContext& ctx, int kind) {
     return PhraseOf(ctx, kind, ctx.dice.RollPhraseVariant());
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
 }
 
 void TrimInPlace(std::string& s) {

@@ -28,9 +28,27 @@ inline int FilmLineCount(const PlayBuffers& pbp) {
 // given (0: left as they are). When the buffer is full the
 // line is refused: it is counted, the count stays, and the number returned is 0, a slot the
 // presenter never shows, so the routine writes its words where they do no harm.
-int OpenLine(GameContext& ctx, int side = 0, int kind = 0);
+// Inline, as Line and Trim: every narrated play opens a dozen lines or more.
+inline int OpenLine(GameContext& ctx, int side = 0, int kind = 0) {
+    PlayBuffers& pbp = ctx.game.pbp;
+    int n = 0;
+    if (pbp.PbpLineCount < kPbpLineCapacity) {
+        n = ++pbp.PbpLineCount;
+    } else {
+        ++ctx.game.narration.RefusedLines;
+    }
+    const auto i = static_cast<std::size_t>(n);
+    pbp.PbpLines[i].clear();
+    // Tags are written only where the routine gives them: the short play-by-play tags the
+    // summary lines at the same numbers, and a line written over a withdrawn one keeps its tags.
+    if (side != 0) pbp.PbpLineSides[i] = side;
+    if (kind != 0) pbp.PbpLineKinds[i] = kind;
+    return n;
+}
 // The text of line n (0 is the refused-line slot).
-std::string& Line(GameContext& ctx, int n);
+inline std::string& Line(GameContext& ctx, int n) {
+    return ctx.game.pbp.PbpLines[static_cast<std::size_t>(n)];
+}
 // The last line written, or the previous play's last line while the play has none.
 std::string_view LastLine(const GameContext& ctx);
 // Withdraws the last line: the next line written takes its number.
@@ -48,7 +66,11 @@ std::string& SummaryLine(GameContext& ctx, int n);
 std::string_view Phrase(GameContext& ctx, int kind);
 std::string_view PhraseLowVariant(GameContext& ctx, int kind);
 
-std::string_view Trim(std::string_view s);
+inline std::string_view Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
 void TrimInPlace(std::string& s);
 // Appends a whole number in plain decimal.
 void AppendNumber(std::string& s, int value);

@@ -19,11 +19,6 @@ int PositionOf(const Game& g, int side, int slot) {
     return 0;
 }
 
-std::string_view SlotName(const Game& g, int side, int slot) {
-    if (!play::ValidSide(side) || !play::ValidSlot(slot)) return {};
-    return g.Sides.SlotNames[side][slot];
-}
-
 bool NamedAtEdge(std::string_view line, std::string_view name) {
     line = Trim(line);
     if (name.empty() || line.size() < name.size()) return false;

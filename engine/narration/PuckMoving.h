@@ -50,7 +50,10 @@ inline bool HasStick(const Game& g, int side, int slot) {
 // The on-ice position 1..6 that holds a roster slot of the side; 0 when none does.
 int PositionOf(const Game& g, int side, int slot);
 // The display name of a roster slot; empty for slot 0 or a stray number.
-std::string_view SlotName(const Game& g, int side, int slot);
+inline std::string_view SlotName(const Game& g, int side, int slot) {
+    if (!play::ValidSide(side) || !play::ValidSlot(slot)) return {};
+    return g.Sides.SlotNames[side][slot];
+}
 // A line, trimmed, begins or ends with the name (compared over the name's length). An empty name
 // is never named.
 bool NamedAtEdge(std::string_view line, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "core/Dice.h"
 
@@ -91,4 +92,45 @@ TEST(Dice, DrawsCountEveryRandomNumber) {
         ASSERT_LE(d.Draws(), before + 2);
     }
     EXPECT_GT(d.Draws(), 2001u + 500u);  // seven in ten variants take the second draw
+}
+
+// The exact stream of two seeds. Every saved game, replay and league figure hangs on this
+// sequence, so any edit of the seeding, the generator, or how Fraction, RollDie and
+// RollPhraseVariant turn its numbers into results must leave these values as they are.
+TEST(Dice, TwoSeedsGiveTheirExactStream) {
+    struct Stream {
+        std::uint64_t seed;
+        std::array<long, 6> fractionBits;  // Fraction() * 2^24, exact: 24 bits per fraction
+        std::array<int, 6> dice;           // RollDie of 1, 2, 6, 20, 100, 32000 faces
+        std::array<int, 8> variants;       // RollPhraseVariant, eight in a row
+        std::uint64_t draws;               // random numbers drawn by then
+        long nextFractionBits;
+    };
+    const std::array<Stream, 2> streams{{
+        {0,
+         {10087519, 12545567, 1728388, 6989204, 12297645, 16772995},
+         {1, 2, 6, 19, 12, 2152},
+         {1, 3, 1, 1, 1, 3, 4, 12},
+         26,
+         10822771},
+        {20261228,
+         {13220501, 5429016, 3927502, 11266397, 13367165, 10033408},
+         {1, 2, 6, 14, 18, 26013},
+         {13, 1, 10, 1, 5, 1, 6, 2},
+         25,
+         852208},
+    }};
+    const std::array<int, 6> faces{1, 2, 6, 20, 100, 32000};
+    for (const Stream& s : streams) {
+        SCOPED_TRACE(s.seed);
+        Dice d(s.seed);
+        for (long bits : s.fractionBits) EXPECT_EQ(static_cast<long>(d.Fraction() * 16777216.0f), bits);
+        for (std::size_t i = 0; i < faces.size(); ++i) EXPECT_EQ(d.RollDie(faces[i]), s.dice[i]) << faces[i];
+        for (int v : s.variants) EXPECT_EQ(d.RollPhraseVariant(), v);
+        EXPECT_EQ(d.Draws(), s.draws);
+        EXPECT_EQ(static_cast<long>(d.Fraction() * 16777216.0f), s.nextFractionBits);
+        // Seeding again starts the same stream over.
+        d.Seed(s.seed);
+        EXPECT_EQ(static_cast<long>(d.Fraction() * 16777216.0f), s.fractionBits[0]);
+    }
 }

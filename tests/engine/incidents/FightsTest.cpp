@@ -5,6 +5,7 @@
 
 #include "../driver/PlayDriverFixture.h"
 #include "engine/incidents/Fights.h"
+#include "engine/incidents/IncidentRules.h"
 
 namespace {
 
@@ -191,6 +192,26 @@ TEST(Fights, AMarkedSkaterIsNeverPickedTwiceInOneIncident) {
             for (int b = a + 1; b <= 5; ++b)
                 EXPECT_NE(g.fightIncident.FighterSlots[a][side], g.fightIncident.FighterSlots[b][side]);
         }
+}
+
+// The record a penalty, fight or injury routine writes: a stray side writes side 1's, a slot
+// outside 0..51 slot 0's, never a record outside the game's table.
+TEST(Fights, AStraySideOrSlotWritesSideOnesOrSlotZerosRecord) {
+    DriverFixture f;
+    engine::Game& g = *f.game;
+    const struct {
+        int side, slot, heldSide, heldSlot;
+    } cases[] = {{1, 3, 1, 3},
+                 {2, core::kSideSlots + 1, 2, core::kSideSlots + 1},
+                 {2, 0, 2, 0},
+                 {0, 4, 1, 4},
+                 {3, 4, 1, 4},
+                 {2, -1, 2, 0},
+                 {2, core::kSideSlots + 2, 2, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(&engine::incidents::PlayerAt(g, c.side, c.slot),
+                  &g.Sides.SidePlayers[c.heldSide][c.heldSlot])
+            << c.side << " " << c.slot;
 }
 
 }  // namespace

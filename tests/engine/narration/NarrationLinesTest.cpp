@@ -2,11 +2,14 @@
 
 #include "NarrationFixture.h"
 #include "engine/narration/NarrationLines.h"
+#include "engine/narration/PuckMoving.h"
+#include "tests/support/MarkupNames.h"
 
 namespace {
 
 using namespace engine::narration;
 using narration_test::Env;
+namespace markup = pelvane::test::markup;
 
 TEST(NarrationLines, AnAppendPastTheCapacityIsRefusedAndCounted) {
     Env env;
@@ -51,6 +54,49 @@ TEST(NarrationLines, SeparatorWithdrawalAndTheLastLine) {
     WithdrawLine(ctx);
     EXPECT_EQ(env.lines(), 1);
     EXPECT_EQ(Phrase(ctx, 164), "GOAL!");  // no table loaded: the built-in wording
+}
+
+// A line opened with a side or a kind takes it; a 0 leaves the tag the number held, so a line
+// written over a withdrawn one keeps the withdrawn line's tags.
+TEST(NarrationLines, AnOpenedLineTakesTheTagsGivenAndZeroKeepsTheOldOnes) {
+    Env env;
+    engine::GameContext ctx = env.ctx();
+    const struct {
+        int side, kind, heldSide, heldKind;
+    } cases[] = {{2, 5, 2, 5}, {0, 0, 2, 5}, {1, 0, 1, 5}, {0, 7, 1, 7}, {2, 9, 2, 9}};
+    for (const auto& c : cases) {
+        const int n = OpenLine(ctx, c.side, c.kind);
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(env.side(n), c.heldSide) << c.side << " " << c.kind;
+        EXPECT_EQ(env.kind(n), c.heldKind) << c.side << " " << c.kind;
+        WithdrawLine(ctx);
+    }
+}
+
+// A line names a roster slot 1..50 by its display name, exactly as kept (record text, markup
+// and all); slot 0, the extra slot past the roster and stray sides name nobody, whatever their
+// entries hold.
+TEST(NarrationLines, ASlotIsNamedOnlyWhenItIsARosterSlotOfASide) {
+    Env env;
+    engine::Game& g = *env.game;
+    const std::string markedName = markup::kFirst2 + " " + markup::kLast2;
+    g.Sides.SlotNames[1][3] = markup::kCity;
+    g.Sides.SlotNames[2][core::kSideSlots] = markedName;
+    g.Sides.SlotNames[1][0] = "nobody";
+    g.Sides.SlotNames[1][core::kSideSlots + 1] = "past the roster";
+    g.Sides.SlotNames[0][3] = "no side";
+    const struct {
+        int side, slot;
+        std::string_view name;
+    } cases[] = {{1, 3, markup::kCity},
+                 {2, core::kSideSlots, markedName},
+                 {2, 1, "H1"},
+                 {1, 0, ""},
+                 {1, core::kSideSlots + 1, ""},
+                 {1, -1, ""},
+                 {0, 3, ""},
+                 {3, 3, ""}};
+    for (const auto& c : cases) EXPECT_EQ(SlotName(g, c.side, c.slot), c.name) << c.side << " " << c.slot;
 }
 
 }  // namespace
