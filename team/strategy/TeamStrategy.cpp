@@ -231,7 +231,8 @@ std::string ExportFileName(const std::string& teamName, int month, int day, int 
     return teamName + " " + date + " Hockey.coa";
 }
 
-std::filesystem::path ExportGamePlan(core::TeamLoad& load, const std::string& name) {
+std::filesystem::path ExportGamePlan(core::TeamLoad& load, const std::string& name,
+                                     const std::filesystem::path& folder) {
     if (!core::PlanOf(load.league, load.CurrentTeam))
         throw std::invalid_argument("no game plan for team " + std::to_string(load.CurrentTeam));
     // The players' own lineup settings travel in the plan; the team is on whichever side holds it.
@@ -243,8 +244,9 @@ std::filesystem::path ExportGamePlan(core::TeamLoad& load, const std::string& na
                 load.CurrentSide = side;
     BuildExportCoach(load);
     load.CurrentSide = keptSide;
-    // The name comes from the team's name: it must stay one file inside the league folder.
-    return WriteCoachFile(load.league.LeagueFolder, name, *core::PlanOf(load.league, load.CurrentTeam));
+    // The name comes from the team's name: it must stay one file inside the folder.
+    return WriteCoachFile(folder.empty() ? load.league.LeagueFolder : folder, name,
+                          *core::PlanOf(load.league, load.CurrentTeam));
 }
 
 }  // namespace team

@@ -83,8 +83,10 @@ std::string PullGoalieText(int seconds);
 // "<Team> MM-DD-YYYY Hockey.coa" for the team's name and a date.
 std::string ExportFileName(const std::string& teamName, int month, int day, int year);
 // Writes the plan of load.CurrentTeam (with PlanTeamNumber set) as record 1 of the file
-// `name` in the league folder. The name must be a bare file name. Returns the file written;
-// throws platform::FileError (or std::invalid_argument for a bad name) when it cannot be.
-std::filesystem::path ExportGamePlan(core::TeamLoad& load, const std::string& name);
+// `name` in `folder` (the league folder when empty: a team of another league writes in its own).
+// The name must be a bare file name. Returns the file written; throws platform::FileError (or
+// std::invalid_argument for a bad name) when it cannot be.
+std::filesystem::path ExportGamePlan(core::TeamLoad& load, const std::string& name,
+                                     const std::filesystem::path& folder = {});
 
 }  // namespace team

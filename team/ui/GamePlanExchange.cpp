@@ -28,9 +28,12 @@ std::string cityOf(const core::TeamLoad& load) {
     return t < load.league.Teams.size() ? load.league.Teams[t].City : std::string();
 }
 
-std::string coaNameFor(const core::TeamLoad& load, std::array<int, 3> today) {
-    return CoachExportFileName(load.league.Rules.LeagueFolderName, cityOf(load), today[0], today[1],
-                               today[2]);
+// The coach file carries the name of the team's own league folder.
+std::string coaNameFor(const core::TeamLoad& load, std::array<int, 3> today,
+                       const std::filesystem::path& teamFolder) {
+    const std::string folderName = teamFolder.empty() ? load.league.Rules.LeagueFolderName
+                                                      : (teamFolder / "").parent_path().filename().string();
+    return CoachExportFileName(folderName, cityOf(load), today[0], today[1], today[2]);
 }
 
 }  // namespace
@@ -51,11 +54,12 @@ platform::qt::LookInPlaces LookInPlacesOf(const core::Session& session) {
 
 std::filesystem::path ExportCoachCommand(core::TeamLoad& load,
                                          const std::function<std::string()>& chooseFolder,
-                                         std::array<int, 3> today, QWidget* parent) {
+                                         std::array<int, 3> today, QWidget* parent,
+                                         const std::filesystem::path& teamFolder) {
     BuildExportCoach(load);
     const std::string folder = chooseFolder();
     if (folder.rfind(kCancelExport, 0) == 0) return {};
-    const std::string name = coaNameFor(load, today);
+    const std::string name = coaNameFor(load, today, teamFolder);
     std::filesystem::path written;
     try {
         written =
@@ -97,8 +101,10 @@ void OpenImportCoaches(core::Session& session, engine::Game& game, QWidget* pare
     ShowImportCoaches(load, 0, LookInPlacesOf(session), parent);
 }
 
-void EmailGamePlanCommand(core::TeamLoad& load, std::array<int, 3> today, QWidget* parent) {
-    const core::AddressBookRecord book = core::LoadAddressBook(load.league.LeagueFolder);
+void EmailGamePlanCommand(core::TeamLoad& load, std::array<int, 3> today, QWidget* parent,
+                          const std::filesystem::path& teamFolder) {
+    const std::filesystem::path folder = teamFolder.empty() ? load.league.LeagueFolder : teamFolder;
+    const core::AddressBookRecord book = core::LoadAddressBook(folder);
     const std::vector<MailMember> members = GamePlanMailMembers(book);
     if (members.empty()) {
         platform::qt::dialogs().message(parent, kEmptyAddressBookMessage);
@@ -118,8 +124,7 @@ void EmailGamePlanCommand(core::TeamLoad& load, std::array<int, 3> today, QWidge
     layout->addWidget(buttons);
     if (choose.exec() != QDialog::Accepted || list->currentRow() < 0) return;
     const MailMember& member = members[static_cast<std::size_t>(list->currentRow())];
-    const GamePlanMail mail =
-        MailGamePlan(load, load.league.LeagueFolder, coaNameFor(load, today), member.address);
+    const GamePlanMail mail = MailGamePlan(load, folder, coaNameFor(load, today, teamFolder), member.address);
     if (!mail.written) {
         platform::qt::dialogs().message(parent, q("Unable to send the game plan: " + mail.error),
                                         "Email Gameplan", platform::qt::Icon::Critical);

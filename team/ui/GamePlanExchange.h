@@ -18,11 +18,12 @@ platform::qt::LookInPlaces LookInPlacesOf(const core::Session& session);
 
 // "Export Game Plan (.coa file)": BuildExportCoach, then the folder from `chooseFolder` (the
 // export location window; "CANCEL" stops without writing), then the coach file named from the
-// league folder, the city and `today` (month, day, year), and the message naming it.
-// Returns the file written, or an empty path.
+// team's league folder (`teamFolder`, the league's own when empty), the city and `today`
+// (month, day, year), and the message naming it. Returns the file written, or an empty path.
 std::filesystem::path ExportCoachCommand(core::TeamLoad& load,
                                          const std::function<std::string()>& chooseFolder,
-                                         std::array<int, 3> today, QWidget* parent);
+                                         std::array<int, 3> today, QWidget* parent,
+                                         const std::filesystem::path& teamFolder = {});
 
 // "Import Game Plan(.coa file)": the import window for the team held in side 1 of `load`. True
 // when a file was applied.
@@ -34,7 +35,10 @@ void OpenImportCoaches(core::Session& session, engine::Game& game, QWidget* pare
 
 // "Email Gameplan": "Your address book is empty!" when no member qualifies; otherwise a list of
 // the members, and the one chosen gets the zipped coach file in a message opened for sending.
-void EmailGamePlanCommand(core::TeamLoad& load, std::array<int, 3> today, QWidget* parent);
+// The address book is read and the message written in `teamFolder` (the league's own when
+// empty): a team of another league mails its own league's members.
+void EmailGamePlanCommand(core::TeamLoad& load, std::array<int, 3> today, QWidget* parent,
+                          const std::filesystem::path& teamFolder = {});
 
 // Today's month, day and year.
 std::array<int, 3> TodaysDate();

@@ -278,6 +278,13 @@ void RosterWindow::onModifyPlayerChosen() {
 }
 
 void RosterWindow::onModifyTeamChosen() {
+    // The editor's Ok writes the team's files by its number into the league folder, and after
+    // the game the active league's tables come back over what it changed: a team of another
+    // league is edited in its own league, outside a game.
+    if (load_.sides.GameInProgress && !GameTeamFolder.empty()) {
+        platform::qt::dialogs().message(this, kOtherLeagueTeamEditRefusal, kOtherLeagueTeamEditRefusal);
+        return;
+    }
     // The editor stays on this roster's team and side; the roster shows what it changed.
     TeamEditorWindow editor(load_, this);
     editor.Folders = {LogoFolder, PhotoFolder, ArenaFolder, UniformFolder, {}, {}};
@@ -331,8 +338,7 @@ void RosterWindow::onSaveCurrentActivesAsDressedListSubClicked(int list) {
     const std::string message = SaveDressedList(*screen_, list);
     // During a game the team stays loaded, so the plan goes to the league file at once.
     if (load_.sides.GameInProgress)
-        core::SaveGamePlan(GameTeamFolder.empty() ? load_.league.LeagueFolder : GameTeamFolder,
-                           load_.CurrentTeam,
+        core::SaveGamePlan(teamFolder(), load_.CurrentTeam,
                            load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]);
     platform::qt::dialogs().message(this, fromRecordText(message));
 }
@@ -375,14 +381,36 @@ void RosterWindow::onGamePlanMENUClicked() {
     openStrategy(-1);
 }
 
+std::filesystem::path RosterWindow::teamFolder() const {
+    return load_.sides.GameInProgress && !GameTeamFolder.empty() ? GameTeamFolder : load_.league.LeagueFolder;
+}
+
+platform::qt::LookInPlaces RosterWindow::gamePlanPlaces() const {
+    platform::qt::LookInPlaces places = GamePlanPlaces;
+    places.LeagueFolder = teamFolder();
+    return places;
+}
+
 void RosterWindow::onExportGamePlanMENUClicked() {
+    const platform::qt::LookInPlaces places = gamePlanPlaces();
     ExportCoachCommand(
-        load_, [this] { return ChooseCoachExportFolder(GamePlanPlaces, this); }, TodaysDate(), this);
+        load_, [this, &places] { return ChooseCoachExportFolder(places, this); }, TodaysDate(), this,
+        GameTeamFolder.empty() ? std::filesystem::path() : teamFolder());
 }
 void RosterWindow::onImportGamePlanMENUClicked() {
-    if (ShowImportCoaches(load_, load_.CurrentTeam, GamePlanPlaces, this)) DisplayRoster();
+    if (!ShowImportCoaches(load_, load_.CurrentTeam, gamePlanPlaces(), this)) return;
+    keepImportedPlan();
+    DisplayRoster();
 }
-void RosterWindow::onEmailGamePlanClicked() { EmailGamePlanCommand(load_, TodaysDate(), this); }
+void RosterWindow::onEmailGamePlanClicked() { EmailGamePlanCommand(load_, TodaysDate(), this, teamFolder()); }
+
+void RosterWindow::keepImportedPlan() {
+    // The import used up its coach file; a team of another league goes back to its own league's
+    // tables after the game, so its plan is written there at once, as a dressed list is.
+    if (!load_.sides.GameInProgress || GameTeamFolder.empty()) return;
+    core::SaveGamePlan(teamFolder(), load_.CurrentTeam,
+                       load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]);
+}
 void RosterWindow::onDailyDressedListsMENUClicked() { openStrategy(2); }
 
 void RosterWindow::openStrategy(int tab) {
@@ -391,7 +419,10 @@ void RosterWindow::openStrategy(int tab) {
     StrategyWindowHooks hooks;
     hooks.SaveSetup = saveSetup_;
     hooks.LogoFolder = LogoFolder;
-    hooks.ImportGamePlan = [this](int t) { ShowImportCoaches(load_, t, GamePlanPlaces, this); };
+    hooks.ImportGamePlan = [this](int t) {
+        if (ShowImportCoaches(load_, t, gamePlanPlaces(), this)) keepImportedPlan();
+    };
+    if (load_.sides.GameInProgress && !GameTeamFolder.empty()) hooks.ExportFolder = teamFolder();
     hooks.GameUnitForwards = GameUnitForwards;
     hooks.ApplySideStrategy = ApplySideStrategy;
     ShowStrategyWindow(load_, settings_, screen_->monthNames, std::move(hooks), this, tab);

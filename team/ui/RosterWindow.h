@@ -45,6 +45,10 @@ class PlayerEditorWindow;
 inline constexpr int kPhotoPlaceWidth = 72;
 inline constexpr int kPhotoPlaceGap = 8;
 
+// "Modify Team" on a team of another league during a game.
+inline constexpr const char* kOtherLeagueTeamEditRefusal =
+    "A team of another league cannot be modified during a game!";
+
 class RosterWindow : public QDialog {
     Q_OBJECT
 public:
@@ -67,8 +71,9 @@ public:
     // During a game: puts the game plan's lines for today's opponent in place on a side, so the
     // Game Plan window opened before the first play shows them.
     std::function<void(int side)> ApplyGamePlanLines;
-    // During a game: the folder the side's team was loaded from, where its game plan is written;
-    // empty: the league's own. A team of another league keeps its plan in its own league.
+    // During a game: the folder the side's team was loaded from, where its game plan is written
+    // and its coach files, address book, draft and injury files are found; empty: the league's
+    // own. A team of another league keeps its files in its own league.
     std::filesystem::path GameTeamFolder;
     // During a game: where the strategy window's saved tactics go, so the game plays them at once.
     std::function<void(int side, const SideStrategyValues&)> ApplySideStrategy;
@@ -244,6 +249,11 @@ private:
     void showStartingGoalieBox();
     void DisplayRosterPhotoBar();
     void changed();  // a preference changed: save it
+    // The folder of the team's own files: the side's during a game, else the league's.
+    std::filesystem::path teamFolder() const;
+    // The game-plan windows' places, the "League Folder" being the team's own.
+    platform::qt::LookInPlaces gamePlanPlaces() const;
+    void keepImportedPlan();  // after an import during a game
     void openStrategy(int tab);
     void addReportsMenu(QMenuBar* menus);
     void buildHistoryAndGames(QBoxLayout* layout);

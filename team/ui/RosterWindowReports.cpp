@@ -79,7 +79,7 @@ void RosterWindow::onSalaryReportChosen() {
 void RosterWindow::onDraftReportChosen() {
     core::DraftFiles draft;
     try {
-        draft = core::LoadDraftFiles(load_.league.LeagueFolder);
+        draft = core::LoadDraftFiles(teamFolder());
     } catch (const std::exception& e) {
         platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), "Draft");
         return;
@@ -109,7 +109,7 @@ void RosterWindow::onCurrentInjuriesChosen() {
 }
 
 void RosterWindow::onInjuryHistoryChosen() {
-    const std::filesystem::path file = load_.league.LeagueFolder / "HkInjuryHistory";
+    const std::filesystem::path file = teamFolder() / "HkInjuryHistory";
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) std::ofstream{file};  // a league without injuries yet
     std::vector<std::string> lines;

@@ -506,14 +506,15 @@ void TeamStrategyWindow::onExportGamePlanMENUClicked() {
         hooks_.Today ? hooks_.Today() : std::array<int, 3>{now.month(), now.day(), now.year()};
     const std::string name = ExportFileName(teamName(), today[0], today[1], today[2]);
     try {
-        ExportGamePlan(load_, name);
+        ExportGamePlan(load_, name, hooks_.ExportFolder);
     } catch (const std::exception& e) {
         platform::qt::dialogs().message(
             this, fromRecordText("The game plan could not be exported: " + std::string(e.what())),
             "Export Game Plan", platform::qt::Icon::Critical);
         return;
     }
-    std::string folder = load_.league.LeagueFolder.string();
+    std::string folder =
+        (hooks_.ExportFolder.empty() ? load_.league.LeagueFolder : hooks_.ExportFolder).string();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     platform::qt::dialogs().message(
         this, fromRecordText("The file " + name + " has been saved in the folder " + folder));

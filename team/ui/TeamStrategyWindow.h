@@ -44,6 +44,9 @@ struct StrategyWindowHooks {
     std::function<void()> SendClientCoach;
     // Shows the game plan import window for the team; empty where there is none yet.
     std::function<void(int team)> ImportGamePlan;
+    // During a game of a team from another league: that league's folder, where the export is
+    // written; empty: the league's own.
+    std::filesystem::path ExportFolder;
     // Today's date for the export's file name: month, day, year.
     std::function<std::array<int, 3>()> Today;
     // During a game, the forward places of the side's units as the game has them.

@@ -1,4 +1,5 @@
-// The main window's Rosters command opens the roster window on a loaded team.
+// The main window's Rosters command opens the roster window on a loaded team; the game side's
+// roster of a team from another league keeps its file actions in that league's folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,19 +9,34 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Session.h"
 #include "core/league/League.h"
+#include "core/records/AddressBook.h"
 #include "core/teamload/TeamLoad.h"
+#include "engine/game/Game.h"
 #include "platform/Numbers.h"
+#include "platform/RecordCodec.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "support/FixtureLeague.h"
+#include "support/LeagueTablesImage.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
+#include "team/exchange/CoachFiles.h"
+#include "team/exchange/GamePlanMail.h"
 #include "team/strategy/TeamStrategy.h"
+#include "team/ui/GamePlanExportFolderDialog.h"
+#include "team/ui/GamePlanImportDialog.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/RosterWindow.h"
+#include "team/ui/TeamEditorWindow.h"
 #include "team/ui/TeamStrategyWindow.h"
 #include "tests/support/BuildPaths.h"
 
@@ -210,6 +226,200 @@ TEST(RosterOpener, GameSideRosterPicksTheStartingGoalieAndKnowsItsNetworkSide) {
     EXPECT_FALSE(shown);
     game->Sides.GameInProgress = false;
     core::CloseSession(session);
+}
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+
+constexpr const char* kCoachName = "Fixture 1 Coach 01-02-2000.coa";
+
+// The names in `after` that `before` does not hold.
+std::vector<std::string> added(const Files& before, const Files& after) {
+    std::vector<std::string> out;
+    for (const auto& [name, bytes] : after)
+        if (!before.contains(name)) out.push_back(name);
+    return out;
+}
+
+bool anyShown(const platform::qt::ScriptedDialogs& d, const std::string& part) {
+    for (const auto& s : d.shown)
+        if (s.text.toStdString().find(part) != std::string::npos) return true;
+    return false;
+}
+
+// A coach file's plan names its team in its first two bytes.
+core::GamePlanRecord coachOfTeam1(const core::GamePlanRecord& plan) {
+    platform::Bytes image = platform::packRecord(plan);
+    image[0] = 1;
+    image[1] = 0;
+    return platform::unpackRecord<core::GamePlanRecord>(image);
+}
+
+class GameSideRosterFoldersTest : public ::testing::Test {
+protected:
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureLeague fx, ox;
+    core::Session session;
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+    int forecheck = 0;  // the other league's coach file's, told apart from both plans
+
+    void SetUp() override {
+        pelvane::test::qtTestApp();
+        pelvane::test::FixtureOptions options;
+        options.markupNames = true;
+        fx = pelvane::test::WriteFixtureLeague(tmp.path() / "League", 2, 22, options);
+        options.seasonYear = 1990;
+        // UTF-8, as the file system names it.
+        ox = pelvane::test::WriteFixtureLeague(tmp.path() / "N\xC3\xB8rd & <i>Other \"League\"", 3, 20,
+                                               options);
+        session.program.Era = pelvane::test::FixtureEraTable();
+        core::LoadLeague(session.league, fx.folder, session.program.Era);
+        session.dice = core::Dice(20261228);
+        session.program.Folders.ProgramFolder = tmp.path();
+
+        // The active league has a member to mail and a coach file of its own team 1 under the
+        // very name the other league's coach file has.
+        core::AddressBookRecord book = core::LoadAddressBook(fx.folder);
+        book.MemberInUse[1] = 1;
+        book.MemberNames[1] = "Zo\xEB O'Brien, \"Jr\"";
+        book.MemberEmails[1] = "zoe@example.org";
+        core::SaveAddressBook(fx.folder, book);
+        team::WriteCoachFile(fx.folder, kCoachName, coachOfTeam1(session.league.Plans[1]));
+
+        // Team 1 of the other league on side 1, as the game start loads it: its tables over the
+        // active league's of its number, its players from its own folder.
+        core::League other;
+        core::LoadLeague(other, ox.folder, session.program.Era);
+        core::GamePlanRecord otherCoach = other.Plans[1];
+        forecheck = std::max({otherCoach.Forecheck, session.league.Plans[1].Forecheck}) % 7 + 1;
+        otherCoach.Forecheck = static_cast<std::int16_t>(forecheck);
+        team::WriteCoachFile(ox.folder, kCoachName, coachOfTeam1(otherCoach));
+        session.league.Teams[1] = other.Teams[1];
+        session.league.Plans[1] = other.Plans[1];
+        session.league.LeagueFolder = ox.folder;
+        game->Sides.SideTeam[1] = 1;
+        core::TeamLoad load{session.league,
+                            session.program.Era,
+                            session.dice,
+                            game->Sides,
+                            1,
+                            1,
+                            game->start.GameMonth,
+                            game->start.GameDay,
+                            {}};
+        core::LoadTeam(load);
+        session.league.LeagueFolder = fx.folder;
+        game->Sides.GameInProgress = true;
+    }
+    void TearDown() override { game->Sides.GameInProgress = false; }
+};
+
+// What the windows over the roster were shown, and how they were answered.
+struct Answered {
+    std::vector<std::string> importList;
+    int exportWindows = 0, importWindows = 0, mailLists = 0, strategyWindows = 0, teamEditors = 0;
+    std::vector<std::string> reports;
+};
+
+TEST_F(GameSideRosterFoldersTest, EveryFileActionUsesTheTeamsOwnLeagueAndLeavesTheActiveOneAlone) {
+    const Files activeBefore = pelvane::test::FolderFileBytes(fx.folder);
+    const Files otherBefore = pelvane::test::FolderFileBytes(ox.folder);
+    platform::qt::ScopedScriptedDialogs shown;
+    Answered a;
+    bool scripted = false;
+    // Each modal window is answered as a user would, whichever of them is on top.
+    QTimer driver;
+    driver.setInterval(10);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (auto* w = qobject_cast<team::ui::GamePlanExportFolderDialog*>(top)) {
+            ++a.exportWindows;
+            w->onLookInLeagueFolderFolderClicked();
+        } else if (auto* w = qobject_cast<team::ui::GamePlanImportDialog*>(top)) {
+            ++a.importWindows;
+            a.importList = w->fileNames();
+            const auto at = std::find(a.importList.begin(), a.importList.end(), kCoachName);
+            if (at != a.importList.end())
+                w->onCoachFileDoubleClicked(static_cast<int>(at - a.importList.begin()));
+            if (w->isVisible()) w->done(QDialog::Rejected);
+        } else if (auto* w = qobject_cast<team::ui::TeamStrategyWindow*>(top)) {
+            ++a.strategyWindows;
+            w->onExportGamePlanMENUClicked();
+            w->onSaveClicked();
+        } else if (auto* w = qobject_cast<team::ui::TeamEditorWindow*>(top)) {
+            ++a.teamEditors;
+            w->onOkClicked();
+        } else if (auto* d = qobject_cast<QDialog*>(top); d && d->objectName() == "HKEMAILGAMEPLAN") {
+            ++a.mailLists;
+            d->reject();
+        }
+    });
+    // The roster's own script; the driver answers the windows it opens (a timer is not run
+    // again from inside its own slot, so the script has a timer of its own).
+    QTimer::singleShot(0, [&] {
+        auto* roster = qobject_cast<team::ui::RosterWindow*>(QApplication::activeModalWidget());
+        if (roster == nullptr) return;
+        scripted = true;
+        roster->ReportHooks.ShowReport = [&a](QWidget*, const std::string& kind,
+                                              const std::vector<std::string>&,
+                                              bool) { a.reports.push_back(kind); };
+        roster->onSaveCurrentActivesAsDressedListSubClicked(1);
+        roster->onExportGamePlanMENUClicked();
+        roster->onImportGamePlanMENUClicked();
+        roster->onEmailGamePlanClicked();
+        roster->onGamePlanMENUClicked();
+        roster->onModifyTeamChosen();
+        roster->onInjuryHistoryChosen();
+        roster->onDraftReportChosen();
+        roster->onOkClicked();
+    });
+    driver.start();
+    ASSERT_TRUE(team::ui::OpenGameSideRosterWindow(session, *game, {}, nullptr, 1, {}, ox.folder));
+    driver.stop();
+    ASSERT_TRUE(scripted);
+
+    EXPECT_TRUE(pelvane::test::FolderFileBytes(fx.folder) == activeBefore)
+        << "the active league's files are as they were";
+
+    // Export: the export window's "League Folder" is the team's, and the file carries its name.
+    EXPECT_EQ(a.exportWindows, 1);
+    const std::string city = session.league.Teams[1].City;
+    const std::string sample = team::CoachExportFileName(ox.folder.filename().string(), city, 1, 2, 2000);
+    const std::string prefix = sample.substr(0, sample.find(" Coach ") + 7);
+    const Files otherAfter = pelvane::test::FolderFileBytes(ox.folder);
+    const std::vector<std::string> newFiles = added(otherBefore, otherAfter);
+    EXPECT_EQ(std::count_if(newFiles.begin(), newFiles.end(),
+                            [&](const std::string& n) { return n.starts_with(prefix); }),
+              1)
+        << prefix;
+    EXPECT_TRUE(anyShown(shown, "Other \"League\"/")) << "the message names the team's folder";
+
+    // Import: the team's own coach file is listed, applied, used up, and its plan kept in the
+    // team's own league.
+    EXPECT_EQ(a.importWindows, 1);
+    EXPECT_EQ(std::count(a.importList.begin(), a.importList.end(), kCoachName), 1);
+    EXPECT_FALSE(otherAfter.contains(kCoachName));
+    core::League otherNow;
+    core::LoadLeague(otherNow, ox.folder, session.program.Era);
+    EXPECT_EQ(otherNow.Plans[1].Forecheck, forecheck);
+
+    // Mail: the other league's address book is empty.
+    EXPECT_EQ(a.mailLists, 0);
+    EXPECT_TRUE(anyShown(shown, team::kEmptyAddressBookMessage));
+
+    // The game plan window's export goes to the team's folder.
+    EXPECT_EQ(a.strategyWindows, 1);
+    EXPECT_EQ(std::count_if(newFiles.begin(), newFiles.end(),
+                            [](const std::string& n) { return n.ends_with(" Hockey.coa"); }),
+              1);
+
+    // The team editor would write the team by its number: refused.
+    EXPECT_EQ(a.teamEditors, 0);
+    EXPECT_TRUE(anyShown(shown, team::ui::kOtherLeagueTeamEditRefusal));
+
+    // The reports read the team's own league's injury and draft files.
+    EXPECT_EQ(a.reports, (std::vector<std::string>{"INJURIES", "DRAFTLOG"}));
+    EXPECT_TRUE(otherAfter.contains("HkInjuryHistory"));
 }
 
 }  // namespace
