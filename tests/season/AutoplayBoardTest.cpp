@@ -109,6 +109,24 @@ TEST(AutoplayDayBoard, TheDaysListCountsAndHiding) {
     EXPECT_EQ(b.dateLabel, "April 5");
 }
 
+TEST(AutoplayDayBoard, APlayedGamesResultNamesHowItEnded) {
+    auto league = standingsLeague({{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});
+    const struct {
+        int overtimeKind;
+        const char* result;
+    } cases[] = {{0, "  4-11"}, {1, "  4-11 (ot)"}, {2, "  4-11 (so)"}, {3, "  4-11"}};
+    for (const auto& c : cases) {
+        core::GameRecord g = scheduled(12, 9, "P");
+        g.VisitorScore = 4;
+        g.HomeScore = 11;
+        g.OvertimeKind = static_cast<std::uint8_t>(c.overtimeKind);
+        league.ScheduleGames = {g};
+        const auto b = season::BuildDayBoard(league, 12, 9, false, false, seasonMonths());
+        ASSERT_EQ(b.rows.size(), 2u);
+        EXPECT_EQ(b.rows[1][0], c.result) << "extra time kind " << c.overtimeKind;
+    }
+}
+
 TEST(AutoplayDayBoard, ScrollRangeByTheDaysGameCount) {
     auto league = standingsLeague({{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});
     const struct { int games, maximum; } cases[] = {{11, 0}, {12, 0}, {13, 1}, {15, 1}, {16, 2}, {19, 3}};

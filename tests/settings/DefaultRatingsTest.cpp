@@ -50,6 +50,14 @@ TEST_F(Ratings, WorkspaceMinutesGroupsAndCheckingFlag) {
     cd.Stats[0].Hits = 202;
     gen.SetupHkRatingsScreen();
     EXPECT_EQ(ws.HitStatsRecorded, 1);
+    // Each group's own threshold: one passed and the other only reached leaves the flag 0.
+    rwd.Stats[0].BlockedShots = 149;  // forwards 101, defencemen 101 + 149 = 250
+    gen.SetupHkRatingsScreen();
+    EXPECT_EQ(ws.HitStatsRecorded, 0);
+    cd.Stats[0].Hits = 200;
+    rwd.Stats[0].BlockedShots = 152;  // forwards 100, defencemen 100 + 152 = 252
+    gen.SetupHkRatingsScreen();
+    EXPECT_EQ(ws.HitStatsRecorded, 0);
 }
 
 TEST_F(Ratings, ScreenAveragesFromEraRowsAndPlan) {

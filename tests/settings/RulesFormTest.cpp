@@ -212,6 +212,17 @@ TEST_F(RulesForm, ContinuousSuddenDeathDisablesPlayoffShootout) {
     w->get<QCheckBox>("OnePointForOvertimeLossCheck")->setChecked(true);
     w->onShootoutlistClicked(0);
     EXPECT_FALSE(w->get<QCheckBox>("OnePointForOvertimeLossCheck")->isChecked());
+    // A type set on the list without its click is still caught by the save: "Continuous SD"
+    // disables the playoff shootout there, "Full Period" leaves it as it was.
+    for (const int type : {2, 1}) {
+        SCOPED_TRACE(type);
+        w->onPlayoffOvertimeTypeListClicked(0);
+        w->get<QComboBox>("playoffOTTypelist")->setCurrentIndex(type);
+        ASSERT_TRUE(w->PlayoffShootoutlist->isEnabled());
+        w->SaveSettings();
+        EXPECT_EQ(session->league.Rules.LeagueRules.PlayoffOvertimeType, type);
+        EXPECT_EQ(w->PlayoffShootoutlist->isEnabled(), type != 1);
+    }
 }
 
 TEST_F(RulesForm, UsageLevelsAndLabels) {

@@ -99,6 +99,24 @@ TEST(ManualEntryPosting, TurnoversPostToAndAFightPostsPenalty) {
     EXPECT_EQ(t.panel.ManualEntryLogLines[1].substr(0, 12), label.substr(label.size() - 12));
 }
 
+TEST(ManualEntryPosting, ClearIcingAndOffsidesLogOnePlainLineWithItsBlanks) {
+    const struct {
+        int result;
+        const char* keyword;
+    } cases[] = {{kMeClear, " Clears "}, {kMeIcing, " Icing "}, {kMeOffsides, " Offsides "}};
+    Entry e;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.keyword);
+        e.openPlay(1);
+        e.click(kMeResultList, k.result);
+        e.click(kMePuckList, 0);
+        SetManualEntryInputs(e.panel, e.c);
+        ASSERT_EQ(e.panel.ManualEntryLogCount, 1);
+        EXPECT_EQ(e.panel.ManualEntryLogLines[1], " " + e.trimmedAbbr(1) + k.keyword);
+        EXPECT_EQ(e.panel.ManualEntryLogSides[1], 1);
+    }
+}
+
 TEST(ManualEntryPosting, PenaltiesOneEachSideAndATwoOnTwoFight) {
     Entry e;
     e.openPlay(1);

@@ -150,6 +150,29 @@ TEST(ManualEntryPanel, GoalIsReadyOnceTheScorerIsChosenAndAssistsKeepTheirRules)
     EXPECT_FALSE(assists.isChosen(5));
 }
 
+TEST(ManualEntryPanel, TheGoalieQuestionAndTheDelayedPenaltyBoxByResult) {
+    Entry e;
+    e.answer = false;
+    for (int row = 0; row < static_cast<int>(kMeResultTexts.size()); ++row) {
+        SCOPED_TRACE(kMeResultTexts[static_cast<std::size_t>(row)]);
+        e.openPlay(1);
+        e.asked.clear();
+        e.panel.delayedPenaltyVisible = true;  // as the game screen opens with it
+        e.click(kMeResultList, row);
+        // Offsides and every result after it hide "Dly Pen"; Icing and those before keep it.
+        EXPECT_EQ(e.panel.delayedPenaltyVisible, row <= 9);
+        if (row > 10) continue;
+        const MeList& puck = e.panel.List[kMePuckList];
+        ASSERT_TRUE(platform::TrimSpaces(puck.items[5]).starts_with("G")) << puck.items[5];
+        e.click(kMePuckList, 5);
+        // Goal to Clear ask, and No takes the goalie out; Icing and Offsides keep him unasked.
+        const bool asks = row < 9;
+        EXPECT_EQ(e.asked, asks ? std::vector<std::string>{"Select the Goalie for this play result?"}
+                                : std::vector<std::string>{});
+        EXPECT_EQ(puck.isChosen(5), !asks);
+    }
+}
+
 TEST(ManualEntryPanel, ReadinessByResult) {
     struct Case {
         int result;

@@ -89,6 +89,12 @@ public:
     std::vector<std::string> boxes;
 };
 
+TEST_F(AutoplayWindowTest, BeforeItsFirstShowingTheDateReadsToday) {
+    season::ui::AutoplayWindow w(session, hooks, player.get());
+    EXPECT_EQ(w.DateLabel->text(), "Today");
+    EXPECT_TRUE(w.Board->tiles().empty());
+}
+
 TEST_F(AutoplayWindowTest, OpensOnTheFirstOpenDateWithItsPlayCaptions) {
     auto w = open();
     EXPECT_EQ(w->windowTitle(), "Pelvane Hockey Scheduled Games");
