@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "team/draft/DraftOrder.h"
 #include "team/draft/PlacePlayer.h"
+#include "tests/support/RosterOnDisk.h"
 #include "tests/team/draft/DraftLeague.h"
 
 namespace {
@@ -110,12 +111,6 @@ TEST(DraftOrder, GridTexts) {
     EXPECT_EQ(DraftOrderCellText(d.league(), state, 1, 3), "");
 }
 
-int rosterEntryOnDisk(const pelvane::test::DraftLeague& d, int team, int slot) {
-    core::RecordSlotReader teams(d.folder() / "HKTEAMS", core::TeamRecord::kLength);
-    return platform::unpackRecord<core::TeamRecord>(teams.read(static_cast<std::size_t>(team)))
-        .RosterPlayer(slot);
-}
-
 TEST(DraftOrder, CancellingAPickFreesThePlayerAndReopensThePick) {
     pelvane::test::DraftLeague d(2, 20, 2);
     const int agent = d.freeAgent(1);
@@ -126,10 +121,10 @@ TEST(DraftOrder, CancellingAPickFreesThePlayerAndReopensThePick) {
     d.state.DraftTeamOnClock = 2;
     d.state.SelectedSlot = agent;
     ASSERT_EQ(PutPlayerOnTeam(d.load(), d.state).outcome, PlaceOutcome::Placed);
-    ASSERT_EQ(rosterEntryOnDisk(d, 2, 21), agent);
+    ASSERT_EQ(pelvane::test::RosterEntryOnDisk(d.folder(), 2, 21), agent);
 
     CancelPick(d.load(), d.state, 2, 4);
-    EXPECT_EQ(rosterEntryOnDisk(d, 2, 21), 0);
+    EXPECT_EQ(pelvane::test::RosterEntryOnDisk(d.folder(), 2, 21), 0);
     EXPECT_EQ(d.onDisk(agent).TeamNumber, 999);
     EXPECT_EQ(d.league().Players[static_cast<std::size_t>(agent)].TeamNumber, 999);
     EXPECT_EQ(d.state.PickPlayer(2, 4), 0);

@@ -6,6 +6,7 @@
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/RecordCodec.h"
 #include "team/draft/PlacePlayer.h"
+#include "tests/support/RosterOnDisk.h"
 #include "tests/team/draft/DraftLeague.h"
 
 namespace {
@@ -13,12 +14,6 @@ namespace {
 using pelvane::test::DraftLeague;
 using team::draft::PlaceOutcome;
 using team::draft::PutPlayerOnTeam;
-
-int rosterEntryOnDisk(const DraftLeague& d, int team, int slot) {
-    core::RecordSlotReader teams(d.folder() / "HKTEAMS", core::TeamRecord::kLength);
-    return platform::unpackRecord<core::TeamRecord>(teams.read(static_cast<std::size_t>(team)))
-        .RosterPlayer(slot);
-}
 
 TEST(PlacePlayer, AFreeAgentTakesTheLowestEmptyEntryAndLeavesHisOldSettings) {
     DraftLeague d(2, 20, 3);
@@ -43,8 +38,8 @@ TEST(PlacePlayer, AFreeAgentTakesTheLowestEmptyEntryAndLeavesHisOldSettings) {
     EXPECT_EQ(result.rosterSlot, 21);
     EXPECT_FALSE(d.state.DraftStopFlag);
     EXPECT_EQ(d.state.PlayersLeftCt, 3) << "counted before the placing";
-    EXPECT_EQ(rosterEntryOnDisk(d, 1, 21), agent);
-    EXPECT_EQ(rosterEntryOnDisk(d, 1, 5), 5);
+    EXPECT_EQ(pelvane::test::RosterEntryOnDisk(d.folder(), 1, 21), agent);
+    EXPECT_EQ(pelvane::test::RosterEntryOnDisk(d.folder(), 1, 5), 5);
     for (const core::PlayerRecord& p :
          {d.onDisk(agent), d.league().Players[static_cast<std::size_t>(agent)]}) {
         EXPECT_EQ(p.TeamNumber, 1);
@@ -122,8 +117,8 @@ TEST_F(FullRoster, ThePlayerWhoLeftWithFewestGamesGivesUpTheHighestEntry) {
     const auto result = PutPlayerOnTeam(d.load(), d.state);
     EXPECT_EQ(result.outcome, PlaceOutcome::Placed);
     EXPECT_EQ(result.rosterSlot, 30);
-    EXPECT_EQ(rosterEntryOnDisk(d, 1, 30), d.freeAgent(1));
-    EXPECT_EQ(rosterEntryOnDisk(d, 2, 30), 80) << "team 2's record is untouched";
+    EXPECT_EQ(pelvane::test::RosterEntryOnDisk(d.folder(), 1, 30), d.freeAgent(1));
+    EXPECT_EQ(pelvane::test::RosterEntryOnDisk(d.folder(), 2, 30), 80) << "team 2's record is untouched";
 }
 
 TEST_F(FullRoster, APlayerWhoLeftAfterEightyGamesStillGivesUpHisEntry) {
