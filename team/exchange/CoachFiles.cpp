@@ -9,6 +9,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 
 namespace team {
 
@@ -90,9 +91,10 @@ std::string folderText(const std::filesystem::path& folder) {
     return text;
 }
 
+// The city as the messages carry it: they are program text, like the file names beside it.
 std::string cityOf(const core::League& league, int team) {
     if (team < 1 || static_cast<std::size_t>(team) >= league.Teams.size()) return {};
-    return league.Teams[static_cast<std::size_t>(team)].City;
+    return platform::cp1252ToUtf8(league.Teams[static_cast<std::size_t>(team)].City);
 }
 
 std::string withoutBlanks(const std::string& text) {
@@ -169,8 +171,11 @@ std::string CoachExportFileName(const std::string& leagueFolderName, const std::
                                 int day, int year) {
     char date[32];
     std::snprintf(date, sizeof date, "%02d-%02d-%04d", month, day, year);
-    return SafeNamePart(leagueFolderName) + " " +
-           SafeNamePart(platform::AsciiUpper(platform::TrimTrailingSpaces(city))) + " Coach " + date + ".coa";
+    // The city is record text; the name is made in the spelling files have on disk, as the
+    // league folder's name already is.
+    const std::string cityName =
+        platform::recordTextFileName(platform::AsciiUpper(platform::TrimTrailingSpaces(city)));
+    return SafeNamePart(leagueFolderName) + " " + SafeNamePart(cityName) + " Coach " + date + ".coa";
 }
 
 std::filesystem::path WriteCoachFile(const std::filesystem::path& folder, const std::string& name,

@@ -30,8 +30,9 @@ void ApplyCoachToSide(core::TeamLoad& load, const core::GamePlanRecord& plan);
 // become '-'.
 std::string SafeNamePart(const std::string& text);
 
-// "<League> <CITY> Coach MM-DD-YYYY.coa": the league folder's name, the city in upper case
-// without trailing blanks, and the date, both name parts made safe.
+// "<League> <CITY> Coach MM-DD-YYYY.coa": the league folder's name (as on disk), the city (record
+// text) in upper case without trailing blanks, and the date, both name parts made safe. The
+// name is in the UTF-8 spelling of names on disk.
 std::string CoachExportFileName(const std::string& leagueFolderName, const std::string& city, int month,
                                 int day, int year);
 
@@ -55,7 +56,7 @@ enum class CoachImportStatus { Applied, WrongTeam, NotACoachFile, WriteFailed };
 struct CoachImportResult {
     CoachImportStatus status = CoachImportStatus::NotACoachFile;
     int team = 0;         // the file's team
-    std::string message;  // what the user is told (text and title)
+    std::string message;  // what the user is told (program text: UTF-8, as the file names in it)
 };
 
 // Applies a coach file to its team. `importCoachTeam` 0 takes the file for whichever team it

@@ -228,7 +228,8 @@ std::string PullGoalieText(int seconds) {
 std::string ExportFileName(const std::string& teamName, int month, int day, int year) {
     char date[16];
     std::snprintf(date, sizeof date, "%02d-%02d-%04d", month, day, year);
-    return teamName + " " + date + " Hockey.coa";
+    // The team's name is record text; the file on disk is named in UTF-8.
+    return platform::recordTextFileName(teamName) + " " + date + " Hockey.coa";
 }
 
 std::filesystem::path ExportGamePlan(core::TeamLoad& load, const std::string& name,

@@ -80,7 +80,8 @@ std::optional<std::string> DzAggressivenessText(int value);
 std::string PullGoalieText(int seconds);
 
 // --- game plan export ---
-// "<Team> MM-DD-YYYY Hockey.coa" for the team's name and a date.
+// "<Team> MM-DD-YYYY Hockey.coa" for the team's name (record text) and a date, in the UTF-8
+// spelling of names on disk.
 std::string ExportFileName(const std::string& teamName, int month, int day, int year);
 // Writes the plan of load.CurrentTeam (with PlanTeamNumber set) as record 1 of the file
 // `name` in `folder` (the league folder when empty: a team of another league writes in its own).

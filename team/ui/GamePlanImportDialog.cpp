@@ -63,28 +63,23 @@ void GamePlanImportDialog::onActivated() {
 
 void GamePlanImportDialog::listFiles() {
     coachFileList->clear();
-    std::vector<std::string> names;
+    names_.clear();
     for (const std::string& name : platform::folderEntryNames(Picker->folder())) {
         std::error_code ec;
         const std::string lower = platform::asciiLower(name);
         if (lower.size() > 4 && lower.ends_with(".coa") &&
             std::filesystem::is_regular_file(Picker->folder() / name, ec))
-            names.push_back(name);
+            names_.push_back(name);
     }
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) coachFileList->addItem(platform::qt::fromProgramText(name));
+    std::sort(names_.begin(), names_.end());
+    for (const std::string& name : names_) coachFileList->addItem(platform::qt::fromProgramText(name));
 }
 
-std::vector<std::string> GamePlanImportDialog::fileNames() const {
-    std::vector<std::string> out;
-    for (int i = 0; i < coachFileList->count(); ++i)
-        out.push_back(coachFileList->item(i)->text().toStdString());
-    return out;
-}
+std::vector<std::string> GamePlanImportDialog::fileNames() const { return names_; }
 
 void GamePlanImportDialog::onCoachFileDoubleClicked(int row) {
-    if (row < 0 || row >= coachFileList->count()) return;
-    const auto file = Picker->folder() / coachFileList->item(row)->text().toStdString();
+    if (row < 0 || static_cast<std::size_t>(row) >= names_.size()) return;
+    const auto file = Picker->folder() / names_[static_cast<std::size_t>(row)];
     const CoachImportResult r = ImportCoachFile(load_, file, importCoachTeam_);
     auto& d = platform::qt::dialogs();
     switch (r.status) {

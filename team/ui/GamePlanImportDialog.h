@@ -28,7 +28,7 @@ public:
     void onLookInGameClicked();
     void onLookInLeagueFolderFolderClicked();
 
-    // The coach files listed, in the list's order.
+    // The coach files listed (their names on disk), in the list's order.
     std::vector<std::string> fileNames() const;
     // True once a file was applied.
     bool Imported = false;
@@ -38,6 +38,9 @@ public:
 
 private:
     void listFiles();
+    // The names on disk behind the rows: a row's text is for showing and need not spell the
+    // file's name byte for byte.
+    std::vector<std::string> names_;
     core::TeamLoad& load_;
     int importCoachTeam_;
     platform::qt::LookInPlaces places_;

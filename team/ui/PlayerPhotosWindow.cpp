@@ -28,6 +28,7 @@ namespace team::ui {
 
 namespace {
 
+using platform::qt::fromProgramText;
 using platform::qt::fromRecordText;
 std::string fromBox(const QLineEdit* box) { return platform::qt::toRecordText(box->text()); }
 
@@ -204,7 +205,7 @@ bool PlayerPhotosWindow::loadInto(QLabel* image, const std::string& name) {
 }
 
 void PlayerPhotosWindow::onActivated() {
-    FolderLabel->setText(fromRecordText("Photo Folder: " + folder_.string() + "/"));
+    FolderLabel->setText(fromProgramText("Photo Folder: " + folder_.string() + "/"));
     const auto team = static_cast<std::size_t>(load_.CurrentTeam);
     QString style;
     if (team < load_.league.Teams.size()) {

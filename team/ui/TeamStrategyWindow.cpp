@@ -38,6 +38,7 @@ namespace team::ui {
 
 namespace {
 
+using platform::qt::fromProgramText;
 using platform::qt::fromRecordText;
 
 using platform::qt::colourStyle;
@@ -509,7 +510,7 @@ void TeamStrategyWindow::onExportGamePlanMENUClicked() {
         ExportGamePlan(load_, name, hooks_.ExportFolder);
     } catch (const std::exception& e) {
         platform::qt::dialogs().message(
-            this, fromRecordText("The game plan could not be exported: " + std::string(e.what())),
+            this, fromProgramText("The game plan could not be exported: " + std::string(e.what())),
             "Export Game Plan", platform::qt::Icon::Critical);
         return;
     }
@@ -517,7 +518,7 @@ void TeamStrategyWindow::onExportGamePlanMENUClicked() {
         (hooks_.ExportFolder.empty() ? load_.league.LeagueFolder : hooks_.ExportFolder).string();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     platform::qt::dialogs().message(
-        this, fromRecordText("The file " + name + " has been saved in the folder " + folder));
+        this, fromProgramText("The file " + name + " has been saved in the folder " + folder));
 }
 
 void TeamStrategyWindow::onImportGamePlanMENUClicked() {
