@@ -101,6 +101,7 @@ PlayerPhotosWindow::PlayerPhotosWindow(core::TeamLoad& load, std::filesystem::pa
     // Right: the folder's photos, the suggestions, the buttons and the name patterns.
     auto* right = new QVBoxLayout;
     FolderLabel = new QLabel("Photo Folder: ", this);
+    FolderLabel->setTextFormat(Qt::PlainText);  // a folder's name is never markup
     PleaseWaitLabel = new QLabel("Loading Player Photos..", this);
     PleaseWaitLabel->hide();
     right->addWidget(FolderLabel);

@@ -172,6 +172,18 @@ TEST_F(PlayerPhotosWindowTest, NamesOutsideAsciiAreRecordTextAndLongNamesAreRefu
     EXPECT_EQ(t.player(1).PhotoName, "Zo\xEB O'Brien.bmp");
 }
 
+TEST_F(PlayerPhotosWindowTest, TheFolderIsShownAsItIsNamedOnDisk) {
+    pelvane::test::qtTestApp();
+    const std::filesystem::path named = folder.path() / "N\xC3\xB8rd & <i>";  // UTF-8, as on disk
+    std::filesystem::create_directory(named);
+    t.add(1, "Berg");
+    team::ui::PlayerPhotosWindow window(t.ctx->load, named);
+    window.onActivated();
+    EXPECT_EQ(window.FolderLabel->text().toStdString(), "Photo Folder: " + named.string() + "/");
+    // A label left to guess would take the "<i>" for markup.
+    EXPECT_EQ(window.FolderLabel->textFormat(), Qt::PlainText) << "markup in the name shows as text";
+}
+
 TEST_F(PlayerPhotosWindowTest, DefaultNamesNeedExactlyOneFormatAndAConfirmation) {
     pelvane::test::qtTestApp();
     core::PlayerRecord& p = t.add(1, "Smith");

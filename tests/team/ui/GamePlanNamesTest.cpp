@@ -18,12 +18,14 @@
 #include "core/teamload/TeamLoad.h"
 #include "engine/game/Game.h"
 #include "platform/Paths.h"
+#include "platform/RecordCodec.h"
 #include "platform/qt/Dialogs.h"
 #include "support/FixtureLeague.h"
 #include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
 #include "support/SeasonMonths.h"
 #include "support/TempFolder.h"
+#include "team/exchange/CoachFiles.h"
 #include "team/ui/GamePlanExchange.h"
 #include "team/ui/GamePlanExportFolderDialog.h"
 #include "team/ui/GamePlanImportDialog.h"
@@ -125,6 +127,36 @@ TEST_F(GamePlanNamesTest, TheExportedCoachFileIsNamedShownListedAndImportedUnder
     EXPECT_TRUE(shownExactly(shown, markup::kCityUtf8 + " gameplan is updated!\n\nImport Folder: " +
                                         folderShown + kCoachNameUtf8));
     EXPECT_FALSE(fs::exists(fx.folder / kCoachNameUtf8));
+    core::League after;
+    core::LoadLeague(after, fx.folder, session.program.Era);
+    EXPECT_EQ(after.Plans[1].Forecheck, exported);
+}
+
+TEST_F(GamePlanNamesTest, ACoachFileNamedInTheOlderRawSpellingIsListedReadablyAndImported) {
+    // Older versions named files with the record's bytes as they stood: "Åldervoss.coa" in
+    // Windows-1252, which is not UTF-8.
+    const std::string raw = "\xC5ldervoss.coa";
+    core::GamePlanRecord plan = session.league.Plans[1];
+    plan.Forecheck = static_cast<std::int16_t>(exported);
+    platform::Bytes image = platform::packRecord(plan);
+    image[0] = 1;  // the team the file is for
+    image[1] = 0;
+    team::WriteCoachFile(fx.folder, raw, platform::unpackRecord<core::GamePlanRecord>(image));
+    ASSERT_TRUE(fs::exists(fx.folder / raw));
+
+    platform::qt::ScopedScriptedDialogs shown;
+    std::vector<std::string> rows;
+    QTimer::singleShot(0, [&] {
+        if (auto* w = qobject_cast<team::ui::GamePlanImportDialog*>(QApplication::activeModalWidget())) {
+            for (int i = 0; i < w->coachFileList->count(); ++i)
+                rows.push_back(w->coachFileList->item(i)->text().toStdString());
+            if (!rows.empty()) w->onCoachFileDoubleClicked(0);
+            w->done(QDialog::Rejected);
+        }
+    });
+    team::ui::OpenImportCoaches(session, *game, nullptr);
+    EXPECT_EQ(rows, std::vector<std::string>{"\xC3\x85ldervoss.coa"});
+    EXPECT_FALSE(fs::exists(fx.folder / raw)) << "the file behind the row was applied and used up";
     core::League after;
     core::LoadLeague(after, fx.folder, session.program.Era);
     EXPECT_EQ(after.Plans[1].Forecheck, exported);
