@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using platform::qt::fromProgramText;
 using platform::qt::fromRecordText;
 
 }  // namespace
@@ -95,7 +96,7 @@ void PlayerImportDialog::onFolderChanged(const fs::path& folder) {
         Teams = ImportTeamList(folder);
     } catch (const std::exception& e) {
         Teams.clear();
-        platform::qt::dialogs().message(this, fromRecordText(e.what()));
+        platform::qt::dialogs().message(this, fromProgramText(e.what()));
     }
     TEAMLIST->blockSignals(true);
     TEAMLIST->clear();
@@ -113,7 +114,7 @@ void PlayerImportDialog::onTeamListClicked(int row) {
     try {
         Players = ImportPlayerList(browsed_, Teams[static_cast<std::size_t>(row)].team);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, fromRecordText(e.what()));
+        platform::qt::dialogs().message(this, fromProgramText(e.what()));
     }
     for (const auto& line : Players) BatterList->addItem(fromRecordText(line.text));
 }

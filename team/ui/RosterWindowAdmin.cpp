@@ -34,6 +34,7 @@ using platform::qt::Answer;
 using platform::qt::dialogs;
 using platform::qt::Icon;
 
+using platform::qt::fromProgramText;
 using platform::qt::fromRecordText;
 
 core::TeamLoad& loadOf(RosterWindow& w) { return w.screen().load; }
@@ -73,7 +74,7 @@ bool saveTeam(RosterWindow& w) {
         core::SaveTeam(loadOf(w));
         return true;
     } catch (const std::exception& e) {
-        dialogs().message(&w, fromRecordText(std::string("The team could not be saved: ") + e.what()),
+        dialogs().message(&w, fromProgramText(std::string("The team could not be saved: ") + e.what()),
                           "Not saved!", Icon::Critical);
         return false;
     }
@@ -306,7 +307,7 @@ void onActiveInactiveChosen(RosterWindow& w) {
         try {
             core::writePlayer(load.league.LeagueFolder, static_cast<std::size_t>(p.PlayerNumber), p);
         } catch (const std::exception& e) {
-            dialogs().message(&w, fromRecordText(std::string("The player could not be saved: ") + e.what()),
+            dialogs().message(&w, fromProgramText(std::string("The player could not be saved: ") + e.what()),
                               "Not saved!", Icon::Critical);
         }
     }

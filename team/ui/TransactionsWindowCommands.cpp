@@ -24,6 +24,7 @@ using platform::qt::Answer;
 using platform::qt::dialogs;
 using platform::qt::Icon;
 
+using platform::qt::fromProgramText;
 using platform::qt::fromRecordText;
 
 void runModal(const TransactionCommandSetup& setup, QDialog& dialog) {
@@ -107,7 +108,7 @@ void onImportPlayerClicked(TransactionsWindow& w, const TransactionCommandSetup&
     try {
         core::SaveTeam(load);
     } catch (const std::exception& e) {
-        dialogs().message(&w, fromRecordText(std::string("The team could not be saved: ") + e.what()),
+        dialogs().message(&w, fromProgramText(std::string("The team could not be saved: ") + e.what()),
                           "Not saved!", Icon::Critical);
         return;
     }

@@ -248,3 +248,25 @@ TEST(TransactionCommands, ImportBringsPlayersFromAnotherLeagueOrRefusesAFullTeam
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TransactionCommands, AFolderThatCannotBeReadIsNamedAsOnDiskInTheMessage) {
+    Transactions t;
+    // UTF-8, as the file system names it; a folder where the team file should be cannot be read.
+    const fs::path named = t.tmp.path() / "N\xC3\xB8rd & <i>";
+    fs::create_directories(named / "HKTEAMS");
+    std::vector<std::string> messages;
+    t.modal = [&](QDialog& d) {
+        auto* import = qobject_cast<team::ui::PlayerImportDialog*>(&d);
+        ASSERT_NE(import, nullptr);
+        ScopedScriptedDialogs shown;
+        import->onFolderChanged(named);
+        for (const auto& s : shown.shown) messages.push_back(s.text.toStdString());
+    };
+    t.w->ImportPlayerCommand->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(named.string()), std::string::npos) << messages[0];
+}
+
+}  // namespace
