@@ -49,8 +49,9 @@ GamePlanMail MailGamePlan(core::TeamLoad& load, const std::filesystem::path& fol
         }
         platform::MailMessage mail;
         mail.to = {address};
-        mail.subject = stem;
-        mail.text = "Game plan " + coaName + "\r\n";
+        // The message's subject and text are record text; the coach file's name is as on disk.
+        mail.subject = platform::recordTextOfFileName(stem);
+        mail.text = "Game plan " + platform::recordTextOfFileName(coaName) + "\r\n";
         mail.attachment = *zipFile;
         platform::WriteMailFile(*mailFile, mail);
     } catch (const std::exception& e) {

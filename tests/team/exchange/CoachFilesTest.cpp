@@ -12,6 +12,7 @@
 #include "core/records/TeamFiles.h"
 #include "core/teamload/DefaultStrategy.h"
 #include "core/teamload/SaveTeam.h"
+#include "platform/MailMessage.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -286,6 +287,20 @@ TEST(GamePlanMail, MembersAndTheMessageWithTheZippedCoachFile) {
     EXPECT_NE(text.find("eve@ex.org"), std::string::npos);
     EXPECT_NE(text.find("L BRACKWATER Coach 01-02-2026.zip"), std::string::npos);
     EXPECT_FALSE(team::MailGamePlan(lg.ctx->load, lg.drop, "../x.coa", "eve@ex.org").written);
+
+    // A city outside ASCII: the coach file is named in UTF-8 on disk, and the message says the
+    // name once in UTF-8, not its UTF-8 bytes read again as Windows-1252.
+    const std::string city = "\xC5ldervoss, N\xF8rd";  // record text
+    const std::string coa = platform::recordTextFileName("L " + city + " Coach 01-02-2026.coa");
+    const auto named = team::MailGamePlan(lg.ctx->load, lg.drop, coa, "eve@ex.org");
+    ASSERT_TRUE(named.written) << named.error;
+    std::ifstream namedIn(named.message, std::ios::binary);
+    const std::string namedText((std::istreambuf_iterator<char>(namedIn)), std::istreambuf_iterator<char>());
+    EXPECT_NE(namedText.find("Game plan L \xC3\x85ldervoss, N\xC3\xB8rd Coach 01-02-2026.coa"),
+              std::string::npos);
+    EXPECT_EQ(namedText.find("\xC3\x83"), std::string::npos) << "a name encoded twice";
+    const std::string subject = platform::EncodeMailHeaderText("L " + city + " Coach 01-02-2026");
+    EXPECT_NE(namedText.find("Subject: " + subject), std::string::npos);
 }
 
 }  // namespace
