@@ -12,6 +12,7 @@
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/RinkView.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
@@ -196,6 +197,66 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         EXPECT_EQ(f.shown(), f.game_());
         EXPECT_EQ(f.shown().clock, "0:00");
         EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
+    }
+}
+
+// The line over the play-call panel across every play of a short game, coached by the user's
+// "CPU" and watched: the redraw that sets up the next decision comes before the play's lines,
+// so while the play is held the line keeps what it showed before the play, and once the play
+// has begun the play-by-play banner; at the play's last step it shows the next decision's own
+// prompt (a computer side's open-play decision has none and leaves the banner).
+TEST(HeldScoreboardWindow, TheNextDecisionsPromptWaitsForThePlayBeforeIt) {
+    struct Case {
+        const char* what;
+        std::uint64_t seed;
+        core::PerSide<std::string> control;
+    };
+    const Case cases[] = {
+        {"coached", 2032, {"", "H", "H"}},
+        {"watched", 2032, {"", "C", "C"}},
+    };
+    const QString banner = QStringLiteral("***  Play-By-Play  ***");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board f(c.seed, c.control, false, 2);
+        QString rest = f.w.PlayCallLabel->text();
+        int plays = 0, changed = 0, faceoffs = 0;
+        bool wasHeld = false, linesBegun = false;
+        for (int n = 0; !f.game->gameOver(); ++n) {
+            ASSERT_LT(n, 20000);
+            f.move();
+            const QString now = f.w.PlayCallLabel->text();
+            if (f.held()) {
+                // Before the play's first line nothing of the next decision shows; afterwards
+                // the banner stands over the lines.
+                if (!linesBegun && now != banner) {
+                    ASSERT_EQ(now.toStdString(), rest.toStdString()) << "before the lines of play " << plays;
+                }
+                linesBegun = linesBegun || now == banner;
+                if (linesBegun) {
+                    ASSERT_EQ(now.toStdString(), banner.toStdString()) << "during play " << plays;
+                }
+                wasHeld = true;
+                continue;
+            }
+            if (wasHeld) {
+                ++plays;
+                // The play's last step, before anything else is drawn.
+                const std::optional<gamescreen::ColouredText>& prompt = f.w.shownModel().playCallPrompt;
+                const QString next = prompt ? platform::qt::fromRecordText(prompt->text) : banner;
+                ASSERT_EQ(now.toStdString(), next.toStdString()) << "after play " << plays;
+                if (next != banner && next != rest) ++changed;
+                if (next.startsWith(QStringLiteral("Faceoff - "))) ++faceoffs;
+            }
+            wasHeld = false;
+            linesBegun = false;
+            rest = now;
+        }
+        EXPECT_GT(plays, 10);
+        EXPECT_GT(faceoffs, 0);
+        if (c.control[1] == "H") {
+            EXPECT_GT(changed, 5);
+        }
     }
 }
 
