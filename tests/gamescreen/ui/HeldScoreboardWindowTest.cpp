@@ -318,10 +318,20 @@ TEST(HeldScoreboardWindow, TwoPlaysQueuedTogetherEachReachTheBoardAtTheirOwnEnd)
     };
     EXPECT_TRUE(f.held());
     EXPECT_EQ(f.shown(), before);
+    // A redraw for the decision after both plays: its prompt waits for the second play's end,
+    // past the first's, where the banner still stands.
+    const QString prompt = f.w.PlayCallLabel->text();
+    ASSERT_TRUE(prompt.endsWith(QStringLiteral(" zone.")) || prompt.endsWith(QStringLiteral("changes.")))
+        << prompt.toStdString();
+    f.w.RefreshGameScreen(g);
+    const std::string banner = "***  Play-By-Play  ***";
     bool firstShown = false;
     for (int n = 0; f.game->presenting(); ++n) {
         ASSERT_LT(n, 200);
         f.game->tick();
+        if (logged("First play 1") && f.held()) {
+            EXPECT_EQ(f.w.PlayCallLabel->text().toStdString(), banner);
+        }
         const BoardFigures now = f.shown();
         if (!logged("First play 3") || now == before) {
             EXPECT_EQ(now, before);
@@ -341,6 +351,7 @@ TEST(HeldScoreboardWindow, TwoPlaysQueuedTogetherEachReachTheBoardAtTheirOwnEnd)
     EXPECT_TRUE(firstShown);
     EXPECT_FALSE(f.held());
     EXPECT_EQ(f.shown(), second);
+    EXPECT_EQ(f.w.PlayCallLabel->text().toStdString(), prompt.toStdString());
 }
 
 }  // namespace
