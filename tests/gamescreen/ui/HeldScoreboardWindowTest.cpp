@@ -83,6 +83,19 @@ struct Board {
     }
     // What the game holds.
     BoardFigures game_() { return gamescreen::BoardFiguresOf(g(), s.league); }
+    // The strength under the board and the side whose power-play label shows (0: none).
+    std::string strength() const {
+        int pp = 0;
+        for (int side = 1; side <= 2; ++side)
+            if (w.PowerPlayLabel[static_cast<std::size_t>(side)]->isVisibleTo(&w)) pp = side;
+        return w.IceStatusLabel->text().toStdString() + " PP" + std::to_string(pp);
+    }
+    // The same as the last redraw's model gives them.
+    std::string strengthDrawn() const {
+        const gamescreen::GameScreenModel& m = w.shownModel();
+        return platform::qt::fromRecordText(m.scoreboard.strength).toStdString() + " PP" +
+               std::to_string(m.powerPlay.side);
+    }
     int goals() { return g().score.SideScores[1] + g().score.SideScores[2]; }
     bool held() const { return w.scoreboardHeld && w.scoreboardHeld(); }
     // One move of the game: where the loop rests, "Start" of a watched game or the user's
@@ -175,7 +188,8 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         SCOPED_TRACE(c.what);
         Board f(c.seed, c.control, false, 2);
         BoardFigures rest = f.shown();
-        int plays = 0;
+        std::string strengthRest = f.strength();
+        int plays = 0, strengthChanges = 0;
         bool wasHeld = false;
         for (int n = 0; !f.game->gameOver(); ++n) {
             ASSERT_LT(n, 20000);
@@ -183,15 +197,20 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
             if (f.held()) {
                 wasHeld = true;
                 ASSERT_EQ(f.shown(), rest) << "play " << plays;
+                ASSERT_EQ(f.strength(), strengthRest) << "play " << plays;
                 ASSERT_FALSE(f.w.FinalScoreLabel->isVisible());
                 continue;
             }
             if (wasHeld) ++plays;
             wasHeld = false;
             ASSERT_EQ(f.shown(), f.game_()) << "after play " << plays;
+            ASSERT_EQ(f.strength(), f.strengthDrawn()) << "after play " << plays;
+            if (f.strength() != strengthRest) ++strengthChanges;
             rest = f.shown();
+            strengthRest = f.strength();
         }
         EXPECT_GT(plays, 10);
+        EXPECT_GT(strengthChanges, 0) << "no penalty changed the strength";
         EXPECT_EQ(f.g().flow.ShootoutRound >= 2, c.shootout);
         EXPECT_FALSE(f.held());
         EXPECT_EQ(f.shown(), f.game_());
