@@ -212,7 +212,8 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     lastGame_ = &game;
     paintScoreboard(*m);
     paintScoreboardLook(game);
-    paintPenaltyClocks(game);
+    // A penalty the play called shows its clock once its line has been read.
+    if (!BoardHeld()) paintPenaltyClocks(game);
     paintMenus(m->menus);
     if (sources_.league.Rules.LeagueRules.GameScoreTicker == 1) paintTicker(game);
     if (!m->fullRedraw) {

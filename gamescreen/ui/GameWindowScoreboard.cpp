@@ -167,6 +167,8 @@ void GameWindow::DisplayScoreboard(const engine::Game& game) {
     if (drawingHeld_) return;
     if (const auto m = modelOf(game)) {
         paintScoreboard(*m);
+        // The play's end catches the penalty clocks up with the board.
+        if (!BoardHeld()) paintPenaltyClocks(game);
         // The names keep the board's look (nickname or city, team colours or white on black).
         paintScoreboardLook(game);
     }

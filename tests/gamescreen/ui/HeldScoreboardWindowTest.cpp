@@ -7,6 +7,7 @@
 
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/panels/PenaltyClocks.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
@@ -83,18 +84,26 @@ struct Board {
     }
     // What the game holds.
     BoardFigures game_() { return gamescreen::BoardFiguresOf(g(), s.league); }
-    // The strength under the board and the side whose power-play label shows (0: none).
+    // The strength under the board, the side whose power-play label shows (0: none) and the
+    // penalty clocks shown.
     std::string strength() const {
         int pp = 0;
         for (int side = 1; side <= 2; ++side)
             if (w.PowerPlayLabel[static_cast<std::size_t>(side)]->isVisibleTo(&w)) pp = side;
-        return w.IceStatusLabel->text().toStdString() + " PP" + std::to_string(pp);
+        std::string text = w.IceStatusLabel->text().toStdString() + " PP" + std::to_string(pp);
+        for (const QLabel* clock : w.PenaltyBoxLabel)
+            if (clock != nullptr && clock->isVisibleTo(&w)) text += " [" + clock->text().toStdString() + "]";
+        return text;
     }
     // The same as the last redraw's model gives them.
     std::string strengthDrawn() const {
         const gamescreen::GameScreenModel& m = w.shownModel();
-        return platform::qt::fromRecordText(m.scoreboard.strength).toStdString() + " PP" +
-               std::to_string(m.powerPlay.side);
+        std::string text = platform::qt::fromRecordText(m.scoreboard.strength).toStdString() + " PP" +
+                           std::to_string(m.powerPlay.side);
+        for (int side = 1; side <= 2; ++side)
+            for (const std::string& clock : gamescreen::PenaltyClockCaptions(*s.game, side))
+                text += " [" + platform::qt::fromRecordText(clock).toStdString() + "]";
+        return text;
     }
     int goals() { return g().score.SideScores[1] + g().score.SideScores[2]; }
     bool held() const { return w.scoreboardHeld && w.scoreboardHeld(); }
