@@ -231,7 +231,7 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
 // The line over the play-call panel across every play of a short game, coached by the user's
 // "CPU" and watched: the redraw that sets up the next decision comes before the play's lines,
 // so while the play is held the line keeps what it showed before the play, and once the play
-// has begun the play-by-play banner; at the play's last step it shows the next decision's own
+// has begun the play-by-play banner; at the play's end it shows the next decision's own
 // prompt (a computer side's open-play decision has none and leaves the banner).
 TEST(HeldScoreboardWindow, TheNextDecisionsPromptWaitsForThePlayBeforeIt) {
     struct Case {
@@ -269,7 +269,7 @@ TEST(HeldScoreboardWindow, TheNextDecisionsPromptWaitsForThePlayBeforeIt) {
             }
             if (wasHeld) {
                 ++plays;
-                // The play's last step, before anything else is drawn.
+                // The play's end, before anything else is drawn.
                 const std::optional<gamescreen::ColouredText>& prompt = f.w.shownModel().playCallPrompt;
                 const QString next = prompt ? platform::qt::fromRecordText(prompt->text) : banner;
                 ASSERT_EQ(now.toStdString(), next.toStdString()) << "after play " << plays;
