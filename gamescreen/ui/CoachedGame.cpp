@@ -347,12 +347,13 @@ bool CoachedGame::presentNext() {
             break;
     }
     // The play is over on screen: the board shows what it did, or the game as it stands when
-    // no other play waits behind it.
+    // no other play waits behind it; with none behind, the next decision's prompt comes up.
     if (step->endsPlay) {
         if (presenter_.HoldsScoreboard())
             window_.ShowBoardFigures(step->play->board);
         else
             window_.DisplayScoreboard(ctx_.game);
+        window_.ShowDecisionPrompt();
     }
     standFor(step->pauseMs + extraPauseMs);
     return true;

@@ -212,7 +212,8 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     lastGame_ = &game;
     paintScoreboard(*m);
     paintScoreboardLook(game);
-    paintPenaltyClocks(game);
+    // A penalty the play called shows its clock once its line has been read.
+    if (!BoardHeld()) paintPenaltyClocks(game);
     paintMenus(m->menus);
     if (sources_.league.Rules.LeagueRules.GameScoreTicker == 1) paintTicker(game);
     if (!m->fullRedraw) {
@@ -250,8 +251,9 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintCoachPanel(game);
     paintTeamPictures(game);
     paintUniformHolders(game);
-    const LinePotential potential =
-        LinePotentialLine(game, sources_.league, PlayCallLabel->text().toStdString());
+    // The potential is the next decision's: read against its prompt, even while that waits.
+    const std::string prompt = heldPrompt_ ? heldPrompt_->text : PlayCallLabel->text().toStdString();
+    const LinePotential potential = LinePotentialLine(game, sources_.league, prompt);
     LinePotentialLabel->setText(platform::qt::fromRecordText(potential.text));
     if (potential.colours)
         LinePotentialLabel->setStyleSheet(colourStyle(potential.colours->fore, potential.colours->back));

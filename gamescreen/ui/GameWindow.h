@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/league/CareerIndex.h"
@@ -107,6 +108,9 @@ public:
     std::function<bool()> scoreboardHeld;
     // The score, shots, period and clock a shown play left, held or not.
     void ShowBoardFigures(const BoardFigures& figures);
+    // The line over the play-call panel as the next decision has it, once no play is held any
+    // more; while one is, the line keeps what it showed before.
+    void ShowDecisionPrompt();
 
     // The decision the user answers now: the picture of the rush, the shooter or the offensive
     // zone where the model leaves the choice to the window, the continue box, the turn
@@ -433,6 +437,10 @@ private:
     std::array<QHBoxLayout*, 3> nameRows_{};  // each side's row of logo, name and score
     void buildScoreboard(QWidget* parent);
     bool BoardHeld() const { return scoreboardHeld && scoreboardHeld(); }
+    // The prompt of the last redraw made while a play was held, shown at that play's end;
+    // nothing when it keeps the line as it was.
+    std::optional<ColouredText> heldPrompt_;
+    void paintPlayCallPrompt(std::optional<ColouredText> prompt);
     // The side's roster and cards may open: the guard of the window's commands, and in a network
     // game this machine's side only.
     bool sideCommandsOpen(int side) const;

@@ -445,14 +445,27 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
         LineChangePendingLabel->raise();
         LineChangePendingLabel->show();
     }
-    if (m.playCallPrompt && m.playCallPrompt->text.empty()) {
-        PlayCallLabel->clear();
-        PlayCallLabel->setStyleSheet({});
-    } else if (m.playCallPrompt) {
-        setColoured(PlayCallLabel, *m.playCallPrompt);
-    }
+    // The next decision's prompt waits, as the board does, for the play before it to be shown.
+    if (BoardHeld())
+        heldPrompt_ = m.playCallPrompt;
+    else
+        paintPlayCallPrompt(m.playCallPrompt);
     findChild<QWidget*>("LineChangeFrame")->setVisible(m.lineChangeFrameShown);
     paintGameOver(m);
+}
+
+void GameWindow::paintPlayCallPrompt(std::optional<ColouredText> prompt) {
+    heldPrompt_.reset();  // `prompt` is a copy: it may be the held one
+    if (prompt && prompt->text.empty()) {
+        PlayCallLabel->clear();
+        PlayCallLabel->setStyleSheet({});
+    } else if (prompt) {
+        setColoured(PlayCallLabel, *prompt);
+    }
+}
+
+void GameWindow::ShowDecisionPrompt() {
+    if (!BoardHeld()) paintPlayCallPrompt(heldPrompt_);
 }
 
 void GameWindow::paintGameOver(const GameScreenModel& m) {

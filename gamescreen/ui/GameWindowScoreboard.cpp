@@ -167,6 +167,8 @@ void GameWindow::DisplayScoreboard(const engine::Game& game) {
     if (drawingHeld_) return;
     if (const auto m = modelOf(game)) {
         paintScoreboard(*m);
+        // The play's end catches the penalty clocks up with the board.
+        if (!BoardHeld()) paintPenaltyClocks(game);
         // The names keep the board's look (nickname or city, team colours or white on black).
         paintScoreboardLook(game);
     }
@@ -275,9 +277,10 @@ void GameWindow::paintScoreboard(const GameScreenModel& m) {
             ScoreLabel[side]->setText(platform::qt::fromRecordText(s.scores[side]));
             ShotsLabel[side]->setText(platform::qt::fromRecordText(s.shots[side]));
         }
-        PowerPlayLabel[side]->setVisible(m.powerPlay.side == static_cast<int>(side));
+        // A man advantage the play brought shows with the next decision, once its lines are read.
+        if (!held) PowerPlayLabel[side]->setVisible(m.powerPlay.side == static_cast<int>(side));
     }
-    if (const int p = m.powerPlay.side; p == 1 || p == 2) {
+    if (const int p = m.powerPlay.side; !held && (p == 1 || p == 2)) {
         // Right of the visitor's power-play label, left of the home side's.
         QHBoxLayout* row = shotsRows_[static_cast<std::size_t>(p)];
         QHBoxLayout* other = shotsRows_[static_cast<std::size_t>(3 - p)];
@@ -287,15 +290,15 @@ void GameWindow::paintScoreboard(const GameScreenModel& m) {
             row->insertWidget(p == 1 ? at + 1 : at, PowerPlayShotsLabel);
         }
     }
-    PowerPlayShotsLabel->setText(platform::qt::fromRecordText(m.powerPlay.shotsText));
-    PowerPlayShotsLabel->setVisible(m.powerPlay.side != 0);
     if (!held) {
+        PowerPlayShotsLabel->setText(platform::qt::fromRecordText(m.powerPlay.shotsText));
+        PowerPlayShotsLabel->setVisible(m.powerPlay.side != 0);
         PeriodLabel->setText(platform::qt::fromRecordText(s.period));
         ClockLabel->setText(platform::qt::fromRecordText(s.clock));
+        IceStatusLabel->setText(platform::qt::fromRecordText(s.strength));
+        IceStatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(s.strengthColour).name()));
     }
     IceQualityLabel->setText(platform::qt::fromRecordText(s.iceQuality));
-    IceStatusLabel->setText(platform::qt::fromRecordText(s.strength));
-    IceStatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(s.strengthColour).name()));
     if (const int side = s.intimidationSide; s.intimidationShown && (side == 1 || side == 2)) {
         // At the right end of the visitor's name, or just left of the home side's.
         QHBoxLayout* row = nameRows_[static_cast<std::size_t>(side)];

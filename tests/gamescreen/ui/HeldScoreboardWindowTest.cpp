@@ -7,11 +7,13 @@
 
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/panels/PenaltyClocks.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/RinkView.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
@@ -82,6 +84,27 @@ struct Board {
     }
     // What the game holds.
     BoardFigures game_() { return gamescreen::BoardFiguresOf(g(), s.league); }
+    // The strength under the board, the side whose power-play label shows (0: none) and the
+    // penalty clocks shown.
+    std::string strength() const {
+        int pp = 0;
+        for (int side = 1; side <= 2; ++side)
+            if (w.PowerPlayLabel[static_cast<std::size_t>(side)]->isVisibleTo(&w)) pp = side;
+        std::string text = w.IceStatusLabel->text().toStdString() + " PP" + std::to_string(pp);
+        for (const QLabel* clock : w.PenaltyBoxLabel)
+            if (clock != nullptr && clock->isVisibleTo(&w)) text += " [" + clock->text().toStdString() + "]";
+        return text;
+    }
+    // The same as the last redraw's model gives them.
+    std::string strengthDrawn() const {
+        const gamescreen::GameScreenModel& m = w.shownModel();
+        std::string text = platform::qt::fromRecordText(m.scoreboard.strength).toStdString() + " PP" +
+                           std::to_string(m.powerPlay.side);
+        for (int side = 1; side <= 2; ++side)
+            for (const std::string& clock : gamescreen::PenaltyClockCaptions(*s.game, side))
+                text += " [" + platform::qt::fromRecordText(clock).toStdString() + "]";
+        return text;
+    }
     int goals() { return g().score.SideScores[1] + g().score.SideScores[2]; }
     bool held() const { return w.scoreboardHeld && w.scoreboardHeld(); }
     // One move of the game: where the loop rests, "Start" of a watched game or the user's
@@ -174,7 +197,8 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         SCOPED_TRACE(c.what);
         Board f(c.seed, c.control, false, 2);
         BoardFigures rest = f.shown();
-        int plays = 0;
+        std::string strengthRest = f.strength();
+        int plays = 0, strengthChanges = 0;
         bool wasHeld = false;
         for (int n = 0; !f.game->gameOver(); ++n) {
             ASSERT_LT(n, 20000);
@@ -182,20 +206,85 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
             if (f.held()) {
                 wasHeld = true;
                 ASSERT_EQ(f.shown(), rest) << "play " << plays;
+                ASSERT_EQ(f.strength(), strengthRest) << "play " << plays;
                 ASSERT_FALSE(f.w.FinalScoreLabel->isVisible());
                 continue;
             }
             if (wasHeld) ++plays;
             wasHeld = false;
             ASSERT_EQ(f.shown(), f.game_()) << "after play " << plays;
+            ASSERT_EQ(f.strength(), f.strengthDrawn()) << "after play " << plays;
+            if (f.strength() != strengthRest) ++strengthChanges;
             rest = f.shown();
+            strengthRest = f.strength();
         }
         EXPECT_GT(plays, 10);
+        EXPECT_GT(strengthChanges, 0) << "no penalty changed the strength";
         EXPECT_EQ(f.g().flow.ShootoutRound >= 2, c.shootout);
         EXPECT_FALSE(f.held());
         EXPECT_EQ(f.shown(), f.game_());
         EXPECT_EQ(f.shown().clock, "0:00");
         EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
+    }
+}
+
+// The line over the play-call panel across every play of a short game, coached by the user's
+// "CPU" and watched: the redraw that sets up the next decision comes before the play's lines,
+// so while the play is held the line keeps what it showed before the play, and once the play
+// has begun the play-by-play banner; at the play's end it shows the next decision's own
+// prompt (a computer side's open-play decision has none and leaves the banner).
+TEST(HeldScoreboardWindow, TheNextDecisionsPromptWaitsForThePlayBeforeIt) {
+    struct Case {
+        const char* what;
+        std::uint64_t seed;
+        core::PerSide<std::string> control;
+    };
+    const Case cases[] = {
+        {"coached", 2032, {"", "H", "H"}},
+        {"watched", 2032, {"", "C", "C"}},
+    };
+    const QString banner = QStringLiteral("***  Play-By-Play  ***");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board f(c.seed, c.control, false, 2);
+        QString rest = f.w.PlayCallLabel->text();
+        int plays = 0, changed = 0, faceoffs = 0;
+        bool wasHeld = false, linesBegun = false;
+        for (int n = 0; !f.game->gameOver(); ++n) {
+            ASSERT_LT(n, 20000);
+            f.move();
+            const QString now = f.w.PlayCallLabel->text();
+            if (f.held()) {
+                // Before the play's first line nothing of the next decision shows; afterwards
+                // the banner stands over the lines.
+                if (!linesBegun && now != banner) {
+                    ASSERT_EQ(now.toStdString(), rest.toStdString()) << "before the lines of play " << plays;
+                }
+                linesBegun = linesBegun || now == banner;
+                if (linesBegun) {
+                    ASSERT_EQ(now.toStdString(), banner.toStdString()) << "during play " << plays;
+                }
+                wasHeld = true;
+                continue;
+            }
+            if (wasHeld) {
+                ++plays;
+                // The play's end, before anything else is drawn.
+                const std::optional<gamescreen::ColouredText>& prompt = f.w.shownModel().playCallPrompt;
+                const QString next = prompt ? platform::qt::fromRecordText(prompt->text) : banner;
+                ASSERT_EQ(now.toStdString(), next.toStdString()) << "after play " << plays;
+                if (next != banner && next != rest) ++changed;
+                if (next.startsWith(QStringLiteral("Faceoff - "))) ++faceoffs;
+            }
+            wasHeld = false;
+            linesBegun = false;
+            rest = now;
+        }
+        EXPECT_GT(plays, 10);
+        EXPECT_GT(faceoffs, 0);
+        if (c.control[1] == "H") {
+            EXPECT_GT(changed, 5);
+        }
     }
 }
 
@@ -257,10 +346,20 @@ TEST(HeldScoreboardWindow, TwoPlaysQueuedTogetherEachReachTheBoardAtTheirOwnEnd)
     };
     EXPECT_TRUE(f.held());
     EXPECT_EQ(f.shown(), before);
+    // A redraw for the decision after both plays: its prompt waits for the second play's end,
+    // past the first's, where the banner still stands.
+    const QString prompt = f.w.PlayCallLabel->text();
+    ASSERT_TRUE(prompt.endsWith(QStringLiteral(" zone.")) || prompt.endsWith(QStringLiteral("changes.")))
+        << prompt.toStdString();
+    f.w.RefreshGameScreen(g);
+    const std::string banner = "***  Play-By-Play  ***";
     bool firstShown = false;
     for (int n = 0; f.game->presenting(); ++n) {
         ASSERT_LT(n, 200);
         f.game->tick();
+        if (logged("First play 1") && f.held()) {
+            EXPECT_EQ(f.w.PlayCallLabel->text().toStdString(), banner);
+        }
         const BoardFigures now = f.shown();
         if (!logged("First play 3") || now == before) {
             EXPECT_EQ(now, before);
@@ -280,6 +379,7 @@ TEST(HeldScoreboardWindow, TwoPlaysQueuedTogetherEachReachTheBoardAtTheirOwnEnd)
     EXPECT_TRUE(firstShown);
     EXPECT_FALSE(f.held());
     EXPECT_EQ(f.shown(), second);
+    EXPECT_EQ(f.w.PlayCallLabel->text().toStdString(), prompt.toStdString());
 }
 
 }  // namespace
