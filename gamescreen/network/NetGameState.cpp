@@ -486,6 +486,9 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
     p.StoppageSpeech = g.announce.StoppageSpeechText;
     p.OffenseSide = (g.flow.PuckSide == 1 || g.flow.PuckSide == 2) ? g.flow.PuckSide : 1;
     p.PlaySituation = wordText(g.flow.PlaySituation);
+    // The message names the situation the play left in a slot of its own as well; a peer may
+    // read either.
+    p.NextSituation = p.PlaySituation;
     // The call the play ran with: the engine may have moved on from it by now (a period's end
     // clears the coming call).
     p.ChosenCallText = wordText(g.flow.LastPlayCall);

@@ -25,6 +25,20 @@ void sendPlay(const engine::Game& host, engine::Game& client) {
     ApplyPlayByPlay(client, *back);
 }
 
+TEST(NetPlayByPlayState, TheSituationThePlayLeftTravelsInItsOwnSlot) {
+    auto hp = std::make_unique<engine::Game>();
+    hp->flow.PlaySituation = Word::FaceoffCenter1;
+    const PlayByPlayPayload sent = FillPlayByPlay(*hp);
+    EXPECT_EQ(sent.NextSituation, "FACEOFF-CENTER-1");
+    std::string error;
+    const auto bytes = EncodePlayByPlay(sent, error);
+    ASSERT_TRUE(bytes) << error;
+    const auto back = DecodePlayByPlay(*bytes, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->NextSituation, "FACEOFF-CENTER-1");
+    EXPECT_EQ(back->PlaySituation, "FACEOFF-CENTER-1");
+}
+
 TEST(NetPlayByPlayState, HowThePlayBeganTheRecapAndThePlaysMarksReachTheClientsOwnFields) {
     auto hp = std::make_unique<engine::Game>();
     auto cp = std::make_unique<engine::Game>();
