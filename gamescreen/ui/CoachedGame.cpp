@@ -374,7 +374,7 @@ bool CoachedGame::beginShotVideo(const PresentStep& step, int pauseMs) {
     flight_ = PendingFlight{step, pauseMs};
     // "Delay Before Viewing Shot" of the shooting side's coach: a pause, or the user's answer.
     const ShotVideoPause pause = ShotVideoPauseOf(ctx_.setup->VideoDelayHuman, ctx_.setup->VideoDelayComputer,
-                                                  engine::IsComputerSide(g.Sides, side));
+                                                  ShotTakesComputerPause(g, side));
     if (pause.forUser) {
         window_.ShowClickToShoot();
         wait_.WaitForUser([this] { return !window_.ClickToShootShown(); });

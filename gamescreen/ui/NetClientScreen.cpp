@@ -237,7 +237,7 @@ bool NetClientScreen::flyShot(const PresentStep& step, std::array<int, 101>& lin
     // "Delay Before Viewing Shot" of the shooting side's coach: a pause, or this user's answer
     // when the shot is his own side's.
     const ShotVideoPause wait = ShotVideoPauseOf(setup_->VideoDelayHuman, setup_->VideoDelayComputer,
-                                                 engine::IsComputerSide(g.Sides, side));
+                                                 ShotTakesComputerPause(g, side));
     if (wait.forUser) {
         window_->ShowClickToShoot();
         ++shotPrompts;

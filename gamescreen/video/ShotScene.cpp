@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/game/OnIce.h"
+#include "engine/game/StoredFlags.h"
 #include "gamescreen/presenter/PostPlayCaptions.h"
 #include "gamescreen/rink/HorizontalRink.h"
 #include "gamescreen/video/ShotVideo.h"
@@ -698,6 +699,11 @@ ShotVideoPause ShotVideoPauseOf(int humanChoice, int computerChoice, bool comput
     const int choice = computerShoots ? computerChoice : humanChoice;
     if (choice == 1) return {true, 0};
     return {false, choice >= 2 ? (std::min(choice, 11) - 1) * 100 : 0};
+}
+
+bool ShotTakesComputerPause(const engine::Game& g, int side) {
+    const int local = g.start.NetLocalSide;
+    return engine::IsComputerSide(g.Sides, side) || (local > 0 && side != local);
 }
 
 void RestorePlayStart(engine::Game& g, engine::Word loggedSituation) {

@@ -129,6 +129,11 @@ struct ShotVideoPause {
 };
 ShotVideoPause ShotVideoPauseOf(int humanChoice, int computerChoice, bool computerShoots);
 
+// Whether a shot of `side` takes the computer coach's pause on this machine: the computer
+// coaches the side, or in a network game the side is the other machine's, whose own user
+// shoots there while this one waits for the play to be shown.
+bool ShotTakesComputerPause(const engine::Game& g, int side);
+
 // The whole part of 50 x D / IH: the steps of a leg of length D on a rink IH high.
 int FlightSteps(double distance, double iceHeight);
 

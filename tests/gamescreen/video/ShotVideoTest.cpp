@@ -280,6 +280,29 @@ TEST(ShotVideoPause, TheShootingSidesCoachChoosesNoneTheUserOrTenthsOfASecond) {
     }
 }
 
+// Which coach's pause a shot takes: a computer side's always; in a network game the other
+// machine's side too (its user shoots there), while this machine's own side waits for its user.
+TEST(ShotVideoPause, TheOtherMachinesSideTakesTheComputersPause) {
+    struct Case {
+        const char* control;  // visitor, home
+        int local;            // this machine's side; 0 outside a network game
+        bool visitor, home;   // computer's pause for a shot of that side
+    };
+    const Case cases[] = {
+        {"HH", 0, false, false}, {"CH", 0, true, false}, {"HC", 0, false, true},
+        {"HH", 1, false, true},  {"HH", 2, true, false}, {"CH", 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.control << " local " << c.local);
+        auto g = std::make_unique<engine::Game>();
+        g->Sides.SideControl[1] = std::string(1, c.control[0]);
+        g->Sides.SideControl[2] = std::string(1, c.control[1]);
+        g->start.NetLocalSide = c.local;
+        EXPECT_EQ(gamescreen::ShotTakesComputerPause(*g, 1), c.visitor);
+        EXPECT_EQ(gamescreen::ShotTakesComputerPause(*g, 2), c.home);
+    }
+}
+
 TEST(ShotScene, HorizontalPlacementValuesChosenWhereNoneWereGiven) {
     // A road shot with a screen at slot 3 and a blocker at position 4: the screen stands one to
     // two label widths in front of the home goalie, the blocker on the way from the shooter.
