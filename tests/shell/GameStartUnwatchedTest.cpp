@@ -27,6 +27,7 @@
 #include "shell/ui/GameTeamsPick.h"
 #include "shell/ui/ReportOutput.h"
 #include "tests/shell/GameScreenFixture.h"
+#include "tests/shell/MarkupLeagueStart.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/LeagueTablesImage.h"
 #include "tests/support/MarkupNames.h"
@@ -57,27 +58,8 @@ struct Started {
     std::string openedCoaches;  // the set-up window's coaches as it opened: "HC" visitor human
 };
 
-// The four-team fixture league, team 1 and its first players under markup names.
-class GameStartUnwatchedTest : public ::testing::Test {
+class GameStartUnwatchedTest : public pelvane::test::MarkupLeagueStartTest {
 protected:
-    pelvane::test::TempFolder tmp;
-    pelvane::test::TempFolder programFolder;
-    pelvane::test::FixtureLeague fx;
-    core::Session session;
-    shell::MainMenuState state;
-    shell::GameStartFlags flags;
-
-    void SetUp() override {
-        pelvane::test::qtTestApp();
-        pelvane::test::FixtureOptions options;
-        options.markupNames = true;
-        fx = pelvane::test::WriteFixtureLeague(tmp.path() / "League", 4, 22, options);
-        session.program.Era = pelvane::test::FixtureEraTable();
-        core::LoadLeague(session.league, fx.folder, session.program.Era);
-        session.dice = core::Dice(20250101);
-        session.program.Folders.ProgramFolder = programFolder.path();
-        session.program.Folders.SoundsFolder = programFolder.path();
-    }
     // Called once the set-up window's "&Ok" has taken its answer.
     std::function<void()> afterSetUp;
 

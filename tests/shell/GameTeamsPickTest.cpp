@@ -25,6 +25,7 @@
 #include "shell/TeamRosterPreview.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "team/ui/RosterWindow.h"
+#include "tests/shell/MarkupLeagueStart.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/LeagueTablesImage.h"
 #include "tests/support/MarkupNames.h"
@@ -35,31 +36,13 @@ namespace {
 
 namespace mk = pelvane::test::markup;
 
-// The four-team fixture league with team 1 and its first players under markup names.
-class GameTeamsPickTest : public ::testing::Test {
+class GameTeamsPickTest : public pelvane::test::MarkupLeagueStartTest {
 protected:
-    pelvane::test::TempFolder tmp;
-    pelvane::test::TempFolder programFolder;
-    pelvane::test::FixtureLeague fx;
-    core::Session session;
-    shell::MainMenuState state;
-    shell::GameStartFlags flags;
-
     void SetUp() override {
-        pelvane::test::qtTestApp();
-        pelvane::test::FixtureOptions options;
-        options.markupNames = true;
-        fx = pelvane::test::WriteFixtureLeague(tmp.path() / "League", 4, 22, options);
-        session.program.Era = pelvane::test::FixtureEraTable();
-        core::LoadLeague(session.league, fx.folder, session.program.Era);
-        session.dice = core::Dice(20250101);
+        MarkupLeagueStartTest::SetUp();
         // The user coaches the home side, as the game before left the coaches.
         state.game->Sides.SideControl = {"", "C", "H"};
-        // The game set-up window saves the preferences there, apart from the league's folders.
-        session.program.Folders.ProgramFolder = programFolder.path();
-        session.program.Folders.SoundsFolder = programFolder.path();
     }
-    engine::Game& game() { return *state.game; }
 };
 
 // The set-up window of the game start answered with "&Ok", counted.

@@ -26,6 +26,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "support/FixtureLeague.h"
+#include "support/GameSideLoad.h"
 #include "support/LeagueTablesImage.h"
 #include "support/QtTestApp.h"
 #include "support/TempFolder.h"
@@ -82,17 +83,7 @@ TEST(RosterOpener, StrategyFromTheGameSideRosterShowsTheGamesUnits) {
     core::StartSession(session, core::ResolveProgramPaths(home.path().string(), nullptr, nullptr),
                        PELVANE_INSTALL_DIR, messages);
     auto game = std::make_unique<engine::Game>();
-    game->Sides.SideTeam[1] = 1;
-    core::TeamLoad load{session.league,
-                        session.program.Era,
-                        session.dice,
-                        game->Sides,
-                        1,
-                        1,
-                        game->start.GameMonth,
-                        game->start.GameDay,
-                        {}};
-    core::LoadTeam(load);
+    pelvane::test::LoadGameSideTeam(session, *game, 1, 1);
     game->Sides.GameInProgress = true;
     game->units.LineSlots[1][1] = {0, 20, 19, 18};
     std::string shown, wanted = game->Sides.SidePlayers[1][20].ShortName;
@@ -135,17 +126,7 @@ TEST(RosterOpener, GameSideRosterPicksTheStartingGoalieAndKnowsItsNetworkSide) {
     core::StartSession(session, core::ResolveProgramPaths(home.path().string(), nullptr, nullptr),
                        PELVANE_INSTALL_DIR, messages);
     auto game = std::make_unique<engine::Game>();
-    game->Sides.SideTeam[1] = 1;
-    core::TeamLoad load{session.league,
-                        session.program.Era,
-                        session.dice,
-                        game->Sides,
-                        1,
-                        1,
-                        game->start.GameMonth,
-                        game->start.GameDay,
-                        {}};
-    core::LoadTeam(load);
+    pelvane::test::LoadGameSideTeam(session, *game, 1, 1);
     std::vector<int> goalies;
     for (int slot = 1; slot <= core::kSideSlots; ++slot)
         if (game->Sides.SidePlayers[1][slot].TeamNumber == 1 &&
@@ -297,17 +278,7 @@ protected:
         session.league.Teams[1] = other.Teams[1];
         session.league.Plans[1] = other.Plans[1];
         session.league.LeagueFolder = ox.folder;
-        game->Sides.SideTeam[1] = 1;
-        core::TeamLoad load{session.league,
-                            session.program.Era,
-                            session.dice,
-                            game->Sides,
-                            1,
-                            1,
-                            game->start.GameMonth,
-                            game->start.GameDay,
-                            {}};
-        core::LoadTeam(load);
+        pelvane::test::LoadGameSideTeam(session, *game, 1, 1);
         session.league.LeagueFolder = fx.folder;
         game->Sides.GameInProgress = true;
     }

@@ -21,6 +21,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/qt/Dialogs.h"
 #include "support/FixtureLeague.h"
+#include "support/GameSideLoad.h"
 #include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
 #include "support/SeasonMonths.h"
@@ -68,20 +69,7 @@ protected:
         session.program.Folders.ProgramFolder = tmp.path();
         exported = session.league.Plans[1].Forecheck % 7 + 1;
     }
-    core::TeamLoad teamLoad() {
-        game->Sides.SideTeam[1] = 1;
-        core::TeamLoad load{session.league,
-                            session.program.Era,
-                            session.dice,
-                            game->Sides,
-                            1,
-                            1,
-                            game->start.GameMonth,
-                            game->start.GameDay,
-                            {}};
-        core::LoadTeam(load);
-        return load;
-    }
+    core::TeamLoad teamLoad() { return pelvane::test::LoadGameSideTeam(session, *game, 1, 1); }
 };
 
 TEST_F(GamePlanNamesTest, TheExportedCoachFileIsNamedShownListedAndImportedUnderItsOwnName) {
