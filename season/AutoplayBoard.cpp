@@ -216,15 +216,72 @@ StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsH
     return panel;
 }
 
-std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league) {
-    std::array<bool, kStandingsTabs> inUse{};
+namespace {
+
+// Divisions 1..24 that hold an active team.
+std::array<bool, 25> divisionsInUse(const core::League& league) {
+    std::array<bool, 25> inUse{};
     const int teamCount = std::min<int>(static_cast<int>(league.Teams.size()) - 1, core::kMaxTeams);
-    for (int t = 1; t <= teamCount; ++t) {
-        if (league.Teams[static_cast<std::size_t>(t)].Active != 1) continue;
-        const int tab = ((t - 1) / kTeamsPerDivision) / 6;
-        if (tab < kStandingsTabs) inUse[static_cast<std::size_t>(tab)] = true;
-    }
+    for (int t = 1; t <= teamCount; ++t)
+        if (league.Teams[static_cast<std::size_t>(t)].Active == 1)
+            inUse[static_cast<std::size_t>((t - 1) / kTeamsPerDivision + 1)] = true;
     return inUse;
+}
+
+}  // namespace
+
+std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league) {
+    std::array<bool, kStandingsTabs> tabs{};
+    const auto divisions = divisionsInUse(league);
+    for (int d = 1; d <= 24; ++d)
+        if (divisions[static_cast<std::size_t>(d)]) tabs[static_cast<std::size_t>((d - 1) / 6)] = true;
+    return tabs;
+}
+
+std::string StandingsTabCaption(const core::League& league, int tab) {
+    const auto divisions = divisionsInUse(league);
+    int first = 0, last = 0;
+    for (int d = tab * 6 + 1; d <= tab * 6 + 6 && d <= 24; ++d)
+        if (divisions[static_cast<std::size_t>(d)]) {
+            if (first == 0) first = d;
+            last = d;
+        }
+    if (first == 0) {
+        first = tab * 6 + 1;
+        last = tab * 6 + 6;
+    }
+    if (first == last) return "Division " + std::to_string(first);
+    return "Divisions " + std::to_string(first) + "-" + std::to_string(last);
+}
+
+std::string NothingToPlayText(PlayRange range, int month, int day, const core::SeasonMonthNameList& names) {
+    const std::string monthName =
+        names[static_cast<std::size_t>(std::clamp(AutoplaySeasonMonth(month), 1, 12))];
+    const std::string date = monthName + " " + std::to_string(day);
+    std::string which;
+    switch (range) {
+        case PlayRange::Day:
+            which = "on " + date;
+            break;
+        case PlayRange::Through:
+            which = "through " + date;
+            break;
+        case PlayRange::Month:
+            which = "of " + monthName;
+            break;
+        case PlayRange::All:
+            which = "of the schedule";
+            break;
+    }
+    return std::string(kNothingMarkedMessage) + ": every game " + which + " has been played.";
+}
+
+bool SwitchCoach(core::GameRecord& game, int side) {
+    if (game.Status == "P" || side < 0 || side > 1) return false;
+    std::string& flag = game.CoachFlags[static_cast<std::size_t>(side)];
+    if (flag != "C" && flag != "H") return false;
+    flag = flag == "C" ? "H" : "C";
+    return true;
 }
 
 std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index) {

@@ -11,6 +11,7 @@
 
 #include "core/league/League.h"
 #include "core/settings/PhraseTable.h"
+#include "season/Autoplay.h"
 
 namespace season {
 
@@ -52,6 +53,15 @@ DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComp
 // One tile of schedule game `index` (1-based).
 BoardTile BuildTile(const core::League& league, int index, bool tickerChecked);
 
+// A Play button that found nothing left to mark (calendar month and day of the board) says so:
+// "No games are marked to play: every game of October has been played."
+std::string NothingToPlayText(PlayRange range, int month, int day,
+                              const core::SeasonMonthNameList& monthNames);
+
+// A coach button: the side's flag (0 visitor, 1 home) "C" becomes "H" and "H" becomes "C"; any
+// other flag stays. A played game keeps the coaches it was played with. True when it changed.
+bool SwitchCoach(core::GameRecord& game, int side);
+
 // The standings panel: six divisions of one tab, each a header and up to 12 rows of team name,
 // W, L, T, OL and points, ranked by the league's points rule from the teams in memory.
 struct StandingsBlock {
@@ -69,6 +79,9 @@ StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsH
 // team; only those are offered.
 inline constexpr int kStandingsTabs = 4;
 std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league);
+// A tab's caption names the divisions it shows: "Divisions 1-4" for a league of four, "Division
+// 7" for a tab of one; a tab without a division in use keeps its six ("Divisions 7-12").
+std::string StandingsTabCaption(const core::League& league, int tab);
 
 // The mouse-over preview of a played game: the two teams with their goals and records, the
 // team statistics of its stored box score and the three stars. Empty (a blank box) when the

@@ -554,9 +554,22 @@ void AutoplayWindow::onPlayDayClicked(int index) {
     // A month and the rest of the season play each day's games side by side, unless the live
     // panel shows the games play by play.
     autoplay_->SideBySide = (index == 3 || index == 4) && SideTabs->currentIndex() != 1;
-    const AutoplayResult r = autoplay_->PlayDay(static_cast<PlayRange>(index), BoardMonth, BoardDay,
-                                                [this] { beginRunProgress(); });
+    bool nothingMarked = false;
+    AutoplayResult r =
+        autoplay_->PlayDay(static_cast<PlayRange>(index), BoardMonth, BoardDay, [this, &nothingMarked] {
+            nothingMarked = !AnyGameMarked(session_.league.ScheduleGames);
+            beginRunProgress();
+        });
     AutoPlayScroll->setValue(0);
+    // A button that found nothing to play says what it looked for, whether or not an earlier run
+    // has been through the timer; an empty schedule keeps its own message.
+    if (nothingMarked && !session_.league.ScheduleGames.empty() &&
+        (r.step == AutoplayStep::AllPlayed || r.step == AutoplayStep::NothingMarked) &&
+        (r.message.empty() || r.message == kAllPlayedMessage || r.message == kNothingMarkedMessage)) {
+        r.step = AutoplayStep::NothingMarked;
+        r.message = NothingToPlayText(static_cast<PlayRange>(index), BoardMonth, BoardDay,
+                                      session_.program.SeasonMonthNames);
+    }
     handle(r);
 }
 

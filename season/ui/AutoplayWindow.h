@@ -184,6 +184,7 @@ private:
     void setBoardDate(int month, int day);
     void moveCalendar(int month, int day);
     int tileGame(int tile) const;
+    void switchTileCoach(int tile, int side);  // side 0 visitor, 1 home
     void saveSchedule();
     const QPixmap* logoOf(int team);
 

@@ -84,20 +84,15 @@ void AutoplayWindow::onGameBoxMouseMoved(int tile) {
 
 void AutoplayWindow::onMouseBoxXClicked() { MouseBox->hide(); }
 
-void AutoplayWindow::onVisitorGameCoachClicked(int tile) {
-    const int game = tileGame(tile);
-    if (game == 0) return;
-    std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[0];
-    flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
-    saveSchedule();
-    DisplaySked();
-}
+void AutoplayWindow::onVisitorGameCoachClicked(int tile) { switchTileCoach(tile, 0); }
 
-void AutoplayWindow::onHomeGameCoachClicked(int tile) {
+void AutoplayWindow::onHomeGameCoachClicked(int tile) { switchTileCoach(tile, 1); }
+
+void AutoplayWindow::switchTileCoach(int tile, int side) {
     const int game = tileGame(tile);
     if (game == 0) return;
-    std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[1];
-    flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
+    // A played game's buttons are greyed: its coaches stay as it was played, and nothing is saved.
+    if (!SwitchCoach(session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)], side)) return;
     saveSchedule();
     DisplaySked();
 }

@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -24,6 +25,7 @@
 #include "core/records/TeamFiles.h"
 #include "engine/game/GameContext.h"
 #include "engine/resolution/ResolutionService.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "season/BoxScoreFile.h"
@@ -306,8 +308,9 @@ TEST_F(AutoplayWindowTest, HighlightsFollowTheFileNewestFirst) {
 
 TEST_F(AutoplayWindowTest, StandingsOfferOnlyTabsInUseAndFitTheirTexts) {
     auto w = open();
-    // Four teams in one division: only the first tab.
+    // Four teams in one division: only the first tab, named for it.
     EXPECT_TRUE(w->Tabs->isTabVisible(0));
+    EXPECT_EQ(w->Tabs->tabText(0), "Division 1");
     for (int t = 1; t < 4; ++t) EXPECT_FALSE(w->Tabs->isTabVisible(t)) << t;
     // Long names and three-digit points are shown whole.
     session.league.Teams[1].City = "Aldervale Northshore";
@@ -384,6 +387,98 @@ TEST_F(AutoplayWindowTest, TileButtonsAndTheGameList) {
     EXPECT_EQ(session.league.ScheduleGames[0].Status, "U");
     EXPECT_TRUE(dialogs.shown.back().text.contains("human coach"));
     EXPECT_FALSE(w->autoplay().TimerMayStart());
+}
+
+// A played game's tile keeps the coaches it was played with: a click on its greyed coach
+// buttons changes nothing in memory or on file; an unplayed tile's buttons still switch.
+TEST_F(AutoplayWindowTest, APlayedTilesCoachButtonsTakeNoClickAndItsNamesHaveTheirTooltips) {
+    using Part = season::ui::AutoplayTileBoard::Part;
+    auto w = open();
+    w->onPlayDayClicked(1);
+    runTimer(*w);
+    w->MonthView->setSelectedDate(QDate(w->MonthView->selectedDate().year(), 10, 5));
+    ASSERT_TRUE(w->Board->tiles().at(0).played);
+    const int game = w->Board->tiles().at(0).scheduleIndex;
+    const auto schedule = fx.folder / fx.scheduleFileName;
+    const auto bytesBefore = platform::readWholeFile(schedule);
+    for (const Part part : {Part::VisitorCoach, Part::HomeCoach})
+        QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->partRect(0, part).center());
+    w->onVisitorGameCoachClicked(0);
+    w->onHomeGameCoachClicked(0);
+    const core::GameRecord& played = session.league.ScheduleGames.at(static_cast<std::size_t>(game - 1));
+    EXPECT_EQ(played.CoachFlags, (std::array<std::string, 2>{"C", "C"}));
+    EXPECT_EQ(platform::readWholeFile(schedule), bytesBefore);
+    // The list's coach column refuses it as well.
+    w->onGridClicked(1, 2);
+    EXPECT_EQ(dialogs.shown.back().text, "This game has been played");
+    EXPECT_EQ(played.CoachFlags[0], "C");
+
+    // Each name bar tells its whole text, two blanks either side, the score of a played game
+    // included.
+    const auto& tile = w->Board->tiles().at(0);
+    EXPECT_EQ(w->Board->toolTipAt(w->Board->nameRect(0, 1).center()),
+              "  " + season::ui::q(tile.visitorText) + "  ");
+    EXPECT_EQ(w->Board->toolTipAt(w->Board->nameRect(0, 2).center()),
+              "  " + season::ui::q(tile.homeText) + "  ");
+    EXPECT_TRUE(w->Board->toolTipAt(w->Board->partRect(0, Part::Box).center()).isEmpty());
+
+    // On the next day's unplayed tile the click switches the coach and saves it.
+    w->MonthView->setSelectedDate(QDate(w->MonthView->selectedDate().year(), 10, 7));
+    ASSERT_FALSE(w->Board->tiles().at(0).played);
+    const int open = w->Board->tiles().at(0).scheduleIndex;
+    QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->partRect(0, Part::HomeCoach).center());
+    EXPECT_EQ(session.league.ScheduleGames.at(static_cast<std::size_t>(open - 1)).CoachFlags[1], "H");
+    std::vector<core::GameRecord> onFile;
+    std::int16_t year = 0;
+    core::LoadSchedule(fx.folder, session.league.Rules.ScheduleFileText,
+                       core::ScheduleViewOf(session.league.Teams), onFile, year);
+    EXPECT_EQ(onFile.at(static_cast<std::size_t>(open - 1)).CoachFlags[1], "H");
+}
+
+// A Play button that finds nothing left to play says so, by what it looked for, also after a
+// run has been through the timer.
+TEST_F(AutoplayWindowTest, APlayButtonOnAPlayedMonthSaysThereIsNothingToPlay) {
+    auto w = open();
+    w->onPlayDayClicked(4);
+    runTimer(*w);
+    ASSERT_EQ(statusesOnFile(), "PPPPPP");
+    w->MonthView->setSelectedDate(QDate(w->MonthView->selectedDate().year(), 10, 5));
+    struct Case {
+        int button;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{3, "No games are marked to play: every game of October has been played."},
+          Case{1, "No games are marked to play: every game on October 5 has been played."},
+          Case{2, "No games are marked to play: every game through October 5 has been played."},
+          Case{4, "No games are marked to play: every game of the schedule has been played."}}) {
+        w->onPlayDayClicked(c.button);
+        EXPECT_EQ(dialogs.shown.back().text.toStdString(), c.text);
+        EXPECT_EQ(dialogs.shown.back().title, "No games are marked to play");
+    }
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+}
+
+TEST(AutoplayStandingsTabs, ATabNamesTheDivisionsItShows) {
+    core::League league;
+    league.Teams.resize(core::kTeamTableSize);
+    auto activate = [&](std::initializer_list<int> teams) {
+        for (auto& t : league.Teams) t.Active = 0;
+        for (int t : teams) league.Teams[static_cast<std::size_t>(t)].Active = 1;
+    };
+    struct Case {
+        std::initializer_list<int> teams;
+        int tab;
+        const char* caption;
+    };
+    // Divisions are blocks of twelve team numbers; a tab shows six of them.
+    for (const Case& c :
+         {Case{{1, 13, 25, 37}, 0, "Divisions 1-4"}, Case{{1, 13, 25, 37, 61, 72}, 0, "Divisions 1-6"},
+          Case{{13, 25}, 0, "Divisions 2-3"}, Case{{1}, 0, "Division 1"},
+          Case{{1, 73, 120}, 1, "Divisions 7-10"}, Case{{1}, 3, "Divisions 19-24"}}) {
+        activate(c.teams);
+        EXPECT_EQ(season::StandingsTabCaption(league, c.tab), c.caption);
+    }
 }
 
 TEST_F(AutoplayWindowTest, BoxPreviewReadsTheBoxFileAndNeverCreatesIt) {
