@@ -276,6 +276,18 @@ std::string NothingToPlayText(PlayRange range, int month, int day, const core::S
     return std::string(kNothingMarkedMessage) + ": every game " + which + " has been played.";
 }
 
+std::string RunStoppedText(const core::GameRecord& game, int left) {
+    const std::string others =
+        left == 1 ? "the other game asked for was left unplayed"
+                  : "the other " + std::to_string(left) + " games asked for were left unplayed";
+    if (game.CoachFlags[0] == "C" && game.CoachFlags[1] == "C")
+        return "A game watched play by play is played on its own: " + others +
+               ". Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" "
+               "in "
+               "Setup > Game Preferences to play them straight through.";
+    return "A game with a human coach is played on its own: " + others + ". Press a Play button to play on.";
+}
+
 bool SwitchCoach(core::GameRecord& game, int side) {
     if (game.Status == "P" || side < 0 || side > 1) return false;
     std::string& flag = game.CoachFlags[static_cast<std::size_t>(side)];

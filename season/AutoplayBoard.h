@@ -58,6 +58,10 @@ BoardTile BuildTile(const core::League& league, int index, bool tickerChecked);
 std::string NothingToPlayText(PlayRange range, int month, int day,
                               const core::SeasonMonthNameList& monthNames);
 
+// A game played on the game window ended the run with `left` of the games asked for unplayed:
+// why, and how to go on. A computer game was watched play by play; any other had a human coach.
+std::string RunStoppedText(const core::GameRecord& game, int left);
+
 // A coach button: the side's flag (0 visitor, 1 home) "C" becomes "H" and "H" becomes "C"; any
 // other flag stays. A played game keeps the coaches it was played with. True when it changed.
 bool SwitchCoach(core::GameRecord& game, int side);

@@ -470,13 +470,9 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
             DisplaySked(false);
             DisplayStandings();
             if (SeasonCompleteFlag) SeasonCompleteLabel->show();
-            // A run that ended with this game ("Regular - View Plays" shows one game a run) says
-            // so: the progress line counts the games the run played, and the board takes the
-            // next command.
-            if (!autoplay_->AutoplayOn) {
-                if (RunProgress->isVisible()) RunProgress->setMaximum(std::max(1, RunProgress->value()));
-                Board->setButtonsEnabled(true);
-            }
+            // A run that ended with this game ("Regular - View Plays" shows one game a run): the
+            // board takes the next command.
+            if (!autoplay_->AutoplayOn) Board->setButtonsEnabled(true);
             // A game the user chose to follow ("Regular - View Plays") or joined on the game
             // window closes with its result.
             const bool joined = r.gameIndex == std::exchange(joinedGame_, 0);
@@ -498,6 +494,8 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
                 done.ShowGame(view);
                 RunModal(done);
             }
+            if (!autoplay_->AutoplayOn && autoplay_->ComputerGameSpeed == 1)
+                tellWhyTheRunStopped(g, true, true);
             break;
         }
         case AutoplayStep::NothingMarked:
@@ -523,6 +521,8 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
             Board->setButtonsEnabled(true);
             if (!r.message.empty())
                 dialogs().message(this, q(r.message), "Pelvane Hockey Scheduled Games", Icon::Warning);
+            else
+                tellWhyTheRunStopped(g, r.outcome.posted, false);
             break;
         }
         case AutoplayStep::Failed:
@@ -547,6 +547,16 @@ void AutoplayWindow::beginRunProgress() {
     // The first game is played before the event loop runs again: the bar is placed and drawn now.
     calendarFrame->layout()->activate();
     RunProgress->repaint();
+}
+
+void AutoplayWindow::tellWhyTheRunStopped(const core::GameRecord& game, bool posted, bool counted) {
+    if (!RunProgress->isVisible()) return;
+    // A game the game window posted is counted here; one the run posted itself is counted already.
+    if (posted && !counted) RunProgress->setValue(std::min(RunProgress->maximum(), RunProgress->value() + 1));
+    // A game left unfinished on the game window is one of the games not played, not another.
+    const int others = RunProgress->maximum() - RunProgress->value() - (posted ? 0 : 1);
+    if (others > 0)
+        dialogs().message(this, q(RunStoppedText(game, others)), "Pelvane Hockey Scheduled Games");
 }
 
 void AutoplayWindow::onPlayDayClicked(int index) {

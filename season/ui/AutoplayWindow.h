@@ -180,6 +180,9 @@ private:
     void showOpenDate();
     // A run starts: the marked games are the games requested.
     void beginRunProgress();
+    // A run ended with a game of its own (watched, or with a human coach) before the games asked
+    // for were all played: the progress counts them, and the user hears why and how to go on.
+    void tellWhyTheRunStopped(const core::GameRecord& game, bool posted, bool counted);
     void fitColumns();
     void setBoardDate(int month, int day);
     void moveCalendar(int month, int day);

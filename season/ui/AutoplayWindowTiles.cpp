@@ -2,6 +2,7 @@
 // mouse-over, and the team logos the tiles show.
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 
 #include "core/league/LeagueRules.h"
 #include "engine/game/GameContext.h"
@@ -37,6 +38,8 @@ void AutoplayWindow::onGamePlayClicked(int tile) {
     g.Status = "N";
     // The user coaches a game chosen with Play.
     if (g.CoachFlags[0] == "C" && g.CoachFlags[1] == "C") g.CoachFlags = {"H", "H"};
+    // One game, not a run: an earlier run's progress is not this game's.
+    RunProgress->hide();
     autoplay_->PlayRequested(false);
     handle(autoplay_->PlayCommandChosen());
 }
@@ -47,6 +50,7 @@ void AutoplayWindow::onGameAutoClicked(int tile) {
     core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
     if (g.Status == "P") return;
     g.Status = "N";
+    RunProgress->hide();
     autoplay_->PlayRequested(true);
     handle(autoplay_->PlayCommandChosen());
     Board->setButtonsEnabled(true);

@@ -539,9 +539,59 @@ TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDi
     runTimer(*w);
     EXPECT_EQ(finished, (std::vector<QString>{"  0-  1"}));
     EXPECT_EQ(statusesOnFile(), "PUUUUU");
-    // The run is over and the board says so: not one game of six played and waiting.
-    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 1 games played");
+    // The run is over and the board says why: one game of the six asked for, and how to go on.
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 6 games played");
+    EXPECT_EQ(
+        dialogs.shown.back().text.toStdString(),
+        "A game watched play by play is played on its own: the other 5 games asked for were left unplayed. "
+        "Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" in "
+        "Setup > Game Preferences to play them straight through.");
     EXPECT_TRUE(w->Board->buttonsEnabled());
+}
+
+// Where the game window is there, a computer game watched play by play is played on it, not
+// unseen; the run ends with it and says so.
+TEST_F(AutoplayWindowTest, AWatchedComputerGameIsPlayedOnTheGameWindow) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;
+    std::vector<int> onWindow;
+    hooks.PlayScheduledGame = [this, &onWindow](QWidget*, int index) {
+        onWindow.push_back(index);
+        const core::GameRecord& e = session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
+        season::GameToPlay game;
+        game.visitor = e.VisitorTeam;
+        game.home = e.HomeTeam;
+        game.calendarMonth = e.Month;
+        game.seasonMonth = season::AutoplaySeasonMonth(e.Month);
+        game.day = e.Day;
+        game.scheduleIndex = index;
+        ASSERT_TRUE(player->PlayAndPost(game).posted);
+    };
+    auto w = open();
+    int modal = 0;
+    w->RunModal = [&](QDialog&) { ++modal; };  // the game window has its own "Game Finished"
+    const int first = w->board().tiles.at(0).scheduleIndex;
+    w->onPlayDayClicked(1);
+    runTimer(*w);
+    EXPECT_EQ(onWindow, std::vector<int>{first});
+    EXPECT_EQ(modal, 0);
+    EXPECT_EQ(statusesOnFile(), "PUUUUU");
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 2 games played");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(),
+              "A game watched play by play is played on its own: the other game asked for was left unplayed. "
+              "Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" in "
+              "Setup > Game Preferences to play them straight through.");
+    EXPECT_FALSE(w->autoplay().TimerMayStart());
+    // A human-coached game ends a run the same way, and says it.
+    session.league.ScheduleGames.at(static_cast<std::size_t>(onWindow[0])).CoachFlags = {"H", "C"};
+    session.program.Settings.SetupData.ViewComputerPlays = 0;
+    w->autoplay().ComputerGameSpeed = 0;
+    w->onPlayDayClicked(4);
+    EXPECT_EQ(onWindow.size(), 2u);
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 5 games played");
+    EXPECT_EQ(
+        dialogs.shown.back().text.toStdString(),
+        "A game with a human coach is played on its own: the other 4 games asked for were left unplayed. "
+        "Press a Play button to play on.");
 }
 
 // The dialog after a followed game names its stars by their last names, from the stored game.
