@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/league/LeagueRules.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -100,8 +101,10 @@ DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComp
     }
     b.month = month;
     b.day = day;
+    // A playoff folder's schedule is the regular season's: the board there lists none of it.
+    const bool listed = !core::IsPlayoffFolder(league.Rules.LeagueRules);
     for (const core::GameRecord& g : games) {
-        if (g.Month != month || g.Day != day) continue;
+        if (!listed || g.Month != month || g.Day != day) continue;
         if (g.Status == "U" || g.Status == "N") ++b.unplayedCount;
         if (g.Status == "P") ++b.playedCount;
     }
@@ -111,7 +114,8 @@ DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComp
     const std::string stars(99, '*');
     for (std::size_t i = 0; i < games.size(); ++i) {
         core::GameRecord& g = games[i];
-        if (g.Status == "D" || g.Month != month || g.Day != day || g.HomeTeam <= 0 || g.VisitorTeam <= 0)
+        if (!listed || g.Status == "D" || g.Month != month || g.Day != day || g.HomeTeam <= 0 ||
+            g.VisitorTeam <= 0)
             continue;
         const int index = static_cast<int>(i) + 1;
         std::array<std::string, 8> row;

@@ -43,10 +43,16 @@ struct DayBoard {
     int scrollMaximum = 0;
 };
 
+// The board of a playoff folder: none of its schedule's games is listed, marked or played there.
+inline constexpr const char* kPlayoffFolderBoardText =
+    "This is a playoff folder. Its schedule is the regular season's, kept to date the playoffs, and its "
+    "games are not played here. The playoff games are played from the playoff bracket: Play > Playoffs > "
+    "Playoff Bracket, or \"Playoff Brackets\" on the opening screen.";
+
 // Builds the board of the date (calendar month and day; month 0 gives October 1). A complete
-// season shows the date of the last schedule entry. A listed game whose status letter is none of
-// "U", "N", "P" becomes "U" in memory, as the list shows it. `tickerChecked`: the rules' score
-// ticker, which hides records, scores and stars.
+// season shows the date of the last schedule entry. A playoff folder lists no game. A listed game
+// whose status letter is none of "U", "N", "P" becomes "U" in memory, as the list shows it.
+// `tickerChecked`: the rules' score ticker, which hides records, scores and stars.
 DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComplete, bool tickerChecked,
                        const core::SeasonMonthNameList& monthNames);
 

@@ -151,6 +151,12 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     SeasonCompleteLabel->setStyleSheet("color: #FFFFFF; background-color: #FF0000; font-weight: bold;");
     SeasonCompleteLabel->hide();
     left->addWidget(SeasonCompleteLabel);
+    PlayoffFolderLabel = new QLabel(q(kPlayoffFolderBoardText), frame1);
+    PlayoffFolderLabel->setWordWrap(true);
+    PlayoffFolderLabel->setStyleSheet(
+        "color: #FFFFFF; background-color: #FF0000; font-weight: bold; padding: 4px;");
+    PlayoffFolderLabel->hide();
+    left->addWidget(PlayoffFolderLabel);
     left->addStretch();
 
     // The board of tiles with its scroll bar, and the day's game list under it.
@@ -431,11 +437,19 @@ void AutoplayWindow::onActivated() {
     UnselectTeamList->setCurrentIndex(-1);
 
     RunProgress->hide();
+    // A playoff folder's schedule is the regular season's: nothing of it is offered to play, and
+    // the board stands on the season's last day.
+    const bool playoffFolder = core::IsPlayoffFolder(rules);
+    PlayoffFolderLabel->setVisible(playoffFolder);
+    for (QWidget* play : {static_cast<QWidget*>(PlayDayCommand[1]), static_cast<QWidget*>(PlayDayCommand[2]),
+                          static_cast<QWidget*>(PlayDayCommand[3]), static_cast<QWidget*>(PlayDayCommand[4]),
+                          static_cast<QWidget*>(SelectTeamList), static_cast<QWidget*>(UnselectTeamList)})
+        play->setEnabled(!playoffFolder);
     SeasonCompleteFlag = SeasonComplete(league.ScheduleGames);
     // The first date with a game to play; a complete season stays on its last date, so that the
     // calendar, the play buttons and the date label all name the day the board shows.
     const BoardDate first = FirstOpenDate(league.ScheduleGames);
-    if (SeasonCompleteFlag && !league.ScheduleGames.empty())
+    if ((SeasonCompleteFlag || playoffFolder) && !league.ScheduleGames.empty())
         moveCalendar(league.ScheduleGames.back().Month, league.ScheduleGames.back().Day);
     else
         moveCalendar(first.month, first.day);
@@ -559,8 +573,14 @@ void AutoplayWindow::tellWhyTheRunStopped(const core::GameRecord& game, bool pos
         dialogs().message(this, q(RunStoppedText(game, others)), "Pelvane Hockey Scheduled Games");
 }
 
+bool AutoplayWindow::refusedInPlayoffFolder() {
+    if (!core::IsPlayoffFolder(session_.league.Rules.LeagueRules)) return false;
+    dialogs().message(this, q(kPlayoffFolderBoardText), q(kNothingMarkedMessage));
+    return true;
+}
+
 void AutoplayWindow::onPlayDayClicked(int index) {
-    if (index < 1 || index > 4) return;
+    if (index < 1 || index > 4 || refusedInPlayoffFolder()) return;
     // A month and the rest of the season play each day's games side by side, unless the live
     // panel shows the games play by play.
     autoplay_->SideBySide = (index == 3 || index == 4) && SideTabs->currentIndex() != 1;

@@ -279,7 +279,7 @@ void AutoplayWindow::onGridClicked(int row, int column) {
 }
 
 void AutoplayWindow::onSelectTeamListClicked(int entry) {
-    if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
+    if (entry < 0 || entry >= static_cast<int>(ListTeams.size()) || refusedInPlayoffFolder()) return;
     core::League& league = session_.league;
     const int team = ListTeams[static_cast<std::size_t>(entry)];
     const std::string question =

@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -433,6 +434,45 @@ TEST_F(AutoplayWindowTest, APlayedTilesCoachButtonsTakeNoClickAndItsNamesHaveThe
     core::LoadSchedule(fx.folder, session.league.Rules.ScheduleFileText,
                        core::ScheduleViewOf(session.league.Teams), onFile, year);
     EXPECT_EQ(onFile.at(static_cast<std::size_t>(open - 1)).CoachFlags[1], "H");
+}
+
+// A playoff folder keeps the regular season's schedule, every game unplayed, only to date the
+// playoffs: its board lists none of them, offers nothing to play and says where the playoffs are
+// played; a game marked all the same is refused by the posting, and nothing reaches the files.
+TEST_F(AutoplayWindowTest, APlayoffFoldersBoardNeverPlaysTheRegularSeason) {
+    session.league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
+    auto w = open();
+    EXPECT_TRUE(w->Board->tiles().empty());
+    EXPECT_EQ(w->Grid->rowCount(), 1);  // the heading alone
+    EXPECT_TRUE(w->PlayoffFolderLabel->isVisible());
+    EXPECT_EQ(w->PlayoffFolderLabel->text().toStdString(), season::kPlayoffFolderBoardText);
+    for (int b = 1; b <= 4; ++b)
+        EXPECT_FALSE(w->PlayDayCommand[static_cast<std::size_t>(b)]->isEnabled()) << b;
+    EXPECT_FALSE(w->SelectTeamList->isEnabled());
+    // The board stands on the regular season's last day.
+    EXPECT_EQ(std::make_pair(w->BoardMonth, w->BoardDay), std::make_pair(10, 9));
+    w->onPlayDayClicked(1);
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), season::kPlayoffFolderBoardText);
+    dialogs.answers = {Answer::Yes};
+    w->onSelectTeamListClicked(0);
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), season::kPlayoffFolderBoardText);
+    EXPECT_EQ(statusesOnFile(), "UUUUUU");
+    // A game marked by other means is played by the loop but not posted: the run stops there.
+    session.league.ScheduleGames[0].Status = "N";
+    const season::AutoplayResult r = w->autoplay().PlayCommandChosen();
+    EXPECT_EQ(r.step, season::AutoplayStep::Failed);
+    EXPECT_NE(r.message.find("this is a playoff folder, which takes playoff games only"), std::string::npos)
+        << r.message;
+    EXPECT_EQ(statusesOnFile(), "UUUUUU");
+    EXPECT_TRUE(core::LoadScores(fx.folder).empty());
+    EXPECT_FALSE(std::filesystem::exists(fx.folder / "BOX1.BOX"));
+    // The regular season's own board is not touched by any of it.
+    session.league.Rules.LeagueRules.PlayoffLeagueFlag = 0;
+    w->hide();
+    w->show();
+    EXPECT_FALSE(w->PlayoffFolderLabel->isVisible());
+    EXPECT_EQ(w->Board->tiles().size(), 2u);
+    EXPECT_TRUE(w->PlayDayCommand[1]->isEnabled());
 }
 
 // A Play button that finds nothing left to play says so, by what it looked for, also after a
