@@ -558,6 +558,36 @@ TEST(MainWindow, TheBottomCreatePlayoffFolderButtonMakesTheFolder) {
     EXPECT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 1);
 }
 
+// The bottom row follows each change of folder, made from it or from the menu, without the
+// window coming to the front again: the playoff folder shows "Playoff Brackets" and "Switch To
+// Regular Season", the regular season neither, nor "Create Playoff Folder" once the folder exists.
+TEST(MainWindow, TheBottomButtonsFollowTheSeasonSwitchBothWays) {
+    pelvane::test::FixtureOptions options;
+    options.playedGames = 12;  // four teams meeting twice: the whole schedule
+    pelvane::test::ProgramHome home(options);
+    ProgramRun run(home);
+    run.window.PaintNews();
+    auto shown = [&](QPushButton* b) { return b->isVisibleTo(&run.window); };
+    auto row = [&] {
+        return std::vector<bool>{shown(run.window.PlayoffBracketsCommand),
+                                 shown(run.window.SwitchToRegularSeasonCommand),
+                                 shown(run.window.CreatePlayoffFolderCommand)};
+    };
+    EXPECT_EQ(row(), (std::vector<bool>{false, false, true}));
+    QTest::mouseClick(run.window.CreatePlayoffFolderCommand, Qt::LeftButton);
+    ASSERT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 1);
+    EXPECT_EQ(row(), (std::vector<bool>{true, true, false}));
+    QTest::mouseClick(run.window.SwitchToRegularSeasonCommand, Qt::LeftButton);
+    ASSERT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 0);
+    EXPECT_EQ(run.window.CurrentLabel->text().contains("Regular Season"), true);
+    EXPECT_EQ(row(), (std::vector<bool>{false, false, false}));
+    // And back again through the Play menu's switch.
+    platform::qt::ScopedScriptedDialogs dialogs;
+    run.window.MenuItems.at(shell::MainCommandId::SwitchToPlayoffs)->trigger();
+    ASSERT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 1);
+    EXPECT_EQ(row(), (std::vector<bool>{true, true, false}));
+}
+
 // Internet > Disconnect is offered only while a network session is there to end.
 TEST(MainWindow, DisconnectIsOfferedOnlyWithANetworkSession) {
     pelvane::test::ProgramHome home;
