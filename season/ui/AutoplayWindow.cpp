@@ -153,6 +153,8 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     left->addWidget(SeasonCompleteLabel);
     PlayoffFolderLabel = new QLabel(q(kPlayoffFolderBoardText), frame1);
     PlayoffFolderLabel->setWordWrap(true);
+    // It wraps within the frame's width and never widens the frame.
+    PlayoffFolderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     PlayoffFolderLabel->setStyleSheet(
         "color: #FFFFFF; background-color: #FF0000; font-weight: bold; padding: 4px;");
     PlayoffFolderLabel->hide();

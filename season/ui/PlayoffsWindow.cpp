@@ -75,6 +75,8 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
     SeedHintLabel->setWordWrap(true);
     SeedHintLabel->setMaximumWidth(200);
     SeedHintLabel->setStyleSheet("QLabel { background: #ffffc0; padding: 4px; }");
+    // As high as its lines: the seed lists below keep the room.
+    SeedHintLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     seeds->addWidget(SeedHintLabel);
     for (int frame = 0; frame < 2; ++frame) {
         auto* box = new QGroupBox("Seedings", this);
