@@ -219,7 +219,9 @@ AutoplayResult Autoplay::PlayCommandChosen() {
         return r;
     }
     core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(CurrentGameIndex - 1)];
-    if (bothComputer(g)) {
+    // A computer game watched play by play is shown on the game window, where there is one.
+    const bool watched = ComputerGameSpeed == 1 && PlayHumanGame;
+    if (bothComputer(g) && !watched) {
         if (!run_) run_ = std::make_unique<PostingRun>(league_, era_);
         // A tile's single game and a game shown play by play go alone.
         AutoplayResult played =
@@ -232,7 +234,8 @@ AutoplayResult Autoplay::PlayCommandChosen() {
         }
         return played;
     }
-    // A game with a human coach ends the run, played or not; the game window posts it alone.
+    // A game with a human coach, or one watched, ends the run, played or not; the game window
+    // posts it alone.
     AutoplayOn = false;
     if (const std::string problem = endRun(); !problem.empty()) {
         r.step = AutoplayStep::Failed;

@@ -111,8 +111,9 @@ public:
     bool SideBySide = false;
     int CurrentGameIndex = 0;
     std::string EntryDate;  // handed to the player's posting
-    // Plays the schedule game (1-based) with a human coach on the game window, which posts it;
-    // returns once the window closed. Not set: the game window is not there.
+    // Plays the schedule game (1-based) on the game window, which posts it: a game with a human
+    // coach, and at "Regular - View Plays" a computer game too; returns once the window closed.
+    // Not set: the game window is not there, and a watched computer game is played unseen.
     std::function<void(int scheduleIndex)> PlayHumanGame;
 
     // A play request of the user (the Play buttons, a tile's Play and Auto, the team list):

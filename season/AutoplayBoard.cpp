@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/league/LeagueRules.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -100,8 +101,10 @@ DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComp
     }
     b.month = month;
     b.day = day;
+    // A playoff folder's schedule is the regular season's: the board there lists none of it.
+    const bool listed = !core::IsPlayoffFolder(league.Rules.LeagueRules);
     for (const core::GameRecord& g : games) {
-        if (g.Month != month || g.Day != day) continue;
+        if (!listed || g.Month != month || g.Day != day) continue;
         if (g.Status == "U" || g.Status == "N") ++b.unplayedCount;
         if (g.Status == "P") ++b.playedCount;
     }
@@ -111,7 +114,8 @@ DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComp
     const std::string stars(99, '*');
     for (std::size_t i = 0; i < games.size(); ++i) {
         core::GameRecord& g = games[i];
-        if (g.Status == "D" || g.Month != month || g.Day != day || g.HomeTeam <= 0 || g.VisitorTeam <= 0)
+        if (!listed || g.Status == "D" || g.Month != month || g.Day != day || g.HomeTeam <= 0 ||
+            g.VisitorTeam <= 0)
             continue;
         const int index = static_cast<int>(i) + 1;
         std::array<std::string, 8> row;
@@ -216,15 +220,84 @@ StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsH
     return panel;
 }
 
-std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league) {
-    std::array<bool, kStandingsTabs> inUse{};
+namespace {
+
+// Divisions 1..24 that hold an active team.
+std::array<bool, 25> divisionsInUse(const core::League& league) {
+    std::array<bool, 25> inUse{};
     const int teamCount = std::min<int>(static_cast<int>(league.Teams.size()) - 1, core::kMaxTeams);
-    for (int t = 1; t <= teamCount; ++t) {
-        if (league.Teams[static_cast<std::size_t>(t)].Active != 1) continue;
-        const int tab = ((t - 1) / kTeamsPerDivision) / 6;
-        if (tab < kStandingsTabs) inUse[static_cast<std::size_t>(tab)] = true;
-    }
+    for (int t = 1; t <= teamCount; ++t)
+        if (league.Teams[static_cast<std::size_t>(t)].Active == 1)
+            inUse[static_cast<std::size_t>((t - 1) / kTeamsPerDivision + 1)] = true;
     return inUse;
+}
+
+}  // namespace
+
+std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league) {
+    std::array<bool, kStandingsTabs> tabs{};
+    const auto divisions = divisionsInUse(league);
+    for (int d = 1; d <= 24; ++d)
+        if (divisions[static_cast<std::size_t>(d)]) tabs[static_cast<std::size_t>((d - 1) / 6)] = true;
+    return tabs;
+}
+
+std::string StandingsTabCaption(const core::League& league, int tab) {
+    const auto divisions = divisionsInUse(league);
+    int first = 0, last = 0;
+    for (int d = tab * 6 + 1; d <= tab * 6 + 6 && d <= 24; ++d)
+        if (divisions[static_cast<std::size_t>(d)]) {
+            if (first == 0) first = d;
+            last = d;
+        }
+    if (first == 0) {
+        first = tab * 6 + 1;
+        last = tab * 6 + 6;
+    }
+    if (first == last) return "Division " + std::to_string(first);
+    return "Divisions " + std::to_string(first) + "-" + std::to_string(last);
+}
+
+std::string NothingToPlayText(PlayRange range, int month, int day, const core::SeasonMonthNameList& names) {
+    const std::string monthName =
+        names[static_cast<std::size_t>(std::clamp(AutoplaySeasonMonth(month), 1, 12))];
+    const std::string date = monthName + " " + std::to_string(day);
+    std::string which;
+    switch (range) {
+        case PlayRange::Day:
+            which = "on " + date;
+            break;
+        case PlayRange::Through:
+            which = "through " + date;
+            break;
+        case PlayRange::Month:
+            which = "of " + monthName;
+            break;
+        case PlayRange::All:
+            which = "of the schedule";
+            break;
+    }
+    return std::string(kNothingMarkedMessage) + ": every game " + which + " has been played.";
+}
+
+std::string RunStoppedText(const core::GameRecord& game, int left) {
+    const std::string others =
+        left == 1 ? "the other game asked for was left unplayed"
+                  : "the other " + std::to_string(left) + " games asked for were left unplayed";
+    if (game.CoachFlags[0] == "C" && game.CoachFlags[1] == "C")
+        return "A game watched play by play is played on its own: " + others +
+               ". Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" "
+               "in "
+               "Setup > Game Preferences to play them straight through.";
+    return "A game with a human coach is played on its own: " + others + ". Press a Play button to play on.";
+}
+
+bool SwitchCoach(core::GameRecord& game, int side) {
+    if (game.Status == "P" || side < 0 || side > 1) return false;
+    std::string& flag = game.CoachFlags[static_cast<std::size_t>(side)];
+    if (flag != "C" && flag != "H") return false;
+    flag = flag == "C" ? "H" : "C";
+    return true;
 }
 
 std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index) {

@@ -11,6 +11,7 @@
 
 #include "core/league/League.h"
 #include "core/settings/PhraseTable.h"
+#include "season/Autoplay.h"
 
 namespace season {
 
@@ -42,15 +43,34 @@ struct DayBoard {
     int scrollMaximum = 0;
 };
 
+// The board of a playoff folder: none of its schedule's games is listed, marked or played there.
+inline constexpr const char* kPlayoffFolderBoardText =
+    "This is a playoff folder. Its schedule is the regular season's, kept to date the playoffs, and its "
+    "games are not played here. The playoff games are played from the playoff bracket: Play > Playoffs > "
+    "Playoff Bracket, or \"Playoff Brackets\" on the opening screen.";
+
 // Builds the board of the date (calendar month and day; month 0 gives October 1). A complete
-// season shows the date of the last schedule entry. A listed game whose status letter is none of
-// "U", "N", "P" becomes "U" in memory, as the list shows it. `tickerChecked`: the rules' score
-// ticker, which hides records, scores and stars.
+// season shows the date of the last schedule entry. A playoff folder lists no game. A listed game
+// whose status letter is none of "U", "N", "P" becomes "U" in memory, as the list shows it.
+// `tickerChecked`: the rules' score ticker, which hides records, scores and stars.
 DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComplete, bool tickerChecked,
                        const core::SeasonMonthNameList& monthNames);
 
 // One tile of schedule game `index` (1-based).
 BoardTile BuildTile(const core::League& league, int index, bool tickerChecked);
+
+// A Play button that found nothing left to mark (calendar month and day of the board) says so:
+// "No games are marked to play: every game of October has been played."
+std::string NothingToPlayText(PlayRange range, int month, int day,
+                              const core::SeasonMonthNameList& monthNames);
+
+// A game played on the game window ended the run with `left` of the games asked for unplayed:
+// why, and how to go on. A computer game was watched play by play; any other had a human coach.
+std::string RunStoppedText(const core::GameRecord& game, int left);
+
+// A coach button: the side's flag (0 visitor, 1 home) "C" becomes "H" and "H" becomes "C"; any
+// other flag stays. A played game keeps the coaches it was played with. True when it changed.
+bool SwitchCoach(core::GameRecord& game, int side);
 
 // The standings panel: six divisions of one tab, each a header and up to 12 rows of team name,
 // W, L, T, OL and points, ranked by the league's points rule from the teams in memory.
@@ -69,6 +89,9 @@ StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsH
 // team; only those are offered.
 inline constexpr int kStandingsTabs = 4;
 std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league);
+// A tab's caption names the divisions it shows: "Divisions 1-4" for a league of four, "Division
+// 7" for a tab of one; a tab without a division in use keeps its six ("Divisions 7-12").
+std::string StandingsTabCaption(const core::League& league, int tab);
 
 // The mouse-over preview of a played game: the two teams with their goals and records, the
 // team statistics of its stored box score and the three stars. Empty (a blank box) when the

@@ -173,6 +173,10 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         out.message = "The game was not posted: " + *mismatch;
         return out;
     }
+    if (auto refusal = playoffFolderRefusal(league, sides, g)) {
+        out.message = *refusal;
+        return out;
+    }
     const std::string kind = sides.GameKind;
     const bool exhibition = kind == "E";
     if ((kind == "L" || sides.PlayoffGame) &&

@@ -1,5 +1,6 @@
 #include "season/PlayedGamePosting.h"
 
+#include "core/league/LeagueRules.h"
 #include "core/records/ScheduleFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -10,7 +11,7 @@
 namespace season::posting {
 
 void findScheduleGame(core::League& league, const core::GameSides& sides, FinishedGame& g) {
-    if (g.CurrentGameIndex != 0) return;
+    if (g.CurrentGameIndex != 0 || core::IsPlayoffFolder(league.Rules.LeagueRules)) return;
     // The last unplayed match wins, as a scan to the end leaves it.
     for (std::size_t i = 0; i < league.ScheduleGames.size(); ++i) {
         const auto& s = league.ScheduleGames[i];
@@ -21,6 +22,21 @@ void findScheduleGame(core::League& league, const core::GameSides& sides, Finish
             g.CurrentGameIndex = static_cast<int>(i) + 1;
         }
     }
+}
+
+std::optional<std::string> playoffFolderRefusal(const core::League& league, const core::GameSides& sides,
+                                                const FinishedGame& g) {
+    if (!core::IsPlayoffFolder(league.Rules.LeagueRules) || sides.GameKind == "E") return std::nullopt;
+    if (!sides.PlayoffGame)
+        return std::string(
+            "The game was not posted: this is a playoff folder, which takes playoff games only. A "
+            "regular-season game is played in its own league: switch to the regular season first.");
+    if (g.CurrentGameIndex != 0)
+        return std::string(
+            "The game was not posted: the schedule of a playoff folder holds the regular season's games, "
+            "kept to date the playoffs, and none of them is played there. The playoffs are played from the "
+            "playoff bracket.");
+    return std::nullopt;
 }
 
 std::size_t playedGamesOnFile(const std::filesystem::path& leagueFolder) {

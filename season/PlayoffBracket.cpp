@@ -345,8 +345,15 @@ SeriesRowView SeriesRowOf(const PlayoffRecord& p, const core::TeamTable& teams, 
     if (home != 0)
         v.home = " " + teamName(teams, home) +
                  platform::NumText(oneGamePlayed ? p.SeriesLastHomeGoals[idx(s)] : p.SeriesHomeWins[idx(s)]);
-    v.play = SeriesOpen(p, s);
+    // A series waiting for its second team has no game to play yet: its Play and Auto wait too.
+    v.play = SeriesOpen(p, s) && home != 0 && road != 0;
     return v;
+}
+
+bool BracketUnpaired(const PlayoffRecord& p) {
+    for (int s = 1; s <= 15; ++s)
+        if (p.SeriesHome[idx(s)] != 0 || p.SeriesVisitor[idx(s)] != 0) return false;
+    return true;
 }
 
 bool SwapOffered(const PlayoffRecord& p, int s) {
@@ -429,10 +436,11 @@ std::string ordinalSuffix(int day) {
 
 }  // namespace
 
-std::string StartDateMessage(const SeasonDate& date) {
+std::string StartDateMessage(const SeasonDate& date, bool detailShown) {
     return "A starting date has not been set for this series. This series will start " +
            calendarDateText(date) + ordinalSuffix(date.day) +
-           ". To change the start date click the 'detail' button.";
+           (detailShown ? ". To change the start date pick another day on the calendar."
+                        : ". To change the start date click the 'detail' button.");
 }
 
 std::string StartDateTitle(const SeasonDate& date) { return "Start Date: " + calendarDateText(date); }

@@ -68,8 +68,14 @@ void ReSeedRoundTwo(core::PlayoffRecord& p);
 // A series' team label: " <name> <wins>", or the goals of the game in a one-game round.
 struct SeriesRowView {
     std::string road, home;  // empty when the slot holds no team
-    bool detail = false, play = false;
+    bool detail = false;     // a team in either slot
+    bool play = false;       // Play and Auto: both teams and not decided
 };
+// Before any pairing the seed lists stand empty: what to do with them.
+inline constexpr const char* kSeedHintText =
+    "Choose a team for each seed, best first (at least seed 1 of each bracket), then press \"Set Pairings\".";
+// No series holds a team yet: the seeds are still to be chosen and paired.
+bool BracketUnpaired(const core::PlayoffRecord& p);
 SeriesRowView SeriesRowOf(const core::PlayoffRecord& p, const core::TeamTable& teams, int series);
 
 // The swap button of series 13..15: both teams known and no win yet.
@@ -93,8 +99,9 @@ struct StartDate {
     SeasonDate date;
     bool defaulted = false;  // April 10 was taken; its message is due and the play path stops
 };
-// The default start's message and title for its date ("... will start April 10th ...").
-std::string StartDateMessage(const SeasonDate& date);
+// The default start's message and title for its date ("... will start April 10th ..."). Told
+// as the series' detail panel opens, it points to the panel's calendar instead of to "Detail".
+std::string StartDateMessage(const SeasonDate& date, bool detailShown = false);
 std::string StartDateTitle(const SeasonDate& date);
 
 // Two days after the latest game that must come first: any schedule game, a played game of

@@ -8,6 +8,7 @@
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/SideRatings.h"
 #include "core/teamload/TeamLoad.h"
+#include "core/teamload/TeamLoadRecords.h"
 #include "engine/driver/GamePreparation.h"
 #include "engine/game/GameView.h"
 #include "engine/game/WaitService.h"
@@ -259,6 +260,38 @@ std::vector<int> ChooserTeamNumbers(const core::TeamTable& teams) {
 int ChooserCalendarYear(const core::TeamTable& teams) {
     const int year = teams.size() > 1 ? teams[1].SeasonYear : 0;
     return year >= 1920 && year <= 2050 ? year : 2011;
+}
+
+std::optional<ChooserDay> PlayoffChooserDate(const core::League& league) {
+    int seasonMonth = 0, day = 0;
+    auto consider = [&](const core::GameRecord& g) {
+        if (g.Month < 1 || g.Month > 12 || g.Day < 1) return;
+        const int m = core::SeasonMonthOf(g.Month);
+        if (m * 100 + g.Day > seasonMonth * 100 + day) {
+            seasonMonth = m;
+            day = g.Day;
+        }
+    };
+    for (const core::GameRecord& g : league.ScheduleGames) consider(g);
+    std::vector<core::GameRecord> played;
+    try {
+        played = core::LoadScores(league.LeagueFolder);
+    } catch (const std::exception&) {
+        // Without the played games the schedule alone dates the playoffs.
+    }
+    for (const core::GameRecord& g : played) consider(g);
+    if (seasonMonth == 0) return std::nullopt;
+    core::AdvanceSeasonDay(seasonMonth, day);
+    core::AdvanceSeasonDay(seasonMonth, day);
+    ChooserDay out;
+    out.month = seasonMonth + 8 > 12 ? seasonMonth - 4 : seasonMonth + 8;
+    out.day = day;
+    out.year = ChooserCalendarYear(league.Teams) + (out.month <= 8 ? 1 : 0);
+    return out;
+}
+
+std::string ChooserGameKindLabel(const engine::Game& game) {
+    return game.Sides.PlayoffGame ? "Playoff Game" : "League Game";
 }
 
 void ReadGameDate(GameStartContext& ctx, int year, int calendarMonth, int day) {

@@ -166,6 +166,16 @@ std::vector<int> ChooserTeamNumbers(const core::TeamTable& teams);
 // The year the chooser's calendar shows: team 1's season year from 1920 to 2050, else 2011.
 int ChooserCalendarYear(const core::TeamTable& teams);
 
+// An unscheduled playoff game opens on the playoffs' date, not on the regular season's last
+// pick: two days after the latest game of the schedule and of the played games "SCORES", in the
+// season's second year from January on. None when the league has no game at all.
+struct ChooserDay {
+    int year = 0, month = 0, day = 0;  // calendar month 1..12
+};
+std::optional<ChooserDay> PlayoffChooserDate(const core::League& league);
+// The chooser's league-game label: a playoff game says it is one.
+std::string ChooserGameKindLabel(const engine::Game& game);
+
 // The calendar's date (year, calendar month 1..12, day) as the game's date: the day, the year,
 // the calendar month and the month in season numbering (September = 1).
 void ReadGameDate(GameStartContext& ctx, int year, int calendarMonth, int day);

@@ -22,6 +22,11 @@ struct LeagueRulesState {
     double ImageScale = 1.5;
 };
 
+// A playoff folder (the playoff module made from a league at the end of its season): its
+// schedule is the regular season's, kept with every game unplayed to date the playoffs, which
+// are played in its bracket.
+inline bool IsPlayoffFolder(const RulesRecord& rules) { return rules.PlayoffLeagueFlag == 1; }
+
 // What a load needs from outside the rules.
 struct LeagueRulesHooks {
     // Loads the league's teams and game plans and returns the league year afterwards

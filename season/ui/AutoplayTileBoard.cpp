@@ -1,7 +1,9 @@
 #include "season/ui/AutoplayTileBoard.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "platform/qt/QtColour.h"
 #include "season/ui/SeasonWindowHooks.h"
@@ -107,12 +109,41 @@ QRect AutoplayTileBoard::starRect(int tile) const {
     return {t.left() + 8, t.top() + 83, t.width() - 16, 16};
 }
 
+QRect AutoplayTileBoard::nameRect(int tile, int side) const {
+    const QRect t = tileRect(tile);
+    return {t.left() + 32, t.top() + (side == 1 ? 8 : 46), tileWidth() - 40, 20};
+}
+
+QString AutoplayTileBoard::toolTipAt(QPoint p) const {
+    for (int tile = 0; tile < static_cast<int>(tiles_.size()); ++tile)
+        for (int side = 1; side <= 2; ++side)
+            if (nameRect(tile, side).contains(p)) {
+                const BoardTile& t = tiles_[static_cast<std::size_t>(tile)];
+                return "  " + q(side == 1 ? t.visitorText : t.homeText) + "  ";
+            }
+    return {};
+}
+
+bool AutoplayTileBoard::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString tip = toolTipAt(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
 std::pair<int, AutoplayTileBoard::Part> AutoplayTileBoard::hitTest(QPoint p) const {
     for (int tile = 0; tile < static_cast<int>(tiles_.size()); ++tile) {
         if (!tileRect(tile).contains(p)) continue;
         const BoardTile& t = tiles_[static_cast<std::size_t>(tile)];
-        if (partRect(tile, Part::VisitorCoach).contains(p)) return {tile, Part::VisitorCoach};
-        if (partRect(tile, Part::HomeCoach).contains(p)) return {tile, Part::HomeCoach};
+        // A played game's coaches are part of its result: its coach buttons take no click.
+        if (!t.played && partRect(tile, Part::VisitorCoach).contains(p)) return {tile, Part::VisitorCoach};
+        if (!t.played && partRect(tile, Part::HomeCoach).contains(p)) return {tile, Part::HomeCoach};
         if (t.played && partRect(tile, Part::Box).contains(p)) return {tile, Part::Box};
         if (!t.played && tile != nowPlaying_) {
             if (partRect(tile, Part::Play).contains(p)) return {tile, Part::Play};
@@ -159,10 +190,10 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
         p.setBrush(frame);
         p.drawRect(r.adjusted(1, 1, -1, -1));
         // Each side: its colour bar with the name, the record under it, the coach button.
-        auto side = [&](int top, const std::string& text, const std::string& record, std::int32_t fore,
+        auto side = [&](int which, const std::string& text, const std::string& record, std::int32_t fore,
                         std::int32_t back, std::int32_t border, int team, const std::string& coach,
                         Part coachPart) {
-            const QRect bar(r.left() + 32, top, tileWidth() - 40, 20);
+            const QRect bar = nameRect(tile, which);
             p.setPen(colourOf(border));
             p.setBrush(colourOf(back));
             p.drawRect(bar);
@@ -173,14 +204,14 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
                        Qt::AlignLeft | Qt::AlignVCenter, q(record), normal);
             if (logoOf)
                 if (const QPixmap* logo = logoOf(team))
-                    p.drawPixmap(QRect(bar.right() - 20, top, 20, 20), *logo);
+                    p.drawPixmap(QRect(bar.right() - 20, bar.top(), 20, 20), *logo);
             button(partRect(tile, coachPart), q(coach), coach == "C" ? kCoachGrey : kPaleYellow, coach != "C",
                    buttonsEnabled_ && !t.played);
         };
-        side(r.top() + 8, t.visitorText, t.visitorRecord, t.visitorFore, t.visitorBack, t.visitorBorder,
-             t.visitorTeam, t.visitorCoach, Part::VisitorCoach);
-        side(r.top() + 46, t.homeText, t.homeRecord, t.homeFore, t.homeBack, t.homeBorder, t.homeTeam,
-             t.homeCoach, Part::HomeCoach);
+        side(1, t.visitorText, t.visitorRecord, t.visitorFore, t.visitorBack, t.visitorBorder, t.visitorTeam,
+             t.visitorCoach, Part::VisitorCoach);
+        side(2, t.homeText, t.homeRecord, t.homeFore, t.homeBack, t.homeBorder, t.homeTeam, t.homeCoach,
+             Part::HomeCoach);
         if (now) {
             p.setFont(bold);
             p.setPen(Qt::black);

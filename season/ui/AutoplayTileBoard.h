@@ -46,6 +46,10 @@ public:
     QRect partRect(int tile, Part part) const;
     // Where a played tile's star line stands (its font is fitted to this width).
     QRect starRect(int tile) const;
+    // A side's name bar (1 visitor, 2 home), and the tooltip over it: the name as the bar shows
+    // it, whole, where the bar may have to shrink or cut it.
+    QRect nameRect(int tile, int side) const;
+    QString toolTipAt(QPoint p) const;
 
     static constexpr int kTileHeight = 128;
     static constexpr int kGap = 8;
@@ -55,6 +59,7 @@ public:
     int tileWidth() const;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

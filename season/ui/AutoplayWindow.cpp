@@ -151,6 +151,14 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     SeasonCompleteLabel->setStyleSheet("color: #FFFFFF; background-color: #FF0000; font-weight: bold;");
     SeasonCompleteLabel->hide();
     left->addWidget(SeasonCompleteLabel);
+    PlayoffFolderLabel = new QLabel(q(kPlayoffFolderBoardText), frame1);
+    PlayoffFolderLabel->setWordWrap(true);
+    // It wraps within the frame's width and never widens the frame.
+    PlayoffFolderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    PlayoffFolderLabel->setStyleSheet(
+        "color: #FFFFFF; background-color: #FF0000; font-weight: bold; padding: 4px;");
+    PlayoffFolderLabel->hide();
+    left->addWidget(PlayoffFolderLabel);
     left->addStretch();
 
     // The board of tiles with its scroll bar, and the day's game list under it.
@@ -431,11 +439,19 @@ void AutoplayWindow::onActivated() {
     UnselectTeamList->setCurrentIndex(-1);
 
     RunProgress->hide();
+    // A playoff folder's schedule is the regular season's: nothing of it is offered to play, and
+    // the board stands on the season's last day.
+    const bool playoffFolder = core::IsPlayoffFolder(rules);
+    PlayoffFolderLabel->setVisible(playoffFolder);
+    for (QWidget* play : {static_cast<QWidget*>(PlayDayCommand[1]), static_cast<QWidget*>(PlayDayCommand[2]),
+                          static_cast<QWidget*>(PlayDayCommand[3]), static_cast<QWidget*>(PlayDayCommand[4]),
+                          static_cast<QWidget*>(SelectTeamList), static_cast<QWidget*>(UnselectTeamList)})
+        play->setEnabled(!playoffFolder);
     SeasonCompleteFlag = SeasonComplete(league.ScheduleGames);
     // The first date with a game to play; a complete season stays on its last date, so that the
     // calendar, the play buttons and the date label all name the day the board shows.
     const BoardDate first = FirstOpenDate(league.ScheduleGames);
-    if (SeasonCompleteFlag && !league.ScheduleGames.empty())
+    if ((SeasonCompleteFlag || playoffFolder) && !league.ScheduleGames.empty())
         moveCalendar(league.ScheduleGames.back().Month, league.ScheduleGames.back().Day);
     else
         moveCalendar(first.month, first.day);
@@ -470,13 +486,9 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
             DisplaySked(false);
             DisplayStandings();
             if (SeasonCompleteFlag) SeasonCompleteLabel->show();
-            // A run that ended with this game ("Regular - View Plays" shows one game a run) says
-            // so: the progress line counts the games the run played, and the board takes the
-            // next command.
-            if (!autoplay_->AutoplayOn) {
-                if (RunProgress->isVisible()) RunProgress->setMaximum(std::max(1, RunProgress->value()));
-                Board->setButtonsEnabled(true);
-            }
+            // A run that ended with this game ("Regular - View Plays" shows one game a run): the
+            // board takes the next command.
+            if (!autoplay_->AutoplayOn) Board->setButtonsEnabled(true);
             // A game the user chose to follow ("Regular - View Plays") or joined on the game
             // window closes with its result.
             const bool joined = r.gameIndex == std::exchange(joinedGame_, 0);
@@ -498,6 +510,8 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
                 done.ShowGame(view);
                 RunModal(done);
             }
+            if (!autoplay_->AutoplayOn && autoplay_->ComputerGameSpeed == 1)
+                tellWhyTheRunStopped(g, true, true);
             break;
         }
         case AutoplayStep::NothingMarked:
@@ -523,6 +537,8 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
             Board->setButtonsEnabled(true);
             if (!r.message.empty())
                 dialogs().message(this, q(r.message), "Pelvane Hockey Scheduled Games", Icon::Warning);
+            else
+                tellWhyTheRunStopped(g, r.outcome.posted, false);
             break;
         }
         case AutoplayStep::Failed:
@@ -549,14 +565,43 @@ void AutoplayWindow::beginRunProgress() {
     RunProgress->repaint();
 }
 
+void AutoplayWindow::tellWhyTheRunStopped(const core::GameRecord& game, bool posted, bool counted) {
+    if (!RunProgress->isVisible()) return;
+    // A game the game window posted is counted here; one the run posted itself is counted already.
+    if (posted && !counted) RunProgress->setValue(std::min(RunProgress->maximum(), RunProgress->value() + 1));
+    // A game left unfinished on the game window is one of the games not played, not another.
+    const int others = RunProgress->maximum() - RunProgress->value() - (posted ? 0 : 1);
+    if (others > 0)
+        dialogs().message(this, q(RunStoppedText(game, others)), "Pelvane Hockey Scheduled Games");
+}
+
+bool AutoplayWindow::refusedInPlayoffFolder() {
+    if (!core::IsPlayoffFolder(session_.league.Rules.LeagueRules)) return false;
+    dialogs().message(this, q(kPlayoffFolderBoardText), q(kNothingMarkedMessage));
+    return true;
+}
+
 void AutoplayWindow::onPlayDayClicked(int index) {
-    if (index < 1 || index > 4) return;
+    if (index < 1 || index > 4 || refusedInPlayoffFolder()) return;
     // A month and the rest of the season play each day's games side by side, unless the live
     // panel shows the games play by play.
     autoplay_->SideBySide = (index == 3 || index == 4) && SideTabs->currentIndex() != 1;
-    const AutoplayResult r = autoplay_->PlayDay(static_cast<PlayRange>(index), BoardMonth, BoardDay,
-                                                [this] { beginRunProgress(); });
+    bool nothingMarked = false;
+    AutoplayResult r =
+        autoplay_->PlayDay(static_cast<PlayRange>(index), BoardMonth, BoardDay, [this, &nothingMarked] {
+            nothingMarked = !AnyGameMarked(session_.league.ScheduleGames);
+            beginRunProgress();
+        });
     AutoPlayScroll->setValue(0);
+    // A button that found nothing to play says what it looked for, whether or not an earlier run
+    // has been through the timer; an empty schedule keeps its own message.
+    if (nothingMarked && !session_.league.ScheduleGames.empty() &&
+        (r.step == AutoplayStep::AllPlayed || r.step == AutoplayStep::NothingMarked) &&
+        (r.message.empty() || r.message == kAllPlayedMessage || r.message == kNothingMarkedMessage)) {
+        r.step = AutoplayStep::NothingMarked;
+        r.message = NothingToPlayText(static_cast<PlayRange>(index), BoardMonth, BoardDay,
+                                      session_.program.SeasonMonthNames);
+    }
     handle(r);
 }
 

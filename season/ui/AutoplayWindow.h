@@ -123,6 +123,7 @@ public:
     QLabel* DateLabel = nullptr;
     QLabel* LeagueNameLabel = nullptr;
     QLabel* SeasonCompleteLabel = nullptr;
+    QLabel* PlayoffFolderLabel = nullptr;  // shown in a playoff folder, whose games are not played here
     std::array<QPushButton*, 5> PlayDayCommand{};  // 1..4
     QPushButton* PauseCommand = nullptr;
     QPushButton* exitButton = nullptr;
@@ -180,10 +181,16 @@ private:
     void showOpenDate();
     // A run starts: the marked games are the games requested.
     void beginRunProgress();
+    // A run ended with a game of its own (watched, or with a human coach) before the games asked
+    // for were all played: the progress counts them, and the user hears why and how to go on.
+    void tellWhyTheRunStopped(const core::GameRecord& game, bool posted, bool counted);
+    // In a playoff folder nothing of the schedule is played: the play request is told so.
+    bool refusedInPlayoffFolder();
     void fitColumns();
     void setBoardDate(int month, int day);
     void moveCalendar(int month, int day);
     int tileGame(int tile) const;
+    void switchTileCoach(int tile, int side);  // side 0 visitor, 1 home
     void saveSchedule();
     const QPixmap* logoOf(int team);
 

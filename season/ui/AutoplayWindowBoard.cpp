@@ -157,8 +157,10 @@ void AutoplayWindow::DisplayStandings() {
     const auto tabsInUse = StandingsTabsInUse(session_.league);
     {
         const QSignalBlocker block(Tabs);
-        for (int t = 0; t < kStandingsTabs; ++t)
+        for (int t = 0; t < kStandingsTabs; ++t) {
             Tabs->setTabVisible(t, tabsInUse[static_cast<std::size_t>(t)]);
+            Tabs->setTabText(t, q(StandingsTabCaption(session_.league, t)));
+        }
         if (!tabsInUse[static_cast<std::size_t>(std::clamp(Tabs->currentIndex(), 0, kStandingsTabs - 1))])
             for (int t = 0; t < kStandingsTabs; ++t)
                 if (tabsInUse[static_cast<std::size_t>(t)]) {
@@ -260,8 +262,7 @@ void AutoplayWindow::onGridClicked(int row, int column) {
                 dialogs().message(this, playedText, playedText);
                 return;
             }
-            std::string& flag = g.CoachFlags[column == 2 ? 0 : 1];
-            flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
+            SwitchCoach(g, column == 2 ? 0 : 1);
             DisplaySked();
             return;
         }
@@ -278,7 +279,7 @@ void AutoplayWindow::onGridClicked(int row, int column) {
 }
 
 void AutoplayWindow::onSelectTeamListClicked(int entry) {
-    if (entry < 0 || entry >= static_cast<int>(ListTeams.size())) return;
+    if (entry < 0 || entry >= static_cast<int>(ListTeams.size()) || refusedInPlayoffFolder()) return;
     core::League& league = session_.league;
     const int team = ListTeams[static_cast<std::size_t>(entry)];
     const std::string question =

@@ -2,6 +2,7 @@
 // mouse-over, and the team logos the tiles show.
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 
 #include "core/league/LeagueRules.h"
 #include "engine/game/GameContext.h"
@@ -37,6 +38,8 @@ void AutoplayWindow::onGamePlayClicked(int tile) {
     g.Status = "N";
     // The user coaches a game chosen with Play.
     if (g.CoachFlags[0] == "C" && g.CoachFlags[1] == "C") g.CoachFlags = {"H", "H"};
+    // One game, not a run: an earlier run's progress is not this game's.
+    RunProgress->hide();
     autoplay_->PlayRequested(false);
     handle(autoplay_->PlayCommandChosen());
 }
@@ -47,6 +50,7 @@ void AutoplayWindow::onGameAutoClicked(int tile) {
     core::GameRecord& g = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)];
     if (g.Status == "P") return;
     g.Status = "N";
+    RunProgress->hide();
     autoplay_->PlayRequested(true);
     handle(autoplay_->PlayCommandChosen());
     Board->setButtonsEnabled(true);
@@ -84,20 +88,15 @@ void AutoplayWindow::onGameBoxMouseMoved(int tile) {
 
 void AutoplayWindow::onMouseBoxXClicked() { MouseBox->hide(); }
 
-void AutoplayWindow::onVisitorGameCoachClicked(int tile) {
-    const int game = tileGame(tile);
-    if (game == 0) return;
-    std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[0];
-    flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
-    saveSchedule();
-    DisplaySked();
-}
+void AutoplayWindow::onVisitorGameCoachClicked(int tile) { switchTileCoach(tile, 0); }
 
-void AutoplayWindow::onHomeGameCoachClicked(int tile) {
+void AutoplayWindow::onHomeGameCoachClicked(int tile) { switchTileCoach(tile, 1); }
+
+void AutoplayWindow::switchTileCoach(int tile, int side) {
     const int game = tileGame(tile);
     if (game == 0) return;
-    std::string& flag = session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)].CoachFlags[1];
-    flag = flag == "C" ? "H" : flag == "H" ? "C" : flag;
+    // A played game's buttons are greyed: its coaches stay as it was played, and nothing is saved.
+    if (!SwitchCoach(session_.league.ScheduleGames[static_cast<std::size_t>(game - 1)], side)) return;
     saveSchedule();
     DisplaySked();
 }

@@ -71,6 +71,13 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
     auto* outer = new QHBoxLayout(this);
 
     auto* seeds = new QVBoxLayout;
+    SeedHintLabel = new QLabel(q(kSeedHintText), this);
+    SeedHintLabel->setWordWrap(true);
+    SeedHintLabel->setMaximumWidth(200);
+    SeedHintLabel->setStyleSheet("QLabel { background: #ffffc0; padding: 4px; }");
+    // As high as its lines: the seed lists below keep the room.
+    SeedHintLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    seeds->addWidget(SeedHintLabel);
     for (int frame = 0; frame < 2; ++frame) {
         auto* box = new QGroupBox("Seedings", this);
         auto* grid = new QGridLayout(box);
@@ -307,6 +314,7 @@ void PlayoffsWindow::DisplayGames() {
         AutoPlayCommand[ix(s)]->setEnabled(row.play);
     }
     for (int k = 1; k <= 16; ++k) TeamList[ix(k)]->setEnabled(!started);
+    SeedHintLabel->setVisible(BracketUnpaired(p));
     PairingsCommand->setEnabled(!started);
     TeamsPerBracketList->setEnabled(!started);
 }
@@ -322,21 +330,21 @@ void PlayoffsWindow::reloadGames() {
     }
 }
 
-void PlayoffsWindow::tellDefaultStart(int series) {
+void PlayoffsWindow::tellDefaultStart(int series, bool detailShown) {
     const int month = playoffs().SeriesStartMonth[ix(series)];
     const SeasonDate date{month >= 1 && month <= 12 ? core::SeasonMonthOf(month) : 8,
                           playoffs().SeriesStartDay[ix(series)]};
-    dialogs().message(this, q(StartDateMessage(date)), q(StartDateTitle(date)));
+    dialogs().message(this, q(StartDateMessage(date, detailShown)), q(StartDateTitle(date)));
 }
 
-bool PlayoffsWindow::findStartDate() {
+void PlayoffsWindow::findStartDate() {
     core::League& league = session_.league;
     reloadGames();
     const StartDate found =
         FindStartDate(playoffs(), SelectedSeries, league.ScheduleGames, league.PlayedGames);
     StartDateDefaulted = found.defaulted;
     if (found.defaulted) {
-        tellDefaultStart(SelectedSeries);
+        tellDefaultStart(SelectedSeries, true);
         save();
     }
     calendarBeingSet_ = true;
@@ -344,7 +352,6 @@ bool PlayoffsWindow::findStartDate() {
     const QDate d = MonthView->selectedDate();
     MonthView->setSelectedDate(QDate(d.year(), month, playoffs().SeriesStartDay[ix(SelectedSeries)]));
     calendarBeingSet_ = false;
-    return !found.defaulted;
 }
 
 void PlayoffsWindow::ShowPlayoffDetail() {
@@ -357,7 +364,9 @@ void PlayoffsWindow::ShowPlayoffDetail() {
         dialogs().beep();
         return;
     }
-    if (p.SeriesStartMonth[ix(s)] == 0 && !findStartDate()) return;
+    // A series without a date gets one now, and its panel opens with it, default or not: the
+    // date is changed on the panel's calendar.
+    if (p.SeriesStartMonth[ix(s)] == 0) findStartDate();
     calendarBeingSet_ = true;
     const QDate shown = MonthView->selectedDate();
     MonthView->setSelectedDate(QDate(shown.year(), p.SeriesStartMonth[ix(s)], p.SeriesStartDay[ix(s)]));

@@ -68,6 +68,7 @@ public:
     // Controls, indexed as the bracket numbers them (entry 0 unused).
     std::array<QComboBox*, 17> TeamList{};
     std::array<QLabel*, 17> seedLabels{};
+    QLabel* SeedHintLabel = nullptr;  // shown while no series is paired
     std::array<QLabel*, 16> VisitorLabel{};
     std::array<QLabel*, 16> HomeLabel{};
     std::array<QPushButton*, 16> GameCommand{};
@@ -94,9 +95,11 @@ private:
     void save();
     void load();
     void reloadGames();
-    bool findStartDate();
-    // The default start date's message for the series, as stored.
-    void tellDefaultStart(int series);
+    // The series' start date, found as its detail panel opens: a default one is told.
+    void findStartDate();
+    // The default start date's message for the series, as stored; `detailShown`: as its panel
+    // opens.
+    void tellDefaultStart(int series, bool detailShown = false);
     // Plays the selected series' next game: on the game window, or by the computer player.
     bool playOneGame(bool onScreen);
     bool watchingComputerGames() const;

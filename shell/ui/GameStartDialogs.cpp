@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "core/league/DataFolders.h"
+#include "core/league/LeagueRules.h"
 #include "core/settings/DisplayTemplates.h"
 #include "core/settings/WordLists.h"
 #include "core/teamload/TeamLoad.h"
@@ -41,6 +42,7 @@
 #include "reports/BoxBrowsing.h"
 #include "reports/ReportFile.h"
 #include "season/Autoplay.h"
+#include "season/AutoplayBoard.h"
 #include "season/EngineGamePlayer.h"
 #include "season/GameInProgress.h"
 #include "season/GameTextReports.h"
@@ -243,6 +245,12 @@ WindowOutcome GameStartDialogs::PlayUpcomingGame(int scheduleIndex) {
         return WindowOutcome::Closed;
     const core::GameRecord& entry = league.ScheduleGames[static_cast<std::size_t>(scheduleIndex - 1)];
     if (entry.Status == "P") return WindowOutcome::Closed;
+    // A playoff folder's schedule is the regular season's: told before a game is played for
+    // nothing, as its posting would refuse it.
+    if (core::IsPlayoffFolder(league.Rules.LeagueRules)) {
+        Notes({season::kPlayoffFolderBoardText});
+        return WindowOutcome::Closed;
+    }
     if (entry.CoachFlags[0] == "H" || entry.CoachFlags[1] == "H")
         return PlayScheduledGame(context_, scheduleIndex);
     // Nobody coaches either side: the game is played to its end without the game screen.

@@ -73,6 +73,10 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
     MonthView->setSelectedDate(last.isValid() ? last
                                               : QDate(ChooserCalendarYear(ctx.session.league.Teams),
                                                       today.month(), std::min(today.day(), 28)));
+    // A playoff game is played after the regular season: its day comes from the league's games.
+    if (g.Sides.GameKind == "L" && g.Sides.PlayoffGame)
+        if (const auto playoffs = PlayoffChooserDate(ctx.session.league))
+            MonthView->setSelectedDate(QDate(playoffs->year, playoffs->month, playoffs->day));
     PlayCommand = new QPushButton("&Play", this);
     CancelCommand = new QPushButton("&Cancel", this);
 
@@ -154,7 +158,7 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CaptionLabel);
-    LeagueGamePicture = new QLabel("League Game", this);
+    LeagueGamePicture = new QLabel(fromRecordText(ChooserGameKindLabel(g)), this);
     LeagueGamePicture->setObjectName("LeagueGamePicture");
     LeagueGamePicture->setToolTip("All teams must come from the league folder.");
     LeagueGamePicture->setAlignment(Qt::AlignCenter);

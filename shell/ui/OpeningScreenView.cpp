@@ -31,6 +31,7 @@
 #include "season/BoxScoreFile.h"
 #include "shell/LeaderPanels.h"
 #include "shell/OpeningLists.h"
+#include "shell/StartUp.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
 
@@ -178,8 +179,15 @@ void OpeningScreenView::Paint() {
                                             .arg(platform::GreenOf(mode.Back))
                                             .arg(platform::BlueOf(mode.Back)));
     const bool createFolder = CreatePlayoffFolderShown(league);
-    if (window_.CreatePlayoffFolderCommand->isHidden() == createFolder) {
+    // The bottom row follows the folder the screen shows: a season switch changes it without the
+    // window coming to the front again.
+    const bool playoffButtons = PlayoffButtonsVisible(session);
+    if (window_.CreatePlayoffFolderCommand->isHidden() == createFolder ||
+        window_.PlayoffBracketsCommand->isHidden() == playoffButtons ||
+        window_.SwitchToRegularSeasonCommand->isHidden() == playoffButtons) {
         window_.CreatePlayoffFolderCommand->setVisible(createFolder);
+        window_.PlayoffBracketsCommand->setVisible(playoffButtons);
+        window_.SwitchToRegularSeasonCommand->setVisible(playoffButtons);
         window_.Relayout();
     }
     if (state.GameInProgress() || !state.News.Built) {

@@ -203,6 +203,46 @@ TEST(EngineGamePlayerWithoutPlayers, AMissingOrEmptyPlayerFileRefusesTheGameNami
     }
 }
 
+// A playoff folder's schedule is the regular season's, kept unplayed to date the playoffs: a
+// posting there takes playoff games only, never as a schedule game, and a playoff game on the
+// date of a regular-season game between the same teams leaves that entry alone.
+TEST_F(EngineGamePlayerTest, APlayoffFolderPostsPlayoffGamesOnlyAndNeverIntoItsSchedule) {
+    ctx->league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
+    struct Case {
+        const char* what;
+        int scheduleIndex, series;
+        bool posted;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"the schedule's regular-season game", 1, 0, false, "this is a playoff folder, which takes playoff"},
+        {"that game as a playoff game", 1, 1, false, "the schedule of a playoff folder holds the regular"},
+        {"an unscheduled league game", 0, 0, false, "this is a playoff folder, which takes playoff"},
+        {"a series game on the schedule game's date", 0, 1, true, ""},
+    };
+    std::size_t scores = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        season::GameToPlay game = scheduleGame(1);
+        game.scheduleIndex = c.scheduleIndex;
+        game.series = c.series;
+        const auto out = player->PlayAndPost(game);
+        EXPECT_EQ(out.posted, c.posted) << out.message;
+        if (!c.posted) {
+            EXPECT_NE(out.message.find(c.refusal), std::string::npos) << out.message;
+        }
+        scores += c.posted ? 1 : 0;
+        EXPECT_EQ(core::LoadScores(fx.folder).size(), scores);
+        EXPECT_EQ(ctx->league.ScheduleGames.at(0).Status, "U");
+        std::vector<core::GameRecord> onFile;
+        std::int16_t year = 0;
+        core::LoadSchedule(fx.folder, ctx->league.Rules.ScheduleFileText,
+                           core::ScheduleViewOf(ctx->league.Teams), onFile, year);
+        for (const core::GameRecord& g : onFile) EXPECT_EQ(g.Status, "U");
+    }
+    EXPECT_EQ(core::LoadScores(fx.folder).back().GameKindLetter, "P");
+}
+
 TEST_F(EngineGamePlayerTest, RefusesTeamsOutsideTheLeague) {
     auto game = scheduleGame(1);
     for (auto [visitor, home] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{1, 300}}) {

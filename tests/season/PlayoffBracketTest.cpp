@@ -492,7 +492,8 @@ TEST(PlayoffBoard, RowsReSeedingAndSwapOffer) {
     auto row = season::SeriesRowOf(p, teams(9), 13);
     EXPECT_EQ(row.home, " T2 0");
     EXPECT_EQ(row.road, "");
-    EXPECT_TRUE(row.play);
+    EXPECT_TRUE(row.detail);
+    EXPECT_FALSE(row.play);  // waiting for its second team: no game to play yet
     EXPECT_FALSE(season::SwapOffered(p, 13));
     p.WinsNeeded[1] = 1;
     p.SeriesHome[1] = 1;

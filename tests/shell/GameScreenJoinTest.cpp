@@ -1,6 +1,9 @@
-// Computer games joined from the autoplay window's live panel and played on the game window, and
-// playoff games watched on the screen by choice.
+// Computer games joined from the autoplay window's live panel and played on the game window,
+// computer games of the board watched there by choice, and playoff games watched on the screen
+// by choice.
 #include <gtest/gtest.h>
+
+#include <QProgressBar>
 
 #include "tests/shell/GameScreenFixture.h"
 
@@ -203,6 +206,63 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoic
     EXPECT_EQ(onFile.SeriesHomeWins[1] + onFile.SeriesVisitorWins[1], 2);
     EXPECT_EQ(s.state.game->start.PlayoffSeries, 0);
     EXPECT_EQ(s.flags.GameYear, 0);
+}
+
+// With "View Computer vs Computer Plays" on, "Play Oct 8" shows its first computer game on the
+// game window, both sides the computer's, waiting for "Start"; the game is posted as that day's
+// schedule game, and the run ends with it, saying why.
+TEST(GameScreenStart, AComputerGameOfTheBoardWatchedPlayByPlayIsShownOnTheGameWindow) {
+    SampleSession s(41);
+    s.session.program.Settings.SetupData.ViewComputerPlays = 1;
+    const std::size_t scoresBefore = core::LoadScores(s.session.league.LeagueFolder).size();
+    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs shown;
+    int watched = 0, starts = 0, gameDone = 0;
+    core::PerSide<std::string> control;
+    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+        ++watched;
+        control = game.context().game.Sides.SideControl;
+        game.modalHook = [&](QDialog& d) {
+            gameDone += qobject_cast<season::ui::GameFinishedDialog*>(&d) != nullptr;
+        };
+        for (int step = 0; step < 20000 && !game.gameOver(); ++step) {
+            game.runUntilHumanTurn();
+            if (!w.PauseCommand->isHidden() && w.PauseCommand->text() == "Start") {
+                ++starts;
+                w.PauseCommand->click();
+            }
+        }
+    };
+    int first = 0, day = 0;
+    QString progress;
+    onWindow<season::ui::AutoplayWindow>([&](season::ui::AutoplayWindow& board) {
+        first = board.board().tiles.at(0).scheduleIndex;
+        day = static_cast<int>(board.board().tiles.size());
+        board.onPlayDayClicked(1);
+        for (int tick = 0; tick < 50 && board.autoplay().TimerMayStart(); ++tick) board.onPlayTimer();
+        progress = board.RunProgress->text();
+        board.onExitClicked();
+    });
+    shell::SCHEDULEDGAME(dialogs.context());
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(control[1], "C");
+    EXPECT_EQ(control[2], "C");
+    EXPECT_EQ(gameDone, 1);
+    ASSERT_GT(first, 0);
+    const auto& schedule = s.session.league.ScheduleGames;
+    EXPECT_EQ(schedule.at(static_cast<std::size_t>(first - 1)).Status, "P");
+    int played = 0;
+    for (const auto& g : schedule) played += g.Status == "P";
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), scoresBefore + 1);
+    EXPECT_EQ(progress.toStdString(), "1 of " + std::to_string(day) + " games played");
+    ASSERT_FALSE(shown.shown.empty());
+    EXPECT_EQ(
+        shown.shown.back().text.toStdString(),
+        "A game watched play by play is played on its own: the other " + std::to_string(day - 1) +
+            " games asked for were left unplayed. Press a Play button to watch the next one, or turn off "
+            "\"View Computer vs Computer Plays\" in Setup > Game Preferences to play them straight through.");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "platform/qt/Dialogs.h"
+#include "season/AutoplayBoard.h"
 #include "season/ui/GameFinishedDialog.h"
 #include "settings/ui/PreferencesWindow.h"
 #include "shell/GameStartCommands.h"
@@ -246,4 +247,30 @@ TEST_F(GameStartUnwatchedTest, TheSetUpWindowOpensWithTheOpenersCoaches) {
         EXPECT_EQ(s.openedCoaches, c.opened) << c.name;
         EXPECT_EQ(s.screens, 1) << c.name;
     }
+}
+
+// "Play Now!" of an upcoming game in a playoff folder plays nothing: the folder's schedule is
+// the regular season's, and the user hears where the playoffs are played before any game.
+TEST_F(GameStartUnwatchedTest, APlayoffFolderPlaysNoUpcomingGameOfItsSchedule) {
+    session.league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
+    std::vector<std::string> notes;
+    shell::MainWindowHooks hooks;
+    hooks.Notes = [&notes](const std::vector<std::string>& n) {
+        notes.insert(notes.end(), n.begin(), n.end());
+    };
+    shell::GameStartDialogs dialogs(session, state, flags, hooks, nullptr);
+    int screens = 0;
+    dialogs.DriveGameScreen = [&screens](gamescreen::ui::GameWindow&, gamescreen::ui::CoachedGame&) {
+        ++screens;
+    };
+    auto& schedule = session.league.ScheduleGames;
+    for (const std::array<std::string, 2>& coaches :
+         {std::array<std::string, 2>{"C", "C"}, std::array<std::string, 2>{"H", "C"}}) {
+        schedule[0].CoachFlags = coaches;
+        EXPECT_EQ(dialogs.PlayUpcomingGame(1), shell::WindowOutcome::Closed);
+    }
+    EXPECT_EQ(screens, 0);
+    EXPECT_EQ(notes, (std::vector<std::string>(2, season::kPlayoffFolderBoardText)));
+    EXPECT_EQ(schedule[0].Status, "U");
+    EXPECT_TRUE(core::LoadScores(session.league.LeagueFolder).empty());
 }

@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "platform/RecordCodec.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -183,6 +185,54 @@ TEST_F(GameTeamsPickTest, ALeagueGamesLabelCarriesTheTeamsRecord) {
     shell::GameTeamsPick pick(dialogs.context());
     pick.VisitorList->setCurrentIndex(pick.VisitorList->findData(1));
     EXPECT_EQ(pick.TeamLabel[1]->text().toStdString(), "2000 " + mk::kCityUtf8 + "  (7-0-2-1)");
+}
+
+// An unscheduled playoff game opens two days after the league's latest game (the regular
+// season's end, or a later played game), in the season's second year, and says it is a playoff
+// game; a league game keeps the last day picked and its own label.
+TEST_F(GameTeamsPickTest, APlayoffGameOpensAfterTheLatestGameAndSaysItIsOne) {
+    auto& schedule = session.league.ScheduleGames;
+    ASSERT_FALSE(schedule.empty());
+    schedule.back().Month = 4;
+    schedule.back().Day = 14;
+    flags.CalendarDate[0] = 10;
+    game().start.GameDay = 8;
+    struct Case {
+        bool playoff;
+        int playedMonth, playedDay;  // a game in "SCORES"; 0 none
+        QDate shown;
+        const char* label;
+    };
+    const Case cases[] = {{true, 0, 0, QDate(2001, 4, 16), "Playoff Game"},
+                          {true, 4, 29, QDate(2001, 5, 1), "Playoff Game"},
+                          {false, 4, 29, QDate(2000, 10, 8), "League Game"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toString().toStdString());
+        std::vector<core::GameRecord> played;
+        if (c.playedMonth != 0) {
+            core::GameRecord r = platform::unpackRecord<core::GameRecord>({});
+            r.Month = static_cast<std::uint8_t>(c.playedMonth);
+            r.Day = static_cast<std::uint8_t>(c.playedDay);
+            r.VisitorTeam = 1;
+            r.HomeTeam = 2;
+            r.Status = "P";
+            played.push_back(r);
+        }
+        core::SaveScores(session.league.LeagueFolder, played);
+        shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+        game().Sides.GameKind = "L";
+        game().Sides.PlayoffGame = c.playoff;
+        shell::GameTeamsPick pick(dialogs.context());
+        EXPECT_EQ(pick.MonthView->selectedDate(), c.shown);
+        EXPECT_EQ(pick.LeagueGamePicture->text().toStdString(), c.label);
+        EXPECT_TRUE(pick.LeagueGamePicture->isVisibleTo(&pick));
+        // The game takes the date shown.
+        EXPECT_EQ(flags.GameYear, c.shown.year());
+        EXPECT_EQ(flags.CalendarDate[0], c.shown.month());
+        EXPECT_EQ(game().start.GameDay, c.shown.day());
+        flags.CalendarDate[0] = 10;
+        game().start.GameDay = 8;
+    }
 }
 
 // Play's checks, in their order: a date, two teams, and two different teams for a league game

@@ -540,22 +540,41 @@ TEST(MainWindow, AStandingsTeamOpensThatTeamsRoster) {
 }
 
 // Once the schedule is played the bottom row's "Create Playoff Folder" is where a click lands,
-// with no label over it, and its click makes the playoff folder and enters it.
-TEST(MainWindow, TheBottomCreatePlayoffFolderButtonMakesTheFolder) {
+// with no label over it, and its click makes the playoff folder and enters it. The row follows
+// each change of folder, made from it or from the menu, without the window coming to the front
+// again: the playoff folder shows "Playoff Brackets" and "Switch To Regular Season", the regular
+// season neither, nor "Create Playoff Folder" once the folder exists.
+TEST(MainWindow, TheBottomButtonsMakeThePlayoffFolderAndFollowTheSeasonSwitch) {
     pelvane::test::FixtureOptions options;
     options.playedGames = 12;  // four teams meeting twice: the whole schedule
     pelvane::test::ProgramHome home(options);
     ProgramRun run(home);
     run.window.PaintNews();
+    auto shown = [&](QPushButton* b) { return b->isVisibleTo(&run.window); };
+    auto bottomRow = [&] {
+        return std::vector<bool>{shown(run.window.PlayoffBracketsCommand),
+                                 shown(run.window.SwitchToRegularSeasonCommand),
+                                 shown(run.window.CreatePlayoffFolderCommand)};
+    };
+    EXPECT_EQ(bottomRow(), (std::vector<bool>{false, false, true}));
     QPushButton* button = run.window.CreatePlayoffFolderCommand;
-    ASSERT_TRUE(button->isVisibleTo(&run.window));
     QWidget* row = button->parentWidget();
     EXPECT_EQ(row->childAt(button->geometry().center()), button);
     EXPECT_FALSE(button->geometry().intersects(run.window.WinsockLabel->geometry()));
     QTest::mouseClick(button, Qt::LeftButton);
     const std::string active = run.program.session.league.LeagueFolder.lexically_normal().string();
     EXPECT_NE(active.find("-Playoffs"), std::string::npos) << active;
-    EXPECT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 1);
+    ASSERT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 1);
+    EXPECT_EQ(bottomRow(), (std::vector<bool>{true, true, false}));
+    QTest::mouseClick(run.window.SwitchToRegularSeasonCommand, Qt::LeftButton);
+    ASSERT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 0);
+    EXPECT_TRUE(run.window.CurrentLabel->text().contains("Regular Season"));
+    EXPECT_EQ(bottomRow(), (std::vector<bool>{false, false, false}));
+    // And back again through the Play menu's switch.
+    platform::qt::ScopedScriptedDialogs dialogs;
+    run.window.MenuItems.at(shell::MainCommandId::SwitchToPlayoffs)->trigger();
+    ASSERT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 1);
+    EXPECT_EQ(bottomRow(), (std::vector<bool>{true, true, false}));
 }
 
 // Internet > Disconnect is offered only while a network session is there to end.

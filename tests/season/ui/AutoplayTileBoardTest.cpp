@@ -48,10 +48,11 @@ TEST(AutoplayTileBoard, EachButtonOfATileIsMetByAClickOnItsOwnPlace) {
         int tile;
         Part part;
     };
-    // Tiles 0 and 2 are unplayed (Play and Auto), 1 and 3 played (Box).
+    // Tiles 0 and 2 are unplayed (Play, Auto and the coaches), 1 and 3 played (Box only: their
+    // greyed coach buttons take no click).
     const Case cases[] = {{0, Part::Play},      {0, Part::Auto}, {0, Part::VisitorCoach},
                           {0, Part::HomeCoach}, {1, Part::Box},  {2, Part::Play},
-                          {2, Part::Auto},      {3, Part::Box},  {3, Part::HomeCoach}};
+                          {2, Part::Auto},      {3, Part::Box},  {2, Part::HomeCoach}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tile * 10 + static_cast<int>(c.part));
         const QRect r = board.partRect(c.tile, c.part);
@@ -60,6 +61,8 @@ TEST(AutoplayTileBoard, EachButtonOfATileIsMetByAClickOnItsOwnPlace) {
         EXPECT_EQ(tile, c.tile);
         EXPECT_EQ(part, c.part);
     }
+    for (const Part coach : {Part::VisitorCoach, Part::HomeCoach})
+        EXPECT_EQ(board.hitTest(board.partRect(3, coach).center()), std::make_pair(3, Part::None));
     // Play and Auto of one tile never overlap, nor do the two coach buttons.
     EXPECT_FALSE(board.partRect(0, Part::Play).intersects(board.partRect(0, Part::Auto)));
     EXPECT_FALSE(board.partRect(0, Part::VisitorCoach).intersects(board.partRect(0, Part::HomeCoach)));

@@ -1,93 +1,9 @@
-// The autoplay window offscreen on a fixture league of four teams with three days of computer
-// games (October 5, 7 and 9, two games a day), played and posted by the engine's game player.
-#include <gtest/gtest.h>
-
-#include <QCalendarWidget>
-#include <QCheckBox>
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QGuiApplication>
-#include <QImage>
-#include <QLabel>
-#include <QListWidget>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScreen>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTableWidget>
-#include <filesystem>
-#include <fstream>
-#include <set>
-
-#include "core/records/ScheduleFiles.h"
-#include "core/records/TeamFiles.h"
-#include "engine/game/GameContext.h"
-#include "engine/resolution/ResolutionService.h"
-#include "platform/Text.h"
-#include "platform/qt/Dialogs.h"
-#include "season/BoxScoreFile.h"
-#include "season/EngineGamePlayer.h"
-#include "season/LeadersFile.h"
-#include "season/ShortGameResolution.h"
-#include "season/ui/AutoplayWindow.h"
-#include "season/ui/GameFinishedDialog.h"
-#include "tests/support/FixtureLeague.h"
-#include "tests/support/QtTestApp.h"
-#include "tests/support/SeasonMonths.h"
-#include "tests/support/SmallScreen.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/WindowPictures.h"
+// The autoplay window offscreen: its board, calendar, standings, runs and tiles.
+#include "tests/season/ui/AutoplayWindowFixture.h"
 
 namespace {
 
-using platform::qt::Answer;
-
-class AutoplayWindowTest : public ::testing::Test {
-public:
-    void SetUp() override {
-        pelvane::test::qtTestApp();
-        pelvane::test::FixtureOptions options;
-        options.gamesPerPair = 1;
-        fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 22, options);
-        core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
-        session.league.PlayedGames = core::LoadScores(fx.folder);
-        session.program.Era = pelvane::test::FixtureEraTable();
-        session.program.SeasonMonthNames = pelvane::test::SeasonMonthNames();
-        player =
-            std::make_unique<season::EngineGamePlayer>(session.league, session.program.Era, session.dice);
-        player->EntryDate = "12-17-2026";
-        player->Services().resolution = &shortGame;
-        hooks.ShowBoxScore = [this](QWidget*, const std::string& box) { boxes.push_back(box); };
-    }
-    std::unique_ptr<season::ui::AutoplayWindow> open() {
-        auto w = std::make_unique<season::ui::AutoplayWindow>(session, hooks, player.get());
-        w->show();  // the activation runs as the window is shown
-        return w;
-    }
-    // The timer's ticks until it starts nothing more.
-    void runTimer(season::ui::AutoplayWindow& w) {
-        for (int tick = 0; tick < 100 && w.autoplay().TimerMayStart(); ++tick) w.onPlayTimer();
-    }
-    std::string statusesOnFile() {
-        std::vector<core::GameRecord> games;
-        std::int16_t year = 0;
-        core::LoadSchedule(fx.folder, session.league.Rules.ScheduleFileText,
-                           core::ScheduleViewOf(session.league.Teams), games, year);
-        std::string s;
-        for (const auto& g : games) s += g.Status;
-        return s;
-    }
-
-    pelvane::test::TempFolder tmp;
-    pelvane::test::FixtureLeague fx;
-    core::Session session;
-    season::ui::SeasonWindowHooks hooks;
-    platform::qt::ScopedScriptedDialogs dialogs;
-    pelvane::test::ShortGameResolution shortGame;
-    std::unique_ptr<season::EngineGamePlayer> player;
-    std::vector<std::string> boxes;
-};
+using namespace autoplay_window_test;
 
 TEST_F(AutoplayWindowTest, BeforeItsFirstShowingTheDateReadsToday) {
     season::ui::AutoplayWindow w(session, hooks, player.get());
@@ -306,8 +222,9 @@ TEST_F(AutoplayWindowTest, HighlightsFollowTheFileNewestFirst) {
 
 TEST_F(AutoplayWindowTest, StandingsOfferOnlyTabsInUseAndFitTheirTexts) {
     auto w = open();
-    // Four teams in one division: only the first tab.
+    // Four teams in one division: only the first tab, named for it.
     EXPECT_TRUE(w->Tabs->isTabVisible(0));
+    EXPECT_EQ(w->Tabs->tabText(0), "Division 1");
     for (int t = 1; t < 4; ++t) EXPECT_FALSE(w->Tabs->isTabVisible(t)) << t;
     // Long names and three-digit points are shown whole.
     session.league.Teams[1].City = "Aldervale Northshore";
@@ -386,6 +303,137 @@ TEST_F(AutoplayWindowTest, TileButtonsAndTheGameList) {
     EXPECT_FALSE(w->autoplay().TimerMayStart());
 }
 
+// A played game's tile keeps the coaches it was played with: a click on its greyed coach
+// buttons changes nothing in memory or on file; an unplayed tile's buttons still switch.
+TEST_F(AutoplayWindowTest, APlayedTilesCoachButtonsTakeNoClickAndItsNamesHaveTheirTooltips) {
+    using Part = season::ui::AutoplayTileBoard::Part;
+    auto w = open();
+    w->onPlayDayClicked(1);
+    runTimer(*w);
+    w->MonthView->setSelectedDate(QDate(w->MonthView->selectedDate().year(), 10, 5));
+    ASSERT_TRUE(w->Board->tiles().at(0).played);
+    const int game = w->Board->tiles().at(0).scheduleIndex;
+    const auto schedule = fx.folder / fx.scheduleFileName;
+    const auto bytesBefore = platform::readWholeFile(schedule);
+    for (const Part part : {Part::VisitorCoach, Part::HomeCoach})
+        QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->partRect(0, part).center());
+    w->onVisitorGameCoachClicked(0);
+    w->onHomeGameCoachClicked(0);
+    const core::GameRecord& played = session.league.ScheduleGames.at(static_cast<std::size_t>(game - 1));
+    EXPECT_EQ(played.CoachFlags, (std::array<std::string, 2>{"C", "C"}));
+    EXPECT_EQ(platform::readWholeFile(schedule), bytesBefore);
+    // The list's coach column refuses it as well.
+    w->onGridClicked(1, 2);
+    EXPECT_EQ(dialogs.shown.back().text, "This game has been played");
+    EXPECT_EQ(played.CoachFlags[0], "C");
+
+    // Each name bar tells its whole text, two blanks either side, the score of a played game
+    // included.
+    const auto& tile = w->Board->tiles().at(0);
+    EXPECT_EQ(w->Board->toolTipAt(w->Board->nameRect(0, 1).center()),
+              "  " + season::ui::q(tile.visitorText) + "  ");
+    EXPECT_EQ(w->Board->toolTipAt(w->Board->nameRect(0, 2).center()),
+              "  " + season::ui::q(tile.homeText) + "  ");
+    EXPECT_TRUE(w->Board->toolTipAt(w->Board->partRect(0, Part::Box).center()).isEmpty());
+
+    // On the next day's unplayed tile the click switches the coach and saves it.
+    w->MonthView->setSelectedDate(QDate(w->MonthView->selectedDate().year(), 10, 7));
+    ASSERT_FALSE(w->Board->tiles().at(0).played);
+    const int open = w->Board->tiles().at(0).scheduleIndex;
+    QTest::mouseClick(w->Board, Qt::LeftButton, {}, w->Board->partRect(0, Part::HomeCoach).center());
+    EXPECT_EQ(session.league.ScheduleGames.at(static_cast<std::size_t>(open - 1)).CoachFlags[1], "H");
+    std::vector<core::GameRecord> onFile;
+    std::int16_t year = 0;
+    core::LoadSchedule(fx.folder, session.league.Rules.ScheduleFileText,
+                       core::ScheduleViewOf(session.league.Teams), onFile, year);
+    EXPECT_EQ(onFile.at(static_cast<std::size_t>(open - 1)).CoachFlags[1], "H");
+}
+
+// A playoff folder keeps the regular season's schedule, every game unplayed, only to date the
+// playoffs: its board lists none of them, offers nothing to play and says where the playoffs are
+// played; a game marked all the same is refused by the posting, and nothing reaches the files.
+TEST_F(AutoplayWindowTest, APlayoffFoldersBoardNeverPlaysTheRegularSeason) {
+    session.league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
+    auto w = open();
+    EXPECT_TRUE(w->Board->tiles().empty());
+    EXPECT_EQ(w->Grid->rowCount(), 1);  // the heading alone
+    EXPECT_TRUE(w->PlayoffFolderLabel->isVisible());
+    EXPECT_EQ(w->PlayoffFolderLabel->text().toStdString(), season::kPlayoffFolderBoardText);
+    for (int b = 1; b <= 4; ++b)
+        EXPECT_FALSE(w->PlayDayCommand[static_cast<std::size_t>(b)]->isEnabled()) << b;
+    EXPECT_FALSE(w->SelectTeamList->isEnabled());
+    // The board stands on the regular season's last day.
+    EXPECT_EQ(std::make_pair(w->BoardMonth, w->BoardDay), std::make_pair(10, 9));
+    w->onPlayDayClicked(1);
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), season::kPlayoffFolderBoardText);
+    dialogs.answers = {Answer::Yes};
+    w->onSelectTeamListClicked(0);
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), season::kPlayoffFolderBoardText);
+    EXPECT_EQ(statusesOnFile(), "UUUUUU");
+    // A game marked by other means is played by the loop but not posted: the run stops there.
+    session.league.ScheduleGames[0].Status = "N";
+    const season::AutoplayResult r = w->autoplay().PlayCommandChosen();
+    EXPECT_EQ(r.step, season::AutoplayStep::Failed);
+    EXPECT_NE(r.message.find("this is a playoff folder, which takes playoff games only"), std::string::npos)
+        << r.message;
+    EXPECT_EQ(statusesOnFile(), "UUUUUU");
+    EXPECT_TRUE(core::LoadScores(fx.folder).empty());
+    EXPECT_FALSE(std::filesystem::exists(fx.folder / "BOX1.BOX"));
+    // The regular season's own board is not touched by any of it.
+    session.league.Rules.LeagueRules.PlayoffLeagueFlag = 0;
+    w->hide();
+    w->show();
+    EXPECT_FALSE(w->PlayoffFolderLabel->isVisible());
+    EXPECT_EQ(w->Board->tiles().size(), 2u);
+    EXPECT_TRUE(w->PlayDayCommand[1]->isEnabled());
+}
+
+// A Play button that finds nothing left to play says so, by what it looked for, also after a
+// run has been through the timer.
+TEST_F(AutoplayWindowTest, APlayButtonOnAPlayedMonthSaysThereIsNothingToPlay) {
+    auto w = open();
+    w->onPlayDayClicked(4);
+    runTimer(*w);
+    ASSERT_EQ(statusesOnFile(), "PPPPPP");
+    w->MonthView->setSelectedDate(QDate(w->MonthView->selectedDate().year(), 10, 5));
+    struct Case {
+        int button;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{3, "No games are marked to play: every game of October has been played."},
+          Case{1, "No games are marked to play: every game on October 5 has been played."},
+          Case{2, "No games are marked to play: every game through October 5 has been played."},
+          Case{4, "No games are marked to play: every game of the schedule has been played."}}) {
+        w->onPlayDayClicked(c.button);
+        EXPECT_EQ(dialogs.shown.back().text.toStdString(), c.text);
+        EXPECT_EQ(dialogs.shown.back().title, "No games are marked to play");
+    }
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+}
+
+TEST(AutoplayStandingsTabs, ATabNamesTheDivisionsItShows) {
+    core::League league;
+    league.Teams.resize(core::kTeamTableSize);
+    auto activate = [&](std::initializer_list<int> teams) {
+        for (auto& t : league.Teams) t.Active = 0;
+        for (int t : teams) league.Teams[static_cast<std::size_t>(t)].Active = 1;
+    };
+    struct Case {
+        std::initializer_list<int> teams;
+        int tab;
+        const char* caption;
+    };
+    // Divisions are blocks of twelve team numbers; a tab shows six of them.
+    for (const Case& c :
+         {Case{{1, 13, 25, 37}, 0, "Divisions 1-4"}, Case{{1, 13, 25, 37, 61, 72}, 0, "Divisions 1-6"},
+          Case{{13, 25}, 0, "Divisions 2-3"}, Case{{1}, 0, "Division 1"},
+          Case{{1, 73, 120}, 1, "Divisions 7-10"}, Case{{1}, 3, "Divisions 19-24"}}) {
+        activate(c.teams);
+        EXPECT_EQ(season::StandingsTabCaption(league, c.tab), c.caption);
+    }
+}
+
 TEST_F(AutoplayWindowTest, BoxPreviewReadsTheBoxFileAndNeverCreatesIt) {
     auto w = open();
     w->onPlayDayClicked(1);
@@ -444,9 +492,48 @@ TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDi
     runTimer(*w);
     EXPECT_EQ(finished, (std::vector<QString>{"  0-  1"}));
     EXPECT_EQ(statusesOnFile(), "PUUUUU");
-    // The run is over and the board says so: not one game of six played and waiting.
-    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 1 games played");
+    // The run is over and the board says why: one game of the six asked for, and how to go on.
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 6 games played");
+    EXPECT_EQ(
+        dialogs.shown.back().text.toStdString(),
+        "A game watched play by play is played on its own: the other 5 games asked for were left unplayed. "
+        "Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" in "
+        "Setup > Game Preferences to play them straight through.");
     EXPECT_TRUE(w->Board->buttonsEnabled());
+}
+
+// Where the game window is there, a computer game watched play by play is played on it, not
+// unseen; the run ends with it and says so.
+TEST_F(AutoplayWindowTest, AWatchedComputerGameIsPlayedOnTheGameWindow) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;
+    std::vector<int> onWindow;
+    standInForTheGameWindow(onWindow);
+    auto w = open();
+    int modal = 0;
+    w->RunModal = [&](QDialog&) { ++modal; };  // the game window has its own "Game Finished"
+    const int first = w->board().tiles.at(0).scheduleIndex;
+    w->onPlayDayClicked(1);
+    runTimer(*w);
+    EXPECT_EQ(onWindow, std::vector<int>{first});
+    EXPECT_EQ(modal, 0);
+    EXPECT_EQ(statusesOnFile(), "PUUUUU");
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 2 games played");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(),
+              "A game watched play by play is played on its own: the other game asked for was left unplayed. "
+              "Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" in "
+              "Setup > Game Preferences to play them straight through.");
+    EXPECT_FALSE(w->autoplay().TimerMayStart());
+    // A human-coached game ends a run the same way, and says it.
+    session.league.ScheduleGames.at(static_cast<std::size_t>(onWindow[0])).CoachFlags = {"H", "C"};
+    session.program.Settings.SetupData.ViewComputerPlays = 0;
+    w->autoplay().ComputerGameSpeed = 0;
+    w->onPlayDayClicked(4);
+    EXPECT_EQ(onWindow.size(), 2u);
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 5 games played");
+    EXPECT_EQ(
+        dialogs.shown.back().text.toStdString(),
+        "A game with a human coach is played on its own: the other 4 games asked for were left unplayed. "
+        "Press a Play button to play on.");
 }
 
 // The dialog after a followed game names its stars by their last names, from the stored game.
@@ -506,20 +593,8 @@ TEST_F(AutoplayWindowTest, MarksLeftOnFileByAStoppedRunAreNotPlayedByTheNextRequ
 }
 
 TEST_F(AutoplayWindowTest, AHumanCoachedGameGoesToTheGameWindowAndIsPostedThere) {
-    // The game window's stand-in posts the game as the window's posting does.
     std::vector<int> onWindow;
-    hooks.PlayScheduledGame = [this, &onWindow](QWidget*, int index) {
-        onWindow.push_back(index);
-        const core::GameRecord& e = session.league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
-        season::GameToPlay game;
-        game.visitor = e.VisitorTeam;
-        game.home = e.HomeTeam;
-        game.calendarMonth = e.Month;
-        game.seasonMonth = season::AutoplaySeasonMonth(e.Month);
-        game.day = e.Day;
-        game.scheduleIndex = index;
-        ASSERT_TRUE(player->PlayAndPost(game).posted);
-    };
+    standInForTheGameWindow(onWindow);
     auto w = open();
     const std::size_t shown = dialogs.shown.size();
     const int game = w->board().tiles.at(0).scheduleIndex;
@@ -533,161 +608,6 @@ TEST_F(AutoplayWindowTest, AHumanCoachedGameGoesToTheGameWindowAndIsPostedThere)
     EXPECT_FALSE(w->autoplay().TimerMayStart());
     EXPECT_TRUE(w->Board->tiles().at(0).played);
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
-}
-
-// The live panel: all teams paused on goals, ten seconds a pause.
-class LivePanelTest : public AutoplayWindowTest {
-public:
-    void SetUp() override {
-        AutoplayWindowTest::SetUp();
-        auto& rules = session.league.Rules.LeagueRules;
-        rules.PauseGoals = 1;
-        rules.KeyPlayPauseTime = 10;
-        rules.PauseTeams.fill(255);
-    }
-};
-
-TEST_F(LivePanelTest, FollowsTheGameAndCountsAGoalsPauseDown) {
-    auto w = open();
-    w->SideTabs->setCurrentIndex(1);
-    // Before a game is followed the panel says so and shows no made-up teams or scores.
-    EXPECT_TRUE(w->NotAvailableLabel->isVisible());
-    for (std::size_t side = 1; side <= 2; ++side) {
-        EXPECT_TRUE(w->TeamLabel[side]->text().isEmpty());
-        EXPECT_TRUE(w->ScoreLabel[side]->text().isEmpty());
-    }
-    EXPECT_TRUE(w->ClockLabel->text().isEmpty());
-    std::vector<QString> countdown;
-    w->HoldStarted = [&] {
-        EXPECT_FALSE(w->calendarFrame->isEnabled());
-        EXPECT_TRUE(w->FinishGameCommand->isEnabled());
-        EXPECT_EQ(w->ScoreLabel[2]->text(), "1  ");
-        countdown.push_back(w->NowPlayingTimerLabel->text());
-        for (int tick = 0; tick < 10; ++tick) w->onNowPlayingTimerTimeout();
-        countdown.push_back(w->NowPlayingTimerLabel->text());
-    };
-    w->onGameAutoClicked(0);
-    EXPECT_EQ(w->HoldCount, 1);  // the one goal, which ended the game
-    EXPECT_EQ(countdown, (std::vector<QString>{":10", ":00"}));
-    EXPECT_TRUE(w->calendarFrame->isEnabled());
-    EXPECT_FALSE(w->FinishGameCommand->isEnabled());
-    EXPECT_EQ(w->QUARTERLABEL->text(), "F");
-    EXPECT_EQ(w->ClockLabel->text(), "0:00");
-    const core::GameRecord& g =
-        session.league.ScheduleGames.at(static_cast<std::size_t>(w->board().tiles.at(0).scheduleIndex - 1));
-    EXPECT_EQ(w->TeamLabel[1]->text().trimmed().toStdString(),
-              platform::TrimSpaces(session.league.Teams.at(static_cast<std::size_t>(g.VisitorTeam)).City));
-    EXPECT_GT(w->PbpList->count(), 0);
-    EXPECT_FALSE(w->NotAvailableLabel->isVisible());
-    EXPECT_EQ(g.Status, "P");
-}
-
-TEST_F(LivePanelTest, FinishStopsTheRunAndAnotherTabNeverHolds) {
-    auto w = open();
-    w->SideTabs->setCurrentIndex(1);
-    w->HoldStarted = [&] { w->FinishGameCommand->click(); };
-    w->onPlayDayClicked(4);
-    runTimer(*w);
-    EXPECT_EQ(w->HoldCount, 1);
-    int played = 0;
-    for (const auto& game : session.league.ScheduleGames) played += game.Status == "P";
-    EXPECT_EQ(played, 1);  // the next marked game did not start by itself
-    // A new request plays on; on the "Leaders" tab nothing holds.
-    w->SideTabs->setCurrentIndex(0);
-    w->onPlayDayClicked(4);
-    runTimer(*w);
-    EXPECT_EQ(w->HoldCount, 1);
-    EXPECT_EQ(statusesOnFile(), "PPPPPP");
-}
-
-// A game with a visitor goal on its third play, after which it goes on, and two home goals
-// that end it on the eighth.
-class GoalThenEndResolution : public engine::ResolutionService {
-public:
-    void ResolvePlay(engine::GameContext& ctx) override {
-        engine::Game& g = ctx.game;
-        ++plays_;
-        if (plays_ == 3) {
-            g.score.SideScores[1] = 1;
-            g.Sides.SidePlayers[1][1].Stats[2].Goals = 1;
-            g.endStage.SideShots[1] = 1;
-        }
-        if (plays_ == 8) {
-            g.score.SideScores[2] = 2;
-            g.Sides.SidePlayers[2][1].Stats[2].Goals = 2;
-            g.endStage.SideShots[2] = 2;
-            g.flow.GameOver = true;
-        }
-    }
-
-private:
-    int plays_ = 0;
-};
-
-TEST_F(LivePanelTest, BoxKeepsTheHeldGameAsTempBoxAndTheGamePlaysOnUntouched) {
-    GoalThenEndResolution resolution;
-    player->Services().resolution = &resolution;
-    std::vector<std::pair<std::string, std::vector<std::string>>> reports;
-    hooks.ShowReport = [&](QWidget*, const std::string& kind, const std::vector<std::string>& lines) {
-        reports.emplace_back(kind, lines);
-    };
-    auto w = open();
-    w->SideTabs->setCurrentIndex(1);
-    EXPECT_FALSE(w->BoxCommand->isEnabled());
-    EXPECT_EQ(w->JoinGameCommand->toolTip(), " Join the current game in progress. ");
-    EXPECT_EQ(w->BoxCommand->toolTip(), " View Boxscore. ");
-    int holds = 0;
-    w->HoldStarted = [&] {
-        ++holds;
-        const engine::Game* g = w->HeldGame();
-        ASSERT_NE(g, nullptr);
-        if (g->flow.GameOver) {
-            // The game is over: nothing is left to join.
-            EXPECT_FALSE(w->JoinGameCommand->isEnabled());
-            w->ContinueCommand->click();
-            return;
-        }
-        EXPECT_TRUE(w->BoxCommand->isEnabled());
-        const core::Dice diceBefore = session.dice;
-        const int play = g->flow.PlayNumber, seconds = g->clock.PeriodSecondsLeft,
-                  lines = g->pbp.PbpLineCount;
-        // No game window here: Join only beeps.
-        const int beeps = dialogs.beeps;
-        w->JoinGameCommand->click();
-        EXPECT_EQ(dialogs.beeps, beeps + 1);
-        EXPECT_EQ(g->Sides.SideControl[1], "C");
-        w->BoxCommand->click();
-        // The box read the game and drew no dice.
-        core::Dice before = diceBefore, after = session.dice;
-        EXPECT_EQ(before.Fraction(), after.Fraction());
-        EXPECT_EQ(g->flow.PlayNumber, play);
-        EXPECT_EQ(g->clock.PeriodSecondsLeft, seconds);
-        EXPECT_EQ(g->pbp.PbpLineCount, lines);
-        EXPECT_TRUE(w->autoplay().AutoplayHold);
-        const auto stored = season::LoadBoxScoreFile(fx.folder, "Temp.box");
-        ASSERT_TRUE(stored.has_value());
-        EXPECT_EQ(stored->SideScores[1], 1);
-        EXPECT_EQ(stored->SideScores[2], 0);
-        ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].first, "BOX");
-        EXPECT_FALSE(reports[0].second.empty());
-        EXPECT_EQ(reports[0].second, stored->TextLines);
-        w->ContinueCommand->click();
-    };
-    w->onGameAutoClicked(0);
-    EXPECT_EQ(holds, 2);  // the visitor goal, then the end
-    const core::GameRecord& g =
-        session.league.ScheduleGames.at(static_cast<std::size_t>(w->board().tiles.at(0).scheduleIndex - 1));
-    EXPECT_EQ(g.Status, "P");
-    EXPECT_EQ(g.VisitorScore, 1);
-    EXPECT_EQ(g.HomeScore, 2);
-    EXPECT_EQ(g.CoachFlags[0], "C");
-    EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
-    // Outside a hold the box does nothing.
-    const int beeps = dialogs.beeps;
-    w->onBoxClicked();
-    EXPECT_EQ(dialogs.beeps, beeps + 1);
-    EXPECT_EQ(reports.size(), 1u);
 }
 
 }  // namespace

@@ -169,12 +169,23 @@ TEST_F(PlayoffsWindowTest, TheSeedListsKeepTheExchangeSortsOrderOfEqualNames) {
 TEST_F(PlayoffsWindowTest, DetailPanelStartDateAndCalendar) {
     auto w = open();
     seedAll(*w);
-    // No played game bounds the start: April 10 with its message, and no panel.
-    w->onBoxClicked(1);
-    EXPECT_EQ(dialogs.shown.back().title, "Start Date: April 10");
-    EXPECT_FALSE(w->PlayoffFrame->isVisible());
+    // No played game bounds the start: April 10 with its message, and the panel opens with it,
+    // its calendar where the date is changed.
     w->show();
     w->onBoxClicked(1);
+    EXPECT_EQ(dialogs.shown.back().title, "Start Date: April 10");
+    EXPECT_EQ(
+        dialogs.shown.back().text.toStdString(),
+        "A starting date has not been set for this series. This series will start April 10th. To change "
+        "the start date pick another day on the calendar.");
+    EXPECT_TRUE(w->PlayoffFrame->isVisible());
+    EXPECT_EQ(w->MonthView->selectedDate().month(), 4);
+    EXPECT_EQ(w->MonthView->selectedDate().day(), 10);
+    // The date is kept: the second opening says nothing more.
+    const std::size_t told = dialogs.shown.size();
+    w->onXplayoffLabelClicked();
+    w->onBoxClicked(1);
+    EXPECT_EQ(dialogs.shown.size(), told);
     EXPECT_TRUE(w->PlayoffFrame->isVisible());
     ASSERT_EQ(w->PlayoffBoxList->count(), 1);
     EXPECT_EQ(w->PlayoffBoxList->item(0)->text(), "Next: April 10");
@@ -184,6 +195,41 @@ TEST_F(PlayoffsWindowTest, DetailPanelStartDateAndCalendar) {
     EXPECT_TRUE(boxes.empty());
     w->onBoxClicked(12);  // an empty series only beeps
     EXPECT_EQ(dialogs.beeps, 1);
+}
+
+// Before the pairing the empty seed lists say what to do; a round-2 series holding only the
+// winner of its first feeder offers its detail but no game to play until its second team comes.
+TEST_F(PlayoffsWindowTest, EmptySeedsSayWhatToDoAndAHalfFilledSeriesOffersNoGame) {
+    PostingStandIn player(session);
+    auto w = open(&player);
+    w->show();
+    EXPECT_TRUE(w->SeedHintLabel->isVisible());
+    EXPECT_EQ(w->SeedHintLabel->text().toStdString(), season::kSeedHintText);
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_EQ(w->TeamList[static_cast<std::size_t>(k)]->currentIndex(), -1) << k;
+    seedAll(*w);
+    EXPECT_FALSE(w->SeedHintLabel->isVisible());
+    // One game a round-1 series: series 1 is decided by its first game, series 2 still open.
+    w->RoundList[1]->setCurrentIndex(0);
+    w->onRoundListClicked(1);
+    w->MonthView_DateClick(4, 20);  // no series selected yet: nothing
+    w->SelectedSeries = 1;
+    w->MonthView_DateClick(4, 20);
+    dialogs.answers = {Answer::No};  // one game, not the whole series
+    w->onAutoPlayClicked(1);
+    const auto& p = session.league.Playoffs;
+    ASSERT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], 1);
+    ASSERT_TRUE((p.SeriesHome[9] != 0) != (p.SeriesVisitor[9] != 0));
+    EXPECT_FALSE(w->GameCommand[9]->isEnabled());
+    EXPECT_FALSE(w->AutoPlayCommand[9]->isEnabled());
+    EXPECT_TRUE(w->BoxCommand[9]->isEnabled());
+    EXPECT_TRUE(w->GameCommand[2]->isEnabled());
+    // Its second team in, the series offers its game.
+    w->SelectedSeries = 2;
+    w->MonthView_DateClick(4, 20);
+    w->onAutoPlayClicked(2);
+    EXPECT_TRUE(w->GameCommand[9]->isEnabled());
+    EXPECT_TRUE(w->AutoPlayCommand[9]->isEnabled());
 }
 
 TEST_F(PlayoffsWindowTest, SettingsRefusalsAndClearing) {
