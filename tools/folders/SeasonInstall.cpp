@@ -67,8 +67,11 @@ std::vector<std::string> SeasonPackageNames(const fs::path& folder, bool display
 }
 
 std::string RemoveDate(const std::string& text) {
+    // The suffixes are looked for in the trimmed text; a text without one is left as typed, so a
+    // blank typed between two words stays.
     std::string t = platform::TrimSpaces(text);
-    if (t.size() < 7) return t;
+    if (t.size() < 7) return text;
+    const std::size_t before = t.size();
     std::size_t L = t.size();
     // Positions counted from 1 as the name is read: L-7 and L-4 are the date's dashes, L-10 the
     // separator before it.
@@ -77,7 +80,7 @@ std::string RemoveDate(const std::string& text) {
         L = t.size();
     }
     if (L >= 4 && t[L - 3] == '(' && t[L - 1] == ')' && t[L - 2] >= '1' && t[L - 2] <= '9') t.resize(L - 3);
-    return t;
+    return t.size() == before ? text : platform::TrimSpaces(t);
 }
 
 std::string CleanFolderName(std::string text, bool removeDateSuffix) {

@@ -17,8 +17,9 @@ namespace tools {
 std::vector<std::string> SeasonPackageNames(const std::filesystem::path& folder, bool displayAll);
 
 // One pass of the date clean-up: a trailing "MM-DD-YYYY" date after a blank or "-" (as league
-// zip names carry it), then a trailing download number "(1)" to "(9)". Texts under 7
-// characters are left as they are.
+// zip names carry it), then a trailing download number "(1)" to "(9)", looked for in the trimmed
+// text; a text cut loses its trailing blanks. Texts under 7 characters, and texts without either
+// suffix, are left as they are (blanks and all).
 std::string RemoveDate(const std::string& text);
 
 // The folder-name clean-up, repeated until the text no longer changes: a leading "/", "\", "*",

@@ -114,6 +114,24 @@ TEST_F(SeasonInstallWindow, AnUnsafePackageInstallsNothingAndSaysWhy) {
     EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(alpha.folder));
 }
 
+// A name typed into the folder box keeps its blanks while the date clean-up runs on every key.
+TEST_F(SeasonInstallWindow, ATypedFolderNameKeepsItsBlanks) {
+    session.program.Settings.SetupData.ZipSetting = 1;
+    writePackage("HKLeague.zip");
+    tools::ui::SeasonInstallDialog form(session);
+    form.onZipFileListClicked(rowOf(form, "HKLeague.zip"));
+    form.NewFolderText->clear();
+    QTest::keyClicks(form.NewFolderText, "Ligue install");
+    QTest::sendKeyEvent(QTest::Click, form.NewFolderText, Qt::Key_unknown, QString::fromUtf8("\xc3\xa9"),
+                        Qt::NoModifier);
+    QTest::keyClicks(form.NewFolderText, "e ");
+    EXPECT_EQ(form.NewFolderText->text(), QString::fromUtf8("Ligue install\xc3\xa9\x65 "));
+    ASSERT_TRUE(form.onBeginInstallationClicked());
+    const fs::path target = seasons() / "Ligue install\xc3\xa9\x65";
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(target));
+}
+
 // Only the league's files are installed: the others are named in the closing message and never
 // written, the progress counts the files unpacked.
 TEST_F(SeasonInstallWindow, APackageInstallsOnlyItsLeagueFilesAndNamesTheRest) {
