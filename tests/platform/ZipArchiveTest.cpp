@@ -258,6 +258,33 @@ TEST(ZipArchive, AnArchiveIsUnpackedWholeOrNotAtAll) {
     EXPECT_FALSE(std::filesystem::exists(out / "HKTEAMS.unzip-part"));
 }
 
+// An archive that states a smaller size than its entry unpacks to (both size fields rewritten
+// after the archive was made) is stopped at the stated size, so the checks made on the stated
+// sizes hold for what is written.
+TEST(ZipArchive, AnEntryLargerThanItsArchiveSaysIsRefused) {
+    TempFolder tmp;
+    const auto archive = tmp.path() / "under.zip";
+    makeArchive(archive, {{"HKTEAMS", std::string(100000, 'T')}});
+    std::string bytes = fileText(archive);
+    const auto putLong = [&bytes](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+    };
+    ASSERT_EQ(bytes.compare(0, 4, "PK\x03\x04"), 0);
+    putLong(22, 1000);  // the local header's uncompressed size
+    const std::size_t central = bytes.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    putLong(central + 24, 1000);  // the central directory's
+    writeFile(archive, bytes);
+    const auto out = tmp.path() / "out";
+    std::filesystem::create_directory(out);
+    std::vector<std::string> written;
+    std::string error;
+    EXPECT_FALSE(platform::UnzipFlattened(archive, out, "", written, error));
+    EXPECT_NE(error.find("more than the 1000 bytes it says it holds"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
 // The caller's rules: the files it does not take are left out and named (two of one name among
 // them refuse nothing), the progress counts the files taken, and the files taken may not hold
 // more together than the cap, judged before anything is written.
