@@ -426,7 +426,10 @@ void MainWindow::buildControls() {
     opening_ = new OpeningScreenView(*this);
 }
 
-void MainWindow::PlayScheduledGame(int scheduleIndex) { play_->PlayUpcomingGame(scheduleIndex); }
+void MainWindow::PlayScheduledGame(int scheduleIndex) {
+    if (Commands().RefusedInReadOnlyLeague("Play Now!")) return;
+    play_->PlayUpcomingGame(scheduleIndex);
+}
 
 void MainWindow::layoutWindow() {
     if (!canvas_) return;
@@ -491,6 +494,10 @@ void MainWindow::FirstShow(const std::vector<std::string>& startNotes, bool maxi
     layoutWindow();
     ShowNotes(startNotes);
     onActivated();
+    // A start that opened no league (it could not be read, another program holds it) leaves the
+    // choice to the user: another league, this one once it is put right, or a new one installed.
+    if (session_.program.Folders.LeagueFolder.empty() && Commands().HasWindow(MainWindowId::LeagueChooser))
+        Commands().Run(MainCommandId::ActiveSeason);
 }
 
 void MainWindow::ShowNotes(const std::vector<std::string>& notes) {
