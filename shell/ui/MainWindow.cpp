@@ -553,12 +553,10 @@ void MainWindow::runActivation() {
     try {
         if (InstallStockMediaIfDue(session_, [this] { Commands().Run(MainRoutine::UnpackStockMedia); }))
             platform::qt::dialogs().message(this, "Installation complete!", "Installation complete!");
-        // The season installer is offered once it exists; until then the mark stays unset so
-        // that a later version still offers it.
-        if (SeasonInstallDue(session_) && Commands().HasWindow(MainWindowId::SeasonInstall)) {
-            Commands().OpenWindow(MainWindowId::SeasonInstall, "Install Season");
-            MarkSeasonInstallShown(session_);
-        }
+        // The first start has already installed and opened the sample league (or, without a
+        // league, opens the league chooser, whose "Install Season" offers it): the season
+        // installation is not put in front of it, only marked as offered.
+        if (SeasonInstallDue(session_)) MarkSeasonInstallShown(session_);
     } catch (const std::exception& e) {
         notes.push_back(e.what());
     }

@@ -712,7 +712,9 @@ TEST(MainWindow, ALeagueThatCannotBeReadAtStartLeavesTheChooserAndOpensOnceRepai
     EXPECT_EQ(program.state.LeaguePlayerCount(), static_cast<std::size_t>(home.league.playerCount));
 }
 
-TEST(MainWindow, TheFirstStartOffersTheSeasonInstallationOnceAndTheMenuOpensItAgain) {
+// The first start opens its league with "Installation complete!" and no season installation on
+// top of it; the mark that it was offered is set all the same, and the menu opens it.
+TEST(MainWindow, TheFirstStartOpensItsLeagueWithoutTheSeasonInstallationAndTheMenuOpensIt) {
     pelvane::test::ProgramHome home;
     pelvane::test::qtTestApp();
     platform::qt::ScopedScriptedDialogs dialogs;
@@ -731,10 +733,13 @@ TEST(MainWindow, TheFirstStartOffersTheSeasonInstallationOnceAndTheMenuOpensItAg
     });
     closer.start(10);
     window.FirstShow(program.notes);
-    EXPECT_EQ(installShown, 1);
+    EXPECT_EQ(countShown(dialogs, kInstallationComplete), 1);
+    EXPECT_EQ(installShown, 0);
+    EXPECT_EQ(home.setupByte(13094), shell::kInstallShownMark);
+    EXPECT_FALSE(program.session.program.Folders.LeagueFolder.empty());
     window.onActivated();
-    EXPECT_EQ(installShown, 1);
+    EXPECT_EQ(installShown, 0);
     EXPECT_TRUE(window.Commands().Run(shell::MainCommandId::SetupInstallSeason));
-    EXPECT_EQ(installShown, 2);
+    EXPECT_EQ(installShown, 1);
     EXPECT_EQ(countShown(dialogs, "Install Season is not available in this version."), 0);
 }
