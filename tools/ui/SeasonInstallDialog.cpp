@@ -177,6 +177,8 @@ bool SeasonInstallDialog::onBeginInstallationClicked() {
             installProgress->setValue(static_cast<int>(std::min<std::size_t>(done, INT_MAX)));
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
+    // A reset stops the dialog's own timer, which would show it again over the next message.
+    installProgress->reset();
     installProgress->hide();
     QApplication::restoreOverrideCursor();
     if (!installed.ok) {

@@ -158,7 +158,7 @@ TEST_F(SeasonInstallWindow, APackageInstallsOnlyItsLeagueFilesAndNamesTheRest) {
     ASSERT_TRUE(platform::ZipEntryNames(archive, entries, error));
     const int unpacked = static_cast<int>(entries.size()) - 3;
     EXPECT_EQ(form.installProgress->maximum(), unpacked);
-    EXPECT_EQ(form.installProgress->value(), unpacked);
+    EXPECT_FALSE(form.installProgress->isVisible());
 }
 
 // A package refused part way (a file name too long for the disk, after three league files)
