@@ -158,6 +158,8 @@ TEST_F(SeasonInstallWindow, APackageInstallsOnlyItsLeagueFilesAndNamesTheRest) {
     ASSERT_TRUE(platform::ZipEntryNames(archive, entries, error));
     const int unpacked = static_cast<int>(entries.size()) - 3;
     EXPECT_EQ(form.installProgress->maximum(), unpacked);
+    // Nor does it come back (its own timer) while the closing message is read.
+    QTest::qWait(700);
     EXPECT_FALSE(form.installProgress->isVisible());
 }
 
