@@ -2,6 +2,7 @@
 
 #include "core/league/SampleLeagueInstall.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/TempFiles.h"
 
 namespace core {
@@ -60,12 +61,16 @@ void settleLeagueFolder(Session& session, std::vector<std::string>& messages) {
                    " This program does not open it; close the other program first.");
             break;
         case platform::FolderLock::Outcome::Unavailable:
-            // A folder where no lock can be made (read-only, say) still opens.
+            // A folder where no lock can be made still opens; one that takes no changes at all
+            // opens for reading only, and that is what the user hears.
             if (program.UnlockedLeagueFolder != folder) {
-                messages.push_back(
-                    "The league folder " + folder + " could not be locked for this program (" +
-                    session.LeagueLock.reason() +
-                    "). Do not open it in a second Pelvane Hockey program while this one runs.");
+                if (!platform::FolderAcceptsWrites(folder))
+                    messages.push_back(ReadOnlyLeagueText(folder));
+                else
+                    messages.push_back(
+                        "The league folder " + folder + " could not be locked for this program (" +
+                        session.LeagueLock.reason() +
+                        "). Do not open it in a second Pelvane Hockey program while this one runs.");
                 program.UnlockedLeagueFolder = folder;
             }
             break;
@@ -110,16 +115,25 @@ void ReloadSetup(Session& session, std::vector<std::string>& messages) {
                                   EraShotsFrom(program.Era));
             return league.LeagueYear();
         };
-        LeagueRulesLoadReport r =
-            LoadLeagueRules(program.Folders.LeagueFolder, league.Rules, league.LeagueYear(), hooks);
-        messages.insert(messages.end(), r.messages.begin(), r.messages.end());
+        try {
+            LeagueRulesLoadReport r =
+                LoadLeagueRules(program.Folders.LeagueFolder, league.Rules, league.LeagueYear(), hooks);
+            messages.insert(messages.end(), r.messages.begin(), r.messages.end());
+        } catch (const platform::FileError& e) {
+            // A league file that cannot be read refuses the league, not the program's start.
+            RefuseActiveLeague(session, e.what(), messages);
+            context.LeagueFolder.clear();
+        }
     };
     context.StoreEncyclopediaSlotInRules = [&](std::uint8_t slot) {
         // Without a league there are no rules to store it in (and no folder to write them to).
         if (program.Folders.LeagueFolder.empty()) return;
         context.LoadLeagueRules();
         session.league.Rules.LeagueRules.EncyclopediaSlot = slot;
-        SaveLeagueRules(program.Folders.LeagueFolder, session.league.Rules.LeagueRules);
+        // A league open for reading only keeps the slot in memory.
+        if (!program.Folders.LeagueFolder.empty() &&
+            platform::FolderAcceptsWrites(program.Folders.LeagueFolder))
+            SaveLeagueRules(program.Folders.LeagueFolder, session.league.Rules.LeagueRules);
     };
     LoadSetup(program.Settings, context);
 }
@@ -140,8 +154,12 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
     ReloadSetup(session, messages);
     removeStaleTempFiles(program);
     if (!program.Folders.LeagueFolder.empty()) {
-        LeagueLoadReport report = LoadLeague(session.league, program.Folders.LeagueFolder, program.Era);
-        messages.insert(messages.end(), report.messages.begin(), report.messages.end());
+        try {
+            LeagueLoadReport report = LoadLeague(session.league, program.Folders.LeagueFolder, program.Era);
+            messages.insert(messages.end(), report.messages.begin(), report.messages.end());
+        } catch (const platform::FileError& e) {
+            RefuseActiveLeague(session, e.what(), messages);
+        }
     }
     ReloadSetup(session, messages);
     LoadNarratorTranslations(program.Translations, program.Folders.SoundsFolder,
@@ -149,6 +167,25 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
     std::string phraseFile = program.Settings.SetupData.PbpPhraseFile;
     LoadPlayByPlayPhrases(program.Phrases, program.DefaultPhrases, program.SeasonMonthNames, phraseFile,
                           program.Folders.ProgramFolder);
+}
+
+std::string ReadOnlyLeagueText(const std::string& folder) {
+    return "The league folder " + folder +
+           " cannot be written (read-only media, or no permission to change it), so the league is open for "
+           "reading only: its reports and windows show it, and whatever would change it is refused. To play "
+           "or "
+           "change it, make the folder writable and open the league again (Setup > Active Season).";
+}
+
+void RefuseActiveLeague(Session& session, const std::string& why, std::vector<std::string>& messages) {
+    Program& program = session.program;
+    const std::string folder = program.Folders.LeagueFolder;
+    messages.push_back("The league " + folder + " could not be opened: " + why +
+                       "\n\nChoose another league, or put this one right and choose it again.");
+    program.RefusedLeagueFolder = folder;
+    program.Folders.LeagueFolder.clear();
+    session.LeagueLock.release();
+    session.league = League{};
 }
 
 void CloseSession(Session& session) {

@@ -52,9 +52,18 @@ void ReloadSetup(Session& session, std::vector<std::string>& messages);
 // The start-up sequence without windows: status "Open", folders, setup, era table, the
 // left-over temporary files of killed saves removed (program folders and listed league
 // folders), the active league, the phrase table. Messages for the user are collected, never shown from here.
-// Throws platform::FileError naming a file that could not be read.
+// A league that cannot be opened is refused (RefuseActiveLeague) and the start goes on without one.
+// Throws platform::FileError naming a program file that could not be read.
 void StartSession(Session& session, const ProgramPaths& paths, const std::filesystem::path& installFolder,
                   std::vector<std::string>& messages);
+
+// A league that cannot be opened at start-up (a damaged or unreadable file) is not opened in
+// this run: the user is told why and what to do (`why` names the file), the program goes on
+// without a league, and choosing that league again opens it.
+void RefuseActiveLeague(Session& session, const std::string& why, std::vector<std::string>& messages);
+
+// What the user reads when the league's folder takes no changes.
+std::string ReadOnlyLeagueText(const std::string& folder);
 
 // Every exit path ends with the status file saying "Closed".
 void CloseSession(Session& session);

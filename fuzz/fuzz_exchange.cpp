@@ -59,7 +59,8 @@ const Target kFiles[] = {
          platform::ZipEntryNames(file, names, error);
          fs::create_directories(f / "flat");
          platform::UnzipFlattened(file, f / "flat", "*.BMP", written, error,
-                                  [](const std::string&) { return std::uintmax_t{1} << 20; });
+                                  {.entryLimit = [](const std::string&) { return std::uintmax_t{1} << 20; },
+                                   .totalLimit = std::uintmax_t{4} << 20});
      }},
     {"games.HKX",
      [](const fs::path& f, const fs::path& file) {

@@ -1,5 +1,9 @@
 #include "platform/Paths.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -114,6 +118,29 @@ bool ensureFolder(const fs::path& folder) {
     if (fs::is_directory(folder, ec)) return true;
     fs::create_directories(folder, ec);
     return fs::is_directory(folder, ec);
+}
+
+fs::path OutputFolderFor(const fs::path& folder) {
+    if (FolderAcceptsWrites(folder)) return folder;
+    std::error_code ec;
+    fs::path temp = fs::temp_directory_path(ec);
+    if (ec) temp = "/tmp";
+    // One folder per folder read from, named after it, so two leagues' reports never meet.
+    std::string name = folder.filename().string();
+    if (name.empty()) name = folder.parent_path().filename().string();
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string>{}(folder.lexically_normal().string()));
+    const fs::path out =
+        temp / ("pelvane-hockey-" + std::to_string(::getuid())) / (name + "-" + std::string(hash));
+    ensureFolder(out);
+    return out;
+}
+
+bool FolderAcceptsWrites(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return true;
+    // The system's own answer for this user, read-only media included.
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 }  // namespace platform

@@ -51,6 +51,17 @@ std::string fromStoredPath(const std::string& stored);
 // Makes a folder (and its parents) exist; false when it could not be created.
 bool ensureFolder(const std::filesystem::path& folder);
 
+// Whether this program may make and change files in an existing folder: false for a folder on
+// read-only media or one the user may not write to (for the administrator too, on read-only
+// media). A folder that does not exist is not judged: true.
+bool FolderAcceptsWrites(const std::filesystem::path& folder);
+
+// Where the program writes what it makes for the user to read from a folder (a report, its
+// page): the folder itself when it takes changes, else a folder of this user's temporary
+// folder kept for it (made when missing), so a league on read-only media still shows its
+// reports.
+std::filesystem::path OutputFolderFor(const std::filesystem::path& folder);
+
 // Lower-cases ASCII letters, for name comparison.
 std::string asciiLower(const std::string& s);
 

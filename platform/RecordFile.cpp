@@ -240,7 +240,10 @@ RecordFile RecordFile::open(const fs::path& path, std::size_t recordLength, bool
             return file;
         }
         std::ofstream touch(path, std::ios::binary | std::ios::app);
-        if (!touch) throw FileError(path, "cannot be created: " + systemReason(errno));
+        // Making the empty file is a courtesy to later opens; a folder that takes no new files
+        // (read-only media, no write permission) reads it as empty all the same.
+        if (!touch && errno != EROFS && errno != EACCES && errno != EPERM)
+            throw FileError(path, "cannot be created: " + systemReason(errno));
     }
     RecordFile file(path, recordLength, std::move(image));
     file.changed_ = !existed;  // the image is the file on disk; a missing one is written by save()

@@ -43,7 +43,8 @@ public:
     RecordFile(std::filesystem::path path, std::size_t recordLength, Bytes image = {});
 
     // Reads the whole file. A missing file reads as empty; with createIfMissing it is
-    // also created empty on disk, as opening a record file always did. Throws FileError
+    // also created empty on disk, as opening a record file always did, unless the folder takes
+    // no new files (read-only media, no write permission). Throws FileError
     // when the file exists but cannot be read (or is not a regular file), or is longer than
     // maxBytes (checked before anything is read).
     static RecordFile open(const std::filesystem::path& path, std::size_t recordLength,

@@ -121,107 +121,231 @@ bool ZipEntryNames(const std::filesystem::path& archive, std::vector<std::string
     return true;
 }
 
+namespace {
+
+// The longest file name the disk takes, in bytes; a file is first written under its name with
+// this suffix, so the name must leave room for it.
+constexpr std::size_t kLongestFileName = 255;
+constexpr const char* kPartSuffix = ".unzip-part";
+
+std::filesystem::path partOf(const std::filesystem::path& target) {
+    std::filesystem::path part = target;
+    part += kPartSuffix;
+    return part;
+}
+
+// A long name cut for a message, so the message stays readable.
+std::string cutForMessage(const std::string& name) {
+    constexpr std::size_t kShown = 60;
+    return name.size() <= kShown ? name : name.substr(0, kShown) + "...";
+}
+
+struct TakenEntry {
+    zip_uint64_t index = 0;
+    std::string stored;
+    std::string base;
+    std::uintmax_t size = 0;  // as the archive states it (the limit when it states none)
+};
+
+}  // namespace
+
 bool UnzipFlattened(const std::filesystem::path& archive, const std::filesystem::path& folder,
                     const std::string& select, std::vector<std::string>& written, std::string& error,
-                    const ZipEntryLimit& sizeLimit) {
+                    const UnzipRules& rules, std::vector<std::string>* skipped) {
     written.clear();
+    if (skipped) skipped->clear();
     std::vector<std::string> names;
     if (!ZipEntryNames(archive, names, error)) return false;
     const auto refuse = [&](const std::string& reason) {
         error = "The archive " + archive.string() + " was not unpacked: it holds " + reason + ".";
         return false;
     };
+    const bool every = select.empty() || select == "*.*";
+    std::vector<TakenEntry> taken;
     std::set<std::string> seen;
-    for (const auto& stored : names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& stored = names[i];
         if (hasControlCharacter(stored))
             return refuse("the entry \"" + shownName(stored) + "\" whose name holds a control character");
         const std::string reason = unsafeEntryReason(stored);
         if (!reason.empty()) return refuse(reason);
         if (isFolderEntry(stored)) continue;
-        std::string key = storedBaseName(stored);
+        const std::string base = storedBaseName(stored);
+        if (!every && !MatchesFilePattern(base, select)) continue;
+        if (rules.takes && !rules.takes(base)) {
+            if (skipped) skipped->push_back(base);
+            continue;
+        }
+        std::string key = base;
         for (char& c : key) c = lower(c);
         if (!seen.insert(key).second)
-            return refuse("the file " + storedBaseName(stored) + " twice; which one is meant cannot be told");
+            return refuse("the file " + base + " twice; which one is meant cannot be told");
+        if (base.size() + std::char_traits<char>::length(kPartSuffix) > kLongestFileName)
+            return refuse("the entry \"" + cutForMessage(base) +
+                          "\" whose name is longer than a file name may be");
+        taken.push_back({static_cast<zip_uint64_t>(i), stored, base, 0});
     }
     const auto limitOf = [&](const std::string& base) {
-        return sizeLimit ? sizeLimit(base) : kDefaultReadLimit;
+        return rules.entryLimit ? rules.entryLimit(base) : kDefaultReadLimit;
     };
-    const bool every = select.empty() || select == "*.*";
     int code = 0;
     zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY, &code);
     if (!z) {
         error = "The archive " + archive.string() + " could not be read: " + libzipMessage(code);
         return false;
     }
-    // Stated sizes first, so an oversized entry refuses the archive before anything is written.
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (isFolderEntry(names[i])) continue;
-        const std::string base = storedBaseName(names[i]);
-        if (!every && !MatchesFilePattern(base, select)) continue;
+    // Stated sizes first, so an oversized entry or archive is refused before anything is written.
+    std::uintmax_t total = 0;
+    for (TakenEntry& entry : taken) {
+        const std::uintmax_t limit = limitOf(entry.base);
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && st.size > limitOf(base)) {
+        const bool stated = zip_stat_index(z, entry.index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE);
+        entry.size = stated ? st.size : limit;
+        if (entry.size > limit) {
             zip_discard(z);
-            return refuse("the file " + base + " of " + std::to_string(st.size) + " bytes, more than the " +
-                          std::to_string(limitOf(base)) + " such a file can hold");
+            return refuse("the file " + entry.base + " of " + std::to_string(entry.size) +
+                          " bytes, more than the " + std::to_string(limit) + " such a file can hold");
         }
+        total += entry.size;
     }
+    if (rules.totalLimit != 0 && total > rules.totalLimit) {
+        zip_discard(z);
+        return refuse("files of " + std::to_string(total) + " bytes together, more than the " +
+                      std::to_string(rules.totalLimit) + " bytes such an archive can hold");
+    }
+    std::error_code spaceError;
+    const std::filesystem::space_info room = std::filesystem::space(folder, spaceError);
+    if (!spaceError && total > room.available) {
+        zip_discard(z);
+        error = "The archive " + archive.string() + " was not unpacked: its files take " +
+                std::to_string(total) + " bytes and the disk of " + folder.string() + " has only " +
+                std::to_string(room.available) + " bytes free.";
+        return false;
+    }
+
+    // Every entry is written beside its target first and the targets replaced only once all of
+    // them were written, so a damaged entry or a full disk never leaves part of an archive.
+    std::vector<std::filesystem::path> parts;
+    const auto dropParts = [&parts] {
+        std::error_code ec;
+        for (const auto& part : parts) std::filesystem::remove(part, ec);
+    };
     std::vector<char> buffer(64 * 1024);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (isFolderEntry(names[i])) continue;
-        const std::string base = storedBaseName(names[i]);
-        if (!every && !MatchesFilePattern(base, select)) continue;
-        const std::uintmax_t limit = limitOf(base);
-        std::uintmax_t total = 0;
-        bool tooLong = false;
-        zip_file_t* in = zip_fopen_index(z, i, 0);
+    for (std::size_t n = 0; n < taken.size(); ++n) {
+        const TakenEntry& entry = taken[n];
+        zip_file_t* in = zip_fopen_index(z, entry.index, 0);
         if (!in) {
-            error = "The entry " + names[i] + " of " + archive.string() +
+            error = "The entry " + entry.stored + " of " + archive.string() +
                     " could not be read: " + zip_strerror(z);
             zip_discard(z);
+            dropParts();
             return false;
         }
-        // Written beside the target and renamed over it, so a damaged entry never leaves half a
-        // file where a whole one was.
-        const std::filesystem::path target = folder / base;
-        std::filesystem::path part = target;
-        part += ".unzip-part";
+        const std::filesystem::path target = folder / entry.base;
+        const std::filesystem::path part = partOf(target);
         std::FILE* out = std::fopen(part.c_str(), "wb");
+        if (out) parts.push_back(part);
         bool ok = out != nullptr;
+        bool tooLong = false;
+        std::uintmax_t got = 0;
         while (ok) {
-            const zip_int64_t got = zip_fread(in, buffer.data(), buffer.size());
-            if (got < 0) {
+            const zip_int64_t read = zip_fread(in, buffer.data(), buffer.size());
+            if (read < 0) {
                 ok = false;
                 break;
             }
-            if (got == 0) break;
-            total += static_cast<std::uintmax_t>(got);
-            if (total > limit) {
+            if (read == 0) break;
+            got += static_cast<std::uintmax_t>(read);
+            if (got > entry.size) {
                 ok = false;
                 tooLong = true;
                 break;
             }
-            ok = std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), out) ==
-                 static_cast<std::size_t>(got);
+            ok = std::fwrite(buffer.data(), 1, static_cast<std::size_t>(read), out) ==
+                 static_cast<std::size_t>(read);
         }
         zip_fclose(in);
         if (out && std::fclose(out) != 0) ok = false;
-        std::error_code ec;
-        if (ok) std::filesystem::rename(part, target, ec);
-        if (!ok || ec) {
-            std::filesystem::remove(part, ec);
-            error = tooLong ? "The archive " + archive.string() + " was not unpacked whole: its file " +
-                                  base + " unpacks to more than the " + std::to_string(limit) +
-                                  " bytes such a file can hold."
+        if (!ok) {
+            error = tooLong ? "The archive " + archive.string() + " was not unpacked: its file " +
+                                  entry.base + " unpacks to more than the " + std::to_string(entry.size) +
+                                  " bytes it says it holds."
                             : "The file " + target.string() + " could not be written from " +
-                                  archive.string() + ".";
+                                  archive.string() + "; nothing of the archive was unpacked.";
             zip_discard(z);
+            dropParts();
             return false;
         }
-        written.push_back(base);
+        if (rules.progress) rules.progress(n + 1, taken.size());
     }
     zip_discard(z);
+    for (std::size_t n = 0; n < taken.size(); ++n) {
+        std::error_code ec;
+        std::filesystem::rename(parts[n], folder / taken[n].base, ec);
+        if (ec) {
+            error = "The file " + (folder / taken[n].base).string() +
+                    " could not be replaced: " + ec.message() + ".";
+            for (std::size_t rest = n; rest < parts.size(); ++rest) std::filesystem::remove(parts[rest], ec);
+            return false;
+        }
+        written.push_back(taken[n].base);
+    }
     return true;
+}
+
+std::string LeftOutFilesText(const std::vector<std::string>& names) {
+    constexpr std::size_t kNamed = 10;
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) text += (i ? ", " : "") + names[i];
+    if (names.size() > kNamed) text += " and " + std::to_string(names.size() - kNamed) + " more";
+    return text;
+}
+
+bool ZipReadFile(const std::filesystem::path& archive, const std::string& fileName, std::uintmax_t maxBytes,
+                 std::vector<std::uint8_t>& bytes, std::string& error) {
+    bytes.clear();
+    std::vector<std::string> names;
+    if (!ZipEntryNames(archive, names, error)) return false;
+    const auto folded = [](std::string text) {
+        for (char& c : text) c = lower(c);
+        return text;
+    };
+    std::size_t found = names.size();
+    for (std::size_t i = 0; i < names.size() && found == names.size(); ++i)
+        if (!isFolderEntry(names[i]) && folded(storedBaseName(names[i])) == folded(fileName)) found = i;
+    if (found == names.size()) {
+        error = "The archive " + archive.string() + " holds no file " + fileName + ".";
+        return false;
+    }
+    int code = 0;
+    zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY, &code);
+    if (!z) {
+        error = "The archive " + archive.string() + " could not be read: " + libzipMessage(code);
+        return false;
+    }
+    zip_file_t* in = zip_fopen_index(z, found, 0);
+    bool ok = in != nullptr;
+    std::vector<std::uint8_t> buffer(64 * 1024);
+    while (ok) {
+        const zip_int64_t got = zip_fread(in, buffer.data(), buffer.size());
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            ok = false;
+            break;
+        }
+        bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + got);
+    }
+    if (in) zip_fclose(in);
+    zip_discard(z);
+    if (!ok) {
+        error = "The file " + fileName + " of " + archive.string() + " could not be read whole.";
+        bytes.clear();
+    }
+    return ok;
 }
 
 bool ZipAddFiles(const std::filesystem::path& archive, const std::vector<std::filesystem::path>& files,

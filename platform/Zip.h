@@ -15,23 +15,47 @@ namespace platform {
 bool ZipSingleFile(const std::filesystem::path& archive, const std::filesystem::path& file,
                    std::string& error);
 
-// Extracts the entries `select` picks ("" or "*.*": every entry; otherwise a file-name pattern
-// with * and ?, letter case ignored) into `folder` under the file-name part of their stored
-// names, replacing files of those names; folder entries are skipped. An archive holding an entry
-// whose name has a ".." component, is absolute, or names no file is refused whole before anything
-// is written. `written` receives the file names written, in archive order. False with the reason
-// in `error` when the archive cannot be read, is refused, or a file cannot be written (files
-// written before that one stay).
-//
-// Also refused whole: an entry name holding a control character, two file entries of one file
-// name (letter case ignored: the league's files are looked up that way, so one would silently
-// win), and an entry larger than `sizeLimit` allows for its file name (unset: kDefaultReadLimit
-// of RecordFile.h), judged by its stated size before anything is written and again while it is
-// unpacked, so an archive that understates a size is stopped at the limit.
+// What a caller lets an archive unpack: the most bytes an entry of a file name may hold (unset:
+// kDefaultReadLimit of RecordFile.h), which file names it takes at all (unset: every one; the
+// others are left out and named in `skipped`), the most all the entries taken may hold together
+// (0: no cap but the free room of the disk), and a call after each entry unpacked (entries done,
+// entries taken) so a window can show how far it is.
 using ZipEntryLimit = std::function<std::uintmax_t(const std::string& fileName)>;
+struct UnzipRules {
+    ZipEntryLimit entryLimit = {};
+    std::function<bool(const std::string& fileName)> takes = {};
+    std::uintmax_t totalLimit = 0;
+    std::function<void(std::size_t done, std::size_t total)> progress = {};
+};
+
+// Extracts the entries `select` picks ("" or "*.*": every entry; otherwise a file-name pattern
+// with * and ?, letter case ignored) and `rules` takes into `folder` under the file-name part of
+// their stored names, replacing files of those names; folder entries are skipped. `written`
+// receives the file names written, in archive order, `skipped` (when given) the file names the
+// rules did not take. False with the reason in `error` when the archive cannot be read, is
+// refused, or a file cannot be written: the archive is unpacked whole or not at all, so after a
+// failure the folder holds what it held before.
+//
+// Refused whole before anything is written: an entry whose name has a ".." component, is
+// absolute, names no file, holds a control character or is longer than the disk takes for a file
+// name; two file entries of one file name (letter case ignored: the league's files are looked up
+// that way, so one would silently win); an entry larger than its limit, or entries larger
+// together than the total limit or the free room of the folder's disk, judged by their stated
+// sizes. No entry is unpacked past its stated size, so an archive that understates one is
+// stopped there.
 bool UnzipFlattened(const std::filesystem::path& archive, const std::filesystem::path& folder,
                     const std::string& select, std::vector<std::string>& written, std::string& error,
-                    const ZipEntryLimit& sizeLimit = {});
+                    const UnzipRules& rules = {}, std::vector<std::string>* skipped = nullptr);
+
+// The file names an unpacking left out, for a message: the first ten by name, then how many
+// more; "" for none.
+std::string LeftOutFilesText(const std::vector<std::string>& names);
+
+// The bytes of the archive's file entry named `fileName` (its file-name part, letter case
+// ignored), read into memory, never onto the disk. False when the archive cannot be read, holds
+// no such file, or the file is longer than `maxBytes` (with the reason in `error`).
+bool ZipReadFile(const std::filesystem::path& archive, const std::string& fileName, std::uintmax_t maxBytes,
+                 std::vector<std::uint8_t>& bytes, std::string& error);
 
 // The stored names of the archive's entries, in archive order.
 bool ZipEntryNames(const std::filesystem::path& archive, std::vector<std::string>& names, std::string& error);

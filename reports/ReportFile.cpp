@@ -6,7 +6,7 @@
 namespace reports {
 
 std::filesystem::path ReportFilePath(const std::filesystem::path& leagueFolder) {
-    return platform::findInFolder(leagueFolder, kReportFileName);
+    return platform::findInFolder(platform::OutputFolderFor(leagueFolder), kReportFileName);
 }
 
 void WriteReportFile(const std::filesystem::path& leagueFolder, const std::vector<std::string>& lines) {

@@ -9,7 +9,8 @@ namespace reports {
 
 inline constexpr const char* kReportFileName = "PVN.txt";
 
-// "PVN.txt" in the league folder, found without regard to letter case.
+// "PVN.txt" in the league folder, found without regard to letter case; for a league folder that
+// takes no changes, in the folder platform::OutputFolderFor keeps for it.
 std::filesystem::path ReportFilePath(const std::filesystem::path& leagueFolder);
 // Replaces the report file with `lines`, each ended by CR LF. Throws platform::FileError.
 void WriteReportFile(const std::filesystem::path& leagueFolder, const std::vector<std::string>& lines);

@@ -475,9 +475,19 @@ WebSiteResult BuildWebsite(const core::League& league, const WebSiteChoices& cho
         // The games the front page lists, so that every link of it has its page.
         const auto& played = games.PlayedGames();
         for (int i : recentGames(played, choices.GameList)) {
-            const std::string boxFile = trimmed(played[static_cast<std::size_t>(i - 1)].BoxFile);
+            const core::GameRecord& game = played[static_cast<std::size_t>(i - 1)];
+            const std::string boxFile = trimmed(game.BoxFile);
             const auto pageName = BoxPageName(boxFile);
-            if (!pageName) continue;
+            if (!pageName) {
+                // The user hears which game the site leaves without its box score, and why.
+                if (!boxFile.empty())
+                    b.result.notes.push_back("The game " +
+                                             gameLine(league.Teams, game.VisitorTeam, game.VisitorScore,
+                                                      game.HomeTeam, game.HomeScore) +
+                                             " is listed without its box score: its box score file name \"" +
+                                             boxFile + "\" cannot name a page of the site.");
+                continue;
+            }
             const auto stored = games.LoadBoxScoreFile(boxFile);
             if (!stored) {
                 b.result.failures.push_back("The box score " + boxFile + " could not be read.");

@@ -44,6 +44,8 @@ struct WebSiteReports {
 struct WebSiteResult {
     std::vector<std::string> written;   // page file names, in the order written
     std::vector<std::string> failures;  // one message per folder, report or page that failed
+    // One line per game the front page lists without its box score page, and why.
+    std::vector<std::string> notes;
     bool finished() const { return failures.empty(); }
 };
 

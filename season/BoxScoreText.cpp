@@ -538,7 +538,8 @@ std::optional<std::string> WriteReportLines(const std::filesystem::path& leagueF
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
     try {
-        platform::writeFileAtomic(platform::findInFolder(leagueFolder, kReportFileName), text);
+        platform::writeFileAtomic(
+            platform::findInFolder(platform::OutputFolderFor(leagueFolder), kReportFileName), text);
     } catch (const std::exception& e) {
         return std::string("The report could not be written: ") + e.what();
     }

@@ -8,6 +8,7 @@
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
 #include "platform/RecordFile.h"
+#include "shell/ReadOnlyLeague.h"
 #include "shell/commands/MainMenuTable.h"
 #include "tools/mods/ModSession.h"
 #include "tools/mods/StockMedia.h"
@@ -174,10 +175,29 @@ void MainCommands::guarded(const Command& command) {
     }
 }
 
+namespace {
+// The caption a command shows, for a message that names it.
+std::string commandCaption(MainCommandId command) {
+    for (const CommandGroup* group : MainCommandGroups())
+        for (const CommandPlace& p : group->places)
+            if (p.command == command && *p.caption) return PlainCaption(p.caption);
+    return "This command";
+}
+}  // namespace
+
+bool MainCommands::RefusedInReadOnlyLeague(const std::string& what) {
+    const core::League& league = session_.league;
+    if (!league.ReadOnly || session_.program.Folders.LeagueFolder.empty()) return false;
+    if (hooks_.Message)
+        hooks_.Message(ReadOnlyRefusalText(what, league.LeagueFolder.string()), kReadOnlyLeagueTitle);
+    return true;
+}
+
 bool MainCommands::Run(MainCommandId command) {
     // A copy: a handler may replace itself while it runs.
     const Command handler = handlers_.at(slot(command));
     if (!handler) return false;
+    if (!LeavesLeagueAsItIs(command) && RefusedInReadOnlyLeague(commandCaption(command))) return true;
     guarded(handler);
     return true;
 }
@@ -202,6 +222,7 @@ bool MainCommands::OpenWindow(MainWindowId window, const std::string& caption) {
         if (hooks_.Unavailable) hooks_.Unavailable(PlainCaption(caption));
         return false;
     }
+    if (!LeavesLeagueAsItIs(window) && RefusedInReadOnlyLeague(PlainCaption(caption))) return false;
     const Command open = windows_.at(slot(window));
     guarded(open);
     if (hooks_.FormActivate) hooks_.FormActivate();

@@ -147,6 +147,11 @@ public:
     // `caption` is not available. True when the window was opened.
     bool OpenWindow(MainWindowId window, const std::string& caption);
 
+    // In a league open for reading only (core::League::ReadOnly) says that `what` would change
+    // it and gives true: the caller does nothing. False otherwise. Run and OpenWindow ask it for
+    // every command and window that would change the league.
+    bool RefusedInReadOnlyLeague(const std::string& what);
+
     // --- what the menus' commands share ---
     // The command opens the window; `caption` names it while the window is missing.
     void Opens(MainCommandId command, MainWindowId window, const std::string& caption);

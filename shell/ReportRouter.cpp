@@ -61,7 +61,7 @@ ReportRoute RouteReport(const core::SetupRecord& setup, const std::filesystem::p
             route.lines = ReadReportFile(leagueFolder);
             break;
         case ReportOutput::TextProgram: {
-            route.file = leagueFolder / kTextReportFileName;
+            route.file = platform::OutputFolderFor(leagueFolder) / kTextReportFileName;
             const platform::Bytes report = platform::readWholeFile(ReportFilePath(leagueFolder));
             platform::writeFileAtomic(route.file,
                                       platform::cp1252ToUtf8(std::string(report.begin(), report.end())));
@@ -69,8 +69,9 @@ ReportRoute RouteReport(const core::SetupRecord& setup, const std::filesystem::p
         }
         case ReportOutput::HtmlPage: {
             route.lines = ReadReportFile(leagueFolder);
-            const auto page = platform::joinBareName(leagueFolder, HtmlPageName(options));
-            route.file = page ? *page : leagueFolder / kHtmlReportFileName;
+            const std::filesystem::path folder = platform::OutputFolderFor(leagueFolder);
+            const auto page = platform::joinBareName(folder, HtmlPageName(options));
+            route.file = page ? *page : folder / kHtmlReportFileName;
             platform::writeFileAtomic(route.file, HtmlStatReport(route.lines));
             break;
         }

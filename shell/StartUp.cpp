@@ -76,7 +76,15 @@ void ListSpeechVoices(MainMenuState& state, platform::SpeechVoices& voices) {
 void FinishLoad(core::Session& session, MainMenuState& state, std::vector<std::string>& messages) {
     state.NewsRefresh = true;
     state.game->Sides.FirstPlayRun = false;
-    LoadPlayerTable(session, state);
+    if (!session.program.Folders.LeagueFolder.empty()) {
+        try {
+            LoadPlayerTable(session, state);
+        } catch (const platform::FileError& e) {
+            // A player file that cannot be read refuses its league as any other league file does.
+            core::RefuseActiveLeague(session, e.what(), messages);
+            state.Players = core::PlayerTable{};
+        }
+    }
     core::ReloadSetup(session, messages);
 }
 

@@ -97,7 +97,7 @@ void StartProgramSession(core::Session& session, MainMenuState& state, const cor
 
 // The rest of the load once the session is started: the opening screen is to be gathered,
 // the player table is read and the setup read once more. Messages for the user are
-// collected. Throws platform::FileError when the player file cannot be read.
+// collected. A player file that cannot be read refuses the league (core::RefuseActiveLeague).
 void FinishLoad(core::Session& session, MainMenuState& state, std::vector<std::string>& messages);
 
 // The load's voice listing: clears the voice list and fills it once `voices` answers. Start-up

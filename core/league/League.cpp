@@ -5,6 +5,7 @@
 #include "core/league/PlayedGamesCheck.h"
 #include "core/records/ScheduleFiles.h"
 #include "platform/FolderJournal.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 
 namespace core {
@@ -37,6 +38,7 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
                                 const EraTable& era) {
     League next;
     next.LeagueFolder = leagueFolder;
+    next.ReadOnly = !platform::FolderAcceptsWrites(leagueFolder);
     LeagueLoadReport report;
     const EraShotLookup eraShots = EraShotsFrom(era);
     auto loadTeams = [&] {

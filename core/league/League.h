@@ -37,6 +37,9 @@ struct League {
     // The team files' records as the folder holds them, decoded once and read again only after a
     // file may have changed: what a game's team load takes (TeamLoad::FromStoredCopy).
     StoredTeamRecords Stored;
+    // The folder takes no changes (read-only media, no write permission) as it was opened:
+    // nothing of it is written until it is opened again from a folder that does.
+    bool ReadOnly = false;
 
     // The league year: SeasonYear of team record 1.
     int LeagueYear() const;

@@ -86,6 +86,8 @@ LeagueSwitchResult MakeActiveLeague(Session& session, const std::string& NewLeag
     // From here on the switch is made; what fails later is reported, not undone.
     result.FolderFound = true;
     session.league = std::move(next);
+    // A league refused earlier in the run (at start-up, say) and chosen again once it reads.
+    program.RefusedLeagueFolder.clear();
     if (lock.held()) session.LeagueLock = std::move(lock);
     try {
         saveSetupNow(session);

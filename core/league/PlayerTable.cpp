@@ -402,7 +402,9 @@ PlayerTable LoadDataBase(const fs::path& leagueFolder, const TeamTable& teams, c
         image.resize(lastKept * PlayerRecord::kLength, 0);
         for (std::size_t i : changed)
             packPlayerInto(table.Players[i], image.data() + (i - 1) * PlayerRecord::kLength);
-        if (image != old) {
+        // A league opened from a folder that takes no changes keeps its corrections in memory;
+        // they are written at a load from a folder that does.
+        if (image != old && platform::FolderAcceptsWrites(leagueFolder)) {
             platform::writeFileAtomic(file, image);
             table.FileWritten = true;
         }

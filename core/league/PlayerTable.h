@@ -77,7 +77,8 @@ struct PlayerTable {
 // trims it after the last kept record, builds the combined totals, drops duplicates in memory,
 // applies the corrections and the sportsmanship fill and fills the leader lists. Records the
 // load changed (the trimmed tail, corrected records) are written back in one atomic
-// replacement; a file that needs no change is not touched. `teams` is the team table of the
+// replacement, unless the folder takes no changes (read-only media); a file that needs no change
+// is not touched. `teams` is the team table of the
 // same league (abbreviations, records); `era` gives season lengths and penalty averages.
 // Throws platform::FileError naming the file when it cannot be read or written.
 PlayerTable LoadDataBase(const std::filesystem::path& leagueFolder, const TeamTable& teams,

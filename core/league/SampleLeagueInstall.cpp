@@ -100,8 +100,13 @@ bool FolderHoldsLeague(const fs::path& leagueFolder) {
     std::error_code ec;
     const fs::path file = platform::findInFolder(leagueFolder, kTeamFileName);
     if (!fs::is_regular_file(file, ec)) return false;
-    const platform::RecordFile teams =
-        platform::RecordFile::open(file, TeamRecord::kLength, false, kTeamFileMaxBytes);
+    platform::RecordFile teams;
+    try {
+        teams = platform::RecordFile::open(file, TeamRecord::kLength, false, kTeamFileMaxBytes);
+    } catch (const platform::FileError&) {
+        // A team file that cannot be read is still the user's league: opening it says why.
+        return true;
+    }
     const std::size_t count = std::min<std::size_t>(teams.recordCount(TeamRecord::kLength - 1), kMaxTeams);
     for (std::size_t t = 1; t <= count; ++t) {
         const platform::Bytes slot = teams.read(t);

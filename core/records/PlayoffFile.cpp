@@ -255,14 +255,17 @@ void LoadPlayoffs(PlayoffRecord& playoffState, const fs::path& leagueFolder, int
         platform::findInFolder(leagueFolder, kPlayoffFileName), PlayoffRecord::kLength);
     PlayoffRecord p = platform::unpackRecord<PlayoffRecord>(file.read(1));
     NormalisePlayoffs(p, leagueYear, teamActive);
-    // Written only when the normalised bracket differs from the file, so that a league on
-    // read-only media opens; and a stored bracket is never rewritten for a league without an
-    // active team (a damaged team file), whose pairings would all be cleared.
+    // Written only when the normalised bracket differs from the file and the folder takes
+    // changes, so that a league on read-only media opens (the bracket is then normalised in
+    // memory only); and a stored bracket is never rewritten for a league without an active team
+    // (a damaged team file), whose pairings would all be cleared.
     bool anyActive = false;
     for (std::size_t t = 1; t < teamActive.size() && !anyActive; ++t) anyActive = teamActive[t] == 1;
     platform::RecordFile normalised = file;
     normalised.write(1, platform::packRecord(p));
-    if ((anyActive || file.byteLength() == 0) && normalised.image() != file.image()) normalised.save();
+    if ((anyActive || file.byteLength() == 0) && normalised.image() != file.image() &&
+        platform::FolderAcceptsWrites(leagueFolder))
+        normalised.save();
     playoffState = std::move(p);
 }
 

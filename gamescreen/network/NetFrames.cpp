@@ -83,7 +83,11 @@ NetFramePump::Status NetFramePump::Next(NetFrame& out) {
             break;
         }
     }
-    if (found == nullptr) return Status::UnknownKind;
+    if (found == nullptr) {
+        for (const NetKindInfo& info : kKinds)
+            if (field.compare(0, kNetKindWidth, paddedKind(info.text)) == 0) return Status::OtherMachinesKind;
+        return Status::UnknownKind;
+    }
     if (bytes_.size() < found->total) return Status::NeedMore;
     out.kind = found->kind;
     const auto payloadBegin = bytes_.begin() + static_cast<long>(kNetKindWidth);

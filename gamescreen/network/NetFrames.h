@@ -73,10 +73,11 @@ public:
     void Append(const std::uint8_t* data, std::size_t size);
     void Append(const platform::Bytes& bytes) { Append(bytes.data(), bytes.size()); }
 
-    enum class Status { Frame, NeedMore, UnknownKind };
+    enum class Status { Frame, NeedMore, UnknownKind, OtherMachinesKind };
     // One whole frame into `out` (Frame); NeedMore while the next frame is not whole yet;
-    // UnknownKind when the kind field names nothing this machine reads: the bytes stay, and the
-    // connection is to be closed.
+    // OtherMachinesKind when the kind field names a message only the other machine takes (a host's
+    // message sent to the host, say), UnknownKind when it names nothing at all: the bytes stay,
+    // and the connection is to be closed.
     Status Next(NetFrame& out);
 
     std::size_t Waiting() const { return bytes_.size(); }

@@ -74,6 +74,12 @@ void NetSession::Pump() {
     for (;;) {
         const NetFramePump::Status got = pump_.Next(frame);
         if (got == NetFramePump::Status::NeedMore) return;
+        if (got == NetFramePump::Status::OtherMachinesKind) {
+            closeWith("The other machine sent \"" + pump_.WaitingKindText() + "\", a message the " +
+                      (role_ == NetRole::Host ? "host" : "client") +
+                      " does not take; the connection is closed.");
+            return;
+        }
         if (got == NetFramePump::Status::UnknownKind) {
             closeWith("An unknown message (\"" + pump_.WaitingKindText() +
                       "\") came from the other machine; the connection is closed.");

@@ -117,12 +117,14 @@ void WebsiteExportWindow::onBuildClicked() {
     const WebSiteResult result = BuildWebsite(session_.league, choices, reports, games, nowStamp());
     QApplication::restoreOverrideCursor();
 
+    QString notes;
+    for (const auto& n : result.notes) notes += "\r" + platform::qt::fromProgramText(n);
     if (result.finished()) {
-        platform::qt::dialogs().message(this, kWebsiteFinished, kWebsiteFinished);
+        platform::qt::dialogs().message(this, kWebsiteFinished + notes, kWebsiteFinished);
     } else {
         QString text = "The website is not complete:";
         for (const auto& f : result.failures) text += "\r" + platform::qt::fromProgramText(f);
-        platform::qt::dialogs().message(this, text, "Create Website", platform::qt::Icon::Warning);
+        platform::qt::dialogs().message(this, text + notes, "Create Website", platform::qt::Icon::Warning);
     }
     hide();
 }

@@ -268,7 +268,8 @@ void GameFinishedDialog::showReport(const std::string& kind, const std::vector<s
         dialogs().message(this, q(*failure), "Game Finished", Icon::Warning);
         return;
     }
-    platform::qt::openFile(this, platform::findInFolder(folder, kReportFileName), "The report");
+    platform::qt::openFile(this, platform::findInFolder(platform::OutputFolderFor(folder), kReportFileName),
+                           "The report");
 }
 
 namespace {

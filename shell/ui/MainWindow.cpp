@@ -426,7 +426,10 @@ void MainWindow::buildControls() {
     opening_ = new OpeningScreenView(*this);
 }
 
-void MainWindow::PlayScheduledGame(int scheduleIndex) { play_->PlayUpcomingGame(scheduleIndex); }
+void MainWindow::PlayScheduledGame(int scheduleIndex) {
+    if (Commands().RefusedInReadOnlyLeague("Play Now!")) return;
+    play_->PlayUpcomingGame(scheduleIndex);
+}
 
 void MainWindow::layoutWindow() {
     if (!canvas_) return;
@@ -491,6 +494,10 @@ void MainWindow::FirstShow(const std::vector<std::string>& startNotes, bool maxi
     layoutWindow();
     ShowNotes(startNotes);
     onActivated();
+    // A start that opened no league (it could not be read, another program holds it) leaves the
+    // choice to the user: another league, this one once it is put right, or a new one installed.
+    if (session_.program.Folders.LeagueFolder.empty() && Commands().HasWindow(MainWindowId::LeagueChooser))
+        Commands().Run(MainCommandId::ActiveSeason);
 }
 
 void MainWindow::ShowNotes(const std::vector<std::string>& notes) {
@@ -546,12 +553,10 @@ void MainWindow::runActivation() {
     try {
         if (InstallStockMediaIfDue(session_, [this] { Commands().Run(MainRoutine::UnpackStockMedia); }))
             platform::qt::dialogs().message(this, "Installation complete!", "Installation complete!");
-        // The season installer is offered once it exists; until then the mark stays unset so
-        // that a later version still offers it.
-        if (SeasonInstallDue(session_) && Commands().HasWindow(MainWindowId::SeasonInstall)) {
-            Commands().OpenWindow(MainWindowId::SeasonInstall, "Install Season");
-            MarkSeasonInstallShown(session_);
-        }
+        // The first start has already installed and opened the sample league (or, without a
+        // league, opens the league chooser, whose "Install Season" offers it): the season
+        // installation is not put in front of it, only marked as offered.
+        if (SeasonInstallDue(session_)) MarkSeasonInstallShown(session_);
     } catch (const std::exception& e) {
         notes.push_back(e.what());
     }

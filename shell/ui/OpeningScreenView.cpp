@@ -616,7 +616,7 @@ void OpeningScreenView::openBoxScore(const std::string& boxFile) {
     std::string text;
     for (const std::string& line : game->TextLines) text += platform::TrimTrailingSpaces(line) + "\r\n";
     try {
-        platform::writeFileAtomic(session.league.LeagueFolder / reports::kReportFileName, text);
+        platform::writeFileAtomic(reports::ReportFilePath(session.league.LeagueFolder), text);
     } catch (const std::exception& e) {
         platform::qt::dialogs().message(&window_, fromUtf8(e.what()));
         return;

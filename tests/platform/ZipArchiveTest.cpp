@@ -207,7 +207,7 @@ TEST(ZipArchive, ControlCharactersDuplicatesAndOversizedEntriesRefuseTheArchive)
         std::filesystem::create_directory(out);
         std::vector<std::string> written;
         std::string error;
-        EXPECT_FALSE(platform::UnzipFlattened(archive, out, "", written, error, limit));
+        EXPECT_FALSE(platform::UnzipFlattened(archive, out, "", written, error, {.entryLimit = limit}));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(error.find_first_of("\n\x1b\x7f"), std::string::npos) << "the message is one clean line";
         EXPECT_TRUE(std::filesystem::is_empty(out));
@@ -218,9 +218,115 @@ TEST(ZipArchive, ControlCharactersDuplicatesAndOversizedEntriesRefuseTheArchive)
                 {{"\xc3\x85ldervoss, N\xc3\xb8rd.txt", "fine"}, {"HKTEAMS", std::string(100, 'T')}});
     std::vector<std::string> written;
     std::string error;
-    EXPECT_TRUE(platform::UnzipFlattened(tmp.path() / "ok.zip", tmp.path(), "", written, error, limit))
+    EXPECT_TRUE(platform::UnzipFlattened(tmp.path() / "ok.zip", tmp.path(), "", written, error,
+                                         {.entryLimit = limit}))
         << error;
     EXPECT_EQ(written.size(), 2u);
+}
+
+// A failure part way through an archive leaves nothing of it: an entry name too long for the
+// disk is refused before the first file is written, and an entry that cannot be written (here its
+// temporary name is taken by a folder) takes the files unpacked before it away again, so a
+// replaced file keeps its old bytes.
+TEST(ZipArchive, AnArchiveIsUnpackedWholeOrNotAtAll) {
+    const std::string longName = std::string(296, 'L') + ".BOX";
+    {
+        TempFolder tmp;
+        makeArchive(tmp.path() / "long.zip",
+                    {{"HKTEAMS", "t"}, {"HKPLAYER", "p"}, {"SCORES", "s"}, {longName, "box"}});
+        const auto out = tmp.path() / "out";
+        std::filesystem::create_directory(out);
+        std::vector<std::string> written;
+        std::string error;
+        EXPECT_FALSE(platform::UnzipFlattened(tmp.path() / "long.zip", out, "", written, error));
+        EXPECT_NE(error.find("longer than a file name"), std::string::npos) << error;
+        EXPECT_TRUE(std::filesystem::is_empty(out));
+        EXPECT_TRUE(written.empty());
+    }
+    TempFolder tmp;
+    makeArchive(tmp.path() / "pack.zip", {{"HKTEAMS", "new teams"}, {"HKPLAYER", "p"}, {"SCORES", "s"}});
+    const auto out = tmp.path() / "out";
+    std::filesystem::create_directories(out / "SCORES.unzip-part");
+    writeFile(out / "HKTEAMS", "old teams");
+    std::vector<std::string> written;
+    std::string error;
+    EXPECT_FALSE(platform::UnzipFlattened(tmp.path() / "pack.zip", out, "", written, error));
+    EXPECT_NE(error.find("SCORES"), std::string::npos) << error;
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(fileText(out / "HKTEAMS"), "old teams");
+    EXPECT_FALSE(std::filesystem::exists(out / "HKPLAYER"));
+    EXPECT_FALSE(std::filesystem::exists(out / "HKTEAMS.unzip-part"));
+}
+
+// An archive that states a smaller size than its entry unpacks to (both size fields rewritten
+// after the archive was made) is stopped at the stated size, so the checks made on the stated
+// sizes hold for what is written.
+TEST(ZipArchive, AnEntryLargerThanItsArchiveSaysIsRefused) {
+    TempFolder tmp;
+    const auto archive = tmp.path() / "under.zip";
+    makeArchive(archive, {{"HKTEAMS", std::string(100000, 'T')}});
+    std::string bytes = fileText(archive);
+    const auto putLong = [&bytes](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+    };
+    ASSERT_EQ(bytes.compare(0, 4, "PK\x03\x04"), 0);
+    putLong(22, 1000);  // the local header's uncompressed size
+    const std::size_t central = bytes.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    putLong(central + 24, 1000);  // the central directory's
+    writeFile(archive, bytes);
+    const auto out = tmp.path() / "out";
+    std::filesystem::create_directory(out);
+    std::vector<std::string> written;
+    std::string error;
+    EXPECT_FALSE(platform::UnzipFlattened(archive, out, "", written, error));
+    EXPECT_NE(error.find("more than the 1000 bytes it says it holds"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
+// The caller's rules: the files it does not take are left out and named (two of one name among
+// them refuse nothing), the progress counts the files taken, and the files taken may not hold
+// more together than the cap, judged before anything is written.
+TEST(ZipArchive, TheCallersRulesChooseTheFilesCountThemAndCapTheirTotal) {
+    TempFolder tmp;
+    const auto archive = tmp.path() / "media.zip";
+    makeArchive(archive, {{"a.jpg", std::string(10, 'a')},
+                          {"notes.txt", "n"},
+                          {"x/readme", "1"},
+                          {"y/readme", "2"},
+                          {"b.JPG", std::string(10, 'b')}});
+    std::vector<std::pair<std::size_t, std::size_t>> steps;
+    platform::UnzipRules rules;
+    rules.takes = [](const std::string& name) { return platform::MatchesFilePattern(name, "*.jpg"); };
+    rules.progress = [&](std::size_t done, std::size_t total) { steps.emplace_back(done, total); };
+    const struct {
+        std::uintmax_t cap;
+        bool unpacked;
+    } caps[] = {{19, false}, {20, true}, {0, true}};
+    for (const auto& c : caps) {
+        SCOPED_TRACE(c.cap);
+        const auto out = tmp.path() / ("out" + std::to_string(c.cap));
+        std::filesystem::create_directory(out);
+        steps.clear();
+        rules.totalLimit = c.cap;
+        std::vector<std::string> written, skipped;
+        std::string error;
+        EXPECT_EQ(platform::UnzipFlattened(archive, out, "", written, error, rules, &skipped), c.unpacked)
+            << error;
+        EXPECT_EQ(skipped, (std::vector<std::string>{"notes.txt", "readme", "readme"}));
+        if (!c.unpacked) {
+            EXPECT_NE(error.find("20 bytes together"), std::string::npos) << error;
+            EXPECT_TRUE(std::filesystem::is_empty(out));
+            EXPECT_TRUE(steps.empty());
+            continue;
+        }
+        EXPECT_EQ(written, (std::vector<std::string>{"a.jpg", "b.JPG"}));
+        EXPECT_EQ(fileText(out / "b.JPG"), std::string(10, 'b'));
+        EXPECT_FALSE(std::filesystem::exists(out / "notes.txt"));
+        EXPECT_FALSE(std::filesystem::exists(out / "readme"));
+        EXPECT_EQ(steps, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 2}, {2, 2}}));
+    }
 }
 
 // What `unzip -t` says of the archive, or empty when unzip is not installed.

@@ -318,7 +318,13 @@ TEST(WebSite, BoxPagesAreNamedAfterTheirBoxFiles) {
     s.league.PlayedGames = s.games.played;
     reports::WebSiteChoices c;
     c.GameList = 6;
-    ASSERT_TRUE(s.build(c).finished());
+    const reports::WebSiteResult built = s.build(c);
+    ASSERT_TRUE(built.finished());
+    // The game left without its page is named, with why.
+    EXPECT_EQ(built.notes,
+              std::vector<std::string>{"The game Alpha 3 <b>& 2 is listed without its box score: its "
+                                       "box score file name \"BOX1><h1>X.BOX\" cannot name a page "
+                                       "of the site."});
     EXPECT_TRUE(fs::exists(s.page("box40.htm")));
     const std::string index = readFile(s.page("index.htm"));
     EXPECT_NE(index.find("box40.htm>"), std::string::npos);

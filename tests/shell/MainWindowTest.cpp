@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "platform/qt/Dialogs.h"
 #include "shell/OpeningScreen.h"
 #include "shell/ui/AboutDialog.h"
+#include "shell/ui/LeagueChooserDialog.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/OpeningScreenView.h"
 #include "shell/ui/Splash.h"
@@ -636,7 +638,20 @@ TEST(MainWindow, ALeagueAnotherProgramHoldsIsNamedAndNotOpened) {
     ASSERT_EQ(::read(ready[0], &said, 1), 1);
     ASSERT_EQ(said, 'h');
     {
+        // The start without its league leaves the choice of another to the user.
+        pelvane::test::qtTestApp();
+        int chooserShown = 0;
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* form = qobject_cast<shell::LeagueChooserDialog*>(w); form && form->isVisible()) {
+                    ++chooserShown;
+                    form->cancelButton->click();
+                }
+        });
+        chooser.start(10);
         ProgramRun run(home, {Answer::No});
+        EXPECT_EQ(chooserShown, 1);
         const auto it = std::find_if(run.dialogs.shown.begin(), run.dialogs.shown.end(), [](const auto& s) {
             return s.text.contains("is in use by another Pelvane Hockey program");
         });
@@ -653,7 +668,53 @@ TEST(MainWindow, ALeagueAnotherProgramHoldsIsNamedAndNotOpened) {
     ::waitpid(other, nullptr, 0);
 }
 
-TEST(MainWindow, TheFirstStartOffersTheSeasonInstallationOnceAndTheMenuOpensItAgain) {
+// A league that cannot be read at start-up (a team file far over its size, as a damaged disk
+// leaves it) does not end the program: the user reads which file and why, the league chooser
+// opens, and once the file is put right choosing the league again opens it.
+TEST(MainWindow, ALeagueThatCannotBeReadAtStartLeavesTheChooserAndOpensOnceRepaired) {
+    pelvane::test::ProgramHome home;
+    const fs::path teams = home.league.folder / "HKTEAMS";
+    const platform::Bytes good = platform::readWholeFile(teams);
+    fs::resize_file(teams, std::uintmax_t{2} << 30);
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::StartedProgram program(home);
+    EXPECT_TRUE(program.session.program.Folders.LeagueFolder.empty());
+    const auto refused = std::find_if(program.notes.begin(), program.notes.end(), [&](const std::string& n) {
+        return n.find("could not be opened") != std::string::npos &&
+               n.find(teams.string()) != std::string::npos;
+    });
+    ASSERT_NE(refused, program.notes.end());
+    EXPECT_NE(refused->find("Choose another league, or put this one right and choose it again."),
+              std::string::npos);
+
+    shell::MainWindow window(program.session, program.state);
+    int chooserShown = 0;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<shell::LeagueChooserDialog*>(w); form && form->isVisible()) {
+                ++chooserShown;
+                platform::writeFileAtomic(teams, good);
+                ASSERT_GE(form->RecentList->count(), 1);
+                form->RecentList->setCurrentRow(0);
+                form->onRecentListDoubleClicked();
+            }
+    });
+    chooser.start(10);
+    window.FirstShow(program.notes);
+    EXPECT_EQ(chooserShown, 1);
+    EXPECT_EQ(countShown(dialogs, QString::fromStdString(*refused)), 1);
+    std::string folder = home.league.folder.string();
+    core::NormalizeLeagueFolder(folder);
+    EXPECT_EQ(program.session.program.Folders.LeagueFolder, folder);
+    EXPECT_EQ(program.session.league.ActiveTeamCount(), 4);
+    EXPECT_EQ(program.state.LeaguePlayerCount(), static_cast<std::size_t>(home.league.playerCount));
+}
+
+// The first start opens its league with "Installation complete!" and no season installation on
+// top of it; the mark that it was offered is set all the same, and the menu opens it.
+TEST(MainWindow, TheFirstStartOpensItsLeagueWithoutTheSeasonInstallationAndTheMenuOpensIt) {
     pelvane::test::ProgramHome home;
     pelvane::test::qtTestApp();
     platform::qt::ScopedScriptedDialogs dialogs;
@@ -672,10 +733,13 @@ TEST(MainWindow, TheFirstStartOffersTheSeasonInstallationOnceAndTheMenuOpensItAg
     });
     closer.start(10);
     window.FirstShow(program.notes);
-    EXPECT_EQ(installShown, 1);
+    EXPECT_EQ(countShown(dialogs, kInstallationComplete), 1);
+    EXPECT_EQ(installShown, 0);
+    EXPECT_EQ(home.setupByte(13094), shell::kInstallShownMark);
+    EXPECT_FALSE(program.session.program.Folders.LeagueFolder.empty());
     window.onActivated();
-    EXPECT_EQ(installShown, 1);
+    EXPECT_EQ(installShown, 0);
     EXPECT_TRUE(window.Commands().Run(shell::MainCommandId::SetupInstallSeason));
-    EXPECT_EQ(installShown, 2);
+    EXPECT_EQ(installShown, 1);
     EXPECT_EQ(countShown(dialogs, "Install Season is not available in this version."), 0);
 }

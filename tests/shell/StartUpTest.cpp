@@ -2,6 +2,7 @@
 // the labels and the menu locks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,10 +11,16 @@
 #include "core/league/PlayerTable.h"
 #include "core/league/SampleLeagueInstall.h"
 #include "core/records/PlayerRecord.h"
+#include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "shell/MainCommands.h"
+#include "shell/ReadOnlyLeague.h"
+#include "shell/ReportWriter.h"
 #include "shell/StartUp.h"
+#include "tests/shell/ProgramFixture.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -190,3 +197,65 @@ TEST(StartUpVoices, AServiceThatFailsLeavesTheListEmpty) {
 }
 
 }  // namespace
+
+// A league on read-only media that was never opened (its played-games, playoff and records files
+// not made yet, a player's sportsmanship not filled in) opens for reading only: nothing is
+// written, the user is told, the corrections hold in memory, reports still come out, and a
+// command or window that would change the league is refused before it starts.
+TEST(StartUpReadOnlyLeague, OpensForReadingOnlyAndRefusesWhatWouldChangeIt) {
+    pelvane::test::ProgramHome home;
+    const fs::path players = platform::findInFolder(home.league.folder, "HKPLAYER");
+    platform::RecordFile file = platform::RecordFile::open(players, core::PlayerRecord::kLength, false);
+    core::PlayerRecord first = platform::unpackRecord<core::PlayerRecord>(file.read(1));
+    first.BaseYear = 2024;
+    first.SportsmanshipRating = 0;
+    file.write(1, platform::packRecord(first));
+    file.save();
+    const int grade = core::SportsmanshipGrade(first);
+    ASSERT_NE(grade, 0);
+
+    const auto failed = pelvane::test::RunWithFolderReadOnly(home.league.folder, [&] {
+        std::string out;
+        const auto check = [&out](bool held, const std::string& what) {
+            if (!held) out += what + "\n";
+        };
+        core::Session session;
+        shell::MainMenuState state;
+        std::vector<std::string> notes;
+        shell::StartProgramSession(session, state, home.paths, PELVANE_INSTALL_DIR, notes);
+        check(session.league.ReadOnly, "the league is not marked read-only");
+        check(!session.program.Folders.LeagueFolder.empty(), "the league was not opened");
+        check(session.league.ActiveTeamCount() == 4, "the teams were not read");
+        check(state.LeaguePlayerCount() == static_cast<std::size_t>(home.league.playerCount),
+              "no player table");
+        check(state.Players.Players.size() > 1 && state.Players.Players[1].SportsmanshipRating == grade,
+              "the correction was not made in memory");
+        const std::string said = core::ReadOnlyLeagueText(session.program.Folders.LeagueFolder);
+        check(std::count(notes.begin(), notes.end(), said) == 1, "the user was not told once");
+
+        std::vector<std::string> shown;
+        shell::MainWindowHooks hooks;
+        hooks.Message = [&shown](const std::string& text, const std::string& title) {
+            shown.push_back(title + ": " + text);
+        };
+        shell::MainCommands commands(session, state, hooks);
+        bool rosterOpened = false;
+        commands.SetWindow(shell::MainWindowId::Roster, [&] { rosterOpened = true; });
+        commands.Run(shell::MainCommandId::AssignStockLogos);
+        check(!commands.OpenWindow(shell::MainWindowId::Roster, "Roster") && !rosterOpened,
+              "the roster opened");
+        const std::string folder = session.league.LeagueFolder.string();
+        check(shown == std::vector<std::string>{std::string(shell::kReadOnlyLeagueTitle) + ": " +
+                                                    shell::ReadOnlyRefusalText(
+                                                        "Assign QMX Logos To All Teams", folder),
+                                                std::string(shell::kReadOnlyLeagueTitle) + ": " +
+                                                    shell::ReadOnlyRefusalText("Roster", folder)},
+              "the refusals were not said: " + (shown.empty() ? std::string("nothing") : shown.front()));
+        shell::WriteReportFile(session.league.LeagueFolder, {"Report line"});
+        check(shell::ReadReportFile(session.league.LeagueFolder) == std::vector<std::string>{"Report line"},
+              "the report file could not be written and read back");
+        return out;
+    });
+    if (!failed) GTEST_SKIP() << "this system gives no user and mount namespace for a read-only folder";
+    EXPECT_EQ(*failed, "");
+}

@@ -70,10 +70,10 @@ void setBackRecords(core::RecordsBook& book, const core::RecordsBook& built) {
 // set back here too.
 void setBack(core::League& league, const core::League& built) {
     auto& [folder, rules, teams, plans, sounds, tables, schedule, year, played, recordsFolder, records,
-           playoffs, players, stored] = league;
+           playoffs, players, stored, readOnly] = league;
     const auto& [builtFolder, builtRules, builtTeams, builtPlans, builtSounds, builtTables, builtSchedule,
                  builtYear, builtPlayed, builtRecordsFolder, builtRecords, builtPlayoffs, builtPlayers,
-                 builtStored] = built;
+                 builtStored, builtReadOnly] = built;
     folder = builtFolder;
     rules = builtRules;
     teams = builtTeams;
@@ -98,6 +98,7 @@ void setBack(core::League& league, const core::League& built) {
     playoffs = builtPlayoffs;
     players = builtPlayers;
     stored = builtStored;
+    readOnly = builtReadOnly;
 }
 
 // Objects of one kind given back on this thread, each already destroyed: only its memory is

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/Paths.h"
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/Zip.h"
 #include "tools/dev/TeamSide.h"
@@ -25,6 +26,22 @@ constexpr Prefix kPrefixes[] = {{"HOCKEY-TEAMARENASOUNDS", 5}, {"HOCKEY-PLAYERPH
 bool safeName(const std::string& name) {
     return platform::isBareFileName(name) && name.find("..") == std::string::npos;
 }
+
+bool isSoundKind(int kind) { return kind == 4 || kind == 5; }
+
+bool endsWithIgnoringCase(const std::string& name, const std::string& ending) {
+    return name.size() >= ending.size() &&
+           platform::asciiLower(name.substr(name.size() - ending.size())) == ending;
+}
+
+// What a package of that kind installs: sounds into the sound folder, pictures into the others.
+bool isMediaFileOf(int kind, const std::string& name) {
+    if (isSoundKind(kind)) return endsWithIgnoringCase(name, ".wav") || endsWithIgnoringCase(name, ".mp3");
+    return platform::PictureKindOf(name) != platform::PictureKind::None;
+}
+
+// The most one media package may unpack to: far above the files of its kind for every team.
+constexpr std::uintmax_t kMediaPackageMaxBytes = std::uintmax_t{4} << 30;
 
 }  // namespace
 
@@ -192,19 +209,27 @@ MediaInstallResult InstallMediaPackages(const std::filesystem::path& folder,
         std::vector<std::string> existing;
         for (const std::string& e : entries) {
             const std::string bare = std::filesystem::path(platform::fromStoredPath(e)).filename().string();
-            if (!bare.empty() && platform::existsInFolder(target, bare)) existing.push_back(bare);
+            if (!bare.empty() && isMediaFileOf(*kind, bare) && platform::existsInFolder(target, bare))
+                existing.push_back(bare);
         }
         if (!existing.empty() && askReplace && !askReplace(package, existing)) {
             result.Skipped.push_back(package);
             continue;
         }
         platform::ensureFolder(target);
-        std::vector<std::string> written;
-        if (!platform::UnzipFlattened(archive, target, "", written, error)) {
+        platform::UnzipRules rules;
+        rules.entryLimit = [](const std::string&) { return kMediaFileMaxBytes; };
+        rules.takes = [k = *kind](const std::string& name) { return isMediaFileOf(k, name); };
+        rules.totalLimit = kMediaPackageMaxBytes;
+        std::vector<std::string> written, leftOut;
+        if (!platform::UnzipFlattened(archive, target, "", written, error, rules, &leftOut)) {
             result.Problems.push_back(package + ": " + error);
             continue;
         }
         result.Installed.push_back(package);
+        if (!leftOut.empty())
+            result.LeftOut.push_back(package + ", as no " + (isSoundKind(*kind) ? "sounds" : "pictures") +
+                                     ": " + platform::LeftOutFilesText(leftOut));
     }
     return result;
 }
@@ -226,6 +251,7 @@ std::string MediaPackagesInstalledText(const MediaInstallResult& result) {
                            : "Zips Installed: " + std::to_string(result.Installed.size());
     for (const std::string& s : result.Skipped) text += "\nNot installed (kept the existing files): " + s;
     for (const std::string& p : result.Problems) text += "\nFailed: " + p;
+    for (const std::string& l : result.LeftOut) text += "\nLeft out of " + l + ".";
     return text;
 }
 

@@ -3,6 +3,7 @@
 // "Hockey-Logos-<description>.zip" ...), made for chosen teams from the shared media folders and
 // installed back into them. Names from records and packages are bare file names in their folder.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,6 +16,9 @@
 namespace tools {
 
 inline constexpr int kMediaPackageKinds = 7;
+
+// The most one picture or sound file of a package may hold: far above any logo, photo or song.
+inline constexpr std::uintmax_t kMediaFileMaxBytes = std::uintmax_t{64} << 20;
 
 struct MediaPackageKind {
     const char* PlainName;  // the package name without a description
@@ -53,11 +57,14 @@ struct MediaInstallResult {
     std::vector<std::string> Installed;  // package names unpacked
     std::vector<std::string> Skipped;    // declined at the replace question
     std::vector<std::string> Problems;   // "<package>: <reason>"
+    // "<package>, as no pictures: <names>": files a package held that are not of its kind.
+    std::vector<std::string> LeftOut;
 };
 // Asked with the package name and the files it would replace; true to go on.
 using ReplaceQuestion =
     std::function<bool(const std::string& package, const std::vector<std::string>& existing)>;
-// Unpacks each package into the folder of its kind, asking first when it would replace files.
+// Unpacks each package's pictures (sounds, for the sound kinds) into the folder of its kind,
+// asking first when it would replace files; its other files are left out.
 MediaInstallResult InstallMediaPackages(const std::filesystem::path& folder,
                                         const std::vector<std::string>& packages,
                                         const ModMediaFolders& media, const ReplaceQuestion& askReplace);

@@ -133,7 +133,22 @@ std::string FindStockLogo(const std::filesystem::path& logoFolder, const std::st
     return {};
 }
 
+namespace {
+
+// Every team is loaded from the league's files: with the folder gone each one would read as a
+// blank team, so the user hears once that the folder is gone and nothing is changed.
+bool leagueFolderGone(const TeamToolTarget& target, DevPrompter& prompter) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(target.League.LeagueFolder, ec)) return false;
+    prompter.message("The league folder " + target.League.LeagueFolder.string() +
+                     " is no longer there: no team was changed. Put it back, or open another league.");
+    return true;
+}
+
+}  // namespace
+
 void AssignStockRinksCommand(const TeamToolTarget& target, DevPrompter& prompter) {
+    if (leagueFolderGone(target, prompter)) return;
     {
         WaitCursor wait(prompter);
         detail::TeamSide side(target);
@@ -151,6 +166,7 @@ void AssignStockRinksCommand(const TeamToolTarget& target, DevPrompter& prompter
 
 void AssignStockLogosCommand(const TeamToolTarget& target, const std::filesystem::path& logoFolder,
                              DevPrompter& prompter) {
+    if (leagueFolderGone(target, prompter)) return;
     {
         WaitCursor wait(prompter);
         detail::TeamSide side(target);

@@ -45,6 +45,7 @@ std::string StockHorizontalRink(const std::string& vertical);
 // "<city>3.jpg" the logo folder holds with at least 100 bytes (looked up, never created); empty when none.
 std::string FindStockLogo(const std::filesystem::path& logoFolder, const std::string& city);
 
+// With the league folder gone, both say so once and change nothing.
 // Every active team loaded, given its stock rink names and saved; "Assignment Complete!".
 void AssignStockRinksCommand(const TeamToolTarget& target, DevPrompter& prompter);
 // Every active team given its stock uniform names and the logo found, or "<city>.jpg" with the

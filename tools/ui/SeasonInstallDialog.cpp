@@ -7,13 +7,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <utility>
 
 #include "core/league/LeagueRules.h"
 #include "platform/Text.h"
+#include "platform/Zip.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
 #include "tools/folders/LeagueFolderFiles.h"
@@ -152,7 +156,30 @@ bool SeasonInstallDialog::onBeginInstallationClicked() {
         return false;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const SeasonInstallOutcome installed = InstallSeasonPackage(archive, *target);
+    // A package of thousands of files takes a while: the window says how far it is and keeps
+    // answering meanwhile.
+    if (!installProgress) {
+        installProgress = new QProgressDialog(this);
+        installProgress->setObjectName("installProgress");
+        installProgress->setWindowTitle("Season Installation");
+        installProgress->setCancelButton(nullptr);
+        installProgress->setWindowModality(Qt::WindowModal);
+        installProgress->setMinimumDuration(500);
+        installProgress->setAutoClose(false);
+        installProgress->setAutoReset(false);
+    }
+    installProgress->setLabelText(qs("Unpacking " + archive.filename().string() + "..."));
+    installProgress->setRange(0, 0);
+    installProgress->setValue(0);
+    const SeasonInstallOutcome installed =
+        InstallSeasonPackage(archive, *target, [this](std::size_t done, std::size_t total) {
+            installProgress->setMaximum(static_cast<int>(std::min<std::size_t>(total, INT_MAX)));
+            installProgress->setValue(static_cast<int>(std::min<std::size_t>(done, INT_MAX)));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    // A reset stops the dialog's own timer, which would show it again over the next message.
+    installProgress->reset();
+    installProgress->hide();
     QApplication::restoreOverrideCursor();
     if (!installed.ok) {
         std::string text =
@@ -174,7 +201,11 @@ bool SeasonInstallDialog::onBeginInstallationClicked() {
     } catch (const std::exception& e) {
         dialogs().message(this, qs(e.what()), "Season Installation", Icon::Warning);
     }
-    dialogs().message(this, "Installation Complete!", "Season Installed");
+    std::string done = "Installation Complete!";
+    if (!installed.skipped.empty())
+        done += "\n\nLeft out of the package, as no league files: " +
+                platform::LeftOutFilesText(installed.skipped) + ".";
+    dialogs().message(this, qs(done), "Season Installed");
     accept();
     return true;
 }

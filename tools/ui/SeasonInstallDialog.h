@@ -12,6 +12,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressDialog;
 class QPushButton;
 
 namespace platform::qt {
@@ -48,6 +49,8 @@ public:
     QPushButton* LookInGameCommand = nullptr;
     QPushButton* LookInDownloadsFolderCommand = nullptr;
     QPushButton* LookInSeasonFolderCommand = nullptr;
+    // Shown while a package is unpacked: files done of the files to unpack.
+    QProgressDialog* installProgress = nullptr;
 
 private:
     void onNewFolderTextChanged();

@@ -79,20 +79,26 @@ TEST(NetFramePump, TwoFramesInOneReadComeOutInTheirOrder) {
 }
 
 TEST(NetFramePump, UnknownKindsAndKindsOfTheOtherDirectionStopThePump) {
+    using Status = NetFramePump::Status;
     const struct {
         NetRole reader;
         std::string bytes;
+        Status status;
     } cases[] = {
-        {NetRole::Client, "NONSENSE            "}, {NetRole::Host, "NONSENSE            "},
-        {NetRole::Host, "PLAYBOX             "},    // only the client reads the decision point
-        {NetRole::Client, "PLAYCALL            "},  // only the host runs play calls
-        {NetRole::Host, "READYX              "},    // the host compares all 20 characters
+        {NetRole::Client, "NONSENSE            ", Status::UnknownKind},
+        {NetRole::Host, "NONSENSE            ", Status::UnknownKind},
+        // only the client reads the decision point and the game data
+        {NetRole::Host, "PLAYBOX             ", Status::OtherMachinesKind},
+        {NetRole::Host, "GAMEDATA            ", Status::OtherMachinesKind},
+        {NetRole::Client, "PLAYCALL            ",
+         Status::OtherMachinesKind},                                   // only the host runs play calls
+        {NetRole::Host, "READYX              ", Status::UnknownKind},  // the host compares all 20 characters
     };
     for (const auto& c : cases) {
         NetFramePump pump(c.reader);
         pump.Append(reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size());
         NetFrame out;
-        EXPECT_EQ(pump.Next(out), NetFramePump::Status::UnknownKind) << c.bytes;
+        EXPECT_EQ(pump.Next(out), c.status) << c.bytes;
         EXPECT_EQ(pump.Waiting(), 20u) << "the bytes stay for the message";
     }
 }

@@ -148,6 +148,20 @@ TEST(NetSession, AnUnknownKindClosesTheConnectionWithAMessage) {
     EXPECT_EQ(p.host.status(), NetSession::Status::Idle);
 }
 
+// A message only the host sends, sent to the host, is named as one the host does not take.
+TEST(NetSession, AHostsMessageSentToTheHostIsNamedAsOneItDoesNotTake) {
+    Pair p;
+    p.call();
+    p.host.AcceptCall();
+    p.link.Flush();
+    const platform::Bytes frame = EncodeFrame(NetKind::GameData);
+    p.link.host.onBytes(frame.data(), frame.size());
+    EXPECT_EQ(p.host.status(), NetSession::Status::Idle);
+    EXPECT_EQ(p.host.told,
+              std::vector<std::string>{"The other machine sent \"GAMEDATA\", a message the host does "
+                                       "not take; the connection is closed."});
+}
+
 // A handler that refuses every game frame, as a host refuses a hostile peer's calls.
 struct RefuseAll : NetGameHandler {
     int seen = 0;

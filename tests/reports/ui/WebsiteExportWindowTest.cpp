@@ -97,6 +97,31 @@ TEST_F(WebsiteExportWindowTest, BuildWithEveryChoiceWritesTheSiteAndSaysFinished
     EXPECT_GT(setupLoads, 0);
 }
 
+// A played game whose box score file name the site cannot use is listed without its page, and
+// the closing message names it.
+TEST_F(WebsiteExportWindowTest, AGameLeftWithoutItsBoxScorePageIsNamed) {
+    core::GameRecord game;
+    game.Status = "P";
+    game.VisitorTeam = 1;
+    game.HomeTeam = 2;
+    game.VisitorScore = 4;
+    game.HomeScore = 1;
+    game.BoxFile = "BOX1 two.BOX";
+    session.league.PlayedGames = {game};
+    auto w = window();
+    w->show();
+    w->GameList->setCurrentIndex(1);
+    w->buildButton->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const auto city = [this](int t) {
+        return QString::fromStdString(session.league.Teams[static_cast<std::size_t>(t)].City).trimmed();
+    };
+    EXPECT_EQ(dialogs.shown[0].text, "Website finished!\rThe game " + city(1) + " 4 " + city(2) +
+                                         " 1 is listed without its box score: its box score file name \"BOX1 "
+                                         "two.BOX\" cannot name a page of the site.");
+    EXPECT_EQ(dialogs.shown[0].title, "Website finished!");
+}
+
 TEST_F(WebsiteExportWindowTest, LeaderBoardLoadFollowsTheStoredChoicesAndHiddenRealStatistics) {
     core::SetupRecord& s = session.program.Settings.SetupData;
     s.LeadersStatKind = 1;

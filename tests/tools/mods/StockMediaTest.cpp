@@ -178,4 +178,20 @@ TEST(StockNames, AssigningGivesEveryActiveTeamItsNames) {
     EXPECT_EQ(lg.team(3).VerticalIceFile, inactive.VerticalIceFile);
 }
 
+// With the league folder gone the assignments say so once and change nothing: no box for every
+// team of a blank city.
+TEST(StockNames, AssigningWithTheLeagueFolderGoneSaysSoOnce) {
+    pelvane::test::TeamToolLeague lg(3);
+    const auto logos = lg.tmp.path() / "Logos";
+    writeBytes(logos / (lg.team(1).City + "1.jpg"), 300);
+    const std::string folder = lg.target().League.LeagueFolder.string();
+    std::filesystem::remove_all(lg.target().League.LeagueFolder);
+    tools::AssignStockLogosCommand(lg.target(), logos, lg.prompter);
+    tools::AssignStockRinksCommand(lg.target(), lg.prompter);
+    const std::string gone = "The league folder " + folder +
+                             " is no longer there: no team was changed. Put it back, or open another league.";
+    EXPECT_EQ(lg.prompter.messages, (std::vector<std::string>{gone, gone}));
+    EXPECT_FALSE(std::filesystem::exists(lg.target().League.LeagueFolder));
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
+#include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +43,18 @@ struct SeasonInstallWindow : ::testing::Test, pelvane::test::LeagueFolderSession
         for (const std::string& f : tools::LeagueFileNames(league.folder)) files.push_back(league.folder / f);
         std::string error;
         EXPECT_TRUE(platform::ZipAddFiles(program() / name, files, true, error)) << error;
+        return program() / name;
+    }
+    // The same package with entries of its own added: the league's files first, then `extra`.
+    fs::path writePackageWith(const std::string& name,
+                              const std::vector<std::pair<std::string, std::string>>& extra) {
+        pelvane::test::TempFolder src;
+        const auto league = pelvane::test::WriteFixtureLeague(src.path() / "L", 3, 20);
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const std::string& f : tools::LeagueFileNames(league.folder))
+            entries.emplace_back(f, ReadTestFile(league.folder / f));
+        entries.insert(entries.end(), extra.begin(), extra.end());
+        pelvane::test::MakeZip(program() / name, entries);
         return program() / name;
     }
     int rowOf(const tools::ui::SeasonInstallDialog& form, const std::string& name) const {
@@ -97,6 +111,70 @@ TEST_F(SeasonInstallWindow, AnUnsafePackageInstallsNothingAndSaysWhy) {
     EXPECT_NE(dialogs.shown[0].text.indexOf("The active league is unchanged."), -1);
     EXPECT_FALSE(fs::exists(seasons() / "HKBad"));
     EXPECT_FALSE(fs::exists(seasons() / "x"));
+    EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(alpha.folder));
+}
+
+// A name typed into the folder box keeps its blanks while the date clean-up runs on every key.
+TEST_F(SeasonInstallWindow, ATypedFolderNameKeepsItsBlanks) {
+    session.program.Settings.SetupData.ZipSetting = 1;
+    writePackage("HKLeague.zip");
+    tools::ui::SeasonInstallDialog form(session);
+    form.onZipFileListClicked(rowOf(form, "HKLeague.zip"));
+    form.NewFolderText->clear();
+    QTest::keyClicks(form.NewFolderText, "Ligue install");
+    QTest::sendKeyEvent(QTest::Click, form.NewFolderText, Qt::Key_unknown, QString::fromUtf8("\xc3\xa9"),
+                        Qt::NoModifier);
+    QTest::keyClicks(form.NewFolderText, "e ");
+    EXPECT_EQ(form.NewFolderText->text(), QString::fromUtf8("Ligue install\xc3\xa9\x65 "));
+    ASSERT_TRUE(form.onBeginInstallationClicked());
+    const fs::path target = seasons() / "Ligue install\xc3\xa9\x65";
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(target));
+}
+
+// Only the league's files are installed: the others are named in the closing message and never
+// written, the progress counts the files unpacked.
+TEST_F(SeasonInstallWindow, APackageInstallsOnlyItsLeagueFilesAndNamesTheRest) {
+    const fs::path archive = writePackageWith("HKMixed.zip", {{"BOX1.BOX", "box"},
+                                                              {"Aldervoss1.jpg", "logo"},
+                                                              {"run.sh", "#!/bin/sh"},
+                                                              {"notes/readme.txt", "hello"},
+                                                              {"big.bin", std::string(5000, '0')}});
+    tools::ui::SeasonInstallDialog form(session);
+    form.onZipFileListClicked(rowOf(form, "HKMixed.zip"));
+    ASSERT_TRUE(form.onBeginInstallationClicked());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Installation Complete!\n\nLeft out of the package, as no league files: run.sh, readme.txt, "
+              "big.bin.");
+    const fs::path target = seasons() / "HKMixed";
+    for (const char* gone : {"run.sh", "readme.txt", "big.bin"})
+        EXPECT_FALSE(fs::exists(target / gone)) << gone;
+    EXPECT_EQ(ReadTestFile(target / "BOX1.BOX"), "box");
+    EXPECT_EQ(ReadTestFile(target / "Aldervoss1.jpg"), "logo");
+    ASSERT_NE(form.installProgress, nullptr);
+    std::vector<std::string> entries;
+    std::string error;
+    ASSERT_TRUE(platform::ZipEntryNames(archive, entries, error));
+    const int unpacked = static_cast<int>(entries.size()) - 3;
+    EXPECT_EQ(form.installProgress->maximum(), unpacked);
+    // Nor does it come back (its own timer) while the closing message is read.
+    QTest::qWait(700);
+    EXPECT_FALSE(form.installProgress->isVisible());
+}
+
+// A package refused part way (a file name too long for the disk, after three league files)
+// leaves no folder behind and the active league as it was.
+TEST_F(SeasonInstallWindow, ARefusedPackageLeavesNoFolderBehind) {
+    writePackageWith("HKLong.zip", {{std::string(296, 'L') + ".BOX", "box"}});
+    tools::ui::SeasonInstallDialog form(session);
+    form.onZipFileListClicked(rowOf(form, "HKLong.zip"));
+    EXPECT_FALSE(form.onBeginInstallationClicked());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.contains("longer than a file name"))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_FALSE(dialogs.shown[0].text.contains("were written")) << dialogs.shown[0].text.toStdString();
+    EXPECT_FALSE(fs::exists(seasons() / "HKLong"));
     EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(alpha.folder));
 }
 

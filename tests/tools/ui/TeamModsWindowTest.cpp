@@ -17,6 +17,7 @@
 #include "tests/support/NoDownloads.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/tools/dev/TeamToolFixture.h"
+#include "tests/tools/folders/ZipFixture.h"
 #include "tools/ui/MediaPackageDialogs.h"
 #include "tools/ui/TeamModsWindow.h"
 
@@ -220,6 +221,23 @@ TEST_F(TeamModsWindowTest, PackageWindowsNameCreateAndListPackages) {
     dialogs.answers = {platform::qt::Answer::Yes};
     install.onInstallZipsClicked();
     EXPECT_EQ(lastShown(), "Zips Installed!");
+
+    // A package's files that are not of its kind stay out of the media folder, and the message
+    // names them.
+    pelvane::test::MakeZip(mods / "Hockey-Logos-Odd.zip",
+                           {{"Odd1.jpg", "a logo"}, {"run.sh", "#!/bin/sh"}, {"League/HKPLAYER", "players"}});
+    install.BuildZipFileList();
+    const auto odd = install.ZipFileList->findItems("Hockey-Logos-Odd.zip", Qt::MatchExactly);
+    ASSERT_EQ(odd.size(), 1);
+    install.ZipFileList->clearSelection();
+    odd[0]->setSelected(true);
+    install.onInstallZipsClicked();
+    EXPECT_EQ(lastShown(),
+              "Zips Installed!\nLeft out of Hockey-Logos-Odd.zip, as no pictures: run.sh, HKPLAYER.");
+    const std::filesystem::path& logos = session.program.Folders.LogoFolder;
+    EXPECT_TRUE(std::filesystem::exists(logos / "Odd1.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(logos / "run.sh"));
+    EXPECT_FALSE(std::filesystem::exists(logos / "HKPLAYER"));
 }
 
 }  // namespace
