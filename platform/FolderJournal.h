@@ -42,12 +42,16 @@ struct JournalFile {
 // steps already made are undone).
 void CommitJournal(const std::filesystem::path& folder, const std::vector<JournalFile>& files);
 
-enum class JournalRecovery { None, Replayed, Discarded, Busy };
+enum class JournalRecovery { None, Replayed, Discarded, RolledBack, Busy };
 // What a folder's journal left: a whole one is made again, one without its commit mark (or
-// damaged) is thrown away; the temporary files a killed commit wrote go either way. Busy:
-// another program holds the folder, whose journal is its own. Throws FileError when a whole
-// journal cannot be made.
-JournalRecovery RecoverJournal(const std::filesystem::path& folder);
+// damaged) is thrown away; the temporary files a killed commit wrote go either way. A whole one
+// whose new files are not all there whole (a temporary removed or damaged since) cannot be made
+// whole: every change it names is taken back instead, so the folder is as it was before the
+// commit (RolledBack), and `why` (when given) says which file was missing or damaged and which new
+// files the commit was to add. (A journal of an earlier version holds no old bytes: its commit is
+// made whole without that file, and `why` says so.) Busy: another program holds the folder, whose journal is
+// its own. Throws FileError when a whole journal cannot be made or taken back.
+JournalRecovery RecoverJournal(const std::filesystem::path& folder, std::string* why = nullptr);
 
 // The byte ranges where two images differ, near ranges joined, and the part of the longer image
 // past the shorter one.
