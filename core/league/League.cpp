@@ -59,10 +59,11 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
     std::vector<std::int16_t> active(next.Teams.size(), 0);
     for (std::size_t t = 1; t < next.Teams.size(); ++t) active[t] = next.Teams[t].Active;
     LoadPlayoffs(next.Playoffs, leagueFolder, next.LeagueYear(), active);
+    PlayedGamesFindings found = CheckPlayedGames(leagueFolder, next.Rules.ScheduleFileText,
+                                                 next.ScheduleGames, next.PlayedGames, next.Teams);
+    if (!found.disagreements.empty()) throw PlayedGamesDisagree(leagueFolder, std::move(found.disagreements));
+    for (std::string& m : found.notes) report.messages.push_back(std::move(m));
     next.Players = readLeaguePlayers(leagueFolder);
-    for (std::string& m : PlayedGamesDisagreements(next.Rules.ScheduleFileText, next.ScheduleGames,
-                                                   next.PlayedGames, next.Teams))
-        report.messages.push_back(std::move(m));
 
     league = std::move(next);
     return report;
