@@ -273,6 +273,21 @@ TEST_F(PlayedGamesCheckTest, AGameOutsideTheScheduleCountsAsOneAndNoOtherDoes) {
         }
         EXPECT_EQ(f.notes.size(), c.scheduleGame ? 0u : 1u);
     }
+    // A team gone from the league (deleted, as "Delete All Teams" does to every one) takes its
+    // games out of the accounts: the schedule drops them at its next save, and only the teams in
+    // the league keep standings.
+    core::TeamTable without = league.Teams;
+    const int gone = schedule[0].HomeTeam;
+    without[static_cast<std::size_t>(gone)].Active = 0;
+    std::vector<core::GameRecord> kept;
+    for (const core::GameRecord& g : league.ScheduleGames)
+        if (g.HomeTeam != gone && g.VisitorTeam != gone) kept.push_back(g);
+    for (const auto& games : {league.ScheduleGames, kept}) {
+        const core::PlayedGamesFindings f =
+            core::CheckPlayedGames(fx.folder, "Sked.skd", games, league.PlayedGames, without);
+        EXPECT_TRUE(f.disagreements.empty()) << f.disagreements.front();
+        EXPECT_TRUE(f.notes.empty()) << f.notes.front();
+    }
     // A playoff folder's "SCORES" holds playoff games the schedule does not; its standings count
     // other games.
     core::GameRecord playoff = extra;
