@@ -118,7 +118,7 @@ PlayedGamesFindings CheckPlayedGames(const std::filesystem::path& leagueFolder,
 
     FirstFound notInScores;
     for (const GameRecord& g : scheduleGames)
-        if (g.Status == "P" && teamsInLeague(g) == 2)
+        if (g.Status == "P")
             if (int& left = markedPlayed[keyOf(g)]; left > 0) {
                 --left;
                 notInScores.add(GameNamed(g, teams));

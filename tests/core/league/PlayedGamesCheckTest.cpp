@@ -100,6 +100,10 @@ TEST_F(PlayedGamesCheckTest, ALeagueWhoseScoresFileIsDamagedOrLostIsRefused) {
          damaged},
         {"0xFF records", filled([](std::size_t) { return std::uint8_t{0xFF}; }), damaged},
         {"0x7F records", filled([](std::size_t) { return std::uint8_t{0x7F}; }), damaged},
+        // Sound games every one, but not played ones: no posting wrote them.
+        {"a copy of the schedule", bytes("Sked.skd"),
+         "The played-games file \"SCORES\" is damaged: 12 of its 12 records hold no played game (the first "
+         "is record 1)."},
         {"missing", std::nullopt,
          "The schedule \"Sked.skd\" marks 8 games as played that the played-games file \"SCORES\" does not "
          "hold "
