@@ -33,9 +33,15 @@ std::string cityOf(const TeamTable& teams, int team) {
 class FolderNames {
 public:
     explicit FolderNames(fs::path folder) : folder_(std::move(folder)) {}
-    // The file a stored name means; nullopt when there is none in any spelling.
-    std::optional<fs::path> find(const std::string& name) {
-        if (platform::existingFileLength(folder_ / name)) return folder_ / name;
+    struct Found {
+        fs::path file;
+        std::uintmax_t length = 0;
+    };
+    // The file a stored name means, and its length; nullopt when there is none in any spelling.
+    // A file under its own spelling is measured once and looked up no further.
+    std::optional<Found> find(const std::string& name) {
+        if (const auto length = platform::existingFileLength(folder_ / name))
+            return Found{folder_ / name, *length};
         if (!listed_) {
             for (const std::string& entry : platform::folderEntryNames(folder_))
                 byLower_.emplace(platform::asciiLower(entry), entry);
@@ -43,7 +49,10 @@ public:
         }
         const auto it = byLower_.find(platform::asciiLower(name));
         if (it == byLower_.end()) return std::nullopt;
-        return folder_ / it->second;
+        const fs::path file = folder_ / it->second;
+        const auto length = platform::existingFileLength(file);
+        if (!length) return std::nullopt;
+        return Found{file, *length};
     }
 
 private:
@@ -55,12 +64,14 @@ private:
 // What keeps the game's box score from being shown; empty when nothing does.
 std::string boxFileFault(FolderNames& names, const std::string& name) {
     if (name.empty()) return "no box score file is named";
-    if (!platform::isBareFileName(name)) return "\"" + name + "\" is not a file name of the league folder";
-    const std::string quoted = "\"" + platform::anyToUtf8(name) + "\"";
+    std::string quoted = platform::anyToUtf8(name);
+    quoted.insert(quoted.begin(), '"');
+    quoted.push_back('"');
+    if (!platform::isBareFileName(name)) return quoted + " is not a file name of the league folder";
     try {
-        const std::optional<fs::path> file = names.find(name);
-        if (!file) return quoted + " is missing";
-        const std::uintmax_t length = platform::existingFileLength(*file).value_or(0);
+        const auto found = names.find(name);
+        if (!found) return quoted + " is missing";
+        const std::uintmax_t length = found->length;
         if (length == 0) return quoted + " is empty";
         if (length < kBoxFileShortest)
             return quoted + " is " + std::to_string(length) + " bytes long, too short for a box score";
@@ -109,8 +120,9 @@ std::optional<int> ScheduleIndexInBoxFile(const fs::path& leagueFolder, const Ga
     FolderNames names(leagueFolder);
     std::array<std::uint8_t, kBoxFileScheduleGame + 1 - kBoxFileGameKind> head{};
     try {
-        const std::optional<fs::path> file = names.find(name);
-        if (!file || platform::readFileAt(*file, kBoxFileGameKind, head.data(), head.size()) < head.size())
+        const auto found = names.find(name);
+        if (!found ||
+            platform::readFileAt(found->file, kBoxFileGameKind, head.data(), head.size()) < head.size())
             return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
