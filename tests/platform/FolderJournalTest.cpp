@@ -82,6 +82,25 @@ struct CountingHook {
     ~CountingHook() { platform::SetJournalChangeHook({}); }
 };
 
+// The change's commit made in `folder` (holding the old files) by a child process killed at its
+// k-th change on disk; true when the kill came.
+bool commitKilledAt(const Change& change, int k, const fs::path& folder) {
+    writeFiles(folder, change.before);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        CountingHook hook([k](int n) {
+            if (n == k) ::raise(SIGKILL);
+            return 0;
+        });
+        platform::CommitJournal(folder, change.files(folder));
+        _exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+}
+
 int changesOfACommit(const Change& change) {
     pelvane::test::TempFolder tmp;
     writeFiles(tmp.path(), change.before);
@@ -300,20 +319,7 @@ TEST(FolderJournal, AProgramKilledAtAnyOneWriteLeavesAllOldOrAllNewOnceOpened) {
     int sawOld = 0, sawNew = 0;
     for (int k = 1; k <= writes; ++k) {
         pelvane::test::TempFolder tmp;
-        writeFiles(tmp.path(), change.before);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            CountingHook hook([k](int n) {
-                if (n == k) ::raise(SIGKILL);
-                return 0;
-            });
-            platform::CommitJournal(tmp.path(), change.files(tmp.path()));
-            _exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "write " << k;
+        ASSERT_TRUE(commitKilledAt(change, k, tmp.path())) << "write " << k;
         const auto recovery = platform::RecoverJournal(tmp.path());
         const auto files = folderFiles(tmp.path());
         if (files == change.before) {
@@ -436,20 +442,7 @@ TEST(FolderJournal, AWholeJournalWhoseNewFileIsGoneOrDamagedIsTakenBack) {
             const std::string at = std::string(damaged ? "damaged" : "gone") + ", killed at change " +
                                    std::to_string(k) + " (" + changed[static_cast<std::size_t>(k - 1)] + ")";
             pelvane::test::TempFolder tmp;
-            writeFiles(tmp.path(), change.before);
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                CountingHook hook([k](int n) {
-                    if (n == k) ::raise(SIGKILL);
-                    return 0;
-                });
-                platform::CommitJournal(tmp.path(), change.files(tmp.path()));
-                _exit(0);
-            }
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status)) << at;
+            ASSERT_TRUE(commitKilledAt(change, k, tmp.path())) << at;
             // The box file as the kill left it: under its temporary name, or put in place.
             fs::path newBox = tmp.path() / box;
             for (const auto& entry : fs::directory_iterator(tmp.path()))
