@@ -3,11 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -24,11 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[4] = {'P', 'H', 'J', '1'};
+// A journal of the first kind holds the new bytes only; the second also the old bytes each step
+// replaces, so that a commit that cannot be made whole (a new file it names has gone) is undone.
+constexpr char kMagic[4] = {'P', 'H', 'J', '2'};
+constexpr char kMagicWithoutUndo[4] = {'P', 'H', 'J', '1'};
 constexpr char kDone[4] = {'D', 'O', 'N', 'E'};
 constexpr std::uint8_t kCommitMark = 0xEE;
-// Two changed runs closer than this are written as one.
-constexpr std::uint64_t kJoinGap = 32;
 
 enum class StepKind : std::uint8_t { Length = 1, Write = 2, Rename = 3, Remove = 4 };
 
@@ -40,6 +39,11 @@ struct Step {
     std::size_t size = 0;
     fs::path other;         // Rename: the temporary file; Remove: the name the file is set aside under
     std::uint32_t crc = 0;  // Rename: the temporary file's checksum
+    // What undoes the step. Write: the bytes it replaces within the old length; Length: the old
+    // length, and the old bytes past the new length.
+    std::uint64_t oldLength = 0;
+    const std::uint8_t* oldData = nullptr;
+    std::size_t oldSize = 0;
 };
 
 JournalChangeHook& changeHook() {
@@ -142,11 +146,16 @@ Bytes journalText(const fs::path& folder, const std::vector<Step>& steps) {
         switch (s.kind) {
             case StepKind::Length:
                 putU64(out, s.offset);
+                putU64(out, s.oldLength);
+                putU32(out, static_cast<std::uint32_t>(s.oldSize));
+                out.insert(out.end(), s.oldData, s.oldData + s.oldSize);
                 break;
             case StepKind::Write:
                 putU64(out, s.offset);
                 putU32(out, static_cast<std::uint32_t>(s.size));
                 out.insert(out.end(), s.data, s.data + s.size);
+                putU32(out, static_cast<std::uint32_t>(s.oldSize));
+                out.insert(out.end(), s.oldData, s.oldData + s.oldSize);
                 break;
             case StepKind::Rename:
                 putText(out, s.other.filename().string());
@@ -168,13 +177,19 @@ Bytes journalText(const fs::path& folder, const std::vector<Step>& steps) {
 }
 
 // The journal's steps, pointing into `text`; `whole` tells whether its commit mark is there and
-// every checksum agrees.
-std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& whole) {
+// every checksum agrees, `undoable` whether its steps carry the bytes that undo them.
+std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& whole, bool& undoable) {
     whole = false;
     std::vector<Step> steps;
     Reader r(text);
     const std::uint8_t* magic = r.span(sizeof kMagic);
-    if (!magic || std::memcmp(magic, kMagic, sizeof kMagic) != 0) return steps;
+    if (!magic) return steps;
+    undoable = std::memcmp(magic, kMagic, sizeof kMagic) == 0;
+    if (!undoable && std::memcmp(magic, kMagicWithoutUndo, sizeof kMagicWithoutUndo) != 0) return steps;
+    const auto undo = [&](Step& s) {
+        s.oldSize = static_cast<std::size_t>(r.number(4));
+        s.oldData = r.span(s.oldSize);
+    };
     while (r.ok() && !r.atEnd()) {
         const std::size_t start = r.at();
         const auto kind = static_cast<std::uint8_t>(r.number(1));
@@ -193,11 +208,16 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& 
         switch (s.kind) {
             case StepKind::Length:
                 s.offset = r.number(8);
+                if (undoable) {
+                    s.oldLength = r.number(8);
+                    undo(s);
+                }
                 break;
             case StepKind::Write:
                 s.offset = r.number(8);
                 s.size = static_cast<std::size_t>(r.number(4));
                 s.data = r.span(s.size);
+                if (undoable) undo(s);
                 break;
             case StepKind::Rename:
             case StepKind::Remove: {
@@ -351,113 +371,6 @@ fs::path asideName(const fs::path& file) {
 
 }  // namespace
 
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc) {
-    // zlib's CRC-32 is the same checksum, and the quickest at hand over the whole new files a
-    // commit names. It takes a missing buffer as asking for its starting value, so nothing to add
-    // is answered here.
-    if (size == 0) return crc;
-    return static_cast<std::uint32_t>(::crc32_z(crc, data, size));
-}
-
-std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const Bytes& before, const Bytes& after) {
-    return ChangedRanges(before.data(), before.size(), after.data(), after.size());
-}
-
-namespace {
-
-using Ranges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
-
-// The first byte at or after k and before limit where the images differ; limit when none.
-std::size_t nextDifference(const std::uint8_t* b, const std::uint8_t* a, std::size_t k, std::size_t limit) {
-    // Whole blocks first: most of a league file is unchanged.
-    while (k + 64 <= limit) {
-        std::uint64_t diff = 0;
-        for (std::size_t w = 0; w < 64; w += 8) {
-            std::uint64_t x, y;
-            std::memcpy(&x, b + k + w, 8);
-            std::memcpy(&y, a + k + w, 8);
-            diff |= x ^ y;
-        }
-        if (diff != 0) break;
-        k += 64;
-    }
-    for (; k + 8 <= limit; k += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, b + k, 8);
-        std::memcpy(&y, a + k, 8);
-        if (const std::uint64_t d = x ^ y; d != 0) {
-            // The first differing byte of the word is the one at the lowest address.
-            if constexpr (std::endian::native == std::endian::little)
-                return k + static_cast<std::size_t>(std::countr_zero(d)) / 8;
-            else
-                return k + static_cast<std::size_t>(std::countl_zero(d)) / 8;
-        }
-    }
-    for (; k < limit; ++k)
-        if (b[k] != a[k]) return k;
-    return limit;
-}
-
-// The changed runs of [from, to), both images holding those bytes, added to `ranges` with the
-// same joining as one walk over the whole images: a run closer than the gap to the last one
-// found joins it, so walks over separate spans give what one walk over their union gives when
-// the bytes between the spans agree.
-void addChangedRanges(const std::uint8_t* b, const std::uint8_t* a, std::size_t from, std::size_t to,
-                      Ranges& ranges) {
-    for (std::size_t i = nextDifference(b, a, from, to); i < to; i = nextDifference(b, a, i, to)) {
-        const std::size_t begin = i;
-        std::size_t end = i + 1;
-        // The run goes on while the next difference is closer than the gap to its end.
-        for (;;) {
-            const std::size_t limit = std::min<std::size_t>(to, end + kJoinGap);
-            const std::size_t next = nextDifference(b, a, end, limit);
-            if (next == limit) break;
-            end = next + 1;
-        }
-        if (!ranges.empty() && begin - ranges.back().second < kJoinGap)
-            ranges.back().second = end;
-        else
-            ranges.emplace_back(begin, end);
-        i = end;
-    }
-}
-
-}  // namespace
-
-Ranges ChangedRanges(const std::uint8_t* b, std::size_t beforeSize, const std::uint8_t* a,
-                     std::size_t afterSize) {
-    Ranges ranges;
-    const std::size_t common = std::min(beforeSize, afterSize);
-    addChangedRanges(b, a, 0, common, ranges);
-    if (afterSize > common) {
-        if (!ranges.empty() && common - ranges.back().second < kJoinGap)
-            ranges.back().second = afterSize;
-        else
-            ranges.emplace_back(common, afterSize);
-    }
-    return ranges;
-}
-
-Ranges ChangedRangesWithin(const Bytes& before, const Bytes& after, Ranges spans) {
-    const std::size_t size = std::min(before.size(), after.size());
-    std::sort(spans.begin(), spans.end());
-    Ranges ranges;
-    std::uint64_t from = 0, to = 0;  // the union of the spans, overlapping and touching ones merged
-    for (const auto& [b, e] : spans) {
-        const std::uint64_t begin = std::min<std::uint64_t>(b, size), end = std::min<std::uint64_t>(e, size);
-        if (begin >= end) continue;
-        if (begin <= to && to > from) {
-            to = std::max(to, end);
-            continue;
-        }
-        if (to > from) addChangedRanges(before.data(), after.data(), from, to, ranges);
-        from = begin;
-        to = end;
-    }
-    if (to > from) addChangedRanges(before.data(), after.data(), from, to, ranges);
-    return ranges;
-}
-
 void SetJournalChangeHook(JournalChangeHook hook) { changeHook() = std::move(hook); }
 
 void SetJournalFlushHook(JournalFlushHook hook) { flushHook() = std::move(hook); }
@@ -564,17 +477,29 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                     break;
                 case JournalFile::Change::Ranges: {
                     const RangeSource& src = sources[i];
-                    if (src.oldLength != src.newLength)
-                        steps.push_back(Step{StepKind::Length, f.path, src.newLength, nullptr, 0, {}, 0});
+                    if (src.oldLength != src.newLength) {
+                        Step length{StepKind::Length, f.path, src.newLength, nullptr, 0, {}, 0};
+                        length.oldLength = src.oldLength;
+                        if (src.oldTail) {
+                            length.oldData = src.oldTail;
+                            length.oldSize = static_cast<std::size_t>(src.oldLength - src.newLength);
+                        }
+                        steps.push_back(length);
+                    }
                     for (std::size_t k = 0; k < f.ranges.size(); ++k) {
                         const auto& [begin, end] = f.ranges[k];
-                        steps.push_back(Step{StepKind::Write,
-                                             f.path,
-                                             begin,
-                                             src.now[k],
-                                             static_cast<std::size_t>(end - begin),
-                                             {},
-                                             0});
+                        Step write{StepKind::Write,
+                                   f.path,
+                                   begin,
+                                   src.now[k],
+                                   static_cast<std::size_t>(end - begin),
+                                   {},
+                                   0};
+                        if (src.before[k]) {
+                            write.oldData = src.before[k];
+                            write.oldSize = static_cast<std::size_t>(std::min(end, src.oldLength) - begin);
+                        }
+                        steps.push_back(write);
                     }
                     break;
                 }
@@ -699,14 +624,84 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
     }
 
     dropTemps();
+    // Committed: a journal that cannot be removed now is removed by the next commit, and made
+    // again meanwhile (to the same bytes) should the program stop. The removed files set aside go
+    // only after it: while it is there, the commit can still be taken back.
+    if (hookSays(journal) == 0) ::unlink(journal.c_str());
     for (const Made& m : made)
         if (!m.aside.empty()) ::unlink(m.aside.c_str());
-    // Committed: a journal that cannot be removed now is removed by the next commit, and made
-    // again meanwhile (to the same bytes) should the program stop.
-    if (hookSays(journal) == 0) ::unlink(journal.c_str());
 }
 
-JournalRecovery RecoverJournal(const fs::path& folder) {
+namespace {
+
+// Where a new file of a whole journal stands: waiting whole under its temporary name, put in place
+// already, or neither: gone, or there (under either name) but not the file the commit wrote.
+enum class NewFile { Waiting, InPlace, Gone, TemporaryDamaged, PlacedDamaged };
+
+bool holds(const fs::path& file, const Step& s, bool& existed) {
+    existed = false;
+    try {
+        const Bytes bytes = readWholeFile(file, &existed, s.offset);
+        return existed && bytes.size() == s.offset && Crc32(bytes.data(), bytes.size()) == s.crc;
+    } catch (const FileError&) {
+        existed = true;  // there, but longer than the file or unreadable: not it
+        return false;
+    }
+}
+
+NewFile newFileState(const Step& s) {
+    bool existed = false;
+    if (holds(s.other, s, existed)) return NewFile::Waiting;
+    if (existed) return NewFile::TemporaryDamaged;
+    if (holds(s.file, s, existed)) return NewFile::InPlace;
+    return existed ? NewFile::PlacedDamaged : NewFile::Gone;
+}
+
+// Opens a file the journal changed for its undo; -1 when it is not there (nothing to undo).
+int openExisting(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) fail(file, errno, "cannot be opened for writing");
+    return fd;
+}
+
+// One step of a whole journal taken back, whether or not the killed commit had made it: the old
+// bytes written again, the old length set, a new file removed, a removed one brought back.
+void undoStep(const Step& s, std::set<fs::path>& touched) {
+    switch (s.kind) {
+        case StepKind::Length:
+        case StepKind::Write: {
+            OpenFile open;
+            open.fd = openExisting(s.file);
+            if (open.fd < 0) break;
+            const std::uint64_t at = s.offset;  // Write: where; Length: the new length the tail follows
+            if (s.oldSize > 0)
+                if (const int e = writeAllAt(open.fd, s.oldData, s.oldSize, at); e != 0)
+                    fail(s.file, e, "could not be written back");
+            if (s.kind == StepKind::Length && ::ftruncate(open.fd, static_cast<off_t>(s.oldLength)) != 0)
+                fail(s.file, errno, "could not be written back");
+            touched.insert(s.file);
+            break;
+        }
+        case StepKind::Rename:
+            // Never put in place: the temporary is all there is of it.
+            if (::unlink(s.other.c_str()) == 0) break;
+            if (errno != ENOENT) fail(s.other, errno, "could not be removed");
+            // The file did not exist before the commit: with its temporary gone, what stands under
+            // its name was put there by the commit (and may have been changed since).
+            if (::unlink(s.file.c_str()) != 0 && errno != ENOENT) fail(s.file, errno, "could not be removed");
+            break;
+        case StepKind::Remove:
+            if (::access(s.other.c_str(), F_OK) == 0 && std::rename(s.other.c_str(), s.file.c_str()) != 0)
+                fail(s.file, errno, "could not be put back");
+            break;
+    }
+}
+
+std::string quotedName(const fs::path& file) { return "\"" + file.filename().string() + "\""; }
+
+}  // namespace
+
+JournalRecovery RecoverJournal(const fs::path& folder, std::string* why) {
     const fs::path journal = folder / kJournalFileName;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(journal, ec))) {
@@ -718,13 +713,51 @@ JournalRecovery RecoverJournal(const fs::path& folder) {
     FolderLock lock;
     if (lock.acquire(folder) == FolderLock::Outcome::InUse) return JournalRecovery::Busy;
     const Bytes text = readWholeFile(journal);
-    bool whole = false;
-    const std::vector<Step> steps = parseJournal(folder, text, whole);
+    bool whole = false, undoable = false;
+    const std::vector<Step> steps = parseJournal(folder, text, whole, undoable);
+    JournalRecovery outcome = whole ? JournalRecovery::Replayed : JournalRecovery::Discarded;
     if (whole) {
-        std::set<fs::path> touched;
+        // Every new file the journal names must still be there, whole, to make the commit whole:
+        // a commit finished without one would leave a posted game without its box score or film.
+        std::string lost, made;
+        std::set<const Step*> left;
         for (const Step& s : steps) {
-            replayStep(s);
-            if (s.kind != StepKind::Remove) touched.insert(s.file);
+            if (s.kind != StepKind::Rename) continue;
+            made += (made.empty() ? "" : ", ") + quotedName(s.file);
+            std::string fault;
+            switch (newFileState(s)) {
+                case NewFile::Waiting:
+                case NewFile::InPlace:
+                    continue;
+                case NewFile::Gone:
+                    fault = " is missing (neither it nor its temporary copy " + quotedName(s.other) +
+                            " is there)";
+                    break;
+                case NewFile::TemporaryDamaged:
+                    fault = " is damaged (its temporary copy " + quotedName(s.other) +
+                            " is not the file the save wrote)";
+                    break;
+                case NewFile::PlacedDamaged:
+                    fault = " is damaged (it is not the file the save wrote)";
+                    break;
+            }
+            lost += (lost.empty() ? "" : "; ") + quotedName(s.file) + fault;
+            left.insert(&s);
+        }
+        std::set<fs::path> touched;
+        if (!left.empty() && undoable) {
+            for (auto it = steps.rbegin(); it != steps.rend(); ++it) undoStep(*it, touched);
+            outcome = JournalRecovery::RolledBack;
+            if (why) *why = lost + "; the save was to add " + made;
+        } else {
+            // A journal of an earlier version holds no old bytes: what it can make is made, and what
+            // it cannot is said.
+            for (const Step& s : steps) {
+                if (left.count(&s)) continue;
+                replayStep(s);
+                if (s.kind != StepKind::Remove) touched.insert(s.file);
+            }
+            if (why && !left.empty()) *why = lost + "; the save was made whole without it";
         }
         flushAll(touched);
     } else {
@@ -734,7 +767,7 @@ JournalRecovery RecoverJournal(const fs::path& folder) {
     if (::unlink(journal.c_str()) != 0 && errno != ENOENT) fail(journal, errno, "could not be removed");
     if (const int e = flushPath(folder, true); e != 0) fail(folder, e, "could not be flushed to disk");
     RemoveStaleTempFiles(folder);
-    return whole ? JournalRecovery::Replayed : JournalRecovery::Discarded;
+    return outcome;
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Bytes.h"
+#include "platform/ChangedRanges.h"
 
 namespace platform {
 
@@ -42,29 +43,16 @@ struct JournalFile {
 // steps already made are undone).
 void CommitJournal(const std::filesystem::path& folder, const std::vector<JournalFile>& files);
 
-enum class JournalRecovery { None, Replayed, Discarded, Busy };
+enum class JournalRecovery { None, Replayed, Discarded, RolledBack, Busy };
 // What a folder's journal left: a whole one is made again, one without its commit mark (or
-// damaged) is thrown away; the temporary files a killed commit wrote go either way. Busy:
-// another program holds the folder, whose journal is its own. Throws FileError when a whole
-// journal cannot be made.
-JournalRecovery RecoverJournal(const std::filesystem::path& folder);
-
-// The byte ranges where two images differ, near ranges joined, and the part of the longer image
-// past the shorter one.
-std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const Bytes& before, const Bytes& after);
-std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const std::uint8_t* before,
-                                                                   std::size_t beforeSize,
-                                                                   const std::uint8_t* after,
-                                                                   std::size_t afterSize);
-
-// ChangedRanges of two images of one length, looking only inside `spans` ([begin, end) each,
-// in any order, overlapping or not): the same ranges when every byte that differs lies in one of
-// them. A store that knows where it wrote need not walk a whole file for a few records.
-std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRangesWithin(
-    const Bytes& before, const Bytes& after, std::vector<std::pair<std::uint64_t, std::uint64_t>> spans);
-
-// CRC-32 (the one of zip files) of a run of bytes.
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
+// damaged) is thrown away; the temporary files a killed commit wrote go either way. A whole one
+// whose new files are not all there whole (a temporary removed or damaged since) cannot be made
+// whole: every change it names is taken back instead, so the folder is as it was before the
+// commit (RolledBack), and `why` (when given) says which file was missing or damaged and which new
+// files the commit was to add. (A journal of an earlier version holds no old bytes: its commit is
+// made whole without that file, and `why` says so.) Busy: another program holds the folder, whose journal is
+// its own. Throws FileError when a whole journal cannot be made or taken back.
+JournalRecovery RecoverJournal(const std::filesystem::path& folder, std::string* why = nullptr);
 
 // For tests: called before each change the journal's commit makes on disk (a write of a
 // temporary file or of the journal, a write, length change, rename or removal in place), with

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/BoxFileLayout.h"
 #include "core/teamload/GameSides.h"
 
 namespace season {
@@ -18,8 +19,8 @@ namespace season {
 using core::PerSide;
 using core::PerSlot;
 
-inline constexpr std::size_t kBoxRecordLength = 30000;
-inline constexpr int kBoxRecords = 4;
+inline constexpr std::size_t kBoxRecordLength = core::kBoxFileRecordLength;
+inline constexpr int kBoxRecords = core::kBoxFileRecords;
 inline constexpr int kBoxTextLineSlots = 140;  // text box score lines a file keeps
 inline constexpr int kBoxGoalListSlots = 29;   // goals per side whose scorer is kept
 inline constexpr int kBoxScoringLines = 30;

@@ -61,10 +61,11 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
     std::vector<std::int16_t> active(next.Teams.size(), 0);
     for (std::size_t t = 1; t < next.Teams.size(); ++t) active[t] = next.Teams[t].Active;
     LoadPlayoffs(next.Playoffs, leagueFolder, next.LeagueYear(), active);
+    PlayedGamesFindings found = CheckPlayedGames(leagueFolder, next.Rules.ScheduleFileText,
+                                                 next.ScheduleGames, next.PlayedGames, next.Teams);
+    if (!found.disagreements.empty()) throw PlayedGamesDisagree(leagueFolder, std::move(found.disagreements));
+    for (std::string& m : found.notes) report.messages.push_back(std::move(m));
     next.Players = readLeaguePlayers(leagueFolder);
-    for (std::string& m : PlayedGamesDisagreements(next.Rules.ScheduleFileText, next.ScheduleGames,
-                                                   next.PlayedGames, next.Teams))
-        report.messages.push_back(std::move(m));
 
     league = std::move(next);
     return report;
@@ -73,11 +74,24 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
 }  // namespace
 
 LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era) {
-    // A posting that a killed program left half made is made whole, or thrown away when its
-    // journal was not finished, before any file is read.
-    platform::RecoverJournal(leagueFolder);
+    // A posting that a killed program left half made is made whole, thrown away when its journal
+    // was not finished, or taken back when a new file it was to add has gone, before any file is read.
+    std::string unfinished;
+    const platform::JournalRecovery recovery = platform::RecoverJournal(leagueFolder, &unfinished);
     try {
-        return loadLeagueCopy(league, leagueFolder, era);
+        LeagueLoadReport report = loadLeagueCopy(league, leagueFolder, era);
+        if (recovery == platform::JournalRecovery::RolledBack)
+            report.messages.insert(
+                report.messages.begin(),
+                "When the program last stopped it was saving the games just played, and that "
+                "save could not be finished: " +
+                    unfinished + ". The save was undone, so those games stand unplayed; play them again.");
+        else if (!unfinished.empty())
+            report.messages.insert(
+                report.messages.begin(),
+                "When the program last stopped it was saving the games just played: " + unfinished +
+                    ". Restore that file from a copy of the league to show its game.");
+        return report;
     } catch (const std::bad_alloc&) {
         // Every file's length is checked before it is read; should memory still run out, the
         // user hears which league could not be opened, never a bare allocation failure.

@@ -62,7 +62,9 @@ EraShotLookup EraShotsFrom(const EraTable& era);
 // folder), then in their order: the rules
 // (which may load the teams themselves), the teams and game plans, the schedule, the played
 // games, the records book, the playoff bracket and the player file. Throws platform::FileError naming the
-// file that could not be read; `league` is then left as it was (the load works on a copy).
+// file that could not be read; `league` is then left as it was (the load works on a copy). A league
+// whose schedule, "SCORES" and standings disagree is not opened either: the throw is then a
+// PlayedGamesDisagree (core/league/PlayedGamesCheck.h) holding each disagreement.
 LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era);
 
 // The schedule's view of the teams: which slots are active, their seasons and cities.

@@ -58,6 +58,19 @@ void checkGameFileLength(const fs::path& file, CountForLength countForLength) {
                                     std::min<std::uintmax_t>(*length, SIZE_MAX - GameRecord::kLength))));
 }
 
+// Saves write whole records, the last one possibly without its two spare bytes: any other length
+// is a file cut short or damaged, and reading it would take a part record for a game.
+void checkWholeRecords(const fs::path& file, std::uintmax_t length, const std::string& whatThen) {
+    if (length % GameRecord::kLength == 0 || length % GameRecord::kLength == GameRecord::kWritten) return;
+    throw FileError(file, "is " + std::to_string(length) + " bytes long, not a whole number of " +
+                              std::to_string(GameRecord::kLength) +
+                              "-byte game records: the file is damaged, " + whatThen);
+}
+
+const char* const kScheduleLeftAsItIs =
+    "and part of it may be missing. The schedule was not read and is left as it is; restore it from a "
+    "copy of the league";
+
 bool validTeam(std::int16_t team) { return team >= 1 && team <= kTeamLimit; }
 
 bool isStatus(const GameRecord& g, const char* letter) { return g.Status == letter; }
@@ -110,6 +123,7 @@ void takeOverOldSchedule(const fs::path& leagueFolder, const std::string& schedu
     checkGameFileLength(oldPath, ScheduleGameCountForLength);
     Bytes old = platform::readWholeFile(oldPath, nullptr, kLongestSchedule);
     if (old.size() <= 50) return;
+    checkWholeRecords(oldPath, old.size(), kScheduleLeftAsItIs);
     checkScheduleSize(oldPath, ScheduleGameCountForLength(old.size()));
     platform::writeFileAtomic(file.path(), old);
     platform::writeFileAtomic(oldPath, Bytes{});
@@ -144,6 +158,7 @@ void LoadSchedule(const fs::path& leagueFolder, const std::string& scheduleFileN
     std::size_t count = ScheduleGameCountForLength(file.byteLength());
     checkScheduleSize(path, count);
     takeOverOldSchedule(leagueFolder, scheduleFileName, file);
+    checkWholeRecords(path, file.byteLength(), kScheduleLeftAsItIs);
     count = ScheduleGameCountForLength(file.byteLength());
 
     std::vector<GameRecord> games;
@@ -191,12 +206,8 @@ void SaveSchedule(const fs::path& leagueFolder, const std::string& scheduleFileN
 std::vector<GameRecord> LoadScores(const fs::path& leagueFolder) {
     const fs::path path = platform::findInFolder(leagueFolder, kScoresFileName);
     checkGameFileLength(path, PlayedGameCountForLength);
-    // Whole records only; the last one may lack its two spare bytes, which are never written.
-    if (const auto length = platform::existingFileLength(path);
-        length && *length % GameRecord::kLength != 0 && *length % GameRecord::kLength != GameRecord::kWritten)
-        throw FileError(path, "is " + std::to_string(*length) + " bytes long, not a whole number of " +
-                                  std::to_string(GameRecord::kLength) +
-                                  "-byte game records: the file is damaged, and no game of it is read");
+    if (const auto length = platform::existingFileLength(path))
+        checkWholeRecords(path, *length, "and no game of it is read");
     RecordFile file = RecordFile::open(path, GameRecord::kLength, true, kLongestScores);
     std::size_t count = PlayedGameCountForLength(file.byteLength());
     std::vector<GameRecord> games;

@@ -32,7 +32,8 @@ struct ScheduleTeamView {
 // 1990 season are marked deleted, every game takes the league year); the file is written by
 // the next SaveSchedule, never by the load. An empty default schedule takes over the games of
 // an older "SKED" file once. Throws platform::FileError naming the file when it cannot be
-// read, holds more than 10000 games, or holds a record whose team numbers are outside 1..288
+// read, is not a whole number of game records long (cut short: its next save would make the
+// loss for good), holds more than 10000 games, or holds a record whose team numbers are outside 1..288
 // (a damaged file: the message names the record); scheduleGames and calendarYear are then
 // left as they were.
 void LoadSchedule(const std::filesystem::path& leagueFolder, const std::string& scheduleFileName,

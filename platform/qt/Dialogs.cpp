@@ -29,8 +29,17 @@ QMessageBox::Icon toQtIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-// An empty title shows the text as the title, as the program's message boxes always did.
-QString titleOr(const QString& title, const QString& text) { return title.isEmpty() ? text : title; }
+// The longest title a box is widened for: about the screen's width at the title bar's font.
+constexpr int kLongestTitle = 120;
+
+// An empty title shows the text as the title, as the program's message boxes always did. A long
+// note (a paragraph saying what was found and what to do) would make a title that no title bar
+// holds, and the box as wide as the screen to try: its title is the program's name instead.
+QString titleOr(const QString& title, const QString& text) {
+    const QString wanted = title.isEmpty() ? text : title;
+    if (wanted.size() > kLongestTitle || wanted.contains('\n')) return QStringLiteral("Pelvane Hockey");
+    return wanted;
+}
 
 // What a window manager's title bar takes besides the title: the window's icon, the minimise,
 // maximise and close buttons and the margins between them.

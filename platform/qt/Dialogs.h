@@ -19,7 +19,9 @@ enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 class DialogService {
 public:
     virtual ~DialogService() = default;
-    // A message box with an OK button. An empty title uses the text as the title.
+    // A message box with an OK button. An empty title uses the text as the title; a title of
+    // more than a title bar holds (over 120 characters, or of several lines) gives way to the
+    // program's name.
     virtual void message(QWidget* parent, const QString& text, const QString& title = {},
                          Icon icon = Icon::None) = 0;
     // A Yes/No question; returns Answer::Yes or Answer::No.

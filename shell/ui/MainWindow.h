@@ -115,6 +115,9 @@ private:
     void plugInModules();
     void plugInReports();
     void plugInLeagueTools();
+    // A league tool changed the league's files: the league is read again, and what the reading met
+    // (or why it refused the league) is told.
+    void reloadLeagueAfterTool();
     void plugInTeams();
     void plugInSettings();
     // A report window's player: his record goes to slot 1 of game side 1, where the card reads him.

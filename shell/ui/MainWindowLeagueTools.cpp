@@ -2,6 +2,7 @@
 // zip, backup, delete, blank, model and all-star leagues), the mod and developer tools and the
 // league tools.
 #include <QPointer>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -72,6 +73,17 @@
 #include "tools/ui/ZipLeagueDialog.h"
 
 namespace shell {
+
+void MainWindow::reloadLeagueAfterTool() {
+    try {
+        const core::LeagueLoadReport loaded =
+            core::LoadLeague(session_.league, session_.league.LeagueFolder, session_.program.Era);
+        ShowNotes(loaded.messages);
+    } catch (const std::exception& e) {
+        // The tool's window goes on; the user hears why the league as the tool left it was not read.
+        ShowNotes({e.what()});
+    }
+}
 
 void MainWindow::plugInLeagueTools() {
     MainCommands& c = *commands_;
@@ -151,9 +163,7 @@ void MainWindow::plugInLeagueTools() {
         tools::ui::ToolFormHooks hooks;
         hooks.RouteReport = [this] { StatReportXXX(session_, "TEXT", this); };
         hooks.ReloadLeague = [this] {
-            const core::LeagueLoadReport loaded =
-                core::LoadLeague(session_.league, session_.league.LeagueFolder, session_.program.Era);
-            if (!loaded.messages.empty()) ShowNotes(loaded.messages);
+            reloadLeagueAfterTool();
             PaintNews();
         };
         hooks.ShowDisplayTestArea = [this] {
@@ -173,9 +183,7 @@ void MainWindow::plugInLeagueTools() {
         if (!*leagueTools) {
             tools::ui::LeagueToolsHooks hooks;
             hooks.ReloadLeague = [this] {
-                const core::LeagueLoadReport loaded =
-                    core::LoadLeague(session_.league, session_.league.LeagueFolder, session_.program.Era);
-                if (!loaded.messages.empty()) ShowNotes(loaded.messages);
+                reloadLeagueAfterTool();
                 state_.NewsRefresh = true;
             };
             *leagueTools = std::make_unique<tools::ui::LeagueToolsWindow>(session_, std::move(hooks), this);

@@ -82,6 +82,25 @@ struct CountingHook {
     ~CountingHook() { platform::SetJournalChangeHook({}); }
 };
 
+// The change's commit made in `folder` (holding the old files) by a child process killed at its
+// k-th change on disk; true when the kill came.
+bool commitKilledAt(const Change& change, int k, const fs::path& folder) {
+    writeFiles(folder, change.before);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        CountingHook hook([k](int n) {
+            if (n == k) ::raise(SIGKILL);
+            return 0;
+        });
+        platform::CommitJournal(folder, change.files(folder));
+        _exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+}
+
 int changesOfACommit(const Change& change) {
     pelvane::test::TempFolder tmp;
     writeFiles(tmp.path(), change.before);
@@ -300,20 +319,7 @@ TEST(FolderJournal, AProgramKilledAtAnyOneWriteLeavesAllOldOrAllNewOnceOpened) {
     int sawOld = 0, sawNew = 0;
     for (int k = 1; k <= writes; ++k) {
         pelvane::test::TempFolder tmp;
-        writeFiles(tmp.path(), change.before);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            CountingHook hook([k](int n) {
-                if (n == k) ::raise(SIGKILL);
-                return 0;
-            });
-            platform::CommitJournal(tmp.path(), change.files(tmp.path()));
-            _exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "write " << k;
+        ASSERT_TRUE(commitKilledAt(change, k, tmp.path())) << "write " << k;
         const auto recovery = platform::RecoverJournal(tmp.path());
         const auto files = folderFiles(tmp.path());
         if (files == change.before) {
@@ -406,4 +412,59 @@ TEST(FolderJournal, AFolderThatCannotBeWrittenIsNotReportedAsAnEarlierJournal) {
     } catch (const platform::FileError& e) {
         EXPECT_NE(std::string(e.what()).find("earlier journal is still here"), std::string::npos) << e.what();
     }
+}
+
+// A commit killed once its journal was whole, at any change in place, whose new file has gone
+// since (its temporary removed, or the file itself once put in place) or is damaged: the journal
+// cannot make it whole, so opening the folder takes every change back and says which file was
+// missing; nothing is made without its new files, and nothing stops the folder from opening.
+TEST(FolderJournal, AWholeJournalWhoseNewFileIsGoneOrDamagedIsTakenBack) {
+    const Change change;
+    std::vector<std::string> changed;  // the file of each change a commit makes, in order
+    {
+        pelvane::test::TempFolder tmp;
+        writeFiles(tmp.path(), change.before);
+        platform::SetJournalChangeHook([&](const fs::path& file) {
+            changed.push_back(file.filename().string());
+            return 0;
+        });
+        platform::CommitJournal(tmp.path(), change.files(tmp.path()));
+        platform::SetJournalChangeHook({});
+    }
+    const auto journalAt = std::find(changed.begin(), changed.end(), platform::kJournalFileName);
+    ASSERT_NE(journalAt, changed.end());
+    const int firstInPlace = static_cast<int>(journalAt - changed.begin()) + 2;
+    const int last = static_cast<int>(changed.size());  // the journal's removal
+    const std::string box = "BOX3.BOX";
+    int rolledBack = 0;
+    for (const bool damaged : {false, true}) {
+        for (int k = firstInPlace; k <= last; ++k) {
+            const std::string at = std::string(damaged ? "damaged" : "gone") + ", killed at change " +
+                                   std::to_string(k) + " (" + changed[static_cast<std::size_t>(k - 1)] + ")";
+            pelvane::test::TempFolder tmp;
+            ASSERT_TRUE(commitKilledAt(change, k, tmp.path())) << at;
+            // The box file as the kill left it: under its temporary name, or put in place.
+            fs::path newBox = tmp.path() / box;
+            for (const auto& entry : fs::directory_iterator(tmp.path()))
+                if (entry.path().filename().string().rfind("." + box + ".tmp", 0) == 0) newBox = entry.path();
+            if (!fs::exists(newBox)) continue;  // the journal is gone already: the commit was made
+            if (damaged)
+                platform::writeFileAtomic(newBox, std::string(1000, 'y'));
+            else
+                fs::remove(newBox);
+            std::string why;
+            EXPECT_EQ(platform::RecoverJournal(tmp.path(), &why), platform::JournalRecovery::RolledBack)
+                << at;
+            EXPECT_EQ(folderFiles(tmp.path()), change.before) << at;
+            EXPECT_EQ(why.rfind("\"" + box + (damaged ? "\" is damaged" : "\" is missing"), 0), 0u)
+                << at << ": " << why;
+            EXPECT_NE(why.find("the save was to add \"BOX3.BOX\", \"3 0402 Åldervoss 2 Nørd 1.flm\""),
+                      std::string::npos)
+                << why;
+            // Opened again, there is nothing left to recover.
+            EXPECT_EQ(platform::RecoverJournal(tmp.path()), platform::JournalRecovery::None) << at;
+            ++rolledBack;
+        }
+    }
+    EXPECT_EQ(rolledBack, 2 * (last - firstInPlace + 1));
 }

@@ -119,3 +119,41 @@ TEST(Dialogs, RealBoxesAreWideEnoughForTheirTitles) {
     });
     EXPECT_EQ(dialogs().question(nullptr, "Sure?", title), Answer::No);
 }
+
+// A long note (what the league check found and what to do) used as its own title made a box as
+// wide as a title bar cannot be, and the title was cut anyway: such a box is titled with the
+// program's name and is as wide as its text needs.
+TEST(Dialogs, ALongNoteIsTitledWithTheProgramsNameAndOnlyAsWideAsItsText) {
+    pelvane::test::qtTestApp();
+    const QString note =
+        "The schedule \"Sked.skd\" marks 1312 games as played that the played-games file \"SCORES\" does not "
+        "hold (the first: Grenvoe at Elsinvar on 10/8): one of the files was damaged, lost or restored on "
+        "its "
+        "own. Games posted now would agree with neither; restore both files from the same copy of the league "
+        "before playing on.";
+    int width = 0;
+    whenModalShows([&width](QMessageBox& box) {
+        width = box.width();
+        box.button(QMessageBox::Ok)->click();
+    });
+    dialogs().message(nullptr, note, "Pelvane Hockey");
+    ASSERT_GT(width, 0);
+    for (const QString& title : {QString(), note}) {  // no title, or the text given as the title
+        whenModalShows([&](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), "Pelvane Hockey");
+            EXPECT_EQ(box.text(), note);
+            EXPECT_EQ(box.width(), width);
+            box.button(QMessageBox::Ok)->click();
+        });
+        dialogs().message(nullptr, note, title);
+    }
+    // The script records what the real boxes show; a title that fits is kept, long as it is.
+    ScopedScriptedDialogs script;
+    const QString path =
+        "/home/user/.local/share/pelvane-hockey/vossfield-data/hockey/Seasons/Pro/ is not "
+        "available!";
+    script.message(nullptr, note, {}, Icon::None);
+    script.message(nullptr, path, path, Icon::Critical);
+    EXPECT_EQ(script.shown[0].title, "Pelvane Hockey");
+    EXPECT_EQ(script.shown[1].title, path);
+}

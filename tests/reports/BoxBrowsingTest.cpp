@@ -15,6 +15,9 @@ using reports::test::BoxFileContents;
 
 core::GameRecord playedGame(int visitor, int home, int vg, int hg, const std::string& box) {
     core::GameRecord g;
+    g.ScoresMarker = 99;  // as posting writes every record of "SCORES"
+    g.GameKindLetter = "L";
+    g.PlayoffFlag = "N";
     g.Status = "P";
     g.VisitorTeam = static_cast<std::int16_t>(visitor);
     g.HomeTeam = static_cast<std::int16_t>(home);

@@ -22,13 +22,16 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/Dice.h"
 #include "core/league/League.h"
+#include "core/records/BoxFileLayout.h"
 #include "core/records/GamePlanRecord.h"
 #include "core/records/GameRecord.h"
 #include "core/records/PlayerRecord.h"
 #include "core/records/RulesRecord.h"
+#include "core/records/ScheduleFiles.h"
 #include "core/records/TeamRecord.h"
 #include "core/records/TeamSoundsRecord.h"
 #include "core/settings/EraTable.h"
@@ -49,7 +52,9 @@ struct FixtureOptions {
     bool upgraded = true;
     // Each pair of teams meets this many times, home ice alternating; 0 = no schedule games.
     int gamesPerPair = 2;
-    // The first n games of the schedule are played ("P"); the rest are unplayed ("U").
+    // The first n games of the schedule are played ("P", the home team winning 3-2); the rest
+    // are unplayed ("U"). Each played game is in "SCORES" with its box file, and in the
+    // standings, as posting leaves them.
     int playedGames = 0;
     // Players after the rostered ones, with team 999.
     int freeAgents = 0;
@@ -410,6 +415,29 @@ inline core::GamePlanRecord FixturePlan(int team, const std::string& nickname, c
     return g;
 }
 
+namespace fixture_detail {
+
+// Schedule game `index` (from 1) played as posting leaves it: the home team won 3-2, the game
+// names its box file "BOX<n>.BOX" (n its place in "SCORES"), the file is there at its whole
+// length (sparse: only the bytes that say it is a game of the schedule are written), and the
+// standings count it.
+inline void playFixtureGame(const std::filesystem::path& folder, int index, core::GameRecord& g,
+                            const std::vector<core::GameRecord>& scoresBefore,
+                            std::vector<core::TeamRecord>& teams) {
+    g.VisitorScore = 2;
+    g.HomeScore = 3;
+    g.BoxFile = "BOX" + std::to_string(scoresBefore.size() + 1) + ".BOX";
+    const std::filesystem::path box = folder / g.BoxFile;
+    platform::Bytes kind = {'L', static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8),
+                            'Y'};
+    platform::writeFileAt(box, core::kBoxFileGameKind, kind);
+    std::filesystem::resize_file(box, core::kBoxFileLength);
+    ++teams[static_cast<std::size_t>(g.HomeTeam)].ReplayWins;
+    ++teams[static_cast<std::size_t>(g.VisitorTeam)].ReplayLosses;
+}
+
+}  // namespace fixture_detail
+
 // Writes the league into `folder` (created when missing) and says what it wrote. Throws
 // std::invalid_argument for sizes outside 1..288 teams and 1..50 players per team.
 inline FixtureLeague WriteFixtureLeague(const std::filesystem::path& folder, int teams, int playersPerTeam,
@@ -424,14 +452,15 @@ inline FixtureLeague WriteFixtureLeague(const std::filesystem::path& folder, int
     fx.playerCount = teams * playersPerTeam + std::max(options.freeAgents, 0);
     const core::EraTable era = FixtureEraTable();
 
+    std::vector<core::TeamRecord> teamRecords(static_cast<std::size_t>(teams) + 1);
     platform::RecordFile teamFile(folder / "HKTEAMS", core::TeamRecord::kLength);
     platform::RecordFile planFile(folder / "HKgameplan", core::GamePlanRecord::kLength);
     platform::RecordFile soundsFile(folder / "HKTeamSounds", core::TeamSoundsRecord::kLength);
     platform::RecordFile playerFile(folder / "HKPLAYER", core::PlayerRecord::kLength);
     for (int t = 1; t <= teams; ++t) {
         const int first = fx.rosterPlayer(t, 1);
-        const core::TeamRecord team = FixtureTeam(t, playersPerTeam, first, options);
-        teamFile.write(static_cast<std::size_t>(t), platform::packRecord(team));
+        const core::TeamRecord& team = teamRecords[static_cast<std::size_t>(t)] =
+            FixtureTeam(t, playersPerTeam, first, options);
         planFile.write(static_cast<std::size_t>(t),
                        platform::packRecord(FixturePlan(t, team.Nickname, era, options)));
         if (options.upgraded) {
@@ -453,7 +482,6 @@ inline FixtureLeague WriteFixtureLeague(const std::filesystem::path& folder, int
         playerFile.write(static_cast<std::size_t>(number),
                          platform::packRecord(FixturePlayer(number, 999, a, playersPerTeam, options)));
     }
-    teamFile.save();
     planFile.save();
     if (options.upgraded) soundsFile.save();
     playerFile.save();
@@ -473,6 +501,7 @@ inline FixtureLeague WriteFixtureLeague(const std::filesystem::path& folder, int
     static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int game = 0;
     int round = 0;
+    std::vector<core::GameRecord> scores;  // the played games, as "SCORES" lists them
     for (int cycle = 0; cycle < options.gamesPerPair && teams > 1; ++cycle) {
         for (int r = 0; r < n - 1; ++r, ++round) {
             int month = 10;
@@ -497,12 +526,32 @@ inline FixtureLeague WriteFixtureLeague(const std::filesystem::path& folder, int
                 g.HomeTeam = static_cast<std::int16_t>(home);
                 g.Status = game < options.playedGames ? "P" : "U";
                 ++game;
+                if (g.Status == "P") {
+                    fixture_detail::playFixtureGame(folder, game, g, scores, teamRecords);
+                    scores.push_back(g);
+                }
                 scheduleFile.write(static_cast<std::size_t>(game), platform::packRecord(g));
             }
         }
     }
     scheduleFile.save();
     fx.scheduleGames = game;
+    if (!scores.empty()) {
+        platform::RecordFile scoresFile(folder / core::kScoresFileName, core::GameRecord::kLength);
+        for (std::size_t n = 1; n <= scores.size(); ++n) {
+            core::GameRecord r = scores[n - 1];
+            r.ScoresMarker = r.TeamMarker = 99;
+            r.PlayedDateText = "10-01-2025";
+            r.GameKindLetter = "L";
+            r.PlayoffFlag = "N";
+            scoresFile.write(n, platform::packRecord(r));
+        }
+        scoresFile.save();
+    }
+    for (int t = 1; t <= teams; ++t)
+        teamFile.write(static_cast<std::size_t>(t),
+                       platform::packRecord(teamRecords[static_cast<std::size_t>(t)]));
+    teamFile.save();
     return fx;
 }
 

@@ -99,7 +99,9 @@ void damage(const fs::path& file, Damage d) {
 TEST(HostileFiles, EveryDamagedFileOpensOrIsRefusedByNameAndNothingGetsShorter) {
     pelvane::test::TempFolder base;
     const fs::path clean = base.path() / "clean";
-    pelvane::test::WriteFixtureLeague(clean, 4, 8);
+    pelvane::test::FixtureOptions options;
+    options.playedGames = 2;  // so that "SCORES", the standings and box files have games to account for
+    pelvane::test::WriteFixtureLeague(clean, 4, 8, options);
     const core::EraTable era = pelvane::test::FixtureEraTable();
     {
         core::League first;  // the first open settles the files it makes

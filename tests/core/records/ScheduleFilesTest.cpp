@@ -103,18 +103,31 @@ TEST(ScheduleFileCounts, RoundingTermsOfBothFiles) {
     }
 }
 
-TEST_F(ScheduleFilesTest, FileOf49BytesHoldsNoGameAndOf50BytesOne) {
-    put(sked(), Bytes(49, 0));
-    EXPECT_EQ(load(teamsWithYear(kLeagueYear)).size(), 0u);
-    // 50 bytes count as a game; zero-filled, it has no teams: a damaged file, refused by its record.
-    put(sked(), Bytes(50, 0));
-    try {
-        load(teamsWithYear(kLeagueYear));
-        ADD_FAILURE() << "a game without teams was read";
-    } catch (const platform::FileError& e) {
-        EXPECT_NE(std::string(e.what()).find("game record 1 of 1"), std::string::npos) << e.what();
+// A schedule holds whole records (the last without its two spare bytes, as a save leaves it):
+// any other length is a file cut short or damaged, refused with its length and left as it is, so
+// no save makes the loss for good; a whole file of zeros is refused by its first record.
+TEST_F(ScheduleFilesTest, AScheduleOfPartRecordsIsRefusedWithItsLengthAndLeftAsItIs) {
+    struct Case {
+        std::size_t length;
+        const char* says;
+    };
+    for (const Case c : {Case{49, "49 bytes long, not a whole number of 200-byte game records"},
+                         Case{50, "50 bytes long, not a whole number"}, Case{199, "199 bytes long"},
+                         Case{201, "201 bytes long"}, Case{1234, "1234 bytes long"},
+                         Case{200, "game record 1 of 1"}, Case{398, "game record 1 of 2"}}) {
+        put(sked(), Bytes(c.length, 0));
+        try {
+            load(teamsWithYear(kLeagueYear));
+            ADD_FAILURE() << c.length << " bytes were read";
+        } catch (const platform::FileError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+            EXPECT_NE(what.find("Sked.skd"), std::string::npos) << what;
+        }
+        EXPECT_EQ(get(sked()).size(), c.length);
     }
-    EXPECT_EQ(get(sked()).size(), 50u);
+    put(sked(), Bytes{});
+    EXPECT_EQ(load(teamsWithYear(kLeagueYear)).size(), 0u);
 }
 
 // The played-games file holds whole records (the last without its two spare bytes, as a save
@@ -267,8 +280,9 @@ TEST_F(ScheduleFilesTest, ADamagedRecordRefusesTheScheduleAndLeavesItWhole) {
         {"home team 300", scheduleBytes({gameImage(1, 1, 2), gameImage(2, 1, 300), gameImage(3, 2, 1, 'P')}),
          "game record 2 of 3"},
         {"negative visitor", scheduleBytes({gameImage(1, -4, 2)}), "game record 1 of 1"},
-        {"a cut last record", truncated, "game record 2 of 2"},
-        {"garbage", garbage, "game record 1 of 4"},
+        {"a cut last record", truncated, "is 260 bytes long, not a whole number of 200-byte game records"},
+        {"garbage", garbage, "is 650 bytes long"},
+        {"garbage of whole records", Bytes(garbage.begin(), garbage.begin() + 600), "game record 1 of 3"},
         {"0xFF records", Bytes(400, 0xFF), "game record 1 of 2"},
     };
     for (const auto& c : cases) {

@@ -44,7 +44,16 @@ struct MoveFixture {
     core::League league;
     MoveFixture() {
         fx = pelvane::test::WriteFixtureLeague(dir.path() / "league", 4, 3);
+        // Two games played outside the schedule, as posting records them.
         core::GameRecord a, b;
+        for (core::GameRecord* g : {&a, &b}) {
+            g->ScoresMarker = 99;
+            g->Month = 10;
+            g->Day = 3;
+            g->Status = "P";
+            g->GameKindLetter = "L";
+            g->PlayoffFlag = "N";
+        }
         a.VisitorTeam = 3;
         a.HomeTeam = 1;
         b.VisitorTeam = 2;

@@ -126,6 +126,12 @@ protected:
     static void playedGames(const fs::path& folder) {
         std::ofstream(folder / "SCORES") << std::string(200, 'x');
     }
+    // A season under way: its first game posted.
+    pelvane::test::FixtureLeague seasonFixture() {
+        pelvane::test::FixtureOptions options;
+        options.playedGames = 1;
+        return activeFixture("Season", 25, 20, options);
+    }
     // A season in progress: every player has scored, some more than others; the league is read again.
     void scored(const fs::path& folder) {
         core::LeaguePlayers players = core::readLeaguePlayers(folder);
@@ -134,14 +140,13 @@ protected:
             players[n].stats(2).Assists = static_cast<std::int16_t>(n % 5);
         }
         core::saveLeaguePlayers(folder, players);
-        playedGames(folder);
         ASSERT_TRUE(core::SwitchActiveLeague(session, folder.string()).FolderFound);
     }
 };
 
 TEST_F(AllStarFolderTest, ThreeDivisionsGiveAnEastOfDivisionOneAndTheFolderBecomesActive) {
     // 25 teams: slots 1-12 division 1, 13-24 division 2, 25 division 3.
-    const auto fx = activeFixture("Season", 25, 20);
+    const auto fx = seasonFixture();
     scored(fx.folder);
     const core::League season = session.league;
     dialogs.answers = {true};
@@ -246,7 +251,7 @@ TEST_F(AllStarFolderTest, APlayedGamesFileOfTwentyBytesCountsAsPlayed) {
 }
 
 TEST_F(AllStarFolderTest, NoToOverwriteOpensTheExistingAllStarLeagueUnchanged) {
-    const auto fx = activeFixture("Season", 25, 20);
+    const auto fx = seasonFixture();
     scored(fx.folder);
     dialogs.answers = {true};
     ASSERT_TRUE(tools::folders::CreateAllStarFolder(session, hooks()).Built);

@@ -55,15 +55,20 @@ struct SeasonLeague {
             players[n].InjuryReturnDay = n == 3 ? 5 : 0;
         }
         core::saveLeaguePlayers(fx.folder, players);
-        core::TeamRecord team = readTeam(fx.folder, 1);
-        team.ReplayWins = 2;
-        writeTeam(fx.folder, 1, team);
-
-        std::vector<core::GameRecord> played(3, platform::unpackRecord<core::GameRecord>({}));
+        // The two games the fixture posted, and the second played again outside the schedule: the
+        // standings count it too.
+        std::vector<core::GameRecord> played = core::LoadScores(fx.folder);
+        played.push_back(played.back());
         played[0].BoxFile = "BOX1.BOX";
         played[1].BoxFile = "box2.box";
         played[2].BoxFile = "HkNotes";  // not a box file name: never deleted
         core::SaveScores(fx.folder, played);
+        for (const int t : {played[2].HomeTeam, played[2].VisitorTeam}) {
+            core::TeamRecord team = readTeam(fx.folder, t);
+            ++(t == played[2].HomeTeam ? team.ReplayWins : team.ReplayLosses);
+            writeTeam(fx.folder, t, team);
+        }
+        fs::remove(fx.folder / "BOX2.BOX");
         for (const char* name :
              {"BOX1.BOX", "box2.box", "HkNotes", "HkLeaders", "HKTICKER", "HkTop40", "HKRECORDS", "Game1.HAL",
               "Final.flm", "HkInjuryHistory", "HkHighlights.txt"})
