@@ -25,6 +25,7 @@
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/FormRefusal.h"
 #include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/QtMediaPlayer.h"
@@ -438,10 +439,37 @@ void TeamEditorWindow::onActivated() {
     DisplayTeam();
 }
 
+bool TeamEditorWindow::boxesAccepted() {
+    core::TeamRecord* t = team();
+    if (!t) return true;
+    const auto refusal =
+        CheckTeamForm(readForm(), *t, load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]);
+    if (!refusal) return true;
+    const int field = refusal->field;
+    QLineEdit* box = field == kTeamCityBox           ? CITYText
+                     : field == kTeamNicknameBox     ? NICKNAMEText
+                     : field == kTeamAbbreviationBox ? ABBREVText
+                     : field >= kTeamRecordBoxes
+                         ? RecordText[static_cast<std::size_t>(field - kTeamRecordBoxes) / 6]
+                                     [static_cast<std::size_t>(field - kTeamRecordBoxes) % 6]
+                         : nullptr;
+    platform::qt::showRefusal(this, refusal->message, box);
+    return false;
+}
+
 void TeamEditorWindow::onTeamListClicked(int row) {
     if (TeamEditorScope != "LEAGUE") return;
     if (row < 0 || row >= static_cast<int>(TeamOrder.size())) return;
-    if (load_.CurrentTeam > 0) {
+    // The team being left is saved from the boxes only when they show it: an opening on a team
+    // the boxes never showed would write another team's names, or blanks, into it.
+    if (load_.CurrentTeam > 0 && load_.CurrentTeam == shownTeam_) {
+        if (!boxesAccepted()) {
+            // The list stays on the team whose box was refused, which is saved once it is mended.
+            const auto at = std::find(TeamOrder.begin(), TeamOrder.end(), load_.CurrentTeam);
+            const QSignalBlocker block(TeamList);
+            TeamList->setCurrentRow(at == TeamOrder.end() ? -1 : static_cast<int>(at - TeamOrder.begin()));
+            return;
+        }
         applyFont();
         SaveTeamOnSwitch(readForm(), load_);
     }
@@ -461,6 +489,7 @@ void TeamEditorWindow::DisplayTeam() {
     setWindowTitle("Modify " + fromRecordText(platform::TrimTrailingSpaces(t->City)));
     applyFont();
     showForm(TeamEditFormOf(*t, load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]));
+    shownTeam_ = load_.CurrentTeam;
     LogoImage->clear();
     if (t->Active == 1) {
         TeamLabel->setText(fromRecordText(platform::TrimTrailingSpaces(t->City)));
@@ -731,6 +760,7 @@ void TeamEditorWindow::onDeleteWavClicked() {
 }
 
 void TeamEditorWindow::onOkClicked() {
+    if (!boxesAccepted()) return;
     SaveTeamEditor(readForm(), load_.league, load_.CurrentTeam);
     accept();
 }
