@@ -49,6 +49,13 @@ struct Editor {
     platform::Bytes bytes() { return platform::packRecord(t.player(1)); }
 };
 
+// The first byte at which two records differ, -1 when they are equal: a failure names the offset.
+long firstDifference(const platform::Bytes& a, const platform::Bytes& b) {
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) return static_cast<long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
+}
+
 long long fieldAt(const platform::Bytes& b, std::size_t offset, int width) {
     if (width == 1) return b[offset];
     if (width == 2) return static_cast<std::int16_t>(b[offset] | b[offset + 1] << 8);
@@ -170,13 +177,13 @@ TEST(PlayerEditorFields, EveryNumberBoxStoresOrRefusesThroughSave) {
         before = after;
         EXPECT_EQ(saveWith(e, c.box, "4x5"), std::string(c.label) + " must be a number.");
         EXPECT_TRUE(e.w->isVisible());
-        EXPECT_EQ(e.bytes(), before);
+        EXPECT_EQ(firstDifference(e.bytes(), before), -1);
         EXPECT_EQ(saveWith(e, c.box, "abc"), std::string(c.label) + " must be a number.");
-        EXPECT_EQ(e.bytes(), before);
+        EXPECT_EQ(firstDifference(e.bytes(), before), -1);
         // Out of range: refused with the range, or kept as the rule has it.
         const std::string refusal = std::string(c.label) + " must be a number from " + c.range + ".";
         EXPECT_EQ(saveWith(e, c.box, c.outside), *c.range ? refusal : "");
-        EXPECT_EQ(e.bytes(), before);
+        EXPECT_EQ(firstDifference(e.bytes(), before), -1);
         // Emptied: 0 where the field takes it, else refused like any number outside the range.
         const std::string emptied = saveWith(e, c.box, "");
         if (c.empty) {
@@ -185,7 +192,7 @@ TEST(PlayerEditorFields, EveryNumberBoxStoresOrRefusesThroughSave) {
             EXPECT_TRUE(sameElsewhere(before, e.bytes(), c.offset, static_cast<std::size_t>(c.width)));
         } else {
             EXPECT_EQ(emptied, refusal);
-            EXPECT_EQ(e.bytes(), before);
+            EXPECT_EQ(firstDifference(e.bytes(), before), -1);
         }
     }
 }
@@ -243,7 +250,7 @@ TEST(PlayerEditorFields, TextBoxesStoreTrimmedAndNamesMayNotBeEmptied) {
         EXPECT_EQ(saveWith(e, c.box, " "), c.emptied);
         const platform::Bytes emptied = e.bytes();
         if (*c.emptied) {
-            EXPECT_EQ(emptied, named);
+            EXPECT_EQ(firstDifference(emptied, named), -1);
         } else {
             for (std::size_t i = c.offset; i < c.offset + c.width; ++i)
                 EXPECT_TRUE(emptied[i] == ' ' || emptied[i] == 0) << "a blank field at byte " << i;
@@ -308,7 +315,7 @@ TEST(PlayerEditorFields, ARefusedBoxStopsAKindSwitch) {
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Invalid Data!");
     EXPECT_TRUE(e.w->Realopt->isChecked());
     EXPECT_EQ(e.w->box(EditBox::Offense)->text().toStdString(), "abc");
-    EXPECT_EQ(e.bytes(), before);
+    EXPECT_EQ(firstDifference(e.bytes(), before), -1);
 }
 
 }  // namespace player_editor_fields
