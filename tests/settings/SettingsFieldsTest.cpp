@@ -18,32 +18,18 @@
 #include "settings/ui/PreferencesWindow.h"
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/MarkupNames.h"
 
 namespace settings_fields {
 
+using pelvane::test::FirstDifference;
+using pelvane::test::SameElsewhere;
+using pelvane::test::TextAt;
+
 namespace fs = std::filesystem;
-
-long firstDifference(const platform::Bytes& a, const platform::Bytes& b) {
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i]) return static_cast<long>(i);
-    return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
-}
-
-std::string textAt(const platform::Bytes& b, std::size_t offset, std::size_t width) {
-    return std::string(b.begin() + static_cast<long>(offset), b.begin() + static_cast<long>(offset + width));
-}
-
-// The bytes outside [offset, offset + width) equal.
-bool sameElsewhere(const platform::Bytes& a, const platform::Bytes& b, std::size_t offset,
-                   std::size_t width) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if ((i < offset || i >= offset + width) && a[i] != b[i]) return false;
-    return true;
-}
 
 struct RulesFormFields : ::testing::Test {
     pelvane::test::QtTestAppMember app;
@@ -102,19 +88,19 @@ TEST_F(RulesFormFields, EveryTextBoxStoresOrRefusesThroughSave) {
         EXPECT_EQ(saveWith(c.box, QString::fromStdString(c.good)), "");
         EXPECT_FALSE(w->isVisible());
         const platform::Bytes saved = file();
-        EXPECT_EQ(platform::TrimSpaces(textAt(saved, c.offset, c.width)), c.stored);
-        EXPECT_TRUE(sameElsewhere(before, saved, c.offset, c.width));
+        EXPECT_EQ(platform::TrimSpaces(TextAt(saved, c.offset, c.width)), c.stored);
+        EXPECT_TRUE(SameElsewhere(before, saved, c.offset, c.width));
         if (*c.bad) {
             EXPECT_EQ(saveWith(c.box, c.bad), c.refusal);
             EXPECT_TRUE(w->isVisible());
-            EXPECT_EQ(firstDifference(file(), saved), -1);
+            EXPECT_EQ(FirstDifference(file(), saved), -1);
         }
         EXPECT_EQ(saveWith(c.box, "   "), c.emptied);
         if (*c.emptied) {
             EXPECT_TRUE(w->isVisible());
-            EXPECT_EQ(firstDifference(file(), saved), -1);
+            EXPECT_EQ(FirstDifference(file(), saved), -1);
         } else {
-            EXPECT_EQ(platform::TrimSpaces(textAt(file(), c.offset, c.width)), "");
+            EXPECT_EQ(platform::TrimSpaces(TextAt(file(), c.offset, c.width)), "");
         }
     }
 }
@@ -129,7 +115,7 @@ TEST_F(RulesFormFields, AFavouriteClickSavesNothingWhileABoxIsRefused) {
     w->onTeamListClicked(0);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Default Play Time must be a number.");
-    EXPECT_EQ(firstDifference(file(), before), -1);
+    EXPECT_EQ(FirstDifference(file(), before), -1);
 }
 
 struct PreferencesFields : ::testing::Test {
@@ -173,8 +159,8 @@ TEST_F(PreferencesFields, TheScreenNameIsStoredTrimmedAndMayNotBeEmptied) {
     w->onSaveGameSetupClicked();
     EXPECT_TRUE(dialogs.shown.empty());
     const platform::Bytes named = file();
-    EXPECT_EQ(textAt(named, 22963, 20), "Zo\xEB O'Brien, \"Jr\" <b");
-    EXPECT_TRUE(sameElsewhere(before, named, 22963, 20));
+    EXPECT_EQ(TextAt(named, 22963, 20), "Zo\xEB O'Brien, \"Jr\" <b");
+    EXPECT_TRUE(SameElsewhere(before, named, 22963, 20));
     // Emptied: refused by name; neither OK nor "Custom Sounds" writes anything.
     w->onActivated();
     w->ScreenNameText->setText(" ");
@@ -184,7 +170,7 @@ TEST_F(PreferencesFields, TheScreenNameIsStoredTrimmedAndMayNotBeEmptied) {
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Screen Name must not be empty.");
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Invalid Data!");
     EXPECT_EQ(customSounds, 0);
-    EXPECT_EQ(firstDifference(file(), named), -1);
+    EXPECT_EQ(FirstDifference(file(), named), -1);
 }
 
 struct EraFormFields : ::testing::Test {
@@ -284,19 +270,19 @@ TEST_F(EraFormFields, EveryBoxStoresOrRefusesThroughOk) {
         EXPECT_FALSE(w->isVisible());
         const platform::Bytes saved = record();
         EXPECT_DOUBLE_EQ(value(saved), c.stored);
-        EXPECT_TRUE(sameElsewhere(before, saved, c.offset, width));
+        EXPECT_TRUE(SameElsewhere(before, saved, c.offset, width));
         for (const char* bad : {"abc", "4x5", "1,5"}) {
             EXPECT_EQ(okWith(box, bad), std::string(c.label) + " must be a number.");
             EXPECT_TRUE(w->isVisible());
-            EXPECT_EQ(firstDifference(record(), saved), -1);
+            EXPECT_EQ(FirstDifference(record(), saved), -1);
         }
         EXPECT_EQ(okWith(box, c.outside), "");
-        EXPECT_EQ(firstDifference(record(), saved), -1) << c.outside;
+        EXPECT_EQ(FirstDifference(record(), saved), -1) << c.outside;
         EXPECT_EQ(okWith(box, ""), "");
         if (c.empty)
             EXPECT_DOUBLE_EQ(value(record()), *c.empty);
         else
-            EXPECT_EQ(firstDifference(record(), saved), -1);
+            EXPECT_EQ(FirstDifference(record(), saved), -1);
     }
 }
 
@@ -305,7 +291,7 @@ TEST_F(EraFormFields, EveryBoxStoresOrRefusesThroughOk) {
 TEST_F(EraFormFields, ShowingAYearStoresNothingAndALetterKeepsTheYear) {
     const platform::Bytes before = record();
     EXPECT_EQ(okWith(w->GText[0], w->GText[0]->text()), "");
-    EXPECT_EQ(firstDifference(record(), before), -1);
+    EXPECT_EQ(FirstDifference(record(), before), -1);
     EXPECT_DOUBLE_EQ(doubleAt(record(), 10), 3.0571);
 
     platform::qt::ScopedScriptedDialogs dialogs;

@@ -10,10 +10,15 @@
 #include "platform/RecordCodec.h"
 #include "platform/qt/Dialogs.h"
 #include "support/QtTestApp.h"
+#include "support/RecordBytes.h"
 #include "team/RosterTestTeam.h"
 #include "team/ui/PlayerEditorWindow.h"
 
 namespace player_editor_fields {
+
+using pelvane::test::FieldAt;
+using pelvane::test::FirstDifference;
+using pelvane::test::SameElsewhere;
 
 using pelvane::test::RosterTestTeam;
 using team::EditBox;
@@ -48,28 +53,6 @@ struct Editor {
     }
     platform::Bytes bytes() { return platform::packRecord(t.player(1)); }
 };
-
-// The first byte at which two records differ, -1 when they are equal: a failure names the offset.
-long firstDifference(const platform::Bytes& a, const platform::Bytes& b) {
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i]) return static_cast<long>(i);
-    return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
-}
-
-long long fieldAt(const platform::Bytes& b, std::size_t offset, int width) {
-    if (width == 1) return b[offset];
-    if (width == 2) return static_cast<std::int16_t>(b[offset] | b[offset + 1] << 8);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[offset]) | b[offset + 1] << 8 |
-                                     b[offset + 2] << 16 | static_cast<std::uint32_t>(b[offset + 3]) << 24);
-}
-
-// Bytes outside [offset, offset + width) equal.
-bool sameElsewhere(const platform::Bytes& a, const platform::Bytes& b, std::size_t offset,
-                   std::size_t width) {
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if ((i < offset || i >= offset + width) && a[i] != b[i]) return false;
-    return a.size() == b.size();
-}
 
 constexpr std::size_t kReal = 146;  // the real statistics block; the replay one follows at 204
 
@@ -171,28 +154,28 @@ TEST(PlayerEditorFields, EveryNumberBoxStoresOrRefusesThroughSave) {
         EXPECT_EQ(saveWith(e, c.box, c.good), "");
         EXPECT_FALSE(e.w->isVisible());
         platform::Bytes after = e.bytes();
-        EXPECT_EQ(fieldAt(after, c.offset, c.width), c.stored);
-        EXPECT_TRUE(sameElsewhere(before, after, c.offset, static_cast<std::size_t>(c.width)));
+        EXPECT_EQ(FieldAt(after, c.offset, c.width), c.stored);
+        EXPECT_TRUE(SameElsewhere(before, after, c.offset, static_cast<std::size_t>(c.width)));
         // Not a number: refused by name, nothing stored, the window stays.
         before = after;
         EXPECT_EQ(saveWith(e, c.box, "4x5"), std::string(c.label) + " must be a number.");
         EXPECT_TRUE(e.w->isVisible());
-        EXPECT_EQ(firstDifference(e.bytes(), before), -1);
+        EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
         EXPECT_EQ(saveWith(e, c.box, "abc"), std::string(c.label) + " must be a number.");
-        EXPECT_EQ(firstDifference(e.bytes(), before), -1);
+        EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
         // Out of range: refused with the range, or kept as the rule has it.
         const std::string refusal = std::string(c.label) + " must be a number from " + c.range + ".";
         EXPECT_EQ(saveWith(e, c.box, c.outside), *c.range ? refusal : "");
-        EXPECT_EQ(firstDifference(e.bytes(), before), -1);
+        EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
         // Emptied: 0 where the field takes it, else refused like any number outside the range.
         const std::string emptied = saveWith(e, c.box, "");
         if (c.empty) {
             EXPECT_EQ(emptied, "");
-            EXPECT_EQ(fieldAt(e.bytes(), c.offset, c.width), *c.empty);
-            EXPECT_TRUE(sameElsewhere(before, e.bytes(), c.offset, static_cast<std::size_t>(c.width)));
+            EXPECT_EQ(FieldAt(e.bytes(), c.offset, c.width), *c.empty);
+            EXPECT_TRUE(SameElsewhere(before, e.bytes(), c.offset, static_cast<std::size_t>(c.width)));
         } else {
             EXPECT_EQ(emptied, refusal);
-            EXPECT_EQ(firstDifference(e.bytes(), before), -1);
+            EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
         }
     }
 }
@@ -216,8 +199,8 @@ TEST(PlayerEditorFields, ReplayBoxesStoreIntoTheReplayFields) {
         Editor e(2);
         const platform::Bytes before = e.bytes();
         EXPECT_EQ(saveWith(e, c.box, c.good), "");
-        EXPECT_EQ(fieldAt(e.bytes(), c.offset, c.width), c.stored);
-        EXPECT_TRUE(sameElsewhere(before, e.bytes(), c.offset, static_cast<std::size_t>(c.width)));
+        EXPECT_EQ(FieldAt(e.bytes(), c.offset, c.width), c.stored);
+        EXPECT_TRUE(SameElsewhere(before, e.bytes(), c.offset, static_cast<std::size_t>(c.width)));
         EXPECT_EQ(saveWith(e, c.box, "4x5").empty(), false);
     }
 }
@@ -246,15 +229,15 @@ TEST(PlayerEditorFields, TextBoxesStoreTrimmedAndNamesMayNotBeEmptied) {
         EXPECT_EQ(std::string(named.begin() + static_cast<long>(c.offset),
                               named.begin() + static_cast<long>(c.offset + want.size())),
                   want);
-        EXPECT_TRUE(sameElsewhere(before, named, c.offset, c.width));
+        EXPECT_TRUE(SameElsewhere(before, named, c.offset, c.width));
         EXPECT_EQ(saveWith(e, c.box, " "), c.emptied);
         const platform::Bytes emptied = e.bytes();
         if (*c.emptied) {
-            EXPECT_EQ(firstDifference(emptied, named), -1);
+            EXPECT_EQ(FirstDifference(emptied, named), -1);
         } else {
             for (std::size_t i = c.offset; i < c.offset + c.width; ++i)
                 EXPECT_TRUE(emptied[i] == ' ' || emptied[i] == 0) << "a blank field at byte " << i;
-            EXPECT_TRUE(sameElsewhere(named, emptied, c.offset, c.width));
+            EXPECT_TRUE(SameElsewhere(named, emptied, c.offset, c.width));
         }
     }
 }
@@ -273,14 +256,14 @@ TEST(PlayerEditorFields, SavingANicknameKeepsTheIceTimesToTheSecond) {
         EXPECT_EQ(p.Stats[0].ShortHandedSeconds, 555);
         EXPECT_EQ(p.Stats[1].IceSeconds, 18514);
         EXPECT_EQ(p.Stats[1].PowerPlaySeconds, 16782);
-        EXPECT_TRUE(sameElsewhere(before, e.bytes(), 1401, 25));
+        EXPECT_TRUE(SameElsewhere(before, e.bytes(), 1401, 25));
         // Switching kinds and players on the way stores nothing that was not typed either.
         e.open();
         e.w->Computeropt->setChecked(kind == 1);
         e.w->Realopt->setChecked(kind == 2);
         e.w->onRealoptClicked();
         e.w->onPlayerListClicked(1);
-        EXPECT_TRUE(sameElsewhere(before, e.bytes(), 1401, 25));
+        EXPECT_TRUE(SameElsewhere(before, e.bytes(), 1401, 25));
     }
 }
 
@@ -315,7 +298,7 @@ TEST(PlayerEditorFields, ARefusedBoxStopsAKindSwitch) {
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Invalid Data!");
     EXPECT_TRUE(e.w->Realopt->isChecked());
     EXPECT_EQ(e.w->box(EditBox::Offense)->text().toStdString(), "abc");
-    EXPECT_EQ(firstDifference(e.bytes(), before), -1);
+    EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
 }
 
 }  // namespace player_editor_fields

@@ -13,10 +13,16 @@
 #include "support/FixtureLeague.h"
 #include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 #include "team/ui/TeamEditorWindow.h"
 
 namespace team_editor_fields {
+
+using pelvane::test::FieldAt;
+using pelvane::test::FirstDifference;
+using pelvane::test::SameElsewhere;
+using pelvane::test::TextAt;
 
 using team::ui::TeamEditorWindow;
 
@@ -67,26 +73,6 @@ struct Editor {
     static std::size_t planAt(std::size_t offset) { return core::TeamRecord::kLength + offset; }
 };
 
-// The first byte at which two records differ, -1 when they are equal: a failure names the offset.
-long firstDifference(const platform::Bytes& a, const platform::Bytes& b) {
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i]) return static_cast<long>(i);
-    return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
-}
-
-long long fieldAt(const platform::Bytes& b, std::size_t offset, int width) {
-    if (width == 1) return b[offset];
-    return static_cast<std::int16_t>(b[offset] | b[offset + 1] << 8);
-}
-
-bool sameElsewhere(const platform::Bytes& a, const platform::Bytes& b, std::size_t offset,
-                   std::size_t width) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if ((i < offset || i >= offset + width) && a[i] != b[i]) return false;
-    return true;
-}
-
 // Types `text` into `box` and presses Ok; returns the message shown, "" when none was.
 std::string okWith(Editor& e, QLineEdit* box, const QString& text) {
     platform::qt::ScopedScriptedDialogs dialogs;
@@ -121,19 +107,19 @@ TEST(TeamEditorFields, EveryRecordBoxStoresOrRefusesThroughOk) {
         // Good: the number; nothing else changes. (The boxes take two or three characters.)
         EXPECT_EQ(okWith(e, box, "40"), "");
         EXPECT_FALSE(e.w->isVisible());
-        EXPECT_EQ(fieldAt(e.bytes(), at, c.width), 40);
-        EXPECT_TRUE(sameElsewhere(before, e.bytes(), at, static_cast<std::size_t>(c.width)));
+        EXPECT_EQ(FieldAt(e.bytes(), at, c.width), 40);
+        EXPECT_TRUE(SameElsewhere(before, e.bytes(), at, static_cast<std::size_t>(c.width)));
         before = e.bytes();
         // Letters: refused by name, nothing written, the editor stays open on its team.
         for (const char* bad : {"abc", "4x5", "1,2"}) {
             EXPECT_EQ(okWith(e, box, bad), std::string(c.label) + " must be a number.");
             EXPECT_TRUE(e.w->isVisible());
-            EXPECT_EQ(firstDifference(e.bytes(), before), -1);
+            EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
         }
         // Empty or negative: the stored value stays, as the rule has it.
         for (const char* kept : {"", "-3"}) {
             EXPECT_EQ(okWith(e, box, kept), "");
-            EXPECT_EQ(firstDifference(e.bytes(), before), -1) << kept;
+            EXPECT_EQ(FirstDifference(e.bytes(), before), -1) << kept;
         }
     }
 }
@@ -168,28 +154,26 @@ TEST(TeamEditorFields, NameBoxesStoreTrimmedAndTheNeededOnesMayNotBeEmptied) {
                                            : platform::qt::fromRecordText(typed);
         EXPECT_EQ(okWith(e, box, padded), "");
         const platform::Bytes named = e.bytes();
-        EXPECT_EQ(
-            std::string(named.begin() + static_cast<long>(at), named.begin() + static_cast<long>(at) + 3),
-            typed.substr(0, 3));
-        EXPECT_TRUE(sameElsewhere(before, named, at, c.width));
+        EXPECT_EQ(TextAt(named, at, 3), typed.substr(0, 3));
+        EXPECT_TRUE(SameElsewhere(before, named, at, c.width));
         EXPECT_EQ(okWith(e, box, "   "), c.emptied);
         const platform::Bytes emptied = e.bytes();
         if (*c.emptied) {
             EXPECT_TRUE(e.w->isVisible());
-            EXPECT_EQ(firstDifference(emptied, named), -1);
+            EXPECT_EQ(FirstDifference(emptied, named), -1);
         } else {
             for (std::size_t i = at; i < at + c.width; ++i)
                 EXPECT_TRUE(emptied[i] == ' ' || emptied[i] == 0) << "a blank field at byte " << i;
-            EXPECT_TRUE(sameElsewhere(named, emptied, at, c.width));
+            EXPECT_TRUE(SameElsewhere(named, emptied, at, c.width));
         }
     }
     // An emptied also-known-as box keeps its name.
     Editor e;
     EXPECT_EQ(okWith(e, e.w->AkaText[2], "NRD"), "");
     const platform::Bytes named = e.bytes();
-    EXPECT_EQ(std::string(named.begin() + 858, named.begin() + 861), "NRD");
+    EXPECT_EQ(TextAt(named, 858, 3), "NRD");
     EXPECT_EQ(okWith(e, e.w->AkaText[2], ""), "");
-    EXPECT_EQ(firstDifference(e.bytes(), named), -1);
+    EXPECT_EQ(FirstDifference(e.bytes(), named), -1);
 }
 
 // A box left as shown writes its field back as it was: the city's trailing blanks, a coach's
@@ -201,7 +185,7 @@ TEST(TeamEditorFields, OkWithoutChangesWritesTheRecordsAsTheyWere) {
     const platform::Bytes before = e.bytes();
     EXPECT_EQ(e.bytes()[1035], ' ');
     EXPECT_EQ(okWith(e, e.w->COACHText, e.w->COACHText->text()), "");
-    EXPECT_EQ(firstDifference(e.bytes(), before), -1);
+    EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
 }
 
 // Walking to another team saves the one left: a refused box keeps the list on that team until
@@ -224,7 +208,7 @@ TEST(TeamEditorFields, ARefusedBoxStopsTheWalkToAnotherTeam) {
         EXPECT_EQ(e.ctx->load.CurrentTeam, shown);
         EXPECT_EQ(e.w->TeamList->currentRow(), row);
         EXPECT_EQ(box->text().toStdString(), text);
-        EXPECT_EQ(firstDifference(e.bytes(shown), before), -1);
+        EXPECT_EQ(FirstDifference(e.bytes(shown), before), -1);
         box->setText(box == e.w->NICKNAMEText ? "Comets" : "41");
     }
     e.w->TeamList->setCurrentRow(row == 0 ? 1 : 0);
