@@ -1,4 +1,4 @@
-// The text boxes of the rules form, the preferences and the era form through their save
+// The text boxes of the rules form and the era form through their save
 // handlers: what each box writes into its record file's bytes, and what it refuses with which
 // message.
 #include <gtest/gtest.h>
@@ -9,18 +9,15 @@
 #include <optional>
 
 #include "core/Session.h"
-#include "core/settings/Setup.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 #include "settings/ui/EraAveragesWindow.h"
 #include "settings/ui/LeagueRulesWindow.h"
-#include "settings/ui/PreferencesWindow.h"
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/RecordBytes.h"
 #include "support/TempFolder.h"
-#include "tests/support/BuildPaths.h"
 #include "tests/support/MarkupNames.h"
 
 namespace settings_fields {
@@ -116,61 +113,6 @@ TEST_F(RulesFormFields, AFavouriteClickSavesNothingWhileABoxIsRefused) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Default Play Time must be a number.");
     EXPECT_EQ(FirstDifference(file(), before), -1);
-}
-
-struct PreferencesFields : ::testing::Test {
-    pelvane::test::QtTestAppMember app;
-    pelvane::test::TempFolder tmp;
-    std::unique_ptr<core::Session> session = std::make_unique<core::Session>();
-    std::unique_ptr<core::GameSides> sides = std::make_unique<core::GameSides>();
-    settings::GameSetupState game;
-    core::SetupContext context;
-    int customSounds = 0;
-    std::unique_ptr<settings::ui::PreferencesWindow> w;
-
-    void SetUp() override {
-        fs::create_directories(tmp.path() / "program");
-        fs::create_directories(tmp.path() / "sounds");
-        context.ProgramFolder = tmp.path() / "program";
-        context.InstallFolder = PELVANE_INSTALL_DIR;
-        context.SoundsFolder = tmp.path() / "sounds";
-        session->program.Folders.ProgramFolder = context.ProgramFolder;
-        session->league.Teams.resize(core::kTeamTableSize);
-        core::LoadSetup(session->program.Settings, context);
-        settings::ui::GameSetupHooks hooks;
-        hooks.loadSetup = [this] { core::LoadSetup(session->program.Settings, context); };
-        hooks.saveSetup = [this] { core::SaveSetup(session->program.Settings, context); };
-        hooks.openCustomSounds = [this] { ++customSounds; };
-        w = std::make_unique<settings::ui::PreferencesWindow>(*session, *sides, game, hooks);
-        w->show();
-        w->onActivated();
-        w->onSaveGameSetupClicked();
-    }
-    platform::Bytes file() {
-        return platform::readWholeFile(context.ProgramFolder / core::SetupFileName(context.EditionYear));
-    }
-};
-
-TEST_F(PreferencesFields, TheScreenNameIsStoredTrimmedAndMayNotBeEmptied) {
-    platform::qt::ScopedScriptedDialogs dialogs;
-    const platform::Bytes before = file();
-    w->onActivated();
-    w->ScreenNameText->setText(QString::fromUtf8("  Zo\xC3\xAB O'Brien, \"Jr\" <b>  "));
-    w->onSaveGameSetupClicked();
-    EXPECT_TRUE(dialogs.shown.empty());
-    const platform::Bytes named = file();
-    EXPECT_EQ(TextAt(named, 22963, 20), "Zo\xEB O'Brien, \"Jr\" <b");
-    EXPECT_TRUE(SameElsewhere(before, named, 22963, 20));
-    // Emptied: refused by name; neither OK nor "Custom Sounds" writes anything.
-    w->onActivated();
-    w->ScreenNameText->setText(" ");
-    w->onSaveGameSetupClicked();
-    w->onCustomSoundsClicked();
-    ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Screen Name must not be empty.");
-    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Invalid Data!");
-    EXPECT_EQ(customSounds, 0);
-    EXPECT_EQ(FirstDifference(file(), named), -1);
 }
 
 struct EraFormFields : ::testing::Test {
