@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <system_error>
 
 namespace platform {
 
@@ -91,33 +92,60 @@ std::string FormatNumber(double value, const std::string& pattern) {
 
 std::string NumText(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
 
-double LeadingNumber(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+namespace {
+
+// Reads a number from s[i]: an optional sign, digits and one decimal point. `blanksInside` skips
+// blanks among them, as the leading-number rule always did. Leaves `i` past what was read and
+// returns the digits with their sign and point; empty when no digit was read.
+std::string scanNumber(const std::string& s, std::size_t& i, bool blanksInside) {
     std::string num;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
     bool dot = false, digit = false;
     for (; i < s.size(); ++i) {
-        char c = s[i];
+        const char c = s[i];
         if (c >= '0' && c <= '9') {
             num += c;
             digit = true;
         } else if (c == '.' && !dot) {
             num += c;
             dot = true;
-        } else if (c == ' ') {
-            continue;  // blanks inside a number are skipped, as the leading-number parse always did
-        } else {
+        } else if (c != ' ' || !blanksInside) {
             break;
         }
     }
-    if (!digit) return 0.0;
+    return digit ? num : std::string();
+}
+
+std::size_t skipBlanks(const std::string& s, std::size_t i) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    return i;
+}
+
+}  // namespace
+
+double LeadingNumber(const std::string& s) {
+    std::size_t i = skipBlanks(s, 0);
+    const std::string num = scanNumber(s, i, true);
+    if (num.empty()) return 0.0;
     // from_chars ignores the process locale (a window toolkit may switch it to a comma decimal).
     double v = 0.0;
     const char* first = num.data();
     if (*first == '+') ++first;
     std::from_chars(first, num.data() + num.size(), v);
     return v;
+}
+
+std::optional<double> CheckedNumber(const std::string& s) {
+    std::size_t i = skipBlanks(s, 0);
+    const std::string num = scanNumber(s, i, false);
+    if (num.empty() || skipBlanks(s, i) != s.size()) return std::nullopt;
+    const bool negative = num[0] == '-';
+    const char* first = num.data() + (num[0] == '+' || negative ? 1 : 0);
+    double v = 0.0;
+    // Digits beyond every double are still a number: the largest, so that a range refuses it.
+    if (std::from_chars(first, num.data() + num.size(), v).ec == std::errc::result_out_of_range)
+        v = std::numeric_limits<double>::infinity();
+    return negative ? -v : v;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -51,6 +52,10 @@ std::string NumText(long long v);
 // The leading number of a text: skips leading blanks, reads an optional sign, digits and
 // one decimal point, and stops at the first other character; 0 when there is none.
 double LeadingNumber(const std::string& s);
+// The whole text read as one number, as a form reads its fields: blanks around it, an optional
+// sign, digits and at most one decimal point (".5" and "5." included), nothing else. Nothing
+// when the text holds anything else or no digit at all (an empty text included).
+std::optional<double> CheckedNumber(const std::string& s);
 
 inline long long IntPart(double x) {
     // The same limits as RoundHalfEven's, for the same damaged figures.

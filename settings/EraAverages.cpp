@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "core/records/DelimitedText.h"
+#include "platform/FormFields.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 namespace settings {
 
@@ -44,11 +46,38 @@ EraYearTexts DisplayYearTexts(const core::EraTable& table, int year) {
     return t;
 }
 
+std::string EraBoxLabel(EraBox box, int column) {
+    static constexpr const char* kRows[] = {"Games/Team",      "Goals/Game/Team", "Assists/Goal",
+                                            "PIM/Game/Team",   "Power Play%",     "Save%",
+                                            "Fights/Game/Team"};
+    const char* row = kRows[static_cast<int>(box)];
+    if (box == EraBox::Fights) return row;
+    return std::string(column == 0 ? "Pro " : "College ") + row;
+}
+
+std::optional<platform::FieldRefusal> CheckEraYear(const EraYearTexts& typed) {
+    platform::FieldCheck check;
+    const std::pair<EraBox, const std::array<std::string, 2>*> rows[] = {
+        {EraBox::Games, &typed.Games},         {EraBox::Goals, &typed.Goals},
+        {EraBox::Assists, &typed.Assists},     {EraBox::Pim, &typed.Pim},
+        {EraBox::PowerPlay, &typed.PowerPlay}, {EraBox::SavePct, &typed.SavePct}};
+    for (const auto& [box, texts] : rows)
+        for (int c = 0; c < 2; ++c)
+            check.number(EraBoxField(box, c), EraBoxLabel(box, c), (*texts)[static_cast<std::size_t>(c)]);
+    check.number(EraBoxField(EraBox::Fights, 0), EraBoxLabel(EraBox::Fights, 0), typed.Fights);
+    return check.refusal();
+}
+
 bool StoreEraBox(core::EraTable& table, int year, EraBox box, int column, const std::string& text) {
     if (!inFileYears(year) || column < 0 || column > 1) return false;
     core::EraRecord& r = table.forYear(year);
     const bool pro = column == 0;
-    const double v = platform::LeadingNumber(text);
+    // An empty box reads 0 (a games box left blank stores 0); a text that is no number stores
+    // nothing (the form names it before the table is saved).
+    const std::optional<double> read =
+        platform::TrimSpaces(text).empty() ? std::optional<double>(0) : platform::CheckedNumber(text);
+    if (!read) return false;
+    const double v = *read;
     auto within = [v](double lo, double hi) { return v >= lo && v <= hi; };
     switch (box) {
         case EraBox::Games:
@@ -82,17 +111,6 @@ bool StoreEraBox(core::EraTable& table, int year, EraBox box, int column, const 
             return true;
     }
     return false;
-}
-
-void ApplyShownYear(core::EraTable& table, int year, const EraYearTexts& shown) {
-    for (int c = 0; c < 2; ++c) {
-        StoreEraBox(table, year, EraBox::Games, c, shown.Games[c]);
-        StoreEraBox(table, year, EraBox::Goals, c, shown.Goals[c]);
-        StoreEraBox(table, year, EraBox::Pim, c, shown.Pim[c]);
-        StoreEraBox(table, year, EraBox::PowerPlay, c, shown.PowerPlay[c]);
-        StoreEraBox(table, year, EraBox::SavePct, c, shown.SavePct[c]);
-    }
-    StoreEraBox(table, year, EraBox::Fights, 0, shown.Fights);
 }
 
 EraImportReport ImportEraData(core::EraTable& table, const std::filesystem::path& folder) {

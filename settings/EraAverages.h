@@ -3,10 +3,12 @@
 // and the import of the professional columns from "NHL ERA DATA.CSV".
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings/EraTable.h"
+#include "platform/FormFields.h"
 
 namespace settings {
 
@@ -23,14 +25,19 @@ struct EraYearTexts {
 // What the boxes show for `year`.
 EraYearTexts DisplayYearTexts(const core::EraTable& table, int year);
 
-// Stores a box's typed text for `year` when its leading number lies in the box's range
-// (penalty minutes are stored doubled, games rounded to a whole number); returns whether
-// it was stored. Out-of-range text leaves the table as it is.
-bool StoreEraBox(core::EraTable& table, int year, EraBox box, int column, const std::string& text);
+// How a refusal names a box: "Pro Goals/Game/Team", "College Save%", "Fights/Game/Team".
+std::string EraBoxLabel(EraBox box, int column);
+// A box's number in the form's refusals.
+constexpr int EraBoxField(EraBox box, int column) { return static_cast<int>(box) * 2 + column; }
+// The first box of a year's typed texts that holds no number (an empty box is 0); nothing when
+// the table may be saved. What such a box holds was never stored, so it is named rather than
+// dropped without a word.
+std::optional<platform::FieldRefusal> CheckEraYear(const EraYearTexts& typed);
 
-// Showing a year counts as typing the shown texts into the boxes that store on each change
-// (every box but assists): the table takes the shown, rounded values.
-void ApplyShownYear(core::EraTable& table, int year, const EraYearTexts& shown);
+// Stores a box's typed text for `year` when it is a number (an empty box reads 0) in the box's
+// range (penalty minutes are stored doubled, games rounded to a whole number); returns whether
+// it was stored. A text out of range, or that is no number, leaves the table as it is.
+bool StoreEraBox(core::EraTable& table, int year, EraBox box, int column, const std::string& text);
 
 inline constexpr const char* kEraImportFileName = "NHL ERA DATA.CSV";
 

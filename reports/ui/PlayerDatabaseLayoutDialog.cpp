@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "platform/FormFields.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/FormRefusal.h"
 #include "platform/qt/RecordText.h"
 #include "reports/PlayerDbLayoutEdit.h"
 
@@ -81,23 +83,29 @@ void PlayerDatabaseLayoutDialog::onReportListClicked(int index) {
     DisplayKeyReport();
 }
 
-void PlayerDatabaseLayoutDialog::onReportTextFocusLost() {
+void PlayerDatabaseLayoutDialog::onReportTextFocusLost() { takeReportName(); }
+
+bool PlayerDatabaseLayoutDialog::takeReportName() {
     std::string stored = setup_.PlayerDbReportNames[static_cast<std::size_t>(current_)];
     while (!stored.empty() && stored.back() == ' ') stored.pop_back();
-    if (platform::qt::toRecordText(ReportText->text()) == stored) return;
+    const std::string typed = platform::qt::toRecordText(ReportText->text());
+    if (typed == stored) return true;
     if (refused()) {
         ReportText->setText(platform::qt::fromRecordText(stored));
-        return;
+        return true;  // the built-in report keeps its name; nothing typed is lost with it
     }
-    const auto name = PlayerDbReportName(current_, platform::qt::toRecordText(ReportText->text()));
-    if (!name) {
-        platform::qt::dialogs().message(this, "A report needs a name");
+    platform::FieldCheck check;
+    if (!check.name(0, "Report Name", typed, stored)) {
         ReportText->setText(platform::qt::fromRecordText(stored));
-        return;
+        platform::qt::showRefusal(this, check.refusal()->message, ReportText);
+        return false;
     }
+    const auto name = PlayerDbReportName(current_, typed);
+    if (!name) return true;
     setup_.PlayerDbReportNames[static_cast<std::size_t>(current_)] = *name;
     ReportList->setItemText(current_ - 1,
                             platform::qt::fromRecordText(std::to_string(current_) + " " + *name));
+    return true;
 }
 
 void PlayerDatabaseLayoutDialog::onColumnListClicked(int row) {
@@ -131,6 +139,8 @@ void PlayerDatabaseLayoutDialog::DisplayKeyReport() {
 }
 
 void PlayerDatabaseLayoutDialog::onOkClicked() {
+    // A name still in its box is taken as leaving the box would take it.
+    if (!takeReportName()) return;
     if (saveSetup_) saveSetup_();
     before_ = setup_;
     accept();

@@ -41,6 +41,9 @@ public:
 
 private:
     bool refused();
+    // Stores the name in its box as the report's name; false, with the stored name shown again,
+    // when the box was emptied.
+    bool takeReportName();
 
     core::SetupRecord& setup_;
     const core::WordTables& words_;

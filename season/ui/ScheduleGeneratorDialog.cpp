@@ -11,8 +11,9 @@
 #include <QVBoxLayout>
 
 #include "core/records/ScheduleFiles.h"
-#include "platform/Numbers.h"
+#include "platform/FormFields.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/FormRefusal.h"
 #include "platform/qt/RecordText.h"
 #include "season/ScheduleGenerator.h"
 #include "season/ui/LeagueScheduleFile.h"
@@ -62,9 +63,18 @@ void ScheduleGeneratorDialog::onGenerateClicked() {
     if (dialogs().question(this, "Overwrite Existing Schedule?", "Overwrite Existing Schedule?",
                            Icon::Critical) != Answer::Yes)
         return;
+    // The two counts are read whole: letters in either are named, not taken as a number.
+    platform::FieldCheck check;
+    const auto games = check.number(0, "Games/Team", fromQ(GAMETEXT->text()));
+    const auto divisional = check.number(1, "Divisional Games/Opp", fromQ(DIVISIONTEXT->text()));
+    if (check.refused()) {
+        platform::qt::showRefusal(this, check.refusal()->message,
+                                  check.refusal()->field == 0 ? GAMETEXT : DIVISIONTEXT);
+        return;
+    }
     ScheduleRequest request;
-    request.GamesPerTeam = platform::LeadingNumber(GAMETEXT->text().toStdString());
-    request.DivisionalGames = platform::LeadingNumber(DIVISIONTEXT->text().toStdString());
+    request.GamesPerTeam = *games;
+    request.DivisionalGames = *divisional;
     const int item = MonthList->currentIndex();
     request.startMonth = item + 9 > 12 ? item + 9 - 12 : item + 9;
     request.startDay = DayList->currentIndex() + 1;

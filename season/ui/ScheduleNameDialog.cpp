@@ -8,7 +8,9 @@
 
 #include "core/league/LeagueRules.h"
 #include "core/records/ScheduleFiles.h"
+#include "platform/FormFields.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/FormRefusal.h"
 #include "platform/qt/RecordText.h"
 #include "season/ScheduleFileCommands.h"
 #include "season/ui/SeasonWindowHooks.h"
@@ -47,6 +49,12 @@ ScheduleNameDialog::ScheduleNameDialog(core::Session& session, std::string mode,
 }
 
 void ScheduleNameDialog::onOkClicked() {
+    // The rules always name a schedule: an emptied name is refused before any file is touched.
+    platform::FieldCheck check;
+    if (!check.name(0, "Schedule Name", fromQ(nameText->text()), EditedScheduleName)) {
+        platform::qt::showRefusal(this, check.refusal()->message, nameText);
+        return;
+    }
     core::League& league = session_.league;
     const std::string newName = ScheduleNameFromText(fromQ(nameText->text()));
     if (ScheduleNameMode == "NEW") {

@@ -10,6 +10,7 @@
 
 #include "core/league/DataFolders.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/FormRefusal.h"
 #include "platform/qt/RecordText.h"
 #include "settings/EraAverages.h"
 
@@ -116,8 +117,40 @@ EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
     DisplayYear();
 }
 
+EraYearTexts EraAveragesWindow::typedTexts() const {
+    EraYearTexts t;
+    const auto text = [](const QLineEdit* box) { return platform::qt::toProgramText(box->text()); };
+    for (std::size_t c = 0; c < 2; ++c) {
+        t.Games[c] = text(GText[c]);
+        t.Goals[c] = text(GoalsText[c]);
+        t.Assists[c] = text(AstText[c]);
+        t.Pim[c] = text(PimText[c]);
+        t.PowerPlay[c] = text(PowerPlayText[c]);
+        t.SavePct[c] = text(SavePctText[c]);
+    }
+    t.Fights = text(FightsPerGameText);
+    return t;
+}
+
+bool EraAveragesWindow::boxesAccepted() {
+    const auto refusal = CheckEraYear(typedTexts());
+    if (!refusal) return true;
+    const std::array<std::array<QLineEdit*, 2>*, 6> rows = {&GText,   &GoalsText,     &AstText,
+                                                            &PimText, &PowerPlayText, &SavePctText};
+    const auto row = static_cast<std::size_t>(refusal->field / 2);
+    QLineEdit* box =
+        row < rows.size() ? (*rows[row])[static_cast<std::size_t>(refusal->field % 2)] : FightsPerGameText;
+    platform::qt::showRefusal(this, refusal->message, box);
+    return false;
+}
+
 void EraAveragesWindow::onYearListClicked(int index) {
     if (index < 0) return;
+    if (!boxesAccepted()) {
+        // The boxes still show the year they were typed for: the list stays on it.
+        YearList->setCurrentIndex(ShownYear - core::EraTable::kFirstYear);
+        return;
+    }
     ShownYear = YearList->itemText(index).toInt();
     DisplayYear();
 }
@@ -136,15 +169,17 @@ void EraAveragesWindow::DisplayYear() {
         SavePctText[c]->setText(q(t.SavePct[c]));
     }
     FightsPerGameText->setText(q(t.Fights));
+    // Showing a year stores nothing: the table keeps its figures to the last decimal until the
+    // user types over a box.
     filling_ = false;
-    // Showing the values counts as typing them into the boxes that store at each change.
-    ApplyShownYear(session_.program.Era, ShownYear, t);
 }
 
 void EraAveragesWindow::onOkClicked() {
     core::Program& program = session_.program;
     const auto answer = platform::qt::dialogs().question(this, "Save Era Changes?", "Save Era Changes?",
                                                          platform::qt::Icon::Critical);
+    // A box that holds no number was never taken: the table is not saved without it.
+    if (answer == platform::qt::Answer::Yes && !boxesAccepted()) return;
     try {
         if (answer == platform::qt::Answer::Yes)
             core::SaveEraTable(program.Era, program.Folders.ProgramFolder);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/Session.h"
+#include "settings/EraAverages.h"
 
 class QComboBox;
 class QGroupBox;
@@ -36,6 +37,10 @@ public:
     QPushButton* OkCommand = nullptr;
 
 private:
+    settings::EraYearTexts typedTexts() const;
+    // Shows the first box that holds no number and puts the cursor there; true when none does.
+    bool boxesAccepted();
+
     core::Session& session_;
     bool filling_ = false;
 };

@@ -4,11 +4,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/Text.h"
 #include "platform/qt/ColumnWrapLayout.h"
+#include "platform/qt/FormRefusal.h"
 #include "platform/qt/RecordText.h"
 
 namespace settings::ui {
@@ -68,6 +71,39 @@ FormBinding listBinding(QComboBox* c, std::function<std::uint8_t&()> byte, int o
             [c, byte, offset] {
                 if (c->currentIndex() >= 0) byte() = static_cast<std::uint8_t>(c->currentIndex() + offset);
             }};
+}
+
+FormBinding textBinding(QLineEdit* box, std::function<std::string&()> field, std::size_t width, TextRule rule,
+                        const std::string& label) {
+    FormBinding b;
+    b.box = box;
+    b.show = [box, field] { box->setText(platform::qt::fromRecordText(platform::TrimSpaces(field()))); };
+    b.save = [box, field, width, rule] {
+        const std::string typed = platform::TrimSpaces(platform::qt::toRecordText(box->text()));
+        if (typed == platform::TrimSpaces(field())) return;
+        if (rule == TextRule::Name && typed.empty()) return;  // refused before any save
+        field() = typed.substr(0, width);
+    };
+    if (rule != TextRule::Free)
+        b.check = [box, field, rule, label](platform::FieldCheck& check, int n) {
+            const std::string typed = platform::qt::toRecordText(box->text());
+            if (platform::TrimSpaces(typed) == platform::TrimSpaces(field())) return;
+            if (rule == TextRule::Name)
+                check.name(n, label, typed, field());
+            else
+                check.number(n, label, typed);
+        };
+    return b;
+}
+
+bool BoxesAccepted(QWidget* form, const std::vector<FormBinding>& bindings) {
+    platform::FieldCheck check;
+    for (std::size_t i = 0; i < bindings.size() && !check.refused(); ++i)
+        if (bindings[i].check) bindings[i].check(check, static_cast<int>(i));
+    if (!check.refused()) return true;
+    platform::qt::showRefusal(form, check.refusal()->message,
+                              bindings[static_cast<std::size_t>(check.refusal()->field)].box);
+    return false;
 }
 
 }  // namespace settings::ui

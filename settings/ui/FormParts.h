@@ -7,8 +7,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/FormFields.h"
 
 class QComboBox;
+class QLineEdit;
 class QGroupBox;
 class QTabWidget;
 class QWidget;
@@ -17,9 +22,29 @@ namespace settings::ui {
 
 // Shows a stored value in a control and saves the control back into its record.
 struct FormBinding {
+    FormBinding() = default;
+    FormBinding(std::function<void()> shown, std::function<void()> saved)
+        : show(std::move(shown)), save(std::move(saved)) {}
+
     std::function<void()> show;
     std::function<void()> save;  // empty for the fields their handlers write at once
+    // For a text box: reads its text through the form's checked read before anything is saved,
+    // with the binding's place among the form's bindings as the field's number.
+    std::function<void(platform::FieldCheck&, int field)> check;
+    QLineEdit* box = nullptr;
 };
+
+// How a bound text box is read: any text, a name the record needs (it may not be emptied), or a
+// number (an empty box stays empty).
+enum class TextRule { Free, Name, Number };
+// Binds a text box to a fixed-width text field: shown trimmed, saved trimmed and cut to `width`
+// when the user changed it (a box left as shown keeps the field's bytes), checked by `rule`,
+// refusals naming it `label`.
+FormBinding textBinding(QLineEdit* box, std::function<std::string&()> field, std::size_t width, TextRule rule,
+                        const std::string& label);
+// Runs every binding's check. On the first refusal shows its message and puts the cursor in its
+// box; true when nothing was refused.
+bool BoxesAccepted(QWidget* form, const std::vector<FormBinding>& bindings);
 
 // Controls found by their names, as the handlers and tests address them.
 class ControlRegistry {

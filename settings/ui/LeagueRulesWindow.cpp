@@ -139,16 +139,15 @@ QRadioButton* LeagueRulesWindow::option(QWidget* box, const std::string& name, c
 }
 
 QLineEdit* LeagueRulesWindow::text(QWidget* box, const std::string& name, const QString& label,
-                                   std::function<std::string&(core::RulesRecord&)> field, int width) {
+                                   std::function<std::string&(core::RulesRecord&)> field, int width,
+                                   TextRule rule, const std::string& messageLabel) {
     if (!label.isEmpty()) box->layout()->addWidget(new QLabel(label, box));
     auto* e = new QLineEdit(box);
     registerControl(name, e);
     box->layout()->addWidget(e);
-    bindings_.push_back(
-        {[this, e, field] { e->setText(fromRecordText(platform::TrimSpaces(field(rules_)))); },
-         [this, e, field, width] {
-             field(rules_) = platform::TrimSpaces(toRecordText(e->text())).substr(0, std::size_t(width));
-         }});
+    bindings_.push_back(textBinding(
+        e, [this, field]() -> std::string& { return field(rules_); }, static_cast<std::size_t>(width), rule,
+        messageLabel));
     return e;
 }
 
@@ -199,8 +198,9 @@ void LeagueRulesWindow::onActivated() {
     FormLoading = 0;
 }
 
-void LeagueRulesWindow::SaveSettings() {
-    if (FormLoading == 1) return;
+bool LeagueRulesWindow::SaveSettings() {
+    if (FormLoading == 1) return true;
+    if (!BoxesAccepted(this, bindings_)) return false;
     for (Binding& b : bindings_) b.save();
     core::SetupRecord& setup = session_.program.Settings.SetupData;
     if (setup.EncyclopediaSlot != rules_.EncyclopediaSlot && hooks_.releaseOpeningScreenHold)
@@ -221,14 +221,16 @@ void LeagueRulesWindow::SaveSettings() {
         // Nothing was written: the league keeps its rules, the form keeps the edits.
         platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), "Rules",
                                         platform::qt::Icon::Critical);
-        return;
+        return false;
     }
     league.Rules.LeagueRules = rules_;
     core::SetPlayerPhotosFolder(session_.program.Folders, rules_.PrivateLeaguePhotoFolder);
+    return true;
 }
 
 void LeagueRulesWindow::onSaveClicked() {
-    SaveSettings();
+    // A refused box keeps the form open on it; nothing was written.
+    if (!SaveSettings()) return;
     if (hooks_.newsRefresh) hooks_.newsRefresh();
     hide();
     accept();

@@ -39,7 +39,9 @@ public:
     LeagueRulesWindow(core::Session& session, RulesFormHooks hooks, QWidget* parent = nullptr);
 
     void onActivated();
-    void SaveSettings();
+    // Writes the form's rules; false, with nothing written, when a box is refused or the file
+    // cannot be written.
+    bool SaveSettings();
     void onSaveClicked();
     void onCancelClicked();
 
@@ -97,7 +99,8 @@ private:
                     Byte field, int offset = 0);
     QRadioButton* option(QWidget* box, const std::string& name, const QString& caption, Byte field);
     QLineEdit* text(QWidget* box, const std::string& name, const QString& label,
-                    std::function<std::string&(core::RulesRecord&)> field, int width);
+                    std::function<std::string&(core::RulesRecord&)> field, int width,
+                    TextRule rule = TextRule::Free, const std::string& messageLabel = {});
     void note(QWidget* box, const QString& text);
     void buildGeneral();
     void buildPenalties();

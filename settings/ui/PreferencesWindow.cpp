@@ -371,12 +371,9 @@ void PreferencesWindow::buildReports() {
         const bool unset = t.trimmed().toUpper() == "MYNAME";
         ScreenNameText->setStyleSheet(unset ? "background: red;" : "background: white;");
     });
-    bindings_.push_back(
-        {[this] { ScreenNameText->setText(fromRecordText(platform::TrimSpaces(setup().ScreenName))); },
-         [this] {
-             setup().ScreenName =
-                 platform::TrimSpaces(platform::qt::toRecordText(ScreenNameText->text())).substr(0, 20);
-         }});
+    bindings_.push_back(textBinding(
+        ScreenNameText, [this]() -> std::string& { return setup().ScreenName; }, 20, TextRule::Name,
+        "Screen Name"));
 }
 
 void PreferencesWindow::buildGameSetup(QWidget* parent) {
@@ -492,14 +489,18 @@ void PreferencesWindow::onActivated() {
     control("ZoomFrame")->setEnabled(!game_.ZoomBlocked && !game_.NetClient);
 }
 
-void PreferencesWindow::SaveSettings() {
+bool PreferencesWindow::SaveSettings() {
+    if (!BoxesAccepted(this, bindings_)) return false;
     for (Binding& b : bindings_)
         if (b.save) b.save();
     setup().PbpLength = PBPOption[1]->isChecked() ? 1 : 2;
     if (hooks_.saveSetup) hooks_.saveSetup();
+    return true;
 }
 
 void PreferencesWindow::onSaveGameSetupClicked() {
+    // A refused box keeps the window open on it, before anything of the game is set.
+    if (!BoxesAccepted(this, bindings_)) return;
     if (hooks_.newsRefresh) hooks_.newsRefresh();
     SaveSettings();
     if (game_.ZoomTarget != kZoomNone && hooks_.prepareZoom) hooks_.prepareZoom();
@@ -605,7 +606,7 @@ void PreferencesWindow::onPuckBackgroundClicked() { pickColour(setup().PuckBackC
 void PreferencesWindow::onPuckBorderClicked() { pickColour(setup().PuckBorderColor); }
 
 void PreferencesWindow::onCustomSoundsClicked() {
-    SaveSettings();
+    if (!SaveSettings()) return;
     if (hooks_.openCustomSounds) hooks_.openCustomSounds();
 }
 

@@ -58,7 +58,8 @@ public:
                       GameSetupHooks hooks, QWidget* parent = nullptr);
 
     void onActivated();
-    void SaveSettings();
+    // Writes the preferences; false, with nothing written, when a box is refused.
+    bool SaveSettings();
     void onSaveGameSetupClicked();        // "&Ok"
     void onZoomOptionClicked(int index);  // 1 "No", 2 "Yes"
     void onZoomListClicked(int index);

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/FormFields.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -16,6 +17,11 @@ namespace team {
 namespace {
 
 using core::PlayerRecord;
+
+struct BoxRange {
+    double lo = 0;
+    double hi = 0;
+};
 using core::StatBlockRecord;
 
 // One statistics box: its field in the block, the range the editor accepts, and whether a 0
@@ -107,7 +113,12 @@ constexpr long long highest() {
     return std::numeric_limits<T>::max();
 }
 
-double readBox(const PlayerEditForm& form, EditBox b) { return platform::LeadingNumber(form[b]); }
+// A box as the save reads it: an empty box is 0, a text that is no number is nothing (the
+// window refuses it before the save, so it never reaches a field).
+std::optional<double> readBox(const PlayerEditForm& form, EditBox b) {
+    if (platform::TrimSpaces(form[b]).empty()) return 0.0;
+    return platform::CheckedNumber(form[b]);
+}
 
 // Stores `value` (already scaled) into `field` when it lies in lo..hi and fits the field's type.
 template <class T>
@@ -220,51 +231,78 @@ PlayerEditForm DisplayPlayer(PlayerRecord& p, int kind, int salaryRule) {
 }
 
 void SaveStats(const PlayerEditForm& f, int kind, int salaryRule, PlayerRecord& p) {
+    // A box still showing what the record holds was not edited: its field keeps its bytes, as
+    // a box shows less than the field holds (minutes of a time kept in seconds, say).
+    PlayerRecord copy = p;
+    const PlayerEditForm shown = DisplayPlayer(copy, kind, salaryRule);
+    const auto edited = [&](EditBox b) {
+        return platform::TrimSpaces(f[b]) != platform::TrimSpaces(shown[b]);
+    };
+    // The number of an edited box that holds one.
+    const auto typed = [&](EditBox b) -> std::optional<double> {
+        if (!edited(b)) return std::nullopt;
+        return readBox(f, b);
+    };
+
     // A suspension of 100 or more was set by the league, not typed: the box leaves it alone.
-    if (p.SuspensionGames <= 99) storeChecked(p.SuspensionGames, readBox(f, EditBox::Suspension), 0, 255);
-    if (salaryRule == kShowUserSalary && readBox(f, EditBox::Salary) >= 0)
-        storeChecked(p.HiddenSalary, readBox(f, EditBox::Salary), 0, highest<std::int32_t>());
+    if (p.SuspensionGames <= 99)
+        if (const auto v = typed(EditBox::Suspension)) storeChecked(p.SuspensionGames, *v, 0, 255);
+    if (salaryRule == kShowUserSalary)
+        if (const auto v = typed(EditBox::Salary); v && *v >= 0)
+            storeChecked(p.HiddenSalary, *v, 0, highest<std::int32_t>());
 
-    p.FirstName = fitText(f[EditBox::First], 15);
-    p.LastName = fitText(f[EditBox::Last], 15);
-    p.ShortName = fitText(f[EditBox::Short], 15);
-    p.Nickname = fitText(f[EditBox::Nickname], 25);
-    p.UniformNumber = fitText(f[EditBox::Uniform], 2);
-    p.OriginalTeam = fitText(f[EditBox::OriginalTeam], 3);
+    const auto storeText = [&](EditBox b, std::string& field, std::size_t width) {
+        if (!edited(b)) return;
+        // A player's first and last name are never emptied (the window refuses that first).
+        const bool required = b == EditBox::First || b == EditBox::Last;
+        if (required && platform::TrimSpaces(f[b]).empty()) return;
+        field = fitText(f[b], width);
+    };
+    storeText(EditBox::First, p.FirstName, 15);
+    storeText(EditBox::Last, p.LastName, 15);
+    storeText(EditBox::Short, p.ShortName, 15);
+    storeText(EditBox::Nickname, p.Nickname, 25);
+    storeText(EditBox::Uniform, p.UniformNumber, 2);
+    storeText(EditBox::OriginalTeam, p.OriginalTeam, 3);
 
-    p.Enforcer = f.Enforcer ? 1 : 0;
-    storeChecked(p.BodyWeight, readBox(f, EditBox::Weight), 1, 499);
-    storeChecked(p.HeightFeet, readBox(f, EditBox::HeightFeet), 1, 9);
-    storeChecked(p.HeightInches, readBox(f, EditBox::HeightInches), 0, 11);
-    storeChecked(p.BaseYear, readBox(f, EditBox::Year), 1900, 2100);
-    storeChecked(p.Age, readBox(f, EditBox::Age), 1, 110);
+    // A check box left as shown keeps its byte (a flag stored as 2 shows unchecked).
+    if (f.Enforcer != shown.Enforcer) p.Enforcer = f.Enforcer ? 1 : 0;
+    const auto storeIn = [&](auto& field, EditBox b, long long lo, long long hi) {
+        if (const auto v = typed(b)) storeChecked(field, *v, lo, hi);
+    };
+    storeIn(p.BodyWeight, EditBox::Weight, 1, 499);
+    storeIn(p.HeightFeet, EditBox::HeightFeet, 1, 9);
+    storeIn(p.HeightInches, EditBox::HeightInches, 0, 11);
+    storeIn(p.BaseYear, EditBox::Year, 1900, 2100);
+    storeIn(p.Age, EditBox::Age, 1, 110);
     const auto flags = positionFlags();
-    for (std::size_t i = 0; i < flags.size(); ++i) p.*flags[i] = f.Positions[i] ? 1 : 0;
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        if (f.Positions[i] != shown.Positions[i]) p.*flags[i] = f.Positions[i] ? 1 : 0;
 
     for (const RatingField& r : kRatingFields) {
-        const double v = readBox(f, r.box);
-        if (v < 0 || v > 10) continue;
-        p.*r.member = static_cast<std::uint8_t>(platform::RoundHalfEven(r.tenths ? v * 10 : v));
+        const auto v = typed(r.box);
+        if (!v || *v < 0 || *v > 10) continue;
+        p.*r.member = static_cast<std::uint8_t>(platform::RoundHalfEven(r.tenths ? *v * 10 : *v));
     }
 
     StatBlockRecord& s = p.stats(kind);
     for (const StatField& sf : kStatFields) {
-        const double v = readBox(f, sf.box);
-        if (v < static_cast<double>(sf.lo) || v > static_cast<double>(sf.hi)) continue;
+        const auto v = typed(sf.box);
+        if (!v || *v < static_cast<double>(sf.lo) || *v > static_cast<double>(sf.hi)) continue;
         std::visit(
             [&](auto m) {
-                storeChecked(s.*m, sf.minutes ? v * 60 : v, sf.lo, sf.minutes ? sf.hi * 60 : sf.hi);
+                storeChecked(s.*m, sf.minutes ? *v * 60 : *v, sf.lo, sf.minutes ? sf.hi * 60 : sf.hi);
             },
             sf.member);
     }
 
     PenaltyRefs pen = penaltiesOf(p, kind);
-    storeChecked(*pen.fights, readBox(f, EditBox::Fights), 0, 199);
+    storeIn(*pen.fights, EditBox::Fights, 0, 199);
     // A penalty count is never cleared through the editor: 0 leaves the stored count.
     auto storeCount = [&](auto& ref, EditBox b, long long below) {
-        const double v = readBox(f, b);
-        if (v <= 0 || v >= static_cast<double>(below)) return;
-        std::visit([&](auto* field) { storeChecked(*field, v, 0, below); }, ref);
+        const auto v = typed(b);
+        if (!v || *v <= 0 || *v >= static_cast<double>(below)) return;
+        std::visit([&](auto* field) { storeChecked(*field, *v, 0, below); }, ref);
     };
     storeCount(pen.minors, EditBox::Minors, 200);
     storeCount(pen.majors, EditBox::Majors, 100);
@@ -274,23 +312,117 @@ void SaveStats(const PlayerEditForm& f, int kind, int salaryRule, PlayerRecord& 
     storeCount(gameMisc, EditBox::GameMisconducts, 50);
 }
 
-std::optional<BoxOutOfRange> FirstOutOfRange(const PlayerEditForm& f, int kind, int salaryRule,
-                                             const PlayerRecord& p) {
+const char* EditBoxCaption(EditBox b) {
+    static constexpr std::array<const char*, kEditBoxCount> kCaptions{
+        "First",
+        "Last",
+        "Short",
+        "Nickname",
+        "Salary(M)",
+        "Height (ft)",
+        "(in)",
+        "Weight",
+        "Year",
+        "Age",
+        "Uniform",
+        "Original Team",
+        "Current Suspension",
+        "Offense",
+        "Defense",
+        "Goalie",
+        "Passing",
+        "Faceoff",
+        "Scoring-In",
+        "Scoring-Out",
+        "Skating",
+        "Penalty Shot",
+        "Sportsmanship",
+        "Shot Blocking",
+        "Hitting",
+        "Takeaway",
+        "Penalty Kill",
+        "Durability",
+        "GP",
+        "Goals",
+        "Ast",
+        "+/-",
+        "PIM",
+        "TOI",
+        "Shifts",
+        "TOI/PP",
+        "TOI/PK",
+        "SOG",
+        "PPG",
+        "SHG",
+        "PPA",
+        "SHA",
+        "FOW",
+        "FOL",
+        "GWG",
+        "MsS",
+        "GvA",
+        "PenAtt",
+        "PenG",
+        "ENG",
+        "Hits",
+        "BkS",
+        "TkA",
+        "G-Allow",
+        "W",
+        "L",
+        "T",
+        "OT",
+        "SO",
+        "Svs",
+        "PenAtt",
+        "PenG",
+        "Minor",
+        "Major",
+        "Misc",
+        "GMisc",
+        "Fights",
+    };
+    static_assert(kCaptions.back() != nullptr, "a caption for every box");
+    const auto i = static_cast<std::size_t>(b);
+    return i < kCaptions.size() ? kCaptions[i] : "";
+}
+
+std::string EditBoxLabel(EditBox b) {
+    switch (b) {
+        case EditBox::First:
+            return "First name";
+        case EditBox::Last:
+            return "Last name";
+        case EditBox::HeightInches:
+            return "Height (in)";
+        default:
+            break;
+    }
+    // Some goalie boxes share a skater box's caption; their label says whose they are.
+    const bool goalie = b >= EditBox::GoalsAgainst && b <= EditBox::PenGoalsAgainst;
+    return std::string(goalie ? "Goalie " : "") + EditBoxCaption(b);
+}
+
+std::optional<platform::FieldRefusal> CheckPlayerForm(const PlayerEditForm& f, int kind, int salaryRule,
+                                                      const PlayerRecord& p) {
     // A box still showing what the record holds is not the user's input: a stored value outside
     // the editor's range (a weight never entered) stays as it is and asks nothing.
     PlayerRecord copy = p;
     const PlayerEditForm shown = DisplayPlayer(copy, kind, salaryRule);
-    std::vector<BoxOutOfRange> ranges;
+    std::array<std::optional<BoxRange>, kEditBoxCount> ranges{};
+    const auto range = [&ranges](EditBox b, double lo, double hi) {
+        ranges[static_cast<std::size_t>(b)] = BoxRange{lo, hi};
+    };
     // The same ranges the save keeps to, box by box.
-    if (p.SuspensionGames <= 99) ranges.push_back({EditBox::Suspension, 0, 255});
+    if (p.SuspensionGames <= 99) range(EditBox::Suspension, 0, 255);
     if (salaryRule == kShowUserSalary)
-        ranges.push_back({EditBox::Salary, 0, static_cast<double>(highest<std::int32_t>())});
-    ranges.push_back({EditBox::HeightFeet, 1, 9});
-    ranges.push_back({EditBox::HeightInches, 0, 11});
-    ranges.push_back({EditBox::Weight, 1, 499});
-    ranges.push_back({EditBox::Year, 1900, 2100});
-    ranges.push_back({EditBox::Age, 1, 110});
-    for (const RatingField& r : kRatingFields) ranges.push_back({r.box, 0, 10});
+        range(EditBox::Salary, 0, static_cast<double>(highest<std::int32_t>()));
+    range(EditBox::HeightFeet, 1, 9);
+    range(EditBox::HeightInches, 0, 11);
+    range(EditBox::Weight, 1, 499);
+    range(EditBox::Year, 1900, 2100);
+    range(EditBox::Age, 1, 110);
+    for (const RatingField& r : kRatingFields) range(r.box, 0, 10);
     for (const StatField& sf : kStatFields)
         std::visit(
             [&](auto m) {
@@ -299,27 +431,44 @@ std::optional<BoxOutOfRange> FirstOutOfRange(const PlayerEditForm& f, int kind, 
                 const long long scale = sf.minutes ? 60 : 1;
                 const long long lo = std::max(sf.lo, (lowest<T>() + scale - 1) / scale);
                 const long long hi = std::min(sf.hi, highest<T>() / scale);
-                ranges.push_back({sf.box, static_cast<double>(lo), static_cast<double>(hi)});
+                range(sf.box, static_cast<double>(lo), static_cast<double>(hi));
             },
             sf.member);
-    ranges.push_back({EditBox::Minors, 0, 199});
-    ranges.push_back({EditBox::Majors, 0, 99});
-    ranges.push_back({EditBox::Misconducts, 0, 49});
-    ranges.push_back({EditBox::GameMisconducts, 0, 49});
-    ranges.push_back({EditBox::Fights, 0, 199});
-    std::optional<BoxOutOfRange> first;
-    for (const BoxOutOfRange& r : ranges) {
-        if (platform::TrimSpaces(f[r.box]) == platform::TrimSpaces(shown[r.box])) continue;
-        const double v = readBox(f, r.box);
-        if (r.box == EditBox::Salary && v < 0) continue;  // a negative salary keeps the stored one
+    range(EditBox::Minors, 0, 199);
+    range(EditBox::Majors, 0, 99);
+    range(EditBox::Misconducts, 0, 49);
+    range(EditBox::GameMisconducts, 0, 49);
+    range(EditBox::Fights, 0, 199);
+
+    platform::FieldCheck check;
+    for (std::size_t i = 0; i < kEditBoxCount && !check.refused(); ++i) {
+        const auto b = static_cast<EditBox>(i);
+        if (platform::TrimSpaces(f[b]) == platform::TrimSpaces(shown[b])) continue;
+        const int field = static_cast<int>(i);
+        if (b == EditBox::First || b == EditBox::Last) {
+            check.name(field, EditBoxLabel(b), f[b], shown[b]);
+            continue;
+        }
+        if (!ranges[i]) continue;  // a text box, or a number the save does not take
+        const auto v = check.number(field, EditBoxLabel(b), f[b]);
+        if (!v) continue;
+        if (b == EditBox::Salary && *v < 0) continue;  // a negative salary keeps the stored one
         // Penalty counts at 0 are left as stored, not refused.
-        const bool count = r.box == EditBox::Minors || r.box == EditBox::Majors ||
-                           r.box == EditBox::Misconducts || r.box == EditBox::GameMisconducts;
-        if (count && v == 0) continue;
-        if (v >= r.lo && v <= r.hi) continue;
-        if (!first || r.box < first->box) first = r;
+        const bool count = b == EditBox::Minors || b == EditBox::Majors || b == EditBox::Misconducts ||
+                           b == EditBox::GameMisconducts;
+        if (count && *v == 0) continue;
+        if (*v < ranges[i]->lo || *v > ranges[i]->hi)
+            check.refuse(field, platform::RangeMessage(EditBoxLabel(b), ranges[i]->lo, ranges[i]->hi));
     }
-    return first;
+    return check.refusal();
+}
+
+bool PlayerFormEdited(const PlayerEditForm& f, int kind, int salaryRule, const PlayerRecord& p) {
+    PlayerRecord copy = p;
+    const PlayerEditForm shown = DisplayPlayer(copy, kind, salaryRule);
+    for (std::size_t i = 0; i < kEditBoxCount; ++i)
+        if (platform::TrimSpaces(f.boxes[i]) != platform::TrimSpaces(shown.boxes[i])) return true;
+    return f.Positions != shown.Positions || f.Enforcer != shown.Enforcer;
 }
 
 }  // namespace team

@@ -11,6 +11,7 @@
 
 #include "core/records/PlayerRecord.h"
 #include "core/settings/EraTable.h"
+#include "platform/FormFields.h"
 
 namespace team {
 
@@ -124,23 +125,27 @@ inline constexpr int kShowUserSalary = 1;   // the user's salary, editable
 PlayerEditForm DisplayPlayer(core::PlayerRecord& player, int kind, int salaryRule);
 
 // Stores the boxes into `player`: biography, positions and ratings, and the statistics block,
-// fights and penalty counts of `kind`. A number outside its field's range (a byte's 0..255
-// included) is skipped and the stored value stays.
+// fights and penalty counts of `kind`. A box the user left as the display showed it keeps its
+// field's bytes (a time shown in minutes keeps its seconds). A number outside its field's range
+// (a byte's 0..255 included), or a text that is no number, is skipped and the stored value stays.
 void SaveStats(const PlayerEditForm& form, int kind, int salaryRule, core::PlayerRecord& player);
 
-// A number box whose number the save would not take, with the range it takes.
-struct BoxOutOfRange {
-    EditBox box = EditBox::Count;
-    double lo = 0;
-    double hi = 0;
-};
+// The caption of a box's label, as the window shows it.
+const char* EditBoxCaption(EditBox b);
+// The name a message gives a box: its caption, with "Goalie " before the goalie section's own
+// boxes (some share a skater box's caption) and the names spelt out.
+std::string EditBoxLabel(EditBox b);
 
-// The first number box, in the order of the form, that the user changed to a number outside
-// what `SaveStats` stores for `player` (statistics of `kind`); nothing when every changed box
-// would be stored. The window names the box and its range, so that bad input is never dropped
-// without a word.
-std::optional<BoxOutOfRange> FirstOutOfRange(const PlayerEditForm& form, int kind, int salaryRule,
-                                             const core::PlayerRecord& player);
+// The first box, in the order of the form, that the save refuses: a text that is no number, a
+// number outside what `SaveStats` stores for `player` (statistics of `kind`), named with the
+// range it takes, or a first or last name emptied. A box still showing what the record holds
+// is never refused. The refusal's field is the box (`EditBox` as a number); nothing when the
+// save may go ahead, so bad input is never dropped without a word.
+std::optional<platform::FieldRefusal> CheckPlayerForm(const PlayerEditForm& form, int kind, int salaryRule,
+                                                      const core::PlayerRecord& player);
+
+// Whether any box or check box differs from what the display shows for `player`.
+bool PlayerFormEdited(const PlayerEditForm& form, int kind, int salaryRule, const core::PlayerRecord& player);
 
 // The messages of the two special real-statistics tools; empty when the tool ran.
 inline constexpr const char* kOnlyRealStats = "Only available for real stats!";

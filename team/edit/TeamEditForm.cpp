@@ -8,6 +8,7 @@
 #include "core/records/PlayerFile.h"
 #include "core/settings/ArenaSounds.h"
 #include "core/teamload/SaveTeam.h"
+#include "platform/FormFields.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -19,6 +20,11 @@ std::string fit(const std::string& text, std::size_t width) {
     std::string t = platform::TrimSpaces(text);
     if (t.size() > width) t.resize(width);
     return t;
+}
+
+// A name box still showing the stored name keeps the field's bytes.
+bool nameEdited(const std::string& box, const std::string& field) {
+    return platform::TrimSpaces(box) != platform::TrimSpaces(field);
 }
 
 // The record value setters in box order: wins, losses, ties, overtime losses, goals for, against.
@@ -34,7 +40,9 @@ Setter setterFor(T& field) {
 }
 
 // The twelve record boxes: a number of 0 or more that fits its field is stored, halves to even.
+// A box still showing the stored value, an empty box and a text that is no number store nothing.
 void storeRecords(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanRecord& plan) {
+    const TeamEditForm shown = TeamEditFormOf(t, plan);
     const std::array<std::array<Setter, 6>, 2> setters{{
         {setterFor(t.RealWins), setterFor(t.RealLosses), setterFor(t.RealTies),
          setterFor(t.RealOvertimeLosses), setterFor(plan.RealGoalsFor), setterFor(plan.RealGoalsAgainst)},
@@ -44,9 +52,10 @@ void storeRecords(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanReco
     for (std::size_t kind = 0; kind < 2; ++kind)
         for (std::size_t i = 0; i < 6; ++i) {
             const std::string text = platform::TrimSpaces(f.Records[kind][i]);
-            if (text.empty()) continue;  // an empty box is no number: nothing is stored
-            const long long v = platform::RoundHalfEven(platform::LeadingNumber(text));
-            if (v >= 0) setters[kind][i](v);
+            if (text.empty() || text == shown.Records[kind][i]) continue;
+            const std::optional<double> v = platform::CheckedNumber(text);
+            if (!v || *v < 0) continue;
+            setters[kind][i](platform::RoundHalfEven(*v));
         }
 }
 
@@ -54,7 +63,7 @@ void storeRecords(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanReco
 void storeAka(const TeamEditForm& f, core::TeamRecord& t) {
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string aka = platform::TrimTrailingSpaces(f.Aka[i]);
-        if (!aka.empty()) t.AlsoKnownAs[i] = aka.substr(0, 3);
+        if (!aka.empty() && nameEdited(aka, t.AlsoKnownAs[i])) t.AlsoKnownAs[i] = aka.substr(0, 3);
     }
 }
 
@@ -84,13 +93,45 @@ TeamEditForm TeamEditFormOf(const core::TeamRecord& t, const core::GamePlanRecor
 }
 
 void ApplyTeamNames(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanRecord& plan) {
-    if (!platform::TrimSpaces(f.City).empty()) t.City = fit(f.City, 20);
-    t.Nickname = fit(f.Nickname, 20);
-    plan.AlternateNickname = fit(f.AlternateNickname, 20);
-    t.Abbreviation = fit(f.Abbreviation, 3);
-    t.CoachName = fit(f.Coach, 41);
-    t.Email = fit(f.Email, 50);
-    t.Arena = fit(f.Arena, 30);
+    const auto store = [](const std::string& box, std::string& field, std::size_t width, bool needed) {
+        // A team's city, nickname and abbreviation are never emptied (the window refuses that).
+        if (!nameEdited(box, field) || (needed && platform::TrimSpaces(box).empty())) return;
+        field = fit(box, width);
+    };
+    store(f.City, t.City, 20, true);
+    store(f.Nickname, t.Nickname, 20, true);
+    store(f.AlternateNickname, plan.AlternateNickname, 20, false);
+    store(f.Abbreviation, t.Abbreviation, 3, true);
+    store(f.Coach, t.CoachName, 41, false);
+    store(f.Email, t.Email, 50, false);
+    store(f.Arena, t.Arena, 30, false);
+}
+
+std::string TeamEditBoxLabel(int field) {
+    static constexpr const char* kNames[] = {"City",  "Nickname", "Alternate", "Abbreviation", "Coach",
+                                             "Email", "Arena",    "AKA 1",     "AKA 2",        "AKA 3"};
+    static constexpr const char* kColumns[] = {"W", "L", "T", "OL", "GF", "GA"};
+    if (field >= 0 && field < kTeamRecordBoxes) return kNames[field];
+    const int box = field - kTeamRecordBoxes;
+    if (box < 0 || box >= 12) return "";
+    return std::string(box < 6 ? "Real " : "Replay ") + kColumns[box % 6];
+}
+
+std::optional<platform::FieldRefusal> CheckTeamForm(const TeamEditForm& f, const core::TeamRecord& t,
+                                                    const core::GamePlanRecord& plan) {
+    platform::FieldCheck check;
+    check.name(kTeamCityBox, TeamEditBoxLabel(kTeamCityBox), f.City, t.City);
+    check.name(kTeamNicknameBox, TeamEditBoxLabel(kTeamNicknameBox), f.Nickname, t.Nickname);
+    check.name(kTeamAbbreviationBox, TeamEditBoxLabel(kTeamAbbreviationBox), f.Abbreviation, t.Abbreviation);
+    const TeamEditForm shown = TeamEditFormOf(t, plan);
+    for (std::size_t kind = 0; kind < 2; ++kind)
+        for (std::size_t i = 0; i < 6; ++i) {
+            const std::string& text = f.Records[kind][i];
+            if (platform::TrimSpaces(text) == shown.Records[kind][i]) continue;
+            const int field = TeamRecordBox(static_cast<int>(kind), static_cast<int>(i));
+            check.number(field, TeamEditBoxLabel(field), text);
+        }
+    return check.refusal();
 }
 
 void ApplyTeamEdits(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanRecord& plan) {
@@ -124,15 +165,19 @@ void SaveTeamOnSwitch(const TeamEditForm& f, core::TeamLoad& load) {
     // Names the user emptied keep their stored value when walking from team to team.
     const auto keepUnlessBlank = [](const std::string& box, std::string& field, std::size_t width) {
         const std::string v = platform::TrimTrailingSpaces(box);
-        if (!platform::TrimSpaces(v).empty()) field = v.substr(0, std::min(width, v.size()));
+        if (nameEdited(box, field) && !platform::TrimSpaces(v).empty())
+            field = v.substr(0, std::min(width, v.size()));
     };
     keepUnlessBlank(f.City, t.City, 20);
     keepUnlessBlank(f.Nickname, t.Nickname, 20);
     keepUnlessBlank(f.AlternateNickname, plan.AlternateNickname, 20);
     keepUnlessBlank(f.Abbreviation, t.Abbreviation, 3);
-    t.CoachName = fit(f.Coach, 41);
-    t.Email = fit(f.Email, 50);
-    t.Arena = fit(f.Arena, 30);
+    const auto store = [](const std::string& box, std::string& field, std::size_t width) {
+        if (nameEdited(box, field)) field = fit(box, width);
+    };
+    store(f.Coach, t.CoachName, 41);
+    store(f.Email, t.Email, 50);
+    store(f.Arena, t.Arena, 30);
     storeAka(f, t);
     t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
     if (f.TimeZone >= 0) t.TimeZone = static_cast<std::uint8_t>(f.TimeZone);

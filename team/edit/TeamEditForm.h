@@ -10,6 +10,7 @@
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
 #include "core/teamload/TeamLoad.h"
+#include "platform/FormFields.h"
 
 namespace team {
 
@@ -25,9 +26,26 @@ struct TeamEditForm {
 // The boxes as the team's records hold them.
 TeamEditForm TeamEditFormOf(const core::TeamRecord& team, const core::GamePlanRecord& plan);
 
-// "&Ok": copies the boxes into the records (blank names stored blank, blank other names and
-// negative or unreadable record values skipped) and makes the slot active when it has a city.
-// A blank city box keeps the stored city: Ok never turns a team into a nameless list line.
+// The boxes as the window's refusals number them: the names in the order of the form's fields
+// above, the three other names, then the twelve record boxes (real row first).
+inline constexpr int kTeamCityBox = 0;
+inline constexpr int kTeamNicknameBox = 1;
+inline constexpr int kTeamAbbreviationBox = 3;
+inline constexpr int kTeamRecordBoxes = 10;
+constexpr int TeamRecordBox(int kind, int column) { return kTeamRecordBoxes + kind * 6 + column; }
+// How a refusal names a box: "City", "Real W", "Replay GA" ...
+std::string TeamEditBoxLabel(int field);
+
+// The first box the editor refuses to save: a city, nickname or abbreviation emptied (a slot
+// never named may stay unnamed), or a record box that is neither empty nor a number. A box still
+// showing what the records hold is never refused. Nothing when the boxes may be saved.
+std::optional<platform::FieldRefusal> CheckTeamForm(const TeamEditForm& form, const core::TeamRecord& team,
+                                                    const core::GamePlanRecord& plan);
+
+// "&Ok": copies the boxes into the records (blank other names stored blank, blank also-known-as
+// names and negative or unreadable record values skipped) and makes the slot active when it has
+// a city. A box left as shown keeps its field's bytes; a blank city, nickname or abbreviation
+// keeps the stored one: Ok never turns a team into a nameless list line.
 void ApplyTeamEdits(const TeamEditForm& form, core::TeamRecord& team, core::GamePlanRecord& plan);
 // Only the seven names of "&Ok" (city, nickname, alternate nickname, abbreviation, coach,
 // e-mail, arena), by the same rules; assigning the home goal sound keeps them so.

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "platform/FormFields.h"
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 
 namespace team {
 
@@ -23,8 +25,8 @@ std::size_t minIndex(int row) {
     return 0;
 }
 
-std::optional<std::int16_t> readBound(const std::string& text) {
-    const double value = platform::LeadingNumber(text);
+// A bound that fits the 16-bit field, rounded half to even.
+std::optional<std::int16_t> fitBound(double value) {
     // Checked before rounding so that a huge entry never overflows the conversion.
     if (value < std::numeric_limits<std::int16_t>::min() - 0.5 ||
         value > std::numeric_limits<std::int16_t>::max() + 0.5)
@@ -47,20 +49,40 @@ EligibilityTexts DraftEligibilityTexts(const core::RulesRecord& rules) {
     return t;
 }
 
-std::optional<std::string> StoreDraftEligibility(core::RulesRecord& rules, const EligibilityTexts& texts) {
+std::string EligibilityBoxLabel(int field) {
+    static constexpr const char* kRows[] = {"Age", "Games", "TOI", "Year"};
+    if (field < 0 || field >= 2 * kEligibilityRows) return "";
+    return std::string(kRows[field / 2]) + (field % 2 == 0 ? " Min" : " Max");
+}
+
+std::optional<platform::FieldRefusal> StoreDraftEligibility(core::RulesRecord& rules,
+                                                            const EligibilityTexts& texts) {
     std::array<std::int16_t, 8> bounds = rules.DraftEligibility;
-    for (int row = 0; row < kEligibilityRows; ++row) {
+    platform::FieldCheck check;
+    for (int row = 0; row < kEligibilityRows && !check.refused(); ++row) {
         const auto r = static_cast<std::size_t>(row);
-        const auto low = readBound(texts.Min[r]);
-        const auto high = readBound(texts.Max[r]);
-        if (!low || !high)
-            return "\"" + (!low ? texts.Min[r] : texts.Max[r]) + "\" is outside the range -32768 to 32767!";
-        std::int16_t lo = *low, hi = *high;
+        std::array<std::int16_t, 2> pair{};
+        for (int side = 0; side < 2; ++side) {
+            const int field = EligibilityBoxField(static_cast<EligibilityRow>(row), side == 1);
+            const std::string& text = side == 0 ? texts.Min[r] : texts.Max[r];
+            const auto value = check.number(field, EligibilityBoxLabel(field), text);
+            if (!value) break;
+            const auto bound = fitBound(*value);
+            if (!bound) {
+                check.refuse(field,
+                             "\"" + platform::TrimSpaces(text) + "\" is outside the range -32768 to 32767!");
+                break;
+            }
+            pair[static_cast<std::size_t>(side)] = *bound;
+        }
+        if (check.refused()) break;
+        std::int16_t lo = pair[0], hi = pair[1];
         if (lo < 0 || lo > hi) lo = 0;
         if (hi < 0) hi = 0;
         bounds[minIndex(row)] = lo;
         bounds[minIndex(row) + 1] = hi;
     }
+    if (check.refused()) return check.refusal();
     rules.DraftEligibility = bounds;
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/records/RulesRecord.h"
+#include "platform/FormFields.h"
 
 namespace team {
 
@@ -21,10 +22,18 @@ struct EligibilityTexts {
 // Each bound as a decimal number without blanks.
 EligibilityTexts DraftEligibilityTexts(const core::RulesRecord& rules);
 
-// Reads each text as its leading number rounded half to even, then repairs each pair (a minimum
-// below 0 or above its maximum becomes 0, then a negative maximum 0) and stores them. A number
-// outside the 16-bit range refuses the whole entry: the rules stay as they were and the message
-// for the user is returned.
-std::optional<std::string> StoreDraftEligibility(core::RulesRecord& rules, const EligibilityTexts& texts);
+// A box's number in the refusals: the row's minimum, then its maximum.
+constexpr int EligibilityBoxField(EligibilityRow row, bool max) {
+    return static_cast<int>(row) * 2 + (max ? 1 : 0);
+}
+// How a refusal names a box: "Age Min", "Year Max" ...
+std::string EligibilityBoxLabel(int field);
+
+// Reads each text as a number (an empty box is 0) rounded half to even, then repairs each pair (a
+// minimum below 0 or above its maximum becomes 0, then a negative maximum 0) and stores them. A
+// text that is no number, or a number outside the 16-bit range, refuses the whole entry: the
+// rules stay as they were and the refusal, naming its box, is returned.
+std::optional<platform::FieldRefusal> StoreDraftEligibility(core::RulesRecord& rules,
+                                                            const EligibilityTexts& texts);
 
 }  // namespace team

@@ -9,6 +9,7 @@
 
 #include "core/league/LeagueRules.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/FormRefusal.h"
 #include "platform/qt/RecordText.h"
 #include "team/gm/DraftEligibility.h"
 
@@ -51,13 +52,13 @@ void DraftEligibilityDialog::onActivated() {
 void DraftEligibilityDialog::onOkClicked() {
     EligibilityTexts t;
     for (std::size_t r = 0; r < 4; ++r) {
-        t.Min[r] = mins()[r]->text().toStdString();
-        t.Max[r] = maxes()[r]->text().toStdString();
+        t.Min[r] = platform::qt::toRecordText(mins()[r]->text());
+        t.Max[r] = platform::qt::toRecordText(maxes()[r]->text());
     }
     core::RulesRecord rules = league_.Rules.LeagueRules;
     if (const auto refused = StoreDraftEligibility(rules, t)) {
-        platform::qt::dialogs().message(this, platform::qt::fromRecordText(*refused), "Set Draft Eligibility",
-                                        platform::qt::Icon::Warning);
+        const auto box = static_cast<std::size_t>(refused->field);
+        platform::qt::showRefusal(this, refused->message, (box % 2 == 0 ? mins() : maxes())[box / 2]);
         return;
     }
     try {

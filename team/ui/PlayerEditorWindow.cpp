@@ -17,6 +17,7 @@
 #include "core/teamload/SlotRatingNotes.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/FormRefusal.h"
 #include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -31,86 +32,78 @@ using B = EditBox;
 struct BoxSpec {
     B box;
     const char* name;
-    const char* caption;
 };
 
 // The boxes by block, in the order they are laid out.
 const std::vector<BoxSpec> kGeneral{
-    {B::First, "Firsttext", "First"},
-    {B::Last, "Lasttext", "Last"},
-    {B::Short, "Shorttext", "Short"},
-    {B::Nickname, "NicknameText", "Nickname"},
-    {B::Salary, "Salarytext", "Salary(M)"},
-    {B::HeightFeet, "HeightFeetText", "Height (ft)"},
-    {B::HeightInches, "HeightInText", "(in)"},
-    {B::Weight, "WeightText", "Weight"},
-    {B::Year, "YearText", "Year"},
-    {B::Age, "Agetext", "Age"},
-    {B::Uniform, "UniformText", "Uniform"},
-    {B::OriginalTeam, "OriginalTeamText", "Original Team"},
+    {B::First, "Firsttext"},
+    {B::Last, "Lasttext"},
+    {B::Short, "Shorttext"},
+    {B::Nickname, "NicknameText"},
+    {B::Salary, "Salarytext"},
+    {B::HeightFeet, "HeightFeetText"},
+    {B::HeightInches, "HeightInText"},
+    {B::Weight, "WeightText"},
+    {B::Year, "YearText"},
+    {B::Age, "Agetext"},
+    {B::Uniform, "UniformText"},
+    {B::OriginalTeam, "OriginalTeamText"},
 };
 const std::vector<BoxSpec> kRatings{
-    {B::Offense, "Offensetext", "Offense"},
-    {B::Defense, "Defensetext", "Defense"},
-    {B::Passing, "Passingtext", "Passing"},
-    {B::Block, "Blocktext", "Shot Blocking"},
-    {B::Faceoff, "Faceofftext", "Faceoff"},
-    {B::Hit, "Hittext", "Hitting"},
-    {B::ShotIn, "ShotIntext", "Scoring-In"},
-    {B::ForceTO, "ForceTOtext", "Takeaway"},
-    {B::ShotOut, "ShotOuttext", "Scoring-Out"},
-    {B::PenaltyKill, "PenaltyKilltext", "Penalty Kill"},
-    {B::Skate, "Skatetext", "Skating"},
-    {B::Goalie, "Goalietext", "Goalie"},
-    {B::PenShot, "PenShottext", "Penalty Shot"},
-    {B::Sports, "Sportstext", "Sportsmanship"},
-    {B::Durability, "Durabilitytext", "Durability"},
+    {B::Offense, "Offensetext"},       {B::Defense, "Defensetext"},
+    {B::Passing, "Passingtext"},       {B::Block, "Blocktext"},
+    {B::Faceoff, "Faceofftext"},       {B::Hit, "Hittext"},
+    {B::ShotIn, "ShotIntext"},         {B::ForceTO, "ForceTOtext"},
+    {B::ShotOut, "ShotOuttext"},       {B::PenaltyKill, "PenaltyKilltext"},
+    {B::Skate, "Skatetext"},           {B::Goalie, "Goalietext"},
+    {B::PenShot, "PenShottext"},       {B::Sports, "Sportstext"},
+    {B::Durability, "Durabilitytext"},
 };
 const std::vector<BoxSpec> kStats{
-    {B::GP, "GPtext", "GP"},
-    {B::Goals, "GoalsText", "Goals"},
-    {B::Ast, "AstText", "Ast"},
-    {B::PlusMinus, "PlusMinusText", "+/-"},
-    {B::PIM, "PIMtext", "PIM"},
-    {B::TOI, "TOItext", "TOI"},
-    {B::Shifts, "SHFTtext", "Shifts"},
-    {B::TOIPP, "TOIPPtext", "TOI/PP"},
-    {B::TOIPK, "TOIPKtext", "TOI/PK"},
-    {B::SOG, "SOGtext", "SOG"},
-    {B::PPG, "PPGtext", "PPG"},
-    {B::SHG, "SHGtext", "SHG"},
-    {B::PPA, "PPAtext", "PPA"},
-    {B::SHA, "SHAtext", "SHA"},
-    {B::FOW, "FOWtext", "FOW"},
-    {B::FOL, "FOLtext", "FOL"},
-    {B::GWG, "GWGtext", "GWG"},
-    {B::MsS, "MsStext", "MsS"},
-    {B::GvA, "GvAtext", "GvA"},
-    {B::PenAtt, "PenAttText", "PenAtt"},
-    {B::PenGoals, "PenGoalstext", "PenG"},
-    {B::ENG, "ENGtext", "ENG"},
-    {B::Hits, "Hitstext", "Hits"},
-    {B::BkS, "BkStext", "BkS"},
-    {B::TkA, "TkAtext", "TkA"},
+    {B::GP, "GPtext"},
+    {B::Goals, "GoalsText"},
+    {B::Ast, "AstText"},
+    {B::PlusMinus, "PlusMinusText"},
+    {B::PIM, "PIMtext"},
+    {B::TOI, "TOItext"},
+    {B::Shifts, "SHFTtext"},
+    {B::TOIPP, "TOIPPtext"},
+    {B::TOIPK, "TOIPKtext"},
+    {B::SOG, "SOGtext"},
+    {B::PPG, "PPGtext"},
+    {B::SHG, "SHGtext"},
+    {B::PPA, "PPAtext"},
+    {B::SHA, "SHAtext"},
+    {B::FOW, "FOWtext"},
+    {B::FOL, "FOLtext"},
+    {B::GWG, "GWGtext"},
+    {B::MsS, "MsStext"},
+    {B::GvA, "GvAtext"},
+    {B::PenAtt, "PenAttText"},
+    {B::PenGoals, "PenGoalstext"},
+    {B::ENG, "ENGtext"},
+    {B::Hits, "Hitstext"},
+    {B::BkS, "BkStext"},
+    {B::TkA, "TkAtext"},
 };
 const std::vector<BoxSpec> kGoalie{
-    {B::GoalsAgainst, "gGAtext", "G-Allow"},
-    {B::Wins, "gWtext", "W"},
-    {B::Losses, "gLtext", "L"},
-    {B::Ties, "gTtext", "T"},
-    {B::OvertimeLosses, "gOtText", "OT"},
-    {B::Shutouts, "gShutoutstext", "SO"},
-    {B::Saves, "gSavestext", "Svs"},
-    {B::PenShotsAgainst, "gPenAtttext", "PenAtt"},
-    {B::PenGoalsAgainst, "gPenGtext", "PenG"},
+    {B::GoalsAgainst, "gGAtext"},
+    {B::Wins, "gWtext"},
+    {B::Losses, "gLtext"},
+    {B::Ties, "gTtext"},
+    {B::OvertimeLosses, "gOtText"},
+    {B::Shutouts, "gShutoutstext"},
+    {B::Saves, "gSavestext"},
+    {B::PenShotsAgainst, "gPenAtttext"},
+    {B::PenGoalsAgainst, "gPenGtext"},
 };
 const std::vector<BoxSpec> kPenalties{
-    {B::Minors, "PenaltyMinorText", "Minor"},
-    {B::Majors, "PenaltyMajorText", "Major"},
-    {B::Misconducts, "PenaltyMisconductText", "Misc"},
-    {B::GameMisconducts, "PenaltyGameMisconductText", "GMisc"},
-    {B::Fights, "FightsText", "Fights"},
-    {B::Suspension, "SuspensionText", "Current Suspension"},
+    {B::Minors, "PenaltyMinorText"},
+    {B::Majors, "PenaltyMajorText"},
+    {B::Misconducts, "PenaltyMisconductText"},
+    {B::GameMisconducts, "PenaltyGameMisconductText"},
+    {B::Fights, "FightsText"},
+    {B::Suspension, "SuspensionText"},
 };
 
 const char* const kLevels[] = {"Average---", "Average--", "Average-",  "Average",
@@ -169,7 +162,7 @@ PlayerEditorWindow::PlayerEditorWindow(core::TeamLoad& load, int salaryRule, QWi
             QLineEdit* e = makeBox(g, specs[i].name);
             boxes_[static_cast<std::size_t>(specs[i].box)] = e;
             const int row = static_cast<int>(i) / columns, col = static_cast<int>(i) % columns * 2;
-            grid->addWidget(new QLabel(specs[i].caption, g), row, col);
+            grid->addWidget(new QLabel(EditBoxCaption(specs[i].box), g), row, col);
             grid->addWidget(e, row, col + 1);
         }
         return std::make_pair(g, grid);
@@ -372,20 +365,9 @@ void PlayerEditorWindow::SaveStats() {
 
 bool PlayerEditorWindow::InputInRange() {
     if (slot_ < 1 || slot_ > core::kSideSlots) return true;
-    const auto bad = FirstOutOfRange(readForm(), shownKind_, salaryRule_, player());
-    if (!bad) return true;
-    // The box is named as its label shows it; the goalie's boxes say so, as some share a caption.
-    std::string name = "This box";
-    for (const auto* specs : {&kGeneral, &kRatings, &kStats, &kGoalie, &kPenalties})
-        for (const BoxSpec& spec : *specs)
-            if (spec.box == bad->box) name = std::string(specs == &kGoalie ? "Goalie " : "") + spec.caption;
-    const std::string text =
-        name + " must be a number from " + BoxNumber(bad->lo) + " to " + BoxNumber(bad->hi) + ".";
-    platform::qt::dialogs().message(this, platform::qt::fromProgramText(text), "Invalid Data!");
-    if (QLineEdit* b = box(bad->box)) {
-        b->setFocus();
-        b->selectAll();
-    }
+    const auto refusal = CheckPlayerForm(readForm(), shownKind_, salaryRule_, player());
+    if (!refusal) return true;
+    platform::qt::showRefusal(this, refusal->message, box(static_cast<EditBox>(refusal->field)));
     return false;
 }
 
@@ -419,6 +401,11 @@ void PlayerEditorWindow::onPlayerListClicked(int row) {
 
 void PlayerEditorWindow::onRealoptClicked() {
     if (slot_ < 1 || slot_ > core::kSideSlots) return;
+    if (!InputInRange()) {
+        // The boxes still show the kind they were typed for: its button stays chosen.
+        (shownKind_ == 1 ? Realopt : Computeropt)->setChecked(true);
+        return;
+    }
     SaveStats();
     DisplayPlayer();
 }
@@ -443,8 +430,11 @@ void PlayerEditorWindow::onSaveClicked() {
 }
 
 void PlayerEditorWindow::onCancelClicked() {
-    if (platform::qt::dialogs().question(this, "Exit without saving?", "Exit without saving?") ==
-        platform::qt::Answer::No)
+    // Nothing typed, nothing to lose: the question is asked only when a box was changed.
+    const bool edited = slot_ >= 1 && slot_ <= core::kSideSlots &&
+                        PlayerFormEdited(readForm(), shownKind_, salaryRule_, player());
+    if (edited && platform::qt::dialogs().question(this, "Exit without saving?", "Exit without saving?") ==
+                      platform::qt::Answer::No)
         return;
     hide();
 }

@@ -35,7 +35,8 @@ public:
     void onActivated();
     void DisplayPlayer();
     void SaveStats();
-    // Says which box holds a number the save would not take, and its range; true when none does.
+    // Names the first box the save refuses (a text that is no number, a number out of range, an
+    // emptied name) and puts the cursor there; true when none is refused.
     bool InputInRange();
     void onPlayerListClicked(int row);
     void onRealoptClicked();

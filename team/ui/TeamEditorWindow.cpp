@@ -19,15 +19,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/settings/ArenaSounds.h"
 #include "core/teamload/SideSetup.h"
 #include "engine/game/Game.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/FormRefusal.h"
 #include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
-#include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/RecordText.h"
 
 namespace team::ui {
@@ -438,10 +437,37 @@ void TeamEditorWindow::onActivated() {
     DisplayTeam();
 }
 
+bool TeamEditorWindow::boxesAccepted() {
+    core::TeamRecord* t = team();
+    if (!t) return true;
+    const auto refusal =
+        CheckTeamForm(readForm(), *t, load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]);
+    if (!refusal) return true;
+    const int field = refusal->field;
+    QLineEdit* box = field == kTeamCityBox           ? CITYText
+                     : field == kTeamNicknameBox     ? NICKNAMEText
+                     : field == kTeamAbbreviationBox ? ABBREVText
+                     : field >= kTeamRecordBoxes
+                         ? RecordText[static_cast<std::size_t>(field - kTeamRecordBoxes) / 6]
+                                     [static_cast<std::size_t>(field - kTeamRecordBoxes) % 6]
+                         : nullptr;
+    platform::qt::showRefusal(this, refusal->message, box);
+    return false;
+}
+
 void TeamEditorWindow::onTeamListClicked(int row) {
     if (TeamEditorScope != "LEAGUE") return;
     if (row < 0 || row >= static_cast<int>(TeamOrder.size())) return;
-    if (load_.CurrentTeam > 0) {
+    // The team being left is saved from the boxes only when they show it: an opening on a team
+    // the boxes never showed would write another team's names, or blanks, into it.
+    if (load_.CurrentTeam > 0 && load_.CurrentTeam == shownTeam_) {
+        if (!boxesAccepted()) {
+            // The list stays on the team whose box was refused, which is saved once it is mended.
+            const auto at = std::find(TeamOrder.begin(), TeamOrder.end(), load_.CurrentTeam);
+            const QSignalBlocker block(TeamList);
+            TeamList->setCurrentRow(at == TeamOrder.end() ? -1 : static_cast<int>(at - TeamOrder.begin()));
+            return;
+        }
         applyFont();
         SaveTeamOnSwitch(readForm(), load_);
     }
@@ -461,6 +487,7 @@ void TeamEditorWindow::DisplayTeam() {
     setWindowTitle("Modify " + fromRecordText(platform::TrimTrailingSpaces(t->City)));
     applyFont();
     showForm(TeamEditFormOf(*t, load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]));
+    shownTeam_ = load_.CurrentTeam;
     LogoImage->clear();
     if (t->Active == 1) {
         TeamLabel->setText(fromRecordText(platform::TrimTrailingSpaces(t->City)));
@@ -666,102 +693,13 @@ void TeamEditorWindow::onIceImageTabClicked(int) {
     DisplayTeam();
 }
 
-core::TeamSoundsRecord* TeamEditorWindow::sounds() {
-    if (!team()) return nullptr;
-    const auto at = static_cast<std::size_t>(load_.CurrentTeam);
-    if (load_.league.TeamSounds.size() <= at) load_.league.TeamSounds.resize(core::kTeamTableSize);
-    return &load_.league.TeamSounds[at];
-}
-
-void TeamEditorWindow::onSoundEffectListClicked(int effect) {
-    if (effect < 0) return;
-    SelectedSoundEffect = effect;
-    DisplaySound();
-}
-
-void TeamEditorWindow::DisplaySound() {
-    const core::TeamSoundsRecord* rec = sounds();
-    if (!rec) return;
-    for (std::size_t i = 0; i < SoundOptionList.size(); ++i) {
-        const QString name = platform::qt::fromProgramText(
-            platform::TrimSpaces(rec->sound(SelectedSoundEffect, static_cast<int>(i))));
-        const QSignalBlocker block(SoundOptionList[i]);
-        const int line = SoundOptionList[i]->findText(name);
-        // A name the folder no longer holds shows no line; the slot keeps it until changed.
-        SoundOptionList[i]->setCurrentIndex(name.startsWith('-') ? 0 : line);
-    }
-}
-
-void TeamEditorWindow::onSoundOptionListClicked(int slot) {
-    core::TeamSoundsRecord* rec = sounds();
-    QComboBox* list = SoundOptionList[static_cast<std::size_t>(slot)];
-    if (!rec || list->currentIndex() < 0) return;
-    StoreArenaSound(*rec, SelectedSoundEffect, slot, list->currentText().toStdString());
-}
-
-void TeamEditorWindow::onDefaultArenaSoundsClicked() {
-    if (!team()) return;
-    if (platform::qt::dialogs().question(this, "Set arena sounds to default custom sounds?", " ",
-                                         platform::qt::Icon::Critical) != platform::qt::Answer::Yes)
-        return;
-    core::CopyDefaultArenaSounds(load_);
-    SoundEffectList->setCurrentRow(-1);
-    for (QComboBox* c : SoundOptionList) c->setCurrentIndex(-1);
-    platform::qt::dialogs().message(this, "Arena Sounds Reset!", " ");
-}
-
-void TeamEditorWindow::onAssignWavClicked() {
-    core::TeamRecord* t = team();
-    if (!t) return;
-    // What was typed into the names is kept first, whether or not a sound is then assigned.
-    ApplyTeamNames(readForm(), *t, load_.league.Plans.at(static_cast<std::size_t>(load_.CurrentTeam)));
-    const QListWidgetItem* item = WavFileList->currentItem();
-    if (!item || !AssignHomeGoalSound(*t, item->text().toStdString())) {
-        platform::qt::dialogs().message(this, kMustSelectFile);
-        return;
-    }
-    HomeGoalWavFrame->setTitle(fromRecordText(HomeGoalFrameCaption(*t)));
-}
-
-void TeamEditorWindow::onDeleteWavClicked() {
-    core::TeamRecord* t = team();
-    if (!t) return;
-    DeleteHomeGoalSound(*t);
-    HomeGoalWavFrame->setTitle(fromRecordText(HomeGoalFrameCaption(*t)));
-}
-
 void TeamEditorWindow::onOkClicked() {
+    if (!boxesAccepted()) return;
     SaveTeamEditor(readForm(), load_.league, load_.CurrentTeam);
     accept();
 }
 
 void TeamEditorWindow::onCancelClicked() { reject(); }
-
-void TeamEditorWindow::playSound(const std::string& name, bool fullVolume) {
-    // Only a bare name of a file inside the sound folder is played.
-    const std::string bare = platform::TrimSpaces(name);
-    if (bare.empty() || bare.find_first_of("/\\") != std::string::npos) return;
-    const std::filesystem::path file = Folders.Sound / bare;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return;
-    if (!SoundPlayer) {
-        if (!ownPlayer_) ownPlayer_ = std::make_unique<platform::qt::QtMediaPlayer>();
-        SoundPlayer = ownPlayer_.get();
-    }
-    if (fullVolume) SoundPlayer->SetVolume(100);
-    SoundPlayer->Play(file);
-}
-
-void TeamEditorWindow::onSoundListClicked(int row) {
-    // The first line is the dashes of "no sound".
-    if (row < 1 || row >= SoundList->count()) return;
-    playSound(SoundList->item(row)->text().toStdString(), true);
-}
-
-void TeamEditorWindow::onWavFileListDoubleClicked(int row) {
-    if (row < 0 || row >= WavFileList->count()) return;
-    playSound(WavFileList->item(row)->text().toStdString(), false);
-}
 
 void TeamEditorWindow::closeEvent(QCloseEvent* event) {
     // The close box is Cancel: nothing on the form is applied, as the button would have it.

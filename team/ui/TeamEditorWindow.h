@@ -120,6 +120,8 @@ protected:
 private:
     core::TeamRecord* team();
     TeamEditForm readForm() const;
+    // Shows the first box the save refuses and puts the cursor there; true when none is.
+    bool boxesAccepted();
     void showForm(const TeamEditForm& form);
     void applyFont();
     void paintLabels();
@@ -130,6 +132,7 @@ private:
     void playSound(const std::string& name, bool fullVolume);
 
     core::TeamLoad& load_;
+    int shownTeam_ = 0;  // the team whose records the boxes show
     std::unique_ptr<platform::MediaPlayer> ownPlayer_;
 };
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "platform/Numbers.h"
 
@@ -119,4 +121,39 @@ TEST(Numbers, WholeNumbersBeyondTheLongLongRangeTakeItsLimits) {
         EXPECT_EQ(RoundHalfEven(c.x), c.rounded) << std::hexfloat << c.x;
         EXPECT_EQ(IntPart(c.x), c.whole) << std::hexfloat << c.x;
     }
+}
+
+// A form's box is a number only when the whole text is one; the leading-number rule reads the
+// number a text begins with.
+TEST(Numbers, CheckedNumberTakesTheWholeTextOrNothing) {
+    const struct {
+        const char* text;
+        std::optional<double> checked;
+        double leading;
+    } cases[] = {
+        {"45", 45, 45},
+        {"  -7.25 ", -7.25, -7.25},
+        {"+3", 3, 3},
+        {".5", 0.5, 0.5},
+        {"5.", 5, 5},
+        {"4x5", std::nullopt, 4},
+        {"12 goals", std::nullopt, 12},
+        {"1 2", std::nullopt, 12},  // the leading-number rule skips inner blanks
+        {"1,250", std::nullopt, 1},
+        {"1.2.3", std::nullopt, 1.2},
+        {"abc", std::nullopt, 0},
+        {"-", std::nullopt, 0},
+        {".", std::nullopt, 0},
+        {"", std::nullopt, 0},
+        {"   ", std::nullopt, 0},
+        {"1e3", std::nullopt, 1},
+        {"\t8\t", 8, 8},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CheckedNumber(c.text), c.checked) << '"' << c.text << '"';
+        EXPECT_EQ(LeadingNumber(c.text), c.leading) << '"' << c.text << '"';
+    }
+    // Digits beyond every double still make a number: one no range takes.
+    EXPECT_EQ(CheckedNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(CheckedNumber("-" + std::string(400, '9')), -std::numeric_limits<double>::infinity());
 }

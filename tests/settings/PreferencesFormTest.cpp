@@ -25,6 +25,7 @@
 #include "platform/qt/Dialogs.h"
 #include "settings/ui/PreferencesWindow.h"
 #include "support/QtTestApp.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/ControlDump.h"
@@ -352,6 +353,30 @@ TEST_F(Preferences, OkOnANetworkHostChoosesTheOpponentsSideInItsPlace) {
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "choose"), r.asked ? 1 : 0);
         EXPECT_FALSE(game.ResumedGame && r.asked) << "a resumed game is sent once";
     }
+}
+
+// The screen name is stored trimmed, and may not be emptied: neither OK nor "Custom Sounds"
+// (which saves first) writes anything then.
+TEST_F(Preferences, TheScreenNameIsStoredTrimmedAndMayNotBeEmptied) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    auto w = open();
+    w->onSaveGameSetupClicked();
+    const platform::Bytes before = setupFile();
+    w->onActivated();
+    w->ScreenNameText->setText(QString::fromUtf8("  Zo\xC3\xAB O'Brien, \"Jr\" <b>  "));
+    w->onSaveGameSetupClicked();
+    EXPECT_TRUE(dialogs.shown.empty());
+    const platform::Bytes named = setupFile();
+    EXPECT_EQ(pelvane::test::TextAt(named, 22963, 20), "Zo\xEB O'Brien, \"Jr\" <b");
+    EXPECT_TRUE(pelvane::test::SameElsewhere(before, named, 22963, 20));
+    w->onActivated();
+    w->ScreenNameText->setText(" ");
+    w->onSaveGameSetupClicked();
+    w->onCustomSoundsClicked();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Screen Name must not be empty.");
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Invalid Data!");
+    EXPECT_EQ(pelvane::test::FirstDifference(setupFile(), named), -1);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(RulesForm, EachControlSavesIntoItsOwnField) {
         else if (auto* check = qobject_cast<QAbstractButton*>(c); check && check->isCheckable())
             check->setChecked(!check->isChecked());
         else if (auto* edit = qobject_cast<QLineEdit*>(c))
-            edit->setText("Zz");
+            edit->setText(name == "ManualPlayEntryTimeText" ? "12" : "Zz");  // a number box takes digits
         else
             continue;
         w->SaveSettings();

@@ -85,18 +85,6 @@ TEST(EraAverages, YearTextsAndBoxRanges) {
     EXPECT_FALSE(settings::StoreEraBox(era, 2051, EraBox::Games, 0, "5"));  // outside the file years
 }
 
-TEST(EraAverages, ShowingAYearStoresShownValues) {
-    core::EraTable era;
-    core::EraRecord& r = era.forYear(1990);
-    r.ProGoalsPerGame = 3.456;
-    r.ProAssistsPerGoal = 1.777;  // written on leaving the box only
-    r.CollegeSavePct = 0;
-    settings::ApplyShownYear(era, 1990, settings::DisplayYearTexts(era, 1990));
-    EXPECT_DOUBLE_EQ(r.ProGoalsPerGame, 3.46);
-    EXPECT_DOUBLE_EQ(r.ProAssistsPerGoal, 1.777);
-    EXPECT_EQ(r.ProGames, 0);
-}
-
 TEST(EraAverages, ImportThroughScratchTable) {
     pelvane::test::TempFolder tmp;
     core::EraTable era = pelvane::test::FixtureEraTable();

@@ -8,8 +8,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "platform/FormFields.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/FormRefusal.h"
 #include "platform/qt/RecordText.h"
 
 namespace tools::ui {
@@ -111,6 +114,7 @@ void AddressBookWindow::onActivated() {
     leagueFolderLabel->setText(platform::qt::fromProgramText("League Folder: " + leagueFolder_.string()));
     CurrentMember = 0;
     AddressBook = core::LoadAddressBook(leagueFolder_);
+    loaded_ = AddressBook;
     BuildMemberList();
     DisplayMember();
 }
@@ -207,7 +211,35 @@ void AddressBookWindow::onLeagueStatisticianCheckFocusLost() {
             LeagueStatisticianCheck->isChecked() ? 1 : 0;
 }
 
+bool AddressBookWindow::namesAccepted() {
+    platform::FieldCheck check;
+    const std::string shownName = trim(platform::qt::toRecordText(MemberText->text()));
+    for (int slot = 1; slot <= core::kAddressBookPlaces && !check.refused(); ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (AddressBook.MemberInUse[s] != 1) continue;
+        // The member shown may have been emptied in its box without leaving it yet.
+        const std::string& name = slot == CurrentMember ? shownName : AddressBook.MemberNames[s];
+        // A member added in this opening was named "Noname", so an empty name was typed.
+        const std::string named = loaded_.MemberInUse[s] == 1 ? trim(loaded_.MemberNames[s]) : "Noname";
+        check.name(slot, "Name", trim(name), named);
+    }
+    check.name(0, "League Name", trim(platform::qt::toRecordText(LeagueNameText->text())),
+               trim(loaded_.AddressBookLeagueName));
+    if (!check.refused()) return true;
+    const int field = check.refusal()->field;
+    if (field > 0 && field != CurrentMember) {
+        CurrentMember = field;
+        const auto row = std::find(MemberSlots.begin(), MemberSlots.end(), field) - MemberSlots.begin();
+        const QSignalBlocker block(MemberList);
+        MemberList->setCurrentRow(static_cast<int>(row));
+        DisplayMember();
+    }
+    platform::qt::showRefusal(this, check.refusal()->message, field > 0 ? MemberText : LeagueNameText);
+    return false;
+}
+
 void AddressBookWindow::onSaveChangesClicked() {
+    if (!namesAccepted()) return;
     AddressBook.AddressBookLeagueName =
         trimRight(platform::qt::toRecordText(LeagueNameText->text())).substr(0, kLeagueNameWidth);
     try {

@@ -52,8 +52,12 @@ public:
     QLabel* leagueFolderLabel = nullptr;
 
 private:
+    // A member's name or the league name emptied is shown and refused; true when none is.
+    bool namesAccepted();
+
     std::filesystem::path leagueFolder_;
     core::AddressBookRecord AddressBook;
+    core::AddressBookRecord loaded_;  // the book as the opening read it
 };
 
 }  // namespace tools::ui

@@ -101,4 +101,30 @@ TEST(PlayerDatabaseLayoutDialog, TheCloseBoxAsksBeforeDroppingChanges) {
     EXPECT_EQ(e.saves, 0);
 }
 
+// A user report's name may not be emptied, whether the box is left or Ok is pressed with it;
+// the name in the box when Ok is pressed is taken as leaving the box would take it.
+TEST(PlayerDatabaseLayoutDialog, AnEmptiedReportNameIsRefusedAndKept) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor e;
+    reports::ui::PlayerDatabaseLayoutDialog w(e.setup, e.words, 20, e.save());
+    const std::string stored = e.setup.PlayerDbReportNames[20];
+    w.ReportText->setText("  ");
+    w.onReportTextFocusLost();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Report Name must not be empty.");
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Invalid Data!");
+    EXPECT_EQ(w.ReportText->text().toStdString(), "Mine");
+    EXPECT_EQ(e.setup.PlayerDbReportNames[20], stored);
+    w.ReportText->setText("");
+    w.onOkClicked();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(e.saves, 0);
+    EXPECT_EQ(e.setup.PlayerDbReportNames[20], stored);
+    w.ReportText->setText("Goalies");
+    w.onOkClicked();
+    EXPECT_EQ(e.saves, 1);
+    EXPECT_EQ(e.setup.PlayerDbReportNames[20], "Goalies" + std::string(13, ' '));
+}
+
 }  // namespace

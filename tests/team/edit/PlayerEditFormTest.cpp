@@ -229,45 +229,53 @@ TEST(PlayerEditForm, SaveSkipsValuesOutsideTheirRange) {
 }
 
 // Input the save would drop is named before anything is stored: the first such box in the
-// form's order with the range it takes; what the save stores, or leaves by rule (a penalty
+// form's order, with the range it takes; what the save stores, or leaves by rule (a penalty
 // count of 0), is not refused.
-TEST(PlayerEditForm, OutOfRangeInputNamesItsBoxAndRange) {
+TEST(PlayerEditForm, RefusedInputNamesItsBox) {
     struct Case {
         EditBox box;
         std::string text;
-        bool refused;
-        double lo, hi;
+        std::string message;  // empty: accepted
     };
     const Case cases[] = {
-        {EditBox::Offense, "99", true, 0, 10},
-        {EditBox::Offense, "10", false, 0, 0},
-        {EditBox::Passing, "-1", true, 0, 10},
-        {EditBox::Weight, "500", true, 1, 499},
-        {EditBox::Age, "0", true, 1, 110},
-        {EditBox::Year, "2100", false, 0, 0},
-        {EditBox::GP, "100", true, 0, 99},
-        {EditBox::PPA, "260", true, 0, 255},  // a byte, though the box allows more
-        {EditBox::PPA, "255", false, 0, 0},
-        {EditBox::TOI, "9999", false, 0, 0},
-        {EditBox::PlusMinus, "-10000", true, -9999, 9999},
-        {EditBox::Suspension, "300", true, 0, 255},
-        {EditBox::Minors, "0", false, 0, 0},
-        {EditBox::Majors, "100", true, 0, 99},
-        {EditBox::Fights, "200", true, 0, 199},
-        {EditBox::Last, "Zoë O'Brien, \"Jr\"", false, 0, 0},
+        {EditBox::Offense, "99", "Offense must be a number from 0 to 10."},
+        {EditBox::Offense, "10", ""},
+        {EditBox::Offense, "abc", "Offense must be a number."},
+        {EditBox::Passing, "-1", "Passing must be a number from 0 to 10."},
+        {EditBox::Weight, "500", "Weight must be a number from 1 to 499."},
+        {EditBox::HeightInches, "12", "Height (in) must be a number from 0 to 11."},
+        {EditBox::Age, "0", "Age must be a number from 1 to 110."},
+        {EditBox::Year, "2100", ""},
+        {EditBox::GP, "100", "GP must be a number from 0 to 99."},
+        {EditBox::GP, "4x5", "GP must be a number."},
+        {EditBox::Goals, "12 goals", "Goals must be a number."},
+        {EditBox::PPA, "260", "PPA must be a number from 0 to 255."},  // a byte, though the box allows more
+        {EditBox::PPA, "255", ""},
+        {EditBox::TOI, "9999", ""},
+        {EditBox::PlusMinus, "-10000", "+/- must be a number from -9999 to 9999."},
+        {EditBox::Suspension, "300", "Current Suspension must be a number from 0 to 255."},
+        {EditBox::Minors, "0", ""},
+        {EditBox::Majors, "100", "Major must be a number from 0 to 99."},
+        {EditBox::Wins, "x", "Goalie W must be a number."},
+        {EditBox::Fights, "200", "Fights must be a number from 0 to 199."},
+        {EditBox::Salary, "1,250", "Salary(M) must be a number."},
+        {EditBox::Salary, "-5", ""},  // a negative salary keeps the stored one
+        {EditBox::First, "", "First name must not be empty."},
+        {EditBox::Last, "  ", "Last name must not be empty."},
+        {EditBox::Short, "", ""},
+        {EditBox::Last, "Zoë O'Brien, \"Jr\"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + " in box " + std::to_string(static_cast<int>(c.box)));
         core::PlayerRecord p = fullPlayer();
         team::PlayerEditForm f = team::DisplayPlayer(p, 1, team::kShowUserSalary);
-        ASSERT_FALSE(team::FirstOutOfRange(f, 1, team::kShowUserSalary, p)) << "the shown record is in range";
+        ASSERT_FALSE(team::CheckPlayerForm(f, 1, team::kShowUserSalary, p)) << "the shown record is accepted";
         f[c.box] = c.text;
-        const auto out = team::FirstOutOfRange(f, 1, team::kShowUserSalary, p);
-        ASSERT_EQ(out.has_value(), c.refused);
+        const auto out = team::CheckPlayerForm(f, 1, team::kShowUserSalary, p);
+        ASSERT_EQ(out.has_value(), !c.message.empty());
         if (!out) continue;
-        EXPECT_EQ(out->box, c.box);
-        EXPECT_EQ(out->lo, c.lo);
-        EXPECT_EQ(out->hi, c.hi);
+        EXPECT_EQ(out->field, static_cast<int>(c.box));
+        EXPECT_EQ(out->message, c.message);
         // What is refused is what the save would have dropped.
         const auto before = bytesOf(p);
         team::SaveStats(f, 1, team::kShowUserSalary, p);
@@ -278,14 +286,46 @@ TEST(PlayerEditForm, OutOfRangeInputNamesItsBoxAndRange) {
     team::PlayerEditForm f = team::DisplayPlayer(p, 1, team::kShowUserSalary);
     f[EditBox::Fights] = "500";
     f[EditBox::Defense] = "12";
-    EXPECT_EQ(team::FirstOutOfRange(f, 1, team::kShowUserSalary, p)->box, EditBox::Defense);
-    // A stored value outside the range (a weight never entered) is not the user's input.
+    EXPECT_EQ(team::CheckPlayerForm(f, 1, team::kShowUserSalary, p)->field,
+              static_cast<int>(EditBox::Defense));
+    // A stored value outside the range (a weight never entered) is not the user's input, nor is a
+    // name the record never had.
     core::PlayerRecord unset = fullPlayer();
     unset.BodyWeight = 0;
+    unset.FirstName.clear();
     team::PlayerEditForm shown = team::DisplayPlayer(unset, 1, team::kShowUserSalary);
-    EXPECT_FALSE(team::FirstOutOfRange(shown, 1, team::kShowUserSalary, unset));
+    EXPECT_FALSE(team::CheckPlayerForm(shown, 1, team::kShowUserSalary, unset));
     shown[EditBox::Weight] = "600";
-    EXPECT_EQ(team::FirstOutOfRange(shown, 1, team::kShowUserSalary, unset)->box, EditBox::Weight);
+    EXPECT_EQ(team::CheckPlayerForm(shown, 1, team::kShowUserSalary, unset)->field,
+              static_cast<int>(EditBox::Weight));
+}
+
+// Boxes left as shown keep their fields' bytes, though the box shows less than the field holds:
+// a time kept in seconds and shown in whole minutes, a flag byte of 2 shown as unchecked.
+TEST(PlayerEditForm, UntouchedBoxesKeepTheirFieldsByteForByte) {
+    for (int kind : {1, 2}) {
+        core::PlayerRecord p = fullPlayer();
+        core::StatBlockRecord& s = p.stats(kind);
+        s.IceSeconds = 52223;
+        s.PowerPlaySeconds = 10285;
+        s.ShortHandedSeconds = 555;
+        p.PlaysLeftWing = 2;
+        p.FirstName = " Anton";  // a leading blank the box does not show
+        team::PlayerEditForm f = team::DisplayPlayer(p, kind, team::kShowUserSalary);
+        EXPECT_EQ(f[EditBox::TOI], "870");
+        EXPECT_FALSE(team::PlayerFormEdited(f, kind, team::kShowUserSalary, p));
+        f[EditBox::Nickname] = "Lamp";
+        EXPECT_TRUE(team::PlayerFormEdited(f, kind, team::kShowUserSalary, p));
+        core::PlayerRecord want = p;
+        want.Nickname = "Lamp";
+        team::SaveStats(f, kind, team::kShowUserSalary, p);
+        EXPECT_EQ(bytesOf(p), bytesOf(want)) << "kind " << kind;
+        // Minutes typed are stored as minutes.
+        f[EditBox::TOI] = "871";
+        team::SaveStats(f, kind, team::kShowUserSalary, p);
+        EXPECT_EQ(p.stats(kind).IceSeconds, 871 * 60);
+        EXPECT_EQ(p.stats(kind).PowerPlaySeconds, 10285);
+    }
 }
 
 TEST(PlayerEditForm, SaveConvertsTenthsMinutesAndHalves) {
@@ -295,11 +335,9 @@ TEST(PlayerEditForm, SaveConvertsTenthsMinutesAndHalves) {
         int want;
     };
     const Case cases[] = {
-        {EditBox::Offense, "7.25", 72},   {EditBox::Offense, "7.75", 78},
-        {EditBox::Offense, "10", 100},    {EditBox::Passing, "2.5", 2},
-        {EditBox::Passing, "3.5", 4},     {EditBox::TOI, "12.5", 750},
-        {EditBox::Weight, "180.5", 180},  {EditBox::PlusMinus, "-9999", -9999},
-        {EditBox::Goals, "12 goals", 12},
+        {EditBox::Offense, "7.25", 72},  {EditBox::Offense, "7.75", 78},       {EditBox::Offense, "10", 100},
+        {EditBox::Passing, "2.5", 2},    {EditBox::Passing, "3.5", 4},         {EditBox::TOI, "12.5", 750},
+        {EditBox::Weight, "180.5", 180}, {EditBox::PlusMinus, "-9999", -9999},
     };
     for (const Case& c : cases) {
         core::PlayerRecord p = fullPlayer();

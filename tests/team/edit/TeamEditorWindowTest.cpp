@@ -65,6 +65,7 @@ struct Editor {
 };
 
 TEST(TeamEditorWindow, LeagueScopeListsByCityShowsTheFirstAndSavesEachTeamLeft) {
+    platform::qt::ScopedScriptedDialogs dialogs;
     Editor e;
     ASSERT_EQ(e.w->TeamList->count(), 3);
     EXPECT_EQ(e.w->TeamList->item(0)->text().toStdString(), "Ashford");
@@ -74,8 +75,16 @@ TEST(TeamEditorWindow, LeagueScopeListsByCityShowsTheFirstAndSavesEachTeamLeft) 
     EXPECT_EQ(e.w->windowTitle().toStdString(), "Modify Ashford");
     EXPECT_EQ(e.w->CITYText->text().toStdString(), "Ashford");
 
+    const std::string coach = e.fileTeam(3).CoachName;
     e.w->COACHText->setText("Ines Morrow");
-    e.w->CITYText->setText("");  // walking away keeps the stored city
+    e.w->CITYText->setText("");  // an emptied city is refused: the list stays on the team
+    e.w->TeamList->setCurrentRow(1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "City must not be empty.");
+    EXPECT_EQ(e.ctx->load.CurrentTeam, 3);
+    EXPECT_EQ(e.w->TeamList->currentRow(), 0);
+    EXPECT_EQ(e.fileTeam(3).CoachName, coach);  // nothing of it written
+    e.w->CITYText->setText("Ashford");
     e.w->TeamList->setCurrentRow(1);
     EXPECT_EQ(e.ctx->load.CurrentTeam, 2);
     EXPECT_EQ(e.w->CITYText->text().toStdString(), "Bayside");
@@ -83,9 +92,15 @@ TEST(TeamEditorWindow, LeagueScopeListsByCityShowsTheFirstAndSavesEachTeamLeft) 
     EXPECT_EQ(platform::TrimSpaces(left.CoachName), "Ines Morrow");
     EXPECT_EQ(platform::TrimSpaces(left.City), "Ashford");
 
-    // Ok writes the team shown; a blank city box keeps its city there too.
+    // Ok refuses a blank city the same way, and writes the team shown once it has one.
+    const std::string arena = e.fileTeam(2).Arena;
     e.w->CITYText->setText(" ");
     e.w->ARENAText->setText("North Rink");
+    e.w->onOkClicked();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text.toStdString(), "City must not be empty.");
+    EXPECT_EQ(e.fileTeam(2).Arena, arena);
+    e.w->CITYText->setText("Bayside");
     e.w->onOkClicked();
     const core::TeamRecord saved = e.fileTeam(2);
     EXPECT_EQ(platform::TrimSpaces(saved.City), "Bayside");

@@ -24,12 +24,12 @@ TEST(DraftEligibility, EntriesAreReadAndEachPairRepaired) {
         int storedMin, storedMax;
     };
     const Case cases[] = {
-        {"5", "3", 0, 3},           // a minimum above its maximum is reset, not swapped
-        {"-2", "-1", 0, 0},         // negatives become 0
-        {"12abc", "  40", 12, 40},  // leading numbers; blanks before them ignored
-        {"2.5", "3.5", 2, 4},       // halves to even
-        {"", "", 0, 0},             // an empty box stores 0
-        {"7", "-3", 0, 0},          // the minimum is checked against the maximum as entered
+        {"5", "3", 0, 3},         // a minimum above its maximum is reset, not swapped
+        {"-2", "-1", 0, 0},       // negatives become 0
+        {"12", "  40 ", 12, 40},  // blanks around a number ignored
+        {"2.5", "3.5", 2, 4},     // halves to even
+        {"", "", 0, 0},           // an empty box stores 0
+        {"7", "-3", 0, 0},        // the minimum is checked against the maximum as entered
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.min) + " / " + c.max);
@@ -66,12 +66,38 @@ TEST(DraftEligibility, AValueOutside16BitsRefusesTheWholeEntry) {
         t.Max[static_cast<std::size_t>(EligibilityRow::Year)] = big;
         const auto refused = team::StoreDraftEligibility(rules, t);
         ASSERT_TRUE(refused.has_value());
-        EXPECT_NE(refused->find(big), std::string::npos);
+        EXPECT_EQ(refused->message, "\"" + std::string(big) + "\" is outside the range -32768 to 32767!");
+        EXPECT_EQ(refused->field, 7);
         EXPECT_EQ(rules.DraftEligibility, (std::array<std::int16_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
     }
     core::RulesRecord rules;
     ASSERT_FALSE(team::StoreDraftEligibility(rules, allTexts("-32768", "32767")).has_value());
     EXPECT_EQ(rules.DraftEligibility[kYearMin + 1], 32767);
+}
+
+// A box that is no number refuses the whole entry by the box's name; an empty box is 0.
+TEST(DraftEligibility, LettersRefuseTheEntryByTheBoxName) {
+    const struct {
+        EligibilityRow row;
+        bool max;
+        const char* text;
+        const char* message;
+    } cases[] = {{EligibilityRow::Age, false, "12abc", "Age Min must be a number."},
+                 {EligibilityRow::Games, true, "4x5", "Games Max must be a number."},
+                 {EligibilityRow::Toi, false, "ten", "TOI Min must be a number."},
+                 {EligibilityRow::Year, true, "2,005", "Year Max must be a number."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        core::RulesRecord rules;
+        rules.DraftEligibility = {1, 2, 3, 4, 5, 6, 7, 8};
+        team::EligibilityTexts t = allTexts("0", "9");
+        (c.max ? t.Max : t.Min)[static_cast<std::size_t>(c.row)] = c.text;
+        const auto refused = team::StoreDraftEligibility(rules, t);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->message, c.message);
+        EXPECT_EQ(refused->field, team::EligibilityBoxField(c.row, c.max));
+        EXPECT_EQ(rules.DraftEligibility, (std::array<std::int16_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
 }
 
 }  // namespace

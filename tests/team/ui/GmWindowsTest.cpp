@@ -205,7 +205,7 @@ TEST(DraftEligibilityDialog, OkStoresTheRangeAndRefusesOversizeValues) {
     w.onActivated();
     w.AgeMinText->setText("5");
     w.AgeMaxText->setText("3");
-    w.YearMinText->setText("12abc");
+    w.YearMinText->setText("12");
     {
         const auto before = platform::readWholeFile(lg.fx.folder / "HKRULES");
         ScopedScriptedDialogs d;
@@ -221,6 +221,55 @@ TEST(DraftEligibilityDialog, OkStoresTheRangeAndRefusesOversizeValues) {
     EXPECT_EQ(stored[5], 3);
     EXPECT_EQ(stored[6], 12);
     EXPECT_EQ(stored[3], 82);
+}
+
+// Every box of the range through Ok: the 16-bit field it writes in "HKRULES", and the entry it
+// refuses by its name with nothing written.
+TEST(DraftEligibilityDialog, EveryBoxStoresOrRefusesThroughOk) {
+    const struct {
+        QLineEdit* team::ui::DraftEligibilityDialog::*box;
+        const char* label;
+        std::size_t offset;
+    } cases[] = {
+        {&team::ui::DraftEligibilityDialog::MMinText, "TOI Min", 1581},
+        {&team::ui::DraftEligibilityDialog::MMaxText, "TOI Max", 1583},
+        {&team::ui::DraftEligibilityDialog::GMinText, "Games Min", 1585},
+        {&team::ui::DraftEligibilityDialog::GMaxText, "Games Max", 1587},
+        {&team::ui::DraftEligibilityDialog::AgeMinText, "Age Min", 1589},
+        {&team::ui::DraftEligibilityDialog::AgeMaxText, "Age Max", 1591},
+        {&team::ui::DraftEligibilityDialog::YearMinText, "Year Min", 1593},
+        {&team::ui::DraftEligibilityDialog::YearMaxText, "Year Max", 1595},
+    };
+    WindowLeague lg(1, 10);
+    const auto file = [&lg] { return platform::readWholeFile(lg.fx.folder / "HKRULES"); };
+    const auto at = [](const platform::Bytes& b, std::size_t offset) {
+        return static_cast<std::int16_t>(b[offset] | b[offset + 1] << 8);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        team::ui::DraftEligibilityDialog w(lg.league());
+        ScopedScriptedDialogs d;
+        const auto okWith = [&](const char* text) {
+            d.shown.clear();
+            w.onActivated();
+            (w.*c.box)->setText(text);
+            w.onOkClicked();
+            return d.shown.empty() ? std::string() : d.shown.back().text.toStdString();
+        };
+        // Good: every maximum of the range is 9999 here, so a minimum of 12 stands.
+        EXPECT_EQ(okWith(" 12 "), "");
+        const platform::Bytes saved = file();
+        EXPECT_EQ(at(saved, c.offset), 12);
+        for (const char* bad : {"12abc", "4x5", "x"}) {
+            EXPECT_EQ(okWith(bad), std::string(c.label) + " must be a number.");
+            EXPECT_EQ(file(), saved);
+        }
+        EXPECT_EQ(okWith("32768"), "\"32768\" is outside the range -32768 to 32767!");
+        EXPECT_EQ(file(), saved);
+        EXPECT_EQ(okWith(""), "");  // an empty box stores 0
+        EXPECT_EQ(at(file(), c.offset), 0);
+        okWith(c.offset % 4 == 3 ? "9999" : "0");  // the maximum back for the next box
+    }
 }
 
 TEST(CoachFileWindows, ExportLocationCancelAndCloseBoxGiveCancel) {

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
 #include "support/MarkupNames.h"
 #include "support/TempFolder.h"
@@ -145,6 +147,64 @@ TEST_F(AddressBookWindowTest, NamesOutsideAsciiShowAsWrittenAndSaveBackUnchanged
     const core::AddressBookRecord cut = core::LoadAddressBook(league.path());
     EXPECT_EQ(rtrim(cut.MemberNames[2]), std::string(70, 'n'));
     EXPECT_EQ(rtrim(cut.MemberEmails[2]), std::string(70, 'e'));
+}
+
+// A member's name and the league name may not be emptied: Save names the first such field, shows
+// its member, and writes nothing. An e-mail address may be empty, and a member the book never
+// named may stay unnamed.
+TEST_F(AddressBookWindowTest, AnEmptiedNameIsRefusedAndNothingIsWritten) {
+    core::AddressBookRecord stored = core::LoadAddressBook(league.path());
+    stored.AddressBookLeagueName = "Friday League";
+    stored.MemberInUse[4] = 1;
+    stored.MemberNames[4] = "Pat Keeper";
+    stored.MemberEmails[4] = "pat@example.org";
+    stored.MemberInUse[9] = 1;  // in use, never named
+    core::SaveAddressBook(league.path(), stored);
+    const auto file = [this] {
+        return platform::readWholeFile(platform::findInFolder(league.path(), core::kAddressBookFileName));
+    };
+    const platform::Bytes before = file();
+
+    auto w = open();
+    w->onMemberListClicked(0);
+    w->MemberText->setText("  ");  // still in its box
+    w->onSaveChangesClicked();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Name must not be empty.");
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Invalid Data!");
+    EXPECT_EQ(file(), before);
+
+    // A new member emptied in the book, another member shown: Save shows the emptied one.
+    w = open();
+    w->onAddClicked();  // slot 1, "Noname"
+    w->MemberText->setText("");
+    w->onMemberTextFocusLost();
+    w->onMemberListClicked(1);  // Pat Keeper
+    EXPECT_EQ(w->CurrentMember, 4);
+    w->onSaveChangesClicked();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text.toStdString(), "Name must not be empty.");
+    EXPECT_EQ(w->CurrentMember, 1);
+    EXPECT_EQ(w->MemberList->currentRow(), 0);
+    EXPECT_EQ(file(), before);
+
+    w = open();
+    w->LeagueNameText->setText("");
+    w->onSaveChangesClicked();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].text.toStdString(), "League Name must not be empty.");
+    EXPECT_EQ(file(), before);
+
+    w = open();
+    w->onMemberListClicked(0);
+    w->EmailText->setText("");
+    w->onEmailTextFocusLost();
+    w->onSaveChangesClicked();
+    EXPECT_EQ(dialogs.shown.size(), 3u);
+    const core::AddressBookRecord saved = core::LoadAddressBook(league.path());
+    EXPECT_EQ(rtrim(saved.MemberEmails[4]), "");
+    EXPECT_EQ(rtrim(saved.MemberNames[4]), "Pat Keeper");
+    EXPECT_EQ(saved.MemberInUse[9], 1);
 }
 
 }  // namespace

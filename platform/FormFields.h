@@ -1,0 +1,42 @@
+#pragma once
+// How every form reads its boxes before it stores anything: each box through one checked read,
+// so that a typing slip ("4x5", "abc") is refused with a message naming the field instead of
+// being stored as the number it begins with, or as 0, or dropped without a word; and a name the
+// record needs is never emptied. The messages name a field as its label shows it.
+#include <optional>
+#include <string>
+
+namespace platform {
+
+std::string NotANumberMessage(const std::string& field);                   // "GP must be a number."
+std::string RangeMessage(const std::string& field, double lo, double hi);  // "... from 0 to 10."
+std::string EmptyNameMessage(const std::string& field);                    // "City must not be empty."
+
+// The first field a form refused: the form's own number for it (to put the cursor there) and
+// the message to show.
+struct FieldRefusal {
+    int field = -1;
+    std::string message;
+};
+
+class FieldCheck {
+public:
+    // The number a box holds (CheckedNumber); an empty or blank box holds `whenEmpty`, as the
+    // forms show a zero or "none" as an empty box. A text that is no number refuses the field
+    // and gives nothing.
+    std::optional<double> number(int field, const std::string& label, const std::string& text,
+                                 double whenEmpty = 0);
+    // A name the record needs: refused when the box is blank while the record's name was not
+    // (a slot never named may stay unnamed until the user names it). True when it may be stored.
+    bool name(int field, const std::string& label, const std::string& text, const std::string& stored);
+    // Refuses a field with the form's own message (its range, say); the first refusal counts.
+    void refuse(int field, const std::string& message);
+
+    bool refused() const { return refusal_.has_value(); }
+    const std::optional<FieldRefusal>& refusal() const { return refusal_; }
+
+private:
+    std::optional<FieldRefusal> refusal_;
+};
+
+}  // namespace platform
