@@ -183,6 +183,23 @@ TEST(OpeningStandings, BracketLines) {
     EXPECT_EQ(p.Items[2].top, p.Items[1].top + p.Items[1].height);
 }
 
+TEST(OpeningStandings, ALongCityIsCutToFifteenInTheStandingsButWholeInTheBracket) {
+    core::League league = leagueWith({1, 2});
+    league.Teams[1].City = platform::utf8ToCp1252("Åldervoss Nørdbyen");  // 18 characters
+    shell::NewsData news = newsOf(league);
+    const shell::StandingsPaint standings =
+        shell::PaintStandings({&league, &news, false, false, 0, 20000, 20000, 240});
+    EXPECT_EQ(textOf(standings, 1, 0), std::string(10, ' ') + platform::utf8ToCp1252("Åldervoss Nørdb"));
+    league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
+    league.Playoffs.SeriesHome[1] = 2;
+    league.Playoffs.SeriesVisitor[1] = 1;
+    news = newsOf(league);
+    const shell::StandingsPaint bracket =
+        shell::PaintStandings({&league, &news, false, false, 0, 20000, 20000, 240});
+    ASSERT_EQ(bracket.Items.size(), 2u);
+    EXPECT_EQ(bracket.Items[1].text, "   " + platform::utf8ToCp1252("Åldervoss Nørdbyen") + " @ City2");
+}
+
 TEST(OpeningSnapshot, AtMostTwentySkatersAndFourGoalies) {
     core::League league = leagueWith({3});
     league.Teams[3].ReplayWins = 10;
@@ -268,6 +285,51 @@ TEST(OpeningSnapshot, EveryGoalieShowsHisOwnSavePercentage) {
         EXPECT_EQ(p.Items[row + 1].text, std::to_string(g.games) + " ");
         EXPECT_EQ(p.Items[row + 2].text, std::string(g.shown) + " ") << g.last;
     }
+}
+
+// A goalie who made no save is not listed; a coach's name of three characters or fewer is
+// not shown; the game lists need three label heights below their heading's top.
+TEST(OpeningSnapshot, GoaliesWithoutSavesShortCoachNamesAndTheRoomForTheGameLists) {
+    core::League league = leagueWith({3});
+    league.Teams[3].ReplayWins = 12;
+    league.Teams[3].ReplayLosses = 8;
+    core::PlayerTable table;
+    for (const int saves : {0, 250}) {
+        core::PlayerRecord p = platform::unpackRecord<core::PlayerRecord>({});
+        p.TeamNumber = 3;
+        p.BaseYear = 2024;
+        p.FirstName = "G";
+        p.LastName = saves == 0 ? "Idle" : "Busy";
+        p.PlaysGoal = 1;
+        p.stats(2).GamesPlayed = 10;
+        p.stats(2).Saves = static_cast<std::int16_t>(saves);
+        table.Players.push_back(p);
+    }
+    table.HasMergedRecord.assign(table.Players.size(), 0);
+    core::EraTable era;
+    shell::NewsData news;
+    news.PlayerGrid = core::BuildPlayerGrid(2, table, league.Teams, era);
+    const core::SeasonMonthNameList names{};
+    shell::SnapshotInputs in{&league, &table, &news, &names, 3, 15000, 30000, 240, 12000, 28000, 300};
+    const auto shows = [](const shell::SnapshotPaint& p, const std::string& text) {
+        return std::any_of(p.Items.begin(), p.Items.end(), [&](const auto& i) { return i.text == text; });
+    };
+    for (const char* coach : {"Abe", "Abel"}) {
+        league.Teams[3].CoachName = coach;
+        const shell::SnapshotPaint p = shell::PaintFavouriteTeam(in);
+        EXPECT_EQ(p.Goalies, 1);
+        EXPECT_TRUE(shows(p, "   G Busy"));
+        EXPECT_FALSE(shows(p, "   G Idle"));
+        EXPECT_EQ(shows(p, coach), std::string(coach).size() > 3) << coach;
+    }
+    int headingTop = -1;
+    for (const auto& item : shell::PaintFavouriteTeam(in).Items)
+        if (item.text == "Recent Games") headingTop = item.top;
+    ASSERT_GT(headingTop, 0);
+    in.height = headingTop + 3 * 240;
+    EXPECT_TRUE(shows(shell::PaintFavouriteTeam(in), "Recent Games"));
+    in.height = headingTop + 3 * 240 - 1;
+    EXPECT_FALSE(shows(shell::PaintFavouriteTeam(in), "Recent Games"));
 }
 
 // In a playoff folder the snapshot's games run newest first across the season year (May's
