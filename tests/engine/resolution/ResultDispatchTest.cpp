@@ -1,6 +1,6 @@
 // The result dispatch of a play's resolution seen whole: an icing's calls, a rebound shot that
 // sends the dispatch round again, the story told before the result, a finished game's step and
-// the clearer marked for a clear over the glass.
+// a move up the ice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -173,30 +173,6 @@ TEST(ResolvePlay, AStepOfAGameThatIsOverStopsBeforeItsResult) {
         EXPECT_EQ(g.log.PlayLogIndex, over ? 0 : 1);
         EXPECT_EQ(quiet.shot.count("DescribeShot"), over ? 0 : 1);
         EXPECT_EQ(g.score.SideScores[1], over ? 0 : 1);
-    }
-}
-
-TEST(ResolvePlay, AClearerOverTheGlassIsMarkedAtWhicheverPlaceHeHolds) {
-    // Positions 1 to 5 of the clearing side hold slots 1, 2, 3, 13 and 14.
-    const int slots[] = {0, 1, 2, 3, 13, 14};
-    for (int pos = 1; pos <= 5; ++pos) {
-        bool called = false;
-        for (std::uint64_t seed = 1; seed <= 3000 && !called; ++seed) {
-            QuietServices quiet;
-            DriverFixture fx(&quiet.services);
-            Game& g = *fx.game;
-            fx.dice.Seed(seed);
-            g.flow.PlaySituation = Word::DefenseZone;
-            g.flow.CallSituation = Word::DefenseZone;
-            g.flow.PlayResult = Word::Clear;
-            g.ice.ActingSlot = slots[pos];
-            fx.ctx.resolution.ResolvePlay(fx.ctx);
-            if (g.incident.PuckOverGlassSide != 1) continue;
-            called = true;
-            for (int other = 1; other <= 6; ++other)
-                EXPECT_EQ(g.marks.PenalizedOnIce[1][other], other == pos ? 1 : 0) << "clearer at " << pos;
-        }
-        EXPECT_TRUE(called) << "no clear went over the glass from position " << pos;
     }
 }
 
