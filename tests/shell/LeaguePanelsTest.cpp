@@ -194,6 +194,24 @@ TEST(TeamStatisticsPanel, NoticeRowLimitsAndBold) {
     EXPECT_EQ(p.label(find(p, "  Defense")).top, 4080);
 }
 
+TEST(TeamStatisticsPanel, TeamsThatHaveNotPlayedTakeNoRowNumber) {
+    // Team 2 has no result yet: the Defense order puts it first (no goals against), and both
+    // tables pass it over and number the others without a gap.
+    PanelFixture fx(3, 10);
+    fx.league.Teams[2].ReplayWins = 0;
+    for (int t : {1, 3}) fx.league.Teams[static_cast<std::size_t>(t)].ReplayGoalsAgainst() = 20;
+    fx.build(2);
+    const shell::TeamStatisticsInputs in{&fx.league, &fx.teamGrid, "Team Statistics", 200};
+    const shell::PanelPaint p = shell::DisplayOpeningTeams(PanelFixture::geometry(), in);
+    for (const char* table : {"  Offense", "  Defense"}) {
+        const auto rows = rowsUnder(p, table);
+        ASSERT_EQ(rows.size(), 2u) << table;
+        EXPECT_EQ(p.label(rows[0][0]).text, " 1 ") << table;
+        EXPECT_EQ(p.label(rows[1][0]).text, " 2 ") << table;
+        for (const auto& row : rows) EXPECT_NE(p.label(row[1]).text, "City2  ") << table;
+    }
+}
+
 TEST(TeamStatisticsFigures, LeagueBestWeighsOnlyEligibleTeams) {
     PanelFixture fx(3, 10);
     for (int t = 1; t <= 3; ++t) setCounter(fx.league.Teams[static_cast<std::size_t>(t)], 1162, 0);
@@ -388,6 +406,41 @@ TEST(BestPanel, PlayerHighsShowFiveRowsInRankOrderEachLinkedToItsGame) {
     EXPECT_EQ(p.label(pim).top, 237);
     EXPECT_EQ(p.label(find(p, "High Save Games")).top, 237 + 336);
     EXPECT_EQ(p.label(find(p, "High Great Save Games")).top, 237 + 2 * 336);
+}
+
+TEST(BestPanel, EachAllStarTeamTakesItsOwnPairOfDefencemenAndTheMvpListSkipsShortNames) {
+    PanelFixture fx(2, 10);
+    fx.add(1, 10, 5);
+    reports::AllStarTables stars{};
+    for (int rank = 1; rank <= 6; ++rank)
+        stars.Groups[4][static_cast<std::size_t>(rank)] = {10 - rank, "D" + std::to_string(rank), rank, 1};
+    for (int group : {1, 2, 3, 6})
+        for (int rank = 1; rank <= 3; ++rank)
+            stars.Groups[static_cast<std::size_t>(group)][static_cast<std::size_t>(rank)] = {
+                5, "P" + std::to_string(group) + std::to_string(rank), 10 * group + rank, 2};
+    reports::AwardRanking mvp{};
+    mvp[1] = {50, "Abcde", 1, 1};   // five characters: no candidate
+    mvp[2] = {40, "Abcdef", 1, 1};  // six
+    std::vector<core::GameRecord> played(1);
+    const season::Top40Table top40{};
+    const shell::BestInputs in{&fx.league, &fx.players, &top40, &played, 200, &stars, &mvp};
+    const shell::PanelPaint p = shell::DisplayOpeningBest(PanelFixture::geometry(), in);
+    const char* const teams[] = {"First Team", "Second Team", "Third Team"};
+    for (int t = 1; t <= 3; ++t) {
+        SCOPED_TRACE(teams[t - 1]);
+        const auto rows = rowsUnder(p, teams[t - 1]);
+        ASSERT_EQ(rows.size(), 6u);
+        EXPECT_EQ(p.label(rows[0][1]).text, " P1" + std::to_string(t));
+        EXPECT_EQ(p.label(rows[3][0]).text, "LD ");
+        EXPECT_EQ(p.label(rows[3][1]).text, " D" + std::to_string(2 * t - 1));
+        EXPECT_EQ(p.label(rows[4][0]).text, "RD ");
+        EXPECT_EQ(p.label(rows[4][1]).text, " D" + std::to_string(2 * t));
+        EXPECT_EQ(p.link(rows[4][1]).id, 2 * t);
+        EXPECT_EQ(p.label(rows[5][1]).text, " P6" + std::to_string(t));
+    }
+    const auto race = rowsUnder(p, "League MVP");
+    ASSERT_EQ(race.size(), 1u);
+    EXPECT_EQ(p.label(race[0][0]).text, "2 ");
 }
 
 TEST(SnapshotPanel, TradedAndFavouriteLines) {
