@@ -199,6 +199,22 @@ TEST(LeaderPanels, GoaliesNeedAShareOfTheirTeamsGames) {
     }
 }
 
+TEST(LeaderPanels, TheGoalieListsStopAtThirtyAndTenLines) {
+    PanelFixture fx(2, 80);
+    for (int i = 1; i <= 32; ++i) {
+        core::PlayerRecord& goalie = fx.add(1 + i % 2, 30);
+        goalie.PlaysGoal = 1;
+        goalie.stats(2).GoalsAgainst = static_cast<std::int16_t>(40 + i);
+        goalie.stats(2).Saves = 800;
+        goalie.stats(2).IceSeconds = 30 * 3600;
+    }
+    fx.build();
+    const shell::PanelPaint p =
+        shell::DisplayLeaderPanel(shell::LeaderPanel::Goalies, PanelFixture::geometry(), fx.inputs());
+    EXPECT_EQ(linesOf(p, "           GAA").size(), 30u);
+    EXPECT_EQ(linesOf(p, "          Save%").size(), 10u);
+}
+
 TEST(LeaderPanels, LinesLinkEveryCellAndWearFavouriteColours) {
     PanelFixture fx(2);
     fx.league.Rules.LeagueRules.FavouriteTeams[1] = 255;
