@@ -83,6 +83,11 @@ public:
             ::close(in[1]);
             ::close(out[0]);
             ::setenv(kHolderHomeVariable, home.c_str(), 1);
+            // Run in shards, this program would hand its shard to the holder, whose one test
+            // then falls in another shard and never starts.
+            ::unsetenv("GTEST_TOTAL_SHARDS");
+            ::unsetenv("GTEST_SHARD_INDEX");
+            ::unsetenv("GTEST_SHARD_STATUS_FILE");
             ::execl("/proc/self/exe", "core_tests", "--gtest_filter=LeagueLockHolder.*", nullptr);
             _exit(127);
         }

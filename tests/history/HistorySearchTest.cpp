@@ -129,6 +129,32 @@ TEST(HistorySearchTest, TheTenThousandAndFirstHitEndsTheSearchInRed) {
     EXPECT_FALSE(searchSkaters(seasons, {}, StatsView::Replay, false).CaptionRed);
 }
 
+TEST(HistorySearchTest, ASeasonWithoutGamesInTheChosenStatisticsIsNeverListed) {
+    // A real season without replayed games, and a goalie with replayed games only.
+    auto realOnly = skater("Re", "Real", 1995, 50);
+    realOnly.stats(2).GamesPlayed = 0;
+    auto replayOnly = goalie("Ro", "Replay", 1995, 60);
+    replayOnly.stats(1).GamesPlayed = 0;
+    const std::vector<core::PlayerRecord> seasons = {realOnly, replayOnly};
+    for (const bool careers : {false, true}) {
+        SCOPED_TRACE(careers ? "careers" : "seasons");
+        EXPECT_EQ(searchSkaters(seasons, {}, StatsView::Real, careers).Grid.rows(), 2);
+        EXPECT_EQ(searchSkaters(seasons, {}, StatsView::Replay, careers).Grid.rows(), 1);
+        EXPECT_EQ(searchGoalies(seasons, {}, StatsView::Replay, careers).Grid.rows(), 2);
+        EXPECT_EQ(searchGoalies(seasons, {}, StatsView::Real, careers).Grid.rows(), 1);
+    }
+}
+
+TEST(HistorySearchTest, TheTenThousandAndFirstTeamSeasonEndsTheSearchInRed) {
+    std::vector<core::TeamRecord> seasons(10001, team("Harbor", "HAR", 1995));
+    const SearchResult r = searchTeams(seasons, {}, StatsView::Replay, false);
+    EXPECT_EQ(r.Grid.rows(), 10001);
+    EXPECT_EQ(r.Caption, "Maximum Display 10K Records Found.");
+    EXPECT_TRUE(r.CaptionRed);
+    seasons.pop_back();
+    EXPECT_FALSE(searchTeams(seasons, {}, StatsView::Replay, false).CaptionRed);
+}
+
 TEST(HistorySearchTest, CareersAddTheirSeasonsAndTestTheirOwnTotals) {
     auto y1 = skater("Ari", "Long", 1994, 80, "OLD");
     y1.stats(2).Assists = 30;
@@ -304,6 +330,18 @@ TEST(HistorySearchTest, PrintoutLeavesHiddenColumnsOutAndFollowsTheGridsColumns)
     EXPECT_EQ(lines[1].substr(19, 9), "  80    7");
     EXPECT_EQ(lines[3].substr(0, 28), "Total               160   12");
     EXPECT_EQ(lines[3].size(), lines[1].size());
+}
+
+TEST(HistorySearchTest, APrintedNumberWiderThanItsColumnKeepsItsRightmostDigits) {
+    // 130 seasons of 80 games: the games total, 10400, has five digits for a four-wide column.
+    const std::vector<core::PlayerRecord> seasons(130, skater("Ari", "Many", 1995, 80));
+    const SearchResult r = searchSkaters(seasons, {}, StatsView::Replay, false);
+    ASSERT_TRUE(r.TotalsShown);
+    const auto lines = gridPrintout(r, false);
+    // Its column is the four characters before the goals: "  GP", "  80" in a season's row.
+    EXPECT_EQ(lines[0].substr(48, 4), "  GP");
+    EXPECT_EQ(lines[1].substr(48, 4), "  80");
+    EXPECT_EQ(lines.back().substr(0, 52), "Total" + std::string(43, ' ') + "0400");
 }
 
 // The totals strip stands under 2 to 998 skater rows and 1 to 998 goalie rows, never more.

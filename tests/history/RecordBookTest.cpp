@@ -107,6 +107,21 @@ TEST(RecordBookTest, PlayerValuesAndTheirConditions) {
     EXPECT_TRUE(noGaa->empty());
 }
 
+TEST(RecordBookTest, AFaceoffShareNeedsThreeFaceoffsAGame) {
+    // 80 games: 240 faceoffs are enough, 239 are not.
+    auto enough = skater("En", "Enough", 1995, 80);
+    enough.stats(2).FaceoffsWon = 120;
+    enough.stats(2).FaceoffsLost = 120;
+    auto few = skater("Fe", "Few", 1995, 80);
+    few.stats(2).FaceoffsWon = 200;
+    few.stats(2).FaceoffsLost = 39;
+    const auto books = buildRecordBook({enough, few}, {}, {}, StatsView::Replay, 3);
+    const auto share = category(books[0], "Faceoff%");
+    ASSERT_TRUE(share);
+    ASSERT_EQ(share->size(), 1u);
+    EXPECT_EQ((*share)[0], (std::pair<std::string, std::string>{"50.0", "En Enough"}));
+}
+
 TEST(RecordBookTest, TeamSeasonsNeedFiftyGoalsBothWays) {
     auto good = team("Halifax", "HLX", 1995, 40, 42);
     history::testing::setTeamGoals(good, 250, 2000, 200, 1800);

@@ -667,4 +667,33 @@ TEST(PlayerDbLayoutEdit, BuiltInReportsAreRefusedAndUserColumnsStored) {
     EXPECT_FALSE(reports::PlayerDbReportName(16, "Mine").has_value());
 }
 
+TEST(PlayerDbLayoutEdit, EveryColumnToTheTwentiethCanBeSetAndTheHiddenSalaryIsNeverOffered) {
+    core::WordTables words;
+    core::LoadStatCategoryLabels(words);
+    for (int column : {1, 2, 19, 20}) {
+        core::SetupRecord setup;
+        EXPECT_TRUE(reports::PlayerDbSetColumn(setup, 20, column, "Assists", words)) << column;
+        EXPECT_EQ(setup.reportColumn(20, column), 3) << column;
+    }
+    for (int column : {0, 21, 25}) {
+        core::SetupRecord setup;
+        EXPECT_FALSE(reports::PlayerDbSetColumn(setup, 20, column, "Assists", words)) << column;
+        for (int c = 1; c <= 25; ++c) EXPECT_EQ(setup.reportColumn(20, c), 0) << column << " wrote " << c;
+    }
+
+    // The stock catalogue: codes 1-60, 70-94, 101-145, 147, 148 and 265, in code order.
+    std::vector<int> want;
+    const std::pair<int, int> ranges[] = {{1, 60}, {70, 94}, {101, 145}, {147, 148}, {265, 265}};
+    for (const auto& [from, to] : ranges)
+        for (int code = from; code <= to; ++code) want.push_back(code);
+    EXPECT_EQ(reports::PlayerDbOfferedCodes(words), want);
+
+    // The hidden salary stays out wherever the catalogue puts it, blanks around it or not.
+    words.StatCategoryNames[61] = " Hidden Salary ";
+    words.StatCategoryNames[62] = "Hidden Salary 2";
+    const auto offered = reports::PlayerDbOfferedCodes(words);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), 61), 0);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), 62), 1);
+}
+
 }  // namespace

@@ -109,6 +109,42 @@ TEST(AutoplayDayBoard, TheDaysListCountsAndHiding) {
     EXPECT_EQ(b.dateLabel, "April 5");
 }
 
+TEST(AutoplayDayBoard, TheTickerHidesTheDayWhileOneGameIsLeft) {
+    // The day's games by status; another day's unplayed game never counts.
+    struct Case {
+        std::vector<std::string> statuses;
+        bool ticker, hidden;
+    };
+    const Case cases[] = {
+        {{"P", "P", "U"}, true, true},   // one game left
+        {{"P", "N"}, true, true},        // the last one marked to play
+        {{"P", "P", "P"}, true, false},  // the day is over
+        {{"U"}, true, false},            // nothing played yet
+        {{"P", "U"}, false, false},      // the ticker is off
+        {{"P", "D"}, true, false},       // a deleted game is no game left
+    };
+    for (const Case& c : cases) {
+        auto league = standingsLeague({{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});
+        for (const std::string& status : c.statuses) {
+            core::GameRecord g = scheduled(11, 3, status);
+            g.VisitorScore = 4;
+            g.GameStars = {"Star One", "Star Two", "Star Three"};
+            league.ScheduleGames.push_back(g);
+        }
+        league.ScheduleGames.push_back(scheduled(11, 4, "U"));
+        const auto b = season::BuildDayBoard(league, 11, 3, false, c.ticker, seasonMonths());
+        std::string what;
+        for (const std::string& status : c.statuses) what += status;
+        SCOPED_TRACE(what + (c.ticker ? " ticker" : ""));
+        EXPECT_EQ(b.scoresHidden, c.hidden);
+        ASSERT_GE(b.rows.size(), 2u);
+        if (c.statuses[0] == "P") {
+            EXPECT_EQ(b.rows[1][0], c.hidden ? std::string(99, '*') : "  4-0");
+            EXPECT_EQ(b.rows[1][5], c.hidden ? std::string(99, '*') : "Star One");
+        }
+    }
+}
+
 TEST(AutoplayDayBoard, APlayedGamesResultNamesHowItEnded) {
     auto league = standingsLeague({{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});
     const struct {

@@ -459,6 +459,31 @@ TEST_F(Ratings, GoalieRows) {
     EXPECT_EQ(skater.GoalieRating, 3);
 }
 
+TEST_F(Ratings, TheStarterComparisonWeighsOnlyTheTeamsOwnGoalies) {
+    // The busiest goalie of the team played 1500 minutes (S = 25): a backup of 10 games is under
+    // half of it (12) but not under 0.4 of it (10) and loses 3. A skater's 1640 minutes, or a
+    // goalie of another team in the side with 3000, would raise S and make it 4.
+    gen.inputs.SavePctText = "90";
+    gen.inputs.LeagueShotsText = "30";
+    core::PlayerRecord& starter = t.put(1, "G", 25);
+    starter.Stats[0].IceSeconds = 1500 * 60;
+    core::PlayerRecord& backup = t.put(2, "G", 10);
+    backup.Stats[0].Saves = 900;
+    backup.Stats[0].GoalsAgainst = 100;
+    backup.Stats[0].IceSeconds = 600 * 60;
+    core::PlayerRecord& skater = t.put(3, "D", 82);
+    skater.Stats[0].IceSeconds = 82 * 20 * 60;
+    skater.GoalieRating = 40;
+    core::PlayerRecord& visitor = t.put(4, "G", 50);
+    visitor.TeamNumber = 3;
+    visitor.Stats[0].IceSeconds = 3000 * 60;
+    visitor.GoalieRating = 70;
+    gen.GoalieRating();
+    EXPECT_EQ(backup.GoalieRating, 62);
+    EXPECT_EQ(skater.GoalieRating, 40);
+    EXPECT_EQ(visitor.GoalieRating, 70);
+}
+
 TEST_F(Ratings, DurabilityRows) {
     gen.inputs.SeasonLengthText = "82";
     struct Row {

@@ -120,6 +120,25 @@ TEST(LeaderPanels, ScoringRunsIntoASecondColumnAndStopsAtSixty) {
     }
 }
 
+TEST(LeaderPanels, TheCountListsStopAtThirtyLinesEvenWithoutScorers) {
+    // 35 players of whom only the first 5 scored: every grid row passes, 30 lines each.
+    PanelFixture fx(2, 10);
+    for (int i = 1; i <= 35; ++i) fx.add(1 + i % 2, 10, i <= 5 ? i : 0, i <= 5 ? 6 - i : 0);
+    fx.build();
+    const shell::PanelPaint p =
+        shell::DisplayLeaderPanel(shell::LeaderPanel::GoalsAndAssists, PanelFixture::geometry(), fx.inputs());
+    for (const char* title : {"          Goal Leaders", "          Assist Leaders"}) {
+        const auto lines = linesOf(p, title);
+        ASSERT_EQ(lines.size(), 30u) << title;
+        EXPECT_EQ(lines[29][0], " 30 ") << title;
+        EXPECT_EQ(lines[29][4], " 0 ") << title;
+    }
+    EXPECT_EQ(linesOf(p, "          Goal Leaders")[0][4], " 5 ");
+    const shell::PanelPaint penalties =
+        shell::DisplayLeaderPanel(shell::LeaderPanel::Penalties, PanelFixture::geometry(), fx.inputs());
+    EXPECT_EQ(linesOf(penalties, "          PIM Leaders").size(), 30u);
+}
+
 TEST(LeaderPanels, ListsTakeTheirPlayersByTheirTests) {
     PanelFixture fx(2, 10);
     core::PlayerRecord& regular = fx.add(1, 10);  // +1 at 7 of 10 games or more: listed
@@ -178,6 +197,22 @@ TEST(LeaderPanels, GoaliesNeedAShareOfTheirTeamsGames) {
             EXPECT_EQ(gaa[0][5], "1.00 ");
         }
     }
+}
+
+TEST(LeaderPanels, TheGoalieListsStopAtThirtyAndTenLines) {
+    PanelFixture fx(2, 80);
+    for (int i = 1; i <= 32; ++i) {
+        core::PlayerRecord& goalie = fx.add(1 + i % 2, 30);
+        goalie.PlaysGoal = 1;
+        goalie.stats(2).GoalsAgainst = static_cast<std::int16_t>(40 + i);
+        goalie.stats(2).Saves = 800;
+        goalie.stats(2).IceSeconds = 30 * 3600;
+    }
+    fx.build();
+    const shell::PanelPaint p =
+        shell::DisplayLeaderPanel(shell::LeaderPanel::Goalies, PanelFixture::geometry(), fx.inputs());
+    EXPECT_EQ(linesOf(p, "           GAA").size(), 30u);
+    EXPECT_EQ(linesOf(p, "          Save%").size(), 10u);
 }
 
 TEST(LeaderPanels, LinesLinkEveryCellAndWearFavouriteColours) {

@@ -9,6 +9,7 @@
 #include "shell/SnapshotPanel.h"
 #include "shell/TeamStatisticsPanel.h"
 #include "tests/shell/PanelFixture.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -193,6 +194,24 @@ TEST(TeamStatisticsPanel, NoticeRowLimitsAndBold) {
     EXPECT_EQ(p.label(find(p, "  Defense")).top, 4080);
 }
 
+TEST(TeamStatisticsPanel, TeamsThatHaveNotPlayedTakeNoRowNumber) {
+    // Team 2 has no result yet: the Defense order puts it first (no goals against), and both
+    // tables pass it over and number the others without a gap.
+    PanelFixture fx(3, 10);
+    fx.league.Teams[2].ReplayWins = 0;
+    for (int t : {1, 3}) fx.league.Teams[static_cast<std::size_t>(t)].ReplayGoalsAgainst() = 20;
+    fx.build(2);
+    const shell::TeamStatisticsInputs in{&fx.league, &fx.teamGrid, "Team Statistics", 200};
+    const shell::PanelPaint p = shell::DisplayOpeningTeams(PanelFixture::geometry(), in);
+    for (const char* table : {"  Offense", "  Defense"}) {
+        const auto rows = rowsUnder(p, table);
+        ASSERT_EQ(rows.size(), 2u) << table;
+        EXPECT_EQ(p.label(rows[0][0]).text, " 1 ") << table;
+        EXPECT_EQ(p.label(rows[1][0]).text, " 2 ") << table;
+        for (const auto& row : rows) EXPECT_NE(p.label(row[1]).text, "City2  ") << table;
+    }
+}
+
 TEST(TeamStatisticsFigures, LeagueBestWeighsOnlyEligibleTeams) {
     PanelFixture fx(3, 10);
     for (int t = 1; t <= 3; ++t) setCounter(fx.league.Teams[static_cast<std::size_t>(t)], 1162, 0);
@@ -284,6 +303,144 @@ TEST(BestPanel, NoGamesOrNoTopFortyFileAndTheAwardColumn) {
     EXPECT_EQ(p.label(race[0][1]).backColor, 0x0000FFu);
     EXPECT_EQ(p.label(race[1][1]).backColor, platform::colours::White);
     EXPECT_EQ(p.link(race[1][0]).id, 1);
+}
+
+TEST(BestPanel, PlayerHighsShowFiveRowsInRankOrderEachLinkedToItsGame) {
+    // List 1 holds seven ranks with a gap at rank 2, list 2 all forty, list 3 two, lists 4 and 5
+    // none and list 6 only its last rank; teams 2 and 3 share an abbreviation and only the higher one is a
+    // favourite.
+    PanelFixture fx(3, 10);
+    fx.league.Teams[3].Abbreviation = "T2 ";
+    fx.league.Teams[2].Abbreviation = "T2 ";
+    fx.league.Rules.LeagueRules.FavouriteTeams[3] = 255;
+    season::Top40Table top40{};
+    const auto put = [&](int rank, int list, float value, const std::string& name, const std::string& game) {
+        season::Top40Entry& e = top40.at(rank, list);
+        e.Value = value;
+        e.Name = (name + std::string(15, ' ')).substr(0, 15);
+        e.Game = (game + std::string(20, ' ')).substr(0, 20);
+        e.BoxFile = ("BOX" + std::to_string(100 * list + rank) + ".BOX" + std::string(20, ' ')).substr(0, 20);
+    };
+    put(1, 1, 6, pelvane::test::markup::kLast2, "T2  vs T01  2/ 5");
+    put(2, 1, 0, "Nobody", "T01 vs T2   2/ 6");
+    for (int rank = 3; rank <= 7; ++rank)
+        put(rank, 1, static_cast<float>(9 - rank), "P" + std::to_string(rank),
+            "T01 vs T2  11/" + std::to_string(rank));
+    for (int rank = 1; rank <= 40; ++rank)
+        put(rank, 2, static_cast<float>(50 - rank), "G" + std::to_string(rank), "T01 vs T2   3/ 1");
+    put(1, 3, 4, "A1", "T99 vs T01  1/ 9");
+    put(2, 3, 3, "A2", "T01 vs T99  1/ 9");
+    put(40, 6, 1, "S40", "T01 vs T2   4/ 2");  // the walk reaches the last rank
+
+    std::vector<core::GameRecord> played(1);
+    played[0].VisitorTeam = 1;
+    played[0].HomeTeam = 2;
+    reports::AwardRanking mvp{};
+    shell::BestInputs in{&fx.league, &fx.players, &top40, &played, 200, nullptr, &mvp};
+    const shell::PanelPaint p = shell::DisplayOpeningBest(PanelFixture::geometry(), in);
+
+    struct Row {
+        const char *value, *name, *game, *box;
+    };
+    const auto expectRows = [&](const std::string& heading, const std::vector<Row>& want) {
+        SCOPED_TRACE(heading);
+        const auto rows = rowsUnder(p, heading);
+        ASSERT_EQ(rows.size(), want.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            ASSERT_EQ(rows[r].size(), 3u) << "row " << r;
+            EXPECT_EQ(p.label(rows[r][0]).text, want[r].value) << "row " << r;
+            EXPECT_EQ(p.label(rows[r][1]).text, want[r].name) << "row " << r;
+            EXPECT_EQ(p.label(rows[r][2]).text, want[r].game) << "row " << r;
+            for (int cell : rows[r]) {
+                EXPECT_EQ(p.link(cell).kind, shell::LinkKind::BoxScore) << "row " << r;
+                EXPECT_EQ(p.link(cell).text, want[r].box) << "row " << r;
+            }
+        }
+    };
+    const std::string first = " " + pelvane::test::markup::kLast2 + " ";
+    expectRows("High Points Game", {{" 6 ", first.c_str(), "T2  vs T01  2/ 5 ", "BOX101.BOX"},
+                                    {" 6 ", " P3 ", "T01 vs T2  11/3 ", "BOX103.BOX"},
+                                    {" 5 ", " P4 ", "T01 vs T2  11/4 ", "BOX104.BOX"},
+                                    {" 4 ", " P5 ", "T01 vs T2  11/5 ", "BOX105.BOX"},
+                                    {" 3 ", " P6 ", "T01 vs T2  11/6 ", "BOX106.BOX"}});
+    expectRows("High Goals Games", {{" 49 ", " G1 ", "T01 vs T2   3/ 1 ", "BOX201.BOX"},
+                                    {" 48 ", " G2 ", "T01 vs T2   3/ 1 ", "BOX202.BOX"},
+                                    {" 47 ", " G3 ", "T01 vs T2   3/ 1 ", "BOX203.BOX"},
+                                    {" 46 ", " G4 ", "T01 vs T2   3/ 1 ", "BOX204.BOX"},
+                                    {" 45 ", " G5 ", "T01 vs T2   3/ 1 ", "BOX205.BOX"}});
+    expectRows("High Assist Games", {{" 4 ", " A1 ", "T99 vs T01  1/ 9 ", "BOX301.BOX"},
+                                     {" 3 ", " A2 ", "T01 vs T99  1/ 9 ", "BOX302.BOX"}});
+    expectRows("High Great Save Games", {{" 1 ", " S40 ", "T01 vs T2   4/ 2 ", "BOX640.BOX"}});
+    for (const char* empty : {"High PIM Games", "High Save Games"})
+        EXPECT_TRUE(rowsUnder(p, empty).empty()) << empty;
+
+    // The two-letter abbreviation matches trimmed, and the higher of the two teams holding it
+    // gives the colours; a row of no team keeps the plain ones.
+    const auto points = rowsUnder(p, "High Points Game");
+    for (int cell : points[0]) {
+        EXPECT_EQ(p.label(cell).backColor, 0x0000FFu);
+        EXPECT_EQ(p.label(cell).foreColor, 0x00FF00u);
+    }
+    EXPECT_EQ(p.label(points[1][0]).backColor, platform::colours::White);
+    const auto assists = rowsUnder(p, "High Assist Games");
+    EXPECT_EQ(p.label(assists[0][0]).backColor, platform::colours::White);
+    fx.league.Rules.LeagueRules.FavouriteTeams[3] = 0;
+    fx.league.Rules.LeagueRules.FavouriteTeams[2] = 255;
+    const shell::PanelPaint lower = shell::DisplayOpeningBest(PanelFixture::geometry(), in);
+    EXPECT_EQ(lower.label(rowsUnder(lower, "High Points Game")[0][0]).backColor, platform::colours::White);
+
+    // Places: rows one under another, cells side by side; a heading 1.4 label heights below the
+    // list above, the right column at 0.367 of the news width, empty lists stacked by headings.
+    const int h1 = find(p, "High Points Game");
+    EXPECT_EQ(p.label(h1).left, 198);
+    EXPECT_EQ(p.label(h1).top, 237);
+    EXPECT_EQ(p.label(points[0][0]).top, 237 + 240 - 7);
+    EXPECT_EQ(p.label(points[4][0]).top, 237 + 5 * (240 - 7));
+    EXPECT_EQ(p.label(points[0][0]).left, 198);
+    EXPECT_EQ(p.label(points[0][1]).left, 198 + 270 - 7);
+    EXPECT_EQ(p.label(points[0][2]).left, 198 + 270 - 7 + 1350 - 7);
+    EXPECT_EQ(p.label(points[0][2]).width, 1485);
+    EXPECT_EQ(p.label(find(p, "High Goals Games")).top, 237 + 5 * 233 + 336);
+    const int pim = find(p, "High PIM Games");
+    EXPECT_EQ(p.label(pim).left, 3303);
+    EXPECT_EQ(p.label(pim).top, 237);
+    EXPECT_EQ(p.label(find(p, "High Save Games")).top, 237 + 336);
+    EXPECT_EQ(p.label(find(p, "High Great Save Games")).top, 237 + 2 * 336);
+}
+
+TEST(BestPanel, EachAllStarTeamTakesItsOwnPairOfDefencemenAndTheMvpListSkipsShortNames) {
+    PanelFixture fx(2, 10);
+    fx.add(1, 10, 5);
+    reports::AllStarTables stars{};
+    for (int rank = 1; rank <= 6; ++rank)
+        stars.Groups[4][static_cast<std::size_t>(rank)] = {10 - rank, "D" + std::to_string(rank), rank, 1};
+    for (int group : {1, 2, 3, 6})
+        for (int rank = 1; rank <= 3; ++rank)
+            stars.Groups[static_cast<std::size_t>(group)][static_cast<std::size_t>(rank)] = {
+                5, "P" + std::to_string(group) + std::to_string(rank), 10 * group + rank, 2};
+    reports::AwardRanking mvp{};
+    mvp[1] = {50, "Abcde", 1, 1};   // five characters: no candidate
+    mvp[2] = {40, "Abcdef", 1, 1};  // six
+    std::vector<core::GameRecord> played(1);
+    const season::Top40Table top40{};
+    const shell::BestInputs in{&fx.league, &fx.players, &top40, &played, 200, &stars, &mvp};
+    const shell::PanelPaint p = shell::DisplayOpeningBest(PanelFixture::geometry(), in);
+    const char* const teams[] = {"First Team", "Second Team", "Third Team"};
+    for (int t = 1; t <= 3; ++t) {
+        SCOPED_TRACE(teams[t - 1]);
+        const auto rows = rowsUnder(p, teams[t - 1]);
+        ASSERT_EQ(rows.size(), 6u);
+        EXPECT_EQ(p.label(rows[0][1]).text, " P1" + std::to_string(t));
+        EXPECT_EQ(p.label(rows[3][0]).text, "LD ");
+        EXPECT_EQ(p.label(rows[3][1]).text, " D" + std::to_string(2 * t - 1));
+        EXPECT_EQ(p.label(rows[4][0]).text, "RD ");
+        EXPECT_EQ(p.label(rows[4][1]).text, " D" + std::to_string(2 * t));
+        EXPECT_EQ(p.link(rows[4][1]).id, 2 * t);
+        EXPECT_EQ(p.label(rows[5][1]).text, " P6" + std::to_string(t));
+    }
+    const auto race = rowsUnder(p, "League MVP");
+    ASSERT_EQ(race.size(), 1u);
+    EXPECT_EQ(p.label(race[0][0]).text, "2 ");
 }
 
 TEST(SnapshotPanel, TradedAndFavouriteLines) {

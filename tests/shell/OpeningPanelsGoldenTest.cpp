@@ -140,7 +140,22 @@ TEST(OpeningPanelsGolden, LeaguePanels) {
                                     "tests/shell/golden/panel_team_statistics.txt");
 
     OpeningLeague best;
-    const season::Top40Table top40{};
+    // Six ranks in each of the six player lists, a favourite team's game among them: the panel
+    // shows five.
+    season::Top40Table top40{};
+    const char* top40Names[] = {"Åldervoss, Nørd", "Nordé & <i>", "O'Brien, \"Jr\""};
+    for (int list = 1; list <= 6; ++list) {
+        for (int rank = 1; rank <= 6; ++rank) {
+            season::Top40Entry& e = top40.at(rank, list);
+            e.Value = static_cast<float>(3 * list + 8 - rank);
+            e.Name = platform::utf8ToCp1252(top40Names[(rank + list) % 3]);
+            e.Game = season::Top40GameText(
+                best.league.Teams[static_cast<std::size_t>(1 + rank % 4)].Abbreviation,
+                best.league.Teams[static_cast<std::size_t>(1 + (rank + 1) % 4)].Abbreviation,
+                1 + (rank + list) % 12, 2 * rank + list);
+            e.BoxFile = "BOX" + std::to_string(10 * list + rank) + ".BOX";
+        }
+    }
     std::vector<core::GameRecord> played(5);
     for (std::size_t g = 0; g < played.size(); ++g) {
         core::GameRecord& game = played[g];

@@ -43,6 +43,17 @@ std::string textOf(const shell::StandingsPaint& p, int team, int column) {
     return "none";
 }
 
+// The snapshot of `team` painted from the news of these players, on a panel `height` tall.
+shell::SnapshotPaint paintSnapshot(const core::League& league, core::PlayerTable& table, int team = 3,
+                                   double height = 30000) {
+    table.HasMergedRecord.assign(table.Players.size(), 0);
+    const core::EraTable era;
+    shell::NewsData news;
+    news.PlayerGrid = core::BuildPlayerGrid(2, table, league.Teams, era);
+    const core::SeasonMonthNameList names{};
+    return shell::PaintFavouriteTeam(
+        {&league, &table, &news, &names, team, 15000, height, 240, 12000, 28000, 300});
+}
 }  // namespace
 
 TEST(OpeningSeasonMode, ShortNamesAndPlayoffFolders) {
@@ -183,6 +194,23 @@ TEST(OpeningStandings, BracketLines) {
     EXPECT_EQ(p.Items[2].top, p.Items[1].top + p.Items[1].height);
 }
 
+TEST(OpeningStandings, ALongCityIsCutToFifteenInTheStandingsButWholeInTheBracket) {
+    core::League league = leagueWith({1, 2});
+    league.Teams[1].City = platform::utf8ToCp1252("Åldervoss Nørdbyen");  // 18 characters
+    shell::NewsData news = newsOf(league);
+    const shell::StandingsPaint standings =
+        shell::PaintStandings({&league, &news, false, false, 0, 20000, 20000, 240});
+    EXPECT_EQ(textOf(standings, 1, 0), std::string(10, ' ') + platform::utf8ToCp1252("Åldervoss Nørdb"));
+    league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
+    league.Playoffs.SeriesHome[1] = 2;
+    league.Playoffs.SeriesVisitor[1] = 1;
+    news = newsOf(league);
+    const shell::StandingsPaint bracket =
+        shell::PaintStandings({&league, &news, false, false, 0, 20000, 20000, 240});
+    ASSERT_EQ(bracket.Items.size(), 2u);
+    EXPECT_EQ(bracket.Items[1].text, "   " + platform::utf8ToCp1252("Åldervoss Nørdbyen") + " @ City2");
+}
+
 TEST(OpeningSnapshot, AtMostTwentySkatersAndFourGoalies) {
     core::League league = leagueWith({3});
     league.Teams[3].ReplayWins = 10;
@@ -202,13 +230,7 @@ TEST(OpeningSnapshot, AtMostTwentySkatersAndFourGoalies) {
         p.stats(2).Saves = n > 24 ? 300 : 0;
         table.Players.push_back(p);
     }
-    table.HasMergedRecord.assign(table.Players.size(), 0);
-    core::EraTable era;
-    shell::NewsData news;
-    news.PlayerGrid = core::BuildPlayerGrid(2, table, league.Teams, era);
-    const core::SeasonMonthNameList names{};
-    shell::SnapshotInputs in{&league, &table, &news, &names, 3, 15000, 30000, 240, 12000, 28000, 300};
-    const shell::SnapshotPaint p = shell::PaintFavouriteTeam(in);
+    const shell::SnapshotPaint p = paintSnapshot(league, table);
     EXPECT_EQ(p.Skaters, 20);
     EXPECT_EQ(p.Goalies, 4);
     EXPECT_EQ(p.Items[0].text, "  2024 Comets 10-10-0");
@@ -224,8 +246,7 @@ TEST(OpeningSnapshot, AtMostTwentySkatersAndFourGoalies) {
     EXPECT_EQ(p.Items[static_cast<std::size_t>(firstRow)].text, "   F24 L");
     EXPECT_EQ(p.Items[static_cast<std::size_t>(firstRow) + 1].text, "C");
     // A team number outside the league paints nothing.
-    in.team = 0;
-    EXPECT_FALSE(shell::PaintFavouriteTeam(in).painted);
+    EXPECT_FALSE(paintSnapshot(league, table, 0).painted);
 }
 
 // A goalie's row shows his own save percentage and goals against, however the team's games
@@ -252,13 +273,7 @@ TEST(OpeningSnapshot, EveryGoalieShowsHisOwnSavePercentage) {
         p.stats(2).GoalsAgainst = static_cast<std::int16_t>(g.against);
         table.Players.push_back(p);
     }
-    table.HasMergedRecord.assign(table.Players.size(), 0);
-    core::EraTable era;
-    shell::NewsData news;
-    news.PlayerGrid = core::BuildPlayerGrid(2, table, league.Teams, era);
-    const core::SeasonMonthNameList names{};
-    const shell::SnapshotInputs in{&league, &table, &news, &names, 3, 15000, 30000, 240, 12000, 28000, 300};
-    const shell::SnapshotPaint p = shell::PaintFavouriteTeam(in);
+    const shell::SnapshotPaint p = paintSnapshot(league, table);
     ASSERT_EQ(p.Goalies, 2);
     for (const auto& g : goalies) {
         const std::string name = "   G " + platform::utf8ToCp1252(g.last);
@@ -268,6 +283,43 @@ TEST(OpeningSnapshot, EveryGoalieShowsHisOwnSavePercentage) {
         EXPECT_EQ(p.Items[row + 1].text, std::to_string(g.games) + " ");
         EXPECT_EQ(p.Items[row + 2].text, std::string(g.shown) + " ") << g.last;
     }
+}
+
+// A goalie who made no save is not listed; a coach's name of three characters or fewer is
+// not shown; the game lists need three label heights below their heading's top.
+TEST(OpeningSnapshot, GoaliesWithoutSavesShortCoachNamesAndTheRoomForTheGameLists) {
+    core::League league = leagueWith({3});
+    league.Teams[3].ReplayWins = 12;
+    league.Teams[3].ReplayLosses = 8;
+    core::PlayerTable table;
+    for (const int saves : {0, 250}) {
+        core::PlayerRecord p = platform::unpackRecord<core::PlayerRecord>({});
+        p.TeamNumber = 3;
+        p.BaseYear = 2024;
+        p.FirstName = "G";
+        p.LastName = saves == 0 ? "Idle" : "Busy";
+        p.PlaysGoal = 1;
+        p.stats(2).GamesPlayed = 10;
+        p.stats(2).Saves = static_cast<std::int16_t>(saves);
+        table.Players.push_back(p);
+    }
+    const auto shows = [](const shell::SnapshotPaint& p, const std::string& text) {
+        return std::any_of(p.Items.begin(), p.Items.end(), [&](const auto& i) { return i.text == text; });
+    };
+    for (const char* coach : {"Abe", "Abel"}) {
+        league.Teams[3].CoachName = coach;
+        const shell::SnapshotPaint p = paintSnapshot(league, table);
+        EXPECT_EQ(p.Goalies, 1);
+        EXPECT_TRUE(shows(p, "   G Busy"));
+        EXPECT_FALSE(shows(p, "   G Idle"));
+        EXPECT_EQ(shows(p, coach), std::string(coach).size() > 3) << coach;
+    }
+    int headingTop = -1;
+    for (const auto& item : paintSnapshot(league, table).Items)
+        if (item.text == "Recent Games") headingTop = item.top;
+    ASSERT_GT(headingTop, 0);
+    EXPECT_TRUE(shows(paintSnapshot(league, table, 3, headingTop + 3 * 240), "Recent Games"));
+    EXPECT_FALSE(shows(paintSnapshot(league, table, 3, headingTop + 3 * 240 - 1), "Recent Games"));
 }
 
 // In a playoff folder the snapshot's games run newest first across the season year (May's

@@ -131,6 +131,45 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     window.ExitProgram();
 }
 
+TEST(OpeningScreenWindow, AStandingsClickDuringAGameLeavesTheGamesSidesAlone) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    shell::MainWindow window(program.session, program.state);
+    window.FirstShow(program.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    const auto& teams = view.standings().SlabTeams;
+    const auto cell = std::find_if(teams.begin(), teams.end(), [](int t) { return t != 0; });
+    ASSERT_NE(cell, teams.end());
+    const int id = static_cast<int>(cell - teams.begin());
+    const int team = *cell;  // the click repaints the standings
+    // Whatever modal window a click opens is counted and closed at once.
+    int opened = 0;
+    const auto closeNext = [&opened] {
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                ++opened;
+                w->close();
+            }
+        });
+    };
+    // During a game side 1 holds the game's visitor, and keeps him.
+    for (const bool inGame : {true, false}) {
+        program.state.SetGameInProgress(inGame);
+        program.state.game->Sides.SideTeam[1] = 0;
+        opened = 0;
+        closeNext();
+        view.onSlabClicked(id);
+        QApplication::processEvents();
+        SCOPED_TRACE(inGame ? "during a game" : "between games");
+        EXPECT_EQ(opened, inGame ? 0 : 1);
+        EXPECT_EQ(program.state.game->Sides.SideTeam[1], inGame ? 0 : team);
+    }
+    window.ExitProgram();
+}
+
 TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGameScreen) {
     pelvane::test::qtTestApp();
     platform::qt::ScopedScriptedDialogs dialogs;

@@ -231,6 +231,111 @@ TEST(RosterView, InGameStatusCodes) {
     EXPECT_EQ(t.status(3), "Misc");
 }
 
+TEST(RosterView, ALateJoinerShowsTheDayHisTransactionDatesStartHim) {
+    // The team's next game is its marked one of November 5 (season month 3): the played game
+    // before it and another pair's earlier game do not count. With no game date chosen yet
+    // nobody is available, and only a later start replaces "NA".
+    struct Start {
+        int month, day;
+        const char* status;
+    };
+    const Start starts[] = {
+        {4, 15, "12/15"},  // December 15
+        {3, 5, "   NA"},   // the day of the next game: already active
+        {3, 6, "11/6"},    // the day after
+        {1, 1, "   NA"},   // September 1 never shows
+        {2, 20, "   NA"},  // October 20, before the game
+    };
+    const auto scheduled = [](int month, int day, const char* status, int visitor, int home) {
+        core::GameRecord g;
+        g.Month = static_cast<std::uint8_t>(month);
+        g.Day = static_cast<std::uint8_t>(day);
+        g.Status = status;
+        g.VisitorTeam = static_cast<std::int16_t>(visitor);
+        g.HomeTeam = static_cast<std::int16_t>(home);
+        return g;
+    };
+    struct Case {
+        const char* what;
+        bool rule;
+        std::vector<core::GameRecord> games;
+        int gameMonth, gameDay;
+        bool shown;
+    };
+    const std::vector<core::GameRecord> season = {scheduled(10, 1, "P", 1, 2), scheduled(11, 20, "U", 2, 1),
+                                                  scheduled(11, 5, "N", 1, 3), scheduled(10, 2, "U", 2, 3)};
+    const Case cases[] = {
+        {"the league uses transaction dates", true, season, 0, 0, true},
+        {"the rule is off", false, season, 0, 0, false},
+        {"no game of the team is left",
+         true,
+         {scheduled(10, 1, "P", 1, 2), scheduled(10, 2, "U", 2, 3)},
+         0,
+         0,
+         false},
+    };
+    for (const Case& c : cases) {
+        RosterTestTeam t;
+        t.ctx->league.Rules.LeagueRules.UseTransactionDates = c.rule ? 1 : 0;
+        t.ctx->league.ScheduleGames = c.games;
+        int slot = 0;
+        for (const Start& s : starts) {
+            ++slot;
+            core::PlayerRecord& p = t.add(slot, "P" + std::to_string(slot));
+            p.ActiveStartMonth = static_cast<std::uint8_t>(s.month);
+            p.ActiveStartDay = static_cast<std::uint8_t>(s.day);
+        }
+        t.screen->DisplayRoster();
+        slot = 0;
+        for (const Start& s : starts) {
+            ++slot;
+            const std::string status = t.status(slot);
+            if (c.shown)
+                EXPECT_EQ(status, s.status) << c.what << ", slot " << slot;
+            else
+                EXPECT_EQ(status.find('/'), std::string::npos)
+                    << c.what << ", slot " << slot << ": " << status;
+        }
+    }
+
+    // A date already chosen stands for the next game: January 1 (season month 5).
+    RosterTestTeam t;
+    t.ctx->league.Rules.LeagueRules.UseTransactionDates = 1;
+    t.ctx->league.ScheduleGames = season;
+    t.ctx->load.GameMonth = 5;
+    t.ctx->load.GameDay = 1;
+    t.add(1, "Ames").ActiveStartMonth = 4;  // December 15: active by then
+    t.player(1).ActiveStartDay = 15;
+    t.add(2, "Berg").ActiveStartMonth = 5;  // January 10
+    t.player(2).ActiveStartDay = 10;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.status(1).find('/'), std::string::npos) << t.status(1);
+    EXPECT_EQ(t.status(2), "1/10");
+}
+
+TEST(RosterView, AnInjuryOfTheGameShowsInjOrOutOnlyDuringTheGame) {
+    for (const bool inGame : {true, false}) {
+        RosterTestTeam t;
+        t.add(1, "Ames");
+        t.add(2, "Berg");
+        t.add(3, "Cole").InjuryReturnMonth = 5;  // also out until January 4
+        t.player(3).InjuryReturnDay = 4;
+        t.add(4, "Dahl");
+        t.ctx->sides->GameInProgress = inGame;
+        t.screen->game.GameInjuryStatus[1][1] = 99;  // out for the rest of the game
+        t.screen->game.GameInjuryStatus[1][2] = 3;
+        t.screen->game.GameInjuryStatus[1][3] = 99;
+        t.screen->game.GameInjuryStatus[1][4] = 99;
+        t.screen->game.PenaltyBoxSeconds[1][4] = 30;  // the box time is told after the injury
+        t.screen->DisplayRoster();
+        SCOPED_TRACE(inGame ? "in a game" : "between games");
+        EXPECT_EQ(t.status(1), inGame ? "Out" : "");
+        EXPECT_EQ(t.status(2), inGame ? "Inj" : "");
+        EXPECT_EQ(t.status(3), inGame ? "Out" : "1/4");
+        EXPECT_EQ(t.status(4), inGame ? ":30" : "");
+    }
+}
+
 TEST(RosterView, UsageAndMetricsViews) {
     RosterTestTeam t;
     core::PlayerRecord& p = t.add(1, "Ames");

@@ -207,6 +207,23 @@ TEST(TeamGrid, ConferencesCollapseWithThreePeriods) {
 // Fights and the five penalty kinds come from the counts of the kind shown; a season past the era
 // table reads as 2014's; a goalie's average needs work enough and takes his ice time when he has
 // any.
+TEST(PlayerGrid, AGoalieWithoutIceTimeNeedsFiveSixteenthsOfTheGamesForAnAverage) {
+    // 80 team games: 25 games are exactly 0.3125 of them and give 50 against in 25 games, 2.00.
+    Fixture f;
+    f.teams[1].ReplayWins = 40;
+    f.teams[1].ReplayLosses = 40;
+    for (int games : {25, 24}) {
+        PlayerRecord g = player(1, games);
+        g.PlaysGoal = 1;
+        g.stats(2).Saves = 500;
+        g.stats(2).GoalsAgainst = 50;
+        f.add(g);
+    }
+    const platform::Grid grid = f.grid();
+    EXPECT_EQ(grid.text(rowOf(grid, 1), core::kPlayerGridGaa), "998.");
+    EXPECT_EQ(grid.text(rowOf(grid, 2), core::kPlayerGridGaa), "1.");
+}
+
 TEST(PlayerGrid, CountsOfTheKindShownAndAverages) {
     Fixture f;
     f.era.forYear(2014).ProGames = 70;

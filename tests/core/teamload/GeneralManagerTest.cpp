@@ -300,6 +300,52 @@ TEST(GeneralManagerChoices, DailyScratchDateDecidesDuringAGame) {
 
 }  // namespace
 
+TEST(GeneralManagerChoices, DefencemenAreChosenByDefenceForwardsByOffence) {
+    // Two skaters of each kind without real games (so no pace term): one rated 9.0 offence and
+    // 1.0 defence, one the other way round. A forward's score counts offence three times, a
+    // defenceman's defence: 150 + 3 x 90 + 10 + 1000 + 280 = 1710 against 1390, far above the
+    // last d10.
+    struct Case {
+        const char* what;
+        char position;
+        bool dressing;
+        int chosen;  // slot 2 the offensive one, slot 3 the defensive one
+    };
+    const Case cases[] = {
+        {"dress a forward", 'L', true, 2},
+        {"dress a defenceman", 'D', true, 3},
+        {"scratch a forward", 'L', false, 3},
+        {"scratch a defenceman", 'D', false, 3},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed : {1u, 2u, 3u}) {
+            GmSide t;
+            t.dice.Seed(seed);
+            for (int s : {2, 3}) {
+                PlayerRecord& p = t.add(s, c.position, 0);
+                p.OffenseRating = s == 2 ? 90 : 10;
+                p.DefenseRating = s == 2 ? 10 : 90;
+                t.sides->ActiveFlags[1][s] = 1;
+                t.sides->AvailableFlags[1][s] = c.dressing ? 1 : 0;
+            }
+            t.sides->GmSeasonInfo = {0, 82, 1};
+            t.sides->DressedSkaterLimit[1] = 18;
+            if (c.dressing) {
+                c.position == 'D' ? core::DressDefenceman(t.load) : core::DressForward(t.load);
+            } else {
+                t.sides->DressedSkaterCount[1] = 2;
+                t.sides->DressedForwardCount[1] = c.position == 'D' ? 0 : 2;
+                t.sides->DressedDefenceCount[1] = c.position == 'D' ? 2 : 0;
+                c.position == 'D' ? core::ScratchDefenceman(t.load) : core::ScratchForward(t.load);
+            }
+            SCOPED_TRACE(std::string(c.what) + " seed " + std::to_string(seed));
+            const int other = c.chosen == 2 ? 3 : 2;
+            EXPECT_EQ(t.dressed(c.chosen), c.dressing);
+            EXPECT_EQ(t.dressed(other), !c.dressing);
+        }
+    }
+}
+
 namespace {
 
 TEST(GeneralManagerAvailability, CasesOnTheGameDate) {

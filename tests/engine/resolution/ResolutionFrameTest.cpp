@@ -609,25 +609,31 @@ TEST(PlayLog, TheShotEntryOfEachResult) {
 
 TEST(ResolvePlay, AClearOverTheGlassPutsTheClearerInTheBox) {
     // One clear from the own end in 25 goes over the glass, one in three of those is called: the
-    // side that cleared takes the penalty and the clearer is marked to serve it.
-    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
-        QuietServices quiet;
-        DriverFixture fx(&quiet.services);
-        Game& g = *fx.game;
-        fx.dice.Seed(seed);
-        g.flow.PlaySituation = Word::DefenseZone;
-        g.flow.CallSituation = Word::DefenseZone;
-        g.flow.PlayResult = Word::Clear;
-        g.ice.ActingSlot = 13;  // the defenceman at position 4
-        fx.ctx.resolution.ResolvePlay(fx.ctx);
-        if (g.incident.PuckOverGlassSide != 1) continue;
-        EXPECT_EQ(g.box.PenaltySides[1], 1);
-        EXPECT_EQ(g.marks.PenalizedOnIce[1][4], 1);
-        EXPECT_EQ(quiet.penalties.count("ResolvePenalty"), 1);
-        EXPECT_GE(quiet.puck.count("DescribeClearOrDump"), 1);
-        return;
+    // side that cleared takes the penalty and the clearer is marked to serve it, at whichever of
+    // the on-ice positions 1 to 5 (slots 1, 2, 3, 13 and 14) he holds.
+    const int slots[] = {0, 1, 2, 3, 13, 14};
+    for (int pos = 1; pos <= 5; ++pos) {
+        bool called = false;
+        for (std::uint64_t seed = 1; seed <= 3000 && !called; ++seed) {
+            QuietServices quiet;
+            DriverFixture fx(&quiet.services);
+            Game& g = *fx.game;
+            fx.dice.Seed(seed);
+            g.flow.PlaySituation = Word::DefenseZone;
+            g.flow.CallSituation = Word::DefenseZone;
+            g.flow.PlayResult = Word::Clear;
+            g.ice.ActingSlot = slots[pos];
+            fx.ctx.resolution.ResolvePlay(fx.ctx);
+            if (g.incident.PuckOverGlassSide != 1) continue;
+            called = true;
+            EXPECT_EQ(g.box.PenaltySides[1], 1) << "clearer at " << pos;
+            for (int other = 1; other <= 6; ++other)
+                EXPECT_EQ(g.marks.PenalizedOnIce[1][other], other == pos ? 1 : 0) << "clearer at " << pos;
+            EXPECT_EQ(quiet.penalties.count("ResolvePenalty"), 1);
+            EXPECT_GE(quiet.puck.count("DescribeClearOrDump"), 1);
+        }
+        EXPECT_TRUE(called) << "no clear went over the glass from position " << pos;
     }
-    FAIL() << "no clear went over the glass";
 }
 
 TEST(ResolvePlay, AnEnteredHitCountsUnlessTheEntryIsATakeaway) {

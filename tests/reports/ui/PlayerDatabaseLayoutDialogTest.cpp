@@ -65,6 +65,22 @@ TEST(PlayerDatabaseLayoutDialog, AUserReportTakesAColumnAndLosesIt) {
 
 // A report's name is record text (Windows-1252): it shows as written, a name left as it was
 // stays byte for byte, and one typed outside plain ASCII is kept as record text.
+TEST(PlayerDatabaseLayoutDialog, TheLastOfTheTwentyColumnsTakesAStatisticAndTheHiddenSalaryIsNotOffered) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor e;
+    reports::ui::PlayerDatabaseLayoutDialog w(e.setup, e.words, 20, e.save());
+    ASSERT_EQ(w.ColumnList->count(), 20);
+    w.onColumnListClicked(19);
+    w.onMainListClicked(w.MainList->findText("Goals"));
+    EXPECT_EQ(e.setup.reportColumn(20, 20), 2);
+    EXPECT_EQ(w.ColumnList->item(19)->text(), " 20-Goals");
+    EXPECT_EQ(w.MainList->count(), 133);
+    EXPECT_EQ(w.MainList->findText("Hidden Salary"), -1);
+    EXPECT_NE(w.MainList->findText("Salary"), -1);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST(PlayerDatabaseLayoutDialog, AReportNameOutsideAsciiShowsAndIsKeptAsWritten) {
     using namespace pelvane::test::markup;
     pelvane::test::qtTestApp();

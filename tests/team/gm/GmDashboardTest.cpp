@@ -51,11 +51,12 @@ TEST(DashboardTeams, SortedByCityWithRosterAndActiveCounts) {
     for (int s = 1; s <= 20; ++s) player(s).InactiveMark = 0;
     player(1).TeamNumber = 999;   // left the team: not counted
     player(2).InactiveMark = 99;  // on the roster, not active
+    player(3).InactiveMark = 1;   // inactive for the season: not active either
     // The exchange sort: slots 1, 2, 3 with B, A, B list 2, 1, 3.
     const auto rows = team::DashboardTeams(league);
     EXPECT_EQ(teamsOf(rows), (std::vector<int>{2, 1, 3}));
     EXPECT_EQ(rows[0].roster, 19);
-    EXPECT_EQ(rows[0].active, 18);
+    EXPECT_EQ(rows[0].active, 17);
     EXPECT_TRUE(rows[0].computerGM);
     EXPECT_TRUE(rows[0].computerCoach);
 }

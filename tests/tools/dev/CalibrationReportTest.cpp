@@ -363,6 +363,26 @@ TEST(CalibrationReport, RateTablesShotKindsAndSportsmanship) {
     EXPECT_EQ(LineOf(lines, " 0+ Minutes "), " 0+ Minutes .042 .100");
 }
 
+TEST(CalibrationReport, AShootingBandNeedsMoreThanNineRealShots) {
+    // One goal in ten real shots is band 9; in nine shots the skater is in no shooting band.
+    const core::EraTable era = EraWith(3.00, 90.6);
+    const std::pair<int, const char*> cases[] = {{10, "Shooting% 9.0   9.1    9.8"},
+                                                 {9, "Shooting% 9.0   .0    .0"}};
+    for (const auto& [shots, line] : cases) {
+        CalibrationReport report(era, kYear, 0);
+        OneTeam t;
+        auto& shooter = t.player(1);
+        shooter.PlaysLeftWing = 1;
+        shooter.Stats[0].ShotsOnGoal = static_cast<std::int16_t>(shots);
+        shooter.Stats[0].Goals = shots == 10 ? 1 : 0;
+        shooter.Stats[0].IceSeconds = 200 * 60;
+        shooter.Stats[1].ShotsOnGoal = 40;
+        shooter.Stats[1].Goals = 4;
+        report.addTeam(1, t.team, *t.slots, t.minutes);
+        EXPECT_EQ(LineOf(report.lines(), "Shooting% 9.0"), line) << shots << " shots";
+    }
+}
+
 TEST(CalibrationReport, RealGamesBands) {
     const struct {
         int games, band;

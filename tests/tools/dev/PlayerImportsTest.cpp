@@ -127,6 +127,24 @@ TEST_F(PlayerImportsTest, PenaltyBreakdownPassesAndTheGoalieEstimate) {
     EXPECT_EQ(prompter.messages.back(), "DONE");
 }
 
+TEST_F(PlayerImportsTest, ARowNotMatchedByItsFullNameMustLieWithinTenMinutes) {
+    // Both rows name their player by initial and last name and count S = 10: ten minutes from
+    // 20 is near enough, eleven from 21 is not. A row whose team reads four characters or more
+    // is passed over, never an unknown team.
+    AddPlayer(players, 1, "Kai", "Strand").Stats[0].PenaltyMinutes = 20;
+    AddPlayer(players, 1, "Ole", "Berg").Stats[0].PenaltyMinutes = 21;
+    save();
+    fx.writeStats("HK2024Penalties.csv",
+                  "Name,Tm,Min,Maj,Mis,GM,Match\n"
+                  "Ole Berg,MONTREAL,0,5,0,0,0\n"
+                  "K. Strand,MON,0,0,1,0,0\n"
+                  "O. Berg,MON,0,0,1,0,0\n");
+    ASSERT_TRUE(tools::ImportPenaltyStats(target(), prompter).Written);
+    const auto f = file();
+    EXPECT_EQ(f[1].RealPenaltyMarker, 99);
+    EXPECT_EQ(f[2].RealPenaltyMarker, 0);
+}
+
 TEST_F(PlayerImportsTest, AnUnknownTeamStopsTheImportsBeforeAnythingIsWritten) {
     AddPlayer(players, 1, "Carl", "Dorn");
     save();

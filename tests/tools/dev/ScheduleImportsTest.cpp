@@ -71,6 +71,9 @@ TEST(ProjectionSchedule, TeamEightyIsTheLastTeamMatched) {
     TeamToolLeague::writeIn(l.ctx->league.LeagueFolder, "HK2011Schedule.csv", "Town 80,Aldmoor,10/07/11\n");
     l.ctx->league.Teams[80].Active = 1;
     l.ctx->league.Teams[80].City = "Town 80";
+    // Team 81 of the same city would take the game as the higher number, were it looked at.
+    l.ctx->league.Teams[81].Active = 1;
+    l.ctx->league.Teams[81].City = "Town 80";
     ASSERT_TRUE(tools::ImportProjectionSchedule(l.target(), l.prompter).Written);
     EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 1"});
     EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames), (std::vector<Game>{{80, 1, 10, 7}}));

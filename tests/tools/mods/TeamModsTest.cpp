@@ -121,6 +121,11 @@ TEST(TeamModNames, YearBoxesAndCandidates) {
     // A city longer than 15 characters never matches its own mod.
     const std::string longCity = "Northwestborough Hills";
     EXPECT_FALSE(tools::IsModCandidate(tools::ModFileName(longCity, "NWH", 0, 9999, ""), longCity));
+    // Fifteen characters still match; the sixteenth is one too many.
+    for (const std::string city : {"Northwestboroug", "Northwestborough"})
+        EXPECT_EQ(tools::IsModCandidate(tools::ModFileName(city, "NWH", 0, 9999, ""), city),
+                  city.size() == 15)
+            << city;
 }
 
 struct ModLeague : ::testing::Test {
