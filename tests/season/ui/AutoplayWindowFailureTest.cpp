@@ -16,12 +16,14 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/FolderJournal.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "season/EngineGamePlayer.h"
 #include "season/GameFilm.h"
 #include "season/LeagueInvariants.h"
 #include "season/ui/AutoplayWindow.h"
@@ -107,6 +109,25 @@ public:
         w->show();
         return w;
     }
+    // The same player, made as the window makes it, whose second day of games begins a little
+    // late: the run's first games are then saved apart from the rest, and a failure of their
+    // save comes to light while the run still posts games.
+    std::unique_ptr<season::ui::AutoplayWindow> openWithALateSecondDay() {
+        core::Program& program = session.program;
+        player = std::make_unique<season::EngineGamePlayer>(session.league, program.Era, session.dice,
+                                                            &program.Phrases, &program.Settings.SetupData,
+                                                            &program.SeasonMonthNames);
+        const int dayGames = session.league.ActiveTeamCount() / 2;
+        gamesBegun = 0;
+        player->BeforeDayGamePlays = [this, dayGames](std::size_t) {
+            const int n = ++gamesBegun;
+            if (n > dayGames && n <= 2 * dayGames)
+                std::this_thread::sleep_for(season::kRunCommitWhenIdleAfter * 2);
+        };
+        auto w = std::make_unique<season::ui::AutoplayWindow>(session, hooks, player.get());
+        w->show();
+        return w;
+    }
     // "Play All Games" and the timer until it starts nothing more; notes each game the board
     // shows played, in the order they were first seen so.
     void playAll(season::ui::AutoplayWindow& w) {
@@ -182,6 +203,7 @@ public:
                     "P")
                 << at << ": tile of game " << tile.scheduleIndex;
         EXPECT_EQ(w.RunProgress->value(), static_cast<int>(seen.size() - notKept.size())) << at;
+        EXPECT_EQ(w.RunProgress->value(), playedInMemory()) << at << ": the game being posted too";
         EXPECT_EQ(w.RunProgress->text().contains("not yet saved"), false) << at;
         return warnings.front();
     }
@@ -213,6 +235,8 @@ public:
     pelvane::test::LeagueTotals start;
     std::vector<int> seen;
     std::set<int> seenSet;
+    std::unique_ptr<season::EngineGamePlayer> player;
+    std::atomic<int> gamesBegun{0};
 };
 
 // One run struck at the k-th change: the message names the games not kept; then the disk is
@@ -220,12 +244,14 @@ public:
 // rest of the season is played to its end.
 void strikeAndRecover(AutoplayWindowFailureTest& t, Fault fault, int at, const std::string& only,
                       const std::string& why) {
-    auto w = t.open();
+    auto w = t.openWithALateSecondDay();
     const std::size_t from = t.dialogs.shown.size();
     {
         DiskFault disk(fault, at, t.fx.folder, t.away(), only);
         t.playAll(*w);
         ASSERT_TRUE(disk.struck()) << why << ": the run ended before the fault";
+        // It came to light while the run still posted games, which it stopped.
+        EXPECT_LT(t.seen.size(), t.fx.scheduleGames) << why;
         const QString told = t.expectLossTold(*w, from, why);
         if (fault == Fault::FolderGone) {
             EXPECT_TRUE(told.contains("is no longer there")) << why << ": " << told.toStdString();
@@ -258,15 +284,16 @@ void strikeAndRecover(AutoplayWindowFailureTest& t, Fault fault, int at, const s
 TEST_F(AutoplayWindowFailureTest, EachFaultInARunIsToldWithTheGamesNotKeptAndTheSeasonEndsWhole) {
     struct Case {
         Fault fault;
-        int at;
+        int at;                // the change to the journal's file it strikes at
         const char* expected;  // in the message
         bool journalLeft;      // an earlier save's journal could not be removed
     };
-    // The folder gone and the disk full part way through the run; the folder read-only from the
-    // start, with the journal of an earlier save that could not be removed still there.
+    // The folder gone and the disk full as the run's first save writes its journal; the folder
+    // read-only from the start, with the journal of an earlier save that could not be removed
+    // still there.
     const Case cases[] = {
-        {Fault::FolderGone, 200, "is no longer there", false},
-        {Fault::DiskFull, 300, "could not be saved: No space left on device", false},
+        {Fault::FolderGone, 1, "is no longer there", false},
+        {Fault::DiskFull, 1, "could not be written: No space left on device", false},
         {Fault::ReadOnly, 1, "an earlier journal is still here and could not be removed: Permission denied",
          true},
     };
@@ -287,7 +314,7 @@ TEST_F(AutoplayWindowFailureTest, EachFaultInARunIsToldWithTheGamesNotKeptAndThe
             ASSERT_TRUE(fs::exists(fx.folder / platform::kJournalFileName));
         }
         const std::size_t from = dialogs.shown.size();
-        strikeAndRecover(*this, c.fault, c.at, "", why);
+        strikeAndRecover(*this, c.fault, c.at, platform::kJournalFileName, why);
         const std::vector<QString> told = warningsFrom(from);
         ASSERT_FALSE(told.empty()) << why;
         EXPECT_TRUE(told.front().contains(c.expected)) << why << ": " << told.front().toStdString();
