@@ -221,19 +221,10 @@ TEST(SideBySideDay, AGamePlayedBesideOthersPostsTheBoxFileAndFilmItPostsAlone) {
     EXPECT_EQ(compared, 2);
 }
 
-// A game is posted as soon as it and the games before it have finished: the day's first game is
-// posted while its last is held before its first play, and every game is posted in the day's
-// order.
-TEST(SideBySideDay, AGameIsPostedWhileALaterGameOfItsDayStillPlays) {
-    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
-    core::League& league = sample.league;
-    core::Dice dice(1);
-    season::EngineGamePlayer player(league, *sample.era, dice);
-    player.EntryDate = "12-17-2026";
-    player.RunSeed = 5;
-    player.SetThreads(2);
+// The schedule's first `count` games as one day's games to play side by side.
+std::vector<season::GameToPlay> firstGames(const core::League& league, std::size_t count) {
     std::vector<season::GameToPlay> games;
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const core::GameRecord& g = league.ScheduleGames.at(i);
         season::GameToPlay game;
         game.visitor = g.VisitorTeam;
@@ -245,6 +236,21 @@ TEST(SideBySideDay, AGameIsPostedWhileALaterGameOfItsDayStillPlays) {
         game.scheduleIndex = static_cast<int>(i) + 1;
         games.push_back(game);
     }
+    return games;
+}
+
+// A game is posted as soon as it and the games before it have finished: the day's first game is
+// posted while its last is held before its first play, and every game is posted in the day's
+// order.
+TEST(SideBySideDay, AGameIsPostedWhileALaterGameOfItsDayStillPlays) {
+    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
+    core::League& league = sample.league;
+    core::Dice dice(1);
+    season::EngineGamePlayer player(league, *sample.era, dice);
+    player.EntryDate = "12-17-2026";
+    player.RunSeed = 5;
+    player.SetThreads(2);
+    const std::vector<season::GameToPlay> games = firstGames(league, 3);
     std::mutex mutex;
     std::condition_variable changed;
     bool firstPosted = false;
@@ -286,19 +292,7 @@ TEST(SideBySideDay, AFailedSaveReadsTheLeagueAgainOnlyOnceTheGamesBesideItAreOve
     player.EntryDate = "12-17-2026";
     player.RunSeed = 5;
     player.SetThreads(2);
-    std::vector<season::GameToPlay> games;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const core::GameRecord& g = league.ScheduleGames.at(i);
-        season::GameToPlay game;
-        game.visitor = g.VisitorTeam;
-        game.home = g.HomeTeam;
-        game.calendarMonth = g.Month;
-        game.seasonMonth = season::AutoplaySeasonMonth(g.Month);
-        game.day = g.Day;
-        game.gameYear = league.CalendarYear;
-        game.scheduleIndex = static_cast<int>(i) + 1;
-        games.push_back(game);
-    }
+    const std::vector<season::GameToPlay> games = firstGames(league, 2);
     std::mutex mutex;
     std::condition_variable changed;
     bool saveFailed = false;

@@ -102,6 +102,14 @@ public:
         return v && std::atoi(v) > 0 ? std::atoi(v) : otherwise;
     }
     fs::path pristine() const { return tmp.path() / "pristine"; }
+    // The league as it was before the season, read afresh, and nothing seen played.
+    void startAfresh() {
+        fs::remove_all(fx.folder);
+        fs::copy(pristine(), fx.folder);
+        core::LoadLeague(session.league, fx.folder, session.program.Era);
+        seen.clear();
+        seenSet.clear();
+    }
     fs::path away() const { return tmp.path() / "away"; }
     std::unique_ptr<season::ui::AutoplayWindow> open() {
         // No player given: the window plays with the program's own, as the program opens it.
@@ -299,11 +307,7 @@ TEST_F(AutoplayWindowFailureTest, EachFaultInARunIsToldWithTheGamesNotKeptAndThe
     };
     for (const Case& c : cases) {
         const std::string why = faultName(c.fault);
-        fs::remove_all(fx.folder);
-        fs::copy(pristine(), fx.folder);
-        core::LoadLeague(session.league, fx.folder, session.program.Era);
-        seen.clear();
-        seenSet.clear();
+        startAfresh();
         if (c.journalLeft) {
             int journalChanges = 0;  // its write, then its removal
             platform::SetJournalChangeHook([&](const fs::path& file) {
@@ -385,11 +389,7 @@ TEST_F(AutoplayWindowFailureTest, AFullDiskNamesTheFileThatFailedWithItsOwnGame)
         const char* kind;
     } cases[] = {{".flm", "film"}, {".BOX", "box score"}, {"HKPLAYER", "league file"}};
     for (const auto& c : cases) {
-        fs::remove_all(fx.folder);
-        fs::copy(pristine(), fx.folder);
-        core::LoadLeague(session.league, fx.folder, session.program.Era);
-        seen.clear();
-        seenSet.clear();
+        startAfresh();
         auto w = open();
         const std::size_t from = dialogs.shown.size();
         DiskFault disk(Fault::DiskFull, 1, fx.folder, away(), c.only);
@@ -454,11 +454,7 @@ TEST_F(AutoplayWindowFailureTest, ASeasonStruckAtRandomMomentsNeverCrashesAndEnd
         for (int k = 0; k < moments; ++k) {
             const int at = moment(dice);
             const std::string why = std::string(faultName(fault)) + " at change " + std::to_string(at);
-            fs::remove_all(fx.folder);
-            fs::copy(pristine(), fx.folder);
-            core::LoadLeague(session.league, fx.folder, session.program.Era);
-            seen.clear();
-            seenSet.clear();
+            startAfresh();
             auto w = open();
             const std::size_t from = dialogs.shown.size();
             bool struck = false;
