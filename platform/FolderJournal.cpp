@@ -334,6 +334,41 @@ void writeStep(int fd, const Step& s) {
     if (e != 0) fail(s.file, e, "could not be written");
 }
 
+// Whether a step's change is in the files already: a journal whose changes were all made needs
+// no write to be read, so a folder that cannot be written still opens.
+bool stepInPlace(const Step& s) {
+    switch (s.kind) {
+        case StepKind::Length: {
+            struct stat st {};
+            return ::stat(s.file.c_str(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) == s.offset;
+        }
+        case StepKind::Write: {
+            OpenFile open;
+            open.fd = ::open(s.file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (open.fd < 0) return false;
+            Bytes there(s.size);
+            std::size_t got = 0;
+            while (got < s.size) {
+                const ssize_t n =
+                    ::pread(open.fd, there.data() + got, s.size - got, static_cast<off_t>(s.offset + got));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) return false;
+                got += static_cast<std::size_t>(n);
+            }
+            return s.size == 0 || std::memcmp(there.data(), s.data, s.size) == 0;
+        }
+        case StepKind::Rename:
+        case StepKind::Remove: {
+            // Renamed, or removed with the copy set aside: no name of the step is left to change.
+            struct stat st {};
+            return s.kind == StepKind::Rename
+                       ? ::lstat(s.other.c_str(), &st) != 0
+                       : ::lstat(s.file.c_str(), &st) != 0 && ::lstat(s.other.c_str(), &st) != 0;
+        }
+    }
+    return false;
+}
+
 // One step made again from a whole journal.
 void replayStep(const Step& s) {
     switch (s.kind) {
@@ -421,8 +456,11 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
     // one that is there is removed: on a folder that cannot be written, unlinking a journal that
     // is not there fails too, and the user would read of an earlier journal that never was.
     struct stat there {};
-    if (::lstat(journal.c_str(), &there) == 0 && ::unlink(journal.c_str()) != 0 && errno != ENOENT)
-        fail(journal, errno, "an earlier journal is still here and could not be removed");
+    if (::lstat(journal.c_str(), &there) == 0) {
+        int e = hookSays(journal);
+        if (e == 0 && ::unlink(journal.c_str()) != 0 && errno != ENOENT) e = errno;
+        if (e != 0) fail(journal, e, "an earlier journal is still here and could not be removed");
+    }
 
     struct Made {
         TempFile temp;   // Create: the new file under its temporary name, locked until renamed
@@ -716,6 +754,7 @@ JournalRecovery RecoverJournal(const fs::path& folder, std::string* why) {
     bool whole = false, undoable = false;
     const std::vector<Step> steps = parseJournal(folder, text, whole, undoable);
     JournalRecovery outcome = whole ? JournalRecovery::Replayed : JournalRecovery::Discarded;
+    bool changed = false;
     if (whole) {
         // Every new file the journal names must still be there, whole, to make the commit whole:
         // a commit finished without one would leave a posted game without its box score or film.
@@ -747,14 +786,17 @@ JournalRecovery RecoverJournal(const fs::path& folder, std::string* why) {
         std::set<fs::path> touched;
         if (!left.empty() && undoable) {
             for (auto it = steps.rbegin(); it != steps.rend(); ++it) undoStep(*it, touched);
+            changed = true;
             outcome = JournalRecovery::RolledBack;
             if (why) *why = lost + "; the save was to add " + made;
         } else {
             // A journal of an earlier version holds no old bytes: what it can make is made, and what
             // it cannot is said.
             for (const Step& s : steps) {
-                if (left.count(&s)) continue;
+                if (left.count(&s) || stepInPlace(s)) continue;
+                if (const int e = hookSays(s.file)) fail(s.file, e, "could not be made whole");
                 replayStep(s);
+                changed = true;
                 if (s.kind != StepKind::Remove) touched.insert(s.file);
             }
             if (why && !left.empty()) *why = lost + "; the save was made whole without it";
@@ -764,7 +806,12 @@ JournalRecovery RecoverJournal(const fs::path& folder, std::string* why) {
         for (const Step& s : steps)
             if (s.kind == StepKind::Rename) ::unlink(s.other.c_str());
     }
-    if (::unlink(journal.c_str()) != 0 && errno != ENOENT) fail(journal, errno, "could not be removed");
+    int removal = hookSays(journal);
+    if (removal == 0 && ::unlink(journal.c_str()) != 0 && errno != ENOENT) removal = errno;
+    // The files are whole without this journal's removal when the replay had nothing to change:
+    // a folder that cannot be written is read as it is, and the next commit removes the journal.
+    if (removal != 0 && changed) fail(journal, removal, "could not be removed");
+    if (removal != 0) return outcome;
     if (const int e = flushPath(folder, true); e != 0) fail(folder, e, "could not be flushed to disk");
     RemoveStaleTempFiles(folder);
     return outcome;

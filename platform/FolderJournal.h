@@ -51,12 +51,15 @@ enum class JournalRecovery { None, Replayed, Discarded, RolledBack, Busy };
 // commit (RolledBack), and `why` (when given) says which file was missing or damaged and which new
 // files the commit was to add. (A journal of an earlier version holds no old bytes: its commit is
 // made whole without that file, and `why` says so.) Busy: another program holds the folder, whose journal is
-// its own. Throws FileError when a whole journal cannot be made or taken back.
+// its own. A journal whose changes are all in the files already needs no write: one that cannot
+// be removed then stays for the next commit to remove. Throws FileError when a whole journal
+// cannot be made or taken back.
 JournalRecovery RecoverJournal(const std::filesystem::path& folder, std::string* why = nullptr);
 
 // For tests: called before each change the journal's commit makes on disk (a write of a
-// temporary file or of the journal, a write, length change, rename or removal in place), with
-// the file it changes. A non-zero result fails that change with that error number, as a full
+// temporary file or of the journal, a write, length change, rename or removal in place, the
+// removal of an earlier journal), and before each change a recovery makes, with the file it
+// changes. A non-zero result fails that change with that error number, as a full
 // disk would; a test may also end the program there. Empty: no hook. A store's background commit
 // calls it on its writer thread: set it only while no commit is on its way (after the store's
 // waitCommitted(), or before the commit to be failed is made).

@@ -58,6 +58,7 @@ struct FolderStore::Handed {
     std::vector<JournalFile> files;
     std::set<std::string> keys;  // the entries' keys of the files it changes
     std::exception_ptr failure;
+    std::uint64_t through = 0;         // the last transaction it holds
     std::atomic<bool> written{false};  // the thread has done its work (failed or not)
     std::thread thread;
     ~Handed() {
@@ -356,6 +357,12 @@ void FolderStore::endTransaction() {
         return;
     }
     const bool writerIdle = !handed_ || handed_->written.load(std::memory_order_acquire);
+    // A commit on its way that failed is thrown now, not at the end of the interval: every
+    // transaction ended meanwhile goes with it.
+    if (handed_ && writerIdle && handed_->failure) {
+        commit();
+        return;
+    }
     if (idleAfter_ && age >= *idleAfter_ && writerIdle) commit();
 }
 
@@ -501,8 +508,30 @@ void FolderStore::end(bool commitWhenDue) {
     if (depth_ > 0) --depth_;
     if (depth_ == 0) {
         undo_.clear();
+        if (commitWhenDue) ++ended_;
         if (commitWhenDue && pending()) endTransaction();
     }
+}
+
+std::uint64_t FolderStore::transactionsSettled() const {
+    // A commit on its way that is done and did not fail has settled its transactions already.
+    if (handed_ && handed_->written.load(std::memory_order_acquire) && !handed_->failure)
+        return std::max(settled_, handed_->through);
+    return settled_;
+}
+
+void FolderStore::noteLost(const std::exception_ptr& failure) {
+    LostCommit lost{settled_ + 1, ended_, {}, {}};
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FileError& e) {
+        lost.file = e.file();
+        lost.what = e.what();
+    } catch (const std::exception& e) {
+        lost.what = e.what();
+    }
+    lost_.push_back(std::move(lost));
+    settled_ = ended_;
 }
 
 void FolderStore::forgetPending() {
@@ -532,6 +561,7 @@ void FolderStore::commit() {
     waitCommitted();
     if (!pending()) {
         anyChange_ = false;
+        settled_ = ended_;
         return;
     }
     std::vector<JournalFile> files;
@@ -618,9 +648,14 @@ void FolderStore::commit() {
             CommitJournal(folder_, files);
         } catch (const FileError&) {
             forgetPending();
+            noteLost(std::current_exception());
             throw;
         }
     }
+    if (handed)
+        handed->through = ended_;
+    else
+        settled_ = ended_;
     // The kept copies as the disk now holds the files (or will, once the commit on its way is
     // done): the changed ranges written in.
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -673,7 +708,10 @@ void FolderStore::commit() {
 void FolderStore::joinHanded() {
     if (!handed_) return;
     if (handed_->thread.joinable()) handed_->thread.join();
-    if (handed_->failure) handedFailure_ = handed_->failure;
+    if (handed_->failure)
+        handedFailure_ = handed_->failure;
+    else
+        settled_ = std::max(settled_, handed_->through);
     handed_.reset();
 }
 
@@ -683,6 +721,7 @@ void FolderStore::waitCommitted() {
     const std::exception_ptr failure = std::exchange(handedFailure_, nullptr);
     // The store's view took that commit as made, and every change since built on it.
     forgetAll();
+    noteLost(failure);
     std::rethrow_exception(failure);
 }
 

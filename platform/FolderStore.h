@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Bytes.h"
@@ -57,7 +58,8 @@ public:
     // they are written, and the owner goes on changing files in memory (a run plays its next
     // games meanwhile). One commit is on its way at a time; the next commit() waits for it first.
     // A program killed meanwhile loses that group and the changes after it, never part of one.
-    // A commit handed over that failed is thrown by the next commit() or waitCommitted(): every
+    // A commit handed over that failed is thrown by the next commit() or waitCommitted(), and by
+    // the end of the first transaction after its writer gave up (that end commits): every
     // file is then as the last commit that succeeded left it, and the store's view goes back to
     // the files (every change since that commit is dropped).
     void setBackgroundCommits(bool on) { background_ = on; }
@@ -68,6 +70,19 @@ public:
     void setCommitWhenIdle(std::optional<std::chrono::milliseconds> after) { idleAfter_ = after; }
     // Waits until the commit handed over last is on disk; throws as commit() does when it failed.
     void waitCommitted();
+
+    // Transactions are counted from 1 in the order they end with commit(), so an owner can tell
+    // which of its changes a failed commit took with it.
+    struct LostCommit {
+        std::uint64_t first = 0, last = 0;  // the transactions lost; none when first > last
+        std::filesystem::path file;         // the file that could not be written
+        std::string what;                   // the failure, as thrown
+    };
+    std::uint64_t transactionsEnded() const { return ended_; }
+    // Every transaction up to this one is on disk, or was lost with a commit that failed.
+    std::uint64_t transactionsSettled() const;
+    // The commits that failed since the last call, oldest first.
+    std::vector<LostCommit> takeLostCommits() { return std::exchange(lost_, {}); }
 
     // The live store whose folders hold `file`; nullptr when none.
     static FolderStore* covering(const std::filesystem::path& file);
@@ -141,6 +156,8 @@ private:
     void joinHanded();
     // The whole view let go: files are read from disk again when next used.
     void forgetAll();
+    // A commit failed with `failure`: every transaction not yet settled went with it.
+    void noteLost(const std::exception_ptr& failure);
     // Every entry let go (their bytes with them).
     void dropEntries();
 
@@ -159,6 +176,9 @@ private:
     std::optional<std::chrono::milliseconds> idleAfter_;
     std::unique_ptr<Handed> handed_;  // the commit on its way, if any
     std::exception_ptr handedFailure_;
+    std::uint64_t ended_ = 0;    // transactions ended with commit()
+    std::uint64_t settled_ = 0;  // see transactionsSettled()
+    std::vector<LostCommit> lost_;
 };
 
 // One transaction: every change made to the covered files while it lives joins the store's

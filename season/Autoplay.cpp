@@ -152,6 +152,9 @@ std::string DateLabelText(int month, int day, const core::SeasonMonthNameList& n
 }
 
 void SaveLeagueSchedule(core::League& league) {
+    // Tables not read again after a failed save may hold games the files do not.
+    if (!league.NotReadAgain.empty())
+        throw platform::FileError(league.LeagueFolder, "was not given the schedule: " + league.NotReadAgain);
     const std::int16_t firstYear = league.Teams.size() > 1 ? league.Teams[1].SeasonYear : std::int16_t{0};
     core::SaveSchedule(league.LeagueFolder, league.Rules.ScheduleFileText, league.ScheduleGames,
                        league.CalendarYear, firstYear);
@@ -171,11 +174,58 @@ Autoplay::~Autoplay() { endRun(); }
 std::string Autoplay::endRun() {
     if (!run_) return {};
     std::string problem = run_->End();
+    countLost();
     run_.reset();
+    lostCounted_ = 0;
     return problem;
 }
 
-std::string Autoplay::CommitPending() { return run_ ? run_->Commit() : std::string(); }
+std::string Autoplay::CommitPending() {
+    if (!run_) return {};
+    std::string problem = run_->Commit();
+    countLost();
+    // The games played on would build on a league that has just been read again.
+    if (!problem.empty()) AutoplayOn = false;
+    return problem;
+}
+
+RunLoss Autoplay::takeLoss() {
+    if (!run_) return {};
+    RunLoss loss = run_->TakeLoss();
+    countLost();
+    return loss;
+}
+
+void Autoplay::countLost() {
+    if (!run_) return;
+    gamesLost_ += run_->GamesLost() - lostCounted_;
+    lostCounted_ = run_->GamesLost();
+}
+
+core::GameRecord* Autoplay::scheduleGame(int index) {
+    if (index < 1 || static_cast<std::size_t>(index) > league_.ScheduleGames.size()) return nullptr;
+    return &league_.ScheduleGames[static_cast<std::size_t>(index - 1)];
+}
+
+RunGame Autoplay::runGame(const GameToPlay& game, const PlayedGameOutcome& outcome) const {
+    RunGame g;
+    g.scheduleIndex = game.scheduleIndex;
+    g.name = teamName(league_, game.visitor) + " at " + teamName(league_, game.home);
+    g.date = MonthNames ? DateLabelText(game.calendarMonth, game.day, *MonthNames)
+                        : std::to_string(game.calendarMonth) + "/" + std::to_string(game.day);
+    g.boxFile = outcome.boxFileName;
+    g.filmFile = outcome.filmFileName;
+    return g;
+}
+
+void Autoplay::notePosted(const GameToPlay& game, const PlayedGameOutcome& outcome) {
+    if (run_) run_->NotePosted(runGame(game, outcome));
+}
+
+std::string Autoplay::ReadLeagueAgainIfNeeded() {
+    if (league_.NotReadAgain.empty() || !era_) return league_.NotReadAgain;
+    return ReadLeagueAgain(league_, *era_);
+}
 
 void Autoplay::PlayRequested(bool singleGame) {
     // An earlier Exit of the now-playing panel stopped the timer for good; a new request of the
@@ -183,6 +233,7 @@ void Autoplay::PlayRequested(bool singleGame) {
     NowPlayingExitRequested = false;
     AutoplayHalted = false;
     SingleGameAuto = singleGame;
+    gamesLost_ = 0;
 }
 
 AutoplayResult Autoplay::PlayDay(PlayRange range, int month, int day, const std::function<void()>& marked) {
@@ -193,6 +244,12 @@ AutoplayResult Autoplay::PlayDay(PlayRange range, int month, int day, const std:
 }
 
 AutoplayResult Autoplay::PlayCommandChosen() {
+    AutoplayResult r = playCommandChosen();
+    r.gamesLost += std::exchange(gamesLost_, 0);
+    return r;
+}
+
+AutoplayResult Autoplay::playCommandChosen() {
     AutoplayResult r;
     // A game is never started inside another: a request while one is being played waits for
     // the timer after its end.
@@ -202,6 +259,17 @@ AutoplayResult Autoplay::PlayCommandChosen() {
         return r;
     }
     AutoplayPaused = false;
+    if (!league_.NotReadAgain.empty()) {
+        // Nothing plays on from tables that may hold games the files do not.
+        UnmarkAll(league_.ScheduleGames);
+        AutoplayOn = false;
+        r.step = AutoplayStep::Failed;
+        r.message = endRun();
+        r.message += (r.message.empty() ? "" : "\n") +
+                     std::string("No game is played until the league has been read again from its files. ") +
+                     league_.NotReadAgain;
+        return r;
+    }
     if (!TimerStarted && !AnyGameMarked(league_.ScheduleGames)) {
         r.step = AutoplayStep::NothingMarked;
         r.message = league_.ScheduleGames.empty() ? NoScheduleText(league_.Rules.ScheduleFileText)
@@ -214,7 +282,7 @@ AutoplayResult Autoplay::PlayCommandChosen() {
         AutoplayOn = false;
         // The run's last games reach the disk now.
         r.message = endRun();
-        r.step = AutoplayStep::AllPlayed;
+        r.step = r.message.empty() ? AutoplayStep::AllPlayed : AutoplayStep::Failed;
         if (!SingleGameAuto && r.message.empty()) r.message = kAllPlayedMessage;
         return r;
     }
@@ -230,7 +298,11 @@ AutoplayResult Autoplay::PlayCommandChosen() {
                 : playComputerGame(CurrentGameIndex);
         if (!AutoplayOn) {
             const std::string problem = endRun();
-            if (!problem.empty()) played.message += (played.message.empty() ? "" : "\n") + problem;
+            if (!problem.empty()) {
+                // The run's last save failed: the game just played may be among those not kept.
+                played.message += (played.message.empty() ? "" : "\n") + problem;
+                played.step = AutoplayStep::Failed;
+            }
         }
         return played;
     }
@@ -268,7 +340,6 @@ GameToPlay Autoplay::gameToPlay(int index) const {
 AutoplayResult Autoplay::playComputerGame(int index) {
     AutoplayResult r;
     r.gameIndex = index;
-    const auto i = static_cast<std::size_t>(index - 1);
     const GameToPlay game = gameToPlay(index);
     // "Regular - View Plays" ends the run with this game.
     if (ComputerGameSpeed == 1) AutoplayOn = false;
@@ -282,11 +353,15 @@ AutoplayResult Autoplay::playComputerGame(int index) {
     }
     gameRunning_ = false;
 
-    core::GameRecord& g = league_.ScheduleGames[i];
-    if (r.outcome.posted && g.Status == "P") {
+    const core::GameRecord* g = scheduleGame(index);
+    if (r.outcome.posted && g && g->Status == "P") {
+        notePosted(game, r.outcome);
         r.step = AutoplayStep::Played;
         r.gamesPosted = 1;
-        if (ComputerGameSpeed == 1 && UnmarkAll(league_.ScheduleGames) > 0) saveSchedule(r.message);
+        if (ComputerGameSpeed == 1 && UnmarkAll(league_.ScheduleGames) > 0) {
+            saveSchedule(r.message);
+            if (!r.message.empty()) r.step = AutoplayStep::Failed;
+        }
         return r;
     }
     return abandon(std::move(r), game);
@@ -324,8 +399,9 @@ AutoplayResult Autoplay::playComputerDay(int index) {
         player_.PlayAndPostDay(games, [&](std::size_t i, const PlayedGameOutcome& outcome) {
             r.outcome = outcome;
             r.gameIndex = games[i].scheduleIndex;
-            const core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(r.gameIndex - 1)];
-            if (outcome.posted && g.Status == "P") {
+            const core::GameRecord* g = scheduleGame(r.gameIndex);
+            if (outcome.posted && g && g->Status == "P") {
+                notePosted(games[i], outcome);
                 ++r.gamesPosted;
                 return true;
             }
@@ -337,7 +413,7 @@ AutoplayResult Autoplay::playComputerDay(int index) {
         r.outcome.message = e.what();
         failed = 0;
         for (std::size_t i = 0; i < games.size(); ++i)
-            if (league_.ScheduleGames[static_cast<std::size_t>(games[i].scheduleIndex - 1)].Status != "P") {
+            if (const core::GameRecord* g = scheduleGame(games[i].scheduleIndex); !g || g->Status != "P") {
                 failed = i;
                 break;
             }
@@ -354,21 +430,34 @@ AutoplayResult Autoplay::playComputerDay(int index) {
 AutoplayResult Autoplay::abandon(AutoplayResult r, const GameToPlay& game) {
     // A game that did not finish or was not posted is abandoned, never replayed in a loop: it
     // goes back to unplayed, the schedule is saved and the run ends with the reason.
-    core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(game.scheduleIndex - 1)];
     AutoplayOn = false;
-    if (g.Status == "N") g.Status = "U";
+    if (core::GameRecord* g = scheduleGame(game.scheduleIndex)) {
+        // Tables that could not be read again still hold what the failed posting did to them:
+        // the board shows the game as the files hold it.
+        const bool notKept = g->Status == "P" && !r.outcome.posted && !league_.NotReadAgain.empty();
+        if (g->Status == "N" || notKept) g->Status = "U";
+    }
+    r.step = AutoplayStep::Failed;
+    if (const RunLoss loss = takeLoss(); loss.failed) {
+        // A save of the run failed under this posting: the games it held went with it, and the
+        // league was read again from its files (or could not be).
+        const RunGame current = runGame(game, PlayedGameOutcome{});
+        r.message = RunLossText(loss, &current, league_.NotReadAgain);
+        if (const std::string more = endRun(); !more.empty()) r.message += "\n" + more;
+        return r;
+    }
     std::string problem;
     saveSchedule(problem);
-    r.step = AutoplayStep::Failed;
     std::string why = r.outcome.message;
     if (r.outcome.posted) why = "its schedule entry was not marked played.";
     if (why.empty()) why = "the game could not be played.";
     r.message =
         teamName(league_, game.visitor) + " at " + teamName(league_, game.home) + " was not posted: " + why;
     std::error_code ec;
-    if (!std::filesystem::is_directory(league_.LeagueFolder, ec))
-        r.message += "\nThe league folder " + league_.LeagueFolder.string() +
-                     " is no longer there. Put it back, or open another league, before playing on.";
+    if (!league_.NotReadAgain.empty())
+        r.message += "\n" + league_.NotReadAgain;
+    else if (!std::filesystem::is_directory(league_.LeagueFolder, ec))
+        r.message += "\n" + LeagueFolderGoneText(league_.LeagueFolder);
     if (!problem.empty()) r.message += "\n" + problem;
     return r;
 }
@@ -377,7 +466,6 @@ AutoplayResult Autoplay::playHumanGame(int index) {
     AutoplayResult r;
     r.step = AutoplayStep::HumanGame;
     r.gameIndex = index;
-    const auto i = static_cast<std::size_t>(index - 1);
     FinishRequested = false;
     gameRunning_ = true;
     try {
@@ -386,16 +474,16 @@ AutoplayResult Autoplay::playHumanGame(int index) {
         r.message = e.what();
     }
     gameRunning_ = false;
-    core::GameRecord& g = league_.ScheduleGames[i];
-    r.outcome.posted = g.Status == "P";
+    core::GameRecord* g = scheduleGame(index);
+    r.outcome.posted = g && g->Status == "P";
     if (r.outcome.posted) {
-        r.outcome.visitorGoals = g.VisitorScore;
-        r.outcome.homeGoals = g.HomeScore;
-        r.outcome.boxFileName = platform::TrimSpaces(g.BoxFile);
+        r.outcome.visitorGoals = g->VisitorScore;
+        r.outcome.homeGoals = g->HomeScore;
+        r.outcome.boxFileName = platform::TrimSpaces(g->BoxFile);
     }
     // A game left unfinished goes back to unplayed, and with the run over nothing else stays
     // marked (the posting of a finished one unmarked the rest already).
-    if (g.Status == "N") g.Status = "U";
+    if (g && g->Status == "N") g->Status = "U";
     if (UnmarkAll(league_.ScheduleGames) > 0 || !r.outcome.posted) {
         std::string problem;
         saveSchedule(problem);
@@ -417,7 +505,9 @@ AutoplayResult Autoplay::TimerTick() {
 
 void Autoplay::saveSchedule(std::string& problem) {
     try {
-        SaveLeagueSchedule(league_);
+        // Marks in tables that could not be read again are not worth a schedule written over
+        // the files with the games they may hold.
+        if (league_.NotReadAgain.empty()) SaveLeagueSchedule(league_);
         // The run stops here: the saves of its last games reach the disk now, not later.
         platform::DeferredSync::flushPending();
     } catch (const std::exception& e) {
@@ -454,11 +544,11 @@ std::string Autoplay::ExitNowPlaying() {
     return problem;
 }
 
-void Autoplay::Activated() {
+std::string Autoplay::Activated() {
     TimerStarted = false;
     AutoplayOn = false;
     // A failed commit has read the league again from its files; the next run starts from there.
-    endRun();
+    return endRun();
 }
 
 }  // namespace season

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/league/League.h"
@@ -78,6 +79,8 @@ struct AutoplayResult {
     std::string message;        // the message for the user, empty when none is due
     PlayedGameOutcome outcome;  // of the step's last game
     int gamesPosted = 0;        // games the step posted
+    // Games posted by earlier steps that a failed save took back: they stand unplayed again.
+    int gamesLost = 0;
 };
 
 inline constexpr const char* kNothingMarkedMessage = "No games are marked to play";
@@ -115,6 +118,8 @@ public:
     // coach, and at "Regular - View Plays" a computer game too; returns once the window closed.
     // Not set: the game window is not there, and a watched computer game is played unseen.
     std::function<void(int scheduleIndex)> PlayHumanGame;
+    // The month names the messages date games by; not set: "10/11".
+    const core::SeasonMonthNameList* MonthNames = nullptr;
 
     // A play request of the user (the Play buttons, a tile's Play and Auto, the team list):
     // clears what an earlier Exit left, so the request is served.
@@ -136,13 +141,33 @@ public:
     // The now-playing panel's Exit: as Exit, and the timer starts no game until play is chosen.
     std::string ExitNowPlaying();
     // The window became active: the running sequence stops (the game in progress finishes).
-    void Activated();
+    // Returns why the run's last games could not be saved, empty when they were.
+    std::string Activated();
     // Commits the run's games posted so far (before the run waits for the user); returns why
-    // they could not be saved, empty when they were.
+    // they could not be saved, empty when they were. A failure ends the run.
     std::string CommitPending();
     bool GameRunning() const { return gameRunning_; }
+    // Games counted as posted that failed saves outside a step (Pause, Exit, a hold) took back
+    // since the last call.
+    int TakeGamesLost() { return std::exchange(gamesLost_, 0); }
+    // Games the run posted whose saves are not yet on disk.
+    int GamesNotYetSaved() const { return run_ ? run_->GamesNotYetSaved() : 0; }
+    // A league that could not be read again after a failed save is read again now; returns why
+    // it still cannot be, empty when it was read (or needed no reading).
+    std::string ReadLeagueAgainIfNeeded();
 
 private:
+    AutoplayResult playCommandChosen();
+    // The schedule game (1-based), or nullptr when the schedule in memory does not hold it (read
+    // again from files that changed meanwhile).
+    core::GameRecord* scheduleGame(int index);
+    // The game as a failed save's message names it.
+    RunGame runGame(const GameToPlay& game, const PlayedGameOutcome& outcome) const;
+    void notePosted(const GameToPlay& game, const PlayedGameOutcome& outcome);
+    // What failed saves of the run took back since the last call (counted into gamesLost_).
+    RunLoss takeLoss();
+    // The run's games lost since the last count go into gamesLost_.
+    void countLost();
     AutoplayResult playComputerGame(int index);
     // The marked computer games of the next game's date, from `index` on in play order, that
     // share no team, played side by side and posted in that order.
@@ -152,7 +177,8 @@ private:
     AutoplayResult abandon(AutoplayResult r, const GameToPlay& game);
     AutoplayResult playHumanGame(int index);
     void saveSchedule(std::string& problem);
-    // The run is over: its games are committed and the league's files let go.
+    // The run is over: its games are committed and the league's files let go. Returns why they
+    // could not be saved, naming the games not kept; empty when they were.
     std::string endRun();
 
     core::League& league_;
@@ -160,6 +186,8 @@ private:
     const core::EraTable* era_;
     std::unique_ptr<PostingRun> run_;
     bool gameRunning_ = false;
+    int gamesLost_ = 0;    // for the next result's gamesLost
+    int lostCounted_ = 0;  // of run_'s GamesLost()
 };
 
 }  // namespace season

@@ -140,6 +140,7 @@ PlayedGameOutcome EngineGamePlayer::outcomeOf(const engine::Game& g,
     out.posted = posted.posted;
     out.message = posted.message;
     out.boxFileName = posted.BoxFileName;
+    out.filmFileName = posted.FilmFileName;
     return out;
 }
 
@@ -314,6 +315,21 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
             changed.notify_all();
         });
     }
+    // A posting whose save fails reads the league again, replacing the tables the games still
+    // being played read: they are stopped and waited for first.
+    const auto stopTheDay = [&] {
+        stop = true;
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return working == 0; });
+    };
+    struct BeforeReadAgain {
+        std::vector<std::unique_ptr<DayGameSlot>>& slots;
+        std::size_t count;
+        ~BeforeReadAgain() {
+            for (std::size_t i = 0; i < count; ++i) slots[i]->posting.SetBeforeReadAgain({});
+        }
+    } beforeReadAgain{day_, count};
+    for (std::size_t i = 0; i < count; ++i) day_[i]->posting.SetBeforeReadAgain(stopTheDay);
     const auto publish = [&](std::size_t upTo) {
         {
             const std::lock_guard lock(mutex);

@@ -29,6 +29,7 @@ struct PlayedGameOutcome {
     std::string message;  // why the game was not played or not posted; empty when it was
     std::string boxFileName;
     int visitorGoals = 0, homeGoals = 0;
+    std::string filmFileName;  // empty when the league keeps no films
 };
 
 class GamePlayer {

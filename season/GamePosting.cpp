@@ -22,6 +22,7 @@
 #include "season/PlayedGamePosting.h"
 #include "season/PlayoffBracket.h"
 #include "season/PlayoffSeriesPosting.h"
+#include "season/PostingRun.h"
 #include "season/PostingSupport.h"
 #include "season/RecordsPosting.h"
 #include "season/StatisticsPosting.h"
@@ -142,10 +143,11 @@ public:
 private:
     void reloadLeague() noexcept {
         try {
-            const std::filesystem::path folder = ctx_.league.LeagueFolder;
-            core::LoadLeague(ctx_.league, folder, ctx_.era);
+            if (ctx_.beforeReadAgain) ctx_.beforeReadAgain();
+            // A league that cannot be read again is marked so, and nothing plays on from it.
+            ReadLeagueAgain(ctx_.league, ctx_.era);
         } catch (const std::exception&) {
-            // The failure that brought us here is the one the user hears of.
+            ctx_.league.NotReadAgain = "The league could not be read again after a failed save.";
         }
     }
     PostingContext& ctx_;
@@ -167,6 +169,12 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     }
     if (g.Posted) {
         out.message = "This game has been posted already.";
+        return out;
+    }
+    // Tables that may hold games their files do not would carry those games into the files.
+    if (!league.NotReadAgain.empty()) {
+        out.message = "The game was not posted: the league must be read again from its files first. " +
+                      league.NotReadAgain;
         return out;
     }
     if (auto mismatch = FindReconcileMismatch(sides, g)) {
@@ -306,6 +314,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         if (const auto saved = platform::joinBareName(folder, name)) platform::removeFile(*saved);
     transaction.commit();
     out.posted = true;
+    out.FilmFileName = g.FilmFileName;
     return out;
 }
 

@@ -6,6 +6,7 @@
 // The game's end calls PostFinishedGame once per finished game. It refuses a game that was
 // posted already and a game whose totals do not reconcile, before any file is touched.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ namespace season {
 // What a posting did.
 struct PostingOutcome {
     bool posted = false;
-    std::string message;      // why the game was refused, empty when it was posted
-    std::string BoxFileName;  // "BOX<n>.BOX" of a recorded game
+    std::string message;       // why the game was refused, empty when it was posted
+    std::string BoxFileName;   // "BOX<n>.BOX" of a recorded game
+    std::string FilmFileName;  // the game's film, when the league keeps films
     int PlayedGameCount = 0;
     std::vector<std::string> Highlights;  // the game's highlight lines, as written
 };
@@ -41,6 +43,9 @@ struct PostingContext {
     BoxScoreLayout boxLayout{};  // the preferences' layout of the stored text box score
     // The all-leagues records book's folder; empty: only the league's own book is kept.
     std::filesystem::path allTimeRecordsFolder{};
+    // Called before a failed save reads the league in memory again: games played beside this
+    // posting read the league's tables, and are stopped first.
+    std::function<void()> beforeReadAgain{};
 };
 
 // Posts the finished game into the league (in memory and in its files). Refuses, changing

@@ -103,6 +103,7 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         PostingContext posting{ctx.league, game.Sides,  finished_, ctx.era,
                                ctx.dice,   facts.Words, {},        allTimeRecordsFolder_};
         if (ctx.setup) posting.boxLayout = BoxLayoutOf(*ctx.setup);
+        posting.beforeReadAgain = beforeReadAgain_;
         outcome_ = PostFinishedGame(posting);
         if (outcome_.posted) ++gamesPosted_;
     } catch (const std::exception& e) {

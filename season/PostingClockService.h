@@ -10,6 +10,7 @@
 // game loop.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,8 @@ public:
     explicit PostingClockService(std::filesystem::path allTimeRecordsFolder = {})
         : allTimeRecordsFolder_(std::move(allTimeRecordsFolder)) {}
     void SetAllTimeRecordsFolder(std::filesystem::path folder) { allTimeRecordsFolder_ = std::move(folder); }
+    // Handed to each posting (PostingContext::beforeReadAgain).
+    void SetBeforeReadAgain(std::function<void()> stopOthers) { beforeReadAgain_ = std::move(stopOthers); }
 
     // The facts of the next game to finish; they are used once and then cleared. The last
     // outcome is cleared too, so a game that ends without reaching the posting never reports
@@ -98,6 +101,7 @@ private:
     void takeGame(engine::GameContext& ctx);
 
     std::filesystem::path allTimeRecordsFolder_;
+    std::function<void()> beforeReadAgain_;
     GameFacts facts_;
     FinishedGame finished_;
     ThreeStars stars_;

@@ -2,11 +2,51 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
+#include <utility>
 
 #include "platform/FolderStore.h"
 #include "platform/RecordFile.h"
+#include "platform/Text1252.h"
 
 namespace season {
+
+namespace {
+
+// The failure as the file it names and what it says of it ("could not be saved: No space left
+// on device"). A failure told again by the journal names the journal first and the file that
+// failed after it: the innermost file is the one.
+std::pair<std::filesystem::path, std::string> fileAndReason(const RunLoss& loss) {
+    std::filesystem::path file = loss.file;
+    std::string reason = loss.what;
+    while (reason.size() > 1 && reason[0] == '"') {
+        const std::size_t close = reason.find("\": ", 1);
+        if (close == std::string::npos) break;
+        file = reason.substr(1, close - 1);
+        reason = reason.substr(close + 3);
+    }
+    return {file, reason};
+}
+
+// The failure, naming the game whose own file failed, or the league file shared by them all.
+std::string failureText(const RunLoss& loss, const std::vector<const RunGame*>& games) {
+    const auto [file, reason] = fileAndReason(loss);
+    // On disk a name made of record text is its UTF-8 spelling; the message is record text.
+    const std::string onDisk = file.filename().string();
+    const std::string name = platform::isUtf8(onDisk) ? platform::utf8ToCp1252(onDisk) : onDisk;
+    if (name.empty()) return reason;
+    for (const RunGame* g : games) {
+        const char* kind = name == g->filmFile ? "film" : name == g->boxFile ? "box score" : nullptr;
+        if (kind)
+            return std::string("The ") + kind + " \"" + name + "\" of " + g->name + " (" + g->date + ") " +
+                   reason;
+    }
+    return "The league file \"" + name + "\" " + reason;
+}
+
+std::string gameText(const RunGame& g) { return g.name + " (" + g.date + ")"; }
+
+}  // namespace
 
 std::string PostingLostText(long long lostGames, const std::string& reason,
                             const std::string& reloadProblem) {
@@ -19,9 +59,65 @@ std::string PostingLostText(long long lostGames, const std::string& reason,
     else
         text = "The games played since the last save could not be posted: ";
     text += reason;
-    if (!reloadProblem.empty())
-        return text + "\nThe league could not be read again either: " + reloadProblem +
-               "\nClose the league and open it again before playing on.";
+    if (!reloadProblem.empty()) return text + "\n" + reloadProblem;
+    return text +
+           "\nThey stand unplayed on the schedule again. Free space on the disk (or make the league "
+           "folder writable), then play them again.";
+}
+
+std::string LeagueFolderGoneText(const std::filesystem::path& folder) {
+    return "The league folder " + folder.string() +
+           " is no longer there. Put it back, or open another league, before playing on.";
+}
+
+std::string ReadLeagueAgain(core::League& league, const core::EraTable& era) {
+    const std::filesystem::path folder = league.LeagueFolder;
+    std::error_code ec;
+    std::string problem;
+    // A folder that is gone reads as a league without files: its tables would be empty.
+    if (!std::filesystem::is_directory(folder, ec)) {
+        problem = LeagueFolderGoneText(folder);
+    } else {
+        try {
+            core::LoadLeague(league, folder, era);
+            return {};
+        } catch (const std::exception& e) {
+            problem = std::string("The league could not be read again: ") + e.what() +
+                      "\nClose the league and open it again before playing on.";
+        }
+    }
+    league.NotReadAgain = problem;
+    return problem;
+}
+
+std::string RunLossText(const RunLoss& loss, const RunGame* notKept, const std::string& readAgainProblem) {
+    std::vector<const RunGame*> games;
+    for (const RunGame& g : loss.games) games.push_back(&g);
+    if (notKept && std::none_of(games.begin(), games.end(), [notKept](const RunGame* g) {
+            return g->scheduleIndex == notKept->scheduleIndex;
+        }))
+        games.push_back(notKept);
+    std::string text;
+    const std::size_t n = games.size();
+    if (n == 0) {
+        text = "The last save of the played games failed, but no game was lost.\n";
+    } else {
+        text = n == 1 ? "1 game played was not kept: " : std::to_string(n) + " games played were not kept: ";
+        if (n <= 4) {
+            for (std::size_t i = 0; i < n; ++i)
+                text += (i == 0 ? "" : i + 1 == n ? " and " : ", ") + gameText(*games[i]);
+        } else {
+            const RunGame& first = *games.front();
+            const RunGame& last = *games.back();
+            text += "the games of " + first.date + (first.date == last.date ? "" : " to " + last.date) +
+                    ", from " + gameText(first) + " to " + gameText(last);
+        }
+        text += ".\n";
+    }
+    text += failureText(loss, games) + ".";
+    if (!readAgainProblem.empty()) return text + "\n" + readAgainProblem;
+    if (n == 0)
+        return text + "\nFree space on the disk (or make the league folder writable) before playing on.";
     return text +
            "\nThey stand unplayed on the schedule again. Free space on the disk (or make the league "
            "folder writable), then play them again.";
@@ -52,19 +148,15 @@ std::string PostingRun::Commit() {
     } catch (const std::exception& e) {
         // The games of the lost commit are gone from the files: memory follows them, so the board
         // shows them unplayed and they can be played again, each once.
-        std::string reload;
-        try {
-            const std::filesystem::path folder = league_.LeagueFolder;
-            if (era_) core::LoadLeague(league_, folder, *era_);
-        } catch (const std::exception& failed) {
-            reload = failed.what();
-        }
+        const std::string readAgain = era_ ? ReadLeagueAgain(league_, *era_) : std::string();
+        if (noting_) return RunLossText(TakeLoss(), nullptr, readAgain);
         const std::size_t playedAfter = league_.PlayedGames.size();
-        return PostingLostText(era_ && reload.empty() && playedBefore >= playedAfter
+        return PostingLostText(era_ && readAgain.empty() && playedBefore >= playedAfter
                                    ? static_cast<long long>(playedBefore - playedAfter)
                                    : -1,
-                               e.what(), reload);
+                               e.what(), readAgain);
     }
+    letSavedGo();
     return {};
 }
 
@@ -72,6 +164,58 @@ std::string PostingRun::End() {
     std::string problem = Commit();
     store_.reset();
     return problem;
+}
+
+void PostingRun::NotePosted(RunGame game) {
+    noting_ = true;
+    if (!store_) return;
+    letSavedGo();
+    game.transaction = store_->transactionsEnded();
+    unsaved_.push_back(std::move(game));
+}
+
+int PostingRun::GamesNotYetSaved() const {
+    if (!store_) return 0;
+    const std::uint64_t settled = store_->transactionsSettled();
+    const auto firstUnsaved =
+        std::upper_bound(unsaved_.begin(), unsaved_.end(), settled,
+                         [](std::uint64_t t, const RunGame& g) { return t < g.transaction; });
+    return static_cast<int>(unsaved_.end() - firstUnsaved);
+}
+
+void PostingRun::letSavedGo() {
+    if (!store_) return;
+    // Lost games are taken out first: a lost commit settles its transactions too.
+    for (const platform::FolderStore::LostCommit& lost : store_->takeLostCommits()) {
+        if (!loss_.failed) {
+            loss_.failed = true;
+            loss_.file = lost.file;
+            loss_.what = lost.what;
+        }
+        const auto isLost = [&lost](const RunGame& g) {
+            return g.transaction >= lost.first && g.transaction <= lost.last;
+        };
+        for (const RunGame& g : unsaved_)
+            if (isLost(g)) loss_.games.push_back(g);
+        unsaved_.erase(std::remove_if(unsaved_.begin(), unsaved_.end(), isLost), unsaved_.end());
+    }
+    const std::uint64_t settled = store_->transactionsSettled();
+    while (!unsaved_.empty() && unsaved_.front().transaction <= settled) unsaved_.pop_front();
+}
+
+RunLoss PostingRun::TakeLoss() {
+    letSavedGo();
+    RunLoss loss = std::exchange(loss_, RunLoss{});
+    gamesLost_ += static_cast<int>(loss.games.size());
+    // Memory that could not follow the files shows the games as they are on disk: unplayed.
+    if (loss.failed && !league_.NotReadAgain.empty())
+        for (const RunGame& g : loss.games)
+            if (g.scheduleIndex >= 1 &&
+                static_cast<std::size_t>(g.scheduleIndex) <= league_.ScheduleGames.size()) {
+                core::GameRecord& s = league_.ScheduleGames[static_cast<std::size_t>(g.scheduleIndex - 1)];
+                if (s.Status == "P") s.Status = "U";
+            }
+    return loss;
 }
 
 }  // namespace season

@@ -5,9 +5,12 @@
 // committed together (one journal, one flush), written while the run plays its next games. A
 // program killed during a run loses at most the games of the last two seconds, never part of one.
 #include <chrono>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
@@ -27,6 +30,38 @@ inline constexpr std::chrono::milliseconds kRunCommitWhenIdleAfter{250};
 // What the user reads when a run's commit failed: how many games were lost (-1 when that is not
 // known), the reason (naming the file that failed) and what to do.
 std::string PostingLostText(long long lostGames, const std::string& reason, const std::string& reloadProblem);
+
+// "The league folder X is no longer there. Put it back, or open another league, before playing on."
+std::string LeagueFolderGoneText(const std::filesystem::path& folder);
+
+// Reads the league in memory again from its files after a save of played games failed, so it
+// holds what they hold. When that cannot be done (the folder is gone, a file cannot be read) the
+// league is marked as not read again (League::NotReadAgain) and the reason returned; empty when
+// it was read.
+std::string ReadLeagueAgain(core::League& league, const core::EraTable& era);
+
+// A game a run posted, as a message names it should its save fail.
+struct RunGame {
+    int scheduleIndex = 0;
+    std::string name;               // "Hathermouth at Kelderwick"
+    std::string date;               // "October 11"
+    std::string boxFile, filmFile;  // its own files, bare names (empty: none)
+    std::uint64_t transaction = 0;  // its posting's, among the run's
+};
+
+// What failed saves of a run took with them.
+struct RunLoss {
+    bool failed = false;
+    std::vector<RunGame> games;  // the noted games no longer kept, in the order they were posted
+    std::filesystem::path file;  // the file that could not be written (empty: not known)
+    std::string what;            // the failure, as thrown
+};
+
+// The message of a loss: how many games of which dates were not kept, the file that failed and
+// the game it belongs to, why, and what to do. `notKept` is the game whose posting met the
+// failure, when it is not among the loss's games; `readAgainProblem` why the league could not
+// be read again (empty: it was, and the games stand unplayed).
+std::string RunLossText(const RunLoss& loss, const RunGame* notKept, const std::string& readAgainProblem);
 
 class PostingRun {
 public:
@@ -48,10 +83,28 @@ public:
     // Commits and lets the files go. Returns as Commit().
     std::string End();
 
+    // The run posted this game, its posting the last transaction to end: a failed save names
+    // it among the games not kept. Games whose saves are on disk are let go.
+    void NotePosted(RunGame game);
+    // Games noted whose saves are not yet known to be on disk.
+    int GamesNotYetSaved() const;
+    // What the failed saves since the last call took of the noted games. When the league could
+    // not be read again, those games are put back to unplayed in memory, so the board does not
+    // show them played.
+    RunLoss TakeLoss();
+    // Noted games taken as lost so far, by TakeLoss() and by the messages of Commit().
+    int GamesLost() const { return gamesLost_; }
+
 private:
+    void letSavedGo();
+
     core::League& league_;
     const core::EraTable* era_;
     std::unique_ptr<platform::FolderStore> store_;
+    std::deque<RunGame> unsaved_;  // noted games, oldest first, not yet known to be on disk
+    RunLoss loss_;                 // what failed saves took, until TakeLoss()
+    bool noting_ = false;          // the run notes its games: a loss names them
+    int gamesLost_ = 0;
 };
 
 }  // namespace season

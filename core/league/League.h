@@ -40,6 +40,10 @@ struct League {
     // The folder takes no changes (read-only media, no write permission) as it was opened:
     // nothing of it is written until it is opened again from a folder that does.
     bool ReadOnly = false;
+    // Why the tables may hold games the files do not: a save of played games failed and the
+    // league could not be read again after it. Until a load reads it again (a load starts with
+    // this empty), nothing is played, posted or saved from these tables.
+    std::string NotReadAgain;
 
     // The league year: SeasonYear of team record 1.
     int LeagueYear() const;

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -86,6 +87,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         player = ownPlayer_.get();
     }
     autoplay_ = std::make_unique<Autoplay>(session_.league, *player, &session_.program.Era);
+    autoplay_->MonthNames = &session_.program.SeasonMonthNames;
     if (auto* engine = dynamic_cast<EngineGamePlayer*>(player)) {
         livePresenter_ = std::make_unique<LivePresenter>(*this, engine->Services().presenter);
         engine->Services().presenter = livePresenter_.get();
@@ -405,7 +407,12 @@ void AutoplayWindow::closeEvent(QCloseEvent* e) {
 void AutoplayWindow::onActivated() {
     core::League& league = session_.league;
     const auto& rules = league.Rules.LeagueRules;
-    autoplay_->Activated();
+    // The run's last games are saved, and a league a failed save left unread is read again.
+    const std::string lastSave = autoplay_->Activated();
+    const std::string readAgain = autoplay_->ReadLeagueAgainIfNeeded();
+    for (const std::string* problem : {&lastSave, &readAgain})
+        if (!problem->empty() && (problem == &lastSave || lastSave.find(readAgain) == std::string::npos))
+            dialogs().message(this, q(*problem), "Pelvane Hockey Scheduled Games", Icon::Warning);
     autoplay_->ComputerGameSpeed = session_.program.Settings.SetupData.ViewComputerPlays;
     SeasonCompleteLabel->hide();
     LeagueNameLabel->setText(q(platform::TrimSpaces(rules.LeagueName)));
@@ -469,9 +476,7 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
         case AutoplayStep::Played: {
             const core::GameRecord& g = league.ScheduleGames.at(static_cast<std::size_t>(r.gameIndex - 1));
             // A side-by-side step posts the day's games at once.
-            if (RunProgress->isVisible())
-                RunProgress->setValue(
-                    std::min(RunProgress->maximum(), RunProgress->value() + std::max(1, r.gamesPosted)));
+            countRunProgress(std::max(1, r.gamesPosted) - r.gamesLost);
             auto name = [&](int t) {
                 return t >= 1 && static_cast<std::size_t>(t) < league.Teams.size()
                            ? platform::TrimSpaces(league.Teams[static_cast<std::size_t>(t)].City)
@@ -519,6 +524,7 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
             if (!r.message.empty()) dialogs().message(this, q(r.message), q(kNothingMarkedMessage));
             break;
         case AutoplayStep::AllPlayed:
+            countRunProgress(-r.gamesLost);
             Board->setButtonsEnabled(true);
             if (!r.message.empty()) {
                 dialogs().message(this, q(r.message), q(r.message));
@@ -543,6 +549,9 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
         }
         case AutoplayStep::Failed:
             joinedGame_ = 0;
+            // The games a failed save took back are no longer counted: the board shows them
+            // unplayed.
+            countRunProgress(r.gamesPosted - r.gamesLost);
             DisplaySked();
             DisplayStandings();
             dialogs().message(this, q(r.message), "Pelvane Hockey Scheduled Games", Icon::Warning);
@@ -581,6 +590,16 @@ bool AutoplayWindow::refusedInPlayoffFolder() {
     return true;
 }
 
+void AutoplayWindow::countRunProgress(int games) {
+    if (!RunProgress->isVisible()) return;
+    RunProgress->setValue(std::clamp(RunProgress->value() + games, 0, RunProgress->maximum()));
+    // Games held in memory until the run's next save are said to be so: a save that fails
+    // takes them back.
+    const int unsaved = autoplay_->GamesNotYetSaved();
+    RunProgress->setFormat(unsaved > 0 ? QString("%v of %m games played, %1 not yet saved").arg(unsaved)
+                                       : QString("%v of %m games played"));
+}
+
 void AutoplayWindow::onPlayDayClicked(int index) {
     if (index < 1 || index > 4 || refusedInPlayoffFolder()) return;
     // A month and the rest of the season play each day's games side by side, unless the live
@@ -615,6 +634,7 @@ void AutoplayWindow::saveSchedule() {
 
 void AutoplayWindow::onPauseClicked() {
     const std::string problem = autoplay_->Pause();
+    countRunProgress(-autoplay_->TakeGamesLost());
     if (!problem.empty()) dialogs().message(this, q(problem), "Schedule", Icon::Warning);
     DisplaySked();
     Board->setButtonsEnabled(true);

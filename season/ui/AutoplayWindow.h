@@ -186,6 +186,8 @@ private:
     void tellWhyTheRunStopped(const core::GameRecord& game, bool posted, bool counted);
     // In a playoff folder nothing of the schedule is played: the play request is told so.
     bool refusedInPlayoffFolder();
+    // The run's progress gains `games` (fewer when a failed save took games back).
+    void countRunProgress(int games);
     void fitColumns();
     void setBoardDate(int month, int day);
     void moveCalendar(int month, int day);

@@ -121,8 +121,14 @@ void AutoplayWindow::DisplaySked(bool fit) {
     if (fit) fitColumns();
     Board->setButtonsEnabled(!autoplay_->AutoplayOn);
     AutoPlayScroll->setMaximum(board_.scrollMaximum);
-    // The leaders are read afresh on every redraw: each posted game may have changed them.
-    const auto leaders = BuildLeaderGrids(ReadLeadersFile(league.LeagueFolder), board_.scoresHidden);
+    // The leaders are read afresh on every redraw: each posted game may have changed them. A
+    // folder gone or unreadable (a failed run's) shows none.
+    LeadersTable table = UnpackLeaders({});
+    try {
+        table = ReadLeadersFile(league.LeagueFolder);
+    } catch (const std::exception&) {
+    }
+    const auto leaders = BuildLeaderGrids(table, board_.scoresHidden);
     for (int k = 0; k < kLeaderGrids; ++k) {
         QTableWidget* g = LeaderGrid[static_cast<std::size_t>(k)];
         const LeaderGridRows& shown = leaders[static_cast<std::size_t>(k)];

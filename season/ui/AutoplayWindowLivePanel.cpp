@@ -87,7 +87,9 @@ void AutoplayWindow::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<
     NowPlayingFrame->repaint();
     if (!hold) return;
     // The run's games posted so far are saved before it waits on the user.
-    if (const std::string problem = autoplay_->CommitPending(); !problem.empty())
+    const std::string problem = autoplay_->CommitPending();
+    countRunProgress(-autoplay_->TakeGamesLost());
+    if (!problem.empty())
         dialogs().message(this, q(problem), "Pelvane Hockey Scheduled Games", Icon::Warning);
     ++HoldCount;
     autoplay_->AutoplayHold = true;

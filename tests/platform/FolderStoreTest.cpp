@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -446,6 +447,56 @@ TEST(FolderStore, AGroupIsCommittedEarlyOnlyWhileNoCommitIsOnItsWay) {
     store.waitCommitted();
     platform::SetJournalChangeHook({});
     EXPECT_EQ(diskText(scores), "\xC5<b>&N\xF8\"");
+}
+
+// A commit on its way that fails is thrown by the first transaction to end after it, not at
+// the group's interval, and names the transactions it took with it: those it held and those
+// ended since.
+TEST(FolderStore, ABackgroundCommitThatFailedIsThrownAtTheNextTransactionWithTheOnesItTook) {
+    pelvane::test::TempFolder tmp;
+    const fs::path scores = tmp.path() / "SCORES";
+    platform::writeFileAtomic(scores, std::string("\xC5<b>&"));
+    FolderStore store(tmp.path());
+    store.setGroupInterval(std::chrono::hours(1));
+    store.setBackgroundCommits(true);
+    store.setCommitWhenIdle(std::chrono::hours(1));
+    const auto postByte = [&](std::uintmax_t at, const std::string& byte) {
+        FolderTransaction t(tmp.path());
+        platform::writeFileAt(scores, at, bytesOf(byte));
+        t.commit();
+    };
+    postByte(5, "N");
+    EXPECT_EQ(store.transactionsEnded(), 1u);
+    EXPECT_EQ(store.transactionsSettled(), 0u);
+    std::atomic<bool> refused{false};
+    platform::SetJournalChangeHook([&](const fs::path&) {
+        refused = true;
+        return ENOSPC;
+    });
+    store.commit();  // handed to the writer, which fails
+    int ended = 1;
+    bool thrown = false;
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         !thrown && std::chrono::steady_clock::now() < until; ++ended) {
+        try {
+            postByte(static_cast<std::uintmax_t>(5 + ended), "\xF8");
+        } catch (const platform::FileError&) {
+            thrown = true;
+        }
+        if (!refused) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    platform::SetJournalChangeHook({});
+    ASSERT_TRUE(thrown);
+    const auto lost = store.takeLostCommits();
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].first, 1u);
+    EXPECT_EQ(lost[0].last, static_cast<std::uint64_t>(ended));
+    EXPECT_EQ(lost[0].file, tmp.path() / platform::kJournalFileName);  // the first change a commit makes
+    EXPECT_NE(lost[0].what.find("No space left on device"), std::string::npos) << lost[0].what;
+    EXPECT_EQ(store.transactionsSettled(), static_cast<std::uint64_t>(ended));
+    EXPECT_TRUE(store.takeLostCommits().empty());
+    EXPECT_EQ(diskText(scores), "\xC5<b>&");
+    EXPECT_EQ(viewText(scores), "\xC5<b>&");
 }
 
 // A new whole file is let go at its commit: read right after, it comes from the disk as the

@@ -117,6 +117,12 @@ public:
             out.message = "The game stopped before its end.";
             return out;
         }
+        if (shrinkOn == g.scheduleIndex) {
+            // The posting's failed save read the league again from a schedule that holds less.
+            league_.ScheduleGames = std::vector<core::GameRecord>(1, league_.ScheduleGames.front());
+            out.message = "The game could not be posted: a save failed.";
+            return out;
+        }
         out.posted = true;
         if (!leaveUnmarked) {
             league_.ScheduleGames.at(static_cast<std::size_t>(g.scheduleIndex - 1)).Status = "P";
@@ -128,7 +134,10 @@ public:
     std::vector<int> years;
     std::function<void()> during;
     int failOn = 0;
+    int shrinkOn = 0;  // the game whose posting leaves a schedule of one game
     bool leaveUnmarked = false;
+    bool sideBySide = false;
+    bool PlaysDaysSideBySide() const override { return sideBySide; }
 
 private:
     core::League& league_;
@@ -289,6 +298,26 @@ TEST_F(AutoplayLoopTest, AGameThatIsNotPostedIsAbandonedAndReported) {
         EXPECT_EQ(std::count(player.played.begin(), player.played.end(), failed), 1) << c.what;
         EXPECT_EQ(onFile().at(static_cast<std::size_t>(failed - 1)).Status, "U") << c.what;
         EXPECT_EQ(league().ScheduleGames.at(static_cast<std::size_t>(failed - 1)).Status, "U") << c.what;
+    }
+}
+
+// A posting whose failed save read the league again from a schedule of fewer games: the run
+// stops with the reason and never reaches for a game past the end of the schedule it read, a
+// game at a time or a day's games together.
+TEST_F(AutoplayLoopTest, AScheduleReadAgainShorterIsNeverReadPastItsEnd) {
+    for (const bool sideBySide : {false, true}) {
+        SetUp();
+        ScriptedPlayer player(league());
+        player.shrinkOn = 4;
+        player.sideBySide = sideBySide;
+        season::Autoplay a(league(), player, &ctx->era);
+        a.SideBySide = sideBySide;
+        auto r = a.PlayDay(PlayRange::All, 10, 5);
+        r = r.step == AutoplayStep::Failed ? r : runTimer(a);
+        EXPECT_EQ(r.step, AutoplayStep::Failed) << sideBySide;
+        EXPECT_NE(r.message.find("a save failed"), std::string::npos) << r.message;
+        EXPECT_FALSE(a.AutoplayOn);
+        EXPECT_EQ(league().ScheduleGames.size(), 1u);
     }
 }
 

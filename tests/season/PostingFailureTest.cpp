@@ -141,3 +141,20 @@ TEST(PostingFailure, AFailedGroupCommitSaysHowManyGamesWereLostAndTheyArePlayedA
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 3u);
     EXPECT_EQ(season::PostingLostText(1, "\"SCORES\": full", "").rfind("1 game was played", 0), 0u);
 }
+
+// Tables a failed save left that could not be read again may hold games their files do not: a
+// game played on them, by any path, is refused before a file is touched, and so is a schedule
+// saved from them.
+TEST(PostingFailure, ALeagueNotReadAgainPostsNoGameAndSavesNoSchedule) {
+    pelvane::test::TempFolder tmp;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 20);
+    auto ctx = pelvane::test::MakeLoadContext(&fx);
+    const auto before = folderFiles(fx.folder);
+    ctx->league.NotReadAgain = "The league could not be read again.";
+    season::EngineGamePlayer player(ctx->league, ctx->era, ctx->dice);
+    const season::PlayedGameOutcome out = player.PlayAndPost(firstScheduleGame(ctx->league));
+    EXPECT_FALSE(out.posted);
+    EXPECT_NE(out.message.find("must be read again"), std::string::npos) << out.message;
+    EXPECT_THROW(season::SaveLeagueSchedule(ctx->league), platform::FileError);
+    EXPECT_EQ(folderFiles(fx.folder), before);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -13,10 +14,12 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/teamload/SideRatings.h"
 #include "engine/game/Game.h"
+#include "platform/FolderJournal.h"
 #include "season/Autoplay.h"
 #include "season/EngineGamePlayer.h"
 #include "support/SampleGame.h"
@@ -218,19 +221,10 @@ TEST(SideBySideDay, AGamePlayedBesideOthersPostsTheBoxFileAndFilmItPostsAlone) {
     EXPECT_EQ(compared, 2);
 }
 
-// A game is posted as soon as it and the games before it have finished: the day's first game is
-// posted while its last is held before its first play, and every game is posted in the day's
-// order.
-TEST(SideBySideDay, AGameIsPostedWhileALaterGameOfItsDayStillPlays) {
-    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
-    core::League& league = sample.league;
-    core::Dice dice(1);
-    season::EngineGamePlayer player(league, *sample.era, dice);
-    player.EntryDate = "12-17-2026";
-    player.RunSeed = 5;
-    player.SetThreads(2);
+// The schedule's first `count` games as one day's games to play side by side.
+std::vector<season::GameToPlay> firstGames(const core::League& league, std::size_t count) {
     std::vector<season::GameToPlay> games;
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const core::GameRecord& g = league.ScheduleGames.at(i);
         season::GameToPlay game;
         game.visitor = g.VisitorTeam;
@@ -242,6 +236,21 @@ TEST(SideBySideDay, AGameIsPostedWhileALaterGameOfItsDayStillPlays) {
         game.scheduleIndex = static_cast<int>(i) + 1;
         games.push_back(game);
     }
+    return games;
+}
+
+// A game is posted as soon as it and the games before it have finished: the day's first game is
+// posted while its last is held before its first play, and every game is posted in the day's
+// order.
+TEST(SideBySideDay, AGameIsPostedWhileALaterGameOfItsDayStillPlays) {
+    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
+    core::League& league = sample.league;
+    core::Dice dice(1);
+    season::EngineGamePlayer player(league, *sample.era, dice);
+    player.EntryDate = "12-17-2026";
+    player.RunSeed = 5;
+    player.SetThreads(2);
+    const std::vector<season::GameToPlay> games = firstGames(league, 3);
     std::mutex mutex;
     std::condition_variable changed;
     bool firstPosted = false;
@@ -270,6 +279,56 @@ TEST(SideBySideDay, AGameIsPostedWhileALaterGameOfItsDayStillPlays) {
         EXPECT_EQ(league.PlayedGames[i].VisitorTeam, games[i].visitor);
         EXPECT_EQ(league.ScheduleGames[i].Status, "P");
     }
+}
+
+// A posting whose save fails reads the league again, which replaces the tables a game still
+// being played beside it reads: that game is played to its end first, and the league is read
+// again after it (here the last game starts only once the first posting's save has failed).
+TEST(SideBySideDay, AFailedSaveReadsTheLeagueAgainOnlyOnceTheGamesBesideItAreOver) {
+    pelvane::test::SampleLeague sample(PELVANE_INSTALL_DIR);
+    core::League& league = sample.league;
+    core::Dice dice(1);
+    season::EngineGamePlayer player(league, *sample.era, dice);
+    player.EntryDate = "12-17-2026";
+    player.RunSeed = 5;
+    player.SetThreads(2);
+    const std::vector<season::GameToPlay> games = firstGames(league, 2);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool saveFailed = false;
+    platform::SetJournalChangeHook([&](const fs::path&) {
+        {
+            const std::lock_guard lock(mutex);
+            saveFailed = true;
+        }
+        changed.notify_all();
+        return ENOSPC;
+    });
+    // The tables as the day began, and as the last game found them when it began to play.
+    const core::TeamRecord* const dayBegan = league.Teams.data();
+    const core::TeamRecord* lastGameBegan = nullptr;
+    player.BeforeDayGamePlays = [&](std::size_t index) {
+        if (index != 1) return;
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(60), [&] { return saveFailed; });
+        // Long enough for the league to have been read again, were it read at once.
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        lastGameBegan = league.Teams.data();
+    };
+    std::vector<season::PlayedGameOutcome> outcomes;
+    player.PlayAndPostDay(games, [&](std::size_t, const season::PlayedGameOutcome& out) {
+        outcomes.push_back(out);
+        return out.posted;
+    });
+    platform::SetJournalChangeHook({});
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].posted);
+    EXPECT_NE(outcomes[0].message.find("No space left on device"), std::string::npos) << outcomes[0].message;
+    EXPECT_EQ(lastGameBegan, dayBegan) << "the league was read again under a game still to be played";
+    EXPECT_NE(league.Teams.data(), dayBegan) << "the league was not read again";
+    EXPECT_TRUE(league.PlayedGames.empty());
+    EXPECT_EQ(league.ScheduleGames.at(0).Status, "U");
 }
 
 // The workers are kept from one day to the next: a run of several days plays every game on the

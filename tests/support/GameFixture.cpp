@@ -70,10 +70,10 @@ void setBackRecords(core::RecordsBook& book, const core::RecordsBook& built) {
 // set back here too.
 void setBack(core::League& league, const core::League& built) {
     auto& [folder, rules, teams, plans, sounds, tables, schedule, year, played, recordsFolder, records,
-           playoffs, players, stored, readOnly] = league;
+           playoffs, players, stored, readOnly, notReadAgain] = league;
     const auto& [builtFolder, builtRules, builtTeams, builtPlans, builtSounds, builtTables, builtSchedule,
                  builtYear, builtPlayed, builtRecordsFolder, builtRecords, builtPlayoffs, builtPlayers,
-                 builtStored, builtReadOnly] = built;
+                 builtStored, builtReadOnly, builtNotReadAgain] = built;
     folder = builtFolder;
     rules = builtRules;
     teams = builtTeams;
@@ -99,6 +99,7 @@ void setBack(core::League& league, const core::League& built) {
     players = builtPlayers;
     stored = builtStored;
     readOnly = builtReadOnly;
+    notReadAgain = builtNotReadAgain;
 }
 
 // Objects of one kind given back on this thread, each already destroyed: only its memory is

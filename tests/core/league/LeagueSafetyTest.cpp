@@ -2,12 +2,16 @@
 // file over its limit is refused by name before it is read, and nothing overwrites a league.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/Session.h"
@@ -15,8 +19,11 @@
 #include "core/league/League.h"
 #include "core/league/SampleLeagueInstall.h"
 #include "core/records/ScheduleFiles.h"
+#include "platform/FolderJournal.h"
 #include "platform/FolderLock.h"
+#include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
@@ -100,6 +107,74 @@ TEST(LeagueSafety, OpeningALeagueTwiceWritesNothing) {
     core::LoadLeague(league, folder.path(), pelvane::test::FixtureEraTable());
     EXPECT_EQ(safetySnapshot(folder.path()), before);
     EXPECT_EQ(league.ActiveTeamCount(), 4);
+}
+
+// A save whose changes were all made but whose journal could not be removed, the folder then
+// turned read-only (for real: the reader is not root and owns nothing it may write): the league
+// reads as its files hold it, with the journal's changes, writing nothing; the journal stays for
+// the next commit to remove.
+TEST(LeagueSafety, AReadOnlyLeagueWithAJournalLeftOverIsReadWithoutWritingAnything) {
+    pelvane::test::TempFolder folder;
+    pelvane::test::WriteFixtureLeague(folder.path(), 4, 8);
+    core::League league;
+    core::LoadLeague(league, folder.path(), pelvane::test::FixtureEraTable());
+    // Team 2's city and team 1's plan change through the journal, as a posting's save does.
+    const fs::path teamFile = folder.path() / core::kTeamFileName;
+    const fs::path planFile = folder.path() / core::kGamePlanFileName;
+    const platform::Bytes teamsBefore = platform::readDiskFile(teamFile);
+    const platform::Bytes plansBefore = platform::readDiskFile(planFile);
+    platform::RecordFile teams({}, core::TeamRecord::kLength, teamsBefore);
+    core::TeamRecord team = platform::unpackRecord<core::TeamRecord>(teams.read(2));
+    team.City = "Readonly Falls";
+    teams.write(2, platform::packRecord(team));
+    platform::Bytes plansAfter = plansBefore;
+    plansAfter[100] ^= 0x5A;
+    std::vector<platform::JournalFile> changes(2);
+    for (auto [change, file, before, after] :
+         {std::tuple{&changes[0], teamFile, &teamsBefore, &teams.image()},
+          std::tuple{&changes[1], planFile, &plansBefore,
+                     &static_cast<const platform::Bytes&>(plansAfter)}}) {
+        change->path = file;
+        change->oldImage = before;
+        change->newImage = after;
+        change->ranges = platform::ChangedRanges(*before, *after);
+    }
+    int journalChanges = 0;  // the journal's write, then its removal
+    platform::SetJournalChangeHook([&](const fs::path& file) {
+        return file.filename() == platform::kJournalFileName && ++journalChanges == 2 ? EACCES : 0;
+    });
+    platform::CommitJournal(folder.path(), changes);
+    platform::SetJournalChangeHook({});
+    ASSERT_TRUE(fs::exists(folder.path() / platform::kJournalFileName));
+
+    const auto before = safetySnapshot(folder.path());
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            ASSERT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+        }
+    }
+    ASSERT_EQ(::chown(folder.path().c_str(), ::geteuid() == 0 ? kNobody : ::geteuid(), ::getegid()), 0);
+    for (const auto& entry : fs::directory_iterator(folder.path())) ::chmod(entry.path().c_str(), 0444);
+    ::chmod(folder.path().c_str(), 0555);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(3);
+        core::League read;
+        try {
+            core::LoadLeague(read, folder.path(), pelvane::test::FixtureEraTable());
+        } catch (const std::exception&) {
+            _exit(1);
+        }
+        _exit(platform::TrimSpaces(read.Teams[2].City) == "Readonly Falls" ? 0 : 2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(folder.path().c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the load failed, 2: it missed the journal's change";
+    EXPECT_EQ(safetySnapshot(folder.path()), before);
 }
 
 TEST(LeagueSafety, AFileOverItsLimitIsRefusedByNameBeforeItIsRead) {

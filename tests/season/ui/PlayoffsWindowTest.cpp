@@ -37,7 +37,8 @@ class PostingStandIn : public season::PlayoffGamePlayer {
 public:
     explicit PostingStandIn(core::Session& session) : session_(session) {}
     season::PlayedGameOutcome PlayAndPost(const season::PlayoffGameSetup& g) override {
-        if (failOn != 0 && posted + 1 == failOn) return {false, "The game stopped before its end.", "", 0, 0};
+        if (failOn != 0 && posted + 1 == failOn)
+            return {false, "The game stopped before its end.", "", 0, 0, ""};
         core::PlayoffRecord& p = session_.league.Playoffs;
         const auto s = static_cast<std::size_t>(g.series);
         if (p.SeriesHome[s] == g.home)
@@ -69,7 +70,7 @@ public:
         session_.league.PlayedGames.push_back(r);
         core::SaveScores(session_.league.LeagueFolder, session_.league.PlayedGames);
         core::SavePlayoffs(p, session_.league.LeagueFolder);
-        return {true, "", "BOX" + std::to_string(posted) + ".BOX", 1, 3};
+        return {true, "", "BOX" + std::to_string(posted) + ".BOX", 1, 3, ""};
     }
     int posted = 0;
     int failOn = 0;  // the game (counted from 1) that fails to play; 0 none
