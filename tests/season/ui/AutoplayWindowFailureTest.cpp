@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -131,6 +132,15 @@ public:
             const int n = ++gamesBegun;
             if (n > dayGames && n <= 2 * dayGames)
                 std::this_thread::sleep_for(season::kRunCommitWhenIdleAfter * 2);
+            // The third day waits for the fault to strike the first save and for its writer to
+            // give up, so the failure comes to light while games remain however slowly a loaded
+            // machine writes.
+            const DiskFault* fault = striking.load();
+            if (fault && n > 2 * dayGames && n <= 3 * dayGames) {
+                for (int wait = 0; wait < 500 && !fault->struck(); ++wait)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                std::this_thread::sleep_for(season::kRunCommitWhenIdleAfter);
+            }
         };
         auto w = std::make_unique<season::ui::AutoplayWindow>(session, hooks, player.get());
         w->show();
@@ -245,6 +255,7 @@ public:
     std::set<int> seenSet;
     std::unique_ptr<season::EngineGamePlayer> player;
     std::atomic<int> gamesBegun{0};
+    std::atomic<const DiskFault*> striking{nullptr};  // the fault the late days wait for
 };
 
 // One run struck at the k-th change: the message names the games not kept; then the disk is
@@ -256,7 +267,9 @@ void strikeAndRecover(AutoplayWindowFailureTest& t, Fault fault, int at, const s
     const std::size_t from = t.dialogs.shown.size();
     {
         DiskFault disk(fault, at, t.fx.folder, t.away(), only);
+        t.striking = &disk;
         t.playAll(*w);
+        t.striking = nullptr;
         ASSERT_TRUE(disk.struck()) << why << ": the run ended before the fault";
         // It came to light while the run still posted games, which it stopped.
         EXPECT_LT(t.seen.size(), t.fx.scheduleGames) << why;
