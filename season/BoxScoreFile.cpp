@@ -6,18 +6,39 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "season/BoxRecordBytes.h"
+#include "season/GameFilm.h"
 
 namespace season {
 
 using namespace boxrecord;
+
+namespace {
+
+constexpr std::size_t kStoredGameBytes = kBoxRecordLength * kBoxRecords;
+static_assert(kBoxFilmRecords * kBoxRecordLength >= kFilmFrameCapacity * kFilmRecordLength &&
+                  (kBoxFilmRecords - 1) * kBoxRecordLength < kFilmFrameCapacity * kFilmRecordLength,
+              "the film area is the whole records a full film takes");
+
+// The bytes of a film of `frames` frames, as many of them as there are.
+std::size_t filmBytesOf(std::size_t available, int frames) {
+    if (frames <= 0) return 0;
+    return std::min(available, static_cast<std::size_t>(frames - 1) * kFilmRecordLength + kFilmFrameWritten);
+}
+
+}  // namespace
 
 void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::string& fileName,
                       const StoredGame& game) {
     const auto path = platform::joinBareName(leagueFolder, fileName);
     if (!path) throw platform::FileError(leagueFolder / "?", "\"" + fileName + "\" is not a bare file name.");
     // The four records are packed in place in the one zeroed file image, not each in a zeroed
-    // record of its own that is then copied behind the others.
-    platform::Bytes bytes(kBoxRecordLength * kBoxRecords, 0);
+    // record of its own that is then copied behind the others; a game in progress has its film
+    // so far behind them, in whole records.
+    const std::size_t film =
+        game.HasRunningValues ? filmBytesOf(game.FilmBytes.size(), game.Running.FilmFrameCount) : 0;
+    const std::size_t filmArea = (film + kBoxRecordLength - 1) / kBoxRecordLength * kBoxRecordLength;
+    platform::Bytes bytes(kStoredGameBytes + filmArea, 0);
+    std::copy_n(game.FilmBytes.begin(), film, bytes.begin() + static_cast<std::ptrdiff_t>(kStoredGameBytes));
     std::uint8_t* p = bytes.data();
     packGameRecordAt(p, game);
     packEventRecordAt(p + kBoxRecordLength, game);
@@ -50,8 +71,9 @@ std::optional<StoredGame> LoadBoxScoreFile(const std::filesystem::path& leagueFo
     bool existed = false;
     platform::Bytes bytes;
     try {
-        // Its four records and no more: a longer file is not a box score file.
-        bytes = platform::readWholeFile(*path, &existed, kBoxRecordLength * kBoxRecords);
+        // Its four records and the film of a game in progress, no more: a longer file is not a
+        // box score file.
+        bytes = platform::readWholeFile(*path, &existed, kBoxFileMaxBytes);
     } catch (const platform::FileError& e) {
         say(e.what());
         return std::nullopt;
@@ -74,6 +96,11 @@ std::optional<StoredGame> LoadBoxScoreFile(const std::filesystem::path& leagueFo
     UnpackBoxEventRecord(recordAt(2), *game);
     UnpackBoxTextRecord(recordAt(3), 1, *game);
     UnpackBoxTextRecord(recordAt(4), 2, *game);
+    if (game->HasRunningValues && bytes.size() > kStoredGameBytes) {
+        const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(kStoredGameBytes);
+        const std::size_t film = filmBytesOf(bytes.size() - kStoredGameBytes, game->Running.FilmFrameCount);
+        game->FilmBytes.assign(from, from + static_cast<std::ptrdiff_t>(film));
+    }
     return game;
 }
 

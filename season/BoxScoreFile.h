@@ -21,10 +21,15 @@ using core::PerSlot;
 
 inline constexpr std::size_t kBoxRecordLength = core::kBoxFileRecordLength;
 inline constexpr int kBoxRecords = core::kBoxFileRecords;
+// A game in progress keeps its film so far in whole records behind record 4: 500 frames of
+// 2000 bytes at most. No stored game is longer.
+inline constexpr std::size_t kBoxFilmRecords = 34;
+inline constexpr std::size_t kBoxFileMaxBytes = kBoxRecordLength * (kBoxRecords + kBoxFilmRecords);
 inline constexpr int kBoxTextLineSlots = 140;  // text box score lines a file keeps
 inline constexpr int kBoxGoalListSlots = 29;   // goals per side whose scorer is kept
 inline constexpr int kBoxScoringLines = 30;
 inline constexpr int kBoxPenaltyLines = 50;
+inline constexpr std::size_t kBoxSummaryWidth = 70;  // characters of a scoring or penalty line kept
 inline constexpr int kBoxPlayLogEntries = 300;
 inline constexpr int kBoxPlayLogTexts = 290;  // a longer log is stored without descriptions
 inline constexpr int kBoxPbpLines = 700;
@@ -100,6 +105,38 @@ struct StoredResumeExtras {
     int DelayedPenaltyCategory = 0;  // 0 none, 1 a hit, 2 any other
     int BaseSkaters = 0;
     int FaceoffMarker = 0;
+};
+
+// What a game carries from play to play besides: the goalies' form of the day, who stayed on
+// the ice after the last play and which five skaters ended it, each goalie's run of saves, the
+// kind of an injury suffered in the game, how often each unit was sent out, the last play's
+// fight and injury marks and its lines' sides, which penalty lines carry their time, and the
+// film so far. It lies behind the extras in records 3 and 4, under a marker of its own; the
+// film's frames follow record 4, each in a 2000-byte slot as the film file keeps it, filling
+// whole records.
+inline constexpr int kBoxPenaltyStamps = kBoxPenaltyLines;
+inline constexpr int kBoxUnits = 30;
+inline constexpr int kBoxFilmedLines = 50;  // lines of a play the film takes
+struct StoredRunningValues {
+    // Per player.
+    PerSlot<int> GoalieForm{};  // added to the goalie's rating, -128..127
+    PerSlot<int> OnIceLastPlay{}, SavesInARow{};
+    PerSlot<int> InjuryKind{}, InjuryFlag{};  // of an injury in this game
+    // Per side.
+    std::array<PerSide<int>, kBoxUnits + 1> LinePicks{}, PairPicks{};  // [unit 1..30][side]
+    // The five skaters on the ice as the last play ended (known once a play has ended): the
+    // next play tells whether the side changed its line.
+    PerSide<int> LastSkatersKnown{};
+    PerSide<std::array<int, 5>> LastSkaters{};
+    // Of the game (kept with the visitor's record).
+    std::array<int, 2> PlayEventFlags{};  // [0] a fight, [1] an injury in the last play
+    int CoincidentalSides = 0;
+    std::array<int, kBoxPenaltyStamps + 1> PenaltyLineStamped{};  // [line 1..50] 1: stamped
+    int FilmFrameCount = 0;
+    int FilmOverflows = 0;
+    // The last play's line sides: a line of the next play without a side of its own is filmed
+    // with the side its line had.
+    std::array<int, kBoxFilmedLines + 1> PbpLineSides{};  // [line 1..50]
 };
 
 // The part of record 1 this module keeps. Sides 1 (visitor) and 2 (home), slots 1..50.
@@ -185,6 +222,11 @@ struct StoredGame {
     StoredPlayState Play;
     bool HasResumeExtras = false;
     StoredResumeExtras Extras;
+    bool HasRunningValues = false;
+    StoredRunningValues Running;
+    // The film so far, as the film file keeps it (frame n at (n - 1) * 2000, the last frame's
+    // slot cut at 1869 bytes); written with the running values, FilmFrameCount frames.
+    std::vector<std::uint8_t> FilmBytes;
     // Records 3 and 4.
     std::vector<std::string> PbpLines;  // at most 700
     PerSlot<int> PlayerScoringChances{};

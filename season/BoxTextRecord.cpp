@@ -5,6 +5,7 @@
 #include "platform/Bytes.h"
 #include "season/BoxRecordBytes.h"
 #include "season/BoxScoreFile.h"
+#include "season/GameFilm.h"
 
 namespace season {
 
@@ -29,6 +30,23 @@ constexpr std::size_t kExtrasPlayerArrays = 12;
 constexpr std::size_t kExtrasSide = kExtrasPlayers + kExtrasPlayerArrays * core::kSideSlots;
 constexpr std::size_t kExtrasSideValues = 7;
 constexpr std::size_t kExtrasGame = kExtrasSide + kExtrasSideValues;
+
+// The running values, behind the extras: a marker, one byte per player for each per-player
+// value, each side's unit counts, then (visitor's record) the game's.
+constexpr std::size_t kRunningMarker = 29160;
+constexpr std::uint8_t kRunningPresent = 0x56;
+constexpr std::size_t kRunningPlayers = 29161;
+constexpr std::size_t kRunningPlayerArrays = 5;
+constexpr std::size_t kRunningUnits = kRunningPlayers + kRunningPlayerArrays * core::kSideSlots;
+constexpr std::size_t kRunningLastSkaters = kRunningUnits + 2 * 2 * kBoxUnits;  // two tables of Integers
+constexpr std::size_t kRunningGame = kRunningLastSkaters + 6;
+constexpr std::size_t kRunningStamps = kRunningGame + 3;
+constexpr std::size_t kRunningFilm = kRunningStamps + kBoxPenaltyStamps;
+constexpr std::size_t kRunningLineSides = kRunningFilm + 4;
+static_assert(kRunningLineSides + kBoxFilmedLines <= kBoxRecordLength,
+              "the running values stay in the record");
+// The goalie's form may be negative: stored with this added.
+constexpr int kFormBias = 128;
 
 template <class Extras>
 auto extraPlayerTables(Extras& e) {
@@ -90,6 +108,64 @@ bool unpackExtras(const std::uint8_t* p, StoredResumeExtras& e, std::size_t side
     return true;
 }
 
+void packRunning(std::uint8_t* p, const StoredRunningValues& r, std::size_t side) {
+    platform::putByte(p, kRunningMarker, kRunningPresent);
+    for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+        const std::size_t at = kRunningPlayers + slot - 1;
+        platform::putByte(p, at, byteOf(r.GoalieForm[side][slot] + kFormBias));
+        platform::putByte(p, at + core::kSideSlots, byteOf(r.OnIceLastPlay[side][slot]));
+        platform::putByte(p, at + 2 * core::kSideSlots, byteOf(r.SavesInARow[side][slot]));
+        platform::putByte(p, at + 3 * core::kSideSlots, byteOf(r.InjuryKind[side][slot]));
+        platform::putByte(p, at + 4 * core::kSideSlots, byteOf(r.InjuryFlag[side][slot]));
+    }
+    for (std::size_t unit = 1; unit <= static_cast<std::size_t>(kBoxUnits); ++unit) {
+        platform::putI16(p, kRunningUnits + 2 * (unit - 1), integerOf(r.LinePicks[unit][side]));
+        platform::putI16(p, kRunningUnits + 2 * (kBoxUnits + unit - 1), integerOf(r.PairPicks[unit][side]));
+    }
+    platform::putByte(p, kRunningLastSkaters, byteOf(r.LastSkatersKnown[side]));
+    for (std::size_t k = 0; k < 5; ++k)
+        platform::putByte(p, kRunningLastSkaters + 1 + k, byteOf(r.LastSkaters[side][k]));
+    if (side != 1) return;
+    platform::putByte(p, kRunningGame, byteOf(r.PlayEventFlags[0]));
+    platform::putByte(p, kRunningGame + 1, byteOf(r.PlayEventFlags[1]));
+    platform::putByte(p, kRunningGame + 2, byteOf(r.CoincidentalSides));
+    for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxPenaltyStamps); ++n)
+        platform::putByte(p, kRunningStamps + n - 1, byteOf(r.PenaltyLineStamped[n]));
+    platform::putI16(p, kRunningFilm, integerOf(r.FilmFrameCount));
+    platform::putI16(p, kRunningFilm + 2, integerOf(r.FilmOverflows));
+    for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxFilmedLines); ++n)
+        platform::putByte(p, kRunningLineSides + n - 1, byteOf(r.PbpLineSides[n]));
+}
+
+bool unpackRunning(const std::uint8_t* p, StoredRunningValues& r, std::size_t side) {
+    if (platform::getByte(p, kRunningMarker) != kRunningPresent) return false;
+    for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+        const std::size_t at = kRunningPlayers + slot - 1;
+        r.GoalieForm[side][slot] = platform::getByte(p, at) - kFormBias;
+        r.OnIceLastPlay[side][slot] = platform::getByte(p, at + core::kSideSlots);
+        r.SavesInARow[side][slot] = platform::getByte(p, at + 2 * core::kSideSlots);
+        r.InjuryKind[side][slot] = platform::getByte(p, at + 3 * core::kSideSlots);
+        r.InjuryFlag[side][slot] = platform::getByte(p, at + 4 * core::kSideSlots);
+    }
+    for (std::size_t unit = 1; unit <= static_cast<std::size_t>(kBoxUnits); ++unit) {
+        r.LinePicks[unit][side] = platform::getI16(p, kRunningUnits + 2 * (unit - 1));
+        r.PairPicks[unit][side] = platform::getI16(p, kRunningUnits + 2 * (kBoxUnits + unit - 1));
+    }
+    r.LastSkatersKnown[side] = platform::getByte(p, kRunningLastSkaters);
+    for (std::size_t k = 0; k < 5; ++k)
+        r.LastSkaters[side][k] = slotOrNone(platform::getByte(p, kRunningLastSkaters + 1 + k));
+    if (side != 1) return true;
+    r.PlayEventFlags = {platform::getByte(p, kRunningGame), platform::getByte(p, kRunningGame + 1)};
+    r.CoincidentalSides = platform::getByte(p, kRunningGame + 2);
+    for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxPenaltyStamps); ++n)
+        r.PenaltyLineStamped[n] = platform::getByte(p, kRunningStamps + n - 1);
+    r.FilmFrameCount = std::clamp<int>(platform::getI16(p, kRunningFilm), 0, kFilmFrameCapacity);
+    r.FilmOverflows = std::max<int>(platform::getI16(p, kRunningFilm + 2), 0);
+    for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxFilmedLines); ++n)
+        r.PbpLineSides[n] = platform::getByte(p, kRunningLineSides + n - 1);
+    return true;
+}
+
 }  // namespace
 
 namespace boxrecord {
@@ -114,6 +190,7 @@ void packTextRecordAt(std::uint8_t* p, const StoredGame& g, int side) {
             p, kSideChances + static_cast<std::size_t>(slot - 1),
             byteOf(g.PlayerScoringChances[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]));
     if (g.HasResumeExtras) packExtras(p, g.Extras, static_cast<std::size_t>(side));
+    if (g.HasRunningValues) packRunning(p, g.Running, static_cast<std::size_t>(side));
 }
 
 }  // namespace boxrecord
@@ -148,6 +225,8 @@ void UnpackBoxTextRecord(const std::vector<std::uint8_t>& stored, int side, Stor
     }
     const bool extras = unpackExtras(p, g.Extras, static_cast<std::size_t>(side));
     if (side == 1) g.HasResumeExtras = extras;
+    const bool running = unpackRunning(p, g.Running, static_cast<std::size_t>(side));
+    if (side == 1) g.HasRunningValues = running;
 }
 
 }  // namespace season

@@ -198,6 +198,35 @@ std::vector<std::uint8_t> PackRecordedFilm(const engine::ControlState& control) 
     });
 }
 
+void UnpackRecordedFilm(const std::vector<std::uint8_t>& bytes, int frames, engine::ControlState& control) {
+    control.FilmFrames.clear();
+    control.FilmText.clear();
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(frames, 0)),
+                                                static_cast<std::size_t>(kFilmFrameCapacity));
+    control.FilmFrames.reserve(static_cast<std::size_t>(kFilmFrameCapacity));
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t base = i * kFilmRecordLength;
+        if (base + kFilmFrameWritten > bytes.size()) break;
+        const std::uint8_t* p = bytes.data() + base;
+        engine::FilmFrame& f = control.FilmFrames.emplace_back();
+        std::memcpy(f.VisitorName.data(), p, kNameWidth);
+        std::memcpy(f.HomeName.data(), p + kNameWidth, kNameWidth);
+        f.Period = platform::getByte(p, 30);
+        f.SecondsLeft = platform::getI16(p, 31);
+        f.Scores = {platform::getByte(p, 33), platform::getByte(p, 34)};
+        f.LineCount = platform::getByte(p, 35);
+        f.Marker = platform::getByte(p, kMarkerOffset);
+        f.TextStart = static_cast<std::uint32_t>(control.FilmText.size());
+        for (std::size_t k = 0; k < static_cast<std::size_t>(kFilmLinesPerFrame); ++k) {
+            const std::string_view line = platform::TrimSpacesView(std::string_view(
+                reinterpret_cast<const char*>(p + kLinesOffset + k * kLineWidth), kLineWidth));
+            control.FilmText.append(line);
+            f.LineLengths[k] = static_cast<std::uint8_t>(line.size());
+            f.LineSides[k] = platform::getByte(p, kLineSidesOffset + k);
+        }
+    }
+}
+
 void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,
                    const std::vector<FilmFrame>& frames) {
     WritePackedGameFilm(leagueFolder, fileName, PackGameFilm(frames));

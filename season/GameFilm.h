@@ -47,6 +47,10 @@ std::vector<std::uint8_t> PackGameFilm(const std::vector<FilmFrame>& frames);
 // copy of each of its lines on the way.
 std::vector<std::uint8_t> PackRecordedFilm(const engine::ControlState& control);
 
+// The other way: the first `frames` frames of a film's bytes back into the presenter's film,
+// in place of what it held. A frame cut short by the end of the bytes is left out.
+void UnpackRecordedFilm(const std::vector<std::uint8_t>& bytes, int frames, engine::ControlState& control);
+
 // Writes the frames (at most 500) as records 1..n of the film file, replacing any older film of
 // that name whole, so none of its frames outlive it. Throws platform::FileError naming the file.
 void WriteGameFilm(const std::filesystem::path& leagueFolder, const std::string& fileName,

@@ -26,6 +26,9 @@ std::string fileNamePart(const std::string& name) {
     return out;
 }
 
+// Great saves of one game above this are no count (a damaged file).
+constexpr int kMostGreatSaves = 30;
+
 template <class Field>
 void addInto(Field& field, long long amount) {
     const long long v = static_cast<long long>(field) + amount;
@@ -37,16 +40,14 @@ void addInto(Field& field, long long amount) {
         field = static_cast<Field>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
 }
 
+// The game's statistics that the engine counts into the season as they happen. Games played and
+// started, the times on the ice and the game-winning goal reach the season when the game is
+// posted, so they are not added here.
 void addBlock(core::StatBlockRecord& season, const core::StatBlockRecord& g) {
-    addInto(season.GamesPlayed, g.GamesPlayed);
-    addInto(season.GamesStarted, g.GamesStarted);
     addInto(season.Goals, g.Goals);
     addInto(season.Assists, g.Assists);
     addInto(season.PlusMinus, g.PlusMinus);
     addInto(season.PenaltyMinutes, g.PenaltyMinutes);
-    addInto(season.IceSeconds, g.IceSeconds);
-    addInto(season.PowerPlaySeconds, g.PowerPlaySeconds);
-    addInto(season.ShortHandedSeconds, g.ShortHandedSeconds);
     addInto(season.Shifts, g.Shifts);
     addInto(season.ShotsOnGoal, g.ShotsOnGoal);
     addInto(season.PowerPlayGoals, g.PowerPlayGoals);
@@ -55,7 +56,6 @@ void addBlock(core::StatBlockRecord& season, const core::StatBlockRecord& g) {
     addInto(season.ShortHandedAssists, g.ShortHandedAssists);
     addInto(season.FaceoffsWon, g.FaceoffsWon);
     addInto(season.FaceoffsLost, g.FaceoffsLost);
-    addInto(season.GameWinningGoals, g.GameWinningGoals);
     addInto(season.MissedShots, g.MissedShots);
     addInto(season.PenaltyShotAttempts, g.PenaltyShotAttempts);
     addInto(season.PenaltyShotGoals, g.PenaltyShotGoals);
@@ -68,6 +68,33 @@ void addBlock(core::StatBlockRecord& season, const core::StatBlockRecord& g) {
     addInto(season.PenaltyShotsFaced, g.PenaltyShotsFaced);
     addInto(season.PenaltyShotGoalsAgainst, g.PenaltyShotGoalsAgainst);
     addInto(season.Saves, g.Saves);
+}
+
+// The player's own counters of the game that the engine counts into the season as they happen:
+// shots and goals by zone, power-play shots, great saves, empty-net goals against, the
+// even-strength on-ice counts and scoring chances; and the goalie's saves in a row, which a goal
+// against starts again.
+void addCountersToSeason(const StoredGame& b, std::size_t side, std::size_t slot, core::PlayerRecord& p) {
+    const std::size_t seasonPair = core::PlayerRecord::pairIndex(2);
+    for (int zone = 1; zone <= 6; ++zone) {
+        const auto z = static_cast<std::size_t>(zone);
+        addInto(p.ShotsByZone[core::PlayerRecord::zoneIndex(2, zone)], b.GameShotsByZone[z][side][slot]);
+        addInto(p.GoalsByZone[core::PlayerRecord::zoneIndex(2, zone)], b.GameGoalsByZone[z][side][slot]);
+    }
+    addInto(p.PowerPlayShots[seasonPair], b.GamePowerPlayShots[side][slot]);
+    if (b.GameGreatSaves[side][slot] <= kMostGreatSaves)
+        addInto(p.GreatSaves[seasonPair], b.GameGreatSaves[side][slot]);
+    addInto(p.EmptyNetGoalsAgainst[seasonPair], b.GameEmptyNetGoalsAgainst[side][slot]);
+    for (std::size_t t = 1; t <= p.EvenOnIceCounts.size(); ++t)
+        addInto(p.EvenOnIceCounts[t - 1], b.EvenOnIce[t][side][slot]);
+    addInto(p.ScoringChances, b.PlayerScoringChances[side][slot]);
+    if (!b.HasRunningValues) return;
+    // Saved the same as this game's run, the count started again in this game (or stood at 0).
+    const int run = b.GoalieSaveRun[side][slot];
+    if (b.Running.SavesInARow[side][slot] == run)
+        p.SavesInARow = static_cast<std::uint8_t>(std::clamp(run, 0, 255));
+    else
+        addInto(p.SavesInARow, run);
 }
 
 }  // namespace
@@ -244,6 +271,36 @@ void eachExtraValue(GameT& g, StoredT& b, Copy copy) {
     }
 }
 
+// What the stored game keeps in its running values (HasRunningValues), the same way. The goalies'
+// saves in a row are season counts: the resume works them out from the run of this game.
+template <class GameT, class StoredT, class Copy>
+void eachRunningValue(GameT& g, StoredT& b, Copy copy) {
+    auto& r = b.Running;
+    copy(g.fightIncident.PlayEventFlags[0], r.PlayEventFlags[0]);
+    copy(g.fightIncident.PlayEventFlags[1], r.PlayEventFlags[1]);
+    copy(g.specialTeams.CoincidentalSides, r.CoincidentalSides);
+    for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxPenaltyStamps); ++n)
+        copy(g.specialTeams.PenaltySummaryStamped[n], r.PenaltyLineStamped[n]);
+    copy(g.control.FilmOverflows, r.FilmOverflows);
+    for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxFilmedLines); ++n)
+        copy(g.pbp.PbpLineSides[n], r.PbpLineSides[n]);
+    for (std::size_t side = 1; side <= 2; ++side) {
+        copy(g.resolution.LastUnits[side].known, r.LastSkatersKnown[side]);
+        for (std::size_t k = 0; k < 5; ++k)
+            copy(g.resolution.LastUnits[side].skaters[k], r.LastSkaters[side][k]);
+        for (std::size_t unit = 1; unit <= static_cast<std::size_t>(kBoxUnits); ++unit) {
+            copy(g.units.LinePicks[unit][side], r.LinePicks[unit][side]);
+            copy(g.units.PairPicks[unit][side], r.PairPicks[unit][side]);
+        }
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            copy(g.calibration.GoalieForm[side][slot], r.GoalieForm[side][slot]);
+            copy(g.energy.OnIceLastPlay[side][slot], r.OnIceLastPlay[side][slot]);
+            copy(g.Sides.SidePlayers[side][slot].InjuryKind, r.InjuryKind[side][slot]);
+            copy(g.Sides.SidePlayers[side][slot].InjuryFlag, r.InjuryFlag[side][slot]);
+        }
+    }
+}
+
 // The period tables of the event record: [period 1..10][side] on both ends.
 template <class GameT, class StoredT, class Copy>
 void eachPeriodValue(GameT& g, StoredT& b, Copy copy) {
@@ -280,8 +337,12 @@ struct Restore {
 void savePlayState(const engine::Game& g, StoredGame& b) {
     b.HasPlayState = true;
     b.HasResumeExtras = true;
+    b.HasRunningValues = true;
     eachResumeValue(g, b, Save{});
     eachExtraValue(g, b, Save{});
+    eachRunningValue(g, b, Save{});
+    b.FilmBytes = PackRecordedFilm(g.control);
+    b.Running.FilmFrameCount = static_cast<int>(g.control.FilmFrames.size());
     eachPeriodValue(g, b, Save{});
     auto& play = b.Play;
     play.PlaySituation = std::string(engine::Text(g.flow.PlaySituation));
@@ -306,6 +367,7 @@ void savePlayState(const engine::Game& g, StoredGame& b) {
             const int wait = g.box.StoppageWait[side][slot];
             play.StoppageWaitMarks[side][slot] = wait == kStoppageWaitNow ? 1 : 0;
             b.Extras.StoppageWaitPending[side][slot] = wait == kStoppageWaitPending ? 1 : 0;
+            b.Running.SavesInARow[side][slot] = g.Sides.SidePlayers[side][slot].SavesInARow;
         }
 }
 
@@ -365,6 +427,20 @@ void restorePlayState(const StoredGame& b, engine::Game& g) {
         }
 }
 
+// A scoring or penalty line as the game had it: the summary keeps its first 70 characters (its
+// blanks at the end gone), and the text box score saved with it printed it whole.
+std::string wholeSummaryLine(const std::string& kept, const std::vector<std::string>& printed) {
+    const std::string* longer = nullptr;
+    for (const std::string& line : printed) {
+        if (line.compare(0, kept.size(), kept) != 0) continue;
+        if (platform::TrimTrailingSpacesView(line).size() == kept.size()) return kept;
+        if (longer == nullptr) longer = &line;
+    }
+    // Only a line the summary cut can go on past what it kept.
+    return longer != nullptr && kept.size() + 1 >= kBoxSummaryWidth ? platform::TrimTrailingSpaces(*longer)
+                                                                    : kept;
+}
+
 }  // namespace
 
 void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason) {
@@ -422,12 +498,33 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
             p.GameMinors = static_cast<std::int16_t>(b.GameMinors[side][slot]);
             p.GameMisconducts = static_cast<std::uint8_t>(b.GameMisconducts[side][slot]);
             p.CurrentGameFights = static_cast<std::uint8_t>(std::clamp(b.GameFights[side][slot], 0, 255));
+            game.endStage.GoalieSaveRun[side][slot] = b.GoalieSaveRun[side][slot];
+            for (std::size_t f = 1; f <= 2; ++f) {
+                game.endStage.EvenGoalsOnIce[f][side][slot] = b.EvenOnIce[f][side][slot];
+                game.endStage.EvenShotsOnIce[f][side][slot] = b.EvenOnIce[2 + f][side][slot];
+                game.endStage.EvenMissesOnIce[f][side][slot] = b.EvenOnIce[4 + f][side][slot];
+                game.endStage.EvenBlocksOnIce[f][side][slot] = b.EvenOnIce[6 + f][side][slot];
+            }
+            const auto gameZone = [](int zone) { return core::PlayerRecord::zoneIndex(3, zone); };
+            const std::size_t gamePair = core::PlayerRecord::pairIndex(3);
+            for (int zone = 1; zone <= 6; ++zone) {
+                const auto z = static_cast<std::size_t>(zone);
+                p.ShotsByZone[gameZone(zone)] = static_cast<std::int16_t>(b.GameShotsByZone[z][side][slot]);
+                p.GoalsByZone[gameZone(zone)] = static_cast<std::uint8_t>(b.GameGoalsByZone[z][side][slot]);
+            }
+            p.PowerPlayShots[gamePair] = static_cast<std::int16_t>(b.GamePowerPlayShots[side][slot]);
+            // A count past what a game can hold is not taken for one.
+            if (b.GameGreatSaves[side][slot] <= kMostGreatSaves)
+                p.GreatSaves[gamePair] = static_cast<std::int16_t>(b.GameGreatSaves[side][slot]);
+            p.EmptyNetGoalsAgainst[gamePair] =
+                static_cast<std::uint8_t>(b.GameEmptyNetGoalsAgainst[side][slot]);
             if (addToSeason && p.PlayerNumber != 0) {
                 addBlock(p.Stats[core::PlayerRecord::kindIndex(2)], current);
                 addInto(p.ReplayFights, b.GameFights[side][slot]);
                 addInto(p.ReplayMajors, b.GameMajors[side][slot]);
                 addInto(p.ReplayMinors, b.GameMinors[side][slot]);
                 addInto(p.ReplayMisconducts, b.GameMisconducts[side][slot]);
+                addCountersToSeason(b, side, slot, p);
             }
         }
     }
@@ -448,13 +545,13 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
     game.specialTeams.PenaltySummaryCount = penalties;
     for (int n = 1; n <= penalties; ++n)
         game.specialTeams.PenaltySummaryLines[static_cast<std::size_t>(n)] =
-            b.PenaltySummaryLines[static_cast<std::size_t>(n - 1)];
+            wholeSummaryLine(b.PenaltySummaryLines[static_cast<std::size_t>(n - 1)], b.TextLines);
     const int goals =
         std::min<int>(static_cast<int>(b.ScoringSummaryLines.size()), engine::kScoringSummaryCapacity);
     game.endStage.ScoringSummaryCount = goals;
     for (int n = 1; n <= goals; ++n)
         game.endStage.ScoringSummary[static_cast<std::size_t>(n)] =
-            b.ScoringSummaryLines[static_cast<std::size_t>(n - 1)];
+            wholeSummaryLine(b.ScoringSummaryLines[static_cast<std::size_t>(n - 1)], b.TextLines);
     eachPeriodValue(game, b, Restore{});
     const int pbp = std::min<int>(static_cast<int>(b.PbpLines.size()), engine::kPbpReportCapacity);
     game.control.GamePbpReportCount = pbp;
@@ -462,6 +559,10 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
         game.control.GamePbpReportLines[static_cast<std::size_t>(n)] =
             b.PbpLines[static_cast<std::size_t>(n - 1)];
     restorePlayState(b, game);
+    if (b.HasRunningValues) {
+        eachRunningValue(game, b, Restore{});
+        UnpackRecordedFilm(b.FilmBytes, b.Running.FilmFrameCount, game.control);
+    }
 }
 
 }  // namespace season

@@ -52,12 +52,14 @@ StoredGame StoredGameNow(const engine::GameContext& ctx, const InProgressSave& s
 std::vector<std::string> BoxScoreTextNow(const engine::GameContext& ctx, const InProgressSave& save);
 
 // Puts a stored game back into the engine's state over freshly loaded sides: score, clock,
-// periods, goals, shots and chances, players' game statistics and times, decisions, penalties,
-// the summaries, the play log and the play-by-play, and (a game saved in progress) the play as
-// it stood: situation, sides, who is on the ice and in the box, spots, lines, energy, tactics. With
-// addToSeason (a resume) the restored game statistics are added to the players' season blocks:
-// the engine counts a game into the season as it is played, and the freshly loaded players do
-// not yet hold the part played before the save.
+// periods, goals, shots and chances, players' game statistics, counters and times, decisions,
+// penalties, the summaries, the play log and the play-by-play, and (a game saved in progress)
+// the play as it stood: situation, sides, who is on the ice and in the box, spots, lines,
+// energy, tactics, the goalies' form, the units' use and the film so far. With addToSeason (a
+// resume) what the engine counts into the season as the game is played is added to the
+// players' season blocks and counters, since the freshly loaded players do not yet hold the
+// part played before the save; games played, started and the time on the ice reach the season
+// when the game is posted.
 void RestoreStoredGame(const StoredGame& stored, engine::Game& game, bool addToSeason);
 
 }  // namespace season

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/Bytes.h"
 #include "platform/RecordFile.h"
 #include "season/BoxScoreFile.h"
+#include "season/GameFilm.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -635,6 +637,97 @@ TEST(BoxScoreFile, OutOfRangePlayValuesReadAsTheirLimits) {
     auto r = season::PackBoxGameRecord(gameInProgress());
     platform::putI32(r.data(), 25763, 900);
     EXPECT_EQ(season::UnpackBoxGameRecord(r)->Play.MomentumClock, 500);
+}
+
+// A game in progress keeps what it carries from play to play behind the extras of records 3
+// and 4, and its film so far behind record 4, in the film file's own slots and whole records.
+TEST(BoxScoreFile, AGameInProgressKeepsItsRunningValuesAndItsFilm) {
+    StoredGame g = gameInProgress();
+    g.HasRunningValues = true;
+    auto& r = g.Running;
+    r.GoalieForm[2][19] = -7;
+    r.OnIceLastPlay[1][3] = 1;
+    r.SavesInARow[2][19] = 13;
+    r.InjuryKind[1][5] = 57;
+    r.InjuryFlag[1][5] = 1;
+    r.LinePicks[1][2] = 14;
+    r.PairPicks[3][2] = 9;
+    r.LastSkatersKnown = {0, 1, 1};
+    r.LastSkaters[2] = {9, 8, 7, 16, 17};
+    r.PlayEventFlags = {0, 1};
+    r.CoincidentalSides = 2;
+    r.PenaltyLineStamped[2] = 1;
+    r.FilmOverflows = 3;
+    r.PbpLineSides[4] = 2;
+    std::vector<season::FilmFrame> frames(2);
+    frames[0].VisitorName = "\xC5ldervoss";
+    frames[0].HomeName = "<b>Al & <i>";
+    frames[0].Period = 1;
+    frames[0].SecondsLeft = 1200;
+    frames[0].LineCount = 2;
+    frames[0].Lines[0] = "welcome to tonight's game";
+    frames[0].Lines[1] = "Zo\xEB O'Brien, \"Jr\" wins the draw";
+    frames[0].LineSides = {0, 2};
+    frames[1].Period = 2;
+    frames[1].SecondsLeft = 731;
+    frames[1].VisitorScore = 1;
+    g.FilmBytes = season::PackGameFilm(frames);
+    r.FilmFrameCount = 2;
+
+    const auto r3 = season::PackBoxTextRecord(g, 1);
+    const auto r4 = season::PackBoxTextRecord(g, 2);
+    EXPECT_EQ(r3[29160], r4[29160]);
+    EXPECT_NE(r3[29160], 0);
+    EXPECT_EQ(r4[29161 + 18], 128 - 7);
+    EXPECT_EQ(r3[29161 + 50 + 2], 1);
+    EXPECT_EQ(r4[29161 + 100 + 18], 13);
+    EXPECT_EQ(r3[29161 + 150 + 4], 57);
+    EXPECT_EQ(platform::getI16(r4.data(), 29411), 14);
+    EXPECT_EQ(platform::getI16(r4.data(), 29411 + 60 + 4), 9);
+    EXPECT_EQ(r4[29531], 1);
+    EXPECT_EQ(r4[29532 + 4], 17);
+    EXPECT_EQ(r3[29538], 1);
+    EXPECT_EQ(r3[29539], 2);
+    EXPECT_EQ(r3[29540 + 1], 1);
+    EXPECT_EQ(platform::getI16(r3.data(), 29590), 2);
+    EXPECT_EQ(platform::getI16(r3.data(), 29592), 3);
+    EXPECT_EQ(r3[29594 + 3], 2);
+    EXPECT_EQ(r4[29538], 0) << "the game's values stand in the visitor's record";
+
+    pelvane::test::TempFolder tmp;
+    season::SaveBoxScoreFile(tmp.path(), "Resume.HAL", g);
+    const auto file = platform::readWholeFile(tmp.path() / "Resume.HAL", nullptr, season::kBoxFileMaxBytes);
+    ASSERT_EQ(file.size(), 5 * season::kBoxRecordLength);
+    EXPECT_TRUE(
+        std::equal(g.FilmBytes.begin(), g.FilmBytes.end(), file.begin() + 4 * season::kBoxRecordLength));
+    EXPECT_EQ(platform::getI16(file.data(), 4 * season::kBoxRecordLength + 2000 + 1867), 2017);
+    const auto back = season::LoadBoxScoreFile(tmp.path(), "Resume.HAL");
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(back->HasRunningValues);
+    const auto& b = back->Running;
+    EXPECT_EQ(std::tie(b.GoalieForm, b.OnIceLastPlay, b.SavesInARow, b.InjuryKind, b.InjuryFlag),
+              std::tie(r.GoalieForm, r.OnIceLastPlay, r.SavesInARow, r.InjuryKind, r.InjuryFlag));
+    EXPECT_EQ(std::tie(b.LinePicks, b.PairPicks, b.LastSkatersKnown, b.LastSkaters),
+              std::tie(r.LinePicks, r.PairPicks, r.LastSkatersKnown, r.LastSkaters));
+    EXPECT_EQ(std::tie(b.PlayEventFlags, b.CoincidentalSides, b.PenaltyLineStamped, b.FilmFrameCount,
+                       b.FilmOverflows, b.PbpLineSides),
+              std::tie(r.PlayEventFlags, r.CoincidentalSides, r.PenaltyLineStamped, r.FilmFrameCount,
+                       r.FilmOverflows, r.PbpLineSides));
+    EXPECT_EQ(back->FilmBytes, g.FilmBytes);
+    // Into the presenter's film and out again, the film's bytes are what they were.
+    engine::ControlState control;
+    season::UnpackRecordedFilm(back->FilmBytes, b.FilmFrameCount, control);
+    ASSERT_EQ(control.FilmFrames.size(), 2u);
+    EXPECT_EQ(engine::FilmLine(control, control.FilmFrames[0], 1), "Zo\xEB O'Brien, \"Jr\" wins the draw");
+    EXPECT_EQ(season::PackRecordedFilm(control), g.FilmBytes);
+
+    // A posted game's file keeps its four records, without the values of a game in progress.
+    season::SaveBoxScoreFile(tmp.path(), "BOX1.BOX", sampleGame());
+    EXPECT_EQ(std::filesystem::file_size(tmp.path() / "BOX1.BOX"), 4 * season::kBoxRecordLength);
+    const auto posted = season::LoadBoxScoreFile(tmp.path(), "BOX1.BOX");
+    ASSERT_TRUE(posted);
+    EXPECT_FALSE(posted->HasRunningValues);
+    EXPECT_TRUE(posted->FilmBytes.empty());
 }
 
 }  // namespace

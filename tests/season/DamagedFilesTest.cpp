@@ -44,7 +44,7 @@ TEST(DamagedFiles, AFileLongerThanItsRecordsIsRefusedByNameAndLength) {
         std::function<std::string(const fs::path& folder)> read;
     };
     const Case cases[] = {
-        {"BOX7.BOX", season::kBoxRecordLength * season::kBoxRecords,
+        {"BOX7.BOX", season::kBoxFileMaxBytes,
          [](const fs::path& folder) {
              std::string message;
              if (season::LoadBoxScoreFile(folder, "BOX7.BOX", &message)) return std::string("(read)");

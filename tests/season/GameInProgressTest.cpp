@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
+#include "season/GameFilm.h"
 #include "season/GameInProgress.h"
 #include "season/GamePosting.h"
 #include "support/FixtureLeague.h"
@@ -76,13 +77,38 @@ struct GameUnderway {
         game->energy.GameIceSeconds[1][3] = 812;
         game->energy.GameIceSeconds[1][19] = 1869;
         auto& scorer = game->Sides.SidePlayers[1][3].Stats[2];
+        scorer.GamesPlayed = 1;
+        scorer.GamesStarted = 1;
         scorer.Goals = 1;
         scorer.ShotsOnGoal = 2;
         scorer.PlusMinus = 1;
+        scorer.IceSeconds = 812;
+        auto& shooter = game->Sides.SidePlayers[1][3];
+        shooter.ShotsByZone[core::PlayerRecord::zoneIndex(3, 2)] = 2;
+        shooter.GoalsByZone[core::PlayerRecord::zoneIndex(3, 2)] = 1;
+        shooter.PowerPlayShots[core::PlayerRecord::pairIndex(3)] = 1;
+        game->endStage.EvenGoalsOnIce[1][1][3] = 1;
+        game->endStage.EvenShotsOnIce[1][1][3] = 2;
+        game->endStage.PlayerScoringChances[1][3] = 2;
+        // The home goalie let in a goal and has saved five since; the visitor's saved his three.
         game->Sides.SidePlayers[2][19].Stats[2].Saves = 8;
         game->Sides.SidePlayers[2][19].Stats[2].GoalsAgainst = 1;
+        game->Sides.SidePlayers[2][19].SavesInARow = 5;
+        game->endStage.GoalieSaveRun[2][19] = 5;
+        game->Sides.SidePlayers[1][19].SavesInARow = 10;
+        game->endStage.GoalieSaveRun[1][19] = 3;
         game->log.PlayLog[game->log.NextPlayLogIndex()].Kind = "Goal";
+        game->endStage.ScoringSummaryCount = 1;
+        game->endStage.ScoringSummary[1] = kLongScoringLine;
+        game->specialTeams.PenaltySummaryCount = 1;
+        game->specialTeams.PenaltySummaryLines[1] = kPenaltyLine;
+        game->specialTeams.PenaltySummaryStamped[1] = true;
     }
+    // Longer than the 70 characters the summary keeps; the penalty line is stamped already.
+    static constexpr const char* kLongScoringLine =
+        " 1  7:39  PP  ALD \xC5ldervoss, N\xF8rd (1), assisted by <b>Al Nord\xE9 & <i> (1) and Zo\xEB "
+        "O'Brien (1)";
+    static constexpr const char* kPenaltyLine = " 1  2:43  QUE Zellinch (2), 2:00 - roughing";
     engine::GameContext context() {
         return engine::GameContext{*game, load->league, load->era, load->dice, services, view, wait};
     }
@@ -123,7 +149,9 @@ TEST(GameInProgress, SavedGameResumesIntoTheEngineState) {
     // Over freshly loaded sides, as a resume does.
     auto resumed = std::make_unique<engine::Game>();
     resumed->Sides = *env.load->sides;
-    const int seasonGoalsBefore = resumed->Sides.SidePlayers[1][3].Stats[1].Goals;
+    const core::PlayerRecord before = resumed->Sides.SidePlayers[1][3];
+    resumed->Sides.SidePlayers[2][19].SavesInARow = 12;
+    resumed->Sides.SidePlayers[1][19].SavesInARow = 7;
     season::RestoreStoredGame(*stored, *resumed, true);
     EXPECT_EQ(resumed->clock.CurrentPeriod, 2);
     EXPECT_EQ(resumed->clock.PeriodSecondsLeft, 731);
@@ -138,8 +166,37 @@ TEST(GameInProgress, SavedGameResumesIntoTheEngineState) {
     const auto& scorer = resumed->Sides.SidePlayers[1][3];
     EXPECT_EQ(scorer.Stats[2].Goals, 1);
     EXPECT_EQ(scorer.Stats[2].PlusMinus, 1);
-    EXPECT_EQ(scorer.Stats[1].Goals, seasonGoalsBefore + 1);
+    // The season takes what the engine counts as the game goes; games played, games started and
+    // the time on the ice reach it when the game is posted.
+    const auto& season = scorer.Stats[1];
+    const auto& was = before.Stats[1];
+    EXPECT_EQ(std::tuple(season.Goals, season.ShotsOnGoal, season.PlusMinus),
+              std::tuple(was.Goals + 1, was.ShotsOnGoal + 2, was.PlusMinus + 1));
+    EXPECT_EQ(std::tuple(season.GamesPlayed, season.GamesStarted, season.IceSeconds),
+              std::tuple(was.GamesPlayed, was.GamesStarted, was.IceSeconds));
+    const std::size_t seasonZone = core::PlayerRecord::zoneIndex(2, 2),
+                      gameZone = core::PlayerRecord::zoneIndex(3, 2);
+    const std::size_t seasonPair = core::PlayerRecord::pairIndex(2),
+                      gamePair = core::PlayerRecord::pairIndex(3);
+    EXPECT_EQ(std::tuple(scorer.ShotsByZone[gameZone], scorer.GoalsByZone[gameZone],
+                         scorer.PowerPlayShots[gamePair]),
+              std::tuple(2, 1, 1));
+    EXPECT_EQ(scorer.ShotsByZone[seasonZone], before.ShotsByZone[seasonZone] + 2);
+    EXPECT_EQ(scorer.GoalsByZone[seasonZone], before.GoalsByZone[seasonZone] + 1);
+    EXPECT_EQ(scorer.PowerPlayShots[seasonPair], before.PowerPlayShots[seasonPair] + 1);
+    EXPECT_EQ(scorer.EvenOnIceCounts[0], before.EvenOnIceCounts[0] + 1);
+    EXPECT_EQ(scorer.EvenOnIceCounts[2], before.EvenOnIceCounts[2] + 2);
+    EXPECT_EQ(scorer.ScoringChances, before.ScoringChances + 2);
+    EXPECT_EQ(resumed->endStage.EvenShotsOnIce[1][1][3], 2);
+    EXPECT_EQ(resumed->endStage.GoalieSaveRun[2][19], 5);
+    EXPECT_EQ(resumed->Sides.SidePlayers[2][19].SavesInARow, 5) << "the goal started his run again";
+    EXPECT_EQ(resumed->Sides.SidePlayers[1][19].SavesInARow, 10) << "his run goes on";
     EXPECT_EQ(resumed->Sides.SidePlayers[2][19].Stats[2].Saves, 8);
+    // The summaries go on as they were: the scoring line whole, the penalty line keeps its one
+    // stamp when the next play stamps the lines.
+    EXPECT_EQ(resumed->endStage.ScoringSummary[1], GameUnderway::kLongScoringLine);
+    EXPECT_EQ(resumed->specialTeams.PenaltySummaryLines[1], GameUnderway::kPenaltyLine);
+    EXPECT_TRUE(resumed->specialTeams.PenaltySummaryStamped[1]);
     EXPECT_EQ(resumed->log.PlayLogIndex, 1);
     EXPECT_EQ(resumed->log.PlayLog[1].Kind, "Goal      ");
 }
@@ -240,6 +297,31 @@ TEST(GameInProgress, AResumedGameGoesOnWhereItStoppedAndAddsUp) {
         EXPECT_EQ(now.units.LineSlots, was.units.LineSlots);
         EXPECT_EQ(now.units.PairSlots, was.units.PairSlots);
         EXPECT_EQ(now.energy.GameIceSeconds, was.energy.GameIceSeconds);
+        // What the game carries from play to play beside the play itself.
+        EXPECT_EQ(now.calibration.GoalieForm, was.calibration.GoalieForm);
+        EXPECT_EQ(now.energy.OnIceLastPlay, was.energy.OnIceLastPlay);
+        EXPECT_EQ(now.units.LinePicks, was.units.LinePicks);
+        EXPECT_EQ(now.units.PairPicks, was.units.PairPicks);
+        EXPECT_EQ(now.fightIncident.PlayEventFlags, was.fightIncident.PlayEventFlags);
+        for (int side = 1; side <= 2; ++side) {
+            const auto& a = now.resolution.LastUnits[static_cast<std::size_t>(side)];
+            const auto& b = was.resolution.LastUnits[static_cast<std::size_t>(side)];
+            EXPECT_EQ(std::tie(a.known, a.skaters), std::tie(b.known, b.skaters)) << side;
+        }
+        EXPECT_EQ(now.pbp.PbpLineSides, was.pbp.PbpLineSides);
+        EXPECT_EQ(now.specialTeams.CoincidentalSides, was.specialTeams.CoincidentalSides);
+        for (int n = 1; n <= season::kBoxPenaltyLines; ++n)
+            EXPECT_EQ(now.specialTeams.PenaltySummaryStamped[static_cast<std::size_t>(n)],
+                      was.specialTeams.PenaltySummaryStamped[static_cast<std::size_t>(n)])
+                << n;
+        EXPECT_EQ(now.endStage.GoalieSaveRun, was.endStage.GoalieSaveRun);
+        EXPECT_EQ(now.endStage.EvenGoalsOnIce, was.endStage.EvenGoalsOnIce);
+        EXPECT_EQ(now.endStage.EvenShotsOnIce, was.endStage.EvenShotsOnIce);
+        EXPECT_EQ(now.endStage.EvenMissesOnIce, was.endStage.EvenMissesOnIce);
+        EXPECT_EQ(now.endStage.EvenBlocksOnIce, was.endStage.EvenBlocksOnIce);
+        ASSERT_GT(was.control.FilmFrames.size(), 0u);
+        EXPECT_EQ(now.control.FilmFrames.size(), was.control.FilmFrames.size());
+        EXPECT_EQ(season::PackRecordedFilm(now.control), season::PackRecordedFilm(was.control));
         EXPECT_EQ(now.log.PlayLogIndex, std::min(was.log.PlayLogIndex, season::kBoxPlayLogEntries));
         EXPECT_EQ(now.control.GamePbpReportCount,
                   std::min(was.control.GamePbpReportCount, season::kBoxPbpLines));
@@ -247,8 +329,18 @@ TEST(GameInProgress, AResumedGameGoesOnWhereItStoppedAndAddsUp) {
             for (int slot = 1; slot <= core::kSideSlots; ++slot) {
                 SCOPED_TRACE(std::to_string(side) + "/" + std::to_string(slot));
                 EXPECT_NEAR(now.energy.PlayerEnergy[side][slot], was.energy.PlayerEnergy[side][slot], 0.5);
-                EXPECT_EQ(gameBlock(now.Sides.SidePlayers[side][slot].stats(3)),
-                          gameBlock(was.Sides.SidePlayers[side][slot].stats(3)));
+                const core::PlayerRecord& p = now.Sides.SidePlayers[side][slot];
+                const core::PlayerRecord& q = was.Sides.SidePlayers[side][slot];
+                EXPECT_EQ(gameBlock(p.stats(3)), gameBlock(q.stats(3)));
+                EXPECT_EQ(std::tie(p.InjuryKind, p.InjuryFlag), std::tie(q.InjuryKind, q.InjuryFlag));
+                for (int zone = 1; zone <= 6; ++zone) {
+                    const std::size_t z = core::PlayerRecord::zoneIndex(3, zone);
+                    EXPECT_EQ(std::tie(p.ShotsByZone[z], p.GoalsByZone[z]),
+                              std::tie(q.ShotsByZone[z], q.GoalsByZone[z]));
+                }
+                const std::size_t k = core::PlayerRecord::pairIndex(3);
+                EXPECT_EQ(std::tie(p.PowerPlayShots[k], p.GreatSaves[k], p.EmptyNetGoalsAgainst[k]),
+                          std::tie(q.PowerPlayShots[k], q.GreatSaves[k], q.EmptyNetGoalsAgainst[k]));
             }
 
         ASSERT_EQ(engine::PlayGameHeadless(second.ctx), engine::HeadlessResult::GameOver);

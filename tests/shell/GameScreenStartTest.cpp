@@ -370,6 +370,9 @@ TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPoste
             EXPECT_EQ(seasonAfter[p.PlayerNumber].ShotsOnGoal,
                       seasonBefore[p.PlayerNumber].ShotsOnGoal + game.ShotsOnGoal);
             EXPECT_EQ(seasonAfter[p.PlayerNumber].Saves, seasonBefore[p.PlayerNumber].Saves + game.Saves);
+            // One game played, whether or not he had played before the save.
+            EXPECT_EQ(seasonAfter[p.PlayerNumber].GamesPlayed,
+                      seasonBefore[p.PlayerNumber].GamesPlayed + game.GamesPlayed);
             ++checked;
         }
     EXPECT_GT(checked, 30);

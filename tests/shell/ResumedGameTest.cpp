@@ -1,0 +1,147 @@
+// A league game closed mid-game on the game window (the game is kept) and taken up again with
+// "Resume Saved Game" posts what the same game played straight through posts: every file of
+// the league folder, byte for byte.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "tests/shell/GameScreenFixture.h"
+#include "tests/support/LeagueTablesImage.h"
+
+namespace {
+
+using namespace gamescreen_test;
+
+using Files = std::map<std::string, std::string>;
+using CloseAt = bool (*)(const engine::Game&);
+
+// What the stored game does not keep, as it stood when the window closed. The resumed game
+// draws on other dice: the save keeps none, and the resume itself rolls them when the computer
+// coach sets its tactics again and the teams are loaded again. The resume sets the decision
+// point up again as a new one, sends the computer's forecheckers out afresh, rebuilds the line
+// memberships from the units the game kept, and each player without replay games draws his form
+// anew at the load of his team. And the narration's memory of the last play (who had the puck,
+// which parts of a rush it told) goes. Put back where the resumed window opens, they leave what
+// the save kept to be compared.
+struct NotKept {
+    core::Dice dice;
+    engine::NarrationState narration;
+    bool decisionReady = false;
+    core::PerSide<int> forecheckers{};
+    core::PerUnitSlot<std::uint8_t> lineMembership{}, pairMembership{};
+    core::PerSlot<std::int16_t> form{};
+
+    NotKept(const core::Dice& d, const engine::Game& g)
+        : dice(d),
+          narration(g.narration),
+          decisionReady(g.units.DecisionReady),
+          forecheckers(g.tactics.SideForecheckers),
+          lineMembership(g.Sides.LineMembership),
+          pairMembership(g.Sides.PairMembership) {
+        for (std::size_t side = 1; side <= 2; ++side)
+            for (std::size_t slot = 0; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
+                form[side][slot] = g.Sides.SidePlayers[side][slot].RealityAdjustment;
+    }
+    void putBack(core::Dice& d, engine::Game& g) const {
+        d = dice;
+        g.narration = narration;
+        g.units.DecisionReady = decisionReady;
+        g.tactics.SideForecheckers = forecheckers;
+        g.Sides.LineMembership = lineMembership;
+        g.Sides.PairMembership = pairMembership;
+        for (std::size_t side = 1; side <= 2; ++side)
+            for (std::size_t slot = 0; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
+                g.Sides.SidePlayers[side][slot].RealityAdjustment = form[side][slot];
+    }
+};
+
+// The sample league's first two teams as a league game, the user coaching the home side. With
+// `closeAt`, the window is closed at the first decision where it holds ("End The Game In
+// Progress?": Yes), and the game is resumed from "Resume Saved Game" and coached to its end.
+// The league folder's files afterwards.
+Files playLeagueGame(std::uint64_t seed, CloseAt closeAt) {
+    SampleSession s(seed);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    confirmTheGameSetup(start);
+    start.GameScreenMedia = false;
+    std::optional<NotKept> notKept;
+    start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+        const engine::Game& g = game.context().game;
+        if (closeAt == nullptr) {
+            coachToTheEnd(w, game);
+            return;
+        }
+        coachUntil(w, game, [&] { return closeAt(g); });
+        ASSERT_FALSE(game.gameOver());
+        notKept.emplace(s.session.dice, g);
+        w.close();
+    };
+    pickTheTeamsWhenAsked();
+    shell::LEAGUEGAME(start.context());
+    if (closeAt != nullptr) {
+        EXPECT_TRUE(notKept.has_value()) << "the game ends before it is closed";
+        if (!notKept) return {};
+        start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+            notKept->putBack(s.session.dice, game.context().game);
+            coachToTheEnd(w, game);
+        };
+        onWindow<tools::ui::ResumeGameDialog>(
+            [](tools::ui::ResumeGameDialog& choices) { choices.onGameDoubleClicked(0); });
+        shell::RESUMEGAMEMENU(start.context());
+    }
+    EXPECT_TRUE(start.LastPosting().posted) << start.LastPosting().message;
+    s.state.game->Sides.GameInProgress = false;
+    return pelvane::test::FolderFileBytes(s.session.league.LeagueFolder);
+}
+
+bool someoneInTheBox(const engine::Game& g) {
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            if (g.box.PenaltyBoxSeconds[side][slot] > 0) return true;
+    return false;
+}
+
+// Closed as the second period starts, after a penalty and an injury of the first; in the
+// second with a player in the box; in the last five minutes, where the computer coach's late
+// tactics and the late faceoffs' saves come in.
+TEST(ResumedGame, PostsWhatTheGamePlayedStraightThroughPosts) {
+    const Files straight = playLeagueGame(4243, nullptr);
+    ASSERT_FALSE(straight.empty());
+    const struct {
+        const char* name;
+        CloseAt closeAt;
+    } cases[] = {
+        {"second period begins",
+         [](const engine::Game& g) {
+             return g.clock.CurrentPeriod == 2 && g.specialTeams.PenaltySummaryCount >= 1;
+         }},
+        {"player in the box",
+         [](const engine::Game& g) {
+             return g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft < 900 && someoneInTheBox(g);
+         }},
+        {"last five minutes",
+         [](const engine::Game& g) { return g.clock.CurrentPeriod == 3 && g.clock.PeriodSecondsLeft < 300; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Files resumed = playLeagueGame(4243, c.closeAt);
+        for (const auto& [name, bytes] : resumed)
+            EXPECT_TRUE(straight.count(name) == 1) << name << " is posted by the resumed game only";
+        for (const auto& [name, bytes] : straight) {
+            const auto other = resumed.find(name);
+            if (other == resumed.end()) {
+                ADD_FAILURE() << name << " is posted by the straight game only";
+                continue;
+            }
+            std::size_t at = 0;
+            while (at < bytes.size() && at < other->second.size() && bytes[at] == other->second[at]) ++at;
+            EXPECT_TRUE(other->second == bytes) << name << " differs from byte " << at << " (" << bytes.size()
+                                                << " and " << other->second.size() << " bytes)";
+        }
+    }
+}
+
+}  // namespace
