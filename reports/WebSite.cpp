@@ -343,7 +343,8 @@ std::vector<std::string> WebTeamChartsReport(const ComparisonGrid& grid) {
     });
     rows.insert(rows.begin(), grid.cells.front());
     for (const auto& row : rows) {
-        std::string line = cutPad(trimmed(row[0]).substr(0, 11), 11) + " ";
+        // The name takes positions 1 to 11, so every row's values start in position 12.
+        std::string line = cutPad(trimmed(row[0]), 11);
         for (std::size_t c = 1; c < cols; ++c) {
             if (c == cols - 3 || c == cols - 2) continue;
             line += lastOf(trimmed(row[c]), width(grid.cells.front()[c]));

@@ -61,7 +61,8 @@ std::string WebUpdateStamp(const std::tm& local);
 // The compact division standings of the front page, computed on copies of the team records.
 std::vector<std::string> WebStandingsReport(const core::TeamTable& teams, const core::RulesRecord& rules);
 // The team charts table of a comparison grid: rows by its last column (fights), largest first,
-// names cut at 11, the penalty attempt and goal columns left out.
+// names cut and padded to 11 (the values start in position 12), the penalty attempt and goal
+// columns left out.
 std::vector<std::string> WebTeamChartsReport(const ComparisonGrid& grid);
 // A team report grid as text: column 1 in 12, " PROD" in 7, every other column in 5.
 std::vector<std::string> PrintTeamGrid(const platform::Grid& grid);

@@ -250,9 +250,12 @@ TEST(WebSite, TeamChartsByFightsWithNamesCutAt11) {
     g.cells = {{"", "GP", "W", "PenAtt", "PenG", "Fights"},
                {"Short", "10", "1234", "1", "0", "2"},
                {"A Long Team Name", "10", "5", "1", "0", "9"}};
-    const std::vector<std::string> expected = {"               GP  W  Fights", "A Long Team    10  5       9",
-                                               "Short          10234       2", ""};
-    EXPECT_EQ(reports::WebTeamChartsReport(g), expected);
+    const std::vector<std::string> expected = {"              GP  W  Fights", "A Long Team   10  5       9",
+                                               "Short         10234       2", ""};
+    const auto lines = reports::WebTeamChartsReport(g);
+    EXPECT_EQ(lines, expected);
+    // The values start in position 12, right after the name's eleven.
+    EXPECT_EQ(lines[1].substr(11, 5), "   10");
 }
 
 // The page from the league's own comparison grid: the heading without a rule, the titles laid
@@ -280,14 +283,14 @@ TEST(WebSite, TeamChartsPageFromTheComparisonGrid) {
         "<BODY>",
         "<PRE>",
         "<BASEFONT FACE=COURIER NEW>",
-        "               GP  Pts  W  L  T OL  SoW    G   GA  Ast  SOG   SA  Cha  Opp  FO%   S%  PIM  Sv%   So "
+        "              GP  Pts  W  L  T OL  SoW    G   GA  Ast  SOG   SA  Cha  Opp  FO%   S%  PIM  Sv%   So "
         "Hits  BkS  TkA   PP  PP%   PK  PK%  Fights",
-        "&lt;b&gt;&amp;            4    2  1  3  0  0    0   20    7    0    0    0    0    0  0.0  0.0    0 "
+        "&lt;b&gt;&amp;           4    2  1  3  0  0    0   20    7    0    0    0    0    0  0.0  0.0    0 "
         ".000 "
         "   0    0    0    0    0  0.0    0  0.0      11",
-        "Delta           4    4  2  2  0  0    0  130    7    0    0    0    0    0  0.0  0.0    0 .000    0 "
+        "Delta          4    4  2  2  0  0    0  130    7    0    0    0    0    0  0.0  0.0    0 .000    0 "
         "   0    0    0    0  0.0    0  0.0       7",
-        "Alpha           5    7  3  1  0  1    0   10    7    0    0    0    0    0  0.0  0.0    0 .000    0 "
+        "Alpha          5    7  3  1  0  1    0   10    7    0    0    0    0    0  0.0  0.0    0 .000    0 "
         "   0    0    0    0  0.0    0  0.0       3",
         "",
         "</PRE>",
