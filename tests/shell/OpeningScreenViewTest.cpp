@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cctype>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "core/records/TeamFiles.h"
 #include "gamescreen/ui/GamePreviewWindow.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
@@ -81,7 +84,7 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     view.onLeaderPictureListClicked(11);
     EXPECT_TRUE(view.snapshot().painted);
     EXPECT_GT(view.snapshot().Skaters, 0);
-    EXPECT_EQ(program.state.LeaderPanelChoice, 11);
+    EXPECT_EQ(program.session.program.Settings.SetupData.LeaderPictureChoice, 11);
 
     // Before any replayed game the toggle has only the real standings to show.
     EXPECT_EQ(view.RealLifeStandingsLabel->text(), " Real Standings ");
@@ -167,6 +170,117 @@ TEST(OpeningScreenWindow, AStandingsClickDuringAGameLeavesTheGamesSidesAlone) {
         EXPECT_EQ(opened, inGame ? 0 : 1);
         EXPECT_EQ(program.state.game->Sides.SideTeam[1], inGame ? 0 : team);
     }
+    window.ExitProgram();
+}
+
+// The panel chosen, the news offset and the standings page are kept where the program keeps
+// them: the first two in the setup record (bytes 13487 and 13085), the page in the league's
+// rules (byte 1260). The next start opens on them.
+TEST(OpeningScreenWindow, ThePanelNewsOffsetAndStandingsPageSurviveARestart) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::ProgramHome home;
+    const std::filesystem::path rulesFile = home.league.folder / "HKRULES";
+    {
+        pelvane::test::StartedProgram program(home);
+        shell::MainWindow window(program.session, program.state);
+        window.FirstShow(program.notes);
+        shell::OpeningScreenView& view = *window.OpeningScreen();
+        EXPECT_EQ(view.LeaderPictureList->currentText(), "Snapshot");
+        const int best = view.LeaderPictureList->findText("The Best");
+        ASSERT_GT(best, 0);
+        view.onLeaderPictureListClicked(best);
+        view.onRightClicked();
+        view.onRightClicked();
+        view.onLeftClicked();
+        view.onStandingsScrollChanged(3);
+        EXPECT_EQ(home.setupByte(13487), best);
+        EXPECT_EQ(home.setupByte(13488), 0);
+        EXPECT_EQ(home.setupByte(13085), 6);  // 0, 6, 12, then 6 lower
+        EXPECT_EQ(platform::readWholeFile(rulesFile).at(1260), 3);
+        window.ExitProgram();
+    }
+    pelvane::test::StartedProgram again(home);
+    shell::MainWindow window(again.session, again.state);
+    window.FirstShow(again.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    EXPECT_EQ(view.LeaderPictureList->currentText(), "The Best");
+    EXPECT_EQ(again.session.program.Settings.SetupData.NewsSetting, 6);
+    EXPECT_EQ(again.session.league.Rules.LeagueRules.StandingsScrolling, 3);
+    window.ExitProgram();
+}
+
+// A league that hides real statistics shows the notice in the bottom row, beside the other
+// controls and over none; a click on it opens the league rules. The season list's text, cleared
+// by the user, comes back when the mouse moves over either panel.
+TEST(OpeningScreenWindow, TheHiddenStatsNoticeOpensTheRulesAndTheSeasonListTextComesBack) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    shell::MainWindow window(program.session, program.state);
+    window.FirstShow(program.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    EXPECT_TRUE(window.HideRealStatsLabel->isHidden());
+
+    // A league of the seasons folder, chosen in the season list, whose rules hide real statistics.
+    const std::string ownName = "\xC3\x85ldervoss League";  // as the file system spells it
+    const auto other = pelvane::test::WriteFixtureLeague(
+        std::filesystem::path(core::DefaultLeagueFolder(program.session.program.Paths.DataRoot)) / ownName, 4,
+        22);
+    platform::Bytes rules = platform::readWholeFile(other.folder / "HKRULES");
+    rules.at(1721) = 99;  // the rule's marker: set already
+    rules.at(1722) = 1;   // "Hide Real Stats"
+    platform::writeFileAtomic(other.folder / "HKRULES", rules);
+    window.Commands().Run(shell::MainRoutine::SetOpeningSeasonList);
+    const int chosen = view.OpeningSeasonList->findText(QString::fromStdString(ownName));
+    ASSERT_GE(chosen, 0);
+    view.onOpeningSeasonListClicked(chosen);
+    ASSERT_EQ(program.session.league.Rules.LeagueRules.HideRealStats, 1);
+    ASSERT_FALSE(window.HideRealStatsLabel->isHidden());
+    EXPECT_EQ(window.HideRealStatsLabel->text(), "Hide Real Stats Rule Selected  ");
+    for (QWidget* other :
+         std::initializer_list<QWidget*>{window.CurrentLabel, view.RealLifeStandingsLabel,
+                                         window.OpeningPicture, window.YearLabel, window.WinsockLabel})
+        EXPECT_FALSE(window.HideRealStatsLabel->geometry().intersects(other->geometry()))
+            << other->objectName().toStdString();
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = modal->objectName();
+            modal->close();
+        }
+    });
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.HideRealStatsLabel, &release);
+    EXPECT_EQ(opened, "HKRULESFORM");
+
+    // The season list names the league's own folder; cleared, it comes back at a move of the mouse
+    // over either panel, while text the user typed stays.
+    const QString own = QString::fromStdString(ownName + "/");
+    EXPECT_EQ(view.OpeningSeasonList->currentText(), own);
+    const auto moveOver = [](QWidget* panel) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(panel, &move);
+    };
+    for (QWidget* panel :
+         {static_cast<QWidget*>(window.NewsPicture), static_cast<QWidget*>(window.LeaderPicture)}) {
+        view.OpeningSeasonList->lineEdit()->clear();
+        moveOver(panel);
+        EXPECT_EQ(view.OpeningSeasonList->currentText(), own) << panel->objectName().toStdString();
+    }
+    view.OpeningSeasonList->setEditText("typed");
+    moveOver(window.NewsPicture);
+    EXPECT_EQ(view.OpeningSeasonList->currentText(), "typed");
+
+    // Back on a league that shows real statistics, the notice goes.
+    view.onRecentListClicked(1);
+    EXPECT_EQ(program.session.league.Rules.LeagueRules.HideRealStats, 0);
+    EXPECT_TRUE(window.HideRealStatsLabel->isHidden());
     window.ExitProgram();
 }
 
