@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cctype>
 #include <filesystem>
+#include <map>
 
 #include "core/league/DataFolders.h"
 #include "core/records/TeamFiles.h"
@@ -23,6 +24,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "reports/ui/StandingsByDateWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/OpeningScreenView.h"
 #include "shell/ui/ReportOutput.h"
@@ -281,6 +283,66 @@ TEST(OpeningScreenWindow, TheHiddenStatsNoticeOpensTheRulesAndTheSeasonListTextC
     view.onRecentListClicked(1);
     EXPECT_EQ(program.session.league.Rules.LeagueRules.HideRealStats, 0);
     EXPECT_TRUE(window.HideRealStatsLabel->isHidden());
+    window.ExitProgram();
+}
+
+// "Standings - By Date": once its report has been shown, the opening screen's standings are the
+// ones of the date picked (one game each on October 5 of the two days played), while the league
+// keeps its own results (two games each), which the screen shows again once the window closes.
+TEST(OpeningScreenWindow, StandingsByDatePaintTheOpeningScreenAsTheyStoodOnTheDate) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::FixtureOptions options;
+    options.playedGames = 4;  // two on October 5, two on October 7
+    pelvane::test::ProgramHome home(options);
+    pelvane::test::StartedProgram program(home);
+    program.session.program.Settings.SetupData.ReportOutput = 0;  // the program's report viewer
+    shell::MainWindow window(program.session, program.state);
+    window.FirstShow(program.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    // The games-played cell of each team's standings row.
+    const auto gamesShown = [&view] {
+        std::map<int, std::string> games;
+        const shell::StandingsPaint& paint = view.standings();
+        for (std::size_t i = 0; i + 1 < paint.Items.size(); ++i)
+            if (paint.SlabTeams[i] != 0 && !games.count(paint.SlabTeams[i]))
+                games[paint.SlabTeams[i]] = paint.Items[i + 1].text;
+        return games;
+    };
+    const std::map<int, std::string> stored{{1, "2 "}, {2, "2 "}, {3, "2 "}, {4, "2 "}};
+    ASSERT_EQ(gamesShown(), stored);
+    const core::TeamTable teamsBefore = program.session.league.Teams;
+
+    std::map<int, std::string> onTheDate;
+    bool picked = false;
+    // The report is shown in the viewer over the window, and read there by a user who closes it.
+    QTimer closeReport;
+    QObject::connect(&closeReport, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal && modal->objectName() == "HKSTATREPORT")
+            modal->close();
+    });
+    closeReport.start(20);
+    QTimer::singleShot(0, [&] {
+        auto* byDate = qobject_cast<reports::ui::StandingsByDateWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(byDate, nullptr);
+        picked = true;
+        byDate->MonthView_DateDblClick(10, 5);
+        onTheDate = gamesShown();
+        for (std::size_t t = 1; t <= 4; ++t) {
+            EXPECT_EQ(program.session.league.Teams[t].ReplayWins, teamsBefore[t].ReplayWins) << t;
+            EXPECT_EQ(program.session.league.Teams[t].ReplayLosses, teamsBefore[t].ReplayLosses) << t;
+        }
+        byDate->onCancelClicked();
+    });
+    window.Commands().Run(shell::MainCommandId::StandingsByDate);
+    closeReport.stop();
+    EXPECT_TRUE(picked);
+    const std::map<int, std::string> oneEach{{1, "1 "}, {2, "1 "}, {3, "1 "}, {4, "1 "}};
+    EXPECT_EQ(onTheDate, oneEach);
+    window.onActivated();
+    EXPECT_EQ(gamesShown(), stored);
     window.ExitProgram();
 }
 
