@@ -193,12 +193,14 @@ TEST(OpeningScreenWindow, ThePanelNewsOffsetAndStandingsPageSurviveARestart) {
         const int best = view.LeaderPictureList->findText("The Best");
         ASSERT_GT(best, 0);
         view.onLeaderPictureListClicked(best);
+        // Saved by the choice itself, not only by a later save of the record.
+        EXPECT_EQ(home.setupByte(13487), best);
+        EXPECT_EQ(home.setupByte(13488), 0);
         view.onRightClicked();
         view.onRightClicked();
         view.onLeftClicked();
         view.onStandingsScrollChanged(3);
         EXPECT_EQ(home.setupByte(13487), best);
-        EXPECT_EQ(home.setupByte(13488), 0);
         EXPECT_EQ(home.setupByte(13085), 6);  // 0, 6, 12, then 6 lower
         EXPECT_EQ(platform::readWholeFile(rulesFile).at(1260), 3);
         window.ExitProgram();
