@@ -427,6 +427,18 @@ TEST(GameScreenStart, AScheduledGameWithAHumanCoachIsCoachedOnTheScreenAndPosted
     EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), playedBefore + 1);
 }
 
+// The scenario of the tests: the first two teams, 4:30 left in the third period, the visitor
+// 2-1 up and the home side with the puck.
+void chooseTheLateScenario(shell::GameTeamsPick& pick) {
+    pickTheFirstTwoTeams(pick);
+    pick.ScenarioPeriodList->setCurrentIndex(2);
+    pick.ScenarioMinutesText->setText("4");
+    pick.ScenarioSecondsText->setText("30");
+    pick.ScenarioPointsText[1]->setText("2");
+    pick.ScenarioPointsText[2]->setText("1");
+    pick.ScenarioSituationList->setCurrentIndex(2);
+}
+
 // A scenario game starts on the game window where the team pick's scenario says: the period,
 // the time left, the score and the side with the puck in its attacking zone.
 TEST(GameScreenStart, AScenarioGameStartsFromTheChosenPeriodClockScoreAndPossession) {
@@ -441,13 +453,7 @@ TEST(GameScreenStart, AScenarioGameStartsFromTheChosenPeriodClockScoreAndPossess
         caption = pick.windowTitle().toStdString();
         frameShown = pick.ScenarioFrame->isVisible();
         ASSERT_EQ(pick.ScenarioPeriodList->count(), 4);  // three periods and the overtime
-        pickTheFirstTwoTeams(pick);
-        pick.ScenarioPeriodList->setCurrentIndex(2);
-        pick.ScenarioMinutesText->setText("4");
-        pick.ScenarioSecondsText->setText("30");
-        pick.ScenarioPointsText[1]->setText("2");
-        pick.ScenarioPointsText[2]->setText("1");
-        pick.ScenarioSituationList->setCurrentIndex(2);
+        chooseTheLateScenario(pick);
         pick.PlayCommand->click();
     });
     GameOnScreen shown;
@@ -509,13 +515,7 @@ TEST(GameScreenStart, AScenarioIsSetBeforeTheSetUpWindowAndItsBoxScorePeriodsAdd
         form.onSaveGameSetupClicked();
     };
     onWindow<shell::GameTeamsPick>([&](shell::GameTeamsPick& pick) {
-        pickTheFirstTwoTeams(pick);
-        pick.ScenarioPeriodList->setCurrentIndex(2);
-        pick.ScenarioMinutesText->setText("4");
-        pick.ScenarioSecondsText->setText("30");
-        pick.ScenarioPointsText[1]->setText("2");
-        pick.ScenarioPointsText[2]->setText("1");
-        pick.ScenarioSituationList->setCurrentIndex(2);
+        chooseTheLateScenario(pick);
         pick.PlayCommand->click();
     });
     int firstPlays = -1, firstPuckSide = 0;

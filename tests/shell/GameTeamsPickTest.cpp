@@ -174,7 +174,6 @@ TEST_F(GameTeamsPickTest, APickedTeamIsLoadedPreviewedAndNamesTheScenarioRows) {
     EXPECT_FALSE(game().Sides.GameInProgress);
 }
 
-// In a league game the label carries the team's record once it has a win or a loss.
 // The scenario pick with both teams previewed fits a 1366 x 768 screen: it opens at 0.85 of the
 // screen's height, with its situation list and Play and Cancel inside it.
 TEST_F(GameTeamsPickTest, TheScenarioPickWithBothTeamsFitsASmallScreen) {
@@ -200,6 +199,7 @@ TEST_F(GameTeamsPickTest, TheScenarioPickWithBothTeamsFitsASmallScreen) {
     pick.reject();
 }
 
+// In a league game the label carries the team's record once it has a win or a loss.
 TEST_F(GameTeamsPickTest, ALeagueGamesLabelCarriesTheTeamsRecord) {
     session.league.Teams[1].ReplayWins = 7;
     session.league.Teams[1].ReplayLosses = 0;
