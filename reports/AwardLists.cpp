@@ -46,6 +46,14 @@ const core::TeamRecord* teamOf(const core::TeamTable& teams, const core::PlayerR
     return &teams[static_cast<std::size_t>(p.TeamNumber)];
 }
 
+// The MVP race takes the records of team numbers 0 to 288, team 0 with them; free agents,
+// earlier teams' records, totals and negative (damaged) numbers take no part.
+const core::TeamRecord* mvpTeamOf(const core::TeamTable& teams, const core::PlayerRecord& p) {
+    if (p.TeamNumber < 0 || p.TeamNumber > core::kMaxTeams) return nullptr;
+    if (static_cast<std::size_t>(p.TeamNumber) >= teams.size()) return nullptr;
+    return &teams[static_cast<std::size_t>(p.TeamNumber)];
+}
+
 int memoryTeam(const core::LeaguePlayers& inMemory, std::size_t r, const core::PlayerRecord& fromFile) {
     return r < inMemory.size() ? inMemory[r].TeamNumber : fromFile.TeamNumber;
 }
@@ -110,7 +118,7 @@ AwardRanking ComputeLeagueMvp(const core::LeaguePlayers& players, const core::Le
     AwardRanking ranking{};
     for (std::size_t r = 1; r < players.size(); ++r) {
         const core::PlayerRecord& p = players[r];
-        const core::TeamRecord* team = teamOf(teams, p);
+        const core::TeamRecord* team = mvpTeamOf(teams, p);
         if (!team) continue;
         const core::StatBlockRecord& st = p.stats(kReplayKind);
         const int games = std::max(GamesPlayed(*team), 1);

@@ -126,6 +126,37 @@ struct Build {
         }
     }
 
+    // A page's picture, copied beside it under its own name (UTF-8 on disk), so that the site
+    // shows it wherever the folder is put. The name to link it by, or "" when there is no
+    // picture to show: no name, a name the site cannot take, or no such file (both told).
+    std::string copyPicture(const std::string& recordName, const std::filesystem::path& from,
+                            const std::string& what) {
+        if (trimmed(recordName).empty()) return {};
+        const auto name = SitePictureName(recordName);
+        if (!name) {
+            result.notes.push_back("The " + what + " is left off its page: its file name \"" +
+                                   trimmed(recordName) + "\" cannot name a file of the site.");
+            return {};
+        }
+        const auto source = platform::joinRecordName(from, *name);
+        std::error_code ec;
+        if (from.empty() || !source || !std::filesystem::is_regular_file(*source, ec)) {
+            result.notes.push_back("The " + what + " is left off its page: \"" + *name +
+                                   "\" is not in the logo folder.");
+            return {};
+        }
+        const std::filesystem::path target = folder / platform::recordTextFileName(*name);
+        std::error_code same;
+        if (!std::filesystem::equivalent(*source, target, same))
+            std::filesystem::copy_file(*source, target, std::filesystem::copy_options::overwrite_existing,
+                                       ec);
+        if (ec) {
+            result.failures.push_back("The picture " + *name + " could not be copied: " + ec.message());
+            return {};
+        }
+        return *name;
+    }
+
     // A report passes through "PVN.txt", as every report of the program does; nullopt (and a
     // failure noted) when the report could not be made or the file written or read.
     std::optional<std::vector<std::string>> throughReportFile(
@@ -277,6 +308,28 @@ std::optional<std::string> BoxPageName(const std::string& boxFile) {
     return stem + ".htm";
 }
 
+std::optional<std::string> SitePictureName(const std::string& recordName) {
+    std::string name = trimmed(recordName);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (const auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    // The letters of the record's code page beyond ASCII: the accented Latin letters and the few
+    // letters of 0x80..0xBF (no symbols, no undefined codes).
+    const auto letter = [](unsigned char c) {
+        if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
+        for (const unsigned char l : {0x8A, 0x8C, 0x8E, 0x9A, 0x9C, 0x9E, 0x9F, 0xAA, 0xB5, 0xBA})
+            if (c == l) return true;
+        return false;
+    };
+    const auto safe = [&](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
+               c == '.' || c == '-' || c == '_' || c == '(' || c == ')' || letter(c);
+    };
+    if (name.empty() || name.front() == '.' || name.find("..") != std::string::npos ||
+        !std::all_of(name.begin(), name.end(), safe))
+        return std::nullopt;
+    return name;
+}
+
 std::vector<std::string> WebStandingsReport(const core::TeamTable& teams, const core::RulesRecord& rules) {
     struct Row {
         int team;
@@ -343,7 +396,8 @@ std::vector<std::string> WebTeamChartsReport(const ComparisonGrid& grid) {
     });
     rows.insert(rows.begin(), grid.cells.front());
     for (const auto& row : rows) {
-        std::string line = cutPad(trimmed(row[0]).substr(0, 11), 11) + " ";
+        // The name takes positions 1 to 11, so every row's values start in position 12.
+        std::string line = cutPad(trimmed(row[0]), 11);
         for (std::size_t c = 1; c < cols; ++c) {
             if (c == cols - 3 || c == cols - 2) continue;
             line += lastOf(trimmed(row[c]), width(grid.cells.front()[c]));
@@ -442,9 +496,8 @@ WebSiteResult BuildWebsite(const core::League& league, const WebSiteChoices& cho
             });
             if (!lines) continue;
             const std::string team = teamName(t);
-            std::string logo = trimmed(t.LogoFile);
-            std::replace(logo.begin(), logo.end(), '\\', '/');
-            logo = std::filesystem::path(logo).filename().string();
+            const std::string logo =
+                b.copyPicture(t.LogoFile, reports.LogoFolder, "logo of " + trimmed(t.City));
             Page page;
             page.line("<htmL>");
             page.line("<HEAD>");

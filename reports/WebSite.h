@@ -33,12 +33,15 @@ struct WebSiteChoices {
     int GameList = 0;
 };
 
-// The reports the pages copy, produced by the program's report builders. A team's report is
-// asked only for a team that has played: the lines of its "Stats" grid (PrintTeamGrid).
+// The reports the pages copy, produced by the program's report builders, and the folder their
+// pictures come from. A team's report is asked only for a team that has played: the lines of its
+// "Stats" grid (PrintTeamGrid).
 struct WebSiteReports {
     std::function<std::vector<std::string>()> Records;
     std::function<std::vector<std::string>()> Leaders;
     std::function<std::vector<std::string>(int team)> TeamStats;
+    // The team logos: a team page shows its logo from a copy beside it in the site's folder.
+    std::filesystem::path LogoFolder;
 };
 
 struct WebSiteResult {
@@ -61,10 +64,16 @@ std::string WebUpdateStamp(const std::tm& local);
 // The compact division standings of the front page, computed on copies of the team records.
 std::vector<std::string> WebStandingsReport(const core::TeamTable& teams, const core::RulesRecord& rules);
 // The team charts table of a comparison grid: rows by its last column (fights), largest first,
-// names cut at 11, the penalty attempt and goal columns left out.
+// names cut and padded to 11 (the values start in position 12), the penalty attempt and goal
+// columns left out.
 std::vector<std::string> WebTeamChartsReport(const ComparisonGrid& grid);
 // A team report grid as text: column 1 in 12, " PROD" in 7, every other column in 5.
 std::vector<std::string> PrintTeamGrid(const platform::Grid& grid);
+// The name a team page's logo is copied under and linked by, from the team record's logo file
+// name (its folder part dropped): the bare name as stored, when it holds only letters, digits,
+// blanks and the dot, dash, underscore and brackets of file names (no "..", not beginning with a
+// dot), so that it can neither leave the site's folder nor read as anything but a file of it.
+std::optional<std::string> SitePictureName(const std::string& recordName);
 // The page of a box file name: "BOX12.BOX" gives "box12.htm"; nullopt for a name that does not
 // begin with "BOX" or holds anything but letters, digits, '.', '-' and '_' (no "..").
 std::optional<std::string> BoxPageName(const std::string& boxFile);

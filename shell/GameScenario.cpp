@@ -26,6 +26,11 @@ void ApplyScenario(engine::GameContext& ctx, const GameScenario& s) {
     g.clock.PeriodSecondsLeft = std::max(0, s.Minutes * 60 + s.Seconds);
     g.score.SideScores[1] = std::max(0, s.VisitorGoals);
     g.score.SideScores[2] = std::max(0, s.HomeGoals);
+    // The goals scored before the scenario count in the period it starts in: the box score's
+    // periods then add up to its final score.
+    const auto period = static_cast<std::size_t>(std::min(g.clock.CurrentPeriod, engine::kPeriodSlots - 1));
+    for (int side = 1; side <= core::kSideCount; ++side)
+        g.endStage.GoalsByPeriod[period][side] = g.score.SideScores[side];
     if (s.Start == ScenarioStart::Faceoff) {
         g.flow.PuckSide = 1;
         g.flow.DefendingSide = 2;
@@ -39,6 +44,12 @@ void ApplyScenario(engine::GameContext& ctx, const GameScenario& s) {
         ctx.participants.PickPassers(ctx);
         ctx.participants.AssignZoneSpots(ctx);
     }
+    g.Sides.FirstPlayRun = true;
+}
+
+void StartScenarioPlay(engine::GameContext& ctx) {
+    engine::Game& g = ctx.game;
+    if (g.flow.GameOver) return;
     if (g.modes.FastMode == 0) ctx.view.DisplayScoreboard(g);
     ctx.clock.SetPlayBox(ctx);
 }

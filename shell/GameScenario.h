@@ -26,9 +26,16 @@ struct GameScenario {
 // `regulationPeriods`.
 std::vector<std::string> ScenarioPeriodRows(int regulationPeriods);
 
-// Starts the prepared game (both teams loaded) from the scenario in place of the opening
-// faceoff: the sides' lines, the period, the clock and the score as chosen, then a faceoff at
-// centre ice or the chosen side in possession in the attacking zone, up to the first decision.
+// Sets the prepared game (both teams loaded) where the scenario starts, in place of the opening
+// faceoff: the sides' lines, the period, the clock and the score as chosen (the goals counted in
+// the period it starts in, so the periods add up to the score), then a faceoff at centre ice or
+// the chosen side in possession in the attacking zone. The game counts as under way, so the game
+// set-up window that follows treats it as one whose first play has run. Its first decision
+// waits for StartScenarioPlay, once the set-up window has said who coaches each side.
 void ApplyScenario(engine::GameContext& ctx, const GameScenario& scenario);
+
+// The scenario's first decision point, for the coaches as they now stand: the play-call panel of
+// a human side with the puck, or the computer coach's call.
+void StartScenarioPlay(engine::GameContext& ctx);
 
 }  // namespace shell

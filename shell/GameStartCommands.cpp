@@ -332,7 +332,15 @@ WindowOutcome loadTeamsAndShowGameScreen(GameStartContext& ctx, int visitor, int
                                          const SideFolders& folders = {}) {
     report(ctx, LoadGameTeams(ctx, visitor, home, folders));
     if (setUp) {
-        ctx.state.game->modes.FastMode = 0;
+        engine::Game& g = *ctx.state.game;
+        g.modes.FastMode = 0;
+        // A scenario is set where it starts before the set-up window opens, so the window sees
+        // its period, clock and a game under way (its zoom choices, its "Continue"); the first
+        // decision follows the coaches chosen there, on the game screen.
+        if (g.start.ScenarioGame == 1) {
+            PrepareGame(ctx);
+            withGameContext(ctx, [&](engine::GameContext& game) { ApplyScenario(game, ctx.flags.Scenario); });
+        }
         ctx.windows.ShowGameSetup();
     }
     return ctx.windows.ShowGameScreen() == WindowOutcome::GamePlayed ? WindowOutcome::GamePlayed

@@ -24,6 +24,13 @@ std::vector<std::string> OpeningSeasonFolders(const std::filesystem::path& seaso
     return names;
 }
 
+std::string SeasonListText(const std::string& leagueFolder, const std::string& seasonsFolder) {
+    const std::string league = platform::TrimSpaces(leagueFolder);
+    if (seasonsFolder.empty() || league.size() <= seasonsFolder.size() || league.rfind(seasonsFolder, 0) != 0)
+        return {};
+    return league.substr(seasonsFolder.size());
+}
+
 std::string RecentListText(const std::string& entry) {
     const std::string text = platform::TrimSpaces(entry);
     if (text.size() < kShortestLeague) return {};

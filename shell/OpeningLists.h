@@ -13,6 +13,11 @@ namespace shell {
 // unreadable folder gives none.
 std::vector<std::string> OpeningSeasonFolders(const std::filesystem::path& seasonsFolder);
 
+// What the season list shows while none of its entries is chosen: the active league's folder
+// less the seasons folder in front of it (its own folder name with its closing '/'); "" for a
+// league outside the seasons folder.
+std::string SeasonListText(const std::string& leagueFolder, const std::string& seasonsFolder);
+
 // A recent league as its list shows it: "..." and the league's own folder name with its closing
 // '/'; a folder with no parent shows whole. Entries of 3 characters or less are no league.
 std::string RecentListText(const std::string& entry);

@@ -73,7 +73,8 @@ bool CreatePlayoffFolderShown(const core::League& league) {
 int StepNewsOffset(int offset, bool right) {
     if (right) return std::min(offset + kNewsOffsetStep, kMostNewsOffset);
     if (offset >= kNewsOffsetStep) return std::max(offset - kNewsOffsetStep, 1);
-    return offset;
+    // A setup that never stepped it holds 0, which the first step down makes 1.
+    return std::max(offset, 1);
 }
 
 StandingsPaint PaintStandings(const StandingsInputs& in) {

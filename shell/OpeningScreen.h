@@ -31,8 +31,8 @@ SeasonMode SeasonModeOf(const core::League& league);
 // "U"), and no playoff module exists yet.
 bool CreatePlayoffFolderShown(const core::League& league);
 
-// The "<" and ">" steps of the news offset: "<" lowers by 6 from 6 up (never below 1), ">"
-// raises by 6 up to 37.
+// The "<" and ">" steps of the news offset: "<" lowers by 6 from 6 up (never below 1) and makes
+// 0 into 1, ">" raises by 6 up to 37.
 int StepNewsOffset(int offset, bool right);
 
 // --- standings ---

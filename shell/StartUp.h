@@ -53,10 +53,6 @@ struct MainMenuState {
     // The opening screen's gathered data, and whether its standings show real-life records.
     NewsData News;
     bool ShowRealStandings = false;
-    // The opening screen's first standings group, panel choice and news offset (this run).
-    int StandingsPage = 0;
-    int LeaderPanelChoice = 0;
-    int NewsOffset = 1;
     // The window chosen to open at the start of a run has been dealt with.
     bool OpeningWindowDone = false;
 

@@ -106,6 +106,7 @@ void WebsiteExportWindow::onBuildClicked() {
 
     WebSiteReports reports;
     reports.Records = hooks_.RecordsReport;
+    reports.LogoFolder = session_.program.Folders.LogoFolder;
     reports.Leaders = [this] { return LeaderBoard->WebLeadersReport(); };
     std::map<int, std::vector<std::string>> teamStats;
     if (choices.TeamPages) teamStats = WebTeamStats(session_);

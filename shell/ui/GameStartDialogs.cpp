@@ -603,10 +603,12 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                              }
                              game.optionSwitched(item);
                          });
+        const bool scenario = g.start.ScenarioGame == 1;
         if (!g.Sides.ResumePending && !joined) {
-            // The teams are loaded now: the game starts afresh from them, or from the scenario.
-            // The set-up window's "&Ok" has prepared it already.
-            if (!setup.prepared) engine::PrepareGame(game.context());
+            // The teams are loaded now: the game starts afresh from them, or from the scenario
+            // set before the set-up window. The set-up window's "&Ok" has prepared a fresh game
+            // already.
+            if (!setup.prepared && !scenario) engine::PrepareGame(game.context());
             if (setUp) {
                 g.flow.NeutralIce = setup.state.NeutralIce == "Y";
                 const int zoom = settings::ZoomItemIndex(setup.state.ZoomTarget);
@@ -617,8 +619,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     g.modes.ZoomReached = false;
                 }
             }
-            if (g.start.ScenarioGame == 1)
-                ApplyScenario(game.context(), context_.flags.Scenario);
+            if (scenario)
+                StartScenarioPlay(game.context());
             else
                 engine::BeginGamePlay(game.context());
             // The ratings grids show the units that face off first.

@@ -6,11 +6,15 @@
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -30,6 +34,9 @@ namespace {
 using platform::qt::colourStyle;
 using platform::qt::fromRecordText;
 using platform::qt::toRecordText;
+
+constexpr double kScreenHeightShare = 0.85;
+constexpr double kDesignedWidthPerHeight = 1.45;
 
 // No team on the side: its name in white on red over an empty white picture.
 void clearPickPreview(QLabel& label, QLabel& picture, int side) {
@@ -113,15 +120,25 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
         // Room for a whole preview line from the start, so the two sides stand equally wide
         // whichever of them is picked first.
         TeamRosterPicture[i]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(56, '0')));
+        // On a small screen the preview scrolls rather than push Play below the screen's edge.
+        auto* preview = new QScrollArea(TeamFrame[i]);
+        preview->setObjectName("TeamRosterScroll" + QString::number(side));
+        preview->setFrameShape(QFrame::NoFrame);
+        preview->setWidgetResizable(true);
+        preview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        preview->setWidget(TeamRosterPicture[i]);
+        preview->setMinimumWidth(TeamRosterPicture[i]->minimumWidth() +
+                                 preview->verticalScrollBar()->sizeHint().width());
         auto* column = new QVBoxLayout(TeamFrame[i]);
         column->addWidget(TeamDir[i]);
         column->addWidget(teamList(side));
         column->addWidget(TeamLabel[i]);
-        column->addWidget(TeamRosterPicture[i], 1);
+        column->addWidget(preview, 1);
         previews->addWidget(TeamFrame[i], 1);
         clearPickPreview(*TeamLabel[i], *TeamRosterPicture[i], side);
     }
     form->addRow("Date:", MonthView);
+    form->setAlignment(Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(PlayCommand);
@@ -165,9 +182,18 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
     LeagueGamePicture->setVisible(leagueGame);
     layout->addWidget(LeagueGamePicture);
     layout->addLayout(previews, 1);
-    layout->addLayout(form);
-    layout->addWidget(ScenarioFrame);
+    // The date and the scenario side by side, which leaves the previews the height they need.
+    auto* dateAndScenario = new QHBoxLayout;
+    dateAndScenario->addLayout(form);
+    dateAndScenario->addWidget(ScenarioFrame, 0, Qt::AlignTop);
+    dateAndScenario->addStretch();
+    layout->addLayout(dateAndScenario);
     layout->addLayout(buttons);
+    // The form opens at 0.85 of the screen's height, as wide as its design keeps it for that.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const int height = static_cast<int>(screen->availableGeometry().height() * kScreenHeightShare);
+        resize(static_cast<int>(height * kDesignedWidthPerHeight), height);
+    }
 
     connect(VisitorList, &QComboBox::currentIndexChanged, this, [this] { onTeamListClicked(1); });
     connect(HomeList, &QComboBox::currentIndexChanged, this, [this] { onTeamListClicked(2); });

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -404,6 +405,15 @@ void MainWindow::buildControls() {
     WinsockLabel = new QLabel(canvas_);
     WinsockLabel->setObjectName("WinsockLabel");
     WinsockLabel->setAlignment(Qt::AlignCenter);
+    HideRealStatsLabel = new QLabel("Hide Real Stats Rule Selected  ", canvas_);
+    HideRealStatsLabel->setObjectName("HideRealStatsLabel");
+    HideRealStatsLabel->setAlignment(Qt::AlignCenter);
+    HideRealStatsLabel->setAutoFillBackground(true);
+    HideRealStatsLabel->setStyleSheet("background-color: rgb(255,0,0); color: white;");
+    HideRealStatsLabel->setCursor(Qt::PointingHandCursor);
+    HideRealStatsLabel->setToolTip("League Rules");
+    HideRealStatsLabel->installEventFilter(this);
+    HideRealStatsLabel->hide();
     YearLabel = new QLabel(canvas_);
     YearLabel->setObjectName("YearLabel");
     YearLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -474,6 +484,12 @@ void MainWindow::layoutWindow() {
     }
     const int yearWidth = YearLabel->fontMetrics().horizontalAdvance("0000 Edition") + 2 * gap;
     YearLabel->setGeometry(static_cast<int>(W) - yearWidth - gap, rowTop, yearWidth, rowHeight);
+    // The hidden-statistics notice after the buttons, cut short before the edition when the
+    // window is narrow.
+    HideRealStatsLabel->setGeometry(
+        x, rowTop, std::clamp(YearLabel->x() - gap - x, 0, HideRealStatsLabel->sizeHint().width() + 2 * gap),
+        rowHeight);
+    if (!HideRealStatsLabel->isHidden()) x += HideRealStatsLabel->width() + gap;
     WinsockLabel->setGeometry(x, rowTop, std::max(0, YearLabel->x() - gap - x), rowHeight);
     if (SplashPicture->isVisible()) SplashPicture->PlaceIn(canvas_->size());
 
@@ -611,6 +627,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) onSeasonsLabelClicked();
         return true;
     }
+    if (watched == HideRealStatsLabel && event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) onHideRealStatsLabelClicked();
+        return true;
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         for (int i = 0; i < kCommandBarSize; ++i)
             if (watched == MainCommand[static_cast<std::size_t>(i)]) onMainCommandMouseMoved(i);
@@ -623,6 +643,8 @@ void MainWindow::onSeasonsLabelClicked() {
     Commands().Run(MainRoutine::CloseNetwork);
     ExitProgram();
 }
+
+void MainWindow::onHideRealStatsLabelClicked() { Commands().Run(MainCommandId::Rules); }
 
 void MainWindow::ExitProgram() {
     if (exiting_) return;

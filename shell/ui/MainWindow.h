@@ -60,6 +60,7 @@ public:
     void ExitProgram();
     // The "Seasons" label: closes the network and leaves through the orderly exit.
     void onSeasonsLabelClicked();
+    void onHideRealStatsLabelClicked();
     void onMainClicked(int index);
     void onMainCommandMouseMoved(int index);
     void SetNews();
@@ -88,6 +89,9 @@ public:
     QLabel* YearLabel = nullptr;
     QLabel* CurrentLabel = nullptr;
     QLabel* WinsockLabel = nullptr;
+    // "Hide Real Stats Rule Selected  ", shown while the league hides real statistics; a click
+    // opens the league rules.
+    QLabel* HideRealStatsLabel = nullptr;
     QFrame* OpeningPicture = nullptr;
     QLabel* seasonsLabel = nullptr;            // "Seasons"
     std::array<QLabel*, 2> LeagueLogoImage{};  // the league logo either side of the opening picture

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "core/league/DataFolders.h"
 #include "core/league/LeagueLogo.h"
+#include "core/league/LeagueRules.h"
 #include "core/league/LeagueSwitch.h"
 #include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoad.h"
@@ -126,6 +128,10 @@ OpeningScreenView::OpeningScreenView(MainWindow& window) : QObject(&window), win
     connect(LeaderPictureList, &QComboBox::activated, this, [this](int i) { onLeaderPictureListClicked(i); });
     OpeningSeasonList = new QComboBox(leader);
     OpeningSeasonList->setObjectName("OpeningSeasonList");
+    // Its text names the active league's folder, which is not one of its entries; what the user
+    // types there switches nothing (only a chosen entry does) and comes back as it was.
+    OpeningSeasonList->setEditable(true);
+    OpeningSeasonList->setInsertPolicy(QComboBox::NoInsert);
     connect(OpeningSeasonList, &QComboBox::activated, this, [this](int i) { onOpeningSeasonListClicked(i); });
     RecentList = new QComboBox(leader);
     RecentList->setObjectName("RecentList");
@@ -146,9 +152,18 @@ OpeningScreenView::OpeningScreenView(MainWindow& window) : QObject(&window), win
     RealLifeStandingsLabel->setObjectName("RealLifeStandingsLabel");
     RealLifeStandingsLabel->installEventFilter(this);
     window.CurrentLabel->installEventFilter(this);
+    // A move of the mouse over either panel, or over the lines drawn on it, brings the season
+    // list's text back.
+    for (QWidget* w : {news, leader, static_cast<QWidget*>(Slab), static_cast<QWidget*>(Llab)})
+        w->setMouseTracking(true);
+    news->installEventFilter(this);
+    leader->installEventFilter(this);
 }
 
 bool OpeningScreenView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove &&
+        (watched == window_.NewsPicture || watched == window_.LeaderPicture))
+        onPictureMouseMoved();
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == RealLifeStandingsLabel) {
             onRealLifeStandingsLabelClicked();
@@ -200,6 +215,11 @@ void OpeningScreenView::Paint() {
     RealLifeStandingsLabel->setText(fromUtf8(state.News.StandingsCaption));
     if (RealLifeStandingsLabel->isHidden() != playoffs) {
         RealLifeStandingsLabel->setVisible(!playoffs);
+        window_.Relayout();
+    }
+    // A league that hides real statistics says so, and the notice leads to its rules.
+    if (window_.HideRealStatsLabel->isHidden() == state.News.HideRealStatsShown) {
+        window_.HideRealStatsLabel->setVisible(state.News.HideRealStatsShown);
         window_.Relayout();
     }
     PlaceStandingsToggle();
@@ -276,7 +296,7 @@ void OpeningScreenView::paintStandings() {
     in.news = &state.News;
     in.showRealStandings = state.ShowRealStandings;
     in.nicknames = session.program.Settings.SetupData.StandingsTeamName == 1;
-    in.standingsPage = state.StandingsPage;
+    in.standingsPage = session.league.Rules.LeagueRules.StandingsScrolling;
     in.width = pixelsToTwips(news->width());
     in.height = pixelsToTwips(news->height());
     in.labelHeight = pixelsToTwips(news->fontMetrics().height() + 2);
@@ -299,7 +319,7 @@ void OpeningScreenView::paintStandings() {
     {
         const QSignalBlocker block(StandingsScroll);
         StandingsScroll->setRange(0, standings_.ScrollMaximum);
-        StandingsScroll->setValue(state.StandingsPage);
+        StandingsScroll->setValue(session.league.Rules.LeagueRules.StandingsScrolling);
     }
     StandingsScroll->setGeometry(news->width() / 2 - 60, news->height() - 24, 120, 16);
     StandingsScroll->setVisible(standings_.ScrollVisible);
@@ -362,9 +382,9 @@ void OpeningScreenView::paintPanel() {
         LeaderPictureList->clear();
         for (const std::string& entry : state.News.LeaderPictureList)
             LeaderPictureList->addItem(fromUtf8(platform::TrimTrailingSpaces(entry)));
-        if (state.LeaderPanelChoice < 0 || state.LeaderPanelChoice >= LeaderPictureList->count())
-            state.LeaderPanelChoice = 0;
-        LeaderPictureList->setCurrentIndex(state.LeaderPanelChoice);
+        std::int16_t& choice = session.program.Settings.SetupData.LeaderPictureChoice;
+        if (choice < 0 || choice >= LeaderPictureList->count()) choice = 0;
+        LeaderPictureList->setCurrentIndex(choice);
     }
     LeaderPictureList->adjustSize();
     LeaderPictureList->move(leader->width() - LeaderPictureList->width() - 3,
@@ -378,7 +398,7 @@ void OpeningScreenView::paintPanel() {
     fillLeagueLists();
 
     snapshot_ = SnapshotPaint{};
-    const int choice = state.LeaderPanelChoice;
+    const int choice = session.program.Settings.SetupData.LeaderPictureChoice;
     if (choice >= kFirstTeamPanel &&
         static_cast<std::size_t>(choice - 9) < state.News.LeaderPictureTeams.size()) {
         SnapshotInputs in;
@@ -448,11 +468,11 @@ void OpeningScreenView::fillLeagueLists() {
         const QSignalBlocker block(OpeningSeasonList);
         OpeningSeasonList->clear();
         const std::string seasons = core::DefaultLeagueFolder(session.program.Paths.DataRoot);
-        for (const std::string& name : OpeningSeasonFolders(seasons)) {
+        for (const std::string& name : OpeningSeasonFolders(seasons))
             OpeningSeasonList->addItem(fromUtf8(name), fromUtf8(seasons + name + "/"));
-            if (seasons + name + "/" == active)
-                OpeningSeasonList->setCurrentIndex(OpeningSeasonList->count() - 1);
-        }
+        // No entry is chosen: the text names the active league's own folder.
+        OpeningSeasonList->setCurrentIndex(-1);
+        OpeningSeasonList->setEditText(fromUtf8(SeasonListText(active, seasons)));
     }
     {
         const QSignalBlocker block(RecentList);
@@ -494,6 +514,14 @@ void OpeningScreenView::switchLeague(const std::string& folder, bool known) {
 void OpeningScreenView::onOpeningSeasonListClicked(int index) {
     if (index < 0 || index >= OpeningSeasonList->count()) return;
     switchLeague(OpeningSeasonList->itemData(index).toString().toStdString(), true);
+}
+
+void OpeningScreenView::onPictureMouseMoved() {
+    if (!OpeningSeasonList->currentText().trimmed().isEmpty()) return;
+    const core::Session& session = window_.session();
+    const std::string text = SeasonListText(session.program.Folders.LeagueFolder,
+                                            core::DefaultLeagueFolder(session.program.Paths.DataRoot));
+    if (!text.empty()) OpeningSeasonList->setEditText(fromUtf8(text));
 }
 
 void OpeningScreenView::onRecentListClicked(int index) {
@@ -652,12 +680,22 @@ void OpeningScreenView::onUpcomingGamesGridClicked(int row) {
 }
 
 void OpeningScreenView::onLeaderPictureListClicked(int index) {
-    window_.state().LeaderPanelChoice = index;
+    window_.session().program.Settings.SetupData.LeaderPictureChoice = static_cast<std::int16_t>(index);
+    saveSetup();
     window_.PaintNews();
 }
 
 void OpeningScreenView::onStandingsScrollChanged(int value) {
-    window_.state().StandingsPage = value;
+    core::League& league = window_.session().league;
+    league.Rules.LeagueRules.StandingsScrolling = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+    // A league open for reading only keeps the page for this run.
+    if (!league.ReadOnly) {
+        try {
+            core::SaveLeagueRules(league.LeagueFolder, league.Rules.LeagueRules);
+        } catch (const std::exception& e) {
+            platform::qt::dialogs().message(&window_, fromUtf8(e.what()), "Pelvane Hockey");
+        }
+    }
     window_.PaintNews();
 }
 
@@ -670,16 +708,25 @@ void OpeningScreenView::onRealLifeStandingsLabelClicked() {
     rebuild();
 }
 
-void OpeningScreenView::onLeftClicked() {
-    window_.state().NewsOffset = StepNewsOffset(window_.state().NewsOffset, false);
+void OpeningScreenView::onLeftClicked() { stepNewsOffset(false); }
+
+void OpeningScreenView::onRightClicked() { stepNewsOffset(true); }
+
+void OpeningScreenView::stepNewsOffset(bool right) {
+    std::uint8_t& offset = window_.session().program.Settings.SetupData.NewsSetting;
+    offset = static_cast<std::uint8_t>(StepNewsOffset(offset, right));
+    saveSetup();
     window_.state().NewsRefresh = true;
     window_.SetNews();
 }
 
-void OpeningScreenView::onRightClicked() {
-    window_.state().NewsOffset = StepNewsOffset(window_.state().NewsOffset, true);
-    window_.state().NewsRefresh = true;
-    window_.SetNews();
+// The opening screen's choices are preferences of the program: kept from one run to the next.
+void OpeningScreenView::saveSetup() {
+    try {
+        SaveSessionSetup(window_.session());
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(&window_, fromUtf8(e.what()), "Pelvane Hockey");
+    }
 }
 
 void OpeningScreenView::onCurrentLabelClicked() {

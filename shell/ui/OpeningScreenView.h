@@ -58,6 +58,9 @@ public:
     void onCurrentLabelClicked();
     void onOpeningSeasonListClicked(int index);
     void onRecentListClicked(int index);
+    // The mouse moved over the news or the leader panel: a season list left without text shows
+    // the active league's folder again.
+    void onPictureMouseMoved();
 
     // --- controls, by the system's names ---
     platform::qt::LabelCanvas* Slab = nullptr;
@@ -99,6 +102,8 @@ private:
     void openingWindow();
     void rebuild();
     void openBoxScore(const std::string& boxFile);
+    void stepNewsOffset(bool right);
+    void saveSetup();
 
     MainWindow& window_;
     StandingsPaint standings_;

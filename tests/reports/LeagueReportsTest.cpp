@@ -356,6 +356,23 @@ TEST(Awards, AllStarGroupByTheLastPositionFlag) {
     }
 }
 
+// Team number 0 is a team slot of the race like any other: its player is ranked on his own
+// team's record (no games: one team game, a factor of 1), in the race between the others, while
+// a free agent and a negative number stay out.
+TEST(Awards, MvpRanksTheRecordsOfTeamZero) {
+    core::League league = ReportsLeague();
+    league.Teams[0].Abbreviation = "Unl";
+    core::LeaguePlayers players = ReportsPlayers();
+    players.push_back(reports::test::skater(0, cp("Nørd").c_str(), cp("Åldervoss").c_str(), 20, 30));
+    const auto mvp = reports::ComputeLeagueMvp(players, players, league.Teams);
+    EXPECT_EQ(mvp[1].Player, 1);  // Brockolm, 100
+    EXPECT_EQ(mvp[2].Player, 8);
+    EXPECT_EQ(mvp[2].Value, 64);  // 1.7 x 20 + 30, no team factor
+    EXPECT_EQ(mvp[2].Team, 0);
+    EXPECT_EQ(mvp[2].Name, cp("Nørd Åldervoss C - Unl"));
+    for (const auto& e : mvp) EXPECT_TRUE(e.Player != 6 && e.Player != 7) << e.Name;
+}
+
 TEST(Awards, MvpValuesAndGolden) {
     const core::League league = ReportsLeague();
     const core::LeaguePlayers players = ReportsPlayers();

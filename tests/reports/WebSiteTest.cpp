@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/Bytes.h"
+#include "platform/Paths.h"
 #include "reports/WebSite.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/PythonCheck.h"
@@ -74,6 +75,13 @@ struct Site {
         reports.TeamStats = [](int team) {
             return std::vector<std::string>{"Team " + std::to_string(team), " .x"};
         };
+        reports.LogoFolder = tmp.path() / "logos";
+    }
+    // A picture of the logo folder, under the UTF-8 spelling of its record name.
+    void logoFile(const std::string& recordName, const std::string& bytes) {
+        fs::create_directories(reports.LogoFolder);
+        std::ofstream(reports.LogoFolder / platform::recordTextFileName(recordName), std::ios::binary)
+            << bytes;
     }
     void team(int n, const char* city, const char* nick, int w, int l, int t, int otl) {
         core::TeamRecord& r = league.Teams[static_cast<std::size_t>(n)];
@@ -250,9 +258,12 @@ TEST(WebSite, TeamChartsByFightsWithNamesCutAt11) {
     g.cells = {{"", "GP", "W", "PenAtt", "PenG", "Fights"},
                {"Short", "10", "1234", "1", "0", "2"},
                {"A Long Team Name", "10", "5", "1", "0", "9"}};
-    const std::vector<std::string> expected = {"               GP  W  Fights", "A Long Team    10  5       9",
-                                               "Short          10234       2", ""};
-    EXPECT_EQ(reports::WebTeamChartsReport(g), expected);
+    const std::vector<std::string> expected = {"              GP  W  Fights", "A Long Team   10  5       9",
+                                               "Short         10234       2", ""};
+    const auto lines = reports::WebTeamChartsReport(g);
+    EXPECT_EQ(lines, expected);
+    // The values start in position 12, right after the name's eleven.
+    EXPECT_EQ(lines[1].substr(11, 5), "   10");
 }
 
 // The page from the league's own comparison grid: the heading without a rule, the titles laid
@@ -280,14 +291,14 @@ TEST(WebSite, TeamChartsPageFromTheComparisonGrid) {
         "<BODY>",
         "<PRE>",
         "<BASEFONT FACE=COURIER NEW>",
-        "               GP  Pts  W  L  T OL  SoW    G   GA  Ast  SOG   SA  Cha  Opp  FO%   S%  PIM  Sv%   So "
+        "              GP  Pts  W  L  T OL  SoW    G   GA  Ast  SOG   SA  Cha  Opp  FO%   S%  PIM  Sv%   So "
         "Hits  BkS  TkA   PP  PP%   PK  PK%  Fights",
-        "&lt;b&gt;&amp;            4    2  1  3  0  0    0   20    7    0    0    0    0    0  0.0  0.0    0 "
+        "&lt;b&gt;&amp;           4    2  1  3  0  0    0   20    7    0    0    0    0    0  0.0  0.0    0 "
         ".000 "
         "   0    0    0    0    0  0.0    0  0.0      11",
-        "Delta           4    4  2  2  0  0    0  130    7    0    0    0    0    0  0.0  0.0    0 .000    0 "
+        "Delta          4    4  2  2  0  0    0  130    7    0    0    0    0    0  0.0  0.0    0 .000    0 "
         "   0    0    0    0  0.0    0  0.0       7",
-        "Alpha           5    7  3  1  0  1    0   10    7    0    0    0    0    0  0.0  0.0    0 .000    0 "
+        "Alpha          5    7  3  1  0  1    0   10    7    0    0    0    0    0  0.0  0.0    0 .000    0 "
         "   0    0    0    0  0.0    0  0.0       3",
         "",
         "</PRE>",
@@ -337,7 +348,8 @@ TEST(WebSite, LeagueTextIsEscapedOnEveryPage) {
     Site s;
     s.play(3, 0);
     s.league.Rules.LeagueRules.LeagueName = "L\xe9gue <i>";
-    s.league.Teams[2].LogoFile = "logos\\my \"logo\".bmp";
+    s.league.Teams[2].LogoFile = "logos\\L\xe9gue (2).bmp";
+    s.logoFile("L\xe9gue (2).bmp", "a logo");
     ASSERT_TRUE(s.build(everything()).finished());
     for (const auto& e : fs::directory_iterator(s.tmp.path() / "WEBSITE")) {
         const std::string text = readFile(e.path());
@@ -346,8 +358,71 @@ TEST(WebSite, LeagueTextIsEscapedOnEveryPage) {
         EXPECT_EQ(text.find('\xe9'), std::string::npos) << e.path();
     }
     EXPECT_NE(readFile(s.page("index.htm")).find("L&#233;gue &lt;i&gt;"), std::string::npos);
-    EXPECT_NE(readFile(s.page("teampage2.htm")).find("<IMG SRC=\"my &quot;logo&quot;.bmp\" Align"),
+    EXPECT_NE(readFile(s.page("teampage2.htm")).find("<IMG SRC=\"L&#233;gue (2).bmp\" Align"),
               std::string::npos);
+}
+
+// A team page shows its logo from a copy beside it, under the logo's UTF-8 name, which an HTML
+// parser reads back from the page; a logo name the site cannot take, or a logo missing from the
+// logo folder, leaves the page without one and is told.
+TEST(WebSite, TeamPagesShowTheirLogosFromCopiesBesideThem) {
+    Site s;
+    s.league.Teams[1].LogoFile = "logos\\\xC5ldervoss 1.jpg";
+    s.logoFile("\xC5ldervoss 1.jpg", "logo one");
+    s.league.Teams[2].LogoFile = "my \"logo\".bmp";
+    s.logoFile("my \"logo\".bmp", "never copied");
+    s.league.Teams[13].LogoFile = "gone.jpg";
+    reports::WebSiteChoices teams;
+    teams.TeamPages = true;
+    const auto built = s.build(teams);
+    ASSERT_TRUE(built.finished());
+    EXPECT_EQ(readFile(s.page("\xC3\x85ldervoss 1.jpg")), "logo one");
+    EXPECT_NE(readFile(s.page("teampage1.htm"))
+                  .find("<IMG SRC=\"&#197;ldervoss 1.jpg\" Align = RIGHT HEIGHT = 100>"),
+              std::string::npos);
+    for (const char* page : {"teampage2.htm", "teampage3.htm", "teampage13.htm"})
+        EXPECT_EQ(readFile(s.page(page)).find("<IMG"), std::string::npos) << page;
+    EXPECT_EQ(built.notes,
+              (std::vector<std::string>{
+                  "The logo of <b>& is left off its page: its file name \"my \"logo\".bmp\" cannot "
+                  "name a file of the site.",
+                  "The logo of Delta is left off its page: \"gone.jpg\" is not in the logo folder."}));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(s.tmp.path() / "WEBSITE")) ++files;
+    EXPECT_EQ(files, 6u);  // the front page, four team pages and the one logo
+    const char* const script =
+        "import sys,os,html.parser\n"
+        "class P(html.parser.HTMLParser):\n"
+        "  def __init__(s): super().__init__(convert_charrefs=True); s.src=[]\n"
+        "  def handle_starttag(s,t,a): s.src+=[v for k,v in a if t=='img' and k=='src']\n"
+        "p=P(); p.feed(open(sys.argv[1],encoding='ascii').read()); p.close()\n"
+        "d=os.path.dirname(sys.argv[1])\n"
+        "sys.stdout.buffer.write('\\n'.join(x+(' found' if os.path.isfile(os.path.join(d,x)) else ' missing')"
+        " for x in p.src).encode('utf-8'))\n";
+    const auto srcs = pelvane::test::RunPythonCheck(script, s.page("teampage1.htm"));
+    if (!srcs) GTEST_SKIP() << "python3 is not installed";
+    EXPECT_EQ(*srcs, "\xC3\x85ldervoss 1.jpg found");
+}
+
+// The names a logo is copied and linked under.
+TEST(WebSite, SitePictureNames) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"Aldmoor1.jpg", "Aldmoor1.jpg"},
+        {"  logos\\team (2).png ", "team (2).png"},
+        {"C:/art/\xD8rsta_x-1.bmp", "\xD8rsta_x-1.bmp"},
+        {"", std::nullopt},
+        {"logos\\", std::nullopt},
+        {".hidden.jpg", std::nullopt},
+        {"a..jpg", std::nullopt},
+        {"50%.jpg", std::nullopt},
+        {"a#b.jpg", std::nullopt},
+        {"javascript:x.jpg", std::nullopt},
+        {"<b>&.jpg", std::nullopt},
+        {"it's.jpg", std::nullopt},
+        {"x\xD7y.jpg", std::nullopt},  // the multiplication sign
+        {"tab\t.jpg", std::nullopt},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(reports::SitePictureName(name), expected) << name;
 }
 
 // Read back by an HTML parser, the pages show the names as written: the text of every page and

@@ -3,6 +3,7 @@
 // chosen on the autoplay board, each posted as it should be.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <chrono>
 #include <fstream>
@@ -12,6 +13,9 @@
 
 #include "gamescreen/ui/NetPlay.h"
 #include "gamescreen/ui/NetTcpTransport.h"
+#include "reports/BoxScreen.h"
+#include "season/GameInProgress.h"
+#include "shell/ui/GameEndViews.h"
 #include "tests/shell/GameScreenFixture.h"
 #include "tests/support/LeagueTablesImage.h"
 #include "tests/support/MarkupNames.h"
@@ -423,6 +427,18 @@ TEST(GameScreenStart, AScheduledGameWithAHumanCoachIsCoachedOnTheScreenAndPosted
     EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), playedBefore + 1);
 }
 
+// The scenario of the tests: the first two teams, 4:30 left in the third period, the visitor
+// 2-1 up and the home side with the puck.
+void chooseTheLateScenario(shell::GameTeamsPick& pick) {
+    pickTheFirstTwoTeams(pick);
+    pick.ScenarioPeriodList->setCurrentIndex(2);
+    pick.ScenarioMinutesText->setText("4");
+    pick.ScenarioSecondsText->setText("30");
+    pick.ScenarioPointsText[1]->setText("2");
+    pick.ScenarioPointsText[2]->setText("1");
+    pick.ScenarioSituationList->setCurrentIndex(2);
+}
+
 // A scenario game starts on the game window where the team pick's scenario says: the period,
 // the time left, the score and the side with the puck in its attacking zone.
 TEST(GameScreenStart, AScenarioGameStartsFromTheChosenPeriodClockScoreAndPossession) {
@@ -437,13 +453,7 @@ TEST(GameScreenStart, AScenarioGameStartsFromTheChosenPeriodClockScoreAndPossess
         caption = pick.windowTitle().toStdString();
         frameShown = pick.ScenarioFrame->isVisible();
         ASSERT_EQ(pick.ScenarioPeriodList->count(), 4);  // three periods and the overtime
-        pickTheFirstTwoTeams(pick);
-        pick.ScenarioPeriodList->setCurrentIndex(2);
-        pick.ScenarioMinutesText->setText("4");
-        pick.ScenarioSecondsText->setText("30");
-        pick.ScenarioPointsText[1]->setText("2");
-        pick.ScenarioPointsText[2]->setText("1");
-        pick.ScenarioSituationList->setCurrentIndex(2);
+        chooseTheLateScenario(pick);
         pick.PlayCommand->click();
     });
     GameOnScreen shown;
@@ -480,6 +490,72 @@ TEST(GameScreenStart, AScenarioGameStartsFromTheChosenPeriodClockScoreAndPossess
     EXPECT_FALSE(frameShown);
     EXPECT_EQ(period, 1);
     EXPECT_EQ(shown.visitor + "-" + shown.home, "0-0");
+    s.state.game->Sides.GameInProgress = false;
+}
+
+// A scenario stands where it starts when the game set-up window opens: the window checks a zoom
+// against its period and clock (a point the scenario has passed is refused) and takes it for a
+// game under way (neutral ice settled). The first decision is for the coaches chosen there: the
+// home side the user coaches has the puck and waits for his call. Played to its end, the box
+// score's periods add up to its final score, the goals of before counted in the third period,
+// where it started.
+TEST(GameScreenStart, AScenarioIsSetBeforeTheSetUpWindowAndItsBoxScorePeriodsAddUp) {
+    SampleSession s(55);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    start.GameScreenMedia = false;
+    bool neutralOffered = true;
+    start.AnswerGameSetup = [&](settings::ui::PreferencesWindow& form) {
+        form.onZoomOptionClicked(2);
+        form.onZoomListClicked(0);  // "1st Period - 10 Minutes", two periods ago
+        form.onZoomOptionClicked(1);
+        neutralOffered = form.NeutralCheck->isEnabled();
+        form.ComputerOption[1]->setChecked(true);
+        form.HumanOption[2]->setChecked(true);
+        form.onSaveGameSetupClicked();
+    };
+    onWindow<shell::GameTeamsPick>([&](shell::GameTeamsPick& pick) {
+        chooseTheLateScenario(pick);
+        pick.PlayCommand->click();
+    });
+    int firstPlays = -1, firstPuckSide = 0;
+    bool firstPlayRun = false, humanPanel = false;
+    reports::BoxScoreGrid box;
+    core::PerSide<int> final{};
+    start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+        const engine::Game& g = game.context().game;
+        game.runUntilHumanTurn();
+        firstPlays = g.flow.PlayNumber;
+        firstPuckSide = g.flow.PuckSide;
+        firstPlayRun = g.Sides.FirstPlayRun;
+        for (QWidget* picture :
+             {w.BalancedPlayCallPicture, w.OffensePlayCallPicture, w.ShooterPlayCallPicture})
+            humanPanel = humanPanel || picture->isVisible();
+        coachToTheEnd(w, game);
+        final = g.score.SideScores;
+        const season::StoredGame stored =
+            season::StoredGameNow(game.context(), shell::InProgressSaveOf(g, s.session.program));
+        box = reports::MakeBoxScoreGrid(stored, {reports::BoxTeam{}, reports::BoxTeam{}}, 0, 0);
+    };
+    shell::ScenarioGameMenu(start.context());
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown[0].text, "Invalid Zoom Choice!");
+    EXPECT_FALSE(neutralOffered);
+    EXPECT_EQ(firstPlays, 0);
+    EXPECT_EQ(firstPuckSide, 2);
+    EXPECT_TRUE(firstPlayRun);
+    EXPECT_TRUE(humanPanel);
+    // Periods 1 to 3 (and an overtime, if one was played), the final, the spacer.
+    ASSERT_GE(box.visitors.size(), 6u);
+    EXPECT_EQ(box.visitors[1] + box.visitors[2] + box.home[1] + box.home[2], "0000");
+    for (int side = 1; side <= 2; ++side) {
+        const auto& row = side == 1 ? box.visitors : box.home;
+        int sum = 0;
+        for (std::size_t c = 1; c < row.size() && box.header[c] == std::to_string(c); ++c)
+            sum += std::stoi(row[c]);
+        EXPECT_EQ(sum, final[static_cast<std::size_t>(side)]) << side;
+        EXPECT_GE(std::stoi(row[3]), side == 1 ? 2 : 1) << side;
+    }
     s.state.game->Sides.GameInProgress = false;
 }
 

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "tests/support/LeagueTablesImage.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/SmallScreen.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -170,6 +172,31 @@ TEST_F(GameTeamsPickTest, APickedTeamIsLoadedPreviewedAndNamesTheScenarioRows) {
     state.SetGameInProgress(true);
     again.CancelCommand->click();
     EXPECT_FALSE(game().Sides.GameInProgress);
+}
+
+// The scenario pick with both teams previewed fits a 1366 x 768 screen: it opens at 0.85 of the
+// screen's height, with its situation list and Play and Cancel inside it.
+TEST_F(GameTeamsPickTest, TheScenarioPickWithBothTeamsFitsASmallScreen) {
+    shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+    game().Sides.GameKind = "E";
+    game().start.ScenarioGame = 1;
+    shell::GameTeamsPick pick(dialogs.context());
+    pick.VisitorList->setCurrentIndex(0);
+    pick.HomeList->setCurrentIndex(1);
+    pick.show();
+    QApplication::processEvents();
+    pelvane::test::ExpectFitsSmallScreen(pick);
+    EXPECT_LE(pick.minimumSizeHint().height(), 768 * 85 / 100);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(pick.height(),
+              std::max(static_cast<int>(area.height() * 0.85), pick.minimumSizeHint().height()));
+    for (QWidget* w : std::initializer_list<QWidget*>{pick.ScenarioSituationList, pick.PlayCommand,
+                                                      pick.CancelCommand, pick.TeamRosterPicture[1]}) {
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        const QRect inPick(w->mapTo(&pick, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(pick.rect().contains(inPick)) << w->objectName().toStdString();
+    }
+    pick.reject();
 }
 
 // In a league game the label carries the team's record once it has a win or a loss.

@@ -15,6 +15,17 @@ TEST(OpeningLists, SeasonFoldersAreTheFoldersOnly) {
     EXPECT_TRUE(shell::OpeningSeasonFolders(tmp.path() / "missing").empty());
 }
 
+TEST(OpeningLists, SeasonListTextIsTheLeaguesOwnFolderUnderTheSeasons) {
+    struct Case {
+        const char* league;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"/d/Seasons/Big League/", "Big League/"}, Case{" /d/Seasons/\xC5ld/ ", "\xC5ld/"},
+          Case{"/d/Seasons/", ""}, Case{"/elsewhere/a much longer folder/League/", ""}, Case{"", ""}})
+        EXPECT_EQ(shell::SeasonListText(c.league, "/d/Seasons/"), c.text) << c.league;
+}
+
 TEST(OpeningLists, RecentTextsAndEntries) {
     struct Case {
         const char* entry;

@@ -93,6 +93,8 @@ TEST(OpeningSeasonMode, CreatePlayoffFolderOnceTheScheduleIsPlayed) {
 
 TEST(OpeningNewsOffset, Steps) {
     for (auto [from, right, to] : std::vector<std::tuple<int, bool, int>>{{4, false, 4},
+                                                                          {0, false, 1},
+                                                                          {0, true, 6},
                                                                           {7, false, 1},
                                                                           {6, false, 1},
                                                                           {13, false, 7},

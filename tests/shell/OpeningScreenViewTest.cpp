@@ -9,17 +9,22 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cctype>
 #include <filesystem>
+#include <map>
 
 #include "core/league/DataFolders.h"
 #include "core/records/TeamFiles.h"
 #include "gamescreen/ui/GamePreviewWindow.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "reports/ui/StandingsByDateWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/OpeningScreenView.h"
 #include "shell/ui/ReportOutput.h"
@@ -81,7 +86,7 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     view.onLeaderPictureListClicked(11);
     EXPECT_TRUE(view.snapshot().painted);
     EXPECT_GT(view.snapshot().Skaters, 0);
-    EXPECT_EQ(program.state.LeaderPanelChoice, 11);
+    EXPECT_EQ(program.session.program.Settings.SetupData.LeaderPictureChoice, 11);
 
     // Before any replayed game the toggle has only the real standings to show.
     EXPECT_EQ(view.RealLifeStandingsLabel->text(), " Real Standings ");
@@ -167,6 +172,179 @@ TEST(OpeningScreenWindow, AStandingsClickDuringAGameLeavesTheGamesSidesAlone) {
         EXPECT_EQ(opened, inGame ? 0 : 1);
         EXPECT_EQ(program.state.game->Sides.SideTeam[1], inGame ? 0 : team);
     }
+    window.ExitProgram();
+}
+
+// The panel chosen, the news offset and the standings page are kept where the program keeps
+// them: the first two in the setup record (bytes 13487 and 13085), the page in the league's
+// rules (byte 1260). The next start opens on them.
+TEST(OpeningScreenWindow, ThePanelNewsOffsetAndStandingsPageSurviveARestart) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::ProgramHome home;
+    const std::filesystem::path rulesFile = home.league.folder / "HKRULES";
+    {
+        pelvane::test::StartedProgram program(home);
+        shell::MainWindow window(program.session, program.state);
+        window.FirstShow(program.notes);
+        shell::OpeningScreenView& view = *window.OpeningScreen();
+        EXPECT_EQ(view.LeaderPictureList->currentText(), "Snapshot");
+        const int best = view.LeaderPictureList->findText("The Best");
+        ASSERT_GT(best, 0);
+        view.onLeaderPictureListClicked(best);
+        // Saved by the choice itself, not only by a later save of the record.
+        EXPECT_EQ(home.setupByte(13487), best);
+        EXPECT_EQ(home.setupByte(13488), 0);
+        view.onRightClicked();
+        view.onRightClicked();
+        view.onLeftClicked();
+        view.onStandingsScrollChanged(3);
+        EXPECT_EQ(home.setupByte(13487), best);
+        EXPECT_EQ(home.setupByte(13085), 6);  // 0, 6, 12, then 6 lower
+        EXPECT_EQ(platform::readWholeFile(rulesFile).at(1260), 3);
+        window.ExitProgram();
+    }
+    pelvane::test::StartedProgram again(home);
+    shell::MainWindow window(again.session, again.state);
+    window.FirstShow(again.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    EXPECT_EQ(view.LeaderPictureList->currentText(), "The Best");
+    EXPECT_EQ(again.session.program.Settings.SetupData.NewsSetting, 6);
+    EXPECT_EQ(again.session.league.Rules.LeagueRules.StandingsScrolling, 3);
+    window.ExitProgram();
+}
+
+// A league that hides real statistics shows the notice in the bottom row, beside the other
+// controls and over none; a click on it opens the league rules. The season list's text, cleared
+// by the user, comes back when the mouse moves over either panel.
+TEST(OpeningScreenWindow, TheHiddenStatsNoticeOpensTheRulesAndTheSeasonListTextComesBack) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    shell::MainWindow window(program.session, program.state);
+    window.FirstShow(program.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    EXPECT_TRUE(window.HideRealStatsLabel->isHidden());
+
+    // A league of the seasons folder, chosen in the season list, whose rules hide real statistics.
+    const std::string ownName = "\xC3\x85ldervoss League";  // as the file system spells it
+    const auto other = pelvane::test::WriteFixtureLeague(
+        std::filesystem::path(core::DefaultLeagueFolder(program.session.program.Paths.DataRoot)) / ownName, 4,
+        22);
+    platform::Bytes rules = platform::readWholeFile(other.folder / "HKRULES");
+    rules.at(1721) = 99;  // the rule's marker: set already
+    rules.at(1722) = 1;   // "Hide Real Stats"
+    platform::writeFileAtomic(other.folder / "HKRULES", rules);
+    window.Commands().Run(shell::MainRoutine::SetOpeningSeasonList);
+    const int chosen = view.OpeningSeasonList->findText(QString::fromStdString(ownName));
+    ASSERT_GE(chosen, 0);
+    view.onOpeningSeasonListClicked(chosen);
+    ASSERT_EQ(program.session.league.Rules.LeagueRules.HideRealStats, 1);
+    ASSERT_FALSE(window.HideRealStatsLabel->isHidden());
+    EXPECT_EQ(window.HideRealStatsLabel->text(), "Hide Real Stats Rule Selected  ");
+    for (QWidget* other :
+         std::initializer_list<QWidget*>{window.CurrentLabel, view.RealLifeStandingsLabel,
+                                         window.OpeningPicture, window.YearLabel, window.WinsockLabel})
+        EXPECT_FALSE(window.HideRealStatsLabel->geometry().intersects(other->geometry()))
+            << other->objectName().toStdString();
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = modal->objectName();
+            modal->close();
+        }
+    });
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.HideRealStatsLabel, &release);
+    EXPECT_EQ(opened, "HKRULESFORM");
+
+    // The season list names the league's own folder; cleared, it comes back at a move of the mouse
+    // over either panel, while text the user typed stays.
+    const QString own = QString::fromStdString(ownName + "/");
+    EXPECT_EQ(view.OpeningSeasonList->currentText(), own);
+    const auto moveOver = [](QWidget* panel) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(panel, &move);
+    };
+    for (QWidget* panel :
+         {static_cast<QWidget*>(window.NewsPicture), static_cast<QWidget*>(window.LeaderPicture)}) {
+        view.OpeningSeasonList->lineEdit()->clear();
+        moveOver(panel);
+        EXPECT_EQ(view.OpeningSeasonList->currentText(), own) << panel->objectName().toStdString();
+    }
+    view.OpeningSeasonList->setEditText("typed");
+    moveOver(window.NewsPicture);
+    EXPECT_EQ(view.OpeningSeasonList->currentText(), "typed");
+
+    // Back on a league that shows real statistics, the notice goes.
+    view.onRecentListClicked(1);
+    EXPECT_EQ(program.session.league.Rules.LeagueRules.HideRealStats, 0);
+    EXPECT_TRUE(window.HideRealStatsLabel->isHidden());
+    window.ExitProgram();
+}
+
+// "Standings - By Date": once its report has been shown, the opening screen's standings are the
+// ones of the date picked (one game each on October 5 of the two days played), while the league
+// keeps its own results (two games each), which the screen shows again once the window closes.
+TEST(OpeningScreenWindow, StandingsByDatePaintTheOpeningScreenAsTheyStoodOnTheDate) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::FixtureOptions options;
+    options.playedGames = 4;  // two on October 5, two on October 7
+    pelvane::test::ProgramHome home(options);
+    pelvane::test::StartedProgram program(home);
+    program.session.program.Settings.SetupData.ReportOutput = 0;  // the program's report viewer
+    shell::MainWindow window(program.session, program.state);
+    window.FirstShow(program.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    // The games-played cell of each team's standings row.
+    const auto gamesShown = [&view] {
+        std::map<int, std::string> games;
+        const shell::StandingsPaint& paint = view.standings();
+        for (std::size_t i = 0; i + 1 < paint.Items.size(); ++i)
+            if (paint.SlabTeams[i] != 0 && !games.count(paint.SlabTeams[i]))
+                games[paint.SlabTeams[i]] = paint.Items[i + 1].text;
+        return games;
+    };
+    const std::map<int, std::string> stored{{1, "2 "}, {2, "2 "}, {3, "2 "}, {4, "2 "}};
+    ASSERT_EQ(gamesShown(), stored);
+    const core::TeamTable teamsBefore = program.session.league.Teams;
+
+    std::map<int, std::string> onTheDate;
+    bool picked = false;
+    // The report is shown in the viewer over the window, and read there by a user who closes it.
+    QTimer closeReport;
+    QObject::connect(&closeReport, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal && modal->objectName() == "HKSTATREPORT")
+            modal->close();
+    });
+    closeReport.start(20);
+    QTimer::singleShot(0, [&] {
+        auto* byDate = qobject_cast<reports::ui::StandingsByDateWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(byDate, nullptr);
+        picked = true;
+        byDate->MonthView_DateDblClick(10, 5);
+        onTheDate = gamesShown();
+        for (std::size_t t = 1; t <= 4; ++t) {
+            EXPECT_EQ(program.session.league.Teams[t].ReplayWins, teamsBefore[t].ReplayWins) << t;
+            EXPECT_EQ(program.session.league.Teams[t].ReplayLosses, teamsBefore[t].ReplayLosses) << t;
+        }
+        byDate->onCancelClicked();
+    });
+    window.Commands().Run(shell::MainCommandId::StandingsByDate);
+    closeReport.stop();
+    EXPECT_TRUE(picked);
+    const std::map<int, std::string> oneEach{{1, "1 "}, {2, "1 "}, {3, "1 "}, {4, "1 "}};
+    EXPECT_EQ(onTheDate, oneEach);
+    window.onActivated();
+    EXPECT_EQ(gamesShown(), stored);
     window.ExitProgram();
 }
 

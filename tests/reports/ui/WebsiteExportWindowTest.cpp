@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QTabBar>
 #include <cstdio>
@@ -18,6 +19,8 @@
 
 #include "core/league/League.h"
 #include "core/league/PlayerTable.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "reports/ui/LeaderBoardWindow.h"
 #include "reports/ui/WebsiteExportWindow.h"
@@ -54,6 +57,17 @@ struct WebsiteExportWindowTest : ::testing::Test {
         session.program.Era = pelvane::test::FixtureEraTable();
         core::LoadLeague(session.league, folder, session.program.Era);
         players = core::LoadDataBase(folder, session.league.Teams, session.program.Era);
+        // Each team's logo in the logo folder, as the stock logos are unpacked at a first start.
+        session.program.Folders.LogoFolder = tmp.path() / "Logos";
+        fs::create_directories(session.program.Folders.LogoFolder);
+        QImage logo(6, 6, QImage::Format_RGB32);
+        logo.fill(Qt::darkRed);
+        for (const core::TeamRecord& t : session.league.Teams) {
+            const std::string name = platform::recordTextFileName(platform::TrimSpaces(t.LogoFile));
+            if (t.Active != 1 || name.empty()) continue;
+            ASSERT_TRUE(logo.save(
+                QString::fromStdString((session.program.Folders.LogoFolder / name).string()), "PNG"));
+        }
     }
     reports::ui::LeaderBoardHooks boardHooks() {
         reports::ui::LeaderBoardHooks h;
@@ -85,6 +99,10 @@ TEST_F(WebsiteExportWindowTest, BuildWithEveryChoiceWritesTheSiteAndSaysFinished
     for (std::size_t t = 1; t < session.league.Teams.size(); ++t) {
         if (session.league.Teams[t].Active != 1) continue;
         EXPECT_TRUE(fs::exists(site() / ("teampage" + std::to_string(t) + ".htm"))) << t;
+        // Its logo stands beside it, a copy of the logo folder's.
+        const std::string logo = platform::TrimSpaces(session.league.Teams[t].LogoFile);
+        ASSERT_FALSE(logo.empty()) << t;
+        EXPECT_EQ(readFile(site() / logo), readFile(session.program.Folders.LogoFolder / logo)) << logo;
     }
     // The leaders page holds the board's report under its red headings; the board stays hidden.
     EXPECT_NE(readFile(site() / "leaders.htm").find("<H2>    League Leaders: "), std::string::npos);
@@ -185,6 +203,16 @@ TEST_F(WebsiteExportWindowTest, HeadlessBrowserLoadsTheFrontPageAndEveryLinkReac
     EXPECT_TRUE(links.count("teamcharts.htm"));
     EXPECT_GT(links.size(), 3u);
     for (const auto& link : links) EXPECT_TRUE(fs::is_regular_file(site() / link)) << link;
+
+    // A team page's logo, as the browser reads its picture's address, is a file beside the page.
+    const std::string team =
+        runCapture("'" + chromium + "' --headless --no-sandbox --disable-gpu --user-data-dir='" + profile +
+                   "' --dump-dom 'file://" + (site() / "teampage1.htm").string() + "' 2>/dev/null");
+    std::smatch img;
+    ASSERT_TRUE(std::regex_search(team, img, std::regex("<img src=\"([^\"]+)\""))) << team.substr(0, 400);
+    const std::string logo = platform::TrimSpaces(session.league.Teams[1].LogoFile);
+    EXPECT_EQ(img[1].str(), logo);
+    EXPECT_TRUE(fs::is_regular_file(site() / img[1].str())) << img[1].str();
 }
 
 }  // namespace
