@@ -38,6 +38,7 @@
 #include "tests/fuzz_corpus/FuzzCorpus.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/SampleLeagueCopy.h"
 #include "tests/support/TempFolder.h"
 #include "tools/exchange/GameExchange.h"
@@ -137,9 +138,19 @@ void fileSeeds(const fs::path& root, const PlayedLeague& played) {
     WriteSeed(root, t, "sounds", 11, fileBytes(program.path() / core::kSoundsFileName));
 
     // The two imports' files, with rows for the league's first players and the era's years.
+    // The fuzz targets' players bear the fixture names: the first two rows and photo records
+    // are theirs, so a seed reaches the code that takes a match.
+    core::LeaguePlayers few(
+        played.league.Players.begin(),
+        played.league.Players.begin() + std::min<std::size_t>(5, played.league.Players.size()));
+    namespace markup = pelvane::test::markup;
+    few[1].FirstName = markup::kFirst1;
+    few[1].LastName = markup::kLast1;
+    few[2].FirstName = markup::kFirst2;
+    few[2].LastName = markup::kLast2;
     core::DelimitedWriter ratings;
-    for (std::size_t p = 1; p <= 6 && p < played.league.Players.size(); ++p) {
-        const core::PlayerRecord& r = played.league.Players[p];
+    for (std::size_t p = 1; p < few.size(); ++p) {
+        const core::PlayerRecord& r = few[p];
         ratings.text(platform::TrimSpaces(r.LastName)).text(platform::TrimSpaces(r.FirstName));
         for (int v : {int{r.OffenseRating}, int{r.DefenseRating}, int{r.FaceoffRating}, int{r.PassingRating},
                       int{r.ScoringInRating}, 5, int{r.SkatingRating}, 8, 12, 0, -1, 0, 0})
@@ -172,11 +183,16 @@ void fileSeeds(const fs::path& root, const PlayedLeague& played) {
     WriteSeed(root, t, "era-csv", 13, textBytes(eraRows.str()));
     WriteSeed(root, "fuzz_delimited", "era-csv", std::nullopt, textBytes(eraRows.str()));
 
-    // The photo file of the first players (the whole league's would be hundreds of kilobytes).
+    // The photo file of the first players (the whole league's would be hundreds of kilobytes);
+    // the fixture-named two as the target holds them, with no games played.
     pelvane::test::TempFolder photos;
-    core::LeaguePlayers few(
-        played.league.Players.begin(),
-        played.league.Players.begin() + std::min<std::size_t>(5, played.league.Players.size()));
+    for (std::size_t p : {1, 2}) {
+        const core::PlayerRecord named = few[p];
+        few[p] = core::PlayerRecord{};
+        few[p].FirstName = named.FirstName;
+        few[p].LastName = named.LastName;
+        few[p].PhotoName = "photo" + std::to_string(p) + ".jpg";
+    }
     tools::SavePhotoAssignments(photos.path(), few, played.league.Teams);
     WriteSeed(root, t, "photo-assignments", 14, fileBytes(photos.path() / tools::kPhotoAssignmentsFileName));
 }
