@@ -1,5 +1,5 @@
 // The readers of the league's and the program's own files that the league load does not reach,
-// on arbitrary file contents. The first byte chooses the file (byte % 11, in the order of
+// on arbitrary file contents. The first byte chooses the file (byte % 15, in the order of
 // kFiles); the rest is the file. Each reader either reads it or throws platform::FileError: a
 // crash, undefined behaviour, a leak or any other exception is a fault.
 #include <unistd.h>
@@ -29,6 +29,11 @@
 #include "season/GameFilm.h"
 #include "season/GameInProgress.h"
 #include "season/ScheduleEditing.h"
+#include "settings/DefaultRatings.h"
+#include "settings/EraAverages.h"
+#include "tests/support/MarkupNames.h"
+#include "tests/support/SideFixture.h"
+#include "tools/mods/PhotoAssignments.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +48,28 @@ struct Target {
 const fs::path& folder() {
     static const fs::path dir = pelvane::fuzz::MakeScratchFolder("pelvane-fuzz-files");
     return dir;
+}
+
+// Two players of the fixture's names (not plain ASCII, markup characters), whom a ratings or
+// photo file may name.
+void nameTwoPlayers(core::PlayerRecord& a, core::PlayerRecord& b) {
+    namespace markup = pelvane::test::markup;
+    a.FirstName = markup::kFirst1;
+    a.LastName = markup::kLast1;
+    b.FirstName = markup::kFirst2;
+    b.LastName = markup::kLast2;
+}
+
+// The setup's load at a start: the sounds record, then the setup file, both in `f`.
+void loadSetup(const fs::path& f) {
+    core::ProgramSettings settings;
+    core::SetupContext context;
+    context.ProgramFolder = f;
+    context.SoundsFolder = f;
+    context.SettleDataFolders = [](core::SetupContext&) {};
+    context.LoadLeagueRules = [] {};
+    context.StoreEncyclopediaSlotInRules = [](std::uint8_t) {};
+    core::LoadSetup(settings, context);
 }
 
 const Target kFiles[] = {
@@ -73,17 +100,7 @@ const Target kFiles[] = {
          static core::EraTable era;
          core::LoadEraTable(era, f, {}, 2025);
      }},
-    {"HockeySetup2025.dat",
-     [](const fs::path& f, const std::string&) {
-         core::ProgramSettings settings;
-         core::SetupContext context;
-         context.ProgramFolder = f;
-         context.SoundsFolder = f;
-         context.SettleDataFolders = [](core::SetupContext&) {};
-         context.LoadLeagueRules = [] {};
-         context.StoreEncyclopediaSlotInRules = [](std::uint8_t) {};
-         core::LoadSetup(settings, context);
-     }},
+    {"HockeySetup2025.dat", [](const fs::path& f, const std::string&) { loadSetup(f); }},
     {"PVN-HK-Translate2025.csv",
      [](const fs::path& f, const std::string&) {
          core::NarratorTranslations table;
@@ -110,6 +127,31 @@ const Target kFiles[] = {
      [](const fs::path& f, const std::string&) {
          core::EraTable era;
          core::TakeSeasonEraRows(f, era);
+     }},
+    // The program's sounds record, read at every start before the setup file (absent here).
+    {core::kSoundsFileName, [](const fs::path& f, const std::string&) { loadSetup(f); }},
+    // The ratings import lists what the file says of the rated side's players.
+    {settings::kRatingsCsvFileName,
+     [](const fs::path& f, const std::string&) {
+         static pelvane::test::SideFixture side(7, 1);
+         static settings::DefaultRatingsGenerator ratings = [] {
+             nameTwoPlayers(side.player(1), side.player(2));
+             side.player(1).TeamNumber = side.player(2).TeamNumber = 7;
+             return settings::DefaultRatingsGenerator(side.load);
+         }();
+         ratings.BuildRatingsListing(f);
+     }},
+    {settings::kEraImportFileName,
+     [](const fs::path& f, const std::string&) {
+         core::EraTable era;
+         settings::ImportEraData(era, f);
+     }},
+    // The photo names are matched to the league's players; a match writes the player file.
+    {tools::kPhotoAssignmentsFileName,
+     [](const fs::path& f, const std::string&) {
+         core::LeaguePlayers players(3);
+         nameTwoPlayers(players[1], players[2]);
+         tools::RestorePhotoAssignments(f, players);
      }},
 };
 constexpr std::size_t kFileCount = sizeof kFiles / sizeof kFiles[0];

@@ -1,8 +1,9 @@
 // The readers of the league's lists and the program's folder files, on arbitrary contents. The
-// first byte chooses the file (byte % 13, in the order of kFiles): the leaders, the top 40, the
+// first byte chooses the file (byte % 14, in the order of kFiles): the leaders, the top 40, the
 // highlights, the injury history (read as its report reads it), the ticker, the draft log and
 // register, the address book, the encyclopedia's player and team slot files (and the season
-// list built from them), the recent-leagues list and the data-root file; the rest is the file.
+// list built from them), the recent-leagues list, the data-root file, one player season and the
+// status file (found and written over at every start); the rest is the file.
 // Each reader either reads it or throws platform::FileError: a crash, undefined behaviour, a leak
 // or any other exception is a fault.
 #include <unistd.h>
@@ -20,6 +21,7 @@
 
 #include "core/league/DataFolders.h"
 #include "core/records/AddressBook.h"
+#include "core/records/DelimitedText.h"
 #include "core/records/DraftFiles.h"
 #include "core/records/HistoryFiles.h"
 #include "core/records/NewsTicker.h"
@@ -101,6 +103,14 @@ const Target kFiles[] = {
     {"Players2.dat",
      [](const fs::path& f, const std::string& text) {
          if (!text.empty()) core::readPlayerSeason(f / "Players2.dat", static_cast<unsigned char>(text[0]));
+     }},
+    // The status file is only ever written: whatever was there, it then holds the one state.
+    {"Hockey-Status",
+     [](const fs::path& f, const std::string&) {
+         core::WriteStatusFile(f, "Open");
+         core::DelimitedReader reader = core::DelimitedReader::fromFile(f / "Hockey-Status");
+         const auto item = reader.next();
+         if (!item || *item != "Open" || !reader.atEnd()) std::abort();
      }},
 };
 constexpr std::size_t kFileCount = sizeof kFiles / sizeof kFiles[0];

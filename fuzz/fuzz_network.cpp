@@ -77,9 +77,9 @@ void pump(NetRole role, const std::uint8_t* data, std::size_t size) {
         for (;;) {
             const NetFramePump::Status got = p.Next(frame);
             if (got == NetFramePump::Status::NeedMore) break;
-            if (got == NetFramePump::Status::UnknownKind) {
+            if (got == NetFramePump::Status::UnknownKind || got == NetFramePump::Status::OtherMachinesKind) {
                 p.WaitingKindText();
-                return;  // the session closes the connection here
+                return;  // the session closes the connection here; the frame stays unread
             }
             decodeAs(frame.kind, frame.payload);
         }

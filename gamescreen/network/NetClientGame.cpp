@@ -3,6 +3,7 @@
 #include <exception>
 #include <fstream>
 
+#include "core/records/CoachPlan.h"
 #include "engine/control/GameLifecycle.h"
 #include "gamescreen/network/NetFrames.h"
 #include "gamescreen/network/NetShotLog.h"
@@ -199,7 +200,8 @@ void NetClientGame::SendClientCoach() {
     const int cs = session_.NetClientSide;
     if (cs != 1 && cs != 2) return;
     const auto team = static_cast<std::size_t>(game_->Sides.SideTeam[cs]);
-    session_.Send(NetKind::ClientCoach, platform::packRecord(league_.Plans[team]));
+    // The plan names its team, as a plan file does: the host takes it only for this team.
+    session_.Send(NetKind::ClientCoach, core::CoachPlanImage(league_.Plans[team], static_cast<int>(team)));
 }
 
 void NetClientGame::SendGoalieSub(int slot) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/records/CoachPlan.h"
 #include "engine/control/Decisions.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/PlayDriver.h"
@@ -306,7 +307,18 @@ bool NetHostGame::Received(NetSession&, const NetFrame& frame, std::string& erro
                 error = "no client team to take the game plan for";
                 return false;
             }
-            ctx_->league.Plans[team] = platform::unpackRecord<core::GamePlanRecord>(frame.payload);
+            // The plan is checked as an imported plan file is: a plan that names another team
+            // (or none) is damaged or meant for another game, and the host keeps its own copy.
+            const auto coach = core::ReadCoachPlan(frame.payload);
+            const int named = coach ? coach->team : 0;
+            if (!coach || core::CheckCoachPlanTeam(named, ctx_->league.Plans, static_cast<int>(team)) !=
+                              core::CoachPlanFit::Fits) {
+                session_.SendChat(kNetPlanRefusedChat);
+                error = "the game plan it sent for team " + std::to_string(team) + " names team " +
+                        std::to_string(named) + "; the host's copy of that plan stays in use";
+                return false;
+            }
+            ctx_->league.Plans[team] = coach->plan;
             return true;
         }
         case NetKind::ClientGoalieSub: {

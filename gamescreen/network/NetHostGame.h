@@ -33,6 +33,9 @@ inline constexpr std::chrono::milliseconds kNetAckBound{30000};
 // The client shows the play as the host does, its own shots waiting for its user's click.
 inline constexpr std::chrono::milliseconds kNetViewedBound{600000};
 
+// What the client's user reads (as a chat line) when the host refuses the plan it sent.
+inline constexpr const char* kNetPlanRefusedChat = "Host refused your game plan (damaged).";
+
 // What is wrong with the lineup of the client's side once the call's settings are taken (checked
 // on a scratch copy: the check itself empties the places the strength leaves vacant). The host
 // refuses such a call; the client tells its own user first.

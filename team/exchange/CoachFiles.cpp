@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/records/CoachPlan.h"
 #include "core/teamload/SaveTeam.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -112,10 +113,7 @@ void BuildExportCoach(core::TeamLoad& load) {
         return;
     if (!core::IsGameSide(load.CurrentSide)) return;
     core::GamePlanRecord& plan = load.league.Plans[static_cast<std::size_t>(team)];
-    platform::Bytes image = planImage(plan);
-    const auto number = static_cast<std::uint16_t>(team);
-    image[0] = static_cast<std::uint8_t>(number & 0xFF);
-    image[1] = static_cast<std::uint8_t>(number >> 8);
+    platform::Bytes image = core::CoachPlanImage(plan, team);
     const auto side = static_cast<std::size_t>(load.CurrentSide);
     std::array<std::uint8_t, core::PlayerRecord::kLength> player{};
     for (int s = 1; s <= core::kSideSlots; ++s) {
@@ -192,11 +190,7 @@ std::optional<CoachFile> ReadCoachFile(const std::filesystem::path& file) {
     const platform::RecordFile records =
         platform::RecordFile::open(file, core::GamePlanRecord::kLength, false, core::GamePlanRecord::kLength);
     if (records.byteLength() < core::GamePlanRecord::kWritten) return std::nullopt;
-    CoachFile out;
-    const platform::Bytes bytes = records.read(1);
-    out.plan = platform::unpackRecord<core::GamePlanRecord>(bytes);
-    out.team = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-    return out;
+    return core::ReadCoachPlan(records.read(1));
 }
 
 CoachImportResult ImportCoachFile(core::TeamLoad& load, const std::filesystem::path& file,
@@ -214,16 +208,18 @@ CoachImportResult ImportCoachFile(core::TeamLoad& load, const std::filesystem::p
         return result;
     }
     result.team = coach->team;
-    if (importCoachTeam > 0 && coach->team != importCoachTeam) {
-        result.status = CoachImportStatus::WrongTeam;
-        result.message =
-            "Coach file does not match " + withoutBlanks(cityOf(load.league, importCoachTeam)) + "!";
-        return result;
-    }
     const int t = coach->team;
-    if (t < 1 || t > core::kMaxTeams || static_cast<std::size_t>(t) >= load.league.Plans.size()) {
-        result.message = name + " names no team of this league (team " + std::to_string(t) + ")!";
-        return result;
+    switch (core::CheckCoachPlanTeam(t, load.league.Plans, importCoachTeam)) {
+        case core::CoachPlanFit::Fits:
+            break;
+        case core::CoachPlanFit::WrongTeam:
+            result.status = CoachImportStatus::WrongTeam;
+            result.message =
+                "Coach file does not match " + withoutBlanks(cityOf(load.league, importCoachTeam)) + "!";
+            return result;
+        case core::CoachPlanFit::NoSuchTeam:
+            result.message = name + " names no team of this league (team " + std::to_string(t) + ")!";
+            return result;
     }
     core::League& league = load.league;
     const core::GamePlanRecord kept = league.Plans[static_cast<std::size_t>(t)];

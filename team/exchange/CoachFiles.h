@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/records/CoachPlan.h"
 #include "core/records/GamePlanRecord.h"
 #include "core/teamload/TeamLoad.h"
 
@@ -43,10 +44,7 @@ std::filesystem::path WriteCoachFile(const std::filesystem::path& folder, const 
                                      const core::GamePlanRecord& plan);
 
 // Record 1 of a coach file, with the team number it names.
-struct CoachFile {
-    core::GamePlanRecord plan;
-    int team = 0;
-};
+using CoachFile = core::CoachPlan;
 // Reads a coach file; nullopt when it is too short to hold a plan. Throws platform::FileError
 // when it cannot be read.
 std::optional<CoachFile> ReadCoachFile(const std::filesystem::path& file);

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/records/CoachPlan.h"
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
 #include "gamescreen/network/NetClientGame.h"
@@ -639,6 +640,35 @@ TEST(NetClientCoach, AChangedPlanReplacesTheHostsCopyOfTheClientsTeamOnly) {
     t.link.Flush();
     EXPECT_EQ(t.host.league.Plans[clientTeam].Forecheck, plan.Forecheck);
     EXPECT_EQ(platform::packRecord(t.host.league.Plans[hostTeam]), hostPlanBefore);
+}
+
+// A plan that names another team, or none (a damaged plan of 0xFF bytes names team -1), never
+// replaces the host's copy: the host's user is told, the client's user gets a chat line.
+TEST(NetClientCoach, APlanThatNamesAnotherTeamOrNoneIsRefusedAndTheHostKeepsItsCopy) {
+    for (const char* which : {"0xFF bytes", "the host's team", "no team"}) {
+        SCOPED_TRACE(which);
+        NetGame t;
+        std::vector<std::string> chats;
+        t.clientSession.chatArrived = [&](const std::string& text) { chats.push_back(text); };
+        t.start(1);
+        const auto clientTeam = t.cg().Sides.SideTeam[1];
+        const auto hostTeam = t.cg().Sides.SideTeam[2];
+        const auto& plans = t.host.league.Plans;
+        const platform::Bytes before = platform::packRecord(plans[static_cast<std::size_t>(clientTeam)]);
+        const platform::Bytes hostBefore = platform::packRecord(plans[static_cast<std::size_t>(hostTeam)]);
+        core::GamePlanRecord changed = plans[static_cast<std::size_t>(clientTeam)];
+        changed.Forecheck = static_cast<std::int16_t>(changed.Forecheck == 2 ? 3 : 2);
+        platform::Bytes sent(core::GamePlanRecord::kLength, 0xFF);
+        if (which[0] == 't') sent = core::CoachPlanImage(changed, hostTeam);
+        if (which[0] == 'n') sent = core::CoachPlanImage(changed, 0);
+        t.link.client.Send(EncodeFrame(NetKind::ClientCoach, sent));
+        t.link.Flush();
+        EXPECT_EQ(platform::packRecord(plans[static_cast<std::size_t>(clientTeam)]), before);
+        EXPECT_EQ(platform::packRecord(plans[static_cast<std::size_t>(hostTeam)]), hostBefore);
+        ASSERT_EQ(t.hostSession.told.size(), 1u);
+        EXPECT_NE(t.hostSession.told[0].find("game plan"), std::string::npos) << t.hostSession.told[0];
+        EXPECT_EQ(chats, std::vector<std::string>{kNetPlanRefusedChat});
+    }
 }
 
 TEST(NetClientFrames, APlayAfterTheGameEndedIsDroppedWithoutAnAnswer) {

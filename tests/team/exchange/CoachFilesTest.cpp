@@ -218,6 +218,11 @@ TEST(ImportCoachFile, RefusesAnotherTeamsOrAForeignFileAndLeavesItInPlace) {
     core::SetPlanImageByte(far, 0, 0x2C);  // team 300
     core::SetPlanImageByte(far, 1, 0x01);
     const auto farFile = team::WriteCoachFile(lg.drop, "far.coa", far);
+    // A plan as the league file holds it, never exported: it names no team.
+    core::GamePlanRecord unnamed = lg.ctx->league.Plans[3];
+    core::SetPlanImageByte(unnamed, 0, 0);
+    core::SetPlanImageByte(unnamed, 1, 0);
+    const auto unnamedFile = team::WriteCoachFile(lg.drop, "unnamed.coa", unnamed);
 
     lg.loadSide(1);
     const auto before = platform::readWholeFile(lg.fx.folder / "HKgameplan");
@@ -232,6 +237,8 @@ TEST(ImportCoachFile, RefusesAnotherTeamsOrAForeignFileAndLeavesItInPlace) {
         {shortFile, 0, team::CoachImportStatus::NotACoachFile, "short.coa is not a game plan file!"},
         {farFile, 0, team::CoachImportStatus::NotACoachFile,
          "far.coa names no team of this league (team 300)!"},
+        {unnamedFile, 0, team::CoachImportStatus::NotACoachFile,
+         "unnamed.coa names no team of this league (team 0)!"},
     };
     for (const Case& c : cases) {
         const auto r = team::ImportCoachFile(lg.ctx->load, c.file, c.forTeam);

@@ -1,0 +1,33 @@
+#pragma once
+// A team's game plan as it travels between leagues and machines (record 1 of a ".coa" file, the
+// network plan message): the plan's file image with the number of the team it belongs to in its
+// first two bytes (a little-endian Integer), so a plan is never taken for another team's.
+#include <optional>
+
+#include "core/records/GamePlanRecord.h"
+#include "platform/Bytes.h"
+
+namespace core {
+
+struct CoachPlan {
+    GamePlanRecord plan;
+    int team = 0;  // the team the image names
+};
+
+// The plan and team of an image; nullopt when it is shorter than the stored part of a plan.
+std::optional<CoachPlan> ReadCoachPlan(const platform::Bytes& image);
+
+// The 32000-byte image of `plan` naming `team`.
+platform::Bytes CoachPlanImage(const GamePlanRecord& plan, int team);
+
+enum class CoachPlanFit {
+    Fits,
+    WrongTeam,   // it names another team than the one it is taken for
+    NoSuchTeam,  // it names no team of the league's plans
+};
+
+// Whether a plan naming `planTeam` may replace a plan of `plans`: for `expectedTeam` (above 0),
+// only that team's plan; for 0, the plan of whichever team of the league it names.
+CoachPlanFit CheckCoachPlanTeam(int planTeam, const GamePlans& plans, int expectedTeam);
+
+}  // namespace core
