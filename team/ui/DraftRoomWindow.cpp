@@ -586,10 +586,10 @@ void DraftRoomWindow::afterLoop(const team::draft::LoopResult& loop) {
     if (!loop.pickLabel.empty()) PickLabel->setText(fromRecordText(loop.pickLabel));
     showTeamOnClock();
     DraftCommand->setEnabled(loop.stop == team::draft::DraftStop::HumanTurn);
-    if (loop.notice) tell(*loop.notice);
     if (loop.stop == team::draft::DraftStop::DraftComplete) ListState.SkipAgentDisplay = false;
-    // The computer's picks leave the list at once, not only at the end of the draft.
+    // The computer's picks leave the list at once, before any message about how the draft stopped.
     DisplayAgents();
+    if (loop.notice) tell(*loop.notice);
 }
 
 void DraftRoomWindow::onTeamListClicked(int index) {

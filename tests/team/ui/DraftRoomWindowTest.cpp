@@ -244,6 +244,52 @@ TEST(DraftRoomWindow, ReportCsvAndCardGoThroughTheHooks) {
     EXPECT_TRUE(d.shown.empty());
 }
 
+// The scripted dialogs, noting how many rows the free-agent list holds while each message is up.
+struct ListWatchingDialogs : ScopedScriptedDialogs {
+    const platform::qt::GridView* list = nullptr;
+    std::vector<int> rowsWhileShown;
+    void message(QWidget* parent, const QString& text, const QString& title,
+                 platform::qt::Icon icon) override {
+        rowsWhileShown.push_back(list ? list->grid().rows() : -1);
+        ScriptedDialogs::message(parent, text, title, icon);
+    }
+};
+
+// A computer-only round-by-round draft of the six free agents: one that ends with its last pick
+// is complete; one with more picks than players runs out of them. Either way the list behind
+// the message no longer holds a drafted player.
+TEST(DraftRoomWindow, ADraftEndsOnWhatEndedItWithTheDraftedPlayersOffTheList) {
+    struct Case {
+        int rounds;
+        const char* message;
+        platform::qt::Icon icon;
+    };
+    const Case cases[] = {{2, "Round-By-Round Draft Is Complete!", platform::qt::Icon::None},
+                          {3, "No remaining free agents!", platform::qt::Icon::Critical}};
+    for (const Case& c : cases) {
+        DraftRoomLeague lg;
+        ListWatchingDialogs d;
+        team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+        d.list = w.Grid;
+        w.onActivated();
+        w.DraftOption[2]->setChecked(true);
+        w.onDraftOptionClicked(2);
+        team::draft::DraftState& s = w.State;
+        s.settings().RoundCount = static_cast<std::uint8_t>(c.rounds);
+        for (int round = 1; round <= c.rounds; ++round)
+            for (int pick = 1; pick <= 3; ++pick)
+                s.SetPickTeam(round, pick, w.DraftTeams[static_cast<std::size_t>(pick - 1)]);
+        for (int t : w.DraftTeams) s.settings().DraftGMType[static_cast<std::size_t>(t)] = 1;
+        w.onContinueClicked();
+        ASSERT_EQ(d.shown.size(), 1u) << c.rounds;
+        EXPECT_EQ(d.shown[0].text, c.message) << c.rounds;
+        EXPECT_EQ(d.shown[0].title, c.message) << c.rounds;
+        EXPECT_EQ(d.shown[0].icon, c.icon) << c.rounds;
+        EXPECT_EQ(d.rowsWhileShown, std::vector<int>{1}) << "only the heading row: " << c.rounds;
+        EXPECT_GT(s.PickPlayer(2, 3), 0) << c.rounds;
+    }
+}
+
 }  // namespace
 
 }  // namespace draft_room_window_test
