@@ -130,7 +130,8 @@ void EncyclopediaAddSeasonsDialog::onAddDataClicked() {
         showError(this, e);
         return;
     }
-    dialogs().message(this, messages::kUpdateDone, " ");
+    // A box without a title of its own carries the program's name.
+    dialogs().message(this, messages::kUpdateDone, "Pelvane Hockey");
     accept();
 }
 

@@ -334,6 +334,7 @@ TEST_F(EncyclopediaWindowTest, TheAddWindowAsksBeforeItEmptiesTheSlot) {
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
     add.onAddDataClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Encyclopedia Update Complete!");
+    EXPECT_EQ(dialogs.shown.back().title, "Pelvane Hockey");
     EXPECT_TRUE(add.added());
     const auto players = core::readPlayerHistory(files().PlayerFile).Seasons;
     ASSERT_EQ(players.size(), 1u);
