@@ -14,6 +14,7 @@
 
 #include "core/Session.h"
 #include "core/records/PlayerFile.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "support/FixtureLeague.h"
@@ -172,11 +173,23 @@ TEST(DraftRoomWindow, ManualSigningAndComputerDraftToTheEnd) {
     w.onTeamListClicked(0);
     const int team = w.State.DraftTeamOnClock;
     w.onGridClicked(rowOf(w.Grid->grid(), agent));
+    const core::PlayerRecord signedUp = w.players()[static_cast<std::size_t>(agent)];
     w.onDraftClicked();
     EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, team);
     EXPECT_EQ(rowOf(w.Grid->grid(), agent), -1);
     EXPECT_EQ(w.State.SelectedSlot, 0);
-    EXPECT_TRUE(d.shown.empty());
+    // The signing is confirmed, and the panel, with nobody chosen, shows no figures.
+    ASSERT_EQ(d.shown.size(), 1u);
+    const QString confirmed = QString::fromStdString(
+        platform::TrimSpaces(signedUp.FirstName) + " " + platform::TrimSpaces(signedUp.LastName) +
+        " signed with " + team::draft::DraftTeamName(lg.session.league, team) + "!");
+    EXPECT_EQ(d.shown[0].text, confirmed);
+    EXPECT_EQ(d.shown[0].title, confirmed);
+    EXPECT_TRUE(w.PlayerFrame->title().isEmpty());
+    const platform::Grid& panel = w.RatingsGrid->grid();
+    EXPECT_EQ(panel.text(0, 0), "Age");
+    for (int r = 0; r < panel.rows(); ++r) EXPECT_EQ(panel.text(r, 1), "") << r;
+    d.shown.clear();
     // Two rounds of two computer picks each, in one press of Continue Draft.
     team::draft::DraftState& s = w.State;
     s.settings().DraftMode = 2;
