@@ -15,6 +15,7 @@
 #include "shell/ui/OpeningScreenView.h"
 #include "team/ui/TeamEditorWindow.h"
 #include "tests/shell/ProgramFixture.h"
+#include "tests/support/GridText.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 
@@ -26,12 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace markup = pelvane::test::markup;
 
+// Whether a row below the heading holds the text.
 bool gridShows(const platform::qt::GridView* view, const std::string& text) {
-    const platform::Grid& g = view->grid();
-    for (int r = 1; r < g.rows(); ++r)
-        for (int c = 0; c < g.cols(); ++c)
-            if (g.text(r, c).find(text) != std::string::npos) return true;
-    return false;
+    return pelvane::test::GridShows(view->grid(), text, 1);
 }
 
 TEST(OpeningScreenRefresh, TheUpcomingGamesNameATeamAsTheTeamEditorSavedIt) {

@@ -22,6 +22,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "support/FixtureLeague.h"
+#include "support/GridText.h"
 #include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
 #include "support/SmallScreen.h"
@@ -399,11 +400,7 @@ TEST_F(RosterWindowTest, PhotoBarHoldsAsManyPlacesAsTheGridsWidth) {
 
 // Whether a cell of the grid holds the text.
 bool shows(const platform::qt::GridView* view, const std::string& text) {
-    const platform::Grid& g = view->grid();
-    for (int r = 0; r < g.rows(); ++r)
-        for (int c = 0; c < g.cols(); ++c)
-            if (g.text(r, c).find(text) != std::string::npos) return true;
-    return false;
+    return pelvane::test::GridShows(view->grid(), text);
 }
 
 // The roster stays open under its editors: once one saves, every panel shows what it saved.
