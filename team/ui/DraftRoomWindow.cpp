@@ -433,7 +433,8 @@ void DraftRoomWindow::refreshHeader() {
 void DraftRoomWindow::DisplayPlayer() {
     const std::string caption = team::draft::DisplayPlayer(RatingsGrid->grid(), players(), State.SelectedSlot,
                                                            kPanelWidthTwips, kPanelHeightTwips);
-    PlayerFrame->setTitle(fromRecordText(caption));
+    // Nobody chosen: the frame is named as it was designed.
+    PlayerFrame->setTitle(caption.empty() ? QString("Player") : fromRecordText(caption));
     RatingsGrid->refresh();
 }
 

@@ -185,7 +185,7 @@ TEST(DraftRoomWindow, ManualSigningAndComputerDraftToTheEnd) {
         " signed with " + team::draft::DraftTeamName(lg.session.league, team) + "!");
     EXPECT_EQ(d.shown[0].text, confirmed);
     EXPECT_EQ(d.shown[0].title, confirmed);
-    EXPECT_TRUE(w.PlayerFrame->title().isEmpty());
+    EXPECT_EQ(w.PlayerFrame->title(), "Player");
     const platform::Grid& panel = w.RatingsGrid->grid();
     EXPECT_EQ(panel.text(0, 0), "Age");
     for (int r = 0; r < panel.rows(); ++r) EXPECT_EQ(panel.text(r, 1), "") << r;
