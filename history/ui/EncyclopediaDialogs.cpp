@@ -105,7 +105,7 @@ void EncyclopediaAddSeasonsDialog::onAddDataClicked() {
         if (FolderList->item(i)->isSelected())
             folders.push_back(dir / toRecordText(FolderList->item(i)->text()));
     if (folders.empty()) {
-        dialogs().message(this, messages::kSelectFolder, " ");
+        dialogs().message(this, messages::kSelectFolder, "Pelvane Hockey");
         return;
     }
     const bool players = PlayerDataCheck->isChecked(), teams = TeamDataCheck->isChecked();

@@ -255,6 +255,7 @@ TEST_F(EncyclopediaWindowTest, ToolsAskAndReportInTheSystemsWords) {
     });
     window->onAddDataClicked();
     EXPECT_EQ(dialogs.shown.back().text, "You must select at least one season folder.");
+    EXPECT_EQ(dialogs.shown.back().title, "Pelvane Hockey");
 }
 
 // The record book shown is the slot's as it stands: seasons added while the "Records" tab is
