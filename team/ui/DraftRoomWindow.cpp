@@ -433,8 +433,7 @@ void DraftRoomWindow::refreshHeader() {
 void DraftRoomWindow::DisplayPlayer() {
     const std::string caption = team::draft::DisplayPlayer(RatingsGrid->grid(), players(), State.SelectedSlot,
                                                            kPanelWidthTwips, kPanelHeightTwips);
-    // Nobody chosen: the frame is named as it was designed.
-    PlayerFrame->setTitle(caption.empty() ? QString("Player") : fromRecordText(caption));
+    PlayerFrame->setTitle(fromRecordText(caption));
     RatingsGrid->refresh();
 }
 

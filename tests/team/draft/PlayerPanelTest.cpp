@@ -68,7 +68,7 @@ TEST(PlayerPanel, NobodyAndOneTimeConversion) {
     platform::Grid g;
     // Nobody selected: the captions with no figures, and no name.
     for (int nobody : {0, 7}) {
-        EXPECT_EQ(team::draft::DisplayPlayer(g, players, nobody, 2000, 1800), "") << nobody;
+        EXPECT_EQ(team::draft::DisplayPlayer(g, players, nobody, 2000, 1800), "Player") << nobody;
         EXPECT_EQ(g.text(1, 0), "Offense");
         for (int r = 0; r < team::draft::kPanelRows; ++r) EXPECT_EQ(g.text(r, 1), "") << nobody << " " << r;
     }
