@@ -105,7 +105,7 @@ void EncyclopediaAddSeasonsDialog::onAddDataClicked() {
         if (FolderList->item(i)->isSelected())
             folders.push_back(dir / toRecordText(FolderList->item(i)->text()));
     if (folders.empty()) {
-        dialogs().message(this, messages::kSelectFolder, " ");
+        dialogs().message(this, messages::kSelectFolder, "Pelvane Hockey");
         return;
     }
     const bool players = PlayerDataCheck->isChecked(), teams = TeamDataCheck->isChecked();
@@ -130,7 +130,8 @@ void EncyclopediaAddSeasonsDialog::onAddDataClicked() {
         showError(this, e);
         return;
     }
-    dialogs().message(this, messages::kUpdateDone, " ");
+    // A box without a title of its own carries the program's name.
+    dialogs().message(this, messages::kUpdateDone, "Pelvane Hockey");
     accept();
 }
 

@@ -122,7 +122,13 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     CustomLeaderList->setResizeMode(QListView::Adjust);
     CustomLeaderList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     CustomLeaderList->setFixedHeight(48);
-    for (const char* caption : kLeaderTabCaptions) CustomLeaderList->addItem(caption);
+    // Each category shows a box ticked while it is chosen: a plain list of names reads as the
+    // report's contents, not as choices still to be made.
+    for (const char* caption : kLeaderTabCaptions) {
+        auto* item = new QListWidgetItem(caption, CustomLeaderList);
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
     VIEWCommand = button("VIEWCommand", "Build/View Report", customReportFrame);
     selectAllButton = button("Command4", "Select All Categories", customReportFrame);
     clearChoicesButton = button("Command5", "Clear Choices", customReportFrame);
@@ -166,6 +172,13 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     connect(selectAllButton, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
     connect(clearChoicesButton, &QPushButton::clicked, this, [this] { onClearChoicesClicked(); });
     connect(VIEWCommand, &QPushButton::clicked, this, [this] { onViewClicked(); });
+    // The box follows the choice; it is not a second control (the item is not user-checkable).
+    connect(CustomLeaderList, &QListWidget::itemSelectionChanged, this, [this] {
+        for (int i = 0; i < CustomLeaderList->count(); ++i) {
+            QListWidgetItem* item = CustomLeaderList->item(i);
+            item->setCheckState(item->isSelected() ? Qt::Checked : Qt::Unchecked);
+        }
+    });
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
 
     // Load: the stored tab and statistics kind.

@@ -397,7 +397,9 @@ void PlayerDatabaseWindow::showGrid() {
     for (int c = 0; c < cols; ++c) {
         g.setColWidth(
             c, static_cast<int>(platform::RoundHalfEven(grid_.widths[static_cast<std::size_t>(c)] * scale)));
-        g.setText(0, c, PlayerDbHeaderGridText(grid_.headers[static_cast<std::size_t>(c)]));
+        const std::string& header = grid_.headers[static_cast<std::size_t>(c)];
+        // The report's name heads the rank column whole: its last letters alone name nothing.
+        g.setText(0, c, c == 0 ? trimmed(header) : PlayerDbHeaderGridText(header));
     }
     g.setColWidth(cols, 0);
     // The longest text of each column, header included, by its number of characters.

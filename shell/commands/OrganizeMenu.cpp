@@ -34,7 +34,6 @@ void install(MainCommands& c) {
         c.OpenWindow(Window::TeamEditor, "Team Information");
         c.state().NewsHold = 0;
         c.state().SetGameInProgress(false);
-        c.RefreshNews();
     });
     c.Set(Id::Rosters, [&c] {
         c.state().SetGameInProgress(false);

@@ -232,6 +232,9 @@ void MainWindow::plugInTeams() {
             auto* over = findChild<QWidget*>("HKMODIFYTEAM");
             ViewLeagueDirectory(session_, over ? over : this);
         });
+        // The editor saves as it goes (a team switch saves the team left): the activation that
+        // follows gathers the opening screen's news again before it paints.
+        state_.NewsRefresh = true;
     });
     // The player database on the player table the command has just loaded.
     c.SetWindow(MainWindowId::PlayerDatabase, [this] {

@@ -47,17 +47,19 @@ LoopResult ContinueDraft(core::TeamLoad& load, DraftState& state) {
         core::SaveDraftFiles(league.LeagueFolder, state.files);
         state.DraftTeamOnClock = 0;
         state.PlayersLeftCt = CountFreeAgents(league.Players);
-        if (state.PlayersLeftCt == 0) {
-            result.stop = DraftStop::NoFreeAgents;
-            result.notice = DraftNotice{"No remaining free agents!", true};
-            return result;
-        }
+        // A draft whose last pick took the last free agent ended as planned: it is complete,
+        // and running out of players is the fault only while a pick is still open.
         int fullRound = 0;
         const bool found = FindNextPick(state, &fullRound);
         if (fullRound > 0) result.pickLabel = "Round:" + std::to_string(fullRound);
         if (!found) {
             result.stop = DraftStop::DraftComplete;
             result.notice = DraftNotice{"Round-By-Round Draft Is Complete!"};
+            return result;
+        }
+        if (state.PlayersLeftCt == 0) {
+            result.stop = DraftStop::NoFreeAgents;
+            result.notice = DraftNotice{"No remaining free agents!", true};
             return result;
         }
         const int team = state.PickTeam(state.DraftRound, state.DraftPickNo);

@@ -74,7 +74,14 @@ std::string DisplayPlayer(platform::Grid& grid, core::LeaguePlayers& players, in
     core::PlayerRecord* p = &none;
     if (number > 0 && static_cast<std::size_t>(number) < players.size())
         p = &players[static_cast<std::size_t>(number)];
-    if (p != &none) core::RescaleHitting(*p);
+    // With nobody chosen (as after every pick) the panel keeps its captions and shows no figures:
+    // a row of zeros would read as a player without a rating. The frame keeps its own name.
+    if (p == &none) {
+        FillPlayerPanel(grid, *p, gridWidth, gridHeight);
+        for (int r = 0; r < kPanelRows; ++r) grid.setText(r, 1, "");
+        return "Player";
+    }
+    core::RescaleHitting(*p);
     FillPlayerPanel(grid, *p, gridWidth, gridHeight);
     return PlayerPanelCaption(*p);
 }

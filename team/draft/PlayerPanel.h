@@ -19,8 +19,9 @@ std::string PenaltyKillMarks(int level);
 // Fills the grid (width and height in twips) for the player as he stands.
 void FillPlayerPanel(platform::Grid& grid, const core::PlayerRecord& p, int gridWidth, int gridHeight);
 
-// Shows player `number` (0 or a number past the table: an empty player): applies his one-time
-// hitting conversion in memory, then fills the grid. Returns the frame's caption.
+// Shows player `number`: applies his one-time hitting conversion in memory, then fills the grid.
+// Returns the frame's caption. For 0 or a number past the table: the captions without figures,
+// and the frame's own name "Player".
 std::string DisplayPlayer(platform::Grid& grid, core::LeaguePlayers& players, int number, int gridWidth,
                           int gridHeight);
 

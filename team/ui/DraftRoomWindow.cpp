@@ -558,6 +558,8 @@ void DraftRoomWindow::onDeleteClicked() {
 
 void DraftRoomWindow::onDraftClicked() {
     core::TeamLoad load = teamLoad();
+    const int player = State.SelectedSlot;
+    const int team = State.DraftTeamOnClock;
     team::draft::HumanPickResult result;
     try {
         result = team::draft::DraftPlayer(load, State);
@@ -571,6 +573,12 @@ void DraftRoomWindow::onDraftClicked() {
     DisplayAgents();
     State.SelectedSlot = 0;
     DisplayPlayer();
+    // A signing outside a round-by-round draft has no loop to report on: it says who went where.
+    if (result.placed && !result.loop) {
+        const core::PlayerRecord& p = players()[static_cast<std::size_t>(player)];
+        tell({platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) + " signed with " +
+              team::draft::DraftTeamName(session_.league, team) + "!"});
+    }
 }
 
 void DraftRoomWindow::onContinueClicked() {
@@ -586,10 +594,10 @@ void DraftRoomWindow::afterLoop(const team::draft::LoopResult& loop) {
     if (!loop.pickLabel.empty()) PickLabel->setText(fromRecordText(loop.pickLabel));
     showTeamOnClock();
     DraftCommand->setEnabled(loop.stop == team::draft::DraftStop::HumanTurn);
-    if (loop.notice) tell(*loop.notice);
     if (loop.stop == team::draft::DraftStop::DraftComplete) ListState.SkipAgentDisplay = false;
-    // The computer's picks leave the list at once, not only at the end of the draft.
+    // The computer's picks leave the list at once, before any message about how the draft stopped.
     DisplayAgents();
+    if (loop.notice) tell(*loop.notice);
 }
 
 void DraftRoomWindow::onTeamListClicked(int index) {

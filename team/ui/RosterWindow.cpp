@@ -274,7 +274,8 @@ void RosterWindow::onModifyPlayerChosen() {
                                       s.ListedSlots.begin() + 1 + s.ListedSlotCount);
     modifyPlayer_->onActivated();
     modifyPlayer_->exec();
-    DisplayRoster();
+    // The line and depth grids show the saved names too, as after any window this one opens.
+    onActivated();
 }
 
 void RosterWindow::onModifyTeamChosen() {
@@ -290,7 +291,7 @@ void RosterWindow::onModifyTeamChosen() {
     editor.Folders = {LogoFolder, PhotoFolder, ArenaFolder, UniformFolder, {}, {}};
     editor.onActivated();
     editor.exec();
-    DisplayRoster();
+    onActivated();  // the team list shows a renamed team
 }
 
 void RosterWindow::onPlayerPhotosChosen() {

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -20,12 +22,16 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "support/FixtureLeague.h"
+#include "support/GridText.h"
+#include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
 #include "support/SmallScreen.h"
 #include "support/TempFolder.h"
 #include "team/SampleTeamWindow.h"
 #include "team/roster/RosterPictures.h"
+#include "team/ui/PlayerEditorWindow.h"
 #include "team/ui/RosterWindow.h"
+#include "team/ui/TeamEditorWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -390,6 +396,52 @@ TEST_F(RosterWindowTest, PhotoBarHoldsAsManyPlacesAsTheGridsWidth) {
     }
     EXPECT_LT(shown[0], shown[1]);
     w->hide();
+}
+
+// Whether a cell of the grid holds the text.
+bool shows(const platform::qt::GridView* view, const std::string& text) {
+    return pelvane::test::GridShows(view->grid(), text);
+}
+
+// The roster stays open under its editors: once one saves, every panel shows what it saved.
+TEST_F(RosterWindowTest, EveryPanelShowsWhatAnEditorSaved) {
+    namespace markup = pelvane::test::markup;
+    auto w = open();
+    // The first player of the first forward line, by the short name the line grid shows.
+    int slot = 0;
+    for (int s = 1; s <= w->screen().ListedSlotCount && slot == 0; ++s) {
+        const int listed = w->screen().ListedSlots[static_cast<std::size_t>(s)];
+        const std::string name = platform::TrimSpaces(ctx->sides->SidePlayers[1][listed].ShortName);
+        if (shows(w->ForwardLinesGrid, name) && shows(w->EvenDepthGrid, name)) slot = listed;
+    }
+    ASSERT_GT(slot, 0);
+    // The roster grid shows the last name, the line and depth grids the short name.
+    const std::string renamed = markup::kLast2;  // "Nordé & <i>", as record text
+
+    platform::qt::ScopedScriptedDialogs dialogs;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<team::ui::PlayerEditorWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        for (team::EditBox b : {team::EditBox::Last, team::EditBox::Short})
+            editor->box(b)->setText(QString::fromLatin1(renamed.c_str()));
+        editor->onSaveClicked();
+    });
+    w->screen().SelectedSlot = slot;
+    w->onModifyPlayerChosen();
+    EXPECT_EQ(ctx->sides->SidePlayers[1][slot].ShortName, renamed);
+    for (const platform::qt::GridView* view : {w->RosterGrid, w->ForwardLinesGrid, w->EvenDepthGrid})
+        EXPECT_TRUE(shows(view, renamed)) << view->objectName().toStdString();
+
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<team::ui::TeamEditorWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->CITYText->setText(QString::fromLatin1(markup::kCity.c_str()));
+        editor->onOkClicked();
+    });
+    w->onModifyTeamChosen();
+    EXPECT_EQ(platform::TrimSpaces(ctx->league.Teams[1].City), markup::kCity);
+    EXPECT_EQ(w->TeamList->currentText().toStdString(), markup::kCityUtf8);
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text.toStdString();
 }
 
 }  // namespace

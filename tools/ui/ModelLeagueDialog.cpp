@@ -89,6 +89,12 @@ void ModelLeagueDialog::onBeginModelClicked() {
         session_,
         {OldText->text().toStdString(), SourceText->text().toStdString(), NewText->text().toStdString()},
         hooks);
+    // The new league replaces the one the user was working in: say so, and what the match did.
+    if (outcome_.Switched)
+        message("The model league in " + session_.league.LeagueFolder.string() +
+                    " is now the active league. " + std::to_string(outcome_.Matched) + " of " +
+                    std::to_string(outcome_.PlayerCount) + " players joined a team.",
+                "Model League");
     if (outcome_.Built) hide();
 }
 

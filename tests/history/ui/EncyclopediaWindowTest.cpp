@@ -255,6 +255,7 @@ TEST_F(EncyclopediaWindowTest, ToolsAskAndReportInTheSystemsWords) {
     });
     window->onAddDataClicked();
     EXPECT_EQ(dialogs.shown.back().text, "You must select at least one season folder.");
+    EXPECT_EQ(dialogs.shown.back().title, "Pelvane Hockey");
 }
 
 // The record book shown is the slot's as it stands: seasons added while the "Records" tab is
@@ -334,6 +335,7 @@ TEST_F(EncyclopediaWindowTest, TheAddWindowAsksBeforeItEmptiesTheSlot) {
     dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
     add.onAddDataClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Encyclopedia Update Complete!");
+    EXPECT_EQ(dialogs.shown.back().title, "Pelvane Hockey");
     EXPECT_TRUE(add.added());
     const auto players = core::readPlayerHistory(files().PlayerFile).Seasons;
     ASSERT_EQ(players.size(), 1u);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -196,6 +197,32 @@ TEST_F(LeadersWindowTest, NoGamesOfTheKind) {
     w->LeaderZlist->setCurrentIndex(0);
     EXPECT_TRUE(w->view.noGames);
     EXPECT_FALSE(w->NoGamesPlayedLabel->isHidden());
+}
+
+// Each category wears a box ticked exactly while it is chosen, so a list with nothing chosen
+// does not read as the report's contents.
+TEST_F(LeadersWindowTest, TheCategoriesShowWhichAreChosen) {
+    auto w = open();
+    const auto ticks = [&w] {
+        std::string t;
+        for (int i = 0; i < w->CustomLeaderList->count(); ++i) {
+            const QVariant box = w->CustomLeaderList->item(i)->data(Qt::CheckStateRole);
+            t += !box.isValid() ? '?' : box.toInt() == Qt::Checked ? 'x' : '.';
+        }
+        return t;
+    };
+    EXPECT_EQ(ticks(), ".......");
+    w->onSelectAllClicked();
+    EXPECT_EQ(ticks(), "xxxxxxx");
+    w->onClearChoicesClicked();
+    w->CustomLeaderList->item(2)->setSelected(true);
+    EXPECT_EQ(ticks(), "..x....");
+    // A click on an entry's box chooses it, as a click on its name does.
+    const QRect at = w->CustomLeaderList->visualItemRect(w->CustomLeaderList->item(4));
+    QTest::mouseClick(w->CustomLeaderList->viewport(), Qt::LeftButton, {},
+                      QPoint(at.left() + 8, at.center().y()));
+    EXPECT_EQ(ticks(), "..x.x..");
+    EXPECT_TRUE(w->CustomLeaderList->item(4)->isSelected());
 }
 
 TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {

@@ -438,6 +438,41 @@ std::string fileText(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The export window is modal: name the file and save it as the user would, then read it back.
+std::vector<std::vector<std::string>> exportCsv(reports::ui::PlayerDatabaseWindow& w,
+                                                const std::filesystem::path& folder) {
+    QTimer::singleShot(0, [] {
+        auto* csv = qobject_cast<reports::CsvExportDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(csv, nullptr);
+        csv->FileNameText->setText("players");
+        csv->onSaveClicked();
+    });
+    w.onCsvClicked();
+    return reports::test::parseCsv(fileText(folder / "players.csv"));
+}
+
+TEST(PlayerDatabaseWindow, AReportsNameHeadsTheGridAndTheCsvWhole) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::TempFolder folder;
+    DbLeague l(3);
+    l.setup.PlayerDbReportNames[18] = "Advanced Metrics";
+    for (int c = 1; c <= 9; ++c) l.setup.reportColumn(18, c) = static_cast<std::int16_t>(349 + c);
+    Opened o;
+    auto sources = l.sources();
+    sources.leagueFolder = folder.path();
+    reports::ui::PlayerDatabaseWindow w(sources, o.hooks());
+    const int index = w.ReportList->findData(18);
+    ASSERT_GE(index, 0);
+    w.ReportList->setCurrentIndex(index);
+    w.onReportListClicked(index);
+    EXPECT_EQ(w.DATAgrid->grid().text(0, 0), "Advanced Metrics");
+    const auto rows = exportCsv(w, folder.path());
+    ASSERT_FALSE(rows.empty());
+    ASSERT_FALSE(rows[0].empty());
+    EXPECT_EQ(rows[0][0], "Advanced Metrics");
+}
+
 TEST(PlayerDatabaseWindow, CsvExportReadsBackAsTheGridsVisibleColumns) {
     pelvane::test::qtTestApp();
     platform::qt::ScopedScriptedDialogs dialogs;
@@ -451,16 +486,7 @@ TEST(PlayerDatabaseWindow, CsvExportReadsBackAsTheGridsVisibleColumns) {
     w.AgeCheck->setChecked(true);
     w.HeaderClick(1, true);
 
-    // The export window is modal: name the file and save it as the user would.
-    QTimer::singleShot(0, [] {
-        auto* csv = qobject_cast<reports::CsvExportDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(csv, nullptr);
-        csv->FileNameText->setText("players");
-        csv->onSaveClicked();
-    });
-    w.onCsvClicked();
-
-    const auto rows = reports::test::parseCsv(fileText(folder.path() / "players.csv"));
+    const auto rows = exportCsv(w, folder.path());
     const reports::PlayerDbGrid& grid = w.Rows();
     ASSERT_EQ(rows.size(), grid.rows.size() + 1);
     ASSERT_EQ(rows[0].size(), grid.headers.size()) << "the player numbers stay out of the file";

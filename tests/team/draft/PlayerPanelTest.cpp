@@ -66,11 +66,12 @@ TEST(PlayerPanel, NobodyAndOneTimeConversion) {
     p.HittingRating = 2;
     p.DefenseRating = 80;
     platform::Grid g;
-    // Nobody selected: an empty player, a dash for the penalty kill.
-    EXPECT_EQ(team::draft::DisplayPlayer(g, players, 0, 2000, 1800), "  ");
-    EXPECT_EQ(g.text(1, 1), "0");
-    EXPECT_EQ(g.text(12, 1), "         -");
-    EXPECT_EQ(team::draft::DisplayPlayer(g, players, 7, 2000, 1800), "  ");
+    // Nobody selected: the captions with no figures, and no name.
+    for (int nobody : {0, 7}) {
+        EXPECT_EQ(team::draft::DisplayPlayer(g, players, nobody, 2000, 1800), "Player") << nobody;
+        EXPECT_EQ(g.text(1, 0), "Offense");
+        for (int r = 0; r < team::draft::kPanelRows; ++r) EXPECT_EQ(g.text(r, 1), "") << nobody << " " << r;
+    }
     // A defenceman-goalie of 1960: hitting 2 against defence 8 becomes 8 - 4 = 4, then 4 - 8 + 5 = 1.
     EXPECT_EQ(team::draft::DisplayPlayer(g, players, 1, 2000, 1800), "Gus Net D G");
     EXPECT_EQ(g.text(11, 1), "1");

@@ -14,6 +14,7 @@
 
 #include "core/Session.h"
 #include "core/records/PlayerFile.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "support/FixtureLeague.h"
@@ -172,11 +173,23 @@ TEST(DraftRoomWindow, ManualSigningAndComputerDraftToTheEnd) {
     w.onTeamListClicked(0);
     const int team = w.State.DraftTeamOnClock;
     w.onGridClicked(rowOf(w.Grid->grid(), agent));
+    const core::PlayerRecord signedUp = w.players()[static_cast<std::size_t>(agent)];
     w.onDraftClicked();
     EXPECT_EQ(core::readPlayer(lg.fx.folder, static_cast<std::size_t>(agent)).TeamNumber, team);
     EXPECT_EQ(rowOf(w.Grid->grid(), agent), -1);
     EXPECT_EQ(w.State.SelectedSlot, 0);
-    EXPECT_TRUE(d.shown.empty());
+    // The signing is confirmed, and the panel, with nobody chosen, shows no figures.
+    ASSERT_EQ(d.shown.size(), 1u);
+    const QString confirmed = QString::fromStdString(
+        platform::TrimSpaces(signedUp.FirstName) + " " + platform::TrimSpaces(signedUp.LastName) +
+        " signed with " + team::draft::DraftTeamName(lg.session.league, team) + "!");
+    EXPECT_EQ(d.shown[0].text, confirmed);
+    EXPECT_EQ(d.shown[0].title, confirmed);
+    EXPECT_EQ(w.PlayerFrame->title(), "Player");
+    const platform::Grid& panel = w.RatingsGrid->grid();
+    EXPECT_EQ(panel.text(0, 0), "Age");
+    for (int r = 0; r < panel.rows(); ++r) EXPECT_EQ(panel.text(r, 1), "") << r;
+    d.shown.clear();
     // Two rounds of two computer picks each, in one press of Continue Draft.
     team::draft::DraftState& s = w.State;
     s.settings().DraftMode = 2;
@@ -242,6 +255,52 @@ TEST(DraftRoomWindow, ReportCsvAndCardGoThroughTheHooks) {
     ASSERT_EQ(lg.cards.size(), 1u);
     EXPECT_EQ(lg.cards[0], w.players()[static_cast<std::size_t>(shown)].LastName);
     EXPECT_TRUE(d.shown.empty());
+}
+
+// The scripted dialogs, noting how many rows the free-agent list holds while each message is up.
+struct ListWatchingDialogs : ScopedScriptedDialogs {
+    const platform::qt::GridView* list = nullptr;
+    std::vector<int> rowsWhileShown;
+    void message(QWidget* parent, const QString& text, const QString& title,
+                 platform::qt::Icon icon) override {
+        rowsWhileShown.push_back(list ? list->grid().rows() : -1);
+        ScriptedDialogs::message(parent, text, title, icon);
+    }
+};
+
+// A computer-only round-by-round draft of the six free agents: one that ends with its last pick
+// is complete; one with more picks than players runs out of them. Either way the list behind
+// the message no longer holds a drafted player.
+TEST(DraftRoomWindow, ADraftEndsOnWhatEndedItWithTheDraftedPlayersOffTheList) {
+    struct Case {
+        int rounds;
+        const char* message;
+        platform::qt::Icon icon;
+    };
+    const Case cases[] = {{2, "Round-By-Round Draft Is Complete!", platform::qt::Icon::None},
+                          {3, "No remaining free agents!", platform::qt::Icon::Critical}};
+    for (const Case& c : cases) {
+        DraftRoomLeague lg;
+        ListWatchingDialogs d;
+        team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+        d.list = w.Grid;
+        w.onActivated();
+        w.DraftOption[2]->setChecked(true);
+        w.onDraftOptionClicked(2);
+        team::draft::DraftState& s = w.State;
+        s.settings().RoundCount = static_cast<std::uint8_t>(c.rounds);
+        for (int round = 1; round <= c.rounds; ++round)
+            for (int pick = 1; pick <= 3; ++pick)
+                s.SetPickTeam(round, pick, w.DraftTeams[static_cast<std::size_t>(pick - 1)]);
+        for (int t : w.DraftTeams) s.settings().DraftGMType[static_cast<std::size_t>(t)] = 1;
+        w.onContinueClicked();
+        ASSERT_EQ(d.shown.size(), 1u) << c.rounds;
+        EXPECT_EQ(d.shown[0].text, c.message) << c.rounds;
+        EXPECT_EQ(d.shown[0].title, c.message) << c.rounds;
+        EXPECT_EQ(d.shown[0].icon, c.icon) << c.rounds;
+        EXPECT_EQ(d.rowsWhileShown, std::vector<int>{1}) << "only the heading row: " << c.rounds;
+        EXPECT_GT(s.PickPlayer(2, 3), 0) << c.rounds;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/records/PlayerFile.h"
+#include "reports/ReportFile.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/tools/dev/DevFixture.h"
 #include "tools/ui/DeveloperToolsWindow.h"
@@ -232,6 +233,19 @@ TEST_F(DeveloperToolsWindowTest, TheTeamAnalysisKeepsItsTotalsInTheProgramFolder
     form->TeamAnalysisReportCommand->click();
     EXPECT_EQ(routed, 1);
     EXPECT_EQ(reloaded, 0);
+}
+
+TEST_F(DeveloperToolsWindowTest, ThePositionReportSaysWhatEachSectionHolds) {
+    QPushButton* button = form->findChild<QPushButton*>("LookForCentersOnlyWithFewFaceoffsCommand");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    ASSERT_EQ(routed, 1);
+    const platform::Bytes report = fx.bytesOf(reports::kReportFileName);
+    const std::string text(report.begin(), report.end());
+    EXPECT_NE(text.find("Listed ONLY as CENTER but with low faceoff totals.\r\n"
+                        "Need a LW/RW designation, faceoffs too low for C only!\r\n"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(DeveloperToolsWindowTest, ExitHidesTheForm) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/records/PlayerFile.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/tools/folders/FolderSessionFixture.h"
@@ -78,6 +79,27 @@ TEST_F(LeagueFolderWindowsTest, ModelWindowStartsFromTheActiveLeagueAndAsksForTh
     EXPECT_EQ(dialogs.shown[0].text, "You must specify an 'Original' folder for the new league file!");
     EXPECT_EQ(dialogs.shown[0].title, "Missing folder");
     EXPECT_FALSE(window.outcome().Built);
+}
+
+TEST_F(LeagueFolderWindowsTest, ModelWindowSaysTheNewLeagueIsNowTheActiveOne) {
+    const auto draft = activeFixture("Draft", 2, 5);
+    const fs::path newData = seasons() / "NewData";
+    fs::create_directories(newData);
+    core::LeaguePlayers players = core::readLeaguePlayers(draft.folder);
+    players[3].FirstName = "Somebody";  // no namesake on any roster: a free agent
+    core::saveLeaguePlayers(newData, players);
+    tools::ui::ModelLeagueDialog window(session);
+    window.onActivated();
+    window.SourceText->setText(QString::fromStdString(newData.string()));
+    window.NewText->setText(QString::fromStdString((seasons() / "Next").string()));
+    window.onBeginModelClicked();
+    ASSERT_TRUE(window.outcome().Switched);
+    EXPECT_EQ(session.league.LeagueFolder, seasons() / "Next" / "");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(),
+              "The model league in " + (seasons() / "Next" / "").string() +
+                  " is now the active league. 9 of 10 players joined a team.");
+    EXPECT_EQ(dialogs.shown[0].title, "Model League");
 }
 
 }  // namespace
