@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <filesystem>
@@ -55,6 +56,30 @@ TEST(OpeningScreenRefresh, TheUpcomingGamesNameATeamAsTheTeamEditorSavedIt) {
     EXPECT_TRUE(gridShows(upcoming, markup::kCity));
     EXPECT_FALSE(gridShows(upcoming, oldCity + " @")) << oldCity;
     EXPECT_FALSE(gridShows(upcoming, "@ " + oldCity)) << oldCity;
+}
+
+TEST(OpeningScreenRefresh, TheLeagueBoxNamesTheAllStarFolderOnceItIsActive) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;  // every question answered Yes
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    // A league of two divisions (slot 13 opens the second) with played games, in a folder of
+    // the seasons folder whose name is not plain ASCII.
+    const fs::path seasons = core::DefaultLeagueFolder(program.session.program.Paths.DataRoot);
+    pelvane::test::FixtureOptions options;
+    options.playedGames = 4;
+    const auto fx = pelvane::test::WriteFixtureLeague(seasons / "Ligue Mod\xC3\xA9le", 13, 8, options);
+    ASSERT_TRUE(core::SwitchActiveLeague(program.session, fx.folder.string() + "/").FolderFound);
+    shell::MainWindow window(program.session, program.state);
+    window.FirstShow(program.notes);
+    const QComboBox* box = window.OpeningScreen()->OpeningSeasonList;
+    EXPECT_EQ(box->currentText().toStdString(), "Ligue Mod\xC3\xA9le/");
+
+    ASSERT_TRUE(window.Commands().Run(shell::MainCommandId::CreateAllStarFolder));
+    ASSERT_EQ(fs::path(program.session.league.LeagueFolder), fx.folder / "-All-Star" / "");
+    // The all-star league lies inside its league's folder, not in the seasons folder's list: the
+    // box names it by its path from the seasons folder.
+    EXPECT_EQ(box->currentText().toStdString(), "Ligue Mod\xC3\xA9le/-All-Star/");
 }
 
 }  // namespace
