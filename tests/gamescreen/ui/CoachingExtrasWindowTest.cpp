@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "engine/control/Decisions.h"
 #include "gamescreen/panels/ShootoutShooterList.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GamePreviewWindow.h"
@@ -247,6 +248,45 @@ TEST(CoachingExtrasWindow, TheGoaliePenaltyServerIsChosenInItsWindowAfterThePlay
     // Offered once for the penalty.
     f.game.runUntilHumanTurn();
     EXPECT_EQ(f.modals, 1);
+}
+
+// Penalty shots the user takes with "1-Shoot": each save adds one to the goalie's run of penalty
+// shots saved in this game, no shot leaves it, a goal ends it; his season's streak moves beside it.
+TEST(CoachingExtrasWindow, APenaltyShotSavedAddsToTheGoaliesRunOfTheGameAndAGoalEndsIt) {
+    Window f;
+    engine::Game& g = f.g();
+    const int goalie = f.s.slotAt(1, 6);
+    core::PlayerRecord& keeper = g.Sides.SidePlayers[1][at(goalie)];
+    keeper.PenaltyShotSaveStreak = 4;
+    const struct {
+        Word result;
+        int run, streak;
+    } shots[] = {{Word::Save, 1, 5}, {Word::Save, 2, 6}, {Word::NoShot, 2, 6}, {Word::Goal, 0, 0}};
+    for (const auto& shot : shots) {
+        ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+        ASSERT_EQ(g.flow.PuckSide, 2);
+        const int shooter = f.s.slotAt(2, 2);
+        g.flow.PlaySituation = Word::PenaltyShot;
+        g.ice.ActingSlot = shooter;
+        // The dice are set where the two rolls of the shot give the result wanted.
+        const double chance = engine::PenaltyShotChance(g.Sides.SidePlayers[2][at(shooter)].PenaltyShotRating,
+                                                        keeper.GoalieRating);
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            core::Dice d;
+            d.Seed(seed);
+            const bool scores = d.RollDie(1000) <= chance;
+            const Word w = d.RollDie(100) == 1 ? Word::NoShot : scores ? Word::Goal : Word::Save;
+            if (w == shot.result) break;
+        }
+        f.s.dice.Seed(seed);
+        f.w.PenaltyShotCommand->click();
+        ASSERT_EQ(g.flow.PlayResult, shot.result);
+        EXPECT_EQ(g.endStage.PenaltyShotSaveRun[1][at(goalie)], shot.run);
+        EXPECT_EQ(keeper.PenaltyShotSaveStreak, shot.streak);
+    }
+    // The run is the goalie's of this game only: the shooter's side has none.
+    EXPECT_EQ(g.endStage.PenaltyShotSaveRun[2][at(f.s.slotAt(2, 6))], 0);
 }
 
 TEST(CoachingExtrasWindow, ThePeriodRecapAndTheStartingLineupsAreShownWhenDue) {
