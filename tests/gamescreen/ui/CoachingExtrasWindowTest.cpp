@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "engine/control/Decisions.h"
@@ -344,8 +347,11 @@ TEST(CoachingExtrasWindow, TheRecapShowsEveryValueAndTheScoreboardsLogos) {
     homeLogo.setPixmap(picture);
     homeLogo.hide();
     gamescreen::ui::PeriodRecapDialog recap;
+    const QSize sizeAtLoad = recap.size();
     recap.onActivated(view, {nullptr, &visitorLogo, &homeLogo});
     recap.show();
+    // The longest names fit the size it opened at: it keeps its shape.
+    EXPECT_EQ(recap.size(), sizeAtLoad);
     EXPECT_EQ(recap.PeridoRecapLabelQuarter->text(), "2nd Period Stats");
     QStringList heads, stats;
     for (QLabel* l : recap.RecapHeaderLabel) heads << l->text();
@@ -366,6 +372,22 @@ TEST(CoachingExtrasWindow, TheRecapShowsEveryValueAndTheScoreboardsLogos) {
     EXPECT_TRUE(recap.RecapTeamImage[2]->isVisible());
     recap.HidePeriodRecapPictureCommand->click();
     EXPECT_FALSE(recap.isVisible());
+}
+
+// The recap opens 0.3 of the screen high in the shape it was designed in (9000 by 3300 twips),
+// with the game window's icon.
+TEST(CoachingExtrasWindow, TheRecapOpensAtItsShareOfTheScreensHeightInItsDesignedShape) {
+    pelvane::test::QtTestAppMember app;
+    QWidget game;
+    QPixmap icon(16, 16);
+    icon.fill(Qt::blue);
+    game.setWindowIcon(QIcon(icon));
+    gamescreen::ui::PeriodRecapDialog recap(&game);
+    const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
+    const int height = static_cast<int>(screenHeight * 0.3);
+    EXPECT_EQ(recap.height(), height);
+    EXPECT_EQ(recap.width(), static_cast<int>(height * 9000 / 3300.0));
+    EXPECT_EQ(recap.windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
 }
 
 TEST(CoachingExtrasWindow, NoStartingLineupsWhenThePreferenceIsOff) {
