@@ -162,6 +162,11 @@ signals:
     void finished();
 
 private:
+    // The ambience timer, stopped while the user chooses from a coaching list
+    // (CoachedGameAmbience.cpp).
+    void attachAmbience();
+    // A list chosen from: the crowd comes back if its loop ended meanwhile, and its timer runs
+    // again with the sounds and the crowd on.
     void resumeAmbience();
     // A watched computer game waits for "Start", or for "Continue" after the user paused it;
     // true while the loop rests there. Otherwise "Pause" stands on the rink while it plays.
