@@ -71,7 +71,6 @@ PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(HidePeriodRecapPictureCommand, 4, 0, 1, 6);
     connect(HidePeriodRecapPictureCommand, &QPushButton::clicked, this,
             [this] { onHidePeriodRecapPictureClicked(); });
-    if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
     onOpened();
 }
 

@@ -17,7 +17,7 @@ class PeriodRecapDialog : public QDialog {
 public:
     explicit PeriodRecapDialog(QWidget* parent = nullptr);
 
-    // At load: the parent window's icon, 0.3 of the screen's height and the designed shape.
+    // At load: 0.3 of the screen's height in the designed shape (the icon is the parent window's).
     void onOpened();
 
     // The logos are those of the game window's scoreboard, shown or hidden as there.
