@@ -588,11 +588,12 @@ void CoachedGame::optionSwitched(int item) {
             ambienceTimer_.stop();
     }
     window_.RefreshGameScreen(ctx_.game);
-    // The set-up window may have handed the side the loop rests for to the computer: the loop
-    // asks again, and the computer coach decides from here. A side still the user's answers
-    // "your turn" once more.
+    // The set-up window may have handed the side the loop rests for to the computer, or a held
+    // computer game to a user: the loop asks again, and the computer coach decides from here. A
+    // side still the user's answers "your turn" once more.
+    const bool released = item == 8 && !over_ && releaseWatchedPause();
     if (item == 8 && !over_ && !stepping_ && !timer_.isActive() && !presenting() &&
-        (last_ == CoachStep::HumanTurn))
+        (last_ == CoachStep::HumanTurn || released))
         schedule();
 }
 

@@ -86,6 +86,21 @@ bool CoachedGame::watchedGameHolds() {
     return true;
 }
 
+bool CoachedGame::releaseWatchedPause() {
+    // Nobody watches the computer's game any more (a user coaches a side, or the watching is
+    // off): the button that held it goes, so the user's calls are taken, or the computer plays
+    // on. A zoom's stop and the set-up's own start button keep theirs.
+    QPushButton* pause = window_.PauseCommand;
+    const QString caption = pause->text();
+    if (pause->isHidden() || (caption != "Continue" && caption != "Start") || ctx_.game.modes.ZoomReached ||
+        !armedCaption_.isEmpty() || WatchedGameButtonAt(ctx_) != WatchedGameButton::None)
+        return false;
+    window_.HidePauseCommand();
+    pause->setText("Pause");
+    syncPauseGuard();
+    return true;
+}
+
 void CoachedGame::onPauseClicked() {
     if (over_) return;
     QPushButton* pause = window_.PauseCommand;
