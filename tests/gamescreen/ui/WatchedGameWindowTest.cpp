@@ -127,21 +127,25 @@ TEST(WatchedGameWindow, StartThenPauseAndContinueHoldAndReleaseTheGame) {
     EXPECT_NE(f.w.PauseCommand->text(), "Start");
 }
 
-// A watched game paused at its decision point (or waiting for "Start") and handed to a user in
-// Options > "Setup": the button goes, and the user's play calls are taken at once; so too when
-// the set-up turns the watching off (the computer then plays on).
+// A watched game paused at its decision point (or waiting for "Start", the game start's own
+// among them) and handed to a user in Options > "Setup": the button goes, and the user's play
+// calls are taken at once; so too when the set-up turns the watching off (the computer then
+// plays on).
 TEST(WatchedGameWindow, APausedGameHandedToAUserInTheSetUpTakesHisCallsAtOnce) {
     const struct {
         const char* what;
         const char* visitor;
         int viewing;
-        bool started, userDecides;
-    } cases[] = {{"the user takes the visitor", "H", 1, true, true},
-                 {"the user takes the visitor before the start", "H", 1, false, true},
-                 {"the watching turned off", "C", 0, true, false}};
+        bool armed, started, userDecides;
+    } cases[] = {{"the user takes the visitor", "H", 1, false, true, true},
+                 {"the user takes the visitor before the start", "H", 1, false, false, true},
+                 {"the same, the start's button armed by the game start", "H", 1, true, false, true},
+                 {"the watching turned off", "C", 0, false, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Watched f(2031);
+        // The set-up window before the game arms its "Start" as the game begins.
+        if (c.armed) f.game.armStartCommand("Start");
         EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
         if (c.started) {
             f.w.PauseCommand->click();  // "Start"
@@ -180,6 +184,18 @@ TEST(WatchedGameWindow, AZoomsStopKeepsItsContinueThroughTheSetUp) {
     f.game.optionSwitched(8);
     EXPECT_TRUE(f.w.PauseCommand->isVisible());
     EXPECT_EQ(f.w.PauseCommand->text(), "Continue");
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+}
+
+// A game its user zooms from the start waits for the game start's "Start", set-up or not.
+TEST(WatchedGameWindow, AZoomFromTheStartKeepsItsStartThroughTheSetUp) {
+    Watched f(2031, {"", "C", "H"});
+    f.g().modes.ZoomTarget = engine::Word::ZoomEnd1;
+    f.game.armStartCommand("Start");
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    f.game.optionSwitched(8);
+    EXPECT_TRUE(f.w.PauseCommand->isVisible());
+    EXPECT_EQ(f.w.PauseCommand->text(), "Start");
     EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
 }
 
