@@ -253,8 +253,9 @@ void PenaltyShotCommandClicked(GameContext& ctx) {
                 ++goalie.stats(kind).GoalsAgainst;
                 ++goalie.stats(kind).PenaltyShotGoalsAgainst;
             }
-            // A goal ends the goalie's run of penalty shots saved.
+            // A goal ends the goalie's runs of penalty shots saved, the season's and the game's.
             goalie.PenaltyShotSaveStreak = 0;
+            g.endStage.PenaltyShotSaveRun[D][goalieSlot] = 0;
             // The team's goals of this game by manpower count it as a penalty-shot goal.
             ++g.endStage.TeamGoalsByManpower[P][static_cast<std::size_t>(kPenaltyGoalIndex)];
             noteGoalScorer(g, P, g.score.SideScores[P], shooterSlot);
@@ -262,6 +263,7 @@ void PenaltyShotCommandClicked(GameContext& ctx) {
         } else {
             for (int kind = 2; kind <= 3; ++kind) ++goalie.stats(kind).Saves;
             goalie.PenaltyShotSaveStreak = platform::ClampByte(goalie.PenaltyShotSaveStreak + 1);
+            ++g.endStage.PenaltyShotSaveRun[D][goalieSlot];
         }
     }
     DesShootOut(ctx);

@@ -167,8 +167,9 @@ inline constexpr int kManpowerTexts = 11;           // "5-5" .. "3-5", "EMPTY", 
 
 struct EndStageState {
     // --- shots, saves and goals of the game (memory is wide; stored bytes saturate) ---
-    core::PerSide<int> SideShots{};                                       // shots on goal
-    core::PerSlot<int> GoalieSaveRun{};                                   // saves since his last goal against
+    core::PerSide<int> SideShots{};           // shots on goal
+    core::PerSlot<int> GoalieSaveRun{};       // saves since his last goal against
+    core::PerSlot<int> PenaltyShotSaveRun{};  // penalty shots saved since his last one let in, this game
     std::array<core::PerSide<int>, kPeriodSlots> GoalsByPeriod{};         // [period][side]
     std::array<core::PerSide<int>, kGoalListCapacity + 1> GoalScorers{};  // [goal][side]: scorer's slot
     core::PerSide<int> TeamPowerPlayGoals{};

@@ -69,8 +69,9 @@ public:
     // and the crowd are on, and falls silent when either is off. True when the ambience timer
     // is to run.
     bool SetUpTaken(const engine::Game& g);
-    // A list of the window was used: the ambience comes back if it ended.
-    void ResumeAmbience(const engine::Game& g) { sounds_.ResumeCrowdAmbience(g); }
+    // A list of the window was used: the ambience comes back if it ended. True when the ambience
+    // timer is to run.
+    bool ResumeAmbience(const engine::Game& g) { return sounds_.ResumeCrowdAmbience(g); }
     void ScreenClosed() { sounds_.StopAllSounds(); }
 
     // At the opening faceoff, once per game, with the narrator and its lineups on: the screen's

@@ -326,11 +326,12 @@ void GameSounds::StartCrowdAmbience(const engine::Game& g) {
     setVolume(players_.StadiumCrowdBackgroundPlayer, nearest(crowdVolumeNow_));
 }
 
-void GameSounds::ResumeCrowdAmbience(const engine::Game& g) {
-    if (setup_.CrowdVolume == 0 || setup_.SoundOn == 0) return;
+bool GameSounds::ResumeCrowdAmbience(const engine::Game& g) {
+    if (setup_.CrowdVolume == 0 || setup_.SoundOn == 0) return false;
     if (players_.StadiumCrowdBackgroundPlayer == nullptr ||
         !players_.StadiumCrowdBackgroundPlayer->IsPlaying())
         StartCrowdAmbience(g);
+    return true;
 }
 
 void GameSounds::UpdateCrowdAmbience(const engine::Game& g) {

@@ -83,8 +83,9 @@ public:
     void PlayStoppageSound(const engine::Game& g);
 
     void StartCrowdAmbience(const engine::Game& g);
-    // Starts the ambience again when the stadium loop has ended; nothing when it is off.
-    void ResumeCrowdAmbience(const engine::Game& g);
+    // Starts the ambience again when the stadium loop has ended; nothing when it is off. True
+    // when the ambience timer is to run (sounds and the crowd are on).
+    bool ResumeCrowdAmbience(const engine::Game& g);
     // The ambience timer: the stadium loop follows the score and the clock.
     void UpdateCrowdAmbience(const engine::Game& g);
     // The ambience timer's tick: the quiet crowd fades from one track into the next as the

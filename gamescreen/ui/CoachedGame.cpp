@@ -101,7 +101,9 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     }
     presenter_.panelRows = [this] { return window_.PbpPanelRowsFit(); };
     connect(&window_, &GameWindow::optionChosen, this, [this](int item) {
-        if (item == 9) window_.ReplayLastShot();
+        if (item != 9) return;
+        window_.ReplayLastShot();
+        if (ctx_.game.Sides.FirstPlayRun) window_.FocusKeyPressList();
     });
     connect(&window_, &GameWindow::shadowChosen, this, [this](int pair, bool target, int slot) {
         // The pairing of the side deciding now; nothing while a decision runs.
@@ -121,8 +123,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
                                                 platform::qt::fromRecordText(text).replace('\r', '\n'),
                                                 "Pelvane Hockey") == platform::qt::Answer::Yes;
     };
-    ambienceTimer_.setInterval(kAmbienceTimerMs);
-    connect(&ambienceTimer_, &QTimer::timeout, this, [this] { onAmbienceTimerTimeout(); });
+    attachAmbience();
     plateTimer_.setInterval(kPlateTimerMs);
     connect(&plateTimer_, &QTimer::timeout, this, [this] {
         if (media_ == nullptr) return;
@@ -222,16 +223,6 @@ bool CoachedGame::shooterMissing(const engine::Command& command) {
     return true;
 }
 
-void CoachedGame::resumeAmbience() {
-    // A list chosen from: the crowd comes back if its loop ended while the user chose.
-    if (media_ != nullptr) media_->ResumeAmbience(ctx_.game);
-}
-
-void CoachedGame::onAmbienceTimerTimeout() {
-    if (media_ != nullptr && !media_->AmbienceTick(ctx_.game, window_.isVisible(), presenter_.Presenting()))
-        ambienceTimer_.stop();
-}
-
 void CoachedGame::schedule() {
     if (over_) return;
     const auto pause = wait_.TakePause().count();
@@ -252,6 +243,8 @@ void CoachedGame::refresh(bool humanTurn) {
     RepairCoachPanelTactics(ctx_.game);
     window_.RefreshGameScreen(ctx_.game);
     window_.ShowTurn(ctx_.game, humanTurn);
+    // Whatever took the focus while the window was redrawn, the keys reach the game's commands.
+    window_.FocusKeyPressList();
     // A new entry once the last one's play has been shown.
     if (humanTurn && window_.manualEntryPanel != nullptr) window_.manualEntryPanel->showForTurn();
 }
@@ -595,11 +588,12 @@ void CoachedGame::optionSwitched(int item) {
             ambienceTimer_.stop();
     }
     window_.RefreshGameScreen(ctx_.game);
-    // The set-up window may have handed the side the loop rests for to the computer: the loop
-    // asks again, and the computer coach decides from here. A side still the user's answers
-    // "your turn" once more.
+    // The set-up window may have handed the side the loop rests for to the computer, or a held
+    // computer game to a user: the loop asks again, and the computer coach decides from here. A
+    // side still the user's answers "your turn" once more.
+    const bool released = item == 8 && !over_ && releaseWatchedPause();
     if (item == 8 && !over_ && !stepping_ && !timer_.isActive() && !presenting() &&
-        (last_ == CoachStep::HumanTurn))
+        (last_ == CoachStep::HumanTurn || released))
         schedule();
 }
 

@@ -162,10 +162,18 @@ signals:
     void finished();
 
 private:
+    // The ambience timer, stopped while the user chooses from a coaching list
+    // (CoachedGameAmbience.cpp).
+    void attachAmbience();
+    // A list chosen from: the crowd comes back if its loop ended meanwhile, and its timer runs
+    // again with the sounds and the crowd on.
     void resumeAmbience();
     // A watched computer game waits for "Start", or for "Continue" after the user paused it;
     // true while the loop rests there. Otherwise "Pause" stands on the rink while it plays.
     bool watchedGameHolds();
+    // The set-up window left nobody watching a computer game held by its button: the button
+    // goes; true when it did.
+    bool releaseWatchedPause();
     // The input guard follows the button: no play call is taken while it is on the rink.
     void syncPauseGuard();
     // A shootout attempt the user asks for with no shooter chosen: told so, and nothing runs.

@@ -188,8 +188,10 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     connect(ClickToShootCommand, &QPushButton::clicked, this, [this] { HideClickToShoot(); });
     column->addLayout(bottom);
     buildReplayFrame(central);
+    buildKeyPressList(central);
     setCentralWidget(central);
     attachRinkAndCards();
+    watchCoachListFocus();
 }
 
 std::optional<GameScreenModel> GameWindow::modelOf(const engine::Game& game) const {
@@ -284,6 +286,7 @@ void GameWindow::onTeamGridClicked(int side, int row) {
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (keyFocusEvent(watched, event)) return true;
     if (watched == IcePicture && event->type() == QEvent::Resize) {
         placeShooter();
         placePauseCommand();
@@ -363,22 +366,26 @@ void GameWindow::HideClickToShoot() {
 bool GameWindow::ClickToShootShown() const { return !ClickToShootCommand->isHidden(); }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (!typedKey(event)) QMainWindow::keyPressEvent(event);
+}
+
+bool GameWindow::typedKey(QKeyEvent* event) {
     const QString text = event->text();
     // Any key answers the shot prompt, the game's key commands decide how.
     if (ClickToShootShown()) {
         const bool plain = text.size() == 1 && text[0].unicode() < 128 && text[0].isPrint();
         emit keyTyped(plain ? static_cast<char>(text[0].unicode()) : ' ');
-        return;
+        return true;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit keyTyped('\r');
-        return;
+        return true;
     }
     if (text.size() == 1 && text[0].unicode() < 128 && text[0].isLetterOrNumber()) {
         emit keyTyped(static_cast<char>(text[0].unicode()));
-        return;
+        return true;
     }
-    QMainWindow::keyPressEvent(event);
+    return false;
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

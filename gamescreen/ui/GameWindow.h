@@ -173,6 +173,9 @@ public:
     // refused; its click or any key takes it down.
     void ShowClickToShoot();
     void HideClickToShoot();
+    // The keys go to the game's commands again: the hidden key list takes the focus, while the
+    // window is shown and the game runs with nobody zooming.
+    void FocusKeyPressList();
     // A network game whose decision is the other machine's: the window's commands wait.
     bool OtherMachineDecides() const;
     bool ClickToShootShown() const;
@@ -297,6 +300,8 @@ public:
     QScrollBar* OffenseZoneScroll = nullptr;
     QPushButton* PauseCommand = nullptr;
     QPushButton* ReplayCommand = nullptr;
+    // Out of sight; holds the focus while a decision is pending, so typed keys reach the game.
+    QListWidget* KeyPressList = nullptr;
     QPushButton* StrategyCommand = nullptr;  // "Strategy": the strategy window of the side with the puck
     QPushButton* SummaryCommand = nullptr;   // "PBP": the game's summary so far
     QWidget* ReplayFrame = nullptr;
@@ -394,6 +399,9 @@ signals:
     // A shadow pairing chosen: pair 1..2, the opposing forward (target) or the own skater, the
     // roster slot (0 none).
     void shadowChosen(int pair, bool target, int slot);
+    // A coaching list (the offensive system, a shadow pairing, the shootout shooter) took the
+    // keyboard focus as the user chose from it (true), or gave it up.
+    void coachListFocused(bool focused);
     // A shootout shooter picked from the list (his roster slot).
     void shootoutShooterChosen(int slot);
     // "1-Continue" on the continue panel.
@@ -436,6 +444,14 @@ private:
     std::array<QHBoxLayout*, 3> shotsRows_{};
     std::array<QHBoxLayout*, 3> nameRows_{};  // each side's row of logo, name and score
     void buildScoreboard(QWidget* parent);
+    // The key list and the coaching lists' focus (GameWindowKeyFocus.cpp).
+    void buildKeyPressList(QWidget* parent);
+    void watchCoachListFocus();
+    bool keyFocusEvent(QObject* watched, QEvent* event);
+    std::vector<QWidget*> coachLists_;
+    // A key typed on the window or its key list, for the game's key commands; false when it is
+    // none of theirs.
+    bool typedKey(QKeyEvent* event);
     bool BoardHeld() const { return scoreboardHeld && scoreboardHeld(); }
     // The prompt of the last redraw made while a play was held, shown at that play's end;
     // nothing when it keeps the line as it was.

@@ -176,7 +176,6 @@ QWidget* GameWindow::buildLineupTab() {
         ShadowOffenseList[i]->setObjectName(QString("ShadowOffenseList%1").arg(p));
         ShadowDefenseList[i] = new QComboBox(coach);
         ShadowDefenseList[i]->setObjectName(QString("ShadowDefenseList%1").arg(p));
-        for (QComboBox* box : {ShadowOffenseList[i], ShadowDefenseList[i]}) box->setFocusPolicy(Qt::NoFocus);
         shadows->addWidget(ShadowOffenseList[i], p - 1, 1);
         shadows->addWidget(ShadowDefenseList[i], p - 1, 2);
         connect(ShadowOffenseList[i], &QComboBox::activated, this, [this, i](int row) {
@@ -195,7 +194,6 @@ QWidget* GameWindow::buildLineupTab() {
     // The offence tactics under the offence caption; like the sliders, their loading stores nothing.
     OffenseSystemList = new QListWidget(coach);
     OffenseSystemList->setObjectName("OffenseSystemList");
-    OffenseSystemList->setFocusPolicy(Qt::NoFocus);
     OffenseSystemList->addItems({"Balanced", "Point/Screens", "Cycle Low", "Defensive"});
     OffenseSystemList->setFixedHeight(4 * OffenseSystemList->sizeHintForRow(0) +
                                       2 * OffenseSystemList->frameWidth());

@@ -110,7 +110,6 @@ QWidget* GameWindow::buildPlayBox() {
     ShootOutPlayCallPicture->layout()->addWidget(ShootOutRoundLabel);
     ShootOutList = new QComboBox(ShootOutPlayCallPicture);
     ShootOutList->setObjectName("ShootOutList");
-    ShootOutList->setFocusPolicy(Qt::NoFocus);
     ShootOutPlayCallPicture->layout()->addWidget(ShootOutList);
     connect(ShootOutList, &QComboBox::activated, this,
             [this](int row) { emit shootoutShooterChosen(ShootOutList->itemData(row).toInt()); });

@@ -1,20 +1,30 @@
 #include "gamescreen/ui/PeriodRecapDialog.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
+#include "platform/qt/Twips.h"
 
 namespace gamescreen::ui {
 
 namespace {
 using platform::qt::fromRecordText;
 constexpr int kRecapLogoSize = 32;
+// The recap's designed size in twips, whose shape it keeps; it takes this share of the screen's
+// height, on a screen larger than this (in twips).
+constexpr int kRecapDesignedWidth = 9000;
+constexpr int kRecapDesignedHeight = 3300;
+constexpr double kRecapScreenShare = 0.3;
+constexpr int kRecapMinScreenWidth = 1000;
+constexpr int kRecapMinScreenHeight = 500;
 }  // namespace
 
 PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
@@ -61,6 +71,23 @@ PeriodRecapDialog::PeriodRecapDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(HidePeriodRecapPictureCommand, 4, 0, 1, 6);
     connect(HidePeriodRecapPictureCommand, &QPushButton::clicked, this,
             [this] { onHidePeriodRecapPictureClicked(); });
+    onOpened();
+}
+
+void PeriodRecapDialog::onOpened() {
+    // The recap keeps its designed shape and stands a fixed share of the screen high, so it reads
+    // the same on a small screen as on a large one.
+    const QScreen* display = parentWidget() != nullptr && parentWidget()->screen() != nullptr
+                                 ? parentWidget()->screen()
+                                 : QGuiApplication::primaryScreen();
+    if (display == nullptr) return;
+    const QSize screen = display->geometry().size();
+    if (platform::qt::pixelsToTwips(screen.width()) <= kRecapMinScreenWidth ||
+        platform::qt::pixelsToTwips(screen.height()) <= kRecapMinScreenHeight)
+        return;
+    const int height = static_cast<int>(screen.height() * kRecapScreenShare);
+    const double shape = static_cast<double>(kRecapDesignedHeight) / kRecapDesignedWidth;
+    resize(static_cast<int>(height / shape), height);
 }
 
 void PeriodRecapDialog::onActivated(const PeriodRecapView& view,

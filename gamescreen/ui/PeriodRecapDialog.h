@@ -17,6 +17,9 @@ class PeriodRecapDialog : public QDialog {
 public:
     explicit PeriodRecapDialog(QWidget* parent = nullptr);
 
+    // At load: 0.3 of the screen's height in the designed shape (the icon is the parent window's).
+    void onOpened();
+
     // The logos are those of the game window's scoreboard, shown or hidden as there.
     void onActivated(const PeriodRecapView& view, const std::array<QLabel*, 3>& gameTeamImages = {});
     void onHidePeriodRecapPictureClicked() { hide(); }

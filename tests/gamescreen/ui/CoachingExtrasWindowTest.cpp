@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
+#include "engine/control/Decisions.h"
 #include "gamescreen/panels/ShootoutShooterList.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GamePreviewWindow.h"
@@ -249,6 +253,45 @@ TEST(CoachingExtrasWindow, TheGoaliePenaltyServerIsChosenInItsWindowAfterThePlay
     EXPECT_EQ(f.modals, 1);
 }
 
+// Penalty shots the user takes with "1-Shoot": each save adds one to the goalie's run of penalty
+// shots saved in this game, no shot leaves it, a goal ends it; his season's streak moves beside it.
+TEST(CoachingExtrasWindow, APenaltyShotSavedAddsToTheGoaliesRunOfTheGameAndAGoalEndsIt) {
+    Window f;
+    engine::Game& g = f.g();
+    const int goalie = f.s.slotAt(1, 6);
+    core::PlayerRecord& keeper = g.Sides.SidePlayers[1][at(goalie)];
+    keeper.PenaltyShotSaveStreak = 4;
+    const struct {
+        Word result;
+        int run, streak;
+    } shots[] = {{Word::Save, 1, 5}, {Word::Save, 2, 6}, {Word::NoShot, 2, 6}, {Word::Goal, 0, 0}};
+    for (const auto& shot : shots) {
+        ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+        ASSERT_EQ(g.flow.PuckSide, 2);
+        const int shooter = f.s.slotAt(2, 2);
+        g.flow.PlaySituation = Word::PenaltyShot;
+        g.ice.ActingSlot = shooter;
+        // The dice are set where the two rolls of the shot give the result wanted.
+        const double chance = engine::PenaltyShotChance(g.Sides.SidePlayers[2][at(shooter)].PenaltyShotRating,
+                                                        keeper.GoalieRating);
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            core::Dice d;
+            d.Seed(seed);
+            const bool scores = d.RollDie(1000) <= chance;
+            const Word w = d.RollDie(100) == 1 ? Word::NoShot : scores ? Word::Goal : Word::Save;
+            if (w == shot.result) break;
+        }
+        f.s.dice.Seed(seed);
+        f.w.PenaltyShotCommand->click();
+        ASSERT_EQ(g.flow.PlayResult, shot.result);
+        EXPECT_EQ(g.endStage.PenaltyShotSaveRun[1][at(goalie)], shot.run);
+        EXPECT_EQ(keeper.PenaltyShotSaveStreak, shot.streak);
+    }
+    // The run is the goalie's of this game only: the shooter's side has none.
+    EXPECT_EQ(g.endStage.PenaltyShotSaveRun[2][at(f.s.slotAt(2, 6))], 0);
+}
+
 TEST(CoachingExtrasWindow, ThePeriodRecapAndTheStartingLineupsAreShownWhenDue) {
     Window f;
     f.setup.ShowPregameLineups = 1;
@@ -304,8 +347,11 @@ TEST(CoachingExtrasWindow, TheRecapShowsEveryValueAndTheScoreboardsLogos) {
     homeLogo.setPixmap(picture);
     homeLogo.hide();
     gamescreen::ui::PeriodRecapDialog recap;
+    const QSize sizeAtLoad = recap.size();
     recap.onActivated(view, {nullptr, &visitorLogo, &homeLogo});
     recap.show();
+    // The longest names fit the size it opened at: it keeps its shape.
+    EXPECT_EQ(recap.size(), sizeAtLoad);
     EXPECT_EQ(recap.PeridoRecapLabelQuarter->text(), "2nd Period Stats");
     QStringList heads, stats;
     for (QLabel* l : recap.RecapHeaderLabel) heads << l->text();
@@ -326,6 +372,22 @@ TEST(CoachingExtrasWindow, TheRecapShowsEveryValueAndTheScoreboardsLogos) {
     EXPECT_TRUE(recap.RecapTeamImage[2]->isVisible());
     recap.HidePeriodRecapPictureCommand->click();
     EXPECT_FALSE(recap.isVisible());
+}
+
+// The recap opens 0.3 of the screen high in the shape it was designed in (9000 by 3300 twips),
+// with the game window's icon.
+TEST(CoachingExtrasWindow, TheRecapOpensAtItsShareOfTheScreensHeightInItsDesignedShape) {
+    pelvane::test::QtTestAppMember app;
+    QWidget game;
+    QPixmap icon(16, 16);
+    icon.fill(Qt::blue);
+    game.setWindowIcon(QIcon(icon));
+    gamescreen::ui::PeriodRecapDialog recap(&game);
+    const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
+    const int height = static_cast<int>(screenHeight * 0.3);
+    EXPECT_EQ(recap.height(), height);
+    EXPECT_EQ(recap.width(), static_cast<int>(height * 9000 / 3300.0));
+    EXPECT_EQ(recap.windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
 }
 
 TEST(CoachingExtrasWindow, NoStartingLineupsWhenThePreferenceIsOff) {

@@ -3,12 +3,14 @@
 // the first decision point and its buttons send the calls; chat; a lost connection.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -288,6 +290,25 @@ TEST(NetGameWindow, TheClientsGridClicksReachTheHostWithItsNextCall) {
     cw.onDefensemenGridHeaderClicked(4);
     cw.onForwardsGridHeaderClicked(6);
     EXPECT_EQ(t.cg().ice.OnIceSlots[1], sent);
+}
+
+// The client's offensive system, chosen on its turn, is its own copy's, and the keys go back to
+// the client's key list, as on the host.
+TEST(NetGameWindow, TheClientsSystemChoiceGivesTheKeysBackToItsKeyList) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    GameWindow& cw = *t.screen->window();
+    cw.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&cw));
+    QListWidget* systems = cw.OffenseSystemList;
+    const int row = t.cg().tactics.SideOffensiveSystem[1] == 2 ? 3 : 2;
+    QTest::mouseClick(systems->viewport(), Qt::LeftButton, {},
+                      systems->visualItemRect(systems->item(row)).center());
+    EXPECT_EQ(t.cg().tactics.SideOffensiveSystem[1], row);
+    EXPECT_EQ(QApplication::focusWidget(), cw.KeyPressList);
 }
 
 TEST(NetGameWindow, ALostConnectionEndsTheHostsGameThroughTheAbandonPath) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -124,6 +125,78 @@ TEST(WatchedGameWindow, StartThenPauseAndContinueHoldAndReleaseTheGame) {
     // "Start" is asked once a game: no later decision waits for it.
     EXPECT_TRUE(f.tickUntil([&] { return f.g().clock.CurrentPeriod >= 2; }, 20000));
     EXPECT_NE(f.w.PauseCommand->text(), "Start");
+}
+
+// A watched game paused at its decision point (or waiting for "Start", the game start's own
+// among them) and handed to a user in Options > "Setup": the button goes, and the user's play
+// calls are taken at once; so too when the set-up turns the watching off (the computer then
+// plays on).
+TEST(WatchedGameWindow, APausedGameHandedToAUserInTheSetUpTakesHisCallsAtOnce) {
+    const struct {
+        const char* what;
+        const char* visitor;
+        int viewing;
+        bool armed, started, userDecides;
+    } cases[] = {{"the user takes the visitor", "H", 1, false, true, true},
+                 {"the user takes the visitor before the start", "H", 1, false, false, true},
+                 {"the same, the start's button armed by the game start", "H", 1, true, false, true},
+                 {"the watching turned off", "C", 0, false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Watched f(2031);
+        // The set-up window before the game arms its "Start" as the game begins.
+        if (c.armed) f.game.armStartCommand("Start");
+        EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+        if (c.started) {
+            f.w.PauseCommand->click();  // "Start"
+            ASSERT_TRUE(f.tickUntil([&] { return f.g().flow.PlayNumber >= 4 && !f.game.presenting(); }));
+            f.w.PauseCommand->click();  // "Pause"
+            ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+        }
+        ASSERT_EQ(f.w.PauseCommand->text(), c.started ? "Continue" : "Start");
+        const int decisions = f.g().control.DecisionsRun;
+        // What the set-up window's "Ok" leaves, then its window's closing steps.
+        f.g().Sides.SideControl[1] = c.visitor;
+        f.setup.ViewComputerPlays = static_cast<std::uint8_t>(c.viewing);
+        f.game.optionSwitched(8);
+        EXPECT_FALSE(f.w.PauseCommand->isVisible());
+        EXPECT_FALSE(f.g().control.Paused);
+        EXPECT_GE(f.game.nextTickMs(), 0) << "the game goes on from its decision point by itself";
+        if (c.userDecides) {
+            // On to the visitor's decision, which waits for the user and takes his call.
+            for (int n = 0; n < 200 && f.game.runUntilHumanTurn() != CoachStep::HumanTurn; ++n)
+                f.w.CPUCommand->click();
+            ASSERT_EQ(f.game.lastStep(), CoachStep::HumanTurn);
+            EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), CommandResult::Done);
+        } else {
+            f.game.runUntilHumanTurn();
+            EXPECT_GT(f.g().control.DecisionsRun, decisions) << "the computer plays on, unseen";
+        }
+    }
+}
+
+// A zoom's stop point keeps its "Continue" through the set-up window, the game still its user's.
+TEST(WatchedGameWindow, AZoomsStopKeepsItsContinueThroughTheSetUp) {
+    Watched f(2031, {"", "C", "H"});
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    f.w.ZoomMenu[3]->trigger();  // "End 1st Period"
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    f.game.optionSwitched(8);
+    EXPECT_TRUE(f.w.PauseCommand->isVisible());
+    EXPECT_EQ(f.w.PauseCommand->text(), "Continue");
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+}
+
+// A game its user zooms from the start waits for the game start's "Start", set-up or not.
+TEST(WatchedGameWindow, AZoomFromTheStartKeepsItsStartThroughTheSetUp) {
+    Watched f(2031, {"", "C", "H"});
+    f.g().modes.ZoomTarget = engine::Word::ZoomEnd1;
+    f.game.armStartCommand("Start");
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    f.game.optionSwitched(8);
+    EXPECT_TRUE(f.w.PauseCommand->isVisible());
+    EXPECT_EQ(f.w.PauseCommand->text(), "Start");
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
 }
 
 // The button is the watched game's only: a game a user coaches, or one nobody watches, never

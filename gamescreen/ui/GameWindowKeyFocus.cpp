@@ -1,0 +1,64 @@
+// The game window's keyboard: the hidden key list that holds the focus while a decision is
+// pending, so that the number keys reach the game's key commands, and the coaching lists that
+// take the focus while the user chooses from them and give it back once a choice is stored.
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include "engine/game/Game.h"
+#include "gamescreen/ui/GameWindow.h"
+
+namespace gamescreen::ui {
+
+void GameWindow::buildKeyPressList(QWidget* parent) {
+    // Out of sight at the window's corner, with its one line chosen: it is there only to hold
+    // the focus.
+    KeyPressList = new QListWidget(parent);
+    KeyPressList->setObjectName("KeyPressList");
+    KeyPressList->addItem("X");
+    KeyPressList->setCurrentRow(0);
+    KeyPressList->setFocusPolicy(Qt::StrongFocus);
+    KeyPressList->setGeometry(-200, -200, 40, 40);
+    KeyPressList->installEventFilter(this);
+}
+
+void GameWindow::watchCoachListFocus() {
+    coachLists_ = {OffenseSystemList,    ShadowOffenseList[1], ShadowOffenseList[2],
+                   ShadowDefenseList[1], ShadowDefenseList[2], ShootOutList};
+    for (QWidget* list : coachLists_) {
+        // A click gives the list the focus, as the user chooses from it.
+        list->setFocusPolicy(Qt::ClickFocus);
+        list->installEventFilter(this);
+    }
+    // A choice stored (these run after the window has told the game of it): the keys go to the
+    // game's commands again.
+    connect(OffenseSystemList, &QListWidget::currentRowChanged, this, [this] { FocusKeyPressList(); });
+    for (QComboBox* box : {ShadowOffenseList[1], ShadowOffenseList[2], ShadowDefenseList[1],
+                           ShadowDefenseList[2], ShootOutList})
+        connect(box, &QComboBox::activated, this, [this] { FocusKeyPressList(); });
+}
+
+void GameWindow::FocusKeyPressList() {
+    const engine::Game* game = lastGame_;
+    if (game == nullptr || !game->Sides.GameInProgress || !isVisible()) return;
+    if (game->flow.GameOver || game->modes.FastMode == 1 || game->modes.ZoomTarget != engine::Word::None)
+        return;
+    if (KeyPressList->count() == 0) return;
+    KeyPressList->setCurrentRow(0);
+    KeyPressList->setFocus(Qt::OtherFocusReason);
+}
+
+bool GameWindow::keyFocusEvent(QObject* watched, QEvent* event) {
+    if (watched == KeyPressList && event->type() == QEvent::KeyPress)
+        return typedKey(static_cast<QKeyEvent*>(event));
+    const bool focusIn = event->type() == QEvent::FocusIn;
+    if (!focusIn && event->type() != QEvent::FocusOut) return false;
+    // A list's own drop-down coming and going is still the user choosing from it.
+    if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) return false;
+    for (QWidget* list : coachLists_)
+        if (watched == list) emit coachListFocused(focusIn);
+    return false;
+}
+
+}  // namespace gamescreen::ui
