@@ -62,6 +62,7 @@ class QtDialogs : public DialogService {
 public:
     void message(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
         QMessageBox box(toQtIcon(icon), titleOr(title, text), text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);  // a message naming a team "<b>&" shows the name as written
         fitTitle(box);
         box.exec();
     }
@@ -69,6 +70,7 @@ public:
     Answer question(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
         QMessageBox box(toQtIcon(icon), titleOr(title, text), text, QMessageBox::Yes | QMessageBox::No,
                         parent);
+        box.setTextFormat(Qt::PlainText);
         fitTitle(box);
         box.setDefaultButton(QMessageBox::Yes);
         // Closing the box without choosing counts as No, never as a silent Yes.

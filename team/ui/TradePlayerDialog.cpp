@@ -53,7 +53,7 @@ void TradePlayerDialog::onActivated() {
     const QString question = fromRecordText("Trade " + shortName + " to what team?");
     setWindowTitle(question);
     questionLabel->setText(question);
-    TradeCommand->setText(fromRecordText("Trade " + shortName));
+    TradeCommand->setText(platform::qt::recordCaption("Trade " + shortName));
     std::vector<int> teams;
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < load_.league.Teams.size(); ++t)
         if (load_.league.Teams[static_cast<std::size_t>(t)].Active == 1) teams.push_back(t);
