@@ -290,6 +290,11 @@ std::optional<ChooserDay> PlayoffChooserDate(const core::League& league) {
     return out;
 }
 
+ChooserDay LeagueChooserDate(const core::League& league) {
+    const season::BoardDate open = season::FirstOpenDate(league.ScheduleGames);
+    return {ChooserCalendarYear(league.Teams) + (open.month <= 8 ? 1 : 0), open.month, open.day};
+}
+
 std::string ChooserGameKindLabel(const engine::Game& game) {
     return game.Sides.PlayoffGame ? "Playoff Game" : "League Game";
 }
