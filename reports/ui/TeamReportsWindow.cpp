@@ -213,7 +213,9 @@ void TeamReportsWindow::onActivated() {
     for (int t = 1; t <= 288 && static_cast<std::size_t>(t) < teams.size(); ++t)
         if (teams[static_cast<std::size_t>(t)].Active == 1) TeamNumbers.push_back(t);
     const auto city = [&](int t) { return Fixed(teams[static_cast<std::size_t>(t)].City, 20); };
-    exchangeSort(TeamNumbers, [&](int earlier, int later) { return city(earlier) > city(later); });
+    exchangeSort(TeamNumbers, [&](int earlier, int later) {
+        return platform::CompareAsRead(city(earlier), city(later)) > 0;
+    });
     TeamList->clear();
     for (const int t : TeamNumbers) TeamList->addItem(fromRecordText(city(t)));
     if (TeamNumbers.empty()) return;

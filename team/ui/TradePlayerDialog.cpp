@@ -60,7 +60,8 @@ void TradePlayerDialog::onActivated() {
     const auto name = [this](int t) {
         return padded(load_.league.Teams[static_cast<std::size_t>(t)].City, 20);
     };
-    std::stable_sort(teams.begin(), teams.end(), [&](int a, int b) { return name(a) < name(b); });
+    std::stable_sort(teams.begin(), teams.end(),
+                     [&](int a, int b) { return platform::CompareAsRead(name(a), name(b)) < 0; });
     TeamList->clear();
     TeamListTeams.clear();
     for (int t : teams) {
