@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -101,6 +103,14 @@ public:
         if (!ok) return std::nullopt;
         return chosen.family();
     }
+
+    std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& folder,
+                                    const QString& initialName, const QString& filter) override {
+        const QString chosen =
+            QFileDialog::getOpenFileName(parent, title, QDir(folder).filePath(initialName), filter);
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen;
+    }
 };
 
 QtDialogs& realDialogs() {
@@ -158,6 +168,12 @@ std::optional<std::int32_t> ScriptedDialogs::colour(QWidget*, std::int32_t initi
 std::optional<QString> ScriptedDialogs::font(QWidget*, const QString& initial) {
     fontStarts.push_back(initial);
     return nextAnswer(fonts);
+}
+
+std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString&, const QString& folder,
+                                                 const QString& initialName, const QString&) {
+    fileStarts.push_back(QDir(folder).filePath(initialName));
+    return nextAnswer(files);
 }
 
 }  // namespace platform::qt
