@@ -28,6 +28,11 @@ struct LabelItem {
     LabelAlignment alignment = LabelAlignment::Left;
     bool visible = true;
     int id = -1;  // reported when clicked; -1 for a cell that answers no click
+    // Drawn on one line. A text too wide for the cell is cut only inside text[cutFrom, cutTo) (a
+    // team's name), so what follows or comes before it (an opponent, a record) stays whole.
+    bool oneLine = false;
+    std::size_t cutFrom = 0;
+    std::size_t cutTo = std::string::npos;
 };
 
 using LabelItems = std::vector<LabelItem>;

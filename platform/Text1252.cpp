@@ -124,4 +124,50 @@ bool isUtf8(const std::string& s) {
 
 std::string anyToUtf8(const std::string& s) { return isUtf8(s) ? s : cp1252ToUtf8(s); }
 
+namespace {
+
+// The letters a Windows-1252 byte reads as: itself below 0x80, its base letter(s) for an
+// accented letter, itself for any other sign.
+std::string_view readAs(unsigned char c, const char& self) {
+    // 0xC0 .. 0xFF; an empty entry keeps the byte itself.
+    static constexpr std::string_view kLatin[64] = {
+        "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
+        "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "ss",
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+        "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y"};
+    if (c >= 0xC0 && !kLatin[c - 0xC0].empty()) return kLatin[c - 0xC0];
+    switch (c) {
+        case 0x8A:
+            return "S";
+        case 0x8C:
+            return "OE";
+        case 0x8E:
+            return "Z";
+        case 0x9A:
+            return "s";
+        case 0x9C:
+            return "oe";
+        case 0x9E:
+            return "z";
+        case 0x9F:
+            return "Y";
+        default:
+            return {&self, 1};
+    }
+}
+
+std::string readingKey(std::string_view s) {
+    std::string key;
+    key.reserve(s.size());
+    for (const char& c : s) key += readAs(static_cast<unsigned char>(c), c);
+    return key;
+}
+
+}  // namespace
+
+int CompareAsRead(std::string_view a, std::string_view b) {
+    if (const int byReading = readingKey(a).compare(readingKey(b)); byReading != 0) return byReading;
+    return a.compare(b);
+}
+
 }  // namespace platform

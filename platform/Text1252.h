@@ -2,6 +2,7 @@
 // Record text is Windows-1252 and stays so in memory (fixed widths count characters).
 // These convert at the edges: to UTF-8 for windows, HTML and CSV, and back.
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -14,5 +15,11 @@ std::string utf8ToCp1252(const std::string& s);
 bool isUtf8(const std::string& s);
 // Text that may be either: UTF-8 as it is, anything else read as Windows-1252.
 std::string anyToUtf8(const std::string& s);
+
+// Record-text names compared as a person reads them: a letter with an accent sorts with its own
+// letter ("\xC5ldervoss" beside "Aldmoor", not after "Zephrin"), \xC6 as AE, \xDF as ss; names
+// that read alike fall back to their bytes. Plain ASCII compares exactly as its bytes do.
+// Negative, zero or positive, as a compare.
+int CompareAsRead(std::string_view a, std::string_view b);
 
 }  // namespace platform

@@ -65,8 +65,11 @@ std::string CsvText(const platform::Grid& grid) {
             const int c = columns[k];
             std::string value = grid.text(r, c);
             if (r > 0 && isMoneyColumn(grid, c)) value = wholeNumberText(value);
+            value = platform::TrimSpaces(value);
+            // A spreadsheet's column needs a title to be found by: an untitled one is named by its place.
+            if (r == 0 && value.empty()) value = "Column " + std::to_string(k + 1);
             if (k > 0) out += ',';
-            out += field(platform::cp1252ToUtf8(platform::TrimSpaces(value)));
+            out += field(platform::cp1252ToUtf8(value));
         }
         out += "\r\n";
     }

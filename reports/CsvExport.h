@@ -20,7 +20,8 @@ bool CsvAsksBeforeOverwrite(const std::filesystem::path& file);
 // The file's content (UTF-8, rows ending CR LF). Values are trimmed; below row 0 a column whose
 // title begins "VAL" or "SAL" writes numbers as whole numbers without separators. A field that
 // holds a comma, a quote or a line break is quoted, its quotes doubled; commas stand only
-// between exported columns.
+// between exported columns. A column whose title is blank is titled by its place in the file,
+// "Column 2".
 std::string CsvText(const platform::Grid& grid);
 
 }  // namespace reports

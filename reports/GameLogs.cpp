@@ -310,12 +310,17 @@ std::vector<std::string> TeamGameLogsReport(const std::vector<GameLogRow>& rows,
     return logsReport(rows, twips, {13, 28, 16, 18, true, true, TeamGameLogColumns()}, -1);
 }
 
-std::optional<StoredBoxGame> GameLogBox(const StoredGames& games, int game) {
-    const std::vector<core::GameRecord>& played = games.PlayedGames();
-    if (game < 1 || static_cast<std::size_t>(game) > played.size()) return std::nullopt;
+std::string GameLogBoxName(const std::vector<core::GameRecord>& played, int game) {
+    if (game < 1 || static_cast<std::size_t>(game) > played.size()) return {};
     const std::string name = platform::TrimTrailingSpaces(played[static_cast<std::size_t>(game - 1)].BoxFile);
-    if (name.size() < 3 || platform::AsciiUpper(name.substr(name.size() - 3)) != "BOX") return std::nullopt;
-    return games.LoadBoxScoreFile(platform::TrimSpaces(name));
+    if (name.size() < 3 || platform::AsciiUpper(name.substr(name.size() - 3)) != "BOX") return {};
+    return platform::TrimSpaces(name);
+}
+
+std::optional<StoredBoxGame> GameLogBox(const StoredGames& games, int game) {
+    const std::string name = GameLogBoxName(games.PlayedGames(), game);
+    if (name.empty()) return std::nullopt;
+    return games.LoadBoxScoreFile(name);
 }
 
 }  // namespace reports

@@ -122,6 +122,9 @@ std::vector<std::string> PlayerGameLogsReport(const std::vector<GameLogRow>& row
 std::vector<std::string> TeamGameLogsReport(const std::vector<GameLogRow>& rows,
                                             const std::vector<int>& columnTwips);
 
+// The box file of a row's game (played game `game`, from 1), trimmed; empty when the game has no
+// "….BOX" file name.
+std::string GameLogBoxName(const std::vector<core::GameRecord>& played, int game);
 // The text box score of a row's game for the viewer; nullopt when its box file is not a "….BOX"
 // name or cannot be loaded.
 std::optional<StoredBoxGame> GameLogBox(const StoredGames& games, int game);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/teamload/TeamLoadRecords.h"
+#include "season/Autoplay.h"
 #include "season/GamePosting.h"
 
 namespace reports {
@@ -60,6 +62,22 @@ bool IsStandingsDate(int month, int day) { return month >= 1 && month <= 12 && d
 int StandingsListMonth(int row) {
     const int month = row + kSeasonStartMonth;
     return month > 12 ? month - 12 : month;
+}
+
+StandingsCalendarDay StandingsOpeningDate(const core::League& league) {
+    StandingsCalendarDay latest;
+    int latestKey = 0;
+    for (const core::GameRecord& g : league.PlayedGames) {
+        if (!IsStandingsDate(g.Month, g.Day)) continue;
+        const int key = core::SeasonMonthOf(g.Month) * 100 + g.Day;
+        if (key > latestKey) {
+            latestKey = key;
+            latest = {g.Month, g.Day};
+        }
+    }
+    if (latestKey > 0) return latest;
+    const season::BoardDate open = season::FirstOpenDate(league.ScheduleGames);
+    return {open.month, open.day};
 }
 
 std::string StandingsDateTitle(const core::SeasonMonthNameList& seasonMonthNames, int month, int day) {

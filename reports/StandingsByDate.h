@@ -27,6 +27,14 @@ int StandingsListMonth(int row);
 // The title of a date choice, "September 15": the season month's name of the calendar month.
 std::string StandingsDateTitle(const core::SeasonMonthNameList& seasonMonthNames, int month, int day);
 
+// The date the calendar opens on, as the league stands: its latest played game, or the first
+// date with a game still to play when none is played yet (calendar month and day).
+struct StandingsCalendarDay {
+    int month = 0;
+    int day = 0;
+};
+StandingsCalendarDay StandingsOpeningDate(const core::League& league);
+
 // Whether a played game counts for the choice. The season runs from September to August; the
 // stored month is compared as it stands and the year is not compared.
 bool PlayedGameCountsByDate(const core::GameRecord& game, const StandingsDateChoice& choice);

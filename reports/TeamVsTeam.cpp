@@ -6,6 +6,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "reports/ExchangeSort.h"
 
 namespace reports {
@@ -80,11 +81,8 @@ std::vector<int> TeamVsTeamListedTeams(const core::TeamTable& teams) {
         return c;
     };
     exchangeSort(listed, [&](int a, int b) {
-        // Character codes, so upper case sorts before lower case whatever the locale.
-        const std::string ca = city20(a), cb = city20(b);
-        return std::lexicographical_compare(cb.begin(), cb.end(), ca.begin(), ca.end(), [](char x, char y) {
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        });
+        // As read, whatever the locale: upper case before lower case, an accent with its letter.
+        return platform::CompareAsRead(city20(a), city20(b)) > 0;
     });
     return listed;
 }

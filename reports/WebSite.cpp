@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "reports/ExchangeSort.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportFiles.h"
@@ -211,7 +212,8 @@ std::vector<WebTeam> teamsByCity(const core::TeamTable& teams, bool trim) {
         if (!t || t->Active != 1 || trimmed(t->City).empty()) continue;
         list.push_back({n, trim ? trimmed(t->City) : t->City});
     }
-    exchangeSort(list, [](const WebTeam& a, const WebTeam& b) { return a.name > b.name; });
+    exchangeSort(
+        list, [](const WebTeam& a, const WebTeam& b) { return platform::CompareAsRead(a.name, b.name) > 0; });
     return list;
 }
 

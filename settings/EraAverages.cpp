@@ -114,12 +114,18 @@ bool StoreEraBox(core::EraTable& table, int year, EraBox box, int column, const 
 }
 
 EraImportReport ImportEraData(core::EraTable& table, const std::filesystem::path& folder) {
+    EraImportReport report = ImportEraFile(table, platform::findInFolder(folder, kEraImportFileName));
+    if (!report.fileFound)
+        report.messages = {"\"NHL ERA DATA.CSV\" was not found in " + folder.string() +
+                           "; the era table is unchanged."};
+    return report;
+}
+
+EraImportReport ImportEraFile(core::EraTable& table, const std::filesystem::path& file) {
     EraImportReport report;
-    const std::filesystem::path file = platform::findInFolder(folder, kEraImportFileName);
     core::DelimitedReader reader = core::DelimitedReader::fromFile(file, &report.fileFound);
     if (!report.fileFound) {
-        report.messages.push_back("\"NHL ERA DATA.CSV\" was not found in " + folder.string() +
-                                  "; the era table is unchanged.");
+        report.messages.push_back(file.string() + " was not found; the era table is unchanged.");
         return report;
     }
     auto scratch = std::make_unique<core::EraTable>(table);

@@ -52,5 +52,7 @@ struct EraImportReport {
 // then puts the copy in place. A missing file changes nothing; a row whose year lies outside
 // 1900..2050, or that gives games with a team count of 0, is left out and reported.
 EraImportReport ImportEraData(core::EraTable& table, const std::filesystem::path& folder);
+// The same from a file the user chose, of any name.
+EraImportReport ImportEraFile(core::EraTable& table, const std::filesystem::path& file);
 
 }  // namespace settings

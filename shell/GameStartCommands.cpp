@@ -14,6 +14,7 @@
 #include "engine/game/WaitService.h"
 #include "engine/lines/UnitChoice.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "reports/ExchangeSort.h"
 #include "season/Autoplay.h"
 #include "season/GameInProgress.h"
@@ -251,7 +252,8 @@ std::vector<int> ChooserTeamNumbers(const core::TeamTable& teams) {
         name.resize(20, ' ');
         rows.emplace_back(t, std::move(name));
     }
-    reports::exchangeSort(rows, [](const auto& a, const auto& b) { return a.second > b.second; });
+    reports::exchangeSort(
+        rows, [](const auto& a, const auto& b) { return platform::CompareAsRead(a.second, b.second) > 0; });
     std::vector<int> numbers;
     for (const auto& row : rows) numbers.push_back(row.first);
     return numbers;
@@ -288,6 +290,11 @@ std::optional<ChooserDay> PlayoffChooserDate(const core::League& league) {
     out.day = day;
     out.year = ChooserCalendarYear(league.Teams) + (out.month <= 8 ? 1 : 0);
     return out;
+}
+
+ChooserDay LeagueChooserDate(const core::League& league) {
+    const season::BoardDate open = season::FirstOpenDate(league.ScheduleGames);
+    return {ChooserCalendarYear(league.Teams) + (open.month <= 8 ? 1 : 0), open.month, open.day};
 }
 
 std::string ChooserGameKindLabel(const engine::Game& game) {

@@ -173,6 +173,10 @@ struct ChooserDay {
     int year = 0, month = 0, day = 0;  // calendar month 1..12
 };
 std::optional<ChooserDay> PlayoffChooserDate(const core::League& league);
+// With no date picked yet the chooser opens on the league's date, never the computer's: the
+// first date with a game still to play (September 30 once every game is played), in the
+// season's second year from January on.
+ChooserDay LeagueChooserDate(const core::League& league);
 // The chooser's league-game label: a playoff game says it is one.
 std::string ChooserGameKindLabel(const engine::Game& game);
 

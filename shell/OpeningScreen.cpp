@@ -259,6 +259,8 @@ StandingsPaint PaintStandings(const StandingsInputs& in) {
                 rules.FavouriteTeams[static_cast<std::size_t>(t)] != 0 || rules.HighlightAllTeams == 1;
             LabelItem nameCell =
                 cell(static_cast<int>(x), rowTop, static_cast<int>(widths[0] * W), h, texts[0]);
+            // "Åldervoss, Nørd" too wide is cut at the cell's edge, never wrapped to "Åldervoss,".
+            nameCell.oneLine = true;
             for (std::size_t c = 0; c < texts.size(); ++c) {
                 LabelItem item = c == 0 ? nameCell
                                         : nextTo(out.Items.back(), static_cast<int>(widths[c] * W), 7,
@@ -497,18 +499,26 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in) {
     headingStyle(upcomingHead);
     add(upcomingHead);
     top = listsTop + h;
-    auto upcoming = [&](int month, int day, const std::string& match) {
-        const LabelItem date =
-            add(cell(static_cast<int>(0.445 * W), top, static_cast<int>(0.08 * W), h, dateText(month, day)));
-        const LabelItem shown =
-            add(nextTo(date, static_cast<int>(0.25 * W + 7), 7, match, LabelAlignment::Left));
-        add(nextTo(shown, static_cast<int>(0.09 * W + 7), 7, "", LabelAlignment::Left));
-        ++out.UpcomingGames;
-        top = shown.top + shown.height - 6;
-    };
     auto cityOf = [&](int team) {
         const core::TeamRecord* r = teamAt(league, team);
         return r ? platform::TrimSpaces(r->City) : std::string();
+    };
+    // A match too wide for its cell is cut in the snapshot team's own name, so the opponent
+    // always shows ("Nov 1 Åldervo… @ Corvalee", never "Nov 1 Åldervoss, Nørd @").
+    auto upcoming = [&](int month, int day, int visitor, const std::string& join, int home) {
+        const LabelItem date =
+            add(cell(static_cast<int>(0.445 * W), top, static_cast<int>(0.08 * W), h, dateText(month, day)));
+        LabelItem match = nextTo(date, static_cast<int>(0.25 * W + 7), 7,
+                                 cityOf(visitor) + join + cityOf(home), LabelAlignment::Left);
+        match.oneLine = true;
+        if (home == t)
+            match.cutFrom = cityOf(visitor).size() + join.size();
+        else
+            match.cutTo = cityOf(visitor).size();
+        const LabelItem shown = add(match);
+        add(nextTo(shown, static_cast<int>(0.09 * W + 7), 7, "", LabelAlignment::Left));
+        ++out.UpcomingGames;
+        top = shown.top + shown.height - 6;
     };
     // A playoff folder holds the regular season's schedule too: its coming games are the team's
     // open series, at the date of the series' next game.
@@ -526,7 +536,7 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in) {
                 p.WinsNeeded[static_cast<std::size_t>(season::PlayoffRoundOf(s))], game);
             const int home = roadHosts ? p.SeriesVisitor[i] : p.SeriesHome[i];
             const int visitor = roadHosts ? p.SeriesHome[i] : p.SeriesVisitor[i];
-            upcoming(p.SeriesStartMonth[i], p.SeriesStartDay[i], cityOf(visitor) + " @ " + cityOf(home));
+            upcoming(p.SeriesStartMonth[i], p.SeriesStartDay[i], visitor, " @ ", home);
         }
         return out;
     }
@@ -537,8 +547,7 @@ SnapshotPaint PaintFavouriteTeam(const SnapshotInputs& in) {
                     (g.VisitorTeam != t && g.HomeTeam != t))
                     continue;
                 if (!fits(top)) return out;
-                const std::string join = g.ScheduleMark == 1 ? " vs " : " @ ";
-                upcoming(month, day, cityOf(g.VisitorTeam) + join + cityOf(g.HomeTeam));
+                upcoming(month, day, g.VisitorTeam, g.ScheduleMark == 1 ? " vs " : " @ ", g.HomeTeam);
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "reports/AwardLists.h"
 #include "reports/ExchangeSort.h"
 #include "reports/LoadedTeams.h"
@@ -246,8 +247,8 @@ ReportText BuildLeagueDirectory(core::Session& session) {
     for (int team = 1; team <= core::kMaxTeams; ++team)
         if (isActive(league.Teams, team)) listed.push_back(team);
     exchangeSort(listed, [&](int a, int b) {
-        return Fixed(league.Teams[static_cast<std::size_t>(a)].City, 20) >
-               Fixed(league.Teams[static_cast<std::size_t>(b)].City, 20);
+        return platform::CompareAsRead(Fixed(league.Teams[static_cast<std::size_t>(a)].City, 20),
+                                       Fixed(league.Teams[static_cast<std::size_t>(b)].City, 20)) > 0;
     });
 
     ReportWriter out;

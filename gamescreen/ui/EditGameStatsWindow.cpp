@@ -139,7 +139,7 @@ void EditGameStatsWindow::DisplayTeam() {
     auto abbr = [&](int side) {
         return platform::TrimSpaces(engine::play::SideTeamRecord(*ctx_, side).Abbreviation);
     };
-    TeamSwapCommand->setText(platform::qt::fromRecordText(abbr(1) + "/" + abbr(2)));
+    TeamSwapCommand->setText(platform::qt::recordCaption(abbr(1) + "/" + abbr(2)));
     const core::TeamRecord& team = engine::play::SideTeamRecord(*ctx_, WorkSide);
     TeamLabel->setText(platform::qt::fromRecordText(platform::TrimSpaces(team.City)));
     TeamLabel->setStyleSheet(platform::qt::colourStyle(team.HomeForeColor, team.HomeBackColor));

@@ -198,7 +198,7 @@ QWidget* GameWindow::buildLinesFrame(QWidget* parent) {
 void GameWindow::ShowLinesFrame(const std::optional<LinesFrameView>& view) {
     if (!view) return;
     auto* frame = static_cast<QGroupBox*>(LinesFrame);
-    frame->setTitle(fromRecordText(view->caption));
+    frame->setTitle(platform::qt::recordCaption(view->caption));
     std::vector<std::vector<std::string>> cells;
     for (const auto& row : view->cells) cells.emplace_back(row.begin(), row.end());
     paintLinesGrid(ForwardsGrid, cells, kForwardShares, 3, *view);

@@ -168,10 +168,9 @@ NetTeamChoiceDialog::NetTeamChoiceDialog(NetPlay& net, const std::string& visito
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(" Choose team for internet opponent:", this));
     for (int side = 1; side <= 2; ++side) {
-        // The team's name as written: record text, and an '&' of it is no shortcut key.
-        QString name = platform::qt::fromRecordText(side == 1 ? visitorName : homeName);
-        name.replace('&', QStringLiteral("&&"));
-        auto* b = new QPushButton("Opponent coach " + name, this);
+        // The team's name as written: an '&' of it is no shortcut key.
+        auto* b = new QPushButton(
+            "Opponent coach " + platform::qt::recordCaption(side == 1 ? visitorName : homeName), this);
         b->setObjectName(QString("TeamCommand%1").arg(side));
         connect(b, &QPushButton::clicked, this, [this, side] { onTeamClicked(side); });
         TeamCommand[static_cast<std::size_t>(side)] = b;

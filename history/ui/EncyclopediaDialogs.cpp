@@ -1,6 +1,7 @@
 #include "history/ui/EncyclopediaDialogs.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +45,7 @@ EncyclopediaAddSeasonsDialog::EncyclopediaAddSeasonsDialog(core::HistorySlotFile
     label2->setWordWrap(true);
     layout->addWidget(label2, 0, 0, 1, 3);
     layout->addWidget(new QLabel(fromRecordText("Current Encyclopedia: " + slotName_), this), 1, 0, 1, 3);
-    folderText = new QLineEdit(fromRecordText(parentFolder.string()), this);
+    folderText = new QLineEdit(QFile::decodeName(parentFolder.c_str()), this);
     layout->addWidget(folderText, 2, 0, 1, 2);
     FolderList = new QListWidget(this);
     FolderList->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -90,20 +91,21 @@ void EncyclopediaAddSeasonsDialog::setIncluded(const std::vector<std::string>& e
 void EncyclopediaAddSeasonsDialog::onFolderChanged() {
     FolderList->clear();
     std::error_code ec;
-    const fs::path dir(toRecordText(folderText->text()));
+    // Folder names are the file system's (UTF-8), never record text.
+    const fs::path dir(QFile::encodeName(folderText->text()).toStdString());
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir, ec))
         if (e.is_directory(ec)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    for (const std::string& n : names) FolderList->addItem(fromRecordText(n));
+    for (const std::string& n : names) FolderList->addItem(QFile::decodeName(n.c_str()));
 }
 
 void EncyclopediaAddSeasonsDialog::onAddDataClicked() {
     std::vector<fs::path> folders;
-    const fs::path dir(toRecordText(folderText->text()));
+    const fs::path dir(QFile::encodeName(folderText->text()).toStdString());
     for (int i = 0; i < FolderList->count(); ++i)
         if (FolderList->item(i)->isSelected())
-            folders.push_back(dir / toRecordText(FolderList->item(i)->text()));
+            folders.push_back(dir / QFile::encodeName(FolderList->item(i)->text()).toStdString());
     if (folders.empty()) {
         dialogs().message(this, messages::kSelectFolder, "Pelvane Hockey");
         return;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -62,6 +64,7 @@ class QtDialogs : public DialogService {
 public:
     void message(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
         QMessageBox box(toQtIcon(icon), titleOr(title, text), text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);  // a message naming a team "<b>&" shows the name as written
         fitTitle(box);
         box.exec();
     }
@@ -69,6 +72,7 @@ public:
     Answer question(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
         QMessageBox box(toQtIcon(icon), titleOr(title, text), text, QMessageBox::Yes | QMessageBox::No,
                         parent);
+        box.setTextFormat(Qt::PlainText);
         fitTitle(box);
         box.setDefaultButton(QMessageBox::Yes);
         // Closing the box without choosing counts as No, never as a silent Yes.
@@ -98,6 +102,14 @@ public:
         const QFont chosen = QFontDialog::getFont(&ok, QFont(initial), parent);
         if (!ok) return std::nullopt;
         return chosen.family();
+    }
+
+    std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& folder,
+                                    const QString& initialName, const QString& filter) override {
+        const QString chosen =
+            QFileDialog::getOpenFileName(parent, title, QDir(folder).filePath(initialName), filter);
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen;
     }
 };
 
@@ -156,6 +168,12 @@ std::optional<std::int32_t> ScriptedDialogs::colour(QWidget*, std::int32_t initi
 std::optional<QString> ScriptedDialogs::font(QWidget*, const QString& initial) {
     fontStarts.push_back(initial);
     return nextAnswer(fonts);
+}
+
+std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString&, const QString& folder,
+                                                 const QString& initialName, const QString&) {
+    fileStarts.push_back(QDir(folder).filePath(initialName));
+    return nextAnswer(files);
 }
 
 }  // namespace platform::qt

@@ -37,6 +37,10 @@ public:
     // The font dialog starting on the font named `initial`; the chosen font's name (size and
     // style are not asked for), nullopt when cancelled.
     virtual std::optional<QString> font(QWidget* parent, const QString& initial) = 0;
+    // The open-file dialog in `folder` with `initialName` filled in, offering the files `filter`
+    // names ("CSV Files (*.csv)"); the chosen file, nullopt when cancelled.
+    virtual std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& folder,
+                                            const QString& initialName, const QString& filter) = 0;
 };
 
 // The service windows use; the real one shows Qt dialogs.
@@ -59,9 +63,11 @@ public:
     std::deque<std::optional<QString>> inputs;        // for input(); cancel when empty
     std::deque<std::optional<std::int32_t>> colours;  // for colour(); cancel when empty
     std::deque<std::optional<QString>> fonts;         // for font(); cancel when empty
+    std::deque<std::optional<QString>> files;         // for openFile(); cancel when empty
     std::vector<Shown> shown;
     std::vector<std::int32_t> colourStarts;  // each colour dialog's starting colour
     std::vector<QString> fontStarts;         // each font dialog's starting font
+    std::vector<QString> fileStarts;         // each open-file dialog's folder and name, joined
     int beeps = 0;
 
     void message(QWidget*, const QString& text, const QString& title, Icon icon) override;
@@ -71,6 +77,8 @@ public:
     void beep() override { ++beeps; }
     std::optional<std::int32_t> colour(QWidget*, std::int32_t initial) override;
     std::optional<QString> font(QWidget*, const QString& initial) override;
+    std::optional<QString> openFile(QWidget*, const QString& title, const QString& folder,
+                                    const QString& initialName, const QString& filter) override;
 };
 
 // Installs a ScriptedDialogs for the lifetime of the object.

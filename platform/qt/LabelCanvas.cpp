@@ -1,9 +1,11 @@
 #include "platform/qt/LabelCanvas.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -61,6 +63,31 @@ int LabelCanvas::itemAt(const QPoint& pos) const {
     return -1;
 }
 
+QFont LabelCanvas::itemFont(const LabelItem& item) const {
+    QFont f = font();
+    if (!item.fontName.empty()) f.setFamily(QString::fromStdString(item.fontName));
+    if (item.fontSize > 0) f.setPointSizeF(item.fontSize);
+    f.setBold(item.bold);
+    return f;
+}
+
+QString LabelCanvas::shownText(const LabelItem& item) const {
+    const QString whole = fromRecordText(item.text);
+    if (!item.oneLine) return whole;
+    const QFontMetrics metrics(itemFont(item));
+    const int room = itemRect(item).width();
+    if (metrics.horizontalAdvance(whole) <= room) return whole;
+    const std::size_t from = std::min(item.cutFrom, item.text.size());
+    const std::size_t to = std::max(from, std::min(item.cutTo, item.text.size()));
+    const QString before = fromRecordText(item.text.substr(0, from));
+    const QString after = fromRecordText(item.text.substr(to));
+    const int left = room - metrics.horizontalAdvance(before) - metrics.horizontalAdvance(after);
+    return before +
+           metrics.elidedText(fromRecordText(item.text.substr(from, to - from)), Qt::ElideRight,
+                              std::max(left, 0)) +
+           after;
+}
+
 QSize LabelCanvas::sizeHint() const {
     QRect all;
     for (const LabelItem& item : items_)
@@ -75,22 +102,17 @@ void LabelCanvas::paintEvent(QPaintEvent*) {
     else
         p.fillRect(rect(), toQColor(background_));
 
-    const QFont base = font();
     for (const LabelItem& item : items_) {
         if (!item.visible) continue;
         const QRect r = itemRect(item);
         if (r.isEmpty()) continue;
         if (!item.transparent) p.fillRect(r, toQColor(item.backColor));
-        QFont f = base;
-        if (!item.fontName.empty()) f.setFamily(QString::fromStdString(item.fontName));
-        if (item.fontSize > 0) f.setPointSizeF(item.fontSize);
-        f.setBold(item.bold);
-        p.setFont(f);
+        p.setFont(itemFont(item));
         p.setPen(toQColor(item.foreColor));
         p.save();
         p.setClipRect(r);
-        p.drawText(r, toQtAlignment(item.alignment) | Qt::AlignTop | Qt::TextWordWrap,
-                   fromRecordText(item.text));
+        const int wrap = item.oneLine ? 0 : Qt::TextWordWrap;
+        p.drawText(r, static_cast<int>(toQtAlignment(item.alignment) | Qt::AlignTop) | wrap, shownText(item));
         p.restore();
     }
 }

@@ -25,6 +25,8 @@ public:
     int itemAt(const QPoint& pos) const;
     // Where a cell is drawn, in pixels.
     QRect itemRect(const LabelItem& item) const;
+    // The text a cell shows: a one-line cell's text cut to its width.
+    QString shownText(const LabelItem& item) const;
 
     // The extent of the visible cells, so a scroll area can size the canvas.
     QSize sizeHint() const override;
@@ -39,6 +41,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    QFont itemFont(const LabelItem& item) const;
+
     LabelItems items_;
     Colour background_ = colours::White;
     QPixmap backgroundPixmap_;

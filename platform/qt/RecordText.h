@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+class QCoreApplication;
+
 namespace platform::qt {
 
 QString fromRecordText(const std::string& cp1252);
@@ -13,6 +15,17 @@ QString fromRecordText(const std::string& cp1252);
 QString fromRecordLines(const std::string& cp1252);
 // Characters with no Windows-1252 byte become '?'.
 std::string toRecordText(const QString& text);
+
+// Text as a button's, frame's or menu item's caption: each '&' doubled, so a name's '&' shows as
+// written and never marks a shortcut letter.
+QString captionText(const QString& text);
+QString recordCaption(const std::string& cp1252);
+
+// Labels show their text as written: once this is installed, every label the program does not
+// explicitly give rich text takes its text as plain text (message boxes and tips too), so a name
+// such as "<b>Al" or "<Lamp>" shows its brackets instead of vanishing into formatting. Called
+// once, after the application is made, by the program and by the tests' application alike.
+void ShowLabelsAsPlainText(QCoreApplication& app);
 
 // Record text as a part of rich text (a label or page built as markup): '<', '>', '&' and
 // quotes escaped, so a name shows as written and never as markup.

@@ -10,6 +10,7 @@
 #include "platform/qt/GridView.h"
 #include "platform/qt/RecordText.h"
 #include "reports/ReportFile.h"
+#include "reports/ui/BoxScoreOpener.h"
 
 namespace reports::ui {
 
@@ -69,17 +70,13 @@ void RouteGameLogsReport(QWidget* parent, const core::League& league, const std:
 
 void RouteGameLogBox(QWidget* parent, const core::League& league, const std::vector<core::GameRecord>& played,
                      int game, const GameLogsHooks& hooks) {
+    // A row of a game kept without a box file opens nothing.
+    const std::string box = GameLogBoxName(played, game);
+    if (box.empty()) return;
     const LeagueStoredGames stored(league.LeagueFolder, played);
-    const std::optional<StoredBoxGame> box = GameLogBox(stored, game);
-    if (!box) return;
-    try {
-        WriteReportFile(league.LeagueFolder, box->TextLines);
-    } catch (const std::exception& e) {
-        platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), {},
-                                        platform::qt::Icon::Critical);
-        return;
-    }
-    if (hooks.Route) hooks.Route("BOX", box);
+    OpenStoredBoxScore(parent, stored, league.LeagueFolder, box, [&](StoredBoxGame shown) {
+        if (hooks.Route) hooks.Route("BOX", std::move(shown));
+    });
 }
 
 GameLogTeamList GameLogTeams(const core::TeamTable& teams) {

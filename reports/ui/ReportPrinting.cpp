@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "platform/Text.h"
 #include "platform/qt/RecordText.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportPage.h"
@@ -18,6 +19,13 @@ bool PrintReportLines(QPrinter& printer, const std::string& reportKind, const st
     font.setFixedPitch(true);
     font.setPointSize(PrintFontPoints(lines));
 
+    // The job's name, and a PDF's title: the report's first line that holds text.
+    if (printer.docName().isEmpty())
+        for (const std::string& line : lines)
+            if (const std::string title = platform::TrimSpaces(line); !title.empty()) {
+                printer.setDocName(platform::qt::fromRecordText(title));
+                break;
+            }
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error) *error = QStringLiteral("The printer could not be started.");

@@ -33,6 +33,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportFiles.h"
 #include "reports/ReportPage.h"
+#include "reports/ui/BoxScoreOpener.h"
 #include "reports/ui/ReportPrinting.h"
 #include "reports/ui/ReportSaveChoices.h"
 
@@ -488,20 +489,15 @@ void ReportViewerWindow::onArrowClicked(int k) {
     const auto& played = games.PlayedGames();
     if (step.gameIndex > static_cast<int>(played.size())) return;
     const std::string boxFile = played[static_cast<std::size_t>(step.gameIndex - 1)].BoxFile;
-    auto game = games.LoadBoxScoreFile(boxFile);
-    if (!game) {
-        platform::qt::dialogs().beep();
-        setStatus(QStringLiteral("The box score file ") + fromRecordText(platform::TrimSpaces(boxFile)) +
-                  QStringLiteral(" could not be read."));
-        return;
-    }
-    try {
-        WriteReportFile(context.session->league.LeagueFolder, game->TextLines);
-    } catch (const std::exception& e) {
-        setStatus(platform::qt::fromProgramText(e.what()));
-        return;
-    }
-    context.BoxGame = std::move(game);
+    // A game that cannot be shown leaves the one on the page and says so on the status line.
+    const bool opened = ui::OpenStoredBoxScore(
+        this, games, context.session->league.LeagueFolder, boxFile,
+        [this](StoredBoxGame game) { context.BoxGame = std::move(game); },
+        [this](const QString& why) {
+            platform::qt::dialogs().beep();
+            setStatus(why);
+        });
+    if (!opened) return;
     ReportKind = "BOX";
     BoxInfoMenu->setEnabled(context.BoxGame->HasInfo);
     loadReport();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/qt/Dialogs.h"
@@ -69,6 +70,13 @@ void StandingsByDateWindow::onActivated() {
         if (teams[t].SeasonYear > kFirstRealYear && teams[t].SeasonYear < kLastRealYear)
             year = teams[t].SeasonYear;
         break;
+    }
+    // It first opens on the league's date, not the computer's; later on the month last shown.
+    if (!dateShown_) {
+        dateShown_ = true;
+        const StandingsCalendarDay day = StandingsOpeningDate(session_.league);
+        const QDate date(year, day.month, std::min(day.day, QDate(year, day.month, 1).daysInMonth()));
+        if (date.isValid()) MonthView->setSelectedDate(date);
     }
     const QDate shown = MonthView->selectedDate();
     MonthView->setCurrentPage(year, shown.isValid() ? shown.month() : 1);

@@ -57,6 +57,7 @@ private:
     StandingsDateChoice choice_;
     std::string dateText_;
     bool moveFocusToCancel_ = false;
+    bool dateShown_ = false;
 };
 
 }  // namespace reports::ui

@@ -28,6 +28,7 @@
 #include "reports/ExchangeSort.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportWriter.h"
+#include "reports/ui/BoxScoreOpener.h"
 
 namespace reports::ui {
 
@@ -212,7 +213,9 @@ void TeamReportsWindow::onActivated() {
     for (int t = 1; t <= 288 && static_cast<std::size_t>(t) < teams.size(); ++t)
         if (teams[static_cast<std::size_t>(t)].Active == 1) TeamNumbers.push_back(t);
     const auto city = [&](int t) { return Fixed(teams[static_cast<std::size_t>(t)].City, 20); };
-    exchangeSort(TeamNumbers, [&](int earlier, int later) { return city(earlier) > city(later); });
+    exchangeSort(TeamNumbers, [&](int earlier, int later) {
+        return platform::CompareAsRead(city(earlier), city(later)) > 0;
+    });
     TeamList->clear();
     for (const int t : TeamNumbers) TeamList->addItem(fromRecordText(city(t)));
     if (TeamNumbers.empty()) return;
@@ -435,19 +438,14 @@ void TeamReportsWindow::onBoxListDoubleClicked(int entry) {
     const int index = games.games.BoxListGames[static_cast<std::size_t>(entry)];
     const core::GameRecord& g = session_.league.PlayedGames[static_cast<std::size_t>(index - 1)];
     const LeagueStoredGames stored(session_.league.LeagueFolder, session_.league.PlayedGames);
-    const auto box = stored.LoadBoxScoreFile(platform::TrimSpaces(g.BoxFile));
-    if (!box) {
-        platform::qt::dialogs().message(
-            this,
-            fromRecordText("The box score \"" + platform::TrimSpaces(g.BoxFile) + "\" could not be read."));
-        return;
-    }
     ReturningFromBox = true;
     games.games.selectedRow = entry;
-    TeamReportRoute route;
-    route.BoxGame = *box;
-    route.boxList = &games.games;
-    writeAndRoute(box->TextLines, "BOX", route);
+    OpenStoredBoxScore(this, stored, session_.league.LeagueFolder, g.BoxFile, [this](StoredBoxGame box) {
+        TeamReportRoute route;
+        route.BoxGame = std::move(box);
+        route.boxList = &games.games;
+        if (hooks_.Route) hooks_.Route("BOX", route);
+    });
     ReturningFromBox = false;
     TeamList->setCurrentRow(teamRow);
     const int row = games.games.selectedRow;

@@ -21,6 +21,7 @@
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -235,9 +236,10 @@ void PlayoffsWindow::onActivated() {
     SortedTeamNumbers.clear();
     for (int t = 1; t <= 288 && t < static_cast<int>(teams.size()); ++t)
         if (teams[ix(t)].Active != 0) SortedTeamNumbers.push_back(t);
-    // Stored names by character code, in the list's exchange sort (its tie order is the list's).
-    core::exchangeSort(SortedTeamNumbers,
-                       [&teams](int a, int b) { return teams[ix(a)].City > teams[ix(b)].City; });
+    // Stored names as read, in the list's exchange sort (its tie order is the list's).
+    core::exchangeSort(SortedTeamNumbers, [&teams](int a, int b) {
+        return platform::CompareAsRead(teams[ix(a)].City, teams[ix(b)].City) > 0;
+    });
     for (int r = 1; r <= 4; ++r) {
         RoundList[ix(r)]->clear();
         for (const char* name : kRoundLengthNames) RoundList[ix(r)]->addItem(name);

@@ -10,6 +10,7 @@
 #include "core/ExchangeSort.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 #include "season/ScheduleEditing.h"
@@ -81,10 +82,10 @@ void ScheduledGameDialog::onActivated() {
         if (t >= 1 && t < static_cast<int>(teams.size()) && teams[static_cast<std::size_t>(t)].Active == 1)
             compacted.push_back(t);
     scheduleListTeams_ = compacted;
-    // Names as stored, compared by character code, in the list's exchange sort (its tie order is
-    // the list's).
+    // Names as stored, compared as read, in the list's exchange sort (its tie order is the list's).
     core::exchangeSort(compacted, [&teams](int a, int b) {
-        return teams[static_cast<std::size_t>(a)].City > teams[static_cast<std::size_t>(b)].City;
+        return platform::CompareAsRead(teams[static_cast<std::size_t>(a)].City,
+                                       teams[static_cast<std::size_t>(b)].City) > 0;
     });
     EditTeamNumbers.insert(EditTeamNumbers.end(), compacted.begin(), compacted.end());
     for (int side = 1; side <= 2; ++side) {

@@ -1,6 +1,7 @@
 #include "settings/ui/EraAveragesWindow.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -195,8 +196,13 @@ void EraAveragesWindow::onOkClicked() {
 }
 
 void EraAveragesWindow::onInputEraDataClicked() {
+    // The file is the user's choice; the program folder and the usual name are where it starts.
+    const std::optional<QString> file = platform::qt::dialogs().openFile(
+        this, "Input Era Data", QFile::decodeName(session_.program.Folders.ProgramFolder.c_str()),
+        QString::fromUtf8(kEraImportFileName), "CSV Files (*.csv);;All Files (*)");
+    if (!file) return;
     const EraImportReport report =
-        ImportEraData(session_.program.Era, session_.program.Folders.ProgramFolder);
+        ImportEraFile(session_.program.Era, std::filesystem::path(QFile::encodeName(*file).toStdString()));
     if (report.messages.empty()) return;
     QString text;
     for (const std::string& m : report.messages) text += q(m) + "\n";

@@ -76,10 +76,8 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
     const engine::Game& g = *ctx.state.game;
     const QDate last(ChooserCalendarYear(ctx.session.league.Teams), ctx.flags.CalendarDate[0],
                      g.start.GameDay);
-    const QDate today = QDate::currentDate();
-    MonthView->setSelectedDate(last.isValid() ? last
-                                              : QDate(ChooserCalendarYear(ctx.session.league.Teams),
-                                                      today.month(), std::min(today.day(), 28)));
+    const ChooserDay league = LeagueChooserDate(ctx.session.league);
+    MonthView->setSelectedDate(last.isValid() ? last : QDate(league.year, league.month, league.day));
     // A playoff game is played after the regular season: its day comes from the league's games.
     if (g.Sides.GameKind == "L" && g.Sides.PlayoffGame)
         if (const auto playoffs = PlayoffChooserDate(ctx.session.league))

@@ -30,12 +30,12 @@
 #include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "reports/ReportWriter.h"
-#include "season/BoxScoreFile.h"
 #include "shell/LeaderPanels.h"
 #include "shell/OpeningLists.h"
 #include "shell/StartUp.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
+#include "shell/ui/SeasonWindows.h"
 
 namespace shell {
 
@@ -632,24 +632,7 @@ void OpeningScreenView::openBoxScore(const std::string& boxFile) {
     // left in memory.
     core::LoadTeamsAndGamePlans(league.LeagueFolder, league.Teams, league.Plans, league.TeamTables,
                                 core::EraShotsFrom(session.program.Era));
-    std::string message;
-    // Loaded for viewing: nothing is created, and a missing file is said.
-    const auto game =
-        season::LoadBoxScoreFile(session.league.LeagueFolder, platform::TrimSpaces(boxFile), &message);
-    if (!game) {
-        platform::qt::dialogs().message(
-            &window_, fromUtf8(message.empty() ? boxFile + " could not be read." : message));
-        return;
-    }
-    std::string text;
-    for (const std::string& line : game->TextLines) text += platform::TrimTrailingSpaces(line) + "\r\n";
-    try {
-        platform::writeFileAtomic(reports::ReportFilePath(session.league.LeagueFolder), text);
-    } catch (const std::exception& e) {
-        platform::qt::dialogs().message(&window_, fromUtf8(e.what()));
-        return;
-    }
-    StatReportXXX(session, "BOX", &window_);
+    ShowStoredBoxScore(session, &window_, boxFile);
 }
 
 void OpeningScreenView::onRecentGamesGridClicked(int row) {

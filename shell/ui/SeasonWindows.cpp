@@ -4,6 +4,7 @@
 #include "platform/qt/RecordText.h"
 #include "reports/BoxBrowsing.h"
 #include "reports/ReportFile.h"
+#include "reports/ui/BoxScoreOpener.h"
 #include "reports/ui/CsvExportDialog.h"
 #include "season/EngineGamePlayer.h"
 #include "season/ui/AutoplayWindow.h"
@@ -17,21 +18,11 @@ namespace shell {
 void ShowStoredBoxScore(core::Session& session, QWidget* parent, const std::string& boxFileName,
                         ReportRouteOptions options) {
     const reports::LeagueStoredGames games(session.league.LeagueFolder, session.league.PlayedGames);
-    const auto game = games.LoadBoxScoreFile(boxFileName);
-    if (!game) {
-        platform::qt::dialogs().beep();
-        return;
-    }
-    std::vector<std::string> lines;
-    for (const std::string& line : game->TextLines) lines.push_back(line);  // already right-trimmed
-    try {
-        reports::WriteReportFile(session.league.LeagueFolder, lines);
-    } catch (const std::exception& e) {
-        platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), "Report");
-        return;
-    }
-    options.BoxGame = *game;
-    StatReportXXX(session, "BOX", parent, options);
+    reports::ui::OpenStoredBoxScore(parent, games, session.league.LeagueFolder, boxFileName,
+                                    [&](reports::StoredBoxGame game) {
+                                        options.BoxGame = std::move(game);
+                                        StatReportXXX(session, "BOX", parent, options);
+                                    });
 }
 
 season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {

@@ -13,8 +13,9 @@ namespace shell {
 // The services the schedule and playoff windows use, bound to the session.
 season::ui::SeasonWindowHooks SeasonHooks(core::Session& session);
 
-// Shows the stored box score of a played game (its trimmed box file name) through the report
-// router, with the route's other options; beeps when the stored game cannot be read.
+// Shows the stored box score of a played game (its box file name) through the report router,
+// with the route's other options; says so when the stored game cannot be read. Every opener of
+// the main window's windows comes here.
 void ShowStoredBoxScore(core::Session& session, QWidget* parent, const std::string& boxFileName,
                         ReportRouteOptions options = {});
 

@@ -11,6 +11,7 @@
 #include "platform/FormFields.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 
 namespace team {
 
@@ -205,12 +206,8 @@ std::vector<int> TeamListOrder(const core::TeamTable& teams) {
         c.resize(20, ' ');
         return c;
     };
-    std::stable_sort(order.begin(), order.end(), [&padded](int a, int b) {
-        const std::string ca = padded(a), cb = padded(b);
-        return std::lexicographical_compare(ca.begin(), ca.end(), cb.begin(), cb.end(), [](char x, char y) {
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        });
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&padded](int a, int b) { return platform::CompareAsRead(padded(a), padded(b)) < 0; });
     return order;
 }
 

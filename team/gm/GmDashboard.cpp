@@ -6,6 +6,7 @@
 #include "core/teamload/GeneralManager.h"
 #include "core/teamload/SaveTeam.h"
 #include "core/teamload/SideSetup.h"
+#include "platform/Text1252.h"
 #include "season/Autoplay.h"
 #include "team/strategy/ReleaseExcessPlayers.h"
 
@@ -148,7 +149,7 @@ std::vector<DashboardRow> DashboardTeams(const core::League& league) {
     // The exchange sort: equal cities keep the order it leaves them in.
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = i; j < rows.size(); ++j)
-            if (rows[i].City > rows[j].City) std::swap(rows[i], rows[j]);
+            if (platform::CompareAsRead(rows[i].City, rows[j].City) > 0) std::swap(rows[i], rows[j]);
     return rows;
 }
 

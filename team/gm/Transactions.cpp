@@ -6,6 +6,7 @@
 #include "core/records/PositionText.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 
 namespace team {
 
@@ -31,7 +32,7 @@ std::vector<int> TeamsByCity(const core::League& league) {
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < league.Teams.size(); ++t)
         if (league.Teams[static_cast<std::size_t>(t)].Active == 1) teams.push_back(t);
     auto city = [&](int t) -> const std::string& { return league.Teams[static_cast<std::size_t>(t)].City; };
-    core::exchangeSort(teams, [&](int a, int b) { return city(a) > city(b); });
+    core::exchangeSort(teams, [&](int a, int b) { return platform::CompareAsRead(city(a), city(b)) > 0; });
     return teams;
 }
 

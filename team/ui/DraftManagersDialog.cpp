@@ -110,8 +110,8 @@ void DraftManagersDialog::DisplayTeam() {
     if (team == 0) return;
     GMOption[static_cast<std::size_t>(draft::DraftManagerOf(state_, team) + 1)]->setChecked(true);
     const std::string name = draft::DraftTeamName(league_, team);
-    managersFrame->setTitle(platform::qt::fromRecordText(name + " General Manager"));
-    preferencesFrame->setTitle(platform::qt::fromRecordText(name + " Preferences"));
+    managersFrame->setTitle(platform::qt::recordCaption(name + " General Manager"));
+    preferencesFrame->setTitle(platform::qt::recordCaption(name + " Preferences"));
     const core::TeamRecord& record = league_.Teams[static_cast<std::size_t>(team)];
     TeamLabel->setText(platform::qt::fromRecordText(name));
     TeamLabel->setStyleSheet(platform::qt::colourStyle(record.HomeForeColor, record.HomeBackColor));

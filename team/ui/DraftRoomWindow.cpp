@@ -433,7 +433,7 @@ void DraftRoomWindow::refreshHeader() {
 void DraftRoomWindow::DisplayPlayer() {
     const std::string caption = team::draft::DisplayPlayer(RatingsGrid->grid(), players(), State.SelectedSlot,
                                                            kPanelWidthTwips, kPanelHeightTwips);
-    PlayerFrame->setTitle(fromRecordText(caption));
+    PlayerFrame->setTitle(platform::qt::recordCaption(caption));
     RatingsGrid->refresh();
 }
 

@@ -23,6 +23,7 @@ namespace team::ui {
 
 namespace {
 using platform::qt::fromRecordText;
+using platform::qt::recordCaption;
 std::string shownName(const core::PlayerRecord& p) {
     return platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
 }
@@ -54,9 +55,9 @@ PhotoAssignmentDialog::PhotoAssignmentDialog(core::PlayerRecord& player, std::fi
     }
     if (const auto current = platform::FindPhotoFile(folder_, player_.PhotoName))
         CurrentImage->setPixmap(QPixmap(QFile::decodeName(current->c_str())));
-    AssignCommand = new QPushButton(fromRecordText("Assign Above Photo To " + name), this);
-    DeleteCommand = new QPushButton(fromRecordText("Delete Current Photo For " + name), this);
-    InternetCommand = new QPushButton(fromRecordText("Find " + name + " Photos Online"), this);
+    AssignCommand = new QPushButton(recordCaption("Assign Above Photo To " + name), this);
+    DeleteCommand = new QPushButton(recordCaption("Delete Current Photo For " + name), this);
+    InternetCommand = new QPushButton(recordCaption("Find " + name + " Photos Online"), this);
     ExitCommand = new QPushButton("Exit", this);
     grid->addWidget(photoFileList, 0, 0, 3, 1);
     grid->addWidget(TempImage, 0, 1);

@@ -406,7 +406,7 @@ void PlayerCardWindow::displayHeader() {
     CollegeLabel->setText(fromRecordText(h.CollegeLabel));
     GoalieConseqLabel->setText(fromRecordText(h.GoalieConseqLabel));
     EnforcerLabel->setVisible(h.EnforcerShown);
-    InternetCommand->setText(fromRecordText(h.InternetCommand));
+    InternetCommand->setText(platform::qt::recordCaption(h.InternetCommand));
     InjuryLabel->setText(fromRecordText(h.InjuryLabel));
     InjuryLabel->setToolTip(fromRecordText(h.InjuryToolTip));
     InjuryLabel->setStyleSheet(h.InjuryRedBack   ? "background: red; color: white; border: 1px solid black;"

@@ -168,7 +168,7 @@ void PlayerCardWindow::DisplayUsage() {
     OnlyActiveInEmergenciesCheck->setChecked(p.OnlyActiveInEmergencies == 1);
     const InjuryExemptLook exempt = InjuryExemptLookOf(league_.Rules.LeagueRules.InjuryExemptions);
     if (exempt.Changes) {
-        InjuryExemptCheck->setText(fromRecordText(exempt.Caption));
+        InjuryExemptCheck->setText(platform::qt::recordCaption(exempt.Caption));
         InjuryExemptCheck->setToolTip(fromRecordText(exempt.ToolTip));
         InjuryExemptCheck->setEnabled(exempt.Enabled);
     }

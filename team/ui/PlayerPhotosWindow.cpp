@@ -257,7 +257,7 @@ void PlayerPhotosWindow::onPlayerListClicked(int row) {
     const std::string name = platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
     PLAYERlabel->setText(fromRecordText(name));
     FileNameLabel->setText(fromRecordText("File Name: " + platform::TrimSpaces(p.PhotoName)));
-    USECommand->setText(fromRecordText("Use Photo For " + name));
+    USECommand->setText(platform::qt::recordCaption("Use Photo For " + name));
     // Copies first: filling a box stores it back into the record.
     const std::string nickname = platform::TrimSpaces(p.Nickname);
     const std::string uniform = platform::TrimSpaces(p.UniformNumber);

@@ -45,7 +45,8 @@ std::vector<TradeTeamLine> MultipleTradeTeams(const core::League& league) {
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < league.Teams.size(); ++t)
         if (league.Teams[static_cast<std::size_t>(t)].Active == 1) teams.push_back(t);
     const auto name = [&](int t) { return padded(league.Teams[static_cast<std::size_t>(t)].City, 20); };
-    std::stable_sort(teams.begin(), teams.end(), [&](int a, int b) { return name(a) < name(b); });
+    std::stable_sort(teams.begin(), teams.end(),
+                     [&](int a, int b) { return platform::CompareAsRead(name(a), name(b)) < 0; });
     std::vector<TradeTeamLine> out{{0, "Select A Trade Team"}};
     const auto& divisions = league.Rules.LeagueRules.DivisionNames;
     for (int t : teams) {

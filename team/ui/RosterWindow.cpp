@@ -138,7 +138,8 @@ void RosterWindow::fillTeamList() {
         const std::string name = platform::TrimSpaces(load_.league.Teams[static_cast<std::size_t>(t)].City);
         if (!name.empty()) named.emplace_back(name, t);
     }
-    core::exchangeSort(named, [](const auto& a, const auto& b) { return a.first > b.first; });
+    core::exchangeSort(
+        named, [](const auto& a, const auto& b) { return platform::CompareAsRead(a.first, b.first) > 0; });
     const QSignalBlocker block(TeamList);
     TeamList->clear();
     TeamListTeams.clear();

@@ -494,7 +494,7 @@ void TeamEditorWindow::DisplayTeam() {
         RoadTeamLabel->setText(TeamLabel->text());
         ThirdLabel->setText(TeamLabel->text());
         paintLabels();
-        HomeGoalWavFrame->setTitle(fromRecordText(HomeGoalFrameCaption(*t)));
+        HomeGoalWavFrame->setTitle(platform::qt::recordCaption(HomeGoalFrameCaption(*t)));
         TeamLogoFrame->setTitle("Team Logo: " + q(t->LogoFile));
         DisplayPictures();
     } else {

@@ -69,14 +69,14 @@ void TeamEditorWindow::onAssignWavClicked() {
         platform::qt::dialogs().message(this, kMustSelectFile);
         return;
     }
-    HomeGoalWavFrame->setTitle(platform::qt::fromRecordText(HomeGoalFrameCaption(*t)));
+    HomeGoalWavFrame->setTitle(platform::qt::recordCaption(HomeGoalFrameCaption(*t)));
 }
 
 void TeamEditorWindow::onDeleteWavClicked() {
     core::TeamRecord* t = team();
     if (!t) return;
     DeleteHomeGoalSound(*t);
-    HomeGoalWavFrame->setTitle(platform::qt::fromRecordText(HomeGoalFrameCaption(*t)));
+    HomeGoalWavFrame->setTitle(platform::qt::recordCaption(HomeGoalFrameCaption(*t)));
 }
 
 void TeamEditorWindow::playSound(const std::string& name, bool fullVolume) {

@@ -53,14 +53,15 @@ void TradePlayerDialog::onActivated() {
     const QString question = fromRecordText("Trade " + shortName + " to what team?");
     setWindowTitle(question);
     questionLabel->setText(question);
-    TradeCommand->setText(fromRecordText("Trade " + shortName));
+    TradeCommand->setText(platform::qt::recordCaption("Trade " + shortName));
     std::vector<int> teams;
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < load_.league.Teams.size(); ++t)
         if (load_.league.Teams[static_cast<std::size_t>(t)].Active == 1) teams.push_back(t);
     const auto name = [this](int t) {
         return padded(load_.league.Teams[static_cast<std::size_t>(t)].City, 20);
     };
-    std::stable_sort(teams.begin(), teams.end(), [&](int a, int b) { return name(a) < name(b); });
+    std::stable_sort(teams.begin(), teams.end(),
+                     [&](int a, int b) { return platform::CompareAsRead(name(a), name(b)) < 0; });
     TeamList->clear();
     TeamListTeams.clear();
     for (int t : teams) {

@@ -280,7 +280,7 @@ void TransactionsWindow::DisplayPlayer() {
     const int slot = screen_->SelectedSlot;
     if (slot == 0) return;
     const core::PlayerRecord& p = screen_->player(slot);
-    playerFrame->setTitle(fromRecordText(
+    playerFrame->setTitle(platform::qt::recordCaption(
         platform::TrimSpaces(league_.Teams[static_cast<std::size_t>(load_.CurrentTeam)].City)));
     PlayerLabel->setText(fromRecordText(" " + platform::TrimSpaces(p.FirstName) + " " +
                                         platform::TrimSpaces(p.LastName) + " Available Dates "));

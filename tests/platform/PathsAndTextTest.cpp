@@ -91,6 +91,29 @@ TEST(Text1252, TellsUtf8FromOlderRawText) {
 
 // A file named from record text is created under its UTF-8 name; one an older version wrote
 // under the raw bytes is still found; where both exist the UTF-8 one is meant.
+// Names sort as a person reads them: an accented letter with its own letter, plain ASCII by its
+// codes (capitals first), names that read alike by their bytes so the order is total.
+TEST(Text1252, NamesCompareAsTheyAreRead) {
+    const struct {
+        std::string before, after;
+    } cases[] = {{"\xC5ldervoss, N\xF8rd", "Zephrin"},  // Å with A, not after Z
+                 {"\xC5ldervoss", "Aldmoor"},
+                 {"Aldervoss", "\xC5ldervoss"},  // read alike: by bytes
+                 {"M\xFCnster", "Muonio"},
+                 {"\xC6sir", "Afton"},  // Æ reads AE
+                 {"Stra\xDF"
+                  "e",
+                  "Strasser"},
+                 {"Zephrin", "alder"},  // capitals before small letters, as before
+                 {"Brannoch", "Brannoch Falls"},
+                 {"\x8Akoda", "Tabor"}};
+    for (const auto& c : cases) {
+        EXPECT_LT(platform::CompareAsRead(c.before, c.after), 0) << c.before << " / " << c.after;
+        EXPECT_GT(platform::CompareAsRead(c.after, c.before), 0) << c.before << " / " << c.after;
+    }
+    EXPECT_EQ(platform::CompareAsRead("Corvalee", "Corvalee"), 0);
+}
+
 TEST(Paths, RecordTextNamesAreUtf8OnDiskAndOlderRawNamesAreFound) {
     pelvane::test::TempFolder tmp;
     const std::string record = "\xC5ldervoss.HKM";

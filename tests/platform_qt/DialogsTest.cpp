@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include "platform/qt/Dialogs.h"
+#include "tests/support/MarkupNames.h"
+#include "tests/support/MarkupShown.h"
 #include "tests/support/QtTestApp.h"
 
 using namespace platform::qt;
@@ -156,4 +158,26 @@ TEST(Dialogs, ALongNoteIsTitledWithTheProgramsNameAndOnlyAsWideAsItsText) {
     script.message(nullptr, path, path, Icon::Critical);
     EXPECT_EQ(script.shown[0].title, "Pelvane Hockey");
     EXPECT_EQ(script.shown[1].title, path);
+}
+
+// A message or question naming a team "<b>Al Nordé & <i>" shows the name as written, brackets and
+// all, never as bold or italic text.
+TEST(Dialogs, RealBoxesShowMarkupNamesAsWritten) {
+    pelvane::test::qtTestApp();
+    const QString text = QString::fromStdString("Release " + pelvane::test::markup::kFull2Utf8 + "?");
+    const auto asWritten = [text](QMessageBox& box) {
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_EQ(box.text(), text);
+        EXPECT_EQ(pelvane::test::MarkupShownAsFormatting(box), std::vector<std::string>{});
+    };
+    whenModalShows([asWritten](QMessageBox& box) {
+        asWritten(box);
+        box.button(QMessageBox::Ok)->click();
+    });
+    dialogs().message(nullptr, text, "Roster");
+    whenModalShows([asWritten](QMessageBox& box) {
+        asWritten(box);
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogs().question(nullptr, text, "Roster"), Answer::No);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTextDocumentFragment>
 
 #include "platform/qt/RecordText.h"
@@ -65,6 +67,32 @@ TEST(RecordText, EscapedNamesShowAsWrittenInRichText) {
         EXPECT_EQ(shown.toPlainText().toStdString(), c.shown) << c.shown;
         EXPECT_EQ(fromRecordText(c.record).toStdString(), c.shown);
     }
+}
+
+// A caption keeps a name's '&' as written instead of taking it for a shortcut mark, and a label
+// the program leaves to Qt's choice shows a name that looks like markup as plain text; a label
+// built as rich text on purpose stays rich text.
+TEST(RecordText, CaptionsAndLabelsShowNamesAsWritten) {
+    pelvane::test::qtTestApp();
+    const struct {
+        std::string record;
+        std::string caption;  // UTF-8, as set on a button
+    } cases[] = {{kFirst2 + " " + kLast2 + " on the Web", "<b>Al Nord\xC3\xA9 && <i> on the Web"},
+                 {kNickname, "<Lamp> && \"Co\""},
+                 {"&&", "&&&&"},
+                 {kCity, kCityUtf8}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::qt::recordCaption(c.record).toStdString(), c.caption) << c.caption;
+        QPushButton button(platform::qt::recordCaption(c.record));
+        EXPECT_EQ(QKeySequence::mnemonic(button.text()), QKeySequence()) << c.caption;
+    }
+    QWidget window;
+    auto* name = new QLabel(fromRecordText(kFirst2 + " " + kLast2), &window);
+    auto* rich = new QLabel("<b>Pelvane</b>", &window);
+    rich->setTextFormat(Qt::RichText);
+    window.show();
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_EQ(rich->textFormat(), Qt::RichText);
 }
 
 }  // namespace

@@ -166,6 +166,14 @@ TEST(CsvExport, FieldsAreQuotedAndOnlyExportedColumnsAreSeparated) {
     titles.setText(0, 1, "B");
     titles.setText(0, 2, "Caf\xE9");
     EXPECT_EQ(reports::CsvText(titles), "A,B,Caf\xC3\xA9\r\n");
+
+    // Untitled columns are titled by their place among the exported ones; their cells stay blank.
+    platform::Grid untitled(2, 4, 1, 0);
+    untitled.setText(0, 1, "  ");
+    untitled.setText(0, 3, "GP");
+    untitled.setText(1, 3, "82");
+    untitled.setColWidth(0, 0);
+    EXPECT_EQ(reports::CsvText(untitled), "Column 1,Column 2,GP\r\n,,82\r\n");
 }
 
 // The fixture's names come back whole through a CSV reader: commas, quotes and markup in UTF-8.

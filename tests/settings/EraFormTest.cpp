@@ -54,6 +54,7 @@ TEST_F(EraForm, NoAtOkRestoresTheFileAfterAnImport) {
     const core::EraRecord before = session->program.Era.forYear(2000);
     settings::ui::EraAveragesWindow w(*session);
     platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.files.push_back(QString::fromStdString((tmp.path() / "NHL ERA DATA.CSV").string()));
     w.onInputEraDataClicked();
     EXPECT_EQ(session->program.Era.forYear(2000).ProGames, 82);
     EXPECT_EQ(session->program.Era.forYear(1999).ProGames, 0);
@@ -64,6 +65,27 @@ TEST_F(EraForm, NoAtOkRestoresTheFileAfterAnImport) {
     EXPECT_EQ(session->program.Era.forYear(2000).ProGames, before.ProGames);
     EXPECT_DOUBLE_EQ(session->program.Era.forYear(2000).ProGoalsPerGame, before.ProGoalsPerGame);
     EXPECT_GT(session->program.Era.forYear(1999).ProGames, 0);
+}
+
+// Input Era Data asks for the file, starting in the program folder on the usual name: a file of
+// any name and folder is read, and cancelling reads nothing.
+TEST_F(EraForm, InputEraDataReadsTheFileTheUserChooses) {
+    const auto chosen = tmp.path() / "picked" / "Era 2000 \xC3\xA9.csv";
+    std::filesystem::create_directories(chosen.parent_path());
+    std::ofstream(chosen)
+        << "Year,Teams,Games,a,b,c,Goals,Assists,PIM,PP\r\n2000,30,1230,0,0,0,6.0,1.5,24,15\r\n";
+    settings::ui::EraAveragesWindow w(*session);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    const int before = session->program.Era.forYear(2000).ProGames;
+    w.onInputEraDataClicked();  // cancelled
+    EXPECT_EQ(session->program.Era.forYear(2000).ProGames, before);
+    dialogs.files.push_back(QString::fromStdString(chosen.string()));
+    w.onInputEraDataClicked();
+    EXPECT_EQ(session->program.Era.forYear(2000).ProGames, 82);
+    ASSERT_EQ(dialogs.fileStarts.size(), 2u);
+    EXPECT_EQ(dialogs.fileStarts[0].toStdString(),
+              (session->program.Folders.ProgramFolder / "NHL ERA DATA.CSV").string());
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 }  // namespace

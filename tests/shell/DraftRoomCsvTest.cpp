@@ -29,7 +29,7 @@ TEST(DraftRoomCsv, NameSplitsIntoTwoFields) {
     f.ShowSalary = true;
     team::draft::DisplayAgents(list, players, rules, f, st, false, 1.0);
     const std::string csv = reports::CsvText(team::draft::FreeAgentCsvGrid(list));
-    EXPECT_EQ(csv, "All Players,,,Pos,Age,,Salary\r\nDunn,Max,,D,27,,2500000\r\n");
+    EXPECT_EQ(csv, "All Players,Column 2,Column 3,Pos,Age,Column 6,Salary\r\nDunn,Max,,D,27,,2500000\r\n");
 }
 
 }  // namespace

@@ -293,15 +293,15 @@ TEST_F(GameStartTest, BothBracketPathsRebuildTheOpeningScreenOnceTheWindowHasClo
 
 TEST_F(GameStartTest, TheTeamChooserListsTeamsByStoredNameAndTakesItsDateFromTheCalendar) {
     core::TeamTable& teams = session.league.Teams;
-    // Character codes: "B" before "a", the markup city's "\xC5" after both; equal names end in the
-    // order the exchange sort leaves them (team 4 before team 2).
+    // As read: "B" before "a" as their codes have it, the markup city's "\xC5" with its "A", so
+    // first; equal names end in the order the exchange sort leaves them.
     teams[1].City = "\xC5ldervoss, N\xF8rd";
     teams[2].City = "Brannoch";
     teams[3].City = "alder";
     teams[4].City = "Brannoch";
-    EXPECT_EQ(shell::ChooserTeamNumbers(teams), (std::vector<int>{2, 4, 3, 1}));
+    EXPECT_EQ(shell::ChooserTeamNumbers(teams), (std::vector<int>{1, 2, 4, 3}));
     teams[3].Active = 0;
-    EXPECT_EQ(shell::ChooserTeamNumbers(teams), (std::vector<int>{2, 4, 1}));
+    EXPECT_EQ(shell::ChooserTeamNumbers(teams), (std::vector<int>{1, 2, 4}));
 
     const struct {
         int seasonYear, calendarYear;

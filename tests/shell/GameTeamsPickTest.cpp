@@ -262,6 +262,29 @@ TEST_F(GameTeamsPickTest, APlayoffGameOpensAfterTheLatestGameAndSaysItIsOne) {
     }
 }
 
+// With no day picked yet the chooser opens on the league's date (its first game still to play,
+// in the season's second year from January on), whatever the computer's calendar says.
+TEST_F(GameTeamsPickTest, WithNoDayPickedTheChooserOpensOnTheLeaguesDate) {
+    auto& schedule = session.league.ScheduleGames;
+    ASSERT_GT(schedule.size(), 2u);
+    for (core::GameRecord& g : schedule) g.Status = "P";
+    const struct {
+        int month, day;
+        QDate shown;
+    } cases[] = {{2, 11, QDate(2001, 2, 11)}, {11, 3, QDate(2000, 11, 3)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toString().toStdString());
+        schedule[1].Status = "U";
+        schedule[1].Month = static_cast<std::uint8_t>(c.month);
+        schedule[1].Day = static_cast<std::uint8_t>(c.day);
+        flags.CalendarDate[0] = 0;
+        shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+        game().Sides.GameKind = "E";
+        shell::GameTeamsPick pick(dialogs.context());
+        EXPECT_EQ(pick.MonthView->selectedDate(), c.shown);
+    }
+}
+
 // Play's checks, in their order: a date, two teams, and two different teams for a league game
 // only. A refusal shows its message (text and title alike) and starts no game; an exhibition
 // may put one team on both sides, each side holding its own copy of the roster.

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -24,11 +25,14 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/LabelCanvas.h"
+#include "platform/qt/RecordText.h"
 #include "reports/ui/StandingsByDateWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/OpeningScreenView.h"
 #include "shell/ui/ReportOutput.h"
 #include "tests/shell/ProgramFixture.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
@@ -480,6 +484,56 @@ TEST(OpeningScreenWindow, PicturesComeFromTheMediaFolders) {
     EXPECT_FALSE(view.CoachImage->isHidden());
     // The coach stands above the logo.
     EXPECT_LT(view.CoachImage->geometry().bottom(), view.TeamImage->y());
+    window.ExitProgram();
+}
+
+// A name too wide for its cell is cut at the cell's edge on one line, never wrapped away: the
+// standings show "Åldervoss, N…", not "Åldervoss,", and the snapshot's upcoming games keep the
+// opponent whole, cutting the team's own name ("Åldervo… @ Corvalee", not "Åldervoss, Nørd @").
+TEST(OpeningScreenWindow, NamesTooWideAreCutKeepingTheOpponent) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::FixtureOptions options;
+    options.markupNames = true;
+    pelvane::test::ProgramHome home(options);
+    pelvane::test::StartedProgram program(home);
+    shell::MainWindow window(program.session, program.state);
+    window.resize(1366, 740);
+    window.FirstShow(program.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    const QString city = QString::fromStdString(pelvane::test::markup::kCityUtf8);
+    // Each cell holding the markup club's city: what it shows fits its one line and keeps
+    // `whole` (the text beside the name).
+    const auto cutInTheName = [&](const platform::qt::LabelCanvas& canvas, const char* what) {
+        int found = 0;
+        for (const platform::LabelItem& item : canvas.items()) {
+            const QString text = platform::qt::fromRecordText(item.text);
+            if (!item.visible || !text.contains(city)) continue;
+            ++found;
+            SCOPED_TRACE(what + (": " + text.toStdString()));
+            const QFontMetrics metrics(canvas.font());
+            if (metrics.horizontalAdvance(text) <= canvas.itemRect(item).width()) {
+                ADD_FAILURE() << "the name fits: nothing to cut";
+                continue;
+            }
+            const QString shown = canvas.shownText(item);
+            EXPECT_TRUE(item.oneLine);
+            EXPECT_LE(metrics.horizontalAdvance(shown), canvas.itemRect(item).width());
+            EXPECT_FALSE(shown.contains(city));
+            EXPECT_TRUE(shown.startsWith(text.left(text.indexOf(city) + 6))) << shown.toStdString();
+            const QString after = text.mid(text.indexOf(city) + city.size());
+            EXPECT_TRUE(shown.endsWith(after)) << shown.toStdString();
+        }
+        return found;
+    };
+    EXPECT_GT(cutInTheName(*view.Slab, "standings"), 0);
+    const auto& teams = program.state.News.LeaderPictureTeams;
+    const auto club = std::find(teams.begin(), teams.end(), 1);
+    ASSERT_NE(club, teams.end());
+    view.onLeaderPictureListClicked(static_cast<int>(club - teams.begin()) + 9);
+    ASSERT_TRUE(view.snapshot().painted);
+    EXPECT_GT(cutInTheName(*view.Llab, "snapshot"), 0);
     window.ExitProgram();
 }
 

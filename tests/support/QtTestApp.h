@@ -3,6 +3,8 @@
 // tests needs no display). Without a chosen platform the tests run offscreen.
 #include <QApplication>
 
+#include "platform/qt/RecordText.h"
+
 namespace pelvane::test {
 
 inline QApplication& qtTestApp() {
@@ -11,7 +13,10 @@ inline QApplication& qtTestApp() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        auto* made = new QApplication(argc, argv);
+        // As the program's own application: labels show their text as written.
+        platform::qt::ShowLabelsAsPlainText(*made);
+        return made;
     }();
     return *app;
 }

@@ -320,14 +320,15 @@ TEST_F(RosterWindowTest, FitsASmallScreen) {
 
 TEST_F(RosterWindowTest, TeamListInTheExchangeSortsOrderOfEveryNamedTeam) {
     // Equal names end where the exchanges leave them, inactive namesakes taking part; names
-    // go by their character codes, so "\xC5" comes after "B".
+    // go as read: "\xD8rsta" after "Bay" with its "O", "\xC5ldervoss" first with its "A" (its
+    // code would put it last).
     struct Case {
         bool inactiveNamesake;
         std::vector<int> want;
     };
     for (const Case& c : {Case{false, {1, 2, 5, 4, 3}}, Case{true, {1, 2, 5, 3, 4}}}) {
         for (std::size_t k = 1; k < ctx->league.Teams.size() && k <= 288; ++k) ctx->league.Teams[k].City = "";
-        const std::vector<std::string> names = {"", "Bay", "Bay", "\xC5ldervoss", "\xC5ldervoss", "Bay"};
+        const std::vector<std::string> names = {"", "Bay", "Bay", "\xD8rsta", "\xD8rsta", "Bay"};
         for (std::size_t k = 1; k <= 5; ++k) {
             ctx->league.Teams[k].City = names[k];
             ctx->league.Teams[k].Active = 1;
@@ -337,8 +338,13 @@ TEST_F(RosterWindowTest, TeamListInTheExchangeSortsOrderOfEveryNamedTeam) {
         auto w = open();
         EXPECT_EQ(w->TeamListTeams, c.want) << c.inactiveNamesake;
         EXPECT_EQ(w->TeamList->itemText(0).toStdString(), "Bay");
-        EXPECT_EQ(w->TeamList->itemText(4).toStdString(), "\xC3\x85ldervoss");
+        EXPECT_EQ(w->TeamList->itemText(4).toStdString(), "\xC3\x98rsta");
     }
+    ctx->league.Teams[6].City = "\xC5ldervoss";
+    ctx->league.Teams[6].Active = 1;
+    auto w = open();
+    EXPECT_EQ(w->TeamListTeams.front(), 6);
+    EXPECT_EQ(w->TeamList->itemText(0).toStdString(), "\xC3\x85ldervoss");
 }
 
 TEST_F(RosterWindowTest, DressedListMenusAndThePreparationBeforeTheClock) {

@@ -320,7 +320,7 @@ void TeamModsWindow::setAssignCaption(int selected) {
     QFont f = AssignToTeamCommand->font();
     if (selected == 1) {
         AssignToTeamCommand->setEnabled(true);
-        AssignToTeamCommand->setText(platform::qt::fromRecordText(
+        AssignToTeamCommand->setText(platform::qt::recordCaption(
             "Assign Mod To " + platform::AsciiUpper(platform::TrimSpaces(
                                    session_.league.Teams[static_cast<std::size_t>(CurrentTeam)].City))));
         f.setBold(true);

@@ -23,6 +23,8 @@
 #include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "tests/gamescreen/SampleGame.h"
+#include "tests/support/MarkupNames.h"
+#include "tests/support/MarkupShown.h"
 #include "tests/support/QtTestApp.h"
 
 namespace {
@@ -227,6 +229,18 @@ TEST(StartingLineupsWindowTest, ShownOncePerGameWithEveryStarter) {
         EXPECT_EQ(window.playerLabel(5)->text(), QString::fromUtf8("Zoë O’Brien €   G"));
     }
     EXPECT_TRUE(window.playerText(0)->text().startsWith("\n"));
+    {  // a name with markup characters is shown as written, never drawn as formatting
+        engine::Game& g = *f.s.game;
+        core::PlayerRecord& goalie = g.Sides.SidePlayers[1][static_cast<std::size_t>(g.ice.OnIceSlots[1][6])];
+        goalie.FirstName = pelvane::test::markup::kFirst2;
+        goalie.LastName = pelvane::test::markup::kLast2;
+        bool again = false;
+        ASSERT_TRUE(window.DisplayStartingLineupPicture(g, f.s.league, f.s.words.PositionCodes,
+                                                        f.s.tmp.path(), again));
+        window.show();
+        EXPECT_EQ(window.playerLabel(5)->text().toStdString(), pelvane::test::markup::kFull2Utf8 + "   G");
+        EXPECT_EQ(pelvane::test::MarkupShownAsFormatting(window), std::vector<std::string>{});
+    }
     window.show();
     saveShot(window, "starting-lineups");
     window.HideStartingLineupCommandClick();

@@ -345,6 +345,29 @@ TEST_F(EncyclopediaWindowTest, TheAddWindowAsksBeforeItEmptiesTheSlot) {
     EXPECT_EQ(fs::file_size(files().TeamFile), 0u) << "only players were chosen";
 }
 
+// League folders are listed by the names the file system gives them (UTF-8), and the one chosen
+// is the one read: "Modél League" under "Sæsons" never shows as "ModÃ©l League".
+TEST_F(EncyclopediaWindowTest, TheAddWindowListsLeagueFoldersByTheirOwnNames) {
+    const fs::path parent = dir.path() / "S\xC3\xA6sons";
+    auto scorer = skater(platform::utf8ToCp1252("Zoë"), "O'Brien, \"Jr\"", 1997);
+    scorer.TeamNumber = 1;
+    history::testing::writeLeague(parent / "Mod\xC3\xA9l League", {team("Corvalee", "COR", 1997)}, {scorer},
+                                  false);
+    ui::EncyclopediaAddSeasonsDialog add(files(), "HKencyclopedia", parent, window.get());
+    EXPECT_EQ(add.folderText->text().toStdString(), parent.string());
+    ASSERT_EQ(add.FolderList->count(), 1);
+    EXPECT_EQ(add.FolderList->item(0)->text().toStdString(), "Mod\xC3\xA9l League");
+    add.FolderList->item(0)->setSelected(true);
+    add.PlayerDataCheck->setChecked(true);
+    add.TeamDataCheck->setChecked(false);
+    dialogs.answers = {platform::qt::Answer::Yes};
+    add.onAddDataClicked();
+    EXPECT_EQ(dialogs.shown.back().text, "Encyclopedia Update Complete!");
+    const auto players = core::readPlayerHistory(files().PlayerFile).Seasons;
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0].SeasonTeamAbbreviation, "COR");
+}
+
 // Each tab shows its own filter labels and offers "Delete Found Records" only where there are
 // found seasons to delete; "Ratings" are shown season by season, the other reports leave the
 // seasons-or-careers choice alone; "Clear Filter" empties the boxes and nothing else.

@@ -493,8 +493,11 @@ TEST(PlayerDatabaseWindow, CsvExportReadsBackAsTheGridsVisibleColumns) {
     const auto trimmedText = [](const std::string& s) {
         return QString::fromStdString(s).trimmed().toStdString();
     };
-    for (std::size_t c = 0; c < grid.headers.size(); ++c)
-        EXPECT_EQ(rows[0][c], trimmedText(reports::PlayerDbHeaderGridText(grid.headers[c]))) << c;
+    for (std::size_t c = 0; c < grid.headers.size(); ++c) {
+        // An untitled column is titled by its place.
+        const std::string title = trimmedText(reports::PlayerDbHeaderGridText(grid.headers[c]));
+        EXPECT_EQ(rows[0][c], title.empty() ? "Column " + std::to_string(c + 1) : title) << c;
+    }
     for (std::size_t r = 0; r < grid.rows.size(); ++r)
         for (std::size_t c = 0; c < grid.headers.size(); ++c)
             EXPECT_EQ(rows[r + 1][c], trimmedText(grid.rows[r].cells[c])) << r << "," << c;

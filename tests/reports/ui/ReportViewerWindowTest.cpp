@@ -309,6 +309,29 @@ TEST_F(ReportViewerWindowTest, APrintedReportCarriesNamesAsWritten) {
         EXPECT_NE(text->find(name), std::string::npos) << name << " not in:\n" << *text;
 }
 
+// A printed report is titled by its first line of text, so a PDF reader names it by the report
+// and not by nothing.
+TEST_F(ReportViewerWindowTest, APrintedReportIsTitledByItsFirstLine) {
+    if (std::system("command -v pdfinfo >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdfinfo is not installed";
+    auto v = open("STANDINGS", {"", "  " + pelvane::test::markup::kCity + " Standings  ", "line"});
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const auto pdf = tmp.path() / "titled.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(v->HKStatReportPrint(printer));
+    const std::string command = "pdfinfo -enc UTF-8 '" + pdf.string() + "' 2>&1";
+    std::string info;
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) info += buf;
+    pclose(p);
+    const std::size_t at = info.find("Title:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const std::string title = info.substr(at + 6, info.find('\n', at) - at - 6);
+    EXPECT_EQ(platform::TrimSpaces(title), pelvane::test::markup::kCityUtf8 + " Standings");
+}
+
 TEST_F(ReportViewerWindowTest, PrintWithoutAPrinterWritesAPdfAndSaysWhere) {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
     auto v = open("DATA", {"Title", "line"});

@@ -3,6 +3,8 @@
 // refused, Cancel clearing the title, and the teams and league files left as they were.
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
+#include <QDate>
 #include <QListWidget>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ui/GameLogGrid.h"
 #include "reports/ui/StandingsByDateWindow.h"
+#include "season/Autoplay.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
@@ -162,6 +165,33 @@ TEST_F(StandingsByDateWindowTest, ADateAndAMonthAreShownWithTheirResultsAndNothi
         EXPECT_EQ(session.league.Teams[t].LastGameResults, teamsBefore[t].LastGameResults) << "team " << t;
     }
     EXPECT_EQ(snapshot(), before);
+}
+
+// The calendar opens on the league's date, whatever the computer's says: the latest played game
+// (May 2 comes after October 20 in the season), or the first game to play when none is played;
+// a date the user picked is kept when the window is shown again.
+TEST_F(StandingsByDateWindowTest, TheCalendarOpensOnTheLeaguesDate) {
+    session.league.PlayedGames = core::LoadScores(folder);
+    ASSERT_EQ(session.league.PlayedGames.size(), 3u);
+    const int year = session.league.Teams[static_cast<std::size_t>(visitor)].SeasonYear;
+    {
+        reports::ui::StandingsByDateWindow window(session, hooks());
+        window.show();
+        EXPECT_EQ(window.MonthView->selectedDate(), QDate(year, 5, 2));
+        EXPECT_EQ(window.MonthView->monthShown(), 5);
+        EXPECT_EQ(window.MonthView->yearShown(), year);
+        window.MonthView->setSelectedDate(QDate(year, 12, 1));
+        window.hide();
+        window.show();
+        EXPECT_EQ(window.MonthView->selectedDate(), QDate(year, 12, 1));
+        EXPECT_EQ(window.MonthView->monthShown(), 12);
+    }
+    session.league.PlayedGames.clear();
+    const season::BoardDate open = season::FirstOpenDate(session.league.ScheduleGames);
+    ASSERT_GE(open.month, 1);
+    reports::ui::StandingsByDateWindow window(session, hooks());
+    window.show();
+    EXPECT_EQ(window.MonthView->selectedDate(), QDate(year, open.month, open.day));
 }
 
 TEST_F(StandingsByDateWindowTest, ADateOutsideTheCalendarIsRefused) {

@@ -153,17 +153,17 @@ TEST_F(PlayoffsWindowTest, SeedsPairAndTheBoardShowsTheSeries) {
 
 TEST_F(PlayoffsWindowTest, TheSeedListsKeepTheExchangeSortsOrderOfEqualNames) {
     // Names A A B B A for teams 1..5: the exchange sort gives 1 2 5 4 3, a stable sort 1 2 5 3 4,
-    // and swapping equal names too 5 2 1 4 3. Team 16's city sorts last by character code and
+    // and swapping equal names too 5 2 1 4 3. Team 16's city reads with its "Y", last, and
     // shows as written.
     auto& teams = session.league.Teams;
     teams[1].City = teams[2].City = teams[5].City = "Alder <i>";
     teams[3].City = teams[4].City = "Brook &";
     for (int t = 6; t <= 15; ++t) teams[static_cast<std::size_t>(t)].City = "T" + std::to_string(t + 10);
-    teams[16].City = pelvane::test::markup::kCity;
+    teams[16].City = "\xDDstad <b>&";
     auto w = open();
     const std::vector<int> expected = {0, 1, 2, 5, 4, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     EXPECT_EQ(w->TeamListTeams, expected);
-    EXPECT_EQ(w->TeamList[16]->itemText(16).toStdString(), pelvane::test::markup::kCityUtf8);
+    EXPECT_EQ(w->TeamList[16]->itemText(16).toStdString(), "\xC3\x9Dstad <b>&");
     EXPECT_EQ(w->TeamList[16]->itemText(4).toStdString(), "Brook &");
 }
 

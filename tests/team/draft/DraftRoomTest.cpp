@@ -85,9 +85,9 @@ TEST(DraftRoomTeams, ActiveTeamsByName) {
     league.Teams[4].City = "Beta";
     league.Teams[3].Active = 0;
     EXPECT_EQ(team::draft::DraftTeamsOf(league), (std::vector<int>{2, 4, 1}));
-    // Equal names end where the exchange sort leaves them ("\xC5" comes after "B"): in B B A
-    // the first B moves last, and B B A A keeps each pair in order.
-    league.Teams[1].City = league.Teams[2].City = "\xC5ldervoss";
+    // Equal names end where the exchange sort leaves them ("\xD8rsta" reads with its "O", after
+    // "B"): in B B A the first B moves last, and B B A A keeps each pair in order.
+    league.Teams[1].City = league.Teams[2].City = "\xD8rsta";
     league.Teams[3].Active = 1;
     league.Teams[3].City = "Bay";
     league.Teams[4].Active = 0;
@@ -95,6 +95,8 @@ TEST(DraftRoomTeams, ActiveTeamsByName) {
     league.Teams[4].Active = 1;
     league.Teams[4].City = "Bay";
     EXPECT_EQ(team::draft::DraftTeamsOf(league), (std::vector<int>{3, 4, 1, 2}));
+    league.Teams[2].City = "\xC5ldervoss";  // with its "A", before "Bay"; by its code, last
+    EXPECT_EQ(team::draft::DraftTeamsOf(league), (std::vector<int>{2, 3, 4, 1}));
     for (auto& t : league.Teams) t.Active = 0;
     EXPECT_TRUE(team::draft::DraftTeamsOf(league).empty());
 }

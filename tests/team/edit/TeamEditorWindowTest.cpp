@@ -397,22 +397,22 @@ TEST(TeamEditorWindow, NamesOutsideAsciiShowAsWrittenAndAnUnchangedTeamSavesByte
     TeamEditorWindow w(ctx->load);
     w.TeamEditorScope = "LEAGUE";
     w.onActivated();
-    // By character code the Windows-1252 city sorts last.
+    // As read, the Windows-1252 city "\xC5ldervoss" sorts with its "A": first.
     ASSERT_EQ(w.TeamList->count(), 3);
-    EXPECT_EQ(w.TeamList->item(2)->text().toStdString(), kCityUtf8);
-    w.TeamList->setCurrentRow(2);
+    EXPECT_EQ(w.TeamList->item(0)->text().toStdString(), kCityUtf8);
+    w.TeamList->setCurrentRow(0);
     ASSERT_EQ(ctx->load.CurrentTeam, 1);
     const std::string before = recordOf(1);
     EXPECT_EQ(w.CITYText->text().toStdString(), kCityUtf8);
     EXPECT_EQ(w.NICKNAMEText->text().toStdString(), kNickname);
     EXPECT_EQ(w.windowTitle().toStdString(), "Modify " + kCityUtf8);
-    w.TeamList->setCurrentRow(0);
+    w.TeamList->setCurrentRow(2);
     ASSERT_NE(ctx->load.CurrentTeam, 1);
     EXPECT_EQ(recordOf(1), before);
     // An edited name is stored in Windows-1252.
-    w.TeamList->setCurrentRow(2);
-    w.ARENAText->setText(QString::fromUtf8("Ar\xC3\xA8ne \xE2\x82\xAC"));
     w.TeamList->setCurrentRow(0);
+    w.ARENAText->setText(QString::fromUtf8("Ar\xC3\xA8ne \xE2\x82\xAC"));
+    w.TeamList->setCurrentRow(2);
     core::League again;
     core::LoadLeague(again, fx.folder, pelvane::test::FixtureEraTable());
     EXPECT_EQ(platform::TrimSpaces(again.Teams[1].Arena), "Ar\xE8ne \x80");
