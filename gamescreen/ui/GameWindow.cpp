@@ -243,7 +243,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintRinkPicture(game, m->rinkOrientation);
     paintPlayCall(*m);
     paintGrids(*m);
-    paintPlayByPlay(game);
+    paintPlayByPlay();
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());

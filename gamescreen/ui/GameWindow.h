@@ -485,7 +485,9 @@ private:
     void paintShotScenePhotos(const engine::Game& playStart, int line, RinkModel& scene, ShotScene& values);
     void moveMarkerPhotos();
     void hideMarkerPhotos();
-    void paintPlayByPlay(const engine::Game& game);
+    void paintPlayByPlay();
+    // A line shown on the panel, or the separator that closes a play, joins the log.
+    void logLine(const std::string& text);
     void buildReplayFrame(QWidget* central);
     void placePauseCommand();
     void paintPenaltyClocks(const engine::Game& game);
@@ -523,9 +525,8 @@ private:
     bool drawingHeld_ = false;
     platform::Colour pbpStatBack_ = platform::colours::White;  // the shown result's background
     bool finalBoxShown_ = false;                               // the finished game's box score is on its tab
-    std::vector<std::string> playLog_;        // the plays' lines shown, kept once the engine clears them
-    std::vector<std::string> lastPlayBlock_;  // the last play's lines
-    bool cardTipShown_ = false;               // "Did You Know?" is told once
+    std::vector<std::string> playLog_;  // the plays' lines shown, kept once the engine clears them
+    bool cardTipShown_ = false;         // "Did You Know?" is told once
     std::array<std::vector<int>, 3> shadowTargetSlots_{}, shadowPlayerSlots_{};  // the lists' rows
     std::array<std::optional<std::filesystem::path>, 3> shownPictures_{};        // [0] league, [1..2] teams
     // [1..2] the side's uniform holder counts as shown (it may stand out of sight), and its file.

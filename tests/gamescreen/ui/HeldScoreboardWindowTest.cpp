@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
 #include <ostream>
@@ -173,6 +175,40 @@ TEST(HeldScoreboardWindow, AGoalReachesTheBoardOnlyAfterItsLinesAndItsShotHaveBe
         EXPECT_TRUE(resultSeen) << "the board moved before the play's result was shown";
         EXPECT_EQ(f.shown(), after);
         EXPECT_EQ(f.shown(), f.game_());
+    }
+}
+
+// The play-by-play log under the lines grid, in a watched game whose shots wait for the user's
+// click: whatever stage a play stands at, the log holds exactly the lines the panel has shown,
+// play after play; while a shot waits for the click its last line is the shot's, not the save,
+// miss or goal after it.
+TEST(HeldScoreboardWindow, TheLogHoldsOnlyTheLinesThePanelHasShown) {
+    Board f(2031, {"", "C", "C"}, true);
+    f.setup.VideoDelayComputer = 1;  // "Click To Shoot"
+    auto lines = [](const QStringList& all) {
+        QStringList kept;
+        for (const QString& line : all)
+            if (!line.trimmed().isEmpty()) kept << line.trimmed();
+        return kept.join('\n').toStdString();
+    };
+    auto shown = [&] {
+        QStringList all;
+        for (int i = 0; i < f.w.ReplayList->count(); ++i) all << f.w.ReplayList->item(i)->text();
+        return lines(all);
+    };
+    int waits = 0;
+    for (int n = 0; waits < 4; ++n) {
+        ASSERT_LT(n, 20000) << "no shot waited";
+        ASSERT_FALSE(f.game->gameOver());
+        f.move();
+        ASSERT_EQ(lines(f.w.PlayByPlay->toPlainText().split('\n')), shown()) << "move " << n;
+        if (!f.w.ClickToShootShown()) continue;
+        ++waits;
+        // The shot's line ends the log, as it ends the panel; no result is shown yet.
+        EXPECT_EQ(f.w.PlayByPlay->toPlainText().split('\n').back().toStdString(),
+                  f.w.ReplayList->item(f.w.ReplayList->count() - 1)->text().trimmed().toStdString());
+        EXPECT_FALSE(f.w.PbpStatLabel->isVisible());
+        f.w.ClickToShootCommand->click();
     }
 }
 
