@@ -346,7 +346,7 @@ bool CoachedGame::presentNext() {
             window_.ShowBoardFigures(step->play->board);
         else
             window_.DisplayScoreboard(ctx_.game);
-        window_.ShowDecisionPrompt();
+        window_.ShowHeldDisplays();
     }
     standFor(step->pauseMs + extraPauseMs);
     return true;
@@ -476,6 +476,14 @@ void CoachedGame::tick() {
             schedule();
             return;
         case CoachStep::GameOver:
+            // The play that ended the game is shown as any other, at its pace and with its shots
+            // waiting for the user; the game ends once it has been shown.
+            if (presenting() && !ctx_.game.modes.FastMode) {
+                refresh(false);
+                schedule();
+                return;
+            }
+            [[fallthrough]];
         case CoachStep::Stopped:
         case CoachStep::Stalled:
             over_ = last_ == CoachStep::GameOver || last_ == CoachStep::Stalled;

@@ -203,7 +203,12 @@ bool GameWindow::IsGameScreenVisible() const { return isVisible(); }
 
 void GameWindow::SetDefaultMousePointer() { unsetCursor(); }
 
-void GameWindow::ShowGameOverMessage() { platform::qt::dialogs().message(this, "Game Over", "Game Over!"); }
+void GameWindow::ShowGameOverMessage() {
+    // The game ends as its last play is resolved, before that play has been shown: the box
+    // comes at the play's end.
+    gameOverHeld_ = BoardHeld();
+    if (!gameOverHeld_) platform::qt::dialogs().message(this, "Game Over", "Game Over!");
+}
 
 void GameWindow::RefreshGameScreen(const engine::Game& game) {
     if (drawingHeld_) return;

@@ -108,9 +108,10 @@ public:
     std::function<bool()> scoreboardHeld;
     // The score, shots, period and clock a shown play left, held or not.
     void ShowBoardFigures(const BoardFigures& figures);
-    // The line over the play-call panel as the next decision has it, once no play is held any
-    // more; while one is, the line keeps what it showed before.
-    void ShowDecisionPrompt();
+    // What waited for the plays being shown, once no play is held any more: the line over the
+    // play-call panel as the next decision has it (while a play is held the line keeps what it
+    // showed before), and the "Game Over" box of a game whose last play was still to be shown.
+    void ShowHeldDisplays();
 
     // The decision the user answers now: the picture of the rush, the shooter or the offensive
     // zone where the model leaves the choice to the window, the continue box, the turn
@@ -456,6 +457,7 @@ private:
     // The prompt of the last redraw made while a play was held, shown at that play's end;
     // nothing when it keeps the line as it was.
     std::optional<ColouredText> heldPrompt_;
+    bool gameOverHeld_ = false;  // the "Game Over" box waits for the last play's end
     void paintPlayCallPrompt(std::optional<ColouredText> prompt);
     // The side's roster and cards may open: the guard of the window's commands, and in a network
     // game this machine's side only.

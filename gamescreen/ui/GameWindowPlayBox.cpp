@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/control/GameCoach.h"
@@ -463,8 +464,10 @@ void GameWindow::paintPlayCallPrompt(std::optional<ColouredText> prompt) {
     }
 }
 
-void GameWindow::ShowDecisionPrompt() {
-    if (!BoardHeld()) paintPlayCallPrompt(heldPrompt_);
+void GameWindow::ShowHeldDisplays() {
+    if (BoardHeld()) return;
+    paintPlayCallPrompt(heldPrompt_);
+    if (std::exchange(gameOverHeld_, false)) ShowGameOverMessage();
 }
 
 void GameWindow::paintGameOver(const GameScreenModel& m) {

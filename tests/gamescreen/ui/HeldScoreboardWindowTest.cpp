@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -261,6 +262,62 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         EXPECT_EQ(f.shown(), f.game_());
         EXPECT_EQ(f.shown().clock, "0:00");
         EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
+    }
+}
+
+// Whole short watched games (the computer's last decision ends the game, in overtime or in a
+// shootout): the "Game Over" box comes once, after the game's last play has been
+// shown to its "Game Over" line and its shots have waited for the user's click, with the board at
+// the final score and clock; the game is finished only once the box has been closed.
+TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
+    struct Case {
+        const char* what;
+        std::uint64_t seed;
+        core::PerSide<std::string> control;
+    };
+    const Case cases[] = {
+        {"watched, overtime", 2032, {"", "C", "C"}},
+        {"watched, shootout", 2034, {"", "C", "C"}},
+    };
+    struct Watching : platform::qt::ScopedScriptedDialogs {
+        std::function<void(const QString&)> seen;
+        void message(QWidget* parent, const QString& text, const QString& title,
+                     platform::qt::Icon icon) override {
+            ScriptedDialogs::message(parent, text, title, icon);
+            if (seen) seen(text);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board f(c.seed, c.control, true, 2);
+        f.setup.VideoDelayHuman = f.setup.VideoDelayComputer = 1;  // "Click To Shoot"
+        Watching boxes;
+        int gameOverBoxes = 0, clicks = 0;
+        boxes.seen = [&](const QString& text) {
+            if (text != "Game Over") return;
+            ++gameOverBoxes;
+            EXPECT_FALSE(f.held());
+            EXPECT_FALSE(f.game->gameOver());
+            EXPECT_FALSE(f.w.ClickToShootShown());
+            int last = f.w.ReplayList->count() - 1;
+            while (last > 0 && f.w.ReplayList->item(last)->text().startsWith("----")) --last;
+            EXPECT_EQ(f.w.ReplayList->item(last)->text().trimmed().toStdString(), "Game Over");
+            EXPECT_EQ(f.shown(), f.game_());
+            EXPECT_EQ(f.shown().clock, "0:00");
+        };
+        for (int n = 0; !f.game->gameOver(); ++n) {
+            ASSERT_LT(n, 40000);
+            if (f.w.ClickToShootShown()) {
+                EXPECT_EQ(gameOverBoxes, 0) << "a shot waits after the game's end";
+                ++clicks;
+                f.w.ClickToShootCommand->click();
+                continue;
+            }
+            f.move();
+        }
+        EXPECT_EQ(gameOverBoxes, 1);
+        EXPECT_GT(clicks, 3);
+        EXPECT_EQ(f.g().flow.ShootoutRound >= 2, std::string(c.what).ends_with("shootout"));
     }
 }
 
