@@ -363,10 +363,7 @@ std::string FinalScoreText(const engine::Game& g, const core::League& league) {
             return std::string("Side ") + char('0' + side);
         return std::string(platform::TrimSpacesView(league.Teams[static_cast<std::size_t>(team)].City));
     };
-    // The shootout's winner is given the deciding goal, as the posted score counts it.
-    core::PerSide<int> scores = g.score.SideScores;
-    const int v = g.flow.ShootoutGoals[1], h = g.flow.ShootoutGoals[2];
-    if (v != h) ++scores[v > h ? 1 : 2];
+    const std::array<int, 3> scores = ShownSideScores(g);
     return "Final: " + name(1) + " " + std::to_string(scores[1]) + ", " + name(2) + " " +
            std::to_string(scores[2]);
 }

@@ -595,8 +595,9 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     const bool finalShown = over && !BoardHeld();
     if (finalShown) {
         FinalScoreLabel->setText(fromRecordText(FinalScoreText(game, sources_.league)));
-        ScoreLabel[1]->setText(QString::number(game.score.SideScores[1]));
-        ScoreLabel[2]->setText(QString::number(game.score.SideScores[2]));
+        const std::array<int, 3> scores = ShownSideScores(game);
+        ScoreLabel[1]->setText(QString::number(scores[1]));
+        ScoreLabel[2]->setText(QString::number(scores[2]));
     }
     FinalScoreLabel->setVisible(finalShown);
 }
