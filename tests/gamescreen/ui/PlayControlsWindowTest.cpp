@@ -1,0 +1,87 @@
+// The game window's controls as the user meets them at his decisions: what a press does, what
+// a timeout shows, what stays where it was.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+
+#include "engine/game/StoredFlags.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/PlayerCardView.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using gamescreen::CoachStep;
+using gamescreen::ui::CoachedGame;
+using gamescreen::ui::GameWindow;
+
+// A sample-league game in the window, the visitor the computer's and the home side the user's;
+// the play's cards stay over the rink until clicked.
+struct Controls {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    CoachedGame game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+
+    explicit Controls(std::uint64_t seed, core::PerSide<std::string> control = {"", "C", "H"})
+        : s(seed), game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup) {
+        s.game->Sides.SideControl = control;
+        setup.ShowPregameLineups = 0;
+        setup.PostPlayPopups.fill(1);
+        setup.PostPlayPopupClose = 0;  // "Click To Close"
+        setup.CardTipShown = 99;
+        game.setTickInterval(0);
+        game.modalHook = [](QDialog&) {};
+        w.resize(1300, 850);
+        w.show();
+        game.start();
+    }
+    engine::Game& g() { return *s.game; }
+    bool cardShown() const {
+        for (std::size_t k = 1; k <= 3; ++k)
+            if (w.CardPicture[k] != nullptr && w.CardPicture[k]->isVisible()) return true;
+        return false;
+    }
+    // The user's "CPU" until `done` holds at one of his decisions.
+    void playUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int n = 0; n < limit; ++n) {
+            ASSERT_EQ(game.runUntilHumanTurn(), CoachStep::HumanTurn);
+            if (done()) return;
+            w.CPUCommand->click();
+        }
+        FAIL() << "never came";
+    }
+};
+
+// A penalty's play brings up the penalised player's card; the user closes it and calls his
+// timeout at the faceoff that follows. The timeout is shown as its own line, with neither the
+// penalty's card nor its result word again.
+TEST(PlayControlsWindow, ATimeoutAfterAPenaltyBringsUpNeitherItsCardNorItsResultAgain) {
+    Controls f(5);
+    f.s.league.Rules.LeagueRules.TimeoutsAllowed = 1;
+    f.playUntil([&] {
+        return f.g().flow.PlayResult == engine::Word::Penalty && f.cardShown() &&
+               engine::IsFaceoff(f.g().flow.PlaySituation);
+    });
+    ASSERT_EQ(f.w.PbpStatLabel->text().trimmed().toStdString(), "Penalty");
+    f.w.HideSpotlights();  // the card's "X"
+    ASSERT_TRUE(f.w.TimeoutCommand->isEnabled());
+    f.w.TimeoutCommand->click();
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    EXPECT_EQ(f.g().tactics.TimeoutAvailable[2], 0);
+    EXPECT_TRUE(f.w.PbpLabel[0]->text().endsWith(QStringLiteral(" uses its timeout")))
+        << f.w.PbpLabel[0]->text().toStdString();
+    EXPECT_FALSE(f.cardShown());
+    EXPECT_FALSE(f.w.PbpStatLabel->isVisible()) << f.w.PbpStatLabel->text().toStdString();
+    EXPECT_EQ(f.g().flow.PlayResult, engine::Word::Penalty) << "the game keeps the last play's result";
+}
+
+}  // namespace
