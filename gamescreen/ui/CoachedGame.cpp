@@ -553,12 +553,14 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
         // Before the opening faceoff a press of a play-call option first plays an anthem; the
         // press ends there. The computer's choice, the other buttons and the keys go straight on.
-        const engine::PregameCues cues = engine::RunPregameSteps(ctx_, false);
-        if (cues.anthemSide != 0) {
-            if (media_ != nullptr)
-                media_->PlayAnthem(ctx_.game, ctx_.game.pbp.PbpLineKinds[1], window_.isVisible());
-            ++anthemsPlayed_;
-            return engine::CommandResult::Done;
+        // An anthem nobody can hear is passed over: the press would seem to do nothing.
+        for (engine::PregameCues cues = engine::RunPregameSteps(ctx_, false); cues.anthemSide != 0;
+             cues = engine::RunPregameSteps(ctx_, false)) {
+            if (media_ != nullptr &&
+                media_->PlayAnthem(ctx_.game, ctx_.game.pbp.PbpLineKinds[1], window_.isVisible())) {
+                ++anthemsPlayed_;
+                return engine::CommandResult::Done;
+            }
         }
     }
     // An option that calls the play first settles a roster off the league's limits.
