@@ -187,11 +187,30 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     ClickToShootCommand->hide();
     connect(ClickToShootCommand, &QPushButton::clicked, this, [this] { HideClickToShoot(); });
     column->addLayout(bottom);
+    keepLowerHalf(leftColumn, pbpPanel);
     buildReplayFrame(central);
     buildKeyPressList(central);
     setCentralWidget(central);
     attachRinkAndCards();
     watchCoachListFocus();
+}
+
+void GameWindow::keepLowerHalf(QWidget* leftColumn, QWidget* pbpPanel) {
+    // The play box takes the size of its largest play-call picture, whichever it shows: the
+    // decisions come and go under the user's pointer, and the rink, the lines grid and the
+    // play-by-play must not move with them. The three columns share the width evenly.
+    const QSize bare = playBox_->sizeHint().expandedTo(playBox_->minimumSizeHint());
+    QSize picture;
+    for (const QWidget* p : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
+                             PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture,
+                             RushPlayCallPicture, ShooterPlayCallPicture, OffensePlayCallPicture})
+        picture = picture.expandedTo(p->sizeHint()).expandedTo(p->minimumSizeHint());
+    playBox_->setMinimumSize(std::max(bare.width(), picture.width()), bare.height() + picture.height());
+    playBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    leftColumn->setMinimumWidth(leftColumn->minimumSizeHint().width());
+    leftColumn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The panel's rows come and go with the play: what they need is not the row's height.
+    pbpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 std::optional<GameScreenModel> GameWindow::modelOf(const engine::Game& game) const {

@@ -2,8 +2,12 @@
 // a timeout shows, what stays where it was.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "engine/game/StoredFlags.h"
@@ -82,6 +86,50 @@ TEST(PlayControlsWindow, ATimeoutAfterAPenaltyBringsUpNeitherItsCardNorItsResult
     EXPECT_FALSE(f.cardShown());
     EXPECT_FALSE(f.w.PbpStatLabel->isVisible()) << f.w.PbpStatLabel->text().toStdString();
     EXPECT_EQ(f.g().flow.PlayResult, engine::Word::Penalty) << "the game keeps the last play's result";
+}
+
+// Where the window's parts stand, in the window's own frame: the rink, the lines frame, the log,
+// the play-by-play panel and the play box.
+std::string layoutOf(GameWindow& w) {
+    std::string out;
+    for (const QWidget* part :
+         {static_cast<QWidget*>(w.IcePicture), w.LinesFrame, static_cast<QWidget*>(w.PlayByPlay),
+          w.findChild<QWidget*>("PbpPanelArea"), w.findChild<QWidget*>("PlayBoxPicture")}) {
+        const QRect r(part->mapTo(&w, QPoint(0, 0)), part->size());
+        out += part->objectName().toStdString() + " " + std::to_string(r.x()) + "," + std::to_string(r.y()) +
+               " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + "\n";
+    }
+    return out;
+}
+
+// Through the user's decisions of every kind (the faceoff's and open play's calls, the shooter,
+// the offensive zone, the continue box) and the plays shown between them, the
+// window's parts keep their places and sizes at the window's size: nothing moves under the
+// user's pointer from one decision to the next.
+TEST(PlayControlsWindow, ThePartsOfTheWindowStayWhereTheyAreFromDecisionToDecision) {
+    Controls f(2026, {"", "H", "H"});
+    f.w.resize(1366, 738);
+    QApplication::processEvents();
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    QApplication::processEvents();
+    const std::string first = layoutOf(f.w);
+    const std::set<std::string> kinds = {"BalancedPlayCallPicture", "ShooterPlayCallPicture",
+                                         "OffensePlayCallPicture", "Continue"};
+    std::set<std::string> panels;
+    for (int n = 0; n < 1000 && !f.game.gameOver() && panels != kinds; ++n) {
+        if (f.game.nextTickMs() >= 0 || f.game.presenting()) {
+            f.game.tick();
+        } else {
+            for (QWidget* p :
+                 {f.w.BalancedPlayCallPicture, f.w.ShooterPlayCallPicture, f.w.OffensePlayCallPicture})
+                if (p->isVisible()) panels.insert(p->objectName().toStdString());
+            if (f.w.ContinueCommand->isVisible()) panels.insert("Continue");
+            f.w.CPUCommand->click();
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(layoutOf(f.w), first) << "step " << n << " at " << engine::Text(f.g().flow.PlaySituation);
+    }
+    for (const std::string& kind : kinds) EXPECT_EQ(panels.count(kind), 1u) << kind;
 }
 
 }  // namespace
