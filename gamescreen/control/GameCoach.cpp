@@ -301,7 +301,8 @@ PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPan
     const int side = g.flow.PuckSide;
     if (g.flow.GameOver || !engine::play::ValidSide(side) || !engine::IsHumanSide(g.Sides, side))
         return PlayCallPanelKind::None;
-    if (modelPanel != PlayCallPanelKind::None) return modelPanel;
+    // A rush, a shooter and the offensive zone have their own calls, whatever the strength's
+    // panel would be; every other decision answers the model's picture.
     switch (engine::CurrentPlayCallPanel(g)) {
         case engine::PlayCallPanel::Rush:
             return PlayCallPanelKind::Rush;
@@ -310,7 +311,7 @@ PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPan
         case engine::PlayCallPanel::Offense:
             return PlayCallPanelKind::Offense;
         default:
-            return PlayCallPanelKind::None;
+            return modelPanel;
     }
 }
 

@@ -494,6 +494,16 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     // The computer's shooter waits for the press of the other side's human: only the continue
     // panel answers it.
     if (showShootoutContinue(game)) humanTurn = false;
+    // In a network game the machine whose side decides shows the decision uncovered; the other
+    // shows the other machine's turn, its play box covered and its indicator red.
+    if (const int local = game.start.NetLocalSide; local > 0 && !over) {
+        if (game.flow.PuckSide == local) {
+            HidePicture->hide();
+        } else {
+            humanTurn = false;
+            HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
+        }
+    }
     const PlayCallPanelKind panel =
         humanTurn ? HumanPanelOf(game, shown_.playCall.kind) : PlayCallPanelKind::None;
     RushPlayCallPicture->setVisible(panel == PlayCallPanelKind::Rush);
@@ -525,8 +535,9 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
         ShootOutList->setPlaceholderText(fromRecordText(list.proposedText));
         ShootOutList->setCurrentIndex(ShootOutList->findData(game.ice.ActingSlot));
     }
-    // The model's picture stays only while a human answers it.
-    if (!humanTurn || over)
+    // The model's picture stays only while a human answers it, and only when the decision is
+    // the situation's own (a rush, say, has its own calls).
+    if (!humanTurn || over || panel != shown_.playCall.kind)
         for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
                            PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
             w->hide();
