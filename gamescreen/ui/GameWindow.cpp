@@ -1,10 +1,12 @@
 #include "gamescreen/ui/GameWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -116,6 +118,10 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     InternetResetGameScreenMenu->setObjectName("InternetResetGameScreenMenu");
     InternetResetGameScreenMenu->setEnabled(false);
     connect(InternetResetGameScreenMenu, &QAction::triggered, this, [this] { emit resetGameScreenChosen(); });
+    // The chat panel of a network game comes up again from here once hidden; its panel enables it.
+    ChatMenu = internet->addAction("Chat");
+    ChatMenu->setObjectName("ChatMenu");
+    ChatMenu->setEnabled(false);
     // The manual and the strategy guide, as the main window's Help menu opens them.
     QMenu* help = menuBar()->addMenu("Help");
     QAction* manual = help->addAction("Manual");
@@ -287,6 +293,15 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
                                    game.flow.PlaySituation != engine::Word::Shootout);
     // Last, so the markers are placed for the rink's size once the panels above have settled.
     paintRink(game);
+    giveKeysBack();
+}
+
+void GameWindow::giveKeysBack() {
+    // The decision's keys are the game's: a text box left with the focus (the chat line, say)
+    // gives it up at the redraw, unless the user is in the middle of a line, whose next digit
+    // must not call a play.
+    auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (typing != nullptr && isAncestorOf(typing) && typing->text().isEmpty()) typing->clearFocus();
 }
 
 bool GameWindow::sideCommandsOpen(int side) const {

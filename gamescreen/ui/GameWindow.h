@@ -372,6 +372,7 @@ public:
     QAction* PlayByPlayMenu = nullptr;               // Reports > "Play-By-Play"
     QAction* SummaryMenu = nullptr;                  // Reports > "Summary"
     QAction* InternetResetGameScreenMenu = nullptr;  // "Reset Game Screen", only on a network game's host
+    QAction* ChatMenu = nullptr;                     // "Chat": the chat panel, in a network game only
 
 signals:
     // A play-call option was clicked: the panel it sits on and the option's index there.
@@ -454,6 +455,7 @@ private:
     // none of theirs.
     bool typedKey(QKeyEvent* event);
     void keepLowerHalf(QWidget* leftColumn, QWidget* pbpPanel);
+    void giveKeysBack();
     bool BoardHeld() const { return scoreboardHeld && scoreboardHeld(); }
     // The prompt of the last redraw made while a play was held, shown at that play's end;
     // nothing when it keeps the line as it was.
