@@ -2,13 +2,21 @@
 // client's board waits for the play it follows, as the host's does.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <map>
 #include <string>
 
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/NetClientScreen.h"
+#include "gamescreen/ui/PlayBoxCover.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/NetWindows.h"
 
@@ -65,6 +73,125 @@ TEST(NetGameScreens, TheClientsBoardShowsAGoalOnlyOnceItsPlayHasBeenShown) {
     EXPECT_GT(changed, 5);
     t.client->presentPlay = present;
     t.client->playBoxArrived = decision;
+}
+
+// What a window shows its user to answer: the visible play-call panel, "Continue", nothing, or
+// the cover over the play box.
+std::string answerShown(const gamescreen::ui::GameWindow& w) {
+    std::string shown;
+    for (const QWidget* p :
+         {w.BalancedPlayCallPicture, w.PowerPlayPlayCallPicture, w.ShortHandPlayCallPicture,
+          w.PenaltyShotPlayCallPicture, w.ShootOutPlayCallPicture, w.EmptyNetPlayCallPicture,
+          w.RushPlayCallPicture, w.ShooterPlayCallPicture, w.OffensePlayCallPicture})
+        if (p->isVisible()) shown += p->objectName().toStdString() + " ";
+    if (w.ContinueCommand->isVisible() && w.ContinueCommand->isEnabled()) shown += "Continue ";
+    // The cover over the play box hides whatever stands under it.
+    if (w.HidePicture->isVisible()) shown = "covered";
+    return shown;
+}
+
+// At every decision of the client's side its window shows what the decision asks, uncovered (the
+// rush's calls at a rush, "Continue" at the continue box, the situation's panel otherwise), and
+// the host's window, whose user waits, shows the other machine's turn: its play box covered and
+// its turn indicator red.
+TEST(NetGameScreens, EachMachineShowsTheCallsOfItsOwnDecisionsOnly) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr);
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    std::map<std::string, int> seen;
+    for (int rounds = 0; !t.game->gameOver() && (seen["CONTINUE-BOX"] == 0 || seen["RUSH"] == 0); ++rounds) {
+        ASSERT_LT(rounds, 400);
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        if (t.game->gameOver()) break;
+        ASSERT_TRUE(t.screen->ourTurn());
+        const engine::Word s = t.cg().flow.PlaySituation;
+        const std::string client = answerShown(cw);
+        EXPECT_EQ(answerShown(t.w), "covered") << engine::Text(s);
+        EXPECT_TRUE(t.w.OtherMachineDecides()) << "the host's turn indicator is red";
+        EXPECT_FALSE(cw.OtherMachineDecides()) << "the client's is green";
+        if (s == engine::Word::ContinueBox) {
+            EXPECT_EQ(client, "Continue ");
+        } else if (s == engine::Word::Rush) {
+            EXPECT_EQ(client, "RushPlayCallPicture ");
+        } else {
+            EXPECT_NE(client, "") << engine::Text(s);
+        }
+        ++seen[std::string(engine::Text(s))];
+        cw.CPUCommand->click();
+        t.link.Flush();
+    }
+    EXPECT_GT(seen["CONTINUE-BOX"], 0);
+    EXPECT_GT(seen["RUSH"], 0);
+}
+
+// Both machines' game windows, their chat panels up, open whole on a 1366x768 screen: the chat
+// lies over the rink's top left corner, not under the game, so the window's least height stays
+// within the screen's free area less its frame, and the chat's input row lies inside the window.
+// "Hide" puts the chat away and Internet > "Chat" brings it back.
+TEST(NetGameScreens, BothGameWindowsWithTheirChatFitASmallScreen) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::NetChatPanel hostChat(t.hostSession, t.s.league, t.hg(), t.w);
+    ASSERT_NE(t.screen->chat(), nullptr);
+    constexpr int kFreeHeight = 768 * 95 / 100;  // what a 768-pixel screen leaves a window
+    for (gamescreen::ui::GameWindow* w : {&t.w, t.screen->window()}) {
+        gamescreen::ui::NetChatPanel* chat = w == &t.w ? &hostChat : t.screen->chat();
+        SCOPED_TRACE(w == &t.w ? "host" : "client");
+        EXPECT_LE(w->minimumSizeHint().height(), kFreeHeight);
+        w->resize(1366, kFreeHeight);
+        QApplication::processEvents();
+        EXPECT_EQ(w->height(), kFreeHeight);
+        EXPECT_EQ(chat->parentWidget(), w->IcePicture);
+        EXPECT_EQ(chat->pos(), QPoint(0, 0));
+        const QRect input(chat->ChatSendText->mapTo(w, QPoint(0, 0)), chat->ChatSendText->size());
+        EXPECT_TRUE(w->rect().contains(input)) << input.y() << "+" << input.height();
+        EXPECT_TRUE(chat->isVisible());
+        chat->ChatCommand[1]->click();  // "Hide"
+        EXPECT_FALSE(chat->isVisible());
+        ASSERT_TRUE(w->ChatMenu->isEnabled());
+        w->ChatMenu->trigger();
+        EXPECT_TRUE(chat->isVisible());
+    }
+}
+
+// The chat line with the focus keeps what is typed in it, digits too, and no call goes out; the
+// line said (Enter), the next number key calls the play. A redraw of the decision takes the keys
+// back from an empty chat line, never from one the user is still typing.
+TEST(NetGameScreens, TheChatLineKeepsItsTypedDigitsAndTheKeysGoBackToTheCalls) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    gamescreen::ui::NetChatPanel& chat = *t.screen->chat();
+    cw.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&cw));
+    ASSERT_TRUE(t.screen->ourTurn());
+    chat.ChatSendText->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    EXPECT_EQ(chat.ChatSendText->text().toStdString(), "12");
+    EXPECT_EQ(t.screen->callsSent, 0);
+    // A redraw while the line holds text leaves the focus there.
+    cw.RefreshGameScreen(t.cg());
+    EXPECT_EQ(QApplication::focusWidget(), chat.ChatSendText);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    t.link.Flush();
+    ASSERT_EQ(chat.ChatList->count(), 1);
+    EXPECT_TRUE(chat.ChatList->item(0)->text().endsWith(">12"));
+    EXPECT_NE(QApplication::focusWidget(), chat.ChatSendText);
+    // A key goes where the focus is; with none in a child, to the window.
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &cw, Qt::Key_1);
+    EXPECT_EQ(t.screen->callsSent, 1);
+    EXPECT_EQ(chat.ChatSendText->text().toStdString(), "");
+    t.link.Flush();
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    // Clicked into again and left empty: the next decision's redraw gives the keys back.
+    ASSERT_TRUE(t.screen->ourTurn());
+    chat.ChatSendText->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), chat.ChatSendText);
+    cw.RefreshGameScreen(t.cg());
+    EXPECT_NE(QApplication::focusWidget(), chat.ChatSendText);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <set>
 #include <string>
@@ -13,7 +14,9 @@
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/MouseOverBoxPanel.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
@@ -130,6 +133,42 @@ TEST(PlayControlsWindow, ThePartsOfTheWindowStayWhereTheyAreFromDecisionToDecisi
         ASSERT_EQ(layoutOf(f.w), first) << "step " << n << " at " << engine::Text(f.g().flow.PlaySituation);
     }
     for (const std::string& kind : kinds) EXPECT_EQ(panels.count(kind), 1u) << kind;
+}
+
+// A rush the user's side leads brings up the rush's own calls, "1-Rush", "2-Setup" and "3-Clear",
+// not the even-strength panel of the situation's strength; "1-Rush" runs the rush.
+TEST(PlayControlsWindow, ARushOfTheUsersSideShowsTheRushCalls) {
+    Controls f(2027, {"", "H", "C"});
+    f.playUntil([&] { return f.g().flow.PlaySituation == engine::Word::Rush; }, 3000);
+    EXPECT_TRUE(f.w.RushPlayCallPicture->isVisible());
+    for (QWidget* p :
+         {f.w.BalancedPlayCallPicture, f.w.PowerPlayPlayCallPicture, f.w.ShortHandPlayCallPicture})
+        EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
+    EXPECT_EQ(f.w.RushCommand[1]->text().toStdString(), "1-Rush");
+    const int plays = f.g().flow.PlayNumber;
+    f.w.RushCommand[1]->click();
+    EXPECT_GT(f.g().flow.PlayNumber, plays);
+}
+
+// The running box score comes up under the scoreboard while the pointer rests on the game clock;
+// it lies over the top of the game, and a click on it, or the pointer leaving it, puts it away.
+TEST(PlayControlsWindow, TheRunningBoxScoreGoesAtAClickOnItOrWhenThePointerLeavesIt) {
+    Controls f(5);
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    QWidget* box = f.w.cards()->boxPanel();
+    for (const bool byClick : {true, false}) {
+        SCOPED_TRACE(byClick ? "click" : "leave");
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(f.w.ClockLabel, &enter);
+        ASSERT_TRUE(box->isVisible());
+        if (byClick) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, 10));
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(box, &leave);
+        }
+        EXPECT_FALSE(box->isVisible());
+    }
 }
 
 }  // namespace
