@@ -12,52 +12,15 @@
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "platform/qt/Dialogs.h"
-#include "tests/gamescreen/SampleGame.h"
+#include "tests/gamescreen/CardsUpGame.h"
 #include "tests/support/QtTestApp.h"
 
 namespace {
 
-using gamescreen::ui::CoachedGame;
-using gamescreen::ui::GameWindow;
-
-// A sample-league game of two-minute periods in the window, the visitor the user's, the home side
-// the computer's; computer games are not watched, and the play's cards stay until clicked.
-struct Ending {
-    pelvane::test::QtTestAppMember app;
-    pelvane::test::SampleGame s;
-    core::SetupRecord setup;
-    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
-    std::unique_ptr<CoachedGame> game;
-    platform::qt::ScopedScriptedDialogs dialogs;
-
-    explicit Ending(std::uint64_t seed) : s(seed) {
-        engine::Game& g = *s.game;
-        g.Sides.SideControl = {"", "H", "C"};
-        s.league.Rules.LeagueRules.PeriodFormat[1] = 2;
-        g.clock.PeriodSecondsLeft = 120;
-        setup.ViewComputerPlays = 0;
-        setup.ShowPregameLineups = 0;
-        setup.PostPlayPopups.fill(1);
-        setup.PostPlayPopupClose = 0;  // "Click To Close"
-        setup.CardTipShown = 99;
-        game = std::make_unique<CoachedGame>(w, g, s.league, *s.era, s.dice, s.services, nullptr, &setup);
-        game->setTickInterval(0);
-        game->modalHook = [](QDialog&) {};
-        w.resize(1300, 850);
-        w.show();
-        game->start();
-    }
-    engine::Game& g() { return *s.game; }
-    bool cardShown() const {
-        for (std::size_t k = 1; k <= 3; ++k)
-            if (w.CardPicture[k] != nullptr && w.CardPicture[k]->isVisible()) return true;
-        return false;
-    }
-    bool panelShown() const {
-        for (const QLabel* row : w.PbpLabel)
-            if (row->isVisible()) return true;
-        return false;
-    }
+// Two-minute periods, the visitor the user's, the home side the computer's; computer games are
+// not watched.
+struct Ending : pelvane::test::CardsUpGame {
+    explicit Ending(std::uint64_t seed) : CardsUpGame(seed, {"", "H", "C"}, 2, 0) {}
 };
 
 // The user coaches a while, a play's card standing over the rink, then hands his side to the
@@ -67,17 +30,12 @@ struct Ending {
 // give the same score, the shootout's winner his deciding goal.
 TEST(GameEndWindow, AGameTheComputerFinishesUnseenShowsItsEndNotTheLastPlayShown) {
     Ending f(2);
-    for (int n = 0; !(f.cardShown() && f.panelShown()); ++n) {
-        ASSERT_LT(n, 400) << "no play's card came up";
-        ASSERT_EQ(f.game->runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
-        f.w.CPUCommand->click();
-        while (f.game->presenting()) f.game->tick();
-    }
+    f.playUntil([&] { return f.cardShown() && f.panelShown(); }, 400);
     f.g().Sides.SideControl[1] = "C";
-    f.game->optionSwitched(8);  // the set-up window's "Ok"
-    for (int n = 0; !f.game->gameOver(); ++n) {
+    f.game.optionSwitched(8);  // the set-up window's "Ok"
+    for (int n = 0; !f.game.gameOver(); ++n) {
         ASSERT_LT(n, 20000);
-        f.game->tick();
+        f.game.tick();
     }
     ASSERT_TRUE(f.g().modes.FastMode == 0);
     EXPECT_GE(f.g().flow.ShootoutRound, 2);

@@ -19,53 +19,18 @@
 #include "gamescreen/ui/MouseOverBoxPanel.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "platform/qt/Dialogs.h"
-#include "tests/gamescreen/SampleGame.h"
+#include "tests/gamescreen/CardsUpGame.h"
 #include "tests/support/QtTestApp.h"
 
 namespace {
 
 using gamescreen::CoachStep;
-using gamescreen::ui::CoachedGame;
 using gamescreen::ui::GameWindow;
 
-// A sample-league game in the window, the visitor the computer's and the home side the user's;
-// the play's cards stay over the rink until clicked.
-struct Controls {
-    pelvane::test::QtTestAppMember app;
-    pelvane::test::SampleGame s;
-    core::SetupRecord setup;
-    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
-    CoachedGame game;
-    platform::qt::ScopedScriptedDialogs dialogs;
-
+// The visitor the computer's and the home side the user's, unless the test says otherwise.
+struct Controls : pelvane::test::CardsUpGame {
     explicit Controls(std::uint64_t seed, core::PerSide<std::string> control = {"", "C", "H"})
-        : s(seed), game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup) {
-        s.game->Sides.SideControl = control;
-        setup.ShowPregameLineups = 0;
-        setup.PostPlayPopups.fill(1);
-        setup.PostPlayPopupClose = 0;  // "Click To Close"
-        setup.CardTipShown = 99;
-        game.setTickInterval(0);
-        game.modalHook = [](QDialog&) {};
-        w.resize(1300, 850);
-        w.show();
-        game.start();
-    }
-    engine::Game& g() { return *s.game; }
-    bool cardShown() const {
-        for (std::size_t k = 1; k <= 3; ++k)
-            if (w.CardPicture[k] != nullptr && w.CardPicture[k]->isVisible()) return true;
-        return false;
-    }
-    // The user's "CPU" until `done` holds at one of his decisions.
-    void playUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int n = 0; n < limit; ++n) {
-            ASSERT_EQ(game.runUntilHumanTurn(), CoachStep::HumanTurn);
-            if (done()) return;
-            w.CPUCommand->click();
-        }
-        FAIL() << "never came";
-    }
+        : CardsUpGame(seed, control) {}
 };
 
 // A penalty's play brings up the penalised player's card; the user closes it and calls his
