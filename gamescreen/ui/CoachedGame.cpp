@@ -346,7 +346,7 @@ bool CoachedGame::presentNext() {
             window_.ShowBoardFigures(step->play->board);
         else
             window_.DisplayScoreboard(ctx_.game);
-        window_.ShowHeldDisplays();
+        window_.ShowDecisionPrompt();
     }
     standFor(step->pauseMs + extraPauseMs);
     return true;
@@ -496,8 +496,12 @@ void CoachedGame::tick() {
                 window_.PbpHeader->clear();
             }
             refresh(false);
-            // The last period's recap follows the final play as any period's does.
-            if (last_ == CoachStep::GameOver) afterPlayWindows();
+            // The last period's recap follows the final play as any period's does, and the "Game
+            // Over" box the recap.
+            if (last_ == CoachStep::GameOver) {
+                afterPlayWindows();
+                window_.ShowHeldGameOverMessage();
+            }
             // At a zoom's stop point the game waits for "Continue".
             if (last_ == CoachStep::Stopped) {
                 window_.unsetCursor();

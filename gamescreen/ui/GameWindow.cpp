@@ -230,7 +230,7 @@ void GameWindow::SetDefaultMousePointer() { unsetCursor(); }
 
 void GameWindow::ShowGameOverMessage() {
     // The game ends as its last play is resolved, before that play has been shown: the box
-    // comes at the play's end.
+    // waits for the play's end.
     gameOverHeld_ = BoardHeld();
     if (!gameOverHeld_) platform::qt::dialogs().message(this, "Game Over", "Game Over!");
 }

@@ -108,10 +108,12 @@ public:
     std::function<bool()> scoreboardHeld;
     // The score, shots, period and clock a shown play left, held or not.
     void ShowBoardFigures(const BoardFigures& figures);
-    // What waited for the plays being shown, once no play is held any more: the line over the
-    // play-call panel as the next decision has it (while a play is held the line keeps what it
-    // showed before), and the "Game Over" box of a game whose last play was still to be shown.
-    void ShowHeldDisplays();
+    // The line over the play-call panel as the next decision has it, once no play is held any
+    // more; while one is, the line keeps what it showed before.
+    void ShowDecisionPrompt();
+    // The "Game Over" box of a game whose last play was still to be shown when the game ended,
+    // once no play is held any more (the game's end shows it after the last period's recap).
+    void ShowHeldGameOverMessage();
 
     // The decision the user answers now: the picture of the rush, the shooter or the offensive
     // zone where the model leaves the choice to the window, the continue box, the turn

@@ -464,10 +464,12 @@ void GameWindow::paintPlayCallPrompt(std::optional<ColouredText> prompt) {
     }
 }
 
-void GameWindow::ShowHeldDisplays() {
-    if (BoardHeld()) return;
-    paintPlayCallPrompt(heldPrompt_);
-    if (std::exchange(gameOverHeld_, false)) ShowGameOverMessage();
+void GameWindow::ShowDecisionPrompt() {
+    if (!BoardHeld()) paintPlayCallPrompt(heldPrompt_);
+}
+
+void GameWindow::ShowHeldGameOverMessage() {
+    if (!BoardHeld() && std::exchange(gameOverHeld_, false)) ShowGameOverMessage();
 }
 
 void GameWindow::paintGameOver(const GameScreenModel& m) {

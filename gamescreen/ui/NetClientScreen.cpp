@@ -230,7 +230,7 @@ void NetClientScreen::showPlayLines() {
         if (step->endsPlay) {
             updateWaits_ = false;
             window_->DisplayScoreboard(g);
-            window_->ShowHeldDisplays();
+            window_->ShowDecisionPrompt();
         }
         pause(step->pauseMs + extraPauseMs);
     }

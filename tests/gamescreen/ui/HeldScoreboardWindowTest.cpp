@@ -266,9 +266,10 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
 }
 
 // Whole short watched games (the computer's last decision ends the game, in overtime or in a
-// shootout): the "Game Over" box comes once, after the game's last play has been
-// shown to its "Game Over" line and its shots have waited for the user's click, with the board at
-// the final score and clock; the game is finished only once the box has been closed.
+// shootout): the "Game Over" box comes once, after the game's last play has been shown to its
+// "Game Over" line and its shots have waited for the user's click, and after the last period's
+// recap, with the board at the final score and clock; the game is finished only once the box
+// has been closed.
 TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
     struct Case {
         const char* what;
@@ -292,12 +293,19 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
         Board f(c.seed, c.control, true, 2);
         f.setup.VideoDelayHuman = f.setup.VideoDelayComputer = 1;  // "Click To Shoot"
         Watching boxes;
-        int gameOverBoxes = 0, clicks = 0;
+        int gameOverBoxes = 0, clicks = 0, finished = 0;
+        QObject::connect(f.game.get(), &CoachedGame::finished, [&] { ++finished; });
+        // The last period's recap comes first, then the box.
+        f.setup.ShowPeriodRecaps = 1;
+        std::vector<std::string> shown;
+        f.game->modalHook = [&](QDialog& d) { shown.push_back(d.objectName().toStdString()); };
         boxes.seen = [&](const QString& text) {
             if (text != "Game Over") return;
             ++gameOverBoxes;
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back(), "HkPeriodRecap");
             EXPECT_FALSE(f.held());
-            EXPECT_FALSE(f.game->gameOver());
+            EXPECT_EQ(finished, 0) << "the game was let go before its box";
             EXPECT_FALSE(f.w.ClickToShootShown());
             int last = f.w.ReplayList->count() - 1;
             while (last > 0 && f.w.ReplayList->item(last)->text().startsWith("----")) --last;
@@ -316,6 +324,7 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
             f.move();
         }
         EXPECT_EQ(gameOverBoxes, 1);
+        EXPECT_EQ(finished, 1);
         EXPECT_GT(clicks, 3);
         EXPECT_EQ(f.g().flow.ShootoutRound >= 2, std::string(c.what).ends_with("shootout"));
     }
