@@ -193,19 +193,29 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     ClickToShootCommand->hide();
     connect(ClickToShootCommand, &QPushButton::clicked, this, [this] { HideClickToShoot(); });
     column->addLayout(bottom);
-    keepLowerHalf(leftColumn, pbpPanel);
     buildReplayFrame(central);
     buildKeyPressList(central);
     setCentralWidget(central);
     attachRinkAndCards();
     watchCoachListFocus();
+    // Once every command stands in the play box (the cards add theirs).
+    keepLowerHalf(leftColumn, pbpPanel);
 }
 
 void GameWindow::keepLowerHalf(QWidget* leftColumn, QWidget* pbpPanel) {
     // The play box takes the size of its largest play-call picture, whichever it shows: the
     // decisions come and go under the user's pointer, and the rink, the lines grid and the
     // play-by-play must not move with them. The three columns share the width evenly.
+    // The rows of commands at their widest: "Continue" and the line-change note up too.
+    ContinueCommand->show();
+    LineChangeLabel->setText("Line Changes");
+    LineChangeLabel->show();
+    for (QLayout* l : playBox_->findChildren<QLayout*>()) l->invalidate();
+    playBox_->layout()->invalidate();
     const QSize bare = playBox_->sizeHint().expandedTo(playBox_->minimumSizeHint());
+    ContinueCommand->hide();
+    LineChangeLabel->hide();
+    LineChangeLabel->clear();
     QSize picture;
     for (const QWidget* p : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
                              PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture,

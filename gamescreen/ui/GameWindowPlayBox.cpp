@@ -220,10 +220,8 @@ QWidget* GameWindow::buildPlayBox() {
     ShootOutGrid->setFixedHeight(3 * ShootOutGrid->verticalHeader()->defaultSectionSize() + 4);
     ShootOutGrid->hide();
     v->addWidget(ShootOutGrid);
-    lc->addWidget(LineChangeLabel);
     lc->addStretch();
     lc->addWidget(CPUCommand);
-    lc->addWidget(ContinueCommand);
     lc->addWidget(PullGoalieCommand);
     lc->addWidget(TimeoutCommand);
     if (RollLinesCommand != nullptr) {
@@ -232,6 +230,11 @@ QWidget* GameWindow::buildPlayBox() {
     }
     v->addWidget(lineChange);
     auto* commands = new QHBoxLayout;
+    // "Continue" of the continue box and the line-change note lead the row under the line
+    // commands: the row above is full, and the play box keeps its width whichever decision it
+    // shows.
+    commands->addWidget(ContinueCommand);
+    commands->addWidget(LineChangeLabel);
     commands->addStretch();
     commands->addWidget(StrategyCommand);
     commands->addWidget(SummaryCommand);

@@ -73,7 +73,7 @@ std::string layoutOf(GameWindow& w) {
 // Through the user's decisions of every kind (the faceoff's and open play's calls, the shooter,
 // the offensive zone, the continue box) and the plays shown between them, the
 // window's parts keep their places and sizes at the window's size: nothing moves under the
-// user's pointer from one decision to the next.
+// user's pointer from one decision to the next, and no command of the play box is cut.
 TEST(PlayControlsWindow, ThePartsOfTheWindowStayWhereTheyAreFromDecisionToDecision) {
     Controls f(2026, {"", "H", "H"});
     f.w.resize(1366, 738);
@@ -92,6 +92,12 @@ TEST(PlayControlsWindow, ThePartsOfTheWindowStayWhereTheyAreFromDecisionToDecisi
                  {f.w.BalancedPlayCallPicture, f.w.ShooterPlayCallPicture, f.w.OffensePlayCallPicture})
                 if (p->isVisible()) panels.insert(p->objectName().toStdString());
             if (f.w.ContinueCommand->isVisible()) panels.insert("Continue");
+            // No command of the play box is squeezed below its caption.
+            for (const QPushButton* b :
+                 f.w.findChild<QWidget*>("PlayBoxPicture")->findChildren<QPushButton*>())
+                if (b->isVisible()) {
+                    ASSERT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
+                }
             f.w.CPUCommand->click();
         }
         QApplication::processEvents();
