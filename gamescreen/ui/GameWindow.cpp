@@ -199,23 +199,14 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     attachRinkAndCards();
     watchCoachListFocus();
     // Once every command stands in the play box (the cards add theirs).
-    keepLowerHalf(leftColumn, pbpPanel);
+    keepLowerHalf(pbpPanel);
 }
 
-void GameWindow::keepLowerHalf(QWidget* leftColumn, QWidget* pbpPanel) {
+void GameWindow::keepLowerHalf(QWidget* pbpPanel) {
     // The play box takes the size of its largest play-call picture, whichever it shows: the
     // decisions come and go under the user's pointer, and the rink, the lines grid and the
-    // play-by-play must not move with them. The three columns share the width evenly.
-    // The rows of commands at their widest: "Continue" and the line-change note up too.
-    ContinueCommand->show();
-    LineChangeLabel->setText("Line Changes");
-    LineChangeLabel->show();
-    for (QLayout* l : playBox_->findChildren<QLayout*>()) l->invalidate();
-    playBox_->layout()->invalidate();
+    // play-by-play must not move with them.
     const QSize bare = playBox_->sizeHint().expandedTo(playBox_->minimumSizeHint());
-    ContinueCommand->hide();
-    LineChangeLabel->hide();
-    LineChangeLabel->clear();
     QSize picture;
     for (const QWidget* p : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
                              PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture,
@@ -223,8 +214,6 @@ void GameWindow::keepLowerHalf(QWidget* leftColumn, QWidget* pbpPanel) {
         picture = picture.expandedTo(p->sizeHint()).expandedTo(p->minimumSizeHint());
     playBox_->setMinimumSize(std::max(bare.width(), picture.width()), bare.height() + picture.height());
     playBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    leftColumn->setMinimumWidth(leftColumn->minimumSizeHint().width());
-    leftColumn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // The panel's rows come and go with the play: what they need is not the row's height.
     pbpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }

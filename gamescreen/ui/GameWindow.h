@@ -456,7 +456,7 @@ private:
     // A key typed on the window or its key list, for the game's key commands; false when it is
     // none of theirs.
     bool typedKey(QKeyEvent* event);
-    void keepLowerHalf(QWidget* leftColumn, QWidget* pbpPanel);
+    void keepLowerHalf(QWidget* pbpPanel);
     void giveKeysBack();
     bool BoardHeld() const { return scoreboardHeld && scoreboardHeld(); }
     // The prompt of the last redraw made while a play was held, shown at that play's end;

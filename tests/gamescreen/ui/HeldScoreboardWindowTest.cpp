@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -288,10 +289,20 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
             if (seen) seen(text);
         }
     };
+    // Counts the shot prompt's showings, each of which must wait for its click.
+    struct Showings : QObject {
+        int shown = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show) ++shown;
+            return false;
+        }
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Board f(c.seed, c.control, true, 2);
         f.setup.VideoDelayHuman = f.setup.VideoDelayComputer = 1;  // "Click To Shoot"
+        Showings prompts;
+        f.w.ClickToShootCommand->installEventFilter(&prompts);
         Watching boxes;
         int gameOverBoxes = 0, clicks = 0, finished = 0;
         QObject::connect(f.game.get(), &CoachedGame::finished, [&] { ++finished; });
@@ -326,6 +337,7 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
         EXPECT_EQ(gameOverBoxes, 1);
         EXPECT_EQ(finished, 1);
         EXPECT_GT(clicks, 3);
+        EXPECT_EQ(prompts.shown, clicks) << "a shot went on without its click";
         EXPECT_EQ(f.g().flow.ShootoutRound >= 2, std::string(c.what).ends_with("shootout"));
     }
 }
