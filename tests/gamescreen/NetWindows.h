@@ -43,7 +43,7 @@ inline bool clickFirstButton(gamescreen::ui::GameWindow& w) {
 }
 
 // The host's sample-league game on its window, the visitor coached over the link by the client's
-// window; the home side is the host's computer's.
+// window; the home side is the host's computer's, or its user's when hostCoached.
 struct NetWindows {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;
@@ -63,11 +63,12 @@ struct NetWindows {
     std::vector<std::string> clientTold;
     int finished = 0;
 
-    explicit NetWindows(std::uint64_t seed, int clientSide = 1) : s(seed) {
+    explicit NetWindows(std::uint64_t seed, int clientSide = 1, bool hostCoached = false) : s(seed) {
         setup.ShowPregameLineups = 0;
         clientLeague.LeagueFolder = clientFolder.path();
         clientLeague.Rules = s.league.Rules;
         s.game->Sides.SideControl = {"", "C", "C"};
+        if (hostCoached) s.game->Sides.SideControl[static_cast<std::size_t>(3 - clientSide)] = "H";
         game = std::make_unique<CoachedGame>(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr,
                                              &setup, &net);
         game->setTickInterval(0);

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "gamescreen/panels/LineupPanel.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/NetChatPanel.h"
@@ -90,40 +92,102 @@ std::string answerShown(const gamescreen::ui::GameWindow& w) {
     return shown;
 }
 
-// At every decision of the client's side its window shows what the decision asks, uncovered (the
-// rush's calls at a rush, "Continue" at the continue box, the situation's panel otherwise), and
-// the host's window, whose user waits, shows the other machine's turn: its play box covered and
-// its turn indicator red.
+// At every decision of a machine's side its window shows what the decision asks, uncovered (the
+// rush's calls at a rush, "Continue" at the continue box, the situation's panel otherwise, the
+// own zone's too), and the other machine's window, whose user waits, shows the other machine's
+// turn: its play box covered and its turn indicator red. The host's side coached by the host's
+// computer or by its user.
 TEST(NetGameScreens, EachMachineShowsTheCallsOfItsOwnDecisionsOnly) {
-    NetWindows t(2027);
+    for (const bool hostCoached : {false, true}) {
+        SCOPED_TRACE(hostCoached ? "host's user coaches" : "host's computer coaches");
+        // With the host's user in the game he coaches the visitors, the client the home side.
+        NetWindows t(2027, hostCoached ? 2 : 1, hostCoached);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        ASSERT_NE(t.screen->window(), nullptr);
+        gamescreen::ui::GameWindow& cw = *t.screen->window();
+        // What each machine must have answered before the game may stop: the client a rush and
+        // the continue box, the host's user the continue box and each his own zone.
+        std::map<std::string, int> seen;
+        std::vector<std::string> needed = {"client CONTINUE-BOX", "client RUSH"};
+        if (hostCoached) needed = {"host CONTINUE-BOX", "host DEFENSE-ZONE", "client DEFENSE-ZONE"};
+        const auto allSeen = [&] {
+            for (const std::string& n : needed)
+                if (seen[n] == 0) return false;
+            return true;
+        };
+        for (int rounds = 0; !t.game->gameOver() && !allSeen(); ++rounds) {
+            ASSERT_LT(rounds, 600);
+            t.game->runUntilHumanTurn();
+            t.link.Flush();
+            if (t.game->gameOver()) break;
+            const bool client = t.screen->ourTurn();
+            gamescreen::ui::GameWindow& decides = client ? cw : t.w;
+            gamescreen::ui::GameWindow& waits = client ? t.w : cw;
+            const engine::Word s = (client ? t.cg() : t.hg()).flow.PlaySituation;
+            SCOPED_TRACE(std::string(client ? "client " : "host ") + std::string(engine::Text(s)));
+            const std::string shown = answerShown(decides);
+            EXPECT_EQ(answerShown(waits), "covered");
+            EXPECT_TRUE(waits.OtherMachineDecides()) << "the waiting machine's turn indicator is red";
+            EXPECT_FALSE(decides.OtherMachineDecides()) << "the deciding machine's is green";
+            if (s == engine::Word::ContinueBox) {
+                EXPECT_EQ(shown, "Continue ");
+            } else if (s == engine::Word::Rush) {
+                EXPECT_EQ(shown, "RushPlayCallPicture ");
+            } else {
+                EXPECT_NE(shown, "");
+                EXPECT_EQ(shown.find("Continue"), std::string::npos);
+            }
+            ++seen[std::string(client ? "client " : "host ") + std::string(engine::Text(s))];
+            decides.CPUCommand->click();
+            t.link.Flush();
+        }
+        for (const std::string& n : needed) EXPECT_GT(seen[n], 0) << n;
+    }
+}
+
+// The client's user changes a pair at "... has the puck in their own zone." and calls his play:
+// the change travels with the call and the play waits in the continue box, on the window of the
+// machine whose side decides there, with "Continue", while the other waits covered.
+TEST(NetGameScreens, AClientsLineChangeInItsOwnZoneStopsAtTheContinueBox) {
+    NetWindows t(2027, 1, true);
     platform::qt::ScopedScriptedDialogs dialogs;
-    ASSERT_NE(t.screen->window(), nullptr);
     gamescreen::ui::GameWindow& cw = *t.screen->window();
-    std::map<std::string, int> seen;
-    for (int rounds = 0; !t.game->gameOver() && (seen["CONTINUE-BOX"] == 0 || seen["RUSH"] == 0); ++rounds) {
-        ASSERT_LT(rounds, 400);
+    const int pair = gamescreen::LineupUnit("5-5", 6);
+    bool changed = false;
+    for (int rounds = 0; !changed; ++rounds) {
+        ASSERT_LT(rounds, 600) << "no even-strength own-zone decision of the client's";
         t.game->runUntilHumanTurn();
         t.link.Flush();
-        if (t.game->gameOver()) break;
-        ASSERT_TRUE(t.screen->ourTurn());
-        const engine::Word s = t.cg().flow.PlaySituation;
-        const std::string client = answerShown(cw);
-        EXPECT_EQ(answerShown(t.w), "covered") << engine::Text(s);
-        EXPECT_TRUE(t.w.OtherMachineDecides()) << "the host's turn indicator is red";
-        EXPECT_FALSE(cw.OtherMachineDecides()) << "the client's is green";
-        if (s == engine::Word::ContinueBox) {
-            EXPECT_EQ(client, "Continue ");
-        } else if (s == engine::Word::Rush) {
-            EXPECT_EQ(client, "RushPlayCallPicture ");
+        ASSERT_FALSE(t.game->gameOver());
+        const bool client = t.screen->ourTurn();
+        const engine::Game& g = t.cg();
+        if (client && g.flow.PlaySituation == engine::Word::DefenseZone && g.ice.SkatersOnIce[1] == 5 &&
+            g.ice.SkatersOnIce[2] == 5 && !g.flow.LineChangeMade &&
+            g.units.PairSlots[static_cast<std::size_t>(pair)][1][1] != g.ice.OnIceSlots[1][4]) {
+            cw.onDefensemenGridHeaderClicked(6);
+            ASSERT_TRUE(t.cg().flow.LineChangeMade);
+            ASSERT_TRUE(pelvane::test::clickFirstButton(cw));
+            changed = true;
         } else {
-            EXPECT_NE(client, "") << engine::Text(s);
+            (client ? cw : t.w).CPUCommand->click();
         }
-        ++seen[std::string(engine::Text(s))];
-        cw.CPUCommand->click();
         t.link.Flush();
     }
-    EXPECT_GT(seen["CONTINUE-BOX"], 0);
-    EXPECT_GT(seen["RUSH"], 0);
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_EQ(t.hg().flow.PlaySituation, engine::Word::ContinueBox);
+    const bool clientDecides = t.hg().flow.PuckSide == 1;
+    EXPECT_EQ(t.screen->ourTurn(), clientDecides);
+    EXPECT_EQ(answerShown(clientDecides ? cw : t.w), "Continue ");
+    EXPECT_EQ(answerShown(clientDecides ? t.w : cw), "covered");
+    // The next decision starts afresh: no change is reported for it until one is made.
+    (clientDecides ? cw : t.w).ContinueCommand->click();
+    t.link.Flush();
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    if (t.screen->ourTurn()) {
+        EXPECT_EQ(t.cg().flow.LineChangeMade, t.hg().flow.LineChangeMade);
+    }
 }
 
 // Both machines' game windows, their chat panels up, open whole on a 1366x768 screen: the chat
