@@ -121,10 +121,18 @@ void fillIntimidation(const ScreenInputs& in, Scoreboard& board) {
 
 }  // namespace
 
+std::array<int, 3> ShownSideScores(const Game& g) {
+    std::array<int, 3> scores{0, g.score.SideScores[1], g.score.SideScores[2]};
+    const int v = g.flow.ShootoutGoals[1], h = g.flow.ShootoutGoals[2];
+    if (g.flow.GameOver && g.flow.ShootoutRound >= 2 && v != h) ++scores[v > h ? 1 : 2];
+    return scores;
+}
+
 BoardFigures BoardFiguresOf(const Game& g, const core::League& league) {
     BoardFigures f;
+    const std::array<int, 3> scores = ShownSideScores(g);
     for (int side = 1; side <= 2; ++side) {
-        f.scores[at(side)] = trimmedNum(g.score.SideScores[at(side)]);
+        f.scores[at(side)] = trimmedNum(scores[at(side)]);
         f.shots[at(side)] = "Shots:" + NumText(sideShots(g, side));
     }
     f.period = trimmedNum(g.clock.CurrentPeriod);

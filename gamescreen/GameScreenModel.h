@@ -124,6 +124,9 @@ struct BoardFigures {
     bool operator==(const BoardFigures&) const = default;
 };
 BoardFigures BoardFiguresOf(const engine::Game& game, const core::League& league);
+// The goals the board gives each side ([1..2]): once a shootout has decided the game its winner
+// has one more, as the posted score counts it.
+std::array<int, 3> ShownSideScores(const engine::Game& game);
 
 struct Menus {
     std::string rinkSwitchCaption;  // option item 0

@@ -1,6 +1,7 @@
 // A human side's timeout at a faceoff: everyone rests, the faceoff goes back to its first step,
 // the game's intimidation eases and the play "<team> uses its timeout" is shown.
 #include <algorithm>
+#include <utility>
 
 #include "engine/control/Decisions.h"
 #include "engine/game/OnIce.h"
@@ -68,7 +69,11 @@ void TimeoutCalled(GameContext& ctx) {
     narration::SummaryLine(ctx, e) = narration::Line(ctx, n);
     // The line joins the play-by-play kept on the screen, as a played play's lines do.
     ctx.view.RedrawFirstPbpLabel(g);
+    // The timeout is no play: shown, it brings up neither the result nor the cards of the play
+    // before it, which the game keeps for its next decision.
+    const Word lastResult = std::exchange(g.flow.PlayResult, Word::Empty);
     ctx.presenter.ShowPlayResult(ctx);
+    g.flow.PlayResult = lastResult;
     g.pbp.ClearPlayLines();
     ctx.clock.SetPlayBox(ctx);
 }

@@ -301,7 +301,8 @@ PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPan
     const int side = g.flow.PuckSide;
     if (g.flow.GameOver || !engine::play::ValidSide(side) || !engine::IsHumanSide(g.Sides, side))
         return PlayCallPanelKind::None;
-    if (modelPanel != PlayCallPanelKind::None) return modelPanel;
+    // A rush, a shooter and the offensive zone have their own calls, whatever the strength's
+    // panel would be; every other decision answers the model's picture.
     switch (engine::CurrentPlayCallPanel(g)) {
         case engine::PlayCallPanel::Rush:
             return PlayCallPanelKind::Rush;
@@ -310,7 +311,7 @@ PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPan
         case engine::PlayCallPanel::Offense:
             return PlayCallPanelKind::Offense;
         default:
-            return PlayCallPanelKind::None;
+            return modelPanel;
     }
 }
 
@@ -363,10 +364,7 @@ std::string FinalScoreText(const engine::Game& g, const core::League& league) {
             return std::string("Side ") + char('0' + side);
         return std::string(platform::TrimSpacesView(league.Teams[static_cast<std::size_t>(team)].City));
     };
-    // The shootout's winner is given the deciding goal, as the posted score counts it.
-    core::PerSide<int> scores = g.score.SideScores;
-    const int v = g.flow.ShootoutGoals[1], h = g.flow.ShootoutGoals[2];
-    if (v != h) ++scores[v > h ? 1 : 2];
+    const std::array<int, 3> scores = ShownSideScores(g);
     return "Final: " + name(1) + " " + std::to_string(scores[1]) + ", " + name(2) + " " +
            std::to_string(scores[2]);
 }

@@ -133,8 +133,9 @@ private:
 // button the panel does not have.
 std::optional<engine::Command> CommandOfClick(PlayCallPanelKind panel, int option);
 
-// The panel a human side answers at the current decision point: the model's picture, else the
-// engine's rush, shooter or offensive-zone panel; None when no human decides here.
+// The panel a human side answers at the current decision point: the engine's rush, shooter or
+// offensive-zone panel in those situations, the model's picture otherwise; None when no human
+// decides here.
 PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPanel);
 
 // Whether the offensive zone's "7-Shoot" may be called: not by an attacker behind the net

@@ -6,6 +6,7 @@
 
 #include "engine/game/OnIce.h"
 #include "gamescreen/GameScreenModel.h"
+#include "platform/Text.h"
 
 namespace gamescreen {
 
@@ -24,6 +25,9 @@ void setWord(Word& target, const std::string& text) {
 }
 
 int rounded(double v) { return static_cast<int>(std::lround(v)); }
+
+// How a play call says that its side changed players at the decision point.
+constexpr std::string_view kLineChangeMade = "LINE-CHANGE-MADE";
 
 // The turnover kinds by the words the message carries them in (cut at the field's 10 characters).
 struct NetTurnoverWord {
@@ -160,6 +164,7 @@ PlayCallPayload FillPlayCall(const Game& g, int cs, Word word) {
     p.SideTactics[6] = g.tactics.SideOffensiveSystem[cs];
     p.SideTactics[7] = g.tactics.SideOffenseZoneSetting[cs];
     p.ChangesThisShiftOnly = g.tactics.ChangesApplyThisShiftOnly[cs];
+    if (g.flow.LineChangeMade) p.LineChangeMarker = kLineChangeMade;
     p.ChosenCallText = wordText(g.flow.PlayCall);
     return p;
 }
@@ -181,6 +186,8 @@ void ApplyPlayCall(Game& g, int cs, const PlayCallPayload& p) {
     g.tactics.SideOffensiveSystem[cs] = p.SideTactics[6];
     g.tactics.SideOffenseZoneSetting[cs] = p.SideTactics[7];
     g.tactics.ChangesApplyThisShiftOnly[cs] = p.ChangesThisShiftOnly;
+    // The client's change of players is what lets the host's side answer at the continue box.
+    g.flow.LineChangeMade = platform::TrimSpaces(p.LineChangeMarker) == kLineChangeMade;
     // The host keeps its own availability flags: the client's travel but are not taken.
     for (int pos = 1; pos <= 6; ++pos) g.ice.OnIceSlots[cs][pos] = p.OnIceSlots[pos];
 }
@@ -194,6 +201,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     p.OffenseSide = g.flow.PuckSide;
     p.DefenseSide = g.flow.DefendingSide;
     p.DecidingSide = g.clock.DecidingSide;
+    if (g.flow.LineChangeMade) p.LineChangeMarker = kLineChangeMade;
     p.CurrentPeriod = g.clock.CurrentPeriod;
     p.SimToTarget = g.modes.ZoomTarget == Word::None ? "NONE" : wordText(g.modes.ZoomTarget);
     p.ActingSlot = g.ice.ActingSlot;
@@ -235,6 +243,8 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.flow.PuckSide = p.OffenseSide;
     g.flow.DefendingSide = p.DefenseSide;
     g.clock.DecidingSide = p.DecidingSide;
+    // The decision starts from the host's word on a change of players; the grids here may change it.
+    g.flow.LineChangeMade = platform::TrimSpaces(p.LineChangeMarker) == kLineChangeMade;
     g.clock.CurrentPeriod = p.CurrentPeriod;
     g.ice.ActingSlot = p.ActingSlot;
     g.ice.ActingPlayerName = p.ActingPlayerName;

@@ -241,6 +241,7 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.byte(2430, count);
     for (int i = 1; i <= kNetPlayCallItems; ++i)
         w.text(2431 + static_cast<std::size_t>((i - 1) * 60), 60, i <= count ? p.PlayCallTexts[i] : "");
+    w.text(2823, 40, p.LineChangeMarker);
     w.perPlayerBytes(2903, p.ShootoutShotTaken);
     w.byte(3109, p.GameMonth);
     w.byte(3112, 99);
@@ -296,6 +297,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.Momentum = r.dbl(1968);
     p.PlayCallLabel = r.text(1977, 50);
     p.PlayCallCount = r.byte(2430);
+    p.LineChangeMarker = r.text(2823, 40);
     r.perPlayerBytes(2903, p.ShootoutShotTaken);
     p.GameMonth = r.byte(3109);
     p.Gate = r.byte(3112);

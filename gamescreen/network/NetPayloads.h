@@ -124,6 +124,7 @@ struct PlayBoxPayload {
     int PlayCallCount = 0;
     std::array<std::string, kNetPlayCallItems + 1> PlayCallTexts;  // 1..count, 60 characters
     NetPerPosition<int> PreviousOnIceSlots{};
+    std::string LineChangeMarker;      // "LINE-CHANGE-MADE" when the deciding side has changed players
     PerSlot<int> ShootoutShotTaken{};  // 1 once the player has shot in the shootout
     PerSide<int> ShootoutGoals{};
     int GameMonth = 0;

@@ -72,6 +72,8 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
     ShooterPanel panel;
     const Word s = g.flow.PlaySituation;
     if (s != Word::OffenseShooter && s != Word::Shootout && s != Word::PenaltyShot) return panel;
+    // A finished game has no shooter to call a play for, though its last situation stays.
+    if (g.flow.GameOver) return panel;
     const int side = DrawnOffenseSide(g);
     const int slot = g.ice.ActingSlot;
     const int team = g.Sides.SideTeam[at(side)];

@@ -70,8 +70,10 @@ void GameMedia::LineVideoSounds::PlayEffect(ScenePlayer player, int volume, int 
     media_.sounds_.PlayTableEffect(p, volume, effect, slot);
 }
 
-void GameMedia::PlayAnthem(const engine::Game& g, int code, bool windowVisible) {
-    if (sources_.setup.SoundOn == 1 && code >= 1) sounds_.PlaySoundEffect(g, code, 1, windowVisible);
+bool GameMedia::PlayAnthem(const engine::Game& g, int code, bool windowVisible) {
+    if (sources_.setup.SoundOn != 1 || code < 1 || players_.AnthemPlayer == nullptr) return false;
+    sounds_.PlaySoundEffect(g, code, 1, windowVisible);
+    return code != 0 && players_.AnthemPlayer->IsPlaying();
 }
 
 void GameMedia::EndPlay(const engine::Game& g, const PlayPresentation& play, bool windowVisible) {

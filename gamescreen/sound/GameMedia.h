@@ -52,8 +52,10 @@ public:
     void SpeakSummary(const SummarySpeech& speech, bool windowVisible);
     // The narrator is still saying something (false without a voice).
     bool Speaking() const { return voice_ != nullptr && voice_->IsSpeaking(); }
-    // A side's anthem before the opening faceoff (the sound code the pre-game steps chose).
-    void PlayAnthem(const engine::Game& g, int code, bool windowVisible);
+    // A side's anthem before the opening faceoff (the sound code the pre-game steps chose);
+    // true when it plays, false when nothing can be heard (the sounds off or limited to home
+    // goals, the window hidden, no anthem file, no audio device).
+    bool PlayAnthem(const engine::Game& g, int code, bool windowVisible);
 
     // The window comes up: the ambience starts when sounds and the crowd are on. True when the
     // ambience timer is to run.

@@ -476,15 +476,32 @@ void CoachedGame::tick() {
             schedule();
             return;
         case CoachStep::GameOver:
+            // The play that ended the game is shown as any other, at its pace and with its shots
+            // waiting for the user; the game ends once it has been shown.
+            if (presenting() && !ctx_.game.modes.FastMode) {
+                refresh(false);
+                schedule();
+                return;
+            }
+            [[fallthrough]];
         case CoachStep::Stopped:
         case CoachStep::Stalled:
             over_ = last_ == CoachStep::GameOver || last_ == CoachStep::Stalled;
             presentRemaining();
-            // A game the computer finished without drawing shows how it ended.
-            if (last_ == CoachStep::GameOver) ctx_.game.modes.FastMode = false;
+            // A game the computer finished without drawing shows how it ended: the last play shown
+            // and its cards, from long before the end, go.
+            if (last_ == CoachStep::GameOver && ctx_.game.modes.FastMode) {
+                ctx_.game.modes.FastMode = false;
+                window_.ClearPbpPanel();
+                window_.PbpHeader->clear();
+            }
             refresh(false);
-            // The last period's recap follows the final play as any period's does.
-            if (last_ == CoachStep::GameOver) afterPlayWindows();
+            // The last period's recap follows the final play as any period's does, and the "Game
+            // Over" box the recap.
+            if (last_ == CoachStep::GameOver) {
+                afterPlayWindows();
+                window_.ShowHeldGameOverMessage();
+            }
             // At a zoom's stop point the game waits for "Continue".
             if (last_ == CoachStep::Stopped) {
                 window_.unsetCursor();
@@ -540,12 +557,14 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
         // Before the opening faceoff a press of a play-call option first plays an anthem; the
         // press ends there. The computer's choice, the other buttons and the keys go straight on.
-        const engine::PregameCues cues = engine::RunPregameSteps(ctx_, false);
-        if (cues.anthemSide != 0) {
-            if (media_ != nullptr)
-                media_->PlayAnthem(ctx_.game, ctx_.game.pbp.PbpLineKinds[1], window_.isVisible());
-            ++anthemsPlayed_;
-            return engine::CommandResult::Done;
+        // An anthem nobody can hear is passed over: the press would seem to do nothing.
+        for (engine::PregameCues cues = engine::RunPregameSteps(ctx_, false); cues.anthemSide != 0;
+             cues = engine::RunPregameSteps(ctx_, false)) {
+            if (media_ != nullptr &&
+                media_->PlayAnthem(ctx_.game, ctx_.game.pbp.PbpLineKinds[1], window_.isVisible())) {
+                ++anthemsPlayed_;
+                return engine::CommandResult::Done;
+            }
         }
     }
     // An option that calls the play first settles a roster off the league's limits.

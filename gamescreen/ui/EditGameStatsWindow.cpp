@@ -258,7 +258,10 @@ void EditGameStatsWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    // The close box and the system's close command save as "Save" does, through its checks: the
+    // corrections are already in the game, and a game its checks refuse stays open with the reason.
     event->ignore();
+    onDoneClicked();
 }
 
 }  // namespace gamescreen::ui

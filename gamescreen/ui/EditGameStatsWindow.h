@@ -1,8 +1,8 @@
 #pragma once
 // Form name: HKManualEntryEditGameStats (its objectName).
 // "Edit Game Stats": corrects the game in progress by hand (gamescreen/EditGameStats.h holds the
-// rules). Opened from the manual-entry panel's "E-" buttons for one side; leaves only through
-// "Save" once its checks pass; the close box is refused.
+// rules). Opened from the manual-entry panel's "E-" buttons for one side; leaves only once the
+// checks of "Save" pass, whether "Save" or the close box asks.
 #include <QDialog>
 #include <array>
 #include <vector>

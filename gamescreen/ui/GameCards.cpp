@@ -46,6 +46,8 @@ GameCards::GameCards(GameWindow& window, const ScreenSources& sources)
     card_->hide();
     box_ = new MouseOverBoxPanel(window_.centralWidget());
     box_->setObjectName("MouseOverBoxPicture");
+    // It lies over the top of the game: a click on it, or the pointer leaving it, puts it away.
+    box_->installEventFilter(this);
 
     // The controls whose mouse moves open or close the cards and the box score.
     window_.IcePicture->installEventFilter(this);
@@ -234,6 +236,10 @@ void GameCards::openCardView() {
 
 bool GameCards::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == box_) {
+        if (type == QEvent::MouseButtonPress || type == QEvent::Leave) hideBoxPanel();
+        return type == QEvent::MouseButtonPress;
+    }
     if (watched == window_.ClockLabel) {
         if (type == QEvent::Enter || type == QEvent::MouseMove) showBoxPanel();
         // The clock's moves stop here: the scoreboard behind it would hide the box again.

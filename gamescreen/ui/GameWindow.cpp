@@ -1,10 +1,12 @@
 #include "gamescreen/ui/GameWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -116,6 +118,10 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     InternetResetGameScreenMenu->setObjectName("InternetResetGameScreenMenu");
     InternetResetGameScreenMenu->setEnabled(false);
     connect(InternetResetGameScreenMenu, &QAction::triggered, this, [this] { emit resetGameScreenChosen(); });
+    // The chat panel of a network game comes up again from here once hidden; its panel enables it.
+    ChatMenu = internet->addAction("Chat");
+    ChatMenu->setObjectName("ChatMenu");
+    ChatMenu->setEnabled(false);
     // The manual and the strategy guide, as the main window's Help menu opens them.
     QMenu* help = menuBar()->addMenu("Help");
     QAction* manual = help->addAction("Manual");
@@ -192,6 +198,24 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     setCentralWidget(central);
     attachRinkAndCards();
     watchCoachListFocus();
+    // Once every command stands in the play box (the cards add theirs).
+    keepLowerHalf(pbpPanel);
+}
+
+void GameWindow::keepLowerHalf(QWidget* pbpPanel) {
+    // The play box takes the size of its largest play-call picture, whichever it shows: the
+    // decisions come and go under the user's pointer, and the rink, the lines grid and the
+    // play-by-play must not move with them.
+    const QSize bare = playBox_->sizeHint().expandedTo(playBox_->minimumSizeHint());
+    QSize picture;
+    for (const QWidget* p : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
+                             PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture,
+                             RushPlayCallPicture, ShooterPlayCallPicture, OffensePlayCallPicture})
+        picture = picture.expandedTo(p->sizeHint()).expandedTo(p->minimumSizeHint());
+    playBox_->setMinimumSize(std::max(bare.width(), picture.width()), bare.height() + picture.height());
+    playBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // The panel's rows come and go with the play: what they need is not the row's height.
+    pbpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 std::optional<GameScreenModel> GameWindow::modelOf(const engine::Game& game) const {
@@ -203,7 +227,12 @@ bool GameWindow::IsGameScreenVisible() const { return isVisible(); }
 
 void GameWindow::SetDefaultMousePointer() { unsetCursor(); }
 
-void GameWindow::ShowGameOverMessage() { platform::qt::dialogs().message(this, "Game Over", "Game Over!"); }
+void GameWindow::ShowGameOverMessage() {
+    // The game ends as its last play is resolved, before that play has been shown: the box
+    // waits for the play's end.
+    gameOverHeld_ = BoardHeld();
+    if (!gameOverHeld_) platform::qt::dialogs().message(this, "Game Over", "Game Over!");
+}
 
 void GameWindow::RefreshGameScreen(const engine::Game& game) {
     if (drawingHeld_) return;
@@ -243,7 +272,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintRinkPicture(game, m->rinkOrientation);
     paintPlayCall(*m);
     paintGrids(*m);
-    paintPlayByPlay(game);
+    paintPlayByPlay();
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
@@ -263,6 +292,15 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
                                    game.flow.PlaySituation != engine::Word::Shootout);
     // Last, so the markers are placed for the rink's size once the panels above have settled.
     paintRink(game);
+    giveKeysBack();
+}
+
+void GameWindow::giveKeysBack() {
+    // The decision's keys are the game's: a text box left with the focus (the chat line, say)
+    // gives it up at the redraw, unless the user is in the middle of a line, whose next digit
+    // must not call a play.
+    auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (typing != nullptr && isAncestorOf(typing) && typing->text().isEmpty()) typing->clearFocus();
 }
 
 bool GameWindow::sideCommandsOpen(int side) const {

@@ -111,6 +111,9 @@ public:
     // The line over the play-call panel as the next decision has it, once no play is held any
     // more; while one is, the line keeps what it showed before.
     void ShowDecisionPrompt();
+    // The "Game Over" box of a game whose last play was still to be shown when the game ended,
+    // once no play is held any more (the game's end shows it after the last period's recap).
+    void ShowHeldGameOverMessage();
 
     // The decision the user answers now: the picture of the rush, the shooter or the offensive
     // zone where the model leaves the choice to the window, the continue box, the turn
@@ -371,6 +374,7 @@ public:
     QAction* PlayByPlayMenu = nullptr;               // Reports > "Play-By-Play"
     QAction* SummaryMenu = nullptr;                  // Reports > "Summary"
     QAction* InternetResetGameScreenMenu = nullptr;  // "Reset Game Screen", only on a network game's host
+    QAction* ChatMenu = nullptr;                     // "Chat": the chat panel, in a network game only
 
 signals:
     // A play-call option was clicked: the panel it sits on and the option's index there.
@@ -452,10 +456,13 @@ private:
     // A key typed on the window or its key list, for the game's key commands; false when it is
     // none of theirs.
     bool typedKey(QKeyEvent* event);
+    void keepLowerHalf(QWidget* pbpPanel);
+    void giveKeysBack();
     bool BoardHeld() const { return scoreboardHeld && scoreboardHeld(); }
     // The prompt of the last redraw made while a play was held, shown at that play's end;
     // nothing when it keeps the line as it was.
     std::optional<ColouredText> heldPrompt_;
+    bool gameOverHeld_ = false;  // the "Game Over" box waits for the last play's end
     void paintPlayCallPrompt(std::optional<ColouredText> prompt);
     // The side's roster and cards may open: the guard of the window's commands, and in a network
     // game this machine's side only.
@@ -485,7 +492,9 @@ private:
     void paintShotScenePhotos(const engine::Game& playStart, int line, RinkModel& scene, ShotScene& values);
     void moveMarkerPhotos();
     void hideMarkerPhotos();
-    void paintPlayByPlay(const engine::Game& game);
+    void paintPlayByPlay();
+    // A line shown on the panel, or the separator that closes a play, joins the log.
+    void logLine(const std::string& text);
     void buildReplayFrame(QWidget* central);
     void placePauseCommand();
     void paintPenaltyClocks(const engine::Game& game);
@@ -523,9 +532,8 @@ private:
     bool drawingHeld_ = false;
     platform::Colour pbpStatBack_ = platform::colours::White;  // the shown result's background
     bool finalBoxShown_ = false;                               // the finished game's box score is on its tab
-    std::vector<std::string> playLog_;        // the plays' lines shown, kept once the engine clears them
-    std::vector<std::string> lastPlayBlock_;  // the last play's lines
-    bool cardTipShown_ = false;               // "Did You Know?" is told once
+    std::vector<std::string> playLog_;  // the plays' lines shown, kept once the engine clears them
+    bool cardTipShown_ = false;         // "Did You Know?" is told once
     std::array<std::vector<int>, 3> shadowTargetSlots_{}, shadowPlayerSlots_{};  // the lists' rows
     std::array<std::optional<std::filesystem::path>, 3> shownPictures_{};        // [0] league, [1..2] teams
     // [1..2] the side's uniform holder counts as shown (it may stand out of sight), and its file.

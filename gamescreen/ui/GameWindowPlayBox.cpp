@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/control/GameCoach.h"
@@ -219,10 +220,8 @@ QWidget* GameWindow::buildPlayBox() {
     ShootOutGrid->setFixedHeight(3 * ShootOutGrid->verticalHeader()->defaultSectionSize() + 4);
     ShootOutGrid->hide();
     v->addWidget(ShootOutGrid);
-    lc->addWidget(LineChangeLabel);
     lc->addStretch();
     lc->addWidget(CPUCommand);
-    lc->addWidget(ContinueCommand);
     lc->addWidget(PullGoalieCommand);
     lc->addWidget(TimeoutCommand);
     if (RollLinesCommand != nullptr) {
@@ -231,6 +230,11 @@ QWidget* GameWindow::buildPlayBox() {
     }
     v->addWidget(lineChange);
     auto* commands = new QHBoxLayout;
+    // "Continue" of the continue box and the line-change note lead the row under the line
+    // commands: the row above is full, and the play box keeps its width whichever decision it
+    // shows.
+    commands->addWidget(ContinueCommand);
+    commands->addWidget(LineChangeLabel);
     commands->addStretch();
     commands->addWidget(StrategyCommand);
     commands->addWidget(SummaryCommand);
@@ -467,6 +471,10 @@ void GameWindow::ShowDecisionPrompt() {
     if (!BoardHeld()) paintPlayCallPrompt(heldPrompt_);
 }
 
+void GameWindow::ShowHeldGameOverMessage() {
+    if (!BoardHeld() && std::exchange(gameOverHeld_, false)) ShowGameOverMessage();
+}
+
 void GameWindow::paintGameOver(const GameScreenModel& m) {
     // After the final horn the cover lies over the play calls and nothing of the window's own
     // commands acts any more; every later redraw (a tab chosen, a window closed over the game)
@@ -491,6 +499,16 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     // The computer's shooter waits for the press of the other side's human: only the continue
     // panel answers it.
     if (showShootoutContinue(game)) humanTurn = false;
+    // In a network game the machine whose side decides shows the decision uncovered; the other
+    // shows the other machine's turn, its play box covered and its indicator red.
+    if (const int local = game.start.NetLocalSide; local > 0 && !over) {
+        if (game.flow.PuckSide == local) {
+            HidePicture->hide();
+        } else {
+            humanTurn = false;
+            HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
+        }
+    }
     const PlayCallPanelKind panel =
         humanTurn ? HumanPanelOf(game, shown_.playCall.kind) : PlayCallPanelKind::None;
     RushPlayCallPicture->setVisible(panel == PlayCallPanelKind::Rush);
@@ -522,8 +540,9 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
         ShootOutList->setPlaceholderText(fromRecordText(list.proposedText));
         ShootOutList->setCurrentIndex(ShootOutList->findData(game.ice.ActingSlot));
     }
-    // The model's picture stays only while a human answers it.
-    if (!humanTurn || over)
+    // The model's picture stays only while a human answers it, and only when the decision is
+    // the situation's own (a rush, say, has its own calls).
+    if (!humanTurn || over || panel != shown_.playCall.kind)
         for (QWidget* w : {BalancedPlayCallPicture, PowerPlayPlayCallPicture, ShortHandPlayCallPicture,
                            PenaltyShotPlayCallPicture, ShootOutPlayCallPicture, EmptyNetPlayCallPicture})
             w->hide();
@@ -592,8 +611,9 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     const bool finalShown = over && !BoardHeld();
     if (finalShown) {
         FinalScoreLabel->setText(fromRecordText(FinalScoreText(game, sources_.league)));
-        ScoreLabel[1]->setText(QString::number(game.score.SideScores[1]));
-        ScoreLabel[2]->setText(QString::number(game.score.SideScores[2]));
+        const std::array<int, 3> scores = ShownSideScores(game);
+        ScoreLabel[1]->setText(QString::number(scores[1]));
+        ScoreLabel[2]->setText(QString::number(scores[2]));
     }
     FinalScoreLabel->setVisible(finalShown);
 }

@@ -171,6 +171,7 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
     PbpLabel[row]->setText(fromRecordText(line.text));
     PbpLabel[row]->show();
     ReplayList->addItem(PbpLabel[row]->text());
+    logLine(line.text);
     if (line.icon) {
         QLabel* icon = PbpIconLabel[row];
         icon->setText(platform::qt::fromRecordText(line.icon->text));
@@ -193,10 +194,8 @@ void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
         HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
     else
         HidePicture->hide();
-    playLog_.push_back(kReplaySeparator);
-    PlayByPlay->appendPlainText(platform::qt::fromRecordText(kReplaySeparator));
+    logLine(kReplaySeparator);
     ReplayList->addItem(platform::qt::fromRecordText(kReplaySeparator));
-    PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
     PlayerReturnLabel->setText(fromRecordText(play.returnNote));
     PlayerReturnLabel->setVisible(!play.returnNote.empty());
     if (play.resultWord.empty()) return;
@@ -287,36 +286,28 @@ void GameWindow::HideSpotlights() {
         if (CardPicture[k]) CardPicture[k]->hide();
 }
 
-void GameWindow::RedrawFirstPbpLabel(const engine::Game& game) {
+void GameWindow::RedrawFirstPbpLabel(const engine::Game&) {
     if (drawingHeld_) return;
-    // The engine clears a play's lines right after this; the window keeps them, play after
-    // play, so the user reads what happened while deciding. The engine shows a play twice
-    // (before and after its lines are tidied): the second showing is the same play.
-    if (game.pbp.PbpLineCount > 0) {
-        std::vector<std::string> block;
-        for (int i = 1; i <= game.pbp.PbpLineCount; ++i)
-            block.emplace_back(platform::TrimSpacesView(game.pbp.PbpLines[static_cast<std::size_t>(i)]));
-        const bool samePlay = block.size() == lastPlayBlock_.size() &&
-                              std::equal(block.begin(), block.end(), lastPlayBlock_.begin(),
-                                         [](const std::string& now, const std::string& before) {
-                                             return now == before || now == "..";
-                                         });
-        if (samePlay) {
-            lastPlayBlock_ = block;
-        } else {
-            // A play whose showing closed with the separator needs no blank line before the next.
-            if (!playLog_.empty() && playLog_.back() != kReplaySeparator) playLog_.emplace_back();
-            playLog_.insert(playLog_.end(), block.begin(), block.end());
-            lastPlayBlock_ = std::move(block);
-            if (playLog_.size() > kPlayLogLines)
-                playLog_.erase(playLog_.begin(), playLog_.begin() + static_cast<std::ptrdiff_t>(
-                                                                        playLog_.size() - kPlayLogLines));
-        }
-    }
-    paintPlayByPlay(game);
+    // The log takes a play's lines as the panel shows them, never from the engine's buffer: the
+    // buffer holds the whole play, its result included, before its first line has been read.
+    paintPlayByPlay();
 }
 
-void GameWindow::paintPlayByPlay(const engine::Game&) {
+void GameWindow::logLine(const std::string& text) {
+    // The log keeps the lines once the engine clears them, so the user reads what happened while
+    // deciding.
+    playLog_.emplace_back(platform::TrimSpacesView(text));
+    if (playLog_.size() > kPlayLogLines) {
+        playLog_.erase(playLog_.begin(),
+                       playLog_.begin() + static_cast<std::ptrdiff_t>(playLog_.size() - kPlayLogLines));
+        paintPlayByPlay();
+        return;
+    }
+    PlayByPlay->appendPlainText(fromRecordText(playLog_.back()));
+    PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
+}
+
+void GameWindow::paintPlayByPlay() {
     QStringList lines;
     for (const std::string& line : playLog_) lines << fromRecordText(line);
     PlayByPlay->setPlainText(lines.join('\n'));

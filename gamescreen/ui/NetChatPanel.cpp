@@ -1,14 +1,17 @@
 #include "gamescreen/ui/NetChatPanel.h"
 
-#include <QDockWidget>
+#include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gamescreen/network/NetSession.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/RinkView.h"
 #include "platform/Text.h"
 #include "platform/qt/RecordText.h"
 
@@ -34,9 +37,14 @@ std::string ChatLine(const core::League& league, const engine::Game& game, bool 
 }
 
 NetChatPanel::NetChatPanel(NetSession& session, const core::League& league, const engine::Game& game,
-                           QMainWindow& window)
-    : QWidget(&window), session_(session), league_(league), game_(game) {
-    setObjectName("ChatPanel");
+                           GameWindow& window)
+    : QFrame(window.IcePicture), session_(session), league_(league), game_(game) {
+    // It lies over the rink rather than under the game, so the window keeps the height the game
+    // needs on a small screen.
+    setObjectName("ChatFrame");
+    ChatFrame = this;
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
     ChatList = new QListWidget(this);
     ChatList->setObjectName("ChatList");
     ChatSendText = new QLineEdit(this);
@@ -47,6 +55,7 @@ NetChatPanel::NetChatPanel(NetSession& session, const core::League& league, cons
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(captions[i], this);
         b->setObjectName(QString("ChatCommand%1").arg(i));
+        b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, [this, i] { onChatClicked(i); });
         ChatCommand[static_cast<std::size_t>(i)] = b;
         row->addWidget(b);
@@ -56,14 +65,31 @@ NetChatPanel::NetChatPanel(NetSession& session, const core::League& league, cons
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(ChatList, 1);
     layout->addLayout(row);
-    // A few lines: the game stays in view above it.
-    ChatList->setMinimumHeight(50);
-    setMaximumHeight(120);
-    ChatFrame = new QDockWidget("Chat", &window);
-    ChatFrame->setObjectName("ChatFrame");
-    ChatFrame->setWidget(this);
-    window.addDockWidget(Qt::BottomDockWidgetArea, ChatFrame);
+    window.IcePicture->installEventFilter(this);
+    place();
+    raise();
+    show();
+    window.ChatMenu->setEnabled(true);
+    connect(window.ChatMenu, &QAction::triggered, this, [this] {
+        raise();
+        show();
+    });
     session_.chatArrived = [this](const std::string& text) { Received(text); };
+}
+
+bool NetChatPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) place();
+    return QFrame::eventFilter(watched, event);
+}
+
+void NetChatPanel::place() {
+    // Four lines of chat and the input row, over two fifths of the rink's width.
+    constexpr double kRinkShare = 0.4;
+    const QWidget* rink = parentWidget();
+    const int height = std::min(
+        rink->height(), ChatList->fontMetrics().lineSpacing() * 4 + ChatSendText->sizeHint().height() + 16);
+    setGeometry(0, 0, std::max(minimumSizeHint().width(), static_cast<int>(rink->width() * kRinkShare)),
+                height);
 }
 
 NetChatPanel::~NetChatPanel() { session_.chatArrived = nullptr; }
@@ -75,7 +101,7 @@ void NetChatPanel::onChatClicked(int index) {
             ChatSendText->clear();
             break;
         case 1:
-            ChatFrame->hide();
+            hide();
             break;
         case 2: {
             const std::string typed = platform::qt::toRecordText(ChatSendText->text());
@@ -83,6 +109,8 @@ void NetChatPanel::onChatClicked(int index) {
             ChatSendText->clear();
             session_.SendChat(typed);
             ChatList->scrollToBottom();
+            // The line is said: the keys go back to the game's calls.
+            ChatSendText->clearFocus();
             break;
         }
         default:
@@ -91,8 +119,8 @@ void NetChatPanel::onChatClicked(int index) {
 }
 
 void NetChatPanel::Received(const std::string& text) {
-    ChatFrame->show();
-    ChatFrame->raise();
+    show();
+    raise();
     ChatList->addItem(fromRecordText(ChatLine(league_, game_, false, text)));
     ChatList->scrollToBottom();
     if (speak) speak(text);

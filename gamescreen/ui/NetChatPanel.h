@@ -1,8 +1,8 @@
 #pragma once
-// The chat of a network game, at the foot of the game window: the lines said ("ABC>text", the
+// The chat of a network game, over the rink's top left corner: the lines said ("ABC>text", the
 // speaker's team abbreviation first), the text to send, and Clear, Hide and Send. A line that
-// arrives brings the panel up.
-#include <QWidget>
+// arrives, or the window's Internet > "Chat", brings the panel up.
+#include <QFrame>
 #include <array>
 #include <functional>
 #include <string>
@@ -10,10 +10,8 @@
 #include "core/league/League.h"
 #include "engine/game/Game.h"
 
-class QDockWidget;
 class QListWidget;
 class QLineEdit;
-class QMainWindow;
 class QPushButton;
 
 namespace gamescreen {
@@ -22,15 +20,17 @@ class NetSession;
 
 namespace gamescreen::ui {
 
+class GameWindow;
+
 // "ABC>text": the team abbreviation of this machine's side (`own`) or of the other side.
 std::string ChatLine(const core::League& league, const engine::Game& game, bool own, const std::string& text);
 
-class NetChatPanel : public QWidget {
+class NetChatPanel : public QFrame {
     Q_OBJECT
 public:
-    // The panel of `window`, docked at its foot; the session's chat comes to it while it lives.
+    // The panel of `window`, over its rink; the session's chat comes to it while it lives.
     NetChatPanel(NetSession& session, const core::League& league, const engine::Game& game,
-                 QMainWindow& window);
+                 GameWindow& window);
     ~NetChatPanel() override;
 
     // 0 "Clear", 1 "Hide", 2 "Send".
@@ -43,9 +43,15 @@ public:
     QListWidget* ChatList = nullptr;
     QLineEdit* ChatSendText = nullptr;
     std::array<QPushButton*, 3> ChatCommand{};
-    QDockWidget* ChatFrame = nullptr;
+    QFrame* ChatFrame = nullptr;  // the panel itself, as the window names it
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The panel keeps the rink's top left corner, as wide as a share of the rink.
+    void place();
+
     NetSession& session_;
     const core::League& league_;
     const engine::Game& game_;

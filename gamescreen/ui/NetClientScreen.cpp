@@ -87,6 +87,9 @@ void NetClientScreen::open() {
             window_->ShowTurn(g, ourTurn());
         };
         w->closeRequest = [this] { return closeRequested(); };
+        // The host's update comes before the play it follows: its score, shots and clock wait,
+        // as the play being shown does, until that play has been shown here.
+        w->scoreboardHeld = [this] { return updateWaits_ || presenter_.HoldsScoreboard(); };
         chat_ = new NetChatPanel(session_, client_.netLeague(), client_.game(), *w);
         chat_->speak = speakChat;
     }
@@ -99,8 +102,10 @@ bool NetClientScreen::ourTurn() const {
 }
 
 void NetClientScreen::playBoxArrived() {
-    // Every decision point: the window opens on the first, and the call may be made again.
+    // Every decision point: the window opens on the first, and the call may be made again. The
+    // host sends one only once its play has been shown here: the board shows the game.
     sent_ = false;
+    updateWaits_ = false;
     open();
     engine::Game& g = client_.game();
     // The line-change frame offers this side's units at the strength the host sent; the host
@@ -115,6 +120,7 @@ void NetClientScreen::playBoxArrived() {
 
 void NetClientScreen::updateArrived() {
     if (!window_ || !window_->isVisible()) return;
+    updateWaits_ = true;
     window_->DisplayScoreboard(client_.game());
 }
 
@@ -219,6 +225,13 @@ void NetClientScreen::showPlayLines() {
                 window_->HideSpotlights();
                 break;
         }
+        // The play is over on screen: the board shows what it did, and the next decision's
+        // prompt comes up.
+        if (step->endsPlay) {
+            updateWaits_ = false;
+            window_->DisplayScoreboard(g);
+            window_->ShowDecisionPrompt();
+        }
         pause(step->pauseMs + extraPauseMs);
     }
 }
@@ -258,14 +271,19 @@ void NetClientScreen::summarize(const PresentStep& step) {
     const SummarySpeech speech = PlanSummarySpeech(step.play->summary, step.summary, *setup_,
                                                    g.modes.ZoomTarget != engine::Word::None);
     if (!speech.spoken) return;
-    if (speech.scoreboard) window_->DisplayScoreboard(g);
-    if (speech.clock) window_->ClockLabel->setText(platform::qt::fromRecordText(ClockText(g)));
+    // The goal's call brings up the score and clock of its own play.
+    if (speech.scoreboard) {
+        window_->DisplayScoreboard(g);
+        window_->ShowBoardFigures(step.play->board);
+    }
+    if (speech.clock) window_->ClockLabel->setText(platform::qt::fromRecordText(step.play->board.clock));
     media_->SpeakSummary(speech, window_->isVisible());
     if (speech.flags == SpeakFlags::PurgeFirst) waitUntil([this] { return !media_->Speaking(); });
 }
 
 void NetClientScreen::gameFinished() {
     engine::Game& g = client_.game();
+    updateWaits_ = false;
     if (window_) {
         window_->RefreshGameScreen(g);
         window_->ShowTurn(g, false);

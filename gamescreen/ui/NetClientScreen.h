@@ -97,6 +97,8 @@ private:
     std::unique_ptr<LinesFrameClicks> linesClicks_;
     NetChatPanel* chat_ = nullptr;
     bool sent_ = false;
+    // An update has come whose play is still to be shown: the board keeps what it showed.
+    bool updateWaits_ = false;
     core::Dice videoDice_;
     // Presents each received play on this window as the host's presenter does on its own.
     PlayPresenter presenter_;

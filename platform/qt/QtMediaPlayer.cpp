@@ -1,6 +1,8 @@
 #include "platform/qt/QtMediaPlayer.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <algorithm>
@@ -34,6 +36,9 @@ QtMediaPlayer::~QtMediaPlayer() {
 
 void QtMediaPlayer::Play(const std::filesystem::path& file) {
     player_->stop();
+    // Without an audio device nothing plays, and nothing is reported as playing: no one waits
+    // for a sound nobody can hear.
+    if (QMediaDevices::audioOutputs().isEmpty()) return;
     player_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     player_->play();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A media player through Qt Multimedia. Without an audio device, or with a file that cannot be
-// played, it stays silent; nothing is reported.
+// A media player through Qt Multimedia. Without an audio device it plays nothing and reports
+// nothing playing; a file that cannot be played stays silent, and nothing is reported.
 #include <memory>
 
 #include "platform/MediaPlayer.h"

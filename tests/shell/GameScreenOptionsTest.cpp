@@ -2,6 +2,7 @@
 // window's coach choice taken up, and the options windows opened over the game.
 #include <gtest/gtest.h>
 
+#include "gamescreen/GameScreenModel.h"
 #include "platform/qt/QtColour.h"
 #include "tests/shell/GameScreenFixture.h"
 
@@ -131,8 +132,8 @@ TEST(GameScreenStart, TheSetUpWindowsCoachChoiceIsTakenUpByTheRunningGame) {
         EXPECT_NE(g.score.SideScores[1] + g.flow.ShootoutGoals[1],
                   g.score.SideScores[2] + g.flow.ShootoutGoals[2]);
         // The computer finished it without drawing; the window shows how it ended.
-        EXPECT_EQ(w.ScoreLabel[1]->text().toInt(), g.score.SideScores[1]);
-        EXPECT_EQ(w.ScoreLabel[2]->text().toInt(), g.score.SideScores[2]);
+        EXPECT_EQ(w.ScoreLabel[1]->text().toInt(), gamescreen::ShownSideScores(g)[1]);
+        EXPECT_EQ(w.ScoreLabel[2]->text().toInt(), gamescreen::ShownSideScores(g)[2]);
         drove = true;
     };
     shell::PlayScheduledGame(dialogs.context(), game);

@@ -64,10 +64,17 @@ TEST(GameCoach, TheFinalGivesTheShootoutWinnerTheDecidingGoal) {
     };
     const struct {
         int visitor, home, visitorShootout, homeShootout, shownVisitor, shownHome;
-    } cases[] = {{4, 4, 3, 2, 5, 4}, {4, 4, 1, 2, 4, 5}, {2, 3, 0, 0, 2, 3}, {1, 1, 0, 0, 1, 1}};
+        bool over = true;
+    } cases[] = {{4, 4, 3, 2, 5, 4},
+                 {4, 4, 1, 2, 4, 5},
+                 {2, 3, 0, 0, 2, 3},
+                 {1, 1, 0, 0, 1, 1},          // a tie that stands
+                 {4, 4, 1, 0, 4, 4, false}};  // a shootout still going on gives nobody the goal
     for (const auto& c : cases) {
         g.score.SideScores = {0, c.visitor, c.home};
         g.flow.ShootoutGoals = {0, c.visitorShootout, c.homeShootout};
+        g.flow.GameOver = c.over;
+        g.flow.ShootoutRound = c.visitorShootout + c.homeShootout > 0 ? 3 : 1;
         EXPECT_EQ(gamescreen::FinalScoreText(g, s.league), "Final: " + city(1) + " " +
                                                                std::to_string(c.shownVisitor) + ", " +
                                                                city(2) + " " + std::to_string(c.shownHome));

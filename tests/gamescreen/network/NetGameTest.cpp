@@ -282,10 +282,13 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     ct.AutoLinesAlways[1] = 0;
     ct.AutoLinesAtFaceoffs[1] = 1;
     ct.ChangesApplyThisShiftOnly[1] = 1;
+    c.flow.LineChangeMade = true;  // the client's user changed players at this decision
+    h.flow.LineChangeMade = false;
     std::string error;
     const auto call = DecodePlayCall(EncodePlayCall(FillPlayCall(c, 1, engine::Word::Empty)), error);
     ASSERT_TRUE(call) << error;
     ApplyPlayCall(h, 1, *call);
+    EXPECT_TRUE(h.flow.LineChangeMade);
     const auto& ht = h.tactics;
     EXPECT_EQ(
         (std::array<int, 8>{ht.SideDefensiveDepth[1], ht.SidePkDefensiveDepth[1], ht.SideDzAggressiveness[1],
@@ -304,11 +307,13 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     h.ice.ExtraAttacker = {0, 1, 0};
     h.ice.ExtraAttackerOnIce = {0, 0, 1};
     h.participants.ShootoutShotTaken[2][7] = 1;  // he has shot: the shooter list leaves him out
+    h.flow.LineChangeMade = false;               // a new decision, no change made at it yet
     const platform::Bytes boxBytes = EncodePlayBox(FillPlayBox(h));
     EXPECT_EQ(boxBytes[2903 + 50 + 6], 1);
     const auto box = DecodePlayBox(boxBytes, error);
     ASSERT_TRUE(box) << error;
     ApplyPlayBox(c, *box);
+    EXPECT_FALSE(c.flow.LineChangeMade) << "the next decision starts from the host's word";
     EXPECT_EQ(c.clock.DecidingSide, 2);
     EXPECT_EQ(c.flow.PuckSide, 1);
     EXPECT_EQ(c.ice.ExtraAttacker, h.ice.ExtraAttacker);
@@ -318,13 +323,17 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     h.flow.PlaySituation = engine::Word::Rush;
     h.marks.RushJoiners = {0, 1, 0, 1, 0, 1, 0};
     c.marks.RushJoiners = {};
+    h.flow.LineChangeMade = true;
     const platform::Bytes rushBytes = EncodePlayBox(FillPlayBox(h));
+    EXPECT_EQ(std::string(rushBytes.begin() + 2823, rushBytes.begin() + 2863),
+              "LINE-CHANGE-MADE                        ");
     EXPECT_EQ(std::vector<int>(rushBytes.begin() + 45, rushBytes.begin() + 50),
               (std::vector<int>{1, 0, 1, 0, 1}));
     const auto rush = DecodePlayBox(rushBytes, error);
     ASSERT_TRUE(rush) << error;
     ApplyPlayBox(c, *rush);
     EXPECT_EQ(c.marks.RushJoiners, h.marks.RushJoiners);
+    EXPECT_TRUE(c.flow.LineChangeMade);
 
     // A play: each line's kind, side and ticker side, the replay's units and the last three
     // play-log entries, field by field.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "core/records/SoundsRecord.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameCards.h"
@@ -111,7 +112,7 @@ TEST(CoachedGame, AUserCoachesAWholeGameByClicksAndTheWindowShowsTheEngineFinalS
 // shooting team over "Continue Shootout" in its colours; "1-Continue" (the button or its key)
 // lets him shoot, and the game goes on to its end rather than stalling.
 TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
-    Coached f(2027);  // a game that goes to a shootout
+    Coached f(2031);  // a game that goes to a shootout
     engine::Game& g = *f.s.game;
     // A window the game opens over itself (a period recap, say) is closed at once.
     f.game.modalHook = [](QDialog&) {};
@@ -162,7 +163,7 @@ TEST(CoachedGame, TheComputersShootoutShooterWaitsForTheUsersContinue) {
 // shooter waits for his "Continue": the loop takes it up at once, the shooter shoots, and the
 // shootout runs to its end with nobody asked.
 TEST(CoachedGame, AShootoutWaitingForTheUserGoesOnWhenHisSideIsHandedToTheComputer) {
-    Coached f(2027);  // a game that goes to a shootout
+    Coached f(2031);  // a game that goes to a shootout
     engine::Game& g = *f.s.game;
     f.game.modalHook = [](QDialog&) {};
     platform::qt::ScopedScriptedDialogs dialogs;
@@ -353,24 +354,46 @@ namespace {
 // With the anthems on, the user's first presses at the opening faceoff play the anthems and go
 // no further; the next press plays the faceoff.
 TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
-    Coached f(2025);
-    f.setup.NationalAnthem = 1;
-    engine::Game& g = *f.s.game;
-    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
-    const int playsBefore = g.flow.PlayNumber;
-    int presses = 0;
-    while (g.flow.PlayNumber == playsBefore && presses < 5) {
+    // With an anthem nobody can hear (the sounds off, or only home goals heard) the press goes
+    // on to the faceoff at once, as a press that seems to do nothing would be lost on the user.
+    struct Case {
+        const char* what;
+        std::uint8_t soundOn, homeGoalsOnly;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"sounds on", 1, 0, true}, {"sounds off", 0, 0, false}, {"home goals only", 1, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Coached f(2025);
+        f.setup.NationalAnthem = 1;
+        f.setup.SoundOn = c.soundOn;
+        f.setup.HomeGoalSoundsOnly = c.homeGoalsOnly;
+        core::ProgramSoundsRecord table;
+        core::SetDefaultSoundNames(table);
+        core::NarratorTranslations translations;
+        pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+        gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                    nullptr, {f.setup, table, f.s.league, translations, f.s.tmp.path()});
+        f.game.setMedia(&media);
+        engine::Game& g = *f.s.game;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        const int playsBefore = g.flow.PlayNumber;
+        int presses = 0;
+        while (g.flow.PlayNumber == playsBefore && presses < 5) {
+            f.game.click(PlayCallPanelKind::Balanced, 1);
+            ++presses;
+        }
+        const int anthems = f.game.anthemsPlayed();
+        EXPECT_EQ(static_cast<int>(anthem.played.size()), anthems);
+        EXPECT_EQ(anthems >= 1 && anthems <= 2, c.heard) << anthems;
+        EXPECT_EQ(presses, anthems + 1);
+        // Once the game is under way, presses play no more anthems.
+        f.game.runUntilHumanTurn();
         f.game.click(PlayCallPanelKind::Balanced, 1);
-        ++presses;
+        EXPECT_EQ(f.game.anthemsPlayed(), anthems);
+        f.game.setMedia(nullptr);
     }
-    const int anthems = f.game.anthemsPlayed();
-    EXPECT_GE(anthems, 1);
-    EXPECT_LE(anthems, 2);
-    EXPECT_EQ(presses, anthems + 1);
-    // Once the game is under way, presses play no more anthems.
-    f.game.runUntilHumanTurn();
-    f.game.click(PlayCallPanelKind::Balanced, 1);
-    EXPECT_EQ(f.game.anthemsPlayed(), anthems);
 }
 
 // Only a press of a play-call option plays the anthems: letting the computer decide the

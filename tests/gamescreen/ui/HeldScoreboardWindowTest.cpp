@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -176,6 +180,40 @@ TEST(HeldScoreboardWindow, AGoalReachesTheBoardOnlyAfterItsLinesAndItsShotHaveBe
     }
 }
 
+// The play-by-play log under the lines grid, in a watched game whose shots wait for the user's
+// click: whatever stage a play stands at, the log holds exactly the lines the panel has shown,
+// play after play; while a shot waits for the click its last line is the shot's, not the save,
+// miss or goal after it.
+TEST(HeldScoreboardWindow, TheLogHoldsOnlyTheLinesThePanelHasShown) {
+    Board f(2031, {"", "C", "C"}, true);
+    f.setup.VideoDelayComputer = 1;  // "Click To Shoot"
+    auto lines = [](const QStringList& all) {
+        QStringList kept;
+        for (const QString& line : all)
+            if (!line.trimmed().isEmpty()) kept << line.trimmed();
+        return kept.join('\n').toStdString();
+    };
+    auto shown = [&] {
+        QStringList all;
+        for (int i = 0; i < f.w.ReplayList->count(); ++i) all << f.w.ReplayList->item(i)->text();
+        return lines(all);
+    };
+    int waits = 0;
+    for (int n = 0; waits < 4; ++n) {
+        ASSERT_LT(n, 20000) << "no shot waited";
+        ASSERT_FALSE(f.game->gameOver());
+        f.move();
+        ASSERT_EQ(lines(f.w.PlayByPlay->toPlainText().split('\n')), shown()) << "move " << n;
+        if (!f.w.ClickToShootShown()) continue;
+        ++waits;
+        // The shot's line ends the log, as it ends the panel; no result is shown yet.
+        EXPECT_EQ(f.w.PlayByPlay->toPlainText().split('\n').back().toStdString(),
+                  f.w.ReplayList->item(f.w.ReplayList->count() - 1)->text().trimmed().toStdString());
+        EXPECT_FALSE(f.w.PbpStatLabel->isVisible());
+        f.w.ClickToShootCommand->click();
+    }
+}
+
 // Whole short games played on play by play, watched (one decided in overtime, one in a
 // shootout) and coached by the user's "CPU": while
 // a play is being shown the board keeps what it showed before it, and whenever no play is left
@@ -225,6 +263,82 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         EXPECT_EQ(f.shown(), f.game_());
         EXPECT_EQ(f.shown().clock, "0:00");
         EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
+    }
+}
+
+// Whole short watched games (the computer's last decision ends the game, in overtime or in a
+// shootout): the "Game Over" box comes once, after the game's last play has been shown to its
+// "Game Over" line and its shots have waited for the user's click, and after the last period's
+// recap, with the board at the final score and clock; the game is finished only once the box
+// has been closed.
+TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
+    struct Case {
+        const char* what;
+        std::uint64_t seed;
+        core::PerSide<std::string> control;
+    };
+    const Case cases[] = {
+        {"watched, overtime", 2032, {"", "C", "C"}},
+        {"watched, shootout", 2034, {"", "C", "C"}},
+    };
+    struct Watching : platform::qt::ScopedScriptedDialogs {
+        std::function<void(const QString&)> seen;
+        void message(QWidget* parent, const QString& text, const QString& title,
+                     platform::qt::Icon icon) override {
+            ScriptedDialogs::message(parent, text, title, icon);
+            if (seen) seen(text);
+        }
+    };
+    // Counts the shot prompt's showings, each of which must wait for its click.
+    struct Showings : QObject {
+        int shown = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show) ++shown;
+            return false;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board f(c.seed, c.control, true, 2);
+        f.setup.VideoDelayHuman = f.setup.VideoDelayComputer = 1;  // "Click To Shoot"
+        Showings prompts;
+        f.w.ClickToShootCommand->installEventFilter(&prompts);
+        Watching boxes;
+        int gameOverBoxes = 0, clicks = 0, finished = 0;
+        QObject::connect(f.game.get(), &CoachedGame::finished, [&] { ++finished; });
+        // The last period's recap comes first, then the box.
+        f.setup.ShowPeriodRecaps = 1;
+        std::vector<std::string> shown;
+        f.game->modalHook = [&](QDialog& d) { shown.push_back(d.objectName().toStdString()); };
+        boxes.seen = [&](const QString& text) {
+            if (text != "Game Over") return;
+            ++gameOverBoxes;
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back(), "HkPeriodRecap");
+            EXPECT_FALSE(f.held());
+            EXPECT_EQ(finished, 0) << "the game was let go before its box";
+            EXPECT_FALSE(f.w.ClickToShootShown());
+            int last = f.w.ReplayList->count() - 1;
+            while (last > 0 && f.w.ReplayList->item(last)->text().startsWith("----")) --last;
+            EXPECT_EQ(f.w.ReplayList->item(last)->text().trimmed().toStdString(), "Game Over");
+            EXPECT_EQ(f.shown(), f.game_());
+            EXPECT_EQ(f.shown().clock, "0:00");
+        };
+        for (int n = 0; !f.game->gameOver(); ++n) {
+            ASSERT_LT(n, 40000);
+            if (f.w.ClickToShootShown()) {
+                EXPECT_EQ(gameOverBoxes, 0) << "a shot waits after the game's end";
+                ++clicks;
+                f.w.ClickToShootCommand->click();
+                continue;
+            }
+            f.move();
+        }
+        EXPECT_EQ(gameOverBoxes, 1);
+        EXPECT_EQ(finished, 1);
+        EXPECT_GT(clicks, 3);
+        EXPECT_EQ(prompts.shown, clicks) << "a shot went on without its click";
+        EXPECT_EQ(f.g().flow.ShootoutRound >= 2, std::string(c.what).ends_with("shootout"));
     }
 }
 

@@ -4,13 +4,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <cmath>
 
 #include "gamescreen/control/GameCoach.h"
@@ -238,7 +238,7 @@ struct Editor {
     }
 };
 
-TEST(EditGameStatsWindow, EditsShowAtOnceAndTheCloseBoxIsRefused) {
+TEST(EditGameStatsWindow, EditsShowAtOnce) {
     Editor e;
     const int slot = e.w.shownSlot();
     ASSERT_GT(slot, 0);
@@ -254,10 +254,6 @@ TEST(EditGameStatsWindow, EditsShowAtOnceAndTheCloseBoxIsRefused) {
     EXPECT_EQ(e.dialogs.beeps, 2);
     e.w.onPlusClicked(e.row("Box-Sec"));
     EXPECT_TRUE(e.w.PenaltyBoxCheck->isChecked());
-
-    QCloseEvent close;
-    QApplication::sendEvent(&e.w, &close);
-    EXPECT_FALSE(close.isAccepted());
 
     // The clock: 20:01 is refused, the lists go back.
     e.w.ClockList[1]->setCurrentIndex(20);
@@ -319,6 +315,29 @@ TEST(EditGameStatsWindow, SaveFillsIceTimeOnceAndRefusesAGamePostingWouldRefuse)
     EXPECT_EQ(f.dialogs.shown.back().text.toStdString(), *mismatch);
     f.w.onPlusClicked(f.row("SOG"));
     EXPECT_TRUE(f.w.onDoneClicked());
+}
+
+// The close box (or the system's close command) asks what "Save" does, checks and all: a game
+// posting would refuse keeps the window open with the reason; once mended it closes, saved.
+TEST(EditGameStatsWindow, TheCloseBoxSavesThroughTheChecksOfSave) {
+    Editor e;
+    e.w.show();
+    e.w.onPlusClicked(e.row("PP-Goals"));
+    const auto mismatch = EditStatsMismatch(e.c);
+    ASSERT_TRUE(mismatch.has_value());
+    EXPECT_FALSE(e.w.close());
+    EXPECT_TRUE(e.w.isVisible());
+    ASSERT_FALSE(e.dialogs.shown.empty());
+    EXPECT_EQ(e.dialogs.shown.back().text.toStdString(), *mismatch);
+    e.w.onPlusClicked(e.row("SOG"));
+    e.w.close();
+    EXPECT_FALSE(e.w.isVisible());
+    EXPECT_EQ(e.w.result(), QDialog::Accepted);
+    // Escape does not close it.
+    Editor f;
+    f.w.show();
+    QTest::keyClick(&f.w, Qt::Key_Escape);
+    EXPECT_TRUE(f.w.isVisible());
 }
 
 }  // namespace

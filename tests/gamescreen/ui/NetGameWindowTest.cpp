@@ -29,6 +29,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 #include "tests/gamescreen/NetFakeLink.h"
+#include "tests/gamescreen/NetWindows.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
@@ -37,84 +38,10 @@
 namespace gamescreen::ui {
 namespace {
 
+using pelvane::test::clickFirstButton;
 using pelvane::test::FakeLink;
 using pelvane::test::FakeLinkWaiter;
-
-// The first visible, enabled play-call button of a window, clicked as its user would.
-bool clickFirstButton(GameWindow& w) {
-    for (QWidget* picture :
-         {w.BalancedPlayCallPicture, w.PowerPlayPlayCallPicture, w.ShortHandPlayCallPicture,
-          w.PenaltyShotPlayCallPicture, w.ShootOutPlayCallPicture, w.EmptyNetPlayCallPicture,
-          w.RushPlayCallPicture, w.ShooterPlayCallPicture, w.OffensePlayCallPicture}) {
-        if (!picture->isVisible()) continue;
-        for (QPushButton* b : picture->findChildren<QPushButton*>())
-            if (b->isVisible() && b->isEnabled()) {
-                b->click();
-                return true;
-            }
-    }
-    return false;
-}
-
-// The host's sample-league game on its window, the visitor coached over the link by the client's
-// window; the home side is the host's computer's.
-struct NetWindows {
-    pelvane::test::QtTestAppMember app;
-    pelvane::test::SampleGame s;
-    core::SetupRecord setup;
-    pelvane::test::TempFolder clientFolder;
-    core::League clientLeague;
-    core::SetupRecord clientSetup;
-    FakeLink link;
-    FakeLinkWaiter waiter{link};
-    NetSession hostSession{NetRole::Host, link.host, "pw"};
-    NetSession clientSession{NetRole::Client, link.client, "pw"};
-    NetHostGame net{hostSession, waiter};
-    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
-    std::unique_ptr<CoachedGame> game;
-    std::unique_ptr<NetClientGame> client;
-    std::unique_ptr<NetClientScreen> screen;
-    std::vector<std::string> clientTold;
-    int finished = 0;
-
-    explicit NetWindows(std::uint64_t seed, int clientSide = 1) : s(seed) {
-        setup.ShowPregameLineups = 0;
-        clientLeague.LeagueFolder = clientFolder.path();
-        clientLeague.Rules = s.league.Rules;
-        s.game->Sides.SideControl = {"", "C", "C"};
-        game = std::make_unique<CoachedGame>(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr,
-                                             &setup, &net);
-        game->setTickInterval(0);
-        game->modalHook = [](QDialog&) {};
-        QObject::connect(game.get(), &CoachedGame::finished, [this] { ++finished; });
-        client = std::make_unique<NetClientGame>(clientSession, clientLeague, *s.era, &clientSetup);
-        screen = std::make_unique<NetClientScreen>(*client, clientSession, &clientSetup);
-        screen->setMonthNames(s.monthNames);
-        screen->tell = [this](const std::string& text) { clientTold.push_back(text); };
-        // The client's pauses pass at once; a shot that waits for its user is clicked at once.
-        screen->pauseHook = [](int) {};
-        screen->waitHook = [this](const std::function<bool()>&) {
-            if (screen->window() != nullptr && screen->window()->ClickToShootShown())
-                screen->window()->ClickToShootCommand->click();
-        };
-        hostSession.game = &net;
-        clientSession.game = client.get();
-        clientSession.ConnectStarted();
-        link.Connect();
-        link.Flush();
-        hostSession.AcceptCall();
-        link.Flush();
-        w.resize(1300, 850);
-        w.show();
-        EXPECT_TRUE(net.SendGameStart(clientSide))
-            << (hostSession.told.empty() ? "" : hostSession.told.back());
-        link.Flush();
-        game->start();
-    }
-
-    engine::Game& hg() { return *s.game; }
-    engine::Game& cg() { return client->game(); }
-};
+using pelvane::test::NetWindows;
 
 TEST(NetGameWindow, TheClientsWindowOpensOnTheFirstDecisionPointAndItsClicksArePlayedOnTheHost) {
     NetWindows t(2027);

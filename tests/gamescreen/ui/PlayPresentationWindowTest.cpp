@@ -141,15 +141,15 @@ TEST(PlayPresentationWindow, EachShownPlayClosesWithTheSeparatorAndTheGameOverCo
     engine::Game& g = *f.s.game;
     f.w.RefreshGameScreen(g);
     PlayPresentation p = f.play(2, 0);
-    f.w.RedrawFirstPbpLabel(g);
+    for (const auto& line : p.lines) f.w.ShowPresentedLine(line);
     f.w.ShowPlayEnd(p);
     auto* cover = f.w.findChild<QWidget*>("HidePicture");
     ASSERT_NE(cover, nullptr);
     EXPECT_FALSE(cover->isVisible());
     p = f.play(1, 2, 0, 3);
-    f.w.RedrawFirstPbpLabel(g);
     g.flow.GameOver = true;
     p = gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 2, 24);
+    for (const auto& line : p.lines) f.w.ShowPresentedLine(line);
     f.w.ShowPlayEnd(p);
     const std::string dashes(100, '-');
     EXPECT_EQ(f.w.PlayByPlay->toPlainText().toStdString(),

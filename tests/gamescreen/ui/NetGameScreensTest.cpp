@@ -1,0 +1,261 @@
+// What the two game windows of a network game show while a play travels between them: the
+// client's board waits for the play it follows, as the host's does.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gamescreen/panels/LineupPanel.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/NetChatPanel.h"
+#include "gamescreen/ui/NetClientScreen.h"
+#include "gamescreen/ui/PlayBoxCover.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/NetWindows.h"
+
+namespace {
+
+using pelvane::test::NetWindows;
+
+// The score and shots a window's board shows, as one text.
+std::string boardOf(const gamescreen::ui::GameWindow& w) {
+    return (w.ScoreLabel[1]->text() + "-" + w.ScoreLabel[2]->text() + " " + w.ShotsLabel[1]->text() + "/" +
+            w.ShotsLabel[2]->text())
+        .toStdString();
+}
+
+// The host's update reaches the client before the play it follows: the client's board keeps the
+// score and shots of its decision point through the play's lines, and shows the play's goal or
+// save only once the play's result is under its lines.
+TEST(NetGameScreens, TheClientsBoardShowsAGoalOnlyOnceItsPlayHasBeenShown) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr);
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    t.clientSetup.PbpSpeed = 3;  // every line stands for a pause, where the board is read
+    std::string rest = boardOf(cw);
+    const auto decision = t.client->playBoxArrived;
+    t.client->playBoxArrived = [&] {
+        decision();
+        rest = boardOf(cw);
+    };
+    int plays = 0, changed = 0;
+    const auto present = t.client->presentPlay;
+    t.client->presentPlay = [&] {
+        ++plays;
+        EXPECT_EQ(boardOf(cw), rest) << "play " << plays << " before its first line";
+        present();
+        if (boardOf(cw) != rest) ++changed;
+    };
+    // While the play's lines are shown; shots and goals come with a result word under them.
+    t.screen->pauseHook = [&](int) {
+        if (!cw.PbpStatLabel->isVisible()) {
+            EXPECT_EQ(boardOf(cw), rest) << "play " << plays;
+        }
+    };
+    for (int rounds = 0;
+         !t.game->gameOver() && t.cg().score.SideScores[1] + t.cg().score.SideScores[2] < 2;) {
+        ASSERT_LT(++rounds, 4000) << "no goals came";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        if (t.game->gameOver()) break;
+        cw.CPUCommand->click();
+        t.link.Flush();
+    }
+    EXPECT_GE(t.cg().score.SideScores[1] + t.cg().score.SideScores[2], 2);
+    EXPECT_GT(changed, 5);
+    t.client->presentPlay = present;
+    t.client->playBoxArrived = decision;
+}
+
+// What a window shows its user to answer: the visible play-call panel, "Continue", nothing, or
+// the cover over the play box.
+std::string answerShown(const gamescreen::ui::GameWindow& w) {
+    std::string shown;
+    for (const QWidget* p :
+         {w.BalancedPlayCallPicture, w.PowerPlayPlayCallPicture, w.ShortHandPlayCallPicture,
+          w.PenaltyShotPlayCallPicture, w.ShootOutPlayCallPicture, w.EmptyNetPlayCallPicture,
+          w.RushPlayCallPicture, w.ShooterPlayCallPicture, w.OffensePlayCallPicture})
+        if (p->isVisible()) shown += p->objectName().toStdString() + " ";
+    if (w.ContinueCommand->isVisible() && w.ContinueCommand->isEnabled()) shown += "Continue ";
+    // The cover over the play box hides whatever stands under it.
+    if (w.HidePicture->isVisible()) shown = "covered";
+    return shown;
+}
+
+// At every decision of a machine's side its window shows what the decision asks, uncovered (the
+// rush's calls at a rush, "Continue" at the continue box, the situation's panel otherwise, the
+// own zone's too), and the other machine's window, whose user waits, shows the other machine's
+// turn: its play box covered and its turn indicator red. The host's side coached by the host's
+// computer or by its user.
+TEST(NetGameScreens, EachMachineShowsTheCallsOfItsOwnDecisionsOnly) {
+    for (const bool hostCoached : {false, true}) {
+        SCOPED_TRACE(hostCoached ? "host's user coaches" : "host's computer coaches");
+        // With the host's user in the game he coaches the visitors, the client the home side.
+        NetWindows t(2027, hostCoached ? 2 : 1, hostCoached);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        ASSERT_NE(t.screen->window(), nullptr);
+        gamescreen::ui::GameWindow& cw = *t.screen->window();
+        // What each machine must have answered before the game may stop: the client a rush and
+        // the continue box, the host's user the continue box and each his own zone.
+        std::map<std::string, int> seen;
+        std::vector<std::string> needed = {"client CONTINUE-BOX", "client RUSH"};
+        if (hostCoached) needed = {"host CONTINUE-BOX", "host DEFENSE-ZONE", "client DEFENSE-ZONE"};
+        const auto allSeen = [&] {
+            for (const std::string& n : needed)
+                if (seen[n] == 0) return false;
+            return true;
+        };
+        for (int rounds = 0; !t.game->gameOver() && !allSeen(); ++rounds) {
+            ASSERT_LT(rounds, 600);
+            t.game->runUntilHumanTurn();
+            t.link.Flush();
+            if (t.game->gameOver()) break;
+            const bool client = t.screen->ourTurn();
+            gamescreen::ui::GameWindow& decides = client ? cw : t.w;
+            gamescreen::ui::GameWindow& waits = client ? t.w : cw;
+            const engine::Word s = (client ? t.cg() : t.hg()).flow.PlaySituation;
+            SCOPED_TRACE(std::string(client ? "client " : "host ") + std::string(engine::Text(s)));
+            const std::string shown = answerShown(decides);
+            EXPECT_EQ(answerShown(waits), "covered");
+            EXPECT_TRUE(waits.OtherMachineDecides()) << "the waiting machine's turn indicator is red";
+            EXPECT_FALSE(decides.OtherMachineDecides()) << "the deciding machine's is green";
+            if (s == engine::Word::ContinueBox) {
+                EXPECT_EQ(shown, "Continue ");
+            } else if (s == engine::Word::Rush) {
+                EXPECT_EQ(shown, "RushPlayCallPicture ");
+            } else {
+                EXPECT_NE(shown, "");
+                EXPECT_EQ(shown.find("Continue"), std::string::npos);
+            }
+            ++seen[std::string(client ? "client " : "host ") + std::string(engine::Text(s))];
+            decides.CPUCommand->click();
+            t.link.Flush();
+        }
+        for (const std::string& n : needed) EXPECT_GT(seen[n], 0) << n;
+    }
+}
+
+// The client's user changes a pair at "... has the puck in their own zone." and calls his play:
+// the change travels with the call and the play waits in the continue box, on the window of the
+// machine whose side decides there, with "Continue", while the other waits covered.
+TEST(NetGameScreens, AClientsLineChangeInItsOwnZoneStopsAtTheContinueBox) {
+    NetWindows t(2027, 1, true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    const int pair = gamescreen::LineupUnit("5-5", 6);
+    bool changed = false;
+    for (int rounds = 0; !changed; ++rounds) {
+        ASSERT_LT(rounds, 600) << "no even-strength own-zone decision of the client's";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        ASSERT_FALSE(t.game->gameOver());
+        const bool client = t.screen->ourTurn();
+        const engine::Game& g = t.cg();
+        if (client && g.flow.PlaySituation == engine::Word::DefenseZone && g.ice.SkatersOnIce[1] == 5 &&
+            g.ice.SkatersOnIce[2] == 5 && !g.flow.LineChangeMade &&
+            g.units.PairSlots[static_cast<std::size_t>(pair)][1][1] != g.ice.OnIceSlots[1][4]) {
+            cw.onDefensemenGridHeaderClicked(6);
+            ASSERT_TRUE(t.cg().flow.LineChangeMade);
+            ASSERT_TRUE(pelvane::test::clickFirstButton(cw));
+            changed = true;
+        } else {
+            (client ? cw : t.w).CPUCommand->click();
+        }
+        t.link.Flush();
+    }
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_EQ(t.hg().flow.PlaySituation, engine::Word::ContinueBox);
+    const bool clientDecides = t.hg().flow.PuckSide == 1;
+    EXPECT_EQ(t.screen->ourTurn(), clientDecides);
+    EXPECT_EQ(answerShown(clientDecides ? cw : t.w), "Continue ");
+    EXPECT_EQ(answerShown(clientDecides ? t.w : cw), "covered");
+    // The next decision starts afresh: no change is reported for it until one is made.
+    (clientDecides ? cw : t.w).ContinueCommand->click();
+    t.link.Flush();
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    if (t.screen->ourTurn()) {
+        EXPECT_EQ(t.cg().flow.LineChangeMade, t.hg().flow.LineChangeMade);
+    }
+}
+
+// Both machines' game windows, their chat panels up, open whole on a 1366x768 screen: the chat
+// lies over the rink's top left corner, not under the game, so the window's least height stays
+// within the screen's free area less its frame, and the chat's input row lies inside the window.
+// "Hide" puts the chat away and Internet > "Chat" brings it back.
+TEST(NetGameScreens, BothGameWindowsWithTheirChatFitASmallScreen) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::NetChatPanel hostChat(t.hostSession, t.s.league, t.hg(), t.w);
+    ASSERT_NE(t.screen->chat(), nullptr);
+    constexpr int kFreeHeight = 768 * 95 / 100;  // what a 768-pixel screen leaves a window
+    for (gamescreen::ui::GameWindow* w : {&t.w, t.screen->window()}) {
+        gamescreen::ui::NetChatPanel* chat = w == &t.w ? &hostChat : t.screen->chat();
+        SCOPED_TRACE(w == &t.w ? "host" : "client");
+        EXPECT_LE(w->minimumSizeHint().height(), kFreeHeight);
+        w->resize(1366, kFreeHeight);
+        QApplication::processEvents();
+        EXPECT_EQ(w->height(), kFreeHeight);
+        EXPECT_EQ(chat->parentWidget(), w->IcePicture);
+        EXPECT_EQ(chat->pos(), QPoint(0, 0));
+        const QRect input(chat->ChatSendText->mapTo(w, QPoint(0, 0)), chat->ChatSendText->size());
+        EXPECT_TRUE(w->rect().contains(input)) << input.y() << "+" << input.height();
+        EXPECT_TRUE(chat->isVisible());
+        chat->ChatCommand[1]->click();  // "Hide"
+        EXPECT_FALSE(chat->isVisible());
+        ASSERT_TRUE(w->ChatMenu->isEnabled());
+        w->ChatMenu->trigger();
+        EXPECT_TRUE(chat->isVisible());
+    }
+}
+
+// The chat line with the focus keeps what is typed in it, digits too, and no call goes out; the
+// line said (Enter), the next number key calls the play. A redraw of the decision takes the keys
+// back from an empty chat line, never from one the user is still typing.
+TEST(NetGameScreens, TheChatLineKeepsItsTypedDigitsAndTheKeysGoBackToTheCalls) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    gamescreen::ui::NetChatPanel& chat = *t.screen->chat();
+    cw.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&cw));
+    ASSERT_TRUE(t.screen->ourTurn());
+    chat.ChatSendText->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    EXPECT_EQ(chat.ChatSendText->text().toStdString(), "12");
+    EXPECT_EQ(t.screen->callsSent, 0);
+    // A redraw while the line holds text leaves the focus there.
+    cw.RefreshGameScreen(t.cg());
+    EXPECT_EQ(QApplication::focusWidget(), chat.ChatSendText);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    t.link.Flush();
+    ASSERT_EQ(chat.ChatList->count(), 1);
+    EXPECT_TRUE(chat.ChatList->item(0)->text().endsWith(">12"));
+    EXPECT_NE(QApplication::focusWidget(), chat.ChatSendText);
+    // A key goes where the focus is; with none in a child, to the window.
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &cw, Qt::Key_1);
+    EXPECT_EQ(t.screen->callsSent, 1);
+    EXPECT_EQ(chat.ChatSendText->text().toStdString(), "");
+    t.link.Flush();
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    // Clicked into again and left empty: the next decision's redraw gives the keys back.
+    ASSERT_TRUE(t.screen->ourTurn());
+    chat.ChatSendText->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), chat.ChatSendText);
+    cw.RefreshGameScreen(t.cg());
+    EXPECT_NE(QApplication::focusWidget(), chat.ChatSendText);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The game window's controls as the user meets them at his decisions: what a press does, what
+// a timeout shows, what stays where it was.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/game/StoredFlags.h"
+#include "gamescreen/control/GameCoach.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameCards.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/MouseOverBoxPanel.h"
+#include "gamescreen/ui/PlayerCardView.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/CardsUpGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace {
+
+using gamescreen::CoachStep;
+using gamescreen::ui::GameWindow;
+
+// The visitor the computer's and the home side the user's, unless the test says otherwise.
+struct Controls : pelvane::test::CardsUpGame {
+    explicit Controls(std::uint64_t seed, core::PerSide<std::string> control = {"", "C", "H"})
+        : CardsUpGame(seed, control) {}
+};
+
+// A penalty's play brings up the penalised player's card; the user closes it and calls his
+// timeout at the faceoff that follows. The timeout is shown as its own line, with neither the
+// penalty's card nor its result word again.
+TEST(PlayControlsWindow, ATimeoutAfterAPenaltyBringsUpNeitherItsCardNorItsResultAgain) {
+    Controls f(5);
+    f.s.league.Rules.LeagueRules.TimeoutsAllowed = 1;
+    f.playUntil([&] {
+        return f.g().flow.PlayResult == engine::Word::Penalty && f.cardShown() &&
+               engine::IsFaceoff(f.g().flow.PlaySituation);
+    });
+    ASSERT_EQ(f.w.PbpStatLabel->text().trimmed().toStdString(), "Penalty");
+    f.w.HideSpotlights();  // the card's "X"
+    ASSERT_TRUE(f.w.TimeoutCommand->isEnabled());
+    f.w.TimeoutCommand->click();
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    EXPECT_EQ(f.g().tactics.TimeoutAvailable[2], 0);
+    EXPECT_TRUE(f.w.PbpLabel[0]->text().endsWith(QStringLiteral(" uses its timeout")))
+        << f.w.PbpLabel[0]->text().toStdString();
+    EXPECT_FALSE(f.cardShown());
+    EXPECT_FALSE(f.w.PbpStatLabel->isVisible()) << f.w.PbpStatLabel->text().toStdString();
+    EXPECT_EQ(f.g().flow.PlayResult, engine::Word::Penalty) << "the game keeps the last play's result";
+}
+
+// Where the window's parts stand, in the window's own frame: the rink, the lines frame, the log,
+// the play-by-play panel and the play box.
+std::string layoutOf(GameWindow& w) {
+    std::string out;
+    for (const QWidget* part :
+         {static_cast<QWidget*>(w.IcePicture), w.LinesFrame, static_cast<QWidget*>(w.PlayByPlay),
+          w.findChild<QWidget*>("PbpPanelArea"), w.findChild<QWidget*>("PlayBoxPicture")}) {
+        const QRect r(part->mapTo(&w, QPoint(0, 0)), part->size());
+        out += part->objectName().toStdString() + " " + std::to_string(r.x()) + "," + std::to_string(r.y()) +
+               " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + "\n";
+    }
+    return out;
+}
+
+// Through the user's decisions of every kind (the faceoff's and open play's calls, the shooter,
+// the offensive zone, the continue box) and the plays shown between them, the
+// window's parts keep their places and sizes at the window's size: nothing moves under the
+// user's pointer from one decision to the next, and no command of the play box is cut.
+TEST(PlayControlsWindow, ThePartsOfTheWindowStayWhereTheyAreFromDecisionToDecision) {
+    Controls f(2026, {"", "H", "H"});
+    f.w.resize(1366, 738);
+    QApplication::processEvents();
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    QApplication::processEvents();
+    const std::string first = layoutOf(f.w);
+    const std::set<std::string> kinds = {"BalancedPlayCallPicture", "ShooterPlayCallPicture",
+                                         "OffensePlayCallPicture", "Continue"};
+    std::set<std::string> panels;
+    for (int n = 0; n < 1000 && !f.game.gameOver() && panels != kinds; ++n) {
+        if (f.game.nextTickMs() >= 0 || f.game.presenting()) {
+            f.game.tick();
+        } else {
+            for (QWidget* p :
+                 {f.w.BalancedPlayCallPicture, f.w.ShooterPlayCallPicture, f.w.OffensePlayCallPicture})
+                if (p->isVisible()) panels.insert(p->objectName().toStdString());
+            if (f.w.ContinueCommand->isVisible()) panels.insert("Continue");
+            // No command of the play box is squeezed below its caption.
+            for (const QPushButton* b :
+                 f.w.findChild<QWidget*>("PlayBoxPicture")->findChildren<QPushButton*>())
+                if (b->isVisible()) {
+                    ASSERT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
+                }
+            f.w.CPUCommand->click();
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(layoutOf(f.w), first) << "step " << n << " at " << engine::Text(f.g().flow.PlaySituation);
+    }
+    for (const std::string& kind : kinds) EXPECT_EQ(panels.count(kind), 1u) << kind;
+}
+
+// A rush the user's side leads brings up the rush's own calls, "1-Rush", "2-Setup" and "3-Clear",
+// not the even-strength panel of the situation's strength; "1-Rush" runs the rush.
+TEST(PlayControlsWindow, ARushOfTheUsersSideShowsTheRushCalls) {
+    Controls f(2027, {"", "H", "C"});
+    f.playUntil([&] { return f.g().flow.PlaySituation == engine::Word::Rush; }, 3000);
+    EXPECT_TRUE(f.w.RushPlayCallPicture->isVisible());
+    for (QWidget* p :
+         {f.w.BalancedPlayCallPicture, f.w.PowerPlayPlayCallPicture, f.w.ShortHandPlayCallPicture})
+        EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
+    EXPECT_EQ(f.w.RushCommand[1]->text().toStdString(), "1-Rush");
+    const int plays = f.g().flow.PlayNumber;
+    f.w.RushCommand[1]->click();
+    EXPECT_GT(f.g().flow.PlayNumber, plays);
+}
+
+// The running box score comes up under the scoreboard while the pointer rests on the game clock;
+// it lies over the top of the game, and a click on it, or the pointer leaving it, puts it away.
+TEST(PlayControlsWindow, TheRunningBoxScoreGoesAtAClickOnItOrWhenThePointerLeavesIt) {
+    Controls f(5);
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    QWidget* box = f.w.cards()->boxPanel();
+    for (const bool byClick : {true, false}) {
+        SCOPED_TRACE(byClick ? "click" : "leave");
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(f.w.ClockLabel, &enter);
+        ASSERT_TRUE(box->isVisible());
+        if (byClick) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, 10));
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(box, &leave);
+        }
+        EXPECT_FALSE(box->isVisible());
+    }
+}
+
+}  // namespace
