@@ -7,6 +7,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "season/GameFilm.h"
+#include "season/GameFilmLookup.h"
 
 namespace reports {
 
@@ -19,31 +20,6 @@ constexpr int kFirstTop = 100;
 constexpr int kBlockGap = 150;
 
 std::string plain(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
-
-// The team part of a film name: the trimmed name without the characters names never hold.
-std::string teamPart(const std::string& name) {
-    std::string out;
-    for (char c : platform::TrimSpaces(name))
-        if (std::string_view("/\\*-@#!&%$").find(c) == std::string_view::npos) out += c;
-    return out;
-}
-
-// A film of that name with at least one play; `seen` is set when a file of the name exists.
-std::optional<season::LoadedFilm> readFilm(const std::filesystem::path& folder, const std::string& name,
-                                           std::string& seen) {
-    // Film names hold team names: UTF-8 on disk, or raw where an older version wrote the film.
-    const auto path = platform::joinRecordName(folder, name);
-    std::error_code ec;
-    if (!path || !std::filesystem::exists(*path, ec)) return std::nullopt;
-    if (seen.empty()) seen = name;
-    try {
-        auto film = season::ReadGameFilm(*path);
-        if (film.frames.empty()) return std::nullopt;
-        return film;
-    } catch (const platform::FileError&) {
-        return std::nullopt;
-    }
-}
 
 void message(BoxPaint& p, const std::string& text) {
     platform::LabelItem& item = p.take();
@@ -73,20 +49,6 @@ bool containsUpper(const std::string& line, const std::string& upperSearch) {
 
 }  // namespace
 
-std::string LegacyFilmFileName(int currentGameIndex, int gameMonth, int gameDay,
-                               const core::SeasonMonthNameList& seasonMonthNames,
-                               const std::string& visitorName, const std::string& homeName) {
-    std::string index = std::to_string(currentGameIndex);
-    if (index.size() > 4) index = index.substr(index.size() - 4);
-    index = std::string(4 - index.size(), ' ') + index;
-    if (gameMonth > 12) gameMonth -= 12;
-    const std::string month = gameMonth >= 1 && gameMonth <= 12
-                                  ? seasonMonthNames[static_cast<std::size_t>(gameMonth)].substr(0, 3)
-                                  : "";
-    return index + " " + month + plain(gameDay) + " " + teamPart(visitorName) + " @ " + teamPart(homeName) +
-           ".flm";
-}
-
 void BoxScoreGameFilm(BoxPaint& p) {
     const BoxScreenData& d = *p.data;
     const int columnWidth = static_cast<int>(RoundHalfEven(0.24 * p.W));
@@ -109,21 +71,24 @@ void BoxScoreGameFilm(BoxPaint& p) {
     }
     static const core::SeasonMonthNameList kNoMonths{};
     const auto& months = d.monthNames ? *d.monthNames : kNoMonths;
-    const std::string name =
-        season::FilmFileNameFor(g.CurrentGameIndex, g.GameMonth, g.GameDay, months, d.teams[0].Name,
-                                g.SideScores[1], d.teams[1].Name, g.SideScores[2]);
-    std::string seen;  // the first film file found, even when it holds no play
-    auto film = readFilm(d.leagueFolder, name, seen);
-    if (!film) {
-        const std::string legacy = LegacyFilmFileName(g.CurrentGameIndex, g.GameMonth, g.GameDay, months,
-                                                      d.teams[0].Name, d.teams[1].Name);
-        film = readFilm(d.leagueFolder, legacy, seen);
+    const season::GameFilmKey key{g.CurrentGameIndex, g.GameMonth,     g.GameDay,      d.teams[0].Name,
+                                  g.SideScores[1],    d.teams[1].Name, g.SideScores[2]};
+    const season::FoundGameFilm where = season::FindGameFilm(d.leagueFolder, key, months);
+    std::optional<season::LoadedFilm> film;
+    if (where.file) {
+        try {
+            film = season::ReadGameFilm(*where.file);
+        } catch (const platform::FileError&) {
+            film.reset();
+        }
     }
-    if (!film) {
-        if (!seen.empty())
-            message(p, "Not available: the film \"" + seen + "\" holds no plays.");
+    if (!film || film->frames.empty()) {
+        if (where.file)
+            message(p, "Not available: the film \"" +
+                           platform::recordTextOfFileName(where.file->filename().string()) +
+                           "\" holds no plays.");
         else if (d.filmsSaved)
-            message(p, "Not available: no film \"" + name + "\" in the league folder.");
+            message(p, "Not available: no film \"" + where.lookedFor + "\" in the league folder.");
         else
             message(p, "Not available. Check league rules to verify game films are saved.");
         return;

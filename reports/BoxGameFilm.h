@@ -5,11 +5,6 @@
 
 namespace reports {
 
-// The older film name: the game index right-aligned in four, the date, "<visitor> @ <home>.flm".
-std::string LegacyFilmFileName(int currentGameIndex, int gameMonth, int gameDay,
-                               const core::SeasonMonthNameList& seasonMonthNames,
-                               const std::string& visitorName, const std::string& homeName);
-
 // A painting stops taking frames once this many labels are used.
 inline constexpr int kFilmLabelLimit = 3000;
 

@@ -47,6 +47,15 @@ constexpr std::size_t kTeamExtensionMarker = 7862;
 constexpr std::uint8_t kTeamExtensionPresent = 0xA7;
 constexpr std::size_t kTeamHighBytes = 7863;
 constexpr std::size_t kShootoutGoals = 7912;
+// The players' marks (StoredPlayerMarks) in reserved bytes: the injury kind with its flag in the
+// high bit, the active span's first month with the dressed flag in the high bit, under a marker;
+// the runs of penalty shots saved behind the variable texts.
+constexpr std::size_t kMarksInjury = 25927;
+constexpr std::size_t kMarksMarker = 27229;
+constexpr std::uint8_t kMarksPresent = 0x4D;
+constexpr std::size_t kMarksActiveStart = 27230;
+constexpr std::size_t kMarksPenaltyShotRuns = 29743;
+constexpr std::uint8_t kMarksHighBit = 0x80;
 constexpr std::size_t kWinningGoalieSlot = 8416;
 constexpr std::size_t kLosingGoalieSlot = 8417;
 constexpr std::size_t kTextLines = 8460;
@@ -450,6 +459,16 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
             platform::putByte(p, kGamePowerPlayShots + i, byteOf(g.GamePowerPlayShots[s][sl]));
             platform::putByte(p, kGameGreatSaves + i, byteOf(g.GameGreatSaves[s][sl]));
             platform::putByte(p, kGoalieSaveRun + i, byteOf(g.GoalieSaveRun[s][sl]));
+            if (g.HasPlayerMarks) {
+                const StoredPlayerMarks& m = g.Marks;
+                platform::putByte(p, kMarksInjury + i,
+                                  static_cast<std::uint8_t>(std::clamp(m.InjuryKind[s][sl], 0, 127) |
+                                                            (m.InjuryFlag[s][sl] != 0 ? kMarksHighBit : 0)));
+                platform::putByte(p, kMarksActiveStart + i,
+                                  static_cast<std::uint8_t>(std::clamp(m.ActiveStartMonth[s][sl], 0, 127) |
+                                                            (m.Dressed[s][sl] != 0 ? kMarksHighBit : 0)));
+                platform::putByte(p, kMarksPenaltyShotRuns + i, byteOf(m.PenaltyShotSaveRun[s][sl]));
+            }
             // A posted game keeps its players' injury dates, goalie-in-net marks and misconducts
             // too: the copy importing it takes them from here.
             if (!g.HasPlayState) {
@@ -478,6 +497,7 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
         platform::putByte(p, kStarSides + k, byteOf(g.StarSides[k]));
     }
     if (bigTeam) platform::putByte(p, kTeamExtensionMarker, kTeamExtensionPresent);
+    if (g.HasPlayerMarks) platform::putByte(p, kMarksMarker, kMarksPresent);
     platform::putByte(p, kCurrentPeriod, byteOf(g.CurrentPeriod));
     platform::putI32(p, kPeriodSecondsLeft, g.PeriodSecondsLeft);
     platform::putText(p, kGameKind, 1, oneLetter(g.GameKind, "E"));
@@ -557,6 +577,7 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
 
     StoredGame g;
     const bool extended = platform::getByte(p, kTeamExtensionMarker) == kTeamExtensionPresent;
+    g.HasPlayerMarks = behind && platform::getByte(p, kMarksMarker) == kMarksPresent;
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         g.SideTeam[s] = platform::getByte(p, kSideTeam + s - 1) +
@@ -604,6 +625,16 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
             g.GamePowerPlayShots[s][sl] = platform::getByte(p, off(kGamePowerPlayShots) + i);
             g.GameGreatSaves[s][sl] = platform::getByte(p, off(kGameGreatSaves) + i);
             g.GoalieSaveRun[s][sl] = platform::getByte(p, off(kGoalieSaveRun) + i);
+            if (g.HasPlayerMarks) {
+                StoredPlayerMarks& m = g.Marks;
+                const int injury = platform::getByte(p, kMarksInjury + i);
+                m.InjuryKind[s][sl] = injury & ~kMarksHighBit;
+                m.InjuryFlag[s][sl] = (injury & kMarksHighBit) != 0 ? 1 : 0;
+                const int start = platform::getByte(p, kMarksActiveStart + i);
+                m.ActiveStartMonth[s][sl] = start & ~kMarksHighBit;
+                m.Dressed[s][sl] = (start & kMarksHighBit) != 0 ? 1 : 0;
+                m.PenaltyShotSaveRun[s][sl] = platform::getByte(p, off(kMarksPenaltyShotRuns) + i);
+            }
         }
         for (std::size_t period = 1; period <= 20; ++period)
             g.ShotsByPeriod[period][s] = platform::getByte(p, kShotsByPeriod + (s - 1) * 20 + period - 1);

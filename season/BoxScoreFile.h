@@ -139,6 +139,15 @@ struct StoredRunningValues {
     std::array<int, kBoxFilmedLines + 1> PbpLineSides{};  // [line 1..50]
 };
 
+// What the posting leaves in each player's record beyond his game's figures, which the copy
+// importing the game cannot work out for itself: the kind and flag of an injury as the game drew
+// them, the first month of his active span (the injury stage may move it), whether he dressed
+// (the next game's lineup starts from it) and his run of penalty shots saved. Kept in bytes
+// record 1 leaves reserved, under a marker; older files have none.
+struct StoredPlayerMarks {
+    PerSlot<int> InjuryKind{}, InjuryFlag{}, ActiveStartMonth{}, Dressed{}, PenaltyShotSaveRun{};
+};
+
 // The part of record 1 this module keeps. Sides 1 (visitor) and 2 (home), slots 1..50.
 struct StoredGame {
     PerSide<int> SideTeam{};  // 1..288; above 255 kept through the extension bytes
@@ -227,6 +236,8 @@ struct StoredGame {
     // The film so far, as the film file keeps it (frame n at (n - 1) * 2000, the last frame's
     // slot cut at 1869 bytes); written with the running values, FilmFrameCount frames.
     std::vector<std::uint8_t> FilmBytes;
+    bool HasPlayerMarks = false;
+    StoredPlayerMarks Marks;
     // Records 3 and 4.
     std::vector<std::string> PbpLines;  // at most 700
     PerSlot<int> PlayerScoringChances{};

@@ -12,6 +12,8 @@ using namespace posting;
 
 namespace {
 
+constexpr int kOutOfTheGame = 99;  // GameInjuryStatus of a player out
+
 // A side's record as the stored game keeps it: wins, losses, ties and overtime losses joined by
 // "-", cut to the field's 8 characters (41-30-8-3 is kept as 41-30-8-).
 std::string storedSeasonRecord(const core::TeamRecord& t) {
@@ -103,6 +105,14 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
                 p.EmptyNetGoalsAgainst[core::PlayerRecord::pairIndex(kGameKind)];
             b.GoalieSaveRun[s][slot] = g.GoalieSaveRun[s][slot];
             for (std::size_t t = 1; t <= 8; ++t) b.EvenOnIce[t][s][slot] = g.EvenOnIce[t][s][slot];
+            b.Marks.InjuryKind[s][slot] = p.InjuryKind;
+            b.Marks.InjuryFlag[s][slot] = p.InjuryFlag;
+            // Only a player out of the game can have his span moved by the injury stage, and an
+            // importing copy reads it for no one else; what an empty slot holds is no mark.
+            b.Marks.ActiveStartMonth[s][slot] =
+                g.GameInjuryStatus[s][slot] == kOutOfTheGame ? p.ActiveStartMonth : 0;
+            b.Marks.Dressed[s][slot] = sides.AvailableFlags[s][slot] == 0 ? 1 : 0;
+            b.Marks.PenaltyShotSaveRun[s][slot] = p.PenaltyShotSaveStreak;
             b.Play.InjuryReturnMonth[s][slot] = p.InjuryReturnMonth;
             b.Play.InjuryReturnDay[s][slot] = p.InjuryReturnDay;
             b.Play.ConsecutiveFlag[s][slot] = p.GoalieInNetMark;
@@ -114,6 +124,7 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
             }
         }
     }
+    b.HasPlayerMarks = true;
     b.InjuriesText = g.InjuriesText;
     b.EjectionsText = g.EjectionsText;
     b.SuspensionText = g.SuspensionText;

@@ -26,9 +26,12 @@ constexpr std::int16_t kFilmVersion = 2017;
 
 std::uint8_t byteOf(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
-// The team part of a film name: the characters the name's readers treat as separators and the
-// ones a file name may not hold are left out.
-std::string teamPart(const std::string& name) {
+std::string twoDigits(int n) { return (n < 10 && n >= 0 ? "0" : "") + std::to_string(n); }
+std::string plain(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+}  // namespace
+
+std::string FilmTeamPart(const std::string& name) {
     std::string out;
     for (char c : platform::TrimSpaces(name))
         if (std::string_view("/\\*-@#!&%$:?\"<>|").find(c) == std::string_view::npos &&
@@ -37,11 +40,6 @@ std::string teamPart(const std::string& name) {
     return out;
 }
 
-std::string twoDigits(int n) { return (n < 10 && n >= 0 ? "0" : "") + std::to_string(n); }
-std::string plain(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
-
-}  // namespace
-
 std::string FilmFileNameFor(int currentGameIndex, int gameMonth, int gameDay,
                             const core::SeasonMonthNameList& seasonMonthNames, const std::string& visitorName,
                             int visitorScore, const std::string& homeName, int homeScore) {
@@ -49,8 +47,8 @@ std::string FilmFileNameFor(int currentGameIndex, int gameMonth, int gameDay,
                                   ? seasonMonthNames[static_cast<std::size_t>(gameMonth)].substr(0, 3)
                                   : "";
     return std::to_string(currentGameIndex) + " " + twoDigits(gameMonth) + twoDigits(gameDay) + " " + month +
-           plain(gameDay) + " " + teamPart(visitorName) + plain(visitorScore) + " " + teamPart(homeName) +
-           plain(homeScore) + ".flm";
+           plain(gameDay) + " " + FilmTeamPart(visitorName) + plain(visitorScore) + " " +
+           FilmTeamPart(homeName) + plain(homeScore) + ".flm";
 }
 
 namespace {

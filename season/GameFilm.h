@@ -31,6 +31,10 @@ struct FilmFrame {
     int SideMarker = 0;  // 99 when LineSides were recorded (read back; always written)
 };
 
+// A team's part of a film name: its trimmed name without the characters the name's readers treat
+// as separators and those a file name may not hold.
+std::string FilmTeamPart(const std::string& name);
+
 // The film's file name: game index, month and day digits, the date, both team parts (names
 // without the characters a file name may not hold) and their scores, ".flm".
 std::string FilmFileNameFor(int currentGameIndex, int gameMonth, int gameDay,

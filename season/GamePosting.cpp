@@ -214,8 +214,9 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     // One posted game in three gets the injury stage.
     if (!imported && ctx.dice.RollDie(3) == 1 && !exhibition)
         PostGameInjuries(league, sides, g, ctx.era, injuryWords(ctx), ctx.dice);
-    // Exhibitions keep the league files as they were, highlights included.
-    if (!exhibition && !imported) out.Highlights = PostGameHighlights(league, sides, g, injuryWords(ctx));
+    // Exhibitions keep the league files as they were, highlights included. An imported game
+    // gets the highlights and injury history lines the copy that played it wrote.
+    if (!exhibition) out.Highlights = PostGameHighlights(league, sides, g, injuryWords(ctx));
 
     const int otlPoint = rules.OvertimeLossPoint;
     const std::string monthName = ctx.words.SeasonMonthNames && g.GameMonth >= 1 && g.GameMonth <= 12

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/league/League.h"
+#include "core/league/PlayerTable.h"
 #include "core/records/DelimitedText.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
@@ -357,14 +358,21 @@ ReportText BuildTransactions(core::Session& session) {
     // By name; players of the same name keep their record order.
     std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 
+    // A release puts the player in the free-agent pool and a move with games played leaves the
+    // team a record of him (team + 1000): both are moves, listed with the pool or that team.
+    auto teamColumn = [&](int team) -> std::optional<std::string> {
+        if (team == core::kFreeAgentCode) return std::string(" FA");
+        if (team > core::kEarlierTeamBase) team -= core::kEarlierTeamBase;
+        if (team < 1 || team > core::kMaxTeams) return std::nullopt;
+        return Right("   " + abbreviationOf(session.league.Teams, team), 3);
+    };
     ReportWriter out;
     out.line("Transactions");
     for (const Entry& e : list) {
         const core::PlayerRecord& p = players[e.number];
-        if (p.ActiveStartMonth == 0 || p.ActiveEndMonth == 0 || p.TeamNumber < 1 ||
-            p.TeamNumber > core::kMaxTeams)
-            continue;
-        out.print(Right("   " + abbreviationOf(session.league.Teams, p.TeamNumber), 3) + " " +
+        const std::optional<std::string> team = teamColumn(p.TeamNumber);
+        if (p.ActiveStartMonth == 0 || p.ActiveEndMonth == 0 || !team) continue;
+        out.print(*team + " " +
                   Left(platform::TrimSpaces(p.LastName) + ", " + platform::TrimSpaces(p.FirstName), 30) +
                   " " + platform::TrimSpaces(PositionText(p)))
             .tab(34)

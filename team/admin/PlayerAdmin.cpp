@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "team/admin/TransactionDates.h"
 
 namespace team {
 
@@ -264,17 +265,21 @@ AdminOutcome ReleasePlayer(core::TeamLoad& load, int slot, ReleaseStyle style) {
         clearMemberships(load, load.CurrentSide, slot);
     }
     recordOriginalTeam(p, load.CurrentTeam);
+    const SeasonDay day = TransactionDay(load.league);
     try {
         if (!leavesRecord) {
             teamRecord(load).RosterPlayer(slot) = 0;
             p.TeamNumber = kFreeAgentTeam;
+            RecordJoining(p, day);
             core::writePlayer(load.league.LeagueFolder, static_cast<std::size_t>(p.PlayerNumber), p);
             if (style == ReleaseStyle::RosterWindow) clearDailyGoalie(load, slot);
         } else {
             core::PlayerRecord freeAgent = p;
             freeAgent.PlayerNumber = static_cast<std::int16_t>(number);
             freeAgent.TeamNumber = kFreeAgentTeam;
+            RecordJoining(freeAgent, day);
             p.TeamNumber = static_cast<std::int16_t>(load.CurrentTeam + kEarlierTeamOffset);
+            RecordLeaving(p, day);
             // The free agent and the record the team keeps go to the file in one write, so the
             // player is never both or neither.
             core::writePlayers(load.league.LeagueFolder, {{static_cast<std::size_t>(number), &freeAgent},
@@ -438,6 +443,8 @@ AdminOutcome TradePlayer(core::TeamLoad& load, int slot, int toTeam, const Trade
     core::PlayerRecord copy = old;
     copy.PlayerNumber = static_cast<std::int16_t>(number);
     copy.TeamNumber = static_cast<std::int16_t>(toTeam);
+    const SeasonDay day = TransactionDay(load.league);
+    RecordJoining(copy, day);
     if (reset) core::ZeroPlayer(copy, 2);
     slotPlayer(receiving, target) = copy;
     clearMemberships(load, receiving.CurrentSide, target);
@@ -454,6 +461,7 @@ AdminOutcome TradePlayer(core::TeamLoad& load, int slot, int toTeam, const Trade
         return failedWrite(e);
     }
     old.TeamNumber = static_cast<std::int16_t>(played ? sender + kEarlierTeamOffset : 0);
+    if (played) RecordLeaving(old, day);
     teamRecord(load).RosterPlayer(slot) = static_cast<std::int16_t>(saveId);
     // The old record goes to the file now, so that the file stops showing him on the sending
     // team even when the window is left without saving it.

@@ -7,6 +7,7 @@
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
+#include "team/admin/TransactionDates.h"
 
 namespace team::draft {
 
@@ -115,6 +116,7 @@ PlaceResult PutPlayerOnTeam(core::TeamLoad& load, DraftState& state) {
     ClearTeamSettings(p);
     core::RescaleHitting(p);
     p.TeamNumber = static_cast<std::int16_t>(team);
+    RecordJoining(p, TransactionDay(league));
     core::writePlayer(league.LeagueFolder, static_cast<std::size_t>(player), p);
 
     if (state.settings().DraftMode == kRoundByRound && state.DraftRound > 0 && state.DraftPickNo > 0)

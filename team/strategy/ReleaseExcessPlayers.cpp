@@ -3,6 +3,7 @@
 #include "core/records/PlayerFile.h"
 #include "core/teamload/SaveTeam.h"
 #include "platform/RecordFile.h"
+#include "team/admin/TransactionDates.h"
 
 namespace team {
 
@@ -52,6 +53,7 @@ ReleaseResult ReleaseExcessPlayers(core::TeamLoad& load) {
         if (chosen == 0) continue;
         core::PlayerRecord& p = players[chosen];
         p.TeamNumber = kFreeAgent;
+        RecordJoining(p, TransactionDay(load.league));
         teamRecord.RosterPlayer(chosen) = 0;
         ++result.released;
         try {

@@ -8,6 +8,7 @@
 #include "reports/BoxArena.h"
 #include "reports/BoxGameFilm.h"
 #include "season/GameFilm.h"
+#include "season/GameFilmLookup.h"
 #include "tests/reports/BoxScreenFixture.h"
 #include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
@@ -64,9 +65,9 @@ protected:
 
 TEST_F(FilmSection, FoundByItsNameThenTheOlderNameElseSaysWhichFile) {
     const std::string current = "57 0209 Oct 9 Port Avery 4 LakeFenwick 3.flm";
-    EXPECT_EQ(reports::LegacyFilmFileName(57, 2, 9, monthNames, "Port Avery", "Lake-Fenwick"),
+    EXPECT_EQ(season::LegacyFilmFileName(57, 2, 9, monthNames, "Port Avery", "Lake-Fenwick"),
               "  57 Oct 9 Port Avery @ LakeFenwick.flm");
-    EXPECT_EQ(reports::LegacyFilmFileName(123456, 14, 1, monthNames, "A", "B"), "3456 Oct 1 A @ B.flm");
+    EXPECT_EQ(season::LegacyFilmFileName(123456, 14, 1, monthNames, "A", "B"), "3456 Oct 1 A @ B.flm");
 
     // Nothing there: the message names the film looked for; no file is left behind.
     auto texts = paint();

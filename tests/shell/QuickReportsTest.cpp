@@ -328,9 +328,24 @@ TEST(QuickReports, TransactionsListPlayersWithoutTheWholeSeasonByName) {
         p.FirstName = "Maximilianusxyz";
         p.ActiveStartMonth = 2;
     });
-    lg.editPlayer(lg.fx.rosterPlayer(1, 6), [](core::PlayerRecord& p) {  // no team: collected, not printed
+    // A free agent shows as "FA", the record a team keeps of a player who left it under that
+    // team; a deleted player (team 0) is collected, not printed.
+    const int freeAgent = lg.fx.rosterPlayer(1, 6);
+    lg.editPlayer(freeAgent, [](core::PlayerRecord& p) {
+        p.LastName = "Delta";
         p.ActiveStartMonth = 2;
         p.TeamNumber = 999;
+    });
+    const int former = lg.fx.rosterPlayer(1, 7);
+    lg.editPlayer(former, [](core::PlayerRecord& p) {
+        p.LastName = "Echo";
+        p.ActiveEndMonth = 3;
+        p.ActiveEndDay = 11;
+        p.TeamNumber = 1002;
+    });
+    lg.editPlayer(lg.fx.rosterPlayer(1, 8), [](core::PlayerRecord& p) {
+        p.ActiveStartMonth = 2;
+        p.TeamNumber = 0;
     });
 
     const shell::ReportText report = shell::BuildTransactions(*lg.session);
@@ -347,6 +362,8 @@ TEST(QuickReports, TransactionsListPlayersWithoutTheWholeSeasonByName) {
         shell::Fixed(head("ALD", b), 33) + "November 10 to August 31",
         head("BRA", c),
         Spaces(33) + "October 1 to August 31",
+        shell::Fixed(head(" FA", lg.player(freeAgent)), 33) + "October 1 to August 31",
+        shell::Fixed(head("BRA", lg.player(former)), 33) + "September 1 to November 11",
     };
     EXPECT_EQ(report.lines, expected);
 }

@@ -58,6 +58,11 @@ TEST(ReleaseExcessPlayers, ReleasesTheLeastUsedAndKeepsTwoGoalies) {
     r.player(7).stats(1).IceSeconds = 5000;
     r.player(9).stats(1).IceSeconds = 5000;  // equal times: the lower slot goes first
     r.player(12).stats(1).IceSeconds = 6000;
+    core::GameRecord next;  // the game the team is loaded for: November 14
+    next.Month = 11;
+    next.Day = 14;
+    next.Status = "U";
+    r.league->ScheduleGames.push_back(next);
     const team::ReleaseResult result = team::ReleaseExcessPlayers(r.load);
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.released, 4);
@@ -67,7 +72,11 @@ TEST(ReleaseExcessPlayers, ReleasesTheLeastUsedAndKeepsTwoGoalies) {
     EXPECT_EQ(released, (std::set<int>{20, 7, 9, 12}));
     for (int slot : released) {
         EXPECT_EQ(r.league->Teams[kTeam].RosterPlayer(slot), 0);
-        EXPECT_EQ(core::readPlayer(r.tmp.path(), static_cast<std::size_t>(slot)).TeamNumber, 999);
+        const core::PlayerRecord onFile = core::readPlayer(r.tmp.path(), static_cast<std::size_t>(slot));
+        EXPECT_EQ(onFile.TeamNumber, 999);
+        // In the pool from the day of the game, where the transactions report reads it.
+        EXPECT_EQ(onFile.ActiveStartMonth, 3);
+        EXPECT_EQ(onFile.ActiveStartDay, 14);
     }
     EXPECT_EQ(core::readPlayer(r.tmp.path(), 1).TeamNumber, kTeam);
     EXPECT_EQ(r.player(2).TeamNumber, kTeam);

@@ -14,6 +14,7 @@
 #include "platform/RecordFile.h"
 #include "season/GamePosting.h"
 #include "season/PostingClockService.h"
+#include "season/ThreeStars.h"
 #include "tools/exchange/GameExchange.h"
 
 namespace tools::exchange {
@@ -26,6 +27,7 @@ constexpr int kKindReal = 1;
 constexpr int kKindSeason = 2;
 constexpr int kKindGame = 3;
 constexpr int kMaxRound = 4;
+constexpr int kOutOfTheGame = 99;  // GameInjuryStatus of a player out
 
 std::size_t idx(int kind) { return core::PlayerRecord::kindIndex(kind); }
 
@@ -256,6 +258,22 @@ void postPlayCounters(core::PlayerRecord& p, const season::StoredGame& g, std::s
     p.InjuryReturnDay = static_cast<std::uint8_t>(g.Play.InjuryReturnDay[s][k]);
 }
 
+// What the posting of the copy that played the game left in the player's record and this copy
+// cannot draw for itself: an injury's kind and flag (drawn for any knock in the game, even one he
+// came back from), the active span's first month the injury stage moves for a player out,
+// whether he dressed, his run of penalty shots saved when he faced one.
+void takePostedMarks(core::PlayerRecord& p, std::int16_t& available, const season::StoredGame& g,
+                     std::size_t s, std::size_t k) {
+    const season::StoredPlayerMarks& m = g.Marks;
+    p.InjuryKind = static_cast<std::uint8_t>(m.InjuryKind[s][k]);
+    p.InjuryFlag = static_cast<std::uint8_t>(m.InjuryFlag[s][k]);
+    if (g.GameInjuryStatus[s][k] == kOutOfTheGame)
+        p.ActiveStartMonth = static_cast<std::uint8_t>(m.ActiveStartMonth[s][k]);
+    available = m.Dressed[s][k] != 0 ? 0 : 1;
+    if (g.GameStats[s][k].PenaltyShotsFaced > 0)
+        p.PenaltyShotSaveStreak = static_cast<std::uint8_t>(m.PenaltyShotSaveRun[s][k]);
+}
+
 // The finished game the posting takes, from the stored game, its slots moved to this league's.
 season::FinishedGame finishedGameOf(const season::StoredGame& g, const SlotMap& map, int calendarMonth,
                                     int scheduleIndex) {
@@ -418,6 +436,8 @@ private:
         const season::StoredGame& g = stored_;
         const SlotMap map = placePlayers(league_, g, out_.notes);
         core::GameSides sides;
+        // The teams are loaded for the game, as the copy that played it loaded them.
+        sides.GameInProgress = true;
         sides.GameKind = "L";
         sides.PlayoffGame = g.PlayoffGame;
         sides.SideControl = {"", "C", "C"};
@@ -465,6 +485,8 @@ private:
                 p.ReplayFights =
                     static_cast<std::uint8_t>(std::min(255, p.ReplayFights + p.CurrentGameFights));
                 postPlayCounters(p, g, s, from);
+                if (g.HasPlayerMarks)
+                    takePostedMarks(p, sides.AvailableFlags[s][static_cast<std::size_t>(j)], g, s, from);
             }
             // The game's stars, as the copy that played it picked them.
             for (std::size_t h = 0; h < 3; ++h) {
@@ -477,6 +499,10 @@ private:
             }
         }
         season::FinishedGame finished = finishedGameOf(g, map, calendarMonth, scheduleIndex);
+        // The stars' lines of the schedule entry, from the game's figures as they were posted.
+        for (std::size_t k = 0; k < 3; ++k)
+            finished.StarLines[k] =
+                season::StarLineOf(sides, finished.StarSides[k], finished.StarSlots[k], league_.Teams);
         finished.ImportedGame = &stored_;
         finished.ImportedRecords = &records_;
         season::PostingContext posting{league_,   sides, finished, ctx_.era,

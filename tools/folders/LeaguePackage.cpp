@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "season/GameFilm.h"
+#include "season/GameFilmLookup.h"
 #include "tools/folders/LeagueFolderFiles.h"
 
 namespace fs = std::filesystem;
@@ -64,8 +65,13 @@ std::string GameScoreText(const core::GameRecord& game, const core::TeamTable& t
            platform::TrimTrailingSpaces(h ? h->City : "") + blankNumber(game.HomeScore) + " ";
 }
 
-std::string PlayedGameFilmName(const core::GameRecord& played, const std::vector<core::GameRecord>& schedule,
-                               const core::TeamTable& teams, const core::SeasonMonthNameList& monthNames) {
+namespace {
+
+// What names a played game's film: its place among the played ("P") schedule games of the same
+// day, teams and score (the last such; 0 for none) and the season month.
+season::GameFilmKey playedGameFilmKey(const core::GameRecord& played,
+                                      const std::vector<core::GameRecord>& schedule,
+                                      const core::TeamTable& teams) {
     int index = 0;
     for (std::size_t i = 0; i < schedule.size(); ++i) {
         const core::GameRecord& s = schedule[i];
@@ -77,9 +83,22 @@ std::string PlayedGameFilmName(const core::GameRecord& played, const std::vector
     // Season months count from September.
     const int month = played.Month;
     const int seasonMonth = month >= 1 && month <= 8 ? month + 4 : month - 8;
-    return season::FilmFileNameFor(index, seasonMonth, played.Day, monthNames,
-                                   cityOf(teams, played.VisitorTeam), played.VisitorScore,
-                                   cityOf(teams, played.HomeTeam), played.HomeScore);
+    return {index,
+            seasonMonth,
+            played.Day,
+            cityOf(teams, played.VisitorTeam),
+            played.VisitorScore,
+            cityOf(teams, played.HomeTeam),
+            played.HomeScore};
+}
+
+}  // namespace
+
+std::string PlayedGameFilmName(const core::GameRecord& played, const std::vector<core::GameRecord>& schedule,
+                               const core::TeamTable& teams, const core::SeasonMonthNameList& monthNames) {
+    const season::GameFilmKey k = playedGameFilmKey(played, schedule, teams);
+    return season::FilmFileNameFor(k.CurrentGameIndex, k.GameMonth, k.GameDay, monthNames, k.VisitorName,
+                                   k.VisitorScore, k.HomeName, k.HomeScore);
 }
 
 std::vector<fs::path> PackageFiles(const PackageSources& src, const PackageChoice& choice,
@@ -110,7 +129,9 @@ std::vector<fs::path> PackageFiles(const PackageSources& src, const PackageChoic
             if (number < 1 || static_cast<std::size_t>(number) > src.PlayedGames->size()) continue;
             const core::GameRecord& game = (*src.PlayedGames)[static_cast<std::size_t>(number) - 1];
             addLeagueFile(files, folder, game.BoxFile);
-            addLeagueFile(files, folder, PlayedGameFilmName(game, schedule, *src.Teams, *src.MonthNames));
+            const season::FoundGameFilm film =
+                season::FindGameFilm(folder, playedGameFilmKey(game, schedule, *src.Teams), *src.MonthNames);
+            if (film.file) addOnce(files, *film.file);
         }
     }
     if (choice.TeamLogos && src.Teams)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -11,10 +12,12 @@
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
+#include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Text1252.h"
 #include "season/EngineGamePlayer.h"
+#include "season/GameHighlights.h"
 #include "season/GameMail.h"
 #include "season/LeadersFile.h"
 #include "support/FixtureLeague.h"
@@ -22,6 +25,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/SampleLeagueCopy.h"
+#include "tests/support/SeasonMonths.h"
 #include "tools/exchange/GameExchange.h"
 #include "tools/exchange/GameImport.h"
 
@@ -30,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tools::exchange;
 
-constexpr int kGamesPlayed = 8;
+constexpr int kGamesPlayed = 24;
 
 // A player's season statistics (stat block 1) as the player file stores them: every field of the
 // block, whatever fields it gains.
@@ -58,7 +62,8 @@ std::vector<int> standingsOf(const core::TeamRecord& t) {
 
 // Two members' copies of the sample league: games the first plays go to the second as the
 // export writes them (one of them first as the game-data mail sends it), and both copies then
-// hold the same standings, player statistics and leaders.
+// hold the same files: standings, player records (injuries too), records, leaders, top games,
+// played games and box files, highlights and the injury history.
 TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     pelvane::test::TempFolder tmp;
     const fs::path a = pelvane::test::CopySampleLeague(tmp.path() / "a" / core::kSampleLeagueFolderName);
@@ -88,7 +93,8 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     core::LoadLeague(second, b, era);
 
     core::Dice dice(20261218);
-    season::EngineGamePlayer player(first, era, dice);
+    const core::SeasonMonthNameList months = pelvane::test::SeasonMonthNames();
+    season::EngineGamePlayer player(first, era, dice, nullptr, nullptr, &months);
     player.EntryDate = "12-17-2026";
     int played = 0;
     for (std::size_t i = 0; i < first.ScheduleGames.size() && played < kGamesPlayed; ++i) {
@@ -107,6 +113,9 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
         ++played;
     }
     ASSERT_EQ(first.PlayedGames.size(), static_cast<std::size_t>(kGamesPlayed));
+    // The games hurt players and left highlights: the files below have lines to agree on.
+    ASSERT_FALSE(platform::readDiskFile(a / season::kInjuryHistoryFileName).empty());
+    ASSERT_FALSE(platform::readDiskFile(a / season::kHighlightsFileName).empty());
 
     // The first game as the "Game Finished" dialog mails it to the statistician.
     core::AddressBookRecord book = core::LoadAddressBook(a);
@@ -117,7 +126,7 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     const auto mail = season::ComposeGameDataMail(a, book, "Mailed Game", first.PlayedGames[0].BoxFile);
     ASSERT_TRUE(mail.written) << mail.message;
 
-    ImportContext ctx{second, era, dice};
+    ImportContext ctx{second, era, dice, &months};
     ImportHooks hooks;
     std::vector<std::string> messages;
     hooks.Critical = [&](const std::string& text, const std::string&) { messages.push_back(text); };
@@ -148,18 +157,14 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     }
     ASSERT_EQ(second.Players.size(), first.Players.size());
     // Every player record alike, byte for byte, but for what each copy draws for itself when it
-    // loads a team (the player's form and the computer manager's scratches) and what the injury
-    // draw of the copy that played leaves beside the return date (the kind of injury, its flag
-    // and the season share it took), which the exchanged game does not carry.
+    // loads a team for a game (the player's form and the computer manager's scratches): a draw
+    // made when the game began, not a count the game posted.
     int recordsDiffering = 0;
     for (std::size_t n = 1; n < first.Players.size(); ++n) {
         const auto& x = first.Players[n];
         core::PlayerRecord y = second.Players[n];
         y.RealityAdjustment = x.RealityAdjustment;
         y.InactiveMark = x.InactiveMark;
-        y.InjuryKind = x.InjuryKind;
-        y.InjuryFlag = x.InjuryFlag;
-        y.ActiveStartMonth = x.ActiveStartMonth;
         const auto here = platform::packRecord(x);
         const auto there = platform::packRecord(y);
         if (here == there) continue;
@@ -171,6 +176,50 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
                           << int(there[at]) << " imported";
     }
     EXPECT_EQ(recordsDiffering, 0);
+    // Every other file the posting wrote for those games, byte for byte.
+    struct Unlike {
+        const char* name;  // a file name, or an extension with its dot
+        const char* why;
+    };
+    static const Unlike kByDesign[] = {
+        {"HKPLAYER", "compared record by record above"},
+        {".flm", "the exchange file carries no film"},
+        {"HKTICKER", "the score ticker follows the games this copy plays as they are played"},
+        {".HKX", "the exchange files themselves"},
+        {".eml", "the mail of the first game"},
+        {".zip", "the mail's zipped exchange file"},
+        {"HKADDRESSBOOK", "the first copy's members, to whom it mailed its first game"},
+    };
+    auto byDesign = [](const std::string& name) {
+        for (const Unlike& u : kByDesign)
+            if (platform::asciiLower(name) == platform::asciiLower(u.name) ||
+                (u.name[0] == '.' && platform::asciiLower(name).ends_with(platform::asciiLower(u.name))))
+                return true;
+        return false;
+    };
+    std::vector<std::string> compared;
+    for (const std::string& name : platform::folderEntryNames(a)) {
+        if (byDesign(name)) continue;
+        compared.push_back(name);
+        EXPECT_TRUE(platform::existsInFolder(b, name)) << name << " is missing from the importing copy";
+        const platform::Bytes here = platform::readDiskFile(a / name);
+        const platform::Bytes there = platform::readDiskFile(platform::findInFolder(b, name));
+        if (here == there) continue;
+        std::size_t at = 0;
+        while (at < here.size() && at < there.size() && here[at] == there[at]) ++at;
+        ADD_FAILURE() << name << " differs first at byte " << at << " of " << here.size() << " here and "
+                      << there.size() << " imported";
+    }
+    for (const std::string& name : platform::folderEntryNames(b))
+        if (!byDesign(name) && !platform::existsInFolder(a, name))
+            ADD_FAILURE() << name << " only in the importing copy";
+    // The files that carry what the games posted are among those compared.
+    for (const char* name : {"HKTEAMS", "SCORES", "HkRecords", "HkLeaders", "HkTop40", "HkInjuryHistory",
+                             "HkHighlights.txt", "BOX1.BOX"})
+        EXPECT_TRUE(std::any_of(
+            compared.begin(), compared.end(),
+            [&](const std::string& n) { return platform::asciiLower(n) == platform::asciiLower(name); }))
+            << name << " was not compared";
     EXPECT_EQ(first.Teams[1].City, pelvane::test::markup::kCity);
     int differing = 0;
     for (std::size_t n = 1; n < first.Players.size() && differing <= 5; ++n) {
