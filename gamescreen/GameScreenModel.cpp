@@ -375,7 +375,7 @@ std::optional<std::string> playCallPromptText(const ScreenInputs& in, int off) {
         return std::nullopt;
     }
     if (drawn == Word::ContinueBox) return team + " make line changes.";
-    if (in.extras.LineChangeMade) return team + " make line changes and click continue.";
+    if (g.flow.LineChangeMade) return team + " make line changes and click continue.";
     switch (drawn) {
         case Word::Shootout:
             return team + " now shooting.";
@@ -503,9 +503,16 @@ bool homeLinesHidden(const ScreenInputs& in, int off) {
            !in.extras.PlayAwaitingDisplay;
 }
 
+// The side whose chosen change waits for the puck to leave its end, 0 none.
+int pendingChangeSide(const Game& g) {
+    return g.marks.LineChangeUnderway[0] == 1 ? g.marks.LineChangeUnderway[1] : 0;
+}
+
+// While a side's change waits, its lineup shows the unit still on the ice.
 int shownSlot(const ScreenInputs& in, int side, int p) {
-    const bool pending = in.extras.LineChangePendingSide == side;
-    return pending ? in.extras.PreviousOnIceSlots[at(side)][at(p)] : in.game.ice.OnIceSlots[at(side)][at(p)];
+    const Game& g = in.game;
+    return pendingChangeSide(g) == side ? g.marks.PreviousOnIce[at(side)][at(p)]
+                                        : g.ice.OnIceSlots[at(side)][at(p)];
 }
 
 bool positionInUse(const ScreenInputs& in, int side, int p) {
@@ -539,8 +546,8 @@ GridModel buildLineup(const ScreenInputs& in, int side, int off, bool hidden) {
         }
         if (slot < 1 || slot > core::kSideSlots) continue;  // a position nobody fills shows empty
         row[0] = p == 6 && g.ice.ExtraAttacker[at(side)] == 1 ? std::string("XA") : positionCode(in, p);
-        const bool changed = in.extras.LineChangePendingSide != 0 && side == off &&
-                             slot != in.extras.PreviousOnIceSlots[at(side)][at(p)];
+        const bool changed =
+            pendingChangeSide(g) != 0 && side == off && slot != g.marks.PreviousOnIce[at(side)][at(p)];
         row[1] = (changed ? "*" : "") + playerAt(g, side, slot).ShortName;
         const long long energy = platform::IntPart(g.energy.PlayerEnergy[at(side)][at(slot)]);
         row[2] = std::to_string(energy) + (energy <= 79 ? "!" : "") + "  ";
@@ -755,7 +762,7 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
                                  drawn == Word::PenaltyShot);
     model.lineChangeFrameShown = drawn != Word::Shootout && !g.modes.WatchingComputerGame;
 
-    model.lineChangeLabelShown = in.extras.LineChangeMade && !engine::IsFaceoff(drawn);
+    model.lineChangeLabelShown = g.flow.LineChangeMade && !engine::IsFaceoff(drawn);
     model.lineChangePending = lineChangePendingText(in);
     if (auto prompt = playCallPromptText(in, off))
         model.playCallPrompt = homeColoured(in, off, std::move(*prompt));

@@ -24,11 +24,8 @@ using platform::Colour;
 // Values the window shows that the game state does not carry yet; the window keeps them at
 // these neutral values until the engine keeps them itself.
 struct ScreenExtras {
-    int PowerPlayShots = 0;                         // shots of the side with more skaters in this power play
-    bool LineChangeMade = false;                    // the deciding side changed lines at this decision point
-    int LineChangePendingSide = 0;                  // side whose chosen change waits; 0 none
-    engine::PerPosition<int> PreviousOnIceSlots{};  // the unit still on the ice while a change waits
-    bool PlayAwaitingDisplay = false;               // a play is resolved and not yet shown
+    int PowerPlayShots = 0;            // shots of the side with more skaters in this power play
+    bool PlayAwaitingDisplay = false;  // a play is resolved and not yet shown
 };
 
 // Everything the model is built from. The pointers may be null: defaults then stand in

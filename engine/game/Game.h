@@ -342,9 +342,10 @@ struct PlayBuffers {
     std::array<int, kPbpLineCapacity + 1> PbpLineEventSides{};   // the side whose event the letter marks
     std::array<char, kPbpLineCapacity + 1> PbpLineEventZones{};  // 'D', 'N', 'O': where it happened; 0 none
     std::array<std::string, kPbpLineCapacity + 1> PbpSpeechLines;
-    std::array<int, kPbpLineCapacity + 1> PbpClockNoteFlags{};
-    std::array<int, kPbpLineCapacity + 1> PbpLineZoneSides{};  // side whose zone the rink redraws at a line
-    std::array<int, kPbpLineCapacity + 1> PbpLineShooters{};   // the shooter's slot on a shot line
+    std::array<int, kPbpLineCapacity + 1> PbpClockNoteFlags{};  // a period's end or the minute left
+    std::array<int, kPbpLineCapacity + 1> PbpMinuteWarnings{};  // of those, the minute left
+    std::array<int, kPbpLineCapacity + 1> PbpLineZoneSides{};   // side whose zone the rink redraws at a line
+    std::array<int, kPbpLineCapacity + 1> PbpLineShooters{};    // the shooter's slot on a shot line
     std::array<int, kPbpLineCapacity + 1>
         PbpLineNamedSlots{};  // side * 100 + slot of the player a line names
     std::array<std::string, kEventSummaryCapacity + 1> EventSummaryLines;
@@ -393,6 +394,7 @@ struct PlayBuffers {
             PbpLineEventSides[i] = 0;
             PbpLineEventZones[i] = 0;
             PbpClockNoteFlags[i] = 0;
+            PbpMinuteWarnings[i] = 0;
             PbpLineZoneSides[i] = 0;
             PbpLineShooters[i] = 0;
             PbpLineNamedSlots[i] = 0;

@@ -114,13 +114,19 @@ void PassLink(GameContext& ctx, std::string_view P, std::string_view R, LinkStar
     } else {
         Set(s, P, " ", Phrase(ctx, kPassesToKind), " ", R);
         if (ctx.dice.RollDie(3) == 1) Set(s, Phrase(ctx, kPassesToKind), " ", R);
+        bool bare = false;
         if (ctx.dice.RollDie(3) == 1) {
             Set(s, "to ", R);
+            bare = true;
             if ((n > 1 && PlayLineText(ctx, n - 1) == "..") || n == 1) {
                 SetPossession(ctx, s, R);
                 TagLineSide(ctx, n, off);
             }
         }
+        // The passers are drawn before a breakout pass may make its receiver the shooter, so
+        // the first passer can be the shooter himself: nobody passes, the puck is simply his,
+        // told as the bare "to" of the pass, with the dice drawn as for any pass.
+        if (!bare && P == R) Set(s, "to ", R);
     }
     if (form.possessionAfterSeparator && PlayLineText(ctx, n - 1) == "..") SetPossession(ctx, s, R);
     if (form.linkTagged) TagLineSide(ctx, n, off);

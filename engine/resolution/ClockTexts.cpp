@@ -101,6 +101,7 @@ void WriteClockTexts(GameContext& ctx) {
                            " period , ");
         }
         g.pbp.PbpClockNoteFlags[static_cast<std::size_t>(n)] = 1;
+        g.pbp.PbpMinuteWarnings[static_cast<std::size_t>(n)] = 1;
     }
 
     if (g.flow.PlayResult == Word::Penalty && !g.modes.FastMode) {

@@ -16,6 +16,7 @@ using engine::Word;
 namespace {
 
 constexpr int kSlots = core::kSideSlots;
+constexpr std::size_t kNetAnnouncementWidth = 50;  // the characters of a line's spoken words that travel
 
 std::string wordText(Word w) { return std::string(engine::Text(w)); }
 
@@ -476,6 +477,10 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
         p.PbpLineTickerLetters[un] = g.pbp.PbpLineEvents[un];
         p.PbpLineTickerSides[un] = g.pbp.PbpLineEventSides[un];
         p.PbpLineCrowdCodes[un] = g.fightIncident.PbpCrowdCodes[un];
+        p.PbpLineAnnouncements[un] = g.pbp.PbpSpeechLines[un].substr(0, kNetAnnouncementWidth);
+        p.PbpLineMinuteWarnings[un] = g.pbp.PbpMinuteWarnings[un];
+        p.PbpLinePeriodEnds[un] =
+            g.pbp.PbpClockNoteFlags[un] == 1 && g.pbp.PbpMinuteWarnings[un] != 1 ? 1 : 0;
         // A queued crowd is heard at full level; only a shot's own crowd has a drawn level, and
         // each screen draws that one when it shows the line.
         p.PbpLineCrowdLevels[un] = p.PbpLineCrowdCodes[un] != 0 ? 1.0f : 0.0f;
@@ -527,8 +532,12 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
             p.ReplayOnIceSlots[s][pos] = g.participants.PlayedOnIceSlots[s][pos];
             p.PreviousOnIceSlots[s][pos] = g.marks.PreviousOnIce[s][pos];
         }
-        for (int k = 1; k <= kSlots; ++k) p.NoStick[s][k] = g.marks.NoStick[s][k];
+        for (int k = 1; k <= kSlots; ++k) {
+            p.NoStick[s][k] = g.marks.NoStick[s][k];
+            p.NoStickAtPlayStart[s][k] = g.marks.NoStickAtPlayStart[s][k];
+        }
     }
+    p.SlotBlockCarried = true;
     // What the headline over the lines reads, as the play began.
     p.PlayStartActingSlot = g.resolution.OpeningActingSlot;
     p.PlayStartMarks = {g.driver.OpeningPuckSide, g.driver.OpeningOtherSide};
@@ -545,7 +554,13 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
     p.TakeawayPosition = g.participants.TakeawayPosition;
     p.DelayedPenaltyPending = g.box.DelayedPenaltyState;
     p.PenaltyMode = g.box.PenaltyEventKind;
+    p.GameKind = g.Sides.GameKind;
+    p.IcingLineIndex = std::clamp(g.narration.IcingVideoLine, 0, kNetPbpLines);
+    p.ReboundOutcome = wordText(g.narration.SaveOutcome);
+    p.LoosePuckOutOfPlay = g.narration.PuckOutOfPlay ? 1 : 0;
+    p.ReboundOutOfPlay = g.endStage.SaveOutOfPlay ? 1 : 0;
     for (int s = 1; s <= 2; ++s) {
+        p.PenaltyCounts[s] = g.box.PenaltySides[s];
         p.SideScoringChances[s] = g.endStage.TeamScoringChances[s];
         for (int pos = 1; pos <= 6; ++pos) p.PenalizedOnIce[s][pos] = g.marks.PenalizedOnIce[s][pos];
     }
@@ -581,6 +596,10 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
         g.pbp.PbpLineEvents[ua] = p.PbpLineTickerLetters[un];
         g.pbp.PbpLineEventSides[ua] = p.PbpLineTickerSides[un];
         g.pbp.PbpLineZoneSides[ua] = p.PbpLineMoveSides[un];
+        g.pbp.PbpSpeechLines[ua] = p.PbpLineAnnouncements[un];
+        g.pbp.PbpMinuteWarnings[ua] = p.PbpLineMinuteWarnings[un];
+        g.pbp.PbpClockNoteFlags[ua] =
+            p.PbpLinePeriodEnds[un] == 1 || p.PbpLineMinuteWarnings[un] == 1 ? 1 : 0;
     }
     // The crowd the host's lines queued (a fight's loud cheer) is heard with the client's lines;
     // lines the play did not fill hold none.
@@ -652,9 +671,22 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
         powerPlayGoals = p.PeriodPowerPlayGoals[s][period];
         chances = p.PeriodScoringChances[s][period];
     });
-    // The players without a stick as this play began are those the play before left so (the
-    // message carries only how the play left them): the upright rink marks them.
-    g.marks.NoStickAtPlayStart = g.marks.NoStick;
+    // The players without a stick as this play began: the upright rink marks them. A host that
+    // sends only how the play left them leaves those the play before left so.
+    if (p.SlotBlockCarried)
+        g.marks.NoStickAtPlayStart = p.NoStickAtPlayStart;
+    else
+        g.marks.NoStickAtPlayStart = g.marks.NoStick;
+    if (!p.GameKind.empty()) g.Sides.GameKind = p.GameKind;  // an older host leaves it unsent
+    g.narration.IcingVideoLine = p.IcingLineIndex;
+    // A play that ended without a save leaves the field blank: the last play's outcome goes.
+    if (p.ReboundOutcome.empty())
+        g.narration.SaveOutcome = Word::Empty;
+    else
+        setWord(g.narration.SaveOutcome, p.ReboundOutcome);
+    g.narration.PuckOutOfPlay = p.LoosePuckOutOfPlay == 1;
+    g.endStage.SaveOutOfPlay = p.ReboundOutOfPlay == 1;
+    g.box.PenaltySides = p.PenaltyCounts;
     for (int s = 1; s <= 2; ++s) {
         g.endStage.TeamScoringChances[s] = p.SideScoringChances[s];
         for (int pos = 1; pos <= 6; ++pos) g.marks.PenalizedOnIce[s][pos] = p.PenalizedOnIce[s][pos];

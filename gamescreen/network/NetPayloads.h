@@ -218,6 +218,10 @@ struct NetShotLine {
     int DefenseState = 0;                 // and whether he is on the ice
     int SecondSlot = 0;                   // the screen's (or deflector's) attacking slot, 1..6
     int DeflectionFlag = 0;
+    // Who stood at the blocker's and the screen's places when the shot was logged (roster slots,
+    // 0 none): the client captions them by these, not by who stands there by the scene.
+    int BlockerRosterSlot = 0;
+    int ScreenerRosterSlot = 0;
     bool operator==(const NetShotLine&) const = default;
 };
 
@@ -247,6 +251,11 @@ struct PlayByPlayPayload {
     // 1 on the line the faceoff's draw plays on, and the side that wins it.
     std::array<int, kNetPbpLines + 1> PbpLineFaceoffFlags{};
     std::array<int, kNetPbpLines + 1> PbpLineFaceoffSides{};
+    // The narrator's words of a line (a blocked shot, a TV timeout, the minute left), cut at 50,
+    // and whether the line ends a period or carries that minute's warning.
+    std::array<std::string, kNetPbpLines + 1> PbpLineAnnouncements;
+    std::array<int, kNetPbpLines + 1> PbpLinePeriodEnds{};
+    std::array<int, kNetPbpLines + 1> PbpLineMinuteWarnings{};
     std::string GoalTimeSpeech, PenaltySpeech, StoppageSpeech;
     int OffenseSide = 1;
     std::string PlaySituation;
@@ -255,6 +264,11 @@ struct PlayByPlayPayload {
     std::array<NetPlayLogEntry, 4> PlayLog;  // j = 1..3: entries PlayLogIndex, -1, -2
     NetPerPosition<int> OnIceSlots{};
     PerSlot<int> NoStick{};  // 1 while the player has no stick
+    // Who had no stick as the play began. It travels in one block with the shots' blocker and
+    // screener roster slots, which an older host does not send: without the block the client
+    // keeps the sticks the play before left and finds the two by their places.
+    PerSlot<int> NoStickAtPlayStart{};
+    bool SlotBlockCarried = false;
     int CurrentPeriod = 1;
     std::string PlayResult;
     std::string NextSituation;
@@ -292,6 +306,12 @@ struct PlayByPlayPayload {
     int TakeawayPosition = 0;       // the on-ice position that took the puck away, 0 none
     int DelayedPenaltyPending = 0;  // 1 signalled in this play, 2 still waiting
     int PenaltyMode = 0;            // the play's penalty: 0 one side, 1 both sides, 2 a fight
+    PerSide<int> PenaltyCounts{};   // the penalties called against each side in the play
+    std::string GameKind;           // "E", "L" or "P"
+    int IcingLineIndex = 0;         // the line the icing is shown from, 0 none
+    std::string ReboundOutcome;     // what followed the play's last save ("FREEZE", "GOALIE-PASS", ...)
+    int LoosePuckOutOfPlay = 0;     // 1: a missed or blocked shot's puck left the ice
+    int ReboundOutOfPlay = 0;       // 1: the save's rebound left the ice
 };
 inline constexpr std::size_t kPbpTailBase = 13676;
 // Empty when the tooltips do not fit the slot.

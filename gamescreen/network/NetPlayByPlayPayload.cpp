@@ -3,6 +3,7 @@
 
 #include "gamescreen/network/NetPayloadFields.h"
 #include "gamescreen/network/NetPayloads.h"
+#include "platform/Text.h"
 
 namespace gamescreen {
 
@@ -19,6 +20,16 @@ std::size_t tooltipChars(const PlayByPlayPayload& p) {
 }
 
 constexpr std::size_t kPbpTooltipBase = 13574;
+
+// The 300 characters the message keeps at 7603 for a speech text the engine never fills carry
+// what the message has no field for: a mark byte, then per line n the blocker's roster slot at
+// +n and the screener's at +50 + n, then who had no stick as the play began, side s and slot k
+// at +100 + 50 (s - 1) + k. A host that does not send them leaves the text blank, so the mark
+// byte tells.
+constexpr std::size_t kSlotBlock = 7603;
+constexpr int kSlotBlockMark = 1;
+constexpr std::size_t kBlockerRosterSlots = kSlotBlock, kScreenerRosterSlots = kSlotBlock + 50;
+constexpr std::size_t kNoStickAtPlayStart = kSlotBlock + 100;
 
 // The shot-video log's tables, line n of each at its base + n (+ width x n for the wider ones).
 void writePbpShotLine(netfields::Writer& w, std::size_t n, const NetShotLine& s) {
@@ -127,6 +138,9 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
         if (p.PbpLineMoveZones[un] != 0) w.text(13050 + un, 1, std::string(1, p.PbpLineMoveZones[un]));
         w.byte(13370 + un, p.PbpLineFaceoffSides[un]);
         w.byte(13421 + un, p.PbpLineFaceoffFlags[un]);
+        w.text(3553 + 50 * un, 50, p.PbpLineAnnouncements[un]);
+        w.byte(8604 + un, p.PbpLinePeriodEnds[un]);
+        w.byte(8655 + un, p.PbpLineMinuteWarnings[un]);
         writePbpShotLine(w, un, p.Shots[un]);
     }
     w.text(6103, 300, p.GoalTimeSpeech);
@@ -134,7 +148,19 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
     w.text(6703, 300, "");
     w.text(7003, 300, p.PeriodEndSpeech);
     w.text(7303, 300, p.StoppageSpeech);
-    w.text(7603, 300, "");
+    w.text(kSlotBlock, 300, "");
+    if (p.SlotBlockCarried) {
+        w.byte(kSlotBlock, kSlotBlockMark);
+        for (int n = 1; n <= kNetPbpLines; ++n) {
+            const auto un = static_cast<std::size_t>(n);
+            w.byte(kBlockerRosterSlots + un, n <= lines ? p.Shots[un].BlockerRosterSlot : 0);
+            w.byte(kScreenerRosterSlots + un, n <= lines ? p.Shots[un].ScreenerRosterSlot : 0);
+        }
+        for (int side = 1; side <= 2; ++side)
+            for (int k = 1; k <= core::kSideSlots; ++k)
+                w.byte(kNoStickAtPlayStart + static_cast<std::size_t>(50 * (side - 1) + k),
+                       p.NoStickAtPlayStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)]);
+    }
     w.byte(7968, p.OffenseSide);
     w.text(7969, 20, p.PlaySituation);
     w.text(7989, 30, p.PlayStartSituation);
@@ -201,6 +227,13 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
         for (int pos = 1; pos <= 6; ++pos)
             w.byte(tail + 10262 + static_cast<std::size_t>(7 * s + pos), p.ReplayOnIceSlots[s][pos]);
     w.text(tail + 10286, 20, p.NextSituation);
+    w.byte(tail + 25, p.LoosePuckOutOfPlay);
+    w.byte(tail + 26, p.ReboundOutOfPlay);
+    w.byte(tail + 10239, p.PenaltyCounts[1]);
+    w.byte(tail + 10240, p.PenaltyCounts[2]);
+    w.text(tail + 10284, 1, p.GameKind);
+    w.byte(tail + 10285, p.IcingLineIndex);
+    w.text(tail + 10306, 20, p.ReboundOutcome);
     return w.bytes;
 }
 
@@ -235,12 +268,32 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
         p.PbpLineMoveZones[un] = zone == ' ' ? 0 : static_cast<char>(zone);
         p.PbpLineFaceoffSides[un] = r.byte(13370 + un);
         p.PbpLineFaceoffFlags[un] = r.byte(13421 + un);
+        p.PbpLineAnnouncements[un] = platform::TrimSpaces(r.text(3553 + 50 * un, 50));
+        p.PbpLinePeriodEnds[un] = r.byte(8604 + un);
+        p.PbpLineMinuteWarnings[un] = r.byte(8655 + un);
         p.Shots[un] = readPbpShotLine(r, un);
         if (!pbpShotLineOk(p.Shots[un])) {
             error =
                 "PLAYBYPLAY: the shot of line " + std::to_string(n) + " names a side or skater out of range";
             return std::nullopt;
         }
+    }
+    p.SlotBlockCarried = r.byte(kSlotBlock) == kSlotBlockMark;
+    if (p.SlotBlockCarried) {
+        for (int n = 1; n <= lines; ++n) {
+            const auto un = static_cast<std::size_t>(n);
+            p.Shots[un].BlockerRosterSlot = r.byte(kBlockerRosterSlots + un);
+            p.Shots[un].ScreenerRosterSlot = r.byte(kScreenerRosterSlots + un);
+            if (!netfields::validSlot(p.Shots[un].BlockerRosterSlot) ||
+                !netfields::validSlot(p.Shots[un].ScreenerRosterSlot)) {
+                error = "PLAYBYPLAY: the shot of line " + std::to_string(n) + " names a skater out of range";
+                return std::nullopt;
+            }
+        }
+        for (int side = 1; side <= 2; ++side)
+            for (int k = 1; k <= core::kSideSlots; ++k)
+                p.NoStickAtPlayStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] =
+                    r.byte(kNoStickAtPlayStart + static_cast<std::size_t>(50 * (side - 1) + k)) == 1 ? 1 : 0;
     }
     p.GoalTimeSpeech = r.text(6103, 300);
     p.PenaltySpeech = r.text(6403, 300);
@@ -338,6 +391,16 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
     p.DelayedPenaltyPending = r.byte(at + 10);
     p.TurnoverKind = r.text(at + 10228, 10);
     p.PenaltyMode = r.byte(at + 10238);
+    p.LoosePuckOutOfPlay = r.byte(at + 25) == 1 ? 1 : 0;
+    p.ReboundOutOfPlay = r.byte(at + 26) == 1 ? 1 : 0;
+    p.PenaltyCounts = {0, r.byte(at + 10239), r.byte(at + 10240)};
+    p.GameKind = r.text(at + 10284, 1);
+    p.IcingLineIndex = r.byte(at + 10285);
+    p.ReboundOutcome = r.text(at + 10306, 20);
+    if (p.IcingLineIndex > kNetPbpLines) {
+        error = "PLAYBYPLAY: the icing's line out of range";
+        return std::nullopt;
+    }
     if (!pbpPlayStartOk(p)) {
         error = "PLAYBYPLAY: a value of the play's start or its marks out of range";
         return std::nullopt;

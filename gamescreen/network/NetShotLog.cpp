@@ -83,6 +83,8 @@ void FillShotTables(PlayByPlayPayload& p, const ShotLog& log) {
         s.DefenseState = log.DefenderExtraOnIce[i];
         s.SecondSlot = log.ScreenSlots[i];
         s.DeflectionFlag = log.DeflectionFlags[i];
+        s.BlockerRosterSlot = log.BlockerSlots[i];
+        s.ScreenerRosterSlot = log.ScreenerSlots[i];
     }
 }
 
@@ -116,9 +118,15 @@ void ApplyShotTables(ShotLog& log, const PlayByPlayPayload& p) {
         log.DefenderExtraOnIce[i] = s.DefenseState;
         log.ScreenSlots[i] = s.SecondSlot;
         log.DeflectionFlags[i] = s.DeflectionFlag;
-        const int defending = s.Side == 1 ? 2 : s.Side == 2 ? 1 : 0;
-        log.BlockerSlots[i] = s.BlockerSlot > 0 ? netPlayedSlot(p, defending, s.BlockerSlot) : 0;
-        log.ScreenerSlots[i] = s.SecondSlot > 0 ? netPlayedSlot(p, s.Side, s.SecondSlot) : 0;
+        if (p.SlotBlockCarried) {
+            log.BlockerSlots[i] = s.BlockerRosterSlot;
+            log.ScreenerSlots[i] = s.ScreenerRosterSlot;
+        } else {
+            // A host that sends no roster slots: who stood at the places as the play was played.
+            const int defending = s.Side == 1 ? 2 : s.Side == 2 ? 1 : 0;
+            log.BlockerSlots[i] = s.BlockerSlot > 0 ? netPlayedSlot(p, defending, s.BlockerSlot) : 0;
+            log.ScreenerSlots[i] = s.SecondSlot > 0 ? netPlayedSlot(p, s.Side, s.SecondSlot) : 0;
+        }
         if (s.VideoFlag == 1) log.ShotLogLine = n;
     }
 }

@@ -409,7 +409,7 @@ TEST(GameScreenPlayCall, PromptBySituation) {
         s.game->flow.RushType = c.rush;
         s.game->ice.ActingPlayerName = "Sorromb";
         s.game->Sides.SideControl[1] = c.control;
-        s.extras.LineChangeMade = c.lineChangeMade;
+        s.game->flow.LineChangeMade = c.lineChangeMade;
         const auto prompt = s.model().playCallPrompt;
         if (c.prompt == nullptr) {
             EXPECT_FALSE(prompt.has_value()) << engine::Text(c.situation);
@@ -523,7 +523,7 @@ TEST(GameScreenPrompt, FaceoffAsksTheDecidingSideForLineChanges) {
     v.City = "Riverton            ";
     v.HomeForeColor = 30000000;  // a colour no screen can show
     v.HomeBackColor = platform::Rgb(0, 0, 128);
-    s.extras.LineChangeMade = true;
+    s.game->flow.LineChangeMade = true;
     auto m = s.model();
     ASSERT_TRUE(m.playCallPrompt.has_value());
     EXPECT_EQ(m.playCallPrompt->text, "Faceoff - Riverton make line changes.");
@@ -661,13 +661,13 @@ TEST(GameScreenLineup, EmptyPositionAndPendingLineChange) {
 
     // The home side's change waits: its rows keep the unit still on the ice, and the deciding
     // visitor sees which of the home rows will change.
-    s.extras.PreviousOnIceSlots = g.ice.OnIceSlots;
+    g.marks.PreviousOnIce = g.ice.OnIceSlots;
     const int incoming = s.slotAt(2, 1);
-    s.extras.PreviousOnIceSlots[2][1] = s.slotAt(2, 2);
-    s.extras.LineChangePendingSide = 2;
+    g.marks.PreviousOnIce[2][1] = s.slotAt(2, 2);
+    g.marks.LineChangeUnderway = {1, 2};
     lineup = s.model().sides[2].lineup;
     EXPECT_EQ(lineup.cells[1][1], g.Sides.SidePlayers[2][static_cast<std::size_t>(s.slotAt(2, 2))].ShortName);
-    s.extras.LineChangePendingSide = 1;
+    g.marks.LineChangeUnderway = {1, 1};
     g.flow.PuckSide = 2;
     lineup = s.model().sides[2].lineup;
     EXPECT_EQ(lineup.cells[1][1], "*" + g.Sides.SidePlayers[2][static_cast<std::size_t>(incoming)].ShortName);

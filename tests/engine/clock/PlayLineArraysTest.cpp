@@ -31,6 +31,7 @@ static_assert(PerLine<decltype(Game::pbp.PbpLineEventSides)>());
 static_assert(PerLine<decltype(Game::pbp.PbpLineEventZones)>());
 static_assert(PerLine<decltype(Game::pbp.PbpSpeechLines)>());
 static_assert(PerLine<decltype(Game::pbp.PbpClockNoteFlags)>());
+static_assert(PerLine<decltype(Game::pbp.PbpMinuteWarnings)>());
 static_assert(PerLine<decltype(Game::participants.PbpLineDrawMark)>());
 static_assert(PerLine<decltype(Game::participants.PbpLineDrawWinner)>());
 static_assert(PerLine<decltype(Game::participants.PbpLineZones)>());

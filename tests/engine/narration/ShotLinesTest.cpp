@@ -485,3 +485,35 @@ TEST(ShotAndPossessionNarration, AFullBufferRefusesTheirLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shot from the defensive zone whose shooter was the breakout pass's receiver after the
+// passers were drawn: V1 shoots and is also the first passer, V3 the second, V2 has the puck.
+TEST(DescribeShot, AShooterWhoIsHisOwnFirstPasserIsNeverToldPassingToHimself) {
+    int told = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        ShotSetUp(env, 4);
+        engine::Game& g = *env.game;
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.narration.PuckHolderName = "V2";
+        g.marks.PasserSlots = {1, 3};
+        g.marks.FirstPasserName = "V1";
+        g.marks.SecondPasserName = "V3";
+        engine::GameContext ctx = env.ctx();
+        ctx.shotNarration.DescribeShot(ctx);
+        bool his = false;  // V1 has been told with the puck
+        for (int n = 1; n <= env.lines(); ++n) {
+            const std::string s = env.line(n);
+            EXPECT_FALSE(s.starts_with("V1 ") && s.ends_with(" V1")) << seed << ": " << s;
+            EXPECT_FALSE(his && s.find("pass") != std::string::npos && s.ends_with(" V1"))
+                << seed << ": " << s;
+            told += his && s == "to V1" ? 1 : 0;
+            his = his || s.ends_with("V1");
+        }
+    }
+    EXPECT_GT(told, 100);  // V1's own puck after the pass to him
+}
+
+}  // namespace

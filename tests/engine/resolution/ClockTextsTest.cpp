@@ -77,6 +77,9 @@ TEST(ClockTexts, OneMinuteNoticeLine) {
         engine::WriteClockTexts(fx.ctx);
         EXPECT_EQ(g.pbp.PbpSpeechLines[static_cast<std::size_t>(c.noticeLine)], c.spoken) << c.period;
         EXPECT_EQ(g.pbp.PbpClockNoteFlags[static_cast<std::size_t>(c.noticeLine)], 1);
+        // The line is marked as the minute's, not as a period's end.
+        for (int n = 1; n <= c.lines; ++n)
+            EXPECT_EQ(g.pbp.PbpMinuteWarnings[static_cast<std::size_t>(n)], n == c.noticeLine ? 1 : 0) << n;
     }
     DriverFixture quiet;  // the minute mark not passed in this play: nothing is said
     quiet.game->clock.PeriodSecondsLeft = 59;

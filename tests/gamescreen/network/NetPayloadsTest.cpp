@@ -508,6 +508,92 @@ TEST(NetPlayByPlay, TheHeadlineTheRecapAndThePlaysMarksStandAtTheirOffsets) {
     EXPECT_FALSE(DecodePlayByPlay(notANumber, error));
 }
 
+// The lines' spoken words and clock marks, the play's leftovers (out-of-play flags, penalty
+// counts, the game's kind, the icing's line, the rebound's outcome) and, in the second speech
+// text the host never fills, the shots' blocker and screener roster slots and who had no stick
+// as the play began, behind a mark byte an older host does not write.
+TEST(NetPlayByPlay, TheLinesWordsThePlaysLeftoversAndTheRosterSlotsStandAtTheirOffsets) {
+    PlayByPlayPayload p;
+    p.LineCount = 50;
+    p.PbpLineTickerTips[3] = "N\xF8rd";  // 4 characters: the tail moves by them
+    p.PbpLineAnnouncements[1] = " one minute remaining in the first period , ";
+    p.PbpLineAnnouncements[50] = "<b>Zo\xEB O'Brien, \"Jr\"</b> & the blocked shot";
+    p.PbpLineMinuteWarnings[1] = 1;
+    p.PbpLinePeriodEnds[50] = 1;
+    p.LoosePuckOutOfPlay = 1;
+    p.ReboundOutOfPlay = 1;
+    p.PenaltyCounts = {0, 2, 3};
+    p.GameKind = "P";
+    p.IcingLineIndex = 49;
+    p.ReboundOutcome = "GOALIE-PASS";
+    p.SlotBlockCarried = true;
+    p.Shots[1].BlockerRosterSlot = 17;
+    p.Shots[50].ScreenerRosterSlot = 50;
+    p.NoStickAtPlayStart[1][1] = 1;
+    p.NoStickAtPlayStart[2][50] = 1;
+    std::string error;
+    auto b = EncodePlayByPlay(p, error);
+    ASSERT_TRUE(b) << error;
+    const std::size_t tail = 13676 + 4;
+    ASSERT_EQ(PlayByPlayTailOffset(p), tail);
+    EXPECT_EQ(textAt(*b, 3553 + 50, 50), p.PbpLineAnnouncements[1] + std::string(6, ' '));
+    EXPECT_EQ(textAt(*b, 3553 + 2500, 50),
+              p.PbpLineAnnouncements[50] + std::string(50 - p.PbpLineAnnouncements[50].size(), ' '));
+    EXPECT_EQ((*b)[8604 + 1], 0);
+    EXPECT_EQ((*b)[8604 + 50], 1);
+    EXPECT_EQ((*b)[8655 + 1], 1);
+    EXPECT_EQ((*b)[8655 + 50], 0);
+    EXPECT_EQ((*b)[tail + 25], 1);
+    EXPECT_EQ((*b)[tail + 26], 1);
+    EXPECT_EQ((*b)[tail + 10239], 2);
+    EXPECT_EQ((*b)[tail + 10240], 3);
+    EXPECT_EQ(textAt(*b, tail + 10284, 1), "P");
+    EXPECT_EQ((*b)[tail + 10285], 49);
+    EXPECT_EQ(textAt(*b, tail + 10306, 20), "GOALIE-PASS" + std::string(9, ' '));
+    EXPECT_EQ((*b)[7603], 1);
+    EXPECT_EQ((*b)[7603 + 1], 17);
+    EXPECT_EQ((*b)[7653 + 50], 50);
+    EXPECT_EQ((*b)[7703 + 1], 1);
+    EXPECT_EQ((*b)[7703 + 50 + 50], 1);
+    EXPECT_EQ((*b)[7703 + 50 + 1], 0);
+    EXPECT_EQ((*b)[7903], 0);  // the reserved text behind it stays untouched
+
+    auto back = DecodePlayByPlay(*b, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->PbpLineAnnouncements[1], "one minute remaining in the first period ,");
+    EXPECT_EQ(back->PbpLineAnnouncements[50], p.PbpLineAnnouncements[50]);
+    EXPECT_EQ(back->PbpLineMinuteWarnings, p.PbpLineMinuteWarnings);
+    EXPECT_EQ(back->PbpLinePeriodEnds, p.PbpLinePeriodEnds);
+    EXPECT_EQ(std::make_pair(back->LoosePuckOutOfPlay, back->ReboundOutOfPlay), std::make_pair(1, 1));
+    EXPECT_EQ(back->PenaltyCounts, p.PenaltyCounts);
+    EXPECT_EQ(back->GameKind, "P");
+    EXPECT_EQ(back->IcingLineIndex, 49);
+    EXPECT_EQ(back->ReboundOutcome, "GOALIE-PASS");
+    EXPECT_TRUE(back->SlotBlockCarried);
+    EXPECT_EQ(back->Shots[1].BlockerRosterSlot, 17);
+    EXPECT_EQ(back->Shots[50].ScreenerRosterSlot, 50);
+    EXPECT_EQ(back->NoStickAtPlayStart, p.NoStickAtPlayStart);
+
+    // Outside input: an icing past the last line, a roster slot past the roster.
+    for (const std::pair<std::size_t, std::uint8_t>& bad :
+         {std::pair<std::size_t, std::uint8_t>{tail + 10285, 51}, {7603 + 1, 51}, {7653 + 50, 51}}) {
+        platform::Bytes wrong = *b;
+        wrong[bad.first] = bad.second;
+        EXPECT_FALSE(DecodePlayByPlay(wrong, error)) << bad.first;
+    }
+
+    // A host that keeps the second speech text blank: no roster slots, no sticks at the start.
+    p.SlotBlockCarried = false;
+    b = EncodePlayByPlay(p, error);
+    ASSERT_TRUE(b) << error;
+    EXPECT_EQ(textAt(*b, 7603, 300), std::string(300, ' '));
+    back = DecodePlayByPlay(*b, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_FALSE(back->SlotBlockCarried);
+    EXPECT_EQ(back->Shots[1].BlockerRosterSlot, 0);
+    EXPECT_EQ(back->NoStickAtPlayStart, PerSlot<int>{});
+}
+
 TEST(NetPlayByPlay, FiftyOneLinesSendFiftyAndTheTrueCount) {
     PlayByPlayPayload p;
     p.LineCount = 51;

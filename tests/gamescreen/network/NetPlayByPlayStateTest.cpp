@@ -123,8 +123,57 @@ TEST(NetPlayByPlayState, HowThePlayBeganTheRecapAndThePlaysMarksReachTheClientsO
     EXPECT_EQ(c.clock.ClockTenths, 0);
 }
 
-// The upright rink marks who had no stick as the play began; the message carries only how the
-// play left them, so the client keeps the play before's.
+// Each line's spoken words (cut at the field's 50) and whether it is the minute's warning or a
+// period's end, and the play's own values the client's presenter reads; a later play without
+// them leaves none of the earlier play's behind.
+TEST(NetPlayByPlayState, TheLinesWordsAndClockMarksAndThePlaysLeftoversReachTheClient) {
+    auto hp = std::make_unique<engine::Game>();
+    auto cp = std::make_unique<engine::Game>();
+    engine::Game& h = *hp;
+    engine::Game& c = *cp;
+    h.pbp.PbpLineCount = 3;
+    const std::string longWords =
+        "<b>Zo\xEB O'Brien, \"Jr\"</b> & \xC5ldervoss, N\xF8rd: a timeout is called now";
+    h.pbp.PbpSpeechLines[1] = longWords;
+    h.pbp.PbpSpeechLines[2] = " one minute remaining in the first period , ";
+    h.pbp.PbpClockNoteFlags[2] = h.pbp.PbpMinuteWarnings[2] = 1;
+    h.pbp.PbpClockNoteFlags[3] = 1;  // the period's end
+    h.box.PenaltySides = {0, 1, 2};
+    h.Sides.GameKind = "P";
+    h.narration.IcingVideoLine = 3;
+    h.narration.SaveOutcome = Word::GoaliePass;
+    h.narration.PuckOutOfPlay = true;
+    h.endStage.SaveOutOfPlay = true;
+    const PlayByPlayPayload sent = FillPlayByPlay(h);
+    EXPECT_EQ(sent.PbpLineMinuteWarnings[2] + sent.PbpLinePeriodEnds[3], 2);
+    EXPECT_EQ(sent.PbpLineMinuteWarnings[3] + sent.PbpLinePeriodEnds[2], 0);
+    c.pbp.PbpClockNoteFlags[1] = c.pbp.PbpMinuteWarnings[1] = 1;  // left by an earlier play
+    sendPlay(h, c);
+    EXPECT_EQ(c.pbp.PbpSpeechLines[1], longWords.substr(0, 50));
+    EXPECT_EQ(c.pbp.PbpSpeechLines[2], "one minute remaining in the first period ,");
+    EXPECT_EQ(c.pbp.PbpClockNoteFlags, h.pbp.PbpClockNoteFlags);
+    EXPECT_EQ(c.pbp.PbpMinuteWarnings, h.pbp.PbpMinuteWarnings);
+    EXPECT_EQ(c.box.PenaltySides, h.box.PenaltySides);
+    EXPECT_EQ(c.Sides.GameKind, "P");
+    EXPECT_EQ(c.narration.IcingVideoLine, 3);
+    EXPECT_EQ(c.narration.SaveOutcome, Word::GoaliePass);
+    EXPECT_TRUE(c.narration.PuckOutOfPlay);
+    EXPECT_TRUE(c.endStage.SaveOutOfPlay);
+
+    auto quiet = std::make_unique<engine::Game>();
+    quiet->Sides.GameKind = "P";
+    quiet->pbp.PbpLineCount = 3;
+    sendPlay(*quiet, c);
+    EXPECT_EQ(c.pbp.PbpSpeechLines[1], "");
+    EXPECT_EQ(c.pbp.PbpClockNoteFlags[2] + c.pbp.PbpClockNoteFlags[3] + c.pbp.PbpMinuteWarnings[2], 0);
+    EXPECT_EQ(c.box.PenaltySides, (core::PerSide<int>{}));
+    EXPECT_EQ(c.narration.IcingVideoLine, 0);
+    EXPECT_EQ(c.narration.SaveOutcome, Word::Empty);
+    EXPECT_FALSE(c.narration.PuckOutOfPlay || c.endStage.SaveOutOfPlay);
+}
+
+// The upright rink marks who had no stick as the play began: the host's own, which need not be
+// whom the play before left without (a stick handed back between plays).
 TEST(NetPlayByPlayState, WhoHadNoStickAsThePlayBeganIsWhomThePlayBeforeLeftWithout) {
     auto hp = std::make_unique<engine::Game>();
     auto cp = std::make_unique<engine::Game>();
@@ -139,6 +188,12 @@ TEST(NetPlayByPlayState, WhoHadNoStickAsThePlayBeganIsWhomThePlayBeforeLeftWitho
     sendPlay(h, c);
     EXPECT_EQ(c.marks.NoStickAtPlayStart, h.marks.NoStickAtPlayStart);
     EXPECT_EQ(c.marks.NoStick, h.marks.NoStick);
+    // The third play begins with side 1's player given a stick back and breaks none.
+    h.marks.NoStick[1][7] = 0;
+    h.marks.NoStickAtPlayStart = h.marks.NoStick;
+    sendPlay(h, c);
+    EXPECT_EQ(c.marks.NoStickAtPlayStart[1][7], 0);
+    EXPECT_EQ(c.marks.NoStickAtPlayStart[2][3], 1);
 }
 
 }  // namespace

@@ -153,6 +153,17 @@ TEST(NetShotLog, TheClientsLogReadsAsTheHostsForEveryLineAndEveryField) {
     EXPECT_FALSE(ClientPlay(quiet).log.Has(1));
 }
 
+// Who blocked and screened comes by roster slot, not by place: a skater who came on in the
+// play's own line change stood at the place for a later shot than the one he blocked.
+TEST(NetShotLog, TheBlockerAndTheScreenerArriveAsTheHostLoggedThem) {
+    HostPlay host;
+    host.log.BlockerSlots[1] = 9;    // at position 3 when he blocked; not who played there
+    host.log.ScreenerSlots[3] = 10;  // nor the screen of line 3
+    const ClientPlay client(host);
+    EXPECT_EQ(client.log.BlockerSlots, host.log.BlockerSlots);
+    EXPECT_EQ(client.log.ScreenerSlots, host.log.ScreenerSlots);
+}
+
 // The client draws the host's shot on its own screen: from the rink both showed for the next
 // decision, with the same dice, its scene is the host's marker for marker (place, caption,
 // shown) on both rinks, and its play-start picture the host's.

@@ -227,6 +227,7 @@ TEST(PlayPresentationWindow, PenaltyClocksShowBesideTheGameClock) {
     engine::Game& g = *f.s.game;
     g.Sides.SidePlayers[2][4].ShortName = "Name";
     g.box.PenaltyBoxSeconds[2][4] = 125;
+    g.box.ShorthandedPenalty[2][4] = 1;
     f.w.RefreshGameScreen(g);
     EXPECT_TRUE(f.w.PenaltyBoxLabel[11]->isVisible());
     EXPECT_EQ(f.w.PenaltyBoxLabel[11]->text(), " Name 2:05 ");
