@@ -8,11 +8,14 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <set>
+#include <string_view>
 #include <system_error>
 
 #include "platform/FolderLock.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/TempFiles.h"
 
@@ -71,10 +74,36 @@ std::string folderKey(const fs::path& folder) {
 // elsewhere still finds its files; a file of another folder (the all-leagues records book) by
 // its whole path.
 std::string storedName(const std::string& ownKey, const fs::path& file) {
-    return folderKey(file.parent_path()) == ownKey ? file.filename().string() : file.string();
+    // Written as the recovery reads it: absolute, with no "." or ".." part.
+    return folderKey(file.parent_path()) == ownKey ? file.filename().string()
+                                                   : fs::absolute(file).lexically_normal().string();
 }
-fs::path fromStoredName(const fs::path& folder, const std::string& name) {
-    return name.find('/') == std::string::npos ? folder / name : fs::path(name);
+bool bareName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+// A whole path is followed only to the one file of another folder a journal may name, and only
+// when it is plainly that file: absolute, with no empty, "." or ".." part to lead elsewhere. A
+// league folder may come from anyone, and its journal must not reach any other file.
+bool allowedWholePath(std::string_view name, std::string_view outsideFileName) {
+    if (outsideFileName.empty() || name.size() < 2 || name.front() != '/' ||
+        name.find('\0') != std::string_view::npos)
+        return false;
+    std::string_view part;
+    for (std::size_t at = 1; at <= name.size();) {
+        const std::size_t slash = std::min(name.find('/', at), name.size());
+        part = name.substr(at, slash - at);
+        if (part.empty() || part == "." || part == "..") return false;
+        at = slash + 1;
+    }
+    return asciiLower(std::string(part)) == asciiLower(std::string(outsideFileName));
+}
+// Where a step's file is; nullopt when the journal names a file it may not change.
+std::optional<fs::path> fromStoredName(const fs::path& folder, const std::string& name,
+                                       std::string_view outsideFileName) {
+    if (bareName(name)) return folder / name;
+    if (allowedWholePath(name, outsideFileName)) return fs::path(name);
+    return std::nullopt;
 }
 
 void putU16(Bytes& out, std::uint16_t v) {
@@ -178,8 +207,10 @@ Bytes journalText(const fs::path& folder, const std::vector<Step>& steps) {
 
 // The journal's steps, pointing into `text`; `whole` tells whether its commit mark is there and
 // every checksum agrees, `undoable` whether its steps carry the bytes that undo them.
-std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& whole, bool& undoable) {
+std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, std::string_view outsideFileName,
+                               bool& whole, bool& undoable, bool& outside) {
     whole = false;
+    outside = false;
     std::vector<Step> steps;
     Reader r(text);
     const std::uint8_t* magic = r.span(sizeof kMagic);
@@ -204,7 +235,12 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& 
         }
         Step s;
         s.kind = static_cast<StepKind>(kind);
-        s.file = fromStoredName(folder, r.text());
+        const std::string name = r.text();
+        const std::optional<fs::path> file = fromStoredName(folder, name, outsideFileName);
+        const bool wholePath = !bareName(name);
+        // Judged once the step's checksum agrees: a damaged step is damage, not a stranger's.
+        bool refused = !file;
+        s.file = file.value_or(folder);
         switch (s.kind) {
             case StepKind::Length:
                 s.offset = r.number(8);
@@ -223,8 +259,11 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& 
             case StepKind::Remove: {
                 const std::string other = r.text();
                 // The temporary and set-aside names are bare names beside their file.
-                if (other.empty() || other.find('/') != std::string::npos || other == "." || other == "..")
-                    return steps;
+                if (!bareName(other)) return steps;
+                // Beside a file of another folder, only a name of the temporary naming is touched.
+                if (file && wholePath &&
+                    asciiLower(other).rfind(asciiLower("." + s.file.filename().string() + ".tmp"), 0) != 0)
+                    refused = true;
                 s.other = s.file.parent_path() / other;
                 if (s.kind == StepKind::Rename) {
                     s.offset = r.number(8);
@@ -238,6 +277,10 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& 
         const std::size_t end = r.at();
         const auto crc = r.number(4);
         if (!r.ok() || crc != Crc32(text.data() + start, end - start)) return steps;
+        if (refused) {
+            outside = true;
+            return steps;
+        }
         steps.push_back(std::move(s));
     }
     return steps;
@@ -737,9 +780,26 @@ void undoStep(const Step& s, std::set<fs::path>& touched) {
 
 std::string quotedName(const fs::path& file) { return "\"" + file.filename().string() + "\""; }
 
+// Keeps a journal that named a file it may not change beside the league's files, under a name
+// that says so (it is evidence of what was tried, and no file of ours is named so): the name it
+// was kept under, or empty when it could not be moved.
+std::string setAside(const fs::path& journal) {
+    const std::string base = std::string(kJournalFileName) + " (names files outside the folder, not applied)";
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = n == 1 ? base : base + " " + std::to_string(n);
+        const fs::path aside = journal.parent_path() / name;
+        // Never over an earlier one kept so; the folder's lock keeps others away meanwhile.
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        if (hookSays(aside) != 0 || std::rename(journal.c_str(), aside.c_str()) != 0) return {};
+        return name;
+    }
+    return {};
+}
+
 }  // namespace
 
-JournalRecovery RecoverJournal(const fs::path& folder, std::string* why) {
+JournalRecovery RecoverJournal(const fs::path& folder, std::string* why, std::string_view outsideFileName) {
     const fs::path journal = folder / kJournalFileName;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(journal, ec))) {
@@ -752,7 +812,14 @@ JournalRecovery RecoverJournal(const fs::path& folder, std::string* why) {
     if (lock.acquire(folder) == FolderLock::Outcome::InUse) return JournalRecovery::Busy;
     const Bytes text = readWholeFile(journal);
     bool whole = false, undoable = false;
-    const std::vector<Step> steps = parseJournal(folder, text, whole, undoable);
+    bool outside = false;
+    const std::vector<Step> steps = parseJournal(folder, text, outsideFileName, whole, undoable, outside);
+    if (outside) {
+        const std::string kept = setAside(journal);
+        if (why) *why = kept.empty() ? std::string(kJournalFileName) : kept;
+        if (!kept.empty()) flushPath(folder, true);
+        return JournalRecovery::SetAside;
+    }
     JournalRecovery outcome = whole ? JournalRecovery::Replayed : JournalRecovery::Discarded;
     bool changed = false;
     if (whole) {
