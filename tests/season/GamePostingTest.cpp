@@ -204,7 +204,8 @@ TEST_F(GamePostingTest, SingleGameRecordsReachTheLeagueBookAndTheAllTimeBook) {
 // it whole in the all-leagues records book too, whose file the journal names by its whole path.
 TEST_F(GamePostingTest, AKilledPostingIsMadeWholeInTheAllTimeBookAtTheNextOpen) {
     overtimeHomeWin();
-    const std::filesystem::path allTime = tmp.path() / "Hockey";
+    // Named as a data folder given with a "." part: the journal names the book plainly.
+    const std::filesystem::path allTime = tmp.path() / "Hockey" / ".";
     std::filesystem::create_directories(allTime);
     league().Rules.LeagueRules.AllTimeRecords = 1;
     const pid_t child = fork();
@@ -224,7 +225,7 @@ TEST_F(GamePostingTest, AKilledPostingIsMadeWholeInTheAllTimeBookAtTheNextOpen) 
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     const platform::Bytes journal = platform::readDiskFile(fx.folder / platform::kJournalFileName);
-    const std::string book = (allTime / core::kRecordsFileName).string();
+    const std::string book = (tmp.path() / "Hockey" / core::kRecordsFileName).string();
     ASSERT_NE(std::search(journal.begin(), journal.end(), book.begin(), book.end()), journal.end());
 
     core::League again;
