@@ -92,13 +92,13 @@ std::string loadError(const fs::path& folder) {
     return "(loaded)";
 }
 
-// A whole journal as a killed save leaves it, its steps not yet made: each step writes its bytes
-// at the start of the named file, or (with `temporary` given) puts that temporary file, beside
-// it, in its place.
+// A journal as a killed save leaves it, its steps not yet made: each step writes its bytes at
+// the start of the named file, or (with `temporary` given) puts that temporary file, beside it, in
+// its place. Unfinished: without its commit mark.
 struct JournalStep {
     std::string name, bytes, temporary;
 };
-platform::Bytes wholeJournal(const std::vector<JournalStep>& steps) {
+platform::Bytes wholeJournal(const std::vector<JournalStep>& steps, bool finished = true) {
     platform::Bytes out = {'P', 'H', 'J', '2'};
     const auto number = [&](std::uint64_t v, int width) {
         for (int i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -125,6 +125,7 @@ platform::Bytes wholeJournal(const std::vector<JournalStep>& steps) {
         }
         number(platform::Crc32(out.data() + start, out.size() - start), 4);
     }
+    if (!finished) return out;
     const std::uint32_t whole = platform::Crc32(out.data(), out.size());
     out.push_back(0xEE);
     number(steps.size(), 4);
@@ -382,6 +383,7 @@ TEST(LeagueSafety, AJournalNamingFilesOutsideTheLeagueIsKeptAsideAndNotApplied) 
         std::string name, temporary;
         bool applied;
         fs::path written;  // the file the journal's outside step changes when it is followed
+        bool finished = true;
     } cases[] = {
         {"up out of the league", "../victim", "", false, tmp.path() / "victim"},
         {"another folder's file", (elsewhere / "victim").string(), "", false, elsewhere / "victim"},
@@ -398,6 +400,7 @@ TEST(LeagueSafety, AJournalNamingFilesOutsideTheLeagueIsKeptAsideAndNotApplied) 
         {"the league folder itself", ".", "", false, books / "HKRECORDS"},
         {"another file put in the records book's place", (books / "HKRECORDS").string(), "Notes", false,
          books / "HKRECORDS"},
+        {"up out of the league, unfinished", "../victim", "", false, tmp.path() / "victim", false},
     };
     const std::string keptAs = "Hockey-Journal (names files outside the folder, not applied)";
     for (const Case& c : cases) {
@@ -410,7 +413,8 @@ TEST(LeagueSafety, AJournalNamingFilesOutsideTheLeagueIsKeptAsideAndNotApplied) 
         fs::remove(league / "Planted");
         // The league's own step comes first: nothing of a refused journal is made.
         const platform::Bytes journal = wholeJournal(
-            {{"Planted", "planted", ""}, {c.name, c.temporary.empty() ? "owned" : notes, c.temporary}});
+            {{"Planted", "planted", ""}, {c.name, c.temporary.empty() ? "owned" : notes, c.temporary}},
+            c.finished);
         platform::writeFileAtomic(league / platform::kJournalFileName, journal);
 
         core::League read;
