@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "platform/FolderLock.h"
+#include "platform/JournalNames.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/TempFiles.h"
@@ -78,34 +79,6 @@ std::string storedName(const std::string& ownKey, const fs::path& file) {
     return folderKey(file.parent_path()) == ownKey ? file.filename().string()
                                                    : fs::absolute(file).lexically_normal().string();
 }
-bool bareName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
-}
-// A whole path is followed only to the one file of another folder a journal may name, and only
-// when it is plainly that file: absolute, with no empty, "." or ".." part to lead elsewhere. A
-// league folder may come from anyone, and its journal must not reach any other file.
-bool allowedWholePath(std::string_view name, std::string_view outsideFileName) {
-    if (outsideFileName.empty() || name.size() < 2 || name.front() != '/' ||
-        name.find('\0') != std::string_view::npos)
-        return false;
-    std::string_view part;
-    for (std::size_t at = 1; at <= name.size();) {
-        const std::size_t slash = std::min(name.find('/', at), name.size());
-        part = name.substr(at, slash - at);
-        if (part.empty() || part == "." || part == "..") return false;
-        at = slash + 1;
-    }
-    return asciiLower(std::string(part)) == asciiLower(std::string(outsideFileName));
-}
-// Where a step's file is; nullopt when the journal names a file it may not change.
-std::optional<fs::path> fromStoredName(const fs::path& folder, const std::string& name,
-                                       std::string_view outsideFileName) {
-    if (bareName(name)) return folder / name;
-    if (allowedWholePath(name, outsideFileName)) return fs::path(name);
-    return std::nullopt;
-}
-
 void putU16(Bytes& out, std::uint16_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -236,8 +209,8 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, std::s
         Step s;
         s.kind = static_cast<StepKind>(kind);
         const std::string name = r.text();
-        const std::optional<fs::path> file = fromStoredName(folder, name, outsideFileName);
-        const bool wholePath = !bareName(name);
+        const std::optional<fs::path> file = JournalStepFile(folder, name, outsideFileName);
+        const bool wholePath = !IsJournalBareName(name);
         // Judged once the step's checksum agrees: a damaged step is damage, not a stranger's.
         bool refused = !file;
         s.file = file.value_or(folder);
@@ -259,7 +232,7 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, std::s
             case StepKind::Remove: {
                 const std::string other = r.text();
                 // The temporary and set-aside names are bare names beside their file.
-                if (!bareName(other)) return steps;
+                if (!IsJournalBareName(other)) return steps;
                 // Beside a file of another folder, only a name of the temporary naming is touched.
                 if (file && wholePath &&
                     asciiLower(other).rfind(asciiLower("." + s.file.filename().string() + ".tmp"), 0) != 0)
