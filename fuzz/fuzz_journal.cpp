@@ -3,12 +3,10 @@
 // with the name's length, the bare name, four bytes with the file's length (little-endian; a
 // last file may be cut short) and its bytes; the file "Hockey-Journal" among them is the
 // journal. The recovery either leaves no journal behind or throws platform::FileError: a crash,
-// undefined behaviour, a leak, any other exception or a journal still there is a fault. A
-// journal may name files of other folders by their whole paths, and a recovery's roll-back and
-// discard remove and write files without asking the change hook: a journal that holds a '/'
-// anywhere is left unread, so the target never touches a file outside the run's folder (a bare
-// name, ".." included, stays inside it).
-#include <algorithm>
+// undefined behaviour, a leak, any other exception or a journal still there is a fault; a
+// journal set aside must be there under the name the recovery gives. The recovery is given no
+// file of another folder that a journal may name, so every whole path (and "." or "..") makes
+// the journal one that is set aside: the target never touches a file outside the run's folder.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -36,27 +34,23 @@ bool bareName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
-// Writes the input's files; false when the journal among them could name a path.
-bool writeFolder(const std::uint8_t* data, std::size_t size) {
+// Writes the input's files.
+void writeFolder(const std::uint8_t* data, std::size_t size) {
     std::size_t at = 0;
     while (at < size) {
         const std::size_t nameLength = data[at++];
-        if (size - at < nameLength) return true;
+        if (size - at < nameLength) return;
         const std::string name(reinterpret_cast<const char*>(data + at), nameLength);
         at += nameLength;
         std::size_t length = 0;
         for (int k = 0; k < 4 && at < size; ++k) length |= static_cast<std::size_t>(data[at++]) << (8 * k);
         if (length > size - at) length = size - at;
-        if (name == platform::kJournalFileName &&
-            std::find(data + at, data + at + length, std::uint8_t{'/'}) != data + at + length)
-            return false;
         if (bareName(name)) {
             std::ofstream out(folder() / name, std::ios::binary);
             out.write(reinterpret_cast<const char*>(data + at), static_cast<std::streamsize>(length));
         }
         at += length;
     }
-    return true;
 }
 
 }  // namespace
@@ -64,12 +58,16 @@ bool writeFolder(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder(), ec)) fs::remove_all(entry.path(), ec);
-    if (!writeFolder(data, size)) return 0;
+    writeFolder(data, size);
     try {
         std::string why;
         const platform::JournalRecovery done = platform::RecoverJournal(folder(), &why);
         if (done != platform::JournalRecovery::Busy && fs::exists(folder() / platform::kJournalFileName)) {
             std::fprintf(stderr, "the journal is still there after its recovery (%s)\n", why.c_str());
+            std::abort();
+        }
+        if (done == platform::JournalRecovery::SetAside && !fs::exists(folder() / why)) {
+            std::fprintf(stderr, "the journal set aside is not there as \"%s\"\n", why.c_str());
             std::abort();
         }
     } catch (const platform::FileError&) {

@@ -8,11 +8,15 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <set>
+#include <string_view>
 #include <system_error>
 
 #include "platform/FolderLock.h"
+#include "platform/JournalNames.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/TempFiles.h"
 
@@ -71,12 +75,10 @@ std::string folderKey(const fs::path& folder) {
 // elsewhere still finds its files; a file of another folder (the all-leagues records book) by
 // its whole path.
 std::string storedName(const std::string& ownKey, const fs::path& file) {
-    return folderKey(file.parent_path()) == ownKey ? file.filename().string() : file.string();
+    // Written as the recovery reads it: absolute, with no "." or ".." part.
+    return folderKey(file.parent_path()) == ownKey ? file.filename().string()
+                                                   : fs::absolute(file).lexically_normal().string();
 }
-fs::path fromStoredName(const fs::path& folder, const std::string& name) {
-    return name.find('/') == std::string::npos ? folder / name : fs::path(name);
-}
-
 void putU16(Bytes& out, std::uint16_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -178,8 +180,10 @@ Bytes journalText(const fs::path& folder, const std::vector<Step>& steps) {
 
 // The journal's steps, pointing into `text`; `whole` tells whether its commit mark is there and
 // every checksum agrees, `undoable` whether its steps carry the bytes that undo them.
-std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& whole, bool& undoable) {
+std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, std::string_view outsideFileName,
+                               bool& whole, bool& undoable, bool& outside) {
     whole = false;
+    outside = false;
     std::vector<Step> steps;
     Reader r(text);
     const std::uint8_t* magic = r.span(sizeof kMagic);
@@ -204,7 +208,12 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& 
         }
         Step s;
         s.kind = static_cast<StepKind>(kind);
-        s.file = fromStoredName(folder, r.text());
+        const std::string name = r.text();
+        const std::optional<fs::path> file = JournalStepFile(folder, name, outsideFileName);
+        const bool wholePath = !IsJournalBareName(name);
+        // Judged once the step's checksum agrees: a damaged step is damage, not a stranger's.
+        bool refused = !file;
+        s.file = file.value_or(folder);
         switch (s.kind) {
             case StepKind::Length:
                 s.offset = r.number(8);
@@ -223,8 +232,11 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& 
             case StepKind::Remove: {
                 const std::string other = r.text();
                 // The temporary and set-aside names are bare names beside their file.
-                if (other.empty() || other.find('/') != std::string::npos || other == "." || other == "..")
-                    return steps;
+                if (!IsJournalBareName(other)) return steps;
+                // Beside a file of another folder, only a name of the temporary naming is touched.
+                if (file && wholePath &&
+                    asciiLower(other).rfind(asciiLower("." + s.file.filename().string() + ".tmp"), 0) != 0)
+                    refused = true;
                 s.other = s.file.parent_path() / other;
                 if (s.kind == StepKind::Rename) {
                     s.offset = r.number(8);
@@ -238,6 +250,10 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, bool& 
         const std::size_t end = r.at();
         const auto crc = r.number(4);
         if (!r.ok() || crc != Crc32(text.data() + start, end - start)) return steps;
+        if (refused) {
+            outside = true;
+            return steps;
+        }
         steps.push_back(std::move(s));
     }
     return steps;
@@ -737,9 +753,26 @@ void undoStep(const Step& s, std::set<fs::path>& touched) {
 
 std::string quotedName(const fs::path& file) { return "\"" + file.filename().string() + "\""; }
 
+// Keeps a journal that named a file it may not change beside the league's files, under a name
+// that says so (it is evidence of what was tried, and no file of ours is named so): the name it
+// was kept under, or empty when it could not be moved.
+std::string setAside(const fs::path& journal) {
+    const std::string base = std::string(kJournalFileName) + " (names files outside the folder, not applied)";
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = n == 1 ? base : base + " " + std::to_string(n);
+        const fs::path aside = journal.parent_path() / name;
+        // Never over an earlier one kept so; the folder's lock keeps others away meanwhile.
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        if (hookSays(aside) != 0 || std::rename(journal.c_str(), aside.c_str()) != 0) return {};
+        return name;
+    }
+    return {};
+}
+
 }  // namespace
 
-JournalRecovery RecoverJournal(const fs::path& folder, std::string* why) {
+JournalRecovery RecoverJournal(const fs::path& folder, std::string* why, std::string_view outsideFileName) {
     const fs::path journal = folder / kJournalFileName;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(journal, ec))) {
@@ -752,7 +785,14 @@ JournalRecovery RecoverJournal(const fs::path& folder, std::string* why) {
     if (lock.acquire(folder) == FolderLock::Outcome::InUse) return JournalRecovery::Busy;
     const Bytes text = readWholeFile(journal);
     bool whole = false, undoable = false;
-    const std::vector<Step> steps = parseJournal(folder, text, whole, undoable);
+    bool outside = false;
+    const std::vector<Step> steps = parseJournal(folder, text, outsideFileName, whole, undoable, outside);
+    if (outside) {
+        const std::string kept = setAside(journal);
+        if (why) *why = kept.empty() ? std::string(kJournalFileName) : kept;
+        if (!kept.empty()) flushPath(folder, true);
+        return JournalRecovery::SetAside;
+    }
     JournalRecovery outcome = whole ? JournalRecovery::Replayed : JournalRecovery::Discarded;
     bool changed = false;
     if (whole) {

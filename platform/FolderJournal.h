@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,7 @@ struct JournalFile {
 // steps already made are undone).
 void CommitJournal(const std::filesystem::path& folder, const std::vector<JournalFile>& files);
 
-enum class JournalRecovery { None, Replayed, Discarded, RolledBack, Busy };
+enum class JournalRecovery { None, Replayed, Discarded, RolledBack, Busy, SetAside };
 // What a folder's journal left: a whole one is made again, one without its commit mark (or
 // damaged) is thrown away; the temporary files a killed commit wrote go either way. A whole one
 // whose new files are not all there whole (a temporary removed or damaged since) cannot be made
@@ -54,7 +55,13 @@ enum class JournalRecovery { None, Replayed, Discarded, RolledBack, Busy };
 // its own. A journal whose changes are all in the files already needs no write: one that cannot
 // be removed then stays for the next commit to remove. Throws FileError when a whole journal
 // cannot be made or taken back.
-JournalRecovery RecoverJournal(const std::filesystem::path& folder, std::string* why = nullptr);
+// A step names a file of the folder by its bare name; a file of another folder only when its whole
+// path is absolute, holds no empty, "." or ".." part, and ends in `outsideFileName` (any letter
+// case; empty: none). A journal with any other step is not acted on at all (SetAside): it is
+// renamed to a name saying so, given in `why` ("Hockey-Journal" when it could not be renamed),
+// and every file stays as it stands.
+JournalRecovery RecoverJournal(const std::filesystem::path& folder, std::string* why = nullptr,
+                               std::string_view outsideFileName = {});
 
 // For tests: called before each change the journal's commit makes on disk (a write of a
 // temporary file or of the journal, a write, length change, rename or removal in place, the

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/records/RecordsBook.h"
 #include "core/records/ScheduleEntry.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/settings/WordLists.h"
@@ -115,7 +116,8 @@ bool keepsAllTimeRecords(const PostingContext& ctx) {
 // memory is read again from its files: nothing of the game stays, and a retry posts it once.
 class PostingTransaction {
 public:
-    explicit PostingTransaction(PostingContext& ctx) : ctx_(ctx), transaction_(ctx.league.LeagueFolder) {
+    explicit PostingTransaction(PostingContext& ctx)
+        : ctx_(ctx), transaction_(ctx.league.LeagueFolder, core::kRecordsFileName) {
         if (keepsAllTimeRecords(ctx)) transaction_.store().cover(ctx.allTimeRecordsFolder);
     }
     PostingTransaction(const PostingTransaction&) = delete;

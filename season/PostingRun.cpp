@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/records/RecordsBook.h"
 #include "platform/FolderStore.h"
 #include "platform/RecordFile.h"
 #include "platform/Text1252.h"
@@ -127,7 +128,7 @@ PostingRun::PostingRun(core::League& league, const core::EraTable* era,
                        std::chrono::milliseconds commitInterval)
     : league_(league), era_(era) {
     try {
-        store_ = std::make_unique<platform::FolderStore>(league.LeagueFolder);
+        store_ = std::make_unique<platform::FolderStore>(league.LeagueFolder, core::kRecordsFileName);
         store_->setGroupInterval(era ? commitInterval : std::chrono::milliseconds{0});
         // A group's files are written while the run plays on; Commit() waits for them.
         store_->setBackgroundCommits(era != nullptr);

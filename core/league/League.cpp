@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/league/PlayedGamesCheck.h"
+#include "core/records/RecordsBook.h"
 #include "core/records/ScheduleFiles.h"
 #include "platform/FolderJournal.h"
 #include "platform/Paths.h"
@@ -77,10 +78,19 @@ LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueF
     // A posting that a killed program left half made is made whole, thrown away when its journal
     // was not finished, or taken back when a new file it was to add has gone, before any file is read.
     std::string unfinished;
-    const platform::JournalRecovery recovery = platform::RecoverJournal(leagueFolder, &unfinished);
+    // The journal may name the all-leagues records book by its whole path, and no other file
+    // outside the league.
+    const platform::JournalRecovery recovery =
+        platform::RecoverJournal(leagueFolder, &unfinished, kRecordsFileName);
     try {
         LeagueLoadReport report = loadLeagueCopy(league, leagueFolder, era);
-        if (recovery == platform::JournalRecovery::RolledBack)
+        if (recovery == platform::JournalRecovery::SetAside)
+            report.messages.insert(
+                report.messages.begin(),
+                "The league's journal of an unfinished save named files outside the league and was not "
+                "applied: the league is opened as its files stand, and the journal is kept as \"" +
+                    unfinished + "\" in the league folder.");
+        else if (recovery == platform::JournalRecovery::RolledBack)
             report.messages.insert(
                 report.messages.begin(),
                 "When the program last stopped it was saving the games just played, and that "

@@ -1,6 +1,9 @@
 // Posting a finished game into the league's files: standings, players, schedule and scores, the
 // record books, streaks, injuries, and each team's and player's counters.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "core/league/League.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/RecordsBook.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/teamload/TeamLoad.h"
 #include "platform/Bytes.h"
+#include "platform/FolderJournal.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "season/BoxScoreFile.h"
 #include "season/GamePosting.h"
@@ -192,6 +198,42 @@ TEST_F(GamePostingTest, SingleGameRecordsReachTheLeagueBookAndTheAllTimeBook) {
         EXPECT_EQ(core::LoadRecords(allTimeBook, fx.folder).Record(2, 3).RecordValues[0],
                   c.inAllTime ? 3 : 0);
     }
+}
+
+// A posting killed once its journal was on disk, before any file was changed: the next open makes
+// it whole in the all-leagues records book too, whose file the journal names by its whole path.
+TEST_F(GamePostingTest, AKilledPostingIsMadeWholeInTheAllTimeBookAtTheNextOpen) {
+    overtimeHomeWin();
+    // Named as a data folder given with a "." part: the journal names the book plainly.
+    const std::filesystem::path allTime = tmp.path() / "Hockey" / ".";
+    std::filesystem::create_directories(allTime);
+    league().Rules.LeagueRules.AllTimeRecords = 1;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::SetJournalChangeHook([written = false](const std::filesystem::path& file) mutable {
+            if (written) ::raise(SIGKILL);
+            written = file.filename() == platform::kJournalFileName;
+            return 0;
+        });
+        season::PostingContext pc{league(), sides(), game, ctx->era, ctx->dice};
+        pc.allTimeRecordsFolder = allTime;
+        season::PostFinishedGame(pc);
+        _exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const platform::Bytes journal = platform::readDiskFile(fx.folder / platform::kJournalFileName);
+    const std::string book = (tmp.path() / "Hockey" / core::kRecordsFileName).string();
+    ASSERT_NE(std::search(journal.begin(), journal.end(), book.begin(), book.end()), journal.end());
+
+    core::League again;
+    const core::LeagueLoadReport report = core::LoadLeague(again, fx.folder, ctx->era);
+    EXPECT_TRUE(report.messages.empty()) << report.messages.front();
+    EXPECT_FALSE(std::filesystem::exists(fx.folder / platform::kJournalFileName));
+    std::filesystem::path allTimeBook = allTime;
+    EXPECT_EQ(core::LoadRecords(allTimeBook, fx.folder).Record(2, 3).RecordValues[0], 3);
 }
 
 // A goalie's shutout streak grows with a shutout of at least 3001 seconds and 10 saves, ends

@@ -19,6 +19,7 @@
 #include "core/league/League.h"
 #include "core/league/SampleLeagueInstall.h"
 #include "core/records/ScheduleFiles.h"
+#include "platform/ChangedRanges.h"
 #include "platform/FolderJournal.h"
 #include "platform/FolderLock.h"
 #include "platform/RecordCodec.h"
@@ -91,6 +92,47 @@ std::string loadError(const fs::path& folder) {
     return "(loaded)";
 }
 
+// A journal as a killed save leaves it, its steps not yet made: each step writes its bytes at
+// the start of the named file, or (with `temporary` given) puts that temporary file, beside it, in
+// its place. Unfinished: without its commit mark.
+struct JournalStep {
+    std::string name, bytes, temporary;
+};
+platform::Bytes wholeJournal(const std::vector<JournalStep>& steps, bool finished = true) {
+    platform::Bytes out = {'P', 'H', 'J', '2'};
+    const auto number = [&](std::uint64_t v, int width) {
+        for (int i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    const auto text = [&](const std::string& t) {
+        number(t.size(), 2);
+        out.insert(out.end(), t.begin(), t.end());
+    };
+    for (const JournalStep& step : steps) {
+        const std::size_t start = out.size();
+        out.push_back(step.temporary.empty() ? 2 : 3);
+        text(step.name);
+        if (step.temporary.empty()) {
+            number(0, 8);
+            number(step.bytes.size(), 4);
+            out.insert(out.end(), step.bytes.begin(), step.bytes.end());
+            number(0, 4);  // no old bytes: the file was shorter
+        } else {
+            text(step.temporary);
+            number(step.bytes.size(), 8);
+            number(
+                platform::Crc32(reinterpret_cast<const std::uint8_t*>(step.bytes.data()), step.bytes.size()),
+                4);
+        }
+        number(platform::Crc32(out.data() + start, out.size() - start), 4);
+    }
+    if (!finished) return out;
+    const std::uint32_t whole = platform::Crc32(out.data(), out.size());
+    out.push_back(0xEE);
+    number(steps.size(), 4);
+    number(whole, 4);
+    out.insert(out.end(), {'D', 'O', 'N', 'E'});
+    return out;
+}
 }  // namespace
 
 TEST(LeagueSafety, OpeningALeagueTwiceWritesNothing) {
@@ -323,4 +365,88 @@ TEST(LeagueSafetyStart, TemporaryFilesOfKilledSavesAreGoneAfterAStart) {
     start(home.path(), messages);
     for (const fs::path& file : leftOvers) EXPECT_FALSE(fs::exists(file)) << file;
     EXPECT_TRUE(fs::exists(league / ".notes"));
+}
+
+// A league folder may come from anyone, and its journal with it: opening the league follows the
+// journal only to the league's own files and to the all-leagues records book; a journal naming any
+// other file is kept aside untouched, and the league opens as its files stand.
+TEST(LeagueSafety, AJournalNamingFilesOutsideTheLeagueIsKeptAsideAndNotApplied) {
+    pelvane::test::TempFolder tmp;
+    const fs::path league = tmp.path() / "League", books = tmp.path() / "Books",
+                   elsewhere = tmp.path() / "Elsewhere";
+    pelvane::test::WriteFixtureLeague(league, 2, 8);
+    fs::create_directories(books);
+    fs::create_directories(elsewhere);
+    const std::string own = "the user's own file", notes = "notes beside the records book";
+    struct Case {
+        const char* what;
+        std::string name, temporary;
+        bool applied;
+        fs::path written;  // the file the journal's outside step changes when it is followed
+        bool finished = true;
+    } cases[] = {
+        {"up out of the league", "../victim", "", false, tmp.path() / "victim"},
+        {"another folder's file", (elsewhere / "victim").string(), "", false, elsewhere / "victim"},
+        {"the records book", (books / "HKRECORDS").string(), "", true, books / "HKRECORDS"},
+        {"the records book, other letter case", (books / "hkRecords").string(), "", true,
+         books / "hkRecords"},
+        {"another file of its folder", (books / "HkRecords.bak").string(), "", false,
+         books / "HkRecords.bak"},
+        {"a way round to another records book", (books / ".." / "Elsewhere" / "HkRecords").string(), "",
+         false, elsewhere / "HkRecords"},
+        {"a '.' part", (books / "." / "HKRECORDS").string(), "", false, books / "HKRECORDS"},
+        {"an empty part", books.string() + "//HKRECORDS", "", false, books / "HKRECORDS"},
+        {"a relative path", "Books/HKRECORDS", "", false, books / "HKRECORDS"},
+        {"the league folder itself", ".", "", false, books / "HKRECORDS"},
+        {"another file put in the records book's place", (books / "HKRECORDS").string(), "Notes", false,
+         books / "HKRECORDS"},
+        {"up out of the league, unfinished", "../victim", "", false, tmp.path() / "victim", false},
+    };
+    const std::string keptAs = "Hockey-Journal (names files outside the folder, not applied)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& f : {tmp.path() / "victim", elsewhere / "victim", books / "HKRECORDS",
+                                  books / "hkRecords", books / "HkRecords.bak", elsewhere / "HkRecords"})
+            platform::writeFileAtomic(f, own);
+        platform::writeFileAtomic(books / "Notes", notes);
+        fs::remove(league / keptAs);
+        fs::remove(league / "Planted");
+        // The league's own step comes first: nothing of a refused journal is made.
+        const platform::Bytes journal = wholeJournal(
+            {{"Planted", "planted", ""}, {c.name, c.temporary.empty() ? "owned" : notes, c.temporary}},
+            c.finished);
+        platform::writeFileAtomic(league / platform::kJournalFileName, journal);
+
+        core::League read;
+        const core::LeagueLoadReport report =
+            core::LoadLeague(read, league, pelvane::test::FixtureEraTable());
+
+        EXPECT_FALSE(fs::exists(league / platform::kJournalFileName));
+        EXPECT_EQ(fs::exists(league / "Planted"), c.applied);
+        EXPECT_EQ(platform::readDiskFile(books / "Notes"), platform::Bytes(notes.begin(), notes.end()));
+        const platform::Bytes written = platform::readDiskFile(c.written);
+        EXPECT_EQ(std::string(written.begin(), written.end()), c.applied ? "ownedser's own file" : own);
+        for (const fs::path& f :
+             {tmp.path() / "victim", elsewhere / "victim", books / "HkRecords.bak", elsewhere / "HkRecords"})
+            EXPECT_EQ(platform::readDiskFile(f), platform::Bytes(own.begin(), own.end())) << f;
+        if (c.applied) {
+            EXPECT_FALSE(fs::exists(league / keptAs));
+            EXPECT_FALSE(mentions(report.messages, "journal")) << report.messages.size();
+            continue;
+        }
+        EXPECT_EQ(platform::readDiskFile(league / keptAs), journal);
+        ASSERT_FALSE(report.messages.empty());
+        EXPECT_EQ(report.messages[0],
+                  "The league's journal of an unfinished save named files outside the league and was not "
+                  "applied: the league is opened as its files stand, and the journal is kept as \"" +
+                      keptAs + "\" in the league folder.");
+    }
+    // A second such journal never takes the place of the first one kept.
+    const platform::Bytes second = wholeJournal({{"../victim", "again", ""}});
+    platform::writeFileAtomic(league / platform::kJournalFileName, second);
+    core::League read;
+    const core::LeagueLoadReport report = core::LoadLeague(read, league, pelvane::test::FixtureEraTable());
+    EXPECT_EQ(platform::readDiskFile(league / (keptAs + " 2")), second);
+    EXPECT_TRUE(fs::exists(league / keptAs));
+    EXPECT_TRUE(mentions(report.messages, "kept as \"" + keptAs + " 2\""));
 }
