@@ -187,8 +187,6 @@ private:
     void afterCommand();
     // The line-change frame's clicks answered on this game.
     void attachLinesFrame();
-    // The quick substitution a marker or "Goalie" asked for, or its refusal told.
-    void answerRinkSubClick(const LinesClick& click);
     LinesClickInputs linesInputs() const;
     std::unique_ptr<LinesFrameClicks> linesClicks_;
     // The roster-limit offer before a play call or a zoom; false when the user stopped it.

@@ -1,5 +1,10 @@
 #include "gamescreen/ui/LinesFrameClicks.h"
 
+#include <QLabel>
+
+#include "engine/game/OnIce.h"
+#include "gamescreen/GameScreenModel.h"
+#include "gamescreen/control/RinkSubstitution.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
@@ -44,7 +49,7 @@ void LinesFrameClicks::answer(const LinesClick& click) {
                                             platform::qt::fromRecordText(click.title));
             return;
         case Outcome::QuickSub:
-            if (!quickSub) return;
+            if (!mayOpenQuickSub(click.side)) return;
             quickSub(click.side, click.position);
             AfterLinesQuickSub(ctx_, click.side);
             break;
@@ -115,6 +120,45 @@ LinesClick LinesFrameClicks::rollLines() {
     const LinesClick c = RollLines(ctx_, currentInputs());
     answer(c);
     return c;
+}
+
+LinesClick LinesFrameClicks::goalieCommandClick() {
+    const LinesClick c = GoalieCommandClick(ctx_, currentInputs());
+    answerRinkSub(c);
+    return c;
+}
+
+LinesClick LinesFrameClicks::markerClick(int marker) {
+    const LinesClick c = RinkMarkerClick(ctx_, currentInputs(), marker);
+    answerRinkSub(c);
+    return c;
+}
+
+void LinesFrameClicks::answerRinkSub(const LinesClick& click) {
+    if (click.outcome != LinesClick::Outcome::QuickSub) {
+        answer(click);
+        return;
+    }
+    if (!mayOpenQuickSub(click.side)) return;
+    engine::Game& g = ctx_.game;
+    const auto side = static_cast<std::size_t>(click.side);
+    const int extraBefore = g.ice.ExtraAttacker[side];
+    const int goalieBefore = g.ice.OnIceSlots[side][engine::kOnIcePositions];
+    quickSub(click.side, click.position);
+    if (click.position == engine::kOnIcePositions)
+        AfterGoalieQuickSub(ctx_, click.side, extraBefore, goalieBefore);
+    AfterLinesQuickSub(ctx_, click.side);
+    LinesClick changed = click;
+    changed.outcome = LinesClick::Outcome::Changed;
+    answer(changed);
+    // A goalie just pulled: the extra-attacker panel says whose net is empty before the extra
+    // attacker has come on (the refresh names it only once he has).
+    const int offense = DrawnOffenseSide(g);
+    if (click.position == engine::kOnIcePositions &&
+        g.ice.ExtraAttacker[static_cast<std::size_t>(offense)] == 1 &&
+        window_.PowerPlayPlayCallPicture->isVisibleTo(&window_))
+        if (auto* title = window_.findChild<QLabel*>("PowerPlayPlayCallPictureLabel"))
+            title->setText("* Own Empty Net *");
 }
 
 bool LinesFrameClicks::listChosen(bool pairs, int item) {

@@ -24,6 +24,8 @@ public:
     std::function<LinesClickInputs()> inputs;
     // Opens the quick substitution for on-ice `position` of `side`, modally. Unset: nothing opens.
     std::function<void(int side, int position)> quickSub;
+    // The one side whose places this machine may change (a network client's); 0: either.
+    int ownSide = 0;
     // The lineup changed, by a grid or header (`byGrid`: a pending manual entry starts again) or
     // by a list or "Cancel": the window shows it. Unset: nothing is redrawn.
     std::function<void(bool byGrid)> changed;
@@ -36,6 +38,10 @@ public:
     bool extraDefensePairChosen(int item);
     LinesClick cancelLineChanges();
     LinesClick rollLines();
+    // "Goalie" and a press on rink marker 1..12: the quick substitution for one place of the
+    // deciding side, the pull state completed after it, or what the rules of the moment say.
+    LinesClick goalieCommandClick();
+    LinesClick markerClick(int marker);
     // Tells or carries out what a click came to: a beep, a message, a quick substitution, a
     // unit list opened or closed, or the changed lineup shown.
     void answer(const LinesClick& click);
@@ -43,6 +49,8 @@ public:
 private:
     LinesClickInputs currentInputs() const;
     bool listChosen(bool pairs, int item);
+    bool mayOpenQuickSub(int side) const { return quickSub && (ownSide == 0 || side == ownSide); }
+    void answerRinkSub(const LinesClick& click);
 
     GameWindow& window_;
     engine::GameContext& ctx_;

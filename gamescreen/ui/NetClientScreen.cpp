@@ -16,6 +16,7 @@
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/NetChatPanel.h"
+#include "gamescreen/ui/RinkView.h"
 #include "gamescreen/video/ShotVideo.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
@@ -81,6 +82,13 @@ void NetClientScreen::open() {
             in.guardOpen = ourTurn();
             return in;
         };
+        linesClicks_->quickSub = [this](int side, int position) {
+            if (quickSub) quickSub(side, position);
+        };
+        connect(w, &GameWindow::goalieClicked, linesClicks_.get(),
+                [this] { linesClicks_->goalieCommandClick(); });
+        connect(w->IcePicture, &RinkView::markerClicked, linesClicks_.get(),
+                [this](int marker) { linesClicks_->markerClick(marker); });
         linesClicks_->changed = [this](bool) {
             engine::Game& g = client_.game();
             window_->RefreshGameScreen(g);
@@ -93,6 +101,9 @@ void NetClientScreen::open() {
         chat_ = new NetChatPanel(session_, client_.netLeague(), client_.game(), *w);
         chat_->speak = speakChat;
     }
+    // The host's side is the host's to change: its places open nothing here. Each game of the
+    // session may give this machine the other side.
+    linesClicks_->ownSide = session_.NetClientSide;
     if (!window_->isVisible()) window_->show();
 }
 

@@ -45,6 +45,11 @@ public:
     // to the host with the next call, as the coach tab's line choice does. Null until the window
     // opens.
     LinesFrameClicks* linesFrame() { return linesClicks_.get(); }
+    // Opens the quick substitution for on-ice `position` of this machine's side on the client's
+    // copy of the game, modally: "Goalie", a rink marker or an on-ice cell of the line-change
+    // frame asked for it. What it changes goes to the host with the next call. Unset: nothing
+    // opens.
+    std::function<void(int side, int position)> quickSub;
     // A call has gone to the host and its answer has not come yet.
     bool awaitingHost() const { return sent_; }
     // The side of this machine decides now and no call is on its way.

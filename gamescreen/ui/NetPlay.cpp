@@ -261,6 +261,9 @@ void NetPlay::makeSession(NetRole role) {
         clientScreen_->speakChat = [this](const std::string& text) {
             if (speakChat) speakChat(text);
         };
+        clientScreen_->quickSub = [this](int side, int position) {
+            if (clientQuickSub) clientQuickSub(*clientGame_, clientScreen_->window(), side, position);
+        };
     }
 }
 

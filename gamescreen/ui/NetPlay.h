@@ -133,6 +133,10 @@ public:
     // Hears the chat texts the other machine sends, on either side (the main window speaks
     // them when the preference "Internet Chat" asks for it).
     std::function<void(const std::string&)> speakChat;
+    // Opens the quick substitution for on-ice `position` of `side` over the client's copy of the
+    // game and its teams, modally, in front of `parent` (the client's game window). Unset: the
+    // client's "Goalie", rink markers and on-ice cells open nothing.
+    std::function<void(NetClientGame& client, QWidget* parent, int side, int position)> clientQuickSub;
     NetHostDialog* hostWindow() { return hostWindow_; }
     NetJoinDialog* clientWindow() { return clientWindow_; }
     NetTcpHost* hostTransport() { return hostTcp_.get(); }

@@ -245,6 +245,14 @@ void MainWindow::plugInModules() {
         if (!chatVoice_) chatVoice_ = std::make_unique<platform::qt::QtSpeechEngine>();
         gamescreen::SpeakChatText(text, program.Settings.SetupData, program.Translations, chatVoice_.get());
     };
+    // The client's quick substitution works on its copy of the host's teams, never the league's.
+    net_->clientQuickSub = [this](gamescreen::NetClientGame& client, QWidget* parent, int side,
+                                  int position) {
+        team::ui::OpenGameQuickSub(
+            {client.netLeague(), session_.program.Era, session_.dice, session_.program.Settings.SetupData,
+             session_.program.SeasonMonthNames, session_.program.Settings.Words},
+            client.game(), parent, side, position);
+    };
     play_->Net = net_.get();
     net_->changed = [this] {
         WinsockLabel->setText(fromUtf8(net_->LabelText()));

@@ -81,13 +81,20 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
 }
 
 bool OpenGameQuickSub(core::Session& session, engine::Game& game, QWidget* parent, int side, int position) {
+    return OpenGameQuickSub(
+        {session.league, session.program.Era, session.dice, session.program.Settings.SetupData,
+         session.program.SeasonMonthNames, session.program.Settings.Words},
+        game, parent, side, position);
+}
+
+bool OpenGameQuickSub(const GameQuickSubSources& sources, engine::Game& game, QWidget* parent, int side,
+                      int position) {
     if (!core::IsGameSide(side) || position < 1 || position > 6) return false;
     const auto s = static_cast<std::size_t>(side);
-    core::TeamLoad load{session.league,       session.program.Era,    session.dice,
-                        game.Sides,           game.Sides.SideTeam[s], side,
-                        game.start.GameMonth, game.start.GameDay,     {}};
-    RosterScreen screen(load, session.program.Settings.SetupData, session.program.SeasonMonthNames,
-                        session.program.Settings.Words);
+    core::TeamLoad load{
+        sources.league, sources.era,          sources.dice,       game.Sides, game.Sides.SideTeam[s],
+        side,           game.start.GameMonth, game.start.GameDay, {}};
+    RosterScreen screen(load, sources.setup, sources.monthNames, sources.words);
     // The window offers the players the game can send on: those fit, out of the box and off
     // the ice, with their energy of the moment.
     RosterGameTables& t = screen.game;

@@ -32,4 +32,18 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
 // not one of the game's.
 bool OpenGameQuickSub(core::Session& session, engine::Game& game, QWidget* parent, int side, int position);
 
+// What the quick substitution reads besides the game: the league that holds the game's teams (a
+// network client's own copy of the host's), the era, the dice and the program's preferences,
+// month names and words.
+struct GameQuickSubSources {
+    core::League& league;
+    const core::EraTable& era;
+    core::Dice& dice;
+    core::SetupRecord& setup;
+    const core::SeasonMonthNameList& monthNames;
+    const core::WordTables& words;
+};
+bool OpenGameQuickSub(const GameQuickSubSources& sources, engine::Game& game, QWidget* parent, int side,
+                      int position);
+
 }  // namespace team::ui

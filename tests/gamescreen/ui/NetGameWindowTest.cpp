@@ -30,6 +30,7 @@
 #include "platform/qt/RecordText.h"
 #include "tests/gamescreen/NetFakeLink.h"
 #include "tests/gamescreen/NetWindows.h"
+#include "tests/gamescreen/RinkMarkerPress.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
@@ -578,6 +579,83 @@ TEST(NetGameWindow, TheClientsShotsWaitForItsOwnClickAndTheOthersPauseAndAreHear
     EXPECT_GT(inFlights, 0) << "no flight of this user's shots was heard";
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
     t.client->presentPlay = present;
+}
+
+// The client's "Goalie", its rink markers and its on-ice defenceman open the quick substitution
+// for its own side on its own copy of the game; the host's side opens nothing, as the side not
+// coached on one machine. What the window changed reaches the host with the next call: the
+// substitutes at their places and the goalie pulled.
+TEST(NetGameWindow, TheClientsRinkAndGoalieSubstitutionsReachTheHostWithItsNextCall) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    GameWindow& cw = *t.screen->window();
+    engine::Game& cg = t.cg();
+    ASSERT_EQ(cg.flow.PlaySituation, engine::Word::FaceoffCenter1) << "the client's faceoff";
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    // The visitors' forwards off the ice: the substitutes the window puts on, one a click.
+    std::vector<int> bench;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        const auto& on = cg.ice.OnIceSlots[1];
+        const core::PlayerRecord& p = cg.Sides.SidePlayers[1][at(slot)];
+        if (p.PlaysGoal == 0 && p.TeamNumber == cg.Sides.SideTeam[1] &&
+            std::find(on.begin(), on.end(), slot) == on.end())
+            bench.push_back(slot);
+    }
+    ASSERT_GE(bench.size(), 3u);
+    std::vector<std::pair<int, int>> opened;
+    t.screen->quickSub = [&](int side, int position) {
+        opened.emplace_back(side, position);
+        if (position == 6) cg.ice.ExtraAttacker[at(side)] = 1;
+        cg.ice.OnIceSlots[at(side)][at(position)] = bench[opened.size() - 1];
+    };
+    const auto hostBefore = t.hg().ice.OnIceSlots;
+    const auto clientHostSide = cg.ice.OnIceSlots[2];
+    struct Click {
+        const char* what;
+        std::function<void()> give;
+        std::vector<std::pair<int, int>> opened;  // all opened so far
+        int beeps;
+    };
+    const std::vector<Click> clicks{
+        {"the host's centre", [&] { pelvane::test::PressMarker(*cw.IcePicture, 8); }, {}, 1},
+        {"the client's centre", [&] { pelvane::test::PressMarker(*cw.IcePicture, 2); }, {{1, 2}}, 1},
+        {"Goalie", [&] { cw.PullGoalieCommand->click(); }, {{1, 2}, {1, 6}}, 1},
+        {"the client's left defenceman",
+         [&] { cw.onDefensemenGridClicked(1, 0); },
+         {{1, 2}, {1, 6}, {1, 4}},
+         1},
+    };
+    for (const Click& c : clicks) {
+        c.give();
+        EXPECT_EQ(opened, c.opened) << c.what;
+        EXPECT_EQ(dialogs.beeps, c.beeps) << c.what;
+    }
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text.toStdString();
+    EXPECT_EQ(cg.ice.OnIceSlots[2], clientHostSide);
+    EXPECT_EQ(t.hg().ice.OnIceSlots, hostBefore) << "nothing reaches the host before the call";
+    // The client's lines grid shows the defenceman just put on.
+    const std::string ld = platform::TrimSpaces(cg.Sides.SidePlayers[1][at(bench[2])].ShortName);
+    const std::string cell = platform::qt::toRecordText(cw.DefensemenGrid->item(0, 1)->text());
+    EXPECT_TRUE(cell == ld || cell == "*" + ld) << cell << " for " << ld;
+
+    t.client->SendPlayCall("NOTHING");  // the settings go with the call, nothing runs
+    t.link.Flush();
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+    const auto& host = t.hg().ice;
+    EXPECT_EQ((std::array{host.OnIceSlots[1][2], host.OnIceSlots[1][6], host.OnIceSlots[1][4]}),
+              (std::array{bench[0], bench[1], bench[2]}));
+    EXPECT_EQ(host.ExtraAttacker[1], 1);
+    EXPECT_EQ(host.OnIceSlots[2], hostBefore[2]);
+
+    // When the host's side has the faceoff, "Goalie" would change the host's goalie: nothing opens.
+    cg.flow.PlaySituation = engine::Word::FaceoffCenter2;
+    ASSERT_TRUE(t.screen->ourTurn());
+    cw.PullGoalieCommand->click();
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_EQ(cg.ice.ExtraAttacker[2], 0);
 }
 
 }  // namespace

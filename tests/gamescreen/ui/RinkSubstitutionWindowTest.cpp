@@ -19,6 +19,7 @@
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/RinkView.h"
 #include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/RinkMarkerPress.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
@@ -72,21 +73,8 @@ struct RinkSubGame {
                 return slot;
         return 0;
     }
-    // The middle of marker k in the rink widget.
-    QPointF centreOf(int k) const {
-        const gamescreen::RinkModel& m = w.IcePicture->model();
-        const gamescreen::MarkerShape& shape = m.shape(k);
-        const QRectF ice = w.IcePicture->iceRect();
-        return {ice.left() + (shape.Left + shape.Width / 2) * ice.width() / m.PictureWidth,
-                ice.top() + (shape.Top + shape.Height / 2) * ice.height() / m.PictureHeight};
-    }
-    // A press of the left button in the middle of marker k, as the user gives it.
-    void press(int k) {
-        const QPointF p = centreOf(k);
-        QMouseEvent e(QEvent::MouseButtonPress, p, w.IcePicture->mapToGlobal(p), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w.IcePicture, &e);
-    }
+    QPointF centreOf(int k) const { return pelvane::test::MarkerCentre(*w.IcePicture, k); }
+    void press(int k) { pelvane::test::PressMarker(*w.IcePicture, k); }
     // The home side deciding in open play at `situation`, with the puck.
     void openPlay(Word situation) {
         g.flow.PlaySituation = situation;
