@@ -347,10 +347,6 @@ TEST(CoachedGame, TheCoachTabSendsAUnitOnAndHandsTheLinesToTheComputer) {
     EXPECT_EQ(g.ice.OnIceSlots, now);
 }
 
-}  // namespace
-
-namespace {
-
 // With the anthems on, the user's first presses at the opening faceoff play the anthems and go
 // no further; the next press plays the faceoff.
 TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
@@ -474,10 +470,6 @@ TEST(CoachedGame, AWindowOverTheGameHoldsTheLoopUntilItCloses) {
         [&] { return t.w.PlayByPlay->toPlainText() != log || t.w.PbpLabel[1]->text() != panel; }, 10000));
 }
 
-}  // namespace
-
-namespace {
-
 // A zoom plays on unseen: while it runs the loop asks for no pause between decisions (whatever
 // the window's pace) and nothing of the plays reaches the window; at its stop the window shows
 // the game as it stands.
@@ -578,10 +570,6 @@ TEST(CoachedGame, AfterTheFinalHornNothingIsOfferedAndTheBoxTabHoldsTheBoxScore)
     EXPECT_EQ(boxesBuilt, 1);
 }
 
-}  // namespace
-
-namespace {
-
 // Each period's recap comes up once the play that ended it has been shown, before the next
 // period's first decision: the 1st and 2nd after their periods, and the last one at the end.
 TEST(CoachedGame, EachPeriodsRecapComesUpAsItsPeriodEnds) {
@@ -666,10 +654,6 @@ TEST(CoachedGame, AZoomedThroughPeriodHasNoRecapAndTheStopPeriodHasItsOwn) {
     EXPECT_EQ(recaps, std::vector<std::string>{"2nd Period Stats"});
 }
 
-}  // namespace
-
-namespace {
-
 // The coach tab's shadows are the deciding side's, pair by pair, also while the other machine of
 // a network game decides (when the offensive system is refused); a choice brings back a crowd
 // whose loop has ended.
@@ -722,10 +706,6 @@ TEST(CoachedGame, ShadowChoicesAreTheDecidingSidesAndBringTheCrowdBack) {
     g.start.NetLocalSide = 0;
 }
 
-}  // namespace
-
-namespace {
-
 // The set-up window's "&Ok" during a game: the crowd starts afresh with the sounds and the crowd
 // on, and with either off there the quiet crowd and the stadium loop fall silent while the
 // other players go on.
@@ -774,10 +754,6 @@ TEST(CoachedGame, TheSetUpWindowsOkStartsTheCrowdAfreshOrSilencesIt) {
         EXPECT_EQ(action.stops + crowd.stops + anthem.stops + stoppage.stops, otherStops);
     }
 }
-
-}  // namespace
-
-namespace {
 
 // A shootout attempt with no shooter chosen says so, by its button or its key, and nothing is shot.
 TEST(CoachedGame, AShootoutAttemptWithNoShooterAsksForOne) {
