@@ -26,6 +26,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/LabelCanvas.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "reports/BoxScreen.h"
 #include "reports/ReportFile.h"
@@ -259,7 +260,7 @@ TEST_F(ReportViewerWindowTest, PrintingToPdfAndItsFailure) {
         auto v = open("STANDINGS", lines);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        printer.setOutputFileName(platform::qt::fromProgramText(pdf.string()));
         return v->HKStatReportPrint(printer);
     };
     ASSERT_TRUE(printTo(narrow, tmp.path() / "narrow.pdf"));
@@ -300,7 +301,7 @@ TEST_F(ReportViewerWindowTest, APrintedReportCarriesNamesAsWritten) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const auto pdf = tmp.path() / "names.pdf";
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setOutputFileName(platform::qt::fromProgramText(pdf.string()));
     ASSERT_TRUE(v->HKStatReportPrint(printer));
     const auto text = pdfText(pdf);
     if (!text) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -317,7 +318,7 @@ TEST_F(ReportViewerWindowTest, APrintedReportIsTitledByItsFirstLine) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const auto pdf = tmp.path() / "titled.pdf";
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setOutputFileName(platform::qt::fromProgramText(pdf.string()));
     ASSERT_TRUE(v->HKStatReportPrint(printer));
     const std::string command = "pdfinfo -enc UTF-8 '" + pdf.string() + "' 2>&1";
     std::string info;

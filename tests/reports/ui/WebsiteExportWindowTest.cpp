@@ -22,6 +22,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "reports/ui/LeaderBoardWindow.h"
 #include "reports/ui/WebsiteExportWindow.h"
 #include "tests/support/BuildPaths.h"
@@ -66,7 +67,7 @@ struct WebsiteExportWindowTest : ::testing::Test {
             const std::string name = platform::recordTextFileName(platform::TrimSpaces(t.LogoFile));
             if (t.Active != 1 || name.empty()) continue;
             ASSERT_TRUE(logo.save(
-                QString::fromStdString((session.program.Folders.LogoFolder / name).string()), "PNG"));
+                platform::qt::fromProgramText((session.program.Folders.LogoFolder / name).string()), "PNG"));
         }
     }
     reports::ui::LeaderBoardHooks boardHooks() {
@@ -132,7 +133,7 @@ TEST_F(WebsiteExportWindowTest, AGameLeftWithoutItsBoxScorePageIsNamed) {
     w->buildButton->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const auto city = [this](int t) {
-        return QString::fromStdString(session.league.Teams[static_cast<std::size_t>(t)].City).trimmed();
+        return platform::qt::fromRecordText(session.league.Teams[static_cast<std::size_t>(t)].City).trimmed();
     };
     EXPECT_EQ(dialogs.shown[0].text, "Website finished!\rThe game " + city(1) + " 4 " + city(2) +
                                          " 1 is listed without its box score: its box score file name \"BOX1 "
