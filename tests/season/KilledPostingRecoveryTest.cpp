@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/Session.h"
+#include "core/league/League.h"
 #include "core/league/LeagueSwitch.h"
+#include "core/records/RecordsBook.h"
 #include "core/records/ScheduleFiles.h"
 #include "platform/FolderJournal.h"
 #include "platform/RecordFile.h"
@@ -25,10 +28,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int playWholeSchedule(const pelvane::test::FixtureLeague& fx) {
+// The run the autoplay window makes: its games committed in groups, and with `allTime` the
+// all-leagues records book kept beside the league's own.
+int playWholeSchedule(const pelvane::test::FixtureLeague& fx, const fs::path& allTime = {}) {
     auto ctx = pelvane::test::MakeLoadContext(&fx);
     season::EngineGamePlayer player(ctx->league, ctx->era, ctx->dice);
     player.EntryDate = "12-17-2026";
+    if (!allTime.empty()) {
+        ctx->league.Rules.LeagueRules.AllTimeRecords = 1;
+        player.SetAllTimeRecordsFolder(allTime);
+    }
     season::Autoplay a(ctx->league, player, nullptr);
     a.PlayDay(season::PlayRange::All, 10, 1);
     for (int ticks = 0; a.TimerMayStart() && ticks < 10000; ++ticks)
@@ -121,6 +130,49 @@ TEST(KilledPostingRecovery, ANewBoxFileGoneOrDamagedTakesThePostingBackAndSaysSo
         pelvane::test::ExpectLeagueWhole(pelvane::test::MakeLoadContext(&fx)->league, start, "played on");
         core::CloseSession(session);
     }
+}
+
+// A group of a run killed once its journal, which names the all-leagues records book by its
+// whole path, was on disk: the next open makes it whole, the book included, and says nothing.
+TEST(KilledPostingRecovery, ARunKilledWhileSavingTheAllTimeBookIsMadeWholeAtTheNextOpen) {
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureOptions options;
+    options.gamesPerPair = 1;
+    fs::create_directories(tmp.path() / "league");
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path() / "league", 4, 20, options);
+    const fs::path allTime = tmp.path() / "Hockey";
+    fs::create_directories(allTime);
+    const pelvane::test::LeagueTotals start =
+        pelvane::test::TotalsOnFile(pelvane::test::MakeLoadContext(&fx)->league);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::SetJournalChangeHook([written = false](const fs::path& file) mutable {
+            if (written) ::raise(SIGKILL);
+            written = file.filename() == platform::kJournalFileName;
+            return 0;
+        });
+        playWholeSchedule(fx, allTime);
+        _exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const platform::Bytes journal = platform::readDiskFile(fx.folder / platform::kJournalFileName);
+    const std::string book = (allTime / core::kRecordsFileName).string();
+    ASSERT_NE(std::search(journal.begin(), journal.end(), book.begin(), book.end()), journal.end());
+
+    auto again = pelvane::test::MakeLoadContext(&fx);
+    core::League reopened;
+    const core::LeagueLoadReport report = core::LoadLeague(reopened, fx.folder, again->era);
+    EXPECT_TRUE(report.messages.empty()) << report.messages.front();
+    EXPECT_FALSE(fs::exists(fx.folder / platform::kJournalFileName));
+    EXPECT_TRUE(fs::exists(allTime / core::kRecordsFileName));
+    int played = 0;
+    for (const auto& g : reopened.ScheduleGames) played += g.Status == "P" ? 1 : 0;
+    EXPECT_GT(played, 0) << "the killed group's games are posted";
+    pelvane::test::ExpectLeagueWhole(reopened, start, "after the open");
+    EXPECT_EQ(playWholeSchedule(fx, allTime), 6);
 }
 
 }  // namespace
