@@ -74,7 +74,8 @@ TEST(UserMovesTransactions, PrintTransactionsListsEveryMoveTheUserMakesAndNoPick
     session.dice = core::Dice(20261229);  // the computer's draft picks
     session.program.Era = pelvane::test::FixtureEraTable();
     session.program.SeasonMonthNames = pelvane::test::SeasonMonthNames();
-    core::LoadLeague(session.league, fx.folder, session.program.Era);
+    // With the trailing slash the program keeps on a league's folder.
+    core::LoadLeague(session.league, fx.folder / "", session.program.Era);
     session.league.Rules.LeagueRules.DraftEligibility = {0, 9999, 0, 999, 0, 99, 0, 9999};
     const int traded = fx.rosterPlayer(1, 1);    // Zoë O'Brien, "Jr", who has played
     const int released = fx.rosterPlayer(1, 2);  // <b>Al Nordé & <i>, who has not
@@ -178,7 +179,9 @@ TEST(UserMovesTransactions, PrintTransactionsListsEveryMoveTheUserMakesAndNoPick
         modal = [&](QDialog& d) {
             auto* import = qobject_cast<team::ui::PlayerImportDialog*>(&d);
             ASSERT_NE(import, nullptr);
-            import->onFolderChanged(other.folder);
+            const auto folders = import->FolderList->findItems("Other", Qt::MatchExactly);
+            ASSERT_EQ(folders.size(), 1) << "the leagues beside this one";
+            emit import->FolderList->itemClicked(folders[0]);
             std::vector<std::string> shown;
             for (int row = 0; row < import->TEAMLIST->count(); ++row)
                 shown.push_back(import->TEAMLIST->item(row)->text().toStdString());
