@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Text1252.h"
 #include "team/admin/TransactionDates.h"
 
 namespace team {
@@ -196,6 +197,7 @@ AdminOutcome CreatePlayer(core::TeamLoad& load) {
     blankText(p, 62, 3);  // original team
     blankText(p, 69, 2);  // uniform number
     p.PlaysCenter = 1;
+    RecordJoining(p, TransactionDay(load.league));
     slotPlayer(load, slot) = p;
     teamRecord(load).RosterPlayer(slot) = static_cast<std::int16_t>(number);
 
@@ -229,6 +231,7 @@ AdminOutcome CopyPlayer(core::TeamLoad& load, int sourceSlot) {
     SlotBackup backup(load, target);
     core::PlayerRecord copy = slotPlayer(load, sourceSlot);
     copy.PlayerNumber = static_cast<std::int16_t>(number);
+    RecordJoining(copy, TransactionDay(load.league));
     slotPlayer(load, target) = copy;
     teamRecord(load).RosterPlayer(target) = static_cast<std::int16_t>(number);
     try {
@@ -503,7 +506,7 @@ std::vector<ImportTeamLine> ImportTeamList(const fs::path& folder) {
         if (record.Active == 1) teams.emplace_back(std::move(record), t);
     }
     std::stable_sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) {
-        return fitted(a.first.City, 20) < fitted(b.first.City, 20);
+        return platform::CompareAsRead(fitted(a.first.City, 20), fitted(b.first.City, 20)) < 0;
     });
     std::vector<ImportTeamLine> lines;
     for (const auto& [record, number] : teams)
@@ -570,6 +573,7 @@ AdminOutcome ImportPlayers(core::TeamLoad& load, const std::vector<core::PlayerR
         blankText(p, 62, 3);
         p.OriginalTeamMarker = 0;
         clearDepthOrders(p);
+        RecordJoining(p, TransactionDay(load.league));
         slotPlayer(load, slot) = p;
         clearMemberships(load, load.CurrentSide, slot);
         teamRecord(load).RosterPlayer(slot) = static_cast<std::int16_t>(number);

@@ -57,4 +57,11 @@ void RecordLeaving(core::PlayerRecord& p, SeasonDay day) {
     p.ActiveEndDay = static_cast<std::uint8_t>(d);
 }
 
+void ClearJoining(core::PlayerRecord& p) {
+    p.ActiveStartMonth = 1;
+    p.ActiveStartDay = 1;
+    p.ActiveEndMonth = kLastMonth;
+    p.ActiveEndDay = kLastDay;
+}
+
 }  // namespace team

@@ -26,5 +26,8 @@ void RecordJoining(core::PlayerRecord& player, SeasonDay day);
 // The record a team keeps of a player who leaves it on `day`: active until the day before
 // (a move on the season's first day leaves a span that ends before the season, month 0).
 void RecordLeaving(core::PlayerRecord& player, SeasonDay day);
+// A move taken back (a draft pick cancelled): the player is active the whole season again, as one
+// nobody moved, so the report no longer lists a move that did not stand.
+void ClearJoining(core::PlayerRecord& player);
 
 }  // namespace team

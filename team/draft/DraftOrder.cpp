@@ -5,6 +5,7 @@
 #include "core/records/PositionText.h"
 #include "core/teamload/SaveTeam.h"
 #include "platform/Text.h"
+#include "team/admin/TransactionDates.h"
 #include "team/gm/Transactions.h"
 
 namespace team::draft {
@@ -100,8 +101,9 @@ void CancelPick(core::TeamLoad& load, DraftState& state, int round, int pick) {
         core::SaveTeam(load);
         core::PlayerRecord freed = core::readPlayer(league.LeagueFolder, number);
         freed.TeamNumber = kFreeAgentTeam;
+        ClearJoining(freed);
         core::writePlayer(league.LeagueFolder, number, freed);
-        if (number < league.Players.size()) league.Players[number].TeamNumber = kFreeAgentTeam;
+        if (number < league.Players.size()) league.Players[number] = freed;
     }
     state.SetPickPlayer(round, pick, 0);
 }

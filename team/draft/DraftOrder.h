@@ -37,8 +37,10 @@ std::optional<DraftNotice> RandomDraftOrder(DraftState& state, const std::vector
 void ClearDraftGrid(DraftState& state, int teamCount);
 
 // Cancels the made pick (round, pick): takes the player off his team's roster (written through
-// SaveTeam of game side 1) and makes him a free agent, then opens the pick again; the cell keeps
-// its team. A player who is on no team 1..288 changes no roster and his record is left alone.
+// SaveTeam of game side 1) and makes him a free agent with no move to his name (active the whole
+// season, so the transactions report does not list the pick), then opens the pick again; the
+// cell keeps its team. A player who is on no team 1..288 changes no roster and his record is
+// left alone.
 // Throws platform::FileError when a league file cannot be read or written.
 void CancelPick(core::TeamLoad& load, DraftState& state, int round, int pick);
 

@@ -60,9 +60,8 @@ PlayerImportDialog::PlayerImportDialog(core::TeamLoad& load, QWidget* parent) : 
     top->addLayout(buttons);
     connect(folderText, &QLineEdit::editingFinished, this,
             [this] { onFolderChanged(fs::path(folderText->text().toStdString())); });
-    connect(FolderList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        onFolderChanged(browsed_.parent_path() / item->text().toStdString());
-    });
+    connect(FolderList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { onFolderChanged(seasons_ / item->text().toStdString()); });
     connect(TEAMLIST, &QListWidget::currentRowChanged, this, [this](int row) { onTeamListClicked(row); });
     connect(SelectAllCommand, &QPushButton::clicked, this, [this] { onSelectAllClicked(); });
     connect(DeselectAllCommand, &QPushButton::clicked, this, [this] { onDeselectAllClicked(); });
@@ -76,12 +75,14 @@ void PlayerImportDialog::onActivated() {
     std::string name = team.City;
     name.resize(std::max<std::size_t>(20, name.size()), ' ');
     setWindowTitle(fromRecordText("Import A Player To " + name));
-    // The other leagues lie beside this one.
+    // The other leagues lie beside this one (the league's folder is kept with a trailing slash).
     FolderList->clear();
-    const fs::path seasons = load_.league.LeagueFolder.parent_path();
+    fs::path league = load_.league.LeagueFolder;
+    while (!league.has_filename() && league.has_relative_path()) league = league.parent_path();
+    seasons_ = league.parent_path();
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(seasons, ec))
+    for (const auto& entry : fs::directory_iterator(seasons_, ec))
         if (entry.is_directory(ec)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     for (const auto& n : names) FolderList->addItem(platform::qt::fromProgramText(n));

@@ -48,6 +48,7 @@ public:
 private:
     core::TeamLoad& load_;
     std::filesystem::path browsed_;
+    std::filesystem::path seasons_;  // the folder the folder list lists
 };
 
 }  // namespace team::ui
