@@ -14,6 +14,7 @@
 #include "platform/qt/DataRootLock.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
+#include "platform/qt/WindowPlacement.h"
 #include "shell/StartUp.h"
 #include "shell/ui/MainWindow.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pelvane Hockey");
     platform::qt::ShowLabelsAsPlainText(app);
+    platform::qt::PlaceDialogsOverTheirOwners(app);
     // The program writes no debug output of its own; the media back end's uncategorised debug
     // lines (its codec list at start-up) are not for the user's terminal. QT_LOGGING_RULES still
     // turns them back on.

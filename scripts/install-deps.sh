@@ -16,6 +16,8 @@ packages=(
   poppler-utils
   # the package tests check the zips they write with a standard unzip (unzip -t)
   unzip
+  # the dialog placement test shows windows on a virtual display under a framing window manager
+  xvfb openbox
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "platform/qt/RecordText.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace pelvane::test {
 
@@ -14,8 +15,10 @@ inline QApplication& qtTestApp() {
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* made = new QApplication(argc, argv);
-        // As the program's own application: labels show their text as written.
+        // As the program's own application: labels show their text as written, dialogs open over
+        // their owners.
         platform::qt::ShowLabelsAsPlainText(*made);
+        platform::qt::PlaceDialogsOverTheirOwners(*made);
         return made;
     }();
     return *app;
