@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Text1252.h"
+
 namespace platform {
 
 ReportWriter& ReportWriter::print(std::string_view text) {
@@ -32,6 +34,36 @@ std::vector<std::string> ReportWriter::takeLines() {
     std::vector<std::string> out = std::move(lines_);
     lines_.clear();
     return out;
+}
+
+std::string ReportFileText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) {
+        text += cp1252ToUtf8(l);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::vector<std::string> ReportFileLines(std::string_view text) {
+    const std::string record = anyToCp1252(std::string(text));
+    std::vector<std::string> lines;
+    std::string current;
+    bool open = false;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const char c = record[i];
+        if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < record.size() && record[i + 1] == '\n') ++i;
+            lines.push_back(std::move(current));
+            current.clear();
+            open = false;
+        } else {
+            current += c;
+            open = true;
+        }
+    }
+    if (open) lines.push_back(std::move(current));
+    return lines;
 }
 
 std::string Spaces(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), ' '); }

@@ -37,6 +37,13 @@ private:
     bool open_ = false;  // something was printed on the current line
 };
 
+// The report file's text: each line (record text, laid out by characters) in UTF-8, ended by
+// CR LF, so the columns still line up in any program that opens the file.
+std::string ReportFileText(const std::vector<std::string>& lines);
+// The report file's lines as record text again (CR LF or LF endings). A file that is not valid
+// UTF-8 was written by an older version in Windows-1252 and is read as that.
+std::vector<std::string> ReportFileLines(std::string_view text);
+
 // Text helpers of the layouts (texts are Windows-1252, one byte a character); trimming is
 // platform/Text.h's.
 std::string Spaces(int count);

@@ -1,5 +1,6 @@
 #include "platform/Text1252.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -123,6 +124,22 @@ bool isUtf8(const std::string& s) {
 }
 
 std::string anyToUtf8(const std::string& s) { return isUtf8(s) ? s : cp1252ToUtf8(s); }
+
+std::string anyToCp1252(const std::string& s) { return isUtf8(s) ? utf8ToCp1252(s) : s; }
+
+std::string linesToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        out += anyToCp1252(std::string(text.substr(start, end - start)));
+        const std::size_t next = std::min(text.find_first_not_of("\r\n", end), text.size());
+        out.append(text.substr(end, next - end));
+        start = next;
+    }
+    return out;
+}
 
 namespace {
 

@@ -15,6 +15,11 @@ std::string utf8ToCp1252(const std::string& s);
 bool isUtf8(const std::string& s);
 // Text that may be either: UTF-8 as it is, anything else read as Windows-1252.
 std::string anyToUtf8(const std::string& s);
+// The other way: UTF-8 as record text, anything else taken as record text already.
+std::string anyToCp1252(const std::string& s);
+// Text of several lines, each read on its own as anyToCp1252 reads it, so a file whose older
+// lines are Windows-1252 and newer ones UTF-8 reads whole. Line ends are kept as they are.
+std::string linesToCp1252(std::string_view text);
 
 // Record-text names compared as a person reads them: a letter with an accent sorts with its own
 // letter ("\xC5ldervoss" beside "Aldmoor", not after "Zephrin"), \xC6 as AE, \xDF as ss; names

@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "season/Autoplay.h"
 #include "season/BoxScoreFile.h"
 
@@ -340,7 +341,7 @@ std::vector<std::string> ReadHighlights(const std::filesystem::path& leagueFolde
     // Through the platform's reader, so a run's highlights not yet committed are read too.
     const platform::Bytes bytes =
         platform::readWholeFile(platform::findInFolder(leagueFolder, "HkHighlights.txt"));
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    std::istringstream in(platform::linesToCp1252(std::string(bytes.begin(), bytes.end())));
     std::string line;
     constexpr std::size_t kMaxHighlights = 10000;
     while (out.size() < kMaxHighlights && std::getline(in, line)) {

@@ -102,8 +102,9 @@ struct BoxPreview {
 };
 std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index);
 
-// The highlights of "HkHighlights.txt", newest first; nothing when the file is missing. Reading
-// never creates the file.
+// The highlights of "HkHighlights.txt" as record text, newest first, each line read as it was
+// written (UTF-8, or Windows-1252 by an older version); nothing when the file is missing.
+// Reading never creates the file.
 std::vector<std::string> ReadHighlights(const std::filesystem::path& leagueFolder);
 
 }  // namespace season

@@ -11,6 +11,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/ReportWriter.h"
 #include "platform/Text.h"
 
 namespace season {
@@ -535,11 +536,10 @@ std::vector<std::string> BuildPlayByPlayText(const std::string& visitorAbbreviat
 
 std::optional<std::string> WriteReportLines(const std::filesystem::path& leagueFolder,
                                             const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
     try {
         platform::writeFileAtomic(
-            platform::findInFolder(platform::OutputFolderFor(leagueFolder), kReportFileName), text);
+            platform::findInFolder(platform::OutputFolderFor(leagueFolder), kReportFileName),
+            platform::ReportFileText(lines));
     } catch (const std::exception& e) {
         return std::string("The report could not be written: ") + e.what();
     }

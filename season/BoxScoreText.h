@@ -84,7 +84,8 @@ std::vector<std::string> BuildPlayByPlayText(const std::string& visitorAbbreviat
                                              const std::string& homeAbbreviation,
                                              std::span<const std::string> pbpLines);
 
-// Writes the lines to "PVN.txt" in the folder, each ended by CR LF, replacing the old report.
+// Writes the lines to "PVN.txt" in the folder as the report file holds them (UTF-8, each ended
+// by CR LF), replacing the old report.
 // Returns the failure in words, nothing when it was written.
 std::optional<std::string> WriteReportLines(const std::filesystem::path& leagueFolder,
                                             const std::vector<std::string>& lines);

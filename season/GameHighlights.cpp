@@ -5,6 +5,7 @@
 #include "core/records/PositionText.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "season/GamePosting.h"
 
 namespace season {
@@ -56,7 +57,8 @@ std::string notableText(const core::StatBlockRecord& s, int fights) {
 }  // namespace
 
 void AddGameHighlight(const std::filesystem::path& leagueFolder, const std::string& line) {
-    appendLine(leagueFolder / kHighlightsFileName, "\"" + without(line, '"') + "\"");
+    // The file is read by people and other programs: UTF-8, as the league's other text outputs.
+    appendLine(leagueFolder / kHighlightsFileName, "\"" + platform::cp1252ToUtf8(without(line, '"')) + "\"");
 }
 
 std::string HighlightShownText(const std::string& line, bool scoresHidden) {

@@ -16,8 +16,10 @@ struct FinishedGame;
 inline constexpr const char* kHighlightsFileName = "HkHighlights.txt";
 inline constexpr const char* kInjuryHistoryFileName = "HkInjuryHistory";
 
-// Appends one highlight to "HkHighlights.txt" as a quoted line; a double quote inside the text
-// would end the field early, so it is left out. Throws platform::FileError naming the file.
+// Appends one highlight (record text) to "HkHighlights.txt" as a quoted line in UTF-8; a double
+// quote inside the text would end the field early, so it is left out. Older files hold their
+// earlier lines in Windows-1252: readers take each line as it was written. Throws
+// platform::FileError naming the file.
 void AddGameHighlight(const std::filesystem::path& leagueFolder, const std::string& line);
 
 // What the autoplay window's highlights grid shows for a line: while scores are hidden, 99

@@ -232,7 +232,9 @@ ReportText BuildInjuryHistory(core::Session& session) {
 ReportText BuildHighlights(core::Session& session) {
     const auto file = platform::findInFolder(session.league.LeagueFolder, kHighlightsFileName);
     const platform::Bytes bytes = platform::readWholeFile(file);
-    const auto highlights = core::ReadDelimitedItems(std::string(bytes.begin(), bytes.end()));
+    // Newer lines are UTF-8, a league's older ones Windows-1252: each line read as it was written.
+    const auto highlights =
+        core::ReadDelimitedItems(platform::linesToCp1252(std::string(bytes.begin(), bytes.end())));
     ReportWriter out;
     out.line(platform::TrimSpaces(leagueName(session)) + " Highlights");
     for (auto it = highlights.rbegin(); it != highlights.rend(); ++it) out.line(*it);

@@ -60,13 +60,9 @@ ReportRoute RouteReport(const core::SetupRecord& setup, const std::filesystem::p
         case ReportOutput::Viewer:
             route.lines = ReadReportFile(leagueFolder);
             break;
-        case ReportOutput::TextProgram: {
-            route.file = platform::OutputFolderFor(leagueFolder) / kTextReportFileName;
-            const platform::Bytes report = platform::readWholeFile(ReportFilePath(leagueFolder));
-            platform::writeFileAtomic(route.file,
-                                      platform::cp1252ToUtf8(std::string(report.begin(), report.end())));
+        case ReportOutput::TextProgram:
+            route.file = ReportFilePath(leagueFolder);  // already UTF-8, as other programs read it
             break;
-        }
         case ReportOutput::HtmlPage: {
             route.lines = ReadReportFile(leagueFolder);
             const std::filesystem::path folder = platform::OutputFolderFor(leagueFolder);

@@ -16,9 +16,6 @@ namespace shell {
 
 // The router's HTML page in the league folder.
 inline constexpr const char* kHtmlReportFileName = "TEMPPVN.htm";
-// The report as the default text program gets it: "PVN.txt" in UTF-8 (the report file itself
-// stays in the records' Windows-1252, as the viewer and the stored games read it).
-inline constexpr const char* kTextReportFileName = "PVN UTF-8.txt";
 
 enum class ReportOutput {
     Viewer,       // 0 "Traditional": the report viewer

@@ -425,7 +425,7 @@ void PreferencesWindow::buildGameSetup(QWidget* parent) {
 
 void PreferencesWindow::onActivated() {
     GameFolderLabel->setText("Game Folder: " +
-                             fromRecordText(session_.program.Folders.ProgramFolder.string()));
+                             platform::qt::fromProgramText(session_.program.Folders.ProgramFolder.string()));
     game_.GameFinished = false;
     game_.RinkPictureLoaded = false;
     if (hooks_.loadSetup) hooks_.loadSetup();

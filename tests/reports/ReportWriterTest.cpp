@@ -57,11 +57,14 @@ TEST(ReportWriter, TextHelpers) {
     EXPECT_EQ(reports::RightAligned("abcdef", 4), "cdef");
 }
 
-TEST(ReportFile, WritesCrLfLinesAndReadsThemBack) {
+TEST(ReportFile, WritesUtf8CrLfLinesAndReadsThemBack) {
     pelvane::test::TempFolder tmp;
-    const std::vector<std::string> lines{"Title \xE9", "", "  x  "};
+    // Laid out by characters in record text; each line is converted as a whole, so the columns
+    // after a name that is not plain ASCII still line up in any program that opens the file.
+    const std::vector<std::string> lines{reports::Fixed("Title \xE9\x80", 10) + "|", "",
+                                         reports::Fixed("  x  ", 10) + "|"};
     reports::WriteReportFile(tmp.path(), lines);
-    EXPECT_EQ(fileBytes(tmp.path() / "PVN.txt"), "Title \xE9\r\n\r\n  x  \r\n");
+    EXPECT_EQ(fileBytes(tmp.path() / "PVN.txt"), "Title \xC3\xA9\xE2\x82\xAC  |\r\n\r\n  x       |\r\n");
     EXPECT_EQ(reports::ReadReportFile(tmp.path()), lines);
 
     // The file is found in any letter case and keeps that name; an empty report empties it.
@@ -71,11 +74,25 @@ TEST(ReportFile, WritesCrLfLinesAndReadsThemBack) {
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "PVN.txt"));
 }
 
-TEST(ReportFile, ReadsLineFeedsAndAMissingFileAsEmpty) {
+// Files as this version and older ones wrote them: UTF-8, Windows-1252 (not valid UTF-8), line
+// feeds alone, an unended last line.
+TEST(ReportFile, ReadsUtf8AndOlderWindows1252FilesAndAMissingFileAsEmpty) {
     pelvane::test::TempFolder tmp;
     EXPECT_TRUE(reports::ReadReportFile(tmp.path()).empty());
-    std::ofstream(tmp.path() / "PVN.txt", std::ios::binary) << "a\nb\r\n\r\nlast";
-    EXPECT_EQ(reports::ReadReportFile(tmp.path()), (std::vector<std::string>{"a", "b", "", "last"}));
+    const struct {
+        const char* bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\nb\r\n\r\nlast", {"a", "b", "", "last"}},
+        {"\xC3\x85ldervoss, N\xC3\xB8rd\r\nNord\xC3\xA9 \xE2\x82\xAC\r\n",
+         {"\xC5ldervoss, N\xF8rd", "Nord\xE9 \x80"}},
+        {"\xC5ldervoss, N\xF8rd\r\nNord\xE9 \x80\r\n", {"\xC5ldervoss, N\xF8rd", "Nord\xE9 \x80"}},
+        {"Nord\xC3\xA9\r\nNord\xE9\r\n", {"Nord\xC3\xA9", "Nord\xE9"}},  // one file, one reading
+    };
+    for (const auto& c : cases) {
+        std::ofstream(tmp.path() / "PVN.txt", std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_EQ(reports::ReadReportFile(tmp.path()), c.lines) << c.bytes;
+    }
 }
 
 }  // namespace

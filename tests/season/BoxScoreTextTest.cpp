@@ -371,11 +371,11 @@ TEST(GameReports, SummaryAndPlayByPlay) {
 
 TEST(GameReports, ReportFileIsRewrittenOrTheFailureNamed) {
     pelvane::test::TempFolder tmp;
-    EXPECT_FALSE(season::WriteReportLines(tmp.path(), {"a", "b"}));
+    EXPECT_FALSE(season::WriteReportLines(tmp.path(), {"a", "Nord\xE9"}));
     std::ifstream in(tmp.path() / "PVN.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "a\r\nb\r\n");
+    EXPECT_EQ(text.str(), "a\r\nNord\xC3\xA9\r\n");  // UTF-8, as every report file
     const auto failed = season::WriteReportLines(tmp.path() / "missing-folder", {"a"});
     ASSERT_TRUE(failed);
     EXPECT_NE(failed->find("PVN.txt"), std::string::npos);

@@ -128,6 +128,18 @@ TEST_F(Preferences, TabsFitTheScreenWidthAndScrollOnlyDownwards) {
     }
 }
 
+// The program's folder is a path, not record text: a folder whose name is not plain ASCII shows
+// as it is named.
+TEST_F(Preferences, TheGameFolderShowsAsItIsNamed) {
+    context.ProgramFolder = tmp.path() / "Mod\xC3\xA9l";
+    fs::create_directories(context.ProgramFolder);
+    session->program.Folders.ProgramFolder = context.ProgramFolder;
+    auto w = open();
+    EXPECT_EQ(w->GameFolderLabel->text(),
+              "Game Folder: " + QString::fromUtf8(context.ProgramFolder.string().c_str()));
+    EXPECT_TRUE(w->GameFolderLabel->text().endsWith(QString::fromUtf8("Mod\xC3\xA9l")));
+}
+
 TEST_F(Preferences, OpeningTwiceChangesNoFile) {
     auto w = open();
     const platform::Bytes first = setupFile();

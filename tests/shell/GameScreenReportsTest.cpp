@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/RecordFile.h"
+#include "platform/ReportWriter.h"
 #include "season/GameTextReports.h"
 #include "tests/shell/GameScreenFixture.h"
 #include "tests/support/GoldenFile.h"
@@ -188,9 +189,9 @@ TEST(GameScreenReports, AShortGamesReportsMatchTheirGoldenFiles) {
         pbpFile = f.reportFile();
     });
     ASSERT_EQ(reports.shown.size(), 2u);
-    // What the viewer read back from the file is what was written.
-    EXPECT_EQ(pelvane::test::ReportText(reports.shown[0].lines), summaryFile);
-    EXPECT_EQ(pelvane::test::ReportText(reports.shown[1].lines), pbpFile);
+    // What the viewer read back from the file (UTF-8) is what was written.
+    EXPECT_EQ(platform::ReportFileText(reports.shown[0].lines), summaryFile);
+    EXPECT_EQ(platform::ReportFileText(reports.shown[1].lines), pbpFile);
     pelvane::test::ExpectGoldenText(summaryFile, "tests/shell/golden/game_screen_summary.txt");
     pelvane::test::ExpectGoldenText(pbpFile, "tests/shell/golden/game_screen_play_by_play.txt");
 }

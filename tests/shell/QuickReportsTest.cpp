@@ -15,6 +15,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "season/GameHighlights.h"
 #include "shell/QuickReports.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/SeasonMonths.h"
@@ -221,6 +222,16 @@ TEST(QuickReports, HighlightsNewestFirst) {
     EXPECT_EQ(report.kind, "Highlights");
     EXPECT_EQ(report.lines, (std::vector<std::string>{"Fixture League Highlights", "third",
                                                       "second, with comma", "first"}));
+
+    // A league whose file holds older Windows-1252 lines takes new ones in UTF-8: each reads whole.
+    lg.writeFile("HkHighlights.txt", "\"Oct  5 ALD Zo\xEB O'Brien 2 Goals\"\r\n");
+    season::AddGameHighlight(lg.fx.folder, "Oct  7 ALD Nord\xE9 & <i> Injured");
+    const platform::Bytes bytes = platform::readWholeFile(lg.fx.folder / "HkHighlights.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "\"Oct  5 ALD Zo\xEB O'Brien 2 Goals\"\r\n\"Oct  7 ALD Nord\xC3\xA9 & <i> Injured\"\r\n");
+    EXPECT_EQ(shell::BuildHighlights(*lg.session).lines,
+              (std::vector<std::string>{"Fixture League Highlights", "Oct  7 ALD Nord\xE9 & <i> Injured",
+                                        "Oct  5 ALD Zo\xEB O'Brien 2 Goals"}));
 }
 
 // --- directory, salaries, transactions ---

@@ -6,18 +6,25 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
 #include "core/Session.h"
 #include "platform/Paths.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "reports/ui/ReportViewerWindow.h"
+#include "shell/QuickReports.h"
 #include "shell/ReportRouter.h"
 #include "shell/ReportWriter.h"
 #include "shell/ui/ReportOutput.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/GoldenFile.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
@@ -106,9 +113,8 @@ TEST(ReportRouter, RoutesByPreference) {
 
     const shell::ReportRoute text = shell::RouteReport(setupWith(1, 0), tmp.path(), "RECORDS");
     EXPECT_EQ(text.output, ReportOutput::TextProgram);
-    // The text program gets the report in UTF-8; the report file stays as the records hold text.
-    EXPECT_EQ(text.file, tmp.path() / "PVN UTF-8.txt");
-    EXPECT_EQ(fileBytes(text.file), fileBytes(tmp.path() / "PVN.txt"));
+    // The text program gets the report file itself, no copy of it.
+    EXPECT_EQ(text.file, tmp.path() / "PVN.txt");
 
     const shell::ReportRoute html = shell::RouteReport(setupWith(0, 2), tmp.path(), "BOXSCORE");
     EXPECT_EQ(html.output, ReportOutput::HtmlPage);
@@ -124,10 +130,7 @@ TEST(ReportRouter, RoutesByPreference) {
     const shell::ReportRoute none = shell::RouteReport(setupWith(7, 0), tmp.path(), "RECORDS");
     EXPECT_EQ(none.output, ReportOutput::None);
     EXPECT_TRUE(none.file.empty());
-    shell::WriteReportFile(tmp.path(), {"Nord\xE9 & <i>"});
-    const shell::ReportRoute named = shell::RouteReport(setupWith(1, 0), tmp.path(), "RECORDS");
-    EXPECT_EQ(fileBytes(named.file), "Nord\xC3\xA9 & <i>\r\n");
-    EXPECT_EQ(fileBytes(tmp.path() / "PVN.txt"), "Nord\xE9 & <i>\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), {}), 3);  // no other file
 }
 
 // --- the window side ---
@@ -167,7 +170,7 @@ TEST_F(ReportOutputTest, EachPreferenceReachesItsOutput) {
     // Report kinds take the report preference, box scores the box-score preference.
     shell::StatReportXXX(*session, "BOXSCORE");
     ASSERT_EQ(urls.opened.size(), 1u);
-    EXPECT_EQ(urls.opened[0].toLocalFile().toStdString(), (tmp.path() / shell::kTextReportFileName).string());
+    EXPECT_EQ(urls.opened[0].toLocalFile().toStdString(), (tmp.path() / "PVN.txt").string());
 
     preference(2, 0);
     shell::StatReportXXX(*session, "STANDINGS");
@@ -215,10 +218,60 @@ TEST_F(ReportOutputTest, AReportTheDesktopCannotOpenIsShownInTheViewer) {
     ASSERT_EQ(viewer.shown.size(), 2u);
     EXPECT_EQ(viewer.shown[0].lines, (std::vector<std::string>{"Standings", "row"}));
     EXPECT_EQ(viewer.shown[0].status, "No program could be started to open " +
-                                          (tmp.path() / shell::kTextReportFileName).string() +
+                                          (tmp.path() / "PVN.txt").string() +
                                           "; the report is shown here instead.");
     EXPECT_NE(viewer.shown[1].status.find("TEMPPVN.htm"), std::string::npos);
     EXPECT_EQ(afterReports, 2);
+}
+
+// The League Directory of a league whose team 1 is "\xC5ldervoss, N\xF8rd" "<Lamp> & \"Co\"", as the
+// command routes it: the text program gets "PVN.txt" itself, in UTF-8, its columns lined up by
+// characters; the viewer and the page read that file back, and an older Windows-1252 one too.
+TEST(ReportFileEncoding, EveryOutputTakesTheUtf8ReportFileAndAnOlderOne) {
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureOptions options;
+    options.markupNames = true;
+    const pelvane::test::FixtureLeague fx =
+        pelvane::test::WriteFixtureLeague(tmp.path() / "League", 2, 4, options);
+    core::Session session;
+    core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
+    shell::ScopedRecordedReportViewer viewer;
+    platform::qt::ScopedRecordedUrls urls;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    core::SetupRecord& setup = session.program.Settings.SetupData;
+    const std::vector<std::string> lines = shell::BuildLeagueDirectory(session).lines;
+    const std::filesystem::path file = fx.folder / "PVN.txt";
+
+    setup.ReportOutput = 1;
+    shell::ViewLeagueDirectory(session);
+    ASSERT_EQ(urls.opened.size(), 1u);
+    EXPECT_EQ(urls.opened[0].toLocalFile().toStdString(), file.string());
+    const std::string utf8 = fileBytes(file);
+    ASSERT_TRUE(platform::isUtf8(utf8));
+    const QStringList read = QString::fromUtf8(utf8.c_str()).split("\r\n");
+    ASSERT_EQ(read.size(), static_cast<qsizetype>(lines.size()) + 1);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(read[static_cast<qsizetype>(i)], platform::qt::fromRecordText(lines[i])) << i;
+    const QString city = QString::fromUtf8(pelvane::test::markup::kCityUtf8.c_str());
+    const auto team1 =
+        std::find_if(read.begin(), read.end(), [&](const QString& l) { return l.contains(city); });
+    ASSERT_NE(team1, read.end());
+    EXPECT_EQ(team1->indexOf("<Lamp>"), read[3].indexOf("Nickname"));  // the column after the city
+    EXPECT_FALSE(std::filesystem::exists(fx.folder / "PVN UTF-8.txt"));
+
+    const std::string older = pelvane::test::ReportText(lines);  // as earlier versions wrote it
+    for (const std::string& bytes : {utf8, older}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        setup.ReportOutput = 0;
+        shell::StatReportXXX(session, "DATABASE");
+        ASSERT_FALSE(viewer.shown.empty());
+        EXPECT_EQ(viewer.shown.back().lines, lines);
+        setup.ReportOutput = 2;
+        shell::StatReportXXX(session, "DATABASE");
+        EXPECT_EQ(fileBytes(fx.folder / "TEMPPVN.htm"), shell::HtmlStatReport(lines));
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST(ReportRouterViewer, PreferenceZeroOpensTheReportViewer) {

@@ -1,4 +1,6 @@
 // The autoplay window offscreen: its board, calendar, standings, runs and tiles.
+#include "core/records/PlayerFile.h"
+#include "platform/Text1252.h"
 #include "tests/season/ui/AutoplayWindowFixture.h"
 
 namespace {
@@ -218,6 +220,47 @@ TEST_F(AutoplayWindowTest, HighlightsFollowTheFileNewestFirst) {
     write({"n1"});
     w->DisplaySked();
     EXPECT_EQ(shown(), (std::vector<std::string>{"n1"}));
+}
+
+// A run's highlights (the home side's first skater scores twice in each game) appended to a
+// league's file that holds an older Windows-1252 line: the new lines go to the file in UTF-8,
+// and the list reads every line whole, the older one too.
+TEST_F(AutoplayWindowTest, ARunsHighlightsAreUtf8BesideOlderLinesAndAllShowWhole) {
+    struct TwoGoalGame : engine::ResolutionService {
+        void ResolvePlay(engine::GameContext& ctx) override {
+            if (++plays % 5 != 0) return;
+            engine::Game& g = ctx.game;
+            g.score.SideScores[2] = 2;
+            g.Sides.SidePlayers[2][1].Stats[2].Goals = 2;
+            g.energy.GameIceSeconds[2][1] = 600;
+            g.endStage.SideShots[2] = 2;
+            g.flow.GameOver = true;
+        }
+        int plays = 0;
+    } twoGoals;
+    player->Services().resolution = &twoGoals;
+    for (int n = 1; n <= fx.playerCount; ++n) {
+        core::PlayerRecord p = core::readPlayer(fx.folder, static_cast<std::size_t>(n));
+        p.LastName = "Nord\xE9";
+        core::writePlayer(fx.folder, static_cast<std::size_t>(n), p);
+        session.league.Players.at(static_cast<std::size_t>(n)) = p;
+    }
+    const std::string older = "\"Oct  1 AAA Zo\xEB Older 2 Goals\"\r\n";
+    std::ofstream(fx.folder / "HkHighlights.txt", std::ios::binary) << older;
+    auto w = open();
+    w->onPlayDayClicked(1);  // October 5
+    runTimer(*w);
+    const platform::Bytes bytes = platform::readWholeFile(fx.folder / "HkHighlights.txt");
+    const std::string file(bytes.begin(), bytes.end());
+    ASSERT_EQ(file.rfind(older, 0), 0u);
+    const std::string added = file.substr(older.size());
+    EXPECT_TRUE(platform::isUtf8(added));
+    EXPECT_NE(added.find("Nord\xC3\xA9 2 Goals\"\r\n"), std::string::npos) << added;
+    ASSERT_EQ(w->HighlightGrid->count(), 3);  // the day's two games, and the older line
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(w->HighlightGrid->item(i)->text().endsWith(QString::fromUtf8("Nord\xC3\xA9 2 Goals")))
+            << w->HighlightGrid->item(i)->text().toStdString();
+    EXPECT_EQ(w->HighlightGrid->item(2)->text(), QString::fromUtf8("Oct  1 AAA Zo\xC3\xAB Older 2 Goals"));
 }
 
 TEST_F(AutoplayWindowTest, StandingsOfferOnlyTabsInUseAndFitTheirTexts) {
