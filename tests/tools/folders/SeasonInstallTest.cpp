@@ -10,6 +10,7 @@
 #include "tests/tools/folders/ZipFixture.h"
 #include "tools/folders/LeagueFolderFiles.h"
 #include "tools/folders/SeasonInstall.h"
+#include "tools/mods/PhotoAssignments.h"
 
 namespace fs = std::filesystem;
 using pelvane::test::MakeZip;
@@ -114,6 +115,17 @@ TEST_F(SeasonInstallUnpack, AnUnsafeOrUnreadablePackageWritesNothingAndMakesNoFo
     EXPECT_FALSE(out.ok);
     EXPECT_FALSE(out.error.empty());
     EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(SeasonInstallUnpack, APhotoAssignmentsFileLongerThanAPlayerFileCanHoldIsRefused) {
+    MakeZip(archive,
+            {{"HKTEAMS", "teams"},
+             {tools::kPhotoAssignmentsFileName, std::string(tools::kPhotoAssignmentsMaxBytes + 1, 0)}});
+    const tools::SeasonInstallOutcome out = tools::InstallSeasonPackage(archive, target);
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.error.find(tools::kPhotoAssignmentsFileName), std::string::npos) << out.error;
+    EXPECT_TRUE(out.written.empty());
+    EXPECT_FALSE(fs::exists(target / "HKTEAMS"));
 }
 
 }  // namespace
