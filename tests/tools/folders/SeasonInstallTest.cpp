@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/PlayerFile.h"
 #include "platform/Paths.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/folders/ZipFixture.h"
@@ -118,9 +119,9 @@ TEST_F(SeasonInstallUnpack, AnUnsafeOrUnreadablePackageWritesNothingAndMakesNoFo
 }
 
 TEST_F(SeasonInstallUnpack, APhotoAssignmentsFileLongerThanAPlayerFileCanHoldIsRefused) {
-    MakeZip(archive,
-            {{"HKTEAMS", "teams"},
-             {tools::kPhotoAssignmentsFileName, std::string(tools::kPhotoAssignmentsMaxBytes + 1, 0)}});
+    MakeZip(archive, {{"HKTEAMS", "teams"},
+                      {tools::kPhotoAssignmentsFileName,
+                       std::string(std::size_t{core::kMaxLeaguePlayers} * 150 + 1, 0)}});
     const tools::SeasonInstallOutcome out = tools::InstallSeasonPackage(archive, target);
     EXPECT_FALSE(out.ok);
     EXPECT_NE(out.error.find(tools::kPhotoAssignmentsFileName), std::string::npos) << out.error;
