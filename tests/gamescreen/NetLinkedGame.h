@@ -41,13 +41,7 @@ struct NetGame {
         client =
             std::make_unique<gamescreen::NetClientGame>(clientSession, clientLeague, *host.era, &clientSetup);
         client->playBoxArrived = [this] { ++playBoxes; };
-        hostSession.game = &net;
-        clientSession.game = client.get();
-        clientSession.ConnectStarted();
-        link.Connect();
-        link.Flush();
-        hostSession.AcceptCall();
-        link.Flush();
+        JoinSessions(link, hostSession, net, clientSession, *client);
     }
 
     engine::Game& hg() { return *host.game; }
