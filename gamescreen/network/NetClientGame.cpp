@@ -84,7 +84,20 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
                 error = "game plan before the game set-up";
                 return false;
             }
-            league_.Plans[static_cast<std::size_t>(g.Sides.SideTeam[cs])] =
+            const int team = g.Sides.SideTeam[cs];
+            if (frame.kind == NetKind::ClientCoach) {
+                // A plan image names its team, as a plan file does: one that names another team
+                // (or none) is damaged or meant for another game, and the client keeps its copy.
+                const auto coach = core::ReadCoachPlan(frame.payload);
+                const int named = coach ? coach->team : 0;
+                if (!coach ||
+                    core::CheckCoachPlanTeam(named, league_.Plans, team) != core::CoachPlanFit::Fits) {
+                    error = "the game plan it sent for team " + std::to_string(team) + " names team " +
+                            std::to_string(named);
+                    return false;
+                }
+            }
+            league_.Plans[static_cast<std::size_t>(team)] =
                 platform::unpackRecord<core::GamePlanRecord>(frame.payload);
             // The client's side plays its plan's tactics until its user changes them.
             if (frame.kind == NetKind::TeamCoachData) ctx_.participants.SetComputerTactics(ctx_, cs);

@@ -9,6 +9,7 @@
 #include "engine/driver/PlayDriver.h"
 #include "engine/lines/LineupCheck.h"
 #include "gamescreen/control/GoalieServerChoice.h"
+#include "gamescreen/control/RinkSubstitution.h"
 #include "gamescreen/network/NetShotLog.h"
 #include "platform/RecordCodec.h"
 
@@ -25,18 +26,31 @@ void appendSlot(platform::Bytes& out, platform::Bytes image, std::size_t slot) {
     out.insert(out.end(), image.begin(), image.end());
 }
 
+// The call's settings taken into the host's game. The call carries only the pull flag and the
+// players on the ice, so a goalie pulled or put back on the client's window is completed here as
+// that window completed it on its own side: the goalie who went off remembered, or the extra
+// attacker's marks cleared.
+void takeCall(engine::GameContext& ctx, int cs, const PlayCallPayload& call) {
+    Game& g = ctx.game;
+    const auto s = static_cast<std::size_t>(cs);
+    const int extraBefore = g.ice.ExtraAttacker[s];
+    const int goalieBefore = g.ice.OnIceSlots[s][engine::kOnIcePositions];
+    ApplyPlayCall(g, cs, call);
+    if (g.ice.ExtraAttacker[s] != extraBefore) AfterGoalieQuickSub(ctx, cs, extraBefore, goalieBefore);
+}
+
 }  // namespace
 
 engine::LineupProblem CallLineupProblem(const engine::GameContext& ctx, int clientSide,
                                         const PlayCallPayload& call) {
     auto scratch = std::make_unique<Game>(ctx.game);
-    ApplyPlayCall(*scratch, clientSide, call);
     core::Dice dice = ctx.dice;
     engine::PlayServices services;
     engine::NullGameView view;
     engine::NoWaitService wait;
     engine::GameContext check(*scratch, ctx.league, ctx.era, dice, services, view, wait, ctx.phrases,
                               ctx.setup);
+    takeCall(check, clientSide, call);
     return engine::FindLineupProblem(check, clientSide);
 }
 
@@ -235,7 +249,7 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
 
 void NetHostGame::dispatchCall(engine::GameContext& ctx, int cs, const PlayCallPayload& call) {
     Game& g = ctx.game;
-    ApplyPlayCall(g, cs, call);
+    takeCall(ctx, cs, call);
     const std::string& w = call.PlayCallWord;
     ++callsRun;
     callAnswered_ = false;

@@ -102,4 +102,16 @@ private:
     FakeLink& link_;
 };
 
+// Both sessions joined over the link with their games, the call answered: a network game may start.
+inline void JoinSessions(FakeLink& link, gamescreen::NetSession& host, gamescreen::NetGameHandler& hostGame,
+                         gamescreen::NetSession& client, gamescreen::NetGameHandler& clientGame) {
+    host.game = &hostGame;
+    client.game = &clientGame;
+    client.ConnectStarted();
+    link.Connect();
+    link.Flush();
+    host.AcceptCall();
+    link.Flush();
+}
+
 }  // namespace pelvane::test

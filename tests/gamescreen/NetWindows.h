@@ -84,13 +84,7 @@ struct NetWindows {
             if (screen->window() != nullptr && screen->window()->ClickToShootShown())
                 screen->window()->ClickToShootCommand->click();
         };
-        hostSession.game = &net;
-        clientSession.game = client.get();
-        clientSession.ConnectStarted();
-        link.Connect();
-        link.Flush();
-        hostSession.AcceptCall();
-        link.Flush();
+        JoinSessions(link, hostSession, net, clientSession, *client);
         w.resize(1300, 850);
         w.show();
         EXPECT_TRUE(net.SendGameStart(clientSide))

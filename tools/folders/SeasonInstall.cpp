@@ -24,6 +24,7 @@
 #include "season/GameFilm.h"
 #include "tools/folders/LeagueFolderFiles.h"
 #include "tools/mods/MediaPackages.h"
+#include "tools/mods/PhotoAssignments.h"
 
 namespace fs = std::filesystem;
 
@@ -133,7 +134,7 @@ constexpr const char* kLeagueFileNames[] = {
     "HkTop40",
     core::kAddressBookFileName,
     "SeasonEra.dat",
-    "Photo-Assignments",
+    kPhotoAssignmentsFileName,
 };
 
 bool endsWithIgnoringCase(const std::string& name, const char* ending) {
@@ -161,6 +162,7 @@ std::uintmax_t leagueFileLimit(const std::string& name) {
         return std::uintmax_t{core::kMaxScheduleGames + 1} * core::GameRecord::kLength;
     if (n.ends_with(".box") || n.ends_with(".hal")) return kBoxFileMaxBytes;
     if (n.ends_with(".flm")) return kFilmFileMaxBytes;
+    if (n == platform::asciiLower(kPhotoAssignmentsFileName)) return kPhotoAssignmentsMaxBytes;
     if (platform::PictureKindOf(name) != platform::PictureKind::None) return kMediaFileMaxBytes;
     return platform::kDefaultReadLimit;
 }

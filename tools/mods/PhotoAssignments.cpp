@@ -69,7 +69,8 @@ void SavePhotoAssignments(const std::filesystem::path& leagueFolder, const core:
 
 std::vector<PhotoAssignmentRecord> ReadPhotoAssignments(const std::filesystem::path& leagueFolder) {
     bool existed = false;
-    platform::Bytes bytes = platform::readWholeFile(fileIn(leagueFolder), &existed);
+    platform::Bytes bytes =
+        platform::readWholeFile(fileIn(leagueFolder), &existed, kPhotoAssignmentsMaxBytes);
     std::vector<PhotoAssignmentRecord> out;
     if (!existed) return out;
     const auto count =

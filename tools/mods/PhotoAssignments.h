@@ -27,6 +27,11 @@ struct PhotoAssignmentRecord {
     std::string PhotoName;  // 30
 };
 
+// The longest such file: a record for every player a player file can hold. A longer one (a
+// damaged file, or one a season package brought) is refused before it is read.
+inline constexpr std::uintmax_t kPhotoAssignmentsMaxBytes =
+    std::uintmax_t{core::kMaxLeaguePlayers} * PhotoAssignmentRecord::kLength;
+
 // Seconds / 10 to the nearest whole number, a half going to the even neighbour (1234 -> 123,
 // 1235 -> 124, 1245 -> 124).
 std::int16_t IceTenthsOf(std::int32_t seconds);

@@ -19,6 +19,7 @@
 #include "platform/Bytes.h"
 #include "platform/RecordCodec.h"
 #include "tests/gamescreen/NetFakeLink.h"
+#include "tests/gamescreen/NetLinkedGame.h"
 #include "tests/gamescreen/SampleGame.h"
 
 namespace gamescreen {
@@ -27,61 +28,7 @@ namespace {
 using pelvane::test::FakeLink;
 using pelvane::test::FakeLinkWaiter;
 
-struct NetGame {
-    pelvane::test::SampleGame host{2031};
-    pelvane::test::TempFolder clientFolder;
-    core::League clientLeague;
-    core::SetupRecord clientSetup;
-    FakeLink link;
-    FakeLinkWaiter waiter{link};
-    NetSession hostSession{NetRole::Host, link.host, "pw"};
-    NetSession clientSession{NetRole::Client, link.client, "pw"};
-    NetHostGame net{hostSession, waiter};
-    engine::PresenterService* inner = nullptr;
-    std::optional<engine::GameContext> ctx;
-    std::unique_ptr<NetClientGame> client;
-    int playBoxes = 0;
-
-    NetGame() {
-        clientLeague.LeagueFolder = clientFolder.path();
-        clientLeague.Rules = host.league.Rules;
-        inner = host.services.presenter;
-        host.services.network = &net;
-        host.services.presenter = &net.presenter();
-        ctx.emplace(host.ctx());
-        net.bind(*ctx, *inner);
-        client = std::make_unique<NetClientGame>(clientSession, clientLeague, *host.era, &clientSetup);
-        client->playBoxArrived = [this] { ++playBoxes; };
-        hostSession.game = &net;
-        clientSession.game = client.get();
-        clientSession.ConnectStarted();
-        link.Connect();
-        link.Flush();
-        hostSession.AcceptCall();
-        link.Flush();
-    }
-
-    engine::Game& hg() { return *host.game; }
-    engine::Game& cg() { return client->game(); }
-
-    void start(int clientSide) {
-        ASSERT_TRUE(net.SendGameStart(clientSide));
-        link.Flush();
-    }
-
-    // Plays the host's decisions until the client's side must decide (true) or the game ends.
-    bool untilClientDecides() {
-        for (int i = 0; i < 5000; ++i) {
-            const engine::PlayBoxOutcome o = engine::PreparePlayBox(*ctx);
-            link.Flush();
-            if (o == engine::PlayBoxOutcome::Human) return true;
-            if (o != engine::PlayBoxOutcome::Computer) return false;
-            engine::ComputerCoachStep(*ctx);
-            link.Flush();
-        }
-        return false;
-    }
-};
+using pelvane::test::NetGame;
 
 TEST(NetGameStart, TheClientGetsTheGameTeamsPlayersAndItsPlanAndAnswersReady) {
     NetGame t;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkView.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/RinkMarkerPress.h"

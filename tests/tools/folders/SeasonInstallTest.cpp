@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/records/PlayerFile.h"
 #include "platform/Paths.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/folders/ZipFixture.h"
 #include "tools/folders/LeagueFolderFiles.h"
 #include "tools/folders/SeasonInstall.h"
+#include "tools/mods/PhotoAssignments.h"
 
 namespace fs = std::filesystem;
 using pelvane::test::MakeZip;
@@ -114,6 +116,17 @@ TEST_F(SeasonInstallUnpack, AnUnsafeOrUnreadablePackageWritesNothingAndMakesNoFo
     EXPECT_FALSE(out.ok);
     EXPECT_FALSE(out.error.empty());
     EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(SeasonInstallUnpack, APhotoAssignmentsFileLongerThanAPlayerFileCanHoldIsRefused) {
+    MakeZip(archive, {{"HKTEAMS", "teams"},
+                      {tools::kPhotoAssignmentsFileName,
+                       std::string(std::size_t{core::kMaxLeaguePlayers} * 150 + 1, 0)}});
+    const tools::SeasonInstallOutcome out = tools::InstallSeasonPackage(archive, target);
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.error.find(tools::kPhotoAssignmentsFileName), std::string::npos) << out.error;
+    EXPECT_TRUE(out.written.empty());
+    EXPECT_FALSE(fs::exists(target / "HKTEAMS"));
 }
 
 }  // namespace

@@ -110,4 +110,21 @@ TEST(PhotoAssignments, AMissingOrShortFileIsReportedAndOneShortRecordIsRead) {
     EXPECT_EQ(tools::ReadPhotoAssignments(lg.fx.folder).size(), 1u);
 }
 
+// A record for each player a player file can hold is the most a league's file can have.
+TEST(PhotoAssignments, AFileLongerThanAPlayerFileCanHoldIsRefusedUnread) {
+    pelvane::test::TeamToolLeague lg(1, 2, 0);
+    const std::filesystem::path file = lg.fx.folder / tools::kPhotoAssignmentsFileName;
+    const std::uintmax_t most = std::uintmax_t{core::kMaxLeaguePlayers} * 150;
+    for (const auto& [length, read] : {std::pair{most, true}, std::pair{most + 1, false}}) {
+        std::filesystem::remove(file);
+        std::ofstream(file, std::ios::binary) << "x";
+        std::filesystem::resize_file(file, length);
+        lg.prompter.answers = {true};
+        tools::RestorePhotoAssignmentsCommand(lg.ctx->league, lg.prompter);
+        ASSERT_FALSE(lg.prompter.messages.empty());
+        EXPECT_EQ(lg.prompter.messages.back().rfind("Player photo assignments not restored: ", 0) == 0, !read)
+            << length << ": " << lg.prompter.messages.back();
+    }
+}
+
 }  // namespace
