@@ -10,6 +10,7 @@
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
 #include "reports/WebSite.h"
+#include "tests/support/FileText.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/PythonCheck.h"
 #include "tests/support/TempFolder.h"
@@ -18,15 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 std::vector<std::string> readLines(const fs::path& p) {
     std::vector<std::string> lines;
-    std::istringstream in(readFile(p));
+    std::istringstream in(pelvane::test::fileText(p));
     for (std::string l; std::getline(in, l);) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         lines.push_back(l);
@@ -137,13 +132,14 @@ TEST(WebSite, FullBuildWritesEveryPageAndSevenBoxPagesOfTenWithThreeUnnamed) {
     for (const auto& name : expected) EXPECT_TRUE(fs::exists(s.page(name))) << name;
     EXPECT_FALSE(fs::exists(s.page("box2.htm")));
 
-    const std::string index = readFile(s.page("index.htm"));
+    const std::string index = pelvane::test::fileText(s.page("index.htm"));
     EXPECT_NE(index.find("<A HREF=\r\nbox9.htm>Alpha 3 &lt;b&gt;&amp; 2</A>\r\n"), std::string::npos);
     EXPECT_NE(index.find("\r\n&lt;b&gt;&amp; 3 Alpha 2\r\n"), std::string::npos);  // listed without a link
     EXPECT_EQ(index.find("old12.htm"), std::string::npos);
-    EXPECT_NE(readFile(s.page("teampage3.htm")).find("\r\nIdle has not played any games.\r\n"),
+    EXPECT_NE(pelvane::test::fileText(s.page("teampage3.htm")).find("\r\nIdle has not played any games.\r\n"),
               std::string::npos);
-    EXPECT_NE(readFile(s.page("box9.htm")).find("<H1>Alpha 3 &lt;b&gt;&amp; 2</H1>"), std::string::npos);
+    EXPECT_NE(pelvane::test::fileText(s.page("box9.htm")).find("<H1>Alpha 3 &lt;b&gt;&amp; 2</H1>"),
+              std::string::npos);
 }
 
 TEST(WebSite, PagesFollowTheSkeleton) {
@@ -172,7 +168,7 @@ TEST(WebSite, PagesFollowTheSkeleton) {
                                             "</HEAD>",
                                             "</htmL>"};
     EXPECT_EQ(readLines(s.page("index.htm")), index);
-    EXPECT_EQ(readFile(s.page("index.htm")).substr(0, 8), "<htmL>\r\n");
+    EXPECT_EQ(pelvane::test::fileText(s.page("index.htm")).substr(0, 8), "<htmL>\r\n");
 
     reports::WebSiteChoices records;
     records.Records = true;
@@ -337,7 +333,7 @@ TEST(WebSite, BoxPagesAreNamedAfterTheirBoxFiles) {
                                        "box score file name \"BOX1><h1>X.BOX\" cannot name a page "
                                        "of the site."});
     EXPECT_TRUE(fs::exists(s.page("box40.htm")));
-    const std::string index = readFile(s.page("index.htm"));
+    const std::string index = pelvane::test::fileText(s.page("index.htm"));
     EXPECT_NE(index.find("box40.htm>"), std::string::npos);
     EXPECT_EQ(index.find("<h1>"), std::string::npos) << index;
     for (const auto& e : fs::directory_iterator(s.tmp.path() / "WEBSITE"))
@@ -352,13 +348,13 @@ TEST(WebSite, LeagueTextIsEscapedOnEveryPage) {
     s.logoFile("L\xe9gue (2).bmp", "a logo");
     ASSERT_TRUE(s.build(everything()).finished());
     for (const auto& e : fs::directory_iterator(s.tmp.path() / "WEBSITE")) {
-        const std::string text = readFile(e.path());
+        const std::string text = pelvane::test::fileText(e.path());
         EXPECT_EQ(text.find("<b>&"), std::string::npos) << e.path();
         EXPECT_EQ(text.find("<i>"), std::string::npos) << e.path();
         EXPECT_EQ(text.find('\xe9'), std::string::npos) << e.path();
     }
-    EXPECT_NE(readFile(s.page("index.htm")).find("L&#233;gue &lt;i&gt;"), std::string::npos);
-    EXPECT_NE(readFile(s.page("teampage2.htm")).find("<IMG SRC=\"L&#233;gue (2).bmp\" Align"),
+    EXPECT_NE(pelvane::test::fileText(s.page("index.htm")).find("L&#233;gue &lt;i&gt;"), std::string::npos);
+    EXPECT_NE(pelvane::test::fileText(s.page("teampage2.htm")).find("<IMG SRC=\"L&#233;gue (2).bmp\" Align"),
               std::string::npos);
 }
 
@@ -376,12 +372,12 @@ TEST(WebSite, TeamPagesShowTheirLogosFromCopiesBesideThem) {
     teams.TeamPages = true;
     const auto built = s.build(teams);
     ASSERT_TRUE(built.finished());
-    EXPECT_EQ(readFile(s.page("\xC3\x85ldervoss 1.jpg")), "logo one");
-    EXPECT_NE(readFile(s.page("teampage1.htm"))
+    EXPECT_EQ(pelvane::test::fileText(s.page("\xC3\x85ldervoss 1.jpg")), "logo one");
+    EXPECT_NE(pelvane::test::fileText(s.page("teampage1.htm"))
                   .find("<IMG SRC=\"&#197;ldervoss 1.jpg\" Align = RIGHT HEIGHT = 100>"),
               std::string::npos);
     for (const char* page : {"teampage2.htm", "teampage3.htm", "teampage13.htm"})
-        EXPECT_EQ(readFile(s.page(page)).find("<IMG"), std::string::npos) << page;
+        EXPECT_EQ(pelvane::test::fileText(s.page(page)).find("<IMG"), std::string::npos) << page;
     EXPECT_EQ(built.notes,
               (std::vector<std::string>{
                   "The logo of <b>& is left off its page: its file name \"my \"logo\".bmp\" cannot "

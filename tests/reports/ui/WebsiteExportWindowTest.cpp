@@ -26,6 +26,7 @@
 #include "reports/ui/LeaderBoardWindow.h"
 #include "reports/ui/WebsiteExportWindow.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/FileText.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SampleLeagueCopy.h"
@@ -34,13 +35,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct WebsiteExportWindowTest : ::testing::Test {
     pelvane::test::QtTestAppMember app;
@@ -103,11 +97,14 @@ TEST_F(WebsiteExportWindowTest, BuildWithEveryChoiceWritesTheSiteAndSaysFinished
         // Its logo stands beside it, a copy of the logo folder's.
         const std::string logo = platform::TrimSpaces(session.league.Teams[t].LogoFile);
         ASSERT_FALSE(logo.empty()) << t;
-        EXPECT_EQ(readFile(site() / logo), readFile(session.program.Folders.LogoFolder / logo)) << logo;
+        EXPECT_EQ(pelvane::test::fileText(site() / logo),
+                  pelvane::test::fileText(session.program.Folders.LogoFolder / logo))
+            << logo;
     }
     // The leaders page holds the board's report under its red headings; the board stays hidden.
-    EXPECT_NE(readFile(site() / "leaders.htm").find("<H2>    League Leaders: "), std::string::npos);
-    EXPECT_NE(readFile(site() / "leaders.htm").find("     Scoring           GP   G Ast Pts"),
+    EXPECT_NE(pelvane::test::fileText(site() / "leaders.htm").find("<H2>    League Leaders: "),
+              std::string::npos);
+    EXPECT_NE(pelvane::test::fileText(site() / "leaders.htm").find("     Scoring           GP   G Ast Pts"),
               std::string::npos);
     ASSERT_NE(w->LeaderBoard, nullptr);
     EXPECT_FALSE(w->LeaderBoard->isVisible());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/FolderLock.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 #include "tools/folders/LeagueCopy.h"
 #include "tools/folders/LeagueFolderDelete.h"
@@ -19,11 +20,6 @@ namespace {
 void writeFile(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(LeagueFolderFiles, OnlyOrdinaryFilesCountAlphabeticallyWithoutLockTempOrHidden) {
@@ -93,8 +89,8 @@ TEST(LeagueCopyLogic, ProposedTargetAndACopyThatEqualsTheOriginalFileByFile) {
     const tools::FileCopyOutcome out = tools::CopyLeagueFiles(source, target);
     ASSERT_TRUE(out.ok) << out.error;
     EXPECT_EQ(out.copied, (std::vector<std::string>{"HKTEAMS", "SCORES"}));
-    EXPECT_EQ(readFile(target / "HKTEAMS"), std::string(3000, 'T'));
-    EXPECT_EQ(readFile(target / "SCORES"), "abc");
+    EXPECT_EQ(pelvane::test::fileText(target / "HKTEAMS"), std::string(3000, 'T'));
+    EXPECT_EQ(pelvane::test::fileText(target / "SCORES"), "abc");
     EXPECT_FALSE(fs::exists(target / "WEBSITE"));
 }
 

@@ -8,6 +8,7 @@
 #include "core/records/TeamFiles.h"
 #include "platform/Text1252.h"
 #include "platform/Zip.h"
+#include "tests/support/FileText.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/tools/dev/TeamToolFixture.h"
 #include "tools/mods/MediaPackages.h"
@@ -17,11 +18,6 @@ namespace {
 void writeText(const std::filesystem::path& p, const std::string& text) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
-}
-
-std::string readText(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::vector<std::string> entries(const std::filesystem::path& archive) {
@@ -116,8 +112,8 @@ TEST_F(PackageLeague, DescribedPackagesAreMadeListedAndInstalled) {
                                     });
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(done.Installed.size(), 2u);
-    EXPECT_EQ(readText(other.Logos / "Two.jpg"), "logo two picture");
-    EXPECT_EQ(readText(other.Sounds / "Horn.wav"), "horn sound bytes");
+    EXPECT_EQ(pelvane::test::fileText(other.Logos / "Two.jpg"), "logo two picture");
+    EXPECT_EQ(pelvane::test::fileText(other.Sounds / "Horn.wav"), "horn sound bytes");
     EXPECT_EQ(tools::MediaPackagesInstalledText(done), "Zips Installed!");
 }
 
@@ -169,13 +165,13 @@ TEST_F(PackageLeague, InstallingOverExistingFilesAsksAndANoKeepsThem) {
     const auto kept = tools::InstallMediaPackages(out, {"Hockey-Logos.zip"}, media, no);
     EXPECT_EQ(seen, std::vector<std::string>{"One.jpg"});
     EXPECT_EQ(kept.Skipped, std::vector<std::string>{"Hockey-Logos.zip"});
-    EXPECT_EQ(readText(media.Logos / "One.jpg"), "the user's own");
+    EXPECT_EQ(pelvane::test::fileText(media.Logos / "One.jpg"), "the user's own");
     EXPECT_NE(tools::MediaPackagesInstalledText(kept), "Zips Installed!");
     const auto replaced =
         tools::InstallMediaPackages(out, {"Hockey-Logos.zip"}, media,
                                     [](const std::string&, const std::vector<std::string>&) { return true; });
     EXPECT_EQ(replaced.Installed.size(), 1u);
-    EXPECT_EQ(readText(media.Logos / "One.jpg"), "logo one picture");
+    EXPECT_EQ(pelvane::test::fileText(media.Logos / "One.jpg"), "logo one picture");
 }
 
 TEST_F(PackageLeague, ASecondRunReplacesThePackageAndEmptyOrUnsafePackagesAreNotWritten) {
@@ -240,9 +236,9 @@ TEST_F(PackageLeague, MediaNamedOutsideAsciiArePackedSoundAndInstallBack) {
     EXPECT_EQ(tools::ListMediaPackages(out).size(), names.size());
     const auto done = tools::InstallMediaPackages(out, names, other, nullptr);
     EXPECT_EQ(tools::MediaPackagesInstalledText(done), "Zips Installed!");
-    EXPECT_EQ(readText(other.Logos / platform::cp1252ToUtf8(logo)), "logo \xC3\x85");
-    EXPECT_EQ(readText(other.Uniforms / platform::cp1252ToUtf8(road)), "road \x22");
-    EXPECT_EQ(readText(other.Sounds / platform::cp1252ToUtf8(kLast2 + ".wav")), "horn <i>");
+    EXPECT_EQ(pelvane::test::fileText(other.Logos / platform::cp1252ToUtf8(logo)), "logo \xC3\x85");
+    EXPECT_EQ(pelvane::test::fileText(other.Uniforms / platform::cp1252ToUtf8(road)), "road \x22");
+    EXPECT_EQ(pelvane::test::fileText(other.Sounds / platform::cp1252ToUtf8(kLast2 + ".wav")), "horn <i>");
 }
 
 }  // namespace

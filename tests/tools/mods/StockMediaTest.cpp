@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "platform/Zip.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/FileText.h"
 #include "tests/tools/dev/TeamToolFixture.h"
 #include "tools/mods/StockCityNames.h"
 #include "tools/mods/StockMedia.h"
@@ -15,11 +16,6 @@ namespace {
 void writeBytes(const std::filesystem::path& p, std::size_t n, char fill = 'x') {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << std::string(n, fill);
-}
-
-std::string readText(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 struct StockFolders : ::testing::Test {
@@ -51,19 +47,19 @@ TEST_F(StockFolders, FirstUnpackFillsTheFoldersAndALaterOneKeepsTheUsersFile) {
     const auto first = tools::UnpackAllStock(install, media, false);
     EXPECT_TRUE(first.ok());
     EXPECT_EQ(first.Written.size(), 4u);
-    EXPECT_EQ(readText(media.Rinks / "Riverton-h.jpg"), std::string(200, 'h'));
-    EXPECT_EQ(readText(media.Sounds / "Horn.wav"), std::string(50, 's'));
+    EXPECT_EQ(pelvane::test::fileText(media.Rinks / "Riverton-h.jpg"), std::string(200, 'h'));
+    EXPECT_EQ(pelvane::test::fileText(media.Sounds / "Horn.wav"), std::string(50, 's'));
     EXPECT_FALSE(tools::NoStockMediaInstalled(install, media));
 
     writeBytes(media.Logos / "Logo.jpg", 120, 'u');  // the user's own
     std::filesystem::remove(media.Sounds / "Horn.wav");
     const auto again = tools::UnpackAllStock(install, media, false);
     EXPECT_EQ(again.Written, std::vector<std::string>{"Horn.wav"});
-    EXPECT_EQ(readText(media.Logos / "Logo.jpg"), std::string(120, 'u'));
+    EXPECT_EQ(pelvane::test::fileText(media.Logos / "Logo.jpg"), std::string(120, 'u'));
     // Reinstalling puts the stock file back.
     const auto reinstall = tools::UnpackStock(install, tools::StockKind::Logos, media, true);
     EXPECT_EQ(tools::StockReinstallText(reinstall), "Reinstall Complete!");
-    EXPECT_EQ(readText(media.Logos / "Logo.jpg"), std::string(150, 'l'));
+    EXPECT_EQ(pelvane::test::fileText(media.Logos / "Logo.jpg"), std::string(150, 'l'));
 }
 
 TEST_F(StockFolders, AMissingArchiveIsReported) {

@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
+#include "tests/support/FileText.h"
 #include "tests/tools/ui/LeagueFolderSession.h"
 #include "tools/ui/CopyLeagueDialog.h"
 #include "tools/ui/DeleteLeagueDialog.h"
@@ -24,10 +25,6 @@ using platform::qt::Answer;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 void writeFile(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
@@ -49,7 +46,7 @@ TEST_F(LeagueCopyWindow, TheProposedCopyBecomesActiveAndEqualsTheOriginalFileByF
     const std::vector<std::string> original = tools::LeagueFileNames(alpha.folder);
     ASSERT_EQ(tools::LeagueFileNames(copy), original);
     for (const std::string& name : original)
-        EXPECT_EQ(readFile(copy / name), readFile(alpha.folder / name)) << name;
+        EXPECT_EQ(pelvane::test::fileText(copy / name), pelvane::test::fileText(alpha.folder / name)) << name;
     EXPECT_FALSE(fs::exists(copy / "WEBSITE"));
 
     const core::DataFolders& folders = session.program.Folders;
@@ -82,7 +79,7 @@ TEST_F(LeagueCopyWindow, WithoutTheClosingSlashAnExistingCopyIsOverwrittenOnlyAf
         EXPECT_EQ(dialogs.shown.back().text, "Directory already exists, overwrite?");
         EXPECT_EQ(form.targetFolderText->text().toStdString(), folderText(target));
     }
-    EXPECT_EQ(readFile(target / "HKTEAMS"), readFile(alpha.folder / "HKTEAMS"));
+    EXPECT_EQ(pelvane::test::fileText(target / "HKTEAMS"), pelvane::test::fileText(alpha.folder / "HKTEAMS"));
     EXPECT_EQ(session.program.Folders.LeagueFolder, folderText(target));
 }
 
