@@ -137,6 +137,12 @@ struct StoredRunningValues {
     // The last play's line sides: a line of the next play without a side of its own is filmed
     // with the side its line had.
     std::array<int, kBoxFilmedLines + 1> PbpLineSides{};  // [line 1..50]
+    // The plays shown so far, the play after the last short line-change line (0 in a file written
+    // before they were kept) and the last play's call, as text: a resumed game goes on counting its
+    // plays rather than taking itself for a game at its first play.
+    int PlayNumber = 0;
+    int LineChangeNotePlay = 0;
+    std::string LastPlayCall;
 };
 
 // What the posting leaves in each player's record beyond his game's figures, which the copy

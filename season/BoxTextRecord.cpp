@@ -43,7 +43,9 @@ constexpr std::size_t kRunningGame = kRunningLastSkaters + 6;
 constexpr std::size_t kRunningStamps = kRunningGame + 3;
 constexpr std::size_t kRunningFilm = kRunningStamps + kBoxPenaltyStamps;
 constexpr std::size_t kRunningLineSides = kRunningFilm + 4;
-static_assert(kRunningLineSides + kBoxFilmedLines <= kBoxRecordLength,
+constexpr std::size_t kRunningPlays = kRunningLineSides + kBoxFilmedLines;  // two Integers, then the call
+constexpr std::size_t kLastCallWidth = 20;
+static_assert(kRunningPlays + 4 + kLastCallWidth <= kBoxRecordLength,
               "the running values stay in the record");
 // The goalie's form may be negative: stored with this added.
 constexpr int kFormBias = 128;
@@ -135,6 +137,9 @@ void packRunning(std::uint8_t* p, const StoredRunningValues& r, std::size_t side
     platform::putI16(p, kRunningFilm + 2, integerOf(r.FilmOverflows));
     for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxFilmedLines); ++n)
         platform::putByte(p, kRunningLineSides + n - 1, byteOf(r.PbpLineSides[n]));
+    platform::putI16(p, kRunningPlays, integerOf(r.PlayNumber));
+    platform::putI16(p, kRunningPlays + 2, integerOf(r.LineChangeNotePlay));
+    platform::putText(p, kRunningPlays + 4, kLastCallWidth, r.LastPlayCall);
 }
 
 bool unpackRunning(const std::uint8_t* p, StoredRunningValues& r, std::size_t side) {
@@ -163,6 +168,9 @@ bool unpackRunning(const std::uint8_t* p, StoredRunningValues& r, std::size_t si
     r.FilmOverflows = std::max<int>(platform::getI16(p, kRunningFilm + 2), 0);
     for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxFilmedLines); ++n)
         r.PbpLineSides[n] = platform::getByte(p, kRunningLineSides + n - 1);
+    r.PlayNumber = std::max<int>(platform::getI16(p, kRunningPlays), 0);
+    r.LineChangeNotePlay = std::max<int>(platform::getI16(p, kRunningPlays + 2), 0);
+    r.LastPlayCall = storedText(p, kRunningPlays + 4, kLastCallWidth);
     return true;
 }
 

@@ -282,6 +282,7 @@ void eachRunningValue(GameT& g, StoredT& b, Copy copy) {
     for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxPenaltyStamps); ++n)
         copy(g.specialTeams.PenaltySummaryStamped[n], r.PenaltyLineStamped[n]);
     copy(g.control.FilmOverflows, r.FilmOverflows);
+    copy(g.flow.PlayNumber, r.PlayNumber);
     for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxFilmedLines); ++n)
         copy(g.pbp.PbpLineSides[n], r.PbpLineSides[n]);
     for (std::size_t side = 1; side <= 2; ++side) {
@@ -349,6 +350,8 @@ void savePlayState(const engine::Game& g, StoredGame& b) {
     play.PlayResult = std::string(engine::Text(g.flow.PlayResult));
     play.PlayOutcome = std::string(engine::Text(g.flow.PreviousResult));
     play.MomentumClock = rounded(g.flow.MomentumClock);
+    b.Running.LineChangeNotePlay = g.flow.LineChangeNotePlay;
+    b.Running.LastPlayCall = std::string(engine::Text(g.flow.LastPlayCall));
     b.Extras.DelayedPenaltyCategory = g.box.DelayedPenaltyCategory == engine::Word::Hit    ? kDelayedHit
                                       : g.box.DelayedPenaltyCategory == engine::Word::Misc ? kDelayedOther
                                                                                            : 0;
@@ -561,6 +564,9 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
     restorePlayState(b, game);
     if (b.HasRunningValues) {
         eachRunningValue(game, b, Restore{});
+        // A file written before these were kept leaves the new game's own.
+        if (b.Running.LineChangeNotePlay > 0) game.flow.LineChangeNotePlay = b.Running.LineChangeNotePlay;
+        if (const auto call = engine::WordFromText(b.Running.LastPlayCall)) game.flow.LastPlayCall = *call;
         UnpackRecordedFilm(b.FilmBytes, b.Running.FilmFrameCount, game.control);
     }
 }

@@ -68,6 +68,17 @@ Files playLeagueGame(std::uint64_t seed, CloseAt closeAt) {
     confirmTheGameSetup(start);
     start.GameScreenMedia = false;
     std::optional<NotKept> notKept;
+    // How far the game had come, as the stored game must keep it: a resumed game that counted
+    // its plays from 0 would be taken for one at its first play.
+    struct Progress {
+        int plays = 0, lineChangeNote = 0;
+        engine::Word lastCall{};
+        bool operator==(const Progress&) const = default;
+    };
+    auto progressOf = [](const engine::Game& g) {
+        return Progress{g.flow.PlayNumber, g.flow.LineChangeNotePlay, g.flow.LastPlayCall};
+    };
+    Progress atClose;
     start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         const engine::Game& g = game.context().game;
         if (closeAt == nullptr) {
@@ -77,6 +88,7 @@ Files playLeagueGame(std::uint64_t seed, CloseAt closeAt) {
         coachUntil(w, game, [&] { return closeAt(g); });
         ASSERT_FALSE(game.gameOver());
         notKept.emplace(s.session.dice, g);
+        atClose = progressOf(g);
         w.close();
     };
     pickTheTeamsWhenAsked();
@@ -85,6 +97,11 @@ Files playLeagueGame(std::uint64_t seed, CloseAt closeAt) {
         EXPECT_TRUE(notKept.has_value()) << "the game ends before it is closed";
         if (!notKept) return {};
         start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+            const Progress resumed = progressOf(game.context().game);
+            EXPECT_TRUE(resumed == atClose)
+                << "plays " << resumed.plays << " of " << atClose.plays << ", line-change note "
+                << resumed.lineChangeNote << " of " << atClose.lineChangeNote << ", last call "
+                << engine::Text(resumed.lastCall) << " of " << engine::Text(atClose.lastCall);
             notKept->putBack(s.session.dice, game.context().game);
             coachToTheEnd(w, game);
         };
