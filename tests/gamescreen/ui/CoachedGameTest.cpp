@@ -20,6 +20,7 @@
 #include "gamescreen/ui/PlayBoxCover.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/RecordingMedia.h"
@@ -279,7 +280,8 @@ TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
               g.Sides.RestedEnergy[1][static_cast<std::size_t>(slot)]);
     ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
     // The timeout is shown as a play of its own line, on the panel and in the play-by-play.
-    const QString line = QString::fromStdString(platform::TrimSpaces(f.s.team(2).City)) + " uses its timeout";
+    const QString line =
+        platform::qt::fromRecordText(platform::TrimSpaces(f.s.team(2).City)) + " uses its timeout";
     EXPECT_TRUE(std::any_of(f.w.PbpLabel.begin(), f.w.PbpLabel.end(),
                             [&](QLabel* l) { return l->text().trimmed() == line && !l->isHidden(); }));
     EXPECT_TRUE(f.w.PlayByPlay->toPlainText().contains(line));

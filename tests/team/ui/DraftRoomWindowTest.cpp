@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "support/FixtureLeague.h"
 #include "support/QtTestApp.h"
 #include "support/SmallScreen.h"
@@ -180,7 +181,7 @@ TEST(DraftRoomWindow, ManualSigningAndComputerDraftToTheEnd) {
     EXPECT_EQ(w.State.SelectedSlot, 0);
     // The signing is confirmed, and the panel, with nobody chosen, shows no figures.
     ASSERT_EQ(d.shown.size(), 1u);
-    const QString confirmed = QString::fromStdString(
+    const QString confirmed = platform::qt::fromRecordText(
         platform::TrimSpaces(signedUp.FirstName) + " " + platform::TrimSpaces(signedUp.LastName) +
         " signed with " + team::draft::DraftTeamName(lg.session.league, team) + "!");
     EXPECT_EQ(d.shown[0].text, confirmed);

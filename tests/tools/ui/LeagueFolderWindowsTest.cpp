@@ -8,6 +8,7 @@
 
 #include "core/records/PlayerFile.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/tools/folders/FolderSessionFixture.h"
 #include "tools/ui/BlankLeagueDialog.h"
@@ -90,8 +91,8 @@ TEST_F(LeagueFolderWindowsTest, ModelWindowSaysTheNewLeagueIsNowTheActiveOne) {
     core::saveLeaguePlayers(newData, players);
     tools::ui::ModelLeagueDialog window(session);
     window.onActivated();
-    window.SourceText->setText(QString::fromStdString(newData.string()));
-    window.NewText->setText(QString::fromStdString((seasons() / "Next").string()));
+    window.SourceText->setText(platform::qt::fromProgramText(newData.string()));
+    window.NewText->setText(platform::qt::fromProgramText((seasons() / "Next").string()));
     window.onBeginModelClicked();
     ASSERT_TRUE(window.outcome().Switched);
     EXPECT_EQ(session.league.LeagueFolder, seasons() / "Next" / "");
