@@ -5,11 +5,12 @@
 // While a FolderStore lives, the platform's file routines (readWholeFile, RecordFile,
 // writeFileAtomic, writeFileAt, removeFile, findInFolder, FileSlices) serve the files directly
 // inside the folders it covers from memory: a file is read from disk once, when it is first
-// used, and a change is made in memory. Changes reach the disk through the folder's journal
-// (FolderJournal.h), a transaction's changes always together. A store may group transactions:
-// those ended within its interval of the group's first change are committed together, with one
-// journal and one flush, so a program killed or a power loss loses at most that interval's
-// transactions and never part of one.
+// used (a file first used near its end, as an append uses it, from there on only), and a change
+// is made in memory, keeping only the old bytes of what it changes. Changes reach the disk
+// through the folder's journal (FolderJournal.h), a transaction's changes always together. A
+// store may group transactions: those ended within its interval of the group's first change are
+// committed together, with one journal and one flush, so a program killed or a power loss loses
+// at most that interval's transactions and never part of one.
 //
 // A change made outside any transaction is one of its own. The store holds the folder's lock
 // (FolderLock) while it lives.
@@ -143,12 +144,16 @@ private:
     void keepValue(const std::filesystem::path& file, const void* kind, std::shared_ptr<void> value);
     Folder& folderOf(const std::filesystem::path& file);
     Entry& entryOf(const std::filesystem::path& file);
+    // Reads the file whole into its entry (the bytes before its view, when it holds one).
     void load(Entry& e, std::uintmax_t maxBytes);
+    // Makes the entry hold the file from `offset` on at least: a file not read yet is read from
+    // there (from its end, when `offset` lies past it), one held from further on is read whole.
+    void holdFrom(Entry& e, std::uint64_t offset);
     bool beginReplace(Entry& e, const std::uint8_t* data, std::size_t size);
     // The file's bytes were written: it exists and is listed under its name.
     void markWritten(Entry& e);
-    // Before bytes [offset, offset + size) change; `exact`, when given, names the ranges in it
-    // that do (a whole file written again mostly as it was).
+    // Before bytes [offset, offset + size) change (the entry holds them); `exact`, when given,
+    // names the ranges in it that do (a whole file written again mostly as it was).
     void change(Entry& e, std::uint64_t offset, std::uint64_t size,
                 const std::vector<std::pair<std::uint64_t, std::uint64_t>>* exact = nullptr);
     void afterChange();
