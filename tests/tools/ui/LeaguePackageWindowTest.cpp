@@ -161,6 +161,43 @@ TEST_F(LeaguePackageWindow, APackageOfEveryBoxBringsTheFilmOfAGameDecidedInAShoo
         << posted.FilmFileName;
 }
 
+// With no kind of file ticked, or box scores alone with no game chosen, nothing is zipped and the
+// window says so: no archive holding the game plan file alone is called saved.
+TEST_F(LeaguePackageWindow, NothingChosenIsRefusedAndNoArchiveIsWritten) {
+    core::GameRecord g;
+    g.Month = 11;
+    g.Day = 1;
+    g.VisitorTeam = 1;
+    g.HomeTeam = 2;
+    g.Status = "P";
+    g.BoxFile = "BOX1.BOX";
+    WriteTestFile(alpha.folder / g.BoxFile, "box");
+    core::SaveScores(alpha.folder, {g});
+    session.league.Rules.LeagueRules.EditionStamp = 7;
+    tools::ui::ZipLeagueDialog form(session);
+    form.zipNameText->setText("Nothing");
+    for (const bool boxScoresAlone : {false, true}) {
+        SCOPED_TRACE(boxScoresAlone ? "box scores, no game chosen" : "nothing ticked");
+        uncheckAll(form);
+        if (boxScoresAlone) {
+            form.BoxScoreCheck->setChecked(true);
+            form.selectNoneButton->click();
+        }
+        dialogs.shown.clear();
+        EXPECT_FALSE(form.onBeginZipClicked());
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith("Nothing was zipped"))
+            << dialogs.shown[0].text.toStdString();
+        EXPECT_FALSE(fs::exists(alpha.folder / "Nothing.zip"));
+        EXPECT_EQ(session.league.Rules.LeagueRules.EditionStamp, 7);
+    }
+    // The game plan file on its own, ticked, is what the user asked for.
+    uncheckAll(form);
+    form.CoachesCheck->setChecked(true);
+    ASSERT_TRUE(form.onBeginZipClicked());
+    EXPECT_EQ(entries(alpha.folder / "Nothing.zip"), std::vector<std::string>{"HKgameplan"});
+}
+
 // The most-recent list offers the played games in steps of 25; an item chooses that many of the
 // newest rows and leaves the others as they were.
 TEST_F(LeaguePackageWindow, MostRecentGamesComeInStepsOfTwentyFive) {
