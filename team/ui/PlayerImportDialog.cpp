@@ -58,8 +58,12 @@ PlayerImportDialog::PlayerImportDialog(core::TeamLoad& load, QWidget* parent) : 
     for (QPushButton* b : {SelectAllCommand, DeselectAllCommand, ImportCommand, ExitCommand})
         buttons->addWidget(b);
     top->addLayout(buttons);
-    connect(folderText, &QLineEdit::editingFinished, this,
-            [this] { onFolderChanged(fs::path(folderText->text().toStdString())); });
+    // Finished editing is told again when the focus leaves the box (a message shown for the folder
+    // takes it): a folder already browsed is not listed, nor refused, twice.
+    connect(folderText, &QLineEdit::editingFinished, this, [this] {
+        const fs::path typed(folderText->text().toStdString());
+        if (typed != browsed_) onFolderChanged(typed);
+    });
     connect(FolderList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { onFolderChanged(seasons_ / item->text().toStdString()); });
     connect(TEAMLIST, &QListWidget::currentRowChanged, this, [this](int row) { onTeamListClicked(row); });

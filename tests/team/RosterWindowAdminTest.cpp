@@ -166,7 +166,10 @@ TEST_F(RosterWindowAdminTest, ImportPlayersOffersOtherLeaguesOnlyAndCopiesAPlaye
         for (std::size_t i = shownBefore; i < dialogs.shown.size(); ++i)
             if (dialogs.shown[i].text.contains("another league")) ++refusedAtOpening;
         const std::size_t shown = dialogs.shown.size();
-        import->onFolderChanged(folder());
+        // Typed into the folder box: Return, then the focus leaving the box, finish the edit twice.
+        import->folderText->setText(platform::qt::fromProgramText(folder().string()));
+        emit import->folderText->editingFinished();
+        emit import->folderText->editingFinished();
         teamsOfTheOpenLeague = import->TEAMLIST->count();
         for (std::size_t i = shown; i < dialogs.shown.size(); ++i) refused.push_back(dialogs.shown[i].text);
         // The other league, as a click on its folder in the list chooses it.
