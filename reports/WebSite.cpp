@@ -551,9 +551,11 @@ WebSiteResult BuildWebsite(const core::League& league, const WebSiteChoices& cho
             Page page;
             page.line("<htmL>");
             page.line("<HEAD>");
+            // Headed with the final as the played games keep it: a shootout's winner one goal up,
+            // as the front page's link and the recent games show it.
             page.line("<H1>" +
-                      html(gameLine(league.Teams, stored->SideTeam[0], stored->SideScores[0],
-                                    stored->SideTeam[1], stored->SideScores[1])) +
+                      html(gameLine(league.Teams, game.VisitorTeam, game.VisitorScore, game.HomeTeam,
+                                    game.HomeScore)) +
                       "</H1>");
             page.line("<HR>");
             page.line("<FONT   FACE=COURIER NEW>");

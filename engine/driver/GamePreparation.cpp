@@ -325,6 +325,11 @@ void PrepareGameFromLeague(GameContext& ctx) {
     g.start.GameEnded = false;
     g.modes.ManualEntry = (rules.AllowManualEntry != 0 && rules.ManualEntryOnAtStart != 0) ? 1 : 0;
     g.modes.FastMode = 0;
+    // A zoom belongs to the game it was set in: one left running, or waiting at its stop when
+    // that game was closed, would stop the new game at once (a game nobody watches then never
+    // ends). The start sets the new game's own zoom after this.
+    g.modes.ZoomTarget = Word::None;
+    g.modes.ZoomReached = false;
 
     rankSpecialTeams(ctx);
 
