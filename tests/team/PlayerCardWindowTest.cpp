@@ -358,4 +358,25 @@ TEST_F(PlayerCardWindowTest, EveryTabFitsASmallScreenWithLongMarkupNames) {
     }
 }
 
+// A picture file must hold more than 10 bytes: one of exactly 10 leaves the generic photo and no
+// logo, one of 11 is shown. (A one-pixel bitmap in the portable text form fits in either size,
+// and the picture loader reads it whatever the name's ending.)
+TEST_F(PlayerCardWindowTest, APhotoOrLogoOfTenBytesIsNotShownAndOneOfElevenIs) {
+    program.Folders.PhotoFolder = tmp.path();
+    program.Folders.LogoFolder = tmp.path();
+    slot(3).PhotoName = "p3face.gif";
+    t.ctx->league.Teams[1].LogoFile = "crest.gif";
+    for (const std::size_t bytes : {std::size_t{10}, std::size_t{11}}) {
+        SCOPED_TRACE(std::to_string(bytes) + " bytes");
+        const std::string image = std::string("P1 1 1 1\n") + std::string(bytes - 9, '\n');
+        ASSERT_EQ(image.size(), bytes);
+        for (const char* name : {"p3face.gif", "crest.gif"})
+            std::ofstream(tmp.path() / name, std::ios::binary) << image;
+        open(3);
+        const bool shown = bytes > 10;
+        EXPECT_EQ(card->PlayerImage->property("genericPhoto").toBool(), !shown);
+        EXPECT_EQ(card->TeamImage->isHidden(), !shown);
+    }
+}
+
 }  // namespace
