@@ -155,7 +155,8 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
     removeStaleTempFiles(program);
     if (!program.Folders.LeagueFolder.empty()) {
         try {
-            LeagueLoadReport report = LoadLeague(session.league, program.Folders.LeagueFolder, program.Era);
+            LeagueLoadReport report = LoadLeague(session.league, program.Folders.LeagueFolder, program.Era,
+                                                 HockeyFolder(program.Paths.DataRoot));
             messages.insert(messages.end(), report.messages.begin(), report.messages.end());
         } catch (const platform::FileError& e) {
             RefuseActiveLeague(session, e.what(), messages);

@@ -120,8 +120,9 @@ struct OpenFile {
     }
 };
 
+// Never through a link: a link put in a file's place since it was judged fails here.
 int openForWriting(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) fail(file, errno, "cannot be opened for writing");
     return fd;
 }
@@ -280,6 +281,10 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
             }
     };
 
+    // A league folder may hold a link in a file's place: nothing is written through it.
+    for (const JournalFile& f : files)
+        if (const std::string fault = NotAPlainFile(f.path); !fault.empty()) throw FileError(f.path, fault);
+
     std::vector<RangeSource> sources;
     sources.reserve(files.size());
     for (const JournalFile& f : files) sources.push_back(rangeSourceOf(f));
@@ -427,7 +432,7 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                     break;
                 case JournalFile::Change::Ranges: {
                     const RangeSource& src = sources[i];
-                    const int fd = ::open(f.path.c_str(), O_WRONLY | O_CLOEXEC);
+                    const int fd = ::open(f.path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
                     if (fd < 0) {
                         undone = false;
                         break;
@@ -556,7 +561,8 @@ std::string setAside(const fs::path& journal) {
 
 }  // namespace
 
-JournalRecovery RecoverJournal(const fs::path& folder, std::string* why, std::string_view outsideFileName) {
+JournalRecovery RecoverJournal(const fs::path& folder, std::string* why, const fs::path& outsideFile,
+                               std::string* refusedFile) {
     const fs::path journal = folder / kJournalFileName;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(journal, ec))) {
@@ -569,11 +575,12 @@ JournalRecovery RecoverJournal(const fs::path& folder, std::string* why, std::st
     if (lock.acquire(folder) == FolderLock::Outcome::InUse) return JournalRecovery::Busy;
     const Bytes text = readWholeFile(journal);
     bool whole = false, undoable = false;
-    bool outside = false;
-    const std::vector<Step> steps = parseJournal(folder, text, outsideFileName, whole, undoable, outside);
-    if (outside) {
+    std::string refused;
+    const std::vector<Step> steps = parseJournal(folder, text, outsideFile, whole, undoable, refused);
+    if (!refused.empty()) {
         const std::string kept = setAside(journal);
         if (why) *why = kept.empty() ? std::string(kJournalFileName) : kept;
+        if (refusedFile) *refusedFile = refused;
         if (!kept.empty()) flushPath(folder, true);
         return JournalRecovery::SetAside;
     }

@@ -56,12 +56,14 @@ enum class JournalRecovery { None, Replayed, Discarded, RolledBack, Busy, SetAsi
 // be removed then stays for the next commit to remove. Throws FileError when a whole journal
 // cannot be made or taken back.
 // A step names a file of the folder by its bare name; a file of another folder only when its whole
-// path is absolute, holds no empty, "." or ".." part, and ends in `outsideFileName` (any letter
-// case; empty: none). A journal with any other step is not acted on at all (SetAside): it is
-// renamed to a name saying so, given in `why` ("Hockey-Journal" when it could not be renamed),
-// and every file stays as it stands.
+// path is absolute, holds no empty, "." or ".." part, and is `outsideFile` (the all-leagues records
+// book; empty: none), the folders compared canonical. A journal with any other step, or naming a
+// file that is not a regular file of its own (a link, a folder), is not acted on at all
+// (SetAside): it is renamed to a name saying so, given in `why` ("Hockey-Journal" when it could not
+// be renamed), `refused` (when given) says which file it named and why it may not change it, and
+// every file stays as it stands.
 JournalRecovery RecoverJournal(const std::filesystem::path& folder, std::string* why = nullptr,
-                               std::string_view outsideFileName = {});
+                               const std::filesystem::path& outsideFile = {}, std::string* refused = nullptr);
 
 // For tests: called before each change the journal's commit makes on disk (a write of a
 // temporary file or of the journal, a write, length change, rename or removal in place, the

@@ -151,7 +151,7 @@ std::string fileNameOf(const fs::path& file) {
 
 }  // namespace
 
-FolderStore::FolderStore(fs::path folder, std::string_view outsideFileName) : folder_(std::move(folder)) {
+FolderStore::FolderStore(fs::path folder, const fs::path& outsideFile) : folder_(std::move(folder)) {
     switch (lock_.acquire(folder_)) {
         case FolderLock::Outcome::InUse:
             throw FileError(folder_, "is in use by another Pelvane Hockey program; nothing was changed");
@@ -161,7 +161,7 @@ FolderStore::FolderStore(fs::path folder, std::string_view outsideFileName) : fo
         case FolderLock::Outcome::Held:
             break;
     }
-    RecoverJournal(folder_, nullptr, outsideFileName);
+    RecoverJournal(folder_, nullptr, outsideFile);
     // The folder's files are served from here on: a view of its own, whatever the journal left.
     NoteFileChange();
     folders_[keyOf(folder_)] = std::make_unique<Folder>(Folder{folder_, false, {}});
@@ -741,10 +741,10 @@ void FolderStore::forgetAll() {
     anyChange_ = false;
 }
 
-FolderTransaction::FolderTransaction(const fs::path& folder, std::string_view outsideFileName) {
+FolderTransaction::FolderTransaction(const fs::path& folder, const fs::path& outsideFile) {
     store_ = FolderStore::serving(folder);
     if (store_ == nullptr) {
-        own_ = std::make_unique<FolderStore>(folder, outsideFileName);
+        own_ = std::make_unique<FolderStore>(folder, outsideFile);
         store_ = own_.get();
     }
     mark_ = store_->begin();

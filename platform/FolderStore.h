@@ -35,9 +35,9 @@ struct FileSlice;
 class FolderStore {
 public:
     // Opens the store of `folder`: takes the folder's lock, then makes whole or throws away what
-    // a journal left there (see RecoverJournal for `outsideFileName`, the one file of another
-    // folder its journal may name). Throws FileError naming the folder when another program holds it.
-    explicit FolderStore(std::filesystem::path folder, std::string_view outsideFileName = {});
+    // a journal left there (see RecoverJournal for `outsideFile`, the one file of another folder
+    // its journal may name). Throws FileError naming the folder when another program holds it.
+    explicit FolderStore(std::filesystem::path folder, const std::filesystem::path& outsideFile = {});
     // Commits what is still pending; a failure there has no one to tell, so an owner that can
     // tell the user commits first.
     ~FolderStore();
@@ -188,9 +188,10 @@ private:
 class FolderTransaction {
 public:
     // Begins a transaction on the live store of `folder`; without one, a store of its own is
-    // opened (taking the folder's lock, `outsideFileName` as for FolderStore) and committed at this
+    // opened (taking the folder's lock, `outsideFile` as for FolderStore) and committed at this
     // transaction's end.
-    explicit FolderTransaction(const std::filesystem::path& folder, std::string_view outsideFileName = {});
+    explicit FolderTransaction(const std::filesystem::path& folder,
+                               const std::filesystem::path& outsideFile = {});
     ~FolderTransaction();
     FolderTransaction(const FolderTransaction&) = delete;
     FolderTransaction& operator=(const FolderTransaction&) = delete;

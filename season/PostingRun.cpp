@@ -80,7 +80,7 @@ std::string ReadLeagueAgain(core::League& league, const core::EraTable& era) {
         problem = LeagueFolderGoneText(folder);
     } else {
         try {
-            core::LoadLeague(league, folder, era);
+            core::LoadLeague(league, folder, era, league.AllLeaguesRecordsFolder);
             return {};
         } catch (const std::exception& e) {
             problem = std::string("The league could not be read again: ") + e.what() +
@@ -128,7 +128,9 @@ PostingRun::PostingRun(core::League& league, const core::EraTable* era,
                        std::chrono::milliseconds commitInterval)
     : league_(league), era_(era) {
     try {
-        store_ = std::make_unique<platform::FolderStore>(league.LeagueFolder, core::kRecordsFileName);
+        store_ = std::make_unique<platform::FolderStore>(
+            league.LeagueFolder,
+            core::AllLeaguesRecordsBook(league.AllLeaguesRecordsFolder, league.LeagueFolder));
         store_->setGroupInterval(era ? commitInterval : std::chrono::milliseconds{0});
         // A group's files are written while the run plays on; Commit() waits for them.
         store_->setBackgroundCommits(era != nullptr);

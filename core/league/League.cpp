@@ -1,6 +1,7 @@
 #include "core/league/League.h"
 
 #include <new>
+#include <system_error>
 
 #include "core/league/PlayedGamesCheck.h"
 #include "core/records/RecordsBook.h"
@@ -36,9 +37,10 @@ ScheduleTeamView ScheduleViewOf(const TeamTable& teams) {
 namespace {
 
 LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& leagueFolder,
-                                const EraTable& era) {
+                                const EraTable& era, const std::filesystem::path& allLeaguesRecordsFolder) {
     League next;
     next.LeagueFolder = leagueFolder;
+    next.AllLeaguesRecordsFolder = allLeaguesRecordsFolder;
     next.ReadOnly = !platform::FolderAcceptsWrites(leagueFolder);
     LeagueLoadReport report;
     const EraShotLookup eraShots = EraShotsFrom(era);
@@ -74,22 +76,32 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
 
 }  // namespace
 
-LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era) {
+std::filesystem::path AllLeaguesRecordsBook(const std::filesystem::path& allLeaguesRecordsFolder,
+                                            const std::filesystem::path& leagueFolder) {
+    std::error_code ec;
+    if (allLeaguesRecordsFolder.empty() ||
+        std::filesystem::equivalent(allLeaguesRecordsFolder, leagueFolder, ec))
+        return {};
+    return platform::findInFolder(allLeaguesRecordsFolder, kRecordsFileName);
+}
+
+LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era,
+                            const std::filesystem::path& allLeaguesRecordsFolder) {
     // A posting that a killed program left half made is made whole, thrown away when its journal
     // was not finished, or taken back when a new file it was to add has gone, before any file is read.
-    std::string unfinished;
-    // The journal may name the all-leagues records book by its whole path, and no other file
-    // outside the league.
-    const platform::JournalRecovery recovery =
-        platform::RecoverJournal(leagueFolder, &unfinished, kRecordsFileName);
+    std::string unfinished, refused;
+    // The journal may name the program's all-leagues records book by its whole path, and no other
+    // file outside the league: a league folder (and its journal) may come from anyone.
+    const platform::JournalRecovery recovery = platform::RecoverJournal(
+        leagueFolder, &unfinished, AllLeaguesRecordsBook(allLeaguesRecordsFolder, leagueFolder), &refused);
     try {
-        LeagueLoadReport report = loadLeagueCopy(league, leagueFolder, era);
+        LeagueLoadReport report = loadLeagueCopy(league, leagueFolder, era, allLeaguesRecordsFolder);
         if (recovery == platform::JournalRecovery::SetAside)
             report.messages.insert(
                 report.messages.begin(),
-                "The league's journal of an unfinished save named files outside the league and was not "
-                "applied: the league is opened as its files stand, and the journal is kept as \"" +
-                    unfinished + "\" in the league folder.");
+                "The league's journal of an unfinished save was not applied: " + refused +
+                    ". The league is opened as its files stand, and the journal is kept as \"" + unfinished +
+                    "\" in the league folder.");
         else if (recovery == platform::JournalRecovery::RolledBack)
             report.messages.insert(
                 report.messages.begin(),

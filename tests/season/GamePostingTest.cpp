@@ -229,7 +229,8 @@ TEST_F(GamePostingTest, AKilledPostingIsMadeWholeInTheAllTimeBookAtTheNextOpen) 
     ASSERT_NE(std::search(journal.begin(), journal.end(), book.begin(), book.end()), journal.end());
 
     core::League again;
-    const core::LeagueLoadReport report = core::LoadLeague(again, fx.folder, ctx->era);
+    // Opened as the program opens it, knowing its all-leagues records book.
+    const core::LeagueLoadReport report = core::LoadLeague(again, fx.folder, ctx->era, allTime);
     EXPECT_TRUE(report.messages.empty()) << report.messages.front();
     EXPECT_FALSE(std::filesystem::exists(fx.folder / platform::kJournalFileName));
     std::filesystem::path allTimeBook = allTime;

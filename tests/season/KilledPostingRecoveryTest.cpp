@@ -162,9 +162,10 @@ TEST(KilledPostingRecovery, ARunKilledWhileSavingTheAllTimeBookIsMadeWholeAtTheN
     const std::string book = (allTime / core::kRecordsFileName).string();
     ASSERT_NE(std::search(journal.begin(), journal.end(), book.begin(), book.end()), journal.end());
 
-    auto again = pelvane::test::MakeLoadContext(&fx);
+    // Opened as the program opens it, knowing its all-leagues records book.
     core::League reopened;
-    const core::LeagueLoadReport report = core::LoadLeague(reopened, fx.folder, again->era);
+    const core::LeagueLoadReport report =
+        core::LoadLeague(reopened, fx.folder, pelvane::test::FixtureEraTable(), allTime);
     EXPECT_TRUE(report.messages.empty()) << report.messages.front();
     EXPECT_FALSE(fs::exists(fx.folder / platform::kJournalFileName));
     EXPECT_TRUE(fs::exists(allTime / core::kRecordsFileName));
