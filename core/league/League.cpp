@@ -1,5 +1,6 @@
 #include "core/league/League.h"
 
+#include <algorithm>
 #include <new>
 #include <system_error>
 
@@ -36,6 +37,24 @@ ScheduleTeamView ScheduleViewOf(const TeamTable& teams) {
 
 namespace {
 
+// A season's games for each team: the era's season of the league year (a college league's when its
+// first team is a college team); without one, the most games any team has on the schedule.
+int seasonGamesPerTeam(const League& league, const EraTable& era) {
+    for (std::size_t t = 1; t < league.Teams.size(); ++t) {
+        if (league.Teams[t].Active != 1) continue;
+        const EraRecord& e = era.forYear(league.LeagueYear());
+        const int games = league.Teams[t].TeamKind == "C" ? e.CollegeGames : e.ProGames;
+        if (games > 0) return games;
+        break;
+    }
+    std::vector<int> perTeam(league.Teams.size(), 0);
+    for (const GameRecord& g : league.ScheduleGames)
+        for (const int team : {int{g.VisitorTeam}, int{g.HomeTeam}})
+            if (team >= 1 && static_cast<std::size_t>(team) < perTeam.size())
+                ++perTeam[static_cast<std::size_t>(team)];
+    return perTeam.empty() ? 0 : *std::max_element(perTeam.begin(), perTeam.end());
+}
+
 LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& leagueFolder,
                                 const EraTable& era, const std::filesystem::path& allLeaguesRecordsFolder) {
     League next;
@@ -67,6 +86,9 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
     PlayedGamesFindings found = CheckPlayedGames(leagueFolder, next.Rules.ScheduleFileText,
                                                  next.ScheduleGames, next.PlayedGames, next.Teams);
     if (!found.disagreements.empty()) throw PlayedGamesDisagree(leagueFolder, std::move(found.disagreements));
+    // Cut past its played games, the schedule agrees with "SCORES" and still lost the rest.
+    CheckScheduleNotCutShort(leagueFolder, next.Rules.ScheduleFileText, next.ScheduleGames.size(),
+                             next.ActiveTeamCount(), seasonGamesPerTeam(next, era));
     for (std::string& m : found.notes) report.messages.push_back(std::move(m));
     next.Players = readLeaguePlayers(leagueFolder);
 
