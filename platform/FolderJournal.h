@@ -16,6 +16,7 @@
 
 #include "platform/Bytes.h"
 #include "platform/ChangedRanges.h"
+#include "platform/RecordFile.h"
 
 namespace platform {
 
@@ -38,10 +39,27 @@ struct JournalFile {
     const Bytes* pieces = nullptr;
 };
 
+// What CommitJournal throws when its changes could be neither finished nor all taken back (the
+// folder turned read-only part way, say): its journal stays, whole, for the folder's next
+// recovery, which makes the change whole when every new file it names is there whole (those
+// waiting under their temporary names are kept for it), else takes it back.
+class JournalLeftBehind : public FileError {
+public:
+    JournalLeftBehind(const std::filesystem::path& journal, const std::string& what, bool madeWholeNext)
+        : FileError(journal, what), madeWholeNext_(madeWholeNext) {}
+    // The next recovery makes the change whole, as the files stand now.
+    bool madeWholeNext() const { return madeWholeNext_; }
+
+private:
+    bool madeWholeNext_;
+};
+
 // Makes the changes together: new files under temporary names (all written, then flushed
 // together), the journal, its flush, the changes in place, their flush, the journal's removal.
 // Throws FileError with the system's reason when a step fails; every file is then as it was (the
-// steps already made are undone).
+// steps already made are undone). A file that is there but not a regular file of its own (a link
+// to another file, a folder) is refused by name before anything is written: nothing is written
+// through a link.
 void CommitJournal(const std::filesystem::path& folder, const std::vector<JournalFile>& files);
 
 enum class JournalRecovery { None, Replayed, Discarded, RolledBack, Busy, SetAside };

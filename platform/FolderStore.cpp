@@ -520,10 +520,14 @@ std::uint64_t FolderStore::transactionsSettled() const {
     return settled_;
 }
 
-void FolderStore::noteLost(const std::exception_ptr& failure) {
+void FolderStore::noteLost(const std::exception_ptr& failure, std::uint64_t through) {
     LostCommit lost{settled_ + 1, ended_, {}, {}};
     try {
         std::rethrow_exception(failure);
+    } catch (const JournalLeftBehind& e) {
+        lost.file = e.file();
+        lost.what = e.what();
+        if (e.madeWholeNext()) lost.keptThrough = through;
     } catch (const FileError& e) {
         lost.file = e.file();
         lost.what = e.what();
@@ -648,7 +652,7 @@ void FolderStore::commit() {
             CommitJournal(folder_, files);
         } catch (const FileError&) {
             forgetPending();
-            noteLost(std::current_exception());
+            noteLost(std::current_exception(), ended_);
             throw;
         }
     }
@@ -708,9 +712,10 @@ void FolderStore::commit() {
 void FolderStore::joinHanded() {
     if (!handed_) return;
     if (handed_->thread.joinable()) handed_->thread.join();
-    if (handed_->failure)
+    if (handed_->failure) {
         handedFailure_ = handed_->failure;
-    else
+        handedFailureThrough_ = handed_->through;
+    } else
         settled_ = std::max(settled_, handed_->through);
     handed_.reset();
 }
@@ -721,7 +726,7 @@ void FolderStore::waitCommitted() {
     const std::exception_ptr failure = std::exchange(handedFailure_, nullptr);
     // The store's view took that commit as made, and every change since built on it.
     forgetAll();
-    noteLost(failure);
+    noteLost(failure, handedFailureThrough_);
     std::rethrow_exception(failure);
 }
 

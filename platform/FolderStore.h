@@ -79,6 +79,10 @@ public:
         std::uint64_t first = 0, last = 0;  // the transactions lost; none when first > last
         std::filesystem::path file;         // the file that could not be written
         std::string what;                   // the failure, as thrown
+        // The lost transactions up to this one (from `first`) are made whole by the folder's next
+        // opening: the failed commit could not be taken back, and its journal stays whole
+        // (JournalLeftBehind). 0: none.
+        std::uint64_t keptThrough = 0;
     };
     std::uint64_t transactionsEnded() const { return ended_; }
     // Every transaction up to this one is on disk, or was lost with a commit that failed.
@@ -158,8 +162,9 @@ private:
     void joinHanded();
     // The whole view let go: files are read from disk again when next used.
     void forgetAll();
-    // A commit failed with `failure`: every transaction not yet settled went with it.
-    void noteLost(const std::exception_ptr& failure);
+    // A commit of the transactions up to `through` failed with `failure`: every transaction not
+    // yet settled went with it.
+    void noteLost(const std::exception_ptr& failure, std::uint64_t through);
     // Every entry let go (their bytes with them).
     void dropEntries();
 
@@ -178,8 +183,9 @@ private:
     std::optional<std::chrono::milliseconds> idleAfter_;
     std::unique_ptr<Handed> handed_;  // the commit on its way, if any
     std::exception_ptr handedFailure_;
-    std::uint64_t ended_ = 0;    // transactions ended with commit()
-    std::uint64_t settled_ = 0;  // see transactionsSettled()
+    std::uint64_t handedFailureThrough_ = 0;  // the last transaction of the commit that failed
+    std::uint64_t ended_ = 0;                 // transactions ended with commit()
+    std::uint64_t settled_ = 0;               // see transactionsSettled()
     std::vector<LostCommit> lost_;
 };
 

@@ -4,6 +4,7 @@
 #include <new>
 #include <system_error>
 
+#include "core/league/BoxFileCheck.h"
 #include "core/league/PlayedGamesCheck.h"
 #include "core/records/RecordsBook.h"
 #include "core/records/ScheduleFiles.h"
@@ -96,6 +97,22 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
     return report;
 }
 
+// "the 22 games of 10/30 to 11/12 are kept, from A at B on 10/30 to C at D on 11/12": the games of
+// "SCORES" from `from` on.
+std::string KeptGamesText(const League& league, std::size_t from) {
+    const std::vector<GameRecord>& played = league.PlayedGames;
+    const std::size_t n = played.size() - from;
+    if (n == 1) return "the game " + GameNamed(played[from], league.Teams) + " is kept";
+    const GameRecord& first = played[from];
+    const GameRecord& last = played.back();
+    const auto date = [](const GameRecord& g) {
+        return std::to_string(g.Month) + "/" + std::to_string(g.Day);
+    };
+    return "the " + std::to_string(n) + " games of " + date(first) +
+           (date(first) == date(last) ? "" : " to " + date(last)) + " are kept, from " +
+           GameNamed(first, league.Teams) + " to " + GameNamed(last, league.Teams);
+}
+
 }  // namespace
 
 std::filesystem::path AllLeaguesRecordsBook(const std::filesystem::path& allLeaguesRecordsFolder,
@@ -112,6 +129,15 @@ LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueF
     // A posting that a killed program left half made is made whole, thrown away when its journal
     // was not finished, or taken back when a new file it was to add has gone, before any file is read.
     std::string unfinished, refused;
+    // The played games on disk before a journal is made whole, so the user hears which it kept.
+    std::size_t playedBefore = 0;
+    try {
+        if (const auto length =
+                platform::existingFileLength(platform::findInFolder(leagueFolder, kScoresFileName)))
+            playedBefore = PlayedGameCountForLength(static_cast<std::size_t>(*length));
+    } catch (const platform::FileError&) {
+        // The load names a file it cannot read.
+    }
     // The journal may name the program's all-leagues records book by its whole path, and no other
     // file outside the league: a league folder (and its journal) may come from anyone.
     const platform::JournalRecovery recovery = platform::RecoverJournal(
@@ -135,6 +161,12 @@ LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueF
                 report.messages.begin(),
                 "When the program last stopped it was saving the games just played: " + unfinished +
                     ". Restore that file from a copy of the league to show its game.");
+        if (recovery == platform::JournalRecovery::Replayed && league.PlayedGames.size() > playedBefore)
+            report.messages.insert(
+                report.messages.begin(),
+                "A save of games played that was not finished when the program last stopped "
+                "(or when the disk or folder last failed) is made whole now: " +
+                    KeptGamesText(league, playedBefore) + ".");
         return report;
     } catch (const std::bad_alloc&) {
         // Every file's length is checked before it is read; should memory still run out, the

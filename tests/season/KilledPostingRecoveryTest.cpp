@@ -166,7 +166,9 @@ TEST(KilledPostingRecovery, ARunKilledWhileSavingTheAllTimeBookIsMadeWholeAtTheN
     core::League reopened;
     const core::LeagueLoadReport report =
         core::LoadLeague(reopened, fx.folder, pelvane::test::FixtureEraTable(), allTime);
-    EXPECT_TRUE(report.messages.empty()) << report.messages.front();
+    // The user hears which games the open kept.
+    ASSERT_EQ(report.messages.size(), 1u);
+    EXPECT_NE(report.messages[0].find("is made whole now: the "), std::string::npos) << report.messages[0];
     EXPECT_FALSE(fs::exists(fx.folder / platform::kJournalFileName));
     EXPECT_TRUE(fs::exists(allTime / core::kRecordsFileName));
     int played = 0;
