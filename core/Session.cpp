@@ -86,6 +86,7 @@ void ReloadSetup(Session& session, std::vector<std::string>& messages) {
     context.InstallFolder = program.InstallFolder;
     context.EditionYear = EditionYear;
     context.dice = &session.dice;
+    context.Notes = &messages;
     context.SettleDataFolders = [&](SetupContext& c) {
         LoadDataDrive(program.Folders, &messages);
         CreateDataFolders(program.Folders, program.NewsPainted, &messages);
@@ -150,7 +151,7 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
     session.dice.SeedFromClock();
 
     // The era table comes first: the team files' one-time upgrades read it.
-    LoadEraTable(program.Era, program.Folders.ProgramFolder, installFolder, EditionYear);
+    LoadEraTable(program.Era, program.Folders.ProgramFolder, installFolder, EditionYear, &messages);
     ReloadSetup(session, messages);
     removeStaleTempFiles(program);
     if (!program.Folders.LeagueFolder.empty()) {
@@ -167,7 +168,7 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
                              program.Settings.EditionYear);
     std::string phraseFile = program.Settings.SetupData.PbpPhraseFile;
     LoadPlayByPlayPhrases(program.Phrases, program.DefaultPhrases, program.SeasonMonthNames, phraseFile,
-                          program.Folders.ProgramFolder);
+                          program.Folders.ProgramFolder, &messages);
 }
 
 std::string ReadOnlyLeagueText(const std::string& folder) {
