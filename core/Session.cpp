@@ -182,6 +182,8 @@ std::string ReadOnlyLeagueText(const std::string& folder) {
 void RefuseActiveLeague(Session& session, const std::string& why, std::vector<std::string>& messages) {
     Program& program = session.program;
     const std::string folder = program.Folders.LeagueFolder;
+    // A league refused is not open for reading only either: the user hears one thing of it.
+    std::erase(messages, ReadOnlyLeagueText(folder));
     messages.push_back("The league " + folder + " could not be opened: " + why +
                        "\n\nChoose another league, or put this one right and choose it again.");
     program.RefusedLeagueFolder = folder;

@@ -240,15 +240,8 @@ RecordFile RecordFile::open(const fs::path& path, std::size_t recordLength, bool
             file.changed_ = false;
             return file;
         }
-        // A link to nowhere is not followed to make its target.
-        if (const std::string fault = NotAPlainFile(path); !fault.empty()) throw FileError(path, fault);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-        // Making the empty file is a courtesy to later opens; a folder that takes no new files
-        // (read-only media, no write permission) reads it as empty all the same.
-        if (fd >= 0)
-            ::close(fd);
-        else if (errno != EROFS && errno != EACCES && errno != EPERM)
-            throw FileError(path, "cannot be created: " + systemReason(errno));
+        // Making the empty file is a courtesy to later opens.
+        touchFile(path);
     }
     RecordFile file(path, recordLength, std::move(image));
     file.changed_ = !existed;  // the image is the file on disk; a missing one is written by save()
@@ -376,6 +369,17 @@ void appendToFile(const fs::path& path, const Bytes& bytes) {
     ::close(fd);
     if (end < 0) throw FileError(path, "cannot be written: " + systemReason(errno));
     writeFileAt(path, static_cast<std::uintmax_t>(end), bytes);
+}
+
+void touchFile(const fs::path& path) {
+    // A link to nowhere is not followed to make its target.
+    if (const std::string fault = NotAPlainFile(path); !fault.empty()) throw FileError(path, fault);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A folder that takes no new files reads the file as empty all the same.
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno != EROFS && errno != EACCES && errno != EPERM)
+        throw FileError(path, "cannot be created: " + systemReason(errno));
 }
 
 void removeFile(const fs::path& path) {
