@@ -16,6 +16,7 @@
 #include "core/league/LeagueSwitch.h"
 #include "platform/FolderJournal.h"
 #include "platform/RecordFile.h"
+#include "tests/support/CraftedJournal.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,47 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A journal as a killed save leaves it, its steps not yet made: each step writes its bytes at
-// the start of the named file, or (with `temporary` given) puts that temporary file, beside it, in
-// its place. Unfinished: without its commit mark.
-struct JournalStep {
-    std::string name, bytes, temporary;
-};
-platform::Bytes wholeJournal(const std::vector<JournalStep>& steps, bool finished = true) {
-    platform::Bytes out = {'P', 'H', 'J', '2'};
-    const auto number = [&](std::uint64_t v, int width) {
-        for (int i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    const auto text = [&](const std::string& t) {
-        number(t.size(), 2);
-        out.insert(out.end(), t.begin(), t.end());
-    };
-    for (const JournalStep& step : steps) {
-        const std::size_t start = out.size();
-        out.push_back(step.temporary.empty() ? 2 : 3);
-        text(step.name);
-        if (step.temporary.empty()) {
-            number(0, 8);
-            number(step.bytes.size(), 4);
-            out.insert(out.end(), step.bytes.begin(), step.bytes.end());
-            number(0, 4);  // no old bytes: the file was shorter
-        } else {
-            text(step.temporary);
-            number(step.bytes.size(), 8);
-            number(
-                platform::Crc32(reinterpret_cast<const std::uint8_t*>(step.bytes.data()), step.bytes.size()),
-                4);
-        }
-        number(platform::Crc32(out.data() + start, out.size() - start), 4);
-    }
-    if (!finished) return out;
-    const std::uint32_t whole = platform::Crc32(out.data(), out.size());
-    out.push_back(0xEE);
-    number(steps.size(), 4);
-    number(whole, 4);
-    out.insert(out.end(), {'D', 'O', 'N', 'E'});
-    return out;
-}
+using pelvane::test::CraftedJournal;
 
 std::string diskText(const fs::path& file) {
     const platform::Bytes bytes = platform::readDiskFile(file);
@@ -171,13 +132,13 @@ TEST_F(LeagueJournalNames, OnlyTheLeaguesOwnFilesAndTheProgramsRecordsBookAreCha
         fs::remove(league / "Planted");
         if (c.prepare) c.prepare();
         // The league's own step comes first: nothing of a refused journal is made.
-        const platform::Bytes journal = wholeJournal({{"Planted", "planted", ""},
-                                                      {c.name,
-                                                       c.temporary.empty()      ? "owned"
-                                                       : c.temporary == "Notes" ? notes
-                                                                                : own,
-                                                       c.temporary}},
-                                                     c.finished);
+        const platform::Bytes journal = CraftedJournal({{"Planted", "planted", ""},
+                                                        {c.name,
+                                                         c.temporary.empty()      ? "owned"
+                                                         : c.temporary == "Notes" ? notes
+                                                                                  : own,
+                                                         c.temporary}},
+                                                       c.finished);
         platform::writeFileAtomic(league / platform::kJournalFileName, journal);
 
         const core::LeagueSwitchResult opened = core::MakeActiveLeague(session, league.string());
@@ -206,7 +167,7 @@ TEST_F(LeagueJournalNames, OnlyTheLeaguesOwnFilesAndTheProgramsRecordsBookAreCha
                                         keptAs + "\" in the league folder."));
     }
     // A second such journal never takes the place of the first one kept.
-    const platform::Bytes second = wholeJournal({{"../victim", "again", ""}});
+    const platform::Bytes second = CraftedJournal({{"../victim", "again", ""}});
     platform::writeFileAtomic(league / platform::kJournalFileName, second);
     const core::LeagueSwitchResult opened = core::MakeActiveLeague(session, league.string());
     EXPECT_EQ(platform::readDiskFile(league / (keptAs + " 2")), second);
@@ -230,7 +191,8 @@ TEST_F(LeagueJournalNames, TheMessageNamesTheFileTheJournalNamed) {
         {std::string("bad\nname/\x01"), "it names \"bad?name/?\", a file outside its folder."},
     };
     for (const auto& c : cases) {
-        platform::writeFileAtomic(league / platform::kJournalFileName, wholeJournal({{c.name, "owned", ""}}));
+        platform::writeFileAtomic(league / platform::kJournalFileName,
+                                  CraftedJournal({{c.name, "owned", ""}}));
         const core::LeagueSwitchResult opened = core::MakeActiveLeague(session, league.string());
         ASSERT_FALSE(opened.messages.empty()) << c.name;
         EXPECT_EQ(opened.messages[0].rfind(
