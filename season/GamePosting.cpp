@@ -117,7 +117,11 @@ bool keepsAllTimeRecords(const PostingContext& ctx) {
 class PostingTransaction {
 public:
     explicit PostingTransaction(PostingContext& ctx)
-        : ctx_(ctx), transaction_(ctx.league.LeagueFolder, core::kRecordsFileName) {
+        : ctx_(ctx),
+          transaction_(ctx.league.LeagueFolder,
+                       keepsAllTimeRecords(ctx)
+                           ? core::AllLeaguesRecordsBook(ctx.allTimeRecordsFolder, ctx.league.LeagueFolder)
+                           : std::filesystem::path()) {
         if (keepsAllTimeRecords(ctx)) transaction_.store().cover(ctx.allTimeRecordsFolder);
     }
     PostingTransaction(const PostingTransaction&) = delete;

@@ -158,3 +158,44 @@ TEST(PostingFailure, ALeagueNotReadAgainPostsNoGameAndSavesNoSchedule) {
     EXPECT_THROW(season::SaveLeagueSchedule(ctx->league), platform::FileError);
     EXPECT_EQ(folderFiles(fx.folder), before);
 }
+
+// A league folder may come from anyone: a league file that is a link (to a file elsewhere, or to a
+// file not there) is never written through. The game is refused naming the file, nothing outside
+// the folder changes, and no file of the league either.
+TEST(PostingFailure, ALeagueFileThatIsALinkIsNeverWrittenThrough) {
+    pelvane::test::TempFolder tmp;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path() / "fixture", 4, 20);
+    const struct {
+        const char* name;
+        bool targetThere;
+    } cases[] = {
+        {"HkLeaders", true}, {"HkLeaders", false}, {"SCORES", true}, {"HKPLAYER", true}, {"HKTEAMS", true}};
+    for (const auto& c : cases) {
+        const std::string at = std::string(c.name) + (c.targetThere ? "" : ", its target not there");
+        pelvane::test::TempFolder copy;
+        pelvane::test::FixtureLeague league = fx;
+        league.folder = copy.path() / "league";
+        fs::copy(fx.folder, league.folder);
+        const fs::path file = league.folder / c.name, outside = copy.path() / "outside";
+        if (fs::exists(file)) fs::rename(file, outside);
+        if (!c.targetThere)
+            fs::remove(outside);
+        else if (!fs::exists(outside))
+            platform::writeFileAtomic(outside, platform::Bytes{});
+        const platform::Bytes outsideBefore = platform::readDiskFile(outside);
+        fs::create_symlink(outside, file);
+        auto ctx = pelvane::test::MakeLoadContext(&league);
+        const auto before = folderFiles(league.folder);
+        season::EngineGamePlayer player(ctx->league, ctx->era, ctx->dice);
+        player.EntryDate = "12-17-2026";
+        const season::PlayedGameOutcome out = player.PlayAndPost(firstScheduleGame(ctx->league));
+        EXPECT_FALSE(out.posted) << at;
+        EXPECT_NE(out.message.find("\"" + file.string() + "\": is a link to another file"), std::string::npos)
+            << at << ": " << out.message;
+        EXPECT_EQ(fs::exists(outside), c.targetThere) << at;
+        EXPECT_EQ(platform::readDiskFile(outside), outsideBefore) << at;
+        EXPECT_TRUE(fs::is_symlink(file)) << at;
+        EXPECT_EQ(folderFiles(league.folder), before) << at;
+        EXPECT_TRUE(ctx->league.PlayedGames.empty()) << at;
+    }
+}
