@@ -533,6 +533,8 @@ private:
     platform::Colour pbpStatBack_ = platform::colours::White;  // the shown result's background
     bool finalBoxShown_ = false;                               // the finished game's box score is on its tab
     std::vector<std::string> playLog_;  // the plays' lines shown, kept once the engine clears them
+    bool playLogOnPanel_ = false;       // the play-by-play panel holds playLog_ as it stands
+    bool playLogWriting_ = false;       // the log itself is changing the panel
     bool cardTipShown_ = false;         // "Did You Know?" is told once
     std::array<std::vector<int>, 3> shadowTargetSlots_{}, shadowPlayerSlots_{};  // the lists' rows
     std::array<std::optional<std::filesystem::path>, 3> shownPictures_{};        // [0] league, [1..2] teams
