@@ -142,7 +142,10 @@ TEST_F(RulesForm, EachControlSavesIntoItsOwnField) {
         else if (auto* check = qobject_cast<QAbstractButton*>(c); check && check->isCheckable())
             check->setChecked(!check->isChecked());
         else if (auto* edit = qobject_cast<QLineEdit*>(c))
-            edit->setText(name == "ManualPlayEntryTimeText" ? "12" : "Zz");  // a number box takes digits
+            // A number box takes digits, the web address box an address.
+            edit->setText(name == "ManualPlayEntryTimeText" ? "12"
+                          : name == "LeagueWebsiteText"     ? "http://Zz"
+                                                            : "Zz");
         else
             continue;
         w->SaveSettings();
