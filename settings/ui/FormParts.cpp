@@ -84,15 +84,15 @@ FormBinding textBinding(QLineEdit* box, std::function<std::string&()> field, std
         if (rule == TextRule::Name && typed.empty()) return;  // refused before any save
         field() = typed.substr(0, width);
     };
-    if (rule != TextRule::Free)
-        b.check = [box, field, rule, label](platform::FieldCheck& check, int n) {
-            const std::string typed = platform::qt::toRecordText(box->text());
-            if (platform::TrimSpaces(typed) == platform::TrimSpaces(field())) return;
-            if (rule == TextRule::Name)
-                check.name(n, label, typed, field());
-            else
-                check.number(n, label, typed);
-        };
+    b.check = [box, field, width, rule, label](platform::FieldCheck& check, int n) {
+        const std::string typed = platform::qt::toRecordText(box->text());
+        if (platform::TrimSpaces(typed) == platform::TrimSpaces(field())) return;
+        if (!check.fits(n, label, typed, width)) return;
+        if (rule == TextRule::Name)
+            check.name(n, label, typed, field());
+        else if (rule == TextRule::Number)
+            check.number(n, label, typed);
+    };
     return b;
 }
 

@@ -37,9 +37,9 @@ struct FormBinding {
 // How a bound text box is read: any text, a name the record needs (it may not be emptied), or a
 // number (an empty box stays empty).
 enum class TextRule { Free, Name, Number };
-// Binds a text box to a fixed-width text field: shown trimmed, saved trimmed and cut to `width`
+// Binds a text box to a fixed-width text field: shown trimmed, saved trimmed
 // when the user changed it (a box left as shown keeps the field's bytes), checked by `rule`,
-// refusals naming it `label`.
+// refusals naming it `label`. A text longer than `width` is refused, never cut.
 FormBinding textBinding(QLineEdit* box, std::function<std::string&()> field, std::size_t width, TextRule rule,
                         const std::string& label);
 // Runs every binding's check. On the first refusal shows its message and puts the cursor in its

@@ -157,7 +157,7 @@ void LeagueRulesWindow::buildMisc() {
     QWidget* left = frame(p, "League Website");
     text(
         left, "LeagueWebsiteText", "", [](core::RulesRecord& r) -> std::string& { return r.LeagueWebsite; },
-        200);
+        200, TextRule::Free, "League Website");
     auto* go = new QPushButton("GO", left);
     registerControl("LeagueWebsiteGOCommand", go);
     left->layout()->addWidget(go);

@@ -171,7 +171,7 @@ TEST_F(RulesForm, SaveWritesOnlyEditedFieldsAndReopensTheSame) {
     w->onActivated();
     w->get<QCheckBox>("NoFightingCheck")->setChecked(true);
     w->get<QComboBox>("Dec1Limitlist")->setCurrentIndex(5);  // "15 Road,16 Home" saves 14
-    w->get<QLineEdit>("ConferenceText1")->setText("  Eastern Conference Long  ");
+    w->get<QLineEdit>("ConferenceText1")->setText("  Eastern Confere  ");
     w->onSaveClicked();
     const platform::Bytes after = rulesFile();
     ASSERT_EQ(before.size(), after.size());

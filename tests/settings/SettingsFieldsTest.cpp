@@ -71,11 +71,11 @@ TEST_F(RulesFormFields, EveryTextBoxStoresOrRefusesThroughSave) {
         const char* refusal;
         const char* emptied;  // the refusal of an emptied box, "" when a blank is stored
     } cases[] = {
-        {"ConferenceText1", 1109, 15, "  " + nord + " East  ", "\xC5ldervoss, N\xF8rd", "", "",
+        {"ConferenceText1", 1109, 15, "  " + nord + "  ", "\xC5ldervoss, N\xF8rd", "", "",
          "Conference 1 must not be empty."},
         {"ConferenceText2", 1124, 15, "West", "West", "", "", "Conference 2 must not be empty."},
         {"ManualPlayEntryTimeText", 1954, 2, " 12 ", "12", "ab", "Default Play Time must be a number.", ""},
-        {"ManualPlayEntryTimeText", 1954, 2, "150", "15", "4x", "Default Play Time must be a number.", ""},
+        {"ManualPlayEntryTimeText", 1954, 2, "99", "99", "4x", "Default Play Time must be a number.", ""},
         {"LeagueWebsiteText", 1747, 200, "https://example.org/<a&b>", "https://example.org/<a&b>", "", "",
          ""},
     };
