@@ -102,6 +102,62 @@ TEST_F(RulesFormFields, EveryTextBoxStoresOrRefusesThroughSave) {
     }
 }
 
+// Each kind of value in each text box: stored as typed, or refused by name with the file left as
+// it was; a text longer than its field is refused rather than cut.
+TEST_F(RulesFormFields, EachKindOfValueIsStoredAsTypedOrRefused) {
+    const std::string nord = "\xC3\x85ldervoss N\xC3\xB8rd";                  // 14 characters
+    const std::string site = "https://example.org/" + std::string(180, 'a');  // 200 characters
+    const char* const web = "League Website must be a web address beginning with http:// or https://.";
+    const char* const time = "Default Play Time must be a number from 0 to 99.";
+    const struct {
+        const char* box;
+        std::size_t offset, width;
+        std::string typed;    // UTF-8; stored trimmed when not refused
+        const char* refusal;  // "" when the value is stored
+    } cases[] = {
+        {"ConferenceText1", 1109, 15, "", "Conference 1 must not be empty."},
+        {"ConferenceText1", 1109, 15, "-5", ""},
+        {"ConferenceText1", 1109, 15, "0", ""},
+        {"ConferenceText1", 1109, 15, nord + "1", ""},
+        {"ConferenceText1", 1109, 15, nord + "12", "Conference 1 must be at most 15 characters."},
+        {"ConferenceText2", 1124, 15, "<b>&", ""},
+        {"ConferenceText2", 1124, 15, " " + nord + "East ", "Conference 2 must be at most 15 characters."},
+        {"ManualPlayEntryTimeText", 1954, 2, "", ""},  // blank: no default time
+        {"ManualPlayEntryTimeText", 1954, 2, "-5", time},
+        {"ManualPlayEntryTimeText", 1954, 2, "0", ""},
+        {"ManualPlayEntryTimeText", 1954, 2, "99", ""},
+        {"ManualPlayEntryTimeText", 1954, 2, "100", time},
+        {"ManualPlayEntryTimeText", 1954, 2, "1.5", "Default Play Time must be at most 2 characters."},
+        {"ManualPlayEntryTimeText", 1954, 2, "ab", "Default Play Time must be a number."},
+        {"LeagueWebsiteText", 1747, 200, "https://example.org/<a&b>", ""},
+        {"LeagueWebsiteText", 1747, 200, "HTTP://Example.org", ""},
+        {"LeagueWebsiteText", 1747, 200, "", ""},
+        {"LeagueWebsiteText", 1747, 200, "example.org", web},
+        {"LeagueWebsiteText", 1747, 200, "-5", web},
+        {"LeagueWebsiteText", 1747, 200, "0", web},
+        {"LeagueWebsiteText", 1747, 200, "https://", web},
+        {"LeagueWebsiteText", 1747, 200, "file:///etc/passwd", web},
+        {"LeagueWebsiteText", 1747, 200, "https://a b.org", web},
+        {"LeagueWebsiteText", 1747, 200, site, ""},
+        {"LeagueWebsiteText", 1747, 200, site + "z", "League Website must be at most 200 characters."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + "\"");
+        const platform::Bytes before = file();
+        EXPECT_EQ(saveWith(c.box, QString::fromStdString(c.typed)), c.refusal);
+        EXPECT_EQ(w->isVisible(), *c.refusal != 0);
+        if (*c.refusal) {
+            EXPECT_EQ(FirstDifference(file(), before), -1);
+            continue;
+        }
+        const platform::Bytes saved = file();
+        const std::string stored =
+            platform::TrimChars(TextAt(saved, c.offset, c.width), std::string(" \0", 2));
+        EXPECT_EQ(platform::qt::fromRecordText(stored).toStdString(), platform::TrimSpaces(c.typed));
+        EXPECT_TRUE(SameElsewhere(before, saved, c.offset, c.width));
+    }
+}
+
 // A favourite team's click saves the whole form at once: a refused box stops that save too.
 TEST_F(RulesFormFields, AFavouriteClickSavesNothingWhileABoxIsRefused) {
     platform::qt::ScopedScriptedDialogs dialogs;
