@@ -261,7 +261,7 @@ void RosterWindow::onHockeyCardsClicked() {
     emit hockeyCardsRequested();
 }
 
-void RosterWindow::onModifyPlayerChosen() {
+void RosterWindow::onModifyPlayerChosen(int newPlayerSlot) {
     RosterScreen& s = *screen_;
     if (s.SelectedSlot < 1 || s.SelectedSlot > core::kSideSlots) {
         platform::qt::dialogs().beep();
@@ -271,6 +271,7 @@ void RosterWindow::onModifyPlayerChosen() {
         modifyPlayer_ =
             std::make_unique<PlayerEditorWindow>(load_, load_.league.Rules.LeagueRules.SalaryValue, this);
     modifyPlayer_->SelectedSlot = s.SelectedSlot;
+    modifyPlayer_->NewPlayerSlot = newPlayerSlot;
     modifyPlayer_->RosterOrder.assign(s.ListedSlots.begin() + 1,
                                       s.ListedSlots.begin() + 1 + s.ListedSlotCount);
     modifyPlayer_->onActivated();
