@@ -1,6 +1,8 @@
 // The autoplay window offscreen: its board, calendar, standings, runs and tiles.
 #include "core/records/PlayerFile.h"
 #include "platform/Text1252.h"
+#include "platform/qt/RecordText.h"
+#include "season/GameHighlights.h"
 #include "tests/season/ui/AutoplayWindowFixture.h"
 
 namespace {
@@ -220,6 +222,19 @@ TEST_F(AutoplayWindowTest, HighlightsFollowTheFileNewestFirst) {
     write({"n1"});
     w->DisplaySked();
     EXPECT_EQ(shown(), (std::vector<std::string>{"n1"}));
+}
+
+// A highlight about a name with double quotes and a comma keeps them: in the file the quotes are
+// doubled, and the board shows the line as it was made.
+TEST_F(AutoplayWindowTest, AHighlightKeepsTheQuotesOfAName) {
+    const std::string line = "Oct  7 ALD Zo\xEB O'Brien, \"Jr\" 2 Goals, 1 Ast,";
+    season::AddGameHighlight(fx.folder, line);
+    const platform::Bytes bytes = platform::readWholeFile(fx.folder / "HkHighlights.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "\"Oct  7 ALD Zo\xC3\xAB O'Brien, \"\"Jr\"\" 2 Goals, 1 Ast,\"\r\n");
+    auto w = open();
+    ASSERT_EQ(w->HighlightGrid->count(), 1);
+    EXPECT_EQ(w->HighlightGrid->item(0)->text(), platform::qt::fromRecordText(line));
 }
 
 // A run's highlights (the home side's first skater scores twice in each game) appended to a
