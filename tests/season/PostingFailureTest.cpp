@@ -44,15 +44,16 @@ season::GameToPlay firstScheduleGame(const core::League& league) {
     return game;
 }
 
-}  // namespace
-
-TEST(PostingFailure, AFailedWriteAnywhereChangesNoFileAndTheGamePlayedAgainIsPostedOnce) {
+// Fails the k-th write for each k of [first, last] in turn and checks the league after each;
+// returns how many of those postings were refused, or -1 when the posting made fewer than
+// `first` writes.
+int FailEachWriteOf(int first, int last) {
     pelvane::test::TempFolder tmp;
     const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 20);
     const pelvane::test::LeagueTotals start =
         pelvane::test::TotalsOnFile(pelvane::test::MakeLoadContext(&fx)->league);
     int refused = 0;
-    for (int k = 1; k <= 200; ++k) {
+    for (int k = first; k <= last; ++k) {
         const std::string at = "write " + std::to_string(k);
         pelvane::test::TempFolder copy;
         pelvane::test::FixtureLeague league = fx;
@@ -67,7 +68,7 @@ TEST(PostingFailure, AFailedWriteAnywhereChangesNoFileAndTheGamePlayedAgainIsPos
         platform::SetJournalChangeHook([&](const fs::path&) { return ++writes == k ? ENOSPC : 0; });
         const season::PlayedGameOutcome failed = player.PlayAndPost(firstScheduleGame(ctx->league));
         platform::SetJournalChangeHook({});
-        if (writes < k) break;  // the posting made fewer writes: every one has failed once
+        if (writes < k) return k == first ? -1 : refused;  // every write has failed once
         if (!failed.posted) {
             ++refused;
             EXPECT_NE(failed.message.find("No space left on device"), std::string::npos)
@@ -77,14 +78,35 @@ TEST(PostingFailure, AFailedWriteAnywhereChangesNoFileAndTheGamePlayedAgainIsPos
             EXPECT_TRUE(ctx->league.PlayedGames.empty()) << at;
             // The disk takes writes again: the game played again is posted, once.
             const season::PlayedGameOutcome retried = player.PlayAndPost(firstScheduleGame(ctx->league));
-            ASSERT_TRUE(retried.posted) << at << ": " << retried.message;
+            EXPECT_TRUE(retried.posted) << at << ": " << retried.message;
+            if (!retried.posted) return refused;
         }
         EXPECT_EQ(core::LoadScores(league.folder).size(), 1u) << at;
         auto reloaded = pelvane::test::MakeLoadContext(&league);
         pelvane::test::ExpectLeagueWhole(reloaded->league, start, at);
-        if (HasFailure()) return;
+        if (::testing::Test::HasFailure()) return refused;
     }
-    EXPECT_GE(refused, 10);
+    return refused;
+}
+
+}  // namespace
+
+// The writes of one posting, failed one at a time, in four parts so that each runs beside the
+// others.
+TEST(PostingFailure, AFailedWriteAmongTheFirst50ChangesNoFileAndTheGamePlayedAgainIsPostedOnce) {
+    EXPECT_GE(FailEachWriteOf(1, 50), 10);
+}
+
+TEST(PostingFailure, AFailedWriteAmongWrites51To100ChangesNoFileAndTheGameIsPostedOnce) {
+    FailEachWriteOf(51, 100);
+}
+
+TEST(PostingFailure, AFailedWriteAmongWrites101To150ChangesNoFileAndTheGameIsPostedOnce) {
+    FailEachWriteOf(101, 150);
+}
+
+TEST(PostingFailure, AFailedWriteAmongWrites151To200ChangesNoFileAndTheGameIsPostedOnce) {
+    FailEachWriteOf(151, 200);
 }
 
 // A full disk at a run's group commit: the message says how many games were lost and names the
