@@ -366,8 +366,8 @@ bool CoachedGame::beginShotVideo(const PresentStep& step, int pauseMs) {
     if (side == 0) return false;
     flight_ = PendingFlight{step, pauseMs};
     // "Delay Before Viewing Shot" of the shooting side's coach: a pause, or the user's answer.
-    const ShotVideoPause pause = ShotVideoPauseOf(ctx_.setup->VideoDelayHuman, ctx_.setup->VideoDelayComputer,
-                                                  ShotTakesComputerPause(g, side));
+    const ShotVideoPause pause =
+        ShotVideoPauseHere(ctx_.setup->VideoDelayHuman, ctx_.setup->VideoDelayComputer, g, side);
     if (pause.forUser) {
         window_.ShowClickToShoot();
         wait_.WaitForUser([this] { return !window_.ClickToShootShown(); });

@@ -260,8 +260,8 @@ bool NetClientScreen::flyShot(const PresentStep& step, std::array<int, 101>& lin
     if (side == 0) return false;
     // "Delay Before Viewing Shot" of the shooting side's coach: a pause, or this user's answer
     // when the shot is his own side's.
-    const ShotVideoPause wait = ShotVideoPauseOf(setup_->VideoDelayHuman, setup_->VideoDelayComputer,
-                                                 ShotTakesComputerPause(g, side));
+    const ShotVideoPause wait =
+        ShotVideoPauseHere(setup_->VideoDelayHuman, setup_->VideoDelayComputer, g, side);
     if (wait.forUser) {
         window_->ShowClickToShoot();
         ++shotPrompts;
