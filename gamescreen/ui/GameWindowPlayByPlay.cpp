@@ -307,6 +307,11 @@ void GameWindow::logLine(const std::string& text) {
     PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
 }
 
+void GameWindow::ClearPlayLog() {
+    playLog_.clear();
+    PlayByPlay->clear();
+}
+
 void GameWindow::paintPlayByPlay() {
     QStringList lines;
     for (const std::string& line : playLog_) lines << fromRecordText(line);
