@@ -136,6 +136,9 @@ void NetClientScreen::updateArrived() {
 }
 
 void NetClientScreen::playArrived() {
+    // The decision point the play answered is over, whoever answered it: no call goes until the
+    // host sends the next one (a key pressed while the play is shown would be refused there).
+    sent_ = true;
     // The play is drawn before the host hears that it has been shown.
     if (!window_) open();
     engine::Game& g = client_.game();

@@ -162,5 +162,39 @@ TEST(NetGameClientSide, AMarkersCardOverTheClientsRinkGoesWhenThePointerLeavesTh
     EXPECT_FALSE(card->isVisible()) << "the card stays over the rink the pointer has left";
 }
 
+// The client's user presses a play's key while a play is being shown on his window, as users do
+// while they wait: nothing goes to the host until the next decision point opens, the host refuses
+// nothing, and the game goes on, each user calling as soon as his turn comes.
+TEST(NetGameClientSide, AKeyPressedWhileAPlayIsShownSendsNothingAndTheGameGoesOn) {
+    NetWindows t(2027, 1, true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr);
+    GameWindow& cw = *t.screen->window();
+    t.clientSetup.PbpSpeed = 3;  // each line stands for a pause, when the user's keys come
+    int pressed = 0, sentWhileShown = 0, calls = 0;
+    t.screen->pauseHook = [&](int) {
+        ++pressed;
+        const int before = t.screen->callsSent;
+        t.screen->key('1');
+        sentWhileShown += t.screen->callsSent - before;
+    };
+    for (int n = 0; calls < 60 && !t.game->gameOver(); ++n) {
+        ASSERT_LT(n, 20000) << "the game stands still";
+        if (t.game->nextTickMs() >= 0 || t.game->presenting())
+            t.game->tick();
+        else if (!t.screen->ourTurn() && callPlay(t.w))
+            ++calls;
+        t.link.Flush();
+        if (t.screen->ourTurn() && callPlay(cw)) {
+            ++calls;
+            t.link.Flush();
+        }
+        ASSERT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+    }
+    EXPECT_GE(calls, 60);
+    EXPECT_GT(pressed, 20);
+    EXPECT_EQ(sentWhileShown, 0);
+}
+
 }  // namespace
 }  // namespace gamescreen::ui
