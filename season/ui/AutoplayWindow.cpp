@@ -653,6 +653,9 @@ void AutoplayWindow::onExitClicked() {
 
 void AutoplayWindow::onPlayTimer() {
     if (!isVisible() || !autoplay_->TimerMayStart()) return;
+    // "View Computer vs Computer Plays" turned off or on meanwhile (in a watched game's set-up)
+    // holds for the games after it: straight through, or each on the game window.
+    autoplay_->ComputerGameSpeed = session_.program.Settings.SetupData.ViewComputerPlays;
     // The user turned to the live panel: the run goes on a game at a time, shown.
     if (SideTabs->currentIndex() == 1) autoplay_->SideBySide = false;
     handle(autoplay_->TimerTick());

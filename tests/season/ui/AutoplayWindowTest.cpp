@@ -588,6 +588,26 @@ TEST_F(AutoplayWindowTest, WatchedComputerGamesArePlayedOnTheGameWindowOneAfterA
         "Press a Play button to play on.");
 }
 
+// "View Computer vs Computer Plays" turned off in the first watched game's set-up: the games after
+// it are played straight through, unseen.
+TEST_F(AutoplayWindowTest, AViewTurnedOffInAWatchedGamePlaysTheRestStraightThrough) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;
+    std::vector<int> onWindow;
+    standInForTheGameWindow(onWindow);
+    const auto play = hooks.PlayScheduledGame;
+    hooks.PlayScheduledGame = [&](QWidget* parent, int index) {
+        session.program.Settings.SetupData.ViewComputerPlays = 0;
+        play(parent, index);
+    };
+    auto w = open();
+    w->onPlayDayClicked(4);
+    runTimer(*w);
+    EXPECT_EQ(onWindow.size(), 1u);
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "6 of 6 games played");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), season::kAllPlayedMessage);
+}
+
 // A watched game the user leaves before its end (the window closed) ends the run there: it goes
 // back to unplayed with every game after it, and the board says so.
 TEST_F(AutoplayWindowTest, AWatchedGameLeftBeforeItsEndStopsTheRun) {
