@@ -28,8 +28,10 @@ PreparedPlayoffGame PrepareSeriesGame(core::PlayoffRecord& p, int s, const core:
     // A stored month outside the calendar is searched again like a missing date.
     if (p.SeriesStartMonth[i] == 0 || g.day == 0 || g.calendarMonth > 12) {
         const StartDate found = FindStartDate(p, s, scheduleGames, playedGames);
-        // A default date is told, and the game is played on it.
-        out.defaulted = found.defaulted;
+        if (found.defaulted) {
+            out.defaulted = true;
+            return out;
+        }
         g.seasonMonth = found.date.month;
         g.day = found.date.day;
         g.calendarMonth = p.SeriesStartMonth[i];

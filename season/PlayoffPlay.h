@@ -18,9 +18,9 @@ namespace season {
 // GameYear.
 using PlayoffGameSetup = GameToPlay;
 
-// Prepares the series' next game. Returns the refusal (the series checks); otherwise the setup,
-// with the game's date stored as the series' next game. `defaulted`: that date is the start-date
-// search's default, whose message is due before the game is played on it.
+// Prepares the series' next game. Returns the refusal (the series checks) or the start-date
+// default (`defaulted` set: its message is due and no game is played, so the user may move the
+// date first); otherwise the setup, with the game's date stored as the series' next game.
 struct PreparedPlayoffGame {
     std::optional<std::string> refusal;
     bool defaulted = false;

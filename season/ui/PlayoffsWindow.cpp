@@ -523,16 +523,18 @@ bool PlayoffsWindow::playOneGame(bool onScreen) {
     if (!SeriesGameRefusal(playoffs(), s) && playoffs().SeriesStartMonth[ix(s)] == 0) reloadGames();
     const PreparedPlayoffGame game =
         PrepareSeriesGame(playoffs(), s, league.Teams, league.ScheduleGames, league.PlayedGames);
-    // A refusal would come back on every pass of a quick play: it stops it.
+    // A refusal would come back on every pass of a quick play: it stops it. A defaulted date
+    // is stored, so the next pass plays the game.
     if (game.refusal) {
         GameFailed = true;
         dialogs().message(this, q(*game.refusal));
         return false;
     }
-    // The default start date is told; the game the user asked for is played on it.
     if (game.defaulted) {
         StartDateDefaulted = true;
         tellDefaultStart(s);
+        save();
+        return false;
     }
     save();
     if (onScreen) {

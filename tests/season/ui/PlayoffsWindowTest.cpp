@@ -403,9 +403,9 @@ TEST_F(PlayoffsWindowTest, PlayHandsTheSeriesNextGameToTheGameWindow) {
     EXPECT_EQ(dialogs.shown.size(), shown);
 }
 
-// A series with no start date and no played game to date it by: the first "Play" tells the
-// April 10 default and plays game 1 on it; "Auto" for one game does the same for its series.
-TEST_F(PlayoffsWindowTest, TheFirstPlayOfASeriesTellsItsStartDateAndPlaysTheGame) {
+// A series without a start date: its first "Play" tells the default date and plays nothing, so
+// the user may move the date in the series' detail first; the next "Play" plays on that date.
+TEST_F(PlayoffsWindowTest, TheFirstPlayOfASeriesTellsItsDefaultStartDateAndTheNextPlaysOnIt) {
     PostingStandIn standIn(session);
     std::vector<season::GameToPlay> handed;
     hooks.PlayPlayoffGame = [&](QWidget*, const season::GameToPlay& g) {
@@ -417,19 +417,18 @@ TEST_F(PlayoffsWindowTest, TheFirstPlayOfASeriesTellsItsStartDateAndPlaysTheGame
     w->onGameClicked(1);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().title, "Start Date: April 10");
-    ASSERT_EQ(handed.size(), 1u) << "the game is played on the date just told";
+    EXPECT_TRUE(handed.empty()) << "the click that tells the default date plays nothing";
+    const auto& p = session.league.Playoffs;
+    EXPECT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], 0);
+    const std::size_t told = dialogs.shown.size();
+    w->onGameClicked(1);
+    EXPECT_EQ(dialogs.shown.size(), told) << "the date is told once";
+    ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].gameNumber, 1);
     EXPECT_EQ(handed[0].calendarMonth, 4);
     EXPECT_EQ(handed[0].day, 10);
-    const auto& p = session.league.Playoffs;
     EXPECT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], 1);
     EXPECT_TRUE(w->HomeLabel[1]->text().endsWith(" 1"));
-    // "Auto", one game: told and played the same way.
-    dialogs.answers = {Answer::No};
-    w->onAutoPlayClicked(2);
-    EXPECT_EQ(dialogs.shown.back().title, "Start Date: April 10");
-    EXPECT_EQ(standIn.posted, 2);
-    EXPECT_EQ(p.SeriesHomeWins[2] + p.SeriesVisitorWins[2], 1);
 }
 
 // Only the first seed of each bracket, as the hint says is enough: "Set Pairings" pairs them in
@@ -472,6 +471,11 @@ TEST_F(PlayoffsWindowTest, EachGamesBoxScoreTellsTheSeriesWithThatGameCounted) {
         platform::TrimSpaces(session.league.Teams[static_cast<std::size_t>(p.SeriesHome[1])].City);
     const std::vector<std::string> expected = {home + " Leads Series 1-0", "Series Tied At 1",
                                                home + " Wins Series 2-1"};
+    // The series' first click only tells its default start date.
+    dialogs.answers = {Answer::No};
+    w->onAutoPlayClicked(1);
+    ASSERT_EQ(dialogs.shown.back().title, "Start Date: April 10");
+    ASSERT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], 0);
     for (std::size_t game = 1; game <= expected.size(); ++game) {
         SCOPED_TRACE(game);
         dialogs.answers = {Answer::No};
