@@ -6,6 +6,7 @@
 
 #include "engine/game/OnIce.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/presenter/PlayPresentation.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -476,6 +477,13 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
         p.PbpLineKinds[un] = g.pbp.PbpLineKinds[un];
         p.PbpLineTickerLetters[un] = g.pbp.PbpLineEvents[un];
         p.PbpLineTickerSides[un] = g.pbp.PbpLineEventSides[un];
+        // The ticker icon the host's panel shows beside the line (none in a shootout), and the
+        // line it marks.
+        const std::optional<TickerIcon> icon =
+            g.flow.PlaySituation == Word::Shootout ? std::nullopt : TickerIconOf(g.pbp.PbpLineTickers[un]);
+        if (icon) p.PbpLineTickerTips[un] = icon->tip;
+        const char letter = g.pbp.PbpLineEvents[un];
+        if (icon || (letter != 0 && letter != ' ')) p.PbpLineTickerTexts[un] = g.pbp.PbpLines[un];
         p.PbpLineCrowdCodes[un] = g.fightIncident.PbpCrowdCodes[un];
         p.PbpLineAnnouncements[un] = g.pbp.PbpSpeechLines[un].substr(0, kNetAnnouncementWidth);
         p.PbpLineMinuteWarnings[un] = g.pbp.PbpMinuteWarnings[un];
