@@ -130,6 +130,10 @@ public:
     const core::ProgramSoundsRecord* soundTable = nullptr;
     const core::NarratorTranslations* translations = nullptr;
     std::filesystem::path soundsFolder;
+    // The ring played on the host when a call arrives ("RING.WAV" of the program folder; a missing
+    // file rings silently), and the player it rings on (unset: one of its own, made on first use).
+    std::filesystem::path ringFile = "RING.WAV";
+    platform::MediaPlayer* ringPlayer = nullptr;
     // Hears the chat texts the other machine sends, on either side (the main window speaks
     // them when the preference "Internet Chat" asks for it).
     std::function<void(const std::string&)> speakChat;
@@ -172,6 +176,8 @@ private:
     std::unique_ptr<platform::qt::QtSpeechEngine> clientVoice_;
     std::unique_ptr<GameMedia> clientMedia_;
     std::unique_ptr<NetClientScreen> clientScreen_;
+    std::unique_ptr<platform::qt::QtMediaPlayer> ownRing_;
+    bool ringing_ = false;  // the call now waiting has rung
     NetHostDialog* hostWindow_ = nullptr;
     NetJoinDialog* clientWindow_ = nullptr;
     std::string passphrase_;

@@ -238,6 +238,7 @@ void MainWindow::plugInModules() {
     net_->soundTable = &session_.program.Settings.ProgramSoundSettings;
     net_->translations = &session_.program.Translations;
     net_->soundsFolder = session_.program.Folders.SoundsFolder;
+    net_->ringFile = session_.program.Folders.ProgramFolder / "RING.WAV";
     // Received chat is spoken when the preferences ask for it; the voice is made on first use.
     net_->speakChat = [this](const std::string& text) {
         const core::Program& program = session_.program;

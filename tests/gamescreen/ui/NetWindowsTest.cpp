@@ -12,6 +12,7 @@
 #include "platform/qt/RecordText.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/RecordingMedia.h"
 
 namespace gamescreen::ui {
 namespace {
@@ -28,8 +29,13 @@ struct TwoPrograms {
     NetPlay host{*hostGame, league, *era};
     NetPlay client{*clientGame, league, *era};
     NetEventWaiter waiter;
+    pelvane::test::RecordingPlayer ring;
 
-    TwoPrograms() { host.port = 0; }
+    TwoPrograms() {
+        host.port = 0;
+        host.ringPlayer = &ring;
+        client.ringPlayer = &ring;
+    }
     bool until(const std::function<bool()>& done) { return waiter.WaitFor(done, 10s); }
 
     void hostAndJoin(const QString& hostPass, const QString& clientPass) {
@@ -58,6 +64,8 @@ TEST(NetWindows, HostJoinAndAcceptSetTheRolesAndLabels) {
 
     ASSERT_TRUE(t.until([&] { return hw.ACCEPTCommand->isEnabled(); }));
     EXPECT_EQ(hw.windowTitle(), "Incoming Call!");
+    // The call rang once on the host as it arrived, not again as the caller said who it is.
+    EXPECT_EQ(t.ring.played, std::vector<std::string>{"RING.WAV"});
     EXPECT_TRUE(hw.MESSAGELABEL->text().contains("127.0.0.1")) << hw.MESSAGELABEL->text().toStdString();
     EXPECT_FALSE(t.hostGame->start.NetHost) << "nothing is taken before Accept";
     hw.ACCEPTCommand->click();
