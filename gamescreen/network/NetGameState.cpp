@@ -80,7 +80,7 @@ std::string trimmedRight(std::string s) {
 
 // ---------------------------------------------------------------------------------------------
 
-GameDataPayload FillGameData(const Game& g, const NetSides& sides) {
+GameDataPayload FillGameData(const Game& g, const NetSides& sides, int seasonYear) {
     GameDataPayload p;
     p.SideTeam[1] = g.Sides.SideTeam[1];
     p.SideTeam[2] = g.Sides.SideTeam[2];
@@ -91,6 +91,8 @@ GameDataPayload FillGameData(const Game& g, const NetSides& sides) {
     if (g.start.GameMonth >= 1 && g.start.GameMonth <= 12)
         p.CalendarMonth = g.start.GameMonth <= 4 ? g.start.GameMonth + 8 : g.start.GameMonth - 4;
     p.GameDay = g.start.GameDay;
+    // The season's second calendar year begins in January (season month 5).
+    if (seasonYear != 0) p.GameYear = seasonYear + (g.start.GameMonth >= 5 ? 1 : 0);
     p.DecidingSide = g.clock.DecidingSide;
     p.PlaySituation = wordText(g.flow.PlaySituation);
     // The first decision point sets the period and the clock again before the client's screen opens.

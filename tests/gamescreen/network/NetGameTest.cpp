@@ -187,13 +187,16 @@ TEST(NetPayloadFill, TheCalendarMonthTheStrengthAndTheCallTravelFromTheEngine) {
     NetGame t;
     t.start(1);
     engine::Game& h = t.hg();
-    const struct { int seasonMonth, calendarMonth; } months[] = {{1, 9}, {4, 12}, {5, 1}, {12, 8}};
+    const struct {
+        int seasonMonth, calendarMonth, year;
+    } months[] = {{1, 9, 1994}, {4, 12, 1994}, {5, 1, 1995}, {12, 8, 1995}};
     std::string error;
     for (const auto& m : months) {
         h.start.GameMonth = m.seasonMonth;
-        const auto data = EncodeGameData(FillGameData(h, {1, 2}), error);
+        const auto data = EncodeGameData(FillGameData(h, {1, 2}, 1994), error);
         ASSERT_TRUE(data) << error;
         EXPECT_EQ((*data)[5], m.calendarMonth) << m.seasonMonth;
+        EXPECT_EQ(platform::getI16(data->data(), 7), m.year) << m.seasonMonth;
     }
     h.flow.StrengthText = "5-4";
     const platform::Bytes box = EncodePlayBox(FillPlayBox(h));
