@@ -175,11 +175,13 @@ void NetClientGame::endGameLocally() {
             season::InProgressSave save;
             save.ScreenVisible = true;
             const std::vector<std::string> lines = season::SaveStoredGameNow(ctx_, "TempBox", save);
+            boxLines.clear();
             std::ofstream report(league_.LeagueFolder / "PVN.txt", std::ios::binary | std::ios::trunc);
             for (std::size_t i = 0; i < lines.size() && i < 150; ++i) {
                 std::string line = lines[i].substr(0, 115);
                 while (!line.empty() && line.back() == ' ') line.pop_back();
                 report << line << "\r\n";
+                boxLines.push_back(std::move(line));
             }
         } catch (const std::exception& e) {
             session_.Tell(std::string("The box score of the network game could not be written: ") + e.what());

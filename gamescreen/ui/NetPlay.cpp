@@ -264,6 +264,7 @@ void NetPlay::makeSession(NetRole role) {
         clientScreen_->quickSub = [this](int side, int position) {
             if (clientQuickSub) clientQuickSub(*clientGame_, clientScreen_->window(), side, position);
         };
+        if (clientBoxReport) clientScreen_->showBoxReport = clientBoxReport;
     }
 }
 

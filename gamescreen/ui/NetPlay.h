@@ -141,6 +141,9 @@ public:
     // game and its teams, modally, in front of `parent` (the client's game window). Unset: the
     // client's "Goalie", rink markers and on-ice cells open nothing.
     std::function<void(NetClientGame& client, QWidget* parent, int side, int position)> clientQuickSub;
+    // Shows the client's box score at a network game's end as a box score report (the lines of
+    // "PVN.txt"); unset: the client is told the game's end.
+    std::function<void(QWidget* parent, const std::vector<std::string>& lines)> clientBoxReport;
     NetHostDialog* hostWindow() { return hostWindow_; }
     NetJoinDialog* clientWindow() { return clientWindow_; }
     NetTcpHost* hostTransport() { return hostTcp_.get(); }

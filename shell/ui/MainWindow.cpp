@@ -239,6 +239,11 @@ void MainWindow::plugInModules() {
     net_->translations = &session_.program.Translations;
     net_->soundsFolder = session_.program.Folders.SoundsFolder;
     net_->ringFile = session_.program.Folders.ProgramFolder / "RING.WAV";
+    // The client's box score at a network game's end is routed as every box score report.
+    net_->clientBoxReport = [this](QWidget* parent, const std::vector<std::string>& lines) {
+        const season::ui::SeasonWindowHooks hooks = SeasonHooks(session_);
+        if (hooks.ShowReport) hooks.ShowReport(parent, "BOX", lines);
+    };
     // Received chat is spoken when the preferences ask for it; the voice is made on first use.
     net_->speakChat = [this](const std::string& text) {
         const core::Program& program = session_.program;
