@@ -55,6 +55,7 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             session.NetHostSide = p->NetHostSide;
             session.NetClient = true;
             session.OpponentReady = true;
+            session.RolesChanged();
             NetGameEnded = false;
             gameScreenOpen = false;
             gameDoneReceived = false;
@@ -150,7 +151,14 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             return true;
         }
         case NetKind::GameDone:
+            // The game is over for both machines: the connection stays, and this machine is its
+            // own again (its menus open) until the host starts the next game.
             gameDoneReceived = true;
+            session.NetClient = false;
+            session.NetHost = false;
+            session.NetClientSide = 0;
+            session.NetHostSide = 0;
+            session.RolesChanged();
             return true;
         default:
             return true;

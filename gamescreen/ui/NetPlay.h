@@ -107,6 +107,8 @@ public:
 
     // The main window's network label.
     std::string LabelText() const;
+    // A connection stands (or is being made), whatever game is played on it: Disconnect ends it.
+    bool connected() const { return session_ && session_->status() != NetSession::Status::Idle; }
 
     NetSession* session() { return session_.get(); }
     NetHostGame* hostGame() { return hostGame_.get(); }

@@ -362,7 +362,7 @@ void MainWindow::buildMenus() {
     QAction* disconnect = MenuItems.at(MainCommandId::Disconnect);
     if (auto* menu = qobject_cast<QMenu*>(disconnect->parent()))
         connect(menu, &QMenu::aboutToShow, this,
-                [this, disconnect] { disconnect->setEnabled(net_ && !net_->LabelText().empty()); });
+                [this, disconnect] { disconnect->setEnabled(net_ && net_->connected()); });
     EXITMENU = bar->addAction("Exit");
     EXITMENU->setObjectName("EXITMENU");
     runsCommand(EXITMENU, MainCommandId::ExitMenu);

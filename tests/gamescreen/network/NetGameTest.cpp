@@ -32,6 +32,27 @@ using pelvane::test::FakeLinkWaiter;
 
 using pelvane::test::NetGame;
 
+// GAMEDONE leaves the connection standing and the client its own machine again; the next game's
+// set-up makes it the client once more. Each change reaches the windows.
+TEST(NetGameStart, GameDoneFreesTheClientUntilTheNextGameStarts) {
+    NetGame t;
+    t.start(1);
+    int changes = 0;
+    t.clientSession.changed = [&] { ++changes; };
+    t.link.host.Send(EncodeFrame(NetKind::GameDone));
+    t.link.Flush();
+    EXPECT_TRUE(t.client->gameDoneReceived);
+    EXPECT_FALSE(t.clientSession.NetClient);
+    EXPECT_EQ(t.clientSession.NetClientSide, 0);
+    EXPECT_EQ(t.clientSession.NetHostSide, 0);
+    EXPECT_EQ(t.clientSession.status(), NetSession::Status::Connected);
+    EXPECT_EQ(changes, 1);
+    t.start(2);
+    EXPECT_TRUE(t.clientSession.NetClient);
+    EXPECT_EQ(t.clientSession.NetClientSide, 2);
+    EXPECT_GE(changes, 2);
+}
+
 TEST(NetGameStart, TheClientGetsTheGameTeamsPlayersAndItsPlanAndAnswersReady) {
     NetGame t;
     t.hostSession.OpponentReady = false;

@@ -75,8 +75,15 @@ TEST(NetWindows, HostJoinAndAcceptSetTheRolesAndLabels) {
     EXPECT_TRUE(t.hostGame->start.NetHost);
     EXPECT_EQ(t.host.LabelText(), "Hosting Internet Game Session");
     EXPECT_EQ(t.client.LabelText(), "Connected To Internet Opponent");
+    // A game's end frees the client's menus and label; the connection stays, to be ended.
+    t.client.session()->NetClient = false;
+    t.client.session()->RolesChanged();
+    EXPECT_FALSE(t.clientGame->start.NetClient);
+    EXPECT_EQ(t.client.LabelText(), "");
+    EXPECT_TRUE(t.client.connected());
 
     t.client.Disconnect();
+    EXPECT_FALSE(t.client.connected());
     ASSERT_TRUE(t.until([&] { return !t.hostGame->start.NetHost; }));
     EXPECT_FALSE(t.clientGame->start.NetClient);
     EXPECT_EQ(t.host.LabelText(), "");
