@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "team/draft/GeneralManagers.h"
@@ -28,6 +29,7 @@ DraftManagersDialog::DraftManagersDialog(core::League& league, draft::DraftState
     : QDialog(parent), league_(league), state_(state) {
     setObjectName("HKDRAFTGENERALMANAGERS");
     setWindowTitle("Pelvane Hockey General Managers");
+    platform::qt::UseMainWindowTexture(this);
     resize(640, 420);
     auto* layout = new QHBoxLayout(this);
     auto* bar = new QMenuBar(this);

@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/RecordText.h"
 #include "team/draft/DraftOrder.h"
 
@@ -31,6 +32,7 @@ DraftOrderDialog::DraftOrderDialog(core::TeamLoad& load, draft::DraftState& stat
     : QDialog(parent), load_(load), state_(state) {
     setObjectName("HKDRAFTORDER");
     setWindowTitle("Pelvane Hockey Draft Order");
+    platform::qt::UseMainWindowTexture(this);
     resize(900, 600);
     auto* layout = new QVBoxLayout(this);
 

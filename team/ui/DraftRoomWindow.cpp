@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
@@ -67,6 +68,7 @@ DraftRoomWindow::DraftRoomWindow(core::Session& session, core::GameSides& sides,
       gameDay_(gameDay) {
     setObjectName("HKDRAFTFORM");
     setWindowTitle("Pelvane Hockey Draft");
+    platform::qt::UseMainWindowTexture(this);
     buildWindow();
     resize(platform::qt::FitToScreen(QSize(kDesignedWidth, kDesignedHeight)));
     InitialDraftW = kDesignedWidth;

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <fstream>
@@ -115,6 +116,45 @@ TEST(DraftRoomWindow, OpeningAndClosingRewritesNoPlayer) {
     const core::DraftFiles saved = core::LoadDraftFiles(lg.fx.folder);
     EXPECT_EQ(saved.DraftLogHeader.PauseChoice, 3);
     EXPECT_EQ(saved.DraftLogHeader.DraftMode, 1);
+}
+
+// The main window whose look the draft windows borrow: its leader panel's picture.
+struct MainWindowLook {
+    QWidget main;
+    MainWindowLook() {
+        main.setObjectName("HKMAINMENU");
+        auto* panel = new QLabel(&main);
+        panel->setObjectName("LeaderPicture");
+        QPixmap texture(16, 8);
+        texture.fill(Qt::darkGreen);
+        panel->setPixmap(texture);
+    }
+};
+
+QSize textureOf(const QWidget& w) { return w.palette().brush(QPalette::Window).texture().size(); }
+
+TEST(DraftRoomWindow, TheDraftWindowsTakeTheMainWindowsTexture) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    {
+        team::ui::DraftRoomWindow plain(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+        EXPECT_FALSE(plain.autoFillBackground());  // no main window: its own look
+    }
+    MainWindowLook look;
+    team::ui::DraftRoomHooks hooks = lg.hooks();
+    std::vector<std::pair<QString, QSize>> children;
+    hooks.RunModal = [&children](QDialog& child) {
+        children.emplace_back(child.objectName(), textureOf(child));
+    };
+    team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, hooks);
+    w.onActivated();
+    EXPECT_EQ(textureOf(w), QSize(16, 8));
+    EXPECT_TRUE(w.autoFillBackground());
+    w.onModifyDraftOrderClicked();
+    w.onGeneralManagersClicked();
+    const std::vector<std::pair<QString, QSize>> expected{{"HKDRAFTORDER", QSize(16, 8)},
+                                                          {"HKDRAFTGENERALMANAGERS", QSize(16, 8)}};
+    EXPECT_EQ(children, expected);
 }
 
 TEST(DraftRoomWindow, FilterBoxesStoreAndRebuildOrNameWhatTheyRefuse) {
