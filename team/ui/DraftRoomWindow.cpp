@@ -453,7 +453,7 @@ void DraftRoomWindow::refreshHeader() {
     head.setFixedRows(1);
     head.setFixedCols(0);
     head.backColorFixed = list.backColorFixed;
-    head.foreColorFixed = list.foreColorFixed;
+    head.foreColorFixed = platform::Rgb(255, 255, 255);
     for (int c = 0; c < list.cols(); ++c) {
         head.setColWidth(c, list.colWidth(c));
         head.setText(0, c, list.text(0, c));

@@ -179,6 +179,8 @@ TEST(DraftManagersDialog, ShowsATeamAndStoresItsSettingsWithOk) {
     window.TeamList->setCurrentRow(1);
     EXPECT_EQ(window.ShownGMTeam, 2);
     EXPECT_EQ(window.preferencesFrame->title(), "Brackwater Preferences");
+    EXPECT_EQ(window.TeamLabel->text(), "Brackwater");
+    EXPECT_TRUE(window.preferencesFrame->isAncestorOf(window.TeamLabel)) << "the team shown over its sliders";
     EXPECT_TRUE(window.GMOption[2]->isChecked());
     EXPECT_EQ(window.Scroll[2]->value(), 6);
 
