@@ -238,6 +238,12 @@ void MainWindow::plugInModules() {
     net_->soundTable = &session_.program.Settings.ProgramSoundSettings;
     net_->translations = &session_.program.Translations;
     net_->soundsFolder = session_.program.Folders.SoundsFolder;
+    net_->ringFile = session_.program.Folders.ProgramFolder / "RING.WAV";
+    // The client's box score at a network game's end is routed as every box score report.
+    net_->clientBoxReport = [this](QWidget* parent, const std::vector<std::string>& lines) {
+        const season::ui::SeasonWindowHooks hooks = SeasonHooks(session_);
+        if (hooks.ShowReport) hooks.ShowReport(parent, "BOX", lines);
+    };
     // Received chat is spoken when the preferences ask for it; the voice is made on first use.
     net_->speakChat = [this](const std::string& text) {
         const core::Program& program = session_.program;
@@ -356,7 +362,7 @@ void MainWindow::buildMenus() {
     QAction* disconnect = MenuItems.at(MainCommandId::Disconnect);
     if (auto* menu = qobject_cast<QMenu*>(disconnect->parent()))
         connect(menu, &QMenu::aboutToShow, this,
-                [this, disconnect] { disconnect->setEnabled(net_ && !net_->LabelText().empty()); });
+                [this, disconnect] { disconnect->setEnabled(net_ && net_->connected()); });
     EXITMENU = bar->addAction("Exit");
     EXITMENU->setObjectName("EXITMENU");
     runsCommand(EXITMENU, MainCommandId::ExitMenu);
