@@ -91,11 +91,7 @@ ManualLookup FindManual(const fs::path& programFolder, const std::string& fileNa
     std::error_code ec;
     const std::uintmax_t size = fs::is_regular_file(lookup.file, ec) ? fs::file_size(lookup.file, ec) : 0;
     lookup.found = !ec && size >= kShortestManual;
-    if (!lookup.found) {
-        std::string folder = programFolder.string();
-        if (folder.empty() || folder.back() != '/') folder += '/';
-        lookup.message = "Unable to locate '" + fileName + "' in " + folder;
-    }
+    if (!lookup.found) lookup.message = "Unable to locate '" + fileName + "' in " + programFolder.string();
     return lookup;
 }
 

@@ -45,7 +45,7 @@ inline constexpr const char* kStrategyGuideFileName = "2012 Hockey Strategy Guid
 struct ManualLookup {
     bool found = false;
     std::filesystem::path file;
-    std::string message;  // when not found: "Unable to locate '<name>' in <program folder>/"
+    std::string message;  // when not found: "Unable to locate '<name>' in <program folder>"
 };
 ManualLookup FindManual(const std::filesystem::path& programFolder, const std::string& fileName);
 

@@ -107,7 +107,7 @@ TEST(HelpMenus, AManualBelowOneHundredBytesIsMissing) {
     session.program.Folders.ProgramFolder = program.path();
     const std::string manual = "2025 Pelvane Hockey Manual.pdf";
     EXPECT_EQ(shell::ManualFileName(2025), manual);
-    const std::string missing = "Unable to locate '" + manual + "' in " + program.path().string() + "/";
+    const std::string missing = "Unable to locate '" + manual + "' in " + program.path().string();
 
     for (const int size : {-1, 99, 100}) {
         if (size >= 0) std::ofstream(program.path() / manual, std::ios::binary) << std::string(size, 'x');
@@ -128,7 +128,9 @@ TEST(HelpMenus, AManualBelowOneHundredBytesIsMissing) {
     shell::HockeyStartegyGuideMenu(session, nullptr, rec.open());
     EXPECT_EQ(shownTexts(dialogs),
               std::vector<std::string>{"Unable to locate '2012 Hockey Strategy Guide.pdf' in " +
-                                       program.path().string() + "/"});
+                                       program.path().string()});
+    // The text is its own title.
+    EXPECT_EQ(dialogs.shown.at(0).title, dialogs.shown.at(0).text);
 }
 
 }  // namespace
