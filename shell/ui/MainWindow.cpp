@@ -647,9 +647,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::onSeasonsLabelClicked() {
+    // The quick way out: the network is closed and the program ends at once, without the exit
+    // routine's newsletter question. The status still says "Closed", so other programs never
+    // read "Open" for a program that has ended.
+    if (exiting_) return;
+    exiting_ = true;
     state_.ReceivedLength = 0;
     Commands().Run(MainRoutine::CloseNetwork);
-    ExitProgram();
+    WriteStatus(session_, "Closed", nullptr);
+    hide();
+    endEventLoop();
 }
 
 void MainWindow::onHideRealStatsLabelClicked() { Commands().Run(MainCommandId::Rules); }

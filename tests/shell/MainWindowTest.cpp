@@ -334,10 +334,14 @@ TEST(MainWindow, GrabbedWindowShowsTheCommandBar) {
     EXPECT_GT(colours.size(), 4u);
 }
 
-TEST(MainWindow, SeasonsLabelLeavesThroughTheOrderlyExit) {
+// The "Seasons" label closes the network and ends at once: no newsletter question, and the
+// edition it was last asked for stays as it was, so the next orderly exit still asks it.
+TEST(MainWindow, SeasonsLabelClosesTheNetworkAndEndsWithoutTheQuestion) {
     pelvane::test::ProgramHome home;
     ProgramRun run(home, {Answer::No});
     EXPECT_EQ(run.window.seasonsLabel->text(), "Seasons");
+    const std::uint8_t editionLow = home.setupByte(23016);
+    const std::uint8_t editionHigh = home.setupByte(23017);
     int closed = 0;
     run.window.Commands().Set(shell::MainRoutine::CloseNetwork, [&] { ++closed; });
     run.program.state.ReceivedLength = 12;
@@ -345,8 +349,12 @@ TEST(MainWindow, SeasonsLabelLeavesThroughTheOrderlyExit) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(run.program.state.ReceivedLength, 0);
     EXPECT_EQ(home.status(), "\"Closed\"\r\n");
-    EXPECT_EQ(run.newsletterQuestions(), 1);
+    EXPECT_EQ(run.newsletterQuestions(), 0);
+    EXPECT_EQ(home.setupByte(23016), editionLow);
+    EXPECT_EQ(home.setupByte(23017), editionHigh);
     EXPECT_TRUE(run.window.Exiting());
+    run.window.ExitProgram();  // the program is already ending
+    EXPECT_EQ(run.newsletterQuestions(), 0);
 }
 
 TEST(MainWindow, CloseBoxWritesClosedWithoutTheQuestion) {
