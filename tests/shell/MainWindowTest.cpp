@@ -33,6 +33,7 @@
 #include "shell/ui/LeagueChooserDialog.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/OpeningScreenView.h"
+#include "shell/ui/ReportOutput.h"
 #include "shell/ui/Splash.h"
 #include "team/ui/RosterWindow.h"
 #include "tests/shell/ProgramFixture.h"
@@ -478,6 +479,22 @@ TEST(MainWindow, PlayMenusFollowTheKindOfLeagueFolder) {
                   c.playoffFolder == 1 ? "Switch To Regular Season" : "Switch To Playoffs")
             << where;
     }
+}
+
+// Every routed report drops the game's sim-to stop point, whatever the output, and the
+// opening screen is painted again.
+TEST(MainWindow, AReportDropsTheSimToStopPoint) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    shell::ScopedRecordedReportViewer viewer;
+    engine::Game& game = *run.program.state.game;
+    for (const int output : {0, 7}) {
+        run.program.session.program.Settings.SetupData.ReportOutput = static_cast<std::uint8_t>(output);
+        game.modes.ZoomTarget = engine::Word::Zoom2At5;
+        EXPECT_TRUE(run.window.Commands().Run(shell::MainCommandId::InjuryHistory));
+        EXPECT_EQ(game.modes.ZoomTarget, engine::Word::None) << output;
+    }
+    EXPECT_EQ(viewer.shown.size(), 1u);
 }
 
 TEST(MainWindow, MouseOverTheBarBoldsOneButtonOutsideAGame) {
