@@ -23,6 +23,8 @@ const std::string& PageAddress(WebPage page, const WebPageSettings& pages) {
             return pages.ShopPage;
         case WebPage::Home:
             return pages.HomePage;
+        case WebPage::Newsletter:
+            return pages.NewsletterPage;
         case WebPage::IpLookup:
             break;
     }
@@ -45,6 +47,8 @@ std::string UnsetPageText(WebPage page) {
             return "The address of the season shop page is not set.";
         case WebPage::Home:
             return "The address of the home page is not set.";
+        case WebPage::Newsletter:
+            return "The address of the newsletter sign-up page is not set.";
         case WebPage::IpLookup:
             break;
     }
@@ -59,6 +63,7 @@ std::string PageErrorText(WebPage page) {
         case WebPage::Shop:
             return "Unable To Connect To Page!";
         case WebPage::IpLookup:
+        case WebPage::Newsletter:
             break;
     }
     return {};

@@ -271,6 +271,7 @@ void MainWindow::plugInModules() {
     c.Set(MainCommandId::ShopForSeasons,
           [this, pages] { ShopForHockeySeasons(pages, Commands().hooks(), this); });
     c.Set(MainCommandId::VisitWebSite, [this, pages] { VisitVOSSFIELD(pages, Commands().hooks(), this); });
+    c.Set(MainRoutine::FreeNewsletter, [this, pages] { FreeNewsletter(pages, this); });
     c.Set(MainCommandId::HockeyManual, [this] { HockeyManualMenu(session_, this); });
     c.Set(MainCommandId::StrategyGuide, [this] { HockeyStartegyGuideMenu(session_, this); });
 

@@ -408,6 +408,18 @@ TEST(MainWindow, StatusFileThatCannotBeWrittenStopsNeitherStartNorExit) {
     EXPECT_EQ(run.newsletterQuestions(), 1);
 }
 
+// "FREE Newsletter!" and a Yes to the exit question go to the sign-up page, whose address is not set.
+TEST(MainWindow, TheNewsletterItemAndTheExitQuestionsYesGoToTheSignUpPage) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home, {Answer::Yes});
+    const QString unset = "The address of the newsletter sign-up page is not set.";
+    EXPECT_TRUE(run.window.Commands().Run(shell::MainCommandId::FreeNewsletter));
+    EXPECT_EQ(countShown(run.dialogs, unset), 1);
+    run.window.ExitProgram();
+    EXPECT_EQ(run.newsletterQuestions(), 1);
+    EXPECT_EQ(countShown(run.dialogs, unset), 2);
+}
+
 TEST(MainWindow, NetworkClientHasFiveMenusLockedHostDoesNot) {
     pelvane::test::ProgramHome home;
     ProgramRun run(home);
