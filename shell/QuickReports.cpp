@@ -357,9 +357,8 @@ ReportText BuildTransactions(core::Session& session) {
             p.ActiveStartMonth == 1 && p.ActiveStartDay < 2 && p.ActiveEndMonth == 12 && p.ActiveEndDay > 29;
         if (!wholeSeason) list.push_back({n, Fixed(p.LastName, 15) + Fixed(p.FirstName, 15)});
     }
-    // By name, with the league's exchange sort: players of the same name end in the order its
-    // exchanges leave them.
-    exchangeSort(list, [](const Entry& earlier, const Entry& later) { return earlier.key > later.key; });
+    // By name; players of the same name keep their record order.
+    std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 
     // A release puts the player in the free-agent pool and a move with games played leaves the
     // team a record of him (team + 1000): both are moves, listed with the pool or that team.

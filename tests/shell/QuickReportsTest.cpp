@@ -382,33 +382,6 @@ TEST(QuickReports, TransactionsListPlayersWithoutTheWholeSeasonByName) {
     EXPECT_EQ(report.lines, expected);
 }
 
-// The transactions are sorted by the exchange sort: two players of the same name, the first of
-// them exchanged with a later name that sorts before both, end in the reverse of their record
-// order.
-TEST(QuickReports, TransactionsOfTheSameNameEndInTheExchangeSortsOrder) {
-    ReportLeague lg(2, 10);
-    const int first = lg.fx.rosterPlayer(1, 2);
-    const int second = lg.fx.rosterPlayer(1, 3);
-    const int earlierName = lg.fx.rosterPlayer(2, 2);
-    ASSERT_LT(first, second);
-    ASSERT_LT(second, earlierName);
-    for (const auto& [number, month] : {std::pair{first, 2}, std::pair{second, 3}})
-        lg.editPlayer(number, [month = month](core::PlayerRecord& p) {
-            p.LastName = "\xC5ldervoss";
-            p.FirstName = "N\xF8rd";
-            p.ActiveStartMonth = static_cast<std::uint8_t>(month);
-        });
-    lg.editPlayer(earlierName, [](core::PlayerRecord& p) {
-        p.LastName = "Aaberg";
-        p.ActiveStartMonth = 4;
-    });
-    const shell::ReportText report = shell::BuildTransactions(*lg.session);
-    ASSERT_EQ(report.lines.size(), 4u);
-    EXPECT_EQ(report.lines[1].substr(4, 6), "Aaberg");
-    EXPECT_NE(report.lines[2].find("November 1 to"), std::string::npos) << report.lines[2];
-    EXPECT_NE(report.lines[3].find("October 1 to"), std::string::npos) << report.lines[3];
-}
-
 // --- quick league report ---
 
 TEST(QuickReports, LeadersFileOffsetsAndTheTwoLeaderBlocks) {
