@@ -75,6 +75,8 @@ void ReportViewerWindow::createBoxScreen() {
         PlayerImageLabel[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         PlayerImageLabel[i]->hide();
     }
+    // A click anywhere on the box score (its photos included) closes the viewer.
+    BoxPicture->installEventFilter(this);
     ArenaImage = new QLabel(BoxPicture);
     ArenaImage->setScaledContents(true);
     ArenaImage->hide();
@@ -306,6 +308,8 @@ void ReportViewerWindow::placeBoxSurface() {
 
 void ReportViewerWindow::onBoxClicked(int index) {
     if (index < 1 || index > kBoxSectionCount || !GraphicBoxShown) return;
+    // The section on show stays as it is: no repaint, no save, and the box keeps its place.
+    if (index == BoxScreen.sectionIndex) return;
     // The status line told of the last step; the user has moved on, and the tabs go back down.
     if (!StatusLabel->isHidden()) setStatus(QString());
     for (int i = 1; i <= kBoxSectionCount; ++i)
