@@ -1,9 +1,11 @@
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/Text1252.h"
@@ -90,8 +92,11 @@ void ReportViewerWindow::createBoxScreen() {
         b->hide();
         BoxButton[static_cast<std::size_t>(i)] = b;
     }
-    SearchFrame = new QWidget(this);
+    SearchFrame = new QGroupBox(QStringLiteral("Search"), this);
     SearchText = new QLineEdit(SearchFrame);
+    auto* searchLayout = new QVBoxLayout(SearchFrame);
+    searchLayout->setContentsMargins(4, 2, 4, 4);
+    searchLayout->addWidget(SearchText);
     SearchText->setPlaceholderText(QStringLiteral("Search the film"));
     connect(SearchText, &QLineEdit::textChanged, this, [this](const QString& t) { onSearchTextChanged(t); });
     SearchFrame->hide();
@@ -239,9 +244,8 @@ void ReportViewerWindow::DisplayBoxScore2014() {
     BoxPicture->setItems(BoxPainted.labels);
     SearchFrame->setVisible(BoxPainted.searchShown);
     if (BoxPainted.searchShown) {
-        const QSize box(twipsToPixels(2400), SearchText->sizeHint().height());
+        const QSize box(twipsToPixels(2400), SearchFrame->sizeHint().height());
         SearchFrame->resize(box);
-        SearchText->setGeometry(0, 0, box.width(), box.height());
         SearchFrame->move(ScoreGrid->x() - box.width() - twipsToPixels(200),
                           ScoreGrid->y() + ScoreGrid->height() / 2 - box.height() / 2);
         SearchFrame->raise();

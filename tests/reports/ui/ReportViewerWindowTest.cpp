@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -576,6 +577,7 @@ TEST_F(ReportViewerWindowTest, GraphicalBoxScoreSectionsFontsScrollAndFilm) {
     // The film: the search box beside the grid, and a message naming the film looked for.
     v->onBoxClicked(9);
     EXPECT_TRUE(v->SearchFrame->isVisibleTo(v.get()));
+    EXPECT_EQ(v->SearchFrame->title(), QStringLiteral("Search"));
     ASSERT_EQ(v->BoxPicture->items().size(), 1u);
     EXPECT_NE(v->BoxPicture->items()[0].text.find(".flm"), std::string::npos);
     v->SearchText->setText(QStringLiteral("goal"));
