@@ -26,6 +26,11 @@ const core::TeamRecord* teamOf(const core::League& league, int t) {
     return &league.Teams[static_cast<std::size_t>(t)];
 }
 
+core::TeamRecord* teamAt(core::League& league, int t) {
+    if (t < 1 || static_cast<std::size_t>(t) >= league.Teams.size()) return nullptr;
+    return &league.Teams[static_cast<std::size_t>(t)];
+}
+
 std::string recordText(const core::TeamRecord& t, int overtimeLossPoint) {
     if (t.ReplayWins + t.ReplayLosses + t.ReplayTies + t.ReplayOvertimeLosses <= 0) return {};
     std::string s = std::to_string(t.ReplayWins) + "-" + std::to_string(t.ReplayLosses) + "-" +
@@ -34,14 +39,18 @@ std::string recordText(const core::TeamRecord& t, int overtimeLossPoint) {
     return s;
 }
 
-// A colour outside the range the board can show is drawn black.
-std::int32_t shownColour(std::int32_t c, std::int32_t limit) { return (c < 0 || c > limit) ? 0 : c; }
+// A colour outside the range the board takes becomes black in the team's record itself (in
+// memory: it reaches the file when the team is next saved).
+std::int32_t repairedColour(std::int32_t& c, std::int32_t limit) {
+    if (c < 0 || c > limit) c = 0;
+    return c;
+}
 
 std::string plain(int v) { return std::to_string(v); }
 
 }  // namespace
 
-BoardTile BuildTile(const core::League& league, int index, bool tickerChecked) {
+BoardTile BuildTile(core::League& league, int index, bool tickerChecked) {
     BoardTile tile;
     tile.scheduleIndex = index;
     const core::GameRecord& g = league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
@@ -66,16 +75,19 @@ BoardTile BuildTile(const core::League& league, int index, bool tickerChecked) {
     };
     side(g.VisitorTeam, 0, tile.visitorText, tile.visitorRecord);
     side(g.HomeTeam, 1, tile.homeText, tile.homeRecord);
-    if (const core::TeamRecord* v = teamOf(league, g.VisitorTeam)) {
+    if (core::TeamRecord* v = teamAt(league, g.VisitorTeam)) {
         tile.visitorBack = v->RoadBackColor;
-        tile.visitorFore = shownColour(v->RoadForeColor, 17000000);
-        tile.visitorBorder = shownColour(v->ThirdColor, 17000000);
+        // A text colour is repaired only above the range, a border colour below it too.
+        if (v->RoadForeColor > 17000000) v->RoadForeColor = 0;
+        tile.visitorFore = v->RoadForeColor;
+        tile.visitorBorder = repairedColour(v->ThirdColor, 17000000);
         if (tile.visitorBorder == tile.visitorBack) tile.visitorBorder = tile.visitorFore;
     }
-    if (const core::TeamRecord* h = teamOf(league, g.HomeTeam)) {
+    if (core::TeamRecord* h = teamAt(league, g.HomeTeam)) {
         tile.homeBack = h->HomeBackColor;
         tile.homeFore = h->HomeForeColor;
-        tile.homeBorder = shownColour(h->ThirdColor, 16000000);
+        // The home side's border limit is lower than the visitor's.
+        tile.homeBorder = repairedColour(h->ThirdColor, 16000000);
         if (tile.homeBorder == tile.homeBack) tile.homeBorder = tile.homeFore;
     }
     if (tile.played && !tickerChecked) {
@@ -299,6 +311,18 @@ bool SwitchCoach(core::GameRecord& game, int side) {
     if (flag != "C" && flag != "H") return false;
     flag = flag == "C" ? "H" : "C";
     return true;
+}
+
+int UnmarkGames(std::vector<core::GameRecord>& games, DeselectRange range, int month, int day) {
+    int unmarked = 0;
+    for (core::GameRecord& g : games) {
+        if (g.Status != "N") continue;
+        if (range == DeselectRange::Day && (g.Month != month || g.Day != day)) continue;
+        if (range == DeselectRange::Month && g.Month != month) continue;
+        g.Status = "U";
+        ++unmarked;
+    }
+    return unmarked;
 }
 
 std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index) {

@@ -56,8 +56,9 @@ inline constexpr const char* kPlayoffFolderBoardText =
 DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComplete, bool tickerChecked,
                        const core::SeasonMonthNameList& monthNames);
 
-// One tile of schedule game `index` (1-based).
-BoardTile BuildTile(const core::League& league, int index, bool tickerChecked);
+// One tile of schedule game `index` (1-based). A team colour outside the range the tile takes is
+// made black in the team's record (in memory), as the tile shows it.
+BoardTile BuildTile(core::League& league, int index, bool tickerChecked);
 
 // A Play button that found nothing left to mark (calendar month and day of the board) says so:
 // "No games are marked to play: every game of October has been played."
@@ -71,6 +72,10 @@ std::string RunStoppedText(const core::GameRecord& game, int left);
 // A coach button: the side's flag (0 visitor, 1 home) "C" becomes "H" and "H" becomes "C"; any
 // other flag stays. A played game keeps the coaches it was played with. True when it changed.
 bool SwitchCoach(core::GameRecord& game, int side);
+// The "Deselect" list: the marked games of the board's day, of its month, or all of them go back to
+// unplayed. Returns how many.
+enum class DeselectRange { Day = 0, Month = 1, All = 2 };
+int UnmarkGames(std::vector<core::GameRecord>& games, DeselectRange range, int month, int day);
 
 // The standings panel: six divisions of one tab, each a header and up to 12 rows of team name,
 // W, L, T, OL and points, ranked by the league's points rule from the teams in memory.

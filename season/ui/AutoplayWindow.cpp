@@ -140,14 +140,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     pauseExit->addWidget(PauseCommand);
     pauseExit->addWidget(exitButton);
     left->addLayout(pauseExit);
-    TickerCheck = new QCheckBox("Ticker (Hide Scores)", frame1);
-    left->addWidget(TickerCheck);
-    left->addWidget(new QLabel("Select All Games For:", frame1));
-    SelectTeamList = new QComboBox(frame1);
-    left->addWidget(SelectTeamList);
-    left->addWidget(new QLabel("Deselect All Games For:", frame1));
-    UnselectTeamList = new QComboBox(frame1);
-    left->addWidget(UnselectTeamList);
+    buildTeamListsAndOptions(frame1, left);
     SeasonCompleteLabel = new QLabel("Season Complete", frame1);
     SeasonCompleteLabel->setAlignment(Qt::AlignCenter);
     SeasonCompleteLabel->setStyleSheet("color: #FFFFFF; background-color: #FF0000; font-weight: bold;");
@@ -349,13 +342,11 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(frame1);
     layout->addLayout(main, 1);
+    buildToolsMenu(layout);
     resize(platform::qt::FitToScreen(QSize(1500, 860)));
 
     connect(PauseCommand, &QPushButton::clicked, this, [this] { onPauseClicked(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
-    connect(TickerCheck, &QCheckBox::clicked, this, [this] { onTickerCheckClicked(); });
-    connect(SelectTeamList, &QComboBox::activated, this, [this](int i) { onSelectTeamListClicked(i); });
-    connect(UnselectTeamList, &QComboBox::activated, this, [this](int i) { onUnselectTeamListClicked(i); });
     connect(MonthView, &QCalendarWidget::selectionChanged, this, [this] { MonthView_DateClick(); });
     connect(Grid, &QTableWidget::cellClicked, this, [this](int r, int c) { onGridClicked(r, c); });
     connect(Tabs, &QTabBar::tabBarClicked, this, [this](int tab) { onTabChanged(tab); });
@@ -414,6 +405,7 @@ void AutoplayWindow::onActivated() {
         if (!problem->empty() && (problem == &lastSave || lastSave.find(readAgain) == std::string::npos))
             dialogs().message(this, q(*problem), "Pelvane Hockey Scheduled Games", Icon::Warning);
     autoplay_->ComputerGameSpeed = session_.program.Settings.SetupData.ViewComputerPlays;
+    showSavedOptions();
     SeasonCompleteLabel->hide();
     LeagueNameLabel->setText(q(platform::TrimSpaces(rules.LeagueName)));
     settingTickerCheck_ = true;

@@ -21,14 +21,20 @@
 #include "season/ui/AutoplayTileBoard.h"
 #include "season/ui/SeasonWindowHooks.h"
 
+class QAction;
+class QBoxLayout;
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QScrollBar;
 class QTabBar;
 class QTabWidget;
@@ -98,6 +104,13 @@ public:
     void onBoxClicked();
     void onNowPlayingTimerTimeout();
     void onMouseBoxXClicked();
+    // The Tools menu and the options of the left column (AutoplayWindowTools.cpp).
+    void onSetAllCoachesComputerClicked();  // "Set All Coaches To Computer"
+    void onSetAllCoachesHumanClicked();     // "Set All Coaches To Human"
+    void onComputerSpeedChosen(int index);  // 0 "Instant", 1 "Regular - View Plays"
+    void onOpeningScreenCheckClicked();
+    void onDeselectListClicked(int entry);  // 0 the board's day, 1 its month, 2 every marked game
+    void onLowerTabClicked(int tab);
 
     // Called after every play of a computer game played here: while the "Live" tab is shown it
     // adds the play to the live panel and holds the game on a key play until a button, the
@@ -164,6 +177,19 @@ public:
     QLabel* MouseHomeRecord = nullptr;
     QLabel* GameBoxStatLabel = nullptr;
     QTimer playTimer;
+    // The Tools menu and the options of the left column.
+    QMenuBar* menuBar = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QAction* setAllCoachesComputerAction = nullptr;
+    QAction* setAllCoachesHumanAction = nullptr;
+    QMenu* computerSpeedMenu = nullptr;
+    std::array<QAction*, 2> computerSpeedActions{};  // "Instant", "Regular - View Plays"
+    QLabel* playAllGamesForLabel = nullptr;
+    QGroupBox* deselectFrame = nullptr;
+    QListWidget* deselectList = nullptr;
+    QGroupBox* recordFrame = nullptr;
+    std::array<QRadioButton*, 2> recordOptions{};  // "Total Record", "Conference"
+    QCheckBox* openingScreenCheck = nullptr;
     // The run's games played out of the games it was asked to play.
     QProgressBar* RunProgress = nullptr;
     // Runs the "Game Finished" dialog after a game the user chose to follow; tests replace it.
@@ -176,6 +202,13 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // AutoplayWindowTools.cpp: the menu bar over `layout`, and the team lists and options of the
+    // left column added to `left` under the play buttons.
+    void buildToolsMenu(QLayout* layout);
+    void buildTeamListsAndOptions(QGroupBox* frame, QBoxLayout* left);
+    // The activation's part: the menu and the boxes show the saved settings.
+    void showSavedOptions();
+    void saveSetup();
     void handle(const AutoplayResult& r);
     // The board goes to the first date with a game to play (the last date of a complete season).
     void showOpenDate();

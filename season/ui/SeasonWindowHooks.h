@@ -24,6 +24,9 @@ struct SeasonWindowHooks {
         ShowReport;
     // Shows the stored box score of a played game (its trimmed box file name) as a "BOX" report.
     std::function<void(QWidget* parent, const std::string& boxFileName)> ShowBoxScore;
+    // Writes the program's setup record (the preferences) to its file; throws platform::FileError
+    // naming the file when it cannot be written.
+    std::function<void()> SaveSetup;
     // Opens the CSV export window on a grid.
     std::function<void(QWidget* parent, const platform::Grid& grid)> ExportCsv;
     // Opens the CSV schedule import window.

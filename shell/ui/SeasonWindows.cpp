@@ -11,6 +11,7 @@
 #include "season/ui/CsvScheduleImport.h"
 #include "season/ui/PlayoffsWindow.h"
 #include "season/ui/ScheduleEditorWindow.h"
+#include "shell/StartUp.h"
 #include "shell/ui/ReportOutput.h"
 
 namespace shell {
@@ -46,6 +47,7 @@ season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
         csv.exec();
     };
     hooks.ImportCsvSchedule = [&session](QWidget* parent) { season::ui::ImportCsvSchedule(session, parent); };
+    hooks.SaveSetup = [&session] { SaveSessionSetup(session); };
     return hooks;
 }
 

@@ -343,3 +343,57 @@ TEST(AutoplayTile, NamesRecordsColoursAndTheStarLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A colour the tile cannot take is black on the tile and in the team's record, so the team is
+// saved with it; the visitor's limits are not the home side's, and a text colour below the range
+// stays as it is.
+TEST(AutoplayTile, ColoursOutOfRangeAreRepairedInTheTeamRecord) {
+    struct Case {
+        std::int32_t visitorFore, visitorThird, homeThird;
+        std::int32_t keptFore, keptVisitorThird, keptHomeThird;
+    };
+    const Case cases[] = {
+        {17000001, -5, 16000001, 0, 0, 0},
+        {17000000, 17000000, 16000000, 17000000, 17000000, 16000000},
+        {-1, 16500000, -1, -1, 16500000, 0},
+    };
+    for (const Case& c : cases) {
+        auto league = standingsLeague({{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});
+        league.Teams[1].RoadForeColor = c.visitorFore;
+        league.Teams[1].RoadBackColor = 0x010203;
+        league.Teams[1].ThirdColor = c.visitorThird;
+        league.Teams[2].HomeBackColor = 0x040506;
+        league.Teams[2].ThirdColor = c.homeThird;
+        league.ScheduleGames = {scheduled(10, 1, "U")};
+        const season::BoardTile t = season::BuildTile(league, 1, false);
+        EXPECT_EQ((std::array<std::int32_t, 3>{league.Teams[1].RoadForeColor, league.Teams[1].ThirdColor,
+                                               league.Teams[2].ThirdColor}),
+                  (std::array<std::int32_t, 3>{c.keptFore, c.keptVisitorThird, c.keptHomeThird}))
+            << c.visitorFore;
+        EXPECT_EQ((std::array<std::int32_t, 3>{t.visitorFore, t.visitorBorder, t.homeBorder}),
+                  (std::array<std::int32_t, 3>{c.keptFore, c.keptVisitorThird, c.keptHomeThird}))
+            << c.visitorFore;
+    }
+}
+
+TEST(AutoplayDeselectList, UnmarksTheDayTheMonthOrEveryMarkedGame) {
+    std::vector<core::GameRecord> games = {scheduled(10, 5, "N"), scheduled(10, 5, "P"),
+                                           scheduled(10, 6, "N"), scheduled(11, 5, "N"),
+                                           scheduled(10, 5, "U")};
+    auto statuses = [&] {
+        std::string s;
+        for (const auto& g : games) s += g.Status;
+        return s;
+    };
+    EXPECT_EQ(season::UnmarkGames(games, season::DeselectRange::Day, 10, 5), 1);
+    EXPECT_EQ(statuses(), "UPNNU");
+    EXPECT_EQ(season::UnmarkGames(games, season::DeselectRange::Month, 10, 5), 1);
+    EXPECT_EQ(statuses(), "UPUNU");
+    games[0].Status = "N";
+    EXPECT_EQ(season::UnmarkGames(games, season::DeselectRange::All, 10, 5), 2);
+    EXPECT_EQ(statuses(), "UPUUU");
+}
+
+}  // namespace
