@@ -144,7 +144,8 @@ DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComp
             row[0] = "Unplayed";
             g.Status = "U";
         }
-        // The row's game is kept in rowGame; the cell shows only the result.
+        // The schedule index follows the result (rowGame keeps it for the clicks).
+        row[0] += " X= " + plain(index);
         const core::TeamRecord* v = teamOf(league, g.VisitorTeam);
         const core::TeamRecord* h = teamOf(league, g.HomeTeam);
         row[1] = v ? platform::TrimSpaces(v->City) : std::string();
@@ -200,10 +201,12 @@ StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsH
         if (rules.RowInStandings == 1) key = points * 10.0 + (team.ReplayWins - team.ShootoutWins) / 10.0;
         ranked.push_back({t, key, points});
     }
-    // Highest key first; teams level on their key keep team-number order.
+    // Highest key first, by the exchanges of the standings' own sort: the order it leaves among
+    // teams level on their key is the standings' order.
     if (!resultsHidden)
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const Ranked& a, const Ranked& b) { return a.key > b.key; });
+        for (std::size_t i = 0; i < ranked.size(); ++i)
+            for (std::size_t j = i; j < ranked.size(); ++j)
+                if (ranked[i].key < ranked[j].key) std::swap(ranked[i], ranked[j]);
     const int first = std::clamp(tab, 0, 3) * 6 + 1;
     for (int blockIndex = 0; blockIndex < 6; ++blockIndex) {
         const int d = first + blockIndex;
@@ -231,44 +234,6 @@ StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsH
         }
     }
     return panel;
-}
-
-namespace {
-
-// Divisions 1..24 that hold an active team.
-std::array<bool, 25> divisionsInUse(const core::League& league) {
-    std::array<bool, 25> inUse{};
-    const int teamCount = std::min<int>(static_cast<int>(league.Teams.size()) - 1, core::kMaxTeams);
-    for (int t = 1; t <= teamCount; ++t)
-        if (league.Teams[static_cast<std::size_t>(t)].Active == 1)
-            inUse[static_cast<std::size_t>((t - 1) / kTeamsPerDivision + 1)] = true;
-    return inUse;
-}
-
-}  // namespace
-
-std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league) {
-    std::array<bool, kStandingsTabs> tabs{};
-    const auto divisions = divisionsInUse(league);
-    for (int d = 1; d <= 24; ++d)
-        if (divisions[static_cast<std::size_t>(d)]) tabs[static_cast<std::size_t>((d - 1) / 6)] = true;
-    return tabs;
-}
-
-std::string StandingsTabCaption(const core::League& league, int tab) {
-    const auto divisions = divisionsInUse(league);
-    int first = 0, last = 0;
-    for (int d = tab * 6 + 1; d <= tab * 6 + 6 && d <= 24; ++d)
-        if (divisions[static_cast<std::size_t>(d)]) {
-            if (first == 0) first = d;
-            last = d;
-        }
-    if (first == 0) {
-        first = tab * 6 + 1;
-        last = tab * 6 + 6;
-    }
-    if (first == last) return "Division " + std::to_string(first);
-    return "Divisions " + std::to_string(first) + "-" + std::to_string(last);
 }
 
 std::string NothingToPlayText(PlayRange range, int month, int day, const core::SeasonMonthNameList& names) {

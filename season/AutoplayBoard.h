@@ -90,14 +90,6 @@ struct StandingsPanel {
 StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsHidden, bool nicknames,
                               bool wideHeadings);
 
-// Which of the standings panel's four tabs (six divisions each) hold a division with an active
-// team; only those are offered.
-inline constexpr int kStandingsTabs = 4;
-std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league);
-// A tab's caption names the divisions it shows: "Divisions 1-4" for a league of four, "Division
-// 7" for a tab of one; a tab without a division in use keeps its six ("Divisions 7-12").
-std::string StandingsTabCaption(const core::League& league, int tab);
-
 // The mouse-over preview of a played game: the two teams with their goals and records, the
 // team statistics of its stored box score and the three stars. Empty (a blank box) when the
 // game is not played, or its box file is missing or too short; looking never creates the file.

@@ -159,21 +159,6 @@ void AutoplayWindow::DisplaySked(bool fit) {
 }
 
 void AutoplayWindow::DisplayStandings() {
-    // Only the tabs that hold a division in use; the shown tab moves to the first of them.
-    const auto tabsInUse = StandingsTabsInUse(session_.league);
-    {
-        const QSignalBlocker block(Tabs);
-        for (int t = 0; t < kStandingsTabs; ++t) {
-            Tabs->setTabVisible(t, tabsInUse[static_cast<std::size_t>(t)]);
-            Tabs->setTabText(t, q(StandingsTabCaption(session_.league, t)));
-        }
-        if (!tabsInUse[static_cast<std::size_t>(std::clamp(Tabs->currentIndex(), 0, kStandingsTabs - 1))])
-            for (int t = 0; t < kStandingsTabs; ++t)
-                if (tabsInUse[static_cast<std::size_t>(t)]) {
-                    Tabs->setCurrentIndex(t);
-                    break;
-                }
-    }
     standings_ = BuildStandings(session_.league, Tabs->currentIndex(), board_.scoresHidden,
                                 session_.program.Settings.SetupData.StandingsTeamName == 1,
                                 height() > 0 && static_cast<double>(width()) / height() > 1.3);
