@@ -300,27 +300,45 @@ std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index)
     BoxPreview p;
     const core::TeamRecord* v = teamOf(league, g.VisitorTeam);
     const core::TeamRecord* h = teamOf(league, g.HomeTeam);
+    p.visitorTeam = g.VisitorTeam;
+    p.homeTeam = g.HomeTeam;
     p.visitorLabel = (v ? platform::TrimSpaces(v->City) : std::string()) + " " + plain(g.VisitorScore);
     p.homeLabel = (h ? platform::TrimSpaces(h->City) : std::string()) + " " + plain(g.HomeScore);
     p.visitorRecord = platform::TrimSpaces(g.RecordAfterGame[0]);
     p.homeRecord = platform::TrimSpaces(g.RecordAfterGame[1]);
+    if (v) {
+        p.visitorFore = v->RoadForeColor;
+        p.visitorBack = v->RoadBackColor;
+    }
+    if (h) {
+        p.homeFore = h->HomeForeColor;
+        p.homeBack = h->HomeBackColor;
+    }
     auto right = [](const std::string& s) {
         return s.size() >= 10 ? s.substr(s.size() - 10) : std::string(10 - s.size(), ' ') + s;
     };
     auto number = [&](int n) { return right((n >= 0 ? " " : "") + plain(n)); };
     auto line = [&](const std::string& head, const PerSide<int>& values) {
-        p.lines.push_back(head + number(values[1]) + number(values[2]));
+        p.lines.push_back({head + number(values[1]) + number(values[2])});
     };
-    p.lines.push_back(std::string(9, ' ') + right(v ? platform::TrimSpaces(v->Abbreviation) : "") +
-                      right(h ? platform::TrimSpaces(h->Abbreviation) : ""));
+    p.lines.push_back({std::string(9, ' ') + right(v ? platform::TrimSpaces(v->Abbreviation) : "") +
+                           right(h ? platform::TrimSpaces(h->Abbreviation) : ""),
+                       true});
     line("    SOG  ", stored->ShotsOnGoal);
     line("    FOW  ", stored->FaceoffsWon);
+    line("   Hits  ", stored->TeamHits);
+    line("    BkS  ", stored->TeamBlocks);
+    line("    MsS  ", stored->MissedShots);
+    line("Chances  ", stored->ScoringChances);
     line("    PIM  ", stored->TeamPenaltyMinutes);
-    p.lines.push_back("     PP  " +
-                      right(plain(stored->PowerPlayGoals[1]) + "-" + plain(stored->PowerPlayChances[1])) +
-                      right(plain(stored->PowerPlayGoals[2]) + "-" + plain(stored->PowerPlayChances[2])));
-    for (const std::string& star : g.GameStars)
-        if (!platform::TrimSpaces(star).empty()) p.lines.push_back(platform::TrimSpaces(star));
+    p.lines.push_back(
+        {"     PP  " + right(plain(stored->PowerPlayGoals[1]) + "-" + plain(stored->PowerPlayChances[1])) +
+             right(plain(stored->PowerPlayGoals[2]) + "-" + plain(stored->PowerPlayChances[2])),
+         true});
+    // Line 11 stays empty, and lines 12 to 15 are not shown.
+    for (int blank = 11; blank <= 15; ++blank) p.lines.push_back({});
+    for (std::size_t n = 0; n < g.GameStars.size(); ++n)
+        p.lines.push_back({"  Star " + std::to_string(n + 1) + " " + g.GameStars[n]});
     return p;
 }
 

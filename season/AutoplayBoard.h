@@ -90,12 +90,21 @@ struct StandingsPanel {
 StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsHidden, bool nicknames,
                               bool wideHeadings);
 
-// The mouse-over preview of a played game: the two teams with their goals and records, the
-// team statistics of its stored box score and the three stars. Empty (a blank box) when the
-// game is not played, or its box file is missing or too short; looking never creates the file.
+// The mouse-over preview of a played game: the two teams with their goals, records and colours
+// (the visitor's road pair, the home side's home pair), the team statistics of its stored box
+// score and the three stars. Empty (a blank box) when the game is not played, or its box file is
+// missing or too short; looking never creates the file.
+struct BoxPreviewLine {
+    std::string text;
+    bool underlined = false;
+};
 struct BoxPreview {
     std::string visitorLabel, homeLabel, visitorRecord, homeRecord;
-    std::vector<std::string> lines;
+    std::int32_t visitorFore = 0, visitorBack = 0, homeFore = 0, homeBack = 0;
+    int visitorTeam = 0, homeTeam = 0;
+    // The table's lines 2 to 18, line 2 first: the abbreviations, eight statistics, the power
+    // play, then five empty lines and the three stars.
+    std::vector<BoxPreviewLine> lines;
 };
 std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index);
 

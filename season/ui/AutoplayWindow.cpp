@@ -305,30 +305,11 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     SideTabs->addTab(NowPlayingFrame, "Live");
     HighlightGrid = new QListWidget;
     SideTabs->addTab(HighlightGrid, "Highlights");
-    MouseBox = new QGroupBox(this);
-    MouseVisitorLabel = new QLabel(MouseBox);
-    MouseVisitorRecord = new QLabel(MouseBox);
-    MouseHomeLabel = new QLabel(MouseBox);
-    MouseHomeRecord = new QLabel(MouseBox);
-    GameBoxStatLabel = new QLabel(MouseBox);
-    QFont fixed("Monospace");
-    fixed.setStyleHint(QFont::TypeWriter);
-    GameBoxStatLabel->setFont(fixed);
-    GameBoxStatLabel->setTextFormat(Qt::PlainText);
-    auto* mouseX = new QPushButton(" X ", MouseBox);
-    auto* mouse = new QGridLayout(MouseBox);
-    mouse->addWidget(MouseVisitorLabel, 0, 0);
-    mouse->addWidget(MouseVisitorRecord, 0, 1);
-    mouse->addWidget(MouseHomeLabel, 1, 0);
-    mouse->addWidget(MouseHomeRecord, 1, 1);
-    mouse->addWidget(GameBoxStatLabel, 2, 0, 1, 2);
-    mouse->addWidget(mouseX, 3, 1, Qt::AlignRight);
-    MouseBox->hide();
+    buildMouseBox();
     // The calendar on the left; the board with the leaders, live and highlights tabs beside it,
     // and the standings across the width below them.
     auto* side = new QVBoxLayout;
     side->addWidget(SideTabs, 1);
-    side->addWidget(MouseBox);
     auto* top = new QHBoxLayout;
     top->addLayout(centre, 3);
     top->addLayout(side, 2);
@@ -365,7 +346,6 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     });
     NowPlayingTimer.setInterval(1000);
     connect(&NowPlayingTimer, &QTimer::timeout, this, [this] { onNowPlayingTimerTimeout(); });
-    connect(mouseX, &QPushButton::clicked, this, [this] { onMouseBoxXClicked(); });
     playTimer.setInterval(1);
     connect(&playTimer, &QTimer::timeout, this, [this] { onPlayTimer(); });
 }

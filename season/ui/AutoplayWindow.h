@@ -175,7 +175,9 @@ public:
     QLabel* MouseHomeLabel = nullptr;
     QLabel* MouseVisitorRecord = nullptr;
     QLabel* MouseHomeRecord = nullptr;
-    QLabel* GameBoxStatLabel = nullptr;
+    std::array<QLabel*, 3> MouseImage{};  // 1 visitor, 2 home
+    QLabel* GameBoxStatLabel = nullptr;   // the box's table, one line per line of the table
+    QPushButton* MouseBoxX = nullptr;
     QTimer playTimer;
     // The Tools menu and the options of the left column.
     QMenuBar* menuBar = nullptr;
@@ -200,11 +202,16 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    // The mouse over the window's own background hides the mouse-over box.
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     // AutoplayWindowTools.cpp: the menu bar over `layout`, and the team lists and options of the
     // left column added to `left` under the play buttons.
     void buildToolsMenu(QLayout* layout);
+    // AutoplayWindowTiles.cpp: the mouse-over box, laid over the side tabs when it shows.
+    void buildMouseBox();
+    void placeMouseBox();
     void buildTeamListsAndOptions(QGroupBox* frame, QBoxLayout* left);
     // The activation's part: the menu and the boxes show the saved settings.
     void showSavedOptions();
@@ -227,7 +234,10 @@ private:
     int tileGame(int tile) const;
     void switchTileCoach(int tile, int side);  // side 0 visitor, 1 home
     void saveSchedule();
-    const QPixmap* logoOf(int team);
+    // A team's logo as each place takes it: the tiles, the live panel and the mouse-over box
+    // each have their own rule for the file's name, kind and size.
+    enum class LogoPlace { Tile, LivePanel, MouseBox };
+    const QPixmap* logoOf(int team, LogoPlace place = LogoPlace::Tile);
 
     core::Session& session_;
     SeasonWindowHooks hooks_;
@@ -238,7 +248,7 @@ private:
     int previewGame_ = 0;
     bool calendarBeingSet_ = false;
     bool settingTickerCheck_ = false;
-    std::map<int, QPixmap> logos_;  // decoded once; a null pixmap stands for "no logo"
+    std::map<std::pair<int, LogoPlace>, QPixmap> logos_;  // decoded once; null: "no logo"
     void refreshNowPlayingPanel(const engine::GameContext& ctx);
     void setHoldControls(bool holding);
     // The live panel's play reporter on the engine's presenter seam, when the player is the

@@ -183,6 +183,7 @@ void AutoplayWindow::DisplayStandings() {
 void AutoplayWindow::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     fitColumns();
+    if (MouseBox->isVisible()) placeMouseBox();
 }
 
 void AutoplayWindow::fitColumns() {

@@ -65,7 +65,7 @@ void AutoplayWindow::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<
             }
             TeamLabel[i]->setPalette(colours);
             ScoreLabel[i]->setPalette(colours);
-            const QPixmap* logo = logoOf(team);
+            const QPixmap* logo = logoOf(team, LogoPlace::LivePanel);
             TeamImage[i]->setVisible(logo != nullptr);
             if (logo) TeamImage[i]->setPixmap(*logo);
         }
