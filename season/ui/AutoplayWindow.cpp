@@ -235,6 +235,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         LeaderGrid[static_cast<std::size_t>(k)] = g;
         leaderLayout->addWidget(g, k / 2, k % 2);
     }
+    buildLeaderPhotos(leaderLayout);
     SideTabs->addTab(leaders, "Leaders");
     NowPlayingFrame = new QGroupBox("Now Playing");
     NowPlayingLabel = new QLabel(NowPlayingFrame);

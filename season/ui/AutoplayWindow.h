@@ -16,6 +16,7 @@
 #include "core/Session.h"
 #include "season/Autoplay.h"
 #include "season/AutoplayBoard.h"
+#include "season/AutoplayLeaders.h"
 #include "season/GamePlayer.h"
 #include "season/NowPlaying.h"
 #include "season/ui/AutoplayTileBoard.h"
@@ -26,6 +27,7 @@ class QBoxLayout;
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLayout;
@@ -149,6 +151,8 @@ public:
     QTabBar* Tabs = nullptr;
     QTableWidget* StandingsGrid = nullptr;
     std::array<QTableWidget*, 8> LeaderGrid{};  // the leaders tab: categories 1..8
+    // The photos of the first of points, goals, assists, save percentage and fights.
+    std::array<QLabel*, kLeaderPhotos> LeaderImage{};
     QTabWidget* SideTabs = nullptr;
     QGroupBox* NowPlayingFrame = nullptr;
     QLabel* NowPlayingLabel = nullptr;
@@ -209,6 +213,9 @@ private:
     // AutoplayWindowTools.cpp: the menu bar over `layout`, and the team lists and options of the
     // left column added to `left` under the play buttons.
     void buildToolsMenu(QLayout* layout);
+    // AutoplayWindowLeaders.cpp: the leaders' photos, in a column beside the leader grids.
+    void buildLeaderPhotos(QGridLayout* leaders);
+    void showLeaderPhotos(const LeadersTable& table, bool scoresHidden);
     // AutoplayWindowTiles.cpp: the mouse-over box, laid over the side tabs when it shows.
     void buildMouseBox();
     void placeMouseBox();

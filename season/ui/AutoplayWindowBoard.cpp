@@ -143,6 +143,7 @@ void AutoplayWindow::DisplaySked(bool fit) {
         for (int c = 0; c < 3; ++c)
             g->setColumnWidth(c, static_cast<int>(g->viewport()->width() * widths[c] + 0.5));
     }
+    showLeaderPhotos(table, board_.scoresHidden);
     if (board_.scoresHidden) return;
     // Each posted game adds its highlights to the file: the new ones go to the top of the list.
     const auto lines = ReadHighlights(league.LeagueFolder);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/qt/QtColour.h"
+#include "season/LeadersFile.h"
 #include "tests/season/ui/AutoplayWindowFixture.h"
 
 namespace {
@@ -154,6 +155,62 @@ TEST_F(AutoplayPicturesTest, EachPlaceTakesALogoByItsOwnRule) {
         EXPECT_EQ(w->TeamImage[static_cast<std::size_t>(side)]->isVisibleTo(w.get()), e.live) << e.name;
         EXPECT_EQ(w->MouseImage[static_cast<std::size_t>(side)]->isVisibleTo(w.get()), e.box) << e.name;
     }
+}
+
+// The five photos of the leaders tab: a leader's own photo, or the generic picture of his place
+// when his file is too short or his photo name is not of usable form (which then gets the default
+// name, in memory); none for a category without a leader, and none while the day hides scores.
+TEST_F(AutoplayPicturesTest, TheLeadersPhotosOrTheirGenericPictures) {
+    const auto photos = tmp.path() / "Photos";
+    std::filesystem::create_directories(photos);
+    session.program.Folders.PhotoFolder = photos;
+    writePicture(photos / "ownphoto.jpg", 24);
+    std::ofstream(photos / "short1.jpg", std::ios::binary) << std::string(19, 'x');
+    auto& players = session.league.Players;
+    ASSERT_GE(players.size(), 5u);
+    players[1].FirstName = "Zo\xEB";
+    players[1].LastName = "O'Brien, \"Jr\"";
+    players[1].PhotoName = "ownphoto.jpg";
+    players[2].PhotoName = "short1.jpg";  // 19 bytes
+    players[2].PlaysDefense = 1;
+    players[3].FirstName = "Al";
+    players[3].LastName = "<b>Nord\xE9 &";
+    players[3].PhotoName = "0abcde.jpg";  // a name may not begin with 0
+    players[3].PlaysDefense = 0;
+    players[4].PhotoName = "missing.jpg";
+    players[4].PlaysDefense = 1;
+    season::LeadersTable leaders = season::ReadLeadersFile(fx.folder);
+    leaders.Marker = season::kLeadersMarker;
+    leaders.at(1, 1) = {"Zo\xEB O'Brien", "AAA", 9, 1};  // points
+    leaders.at(1, 2) = {"Second", "BBB", 5, 2};          // goals: a defenceman
+    leaders.at(1, 3) = {"Third", "CCC", 4, 3};           // assists
+    leaders.at(1, 5) = {"Fourth", "DDD", 9123, 4};       // save percentage: always the goalie's picture
+    season::WriteLeadersFile(fx.folder, leaders);        // no fights leader
+    auto w = open();
+    struct Shown {
+        bool visible;
+        int generic;
+    };
+    const Shown expected[] = {{true, 0}, {true, 4}, {true, 1}, {true, 5}, {false, 0}};
+    for (std::size_t k = 0; k < 5; ++k) {
+        const QLabel* photo = w->LeaderImage[k];
+        EXPECT_EQ(photo->isVisibleTo(w.get()), expected[k].visible) << k;
+        if (expected[k].visible) {
+            EXPECT_EQ(photo->property("genericPhoto").toInt(), expected[k].generic) << k;
+        }
+    }
+    EXPECT_TRUE(w->LeaderImage[0]->property("photoFile").toString().endsWith("ownphoto.jpg"));
+    EXPECT_EQ(w->LeaderImage[0]->toolTip(), QString::fromUtf8(" Zo\u00EB O'Brien, \"Jr\" "));
+    EXPECT_EQ(w->LeaderImage[2]->toolTip(), QString::fromUtf8(" Al <b>Nord\u00E9 & "));
+    EXPECT_EQ(players[3].PhotoName, "<b>Nord\xE9 &_Al.jpg");
+    EXPECT_EQ(players[2].PhotoName, "short1.jpg");
+    EXPECT_FALSE(std::filesystem::exists(photos / "missing.jpg"));
+
+    // A day with a game played and one to play, scores hidden: no photo.
+    session.league.ScheduleGames[0].Status = "P";
+    w->TickerCheck->click();
+    ASSERT_TRUE(w->board().scoresHidden);
+    for (const QLabel* photo : w->LeaderImage) EXPECT_FALSE(photo->isVisibleTo(w.get()));
 }
 
 }  // namespace
