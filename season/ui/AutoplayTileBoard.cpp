@@ -71,6 +71,18 @@ void AutoplayTileBoard::setFirstRow(int row) {
     update();
 }
 
+void AutoplayTileBoard::setLeagueLogo(const QPixmap& logo) {
+    leagueLogo_ = logo;
+    update();
+}
+
+QRect AutoplayTileBoard::leagueLogoRect() const {
+    // Square, about half a tile high, across the board's middle at the top of the fifth row.
+    constexpr int kLogoTile = 13;
+    const int side = static_cast<int>(0.53 * kTileHeight + 0.5);
+    return {width() / 2 - side / 2, tileRect(kLogoTile).top(), side, side};
+}
+
 QSize AutoplayTileBoard::sizeHint() const {
     return {kColumns * (270 + kGap) + kGap, 4 * (kTileHeight + kGap) + kGap};
 }
@@ -187,6 +199,7 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
     QFont normal = font();
     QFont bold = normal;
     bold.setBold(true);
+    if (!leagueLogo_.isNull()) p.drawPixmap(leagueLogoRect(), leagueLogo_);
     auto button = [&](const QRect& r, const QString& text, const QColor& fill, bool strong, bool enabled) {
         p.setPen(QColor(100, 100, 100));
         p.setBrush(fill);

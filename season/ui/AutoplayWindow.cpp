@@ -387,6 +387,7 @@ void AutoplayWindow::onActivated() {
             dialogs().message(this, q(*problem), "Pelvane Hockey Scheduled Games", Icon::Warning);
     autoplay_->ComputerGameSpeed = session_.program.Settings.SetupData.ViewComputerPlays;
     showSavedOptions();
+    DisplayLeagueLogo();
     SeasonCompleteLabel->hide();
     LeagueNameLabel->setText(q(platform::TrimSpaces(rules.LeagueName)));
     settingTickerCheck_ = true;

@@ -76,6 +76,8 @@ public:
     void DisplayStandings();
     // Takes the calendar's date as the board's date: captions, date label, board.
     void UpdateAutoplayCalendarDates();
+    // The league's logo (the rules' league logo file in the logo folder) behind the board's tiles.
+    void DisplayLeagueLogo();
 
     // Handlers.
     void onPlayDayClicked(int index);  // 1..4

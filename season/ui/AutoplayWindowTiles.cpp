@@ -172,6 +172,19 @@ void AutoplayWindow::onGameBoxMouseMoved(int tile) {
 
 void AutoplayWindow::onMouseBoxXClicked() { MouseBox->hide(); }
 
+void AutoplayWindow::DisplayLeagueLogo() {
+    QPixmap logo;
+    const std::string name = platform::TrimSpaces(session_.league.Rules.LeagueRules.LeagueLogoFile);
+    const auto& folder = session_.program.Folders.LogoFolder;
+    // The name is record text, the file on disk under its own spelling; a missing one stays so.
+    std::error_code ec;
+    if (!name.empty() && !folder.empty())
+        if (const auto file = platform::joinRecordName(folder, name);
+            file && std::filesystem::is_regular_file(*file, ec))
+            logo.load(QFile::decodeName(file->c_str()));
+    Board->setLeagueLogo(logo);
+}
+
 void AutoplayWindow::mouseMoveEvent(QMouseEvent* e) {
     if (MouseBox->isVisible()) MouseBox->hide();
     QDialog::mouseMoveEvent(e);

@@ -157,6 +157,28 @@ TEST_F(AutoplayPicturesTest, EachPlaceTakesALogoByItsOwnRule) {
     }
 }
 
+// The league's logo lies behind the board's tiles, across its middle where the fifth row begins;
+// a logo file that is missing shows none and is never made.
+TEST_F(AutoplayPicturesTest, TheLeagueLogoLiesBehindTheTilesOfTheFifthRow) {
+    const auto logos = tmp.path() / "Logos";
+    std::filesystem::create_directories(logos);
+    session.program.Folders.LogoFolder = logos;
+    writePicture(logos / "Zo\xC3\xAB League.jpg", 24);
+    session.league.Rules.LeagueRules.LeagueLogoFile = "  Zo\xEB League.jpg ";
+    auto w = open();
+    ASSERT_FALSE(w->Board->leagueLogo().isNull());
+    const QRect logo = w->Board->leagueLogoRect();
+    EXPECT_EQ(logo.top(), w->Board->tileRect(13).top());
+    EXPECT_EQ(logo.width(), logo.height());
+    EXPECT_NEAR(logo.height(), 0.53 * season::ui::AutoplayTileBoard::kTileHeight, 1);
+    EXPECT_NEAR(logo.center().x(), w->Board->width() / 2, 1);
+    session.league.Rules.LeagueRules.LeagueLogoFile = "Gone.jpg";
+    w->hide();
+    w->show();
+    EXPECT_TRUE(w->Board->leagueLogo().isNull());
+    EXPECT_FALSE(std::filesystem::exists(logos / "Gone.jpg"));
+}
+
 // The five photos of the leaders tab: a leader's own photo, or the generic picture of his place
 // when his file is too short or his photo name is not of usable form (which then gets the default
 // name, in memory); none for a category without a leader, and none while the day hides scores.
