@@ -118,6 +118,9 @@ public:
     // coach, and at "Regular - View Plays" a computer game too; returns once the window closed.
     // Not set: the game window is not there, and a watched computer game is played unseen.
     std::function<void(int scheduleIndex)> PlayHumanGame;
+    // Called as the chosen schedule game (1-based) is about to start, on the game window or not:
+    // the board goes to its day and marks it as being played.
+    std::function<void(int scheduleIndex)> GameStarting;
     // The month names the messages date games by; not set: "10/11".
     const core::SeasonMonthNameList* MonthNames = nullptr;
 

@@ -88,6 +88,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     }
     autoplay_ = std::make_unique<Autoplay>(session_.league, *player, &session_.program.Era);
     autoplay_->MonthNames = &session_.program.SeasonMonthNames;
+    autoplay_->GameStarting = [this](int index) { showGameStarting(index); };
     if (auto* engine = dynamic_cast<EngineGamePlayer*>(player)) {
         livePresenter_ = std::make_unique<LivePresenter>(*this, engine->Services().presenter);
         engine->Services().presenter = livePresenter_.get();

@@ -221,6 +221,9 @@ private:
     // AutoplayWindowTiles.cpp: the mouse-over box, laid over the side tabs when it shows.
     void buildMouseBox();
     void placeMouseBox();
+    // The game about to start: the board on its day, scrolled to its tile, which shows it is
+    // being played; the tiles' buttons wait for the run.
+    void showGameStarting(int scheduleIndex);
     void buildTeamListsAndOptions(QGroupBox* frame, QBoxLayout* left);
     // The activation's part: the menu and the boxes show the saved settings.
     void showSavedOptions();

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "core/league/LeagueRules.h"
@@ -168,6 +169,34 @@ void AutoplayWindow::onGameBoxMouseMoved(int tile) {
     GameBoxStatLabel->setText(table.isEmpty() ? QString() : "<pre style=\"margin:0\">" + table + "</pre>");
     placeMouseBox();
     MouseBox->show();
+}
+
+void AutoplayWindow::showGameStarting(int scheduleIndex) {
+    const auto& games = session_.league.ScheduleGames;
+    if (scheduleIndex < 1 || static_cast<std::size_t>(scheduleIndex) > games.size()) return;
+    const core::GameRecord& g = games[static_cast<std::size_t>(scheduleIndex - 1)];
+    Board->setButtonsEnabled(false);
+    // A computer game played straight through, unfollowed, is not seen until it is posted, when
+    // the board is drawn for its day anyway: one drawing a game.
+    const bool unseen = g.CoachFlags[0] == "C" && g.CoachFlags[1] == "C" &&
+                        autoplay_->ComputerGameSpeed == 0 && SideTabs->currentIndex() != 1;
+    if (unseen) return;
+    if (g.Month != BoardMonth || g.Day != BoardDay) {
+        setBoardDate(g.Month, g.Day);
+        DisplaySked();
+    }
+    int tile = -1;
+    for (std::size_t t = 0; t < board_.tiles.size(); ++t)
+        if (board_.tiles[t].scheduleIndex == scheduleIndex) tile = static_cast<int>(t);
+    // A game past the board's last tile has none to mark.
+    if (tile < 0) return;
+    // Its row becomes the fourth row shown.
+    const int row = tile / 3 + 1;
+    if (row >= 5) {
+        if (AutoPlayScroll->maximum() < row - 4) AutoPlayScroll->setMaximum(row - 4);
+        AutoPlayScroll->setValue(row - 4);
+    }
+    Board->setTiles(board_.tiles, tile);
 }
 
 void AutoplayWindow::onMouseBoxXClicked() { MouseBox->hide(); }
