@@ -101,6 +101,12 @@ void AutoplayWindow::setBoardDate(int month, int day) {
 void AutoplayWindow::UpdateAutoplayCalendarDates() {
     const QDate d = MonthView->selectedDate();
     setBoardDate(d.month(), d.day());
+    core::League& league = session_.league;
+    try {
+        core::SaveLeagueRules(league.LeagueFolder, league.Rules.LeagueRules);
+    } catch (const std::exception& e) {
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "League rules", Icon::Warning);
+    }
     DisplaySked();
 }
 
@@ -248,7 +254,14 @@ void AutoplayWindow::onGridClicked(int row, int column) {
             return;
         case 1:
         case 3:
-            return;  // the roster window opens from the main window in this version
+            // The loop stops for the club's roster; back from it, the window reads the league
+            // afresh as when it opens.
+            autoplay_->Activated();
+            autoplay_->AutoplayPaused = true;
+            if (!hooks_.ShowRoster) return;
+            hooks_.ShowRoster(this, column == 1 ? g.VisitorTeam : g.HomeTeam);
+            onActivated();
+            return;
         case 2:
         case 4: {
             if (played) {
@@ -315,6 +328,7 @@ void AutoplayWindow::onTabChanged(int tab) {
 void AutoplayWindow::MonthView_DateClick() {
     if (calendarBeingSet_ || !isVisible()) return;
     UpdateAutoplayCalendarDates();
+    Board->setFocus();
 }
 
 }  // namespace season::ui

@@ -27,6 +27,8 @@ struct SeasonWindowHooks {
     // Writes the program's setup record (the preferences) to its file; throws platform::FileError
     // naming the file when it cannot be written.
     std::function<void()> SaveSetup;
+    // Opens the roster window modally on a team (its team number), as the main window opens it.
+    std::function<void(QWidget* parent, int team)> ShowRoster;
     // Opens the CSV export window on a grid.
     std::function<void(QWidget* parent, const platform::Grid& grid)> ExportCsv;
     // Opens the CSV schedule import window.

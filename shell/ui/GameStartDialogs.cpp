@@ -205,6 +205,11 @@ season::ui::SeasonWindowHooks GameStartDialogs::seasonHooks() {
     hooks.PlayScheduledGame = [this](QWidget*, int scheduleIndex) {
         PlayScheduledGame(context_, scheduleIndex);
     };
+    hooks.ShowRoster = [this](QWidget* parent, int team) {
+        team::ui::OpenRosterWindow(
+            context_.session, *context_.state.game, [this] { SaveSessionSetup(context_.session); }, parent,
+            team);
+    };
     hooks.PlayJoinedGame = [this](QWidget*, engine::Game& game, engine::PlayServices& services) {
         runGameScreen(game, services, true);
     };

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include "core/league/LeagueRules.h"
 #include "tests/season/ui/AutoplayWindowFixture.h"
 
 namespace {
@@ -194,6 +195,36 @@ TEST_F(AutoplayToolsTest, TheSideTabOpensWhereTheUserLeftIt) {
     EXPECT_EQ(w->SideTabs->currentIndex(), 2);
     EXPECT_EQ(setup().AutoplayLowerTab, 2);
     EXPECT_GE(setupSaves, 1);
+}
+
+// The game list's club columns open that club's roster, with the loop stopped; back from it the
+// window reads the schedule afresh.
+TEST_F(AutoplayToolsTest, TheGameListsClubColumnsOpenTheirRosters) {
+    std::vector<int> rosters;
+    hooks.ShowRoster = [&](QWidget*, int team) { rosters.push_back(team); };
+    auto w = open();
+    const core::GameRecord game =
+        session.league.ScheduleGames.at(static_cast<std::size_t>(w->board().rowGame.at(1) - 1));
+    w->autoplay().AutoplayOn = true;
+    const int redraws = w->RedrawCount;
+    w->onGridClicked(1, 1);
+    EXPECT_FALSE(w->autoplay().TimerMayStart());
+    EXPECT_GT(w->RedrawCount, redraws);
+    w->onGridClicked(1, 3);
+    w->onGridClicked(1, 2);  // a coach column: no roster
+    EXPECT_EQ(rosters, (std::vector<int>{game.VisitorTeam, game.HomeTeam}));
+}
+
+// A date picked on the calendar saves the league rules, and the board takes the keyboard.
+TEST_F(AutoplayToolsTest, APickedDateSavesTheRulesAndGivesTheBoardTheKeys) {
+    auto w = open();
+    session.league.Rules.LeagueRules.KeyPlayPauseTime = 7;
+    w->MonthView->setSelectedDate(QDate(w->MonthView->selectedDate().year(), 10, 7));
+    EXPECT_EQ(w->BoardDay, 7);
+    core::LeagueRulesState onFile;
+    core::LoadLeagueRules(fx.folder, onFile, 0);
+    EXPECT_EQ(onFile.LeagueRules.KeyPlayPauseTime, 7);
+    EXPECT_EQ(w->focusWidget(), w->Board);
 }
 
 }  // namespace
