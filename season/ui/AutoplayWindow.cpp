@@ -32,6 +32,7 @@
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
@@ -233,6 +234,9 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         g->setMinimumHeight((kLeaderGridRanks + 1) * smallRow + 2 * g->frameWidth());
         // The tab takes the room the board leaves it, whatever the grids' own wishes.
         g->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        QPalette cells = g->palette();
+        cells.setColor(QPalette::Base, Qt::white);
+        g->setPalette(cells);
         LeaderGrid[static_cast<std::size_t>(k)] = g;
         leaderLayout->addWidget(g, k / 2, k % 2);
     }
@@ -327,6 +331,9 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     layout->addLayout(main, 1);
     buildToolsMenu(layout);
     resize(platform::qt::FitToScreen(QSize(1500, 860)));
+    // The main window's texture lies behind the window and its board; without one both keep
+    // their own look.
+    if (platform::qt::UseMainWindowTexture(this)) platform::qt::UseMainWindowTexture(Board);
 
     connect(PauseCommand, &QPushButton::clicked, this, [this] { onPauseClicked(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
@@ -391,6 +398,13 @@ void AutoplayWindow::onActivated() {
     DisplayLeagueLogo();
     SeasonCompleteLabel->hide();
     LeagueNameLabel->setText(q(platform::TrimSpaces(rules.LeagueName)));
+    // The lists' headings and the league's name take the main window's season colour.
+    headingColour_ = hooks_.HeadingColour ? platform::qt::toQColor(hooks_.HeadingColour())
+                                          : Grid->palette().color(QPalette::Button);
+    LeagueNameLabel->setAutoFillBackground(true);
+    QPalette namePalette = LeagueNameLabel->palette();
+    namePalette.setColor(QPalette::Window, headingColour_);
+    LeagueNameLabel->setPalette(namePalette);
     settingTickerCheck_ = true;
     TickerCheck->setChecked(rules.GameScoreTicker == 1);
     settingTickerCheck_ = false;

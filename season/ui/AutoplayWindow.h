@@ -260,6 +260,10 @@ private:
     int previewGame_ = 0;
     bool calendarBeingSet_ = false;
     bool settingTickerCheck_ = false;
+    // The headings' colour, the main window's season colour when the window was last activated.
+    QColor headingColour_;
+    // Row 0 of a grid in the headings' colour; `fore` the text colour when set.
+    void paintHeadingRow(QTableWidget* grid, const QColor& fore = {});
     std::map<std::pair<int, LogoPlace>, QPixmap> logos_;  // decoded once; null: "no logo"
     void refreshNowPlayingPanel(const engine::GameContext& ctx);
     void setHoldControls(bool holding);

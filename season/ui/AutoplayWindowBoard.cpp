@@ -123,6 +123,7 @@ void AutoplayWindow::DisplaySked(bool fit) {
             for (int c = 0; c < 8; ++c)
                 cells.set(r, c, board_.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     }
+    paintHeadingRow(Grid);
     Board->setTiles(board_.tiles);
     if (fit) fitColumns();
     Board->setButtonsEnabled(!autoplay_->AutoplayOn);
@@ -141,10 +142,14 @@ void AutoplayWindow::DisplaySked(bool fit) {
         {
             AutoplayGridRedraw cells(g);
             cells.set(0, 0, shown.title);
+            cells.set(0, 1, "");
+            cells.set(0, 2, "");
             for (int r = 0; r < kLeaderGridRanks; ++r)
                 for (int c = 0; c < 3; ++c)
                     cells.set(r + 1, c, shown.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
         }
+        // The title row in the game list's heading colour, white on it; the ranks on white.
+        paintHeadingRow(g, Qt::white);
         const double widths[] = {0.52, 0.21, 0.25};
         for (int c = 0; c < 3; ++c)
             g->setColumnWidth(c, static_cast<int>(g->viewport()->width() * widths[c] + 0.5));
@@ -184,7 +189,22 @@ void AutoplayWindow::DisplayStandings() {
                               block.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
         }
     }
+    paintHeadingRow(StandingsGrid);
     fitColumns();
+}
+
+void AutoplayWindow::paintHeadingRow(QTableWidget* grid, const QColor& fore) {
+    if (grid->rowCount() < 1) return;
+    const QColor back = headingColour_.isValid() ? headingColour_ : grid->palette().color(QPalette::Button);
+    // Only the cells the redraw wrote; a colour already there is not set again, so that an
+    // unchanged heading is not drawn again.
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QTableWidgetItem* item = grid->item(0, c);
+        if (!item) continue;
+        if (item->background().color() != back || item->background().style() != Qt::SolidPattern)
+            item->setBackground(back);
+        if (fore.isValid() && item->foreground().color() != fore) item->setForeground(fore);
+    }
 }
 
 void AutoplayWindow::resizeEvent(QResizeEvent* e) {

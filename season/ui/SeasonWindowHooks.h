@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Colour.h"
 #include "platform/Grid.h"
 #include "season/GamePlayer.h"
 
@@ -29,6 +30,9 @@ struct SeasonWindowHooks {
     std::function<void()> SaveSetup;
     // Opens the roster window modally on a team (its team number), as the main window opens it.
     std::function<void(QWidget* parent, int team)> ShowRoster;
+    // The back colour of the main window's season label (the season's or the playoffs' colour),
+    // which the autoplay window's headings take; not set: the headings keep the buttons' colour.
+    std::function<platform::Colour()> HeadingColour;
     // Opens the CSV export window on a grid.
     std::function<void(QWidget* parent, const platform::Grid& grid)> ExportCsv;
     // Opens the CSV schedule import window.

@@ -1,6 +1,7 @@
 // The autoplay window's mouse-over box and its pictures, offscreen on the fixture league: the
 // box's table from a crafted stored game, its colours and place over the side tabs, and each
 // place's own rule for a team's logo file.
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <map>
@@ -233,6 +234,59 @@ TEST_F(AutoplayPicturesTest, TheLeadersPhotosOrTheirGenericPictures) {
     w->TickerCheck->click();
     ASSERT_TRUE(w->board().scoresHidden);
     for (const QLabel* photo : w->LeaderImage) EXPECT_FALSE(photo->isVisibleTo(w.get()));
+}
+
+// The main window's leader-panel picture lies behind the window and its board; without a main
+// window the board keeps its own colour. The headings of the game list, the standings and the
+// leader grids take the main window's season colour, the leaders' titles white on it and their
+// ranks on white, whatever the desktop's colours.
+TEST_F(AutoplayPicturesTest, TheMainWindowsTextureAndSeasonColourAndTheLeaderGridsColours) {
+    {
+        auto w = open();
+        EXPECT_EQ(w->Board->palette().brush(QPalette::Window).style(), Qt::SolidPattern);
+        EXPECT_EQ(w->Board->palette().color(QPalette::Window), QColor(40, 60, 90));
+        EXPECT_EQ(w->Grid->item(0, 1)->background().color(), w->Grid->palette().color(QPalette::Button));
+    }
+    QWidget main;
+    main.setObjectName("HKMAINMENU");
+    auto* panel = new QLabel(&main);
+    panel->setObjectName("LeaderPicture");
+    QPixmap texture(16, 8);
+    texture.fill(Qt::darkGreen);
+    panel->setPixmap(texture);
+    // A desktop whose lists are grey, put back at the end.
+    struct GreyLists {
+        QPalette desktop = QApplication::palette();
+        GreyLists() {
+            QPalette grey = desktop;
+            grey.setColor(QPalette::Base, QColor(90, 90, 90));
+            QApplication::setPalette(grey);
+        }
+        ~GreyLists() { QApplication::setPalette(desktop); }
+    } greyLists;
+    const QColor season(0, 128, 128);
+    hooks.HeadingColour = [] { return platform::Rgb(0, 128, 128); };
+    auto w = open();
+    for (const QWidget* shown :
+         {static_cast<const QWidget*>(w.get()), static_cast<const QWidget*>(w->Board)}) {
+        EXPECT_EQ(shown->palette().brush(QPalette::Window).texture().size(), QSize(16, 8));
+        EXPECT_TRUE(shown->autoFillBackground());
+    }
+    EXPECT_EQ(w->Grid->item(0, 1)->text(), "Visitor");
+    for (const QTableWidget* grid : {w->Grid, w->StandingsGrid})
+        for (int c : {0, 1, 5}) EXPECT_EQ(grid->item(0, c)->background().color(), season) << c;
+    EXPECT_NE(w->Grid->item(1, 1)->background().color(), season);
+    EXPECT_EQ(w->LeagueNameLabel->palette().color(QPalette::Window), season);
+    EXPECT_TRUE(w->LeagueNameLabel->autoFillBackground());
+    for (const QTableWidget* grid : w->LeaderGrid) {
+        EXPECT_EQ(grid->palette().color(QPalette::Base), QColor(Qt::white));
+        for (int c = 0; c < 3; ++c) {
+            ASSERT_NE(grid->item(0, c), nullptr);
+            EXPECT_EQ(grid->item(0, c)->background().color(), season);
+            EXPECT_EQ(grid->item(0, c)->foreground().color(), QColor(Qt::white));
+        }
+    }
+    EXPECT_EQ(w->LeaderGrid[0]->item(0, 0)->text(), "Points");
 }
 
 }  // namespace
