@@ -241,7 +241,7 @@ void BenchUpkeep(GameContext& ctx) {
     units.DecisionOffenseSide = g.flow.PuckSide;
     if (g.flow.PlaySituation == Word::ContinueBox) {
         // The side that did not send the play to the continue box decides now.
-        g.flow.PuckSide = units.ContinueCaller == 1 ? 2 : 1;
+        g.flow.PuckSide = g.control.ContinueBoxSide == 1 ? 2 : 1;
         g.flow.DefendingSide = play::OtherSide(g.flow.PuckSide);
         units.PotentialBase = g.flow.PlayPotential;
         ctx.lines.ChangeLines(ctx, g.flow.PuckSide);

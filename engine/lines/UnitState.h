@@ -137,7 +137,6 @@ struct UnitState {
     core::PerSide<int> DelayedPenaltyPull{};  // the goalie went off for a delayed penalty
     int ShadowsLoaded = 0;
     int PenaltyExpired = 0;  // the last play released a player from the box: fill his place
-    int ContinueCaller = 0;  // the side whose command sent the play to the continue box
     int DecisionOffenseSide = 1;
     std::array<std::array<int, 7>, core::kSideCount + 1> OnIceAtDecision{};
     std::int32_t PlayBoxPasses = 0;
