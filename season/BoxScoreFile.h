@@ -143,7 +143,45 @@ struct StoredRunningValues {
     int PlayNumber = 0;
     int LineChangeNotePlay = 0;
     std::string LastPlayCall;
+    // The dice as they stood (all 0: not kept), so the resumed game draws what the game played on
+    // would have drawn; the play that waits in the continue box, its call and the side that made
+    // it; and the kind of a rush about to be decided, as text.
+    std::array<std::uint64_t, 4> DiceState{};
+    std::string ContinueBoxSituation, ContinueBoxCall;
+    int ContinueBoxSide = 0;
+    std::string RushType;
+    // Each player's form of the day (drawn when his team was loaded), and each side's forecheckers.
+    PerSlot<int> Form{};
+    PerSide<int> Forecheckers{};
+    // The decision point as it was set up (DecisionSetUp 1): the scoring-chance level and its
+    // mark, the potential before any line change, the side that had the puck before the continue
+    // box passed it, whether the programmed shadows were loaded, and who was on the ice when it
+    // was set up.
+    int DecisionSetUp = 0;
+    std::array<int, 2> ShotCalibration{};
+    double PotentialBase = 0;
+    int DecisionOffenseSide = 0;
+    int ShadowsLoaded = 0;
+    PerSide<std::array<int, 7>> OnIceAtDecision{};  // [side][position 1..6]
+    PerSide<int> FaceoffTakers{};                   // who takes the coming faceoff for each side
+    // What the narration remembers of the last play: which parts of the carry it told, whether a
+    // goal was reviewed, the set-up pass marks and the zone-advance carrier (slot and name).
+    std::array<int, 3> NarratedParts{};  // zone advance, carry, centre ice: 1 told
+    int GoalReviewed = 0;
+    std::array<int, 2> SetupPassFlags{};
+    int ShotPasserSlot = 0;
+    std::string ShotPasserName;
+    // Each side's unit memberships where they differ from the units' slots (which the resume
+    // rebuilds them from): the unit (1..30, 64 added for a defence pair), the slot and the place;
+    // as many as the record has room for.
+    struct MembershipEntry {
+        int unit = 0, slot = 0, place = 0;
+        bool operator==(const MembershipEntry&) const = default;
+    };
+    PerSide<std::vector<MembershipEntry>> Memberships{};
 };
+inline constexpr int kKeptMemberships = 23;  // a side's entries the record has room for
+inline constexpr int kPairMembership = 64;   // added to the unit of a defence pair's entry
 
 // What the posting leaves in each player's record beyond his game's figures, which the copy
 // importing the game cannot work out for itself: the kind and flag of an injury as the game drew

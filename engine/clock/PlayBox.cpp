@@ -280,6 +280,7 @@ void SetPlayBox(GameContext& ctx) {
     if (g.start.NetClient) return;  // the host's decision point is shown there
 
     BenchUpkeep(ctx);
+    units.DecisionSetUp = true;
     g.clock.DecidingSide = g.flow.PuckSide;
     for (int side = 1; side <= 2; ++side)
         if (HoldsGoalie(g, side)) g.ice.ExtraAttacker[side] = 0;

@@ -143,6 +143,9 @@ struct UnitState {
     int PreviousAutoDecision = 0;
     int ZoomUsed = 0;
     bool DecisionReady = false;  // the decision point's upkeep ran since the last play
+    // The decision point has been set up and no play has run from it since: a game kept now and
+    // taken up again goes on at this decision as set up, not setting it up again.
+    bool DecisionSetUp = false;
 
     // --- progress watch: a game whose clock, score and shootout stand still is stalled ---
     int StalledPasses = 0;
