@@ -179,8 +179,11 @@ struct StoredRunningValues {
         bool operator==(const MembershipEntry&) const = default;
     };
     PerSide<std::vector<MembershipEntry>> Memberships{};
+    // Each side's ratings of the players on the ice as the decision was set up: offence, defence
+    // and discipline.
+    PerSide<std::array<double, 3>> OnIceRatings{};
 };
-inline constexpr int kKeptMemberships = 23;  // a side's entries the record has room for
+inline constexpr int kKeptMemberships = 15;  // a side's entries the record has room for
 inline constexpr int kPairMembership = 64;   // added to the unit of a defence pair's entry
 
 // What the posting leaves in each player's record beyond his game's figures, which the copy

@@ -59,7 +59,8 @@ constexpr std::size_t kRunningDecision = kRunningSideDecision + 1 + 6 + 1;
 constexpr std::size_t kRunningNarration = kRunningDecision + 1 + 2 + 8 + 1 + 1;
 constexpr std::size_t kNameWidth = 30;
 constexpr std::size_t kRunningMemberships = kRunningNarration + 7 + kNameWidth;  // a count, then entries
-constexpr std::size_t kRunningEnd = kRunningMemberships + 1 + 3 * kKeptMemberships;
+constexpr std::size_t kRunningRatings = kRunningMemberships + 1 + 3 * kKeptMemberships;  // three reals
+constexpr std::size_t kRunningEnd = kRunningRatings + 3 * 8;
 static_assert(kRunningEnd <= kBoxRecordLength, "the running values stay in the record");
 // The goalie's form may be negative: stored with this added.
 constexpr int kFormBias = 128;
@@ -156,6 +157,7 @@ void packRunning(std::uint8_t* p, const StoredRunningValues& r, std::size_t side
         platform::putByte(p, at + 1, byteOf(entries[n].slot));
         platform::putByte(p, at + 2, byteOf(entries[n].place));
     }
+    for (std::size_t k = 0; k < 3; ++k) platform::putF64(p, kRunningRatings + 8 * k, r.OnIceRatings[side][k]);
     if (side != 1) return;
     platform::putByte(p, kRunningDecision, byteOf(r.DecisionSetUp));
     platform::putByte(p, kRunningDecision + 1, byteOf(r.ShotCalibration[0]));
@@ -222,6 +224,8 @@ bool unpackRunning(const std::uint8_t* p, StoredRunningValues& r, std::size_t si
         r.Memberships[side].push_back(
             {platform::getByte(p, at), platform::getByte(p, at + 1), platform::getByte(p, at + 2)});
     }
+    for (std::size_t k = 0; k < 3; ++k)
+        r.OnIceRatings[side][k] = platform::getF64(p, kRunningRatings + 8 * k);
     if (side != 1) return true;
     r.DecisionSetUp = platform::getByte(p, kRunningDecision) == 1 ? 1 : 0;
     r.ShotCalibration = {platform::getByte(p, kRunningDecision + 1),

@@ -302,6 +302,9 @@ void eachRunningValue(GameT& g, StoredT& b, Copy copy) {
     for (std::size_t side = 1; side <= 2; ++side) {
         copy(g.tactics.SideForecheckers[side], r.Forecheckers[side]);
         copy(g.participants.FaceoffTakerSlot[side], r.FaceoffTakers[side]);
+        copy(g.marks.UnitOffenseRating[side], r.OnIceRatings[side][0]);
+        copy(g.marks.UnitDefenseRating[side], r.OnIceRatings[side][1]);
+        copy(g.marks.UnitDiscipline[side], r.OnIceRatings[side][2]);
         for (std::size_t pos = 1; pos <= 6; ++pos)
             copy(g.units.OnIceAtDecision[side][pos], r.OnIceAtDecision[side][pos]);
         copy(g.resolution.LastUnits[side].known, r.LastSkatersKnown[side]);

@@ -1,7 +1,8 @@
 // A game kept at a decision and taken up again over freshly loaded sides goes on with what that
 // decision was: the dice as they stood, the decision as it was set up (not set up again), the
 // continue box's waiting call and its side, the rush's kind, the players' form, the forecheckers,
-// what the narration remembers of the last play and the unit memberships the game had.
+// the ratings of the players on the ice, what the narration remembers of the last play and the unit
+// memberships the game had.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,7 +40,8 @@ bool playUntil(engine::GameContext& ctx, Stop stop) {
 auto decisionOf(const engine::Game& g) {
     return std::tuple(g.units.DecisionSetUp, g.marks.ShotCalibration, g.units.PotentialBase,
                       g.units.DecisionOffenseSide, g.units.ShadowsLoaded, g.units.OnIceAtDecision,
-                      g.participants.FaceoffTakerSlot, g.tactics.SideForecheckers);
+                      g.participants.FaceoffTakerSlot, g.tactics.SideForecheckers, g.marks.UnitOffenseRating,
+                      g.marks.UnitDefenseRating, g.marks.UnitDiscipline);
 }
 auto waitingOf(const engine::Game& g) {
     return std::tuple(g.control.ContinueBoxSituation, g.control.ContinueBoxCall, g.control.ContinueBoxSide,
