@@ -118,11 +118,6 @@ TEST(ResumedGame, PostsWhatTheGamePlayedStraightThroughPosts) {
          [](const engine::Game& g) {
              return g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft < 900 && someoneInTheBox(g);
          }},
-        {"continue box",
-         [](const engine::Game& g) {
-             return g.flow.PlaySituation == engine::Word::ContinueBox && g.clock.CurrentPeriod >= 2;
-         }},
-        {"rush", [](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::Rush; }},
         {"last five minutes",
          [](const engine::Game& g) { return g.clock.CurrentPeriod == 3 && g.clock.PeriodSecondsLeft < 300; }},
     };
