@@ -6,10 +6,13 @@
 
 #include "engine/game/GameContext.h"
 #include "engine/lines/UnitChoice.h"
+#include "engine/participants/ParticipantService.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "season/GamePosting.h"
+#include "season/KeptCopy.h"
+#include "season/KeptDetails.h"
 #include "season/ThreeStars.h"
 
 namespace season {
@@ -161,14 +164,16 @@ std::vector<std::string> BoxScoreTextNow(const engine::GameContext& ctx, const I
 
 namespace {
 
+using kept::Restore;
+using kept::rounded;
+using kept::Save;
+
 // The delayed penalty's kind as the stored game keeps it.
 constexpr int kDelayedHit = 1;
 constexpr int kDelayedOther = 2;
 // A player's "waiting for a stoppage once his time is up", as the penalty box marks it.
 constexpr int kStoppageWaitPending = 99;
 constexpr int kStoppageWaitNow = 1;
-
-int rounded(double v) { return static_cast<int>(std::lround(v)); }
 
 // Both directions between the engine's game and the stored game's play state go through this
 // one list, so a value saved is a value restored.
@@ -338,24 +343,6 @@ void eachPeriodValue(GameT& g, StoredT& b, Copy copy) {
         }
 }
 
-// Engine value into the stored one.
-struct Save {
-    template <class From, class To>
-    void operator()(const From& from, To& to) const {
-        if constexpr (std::is_floating_point_v<From> && !std::is_floating_point_v<To>)
-            to = static_cast<To>(rounded(from));
-        else
-            to = static_cast<To>(from);
-    }
-};
-// Stored value back into the engine.
-struct Restore {
-    template <class To, class From>
-    void operator()(To& to, const From& from) const {
-        to = static_cast<To>(from);
-    }
-};
-
 // The unit memberships as the units' slots give them; a slot outside the roster is left out.
 void rebuildMemberships(const engine::Game& g, core::PerUnitSlot<std::uint8_t>& lines,
                         core::PerUnitSlot<std::uint8_t>& pairs) {
@@ -384,6 +371,7 @@ void savePlayState(const engine::Game& g, StoredGame& b) {
     eachResumeValue(g, b, Save{});
     eachExtraValue(g, b, Save{});
     eachRunningValue(g, b, Save{});
+    SavePlayDetails(g, b);
     b.FilmBytes = PackRecordedFilm(g.control);
     b.Running.FilmFrameCount = static_cast<int>(g.control.FilmFrames.size());
     eachPeriodValue(g, b, Save{});
@@ -440,7 +428,11 @@ StoredGame storedNow(const engine::GameContext& ctx, FinishedGame& state) {
     stored.PeriodSecondsLeft = ctx.game.clock.PeriodSecondsLeft;
     stored.ZoomUsed = 0;
     savePlayState(ctx.game, stored);
-    stored.Running.DiceState = ctx.dice.GetState();
+    // A decision offered and not yet answered is taken up again from before its side was drawn.
+    const engine::UnitState& units = ctx.game.units;
+    const bool offered = units.DecisionSetUp && !units.DecisionReady;
+    stored.Running.DiceState = offered ? units.OfferedDice : ctx.dice.GetState();
+    if (offered) stored.Details.PreviousAutoDecision = units.OfferedPreviousAuto;
     return stored;
 }
 
@@ -545,6 +537,9 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
             game.endStage.GoalScorers[goal][side] = b.GoalScorers[goal][side];
         for (std::size_t n = 1; n <= 3; ++n)
             game.marks.GoaliesUsed[side * 100 + n] = b.GoaliesUsed[side][n - 1];
+        // The goalies listed so far are not listed again, and the first of them started.
+        game.resolution.GoaliesUsedCount[side] = std::clamp(b.GoaliesUsedCount[side], 0, 3);
+        if (b.GoaliesUsed[side][0] != 0) game.resolution.StartingGoalies[side] = b.GoaliesUsed[side][0];
         for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
             game.energy.GameIceSeconds[side][slot] = b.TimeOnIce[side][slot];
             game.energy.GamePowerPlaySeconds[side][slot] = b.PowerPlaySeconds[side][slot];
@@ -640,6 +635,7 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
         // Set up already: the decision is not set up again (nor its dice drawn again).
         game.units.DecisionReady = game.units.DecisionSetUp;
         UnpackRecordedFilm(b.FilmBytes, b.Running.FilmFrameCount, game.control);
+        if (b.HasPlayDetails) RestorePlayDetails(b, game);
     }
 }
 
@@ -652,6 +648,7 @@ KeptPlay KeptPlayOf(const StoredGame& stored) {
     if (stored.HasRunningValues) {
         kept.DiceState = stored.Running.DiceState;
         kept.Memberships = stored.Running.Memberships;
+        kept.MembershipsWhole = stored.HasPlayDetails;
     }
     return kept;
 }
@@ -660,8 +657,9 @@ void ResumeKeptPlay(engine::GameContext& ctx, const KeptPlay& kept) {
     engine::Game& g = ctx.game;
     // Unit memberships from the units' slots as the saved game left them, and where the game had
     // them otherwise, as it had them.
-    rebuildMemberships(g, g.Sides.LineMembership, g.Sides.PairMembership);
-    for (std::size_t side = 1; side <= 2; ++side)
+    // A file that kept them whole has put them back already.
+    if (!kept.MembershipsWhole) rebuildMemberships(g, g.Sides.LineMembership, g.Sides.PairMembership);
+    for (std::size_t side = 1; side <= 2 && !kept.MembershipsWhole; ++side)
         for (const auto& e : kept.Memberships[side]) {
             const bool pair = e.unit > kPairMembership;
             const int unit = pair ? e.unit - kPairMembership : e.unit;
@@ -703,6 +701,8 @@ void ResumeKeptPlay(engine::GameContext& ctx, const KeptPlay& kept) {
         core::IsGameSide(g.control.ContinueBoxSide) && g.control.ContinueBoxSituation != engine::Word::Empty;
     if (engine::StartsWith(g.flow.PlaySituation, engine::WordHead::Continue) && !boxKept)
         g.flow.PlaySituation = engine::Word::DefenseZone;
+    // A file that kept no ratings of the players on the ice shows those of the players put on.
+    if (!kept.RunningKept) ctx.participants.ComputeOnIceRatings(ctx);
     // The resume's own draws (the teams' load, the computer's tactics) are not the game's.
     if (kept.DiceState != std::array<std::uint64_t, 4>{}) ctx.dice.SetState(kept.DiceState);
 }

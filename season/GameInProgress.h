@@ -75,6 +75,8 @@ struct KeptPlay {
     bool RunningKept = false;
     std::array<std::uint64_t, 4> DiceState{};
     PerSide<std::vector<StoredRunningValues::MembershipEntry>> Memberships{};
+    // The file kept the unit memberships whole (restored with the stored game).
+    bool MembershipsWhole = false;
 };
 KeptPlay KeptPlayOf(const StoredGame& stored);
 

@@ -379,6 +379,10 @@ PlayBoxOutcome PreparePlayBox(GameContext& ctx) {
     if (g.modes.ZoomReached) return PlayBoxOutcome::Stopped;
     if (g.flow.GameOver || g.start.GameEnded) return PlayBoxOutcome::GameOver;
     if (!units.StallMessage.empty() || Stalled(g)) return PlayBoxOutcome::Stalled;
+    // Who decides is drawn here: a game kept while this decision waits is taken up again from
+    // before the draw, so it is offered to the same side as it was.
+    units.OfferedDice = ctx.dice.GetState();
+    units.OfferedPreviousAuto = units.PreviousAutoDecision;
     const bool automatic = AutomaticDecision(ctx);
     g.participants.AutoDecision[0] = automatic ? 1 : 0;
     if (!automatic) return PlayBoxOutcome::Human;

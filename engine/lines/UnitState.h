@@ -141,6 +141,9 @@ struct UnitState {
     std::array<std::array<int, 7>, core::kSideCount + 1> OnIceAtDecision{};
     std::int32_t PlayBoxPasses = 0;
     int PreviousAutoDecision = 0;
+    // The dice and PreviousAutoDecision as they stood when the decision's side was last drawn.
+    std::array<std::uint64_t, 4> OfferedDice{};
+    int OfferedPreviousAuto = 0;
     int ZoomUsed = 0;
     bool DecisionReady = false;  // the decision point's upkeep ran since the last play
     // The decision point has been set up and no play has run from it since: a game kept now and

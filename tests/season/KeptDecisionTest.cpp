@@ -1,12 +1,14 @@
 // A game kept at a decision and taken up again over freshly loaded sides goes on with what that
-// decision was: the dice as they stood, the decision as it was set up (not set up again), the
-// continue box's waiting call and its side, the rush's kind, the players' form, the forecheckers,
-// the ratings of the players on the ice, what the narration remembers of the last play and the unit
-// memberships the game had.
+// decision was: the dice as they stood before the decision's side was drawn, the decision as it was set up
+// (not set up again), the continue box's waiting call and its side, the rush's kind, the players' form, the
+// forecheckers, the ratings of the players on the ice, what the narration remembers of the last play and the
+// unit memberships the game had.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
@@ -53,6 +55,19 @@ auto narrationOf(const engine::Game& g) {
                       n.SetupPassFlags, n.ShotPasserSlot, n.ShotPasserName);
 }
 
+// What the record behind the film keeps: the calls made at the decision, the units the latest
+// change sent on, the box's count, the ratings of the units on the ice and the last play shown.
+auto detailsOf(const engine::Game& g) {
+    std::vector<std::pair<int, std::string>> lastPlay;
+    for (std::size_t n = 1; n <= static_cast<std::size_t>(g.pbp.PbpLineCount); ++n)
+        lastPlay.emplace_back(g.pbp.PbpLineSides[n], g.pbp.PbpLines[n]);
+    return std::tuple(g.participants.FaceoffCalls, g.control.SidePlayCalls, g.flow.PlayCall,
+                      g.units.LastForwardUnit, g.units.LastDefenceUnit, g.ice.BoxCount, g.flow.PowerPlaySide,
+                      g.participants.UnitPassingRating, g.participants.UnitScoreInRating,
+                      g.participants.PlayedOnIceSlots, g.units.UnitPositions, g.flow.PlayTimeSituation,
+                      g.narration.Shot, lastPlay);
+}
+
 TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
     const struct {
         const char* name;
@@ -80,6 +95,9 @@ TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
         was.narration.ShotPasserName = "Zo\xEB O'Brien, \"Jr\"";
         was.narration.CarryNarrated = true;
         was.Sides.LineMembership[23][2][8] = 2;
+        if (was.pbp.PbpLineCount == 0)
+            was.pbp.PbpLines[static_cast<std::size_t>(was.pbp.NewPbpLine())] = "<b>Al Nord\xE9 & <i>";
+        was.pbp.PbpLines[1] += " \xC5ldervoss, N\xF8rd";
         season::SaveStoredGameNow(first.ctx, "Kept.HAL", {true, "12-16-2026", "October", "test", {}});
         const auto stored = season::LoadBoxScoreFile(sample.league.LeagueFolder, "Kept.HAL");
         ASSERT_TRUE(stored);
@@ -92,11 +110,11 @@ TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
         season::RestoreStoredGame(*stored, now, false);
         season::ResumeKeptPlay(second.ctx, season::KeptPlayOf(*stored));
 
-        EXPECT_EQ(second.dice.GetState(), first.dice.GetState());
         EXPECT_TRUE(now.units.DecisionReady) << "the decision is not set up again";
         EXPECT_EQ(decisionOf(now), decisionOf(was));
         EXPECT_EQ(waitingOf(now), waitingOf(was));
         EXPECT_EQ(narrationOf(now), narrationOf(was));
+        EXPECT_TRUE(detailsOf(now) == detailsOf(was)) << "the details behind the film";
         EXPECT_EQ(now.Sides.LineMembership, was.Sides.LineMembership);
         EXPECT_EQ(now.Sides.PairMembership, was.Sides.PairMembership);
         for (int side = 1; side <= 2; ++side)
@@ -104,6 +122,10 @@ TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
                 EXPECT_EQ(now.Sides.SidePlayers[side][slot].RealityAdjustment,
                           was.Sides.SidePlayers[side][slot].RealityAdjustment)
                     << side << "/" << slot;
+        // The decision is offered again from the dice as they stood before its side was drawn:
+        // drawn again, it goes to the same side and leaves the dice where the kept game had them.
+        EXPECT_EQ(engine::PreparePlayBox(second.ctx), engine::PlayBoxOutcome::Computer);
+        EXPECT_EQ(second.dice.GetState(), first.dice.GetState());
         // Kept after the decision's play (as after a goal is shown) and before the next decision
         // was set up, it is set up on resuming.
         engine::ComputerCoachStep(first.ctx);
