@@ -1,7 +1,7 @@
 // Posting finished games into a 32-team league: games posted per second, with the played-games
-// file already holding 10 or 1,000 games, so a late-season posting can be compared with an
-// early one; and a run of postings one after another, with the bytes each posting reads from
-// and writes to the league's files.
+// file already holding 10, 100 or 1,000 games, so a late-season posting can be compared with an
+// early one (with the bytes each posting reads from and writes to the league's files); and a run
+// of postings one after another, with the bytes of its first posting and of each one after it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -57,41 +57,6 @@ void loadLeagueGameSides(LoadContext& ctx) {
     ctx.sides->GameKind = "L";
 }
 
-void BM_PostGame(benchmark::State& state) {
-    pelvane::test::TempFolder tmp;
-    pelvane::test::FixtureOptions options;
-    options.gamesPerPair = 0;
-    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 32, 26, options);
-    auto ctx = pelvane::test::MakeLoadContext(&fx);
-    loadLeagueGameSides(*ctx);
-    core::GameRecord earlier;
-    earlier.raw.assign(core::GameRecord::kLength, 0);
-    earlier.Status = "P";
-    earlier.VisitorTeam = 1;
-    earlier.HomeTeam = 2;
-    const auto before = static_cast<std::size_t>(state.range(0));
-    season::FinishedGame game;
-    for (auto _ : state) {
-        state.PauseTiming();
-        // A season's list grows with room to spare; a list exactly full would be copied whole
-        // by the posting's append and measure the set-up, not the posting.
-        ctx->league.PlayedGames.assign(before, earlier);
-        ctx->league.PlayedGames.reserve(before + 1);
-        // A save keeps any record past the list: the last posting's game is removed first, or
-        // the file would grow by a game each round and the posting would read it back whole.
-        std::filesystem::remove(fx.folder / core::kScoresFileName);
-        core::SaveScores(fx.folder, ctx->league.PlayedGames);
-        fillGame(*ctx->sides, game);
-        state.ResumeTiming();
-        season::PostingContext pc{ctx->league, *ctx->sides, game, ctx->era, ctx->dice};
-        const auto out = season::PostFinishedGame(pc);
-        benchmark::DoNotOptimize(out.PlayedGameCount);
-        if (!out.posted) state.SkipWithError(out.message.c_str());
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_PostGame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-
 // Bytes this process has read and written through system calls so far ("rchar", "wchar").
 struct IoBytes {
     long long read = 0, written = 0;
@@ -109,6 +74,67 @@ IoBytes ioBytes() {
     }
     return io;
 }
+
+void BM_PostGame(benchmark::State& state) {
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureOptions options;
+    options.gamesPerPair = 0;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 32, 26, options);
+    auto ctx = pelvane::test::MakeLoadContext(&fx);
+    loadLeagueGameSides(*ctx);
+    core::GameRecord earlier;
+    earlier.raw.assign(core::GameRecord::kLength, 0);
+    earlier.Status = "P";
+    earlier.VisitorTeam = 1;
+    earlier.HomeTeam = 2;
+    const auto before = static_cast<std::size_t>(state.range(0));
+    season::FinishedGame game;
+    // What the posting reads and writes, without the set-up's saves: each posting's bytes are
+    // counted from just before it to the next round's pause, less the reading of the counts.
+    const IoBytes first = ioBytes(), second = ioBytes();
+    const IoBytes counting{second.read - first.read, second.written - first.written};
+    IoBytes posted, start;
+    long long postings = 0;
+    bool uncounted = false;  // a posting ran since the last count
+    const auto countPosting = [&] {
+        if (!uncounted) return;
+        uncounted = false;
+        const IoBytes end = ioBytes();
+        posted.read += end.read - start.read - counting.read;
+        posted.written += end.written - start.written - counting.written;
+        ++postings;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        countPosting();
+        // A season's list grows with room to spare; a list exactly full would be copied whole
+        // by the posting's append and measure the set-up, not the posting.
+        ctx->league.PlayedGames.assign(before, earlier);
+        ctx->league.PlayedGames.reserve(before + 1);
+        // A save keeps any record past the list: the last posting's game is removed first, or
+        // the file would grow by a game each round and the posting would read it back whole.
+        std::filesystem::remove(fx.folder / core::kScoresFileName);
+        core::SaveScores(fx.folder, ctx->league.PlayedGames);
+        fillGame(*ctx->sides, game);
+        start = ioBytes();
+        state.ResumeTiming();
+        season::PostingContext pc{ctx->league, *ctx->sides, game, ctx->era, ctx->dice};
+        const auto out = season::PostFinishedGame(pc);
+        benchmark::DoNotOptimize(out.PlayedGameCount);
+        if (!out.posted) state.SkipWithError(out.message.c_str());
+        uncounted = true;
+    }
+    countPosting();
+    // A posting's cost stands beside the games the file held before it: the bytes read and
+    // written stay the same however many that is.
+    state.counters["played_games"] = static_cast<double>(before);
+    if (postings > 0) {
+        state.counters["read_B"] = static_cast<double>(posted.read) / static_cast<double>(postings);
+        state.counters["written_B"] = static_cast<double>(posted.written) / static_cast<double>(postings);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PostGame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Games posted one after another, as a run of autoplay posts them: the bytes read and written
 // by the first posting of the run and, on average, by each posting after it.

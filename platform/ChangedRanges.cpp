@@ -62,26 +62,26 @@ std::size_t nextDifference(const std::uint8_t* b, const std::uint8_t* a, std::si
     return limit;
 }
 
-// The changed runs of [from, to), both images holding those bytes, added to `ranges` with the
-// same joining as one walk over the whole images: a run closer than the gap to the last one
-// found joins it, so walks over separate spans give what one walk over their union gives when
+// The changed runs of two runs of `size` bytes, `at` their place in the file, added to `ranges`
+// with the same joining as one walk over the whole images: a run closer than the gap to the last
+// one found joins it, so walks over separate spans give what one walk over their union gives when
 // the bytes between the spans agree.
-void addChangedRanges(const std::uint8_t* b, const std::uint8_t* a, std::size_t from, std::size_t to,
+void addChangedRanges(const std::uint8_t* b, const std::uint8_t* a, std::size_t size, std::uint64_t at,
                       Ranges& ranges) {
-    for (std::size_t i = nextDifference(b, a, from, to); i < to; i = nextDifference(b, a, i, to)) {
+    for (std::size_t i = nextDifference(b, a, 0, size); i < size; i = nextDifference(b, a, i, size)) {
         const std::size_t begin = i;
         std::size_t end = i + 1;
         // The run goes on while the next difference is closer than the gap to its end.
         for (;;) {
-            const std::size_t limit = std::min<std::size_t>(to, end + kJoinGap);
+            const std::size_t limit = std::min<std::size_t>(size, end + kJoinGap);
             const std::size_t next = nextDifference(b, a, end, limit);
             if (next == limit) break;
             end = next + 1;
         }
-        if (!ranges.empty() && begin - ranges.back().second < kJoinGap)
-            ranges.back().second = end;
+        if (!ranges.empty() && at + begin - ranges.back().second < kJoinGap)
+            ranges.back().second = at + end;
         else
-            ranges.emplace_back(begin, end);
+            ranges.emplace_back(at + begin, at + end);
         i = end;
     }
 }
@@ -92,13 +92,8 @@ Ranges ChangedRanges(const std::uint8_t* b, std::size_t beforeSize, const std::u
                      std::size_t afterSize) {
     Ranges ranges;
     const std::size_t common = std::min(beforeSize, afterSize);
-    addChangedRanges(b, a, 0, common, ranges);
-    if (afterSize > common) {
-        if (!ranges.empty() && common - ranges.back().second < kJoinGap)
-            ranges.back().second = afterSize;
-        else
-            ranges.emplace_back(common, afterSize);
-    }
+    addChangedRanges(b, a, common, 0, ranges);
+    AddGrownRange(common, afterSize, ranges);
     return ranges;
 }
 
@@ -114,12 +109,26 @@ Ranges ChangedRangesWithin(const Bytes& before, const Bytes& after, Ranges spans
             to = std::max(to, end);
             continue;
         }
-        if (to > from) addChangedRanges(before.data(), after.data(), from, to, ranges);
+        if (to > from) addChangedRanges(before.data() + from, after.data() + from, to - from, from, ranges);
         from = begin;
         to = end;
     }
-    if (to > from) addChangedRanges(before.data(), after.data(), from, to, ranges);
+    if (to > from) addChangedRanges(before.data() + from, after.data() + from, to - from, from, ranges);
     return ranges;
+}
+
+void AddChangedRanges(const std::uint8_t* before, const std::uint8_t* after, std::size_t size,
+                      std::uint64_t at, std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges) {
+    addChangedRanges(before, after, size, at, ranges);
+}
+
+void AddGrownRange(std::uint64_t from, std::uint64_t to,
+                   std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges) {
+    if (from >= to) return;
+    if (!ranges.empty() && from - ranges.back().second < kJoinGap)
+        ranges.back().second = to;
+    else
+        ranges.emplace_back(from, to);
 }
 
 }  // namespace platform

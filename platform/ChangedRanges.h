@@ -24,6 +24,17 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRanges(const std::ui
 std::vector<std::pair<std::uint64_t, std::uint64_t>> ChangedRangesWithin(
     const Bytes& before, const Bytes& after, std::vector<std::pair<std::uint64_t, std::uint64_t>> spans);
 
+// The changed ranges of two runs of `size` bytes that stand at `at` in their files, added to
+// `ranges` (sorted, ending before `at`) as one walk over the whole images adds them: a run closer
+// than the join gap to the last range joins it. A store that keeps the old bytes of the spans it
+// changed walks those alone.
+void AddChangedRanges(const std::uint8_t* before, const std::uint8_t* after, std::size_t size,
+                      std::uint64_t at, std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges);
+// The bytes [from, to) a file grew by, added to `ranges` (sorted, ending at `from` or before) as a
+// changed range, joined to the last one as above.
+void AddGrownRange(std::uint64_t from, std::uint64_t to,
+                   std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges);
+
 // CRC-32 (the one of zip files) of a run of bytes.
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
 

@@ -1,9 +1,12 @@
 #include "platform/FolderStore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include <utility>
 
 #include "platform/FolderJournal.h"
+#include "platform/OldBytes.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/TempFiles.h"
@@ -31,20 +35,21 @@ struct FolderStore::Folder {
 
 struct FolderStore::Entry {
     fs::path path;        // the file, spelled as on disk (or as it is made)
-    bool loaded = false;  // image holds the file (or its absence)
+    bool loaded = false;  // image holds the file (or its absence), whole or from `base` on
     bool exists = false;  // the file is there in the store's view
     bool onDisk = false;  // the file is there on disk
+    // The file's bytes from `base` to its end. A file first written at or near its end (the
+    // played games, the ticker, the highlights, each appended to after every game) is held from
+    // there on: the bytes before `base` stand on disk as the store found them, unchanged, and are
+    // read only should anything read them.
+    std::uint64_t base = 0;
     Bytes image;
     bool changed = false;  // changed since the last commit
-    // The file as on disk, kept from the first change on and brought up to date at each commit,
-    // so that a file changed after every game is not copied whole for every commit.
-    Bytes disk;
-    bool diskKept = false;
-    // While changed: every span [begin, end) a change since the last commit may have touched,
-    // so the commit looks for changed bytes there only. Too many, and the whole file is looked
-    // through (`spansWhole`).
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
-    bool spansWhole = false;
+    // The file's length on disk as the last commit left it (0 when it is not there), and the old
+    // bytes of every byte changed since: what the commit compares with and what undoes it.
+    std::uint64_t diskLength = 0;
+    OldBytes old;
+    std::uint64_t length() const { return base + image.size(); }
     std::uint64_t stamp = 0;     // new whenever the image is read or changes
     std::shared_ptr<void> kept;  // a decoded form of the image as it was at keptStamp
     const void* keptKind = nullptr;
@@ -83,9 +88,6 @@ std::atomic<int> liveCount{0};
 
 std::atomic<std::uint64_t> nextStamp{1};
 
-// Past this many changes of a file since the last commit, the commit looks through it whole.
-constexpr std::size_t kMostSpans = 4096;
-
 // The run of two images of `size` bytes from their first to one past their last differing byte;
 // {size, size} when they agree. Each end is walked only as far as its first difference, so a
 // record written back with a change near each end costs about nothing.
@@ -105,6 +107,29 @@ std::pair<std::size_t, std::size_t> differingRun(const std::uint8_t* a, const st
     while (a[end - 1] == b[end - 1]) --end;  // stops past `first` at the latest, which differs
     return {first, end};
 }
+
+// Bytes [offset, offset + size) of a file on disk, never through a store; throws FileError naming
+// the file when they cannot all be read.
+void readDiskBytes(const fs::path& file, std::uint64_t offset, std::uint8_t* out, std::size_t size) {
+    if (size == 0) return;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError(file, "cannot be opened for reading: " + systemReason(errno));
+    std::size_t done = 0;
+    int failure = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failure = errno;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (failure != 0) throw FileError(file, "could not be read: " + systemReason(failure));
+    if (done < size) throw FileError(file, "could not be read completely");
+}
+
+// A file first used no further than this from its end is held from there on, not read whole.
+constexpr std::uint64_t kMostHeldTail = 64 * 1024;
 
 // Past this many bytes of files held, a commit lets them all go.
 constexpr std::size_t kMostHeldBytes = std::size_t{64} << 20;
@@ -151,7 +176,7 @@ std::string fileNameOf(const fs::path& file) {
 
 }  // namespace
 
-FolderStore::FolderStore(fs::path folder, std::string_view outsideFileName) : folder_(std::move(folder)) {
+FolderStore::FolderStore(fs::path folder, const fs::path& outsideFile) : folder_(std::move(folder)) {
     switch (lock_.acquire(folder_)) {
         case FolderLock::Outcome::InUse:
             throw FileError(folder_, "is in use by another Pelvane Hockey program; nothing was changed");
@@ -161,7 +186,7 @@ FolderStore::FolderStore(fs::path folder, std::string_view outsideFileName) : fo
         case FolderLock::Outcome::Held:
             break;
     }
-    RecoverJournal(folder_, nullptr, outsideFileName);
+    RecoverJournal(folder_, nullptr, outsideFile);
     // The folder's files are served from here on: a view of its own, whatever the journal left.
     NoteFileChange();
     folders_[keyOf(folder_)] = std::make_unique<Folder>(Folder{folder_, false, {}});
@@ -263,18 +288,53 @@ void FolderStore::load(Entry& e, std::uintmax_t maxBytes) {
         bool existed = false;
         e.image = readDiskFile(e.path, &existed, maxBytes);
         e.exists = e.onDisk = existed;
+        e.base = 0;
+        e.diskLength = e.image.size();
         e.loaded = true;
         e.stamp = nextStamp++;
     }
-    if (e.exists && e.image.size() > maxBytes)
-        throw FileError(e.path, "is " + std::to_string(e.image.size()) +
+    if (e.exists && e.length() > maxBytes)
+        throw FileError(e.path, "is " + std::to_string(e.length()) +
                                     " bytes long; a file of its kind holds at most " +
                                     std::to_string(maxBytes) + " bytes");
+    if (e.base > 0) {
+        // The bytes before the view are as the store found them on disk; what the store shows
+        // is the same file, so a decoded form kept of it stands.
+        Bytes whole;
+        whole.reserve(static_cast<std::size_t>(e.length()));
+        whole.resize(static_cast<std::size_t>(e.base));
+        readDiskBytes(e.path, 0, whole.data(), whole.size());
+        whole.insert(whole.end(), e.image.begin(), e.image.end());
+        e.image = std::move(whole);
+        e.base = 0;
+    }
+}
+
+void FolderStore::holdFrom(Entry& e, std::uint64_t offset) {
+    if (e.loaded) {
+        if (offset < e.base) load(e, kDefaultReadLimit);
+        return;
+    }
+    const std::optional<std::uintmax_t> length = diskFileLength(e.path);
+    // Only a file used near its end is held from there: one written in its middle is mostly
+    // used whole (a team's records), and would be read again for the bytes before.
+    if (!length || *length - std::min<std::uint64_t>(offset, *length) > kMostHeldTail) {
+        load(e, kDefaultReadLimit);
+        return;
+    }
+    e.exists = e.onDisk = true;
+    e.diskLength = *length;
+    // From a whole word: the old bytes are kept by the word.
+    e.base = std::min<std::uint64_t>(offset, e.diskLength) / OldBytes::kWord * OldBytes::kWord;
+    e.image.assign(static_cast<std::size_t>(e.diskLength - e.base), 0);
+    readDiskBytes(e.path, e.base, e.image.data(), e.image.size());
+    e.loaded = true;
+    e.stamp = nextStamp++;
 }
 
 std::optional<std::uintmax_t> FolderStore::length(const fs::path& file) {
     Entry& e = entryOf(file);
-    if (e.loaded) return e.exists ? std::optional<std::uintmax_t>(e.image.size()) : std::nullopt;
+    if (e.loaded) return e.exists ? std::optional<std::uintmax_t>(e.length()) : std::nullopt;
     return diskFileLength(e.path);
 }
 
@@ -294,38 +354,31 @@ std::size_t FolderStore::readAt(const fs::path& file, std::uintmax_t offset, std
 
 void FolderStore::readSlices(const fs::path& file, FileSlice* slices, std::size_t count) {
     Entry& e = entryOf(file);
-    load(e, kDefaultReadLimit);
+    std::uint64_t lowest = UINT64_MAX;
+    for (std::size_t i = 0; i < count; ++i) lowest = std::min<std::uint64_t>(lowest, slices[i].offset);
+    holdFrom(e, lowest);
+    const std::uint64_t length = e.length();
     for (std::size_t i = 0; i < count; ++i) {
         FileSlice& s = slices[i];
         s.got = 0;
-        if (!e.exists || s.offset >= e.image.size()) continue;
-        s.got = static_cast<std::size_t>(std::min<std::uintmax_t>(s.size, e.image.size() - s.offset));
-        std::memcpy(s.out, e.image.data() + s.offset, s.got);
+        if (!e.exists || s.offset >= length) continue;
+        s.got = static_cast<std::size_t>(std::min<std::uintmax_t>(s.size, length - s.offset));
+        std::memcpy(s.out, e.image.data() + (s.offset - e.base), s.got);
     }
 }
 
-// Keeps what bytes [offset, offset + size) and the length held before a change: for the
-// transaction's undo, and the first change since the last commit keeps the file as on disk.
+// Keeps what bytes [offset, offset + size) and the length held before a change (the entry holds
+// them): for the transaction's undo, and the bytes the disk holds there for the commit.
 void FolderStore::change(Entry& e, std::uint64_t offset, std::uint64_t size,
                          const std::vector<std::pair<std::uint64_t, std::uint64_t>>* exact) {
-    load(e, kDefaultReadLimit);
     e.stamp = nextStamp++;
-    if (!e.changed) {
-        if (!e.diskKept) e.disk = e.image;
-        e.diskKept = true;
-        e.changed = true;
-        e.spans.clear();
-        e.spansWhole = false;
-    }
-    if (!e.spansWhole) {
-        const std::size_t adding = exact != nullptr ? exact->size() : 1;
-        if (e.spans.size() + adding > kMostSpans)
-            e.spansWhole = true;
-        else if (exact != nullptr)
-            e.spans.insert(e.spans.end(), exact->begin(), exact->end());
-        else
-            e.spans.emplace_back(offset, offset + size);
-    }
+    e.changed = true;
+    const std::uint64_t length = e.length();
+    if (exact != nullptr)
+        for (const auto& [begin, end] : *exact)
+            e.old.keep(begin, end, e.image.data(), e.base, length, e.diskLength);
+    else
+        e.old.keep(offset, offset + size, e.image.data(), e.base, length, e.diskLength);
     if (!anyChange_) {
         anyChange_ = true;
         groupStart_ = std::chrono::steady_clock::now();
@@ -334,12 +387,12 @@ void FolderStore::change(Entry& e, std::uint64_t offset, std::uint64_t size,
     Undo u;
     u.entry = &e;
     u.existed = e.exists;
-    u.length = e.image.size();
-    u.offset = std::min<std::uint64_t>(offset, e.image.size());
-    const std::uint64_t end = std::min<std::uint64_t>(offset + size, e.image.size());
+    u.length = length;
+    u.offset = std::min<std::uint64_t>(offset, length);
+    const std::uint64_t end = std::min<std::uint64_t>(offset + size, length);
     if (end > u.offset)
-        u.bytes.assign(e.image.begin() + static_cast<std::ptrdiff_t>(u.offset),
-                       e.image.begin() + static_cast<std::ptrdiff_t>(end));
+        u.bytes.assign(e.image.begin() + static_cast<std::ptrdiff_t>(u.offset - e.base),
+                       e.image.begin() + static_cast<std::ptrdiff_t>(end - e.base));
     undo_.push_back(std::move(u));
 }
 
@@ -372,6 +425,8 @@ bool FolderStore::beginReplace(Entry& e, const std::uint8_t* data, std::size_t s
         // not looked for on a disk the commit on its way is busy writing.
         e.loaded = true;
         e.exists = e.onDisk = false;
+        e.base = e.diskLength = 0;
+        e.image.clear();
         e.stamp = nextStamp++;
     }
     load(e, kDefaultReadLimit);
@@ -418,24 +473,26 @@ void FolderStore::replace(const fs::path& file, Bytes&& bytes) {
 void FolderStore::writeAt(const fs::path& file, std::uintmax_t offset, const std::uint8_t* data,
                           std::size_t size) {
     Entry& e = entryOf(file);
-    load(e, kDefaultReadLimit);
+    // A record added at the end does not read the records before it.
+    holdFrom(e, offset);
     // Bytes written as they already stand change nothing: the file is not taken as changed, so
-    // a commit neither keeps a copy of it nor looks through it for changes. After a game the
+    // a commit neither keeps its old bytes nor looks through it for changes. After a game the
     // teams' plans and sounds are written back mostly as they were.
-    if (e.exists && offset + size <= e.image.size()) {
-        if (size == 0 || std::memcmp(e.image.data() + offset, data, size) == 0) return;
+    if (e.exists && offset + size <= e.length()) {
+        std::uint8_t* at = e.image.data() + (offset - e.base);
+        if (size == 0 || std::memcmp(at, data, size) == 0) return;
         // Of a record written back with a few bytes changed (a plan of 32 KB, a player's record)
         // only the run from its first to its last changed byte is taken as changed: the undo
-        // keeps those bytes alone and the commit looks through them alone.
-        const auto [first, end] = differingRun(e.image.data() + offset, data, size);
+        // and the commit keep those bytes alone, and the commit looks through them alone.
+        const auto [first, end] = differingRun(at, data, size);
         change(e, offset + first, end - first);
-        std::memcpy(e.image.data() + offset + first, data + first, end - first);
+        std::memcpy(at + first, data + first, end - first);
         markWritten(e);
         return;
     }
     change(e, offset, size);
-    if (e.image.size() < offset + size) e.image.resize(static_cast<std::size_t>(offset + size), 0);
-    if (size > 0) std::memcpy(e.image.data() + offset, data, size);
+    if (e.length() < offset + size) e.image.resize(static_cast<std::size_t>(offset + size - e.base), 0);
+    if (size > 0) std::memcpy(e.image.data() + (offset - e.base), data, size);
     markWritten(e);
 }
 
@@ -452,7 +509,7 @@ void FolderStore::remove(const fs::path& file) {
 
 void FolderStore::touch(const fs::path& file) {
     Entry& e = entryOf(file);
-    load(e, kDefaultReadLimit);
+    holdFrom(e, UINT64_MAX);
     if (e.exists) return;
     change(e, 0, 0);
     markWritten(e);
@@ -466,7 +523,8 @@ std::shared_ptr<void> FolderStore::keptValue(const fs::path& file, const void* k
 
 void FolderStore::keepValue(const fs::path& file, const void* kind, std::shared_ptr<void> value) {
     Entry& e = entryOf(file);
-    load(e, kDefaultReadLimit);
+    // Its stamp is what counts, not its bytes: none is read for it.
+    holdFrom(e, UINT64_MAX);
     e.kept = std::move(value);
     e.keptKind = kind;
     e.keptStamp = e.stamp;
@@ -490,8 +548,10 @@ void FolderStore::rollback(std::size_t mark) {
         undo_.pop_back();
         Entry& e = *u.entry;
         e.stamp = nextStamp++;
-        e.image.resize(static_cast<std::size_t>(u.length), 0);
-        std::copy(u.bytes.begin(), u.bytes.end(), e.image.begin() + static_cast<std::ptrdiff_t>(u.offset));
+        // The view starts where it did at the change, or before.
+        e.image.resize(static_cast<std::size_t>(u.length - e.base), 0);
+        std::copy(u.bytes.begin(), u.bytes.end(),
+                  e.image.begin() + static_cast<std::ptrdiff_t>(u.offset - e.base));
         if (e.exists != u.existed) {
             auto& names = folderOf(e.path).names;
             const std::string lower = asciiLower(e.path.filename().string());
@@ -520,10 +580,14 @@ std::uint64_t FolderStore::transactionsSettled() const {
     return settled_;
 }
 
-void FolderStore::noteLost(const std::exception_ptr& failure) {
+void FolderStore::noteLost(const std::exception_ptr& failure, std::uint64_t through) {
     LostCommit lost{settled_ + 1, ended_, {}, {}};
     try {
         std::rethrow_exception(failure);
+    } catch (const JournalLeftBehind& e) {
+        lost.file = e.file();
+        lost.what = e.what();
+        if (e.madeWholeNext()) lost.keptThrough = through;
     } catch (const FileError& e) {
         lost.file = e.file();
         lost.what = e.what();
@@ -539,9 +603,13 @@ void FolderStore::forgetPending() {
     for (auto& [key, e] : entries_) {
         if (!e->changed) continue;
         e->stamp = nextStamp++;
-        e->image = std::move(e->disk);
-        e->disk.clear();
-        e->diskKept = false;
+        if (e->onDisk) {
+            e->image.resize(static_cast<std::size_t>(e->diskLength - e->base), 0);
+            e->old.restore(e->image.data(), e->base);
+        } else {
+            e->image.clear();
+        }
+        e->old.clear();
         e->exists = e->onDisk;
         e->changed = false;
     }
@@ -564,91 +632,52 @@ void FolderStore::commit() {
         settled_ = ended_;
         return;
     }
+    // The journal's pieces: each changed range's new bytes, then its old ones, range after range,
+    // then the old bytes past a cut file's new end. Only what the commit writes or may have to
+    // undo is copied: a posting changes a few thousand bytes of files of megabytes. A commit on
+    // its way takes them with it, for the images change again while it runs.
+    std::unique_ptr<Handed> handed = background_ ? std::make_unique<Handed>() : nullptr;
+    std::deque<Bytes> ownImages;
+    std::deque<Bytes>& images = handed ? handed->images : ownImages;
+    const Bytes& none = images.emplace_back();
     std::vector<JournalFile> files;
-    std::vector<Entry*> entryOfFile;            // beside `files`: the entry of each
-    std::vector<const std::string*> keyOfFile;  // and its key
     for (auto& [key, ep] : entries_) {
         Entry& e = *ep;
         if (!e.changed) continue;
         JournalFile f;
         f.path = e.path;
-        f.newImage = &e.image;
-        f.oldImage = &e.disk;
+        f.newImage = f.oldImage = &none;
         if (e.exists && !e.onDisk) {
             f.change = JournalFile::Change::Create;
+            // A new whole file is not kept by the store after its commit: a commit on its way
+            // takes its image over.
+            f.newImage = handed ? &images.emplace_back(std::move(e.image)) : &e.image;
         } else if (!e.exists && e.onDisk) {
             f.change = JournalFile::Change::Remove;
         } else if (e.exists && e.onDisk) {
-            // Every byte that differs lies in a span of a change; a change of the length also
-            // moved bytes no span names (a grown file's gap is filled).
-            f.ranges = !e.spansWhole && e.disk.size() == e.image.size()
-                           ? ChangedRangesWithin(e.disk, e.image, e.spans)
-                           : ChangedRanges(e.disk, e.image);
-            if (f.ranges.empty() && e.disk.size() == e.image.size()) continue;
+            const std::uint64_t length = e.length();
+            f.ranges = e.old.changedRanges(e.image.data(), e.base, length, e.diskLength);
+            if (f.ranges.empty() && e.diskLength == length) continue;
+            const Bytes& pieces =
+                images.emplace_back(e.old.pieces(f.ranges, e.image.data(), e.base, length, e.diskLength));
+            f.newLength = length;
+            f.oldLength = e.diskLength;
+            f.pieces = &pieces;
+            f.newImage = f.oldImage = nullptr;
         } else {
             continue;
         }
-        entryOfFile.push_back(&e);
-        keyOfFile.push_back(&key);
+        if (handed) handed->keys.insert(key);
         files.push_back(std::move(f));
     }
-    std::unique_ptr<Handed> handed;
-    if (background_ && !files.empty()) {
-        // The commit takes its own copy of what it writes: the images change again while it
-        // runs. A new whole file is not kept by the store after its commit, so its image moves.
-        handed = std::make_unique<Handed>();
-        const Bytes& none = handed->images.emplace_back();
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            JournalFile& f = files[i];
-            Entry& e = *entryOfFile[i];
-            handed->keys.insert(*keyOfFile[i]);
-            switch (f.change) {
-                case JournalFile::Change::Create:
-                    f.newImage = &handed->images.emplace_back(std::move(e.image));
-                    f.oldImage = &none;
-                    break;
-                case JournalFile::Change::Remove:
-                    f.newImage = f.oldImage = &none;
-                    break;
-                case JournalFile::Change::Ranges: {
-                    // Only what the commit writes or may have to undo is copied: a posting changes
-                    // a few thousand bytes of files of megabytes.
-                    const Bytes& now = e.image;
-                    const Bytes& before = e.disk;
-                    std::size_t total = before.size() > now.size() ? before.size() - now.size() : 0;
-                    for (const auto& [begin, end] : f.ranges)
-                        total +=
-                            static_cast<std::size_t>(end - begin) +
-                            (begin < before.size() ? static_cast<std::size_t>(
-                                                         std::min<std::uint64_t>(end, before.size()) - begin)
-                                                   : 0);
-                    Bytes& pieces = handed->images.emplace_back();
-                    pieces.reserve(total);
-                    for (const auto& [begin, end] : f.ranges) {
-                        pieces.insert(pieces.end(), now.begin() + static_cast<std::ptrdiff_t>(begin),
-                                      now.begin() + static_cast<std::ptrdiff_t>(end));
-                        if (begin < before.size())
-                            pieces.insert(pieces.end(), before.begin() + static_cast<std::ptrdiff_t>(begin),
-                                          before.begin() + static_cast<std::ptrdiff_t>(
-                                                               std::min<std::uint64_t>(end, before.size())));
-                    }
-                    if (before.size() > now.size())
-                        pieces.insert(pieces.end(), before.begin() + static_cast<std::ptrdiff_t>(now.size()),
-                                      before.end());
-                    f.newLength = now.size();
-                    f.oldLength = before.size();
-                    f.pieces = &pieces;
-                    f.newImage = f.oldImage = nullptr;
-                    break;
-                }
-            }
-        }
-    } else if (!files.empty()) {
+    if (files.empty()) {
+        handed.reset();
+    } else if (!handed) {
         try {
             CommitJournal(folder_, files);
         } catch (const FileError&) {
             forgetPending();
-            noteLost(std::current_exception());
+            noteLost(std::current_exception(), ended_);
             throw;
         }
     }
@@ -656,24 +685,17 @@ void FolderStore::commit() {
         handed->through = ended_;
     else
         settled_ = ended_;
-    // The kept copies as the disk now holds the files (or will, once the commit on its way is
-    // done): the changed ranges written in.
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (files[i].change != JournalFile::Change::Ranges) continue;
-        Entry* e = entryOfFile[i];
-        e->disk.resize(e->image.size());
-        for (const auto& [begin, end] : files[i].ranges)
-            std::memcpy(e->disk.data() + begin, e->image.data() + begin,
-                        static_cast<std::size_t>(end - begin));
-    }
+    // The disk holds the files as the store shows them now (or will, once the commit on its way
+    // is done): the next changes keep their old bytes from here.
     std::size_t held = 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = *it->second;
         const bool created = e.changed && e.exists && !e.onDisk;
         if (e.changed) {
             e.onDisk = e.exists;
-            if (!e.exists) e.disk.clear();  // removed
-            e.spans.clear();
+            if (!e.exists) e.image.clear();  // removed
+            e.diskLength = e.exists ? e.length() : 0;
+            e.old.clear();
             e.changed = false;
         }
         // A new whole file (a box file, a film) is not read again by the postings: it is read
@@ -683,7 +705,7 @@ void FolderStore::commit() {
             it = entries_.erase(it);
             continue;
         }
-        held += e.image.size() + e.disk.size();
+        held += e.image.size() + e.old.size();
         ++it;
     }
     // Files read and kept beyond what a league holds (every box file of a season browsed during
@@ -708,9 +730,10 @@ void FolderStore::commit() {
 void FolderStore::joinHanded() {
     if (!handed_) return;
     if (handed_->thread.joinable()) handed_->thread.join();
-    if (handed_->failure)
+    if (handed_->failure) {
         handedFailure_ = handed_->failure;
-    else
+        handedFailureThrough_ = handed_->through;
+    } else
         settled_ = std::max(settled_, handed_->through);
     handed_.reset();
 }
@@ -721,7 +744,7 @@ void FolderStore::waitCommitted() {
     const std::exception_ptr failure = std::exchange(handedFailure_, nullptr);
     // The store's view took that commit as made, and every change since built on it.
     forgetAll();
-    noteLost(failure);
+    noteLost(failure, handedFailureThrough_);
     std::rethrow_exception(failure);
 }
 
@@ -741,10 +764,10 @@ void FolderStore::forgetAll() {
     anyChange_ = false;
 }
 
-FolderTransaction::FolderTransaction(const fs::path& folder, std::string_view outsideFileName) {
+FolderTransaction::FolderTransaction(const fs::path& folder, const fs::path& outsideFile) {
     store_ = FolderStore::serving(folder);
     if (store_ == nullptr) {
-        own_ = std::make_unique<FolderStore>(folder, outsideFileName);
+        own_ = std::make_unique<FolderStore>(folder, outsideFile);
         store_ = own_.get();
     }
     mark_ = store_->begin();

@@ -5,11 +5,12 @@
 // While a FolderStore lives, the platform's file routines (readWholeFile, RecordFile,
 // writeFileAtomic, writeFileAt, removeFile, findInFolder, FileSlices) serve the files directly
 // inside the folders it covers from memory: a file is read from disk once, when it is first
-// used, and a change is made in memory. Changes reach the disk through the folder's journal
-// (FolderJournal.h), a transaction's changes always together. A store may group transactions:
-// those ended within its interval of the group's first change are committed together, with one
-// journal and one flush, so a program killed or a power loss loses at most that interval's
-// transactions and never part of one.
+// used (a file first used near its end, as an append uses it, from there on only), and a change
+// is made in memory, keeping only the old bytes of what it changes. Changes reach the disk
+// through the folder's journal (FolderJournal.h), a transaction's changes always together. A
+// store may group transactions: those ended within its interval of the group's first change are
+// committed together, with one journal and one flush, so a program killed or a power loss loses
+// at most that interval's transactions and never part of one.
 //
 // A change made outside any transaction is one of its own. The store holds the folder's lock
 // (FolderLock) while it lives.
@@ -35,9 +36,9 @@ struct FileSlice;
 class FolderStore {
 public:
     // Opens the store of `folder`: takes the folder's lock, then makes whole or throws away what
-    // a journal left there (see RecoverJournal for `outsideFileName`, the one file of another
-    // folder its journal may name). Throws FileError naming the folder when another program holds it.
-    explicit FolderStore(std::filesystem::path folder, std::string_view outsideFileName = {});
+    // a journal left there (see RecoverJournal for `outsideFile`, the one file of another folder
+    // its journal may name). Throws FileError naming the folder when another program holds it.
+    explicit FolderStore(std::filesystem::path folder, const std::filesystem::path& outsideFile = {});
     // Commits what is still pending; a failure there has no one to tell, so an owner that can
     // tell the user commits first.
     ~FolderStore();
@@ -79,6 +80,10 @@ public:
         std::uint64_t first = 0, last = 0;  // the transactions lost; none when first > last
         std::filesystem::path file;         // the file that could not be written
         std::string what;                   // the failure, as thrown
+        // The lost transactions up to this one (from `first`) are made whole by the folder's next
+        // opening: the failed commit could not be taken back, and its journal stays whole
+        // (JournalLeftBehind). 0: none.
+        std::uint64_t keptThrough = 0;
     };
     std::uint64_t transactionsEnded() const { return ended_; }
     // Every transaction up to this one is on disk, or was lost with a commit that failed.
@@ -143,12 +148,16 @@ private:
     void keepValue(const std::filesystem::path& file, const void* kind, std::shared_ptr<void> value);
     Folder& folderOf(const std::filesystem::path& file);
     Entry& entryOf(const std::filesystem::path& file);
+    // Reads the file whole into its entry (the bytes before its view, when it holds one).
     void load(Entry& e, std::uintmax_t maxBytes);
+    // Makes the entry hold the file from `offset` on at least: a file not read yet is read from
+    // there (from its end, when `offset` lies past it), one held from further on is read whole.
+    void holdFrom(Entry& e, std::uint64_t offset);
     bool beginReplace(Entry& e, const std::uint8_t* data, std::size_t size);
     // The file's bytes were written: it exists and is listed under its name.
     void markWritten(Entry& e);
-    // Before bytes [offset, offset + size) change; `exact`, when given, names the ranges in it
-    // that do (a whole file written again mostly as it was).
+    // Before bytes [offset, offset + size) change (the entry holds them); `exact`, when given,
+    // names the ranges in it that do (a whole file written again mostly as it was).
     void change(Entry& e, std::uint64_t offset, std::uint64_t size,
                 const std::vector<std::pair<std::uint64_t, std::uint64_t>>* exact = nullptr);
     void afterChange();
@@ -158,8 +167,9 @@ private:
     void joinHanded();
     // The whole view let go: files are read from disk again when next used.
     void forgetAll();
-    // A commit failed with `failure`: every transaction not yet settled went with it.
-    void noteLost(const std::exception_ptr& failure);
+    // A commit of the transactions up to `through` failed with `failure`: every transaction not
+    // yet settled went with it.
+    void noteLost(const std::exception_ptr& failure, std::uint64_t through);
     // Every entry let go (their bytes with them).
     void dropEntries();
 
@@ -178,8 +188,9 @@ private:
     std::optional<std::chrono::milliseconds> idleAfter_;
     std::unique_ptr<Handed> handed_;  // the commit on its way, if any
     std::exception_ptr handedFailure_;
-    std::uint64_t ended_ = 0;    // transactions ended with commit()
-    std::uint64_t settled_ = 0;  // see transactionsSettled()
+    std::uint64_t handedFailureThrough_ = 0;  // the last transaction of the commit that failed
+    std::uint64_t ended_ = 0;                 // transactions ended with commit()
+    std::uint64_t settled_ = 0;               // see transactionsSettled()
     std::vector<LostCommit> lost_;
 };
 
@@ -188,9 +199,10 @@ private:
 class FolderTransaction {
 public:
     // Begins a transaction on the live store of `folder`; without one, a store of its own is
-    // opened (taking the folder's lock, `outsideFileName` as for FolderStore) and committed at this
+    // opened (taking the folder's lock, `outsideFile` as for FolderStore) and committed at this
     // transaction's end.
-    explicit FolderTransaction(const std::filesystem::path& folder, std::string_view outsideFileName = {});
+    explicit FolderTransaction(const std::filesystem::path& folder,
+                               const std::filesystem::path& outsideFile = {});
     ~FolderTransaction();
     FolderTransaction(const FolderTransaction&) = delete;
     FolderTransaction& operator=(const FolderTransaction&) = delete;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/league/LeagueRules.h"
+#include "core/records/DelimitedText.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -286,10 +287,8 @@ std::string RunStoppedText(const core::GameRecord& game, int left) {
         left == 1 ? "the other game asked for was left unplayed"
                   : "the other " + std::to_string(left) + " games asked for were left unplayed";
     if (game.CoachFlags[0] == "C" && game.CoachFlags[1] == "C")
-        return "A game watched play by play is played on its own: " + others +
-               ". Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" "
-               "in "
-               "Setup > Game Preferences to play them straight through.";
+        return "A game watched play by play was left before its end: " + others +
+               ". Press a Play button to play on.";
     return "A game with a human coach is played on its own: " + others + ". Press a Play button to play on.";
 }
 
@@ -341,14 +340,13 @@ std::vector<std::string> ReadHighlights(const std::filesystem::path& leagueFolde
     // Through the platform's reader, so a run's highlights not yet committed are read too.
     const platform::Bytes bytes =
         platform::readWholeFile(platform::findInFolder(leagueFolder, "HkHighlights.txt"));
-    std::istringstream in(platform::linesToCp1252(std::string(bytes.begin(), bytes.end())));
-    std::string line;
+    // One quoted field a line, a quote inside it doubled.
+    core::DelimitedReader in(platform::linesToCp1252(std::string(bytes.begin(), bytes.end())));
     constexpr std::size_t kMaxHighlights = 10000;
-    while (out.size() < kMaxHighlights && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
-            line = line.substr(1, line.size() - 2);
-        if (!line.empty()) out.push_back(line);
+    while (out.size() < kMaxHighlights && !in.atEnd()) {
+        const std::optional<std::string> line = in.next();
+        if (!line) break;
+        if (!line->empty()) out.push_back(*line);
     }
     std::reverse(out.begin(), out.end());
     return out;

@@ -1,5 +1,6 @@
 #include "season/GameFilmLookup.h"
 
+#include <algorithm>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -95,6 +96,32 @@ std::string LegacyFilmFileName(int currentGameIndex, int gameMonth, int gameDay,
                                const std::string& visitorName, const std::string& homeName) {
     return legacyFront(currentGameIndex, gameMonth, gameDay, seasonMonthNames) + legacyTeamPart(visitorName) +
            " @ " + legacyTeamPart(homeName) + ".flm";
+}
+
+GameFilmKey PlayedGameFilmKey(const core::GameRecord& played, const std::vector<core::GameRecord>& schedule,
+                              const core::TeamTable& teams) {
+    int index = 0;
+    for (std::size_t i = 0; i < schedule.size(); ++i) {
+        const core::GameRecord& s = schedule[i];
+        if (platform::TrimSpaces(s.Status) == "P" && s.Day == played.Day && s.Month == played.Month &&
+            s.VisitorTeam == played.VisitorTeam && s.HomeTeam == played.HomeTeam &&
+            s.VisitorScore == played.VisitorScore && s.HomeScore == played.HomeScore)
+            index = static_cast<int>(i) + 1;
+    }
+    const auto cityOf = [&teams](int team) {
+        return team >= 1 && static_cast<std::size_t>(team) < teams.size()
+                   ? platform::TrimSpaces(teams[static_cast<std::size_t>(team)].City)
+                   : std::string();
+    };
+    int visitorScore = played.VisitorScore;
+    int homeScore = played.HomeScore;
+    if (played.OvertimeKind == 2) visitorScore = homeScore = std::min(visitorScore, homeScore);
+    // Season months count from September.
+    const int month = played.Month;
+    const int seasonMonth = month >= 1 && month <= 8 ? month + 4 : month - 8;
+    return {
+        index,    seasonMonth, played.Day, cityOf(played.VisitorTeam), visitorScore, cityOf(played.HomeTeam),
+        homeScore};
 }
 
 FoundGameFilm FindGameFilm(const fs::path& leagueFolder, const GameFilmKey& key,

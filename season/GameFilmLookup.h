@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/records/GameRecord.h"
+#include "core/records/TeamRecord.h"
 #include "core/settings/PhraseTable.h"
 
 namespace season {
@@ -22,6 +25,14 @@ struct GameFilmKey {
     std::string HomeName;
     int HomeScore = 0;
 };
+
+// The key posting named a played game's film with, from the game's record in "SCORES": its place
+// among the schedule's played ("P") games of the same day, teams and score (the last such; 0 for
+// none), the season month, the teams' names now and the score as the game ended on the ice. A
+// game decided in a shootout is kept with the shootout's winner one goal up, but its film is
+// named before that goal is added, with the level score.
+GameFilmKey PlayedGameFilmKey(const core::GameRecord& played, const std::vector<core::GameRecord>& schedule,
+                              const core::TeamTable& teams);
 
 // The older film name: the game index right-aligned in four, the date, "<visitor> @ <home>.flm".
 std::string LegacyFilmFileName(int currentGameIndex, int gameMonth, int gameDay,

@@ -209,7 +209,10 @@ void postPlayers(core::League& league, core::GameSides& sides, FinishedGame& g, 
         } else if (winner == 0) {
             if (slot == at(g.TieGoalieSlots, s)) addTo(season.Ties, 1);
         } else if (slot == g.LosingGoalieSlot) {
-            if (overtimeLossPoint == 1 && g.OvertimeLossFlag)
+            // The losing goalie takes his team's result, so the goalies' decisions add up to the
+            // team's record: a game lost in a shootout is an overtime loss whatever the rule says,
+            // one lost in overtime only when the rule gives a point for it.
+            if (shootoutHeld(g) || (overtimeLossPoint == 1 && g.OvertimeLossFlag))
                 addTo(season.OvertimeLosses, 1);
             else
                 addTo(season.Losses, 1);

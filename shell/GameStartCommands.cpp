@@ -682,6 +682,9 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     f.GameScreenOpened = 1;
     f.StartingLineupsShown = 1;
     guard.keepIf(ctx.windows.ShowGameScreen());
+    // The resumed game was posted as its schedule game, or left unfinished: the next game
+    // started is no schedule game unless its own start makes it one.
+    f.ScheduledGame = "N";
 }
 
 }  // namespace shell

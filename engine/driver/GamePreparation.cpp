@@ -325,6 +325,11 @@ void PrepareGameFromLeague(GameContext& ctx) {
     g.start.GameEnded = false;
     g.modes.ManualEntry = (rules.AllowManualEntry != 0 && rules.ManualEntryOnAtStart != 0) ? 1 : 0;
     g.modes.FastMode = 0;
+    // A zoom belongs to the game it was set in: one left running, or waiting at its stop when
+    // that game was closed, would stop the new game at once (a game nobody watches then never
+    // ends). The start sets the new game's own zoom after this.
+    g.modes.ZoomTarget = Word::None;
+    g.modes.ZoomReached = false;
 
     rankSpecialTeams(ctx);
 
@@ -356,6 +361,17 @@ void PrepareGameFromLeague(GameContext& ctx) {
     calibrate(ctx);
 }
 
+void SetBenchOptions(Game& g, const core::RulesRecord& rules) {
+    g.tactics.ChangesApplyThisShiftOnly = {0, 1, 1};
+    const int atFaceoffs = rules.AutoLineFaceoffs != 0 ? 1 : 0;
+    g.tactics.AutoLinesAtFaceoffs = {0, atFaceoffs, atFaceoffs};
+    g.tactics.AutoLinesAlways = {0, 0, 0};
+    if (rules.AutoLines != 0) {
+        g.tactics.AutoLinesAlways = {0, 1, 1};
+        g.tactics.AutoLinesAtFaceoffs = {0, 1, 1};
+    }
+}
+
 void PrepareGameSides(GameContext& ctx) {
     Game& g = ctx.game;
     core::RulesRecord& rules = ctx.rules();
@@ -374,18 +390,10 @@ void PrepareGameSides(GameContext& ctx) {
 
     g.ice.ChosenSlot = 0;
     g.clock.PlayTime = 0;
-    g.tactics.ChangesApplyThisShiftOnly = {0, 1, 1};
     g.flow.LineChangeNotePlay = 1;
     g.flow.Momentum = 0;
     g.box.DelayedPenaltyState = 0;
-
-    const int atFaceoffs = rules.AutoLineFaceoffs != 0 ? 1 : 0;
-    g.tactics.AutoLinesAtFaceoffs = {0, atFaceoffs, atFaceoffs};
-    g.tactics.AutoLinesAlways = {0, 0, 0};
-    if (rules.AutoLines != 0) {
-        g.tactics.AutoLinesAlways = {0, 1, 1};
-        g.tactics.AutoLinesAtFaceoffs = {0, 1, 1};
-    }
+    SetBenchOptions(g, rules);
 
     for (int side = 1; side <= core::kSideCount; ++side)
         for (int slot = 1; slot <= core::kSideSlots; ++slot) ctx.roster.ZeroPlayer(ctx, side, slot, 3);

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,10 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     PlayByPlay->setFocusPolicy(Qt::NoFocus);
     // A list of lines: the dashed line between plays runs to the edge, never wraps to a stub.
     PlayByPlay->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A change to the panel that is not the log's own leaves the log to be written on it whole.
+    connect(PlayByPlay->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!playLogWriting_) playLogOnPanel_ = false;
+    });
     // The line-change frame stands over the play-by-play, where the user looks between plays.
     // The two take the height the play-by-play alone took, decision or play, so neither the rink
     // above nor the row moves when the play calls come and go.
@@ -220,6 +225,7 @@ void GameWindow::keepLowerHalf(QWidget* pbpPanel) {
 
 std::optional<GameScreenModel> GameWindow::modelOf(const engine::Game& game) const {
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
+    in.extras.PlayBeingShown = BoardHeld();
     return BuildGameScreenModel(in);
 }
 
@@ -277,6 +283,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintGrids(*m);
     paintPlayByPlay();
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
+    in.extras.PlayBeingShown = BoardHeld();
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
     paintShootout(game);

@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "platform/Text.h"
 #include "platform/qt/RecordText.h"
@@ -26,12 +28,32 @@ bool PrintReportLines(QPrinter& printer, const std::string& reportKind, const st
                 printer.setDocName(platform::qt::fromRecordText(title));
                 break;
             }
+    // Lines are never wrapped: a report wider than the page (a player report runs to 176
+    // characters) turns the page, and when it is wider still the type is scaled to the width.
+    const auto widestLine = [&] {
+        QFont bold = font;
+        bold.setBold(true);
+        const QFontMetricsF metrics(bold, &printer);
+        double widest = 0;
+        for (const std::string& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(platform::qt::fromRecordText(" " + line)));
+        return widest;
+    };
+    const auto pageWidth = [&] { return printer.pageLayout().paintRectPixels(printer.resolution()).width(); };
+    double widest = widestLine();
+    if (widest > pageWidth() && printer.pageLayout().orientation() == QPageLayout::Portrait) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        widest = widestLine();
+    }
+    const double scale = widest > pageWidth() ? pageWidth() / widest : 1.0;
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error) *error = QStringLiteral("The printer could not be started.");
         return false;
     }
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    painter.scale(scale, scale);
+    QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    page.setHeight(page.height() / scale);
     const double lineHeight = QFontMetricsF(font, &printer).lineSpacing();
     double y = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -197,11 +197,13 @@ void ReportViewerWindow::SetupBoxScore2014() {
     ScoreGrid->setVisible(d.game.has_value());
     ScoreGrid->raise();
 
-    // The visible window onto the surface, and the section buttons under it.
+    // The visible window onto the surface, and the section buttons under it, above the status
+    // line while it shows.
     const int buttonHeight = twipsToPixels(kBoxButtonHeight);
     const int top = HeaderShape->y() + HeaderShape->height() + twipsToPixels(20);
+    const int bottom = StatusLabel->isHidden() ? height() : StatusLabel->y();
     BackgroundPicture->setGeometry(HeaderShape->x(), top, HeaderShape->width(),
-                                   height() - top - twipsToPixels(110) - buttonHeight);
+                                   bottom - top - twipsToPixels(110) - buttonHeight);
     BackgroundPicture->show();
     const auto captions = BoxSectionButtons(d.teams);
     const int buttonWidth = BackgroundPicture->width() / kBoxSectionCount;
@@ -216,7 +218,7 @@ void ReportViewerWindow::SetupBoxScore2014() {
         const bool on = i == chosen;
         paintColours(b, on ? platform::colours::Black : kBoxButtonBack,
                      on ? kBoxButtonBack : platform::colours::Black);
-        b->setGeometry(HeaderShape->x() + (i - 1) * buttonWidth, height() - buttonHeight - twipsToPixels(20),
+        b->setGeometry(HeaderShape->x() + (i - 1) * buttonWidth, bottom - buttonHeight - twipsToPixels(20),
                        buttonWidth, buttonHeight);
         b->show();
     }
@@ -304,6 +306,8 @@ void ReportViewerWindow::placeBoxSurface() {
 
 void ReportViewerWindow::onBoxClicked(int index) {
     if (index < 1 || index > kBoxSectionCount || !GraphicBoxShown) return;
+    // The status line told of the last step; the user has moved on, and the tabs go back down.
+    if (!StatusLabel->isHidden()) setStatus(QString());
     for (int i = 1; i <= kBoxSectionCount; ++i)
         paintColours(BoxButton[static_cast<std::size_t>(i)],
                      i == index ? platform::colours::Black : kBoxButtonBack,

@@ -500,6 +500,9 @@ void ReportViewerWindow::onArrowClicked(int k) {
     if (!opened) return;
     ReportKind = "BOX";
     BoxInfoMenu->setEnabled(context.BoxGame->HasInfo);
+    // Another game is shown: what the status line told was of the one before.
+    StatusLabel->clear();
+    StatusLabel->hide();
     loadReport();
     {
         const QSignalBlocker block(pageScroll);

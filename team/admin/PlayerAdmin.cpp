@@ -514,6 +514,24 @@ std::vector<ImportTeamLine> ImportTeamList(const fs::path& folder) {
     return lines;
 }
 
+bool IsOpenLeagueFolder(const core::TeamLoad& load, const fs::path& folder) {
+    std::error_code ec;
+    if (fs::equivalent(folder, load.league.LeagueFolder, ec)) return true;
+    // A folder that is not there (or cannot be looked at) is the open one only by its name.
+    const auto plain = [](const fs::path& f) {
+        fs::path p = f.lexically_normal();
+        return p.has_filename() ? p : p.parent_path();
+    };
+    return ec && plain(folder) == plain(load.league.LeagueFolder);
+}
+
+std::optional<std::string> ImportFolderRefusal(const core::TeamLoad& load, const fs::path& folder) {
+    if (!IsOpenLeagueFolder(load, folder)) return std::nullopt;
+    return "The players of " + folder.string() +
+           " are on this league's teams already: players are imported from another league. Choose the "
+           "folder of another league.";
+}
+
 std::vector<ImportPlayerLine> ImportPlayerList(const fs::path& folder, int team) {
     std::vector<ImportPlayerLine> lines;
     const fs::path file = platform::findInFolder(folder, "HKTEAMS");

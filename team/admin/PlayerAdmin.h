@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,13 @@ struct ImportTeamLine {
 };
 // The active teams of the league in `folder`, by name; the folder is only read.
 std::vector<ImportTeamLine> ImportTeamList(const std::filesystem::path& folder);
+// Players are imported from another league: the league open for roster work (`load`) lists no
+// teams to import from, since a player copied from his own league would play for two of its teams
+// at once. The message says so; nothing when `folder` is another folder.
+std::optional<std::string> ImportFolderRefusal(const core::TeamLoad& load,
+                                               const std::filesystem::path& folder);
+// Whether `folder` is the folder of the league open for roster work.
+bool IsOpenLeagueFolder(const core::TeamLoad& load, const std::filesystem::path& folder);
 // One player of that team, as the import's player list shows him.
 struct ImportPlayerLine {
     core::PlayerRecord player;

@@ -142,6 +142,11 @@ void DraftRoomWindow::buildWindow() {
     filters->addWidget(refreshButton, 2, 5);
     filters->addWidget(viewPrintButton, 2, 7);
     filters->addWidget(CSVCommand, 2, 9);
+    FilterRefusalLabel = new QLabel(filterFrame);
+    FilterRefusalLabel->setObjectName("FilterRefusalLabel");
+    FilterRefusalLabel->setTextFormat(Qt::PlainText);
+    FilterRefusalLabel->setStyleSheet("color: #c00000; font-weight: bold;");
+    filters->addWidget(FilterRefusalLabel, 3, 0, 1, 12);
     left->addWidget(filterFrame);
 
     HeaderGrid = new platform::qt::GridView(this);
@@ -262,6 +267,12 @@ void DraftRoomWindow::buildWindow() {
     connect(MinimumList, qOverload<int>(&QComboBox::activated), this, [this](int) { DisplayAgents(); });
     connect(SalaryCheck, &QCheckBox::clicked, this, [this] { DisplayAgents(); });
     connect(SearchText, &QLineEdit::textChanged, this, [this] { DisplayAgents(); });
+    // The year boxes take effect at the next rebuild; a year they do not take is named at once.
+    for (QLineEdit* year : {FirstYearText, LastYearText})
+        connect(year, &QLineEdit::textChanged, this, [this] {
+            FilterRefusalLabel->setText(
+                platform::qt::fromProgramText(team::draft::FilterRefusal(this->filters())));
+        });
     const std::array<std::pair<QLineEdit*, AgentFilterBox>, 6> boxes{
         {{MaxAgeText, AgentFilterBox::MaxAge},
          {MinGamesText, AgentFilterBox::MinGames},
@@ -300,10 +311,19 @@ team::draft::FreeAgentFilters DraftRoomWindow::filters() const {
 
 void DraftRoomWindow::filterBoxChanged(AgentFilterBox box, QLineEdit* edit, bool rebuild) {
     if (filling_) return;
-    team::draft::StoreAgentFilter(session_.program.Settings.SetupData, box,
-                                  platform::qt::toRecordText(edit->text()));
+    const std::string text = platform::qt::toRecordText(edit->text());
+    // A text the box does not take is named at once and neither kept nor applied: the list
+    // stays as the filters last taken built it.
+    if (const std::string refusal = team::draft::AgentFilterRefusal(box, text); !refusal.empty()) {
+        FilterRefusalLabel->setText(platform::qt::fromProgramText(refusal));
+        return;
+    }
+    team::draft::StoreAgentFilter(session_.program.Settings.SetupData, box, text);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
-    if (rebuild) DisplayAgents();
+    if (rebuild)
+        DisplayAgents();
+    else
+        FilterRefusalLabel->setText(platform::qt::fromProgramText(team::draft::FilterRefusal(filters())));
 }
 
 void DraftRoomWindow::loadDraftFiles() {
@@ -406,7 +426,10 @@ void DraftRoomWindow::DisplayAgents(bool forceRefresh) {
     const double ratio = InitialDraftW > 0 ? static_cast<double>(width()) / InitialDraftW : 1.0;
     const core::EraTable& era = session_.program.Era;
     const auto repair = [&era](core::PlayerRecord& p) { team::draft::SetSalaryForFreeAgent(p, era); };
-    if (!team::draft::DisplayAgents(Grid->grid(), players(), session_.league.Rules.LeagueRules, filters(),
+    const team::draft::FreeAgentFilters typed = filters();
+    FilterRefusalLabel->setText(platform::qt::fromProgramText(team::draft::FilterRefusal(typed)));
+    if (!team::draft::DisplayAgents(Grid->grid(), players(), session_.league.Rules.LeagueRules,
+                                    team::draft::TakenFilters(typed, session_.program.Settings.SetupData),
                                     ListState, forceRefresh, ratio, repair))
         return;
     State.files.DraftLogHeader.AgentDisplayChoice = 0;

@@ -58,8 +58,12 @@ PlayerImportDialog::PlayerImportDialog(core::TeamLoad& load, QWidget* parent) : 
     for (QPushButton* b : {SelectAllCommand, DeselectAllCommand, ImportCommand, ExitCommand})
         buttons->addWidget(b);
     top->addLayout(buttons);
-    connect(folderText, &QLineEdit::editingFinished, this,
-            [this] { onFolderChanged(fs::path(folderText->text().toStdString())); });
+    // Finished editing is told again when the focus leaves the box (a message shown for the folder
+    // takes it): a folder already browsed is not listed, nor refused, twice.
+    connect(folderText, &QLineEdit::editingFinished, this, [this] {
+        const fs::path typed(folderText->text().toStdString());
+        if (typed != browsed_) onFolderChanged(typed);
+    });
     connect(FolderList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { onFolderChanged(seasons_ / item->text().toStdString()); });
     connect(TEAMLIST, &QListWidget::currentRowChanged, this, [this](int row) { onTeamListClicked(row); });
@@ -75,7 +79,8 @@ void PlayerImportDialog::onActivated() {
     std::string name = team.City;
     name.resize(std::max<std::size_t>(20, name.size()), ' ');
     setWindowTitle(fromRecordText("Import A Player To " + name));
-    // The other leagues lie beside this one (the league's folder is kept with a trailing slash).
+    // The other leagues lie beside this one (the league's folder is kept with a trailing slash);
+    // the open league itself is not offered.
     FolderList->clear();
     fs::path league = load_.league.LeagueFolder;
     while (!league.has_filename() && league.has_relative_path()) league = league.parent_path();
@@ -83,21 +88,28 @@ void PlayerImportDialog::onActivated() {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(seasons_, ec))
-        if (entry.is_directory(ec)) names.push_back(entry.path().filename().string());
+        if (entry.is_directory(ec) && !IsOpenLeagueFolder(load_, entry.path()))
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     for (const auto& n : names) FolderList->addItem(platform::qt::fromProgramText(n));
     Imported = 0;
-    onFolderChanged(load_.league.LeagueFolder);
+    // The window opens on the folder of the leagues, with no team chosen yet.
+    onFolderChanged(seasons_);
 }
 
 void PlayerImportDialog::onFolderChanged(const fs::path& folder) {
     browsed_ = folder;
     folderText->setText(QFile::decodeName(folder.c_str()));
-    try {
-        Teams = ImportTeamList(folder);
-    } catch (const std::exception& e) {
-        Teams.clear();
-        platform::qt::dialogs().message(this, fromProgramText(e.what()));
+    Teams.clear();
+    if (const auto refusal = ImportFolderRefusal(load_, folder)) {
+        platform::qt::dialogs().message(this, fromProgramText(*refusal), "Import Players");
+    } else {
+        try {
+            Teams = ImportTeamList(folder);
+        } catch (const std::exception& e) {
+            Teams.clear();
+            platform::qt::dialogs().message(this, fromProgramText(e.what()));
+        }
     }
     TEAMLIST->blockSignals(true);
     TEAMLIST->clear();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -259,6 +260,96 @@ TEST(FolderStore, ACommitWritesEveryChangedByteWhereverTheGroupChangedIt) {
     platform::writeFileAt(players, 2600, Bytes(1, static_cast<std::uint8_t>(before[2600])));
     store.commit();
     EXPECT_EQ(diskText(players), before);
+}
+
+// A file first written at or near its end is held from there on, not read whole: what the store
+// shows, what a commit writes, and what a commit that fails before or after changing it in place
+// leaves, are the file's bytes all the same, whichever bytes before the written ones are read or
+// changed after, in the store's thread or in a commit on its way.
+TEST(FolderStore, AFileWrittenAtItsEndIsTheWholeFileInEveryView) {
+    std::string original(1000, ' ');
+    for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<char>('a' + i % 23);
+    original.replace(600, 24, "\xC5ldervoss, N\xF8rd <b>Al");
+    const std::string record = "Zo\xEB O'Brien, \"Jr\" & <i>" + std::string(170, '#');
+    // Each step is made on the file and on the text it should hold.
+    using Step = std::function<void(const fs::path&, std::string&)>;
+    const auto write = [](std::uintmax_t at, std::string text) -> Step {
+        return [at, text](const fs::path& file, std::string& model) {
+            platform::writeFileAt(file, at, bytesOf(text));
+            if (model.size() < at + text.size()) model.resize(at + text.size(), '\0');
+            model.replace(at, text.size(), text);
+        };
+    };
+    const auto readsAt = [](std::uintmax_t at, std::size_t size) -> Step {
+        return [at, size](const fs::path& file, std::string& model) {
+            std::string got(size, '?');
+            got.resize(platform::readFileAt(file, at, reinterpret_cast<std::uint8_t*>(got.data()), size));
+            EXPECT_EQ(got, model.substr(std::min<std::size_t>(at, model.size()), size)) << "read at " << at;
+        };
+    };
+    const Step cutTo500 = [](const fs::path& file, std::string& model) {
+        model.resize(500);
+        platform::writeFileAtomic(file, model);
+    };
+    const Step undone = [&](const fs::path& file, std::string&) {
+        FolderTransaction t(file.parent_path());
+        std::string ignored;
+        write(1000, "never")(file, ignored);
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a record added at the end", {write(1000, record)}},
+        {"a record past the end, a gap before it", {write(1010, "<b>")}},
+        {"a slot rewritten across the end", {write(990, record.substr(0, 40))}},
+        {"records added, then the file read before them",
+         {write(1000, record), readsAt(995, 10), readsAt(0, 20)}},
+        {"a record added, then one before it changed", {write(1000, record), write(400, "\xF8")}},
+        {"a record added, then the file cut short", {write(1000, record), cutTo500}},
+        {"a record added and undone, then another", {undone, write(1000, record.substr(0, 9))}},
+        {"records written over each other across the end",
+         {write(1000, "abcdef"), write(1003, "XYZW"), write(996, "1234"), write(1002, "!")}},
+    };
+    enum class Commit { Made, JournalFails, LaterFileFails };
+    for (const Case& c : cases)
+        for (const Commit how : {Commit::Made, Commit::JournalFails, Commit::LaterFileFails})
+            for (const bool background : {false, true}) {
+                const std::string what = std::string(c.what) + (background ? ", on its way" : "") +
+                                         (how == Commit::Made ? "" : ", failed");
+                pelvane::test::TempFolder tmp;
+                const fs::path scores = tmp.path() / "SCORES", later = tmp.path() / "Z.DAT";
+                platform::writeFileAtomic(scores, original);
+                platform::writeFileAtomic(later, std::string("z"));
+                FolderStore store(tmp.path());
+                store.setGroupInterval(std::chrono::hours(1));
+                store.setBackgroundCommits(background);
+                std::string model = original;
+                for (const Step& step : c.steps) step(scores, model);
+                EXPECT_EQ(viewText(scores), model) << what;
+                platform::writeFileAt(later, 1, bytesOf("more"));
+                // The later file is changed after "SCORES" in place: its failure undoes "SCORES".
+                platform::SetJournalChangeHook([&](const fs::path& file) {
+                    const bool fails = how == Commit::JournalFails
+                                           ? file.filename() == platform::kJournalFileName
+                                           : how == Commit::LaterFileFails && file == later;
+                    return fails ? EIO : 0;
+                });
+                bool failed = false;
+                try {
+                    store.commit();
+                    store.waitCommitted();
+                } catch (const platform::FileError&) {
+                    failed = true;
+                }
+                platform::SetJournalChangeHook({});
+                EXPECT_EQ(failed, how != Commit::Made) << what;
+                const std::string expected = how == Commit::Made ? model : original;
+                EXPECT_EQ(diskText(scores), expected) << what;
+                EXPECT_EQ(viewText(scores), expected) << what;
+                EXPECT_FALSE(fs::exists(tmp.path() / platform::kJournalFileName)) << what;
+            }
 }
 
 TEST(FolderStore, AFailedCommitDropsTheGroupAndLeavesTheFilesAsTheLastCommitLeftThem) {

@@ -160,4 +160,22 @@ TEST(TeamGameList, EmptyTeamAndRecordLabel) {
     EXPECT_TRUE(reports::DisplayScores(kOwn, {}, {}, teams(), months()).lines.empty());
 }
 
+// On the list as shown: nine seconds of attack keep their leading zero with minutes or without,
+// and a game still to play in August (calendar month 8 in the schedule) is dated Aug.
+TEST(TeamGameList, NineSecondsOfAttackAndAnAugustGameStillToPlay) {
+    core::GameRecord g = game(kOwn, kOther, 3, 2);
+    g.AttackSeconds = {69, 9};
+    core::GameRecord august{};
+    august.Status = "U";
+    august.Month = 8;
+    august.Day = 2;
+    august.HomeTeam = kOther;
+    august.VisitorTeam = kOwn;
+    const auto list = reports::DisplayScores(kOwn, {g}, {august}, teams(), months());
+    ASSERT_EQ(list.lines.size(), 2u);
+    ASSERT_GE(list.lines[0].size(), 93u);
+    EXPECT_EQ(list.lines[0].substr(82, 11), " 1:09-09   ");
+    EXPECT_EQ(list.lines[1], "Aug 2  @" + std::string("  Northfield Rapids Bay").substr(0, 20));
+}
+
 }  // namespace

@@ -31,28 +31,44 @@ namespace {
 
 using namespace posting_test;
 
-// The losing goalie's decision after overtime follows the overtime-loss rule; a tie goes to
-// each side's tie goalie.
-TEST_F(GamePostingTest, GoalieDecisionsFollowTheOvertimeRule) {
+// The losing goalie's decision is his team's result: an overtime loss after a shootout, whatever
+// the overtime-loss rule says and whether or not an overtime period came before it, and after
+// overtime when the rule gives a point for it; otherwise a loss. A tie goes to each side's tie
+// goalie. So the goalies' decisions add up to the team's record.
+TEST_F(GamePostingTest, GoalieDecisionsAreTheTeamsResult) {
     struct Case {
         int overtimeLossPoint;
-        bool tie;
+        bool tie, shootout, overtimePlayed;
         int losses, overtimeLosses, ties;
     };
-    const Case cases[] = {{1, false, 0, 1, 0}, {0, false, 1, 0, 0}, {0, true, 0, 0, 1}};
+    const Case cases[] = {
+        {1, false, false, true, 0, 1, 0}, {0, false, false, true, 1, 0, 0}, {0, true, false, true, 0, 0, 1},
+        {1, false, true, true, 0, 1, 0},  {0, false, true, true, 0, 1, 0},  {1, false, true, false, 0, 1, 0},
+        {0, false, true, false, 0, 1, 0},
+    };
     const auto keptGame = game;
     const auto keptSides = std::make_unique<core::GameSides>(sides());
+    const auto keptTeams = league().Teams;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.overtimeLossPoint);
+        SCOPED_TRACE(::testing::Message()
+                     << "overtime-loss point " << c.overtimeLossPoint << (c.tie ? ", tie" : "")
+                     << (c.shootout ? ", shootout" : "") << (c.overtimePlayed ? "" : ", no overtime period"));
         game = keptGame;
         sides() = *keptSides;
+        league().Teams = keptTeams;
         league().Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.overtimeLossPoint);
         playEveryone(1000, 3900);
         scoreGoals(1, {1}, 2, 18);
-        scoreGoals(2, c.tie ? std::initializer_list<int>{1} : std::initializer_list<int>{1, 2}, 3, 22);
-        game.OvertimeLossFlag = true;
-        game.CurrentPeriod = 4;
+        scoreGoals(2, c.tie || c.shootout ? std::initializer_list<int>{1} : std::initializer_list<int>{1, 2},
+                   3, 22);
+        if (c.shootout) {
+            game.ShootoutRound = 2;
+            game.ShootoutGoals = {0, 0, 1};  // the home side wins the shootout
+        }
+        game.OvertimeLossFlag = c.overtimePlayed;
+        game.CurrentPeriod = c.overtimePlayed ? 4 : 3;
         game.TieGoalieSlots = {0, kGoalie, kGoalie};
+        const core::TeamRecord before = teamOnSide(1);
         const int shutoutsBefore = teamOnSide(2).TeamShutouts;
         ASSERT_TRUE(post().posted);
         EXPECT_EQ(teamOnSide(2).TeamShutouts, shutoutsBefore);  // a one-goal loser was not shut out
@@ -60,6 +76,10 @@ TEST_F(GamePostingTest, GoalieDecisionsFollowTheOvertimeRule) {
         EXPECT_EQ(visitor.Losses, c.losses);
         EXPECT_EQ(visitor.OvertimeLosses, c.overtimeLosses);
         EXPECT_EQ(visitor.Ties, c.ties);
+        const core::TeamRecord& team = teamOnSide(1);
+        EXPECT_EQ(team.ReplayLosses - before.ReplayLosses, c.losses);
+        EXPECT_EQ(team.ReplayOvertimeLosses - before.ReplayOvertimeLosses, c.overtimeLosses);
+        EXPECT_EQ(team.ReplayTies - before.ReplayTies, c.ties);
     }
 }
 

@@ -130,8 +130,7 @@ TEST_F(Ratings, AverageRangeMessagesInOrderAndEndsAccepted) {
          "Shots per game must be between 1 and 60"},
         {&settings::RatingsScreenInputs::TeamShotsText, "0.5", "70",
          "Shots per game must be between 1 and 70"},
-        {&settings::RatingsScreenInputs::TeamShotsAllowedText, "x", "1",
-         "Shots per game must be between 1 and 70"},
+        {&settings::RatingsScreenInputs::TeamShotsAllowedText, "x", "1", "Shots Allowed must be a number."},
         {&settings::RatingsScreenInputs::GoalperGText, "10.5", "10",
          "Goals per game must be between 1 and 10"},
         {&settings::RatingsScreenInputs::ASTperGoalText, "0.05", ".1",
@@ -430,6 +429,7 @@ TEST_F(Ratings, GoalieRows) {
         {60, 900, 100, 3600, 65},                            // the league's save percentage
         {60, 915, 85, 3600, 80},                             // 91.5 %
         {60, 850, 150, 3600, 15},                            // 5 points below: the floor of -50
+        {22, 800, 200, 1320, 17},                            // 10 below: -50 still, then + 2
         {22, 900, 100, 1320, 67},                            // games share 73 %: + 2
         {25, 900, 100, 1500, 67}, {21, 900, 100, 1260, 66},  // 70 %: + 1
         {19, 900, 100, 1140, 66}, {18, 900, 100, 1080, 65},  // 60 %: nothing

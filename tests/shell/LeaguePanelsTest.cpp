@@ -377,17 +377,24 @@ TEST(BestPanel, PlayerHighsShowFiveRowsInRankOrderEachLinkedToItsGame) {
     // The two-letter abbreviation matches trimmed, and the higher of the two teams holding it
     // gives the colours; a row of no team keeps the plain ones.
     const auto points = rowsUnder(p, "High Points Game");
+    ASSERT_EQ(points.size(), 5u);
+    ASSERT_FALSE(points[1].empty());
     for (int cell : points[0]) {
         EXPECT_EQ(p.label(cell).backColor, 0x0000FFu);
         EXPECT_EQ(p.label(cell).foreColor, 0x00FF00u);
     }
     EXPECT_EQ(p.label(points[1][0]).backColor, platform::colours::White);
     const auto assists = rowsUnder(p, "High Assist Games");
+    ASSERT_FALSE(assists.empty());
+    ASSERT_FALSE(assists[0].empty());
     EXPECT_EQ(p.label(assists[0][0]).backColor, platform::colours::White);
     fx.league.Rules.LeagueRules.FavouriteTeams[3] = 0;
     fx.league.Rules.LeagueRules.FavouriteTeams[2] = 255;
     const shell::PanelPaint lower = shell::DisplayOpeningBest(PanelFixture::geometry(), in);
-    EXPECT_EQ(lower.label(rowsUnder(lower, "High Points Game")[0][0]).backColor, platform::colours::White);
+    const auto lowerPoints = rowsUnder(lower, "High Points Game");
+    ASSERT_FALSE(lowerPoints.empty());
+    ASSERT_FALSE(lowerPoints[0].empty());
+    EXPECT_EQ(lower.label(lowerPoints[0][0]).backColor, platform::colours::White);
 
     // Places: rows one under another, cells side by side; a heading 1.4 label heights below the
     // list above, the right column at 0.367 of the news width, empty lists stacked by headings.

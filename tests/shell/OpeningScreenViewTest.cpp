@@ -642,4 +642,75 @@ TEST(OpeningScreenWindow, EachStartOfRunChoiceOpensItsWindow) {
         window.ExitProgram();
     }
 }
+
+namespace {
+
+// A click on a standings heading (a cell of no team) opens nothing. A game left in progress keeps
+// the standings from opening rosters until a stored game is looked at from Recent Games: that
+// click ends the game in progress, so the standings open rosters again.
+TEST(OpeningScreenWindow, AHeadingOpensNoRosterAndARecentGameEndsTheGameInProgress) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    shell::MainWindow window(program.session, program.state);
+    window.FirstShow(program.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    // The cells of the standings as now shown (each click repaints them): a heading, a team.
+    const auto firstCell = [&view](bool team) {
+        const std::vector<int>& teams = view.standings().SlabTeams;
+        const auto at = std::find_if(teams.begin(), teams.end(), [team](int t) { return (t != 0) == team; });
+        return at == teams.end() ? -1 : static_cast<int>(at - teams.begin());
+    };
+    int opened = 0;
+    const auto click = [&](int id) {
+        ASSERT_GE(id, 0);
+        opened = 0;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                ++opened;
+                w->close();
+            }
+        });
+        view.onSlabClicked(id);
+        QApplication::processEvents();
+    };
+    program.state.SetGameInProgress(false);
+    program.state.game->Sides.SideTeam[1] = 1;
+    click(firstCell(false));
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(program.state.game->Sides.SideTeam[1], 1);
+
+    // A computer game played from Upcoming Games heads Recent Games.
+    ASSERT_FALSE(program.state.News.UpcomingGames.empty());
+    const int index = program.state.News.UpcomingGames[0].ScheduleIndex;
+    program.session.league.ScheduleGames[static_cast<std::size_t>(index)].CoachFlags = {"C", "C"};
+    QTimer playNow;
+    QObject::connect(&playNow, &QTimer::timeout, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<gamescreen::ui::GamePreviewWindow*>(top); p && p->isVisible())
+                p->onPlayNowClicked();
+    });
+    playNow.start(20);
+    view.onUpcomingGamesGridClicked(1);
+    playNow.stop();
+    const platform::Grid& recent = view.RecentGamesGrid->grid();
+    ASSERT_GT(recent.rows(), 1);
+    program.state.SetGameInProgress(true);
+    click(firstCell(true));
+    EXPECT_EQ(opened, 0);  // not during a game
+    {
+        shell::ScopedRecordedReportViewer viewer;
+        view.onRecentGamesGridClicked(1);
+        ASSERT_EQ(viewer.shown.size(), 1u);
+        EXPECT_EQ(viewer.shown[0].kind, "BOX");
+    }
+    click(firstCell(true));
+    EXPECT_EQ(opened, 1);
+    window.ExitProgram();
+}
+
+}  // namespace
+
 }  // namespace opening_screen_view_test

@@ -232,6 +232,9 @@ TEST(QuickReports, HighlightsNewestFirst) {
     EXPECT_EQ(shell::BuildHighlights(*lg.session).lines,
               (std::vector<std::string>{"Fixture League Highlights", "Oct  7 ALD Nord\xE9 & <i> Injured",
                                         "Oct  5 ALD Zo\xEB O'Brien 2 Goals"}));
+    // A name's double quotes reach the report as they were in the line.
+    season::AddGameHighlight(lg.fx.folder, "Oct  8 ALD O'Brien, \"Jr\" Ejected");
+    EXPECT_EQ(shell::BuildHighlights(*lg.session).lines[1], "Oct  8 ALD O'Brien, \"Jr\" Ejected");
 }
 
 // --- directory, salaries, transactions ---

@@ -289,8 +289,54 @@ TEST_F(PlayerCardWindowTest, PhotoAndInjuryWindowsEditTheShownRecord) {
     reset.ReturnMonthList->setCurrentIndex(0);
     reset.SuspensionText->setText("150");
     reset.onSaveClicked();
-    EXPECT_EQ(slot(3).InjuryReturnMonth, 0);
+    EXPECT_EQ(slot(3).InjuryReturnMonth, 4);  // refused whole, the injury too
     EXPECT_EQ(slot(3).SuspensionGames, 3);
+    reset.SuspensionText->setText("5");
+    reset.onSaveClicked();
+    EXPECT_EQ(slot(3).InjuryReturnMonth, 0);
+    EXPECT_EQ(slot(3).SuspensionGames, 5);
+}
+
+// The injury reset's boxes through Save: each value stored as chosen or typed, or refused by
+// name with the record left as it was (a suspension of 150, -1 or "abc" was dropped or made 0
+// without a word, a month without a day stored day 0).
+TEST_F(PlayerCardWindowTest, InjuryResetStoresOrRefusesEachValue) {
+    const struct {
+        int month, day;  // list rows; -1 for none chosen
+        const char* suspension;
+        const char* refusal;  // "" when stored
+        int storedSuspension;
+    } cases[] = {
+        {0, 0, "0", "", 0},
+        {0, 0, "99", "", 99},
+        {0, 0, "", "", 0},
+        {3, 30, "2", "", 2},
+        {0, 0, "100", "Current Suspension must be a number from 0 to 99.", 3},
+        {0, 0, "-1", "Current Suspension must be a number from 0 to 99.", 3},
+        {0, 0, "abc", "Current Suspension must be a number.", 3},
+        {0, 0, "2x", "Current Suspension must be a number.", 3},
+        {5, -1, "2", "Invalid Day!", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suspension);
+        slot(3).InjuryReturnMonth = 4, slot(3).InjuryReturnDay = 10, slot(3).SuspensionGames = 3;
+        team::ui::InjuryResetDialog reset(slot(3), t.months);
+        reset.ReturnMonthList->setCurrentIndex(c.month);
+        reset.ReturnDayList->setCurrentIndex(c.day);
+        reset.SuspensionText->setText(c.suspension);
+        dialogs.shown.clear();
+        reset.onSaveClicked();
+        EXPECT_EQ(dialogs.shown.empty() ? "" : dialogs.shown.back().text.toStdString(), c.refusal);
+        EXPECT_EQ(slot(3).SuspensionGames, c.storedSuspension);
+        EXPECT_EQ(slot(3).InjuryReturnMonth, *c.refusal ? 4 : c.month);
+        EXPECT_EQ(slot(3).InjuryReturnDay, *c.refusal ? 10 : c.month == 0 ? 0 : c.day + 1);
+    }
+    // A suspension the league set (100 and more) is left alone, whatever the box holds.
+    slot(3).SuspensionGames = 120;
+    team::ui::InjuryResetDialog reset(slot(3), t.months);
+    reset.SuspensionText->setText("abc");
+    reset.onSaveClicked();
+    EXPECT_EQ(slot(3).SuspensionGames, 120);
 }
 
 TEST_F(PlayerCardWindowTest, HistoryChoicesAreKept) {
@@ -355,6 +401,27 @@ TEST_F(PlayerCardWindowTest, EveryTabFitsASmallScreenWithLongMarkupNames) {
         QCoreApplication::processEvents();
         pelvane::test::ExpectNoOverlappingControls(*card);
         pelvane::test::ExpectNoCutLabels(*card);
+    }
+}
+
+// A picture file must hold more than 10 bytes: one of exactly 10 leaves the generic photo and no
+// logo, one of 11 is shown. (A one-pixel bitmap in the portable text form fits in either size,
+// and the picture loader reads it whatever the name's ending.)
+TEST_F(PlayerCardWindowTest, APhotoOrLogoOfTenBytesIsNotShownAndOneOfElevenIs) {
+    program.Folders.PhotoFolder = tmp.path();
+    program.Folders.LogoFolder = tmp.path();
+    slot(3).PhotoName = "p3face.gif";
+    t.ctx->league.Teams[1].LogoFile = "crest.gif";
+    for (const std::size_t bytes : {std::size_t{10}, std::size_t{11}}) {
+        SCOPED_TRACE(std::to_string(bytes) + " bytes");
+        const std::string image = std::string("P1 1 1 1\n") + std::string(bytes - 9, '\n');
+        ASSERT_EQ(image.size(), bytes);
+        for (const char* name : {"p3face.gif", "crest.gif"})
+            std::ofstream(tmp.path() / name, std::ios::binary) << image;
+        open(3);
+        const bool shown = bytes > 10;
+        EXPECT_EQ(card->PlayerImage->property("genericPhoto").toBool(), !shown);
+        EXPECT_EQ(card->TeamImage->isHidden(), !shown);
     }
 }
 

@@ -1,6 +1,7 @@
 // The roster grid's rows, columns and cells in each view, and the labels around it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -629,6 +630,34 @@ TEST(RosterView, ColumnWidthsScaleAndFitTheGrid) {
     t.screen->DisplayRoster();
     EXPECT_EQ(t.grid().colWidth(3), 3600);  // "Player", 1800
     EXPECT_EQ(t.grid().colWidth(7), 2600);  // "Current Lines", 1300
+}
+
+// The games pace is rounded to the nearest game: 31 of the team's 40 games over an 82-game
+// season is 63.55, so 64, over his 63 real games (warned); 30 is 61.5, so 62.
+TEST(RosterView, TheUsageGamesPaceIsRoundedToTheNearestGame) {
+    RosterTestTeam t;
+    core::PlayerRecord& over = t.add(1, "Zo\xEB O'Brien, \"Jr\"");
+    over.stats(1).GamesPlayed = 63;
+    over.stats(2).GamesPlayed = 31;
+    core::PlayerRecord& even = t.add(2, "Dahl");
+    even.stats(1).GamesPlayed = 62;
+    even.stats(2).GamesPlayed = 30;
+    core::TeamRecord& tr = t.ctx->league.Teams[1];
+    tr.ReplayWins = 20;
+    tr.ReplayLosses = 15;
+    tr.ReplayTies = 3;
+    tr.ReplayOvertimeLosses = 2;
+    t.ctx->era.forYear(2018).ProGames = 82;
+    t.setup.RosterSortColumns[0] = 0;
+    t.setup.RosterTab = team::kUsageTab;
+    t.screen->DisplayRoster();
+    ASSERT_EQ(t.screen->TeamScheduleGames, 82);
+    const platform::Grid& g = t.grid();
+    std::map<std::string, std::string> paces;  // by slot: columns 6 to 8
+    for (int r = 1; r < g.rows(); ++r)
+        paces[g.text(r, 0)] = g.text(r, 6) + "|" + g.text(r, 7) + "|" + g.text(r, 8);
+    EXPECT_EQ(paces["1"], "64 !|49%|102% !");
+    EXPECT_EQ(paces["2"], "62|48%|100%");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -13,10 +14,15 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
+#include "team/ui/PlayerEditorWindow.h"
+#include "team/ui/PlayerImportDialog.h"
 #include "team/ui/RosterWindow.h"
 #include "team/ui/RosterWindowAdmin.h"
 #include "team/ui/TeamStrategyWindow.h"
 #include "team/ui/TradePlayerDialog.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/MarkupNames.h"
 #include "tests/team/SampleTeamWindow.h"
 
 namespace {
@@ -81,6 +87,45 @@ TEST_F(RosterWindowAdminTest, CreateOpensTheEditorOnANewNonameCentreAndSavesHim)
     EXPECT_EQ(w->screen().SelectedSlot, 0);
 }
 
+// The editor on a created player is titled for it, and its Save asks for the height, weight
+// and age a new record leaves at 0 (which the editor refuses when typed) before it stores him.
+TEST_F(RosterWindowAdminTest, CreateAsksForTheNewPlayersHeightWeightAndAge) {
+    const std::size_t before = records();
+    std::vector<std::string> refusals;
+    QString title;
+    onModal([&](QWidget* m) {
+        auto* editor = static_cast<team::ui::PlayerEditorWindow*>(m);
+        title = editor->windowTitle();
+        const std::pair<team::EditBox, const char*> needed[] = {
+            {team::EditBox::HeightFeet, "6"}, {team::EditBox::Weight, "190"}, {team::EditBox::Age, "22"}};
+        for (const auto& [box, typed] : needed) {
+            const std::size_t shown = dialogs.shown.size();
+            editor->onSaveClicked();
+            refusals.push_back(dialogs.shown.size() > shown ? dialogs.shown.back().text.toStdString() : "");
+            editor->box(box)->setText(typed);
+        }
+        editor->onSaveClicked();
+        if (editor->isVisible()) editor->reject();
+    });
+    team::ui::onCreatePlayerClicked(*w);
+    EXPECT_EQ(title, "Create Player");
+    EXPECT_EQ(refusals, (std::vector<std::string>{"Height (ft) must be a number from 1 to 9.",
+                                                  "Weight must be a number from 1 to 499.",
+                                                  "Age must be a number from 1 to 110."}));
+    const core::PlayerRecord p = core::readPlayer(folder(), before + 1);
+    EXPECT_EQ(p.HeightFeet, 6);
+    EXPECT_EQ(p.BodyWeight, 190);
+    EXPECT_EQ(p.Age, 22);
+    // Modify Player on the same window is no creation: its title and untouched boxes say so.
+    w->screen().SelectedSlot = teamSlot(false);
+    onModal([&](QWidget* m) {
+        title = m->windowTitle();
+        static_cast<QDialog*>(m)->reject();
+    });
+    w->onModifyPlayerChosen();
+    EXPECT_EQ(title, "Modify Player");
+}
+
 TEST_F(RosterWindowAdminTest, ReleaseAndDeleteAskFirstAndRefuseAPlayerWhoHasPlayed) {
     const int played = playedSlot();
     const int fresh = teamSlot(false);
@@ -134,6 +179,69 @@ TEST_F(RosterWindowAdminTest, TradeThroughTheDialogSendsACopyToTheChosenTeam) {
     ASSERT_EQ(records(), before + 1);
     EXPECT_EQ(core::readPlayer(folder(), before + 1).TeamNumber, 2);
     EXPECT_EQ(core::readPlayer(folder(), static_cast<std::size_t>(oldNumber)).TeamNumber, 1001);
+}
+
+// Admin > "Import Players" offers the other leagues beside the open one, never the open league:
+// a player copied from his own league would play for two of its teams at once. A player imported
+// from another league joins the team; his own league keeps him.
+TEST_F(RosterWindowAdminTest, ImportPlayersOffersOtherLeaguesOnlyAndCopiesAPlayerFromOne) {
+    pelvane::test::FixtureOptions named;
+    named.markupNames = true;
+    const auto other = pelvane::test::WriteFixtureLeague(tmp.path() / "Ligu\xC3\xA9 <2>", 1, 3, named);
+    const std::size_t before = records();
+    const core::PlayerRecord theirs = core::readPlayer(other.folder, 1);
+    std::vector<QString> foldersOffered;
+    int teamsAtOpening = -1, teamsOfTheOpenLeague = -1, teamsOfTheOther = -1;
+    std::vector<QString> refused;
+    QString openedOn;
+    int refusedAtOpening = 0;
+    const std::size_t shownBefore = dialogs.shown.size();
+    onModal([&](QWidget* m) {
+        auto* import = qobject_cast<team::ui::PlayerImportDialog*>(m);
+        ASSERT_NE(import, nullptr);
+        for (int i = 0; i < import->FolderList->count(); ++i)
+            foldersOffered.push_back(import->FolderList->item(i)->text());
+        teamsAtOpening = import->TEAMLIST->count();
+        openedOn = import->folderText->text();
+        for (std::size_t i = shownBefore; i < dialogs.shown.size(); ++i)
+            if (dialogs.shown[i].text.contains("another league")) ++refusedAtOpening;
+        const std::size_t shown = dialogs.shown.size();
+        // Typed into the folder box: Return, then the focus leaving the box, finish the edit twice.
+        import->folderText->setText(platform::qt::fromProgramText(folder().string()));
+        emit import->folderText->editingFinished();
+        emit import->folderText->editingFinished();
+        teamsOfTheOpenLeague = import->TEAMLIST->count();
+        for (std::size_t i = shown; i < dialogs.shown.size(); ++i) refused.push_back(dialogs.shown[i].text);
+        // The other league, as a click on its folder in the list chooses it.
+        const auto row = std::find(foldersOffered.begin(), foldersOffered.end(),
+                                   platform::qt::fromProgramText(other.folder.filename().string()));
+        ASSERT_NE(row, foldersOffered.end());
+        QListWidgetItem* item = import->FolderList->item(static_cast<int>(row - foldersOffered.begin()));
+        emit import->FolderList->itemClicked(item);
+        teamsOfTheOther = import->TEAMLIST->count();
+        import->TEAMLIST->setCurrentRow(0);
+        import->BatterList->item(0)->setSelected(true);
+        import->onImportClicked();
+        import->onExitClicked();
+    });
+    team::ui::onImportPlayerChosen(*w);
+    EXPECT_EQ(std::count(foldersOffered.begin(), foldersOffered.end(), QString("league")), 0);
+    // It opens on the folder of the leagues, quietly, with no team to choose yet.
+    EXPECT_EQ(teamsAtOpening, 0);
+    EXPECT_EQ(refusedAtOpening, 0);
+    EXPECT_EQ(fs::path(openedOn.toStdString()).lexically_normal(), tmp.path().lexically_normal());
+    EXPECT_EQ(teamsOfTheOpenLeague, 0);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(refused[0].contains("players are imported from another league")) << refused[0].toStdString();
+    EXPECT_EQ(teamsOfTheOther, 1);
+    // The player joins team 1 under a new number; the other league still has him on its team.
+    ASSERT_EQ(records(), before + 1);
+    const core::PlayerRecord ours = core::readPlayer(folder(), before + 1);
+    EXPECT_EQ(ours.TeamNumber, 1);
+    EXPECT_EQ(ours.LastName, theirs.LastName);
+    EXPECT_EQ(core::readPlayer(other.folder, 1).TeamNumber, theirs.TeamNumber);
+    EXPECT_EQ(platform::TrimSpaces(core::readPlayer(other.folder, 1).LastName),
+              pelvane::test::markup::kLast1);
 }
 
 TEST_F(RosterWindowAdminTest, SetRosterToLeagueLimitIsRefusedDuringAGame) {

@@ -29,11 +29,6 @@ const core::TeamRecord* teamOf(const core::TeamTable& teams, int number) {
     return &teams[static_cast<std::size_t>(number)];
 }
 
-std::string cityOf(const core::TeamTable& teams, int number) {
-    const core::TeamRecord* t = teamOf(teams, number);
-    return t ? platform::TrimSpaces(t->City) : std::string();
-}
-
 // Files are added once each, by the path they resolve to (names are looked up in any case).
 void addOnce(std::vector<fs::path>& files, const fs::path& file) {
     std::error_code ec;
@@ -65,38 +60,9 @@ std::string GameScoreText(const core::GameRecord& game, const core::TeamTable& t
            platform::TrimTrailingSpaces(h ? h->City : "") + blankNumber(game.HomeScore) + " ";
 }
 
-namespace {
-
-// What names a played game's film: its place among the played ("P") schedule games of the same
-// day, teams and score (the last such; 0 for none) and the season month.
-season::GameFilmKey playedGameFilmKey(const core::GameRecord& played,
-                                      const std::vector<core::GameRecord>& schedule,
-                                      const core::TeamTable& teams) {
-    int index = 0;
-    for (std::size_t i = 0; i < schedule.size(); ++i) {
-        const core::GameRecord& s = schedule[i];
-        if (platform::TrimSpaces(s.Status) == "P" && s.Day == played.Day && s.Month == played.Month &&
-            s.VisitorTeam == played.VisitorTeam && s.HomeTeam == played.HomeTeam &&
-            s.VisitorScore == played.VisitorScore && s.HomeScore == played.HomeScore)
-            index = static_cast<int>(i) + 1;
-    }
-    // Season months count from September.
-    const int month = played.Month;
-    const int seasonMonth = month >= 1 && month <= 8 ? month + 4 : month - 8;
-    return {index,
-            seasonMonth,
-            played.Day,
-            cityOf(teams, played.VisitorTeam),
-            played.VisitorScore,
-            cityOf(teams, played.HomeTeam),
-            played.HomeScore};
-}
-
-}  // namespace
-
 std::string PlayedGameFilmName(const core::GameRecord& played, const std::vector<core::GameRecord>& schedule,
                                const core::TeamTable& teams, const core::SeasonMonthNameList& monthNames) {
-    const season::GameFilmKey k = playedGameFilmKey(played, schedule, teams);
+    const season::GameFilmKey k = season::PlayedGameFilmKey(played, schedule, teams);
     return season::FilmFileNameFor(k.CurrentGameIndex, k.GameMonth, k.GameDay, monthNames, k.VisitorName,
                                    k.VisitorScore, k.HomeName, k.HomeScore);
 }
@@ -129,8 +95,8 @@ std::vector<fs::path> PackageFiles(const PackageSources& src, const PackageChoic
             if (number < 1 || static_cast<std::size_t>(number) > src.PlayedGames->size()) continue;
             const core::GameRecord& game = (*src.PlayedGames)[static_cast<std::size_t>(number) - 1];
             addLeagueFile(files, folder, game.BoxFile);
-            const season::FoundGameFilm film =
-                season::FindGameFilm(folder, playedGameFilmKey(game, schedule, *src.Teams), *src.MonthNames);
+            const season::FoundGameFilm film = season::FindGameFilm(
+                folder, season::PlayedGameFilmKey(game, schedule, *src.Teams), *src.MonthNames);
             if (film.file) addOnce(files, *film.file);
         }
     }

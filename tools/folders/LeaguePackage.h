@@ -21,9 +21,9 @@ std::string OfferedZipName(const std::string& leagueFolderName, bool includeDate
 // The "Game Score" cell of a played game: "Boston 3  Toronto 2 ".
 std::string GameScoreText(const core::GameRecord& game, const core::TeamTable& teams);
 
-// The name posting gives a played game's film with the teams' names of today: its place among the
-// played ("P") schedule games of the same day and teams and score (the last such; 0 for none) and
-// the season month. A package takes the film on disk (season::FindGameFilm), renamed teams too.
+// The name posting gave a played game's film, with the teams' names of today
+// (season::PlayedGameFilmKey). A package takes the film on disk (season::FindGameFilm), renamed
+// teams too.
 std::string PlayedGameFilmName(const core::GameRecord& played, const std::vector<core::GameRecord>& schedule,
                                const core::TeamTable& teams, const core::SeasonMonthNameList& monthNames);
 

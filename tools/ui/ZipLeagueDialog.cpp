@@ -228,6 +228,18 @@ bool ZipLeagueDialog::onBeginZipClicked() {
                           "Zip League Files", Icon::Critical);
         return false;
     }
+    // A package of nothing chosen would hold the game plan file alone and still be called saved.
+    const bool chosen = PlayerCheck->isChecked() || ScheduleCheck->isChecked() || CoachesCheck->isChecked() ||
+                        RulesCheck->isChecked() || RecordsCheck->isChecked() ||
+                        AddressBookCheck->isChecked() ||
+                        (BoxScoreCheck->isChecked() && !chosenGames().empty()) || TeamLogosCheck->isChecked();
+    if (!chosen) {
+        dialogs().message(this,
+                          "Nothing was zipped: no kind of file is ticked under Files To Include (box scores "
+                          "need a game chosen in the list).",
+                          "Zip League Files", Icon::Warning);
+        return false;
+    }
     const std::string saveFolder = LeagueFolderText(folderPicker->folder());
     const fs::path archive = folderPicker->folder() / name;
     std::error_code ec;

@@ -111,15 +111,15 @@ TEST(PeriodBreak, EveryIceRollIsMadeWhateverItShows) {
     EXPECT_EQ(draws.size(), 1u) << "the number of values drawn depends on the rolls";
 }
 
-// The ice wears one step on a roll of 1 (1 in 100 in the first period, 1 in 40 from the third)
-// and never below 1. 8000 plays a period, half of them on ice already at 1: about 40 and 100
-// steps, tolerance four standard deviations.
+// The ice wears one step on a roll of 1 (1 in 100 in the first period, 1 in 70 in the second,
+// 1 in 40 from the third) and never below 1. 8000 plays a period, half of them on ice already
+// at 1: about 40, 57 and 100 steps, tolerance four standard deviations.
 TEST(PeriodBreak, TheIceWearsOneStepAtATime) {
     struct Case {
         int period;
         double share;
     };
-    for (const Case& c : {Case{1, 0.01}, Case{3, 0.025}}) {
+    for (const Case& c : {Case{1, 0.01}, Case{2, 1.0 / 70}, Case{3, 0.025}}) {
         Env env(11);
         Game& g = *env.game;
         g.clock.CurrentPeriod = c.period;

@@ -244,8 +244,13 @@ TEST(GamePreparation, RuleSwitches) {
         r.ManualEntryOnAtStart = static_cast<std::uint8_t>(c.manualAtStart);
         r.AllGamesNeutralIce = static_cast<std::uint8_t>(c.neutral);
         fx.game->modes.FastMode = 1;
+        // The previous game was closed with its zoom set, or waiting at its stop.
+        fx.game->modes.ZoomTarget = Word::ZoomEnd1;
+        fx.game->modes.ZoomReached = true;
         fx.prepare();
         const Game& g = *fx.game;
+        EXPECT_EQ(g.modes.ZoomTarget, Word::None);
+        EXPECT_FALSE(g.modes.ZoomReached);
         for (int side = 1; side <= 2; ++side) {
             EXPECT_EQ(g.tactics.AutoLinesAlways[side], c.always);
             EXPECT_EQ(g.tactics.AutoLinesAtFaceoffs[side], c.atFaceoffs);

@@ -433,4 +433,63 @@ TEST(OutcomeWeightsGoalChance, RangeCandidatesStyleAndLimits) {
     runGoalChanceCases(std::begin(cases), std::end(cases));
 }
 
+// ---------------------------------------------------------------------------------------------
+// The shot bands by manpower and under a shot call.
+
+// The same attempt from the middle (spot 4) at each manpower edge: the edge scales the on-target
+// and the miss shares, and the draw reads the four bands. Shot weight 500, goal chance 0.1;
+// worked out from the written steps (every store rounded, halves to even).
+TEST(OutcomeWeightsSplit, TheManpowerEdgeMovesTheAttemptsBetweenTheBands) {
+    struct Case {
+        int puckSkaters, defendingSkaters;
+        int goal, save, miss, block;
+    } cases[] = {
+        {5, 5, 29, 242, 117, 146},  // 0: on target x1.1
+        {5, 4, 24, 188, 118, 221},  // +1: x0.9, misses x0.8 (117.504)
+        {5, 3, 21, 162, 113, 265},  // +2: x0.8, misses x0.7 (317 x 0.357 = 113.169)
+        {4, 5, 32, 268, 112, 114},  // -1: x1.2, misses x1.1
+        {3, 5, 32, 268, 112, 114},  // -2: as -1
+    };
+    for (const Case& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;
+        g.ice.SkatersOnIce = {0, c.puckSkaters, c.defendingSkaters};
+        g.ice.SpotCodes[static_cast<std::size_t>(g.ice.ChosenSlot)] = 4;
+        g.weights.ShotWeight = 500;
+        g.weights.GoalChance = 0.1;
+        g.marks.ShotZone = 2;
+        engine::ComputeShotShares(fx.ctx);
+        engine::SplitShot(fx.ctx);
+        const std::string edge = std::to_string(c.puckSkaters) + " on " + std::to_string(c.defendingSkaters);
+        EXPECT_EQ(g.weights.GoalWeight, c.goal) << edge;
+        EXPECT_EQ(g.weights.SaveWeight, c.save) << edge;
+        EXPECT_EQ(g.weights.MissWeight, c.miss) << edge;
+        EXPECT_EQ(g.weights.BlockWeight, c.block) << edge;
+    }
+}
+
+// A shot call makes the shot weight exactly 1000: what the analysis grid shows then is shot
+// bands and nothing else, no pass, penalty, clear or offside.
+TEST(OutcomeWeightsSplit, AShootCallLeavesOnlyTheShotBands) {
+    for (engine::Word situation : {engine::Word::NeutralZone, engine::Word::OffenseZone}) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;
+        g.flow.PlaySituation = situation;
+        g.flow.PlayCall = engine::Word::Shoot;
+        engine::ComputeOutcomeWeights(fx.ctx);
+        const int situationNumber = static_cast<int>(situation);
+        ASSERT_EQ(g.weights.ShotWeight, 1000) << situationNumber;
+        EXPECT_EQ(g.weights.PassWeight, 0) << situationNumber;
+        EXPECT_EQ(g.weights.PenaltyDefWeight + g.weights.PenaltyOffWeight + g.weights.PenaltyBothWeight, 0)
+            << situationNumber;
+        EXPECT_EQ(g.weights.ClearWeight, 0) << situationNumber;
+        EXPECT_EQ(g.weights.OffsidesWeight, 0) << situationNumber;
+        EXPECT_GT(g.weights.GoalWeight + g.weights.SaveWeight + g.weights.MissWeight + g.weights.BlockWeight,
+                  0)
+            << situationNumber;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
 
@@ -178,6 +180,50 @@ TEST(PenalizedPlayer, OnePositionPerPenaltyNeverTheBoxedAndTheGoalieServerIsAFor
     g.Sides.SidePlayers[2][1].DefenseRating = 10;
     engine::PickPenalizedPlayer(fx.ctx);
     EXPECT_EQ(g.marks.PenalizedOnIce[2], (engine::PerPosition<int>::value_type{0, 1, 0, 0, 0, 0, 0}));
+}
+
+// At three on three the blocker is never the player at position 2 or 5 by his score; the player
+// at 5 blocks only through the one-in-ten override, which picks 4 or 5 alike, so the one at 4
+// blocks far more often.
+TEST(DefensivePickers, AtThreeOnThreeTheBlockersOfPositionsTwoAndFiveAreLeftOut) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.ice.SkatersOnIce = {0, 3, 3};
+    std::array<int, 7> at{};
+    for (int i = 0; i < kDraws; ++i) {
+        g.participants.BlockerSlot = 0;
+        engine::PickShotBlocker(fx.ctx);
+        ASSERT_GE(g.driver.BlockerPosition, 1);
+        ASSERT_LE(g.driver.BlockerPosition, 5);
+        ++at[static_cast<std::size_t>(g.driver.BlockerPosition)];
+    }
+    EXPECT_EQ(at[2], 0);
+    EXPECT_GT(at[5], 0);          // the override
+    EXPECT_GT(at[4], 2 * at[5]);  // about 4,400 against 1,600
+}
+
+// Replay steering of the hitter: a defenceman hitting twice as often in the replay as in the
+// real season (l = 2, above 1 + 0.4r whatever r) is weighed at half. Every skater's real hit
+// rate is 2: forwards weigh (10 x 2 + 5) x 0.45 = 11.25, 11; defencemen 25; the steered one
+// 12.5, 12 (a half to the even one). Tolerance: about five standard deviations of 10,000 draws.
+TEST(DefensivePickers, AHitterOverHisRealPaceIsWeighedAtHalf) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    for (int slot = 1; slot <= 20; ++slot) g.Sides.HitsPer60[1][2][static_cast<std::size_t>(slot)] = 2;
+    core::PlayerRecord& steered = g.Sides.SidePlayers[2][13];  // at position 4
+    steered.Stats[0].GamesPlayed = 40;
+    steered.Stats[0].Hits = 20;
+    steered.Stats[1].GamesPlayed = 40;
+    steered.Stats[1].Hits = 40;
+    int fourth = 0, fifth = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        g.participants.HitterSlot = 0;
+        engine::PickHitter(fx.ctx);
+        fourth += g.participants.HitterSlot == 13;
+        fifth += g.participants.HitterSlot == 14;
+    }
+    EXPECT_NEAR(fourth / static_cast<double>(kDraws), 12.0 / 70, 0.02);
+    EXPECT_NEAR(fifth / static_cast<double>(kDraws), 25.0 / 70, 0.025);
 }
 
 }  // namespace

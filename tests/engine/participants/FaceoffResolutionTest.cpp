@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -375,6 +376,60 @@ TEST(GameOpening, PlayoffStandingLines) {
             EXPECT_EQ(g.pbp.PbpLines[5], "all tied at 3");
         }
         EXPECT_EQ(g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)], "..");
+    }
+}
+
+// At 3-2 in a best of seven the home side is one win from the series: the roll picks one of four
+// lines, 1 "can send ... home", 2..4 "is one win from moving on", 5..6 the loser's "is a loss away
+// from elimination", 7..10 "can eliminate". 4,000 openings; tolerance about four standard
+// deviations.
+TEST(GameOpening, TheEliminationLinesFallByTheirRolls) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.Sides.PlayoffGame = true;
+    g.start.PlayoffSeries = 3;
+    auto& po = fx.league.Playoffs;
+    po.SeriesVisitor[3] = 1;
+    po.SeriesHome[3] = 2;
+    po.SeriesVisitorWins[3] = 2;
+    po.SeriesHomeWins[3] = 3;
+    po.WinsNeeded[1] = 4;
+    const std::vector<std::string> lines = {
+        "Pine Valley can send Harbor City home", "Pine Valley is one win from moving on",
+        "Harbor City is a loss away from elimination", "Pine Valley can eliminate Harbor City"};
+    const std::vector<double> shares = {0.1, 0.3, 0.2, 0.4};
+    std::vector<int> seen(lines.size(), 0);
+    constexpr int kOpenings = 4000;
+    for (int i = 0; i < kOpenings; ++i) {
+        g.pbp.PbpLineCount = 0;
+        engine::AnnounceGameStart(fx.ctx);
+        ASSERT_EQ(g.pbp.PbpLineCount, 5);
+        const auto line = std::find(lines.begin(), lines.end(), g.pbp.PbpLines[4]);
+        ASSERT_NE(line, lines.end()) << g.pbp.PbpLines[4];
+        ++seen[static_cast<std::size_t>(line - lines.begin())];
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        EXPECT_NEAR(seen[k] / static_cast<double>(kOpenings), shares[k], 0.03) << lines[k];
+}
+
+// The narrator's own spoken welcome replaces the lines only while the game is shown: a game
+// played through in fast mode gets the written opening even with both narrator options on.
+TEST(GameOpening, TheNarratorsWelcomeStandsInOnlyForAShownGame) {
+    core::SetupRecord setup;
+    setup.NarratorOn = 1;
+    setup.NarratorFullPbp = 1;
+    for (const bool fast : {false, true}) {
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        fx.ctx.setup = &setup;
+        g.modes.FastMode = fast;
+        engine::AnnounceGameStart(fx.ctx);
+        if (!fast) {
+            EXPECT_EQ(g.pbp.PbpLineCount, 0);
+        } else {
+            ASSERT_EQ(g.pbp.PbpLineCount, 3);
+            EXPECT_EQ(g.pbp.PbpLines[2], "between Harbor City and Pine Valley");
+        }
     }
 }
 

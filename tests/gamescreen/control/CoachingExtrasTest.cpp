@@ -269,8 +269,9 @@ TEST(PeriodRecap, RecapsThePeriodJustEndedWithPowerPlaysAsGoalsAndChances) {
     };
     const Case titles[] = {
         {3, true, Word::FaceoffCenter1, "3rd Period Stats"},  // a game over in regulation
-        {5, false, Word::FaceoffCenter1, "4th Period Stats"}, {5, false, Word::Shootout, "Overtime Stats"},
-        {1, false, Word::FaceoffCenter1, "1st Period Stats"},  // 0 reads as the first
+        {5, false, Word::FaceoffCenter1, "4th Period Stats"},  {5, false, Word::Shootout, "Overtime Stats"},
+        {1, false, Word::FaceoffCenter1, "1st Period Stats"},   // 0 reads as the first
+        {10, false, Word::FaceoffCenter1, "9th Period Stats"},  // a playoff game's sixth overtime
         {11, false, Word::FaceoffCenter1, " Period Stats"},
     };
     for (const Case& c : titles) {

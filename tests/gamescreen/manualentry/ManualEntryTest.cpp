@@ -554,3 +554,26 @@ TEST(ManualEntryShootout, TheShootoutListStatesTheAttemptAndOverrulesTheRoll) {
         }
     }
 }
+
+namespace {
+
+// A time typed for an entry is the user's once the entry is complete, whether it was typed
+// before the result was chosen or after: the panel built again before GO (a line change
+// rebuilds it) keeps it rather than putting back the league's default.
+TEST(ManualEntryControls, ATimeTypedForACompleteEntryOutlivesARebuild) {
+    for (const bool typedFirst : {true, false}) {
+        SCOPED_TRACE(typedFirst ? "typed before the result" : "typed after it");
+        Entry e;
+        e.league.Rules.LeagueRules.ManualEntryTime = "12";
+        e.openPlay(1);
+        if (typedFirst) ManualEntryTimeChanged(e.panel, e.c, "15", e.user);
+        e.click(kMeResultList, kMeGoal);
+        e.click(kMePuckList, 1);
+        if (!typedFirst) ManualEntryTimeChanged(e.panel, e.c, "15", e.user);
+        EXPECT_EQ(e.panel.goCaption(), "GO!");
+        BuildManualEntryPanel(e.panel, e.c);
+        EXPECT_EQ(e.panel.timeText, "15");
+    }
+}
+
+}  // namespace

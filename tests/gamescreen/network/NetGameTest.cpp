@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -623,6 +625,48 @@ TEST(NetClientCoach, APlanThatNamesAnotherTeamOrNoneIsRefusedAndTheHostKeepsItsC
         EXPECT_EQ(platform::packRecord(plans[static_cast<std::size_t>(hostTeam)]), hostBefore);
         ASSERT_EQ(t.hostSession.told.size(), 1u);
         EXPECT_NE(t.hostSession.told[0].find("game plan"), std::string::npos) << t.hostSession.told[0];
+        EXPECT_EQ(chats, std::vector<std::string>{kNetPlanRefusedChat});
+    }
+}
+
+// A plan naming the client's team whose other bytes a plan read from the league's file never holds
+// (garbage, a tactic out of its range, a marker the loads set gone) is refused the same way: the
+// host keeps its copy and names the field.
+TEST(NetClientCoach, APlanOfTheClientsTeamWithFieldsNoLoadLeavesIsRefused) {
+    using Plan = core::GamePlanRecord;
+    const struct {
+        const char* what;
+        std::function<void(Plan&)> damage;  // none: every byte after the team number is 0xFF
+        const char* names;
+    } cases[] = {
+        {"0xFF bytes after the team", {}, "ShotRateMarker is 255"},
+        {"a forecheck of 9", [](Plan& p) { p.Forecheck = 9; }, "Forecheck is 9, outside 1 to 7"},
+        {"a penalty-kill forecheck of 0", [](Plan& p) { p.PenaltyKillForecheck = 0; },
+         "PenaltyKillForecheck is 0, outside 1 to 3"},
+        {"line rotation 2", [](Plan& p) { p.RotateLines = 2; }, "RotateLines is 2, outside 0 to 1"},
+        {"the pull marker gone", [](Plan& p) { p.PullTrailingMarker() = 0; },
+         "PullTrailingMarker is 0, not 22"},
+        {"a shot rate not a number", [](Plan& p) { p.ShotRateTargets[1] = std::nan(""); }, "ShotRateTargets"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NetGame t;
+        std::vector<std::string> chats;
+        t.clientSession.chatArrived = [&](const std::string& text) { chats.push_back(text); };
+        t.start(1);
+        const auto clientTeam = t.cg().Sides.SideTeam[1];
+        const auto& plans = t.host.league.Plans;
+        const platform::Bytes before = platform::packRecord(plans[static_cast<std::size_t>(clientTeam)]);
+        Plan changed = plans[static_cast<std::size_t>(clientTeam)];
+        if (c.damage) c.damage(changed);
+        platform::Bytes sent = core::CoachPlanImage(changed, clientTeam);
+        if (!c.damage) std::fill(sent.begin() + 2, sent.end(), std::uint8_t{0xFF});
+        t.link.client.Send(EncodeFrame(NetKind::ClientCoach, sent));
+        t.link.Flush();
+        EXPECT_EQ(platform::packRecord(plans[static_cast<std::size_t>(clientTeam)]), before);
+        ASSERT_EQ(t.hostSession.told.size(), 1u);
+        EXPECT_NE(t.hostSession.told[0].find("is damaged ("), std::string::npos) << t.hostSession.told[0];
+        EXPECT_NE(t.hostSession.told[0].find(c.names), std::string::npos) << t.hostSession.told[0];
         EXPECT_EQ(chats, std::vector<std::string>{kNetPlanRefusedChat});
     }
 }

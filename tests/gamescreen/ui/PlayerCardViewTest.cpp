@@ -295,3 +295,39 @@ TEST(MouseOverBoxPanelTest, CentredBelowTheScoreboardWithEqualMargins) {
 }
 
 }  // namespace
+
+namespace {
+
+// The team view's cards tell the game being played in their " Game" rows; once it is over the
+// rows read " Game" alone.
+TEST(PlayerCardViewTest, TheTeamViewsGameRowsHoldFiguresOnlyDuringTheGame) {
+    Cards f;
+    engine::Game& g = *f.s.game;
+    int skater = 0;
+    for (int slot = 1; slot <= core::kSideSlots && skater == 0; ++slot) {
+        const core::PlayerRecord& r = g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)];
+        if (!r.LastName.empty() && r.TeamNumber == g.Sides.SideTeam[1] && r.PlaysGoal == 0) skater = slot;
+    }
+    ASSERT_NE(skater, 0);
+    for (auto& row : g.energy.GameIceSeconds) row.fill(0);
+    g.energy.GameIceSeconds[1][static_cast<std::size_t>(skater)] = 90;
+    ui::PlayerCardGalleryWindow view;
+    view.setInputs(f.inputs());
+    for (const bool inGame : {true, false}) {
+        SCOPED_TRACE(inGame ? "during the game" : "after it");
+        g.Sides.GameInProgress = inGame;
+        view.TeamCommandClick(1);
+        ASSERT_EQ(view.cardChoice(0).slot, skater);
+        const PlayerCardFace& face = view.card(0)->face();
+        ASSERT_GE(face.lines.size(), 20u);
+        if (inGame) {
+            EXPECT_EQ(face.lines[15].text.substr(0, 9), " Game   1");  // games played: 1
+            EXPECT_EQ(face.lines[19].text.substr(0, 10), " Game  1.5");
+        } else {
+            EXPECT_EQ(face.lines[15].text, " Game");
+            EXPECT_EQ(face.lines[19].text, " Game");
+        }
+    }
+}
+
+}  // namespace

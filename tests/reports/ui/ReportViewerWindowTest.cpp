@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -310,6 +312,40 @@ TEST_F(ReportViewerWindowTest, APrintedReportCarriesNamesAsWritten) {
         EXPECT_NE(text->find(name), std::string::npos) << name << " not in:\n" << *text;
 }
 
+// A player report's lines run to 176 characters (the skaters' "GvA Fights", the goalies'
+// "T OL SO Pen Pen%", "Hat Tricks"): printed on A4, every line keeps its right-hand columns, the
+// page turned or the type scaled to the page's width. A narrow report stays upright.
+TEST_F(ReportViewerWindowTest, AWideReportPrintsWithItsRightHandColumns) {
+    std::vector<std::string> lines = {"Player Report", "", "Zo\xEB O'Brien"};
+    for (int i = 1; i <= 29; ++i) {
+        std::string line = "  " + std::to_string(2000 + i) + " ALD";
+        while (line.size() < 160) line += "  " + std::to_string(line.size() % 10);
+        line.resize(166, ' ');
+        line += (i % 2 ? "GvAFgt" : "OLSOP%") + std::to_string(1000 + i);  // 176 characters
+        lines.push_back(line);
+    }
+    const auto print = [&](const std::vector<std::string>& report, const std::string& name) {
+        auto v = open("PLAYERREPORT", report);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        const auto pdf = tmp.path() / name;
+        printer.setOutputFileName(platform::qt::fromProgramText(pdf.string()));
+        EXPECT_TRUE(v->HKStatReportPrint(printer));
+        return std::make_pair(printer.pageLayout().orientation(), pdfText(pdf));
+    };
+    const auto [wide, text] = print(lines, "wide.pdf");
+    EXPECT_EQ(wide, QPageLayout::Landscape);
+    if (!text) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].size(), 176u);
+        EXPECT_NE(text->find(lines[i].substr(166)), std::string::npos) << lines[i].substr(166);
+    }
+    std::vector<std::string> narrow = lines;
+    for (std::string& l : narrow) l.resize(std::min<std::size_t>(l.size(), 70));
+    EXPECT_EQ(print(narrow, "narrow.pdf").first, QPageLayout::Portrait);
+}
+
 // A printed report is titled by its first line of text, so a PDF reader names it by the report
 // and not by nothing.
 TEST_F(ReportViewerWindowTest, APrintedReportIsTitledByItsFirstLine) {
@@ -353,18 +389,29 @@ TEST_F(ReportViewerWindowTest, PrintWithoutAPrinterWritesAPdfAndSaysWhere) {
 }
 
 // A box score printed without a printer says where the file went along the bottom, and the
-// menu stays above it to get out by (the status line once covered File / Box Info / Exit).
+// menu and the section tabs stay clear of it (the status line once covered File / Box Info / Exit,
+// then the tabs along the bottom); the line goes once the user turns to another section.
 TEST_F(ReportViewerWindowTest, APrintedBoxScoreKeepsItsMenuAboveTheStatusLine) {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
     auto v = open("BOX", {"Final score", "", "Visitors", "Home", "  TOTAL  4  5"});
     v->resize(900, 650);
     v->show();
     ASSERT_TRUE(v->GraphicBoxShown);
+    const int tabsBottom = v->BoxButton[1]->geometry().bottom();
     v->onPrintReportClicked();
     ASSERT_TRUE(v->StatusLabel->isVisible());
     EXPECT_TRUE(v->StatusLabel->text().startsWith(QStringLiteral("No printer is installed")));
     EXPECT_GT(v->StatusLabel->geometry().top(), v->MenuBar->geometry().bottom());
     EXPECT_EQ(v->StatusLabel->geometry().bottom(), v->height() - 1);
+    for (int i = 1; i <= 9; ++i) {
+        const QLabel* tab = v->BoxButton[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(tab->isVisible()) << i;
+        EXPECT_LT(tab->geometry().bottom(), v->StatusLabel->geometry().top()) << tab->text().toStdString();
+    }
+    EXPECT_LT(v->BackgroundPicture->geometry().bottom(), v->BoxButton[1]->geometry().top());
+    v->onBoxClicked(3);
+    EXPECT_FALSE(v->StatusLabel->isVisible());
+    EXPECT_EQ(v->BoxButton[1]->geometry().bottom(), tabsBottom);  // back along the bottom
 }
 
 // A stored section choice outside 1..9 becomes "Scoring" when the viewer is shown.

@@ -30,6 +30,8 @@
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SampleLeagueCopy.h"
+#include "tests/support/SeasonMonths.h"
+#include "tests/support/ShootoutGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -136,6 +138,29 @@ TEST_F(WebsiteExportWindowTest, AGameLeftWithoutItsBoxScorePageIsNamed) {
                                          " 1 is listed without its box score: its box score file name \"BOX1 "
                                          "two.BOX\" cannot name a page of the site.");
     EXPECT_EQ(dialogs.shown[0].title, "Website finished!");
+}
+
+// A game decided in a shootout: its box score page is headed with the final as the played games
+// and the front page's link give it, the shootout's winner one goal up.
+TEST_F(WebsiteExportWindowTest, AShootoutGamesBoxPageIsHeadedWithItsFinal) {
+    session.program.SeasonMonthNames = pelvane::test::SeasonMonthNames();
+    const core::GameRecord first = session.league.ScheduleGames.at(0);
+    const season::PostingOutcome posted = pelvane::test::PostShootoutGame(
+        session.league, session.program.Era, session.dice, session.program.SeasonMonthNames,
+        first.VisitorTeam, first.HomeTeam, first.Month, first.Day);
+    ASSERT_TRUE(posted.posted) << posted.message;
+    auto w = window();
+    w->show();
+    w->GameList->setCurrentIndex(1);
+    w->buildButton->click();
+    const auto city = [this](int t) {
+        return platform::TrimSpaces(session.league.Teams[static_cast<std::size_t>(t)].City);
+    };
+    const std::string final = city(first.VisitorTeam) + " 2 " + city(first.HomeTeam) + " 3";
+    const std::string page = pelvane::test::fileText(site() / "box1.htm");
+    EXPECT_NE(page.find("<H1>" + final + "</H1>"), std::string::npos) << page.substr(0, 200);
+    EXPECT_NE(pelvane::test::fileText(site() / "index.htm").find("box1.htm>" + final + "</A>"),
+              std::string::npos);
 }
 
 TEST_F(WebsiteExportWindowTest, LeaderBoardLoadFollowsTheStoredChoicesAndHiddenRealStatistics) {

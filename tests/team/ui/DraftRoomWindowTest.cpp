@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "core/Session.h"
 #include "core/records/PlayerFile.h"
@@ -116,23 +117,107 @@ TEST(DraftRoomWindow, OpeningAndClosingRewritesNoPlayer) {
     EXPECT_EQ(saved.DraftLogHeader.DraftMode, 1);
 }
 
-TEST(DraftRoomWindow, FilterBoxesStoreClampedAndRebuild) {
+TEST(DraftRoomWindow, FilterBoxesStoreAndRebuildOrNameWhatTheyRefuse) {
     DraftRoomLeague lg;
     ScopedScriptedDialogs d;
     team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
     w.onActivated();
     EXPECT_EQ(lg.setupSaves, 0);  // activation fills the boxes without storing them
-    w.MinGamesText->setText("256");
+    w.MinGamesText->setText("255");
     EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMinGames, 255);
-    EXPECT_EQ(w.Grid->grid().rows(), 1);  // nobody has 256 games
+    EXPECT_EQ(w.Grid->grid().rows(), 1);  // nobody has 255 games
+    EXPECT_EQ(w.FilterRefusalLabel->text(), "");
+    // Beyond the field: named, neither kept nor applied (it was held at 255 without a word).
+    w.MinGamesText->setText("256");
+    EXPECT_EQ(w.FilterRefusalLabel->text(), "GP must be a number from 0 to 255.");
+    EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMinGames, 255);
+    EXPECT_EQ(lg.setupSaves, 1);
     w.MaxAgeText->setText("300");
-    EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMaxAge, 255);
-    EXPECT_EQ(lg.setupSaves, 2);
+    EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMaxAge, 0);
+    EXPECT_EQ(lg.setupSaves, 1);
     w.MinGamesText->setText("");
+    w.MaxAgeText->setText("");
     EXPECT_EQ(w.Grid->grid().rows(), 7);
+    EXPECT_EQ(w.FilterRefusalLabel->text(), "");
+    EXPECT_EQ(lg.setupSaves, 3);
     w.PositionList->setCurrentIndex(4);  // "Goalies"
     w.DisplayAgents();
     EXPECT_LT(w.Grid->grid().rows(), 7);
+    EXPECT_TRUE(d.shown.empty());  // named in the frame, not in a box to be answered
+}
+
+// Each filter box with each kind of text: taken (stored and applied), or named in the frame and
+// neither stored nor applied: the list stays as the last taken filters built it.
+TEST(DraftRoomWindow, EachFilterBoxTakesANumberOfItsFieldOrNamesIt) {
+    using W = team::ui::DraftRoomWindow;
+    using team::draft::AgentFilterBox;
+    const std::vector<AgentFilterBox> keptBoxes = {AgentFilterBox::MaxAge,     AgentFilterBox::MinOffense,
+                                                   AgentFilterBox::MinDefense, AgentFilterBox::MinGames,
+                                                   AgentFilterBox::MinToi,     AgentFilterBox::MinToiPerGame};
+    const struct {
+        QLineEdit* W::*box;
+        const char* label;
+        const char* range;
+        const char* least;                   // taken
+        const char* most;                    // taken
+        const char* beyond;                  // refused with the range
+        std::optional<AgentFilterBox> kept;  // its preference field
+    } cases[] = {
+        {&W::MaxAgeText, "Max Age", "0 to 255", "0", "255", "256", AgentFilterBox::MaxAge},
+        {&W::MinOffenseText, "Off", "0 to 10", "0", "10", "10.5", AgentFilterBox::MinOffense},
+        {&W::MinDefenseText, "Def", "0 to 10", "0", "10", "11", AgentFilterBox::MinDefense},
+        {&W::MinGamesText, "GP", "0 to 255", "0", "255", "256", AgentFilterBox::MinGames},
+        {&W::MinMinutesText, "TOI", "0 to 32767", "0", "32767", "32768", AgentFilterBox::MinToi},
+        {&W::MinMinutesPerGameText, "TOI/G", "0 to 99", "0", "99", "100", AgentFilterBox::MinToiPerGame},
+        {&W::FirstYearText, "Year (from)", "1870 to 2100", "1870", "2100", "1869", std::nullopt},
+        {&W::LastYearText, "Year (to)", "1870 to 2100", "1870", "2100", "2101", std::nullopt},
+    };
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    W w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+    w.onActivated();
+    const core::SetupRecord& setup = lg.session.program.Settings.SetupData;
+    const auto keptTexts = [&] {
+        std::vector<std::string> t;
+        for (AgentFilterBox b : keptBoxes) t.push_back(team::draft::AgentFilterText(setup, b));
+        return t;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QLineEdit* box = w.*c.box;
+        const std::string range = std::string(c.label) + " must be a number from " + c.range + ".";
+        box->setText("");
+        w.DisplayAgents();
+        EXPECT_EQ(w.Grid->grid().rows(), 7);
+        const std::vector<std::string> before = keptTexts();
+        const int saves = lg.setupSaves;
+        const std::pair<std::string, std::string> refused[] = {
+            {"abc", std::string(c.label) + " must be a number."},
+            {"4x5", std::string(c.label) + " must be a number."},
+            {"-5", range},
+            {c.beyond, range},
+        };
+        for (const auto& [typed, refusal] : refused) {
+            SCOPED_TRACE(typed);
+            box->setText(QString::fromStdString(typed));
+            w.DisplayAgents();
+            EXPECT_EQ(w.FilterRefusalLabel->text().toStdString(), refusal);
+            EXPECT_EQ(w.Grid->grid().rows(), 7);  // the list the filters last taken build
+            EXPECT_EQ(lg.setupSaves, saves);
+            EXPECT_EQ(keptTexts(), before);
+        }
+        // The ends of the range: taken, no message, kept for the next opening.
+        for (const char* typed : {c.least, c.most}) {
+            box->setText(typed);
+            w.DisplayAgents();
+            EXPECT_EQ(w.FilterRefusalLabel->text(), "") << typed;
+            if (c.kept) {
+                EXPECT_EQ(team::draft::AgentFilterText(setup, *c.kept), typed);
+            }
+        }
+        box->setText("");
+    }
+    EXPECT_TRUE(d.shown.empty());
 }
 
 TEST(DraftRoomWindow, RefusalsSuggestionAndEmptyDraftOrder) {

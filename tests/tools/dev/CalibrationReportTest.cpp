@@ -436,4 +436,30 @@ TEST(CalibrationReport, GoldenReportOfATwoTeamLeague) {
     EXPECT_EQ(text, stored.str());
 }
 
+// A position the replay has not played yet (its defenceman has no replayed game) divides its
+// shots by one game, in its row and in the defence's line after the table: both read 1.00, the
+// one shot an empty total starts at.
+TEST(CalibrationReport, APositionWithoutReplayedGamesDividesItsShotsByOneGame) {
+    const core::EraTable era = EraWith(3.00, 90.6);
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    auto& centre = t.player(1);
+    centre.PlaysCenter = 1;
+    centre.Stats[0].GamesPlayed = 80;
+    centre.Stats[0].ShotsOnGoal = 160;
+    centre.Stats[1].GamesPlayed = 10;
+    centre.Stats[1].ShotsOnGoal = 25;
+    auto& defenceman = t.player(2);
+    defenceman.PlaysDefense = 1;
+    defenceman.Stats[0].GamesPlayed = 50;
+    defenceman.Stats[0].ShotsOnGoal = 100;
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    const auto table = std::find(lines.begin(), lines.end(), " SOG by Pos/G");
+    ASSERT_GE(lines.end() - table, 8);
+    EXPECT_EQ(table[2], "C   2.00  2.50");
+    EXPECT_EQ(table[4], "LD  2.00  1.00");
+    EXPECT_EQ(table[7], " SOG/G Defense: 2.00  1.00");
+}
+
 }  // namespace

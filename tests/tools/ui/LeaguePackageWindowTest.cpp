@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "core/records/ScheduleFiles.h"
+#include "platform/Paths.h"
 #include "platform/Zip.h"
 #include "platform/qt/Dialogs.h"
+#include "tests/support/ShootoutGame.h"
 #include "tests/tools/folders/ZipFixture.h"
 #include "tests/tools/ui/LeagueFolderSession.h"
 #include "tools/ui/ZipLeagueDialog.h"
@@ -128,6 +130,72 @@ TEST_F(LeaguePackageWindow, ChosenGamesBringTheirBoxScoresAndAnExistingArchiveIs
     form.zipNameText->setText("../Escape");
     EXPECT_FALSE(form.onBeginZipClicked());
     EXPECT_FALSE(fs::exists(seasons() / "Escape.zip"));
+}
+
+// A game decided in a shootout is kept with the shootout's winner one goal up, and its film named
+// with the level score, as posting names it: a package of every file and every box score still
+// brings that film with the game's box score.
+TEST_F(LeaguePackageWindow, APackageOfEveryBoxBringsTheFilmOfAGameDecidedInAShootout) {
+    session.league.Rules.LeagueRules.SaveGameFilms = 1;
+    const core::GameRecord first = session.league.ScheduleGames.at(0);
+    const season::PostingOutcome posted = pelvane::test::PostShootoutGame(
+        session.league, session.program.Era, session.dice, session.program.SeasonMonthNames,
+        first.VisitorTeam, first.HomeTeam, first.Month, first.Day);
+    ASSERT_TRUE(posted.posted) << posted.message;
+    ASSERT_FALSE(posted.FilmFileName.empty());
+    ASSERT_TRUE(fs::exists(alpha.folder / platform::recordTextFileName(posted.FilmFileName)));
+    ASSERT_EQ(session.league.PlayedGames.back().OvertimeKind, 2);
+    ASSERT_EQ(session.league.PlayedGames.back().HomeScore, 3);
+
+    tools::ui::ZipLeagueDialog form(session);
+    ASSERT_EQ(form.chosenGames(), std::vector<int>{1});
+    for (QCheckBox* c : {form.PlayerCheck, form.ScheduleCheck, form.CoachesCheck, form.RulesCheck,
+                         form.RecordsCheck, form.AddressBookCheck, form.BoxScoreCheck, form.TeamLogosCheck})
+        c->setChecked(true);
+    form.zipNameText->setText("Every box");
+    ASSERT_TRUE(form.onBeginZipClicked());
+    const std::vector<std::string> packed = entries(alpha.folder / "Every box.zip");
+    EXPECT_NE(std::find(packed.begin(), packed.end(), posted.BoxFileName), packed.end());
+    EXPECT_NE(std::find(packed.begin(), packed.end(), platform::recordTextFileName(posted.FilmFileName)),
+              packed.end())
+        << posted.FilmFileName;
+}
+
+// With no kind of file ticked, or box scores alone with no game chosen, nothing is zipped and the
+// window says so: no archive holding the game plan file alone is called saved.
+TEST_F(LeaguePackageWindow, NothingChosenIsRefusedAndNoArchiveIsWritten) {
+    core::GameRecord g;
+    g.Month = 11;
+    g.Day = 1;
+    g.VisitorTeam = 1;
+    g.HomeTeam = 2;
+    g.Status = "P";
+    g.BoxFile = "BOX1.BOX";
+    WriteTestFile(alpha.folder / g.BoxFile, "box");
+    core::SaveScores(alpha.folder, {g});
+    session.league.Rules.LeagueRules.EditionStamp = 7;
+    tools::ui::ZipLeagueDialog form(session);
+    form.zipNameText->setText("Nothing");
+    for (const bool boxScoresAlone : {false, true}) {
+        SCOPED_TRACE(boxScoresAlone ? "box scores, no game chosen" : "nothing ticked");
+        uncheckAll(form);
+        if (boxScoresAlone) {
+            form.BoxScoreCheck->setChecked(true);
+            form.selectNoneButton->click();
+        }
+        dialogs.shown.clear();
+        EXPECT_FALSE(form.onBeginZipClicked());
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith("Nothing was zipped"))
+            << dialogs.shown[0].text.toStdString();
+        EXPECT_FALSE(fs::exists(alpha.folder / "Nothing.zip"));
+        EXPECT_EQ(session.league.Rules.LeagueRules.EditionStamp, 7);
+    }
+    // The game plan file on its own, ticked, is what the user asked for.
+    uncheckAll(form);
+    form.CoachesCheck->setChecked(true);
+    ASSERT_TRUE(form.onBeginZipClicked());
+    EXPECT_EQ(entries(alpha.folder / "Nothing.zip"), std::vector<std::string>{"HKgameplan"});
 }
 
 // The most-recent list offers the played games in steps of 25; an item chooses that many of the
