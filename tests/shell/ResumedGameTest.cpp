@@ -100,44 +100,45 @@ bool someoneInTheBox(const engine::Game& g) {
     return false;
 }
 
-// Closed as the second period starts, after a penalty and an injury of the first; in the
-// second with a player in the box; in the last five minutes, where the computer coach's late
-// tactics and the late faceoffs' saves come in.
-TEST(ResumedGame, PostsWhatTheGamePlayedStraightThroughPosts) {
+// Resumed, the game posts every file of the league folder as the game played straight through
+// posts it, byte for byte.
+void expectPostedAsStraight(CloseAt closeAt) {
     const Files straight = playLeagueGame(4243, nullptr);
     ASSERT_FALSE(straight.empty());
-    const struct {
-        const char* name;
-        CloseAt closeAt;
-    } cases[] = {
-        {"second period begins",
-         [](const engine::Game& g) {
-             return g.clock.CurrentPeriod == 2 && g.specialTeams.PenaltySummaryCount >= 1;
-         }},
-        {"player in the box",
-         [](const engine::Game& g) {
-             return g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft < 900 && someoneInTheBox(g);
-         }},
-        {"last five minutes",
-         [](const engine::Game& g) { return g.clock.CurrentPeriod == 3 && g.clock.PeriodSecondsLeft < 300; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Files resumed = playLeagueGame(4243, c.closeAt);
-        for (const auto& [name, bytes] : resumed)
-            EXPECT_TRUE(straight.count(name) == 1) << name << " is posted by the resumed game only";
-        for (const auto& [name, bytes] : straight) {
-            const auto other = resumed.find(name);
-            if (other == resumed.end()) {
-                ADD_FAILURE() << name << " is posted by the straight game only";
-                continue;
-            }
-            std::size_t at = 0;
-            while (at < bytes.size() && at < other->second.size() && bytes[at] == other->second[at]) ++at;
-            EXPECT_TRUE(other->second == bytes) << name << " differs from byte " << at << " (" << bytes.size()
-                                                << " and " << other->second.size() << " bytes)";
+    const Files resumed = playLeagueGame(4243, closeAt);
+    for (const auto& [name, bytes] : resumed)
+        EXPECT_TRUE(straight.count(name) == 1) << name << " is posted by the resumed game only";
+    for (const auto& [name, bytes] : straight) {
+        const auto other = resumed.find(name);
+        if (other == resumed.end()) {
+            ADD_FAILURE() << name << " is posted by the straight game only";
+            continue;
         }
+        std::size_t at = 0;
+        while (at < bytes.size() && at < other->second.size() && bytes[at] == other->second[at]) ++at;
+        EXPECT_TRUE(other->second == bytes) << name << " differs from byte " << at << " (" << bytes.size()
+                                            << " and " << other->second.size() << " bytes)";
     }
+}
+
+// Closed as the second period starts, after a penalty and an injury of the first; in the
+// second with a player in the box; in the last five minutes, where the computer coach's late
+// tactics and the late faceoffs' saves come in. Each its own test, so each runs on its own.
+TEST(ResumedGame, PostsWhatTheGamePlayedStraightThroughPosts) {
+    expectPostedAsStraight([](const engine::Game& g) {
+        return g.clock.CurrentPeriod == 2 && g.specialTeams.PenaltySummaryCount >= 1;
+    });
+}
+
+TEST(ResumedGame, WithAPlayerInTheBoxPostsWhatTheStraightGamePosts) {
+    expectPostedAsStraight([](const engine::Game& g) {
+        return g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft < 900 && someoneInTheBox(g);
+    });
+}
+
+TEST(ResumedGame, InTheLastFiveMinutesPostsWhatTheStraightGamePosts) {
+    expectPostedAsStraight(
+        [](const engine::Game& g) { return g.clock.CurrentPeriod == 3 && g.clock.PeriodSecondsLeft < 300; });
 }
 
 }  // namespace
