@@ -247,6 +247,9 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.flow.PuckSide = p.OffenseSide;
     g.flow.DefendingSide = p.DefenseSide;
     g.clock.DecidingSide = p.DecidingSide;
+    // At the continue box the call that waits there is the other side's.
+    if (g.flow.PlaySituation == engine::Word::ContinueBox)
+        g.control.ContinueBoxSide = p.OffenseSide == 1 ? 2 : 1;
     // The decision starts from the host's word on a change of players; the grids here may change it.
     g.flow.LineChangeMade = platform::TrimSpaces(p.LineChangeMarker) == kLineChangeMade;
     g.clock.CurrentPeriod = p.CurrentPeriod;

@@ -627,10 +627,9 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
             // The ratings grids show the units that face off first.
             game.context().participants.ComputeOnIceRatings(game.context());
         } else if (g.Sides.ResumePending && !joined) {
-            // The resumed game goes on as the resume rebuilt it; the window takes it over now,
-            // so its plays are shown again.
+            // The resumed game goes on as the resume rebuilt it, the ratings of the players on the
+            // ice included; the window takes it over now, so its plays are shown again.
             g.Sides.ResumePending = false;
-            game.context().participants.ComputeOnIceRatings(game.context());
         }
         bool netRefused = false;
         if (netClientSide != 0) {

@@ -366,10 +366,10 @@ std::function<void(shell::SavedGameBlock&)> savedGame(ScriptedWindows& w, int mo
         b.PlayoffFlag = playoffFlag;
         b.PlayoffSeriesValues = {2, 1, 7, 3};
         for (int p = 1; p <= 6; ++p) {
-            b.OnIceSlots[1][p] = p;
-            b.OnIceSlots[2][p] = p + 10;
-            b.SpotCodes[p] = 6 - p;
-            b.SpotValues[p] = p * 2;
+            b.Play.OnIceSlots[1][p] = p;
+            b.Play.OnIceSlots[2][p] = p + 10;
+            b.Play.SpotCodes[p] = 6 - p;
+            b.Play.SpotValues[p] = p * 2;
         }
         const auto& teams = w.ctx->session.league.Teams;
         for (int slot = 1; slot <= core::kSideSlots; ++slot) {

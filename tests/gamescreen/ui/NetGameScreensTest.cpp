@@ -132,6 +132,10 @@ TEST(NetGameScreens, EachMachineShowsTheCallsOfItsOwnDecisionsOnly) {
             EXPECT_FALSE(decides.OtherMachineDecides()) << "the deciding machine's is green";
             if (s == engine::Word::ContinueBox) {
                 EXPECT_EQ(shown, "Continue ");
+                // The box is the answer of the side whose call does not wait there.
+                const int caller = t.hg().control.ContinueBoxSide;
+                ASSERT_TRUE(caller == 1 || caller == 2);
+                EXPECT_EQ(t.hg().clock.DecidingSide, 3 - caller);
             } else if (s == engine::Word::Rush) {
                 EXPECT_EQ(shown, "RushPlayCallPicture ");
             } else {
