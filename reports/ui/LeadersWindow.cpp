@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,6 +37,7 @@ constexpr int kDesignHeight = 740;
 constexpr int kStripPhotos = 6;     // photos above the main list
 constexpr int kMvpStripPhotos = 6;  // photos above each race
 constexpr QSize kPhotoSize(46, 56);
+constexpr std::size_t kLongLastName = 10;  // characters from which the name label's letter shrinks
 // Stored choices of the setup record that have no named field.
 constexpr std::size_t kLeaderTabMarkerAt = 23005;
 constexpr std::uint8_t kLeaderTabMarker = 199;
@@ -204,8 +206,11 @@ void LeadersWindow::buildPages() {
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(0);
         set.LeaderLabel = new QLabel(set.box);
+        set.LeaderLabel->setObjectName("LeaderLabel");
         set.GridLeaderImage = new QLabel(set.box);
+        set.GridLeaderImage->setObjectName("GridLeaderImage");
         set.TeamLabel = new QLabel(set.box);
+        set.TeamLabel->setObjectName("TeamLabel");
         set.GridLeaderImage->setFixedSize(kPhotoSize);
         set.GridLeaderImage->setScaledContents(true);
         for (QLabel* label : {set.LeaderLabel, set.TeamLabel}) {
@@ -338,6 +343,10 @@ void LeadersWindow::showPicture(PictureSet& set, int p) {
     const std::string last = platform::TrimSpaces(pl.LastName);
     set.LeaderLabel->setText(fromRecordText(last));
     set.LeaderLabel->setStyleSheet(style);
+    // A long name takes a smaller letter so that it fits over the photo.
+    QFont nameFont = set.TeamLabel->font();
+    if (last.size() >= kLongLastName) nameFont.setPointSizeF(nameFont.pointSizeF() * 0.8);
+    set.LeaderLabel->setFont(nameFont);
     set.TeamLabel->setText(fromRecordText(
         at < boards_.LeaderTeamAbbreviations.size() ? boards_.LeaderTeamAbbreviations[at] : std::string()));
     set.TeamLabel->setStyleSheet(style);

@@ -18,6 +18,7 @@
 
 #include "core/Session.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "reports/ReportFile.h"
@@ -244,6 +245,29 @@ TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {
     std::getline(in, first);
     EXPECT_EQ(first.substr(0, 35), "     Pelvane Hockey Leader Boards: ");
     EXPECT_EQ(first.size(), 35u + 30u + 1u);  // the name's 30 characters, then the line end
+}
+
+// A last name of ten characters or more is lettered at 80% of the team label's size, a shorter
+// one at the team label's own.
+TEST_F(LeadersWindowTest, ALongLastNameTakesASmallerLetterOverThePhoto) {
+    auto w = open();
+    ASSERT_GE(w->view.stripPlayers.size(), 2u);
+    const std::string longName = platform::utf8ToCp1252("Nordénvoss");  // ten characters
+    const std::string shortName = platform::utf8ToCp1252("Zoë O'Bri");  // nine
+    session.league.Players[static_cast<std::size_t>(w->view.stripPlayers[0])].LastName = longName;
+    session.league.Players[static_cast<std::size_t>(w->view.stripPlayers[1])].LastName = shortName + "   ";
+    w->DisplayLeaders();
+    const auto letterOf = [&w](const std::string& name) {
+        for (QLabel* label : w->findChildren<QLabel*>("LeaderLabel")) {
+            if (label->isHidden() || label->text() != QString::fromStdString(platform::cp1252ToUtf8(name)))
+                continue;
+            const QLabel* team = label->parentWidget()->findChild<QLabel*>("TeamLabel");
+            return label->font().pointSizeF() / team->font().pointSizeF();
+        }
+        return -1.0;
+    };
+    EXPECT_DOUBLE_EQ(letterOf(longName), 0.8);
+    EXPECT_DOUBLE_EQ(letterOf(shortName), 1.0);
 }
 
 TEST_F(LeadersWindowTest, ExitKeepsTheBoardsAndTheCloseBoxRefills) {
