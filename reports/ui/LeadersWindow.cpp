@@ -505,7 +505,8 @@ void LeadersWindow::onGridDoubleClicked(int g, int row) {
     const int p = shown.rowPlayers[static_cast<std::size_t>(row)];
     if (p <= 0 || static_cast<std::size_t>(p) >= players_.size() || !hooks_.OpenPlayerCard) return;
     hooks_.OpenPlayerCard(players_[static_cast<std::size_t>(p)]);
-    DisplayLeaders();
+    // Back from the card the window is activated again: the stored conference and a rebuild.
+    onActivated();
 }
 
 }  // namespace reports::ui

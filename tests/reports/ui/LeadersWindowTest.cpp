@@ -105,9 +105,10 @@ TEST_F(LeadersWindowTest, EveryTabKindAndDivisionChangesNoLeagueFile) {
     // The MVP race: the first row reads 100.
     EXPECT_EQ(w->MvpGrid[1]->grid().text(1, 12), "100");
     // A double click on a listed row opens that player's card.
+    const int listed = w->view.grids[1].rowPlayers[1];
     w->onGridDoubleClicked(1, 1);
     ASSERT_EQ(cards.size(), 1u);
-    EXPECT_EQ(cards[0]->PlayerNumber, w->view.grids[1].rowPlayers[1]);
+    EXPECT_EQ(cards[0]->PlayerNumber, listed);
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -268,6 +269,41 @@ TEST_F(LeadersWindowTest, ALongLastNameTakesASmallerLetterOverThePhoto) {
     };
     EXPECT_DOUBLE_EQ(letterOf(longName), 0.8);
     EXPECT_DOUBLE_EQ(letterOf(shortName), 1.0);
+}
+
+// Back from a player's card the window is activated again: the division picked in the list
+// gives way to the stored choice ("All Teams") and the grids are built for it.
+TEST_F(LeadersWindowTest, BackFromAPlayerCardTheStoredConferenceReturns) {
+    auto w = open();
+    // How many listed players play for a team of another division.
+    const auto others = [&](int division) {
+        int n = 0;
+        for (const int p : w->view.grids[1].rowPlayers) {
+            const int team = p > 0 ? session.league.Players[static_cast<std::size_t>(p)].TeamNumber : 0;
+            if (team >= 1 && team <= 288 && (team + 11) / 12 != division) ++n;
+        }
+        return n;
+    };
+    int leader = 0;
+    for (const int p : w->view.grids[1].rowPlayers) {
+        const int team = p > 0 ? session.league.Players[static_cast<std::size_t>(p)].TeamNumber : 0;
+        if (team >= 1 && team <= 288) {
+            leader = p;
+            break;
+        }
+    }
+    ASSERT_GT(leader, 0);
+    const int division = (session.league.Players[static_cast<std::size_t>(leader)].TeamNumber + 11) / 12;
+    ASSERT_GT(others(division), 0);
+    w->ConferenceList->setCurrentIndex(division);
+    ASSERT_EQ(others(division), 0);
+    ASSERT_TRUE(w->view.grids[1].hasRows());
+    const int first = w->view.grids[1].rowPlayers[1];
+    w->onGridDoubleClicked(1, 1);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->PlayerNumber, first);
+    EXPECT_EQ(w->ConferenceList->currentIndex(), 0);
+    EXPECT_GT(others(division), 0);
 }
 
 TEST_F(LeadersWindowTest, ExitKeepsTheBoardsAndTheCloseBoxRefills) {
