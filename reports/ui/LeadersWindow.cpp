@@ -73,6 +73,9 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
 
     Tabs = new QTabBar(this);
     Tabs->setObjectName("SSTab1");
+    QFont tabFont = Tabs->font();
+    tabFont.setFamily("Arial");
+    Tabs->setFont(tabFont);
     for (const char* caption : kLeaderTabCaptions) Tabs->addTab(caption);
     LeaderFrame = new QWidget(this);
     LeaderFrame->setObjectName("LeaderFrame");

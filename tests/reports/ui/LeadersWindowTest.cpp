@@ -249,9 +249,10 @@ TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {
 }
 
 // A last name of ten characters or more is lettered at 80% of the team label's size, a shorter
-// one at the team label's own.
+// one at the team label's own; the tabs are lettered in Arial.
 TEST_F(LeadersWindowTest, ALongLastNameTakesASmallerLetterOverThePhoto) {
     auto w = open();
+    EXPECT_EQ(w->Tabs->font().family(), "Arial");
     ASSERT_GE(w->view.stripPlayers.size(), 2u);
     const std::string longName = platform::utf8ToCp1252("Nordénvoss");  // ten characters
     const std::string shortName = platform::utf8ToCp1252("Zoë O'Bri");  // nine
