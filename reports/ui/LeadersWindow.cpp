@@ -34,9 +34,14 @@ namespace {
 
 constexpr int kDesignWidth = 1340;
 constexpr int kDesignHeight = 740;
-constexpr int kStripPhotos = 6;     // photos above the main list
-constexpr int kMvpStripPhotos = 6;  // photos above each race
 constexpr QSize kPhotoSize(46, 56);
+// A picture set is as wide as its name label, the widest of its parts.
+constexpr int kPictureSetWidth = kPhotoSize.width() + 14;
+// The strips take as many photos as fit in a share of the frame's width: a third above the main
+// list, 43% above each race; these bound the picture sets built for them.
+constexpr double kStripShare = 0.33;
+constexpr double kMvpStripShare = 0.43;
+constexpr int kMostStripPhotos = 16;
 constexpr std::size_t kLongLastName = 10;  // characters from which the name label's letter shrinks
 // Stored choices of the setup record that have no named field.
 constexpr std::size_t kLeaderTabMarkerAt = 23005;
@@ -219,7 +224,7 @@ void LeadersWindow::buildPages() {
         for (QLabel* label : {set.LeaderLabel, set.TeamLabel}) {
             label->setAlignment(Qt::AlignCenter);
             label->setAutoFillBackground(true);
-            label->setFixedWidth(kPhotoSize.width() + 14);
+            label->setFixedWidth(kPictureSetWidth);
             QFont f = label->font();
             f.setPointSize(std::max(6, f.pointSize() - 2));
             label->setFont(f);
@@ -246,7 +251,7 @@ void LeadersWindow::buildPages() {
     auto* grid = new QGridLayout(snapshot);
     grid->setContentsMargins(2, 2, 2, 2);
     auto* mainColumn = new QVBoxLayout;
-    mainColumn->addLayout(strip(snapshot, strip_, kStripPhotos));
+    mainColumn->addLayout(strip(snapshot, strip_, kMostStripPhotos));
     for (int i = 1; i <= kLeaderDisplayGrids; ++i) {
         Grid[static_cast<std::size_t>(i)] = new platform::qt::GridView(snapshot);
         Grid[static_cast<std::size_t>(i)]->setObjectName(QString("Grid%1").arg(i));
@@ -276,7 +281,7 @@ void LeadersWindow::buildPages() {
     auto* halves = new QHBoxLayout(mvp);
     for (int g = 1; g <= 2; ++g) {
         auto* column = new QVBoxLayout;
-        column->addLayout(strip(mvp, g == 1 ? mvpStrip_ : goalieStrip_, kMvpStripPhotos));
+        column->addLayout(strip(mvp, g == 1 ? mvpStrip_ : goalieStrip_, kMostStripPhotos));
         MvpGrid[static_cast<std::size_t>(g)] = new platform::qt::GridView(mvp);
         MvpGrid[static_cast<std::size_t>(g)]->setObjectName(QString("MvpGrid%1").arg(g));
         connect(MvpGrid[static_cast<std::size_t>(g)], &platform::qt::GridView::cellDoubleClicked, this,
@@ -326,8 +331,12 @@ LeaderViewChoice LeadersWindow::choice() const {
     c.kind = LeaderZlist->currentIndex() + 1;
     c.tab = std::max(0, Tabs->currentIndex());
     c.secondaryChoice = session_.program.Settings.SetupData.LeaderSecondary;
-    c.stripCapacity = kStripPhotos;
-    c.mvpStripCapacity = kMvpStripPhotos;
+    const auto fitting = [this](double share) {
+        return std::clamp(static_cast<int>(share * LeaderFrame->width() / kPictureSetWidth), 0,
+                          kMostStripPhotos);
+    };
+    c.stripCapacity = fitting(kStripShare);
+    c.mvpStripCapacity = fitting(kMvpStripShare);
     return c;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
@@ -305,6 +306,51 @@ TEST_F(LeadersWindowTest, BackFromAPlayerCardTheStoredConferenceReturns) {
     EXPECT_EQ(cards[0]->PlayerNumber, first);
     EXPECT_EQ(w->ConferenceList->currentIndex(), 0);
     EXPECT_GT(others(division), 0);
+}
+
+// The strips hold as many photos as fit in their share of the frame's width (a third above the
+// main list, 43% above each race), each photo set as wide as its name label; a narrower window
+// shows fewer, and every photo stays over its own list.
+TEST_F(LeadersWindowTest, TheStripsHoldAsManyPhotosAsFitTheFramesWidth) {
+    auto w = open();
+    const auto shownSets = [&w](const QWidget* page) {
+        std::vector<const QWidget*> sets;
+        for (const QLabel* label : page->findChildren<QLabel*>("GridLeaderImage"))
+            if (label->isVisibleTo(page)) sets.push_back(label->parentWidget());
+        return sets;
+    };
+    std::vector<int> counts;
+    for (const int width : {1340, 900}) {
+        w->resize(width, 700);
+        QCoreApplication::processEvents();
+        const int frame = w->LeaderFrame->width();
+        const int setWidth = w->findChild<QLabel*>("LeaderLabel")->width();
+        w->Tabs->setCurrentIndex(0);
+        w->DisplayLeaders();
+        const int fit = static_cast<int>(0.33 * frame / setWidth);
+        EXPECT_EQ(static_cast<int>(w->view.stripPlayers.size()), fit) << width;
+        counts.push_back(fit);
+        const QWidget* main = w->Grid[1];
+        int strip = 0;
+        for (const QWidget* set : shownSets(main->parentWidget())) {
+            const QPoint at = set->mapTo(main->parentWidget(), QPoint(0, 0));
+            if (set->parentWidget() != main->parentWidget()) continue;  // a category grid's leader
+            ++strip;
+            EXPECT_LE(at.x() + set->width(), main->x() + main->width()) << width;
+        }
+        EXPECT_EQ(strip, fit) << width;
+
+        w->Tabs->setCurrentIndex(6);
+        const int race = static_cast<int>(0.43 * frame / setWidth);
+        EXPECT_EQ(static_cast<int>(w->view.stripPlayers.size()), race) << width;
+        const QWidget* goalies = w->MvpGrid[2];
+        for (const QWidget* set : shownSets(goalies->parentWidget())) {
+            const QPoint at = set->mapTo(goalies->parentWidget(), QPoint(0, 0));
+            if (at.x() >= goalies->x()) continue;  // a goalie's photo
+            EXPECT_LE(at.x() + set->width(), goalies->x()) << width;
+        }
+    }
+    EXPECT_GT(counts[0], counts[1]);
 }
 
 TEST_F(LeadersWindowTest, ExitKeepsTheBoardsAndTheCloseBoxRefills) {
