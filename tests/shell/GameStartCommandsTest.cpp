@@ -588,8 +588,11 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
             }
         }
     };
+    dialogs.context().state.LeaderBoardsStale = false;
     QTimer::singleShot(0, closeOpenWindows);
     shell::SCHEDULEDGAME(dialogs.context());
+    // Games may have been played there: the leaders window fills its boards again.
+    EXPECT_TRUE(dialogs.context().state.LeaderBoardsStale);
     QTimer::singleShot(0, closeOpenWindows);
     shell::TOURNAMENTGAMEMENU(dialogs.context());
     QTimer::singleShot(0, closeOpenWindows);
