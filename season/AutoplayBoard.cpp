@@ -287,10 +287,8 @@ std::string RunStoppedText(const core::GameRecord& game, int left) {
         left == 1 ? "the other game asked for was left unplayed"
                   : "the other " + std::to_string(left) + " games asked for were left unplayed";
     if (game.CoachFlags[0] == "C" && game.CoachFlags[1] == "C")
-        return "A game watched play by play is played on its own: " + others +
-               ". Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" "
-               "in "
-               "Setup > Game Preferences to play them straight through.";
+        return "A game watched play by play was left before its end: " + others +
+               ". Press a Play button to play on.";
     return "A game with a human coach is played on its own: " + others + ". Press a Play button to play on.";
 }
 

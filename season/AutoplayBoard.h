@@ -65,7 +65,8 @@ std::string NothingToPlayText(PlayRange range, int month, int day,
                               const core::SeasonMonthNameList& monthNames);
 
 // A game played on the game window ended the run with `left` of the games asked for unplayed:
-// why, and how to go on. A computer game was watched play by play; any other had a human coach.
+// why, and how to go on. A computer game watched play by play was left before its end; any other
+// had a human coach.
 std::string RunStoppedText(const core::GameRecord& game, int left);
 
 // A coach button: the side's flag (0 visitor, 1 home) "C" becomes "H" and "H" becomes "C"; any

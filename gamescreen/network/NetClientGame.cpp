@@ -5,6 +5,7 @@
 
 #include "core/records/CoachPlan.h"
 #include "engine/control/GameLifecycle.h"
+#include "engine/driver/GamePreparation.h"
 #include "gamescreen/network/NetFrames.h"
 #include "gamescreen/network/NetShotLog.h"
 #include "platform/RecordCodec.h"
@@ -44,6 +45,9 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             auto fresh = std::make_unique<engine::PerGameState>();
             static_cast<engine::PerGameState&>(g) = *fresh;
             ApplyGameData(g, *p);
+            // The side's bench starts as any game's does: the host's engine changes its lines by
+            // itself as the options sent with each call say, and they start as the rules give them.
+            engine::SetBenchOptions(g, league_.Rules.LeagueRules);
             g.Sides.GameInProgress = true;
             g.Sides.FirstPlayRun = false;
             for (int s = 1; s <= 2; ++s) g.Sides.SideControl[s] = s == p->NetClientSide ? "H" : "C";

@@ -225,6 +225,7 @@ void GameWindow::keepLowerHalf(QWidget* pbpPanel) {
 
 std::optional<GameScreenModel> GameWindow::modelOf(const engine::Game& game) const {
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
+    in.extras.PlayBeingShown = BoardHeld();
     return BuildGameScreenModel(in);
 }
 
@@ -279,6 +280,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintGrids(*m);
     paintPlayByPlay();
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
+    in.extras.PlayBeingShown = BoardHeld();
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
     paintShootout(game);

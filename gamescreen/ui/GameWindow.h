@@ -151,6 +151,8 @@ public:
     // The play being shown, a step at a time (gamescreen/PlayPresenter.h): a fresh panel, one
     // line written (the panel scrolls first when the line says so), the result under the text.
     void ClearPbpPanel();
+    // Empties the log of the plays shown under the lines grid.
+    void ClearPlayLog();
     // Before a play's first step: the last play's trailing pause row goes, the play calls give
     // way to the "***  Play-By-Play  ***" banner, and the header shows the headline and clock.
     void ShowPlayStart(const PlayPresentation& play);
@@ -477,6 +479,7 @@ private:
     void paintGameOver(const GameScreenModel& m);
     void paintBoxTab(bool gameOver);
     void paintGrids(const GameScreenModel& m);
+    void paintLineupGrids(const SidePanels& s, std::size_t side);
     void paintTicker(const engine::Game& game);
     void buildShooterPanel();
     void paintShooter(const ShooterPanel& panel);

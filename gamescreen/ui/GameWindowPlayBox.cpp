@@ -488,7 +488,7 @@ void GameWindow::paintGameOver(const GameScreenModel& m) {
         CPUCommand->setEnabled(false);
         RollLinesCommand->setEnabled(false);
         CancelLineChangesCommand->setEnabled(false);
-        ExtraPbpHeader->setText(QStringLiteral("0:00"));
+        ExtraPbpHeader->setText(fromRecordText(m.scoreboard.clock));
     }
     PullGoalieCommand->setEnabled(!over);
     if (cards_ != nullptr) cards_->cardsCommand()->setEnabled(!over);

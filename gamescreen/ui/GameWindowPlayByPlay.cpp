@@ -321,6 +321,11 @@ void GameWindow::logLine(const std::string& text) {
     PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
 }
 
+void GameWindow::ClearPlayLog() {
+    playLog_.clear();
+    PlayByPlay->clear();
+}
+
 void GameWindow::paintPlayByPlay() {
     // Every redraw of the window comes here; the panel is written again only when something
     // other than the log changed it since.

@@ -136,6 +136,9 @@ void NetClientScreen::updateArrived() {
 }
 
 void NetClientScreen::playArrived() {
+    // The decision point the play answered is over, whoever answered it: no call goes until the
+    // host sends the next one (a key pressed while the play is shown would be refused there).
+    sent_ = true;
     // The play is drawn before the host hears that it has been shown.
     if (!window_) open();
     engine::Game& g = client_.game();
@@ -260,8 +263,8 @@ bool NetClientScreen::flyShot(const PresentStep& step, std::array<int, 101>& lin
     if (side == 0) return false;
     // "Delay Before Viewing Shot" of the shooting side's coach: a pause, or this user's answer
     // when the shot is his own side's.
-    const ShotVideoPause wait = ShotVideoPauseOf(setup_->VideoDelayHuman, setup_->VideoDelayComputer,
-                                                 ShotTakesComputerPause(g, side));
+    const ShotVideoPause wait =
+        ShotVideoPauseHere(setup_->VideoDelayHuman, setup_->VideoDelayComputer, g, side);
     if (wait.forUser) {
         window_->ShowClickToShoot();
         ++shotPrompts;

@@ -50,7 +50,7 @@ public:
     // frame asked for it. What it changes goes to the host with the next call. Unset: nothing
     // opens.
     std::function<void(int side, int position)> quickSub;
-    // A call has gone to the host and its answer has not come yet.
+    // A call has gone to the host, or a play of the host's has come, and no decision point since.
     bool awaitingHost() const { return sent_; }
     // The side of this machine decides now and no call is on its way.
     bool ourTurn() const;
@@ -101,7 +101,7 @@ private:
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<LinesFrameClicks> linesClicks_;
     NetChatPanel* chat_ = nullptr;
-    bool sent_ = false;
+    bool sent_ = false;  // a call went or a play came: no call goes until the next decision point
     // An update has come whose play is still to be shown: the board keeps what it showed.
     bool updateWaits_ = false;
     core::Dice videoDice_;

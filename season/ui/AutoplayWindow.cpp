@@ -491,8 +491,7 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
             DisplaySked(false);
             DisplayStandings();
             if (SeasonCompleteFlag) SeasonCompleteLabel->show();
-            // A run that ended with this game ("Regular - View Plays" shows one game a run): the
-            // board takes the next command.
+            // A run that ended with this game: the board takes the next command.
             if (!autoplay_->AutoplayOn) Board->setButtonsEnabled(true);
             // A game the user chose to follow ("Regular - View Plays") or joined on the game
             // window closes with its result.
@@ -515,8 +514,6 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
                 done.ShowGame(view);
                 RunModal(done);
             }
-            if (!autoplay_->AutoplayOn && autoplay_->ComputerGameSpeed == 1)
-                tellWhyTheRunStopped(g, true, true);
             break;
         }
         case AutoplayStep::NothingMarked:
@@ -540,11 +537,16 @@ void AutoplayWindow::handle(const AutoplayResult& r) {
             DisplaySked();
             DisplayStandings();
             if (SeasonCompleteFlag) SeasonCompleteLabel->show();
-            Board->setButtonsEnabled(true);
-            if (!r.message.empty())
+            if (!r.message.empty()) {
+                Board->setButtonsEnabled(true);
                 dialogs().message(this, q(r.message), "Pelvane Hockey Scheduled Games", Icon::Warning);
-            else
+            } else if (autoplay_->AutoplayOn) {
+                // A watched game of the run: counted, and the next game asked for follows.
+                countRunProgress(1);
+            } else {
+                Board->setButtonsEnabled(true);
                 tellWhyTheRunStopped(g, r.outcome.posted, false);
+            }
             break;
         }
         case AutoplayStep::Failed:
@@ -577,7 +579,8 @@ void AutoplayWindow::beginRunProgress() {
 void AutoplayWindow::tellWhyTheRunStopped(const core::GameRecord& game, bool posted, bool counted) {
     if (!RunProgress->isVisible()) return;
     // A game the game window posted is counted here; one the run posted itself is counted already.
-    if (posted && !counted) RunProgress->setValue(std::min(RunProgress->maximum(), RunProgress->value() + 1));
+    // The count reads again what the run's last save left unsaved.
+    countRunProgress(posted && !counted ? 1 : 0);
     // A game left unfinished on the game window is one of the games not played, not another.
     const int others = RunProgress->maximum() - RunProgress->value() - (posted ? 0 : 1);
     if (others > 0)
@@ -650,6 +653,9 @@ void AutoplayWindow::onExitClicked() {
 
 void AutoplayWindow::onPlayTimer() {
     if (!isVisible() || !autoplay_->TimerMayStart()) return;
+    // "View Computer vs Computer Plays" turned off or on meanwhile (in a watched game's set-up)
+    // holds for the games after it: straight through, or each on the game window.
+    autoplay_->ComputerGameSpeed = session_.program.Settings.SetupData.ViewComputerPlays;
     // The user turned to the live panel: the run goes on a game at a time, shown.
     if (SideTabs->currentIndex() == 1) autoplay_->SideBySide = false;
     handle(autoplay_->TimerTick());

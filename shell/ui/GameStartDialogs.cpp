@@ -456,7 +456,6 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
             facts.GameYear = session.league.CalendarYear + (g.start.GameMonth >= 5 ? 1 : 0);
         }
         if (context_.flags.GameYear != 0) facts.GameYear = context_.flags.GameYear;
-        facts.HumanWatching = !unwatched;
         facts.Words.SeasonMonthNames = &program.SeasonMonthNames;  // the highlights' and film's dates
         // A resumed game, once posted, is no longer offered to resume.
         if (g.Sides.ResumePending) facts.ResumedFile = context_.flags.BoxFileName;

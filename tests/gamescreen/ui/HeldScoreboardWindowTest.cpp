@@ -16,6 +16,7 @@
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/RinkView.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 #include "tests/gamescreen/SampleGame.h"
@@ -110,6 +111,12 @@ struct Board {
         return text;
     }
     int goals() { return g().score.SideScores[1] + g().score.SideScores[2]; }
+    // Where the game ended: the time a sudden-death goal left, "0:00" when the time ran out.
+    std::string endClock() {
+        return g().clock.PeriodSecondsLeft > 0 && g().flow.PlaySituation != engine::Word::Shootout
+                   ? platform::TrimSpaces(gamescreen::ClockText(g()))
+                   : std::string("0:00");
+    }
     bool held() const { return w.scoreboardHeld && w.scoreboardHeld(); }
     // One move of the game: where the loop rests, "Start" of a watched game or the user's
     // "CPU"; else a tick.
@@ -225,11 +232,12 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         std::uint64_t seed;
         core::PerSide<std::string> control;
         bool shootout;
+        bool timeLeft;  // a goal ended the game before its period's end
     };
     const Case cases[] = {
-        {"watched, overtime", 2032, {"", "C", "C"}, false},
-        {"watched, shootout", 2034, {"", "C", "C"}, true},
-        {"coached", 2032, {"", "H", "H"}, false},
+        {"watched, overtime", 2032, {"", "C", "C"}, false, true},
+        {"watched, shootout", 2034, {"", "C", "C"}, true, false},
+        {"coached", 2032, {"", "H", "H"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,7 +269,8 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         EXPECT_EQ(f.g().flow.ShootoutRound >= 2, c.shootout);
         EXPECT_FALSE(f.held());
         EXPECT_EQ(f.shown(), f.game_());
-        EXPECT_EQ(f.shown().clock, "0:00");
+        EXPECT_EQ(f.shown().clock, f.endClock());
+        EXPECT_EQ(f.shown().clock != "0:00", c.timeLeft) << f.shown().clock;
         EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
     }
 }
@@ -322,7 +331,7 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
             while (last > 0 && f.w.ReplayList->item(last)->text().startsWith("----")) --last;
             EXPECT_EQ(f.w.ReplayList->item(last)->text().trimmed().toStdString(), "Game Over");
             EXPECT_EQ(f.shown(), f.game_());
-            EXPECT_EQ(f.shown().clock, "0:00");
+            EXPECT_EQ(f.shown().clock, f.endClock());
         };
         for (int n = 0; !f.game->gameOver(); ++n) {
             ASSERT_LT(n, 40000);

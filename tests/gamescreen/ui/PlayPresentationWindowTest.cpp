@@ -147,7 +147,8 @@ TEST(PlayPresentationWindow, EachShownPlayClosesWithTheSeparatorAndTheGameOverCo
     ASSERT_NE(cover, nullptr);
     EXPECT_FALSE(cover->isVisible());
     p = f.play(1, 2, 0, 3);
-    g.flow.GameOver = true;
+    g.flow.GameOver = true;  // at the horn
+    g.clock.PeriodSecondsLeft = 0;
     p = gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 2, 24);
     for (const auto& line : p.lines) f.w.ShowPresentedLine(line);
     f.w.ShowPlayEnd(p);
@@ -161,7 +162,7 @@ TEST(PlayPresentationWindow, EachShownPlayClosesWithTheSeparatorAndTheGameOverCo
     ASSERT_NE(visitor, nullptr);
     EXPECT_FALSE(visitor->text().isEmpty());
     EXPECT_EQ(visitor->text(), f.w.TeamLabel[1]->text());
-    // The header's clock, like the scoreboard's, stands at 0:00 once the game is over.
+    // The header's clock, like the scoreboard's, stands at 0:00 once the game has run out.
     f.w.ExtraPbpHeader->setText("12:34   ");
     f.w.RefreshGameScreen(g);
     EXPECT_EQ(f.w.ExtraPbpHeader->text().toStdString(), "0:00");

@@ -538,7 +538,9 @@ TEST_F(AutoplayWindowTest, SelectAndDeselectATeamsGames) {
     }
 }
 
-TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDialog) {
+// Computer games followed play by play where the game window is not there: each game asked for
+// is played in turn and its "Game Finished" dialog shown, until every one is done.
+TEST_F(AutoplayWindowTest, FollowingComputerGamesShowsEachGamesFinishedDialogInTurn) {
     session.program.Settings.SetupData.ViewComputerPlays = 1;  // "Regular - View Plays"
     auto w = open();
     std::vector<QString> finished;
@@ -548,50 +550,104 @@ TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDi
     };
     w->onPlayDayClicked(4);
     runTimer(*w);
-    EXPECT_EQ(finished, (std::vector<QString>{"  0-  1"}));
-    EXPECT_EQ(statusesOnFile(), "PUUUUU");
-    // The run is over and the board says why: one game of the six asked for, and how to go on.
-    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 6 games played");
-    EXPECT_EQ(
-        dialogs.shown.back().text.toStdString(),
-        "A game watched play by play is played on its own: the other 5 games asked for were left unplayed. "
-        "Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" in "
-        "Setup > Game Preferences to play them straight through.");
+    EXPECT_EQ(finished, std::vector<QString>(6, "  0-  1"));
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "6 of 6 games played");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), season::kAllPlayedMessage);
     EXPECT_TRUE(w->Board->buttonsEnabled());
 }
 
-// Where the game window is there, a computer game watched play by play is played on it, not
-// unseen; the run ends with it and says so.
-TEST_F(AutoplayWindowTest, AWatchedComputerGameIsPlayedOnTheGameWindow) {
+// Where the game window is there, the computer games watched play by play are played on it, one
+// after another; the run ends once the day is done. A
+// game with a human coach is played there too and ends the run, saying so.
+TEST_F(AutoplayWindowTest, WatchedComputerGamesArePlayedOnTheGameWindowOneAfterAnother) {
     session.program.Settings.SetupData.ViewComputerPlays = 1;
     std::vector<int> onWindow;
     standInForTheGameWindow(onWindow);
     auto w = open();
     int modal = 0;
     w->RunModal = [&](QDialog&) { ++modal; };  // the game window has its own "Game Finished"
-    const int first = w->board().tiles.at(0).scheduleIndex;
+    std::vector<int> day;
+    for (const auto& tile : w->board().tiles) day.push_back(tile.scheduleIndex);
+    ASSERT_EQ(day.size(), 2u);
     w->onPlayDayClicked(1);
     runTimer(*w);
-    EXPECT_EQ(onWindow, std::vector<int>{first});
+    EXPECT_EQ(onWindow, day);
     EXPECT_EQ(modal, 0);
-    EXPECT_EQ(statusesOnFile(), "PUUUUU");
-    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 2 games played");
-    EXPECT_EQ(dialogs.shown.back().text.toStdString(),
-              "A game watched play by play is played on its own: the other game asked for was left unplayed. "
-              "Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" in "
-              "Setup > Game Preferences to play them straight through.");
+    EXPECT_EQ(statusesOnFile(), "PPUUUU");
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "2 of 2 games played");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), season::kAllPlayedMessage);
     EXPECT_FALSE(w->autoplay().TimerMayStart());
-    // A human-coached game ends a run the same way, and says it.
-    session.league.ScheduleGames.at(static_cast<std::size_t>(onWindow[0])).CoachFlags = {"H", "C"};
+    EXPECT_TRUE(w->Board->buttonsEnabled());
+    // The next day's second game with a human coach: its computer game comes first, unseen, then
+    // it, and the run ends with the last day unplayed.
+    auto& schedule = session.league.ScheduleGames;
+    const auto human = std::find_if(schedule.begin(), schedule.end(),
+                                    [](const core::GameRecord& g) { return g.Status == "U"; });
+    ASSERT_NE(human, schedule.end());
+    const auto humanDay = std::find_if(human + 1, schedule.end(), [&](const core::GameRecord& g) {
+        return g.Status == "U" && g.Month == human->Month && g.Day == human->Day;
+    });
+    ASSERT_NE(humanDay, schedule.end());
+    humanDay->CoachFlags = {"H", "C"};
     session.program.Settings.SetupData.ViewComputerPlays = 0;
     w->autoplay().ComputerGameSpeed = 0;
     w->onPlayDayClicked(4);
-    EXPECT_EQ(onWindow.size(), 2u);
-    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 5 games played");
+    runTimer(*w);
+    EXPECT_EQ(onWindow.size(), 3u);
+    EXPECT_EQ(onWindow.back(), static_cast<int>(humanDay - schedule.begin()) + 1);
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "2 of 4 games played");
     EXPECT_EQ(
         dialogs.shown.back().text.toStdString(),
-        "A game with a human coach is played on its own: the other 4 games asked for were left unplayed. "
+        "A game with a human coach is played on its own: the other 2 games asked for were left unplayed. "
         "Press a Play button to play on.");
+}
+
+// "View Computer vs Computer Plays" turned off in the first watched game's set-up: the games after
+// it are played straight through, unseen.
+TEST_F(AutoplayWindowTest, AViewTurnedOffInAWatchedGamePlaysTheRestStraightThrough) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;
+    std::vector<int> onWindow;
+    standInForTheGameWindow(onWindow);
+    const auto play = hooks.PlayScheduledGame;
+    hooks.PlayScheduledGame = [&](QWidget* parent, int index) {
+        session.program.Settings.SetupData.ViewComputerPlays = 0;
+        play(parent, index);
+    };
+    auto w = open();
+    w->onPlayDayClicked(4);
+    runTimer(*w);
+    EXPECT_EQ(onWindow.size(), 1u);
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "6 of 6 games played");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), season::kAllPlayedMessage);
+}
+
+// A watched game the user leaves before its end (the window closed) ends the run there: it goes
+// back to unplayed with every game after it, and the board says so.
+TEST_F(AutoplayWindowTest, AWatchedGameLeftBeforeItsEndStopsTheRun) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;
+    std::vector<int> onWindow;
+    standInForTheGameWindow(onWindow);
+    const auto play = hooks.PlayScheduledGame;
+    hooks.PlayScheduledGame = [&](QWidget* parent, int index) {
+        if (onWindow.size() == 2) {
+            onWindow.push_back(index);  // left unfinished: nothing posted
+            return;
+        }
+        play(parent, index);
+    };
+    auto w = open();
+    w->onPlayDayClicked(4);
+    runTimer(*w);
+    EXPECT_EQ(onWindow.size(), 3u);
+    EXPECT_EQ(statusesOnFile(), "PPUUUU");
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "2 of 6 games played");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(),
+              "A game watched play by play was left before its end: the other 3 games asked for were left "
+              "unplayed. Press a Play button to play on.");
+    EXPECT_FALSE(w->autoplay().TimerMayStart());
+    EXPECT_TRUE(w->Board->buttonsEnabled());
 }
 
 // The dialog after a followed game names its stars by their last names, from the stored game.
@@ -610,7 +666,7 @@ TEST_F(AutoplayWindowTest, TheGameFinishedDialogNamesTheStarsByTheirLastNames) {
     std::set<QString> lastNames;
     for (const core::PlayerRecord& p : session.league.Players)
         lastNames.insert(QString::fromStdString(platform::TrimSpaces(p.LastName)));
-    ASSERT_EQ(stars.size(), 3u);
+    ASSERT_EQ(stars.size(), 3u * 6);  // the six games' dialogs
     for (const QString& star : stars)
         EXPECT_TRUE(lastNames.count(star) == 1 && !star.isEmpty()) << star.toStdString();
 }
