@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -25,6 +26,7 @@
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
+#include "platform/qt/Twips.h"
 #include "reports/ReportFile.h"
 #include "reports/ui/GenericPhoto.h"
 
@@ -267,7 +269,9 @@ void LeadersWindow::buildPages() {
         h->setContentsMargins(0, 0, 0, 0);
         categoryPictures_[static_cast<std::size_t>(i)] = pictureSet(holder);
         h->addWidget(categoryPictures_[static_cast<std::size_t>(i)].box, 0, Qt::AlignTop);
-        h->addWidget(Grid[static_cast<std::size_t>(i)], 1);
+        // The grid keeps beside its leader's photo, however narrow its columns make it.
+        h->addWidget(Grid[static_cast<std::size_t>(i)], 100, Qt::AlignTop);
+        h->addStretch(1);
         gridHolders_[static_cast<std::size_t>(i)] = holder;
         grid->addWidget(holder, i <= 6 ? i - 2 : i - 7, i <= 6 ? 1 : 2);
     }
@@ -402,6 +406,11 @@ void LeadersWindow::sizeGrid(platform::qt::GridView* v, const LeaderDisplayGrid&
         g.setColWidth(g.cols() - 1, static_cast<int>(w * 0.04));
     }
     if (g.text(0, 1) == "Production") g.setColWidth(g.cols() - 1, static_cast<int>(w * 0.05));
+    // The grid is as wide as its columns and a margin for its scroll bar, never wider.
+    int width = 0;
+    for (int c = 0; c < g.cols(); ++c) width += platform::qt::twipsToPixels(g.colWidth(c));
+    const int margin = v->verticalScrollBar()->sizeHint().width() + 2 * v->frameWidth();
+    v->setMaximumWidth(width + std::max(margin, platform::qt::twipsToPixels(w * 0.0176)));
     v->refresh();
     v->setVisible(shown.hasRows());
 }
@@ -434,6 +443,11 @@ void LeadersWindow::DisplayLeaders() {
         const auto at = static_cast<std::size_t>(i);
         sizeGrid(Grid[at], view.grids[at], i == 1);
         if (i >= 2) {
+            // A category grid shows its header and six rows, even when its neighbours are hidden.
+            const platform::Grid& g = view.grids[at].grid;
+            Grid[at]->setMaximumHeight(platform::qt::twipsToPixels(g.rowHeight(0)) *
+                                           (view.grids[at].visibleRows + 1) +
+                                       2 * Grid[at]->frameWidth());
             gridHolders_[at]->setVisible(view.grids[at].hasRows());
             if (view.grids[at].hasRows()) showPicture(categoryPictures_[at], view.categoryLeader[at]);
         }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/Twips.h"
 #include "reports/ReportFile.h"
 #include "reports/ui/LeadersWindow.h"
 #include "tests/support/BuildPaths.h"
@@ -185,6 +187,19 @@ TEST_F(LeadersWindowTest, EveryColumnTakesItsShareOfTheFrame) {
                 }
                 EXPECT_EQ(g.colWidth(c), static_cast<int>(frame * share)) << h;
             }
+            // As wide as its columns and a scroll bar's margin: no empty band after the last one.
+            QCoreApplication::processEvents();
+            int columns = 0;
+            for (int c = 0; c < g.cols(); ++c) columns += view->columnWidth(c);
+            const int margin = view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth();
+            EXPECT_LE(view->width(), columns + std::max(margin, platform::qt::twipsToPixels(frame * 0.0176)));
+            // A category grid shows its header and six rows, however much room its neighbours leave.
+            if (tab != 6 && i >= 2) {
+                EXPECT_LE(view->height(), view->rowHeight(0) * 7 + 2 * view->frameWidth());
+            }
+            if (view->width() == view->maximumWidth()) {
+                EXPECT_GE(view->viewport()->width(), columns);
+            }
         }
     }
     EXPECT_GT(grids, 20);
@@ -310,7 +325,7 @@ TEST_F(LeadersWindowTest, BackFromAPlayerCardTheStoredConferenceReturns) {
 
 // The strips hold as many photos as fit in their share of the frame's width (a third above the
 // main list, 43% above each race), each photo set as wide as its name label; a narrower window
-// shows fewer, and every photo stays over its own list.
+// shows fewer, and every photo stays clear of the category grids and of the other race.
 TEST_F(LeadersWindowTest, TheStripsHoldAsManyPhotosAsFitTheFramesWidth) {
     auto w = open();
     const auto shownSets = [&w](const QWidget* page) {
@@ -336,7 +351,7 @@ TEST_F(LeadersWindowTest, TheStripsHoldAsManyPhotosAsFitTheFramesWidth) {
             const QPoint at = set->mapTo(main->parentWidget(), QPoint(0, 0));
             if (set->parentWidget() != main->parentWidget()) continue;  // a category grid's leader
             ++strip;
-            EXPECT_LE(at.x() + set->width(), main->x() + main->width()) << width;
+            EXPECT_LE(at.x() + set->width(), w->Grid[2]->parentWidget()->x()) << width;
         }
         EXPECT_EQ(strip, fit) << width;
 
