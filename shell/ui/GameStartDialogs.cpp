@@ -361,14 +361,8 @@ void GameStartDialogs::ShowGameSetup() {
         PrepareGame(context_);
         gameSetup_.prepared = true;
     };
-    hooks.chooseRemoteSide = [this, &session, &g] {
-        const auto teamName = [&](int side) {
-            const auto t = static_cast<std::size_t>(g.Sides.SideTeam[static_cast<std::size_t>(side)]);
-            return t < session.league.Teams.size()
-                       ? std::string(platform::TrimSpacesView(session.league.Teams[t].City))
-                       : std::string();
-        };
-        gameSetup_.netClientSide = Net->ChooseClientSide(teamName(1), teamName(2), parent_);
+    hooks.chooseRemoteSide = [this] {
+        gameSetup_.netClientSide = chooseClientSide();
         return gameSetup_.netClientSide != 0;
     };
     hooks.armGameScreen = [this](const settings::GameSetupState&) { gameSetup_.confirmed = true; };
@@ -407,14 +401,12 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         // The host chose the opponent's side in the set-up window.
         netClientSide = Net != nullptr ? setup.netClientSide : 0;
         if (netClientSide != 0) g.Sides.SideControl[static_cast<std::size_t>(netClientSide)] = "H";
-    } else if (Net != nullptr && Net->hosting() && !joined && !g.Sides.ResumePending) {
-        const auto teamName = [&](int side) {
-            const auto t = static_cast<std::size_t>(g.Sides.SideTeam[static_cast<std::size_t>(side)]);
-            return t < session.league.Teams.size()
-                       ? std::string(platform::TrimSpacesView(session.league.Teams[t].City))
-                       : std::string();
-        };
-        netClientSide = Net->ChooseClientSide(teamName(1), teamName(2), parent_);
+    } else if (Net != nullptr && Net->hosting() && !joined && g.Sides.ResumePending) {
+        // A resumed game: its side was chosen as the resume loaded it.
+        netClientSide = context_.flags.RemoteSide;
+        if (netClientSide != 0) g.Sides.SideControl[static_cast<std::size_t>(netClientSide)] = "H";
+    } else if (Net != nullptr && Net->hosting() && !joined) {
+        netClientSide = chooseClientSide();
         if (netClientSide == 0) {
             Beep();
             return WindowOutcome::Closed;
@@ -706,6 +698,21 @@ void GameStartDialogs::WaitCursor(bool wait) {
         QApplication::restoreOverrideCursor();
     }
 }
+
+int GameStartDialogs::chooseClientSide() {
+    if (Net == nullptr || !Net->hosting()) return 0;
+    const core::Session& session = context_.session;
+    const engine::Game& g = *context_.state.game;
+    const auto teamName = [&](int side) {
+        const auto t = static_cast<std::size_t>(g.Sides.SideTeam[static_cast<std::size_t>(side)]);
+        return t < session.league.Teams.size()
+                   ? std::string(platform::TrimSpacesView(session.league.Teams[t].City))
+                   : std::string();
+    };
+    return Net->ChooseClientSide(teamName(1), teamName(2), parent_);
+}
+
+void GameStartDialogs::ShowNetChooseTeam() { context_.flags.RemoteSide = chooseClientSide(); }
 
 void GameStartDialogs::Beep() {
     if (hooks_.Beep)

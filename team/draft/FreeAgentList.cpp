@@ -276,11 +276,18 @@ void SortByHeading(platform::Grid& grid, FreeAgentListState& state, int column) 
     }
 }
 
+void HittingConversion(core::PlayerRecord& p) {
+    if (p.HittingFixMarker != 99 && p.DefenseRating == 0 && core::IsHittingRescaleYear(p.BaseYear) &&
+        p.HittingRating > 10)
+        p.HittingRating = 10;
+    core::RescaleHitting(p);
+}
+
 int SelectAgent(const platform::Grid& grid, int row, core::LeaguePlayers& players) {
     if (row < 0 || row >= grid.rows() || grid.cols() < 1) return 0;
     const int number = static_cast<int>(platform::LeadingNumber(grid.text(row, 0)));
     if (number > 0 && static_cast<std::size_t>(number) < players.size())
-        core::RescaleHitting(players[static_cast<std::size_t>(number)]);
+        HittingConversion(players[static_cast<std::size_t>(number)]);
     return number;
 }
 

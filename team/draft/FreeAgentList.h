@@ -69,6 +69,10 @@ bool DisplayAgents(platform::Grid& grid, core::LeaguePlayers& players, const cor
 // further presses alternate; the shown salary sorts by its hidden raw number.
 void SortByHeading(platform::Grid& grid, FreeAgentListState& state, int column);
 
+// The draft room's one-time hitting conversion: the team-load rescale, and in the seasons it
+// re-centres, a player without a defence rating has his hitting capped at 10 instead.
+void HittingConversion(core::PlayerRecord& player);
+
 // The player of list row `row` (0 when it holds none): his one-time hitting conversion is
 // applied in memory. Returns the player number.
 int SelectAgent(const platform::Grid& grid, int row, core::LeaguePlayers& players);

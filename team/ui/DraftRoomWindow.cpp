@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
@@ -42,7 +43,8 @@ constexpr int kDesignedHeight = 760;
 // The player panel's grid in twips, as its layout is worked out.
 constexpr int kPanelWidthTwips = 3300;
 constexpr int kPanelHeightTwips = 4000;
-// The list's headings in the colours of the main window's league label.
+// The list's headings are drawn in the colours of the main window's current-league label; these
+// are its regular-season colours, for a draft room opened without the main window.
 constexpr platform::Colour kHeadingBack = platform::Rgb(0, 128, 128);
 constexpr platform::Colour kHeadingText = platform::Rgb(255, 255, 255);
 
@@ -67,6 +69,7 @@ DraftRoomWindow::DraftRoomWindow(core::Session& session, core::GameSides& sides,
       gameDay_(gameDay) {
     setObjectName("HKDRAFTFORM");
     setWindowTitle("Pelvane Hockey Draft");
+    platform::qt::UseMainWindowTexture(this);
     buildWindow();
     resize(platform::qt::FitToScreen(QSize(kDesignedWidth, kDesignedHeight)));
     InitialDraftW = kDesignedWidth;
@@ -343,6 +346,11 @@ void DraftRoomWindow::saveDraftFiles() {
 }
 
 void DraftRoomWindow::onActivated() {
+    // The league label turns red in the playoffs; the headings follow it.
+    if (const auto colours = platform::qt::MainWindowLabelColours()) {
+        Grid->grid().foreColorFixed = platform::qt::fromQColor(colours->text);
+        Grid->grid().backColorFixed = platform::qt::fromQColor(colours->back);
+    }
     core::SetupRecord& setup = session_.program.Settings.SetupData;
     OpeningCheck->setChecked(setup.OpeningScreenChoice == team::draft::kDraftRoomStartup);
     loadDraftFiles();

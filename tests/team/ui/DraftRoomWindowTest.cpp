@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "support/SmallScreen.h"
 #include "support/TempFolder.h"
 #include "team/draft/DraftState.h"
+#include "team/ui/DraftOrderDialog.h"
 #include "team/ui/DraftRoomWindow.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
@@ -115,6 +117,64 @@ TEST(DraftRoomWindow, OpeningAndClosingRewritesNoPlayer) {
     const core::DraftFiles saved = core::LoadDraftFiles(lg.fx.folder);
     EXPECT_EQ(saved.DraftLogHeader.PauseChoice, 3);
     EXPECT_EQ(saved.DraftLogHeader.DraftMode, 1);
+}
+
+// The main window whose look the draft windows borrow: its leader panel's picture and its
+// current-league label, here in its playoff colours.
+struct MainWindowLook {
+    QWidget main;
+    MainWindowLook() {
+        main.setObjectName("HKMAINMENU");
+        auto* panel = new QLabel(&main);
+        panel->setObjectName("LeaderPicture");
+        QPixmap texture(16, 8);
+        texture.fill(Qt::darkGreen);
+        panel->setPixmap(texture);
+        auto* league = new QLabel("Fixture League", &main);
+        league->setObjectName("CurrentLabel");
+        league->setStyleSheet("background-color: rgb(255,0,0); color: rgb(255,255,255);");
+    }
+};
+
+QSize textureOf(const QWidget& w) { return w.palette().brush(QPalette::Window).texture().size(); }
+
+TEST(DraftRoomWindow, TheDraftWindowsTakeTheMainWindowsLook) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    constexpr platform::Colour kRed = platform::Rgb(255, 0, 0);
+    constexpr platform::Colour kWhite = platform::Rgb(255, 255, 255);
+    {
+        team::ui::DraftRoomWindow plain(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+        plain.onActivated();
+        EXPECT_FALSE(plain.autoFillBackground());  // no main window: its own look
+        EXPECT_EQ(plain.Grid->grid().backColorFixed, platform::Rgb(0, 128, 128));
+    }
+    MainWindowLook look;
+    team::ui::DraftRoomHooks hooks = lg.hooks();
+    struct Child {
+        QString name;
+        QSize texture;
+        platform::Colour headingBack = 0;
+        bool operator==(const Child&) const = default;
+    };
+    std::vector<Child> children;
+    hooks.RunModal = [&children](QDialog& child) {
+        const auto* order = dynamic_cast<team::ui::DraftOrderDialog*>(&child);
+        children.push_back(
+            {child.objectName(), textureOf(child), order ? order->Grid->grid().backColorFixed : 0});
+    };
+    team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, hooks);
+    w.onActivated();
+    EXPECT_EQ(textureOf(w), QSize(16, 8));
+    EXPECT_TRUE(w.autoFillBackground());
+    EXPECT_EQ(w.Grid->grid().backColorFixed, kRed);
+    EXPECT_EQ(w.HeaderGrid->grid().backColorFixed, kRed);
+    EXPECT_EQ(w.HeaderGrid->grid().foreColorFixed, kWhite);
+    w.onModifyDraftOrderClicked();
+    w.onGeneralManagersClicked();
+    const std::vector<Child> expected{{"HKDRAFTORDER", QSize(16, 8), kRed},
+                                      {"HKDRAFTGENERALMANAGERS", QSize(16, 8), 0}};
+    EXPECT_EQ(children, expected);
 }
 
 TEST(DraftRoomWindow, FilterBoxesStoreAndRebuildOrNameWhatTheyRefuse) {
