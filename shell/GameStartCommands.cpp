@@ -144,6 +144,7 @@ void loadSide(GameStartContext& ctx, int side, int team, std::vector<std::string
                         g.start.GameMonth,
                         g.start.GameDay,
                         {}};
+    load.ArenaSoundTable = &ctx.session.program.Settings.ProgramSoundSettings;
     core::LoadTeam(load);
     notes.insert(notes.end(), load.messages.begin(), load.messages.end());
 }
@@ -238,6 +239,8 @@ std::vector<std::string> LoadChosenTeam(GameStartContext& ctx, int side, int tea
     int day = g.start.GameDay;
     core::TeamLoad load{
         ctx.session.league, ctx.session.program.Era, ctx.session.dice, g.Sides, team, side, month, day, {}};
+    // A team whose arena sounds were never set up takes those of the custom sounds form.
+    load.ArenaSoundTable = &ctx.session.program.Settings.ProgramSoundSettings;
     core::LoadTeam(load);
     notes.insert(notes.end(), load.messages.begin(), load.messages.end());
     return notes;

@@ -42,6 +42,10 @@ struct MainMenuState {
     // Byte count of the network message being received; cleared when the network is closed.
     int ReceivedLength = 0;
 
+    // The leaders window's boards are filled again at its next opening: set whenever the
+    // league-folder window or the autoplay window is activated, as games may have been played
+    // or the league reloaded meanwhile.
+    bool LeaderBoardsStale = false;
     // The player table of the opening screen, the player database and the leader boards:
     // every record of "HKPLAYER" at its number, then the traded players' combined totals.
     core::PlayerTable Players;

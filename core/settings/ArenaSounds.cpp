@@ -35,7 +35,7 @@ void CopyDefaultArenaSounds(TeamLoad& load) {
     if (load.CurrentTeam < 1 || load.CurrentTeam > kMaxTeams) return;
     EnsureTeamTables(load.league);
     CopyArenaSoundNames(load.league.TeamSounds[static_cast<std::size_t>(load.CurrentTeam)],
-                        StockArenaSoundNames());
+                        load.ArenaSoundTable != nullptr ? *load.ArenaSoundTable : StockArenaSoundNames());
 }
 
 int SetAllTeamsToArenaSounds(League& league, const ProgramSoundsRecord& program) {

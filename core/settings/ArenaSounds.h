@@ -18,12 +18,13 @@ inline constexpr int kArenaEffects = 8;
 void CopyArenaSoundNames(TeamSoundsRecord& team, const ProgramSoundsRecord& program);
 
 // The arena names SetDefaultArenaSoundNames gives, drawn once with the dice seeded by
-// kStockArenaSoundsSeed: the team load holds no program sounds record of its own.
+// kStockArenaSoundsSeed: what a team load given no program sounds table copies.
 inline constexpr std::uint64_t kStockArenaSoundsSeed = 2025;
 const ProgramSoundsRecord& StockArenaSoundNames();
 
-// Gives team CurrentTeam's record in the league's sounds table the stock arena names above.
-// Draws no dice.
+// Gives team CurrentTeam's record in the league's sounds table the arena effects of the load's
+// ArenaSoundTable (the program's table, as the custom sounds form left it), or the stock arena
+// names above when the load has none. Draws no dice.
 void CopyDefaultArenaSounds(TeamLoad& load);
 
 struct League;

@@ -13,6 +13,8 @@
 
 namespace core {
 
+struct ProgramSoundsRecord;
+
 // Everything a team load reads and changes. The caller sets CurrentTeam and CurrentSide (and
 // usually the side's SideTeam and SideControl) before LoadTeam.
 struct TeamLoad {
@@ -34,6 +36,10 @@ struct TeamLoad {
     // A game's load takes the team files' records from the league's stored copy (League::Stored),
     // which always holds what the files hold, instead of reading and decoding them again.
     bool FromStoredCopy = false;
+    // The program's sound-effect table: a team whose arena sounds were never set up takes its
+    // arena effects. Without one (a load that does not reach the program's settings) the stock
+    // arena names stand in (core/settings/ArenaSounds.h).
+    const ProgramSoundsRecord* ArenaSoundTable = nullptr;
 };
 
 // Loads team CurrentTeam into side CurrentSide. A team number outside 1..288 does nothing.

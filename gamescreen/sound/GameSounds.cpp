@@ -130,6 +130,8 @@ CrowdMoment CrowdMomentOf(const engine::Game& g, const core::League& league) {
     m.periodSecondsLeft = g.clock.PeriodSecondsLeft;
     m.roadScore = g.score.SideScores[1];
     m.homeScore = g.score.SideScores[2];
+    // The line choice's late-blowout flag: a crowd whose game is decided quietens.
+    m.gameDecided = g.units.Blowout == 1;
     return m;
 }
 

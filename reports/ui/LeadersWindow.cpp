@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -24,6 +26,7 @@
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
+#include "platform/qt/Twips.h"
 #include "reports/ReportFile.h"
 #include "reports/ui/GenericPhoto.h"
 
@@ -33,9 +36,15 @@ namespace {
 
 constexpr int kDesignWidth = 1340;
 constexpr int kDesignHeight = 740;
-constexpr int kStripPhotos = 6;     // photos above the main list
-constexpr int kMvpStripPhotos = 6;  // photos above each race
 constexpr QSize kPhotoSize(46, 56);
+// A picture set is as wide as its name label, the widest of its parts.
+constexpr int kPictureSetWidth = kPhotoSize.width() + 14;
+// The strips take as many photos as fit in a share of the frame's width: a third above the main
+// list, 43% above each race; these bound the picture sets built for them.
+constexpr double kStripShare = 0.33;
+constexpr double kMvpStripShare = 0.43;
+constexpr int kMostStripPhotos = 16;
+constexpr std::size_t kLongLastName = 10;  // characters from which the name label's letter shrinks
 // Stored choices of the setup record that have no named field.
 constexpr std::size_t kLeaderTabMarkerAt = 23005;
 constexpr std::uint8_t kLeaderTabMarker = 199;
@@ -71,6 +80,9 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
 
     Tabs = new QTabBar(this);
     Tabs->setObjectName("SSTab1");
+    QFont tabFont = Tabs->font();
+    tabFont.setFamily("Arial");
+    Tabs->setFont(tabFont);
     for (const char* caption : kLeaderTabCaptions) Tabs->addTab(caption);
     LeaderFrame = new QWidget(this);
     LeaderFrame->setObjectName("LeaderFrame");
@@ -204,14 +216,17 @@ void LeadersWindow::buildPages() {
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(0);
         set.LeaderLabel = new QLabel(set.box);
+        set.LeaderLabel->setObjectName("LeaderLabel");
         set.GridLeaderImage = new QLabel(set.box);
+        set.GridLeaderImage->setObjectName("GridLeaderImage");
         set.TeamLabel = new QLabel(set.box);
+        set.TeamLabel->setObjectName("TeamLabel");
         set.GridLeaderImage->setFixedSize(kPhotoSize);
         set.GridLeaderImage->setScaledContents(true);
         for (QLabel* label : {set.LeaderLabel, set.TeamLabel}) {
             label->setAlignment(Qt::AlignCenter);
             label->setAutoFillBackground(true);
-            label->setFixedWidth(kPhotoSize.width() + 14);
+            label->setFixedWidth(kPictureSetWidth);
             QFont f = label->font();
             f.setPointSize(std::max(6, f.pointSize() - 2));
             label->setFont(f);
@@ -238,7 +253,7 @@ void LeadersWindow::buildPages() {
     auto* grid = new QGridLayout(snapshot);
     grid->setContentsMargins(2, 2, 2, 2);
     auto* mainColumn = new QVBoxLayout;
-    mainColumn->addLayout(strip(snapshot, strip_, kStripPhotos));
+    mainColumn->addLayout(strip(snapshot, strip_, kMostStripPhotos));
     for (int i = 1; i <= kLeaderDisplayGrids; ++i) {
         Grid[static_cast<std::size_t>(i)] = new platform::qt::GridView(snapshot);
         Grid[static_cast<std::size_t>(i)]->setObjectName(QString("Grid%1").arg(i));
@@ -254,7 +269,9 @@ void LeadersWindow::buildPages() {
         h->setContentsMargins(0, 0, 0, 0);
         categoryPictures_[static_cast<std::size_t>(i)] = pictureSet(holder);
         h->addWidget(categoryPictures_[static_cast<std::size_t>(i)].box, 0, Qt::AlignTop);
-        h->addWidget(Grid[static_cast<std::size_t>(i)], 1);
+        // The grid keeps beside its leader's photo, however narrow its columns make it.
+        h->addWidget(Grid[static_cast<std::size_t>(i)], 100, Qt::AlignTop);
+        h->addStretch(1);
         gridHolders_[static_cast<std::size_t>(i)] = holder;
         grid->addWidget(holder, i <= 6 ? i - 2 : i - 7, i <= 6 ? 1 : 2);
     }
@@ -268,7 +285,7 @@ void LeadersWindow::buildPages() {
     auto* halves = new QHBoxLayout(mvp);
     for (int g = 1; g <= 2; ++g) {
         auto* column = new QVBoxLayout;
-        column->addLayout(strip(mvp, g == 1 ? mvpStrip_ : goalieStrip_, kMvpStripPhotos));
+        column->addLayout(strip(mvp, g == 1 ? mvpStrip_ : goalieStrip_, kMostStripPhotos));
         MvpGrid[static_cast<std::size_t>(g)] = new platform::qt::GridView(mvp);
         MvpGrid[static_cast<std::size_t>(g)]->setObjectName(QString("MvpGrid%1").arg(g));
         connect(MvpGrid[static_cast<std::size_t>(g)], &platform::qt::GridView::cellDoubleClicked, this,
@@ -318,8 +335,12 @@ LeaderViewChoice LeadersWindow::choice() const {
     c.kind = LeaderZlist->currentIndex() + 1;
     c.tab = std::max(0, Tabs->currentIndex());
     c.secondaryChoice = session_.program.Settings.SetupData.LeaderSecondary;
-    c.stripCapacity = kStripPhotos;
-    c.mvpStripCapacity = kMvpStripPhotos;
+    const auto fitting = [this](double share) {
+        return std::clamp(static_cast<int>(share * LeaderFrame->width() / kPictureSetWidth), 0,
+                          kMostStripPhotos);
+    };
+    c.stripCapacity = fitting(kStripShare);
+    c.mvpStripCapacity = fitting(kMvpStripShare);
     return c;
 }
 
@@ -338,6 +359,10 @@ void LeadersWindow::showPicture(PictureSet& set, int p) {
     const std::string last = platform::TrimSpaces(pl.LastName);
     set.LeaderLabel->setText(fromRecordText(last));
     set.LeaderLabel->setStyleSheet(style);
+    // A long name takes a smaller letter so that it fits over the photo.
+    QFont nameFont = set.TeamLabel->font();
+    if (last.size() >= kLongLastName) nameFont.setPointSizeF(nameFont.pointSizeF() * 0.8);
+    set.LeaderLabel->setFont(nameFont);
     set.TeamLabel->setText(fromRecordText(
         at < boards_.LeaderTeamAbbreviations.size() ? boards_.LeaderTeamAbbreviations[at] : std::string()));
     set.TeamLabel->setStyleSheet(style);
@@ -381,6 +406,11 @@ void LeadersWindow::sizeGrid(platform::qt::GridView* v, const LeaderDisplayGrid&
         g.setColWidth(g.cols() - 1, static_cast<int>(w * 0.04));
     }
     if (g.text(0, 1) == "Production") g.setColWidth(g.cols() - 1, static_cast<int>(w * 0.05));
+    // The grid is as wide as its columns and a margin for its scroll bar, never wider.
+    int width = 0;
+    for (int c = 0; c < g.cols(); ++c) width += platform::qt::twipsToPixels(g.colWidth(c));
+    const int margin = v->verticalScrollBar()->sizeHint().width() + 2 * v->frameWidth();
+    v->setMaximumWidth(width + std::max(margin, platform::qt::twipsToPixels(w * 0.0176)));
     v->refresh();
     v->setVisible(shown.hasRows());
 }
@@ -413,6 +443,11 @@ void LeadersWindow::DisplayLeaders() {
         const auto at = static_cast<std::size_t>(i);
         sizeGrid(Grid[at], view.grids[at], i == 1);
         if (i >= 2) {
+            // A category grid shows its header and six rows, even when its neighbours are hidden.
+            const platform::Grid& g = view.grids[at].grid;
+            Grid[at]->setMaximumHeight(platform::qt::twipsToPixels(g.rowHeight(0)) *
+                                           (view.grids[at].visibleRows + 1) +
+                                       2 * Grid[at]->frameWidth());
             gridHolders_[at]->setVisible(view.grids[at].hasRows());
             if (view.grids[at].hasRows()) showPicture(categoryPictures_[at], view.categoryLeader[at]);
         }
@@ -496,7 +531,8 @@ void LeadersWindow::onGridDoubleClicked(int g, int row) {
     const int p = shown.rowPlayers[static_cast<std::size_t>(row)];
     if (p <= 0 || static_cast<std::size_t>(p) >= players_.size() || !hooks_.OpenPlayerCard) return;
     hooks_.OpenPlayerCard(players_[static_cast<std::size_t>(p)]);
-    DisplayLeaders();
+    // Back from the card the window is activated again: the stored conference and a rebuild.
+    onActivated();
 }
 
 }  // namespace reports::ui

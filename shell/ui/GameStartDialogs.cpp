@@ -319,6 +319,8 @@ std::optional<core::PerSide<std::string>> GameStartDialogs::askPlayoffCoaches(in
 }
 
 WindowOutcome GameStartDialogs::ShowAutoplay() {
+    // The autoplay window is modal: the leaders window opens only after it, on fresh boards.
+    context_.state.LeaderBoardsStale = true;
     OpenAutoplayWindow(context_.session, parent_, seasonHooks());
     if (hooks_.FormActivate) hooks_.FormActivate();
     return WindowOutcome::Closed;

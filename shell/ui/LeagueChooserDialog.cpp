@@ -118,6 +118,7 @@ void LeagueChooserDialog::Open() {
 
 void LeagueChooserDialog::onActivated() {
     core::Program& program = session_.program;
+    state_.LeaderBoardsStale = true;
     program.NewsPainted = 0;
     if (program.Settings.SetupData.OpeningScreenChoice == kOpensAfterStartUp) OpeningCheck->setChecked(true);
     PLAYERDIRLABEL->setText(text(program.Folders.LeagueFolder));

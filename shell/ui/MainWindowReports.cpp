@@ -267,9 +267,10 @@ void MainWindow::plugInReports() {
     leaderBoards_ = std::make_shared<reports::LeaderBoardData>();
     c.Set(MainRoutine::FillLeaderBoards, [this] {
         reports::LeaderBoardData& boards = *leaderBoards_;
-        if (leaderBoardsFolder_ != session_.league.LeagueFolder ||
+        if (state_.LeaderBoardsStale || leaderBoardsFolder_ != session_.league.LeagueFolder ||
             leaderBoardsGames_ != session_.league.PlayedGames.size())
             boards.LeaderBoardsFilled = false;
+        state_.LeaderBoardsStale = false;
         if (boards.LeaderBoardsFilled) return;
         setWaitCursor(true);
         reports::FillLeaderBoards(boards, state_.Players.Players, session_.league.Teams,

@@ -728,6 +728,8 @@ void OpenTeamEditor(core::Session& session, engine::Game& game, QWidget* parent,
                         game.start.GameMonth,
                         game.start.GameDay,
                         {}};
+    // "Default Arena Sounds" gives the team the arena sounds set on the custom sounds form.
+    load.ArenaSoundTable = &session.program.Settings.ProgramSoundSettings;
     TeamEditorWindow window(load, parent);
     window.TeamEditorScope = "LEAGUE";
     const core::DataFolders& f = session.program.Folders;

@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "core/records/ScheduleFiles.h"
+#include "core/records/SoundsRecord.h"
+#include "core/records/TeamSoundsRecord.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
 #include "season/ui/AutoplayWindow.h"
 #include "season/ui/PlayoffsWindow.h"
@@ -222,6 +226,34 @@ TEST_F(GameStartTest, TheChoosersPlayLoadsBothTeamsAndEndsClosedWithoutAGameScre
     EXPECT_EQ(windows.gameScreens, 1);
     EXPECT_EQ(played, shell::WindowOutcome::Closed);
     expectResting();
+}
+
+// A home team whose arena sounds were never set up takes, when the game loads it, the arena
+// sounds of the custom sounds form's table as it stands; a team already set up keeps its own.
+TEST_F(GameStartTest, AnUnsetHomeTeamTakesTheCustomSoundsFormsArenaSounds) {
+    {
+        platform::RecordFile sounds =
+            platform::RecordFile::open(fx.folder / "HKTeamSounds", core::TeamSoundsRecord::kLength);
+        sounds.write(2, platform::packRecord(platform::unpackRecord<core::TeamSoundsRecord>({})));
+        sounds.save();
+    }
+    core::ProgramSoundsRecord& table = session.program.Settings.ProgramSoundSettings;
+    const std::string organ = "Zo\xC3\xAB O'Brien, \"Jr\" <b>Organ</b>.mp3";
+    table.soundFileName(20, 0) = organ;
+    table.soundFileName(26, 7) = core::kEmptySoundSlot;
+    windows.inChooser = [&] { shell::PlayChosenTeams(*ctx, 3, 2); };
+    int seen = 0;
+    windows.inGameScreen = [&] {
+        ++seen;
+        const core::TeamSoundsRecord& home = session.league.TeamSounds[2];
+        EXPECT_TRUE(home.isSetUp());
+        EXPECT_EQ(home.sound(0, 0), organ);
+        EXPECT_EQ(home.sound(6, 7), core::kEmptySoundSlot);
+        EXPECT_EQ(home.sound(3, 5), table.soundFileName(23, 5));
+        EXPECT_EQ(session.league.TeamSounds[3].sound(0, 0), "PVN Arena 20-0.mp3");
+    };
+    shell::EXHIBITIONGAME(*ctx);
+    EXPECT_EQ(seen, 1);
 }
 
 TEST_F(GameStartTest, ScheduledGamesOpenTheBoardFromTheMenuAndRefreshTheNewsAfterwards) {
@@ -557,8 +589,11 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
             }
         }
     };
+    dialogs.context().state.LeaderBoardsStale = false;
     QTimer::singleShot(0, closeOpenWindows);
     shell::SCHEDULEDGAME(dialogs.context());
+    // Games may have been played there: the leaders window fills its boards again.
+    EXPECT_TRUE(dialogs.context().state.LeaderBoardsStale);
     QTimer::singleShot(0, closeOpenWindows);
     shell::TOURNAMENTGAMEMENU(dialogs.context());
     QTimer::singleShot(0, closeOpenWindows);

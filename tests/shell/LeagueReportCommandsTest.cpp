@@ -8,7 +8,9 @@
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "reports/ui/LeadersWindow.h"
 #include "reports/ui/LeagueReportsWindow.h"
+#include "shell/ui/LeagueChooserDialog.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
 #include "tests/shell/ProgramFixture.h"
@@ -68,6 +70,39 @@ TEST(LeagueReportCommands, CompareOpensTheLeagueReportsWindowAndKeepsIt) {
     run.window.Commands().Run(shell::MainCommandId::TeamCompare);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(run.window.findChildren<reports::ui::LeagueReportsWindow*>().size(), 1);
+}
+
+// The leaders window's boards are kept while it is only hidden by "Exit", and filled afresh
+// once the league-folder window has been activated in between, even with no game played.
+TEST(LeagueReportCommands, TheLeaderBoardsAreFilledAgainAfterTheLeagueFolderWindow) {
+    ReportCommandsRun run;
+    std::vector<int> leaders;
+    const auto openLeaders = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<reports::ui::LeadersWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(w->view.grids[1].hasRows());
+            leaders.push_back(w->view.grids[1].rowPlayers[1]);
+            w->onExitClicked();
+        });
+        run.window.Commands().Run(shell::MainCommandId::LeadersButton);
+    };
+    openLeaders();
+    ASSERT_EQ(leaders.size(), 1u);
+    // The leader's statistics are gone from memory: the boards still list him until refilled.
+    const auto first = static_cast<std::size_t>(leaders[0]);
+    core::PlayerRecord& leader = run.program.state.Players.Players.at(first);
+    leader.stats(1) = core::StatBlockRecord{};
+    openLeaders();
+    QTimer::singleShot(0, [] {
+        if (auto* w = qobject_cast<shell::LeagueChooserDialog*>(QApplication::activeModalWidget()))
+            w->onCancelClicked();
+    });
+    run.window.Commands().OpenWindow(shell::MainWindowId::LeagueChooser, "Season");
+    openLeaders();
+    ASSERT_EQ(leaders.size(), 3u);
+    EXPECT_EQ(leaders[1], leaders[0]);
+    EXPECT_NE(leaders[2], leaders[0]);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/records/SoundsRecord.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/sound/GameSounds.h"
+#include "platform/Numbers.h"
 #include "tests/support/RecordingMedia.h"
 
 namespace {
@@ -307,6 +308,31 @@ TEST(GameSounds, TheCrowdFollowsTheScoreAndTheClock) {
         {moment(3, 170, 2, 1), c * 0.95 * 2.25},
     };
     for (const auto& k : cases) EXPECT_NEAR(gamescreen::ComputeCrowdVolume(50, k.m), k.volume, 1e-9);
+}
+
+TEST(GameSounds, TheCrowdQuietensOnceTheLineChangesCallTheGameDecided) {
+    // The stadium loop as the ambience timer sets it, 20 seconds from the end with a three-goal
+    // margin: the flag the latest line change left decides the cut.
+    const double c = 50 * 0.31;
+    const struct {
+        int road, home, blowout;
+        double volume;
+    } cases[] = {
+        {1, 4, 0, c * 1.15},
+        {1, 4, 1, c * 1.12},
+        {4, 1, 0, c * 0.85},
+        {4, 1, 1, c * 0.76},
+    };
+    for (const auto& k : cases) {
+        Sounds s;
+        s.game->clock.CurrentPeriod = 3;
+        s.game->clock.PeriodSecondsLeft = 20;
+        s.game->score.SideScores = {0, k.road, k.home};
+        s.game->units.Blowout = k.blowout;
+        s.sounds.UpdateCrowdAmbience(*s.game);
+        EXPECT_NEAR(s.sounds.CrowdVolumeNow(), k.volume, 1e-9) << k.road << "-" << k.home << " " << k.blowout;
+        EXPECT_EQ(s.stadium.volume, static_cast<int>(platform::RoundHalfEven(k.volume)));
+    }
 }
 
 TEST(GameSounds, StoppageAmbienceAndStoppingEverything) {

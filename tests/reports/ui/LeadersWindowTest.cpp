@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
@@ -18,8 +20,10 @@
 
 #include "core/Session.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/Twips.h"
 #include "reports/ReportFile.h"
 #include "reports/ui/LeadersWindow.h"
 #include "tests/support/BuildPaths.h"
@@ -104,9 +108,10 @@ TEST_F(LeadersWindowTest, EveryTabKindAndDivisionChangesNoLeagueFile) {
     // The MVP race: the first row reads 100.
     EXPECT_EQ(w->MvpGrid[1]->grid().text(1, 12), "100");
     // A double click on a listed row opens that player's card.
+    const int listed = w->view.grids[1].rowPlayers[1];
     w->onGridDoubleClicked(1, 1);
     ASSERT_EQ(cards.size(), 1u);
-    EXPECT_EQ(cards[0]->PlayerNumber, w->view.grids[1].rowPlayers[1]);
+    EXPECT_EQ(cards[0]->PlayerNumber, listed);
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -182,6 +187,19 @@ TEST_F(LeadersWindowTest, EveryColumnTakesItsShareOfTheFrame) {
                 }
                 EXPECT_EQ(g.colWidth(c), static_cast<int>(frame * share)) << h;
             }
+            // As wide as its columns and a scroll bar's margin: no empty band after the last one.
+            QCoreApplication::processEvents();
+            int columns = 0;
+            for (int c = 0; c < g.cols(); ++c) columns += view->columnWidth(c);
+            const int margin = view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth();
+            EXPECT_LE(view->width(), columns + std::max(margin, platform::qt::twipsToPixels(frame * 0.0176)));
+            // A category grid shows its header and six rows, however much room its neighbours leave.
+            if (tab != 6 && i >= 2) {
+                EXPECT_LE(view->height(), view->rowHeight(0) * 7 + 2 * view->frameWidth());
+            }
+            if (view->width() == view->maximumWidth()) {
+                EXPECT_GE(view->viewport()->width(), columns);
+            }
         }
     }
     EXPECT_GT(grids, 20);
@@ -244,6 +262,110 @@ TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {
     std::getline(in, first);
     EXPECT_EQ(first.substr(0, 35), "     Pelvane Hockey Leader Boards: ");
     EXPECT_EQ(first.size(), 35u + 30u + 1u);  // the name's 30 characters, then the line end
+}
+
+// A last name of ten characters or more is lettered at 80% of the team label's size, a shorter
+// one at the team label's own; the tabs are lettered in Arial.
+TEST_F(LeadersWindowTest, ALongLastNameTakesASmallerLetterOverThePhoto) {
+    auto w = open();
+    EXPECT_EQ(w->Tabs->font().family(), "Arial");
+    ASSERT_GE(w->view.stripPlayers.size(), 2u);
+    const std::string longName = platform::utf8ToCp1252("Nordénvoss");  // ten characters
+    const std::string shortName = platform::utf8ToCp1252("Zoë O'Bri");  // nine
+    session.league.Players[static_cast<std::size_t>(w->view.stripPlayers[0])].LastName = longName;
+    session.league.Players[static_cast<std::size_t>(w->view.stripPlayers[1])].LastName = shortName + "   ";
+    w->DisplayLeaders();
+    const auto letterOf = [&w](const std::string& name) {
+        for (QLabel* label : w->findChildren<QLabel*>("LeaderLabel")) {
+            if (label->isHidden() || label->text() != QString::fromStdString(platform::cp1252ToUtf8(name)))
+                continue;
+            const QLabel* team = label->parentWidget()->findChild<QLabel*>("TeamLabel");
+            return label->font().pointSizeF() / team->font().pointSizeF();
+        }
+        return -1.0;
+    };
+    EXPECT_DOUBLE_EQ(letterOf(longName), 0.8);
+    EXPECT_DOUBLE_EQ(letterOf(shortName), 1.0);
+}
+
+// Back from a player's card the window is activated again: the division picked in the list
+// gives way to the stored choice ("All Teams") and the grids are built for it.
+TEST_F(LeadersWindowTest, BackFromAPlayerCardTheStoredConferenceReturns) {
+    auto w = open();
+    // How many listed players play for a team of another division.
+    const auto others = [&](int division) {
+        int n = 0;
+        for (const int p : w->view.grids[1].rowPlayers) {
+            const int team = p > 0 ? session.league.Players[static_cast<std::size_t>(p)].TeamNumber : 0;
+            if (team >= 1 && team <= 288 && (team + 11) / 12 != division) ++n;
+        }
+        return n;
+    };
+    int leader = 0;
+    for (const int p : w->view.grids[1].rowPlayers) {
+        const int team = p > 0 ? session.league.Players[static_cast<std::size_t>(p)].TeamNumber : 0;
+        if (team >= 1 && team <= 288) {
+            leader = p;
+            break;
+        }
+    }
+    ASSERT_GT(leader, 0);
+    const int division = (session.league.Players[static_cast<std::size_t>(leader)].TeamNumber + 11) / 12;
+    ASSERT_GT(others(division), 0);
+    w->ConferenceList->setCurrentIndex(division);
+    ASSERT_EQ(others(division), 0);
+    ASSERT_TRUE(w->view.grids[1].hasRows());
+    const int first = w->view.grids[1].rowPlayers[1];
+    w->onGridDoubleClicked(1, 1);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->PlayerNumber, first);
+    EXPECT_EQ(w->ConferenceList->currentIndex(), 0);
+    EXPECT_GT(others(division), 0);
+}
+
+// The strips hold as many photos as fit in their share of the frame's width (a third above the
+// main list, 43% above each race), each photo set as wide as its name label; a narrower window
+// shows fewer, and every photo stays clear of the category grids and of the other race.
+TEST_F(LeadersWindowTest, TheStripsHoldAsManyPhotosAsFitTheFramesWidth) {
+    auto w = open();
+    const auto shownSets = [&w](const QWidget* page) {
+        std::vector<const QWidget*> sets;
+        for (const QLabel* label : page->findChildren<QLabel*>("GridLeaderImage"))
+            if (label->isVisibleTo(page)) sets.push_back(label->parentWidget());
+        return sets;
+    };
+    std::vector<int> counts;
+    for (const int width : {1340, 900}) {
+        w->resize(width, 700);
+        QCoreApplication::processEvents();
+        const int frame = w->LeaderFrame->width();
+        const int setWidth = w->findChild<QLabel*>("LeaderLabel")->width();
+        w->Tabs->setCurrentIndex(0);
+        w->DisplayLeaders();
+        const int fit = static_cast<int>(0.33 * frame / setWidth);
+        EXPECT_EQ(static_cast<int>(w->view.stripPlayers.size()), fit) << width;
+        counts.push_back(fit);
+        const QWidget* main = w->Grid[1];
+        int strip = 0;
+        for (const QWidget* set : shownSets(main->parentWidget())) {
+            const QPoint at = set->mapTo(main->parentWidget(), QPoint(0, 0));
+            if (set->parentWidget() != main->parentWidget()) continue;  // a category grid's leader
+            ++strip;
+            EXPECT_LE(at.x() + set->width(), w->Grid[2]->parentWidget()->x()) << width;
+        }
+        EXPECT_EQ(strip, fit) << width;
+
+        w->Tabs->setCurrentIndex(6);
+        const int race = static_cast<int>(0.43 * frame / setWidth);
+        EXPECT_EQ(static_cast<int>(w->view.stripPlayers.size()), race) << width;
+        const QWidget* goalies = w->MvpGrid[2];
+        for (const QWidget* set : shownSets(goalies->parentWidget())) {
+            const QPoint at = set->mapTo(goalies->parentWidget(), QPoint(0, 0));
+            if (at.x() >= goalies->x()) continue;  // a goalie's photo
+            EXPECT_LE(at.x() + set->width(), goalies->x()) << width;
+        }
+    }
+    EXPECT_GT(counts[0], counts[1]);
 }
 
 TEST_F(LeadersWindowTest, ExitKeepsTheBoardsAndTheCloseBoxRefills) {

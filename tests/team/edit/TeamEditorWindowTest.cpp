@@ -1,6 +1,7 @@
 // The team editor window driven through its handlers, dialogs answered by script.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -12,12 +13,15 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
+#include "core/Session.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
+#include "engine/game/Game.h"
 #include "platform/Colour.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -28,6 +32,7 @@
 #include "support/SmallScreen.h"
 #include "support/TempFolder.h"
 #include "team/ui/TeamEditorWindow.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -298,6 +303,43 @@ TEST(TeamEditorWindow, PicturesAreAssignedAndDeletedByName) {
     EXPECT_EQ(platform::TrimSpaces(t.City), "Ashford");
     EXPECT_EQ(platform::TrimSpaces(t.CoachName), "Tab Coach");
     EXPECT_EQ(e.w->CITYText->text().toStdString(), "Ashford");
+}
+
+// Opened from the main window, "Default Arena Sounds" gives the team the arena sounds of the
+// custom sounds form's table as it stands, an emptied slot's dashes included.
+TEST(TeamEditorWindow, DefaultArenaSoundsAreTheCustomSoundsTablesOwn) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::TempFolder home;
+    pelvane::test::qtTestApp();
+    core::Session session;
+    std::vector<std::string> messages;
+    core::StartSession(session, core::ResolveProgramPaths(home.path().string(), nullptr, nullptr),
+                       PELVANE_INSTALL_DIR, messages);
+    core::ProgramSoundsRecord& table = session.program.Settings.ProgramSoundSettings;
+    const std::string organ = "\xC3\x85ldervoss, N\xC3\xB8rd <b>Organ</b>.mp3";
+    table.soundFileName(20, 3) = organ;
+    table.soundFileName(25, 9) = core::kEmptySoundSlot;
+    engine::Game game;
+    int reset = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* w = qobject_cast<TeamEditorWindow*>(top);
+            if (!w || !w->isVisible()) continue;
+            dialogs.answers = {platform::qt::Answer::Yes};
+            w->onDefaultArenaSoundsClicked();
+            for (int t = 1; t <= 288; ++t) {
+                const core::TeamSoundsRecord& sounds = session.league.TeamSounds[static_cast<std::size_t>(t)];
+                if (sounds.sound(0, 3) != organ) continue;
+                ++reset;
+                EXPECT_EQ(sounds.sound(5, 9), core::kEmptySoundSlot);
+                EXPECT_EQ(sounds.sound(4, 0), table.soundFileName(24, 0));
+            }
+            w->onCancelClicked();
+        }
+    });
+    team::ui::OpenTeamEditor(session, game, nullptr, {});
+    EXPECT_EQ(reset, 1);
+    core::CloseSession(session);
 }
 
 TEST(TeamEditorWindow, ArenaSoundsAndTheGoalSound) {
