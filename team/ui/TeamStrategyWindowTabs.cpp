@@ -392,7 +392,9 @@ QWidget* TeamStrategyWindow::buildDailyTab() {
     auto* right = new QVBoxLayout;
     DailyOpponentLabel = new QLabel(tab);
     right->addWidget(DailyOpponentLabel);
-    right->addWidget(new QLabel(" Click DRESS/SCRATCH to change status for the game. ", tab));
+    auto* hint = new QLabel(" Click DRESS\\SCRATCH to change status for the game. ", tab);
+    hint->setObjectName("Label4");
+    right->addWidget(hint);
     auto* display = new QHBoxLayout;
     display->addWidget(new QLabel("Roster Display", tab));
     RosterDisplayList = new QComboBox(tab);
