@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +74,7 @@ TeamStrategyWindow::~TeamStrategyWindow() = default;
 // Creation
 
 void TeamStrategyWindow::buildControls() {
-    resize(platform::qt::FitToScreen(QSize(1200, 820)));
+    resize(platform::qt::FitToScreen(QSize(1338, 820)));
     auto* top = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
     top->setMenuBar(menus);
@@ -333,6 +334,10 @@ void TeamStrategyWindow::showLineGrids() {
     for (const auto& [view, grid] : views) {
         view->grid() = *grid;
         view->refresh();
+        // Each grid is as tall as its rows; the columns share its width, so it never scrolls.
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setFixedHeight(view->verticalHeader()->length() + 2 * view->frameWidth() + 1);
     }
 }
 

@@ -137,6 +137,9 @@ QWidget* TeamStrategyWindow::buildStrategiesTab() {
     const auto connectText = [this](QScrollBar* s, QLabel* l, std::optional<std::string> (*text)(int)) {
         connect(s, &QScrollBar::valueChanged, this, [l, text](int v) { setLabel(l, text(v)); });
     };
+    // The longer descriptions wrap, so that the tab's three columns fit a small screen.
+    for (QLabel* l : {dzDepthText, PKdzDepthText, dzAggressivenessText, PKdzAggressivenessText})
+        l->setWordWrap(true);
     connectText(dzDepthScroll, dzDepthText, DzDepthText);
     connectText(PKdzDepthScroll, PKdzDepthText, DzDepthText);
     connectText(dzAggressivenessScroll, dzAggressivenessText, DzAggressivenessText);

@@ -409,6 +409,17 @@ TEST_F(TeamStrategyWindowTest, LineGridsInTeamColourAndOptionPairsShowTheSecondS
     auto w = open();
     for (auto* view : {w->LinesGrid, w->PPLinesGrid, w->PKLinesGrid})
         EXPECT_EQ(view->grid().backColorBkg, static_cast<platform::Colour>(0x123456));
+    // Drawn: right of the power-play grid's last column the team's colour shows.
+    w->resize(1338, 740);
+    w->Tabs->setCurrentIndex(1);
+    w->show();
+    QApplication::processEvents();
+    w->DisplayCoach();
+    platform::qt::GridView& pp = *w->PPLinesGrid;
+    const int x = pp.columnViewportPosition(6) + pp.columnWidth(6) + 4 + pp.frameWidth();
+    const QImage drawn = pp.grab().toImage();
+    ASSERT_LT(x, drawn.width() - pp.frameWidth());
+    EXPECT_EQ(drawn.pixelColor(x, drawn.height() / 2), QColor(0x56, 0x34, 0x12));
     EXPECT_FALSE(w->BalancedMatchingOption->isChecked());
     EXPECT_TRUE(w->DefVsScoringOption->isChecked());
     EXPECT_FALSE(w->RotateLinesOption->isChecked());
