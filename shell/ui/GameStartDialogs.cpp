@@ -205,6 +205,16 @@ season::ui::SeasonWindowHooks GameStartDialogs::seasonHooks() {
     hooks.PlayScheduledGame = [this](QWidget*, int scheduleIndex) {
         PlayScheduledGame(context_, scheduleIndex);
     };
+    hooks.ShowRoster = [this](QWidget* parent, int team) {
+        // The board's run has stopped for the roster: no game is in progress while it is open
+        // (the menu's own mark of a scheduled game comes back after it).
+        const bool inProgress = context_.state.game->Sides.GameInProgress;
+        context_.state.SetGameInProgress(false);
+        team::ui::OpenRosterWindow(
+            context_.session, *context_.state.game, [this] { SaveSessionSetup(context_.session); }, parent,
+            team);
+        context_.state.SetGameInProgress(inProgress);
+    };
     hooks.PlayJoinedGame = [this](QWidget*, engine::Game& game, engine::PlayServices& services) {
         runGameScreen(game, services, true);
     };

@@ -277,6 +277,7 @@ void MainWindow::plugInModules() {
     c.Set(MainCommandId::ShopForSeasons,
           [this, pages] { ShopForHockeySeasons(pages, Commands().hooks(), this); });
     c.Set(MainCommandId::VisitWebSite, [this, pages] { VisitVOSSFIELD(pages, Commands().hooks(), this); });
+    c.Set(MainRoutine::FreeNewsletter, [this, pages] { FreeNewsletter(pages, this); });
     c.Set(MainCommandId::HockeyManual, [this] { HockeyManualMenu(session_, this); });
     c.Set(MainCommandId::StrategyGuide, [this] { HockeyStartegyGuideMenu(session_, this); });
 
@@ -653,9 +654,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::onSeasonsLabelClicked() {
+    // The quick way out: the network is closed and the program ends at once, without the exit
+    // routine's newsletter question. The status still says "Closed", so other programs never
+    // read "Open" for a program that has ended.
+    if (exiting_) return;
+    exiting_ = true;
     state_.ReceivedLength = 0;
     Commands().Run(MainRoutine::CloseNetwork);
-    ExitProgram();
+    WriteStatus(session_, "Closed", nullptr);
+    hide();
+    endEventLoop();
 }
 
 void MainWindow::onHideRealStatsLabelClicked() { Commands().Run(MainCommandId::Rules); }
