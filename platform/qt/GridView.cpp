@@ -105,7 +105,9 @@ void GridView::refresh() {
     QPalette p = palette();
     p.setColor(QPalette::Base, toQColor(grid_.backColorBkg));
     setPalette(p);
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(toQColor(grid_.gridColor).name()));
+    // The style sheet would hide the palette's colour behind the cells: it names that colour too.
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background-color: %2; }")
+                      .arg(toQColor(grid_.gridColor).name(), toQColor(grid_.backColorBkg).name()));
     setFont(toQFont(grid_.font));
 
     if (grid_.rows() > 0 && grid_.cols() > 0 && !grid_.isFixed(grid_.row(), grid_.col())) {

@@ -112,7 +112,10 @@ void MainWindow::plugInTeams() {
     // The team strategy window, on a team the user chooses.
     c.SetWindow(MainWindowId::TeamStrategy, [this] {
         team::ui::OpenStrategyWindow(
-            session_, *state_.game, [this] { SaveSessionSetup(session_); }, this);
+            session_, *state_.game, [this] { SaveSessionSetup(session_); }, this, 0,
+            [this](QWidget* parent, int side, int slot, const std::vector<int>& rowSlots) {
+                OpenSidePlayerCard(session_, state_, *state_.game, parent, side, slot, rowSlots);
+            });
     });
     c.SetWindow(MainWindowId::DraftEligibility,
                 [this] { team::ui::ShowDraftEligibility(session_.league, this); });

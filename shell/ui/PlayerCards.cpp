@@ -59,6 +59,10 @@ void ConnectPlayerCards(team::ui::RosterWindow& roster, core::Session& session, 
             team::ui::OpenPlayerCard(session, state.game.get(), PlayerCardHooksFor(session, state), &roster,
                                      std::move(subject));
         });
+    roster.OpenStrategyPlayerCard = [&session, &state](QWidget* parent, int side, int slot,
+                                                       const std::vector<int>& rowSlots) {
+        OpenSidePlayerCard(session, state, *state.game, parent, side, slot, rowSlots);
+    };
 }
 
 void OpenSidePlayerCard(core::Session& session, MainMenuState& state, engine::Game& game, QWidget* parent,

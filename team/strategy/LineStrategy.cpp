@@ -81,6 +81,12 @@ void DisplayLineStrategyGrids(core::TeamLoad& load, LineStrategyGrids& g) {
     layout(g.LinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.04, 0.15, 0.10, 0.12}, base);
     layout(g.PPLinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.04, 0.165}, base);
     layout(g.PKLinesGrid, {0.04, 0.17, 0.17, 0.17, 0.04, 0.05}, base);
+    // Behind the cells the grids wear the team's background colour, as its title line does.
+    if (load.CurrentTeam >= 1 && load.CurrentTeam < static_cast<int>(load.league.Teams.size())) {
+        const auto back = static_cast<platform::Colour>(
+            load.league.Teams[static_cast<std::size_t>(load.CurrentTeam)].HomeBackColor);
+        for (platform::Grid* grid : {&g.LinesGrid, &g.PPLinesGrid, &g.PKLinesGrid}) grid->backColorBkg = back;
+    }
     const std::array<const char*, 9> lineTitles{"",    "LW",      "C",         "RW",        " Off",
                                                 "Def", "Offense", "Forecheck", "    DZ Agg"};
     for (int c = 1; c <= 8; ++c) g.LinesGrid.setText(0, c, lineTitles[static_cast<std::size_t>(c)]);

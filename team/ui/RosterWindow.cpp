@@ -429,6 +429,7 @@ void RosterWindow::openStrategy(int tab) {
     if (load_.sides.GameInProgress && !GameTeamFolder.empty()) hooks.ExportFolder = teamFolder();
     hooks.GameUnitForwards = GameUnitForwards;
     hooks.ApplySideStrategy = ApplySideStrategy;
+    hooks.OpenPlayerCard = OpenStrategyPlayerCard;
     ShowStrategyWindow(load_, settings_, screen_->monthNames, std::move(hooks), this, tab);
     // The shadow rows may have loaded opponents into side 2; the roster's team stays where it was.
     load_.CurrentSide = side;

@@ -77,6 +77,9 @@ public:
     std::filesystem::path GameTeamFolder;
     // During a game: where the strategy window's saved tactics go, so the game plays them at once.
     std::function<void(int side, const SideStrategyValues&)> ApplySideStrategy;
+    // The player card the strategy window's daily grid opens over itself.
+    std::function<void(QWidget* parent, int side, int slot, const std::vector<int>& rowSlots)>
+        OpenStrategyPlayerCard;
 
     // --- the window's events ---
     void onActivated();

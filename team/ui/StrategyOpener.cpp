@@ -72,7 +72,8 @@ std::function<void(int side, const SideStrategyValues&)> GameTacticsHook(engine:
 }
 
 bool OpenStrategyWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
-                        QWidget* parent, int team) {
+                        QWidget* parent, int team,
+                        decltype(StrategyWindowHooks::OpenPlayerCard) openPlayerCard) {
     core::League& league = session.league;
     if (game.Sides.GameInProgress) return false;
     if (team == 0) team = ChooseStrategyTeam(league, parent);
@@ -84,6 +85,7 @@ bool OpenStrategyWindow(core::Session& session, engine::Game& game, std::functio
     StrategyWindowHooks hooks;
     hooks.SaveSetup = std::move(saveSetup);
     hooks.LogoFolder = session.program.Folders.LogoFolder;
+    hooks.OpenPlayerCard = std::move(openPlayerCard);
     const platform::qt::LookInPlaces places = LookInPlacesOf(session);
     hooks.ImportGamePlan = [&load, places, parent](int t) { ShowImportCoaches(load, t, places, parent); };
     ShowStrategyWindow(load, session.program.Settings, session.program.SeasonMonthNames, std::move(hooks),

@@ -14,9 +14,10 @@ namespace team::ui {
 int ChooseStrategyTeam(const core::League& league, QWidget* parent);
 
 // Opens the strategy window modally on `team` (chosen by the user when 0). Returns false when
-// no team was chosen or a game is in progress.
+// no team was chosen or a game is in progress. `openPlayerCard` shows the daily grid's cards.
 bool OpenStrategyWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
-                        QWidget* parent, int team = 0);
+                        QWidget* parent, int team = 0,
+                        decltype(StrategyWindowHooks::OpenPlayerCard) openPlayerCard = {});
 
 // The window on a team already loaded in `load` (the roster screen's menus): shown modally,
 // saving nothing. `tab` above -1 opens that tab (the daily lineups' menu opens tab 2).

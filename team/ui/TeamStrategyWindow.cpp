@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +74,7 @@ TeamStrategyWindow::~TeamStrategyWindow() = default;
 // Creation
 
 void TeamStrategyWindow::buildControls() {
-    resize(platform::qt::FitToScreen(QSize(1200, 820)));
+    resize(platform::qt::FitToScreen(QSize(1338, 820)));
     auto* top = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
     top->setMenuBar(menus);
@@ -139,6 +140,7 @@ void TeamStrategyWindow::onActivated() {
         Tabs->setCurrentIndex(std::min<int>(settings_.SetupData.StrategyTab, 4));
         filling_ = false;
     }
+    if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
     ToolsMenu->setEnabled(!inGame);
     const bool ruleAllows = load_.league.Rules.LeagueRules.RosterRuleFlag == 1;
     for (QCheckBox* c : ActivateAdditionalPlayersCheck) c->setEnabled(ruleAllows);
@@ -229,17 +231,18 @@ void TeamStrategyWindow::showControls(const StrategyControls& c) {
     PullTrailingByOneScroll->setValue(c.PullTrailingByOneScroll);
     WaitForPossessionTrailingByOne->setChecked(c.WaitForPossessionTrailingByOne);
     DefenseRosterCountList->setCurrentIndex(c.DefenseRosterCountList);
-    // Two zero bytes leave a pair of options with no selection.
+    // Two zero bytes leave a pair of options with no selection; of two non-zero bytes the second
+    // is set last and so stays selected.
     const auto showPair = [](QButtonGroup* group, QRadioButton* a, bool aOn, QRadioButton* b, bool bOn) {
         group->setExclusive(false);
         a->setChecked(aOn);
         b->setChecked(bOn);
         group->setExclusive(true);
     };
-    showPair(matchingGroup_, BalancedMatchingOption, c.BalancedMatchingOption, DefVsScoringOption,
-             c.DefVsScoringOption && !c.BalancedMatchingOption);
-    showPair(rotateGroup_, RotateLinesOption, c.RotateLinesOption, FillFromDepthOption,
-             c.FillFromDepthOption && !c.RotateLinesOption);
+    showPair(matchingGroup_, BalancedMatchingOption, c.BalancedMatchingOption && !c.DefVsScoringOption,
+             DefVsScoringOption, c.DefVsScoringOption);
+    showPair(rotateGroup_, RotateLinesOption, c.RotateLinesOption && !c.FillFromDepthOption,
+             FillFromDepthOption, c.FillFromDepthOption);
     StartingFWDLineList->setCurrentIndex(c.StartingFWDLineList);
     StartingDEFPairList->setCurrentIndex(c.StartingDEFPairList);
     OffZoneFWDLineList->setCurrentIndex(c.OffZoneFWDLineList);
@@ -331,6 +334,10 @@ void TeamStrategyWindow::showLineGrids() {
     for (const auto& [view, grid] : views) {
         view->grid() = *grid;
         view->refresh();
+        // Each grid is as tall as its rows; the columns share its width, so it never scrolls.
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setFixedHeight(view->verticalHeader()->length() + 2 * view->frameWidth() + 1);
     }
 }
 
@@ -526,6 +533,9 @@ void TeamStrategyWindow::onImportGamePlanMENUClicked() {
     hooks_.ImportGamePlan(load_.CurrentTeam);
     LoadCoach();
     DisplayCoach();
+    // Back from the import window the window is active again: every tab shows the new plan,
+    // its usage values and daily choices too.
+    onActivated();
 }
 
 void TeamStrategyWindow::onGenerateDefaultGamePlanMENUClicked() {
@@ -582,7 +592,17 @@ void TeamStrategyWindow::onClearShadowsClicked() {
 
 void TeamStrategyWindow::onGridClicked(int row, int col) {
     if (row < 1) return;
-    if (col == 2) return;  // the player card opens from here once it exists
+    if (col == 2) {
+        if (row > daily_.RowCount || !hooks_.OpenPlayerCard) return;
+        const std::vector<int> rows(daily_.GridRowSlots.begin() + 1,
+                                    daily_.GridRowSlots.begin() + 1 + daily_.RowCount);
+        hooks_.OpenPlayerCard(this, load_.CurrentSide, daily_.GridRowSlots[static_cast<std::size_t>(row)],
+                              rows);
+        // The card closed: the window is active again and shows every tab anew, the daily tab
+        // on its opening date.
+        onActivated();
+        return;
+    }
     const DailyClick result = ClickDailyGrid(
         load_, usageScreen_->monthNames, daily_, row, col, [this](const std::string& lastName) {
             return ask(this, lastName + " is set to always be active. Remove this setting?",

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/settings/Setup.h"
 #include "team/lines/LineEditing.h"
@@ -51,6 +52,9 @@ struct StrategyWindowHooks {
     std::function<std::array<int, 3>()> Today;
     // During a game, the forward places of the side's units as the game has them.
     std::function<core::GameUnitForwards(int side)> GameUnitForwards;
+    // The player card of a slot of the side, shown modally; `rowSlots` are the daily grid's rows,
+    // which the card pages through. Empty where there is no card.
+    std::function<void(QWidget* parent, int side, int slot, const std::vector<int>& rowSlots)> OpenPlayerCard;
     bool NetClient = false;
     std::filesystem::path LogoFolder;
 };

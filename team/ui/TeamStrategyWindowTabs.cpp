@@ -137,6 +137,9 @@ QWidget* TeamStrategyWindow::buildStrategiesTab() {
     const auto connectText = [this](QScrollBar* s, QLabel* l, std::optional<std::string> (*text)(int)) {
         connect(s, &QScrollBar::valueChanged, this, [l, text](int v) { setLabel(l, text(v)); });
     };
+    // The longer descriptions wrap, so that the tab's three columns fit a small screen.
+    for (QLabel* l : {dzDepthText, PKdzDepthText, dzAggressivenessText, PKdzAggressivenessText})
+        l->setWordWrap(true);
     connectText(dzDepthScroll, dzDepthText, DzDepthText);
     connectText(PKdzDepthScroll, PKdzDepthText, DzDepthText);
     connectText(dzAggressivenessScroll, dzAggressivenessText, DzAggressivenessText);
@@ -392,7 +395,9 @@ QWidget* TeamStrategyWindow::buildDailyTab() {
     auto* right = new QVBoxLayout;
     DailyOpponentLabel = new QLabel(tab);
     right->addWidget(DailyOpponentLabel);
-    right->addWidget(new QLabel(" Click DRESS/SCRATCH to change status for the game. ", tab));
+    auto* hint = new QLabel(" Click DRESS\\SCRATCH to change status for the game. ", tab);
+    hint->setObjectName("Label4");
+    right->addWidget(hint);
     auto* display = new QHBoxLayout;
     display->addWidget(new QLabel("Roster Display", tab));
     RosterDisplayList = new QComboBox(tab);

@@ -35,6 +35,8 @@ namespace {
 struct TeamStrategyWindowTest : pelvane::test::SampleTeamWindow {
     std::vector<std::pair<int, team::SideStrategyValues>> applied;
     std::function<core::GameUnitForwards(int side)> gameUnits;  // the game's units, when a test plays one
+    decltype(team::ui::StrategyWindowHooks::OpenPlayerCard) playerCard;
+    std::function<void(int team)> importPlan;
 
     void SetUp() override {
         openSampleLeague();
@@ -49,6 +51,8 @@ struct TeamStrategyWindowTest : pelvane::test::SampleTeamWindow {
         };
         hooks.Today = [] { return std::array<int, 3>{11, 5, 2025}; };
         hooks.GameUnitForwards = gameUnits;
+        hooks.OpenPlayerCard = playerCard;
+        hooks.ImportGamePlan = importPlan;
         auto w = std::make_unique<team::ui::TeamStrategyWindow>(ctx->load, settings, months, hooks);
         w->onActivated();
         return w;
@@ -337,6 +341,94 @@ TEST_F(TeamStrategyWindowTest, ShadowListsLeaveOutGoaliesAndInjuredOpponents) {
         if (sides.SidePlayers[2][s].TeamNumber == 2 && sides.SidePlayers[2][s].PlaysGoal == 1) {
             EXPECT_EQ(targets.count(platform::TrimSpaces(sides.SidePlayers[2][s].ShortName)), 0u);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A click on a player's name in the daily grid opens his card over the window, paging through
+// the grid's rows; once it closes every tab is shown anew, the daily tab on its opening date.
+TEST_F(TeamStrategyWindowTest, DailyGridNameOpensTheCardAndTheTabReturnsToItsOpeningDate) {
+    int openingCode = 0, cardSlot = 0;
+    std::vector<int> cardRows;
+    playerCard = [&](QWidget*, int side, int slot, const std::vector<int>& rows) {
+        EXPECT_EQ(side, 1);
+        cardSlot = slot;
+        cardRows = rows;
+        // The card scratches him on the opening date; the window shows it once the card closes.
+        core::PlayerRecord& p = ctx->sides->SidePlayers[1][slot];
+        p.MissedGameDates.fill(0);
+        p.MissedGameDates[0] = static_cast<std::int16_t>(openingCode);
+    };
+    auto w = open();
+    const int month = w->daily().Month, day = w->daily().Day;
+    openingCode = w->daily().dateCode();
+    w->MonthView_DateClick(month == 3 ? 4 : 3, 9);
+    ASSERT_GE(w->daily().RowCount, 2);
+    const int slot = w->daily().GridRowSlots[2];
+    w->onGridClicked(2, 2);
+    EXPECT_EQ(cardSlot, slot);
+    ASSERT_EQ(static_cast<int>(cardRows.size()), w->daily().RowCount);
+    EXPECT_EQ(cardRows[1], slot);
+    EXPECT_EQ(w->daily().Month, month);
+    EXPECT_EQ(w->daily().Day, day);
+    int row = 0;
+    for (int r = 1; r <= w->daily().RowCount; ++r)
+        if (w->daily().GridRowSlots[static_cast<std::size_t>(r)] == slot) row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(w->daily().Grid.text(row, 0), "Scratch");
+    const auto* hint = w->findChild<QLabel*>("Label4");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), " Click DRESS\\SCRATCH to change status for the game. ");
+}
+
+// Back from the import window the usage box shows the imported plan's values too.
+TEST_F(TeamStrategyWindowTest, ImportShowsTheImportedUsageValues) {
+    plan().LineUsageShares = {6, 5, 4, 3, 5, 4, 3, 5, 3, 5, 3};
+    importPlan = [this](int team) {
+        ASSERT_EQ(team, 1);
+        plan().LineUsageShares = {15, 10, 6, 3, 15, 10, 6, 15, 10, 15, 10};
+    };
+    auto w = open();
+    EXPECT_EQ(w->LineUsageScroll[1]->value(), 6);
+    w->onImportGamePlanMENUClicked();
+    EXPECT_EQ(w->LineUsageScroll[1]->value(), 15);
+    EXPECT_EQ(w->LineUsagePct[1]->text(), "44%");
+    EXPECT_EQ(w->PairUsageMin[1]->text(), "29 Min");
+}
+
+// The line grids wear the team's background colour behind their cells; of two selected bytes
+// of an option pair the second one shows, and Save stores the pair as shown.
+TEST_F(TeamStrategyWindowTest, LineGridsInTeamColourAndOptionPairsShowTheSecondSelected) {
+    ctx->league.Teams[1].HomeBackColor = 0x123456;
+    core::SetPlanImageByte(plan(), core::kBalancedMatchingOffset, 1);
+    core::SetPlanImageByte(plan(), core::kDefVsScoringMatchingOffset, 255);
+    plan().RotateLines = 1;
+    plan().FillFromDepth = 1;
+    auto w = open();
+    for (auto* view : {w->LinesGrid, w->PPLinesGrid, w->PKLinesGrid})
+        EXPECT_EQ(view->grid().backColorBkg, static_cast<platform::Colour>(0x123456));
+    // Drawn: right of the power-play grid's last column the team's colour shows.
+    w->resize(1338, 740);
+    w->Tabs->setCurrentIndex(1);
+    w->show();
+    QApplication::processEvents();
+    w->DisplayCoach();
+    platform::qt::GridView& pp = *w->PPLinesGrid;
+    const int x = pp.columnViewportPosition(6) + pp.columnWidth(6) + 4 + pp.frameWidth();
+    const QImage drawn = pp.grab().toImage();
+    ASSERT_LT(x, drawn.width() - pp.frameWidth());
+    EXPECT_EQ(drawn.pixelColor(x, drawn.height() / 2), QColor(0x56, 0x34, 0x12));
+    EXPECT_FALSE(w->BalancedMatchingOption->isChecked());
+    EXPECT_TRUE(w->DefVsScoringOption->isChecked());
+    EXPECT_FALSE(w->RotateLinesOption->isChecked());
+    EXPECT_TRUE(w->FillFromDepthOption->isChecked());
+    w->onSaveClicked();
+    EXPECT_EQ(core::PlanImageByte(plan(), core::kBalancedMatchingOffset), 0);
+    EXPECT_EQ(core::PlanImageByte(plan(), core::kDefVsScoringMatchingOffset), 255);
+    EXPECT_EQ(plan().RotateLines, 0);
+    EXPECT_EQ(plan().FillFromDepth, 255);
 }
 
 }  // namespace
