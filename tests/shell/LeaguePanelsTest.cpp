@@ -489,3 +489,43 @@ TEST(SnapshotPanel, TradedAndFavouriteLines) {
     EXPECT_EQ(p.label(scoring[1][2]).text, " T-C");
     for (int cell : scoring[1]) EXPECT_EQ(p.label(cell).backColor, platform::colours::White);
 }
+
+// A row's team is read from the game text's first three characters and only among active
+// teams: an inactive favourite holding the abbreviation, or one matching two characters, gives
+// the row no colours.
+TEST(BestPanel, ARowsTeamIsAnActiveTeamMatchingThreeCharacters) {
+    struct Case {
+        const char* what;
+        const char* abbreviation;
+        int active;
+        bool coloured;
+    };
+    const Case cases[] = {{"an active favourite", "T2X", 1, true},
+                          {"an inactive favourite", "T2X", 0, false},
+                          {"two characters alike", "T2Y", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelFixture fx(3, 10);
+        fx.league.Teams[3].Abbreviation = c.abbreviation;
+        fx.league.Teams[3].Active = static_cast<std::uint8_t>(c.active);
+        fx.league.Rules.LeagueRules.FavouriteTeams[3] = 255;
+        season::Top40Table top40{};
+        season::Top40Entry& e = top40.at(1, 1);
+        e.Value = 5;
+        e.Name = std::string("Zo\xEB O'Brien") + std::string(4, ' ');
+        e.Game = "T2X vs T01  2/ 5    ";
+        e.BoxFile = "BOX1.BOX            ";
+        std::vector<core::GameRecord> played(1);
+        played[0].VisitorTeam = 1;
+        played[0].HomeTeam = 2;
+        reports::AwardRanking mvp{};
+        shell::BestInputs in{&fx.league, &fx.players, &top40, &played, 200, nullptr, &mvp};
+        const shell::PanelPaint p = shell::DisplayOpeningBest(PanelFixture::geometry(), in);
+        const auto rows = rowsUnder(p, "High Points Game");
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_TRUE(eachRowHolds(rows, 3));
+        EXPECT_EQ(p.label(rows[0][1]).text, " Zo\xEB O'Brien ");
+        for (int cell : rows[0])
+            EXPECT_EQ(p.label(cell).backColor != platform::colours::White, c.coloured) << cell;
+    }
+}
