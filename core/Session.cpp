@@ -86,6 +86,7 @@ void ReloadSetup(Session& session, std::vector<std::string>& messages) {
     context.InstallFolder = program.InstallFolder;
     context.EditionYear = EditionYear;
     context.dice = &session.dice;
+    context.Notes = &messages;
     context.SettleDataFolders = [&](SetupContext& c) {
         LoadDataDrive(program.Folders, &messages);
         CreateDataFolders(program.Folders, program.NewsPainted, &messages);
@@ -150,12 +151,13 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
     session.dice.SeedFromClock();
 
     // The era table comes first: the team files' one-time upgrades read it.
-    LoadEraTable(program.Era, program.Folders.ProgramFolder, installFolder, EditionYear);
+    LoadEraTable(program.Era, program.Folders.ProgramFolder, installFolder, EditionYear, &messages);
     ReloadSetup(session, messages);
     removeStaleTempFiles(program);
     if (!program.Folders.LeagueFolder.empty()) {
         try {
-            LeagueLoadReport report = LoadLeague(session.league, program.Folders.LeagueFolder, program.Era);
+            LeagueLoadReport report = LoadLeague(session.league, program.Folders.LeagueFolder, program.Era,
+                                                 HockeyFolder(program.Paths.DataRoot));
             messages.insert(messages.end(), report.messages.begin(), report.messages.end());
         } catch (const platform::FileError& e) {
             RefuseActiveLeague(session, e.what(), messages);
@@ -166,7 +168,7 @@ void StartSession(Session& session, const ProgramPaths& paths, const std::filesy
                              program.Settings.EditionYear);
     std::string phraseFile = program.Settings.SetupData.PbpPhraseFile;
     LoadPlayByPlayPhrases(program.Phrases, program.DefaultPhrases, program.SeasonMonthNames, phraseFile,
-                          program.Folders.ProgramFolder);
+                          program.Folders.ProgramFolder, &messages);
 }
 
 std::string ReadOnlyLeagueText(const std::string& folder) {
@@ -180,6 +182,8 @@ std::string ReadOnlyLeagueText(const std::string& folder) {
 void RefuseActiveLeague(Session& session, const std::string& why, std::vector<std::string>& messages) {
     Program& program = session.program;
     const std::string folder = program.Folders.LeagueFolder;
+    // A league refused is not open for reading only either: the user hears one thing of it.
+    std::erase(messages, ReadOnlyLeagueText(folder));
     messages.push_back("The league " + folder + " could not be opened: " + why +
                        "\n\nChoose another league, or put this one right and choose it again.");
     program.RefusedLeagueFolder = folder;

@@ -138,8 +138,8 @@ BoardFigures BoardFiguresOf(const Game& g, const core::League& league) {
     f.period = trimmedNum(g.clock.CurrentPeriod);
     if (league.Rules.LeagueRules.PeriodFormat[0] < g.clock.CurrentPeriod) f.period += "OT";
     if (g.flow.PlaySituation == Word::Shootout) f.period += "S";
-    // The game's end leaves the clock at "0:00", whatever the last play left.
-    f.clock = g.flow.GameOver ? std::string("0:00") : ClockText(g);
+    // The game's end leaves the clock where it ended the game.
+    f.clock = g.flow.GameOver ? FinalClockText(g) : ClockText(g);
     return f;
 }
 
@@ -508,11 +508,12 @@ int pendingChangeSide(const Game& g) {
     return g.marks.LineChangeUnderway[0] == 1 ? g.marks.LineChangeUnderway[1] : 0;
 }
 
-// While a side's change waits, its lineup shows the unit still on the ice.
+// While a side's change waits, its lineup shows the unit still on the ice; while a play is
+// shown, the skaters it began with.
 int shownSlot(const ScreenInputs& in, int side, int p) {
     const Game& g = in.game;
-    return pendingChangeSide(g) == side ? g.marks.PreviousOnIce[at(side)][at(p)]
-                                        : g.ice.OnIceSlots[at(side)][at(p)];
+    return in.extras.PlayBeingShown || pendingChangeSide(g) == side ? g.marks.PreviousOnIce[at(side)][at(p)]
+                                                                    : g.ice.OnIceSlots[at(side)][at(p)];
 }
 
 bool positionInUse(const ScreenInputs& in, int side, int p) {
@@ -546,8 +547,8 @@ GridModel buildLineup(const ScreenInputs& in, int side, int off, bool hidden) {
         }
         if (slot < 1 || slot > core::kSideSlots) continue;  // a position nobody fills shows empty
         row[0] = p == 6 && g.ice.ExtraAttacker[at(side)] == 1 ? std::string("XA") : positionCode(in, p);
-        const bool changed =
-            pendingChangeSide(g) != 0 && side == off && slot != g.marks.PreviousOnIce[at(side)][at(p)];
+        const bool changed = !in.extras.PlayBeingShown && pendingChangeSide(g) != 0 && side == off &&
+                             slot != g.marks.PreviousOnIce[at(side)][at(p)];
         row[1] = (changed ? "*" : "") + playerAt(g, side, slot).ShortName;
         const long long energy = platform::IntPart(g.energy.PlayerEnergy[at(side)][at(slot)]);
         row[2] = std::to_string(energy) + (energy <= 79 ? "!" : "") + "  ";
@@ -695,6 +696,14 @@ std::string ClockText(const Game& game) {
     return PeriodClockText(game.clock.PeriodSecondsLeft, game.clock.ClockTenths);
 }
 
+std::string FinalClockText(const Game& game) {
+    // The goal that ends an overtime stops the clock where it stands; a shootout follows a
+    // period played out.
+    if (game.clock.PeriodSecondsLeft > 0 && game.flow.PlaySituation != Word::Shootout)
+        return platform::TrimSpaces(ClockText(game));
+    return "0:00";
+}
+
 std::string PenaltyTimeText(int t) {
     const int m = t / 60;
     std::string time = (m >= 1 ? std::to_string(m) + ":" : "") + twoDigits(t - 60 * m);
@@ -728,6 +737,19 @@ std::string GameWindowCaption(const ScreenInputs& in) {
         caption += " @ " + TrimSpaces(home->Arena);
     if (g.Sides.PlayoffGame) caption += "            *** Playoff Game ***";
     return caption;
+}
+
+std::optional<ColouredText> ContinueBoxPrompt(const ScreenInputs& in) {
+    const Game& g = in.game;
+    if (!g.Sides.GameInProgress || g.modes.FastMode || g.flow.GameOver ||
+        g.flow.PlaySituation != Word::ContinueBox)
+        return std::nullopt;
+    // The side that answers the box, also before the decision there has been set up.
+    const int caller = g.control.ContinueBoxSide;
+    const int off = caller == 1 || caller == 2 ? otherSide(caller) : DrawnOffenseSide(g);
+    std::optional<std::string> prompt = playCallPromptText(in, off);
+    if (!prompt) return std::nullopt;
+    return homeColoured(in, off, std::move(*prompt));
 }
 
 std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {

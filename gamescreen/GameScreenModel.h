@@ -26,6 +26,9 @@ using platform::Colour;
 struct ScreenExtras {
     int PowerPlayShots = 0;            // shots of the side with more skaters in this power play
     bool PlayAwaitingDisplay = false;  // a play is resolved and not yet shown
+    // A resolved play is still being shown, the game already at the next decision: the lineups
+    // list the skaters the play was played with, not the units sent out since.
+    bool PlayBeingShown = false;
 };
 
 // Everything the model is built from. The pointers may be null: defaults then stand in
@@ -117,7 +120,7 @@ struct BoardFigures {
     std::array<std::string, 3> scores{};  // [1..2]
     std::array<std::string, 3> shots{};   // [1..2]
     std::string period;
-    std::string clock;  // "0:00" once the game is over
+    std::string clock;  // once the game is over, where it ended the game (FinalClockText)
     bool operator==(const BoardFigures&) const = default;
 };
 BoardFigures BoardFiguresOf(const engine::Game& game, const core::League& league);
@@ -152,9 +155,9 @@ struct SidePanels {
 struct GameScreenModel {
     // False while a zoom plays the game on: only the menus, the scoreboard and the ticker follow.
     bool fullRedraw = true;
-    // The final horn has gone: the clock reads "0:00", no power play is shown, nothing is left
-    // to decide (no play-call panel, an empty prompt) and the window's commands ("CPU",
-    // "Goalie", "Cards", "Timeout") and the zoom items are out of reach.
+    // The final horn has gone: the clock reads where the game ended, no power play is shown,
+    // nothing is left to decide (no play-call panel, an empty prompt) and the window's commands
+    // ("CPU", "Goalie", "Cards", "Timeout") and the zoom items are out of reach.
     bool gameOver = false;
     std::string caption;
     Scoreboard scoreboard;
@@ -177,10 +180,18 @@ struct GameScreenModel {
 // (no game in progress, a game played unseen, the continue box, a side without a valid team).
 std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in);
 
+// The line over the play-call panel at the continue box, where the rest of the window stands as
+// it was: the side that answers the box, in its colours; nothing where the line is left as it was
+// (no game shown, another decision, a computer side answering).
+std::optional<ColouredText> ContinueBoxPrompt(const ScreenInputs& in);
+
 // Pieces of the model, for the window's partial redraws and for tests.
 std::string GameWindowCaption(const ScreenInputs& in);
 std::string ClockText(const engine::Game& game);  // "12:05", "59.4", "-------"
-std::string PenaltyTimeText(int seconds);         // "2:00", "0:59"
+// The clock once the game is over: "0:00" when its time ran out, the time left when a
+// sudden-death goal ended it.
+std::string FinalClockText(const engine::Game& game);
+std::string PenaltyTimeText(int seconds);  // "2:00", "0:59"
 // A record colour the screen can show: one outside the 24-bit range reads as black.
 Colour DisplayColour(std::int32_t stored);
 // The side whose decision a refresh draws: a faceoff names it in its last character.

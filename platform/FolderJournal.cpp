@@ -120,8 +120,9 @@ struct OpenFile {
     }
 };
 
+// Never through a link: a link put in a file's place since it was judged fails here.
 int openForWriting(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) fail(file, errno, "cannot be opened for writing");
     return fd;
 }
@@ -248,6 +249,29 @@ RangeSource rangeSourceOf(const JournalFile& f) {
     return src;
 }
 
+// Where a new file of a whole journal stands: waiting whole under its temporary name, put in place
+// already, or neither: gone, or there (under either name) but not the file the commit wrote.
+enum class NewFile { Waiting, InPlace, Gone, TemporaryDamaged, PlacedDamaged };
+
+bool holds(const fs::path& file, const Step& s, bool& existed) {
+    existed = false;
+    try {
+        const Bytes bytes = readWholeFile(file, &existed, s.offset);
+        return existed && bytes.size() == s.offset && Crc32(bytes.data(), bytes.size()) == s.crc;
+    } catch (const FileError&) {
+        existed = true;  // there, but longer than the file or unreadable: not it
+        return false;
+    }
+}
+
+NewFile newFileState(const Step& s) {
+    bool existed = false;
+    if (holds(s.other, s, existed)) return NewFile::Waiting;
+    if (existed) return NewFile::TemporaryDamaged;
+    if (holds(s.file, s, existed)) return NewFile::InPlace;
+    return existed ? NewFile::PlacedDamaged : NewFile::Gone;
+}
+
 }  // namespace
 
 void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files) {
@@ -279,6 +303,10 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                 m.temp.fd = -1;
             }
     };
+
+    // A league folder may hold a link in a file's place: nothing is written through it.
+    for (const JournalFile& f : files)
+        if (const std::string fault = NotAPlainFile(f.path); !fault.empty()) throw FileError(f.path, fault);
 
     std::vector<RangeSource> sources;
     sources.reserve(files.size());
@@ -427,7 +455,7 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                     break;
                 case JournalFile::Change::Ranges: {
                     const RangeSource& src = sources[i];
-                    const int fd = ::open(f.path.c_str(), O_WRONLY | O_CLOEXEC);
+                    const int fd = ::open(f.path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
                     if (fd < 0) {
                         undone = false;
                         break;
@@ -452,13 +480,33 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
                 }
             }
         }
-        dropTemps();
-        if (!undone)
-            throw FileError(journal, std::string(e.what()) +
-                                         "; the files could not all be put back, and the change is made "
-                                         "whole when the league is opened next");
-        ::unlink(journal.c_str());
-        throw;
+        if (undone) {
+            dropTemps();
+            // Taken back. A journal that cannot go (the folder turned read-only) stays, whole, and
+            // the folder's next opening acts on it: the user must hear what that will do.
+            if (::unlink(journal.c_str()) == 0 || errno == ENOENT) throw;
+        } else {
+            // The journal stays, whole, for the folder's next opening: its new files waiting under
+            // their temporary names are kept for it, so that it can make the change whole.
+            for (Made& m : made)
+                if (m.temp.fd >= 0) {
+                    ::close(m.temp.fd);
+                    m.temp.fd = -1;
+                }
+        }
+        bool whole = true;
+        for (const Step& s : steps)
+            if (s.kind == StepKind::Rename && newFileState(s) != NewFile::Waiting &&
+                newFileState(s) != NewFile::InPlace)
+                whole = false;
+        throw JournalLeftBehind(
+            journal,
+            std::string(e.what()) +
+                (undone ? "; the files were put back, but the journal could not be removed"
+                        : "; the files could not all be put back") +
+                ", and the change is " + (whole ? "made whole" : "taken back") +
+                " when the league is opened next",
+            whole);
     }
 
     dropTemps();
@@ -472,32 +520,9 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
 
 namespace {
 
-// Where a new file of a whole journal stands: waiting whole under its temporary name, put in place
-// already, or neither: gone, or there (under either name) but not the file the commit wrote.
-enum class NewFile { Waiting, InPlace, Gone, TemporaryDamaged, PlacedDamaged };
-
-bool holds(const fs::path& file, const Step& s, bool& existed) {
-    existed = false;
-    try {
-        const Bytes bytes = readWholeFile(file, &existed, s.offset);
-        return existed && bytes.size() == s.offset && Crc32(bytes.data(), bytes.size()) == s.crc;
-    } catch (const FileError&) {
-        existed = true;  // there, but longer than the file or unreadable: not it
-        return false;
-    }
-}
-
-NewFile newFileState(const Step& s) {
-    bool existed = false;
-    if (holds(s.other, s, existed)) return NewFile::Waiting;
-    if (existed) return NewFile::TemporaryDamaged;
-    if (holds(s.file, s, existed)) return NewFile::InPlace;
-    return existed ? NewFile::PlacedDamaged : NewFile::Gone;
-}
-
 // Opens a file the journal changed for its undo; -1 when it is not there (nothing to undo).
 int openExisting(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno != ENOENT) fail(file, errno, "cannot be opened for writing");
     return fd;
 }
@@ -556,7 +581,8 @@ std::string setAside(const fs::path& journal) {
 
 }  // namespace
 
-JournalRecovery RecoverJournal(const fs::path& folder, std::string* why, std::string_view outsideFileName) {
+JournalRecovery RecoverJournal(const fs::path& folder, std::string* why, const fs::path& outsideFile,
+                               std::string* refusedFile) {
     const fs::path journal = folder / kJournalFileName;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(journal, ec))) {
@@ -569,11 +595,12 @@ JournalRecovery RecoverJournal(const fs::path& folder, std::string* why, std::st
     if (lock.acquire(folder) == FolderLock::Outcome::InUse) return JournalRecovery::Busy;
     const Bytes text = readWholeFile(journal);
     bool whole = false, undoable = false;
-    bool outside = false;
-    const std::vector<Step> steps = parseJournal(folder, text, outsideFileName, whole, undoable, outside);
-    if (outside) {
+    std::string refused;
+    const std::vector<Step> steps = parseJournal(folder, text, outsideFile, whole, undoable, refused);
+    if (!refused.empty()) {
         const std::string kept = setAside(journal);
         if (why) *why = kept.empty() ? std::string(kJournalFileName) : kept;
+        if (refusedFile) *refusedFile = refused;
         if (!kept.empty()) flushPath(folder, true);
         return JournalRecovery::SetAside;
     }
@@ -608,7 +635,19 @@ JournalRecovery RecoverJournal(const fs::path& folder, std::string* why, std::st
             left.insert(&s);
         }
         std::set<fs::path> touched;
-        if (!left.empty() && undoable) {
+        const bool rollBack = !left.empty() && undoable;
+        // A folder that takes no changes is left as it stands, never half made whole: a rename
+        // refused after the writes before it would leave the files agreeing with neither side.
+        if (!FolderAcceptsWrites(folder) &&
+            (rollBack || std::any_of(steps.begin(), steps.end(),
+                                     [&](const Step& s) { return !left.count(&s) && !stepInPlace(s); })))
+            throw FileError(journal,
+                            std::string("is a save of the games last played that was not finished, and the "
+                                        "folder cannot be written (read-only media, or no permission to "
+                                        "change it), so nothing was changed. Make the folder writable, "
+                                        "then open the league again: the save is then ") +
+                                (rollBack ? "taken back" : "made whole"));
+        if (rollBack) {
             for (auto it = steps.rbegin(); it != steps.rend(); ++it) undoStep(*it, touched);
             changed = true;
             outcome = JournalRecovery::RolledBack;

@@ -16,6 +16,7 @@
 
 #include "platform/Bytes.h"
 #include "platform/ChangedRanges.h"
+#include "platform/RecordFile.h"
 
 namespace platform {
 
@@ -38,10 +39,27 @@ struct JournalFile {
     const Bytes* pieces = nullptr;
 };
 
+// What CommitJournal throws when its changes could be neither finished nor all taken back (the
+// folder turned read-only part way, say): its journal stays, whole, for the folder's next
+// recovery, which makes the change whole when every new file it names is there whole (those
+// waiting under their temporary names are kept for it), else takes it back.
+class JournalLeftBehind : public FileError {
+public:
+    JournalLeftBehind(const std::filesystem::path& journal, const std::string& what, bool madeWholeNext)
+        : FileError(journal, what), madeWholeNext_(madeWholeNext) {}
+    // The next recovery makes the change whole, as the files stand now.
+    bool madeWholeNext() const { return madeWholeNext_; }
+
+private:
+    bool madeWholeNext_;
+};
+
 // Makes the changes together: new files under temporary names (all written, then flushed
 // together), the journal, its flush, the changes in place, their flush, the journal's removal.
 // Throws FileError with the system's reason when a step fails; every file is then as it was (the
-// steps already made are undone).
+// steps already made are undone). A file that is there but not a regular file of its own (a link
+// to another file, a folder) is refused by name before anything is written: nothing is written
+// through a link.
 void CommitJournal(const std::filesystem::path& folder, const std::vector<JournalFile>& files);
 
 enum class JournalRecovery { None, Replayed, Discarded, RolledBack, Busy, SetAside };
@@ -56,12 +74,14 @@ enum class JournalRecovery { None, Replayed, Discarded, RolledBack, Busy, SetAsi
 // be removed then stays for the next commit to remove. Throws FileError when a whole journal
 // cannot be made or taken back.
 // A step names a file of the folder by its bare name; a file of another folder only when its whole
-// path is absolute, holds no empty, "." or ".." part, and ends in `outsideFileName` (any letter
-// case; empty: none). A journal with any other step is not acted on at all (SetAside): it is
-// renamed to a name saying so, given in `why` ("Hockey-Journal" when it could not be renamed),
-// and every file stays as it stands.
+// path is absolute, holds no empty, "." or ".." part, and is `outsideFile` (the all-leagues records
+// book; empty: none), the folders compared canonical. A journal with any other step, or naming a
+// file that is not a regular file of its own (a link, a folder), is not acted on at all
+// (SetAside): it is renamed to a name saying so, given in `why` ("Hockey-Journal" when it could not
+// be renamed), `refused` (when given) says which file it named and why it may not change it, and
+// every file stays as it stands.
 JournalRecovery RecoverJournal(const std::filesystem::path& folder, std::string* why = nullptr,
-                               std::string_view outsideFileName = {});
+                               const std::filesystem::path& outsideFile = {}, std::string* refused = nullptr);
 
 // For tests: called before each change the journal's commit makes on disk (a write of a
 // temporary file or of the journal, a write, length change, rename or removal in place, the

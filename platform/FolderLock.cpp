@@ -75,7 +75,8 @@ FolderLock::Outcome FolderLock::acquire(const fs::path& folder) {
     }
     const fs::path file = fs::path(key) / kFolderLockFileName;
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // A link in the lock file's place is never followed to make or lock another file.
+        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
             reason_ = systemReason(errno);
             return Outcome::Unavailable;

@@ -176,7 +176,7 @@ std::string fileNameOf(const fs::path& file) {
 
 }  // namespace
 
-FolderStore::FolderStore(fs::path folder, std::string_view outsideFileName) : folder_(std::move(folder)) {
+FolderStore::FolderStore(fs::path folder, const fs::path& outsideFile) : folder_(std::move(folder)) {
     switch (lock_.acquire(folder_)) {
         case FolderLock::Outcome::InUse:
             throw FileError(folder_, "is in use by another Pelvane Hockey program; nothing was changed");
@@ -186,7 +186,7 @@ FolderStore::FolderStore(fs::path folder, std::string_view outsideFileName) : fo
         case FolderLock::Outcome::Held:
             break;
     }
-    RecoverJournal(folder_, nullptr, outsideFileName);
+    RecoverJournal(folder_, nullptr, outsideFile);
     // The folder's files are served from here on: a view of its own, whatever the journal left.
     NoteFileChange();
     folders_[keyOf(folder_)] = std::make_unique<Folder>(Folder{folder_, false, {}});
@@ -580,10 +580,14 @@ std::uint64_t FolderStore::transactionsSettled() const {
     return settled_;
 }
 
-void FolderStore::noteLost(const std::exception_ptr& failure) {
+void FolderStore::noteLost(const std::exception_ptr& failure, std::uint64_t through) {
     LostCommit lost{settled_ + 1, ended_, {}, {}};
     try {
         std::rethrow_exception(failure);
+    } catch (const JournalLeftBehind& e) {
+        lost.file = e.file();
+        lost.what = e.what();
+        if (e.madeWholeNext()) lost.keptThrough = through;
     } catch (const FileError& e) {
         lost.file = e.file();
         lost.what = e.what();
@@ -673,7 +677,7 @@ void FolderStore::commit() {
             CommitJournal(folder_, files);
         } catch (const FileError&) {
             forgetPending();
-            noteLost(std::current_exception());
+            noteLost(std::current_exception(), ended_);
             throw;
         }
     }
@@ -726,9 +730,10 @@ void FolderStore::commit() {
 void FolderStore::joinHanded() {
     if (!handed_) return;
     if (handed_->thread.joinable()) handed_->thread.join();
-    if (handed_->failure)
+    if (handed_->failure) {
         handedFailure_ = handed_->failure;
-    else
+        handedFailureThrough_ = handed_->through;
+    } else
         settled_ = std::max(settled_, handed_->through);
     handed_.reset();
 }
@@ -739,7 +744,7 @@ void FolderStore::waitCommitted() {
     const std::exception_ptr failure = std::exchange(handedFailure_, nullptr);
     // The store's view took that commit as made, and every change since built on it.
     forgetAll();
-    noteLost(failure);
+    noteLost(failure, handedFailureThrough_);
     std::rethrow_exception(failure);
 }
 
@@ -759,10 +764,10 @@ void FolderStore::forgetAll() {
     anyChange_ = false;
 }
 
-FolderTransaction::FolderTransaction(const fs::path& folder, std::string_view outsideFileName) {
+FolderTransaction::FolderTransaction(const fs::path& folder, const fs::path& outsideFile) {
     store_ = FolderStore::serving(folder);
     if (store_ == nullptr) {
-        own_ = std::make_unique<FolderStore>(folder, outsideFileName);
+        own_ = std::make_unique<FolderStore>(folder, outsideFile);
         store_ = own_.get();
     }
     mark_ = store_->begin();

@@ -36,9 +36,9 @@ struct FileSlice;
 class FolderStore {
 public:
     // Opens the store of `folder`: takes the folder's lock, then makes whole or throws away what
-    // a journal left there (see RecoverJournal for `outsideFileName`, the one file of another
-    // folder its journal may name). Throws FileError naming the folder when another program holds it.
-    explicit FolderStore(std::filesystem::path folder, std::string_view outsideFileName = {});
+    // a journal left there (see RecoverJournal for `outsideFile`, the one file of another folder
+    // its journal may name). Throws FileError naming the folder when another program holds it.
+    explicit FolderStore(std::filesystem::path folder, const std::filesystem::path& outsideFile = {});
     // Commits what is still pending; a failure there has no one to tell, so an owner that can
     // tell the user commits first.
     ~FolderStore();
@@ -80,6 +80,10 @@ public:
         std::uint64_t first = 0, last = 0;  // the transactions lost; none when first > last
         std::filesystem::path file;         // the file that could not be written
         std::string what;                   // the failure, as thrown
+        // The lost transactions up to this one (from `first`) are made whole by the folder's next
+        // opening: the failed commit could not be taken back, and its journal stays whole
+        // (JournalLeftBehind). 0: none.
+        std::uint64_t keptThrough = 0;
     };
     std::uint64_t transactionsEnded() const { return ended_; }
     // Every transaction up to this one is on disk, or was lost with a commit that failed.
@@ -163,8 +167,9 @@ private:
     void joinHanded();
     // The whole view let go: files are read from disk again when next used.
     void forgetAll();
-    // A commit failed with `failure`: every transaction not yet settled went with it.
-    void noteLost(const std::exception_ptr& failure);
+    // A commit of the transactions up to `through` failed with `failure`: every transaction not
+    // yet settled went with it.
+    void noteLost(const std::exception_ptr& failure, std::uint64_t through);
     // Every entry let go (their bytes with them).
     void dropEntries();
 
@@ -183,8 +188,9 @@ private:
     std::optional<std::chrono::milliseconds> idleAfter_;
     std::unique_ptr<Handed> handed_;  // the commit on its way, if any
     std::exception_ptr handedFailure_;
-    std::uint64_t ended_ = 0;    // transactions ended with commit()
-    std::uint64_t settled_ = 0;  // see transactionsSettled()
+    std::uint64_t handedFailureThrough_ = 0;  // the last transaction of the commit that failed
+    std::uint64_t ended_ = 0;                 // transactions ended with commit()
+    std::uint64_t settled_ = 0;               // see transactionsSettled()
     std::vector<LostCommit> lost_;
 };
 
@@ -193,9 +199,10 @@ private:
 class FolderTransaction {
 public:
     // Begins a transaction on the live store of `folder`; without one, a store of its own is
-    // opened (taking the folder's lock, `outsideFileName` as for FolderStore) and committed at this
+    // opened (taking the folder's lock, `outsideFile` as for FolderStore) and committed at this
     // transaction's end.
-    explicit FolderTransaction(const std::filesystem::path& folder, std::string_view outsideFileName = {});
+    explicit FolderTransaction(const std::filesystem::path& folder,
+                               const std::filesystem::path& outsideFile = {});
     ~FolderTransaction();
     FolderTransaction(const FolderTransaction&) = delete;
     FolderTransaction& operator=(const FolderTransaction&) = delete;

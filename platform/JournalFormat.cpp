@@ -139,12 +139,34 @@ Bytes journalText(const fs::path& folder, const std::vector<Step>& steps) {
     return out;
 }
 
+namespace {
+
+// A name as a message may show it: a stranger's journal may name anything.
+std::string shownName(std::string_view name) {
+    constexpr std::size_t kShown = 200;
+    std::string out;
+    for (const char c : name.substr(0, kShown)) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    return "\"" + out + (name.size() > kShown ? "...\"" : "\"");
+}
+
+// Why a step's file (or the temporary or set-aside name beside it) may not be changed: it is not
+// a regular file of its own. A link in a league folder would take the change to its target.
+std::string kindFault(const Step& s) {
+    for (const fs::path* f : {&s.file, &s.other})
+        if (!f->empty())
+            if (std::string fault = NotAPlainFile(*f); !fault.empty())
+                return "it names " + shownName(f->filename().string()) + ", which " + fault;
+    return {};
+}
+
+}  // namespace
+
 // The journal's steps, pointing into `text`; `whole` tells whether its commit mark is there and
 // every checksum agrees, `undoable` whether its steps carry the bytes that undo them.
-std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, std::string_view outsideFileName,
-                               bool& whole, bool& undoable, bool& outside) {
+std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, const fs::path& outsideFile,
+                               bool& whole, bool& undoable, std::string& refused) {
     whole = false;
-    outside = false;
+    refused.clear();
     std::vector<Step> steps;
     Reader r(text);
     const std::uint8_t* magic = r.span(sizeof kMagic);
@@ -170,10 +192,10 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, std::s
         Step s;
         s.kind = static_cast<StepKind>(kind);
         const std::string name = r.text();
-        const std::optional<fs::path> file = JournalStepFile(folder, name, outsideFileName);
+        const std::optional<fs::path> file = JournalStepFile(folder, name, outsideFile);
         const bool wholePath = !IsJournalBareName(name);
         // Judged once the step's checksum agrees: a damaged step is damage, not a stranger's.
-        bool refused = !file;
+        std::string refusal = file ? "" : "it names " + shownName(name) + ", a file outside its folder";
         s.file = file.value_or(folder);
         switch (s.kind) {
             case StepKind::Length:
@@ -197,7 +219,8 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, std::s
                 // Beside a file of another folder, only a name of the temporary naming is touched.
                 if (file && wholePath &&
                     asciiLower(other).rfind(asciiLower("." + s.file.filename().string() + ".tmp"), 0) != 0)
-                    refused = true;
+                    refusal = "it names " + shownName((s.file.parent_path() / other).string()) +
+                              ", a file outside its folder";
                 s.other = s.file.parent_path() / other;
                 if (s.kind == StepKind::Rename) {
                     s.offset = r.number(8);
@@ -211,8 +234,9 @@ std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, std::s
         const std::size_t end = r.at();
         const auto crc = r.number(4);
         if (!r.ok() || crc != Crc32(text.data() + start, end - start)) return steps;
-        if (refused) {
-            outside = true;
+        if (refusal.empty() && file) refusal = kindFault(s);
+        if (!refusal.empty()) {
+            refused = std::move(refusal);
             return steps;
         }
         steps.push_back(std::move(s));

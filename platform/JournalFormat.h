@@ -45,9 +45,10 @@ std::string storedName(const std::string& ownKey, const fs::path& file);
 // The journal's whole text for its steps.
 Bytes journalText(const fs::path& folder, const std::vector<Step>& steps);
 // The journal's steps, pointing into `text`; `whole` tells whether its commit mark is there and
-// every checksum agrees, `undoable` whether its steps carry the bytes that undo them, `outside`
-// whether a step names a file the journal may not change.
-std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, std::string_view outsideFileName,
-                               bool& whole, bool& undoable, bool& outside);
+// every checksum agrees, `undoable` whether its steps carry the bytes that undo them. `refused`
+// says which file a step names that the journal may not change, and why (empty: none): a name
+// outside the folder (other than `outsideFile`), or a file that is not a regular file of its own.
+std::vector<Step> parseJournal(const fs::path& folder, const Bytes& text, const fs::path& outsideFile,
+                               bool& whole, bool& undoable, std::string& refused);
 
 }  // namespace platform::journal_format

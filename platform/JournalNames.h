@@ -12,9 +12,11 @@ namespace platform {
 bool IsJournalBareName(std::string_view name);
 
 // The file a step names: a bare name inside `folder`; a whole path only when it is absolute, holds
-// no empty, "." or ".." part, and ends in `outsideFileName` (any letter case; empty: no whole
-// path at all). nullopt for any other name: the journal may not change that file.
+// no empty, "." or ".." part, and is `outsideFile` itself (empty: no whole path at all), the two
+// compared with their folders made canonical (a file of the same name in any other folder is
+// not it). nullopt for any other name: the journal may not change that file.
 std::optional<std::filesystem::path> JournalStepFile(const std::filesystem::path& folder,
-                                                     std::string_view name, std::string_view outsideFileName);
+                                                     std::string_view name,
+                                                     const std::filesystem::path& outsideFile);
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/Paths.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <string_view>
@@ -141,6 +143,14 @@ bool FolderAcceptsWrites(const fs::path& folder) {
     if (!fs::is_directory(folder, ec)) return true;
     // The system's own answer for this user, read-only media included.
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string NotAPlainFile(const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    if (S_ISLNK(st.st_mode)) return "is a link to another file, and no file is written through a link";
+    if (S_ISDIR(st.st_mode)) return "is a folder, not a file: " + std::generic_category().message(EISDIR);
+    return "is not a regular file";
 }
 
 }  // namespace platform

@@ -62,6 +62,12 @@ bool FolderAcceptsWrites(const std::filesystem::path& folder);
 // reports.
 std::filesystem::path OutputFolderFor(const std::filesystem::path& folder);
 
+// Why a file may not be written in place: it is there and is not a regular file of its own (a
+// link to another file, a folder, a device). Empty when it is missing or a regular file. A
+// league folder may come from anyone: a file of it is never written through a link, so nothing
+// outside the folder changes.
+std::string NotAPlainFile(const std::filesystem::path& file);
+
 // Lower-cases ASCII letters, for name comparison.
 std::string asciiLower(const std::string& s);
 

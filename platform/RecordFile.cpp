@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "platform/FolderStore.h"
+#include "platform/Paths.h"
 #include "platform/TempFiles.h"
 
 namespace platform {
@@ -239,11 +240,8 @@ RecordFile RecordFile::open(const fs::path& path, std::size_t recordLength, bool
             file.changed_ = false;
             return file;
         }
-        std::ofstream touch(path, std::ios::binary | std::ios::app);
-        // Making the empty file is a courtesy to later opens; a folder that takes no new files
-        // (read-only media, no write permission) reads it as empty all the same.
-        if (!touch && errno != EROFS && errno != EACCES && errno != EPERM)
-            throw FileError(path, "cannot be created: " + systemReason(errno));
+        // Making the empty file is a courtesy to later opens.
+        touchFile(path);
     }
     RecordFile file(path, recordLength, std::move(image));
     file.changed_ = !existed;  // the image is the file on disk; a missing one is written by save()
@@ -328,7 +326,9 @@ void writeFileAt(const fs::path& path, std::uintmax_t offset, const Bytes& bytes
         store->writeAt(path, offset, bytes.data(), bytes.size());
         return;
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    // Written in place, so never through a link: a league folder may come from anyone.
+    if (const std::string fault = NotAPlainFile(path); !fault.empty()) throw FileError(path, fault);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(path, "cannot be opened for writing: " + systemReason(errno));
     const off_t oldEnd = ::lseek(fd, 0, SEEK_END);
     int failure = oldEnd < 0 ? errno : 0;
@@ -362,12 +362,24 @@ void appendToFile(const fs::path& path, const Bytes& bytes) {
         return;
     }
     // Opened first, so a file that cannot be written is reported with the system's reason.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (const std::string fault = NotAPlainFile(path); !fault.empty()) throw FileError(path, fault);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(path, "cannot be opened for writing: " + systemReason(errno));
     const off_t end = ::lseek(fd, 0, SEEK_END);
     ::close(fd);
     if (end < 0) throw FileError(path, "cannot be written: " + systemReason(errno));
     writeFileAt(path, static_cast<std::uintmax_t>(end), bytes);
+}
+
+void touchFile(const fs::path& path) {
+    // A link to nowhere is not followed to make its target.
+    if (const std::string fault = NotAPlainFile(path); !fault.empty()) throw FileError(path, fault);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A folder that takes no new files reads the file as empty all the same.
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno != EROFS && errno != EACCES && errno != EPERM)
+        throw FileError(path, "cannot be created: " + systemReason(errno));
 }
 
 void removeFile(const fs::path& path) {

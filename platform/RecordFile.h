@@ -125,6 +125,12 @@ void writeFileAt(const std::filesystem::path& path, std::uintmax_t offset, const
 // Writes bytes at a file's end (writeFileAt at its length).
 void appendToFile(const std::filesystem::path& path, const Bytes& bytes);
 
+// Makes an empty file where none is, as opening a record file for appending always did: never
+// through a link (a link in its place is refused by name), and a folder that takes no new files
+// (read-only media, no write permission) is no error. Throws FileError with the system's reason
+// for any other failure.
+void touchFile(const std::filesystem::path& path);
+
 // Removes a file; a missing one is no error. Throws FileError with the system's reason.
 void removeFile(const std::filesystem::path& path);
 

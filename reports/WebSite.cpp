@@ -411,15 +411,22 @@ std::vector<std::string> WebTeamChartsReport(const ComparisonGrid& grid) {
 }
 
 std::vector<std::string> PrintTeamGrid(const platform::Grid& grid) {
+    // The name takes 12 places and a value 5 ("PROD" 7), each widened where a cell of its column
+    // would fill it, so that a name and the value after it, or two values, never run together
+    // (a name of 12 characters into its position, an FO% of 100.0 after the takeaways).
+    std::vector<std::size_t> widths(static_cast<std::size_t>(std::max(grid.cols(), 1)), 0);
+    for (int c = 1; c < grid.cols(); ++c) {
+        std::size_t& w = widths[static_cast<std::size_t>(c)];
+        w = c == 1 ? 12 : platform::AsciiUpper(trimmed(grid.text(0, c))) == "PROD" ? 7 : 5;
+        for (int r = 0; r < grid.rows(); ++r) w = std::max(w, trimmed(grid.text(r, c)).size() + 1);
+    }
     std::vector<std::string> out;
     for (int r = 0; r < grid.rows(); ++r) {
         std::string line;
         for (int c = 1; c < grid.cols(); ++c) {
             const std::string text = trimmed(grid.text(r, c));
-            if (c == 1)
-                line += cutPad(text, 12);
-            else
-                line += lastOf(text, platform::AsciiUpper(trimmed(grid.text(0, c))) == "PROD" ? 7 : 5);
+            const std::size_t w = widths[static_cast<std::size_t>(c)];
+            line += c == 1 ? cutPad(text, w) : lastOf(text, w);
         }
         out.push_back(line);
     }

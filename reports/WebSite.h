@@ -67,7 +67,9 @@ std::vector<std::string> WebStandingsReport(const core::TeamTable& teams, const 
 // names cut and padded to 11 (the values start in position 12), the penalty attempt and goal
 // columns left out.
 std::vector<std::string> WebTeamChartsReport(const ComparisonGrid& grid);
-// A team report grid as text: column 1 in 12, " PROD" in 7, every other column in 5.
+// A team report grid as text: column 1 left-aligned in 12, " PROD" right-aligned in 7, every
+// other column in 5; a column whose longest cell would fill it is one wider, so that no cell
+// runs into the next and none is cut.
 std::vector<std::string> PrintTeamGrid(const platform::Grid& grid);
 // The name a team page's logo is copied under and linked by, from the team record's logo file
 // name (its folder part dropped): the bare name as stored, when it holds only letters, digits,

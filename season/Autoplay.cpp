@@ -286,6 +286,7 @@ AutoplayResult Autoplay::playCommandChosen() {
         if (!SingleGameAuto && r.message.empty()) r.message = kAllPlayedMessage;
         return r;
     }
+    if (GameStarting) GameStarting(CurrentGameIndex);
     core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(CurrentGameIndex - 1)];
     // A computer game watched play by play is shown on the game window, where there is one.
     const bool watched = ComputerGameSpeed == 1 && PlayHumanGame;
@@ -306,15 +307,16 @@ AutoplayResult Autoplay::playCommandChosen() {
         }
         return played;
     }
-    // A game with a human coach, or one watched, ends the run, played or not; the game window
-    // posts it alone.
+    // The game window posts the game alone: the run's games so far reach the disk first. A game
+    // with a human coach ends the run, played or not; the games asked for are watched in turn,
+    // until one is left before its end.
     AutoplayOn = false;
     if (const std::string problem = endRun(); !problem.empty()) {
         r.step = AutoplayStep::Failed;
         r.message = problem;
         return r;
     }
-    if (PlayHumanGame) return playHumanGame(CurrentGameIndex);
+    if (PlayHumanGame) return playHumanGame(CurrentGameIndex, watched && bothComputer(g));
     g.Status = "U";
     r.step = AutoplayStep::HumanGame;
     r.gameIndex = CurrentGameIndex;
@@ -341,8 +343,6 @@ AutoplayResult Autoplay::playComputerGame(int index) {
     AutoplayResult r;
     r.gameIndex = index;
     const GameToPlay game = gameToPlay(index);
-    // "Regular - View Plays" ends the run with this game.
-    if (ComputerGameSpeed == 1) AutoplayOn = false;
     FinishRequested = false;
     gameRunning_ = true;
     try {
@@ -358,10 +358,6 @@ AutoplayResult Autoplay::playComputerGame(int index) {
         notePosted(game, r.outcome);
         r.step = AutoplayStep::Played;
         r.gamesPosted = 1;
-        if (ComputerGameSpeed == 1 && UnmarkAll(league_.ScheduleGames) > 0) {
-            saveSchedule(r.message);
-            if (!r.message.empty()) r.step = AutoplayStep::Failed;
-        }
         return r;
     }
     return abandon(std::move(r), game);
@@ -462,7 +458,7 @@ AutoplayResult Autoplay::abandon(AutoplayResult r, const GameToPlay& game) {
     return r;
 }
 
-AutoplayResult Autoplay::playHumanGame(int index) {
+AutoplayResult Autoplay::playHumanGame(int index, bool watchedInTurn) {
     AutoplayResult r;
     r.step = AutoplayStep::HumanGame;
     r.gameIndex = index;
@@ -481,8 +477,14 @@ AutoplayResult Autoplay::playHumanGame(int index) {
         r.outcome.homeGoals = g->HomeScore;
         r.outcome.boxFileName = platform::TrimSpaces(g->BoxFile);
     }
+    // A watched computer game played to its end leaves the run going: the next game asked for
+    // follows it.
+    if (watchedInTurn && r.outcome.posted && r.message.empty()) {
+        AutoplayOn = true;
+        return r;
+    }
     // A game left unfinished goes back to unplayed, and with the run over nothing else stays
-    // marked (the posting of a finished one unmarked the rest already).
+    // marked (the posting of a finished one with a human coach unmarked the rest already).
     if (g && g->Status == "N") g->Status = "U";
     if (UnmarkAll(league_.ScheduleGames) > 0 || !r.outcome.posted) {
         std::string problem;

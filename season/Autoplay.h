@@ -116,8 +116,12 @@ public:
     std::string EntryDate;  // handed to the player's posting
     // Plays the schedule game (1-based) on the game window, which posts it: a game with a human
     // coach, and at "Regular - View Plays" a computer game too; returns once the window closed.
-    // Not set: the game window is not there, and a watched computer game is played unseen.
+    // Not set: the game window is not there, and a watched computer game is played unseen. A
+    // game with a human coach ends the run; the computer games asked for are watched in turn.
     std::function<void(int scheduleIndex)> PlayHumanGame;
+    // Called as the chosen schedule game (1-based) is about to start, on the game window or not:
+    // the board goes to its day and marks it as being played.
+    std::function<void(int scheduleIndex)> GameStarting;
     // The month names the messages date games by; not set: "10/11".
     const core::SeasonMonthNameList* MonthNames = nullptr;
 
@@ -175,7 +179,9 @@ private:
     GameToPlay gameToPlay(int index) const;
     // A game that did not finish or was not posted goes back to unplayed and the run ends.
     AutoplayResult abandon(AutoplayResult r, const GameToPlay& game);
-    AutoplayResult playHumanGame(int index);
+    // The game on the game window; `watchedInTurn`: a computer game watched play by play, after
+    // which the run goes on when it was played to its end.
+    AutoplayResult playHumanGame(int index, bool watchedInTurn);
     void saveSchedule(std::string& problem);
     // The run is over: its games are committed and the league's files let go. Returns why they
     // could not be saved, naming the games not kept; empty when they were.

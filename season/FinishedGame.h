@@ -101,7 +101,6 @@ struct FinishedGame {
     // The schedule game this is, 0 when none; AutoplayGame is true for a game of the schedule.
     int CurrentGameIndex = 0;
     bool AutoplayGame = false;
-    bool HumanWatching = false;  // the computer game speed shows every play
     // The saved game in progress (".HAL") this game was resumed from, empty when none: posting
     // deletes it, so a posted game cannot be resumed into a second posting.
     std::string ResumedFile;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/records/DelimitedText.h"
 #include "core/records/PositionText.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
@@ -58,7 +59,9 @@ std::string notableText(const core::StatBlockRecord& s, int fights) {
 
 void AddGameHighlight(const std::filesystem::path& leagueFolder, const std::string& line) {
     // The file is read by people and other programs: UTF-8, as the league's other text outputs.
-    appendLine(leagueFolder / kHighlightsFileName, "\"" + platform::cp1252ToUtf8(without(line, '"')) + "\"");
+    // A quote of the line (a name such as O'Brien, "Jr") is doubled, as its readers take it back.
+    appendLine(leagueFolder / kHighlightsFileName,
+               core::DelimitedWriter().text(platform::cp1252ToUtf8(line)).str());
 }
 
 std::string HighlightShownText(const std::string& line, bool scoresHidden) {

@@ -117,7 +117,11 @@ bool keepsAllTimeRecords(const PostingContext& ctx) {
 class PostingTransaction {
 public:
     explicit PostingTransaction(PostingContext& ctx)
-        : ctx_(ctx), transaction_(ctx.league.LeagueFolder, core::kRecordsFileName) {
+        : ctx_(ctx),
+          transaction_(ctx.league.LeagueFolder,
+                       keepsAllTimeRecords(ctx)
+                           ? core::AllLeaguesRecordsBook(ctx.allTimeRecordsFolder, ctx.league.LeagueFolder)
+                           : std::filesystem::path()) {
         if (keepsAllTimeRecords(ctx)) transaction_.store().cover(ctx.allTimeRecordsFolder);
     }
     PostingTransaction(const PostingTransaction&) = delete;
@@ -228,9 +232,14 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     // built then, with the standings after it; any other game's is built here.
     const bool scheduleEntry = g.AutoplayGame && !exhibition && g.CurrentGameIndex >= 1 &&
                                static_cast<std::size_t>(g.CurrentGameIndex) <= league.ScheduleGames.size();
-    // Built afresh from the game in memory, so a stored copy never holds an older game's text.
-    if (!scheduleEntry)
-        g.TextBoxLines = BuildBoxScoreText(BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName));
+    // Built afresh from the game in memory, so a stored copy never holds an older game's text; a
+    // playoff game's tells its series with this game counted.
+    const auto boxText = [&] {
+        BoxScoreInput box = BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName);
+        if (sides.PlayoffGame) countGameInBoxSeries(box, league, sides, g);
+        return BuildBoxScoreText(box);
+    };
+    if (!scheduleEntry) g.TextBoxLines = boxText();
     if (!exhibition && !imported && rules.SaveGameFilms == 1) {
         static const core::SeasonMonthNameList kNoMonthNames{};
         g.FilmFileName =
@@ -278,7 +287,7 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
     }
     if (scheduleEntry) {
         const bool othersChanged = writeScheduleEntry(league, sides, g, otlPoint, out.BoxFileName);
-        g.TextBoxLines = BuildBoxScoreText(BoxScoreInputOf(league, sides, g, ctx.boxLayout, monthName));
+        g.TextBoxLines = boxText();
         // Under a store, a schedule file still as the last posting saved it needs this game's
         // entry alone: a run's postings change nothing else of the schedule.
         const auto scheduleFile =

@@ -75,8 +75,9 @@ bool writeScheduleEntry(core::League& league, const core::GameSides& sides, cons
     e.PlayoffFlag = sides.PlayoffGame ? "Y" : "N";
     e.BoxFile = boxFileName;
     e.GameKindLetter = sides.PlayoffGame ? "P" : "L";
-    // A game a person coached or watched ends the run of marked games after it.
-    if (at(sides.SideControl, 1) == "H" || at(sides.SideControl, 2) == "H" || g.HumanWatching) {
+    // A game a person coached ends the run of marked games after it; one watched play by play
+    // leaves the next game asked for to follow.
+    if (at(sides.SideControl, 1) == "H" || at(sides.SideControl, 2) == "H") {
         for (auto& other : league.ScheduleGames)
             if (other.Status == "N") other.Status = "U";
         return true;

@@ -19,8 +19,8 @@ namespace season {
 using PlayoffGameSetup = GameToPlay;
 
 // Prepares the series' next game. Returns the refusal (the series checks) or the start-date
-// default (`defaulted` set: its message is due and no game is played); otherwise the setup, with
-// the game's date stored as the series' next game.
+// default (`defaulted` set: its message is due and no game is played, so the user may move the
+// date first); otherwise the setup, with the game's date stored as the series' next game.
 struct PreparedPlayoffGame {
     std::optional<std::string> refusal;
     bool defaulted = false;

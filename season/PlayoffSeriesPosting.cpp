@@ -24,13 +24,34 @@ std::string trimmedRight(std::string text) {
 
 }  // namespace
 
+namespace {
+
+// The side that wins the game for its series: more goals with the shootout's counted, side 1 on
+// equal totals.
+int seriesWinnerSide(const FinishedGame& g) { return totalOf(g, 1) < totalOf(g, 2) ? 2 : 1; }
+
+}  // namespace
+
+void countGameInBoxSeries(BoxScoreInput& box, const core::League& league, const core::GameSides& sides,
+                          const FinishedGame& g) {
+    const int s = g.PlayoffSeriesIndex;
+    if (!box.Series || s < 1 || s > core::kPlayoffSeriesCount) return;
+    const auto& p = league.Playoffs;
+    const auto si = static_cast<std::size_t>(s);
+    const int winnerTeam = at(sides.SideTeam, seriesWinnerSide(g));
+    if (winnerTeam == p.SeriesHome[si])
+        ++box.Series->WinsA;
+    else if (winnerTeam == p.SeriesVisitor[si])
+        ++box.Series->WinsB;
+}
+
 void postPlayoffSeries(core::League& league, const core::GameSides& sides, const FinishedGame& g,
                        const std::string& boxFileName) {
     const int s = g.PlayoffSeriesIndex;
     if (s < 1 || s > core::kPlayoffSeriesCount) return;
     auto& p = league.Playoffs;
     const auto si = static_cast<std::size_t>(s);
-    const int winner = totalOf(g, 1) < totalOf(g, 2) ? 2 : 1;
+    const int winner = seriesWinnerSide(g);
     const auto scores = storedScores(g);
     p.SeriesLastVisitorGoals[si] = byteOf(scores[0]);
     p.SeriesLastHomeGoals[si] = byteOf(scores[1]);

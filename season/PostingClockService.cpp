@@ -96,7 +96,6 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         finished_.EntryDate = facts.EntryDate.empty() ? TodayText() : facts.EntryDate;
         finished_.CurrentGameIndex = facts.CurrentGameIndex;
         finished_.AutoplayGame = facts.AutoplayGame;
-        finished_.HumanWatching = facts.HumanWatching || game.modes.WatchingComputerGame;
         finished_.ResumedFile = std::move(facts.ResumedFile);
         finished_.InProgressFiles = std::move(facts.InProgressFiles);
         finished_.VersionText = std::move(facts.VersionText);

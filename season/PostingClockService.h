@@ -26,10 +26,9 @@ namespace season {
 struct GameFacts {
     int CurrentGameIndex = 0;  // the schedule game (1-based), 0 to let the posting find it
     bool AutoplayGame = false;
-    int GameYear = 0;            // the year the played-games record stores; 0: the league's year
-    std::string EntryDate{};     // "MM-DD-YYYY"; empty: today's date
-    bool HumanWatching = false;  // the computer game speed showed every play
-    std::string ResumedFile{};   // the ".HAL" the game was resumed from, deleted once posted
+    int GameYear = 0;           // the year the played-games record stores; 0: the league's year
+    std::string EntryDate{};    // "MM-DD-YYYY"; empty: today's date
+    std::string ResumedFile{};  // the ".HAL" the game was resumed from, deleted once posted
     std::vector<std::string> InProgressFiles{};  // the ".HAL"s it was kept as, deleted once posted
     std::string VersionText{};
     InjuryWords Words{};

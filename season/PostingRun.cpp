@@ -36,7 +36,9 @@ std::string failureText(const RunLoss& loss, const std::vector<const RunGame*>& 
     const std::string onDisk = file.filename().string();
     const std::string name = platform::isUtf8(onDisk) ? platform::utf8ToCp1252(onDisk) : onDisk;
     if (name.empty()) return reason;
-    for (const RunGame* g : games) {
+    std::vector<const RunGame*> named = games;
+    for (const RunGame& g : loss.kept) named.push_back(&g);
+    for (const RunGame* g : named) {
         const char* kind = name == g->filmFile ? "film" : name == g->boxFile ? "box score" : nullptr;
         if (kind)
             return std::string("The ") + kind + " \"" + name + "\" of " + g->name + " (" + g->date + ") " +
@@ -46,6 +48,21 @@ std::string failureText(const RunLoss& loss, const std::vector<const RunGame*>& 
 }
 
 std::string gameText(const RunGame& g) { return g.name + " (" + g.date + ")"; }
+
+// "A (date) and B (date)", or for five and more the dates and the first and last game.
+std::string listedGames(const std::vector<const RunGame*>& games) {
+    const std::size_t n = games.size();
+    std::string text;
+    if (n <= 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            text += (i == 0 ? "" : i + 1 == n ? " and " : ", ") + gameText(*games[i]);
+        return text;
+    }
+    const RunGame& first = *games.front();
+    const RunGame& last = *games.back();
+    return "the games of " + first.date + (first.date == last.date ? "" : " to " + last.date) + ", from " +
+           gameText(first) + " to " + gameText(last);
+}
 
 }  // namespace
 
@@ -80,7 +97,7 @@ std::string ReadLeagueAgain(core::League& league, const core::EraTable& era) {
         problem = LeagueFolderGoneText(folder);
     } else {
         try {
-            core::LoadLeague(league, folder, era);
+            core::LoadLeague(league, folder, era, league.AllLeaguesRecordsFolder);
             return {};
         } catch (const std::exception& e) {
             problem = std::string("The league could not be read again: ") + e.what() +
@@ -104,16 +121,17 @@ std::string RunLossText(const RunLoss& loss, const RunGame* notKept, const std::
         text = "The last save of the played games failed, but no game was lost.\n";
     } else {
         text = n == 1 ? "1 game played was not kept: " : std::to_string(n) + " games played were not kept: ";
-        if (n <= 4) {
-            for (std::size_t i = 0; i < n; ++i)
-                text += (i == 0 ? "" : i + 1 == n ? " and " : ", ") + gameText(*games[i]);
-        } else {
-            const RunGame& first = *games.front();
-            const RunGame& last = *games.back();
-            text += "the games of " + first.date + (first.date == last.date ? "" : " to " + last.date) +
-                    ", from " + gameText(first) + " to " + gameText(last);
-        }
-        text += ".\n";
+        text += listedGames(games) + ".\n";
+    }
+    if (!loss.kept.empty()) {
+        // A save that could not be taken back is kept whole by the next reading of the league.
+        std::vector<const RunGame*> kept;
+        for (const RunGame& g : loss.kept) kept.push_back(&g);
+        text += (kept.size() == 1 ? "1 game played is kept"
+                                  : std::to_string(kept.size()) + " games played are kept") +
+                (loss.keptNow ? ", the league read again with them: "
+                              : ": its save is made whole when the league is opened next: ") +
+                listedGames(kept) + ".\n";
     }
     text += failureText(loss, games) + ".";
     if (!readAgainProblem.empty()) return text + "\n" + readAgainProblem;
@@ -128,7 +146,9 @@ PostingRun::PostingRun(core::League& league, const core::EraTable* era,
                        std::chrono::milliseconds commitInterval)
     : league_(league), era_(era) {
     try {
-        store_ = std::make_unique<platform::FolderStore>(league.LeagueFolder, core::kRecordsFileName);
+        store_ = std::make_unique<platform::FolderStore>(
+            league.LeagueFolder,
+            core::AllLeaguesRecordsBook(league.AllLeaguesRecordsFolder, league.LeagueFolder));
         store_->setGroupInterval(era ? commitInterval : std::chrono::milliseconds{0});
         // A group's files are written while the run plays on; Commit() waits for them.
         store_->setBackgroundCommits(era != nullptr);
@@ -197,7 +217,7 @@ void PostingRun::letSavedGo() {
             return g.transaction >= lost.first && g.transaction <= lost.last;
         };
         for (const RunGame& g : unsaved_)
-            if (isLost(g)) loss_.games.push_back(g);
+            if (isLost(g)) (g.transaction <= lost.keptThrough ? loss_.kept : loss_.games).push_back(g);
         unsaved_.erase(std::remove_if(unsaved_.begin(), unsaved_.end(), isLost), unsaved_.end());
     }
     const std::uint64_t settled = store_->transactionsSettled();
@@ -207,15 +227,30 @@ void PostingRun::letSavedGo() {
 RunLoss PostingRun::TakeLoss() {
     letSavedGo();
     RunLoss loss = std::exchange(loss_, RunLoss{});
+    const auto entryOf = [this](const RunGame& g) -> core::GameRecord* {
+        if (g.scheduleIndex < 1 || static_cast<std::size_t>(g.scheduleIndex) > league_.ScheduleGames.size())
+            return nullptr;
+        return &league_.ScheduleGames[static_cast<std::size_t>(g.scheduleIndex - 1)];
+    };
+    if (loss.failed && league_.NotReadAgain.empty() && !loss.kept.empty()) {
+        // Read again, the league shows which games the save that could not be taken back kept: the
+        // reading made it whole, or (its new files not all there) took it back.
+        loss.keptNow = true;
+        std::vector<RunGame> kept;
+        for (RunGame& g : loss.kept) {
+            const core::GameRecord* s = entryOf(g);
+            (s && s->Status == "P" ? kept : loss.games).push_back(std::move(g));
+        }
+        loss.kept = std::move(kept);
+        std::stable_sort(loss.games.begin(), loss.games.end(),
+                         [](const RunGame& a, const RunGame& b) { return a.transaction < b.transaction; });
+    }
     gamesLost_ += static_cast<int>(loss.games.size());
-    // Memory that could not follow the files shows the games as they are on disk: unplayed.
+    // Memory that could not follow the files shows the games as they are on disk: unplayed (those
+    // the next opening keeps stay played, as it will show them).
     if (loss.failed && !league_.NotReadAgain.empty())
         for (const RunGame& g : loss.games)
-            if (g.scheduleIndex >= 1 &&
-                static_cast<std::size_t>(g.scheduleIndex) <= league_.ScheduleGames.size()) {
-                core::GameRecord& s = league_.ScheduleGames[static_cast<std::size_t>(g.scheduleIndex - 1)];
-                if (s.Status == "P") s.Status = "U";
-            }
+            if (core::GameRecord* s = entryOf(g); s && s->Status == "P") s->Status = "U";
     return loss;
 }
 

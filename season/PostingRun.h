@@ -53,6 +53,10 @@ struct RunGame {
 struct RunLoss {
     bool failed = false;
     std::vector<RunGame> games;  // the noted games no longer kept, in the order they were posted
+    // The noted games of a failed save that could not be taken back, kept all the same: the league
+    // was read again with them (`keptNow`), or its next opening makes the save whole.
+    std::vector<RunGame> kept;
+    bool keptNow = false;
     std::filesystem::path file;  // the file that could not be written (empty: not known)
     std::string what;            // the failure, as thrown
 };

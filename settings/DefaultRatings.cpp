@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <cstdio>
+#include <optional>
 
 #include "core/records/DelimitedText.h"
 #include "core/teamload/SlotRatingNotes.h"
+#include "platform/FormFields.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -143,22 +145,26 @@ void DefaultRatingsGenerator::SetupHkRatingsScreen() {
 std::string DefaultRatingsGenerator::CheckAverages() const {
     struct Check {
         const std::string* text;
+        const char* label;  // the box, as a refusal of a text that is no number names it
         double lo, hi;
         const char* message;
     };
     const Check table[] = {
-        {&inputs.LeagueShotsText, 1, 60, "Shots per game must be between 1 and 60"},
-        {&inputs.TeamShotsText, 1, 70, "Shots per game must be between 1 and 70"},
-        {&inputs.TeamShotsAllowedText, 1, 70, "Shots per game must be between 1 and 70"},
-        {&inputs.GoalperGText, 1, 10, "Goals per game must be between 1 and 10"},
-        {&inputs.ASTperGoalText, 0.1, 2, "Assists per goal must be between .1 and 2"},
-        {&inputs.SeasonLengthText, 5, 150, "Season length must be between 5 and 150"},
-        {&inputs.PIMperGText, 1, 99, "Penalty minutes per game must be between 1 and 99"},
-        {&inputs.SavePctText, 60, 99, "Save % must be between 60 and 99"},
+        {&inputs.LeagueShotsText, "League Shots", 1, 60, "Shots per game must be between 1 and 60"},
+        {&inputs.TeamShotsText, "Team Shots", 1, 70, "Shots per game must be between 1 and 70"},
+        {&inputs.TeamShotsAllowedText, "Shots Allowed", 1, 70, "Shots per game must be between 1 and 70"},
+        {&inputs.GoalperGText, "Goals/GP", 1, 10, "Goals per game must be between 1 and 10"},
+        {&inputs.ASTperGoalText, "Assists/Goal", 0.1, 2, "Assists per goal must be between .1 and 2"},
+        {&inputs.SeasonLengthText, "Season Length", 5, 150, "Season length must be between 5 and 150"},
+        {&inputs.PIMperGText, "PIM/GP", 1, 99, "Penalty minutes per game must be between 1 and 99"},
+        {&inputs.SavePctText, "Save %", 60, 99, "Save % must be between 60 and 99"},
     };
     for (const Check& c : table) {
-        const double v = num(*c.text);
-        if (v < c.lo || v > c.hi) return c.message;
+        // A text that is no number ("12abc") was read as the number it begins with.
+        platform::FieldCheck check;
+        const std::optional<double> v = check.number(0, c.label, *c.text);
+        if (!v) return check.refusal()->message;
+        if (*v < c.lo || *v > c.hi) return c.message;
     }
     return {};
 }

@@ -55,16 +55,41 @@ std::string EraBoxLabel(EraBox box, int column) {
     return std::string(column == 0 ? "Pro " : "College ") + row;
 }
 
-std::optional<platform::FieldRefusal> CheckEraYear(const EraYearTexts& typed) {
+EraBoxRange EraBoxLimits(EraBox box) {
+    switch (box) {
+        case EraBox::Games:
+            return {0, 32767};
+        case EraBox::Goals:
+            return {1, 10};
+        case EraBox::Assists:
+            return {0.3, 1.9};
+        case EraBox::Pim:
+            return {1, 50};
+        case EraBox::PowerPlay:
+            return {1, 75};
+        case EraBox::SavePct:
+            return {1, 99};
+        case EraBox::Fights:
+            return {0, 20};
+    }
+    return {};
+}
+
+std::optional<platform::FieldRefusal> CheckEraYear(const EraYearTexts& typed, const EraYearTexts& shown) {
     platform::FieldCheck check;
-    const std::pair<EraBox, const std::array<std::string, 2>*> rows[] = {
-        {EraBox::Games, &typed.Games},         {EraBox::Goals, &typed.Goals},
-        {EraBox::Assists, &typed.Assists},     {EraBox::Pim, &typed.Pim},
-        {EraBox::PowerPlay, &typed.PowerPlay}, {EraBox::SavePct, &typed.SavePct}};
-    for (const auto& [box, texts] : rows)
-        for (int c = 0; c < 2; ++c)
-            check.number(EraBoxField(box, c), EraBoxLabel(box, c), (*texts)[static_cast<std::size_t>(c)]);
-    check.number(EraBoxField(EraBox::Fights, 0), EraBoxLabel(EraBox::Fights, 0), typed.Fights);
+    const auto box = [&check](EraBox b, int c, const std::string& text, const std::string& was) {
+        if (platform::TrimSpaces(text) == platform::TrimSpaces(was)) return;
+        const EraBoxRange r = EraBoxLimits(b);
+        check.numberIn(EraBoxField(b, c), EraBoxLabel(b, c), text, r.lo, r.hi);
+    };
+    using Row = std::array<std::string, 2> EraYearTexts::*;
+    const std::pair<EraBox, Row> rows[] = {
+        {EraBox::Games, &EraYearTexts::Games},         {EraBox::Goals, &EraYearTexts::Goals},
+        {EraBox::Assists, &EraYearTexts::Assists},     {EraBox::Pim, &EraYearTexts::Pim},
+        {EraBox::PowerPlay, &EraYearTexts::PowerPlay}, {EraBox::SavePct, &EraYearTexts::SavePct}};
+    for (const auto& [b, row] : rows)
+        for (std::size_t c = 0; c < 2; ++c) box(b, static_cast<int>(c), (typed.*row)[c], (shown.*row)[c]);
+    box(EraBox::Fights, 0, typed.Fights, shown.Fights);
     return check.refusal();
 }
 
@@ -72,41 +97,33 @@ bool StoreEraBox(core::EraTable& table, int year, EraBox box, int column, const 
     if (!inFileYears(year) || column < 0 || column > 1) return false;
     core::EraRecord& r = table.forYear(year);
     const bool pro = column == 0;
-    // An empty box reads 0 (a games box left blank stores 0); a text that is no number stores
-    // nothing (the form names it before the table is saved).
+    // An empty box reads 0 (a games box left blank stores 0); a text that is no number, or a
+    // number outside the box's range, stores nothing (the form names it before the table is saved).
     const std::optional<double> read =
         platform::TrimSpaces(text).empty() ? std::optional<double>(0) : platform::CheckedNumber(text);
-    if (!read) return false;
+    const EraBoxRange range = EraBoxLimits(box);
+    if (!read || *read < range.lo || *read > range.hi) return false;
     const double v = *read;
-    auto within = [v](double lo, double hi) { return v >= lo && v <= hi; };
     switch (box) {
         case EraBox::Games:
-            if (v < 0) return false;
-            // The field holds a 16-bit number: larger games counts are held at its limit.
             (pro ? r.ProGames : r.CollegeGames) = platform::RealToInt16(v);
             return true;
         case EraBox::Goals:
-            if (!within(1, 10)) return false;
             (pro ? r.ProGoalsPerGame : r.CollegeGoalsPerGame) = v;
             return true;
         case EraBox::Assists:
-            if (!within(0.3, 1.9)) return false;
             (pro ? r.ProAssistsPerGoal : r.CollegeAssistsPerGoal) = v;
             return true;
         case EraBox::Pim:
-            if (!within(1, 50)) return false;
             (pro ? r.ProPimPerGame : r.CollegePimPerGame) = 2 * v;
             return true;
         case EraBox::PowerPlay:
-            if (!within(1, 75)) return false;
             (pro ? r.ProPowerPlayPct : r.CollegePowerPlayPct) = v;
             return true;
         case EraBox::SavePct:
-            if (!within(1, 99)) return false;
             (pro ? r.ProSavePct : r.CollegeSavePct) = v;
             return true;
         case EraBox::Fights:
-            if (!within(0, 20)) return false;
             r.FightsPerGame = v;
             return true;
     }

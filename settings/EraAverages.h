@@ -29,10 +29,20 @@ EraYearTexts DisplayYearTexts(const core::EraTable& table, int year);
 std::string EraBoxLabel(EraBox box, int column);
 // A box's number in the form's refusals.
 constexpr int EraBoxField(EraBox box, int column) { return static_cast<int>(box) * 2 + column; }
-// The first box of a year's typed texts that holds no number (an empty box is 0); nothing when
-// the table may be saved. What such a box holds was never stored, so it is named rather than
-// dropped without a word.
-std::optional<platform::FieldRefusal> CheckEraYear(const EraYearTexts& typed);
+// The numbers a box takes: games 0 to the 16-bit field's 32767, goals 1 to 10, assists 0.3 to
+// 1.9, penalty minutes 1 to 50, power play 1 to 75, save percentage 1 to 99, fights 0 to 20.
+struct EraBoxRange {
+    double lo = 0;
+    double hi = 0;
+};
+EraBoxRange EraBoxLimits(EraBox box);
+
+// The first box of a year's typed texts that the table did not take: one that holds no number,
+// or a number outside its range (an empty box reads 0), named with the range. A box still
+// showing what `shown` showed for the year is the table's own value and is never refused.
+// Nothing when the table may be saved: what a refused box holds was never stored, so it is
+// named rather than dropped without a word.
+std::optional<platform::FieldRefusal> CheckEraYear(const EraYearTexts& typed, const EraYearTexts& shown);
 
 // Stores a box's typed text for `year` when it is a number (an empty box reads 0) in the box's
 // range (penalty minutes are stored doubled, games rounded to a whole number); returns whether

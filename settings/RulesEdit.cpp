@@ -122,6 +122,10 @@ std::optional<std::string> OpenableWebAddress(const std::string& stored) {
     return address;
 }
 
+std::string WebAddressMessage(const std::string& field) {
+    return field + " must be a web address beginning with http:// or https://.";
+}
+
 double PhotoRatio(int index) { return core::ImageScaleFor(index, 1.5); }
 
 }  // namespace settings

@@ -51,6 +51,8 @@ bool LogoListed(const std::string& fileName);
 
 // The league web address as it may be opened: only an http or https address (trimmed).
 std::optional<std::string> OpenableWebAddress(const std::string& stored);
+// The refusal of a web address box that holds anything else: "League Website must be ...".
+std::string WebAddressMessage(const std::string& field);
 
 // The picture height-to-width ratio of a PlayerHeightToWidth list index.
 double PhotoRatio(int index);

@@ -4,8 +4,15 @@
 # test cost more than most tests do; a suite is still named when it fails, gtest's own output
 # names the failing tests, and `ctest -R Suite` picks suites as before.
 #
+# A suite whose tests each play whole games or seasons would hold the run as one entry (one
+# process runs its tests one after another, whatever the cores): each of its tests is an entry of
+# its own instead, named "Suite.Test" (so `ctest -R Suite` still picks them all), given a cost
+# so that a run with no timings of its own yet (a fresh clone) starts them before the quick ones.
+#
 # Inputs: PROGRAM (the test program), OUTPUT (the CTest file to write), WORKING_DIRECTORY,
-# ENVIRONMENT (one NAME=value the tests run with) and DISCOVERY_TIMEOUT (seconds).
+# ENVIRONMENT (one NAME=value the tests run with), DISCOVERY_TIMEOUT (seconds) and SUITES_BY_TEST
+# (the suites registered a test at a time, separated by commas).
+cmake_policy(VERSION 3.25)
 execute_process(
   COMMAND "${PROGRAM}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKING_DIRECTORY}"
@@ -22,13 +29,23 @@ endif()
 # its end. Parameter comments may hold semicolons, CMake's list separator: drop them first.
 string(REPLACE ";" "," listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
+string(REPLACE "," ";" by_test "${SUITES_BY_TEST}")
 set(suites)
+set(suite)
 foreach(line IN LISTS lines)
   if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( +#.*)?$")
     set(suite "${CMAKE_MATCH_1}")
     # Disabled suites stay unrun, as gtest leaves them.
-    if(NOT suite MATCHES "(^|/)DISABLED_")
+    if(suite MATCHES "(^|/)DISABLED_")
+      set(suite)
+    else()
       list(APPEND suites "${suite}")
+      set(tests_of_${suite})
+    endif()
+  elseif(suite AND line MATCHES "^  ([A-Za-z_][A-Za-z0-9_/]*)( +#.*)?$")
+    set(test "${CMAKE_MATCH_1}")
+    if(NOT test MATCHES "^DISABLED_")
+      list(APPEND tests_of_${suite} "${test}")
     endif()
   endif()
 endforeach()
@@ -38,9 +55,22 @@ endif()
 
 set(script "# Written by tests/RegisterSuites.cmake after ${PROGRAM} was linked.\n")
 foreach(suite IN LISTS suites)
-  string(APPEND script
-         "add_test([==[${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
-         "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
-         " ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
+  if(suite IN_LIST by_test)
+    # A suite registered by its tests must show them, or it would drop out of the run unseen.
+    if(NOT tests_of_${suite})
+      message(FATAL_ERROR "${PROGRAM} lists no test of suite ${suite}:\n${listing}")
+    endif()
+    foreach(test IN LISTS tests_of_${suite})
+      string(APPEND script
+             "add_test([==[${suite}.${test}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.${test}]==])\n"
+             "set_tests_properties([==[${suite}.${test}]==] PROPERTIES WORKING_DIRECTORY"
+             " [==[${WORKING_DIRECTORY}]==] ENVIRONMENT [==[${ENVIRONMENT}]==] COST 100)\n")
+    endforeach()
+  else()
+    string(APPEND script
+           "add_test([==[${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
+           "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
+           " ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
+  endif()
 endforeach()
 file(WRITE "${OUTPUT}" "${script}")

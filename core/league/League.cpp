@@ -1,7 +1,10 @@
 #include "core/league/League.h"
 
+#include <algorithm>
 #include <new>
+#include <system_error>
 
+#include "core/league/BoxFileCheck.h"
 #include "core/league/PlayedGamesCheck.h"
 #include "core/records/RecordsBook.h"
 #include "core/records/ScheduleFiles.h"
@@ -35,10 +38,29 @@ ScheduleTeamView ScheduleViewOf(const TeamTable& teams) {
 
 namespace {
 
+// A season's games for each team: the era's season of the league year (a college league's when its
+// first team is a college team); without one, the most games any team has on the schedule.
+int seasonGamesPerTeam(const League& league, const EraTable& era) {
+    for (std::size_t t = 1; t < league.Teams.size(); ++t) {
+        if (league.Teams[t].Active != 1) continue;
+        const EraRecord& e = era.forYear(league.LeagueYear());
+        const int games = league.Teams[t].TeamKind == "C" ? e.CollegeGames : e.ProGames;
+        if (games > 0) return games;
+        break;
+    }
+    std::vector<int> perTeam(league.Teams.size(), 0);
+    for (const GameRecord& g : league.ScheduleGames)
+        for (const int team : {int{g.VisitorTeam}, int{g.HomeTeam}})
+            if (team >= 1 && static_cast<std::size_t>(team) < perTeam.size())
+                ++perTeam[static_cast<std::size_t>(team)];
+    return perTeam.empty() ? 0 : *std::max_element(perTeam.begin(), perTeam.end());
+}
+
 LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& leagueFolder,
-                                const EraTable& era) {
+                                const EraTable& era, const std::filesystem::path& allLeaguesRecordsFolder) {
     League next;
     next.LeagueFolder = leagueFolder;
+    next.AllLeaguesRecordsFolder = allLeaguesRecordsFolder;
     next.ReadOnly = !platform::FolderAcceptsWrites(leagueFolder);
     LeagueLoadReport report;
     const EraShotLookup eraShots = EraShotsFrom(era);
@@ -65,6 +87,9 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
     PlayedGamesFindings found = CheckPlayedGames(leagueFolder, next.Rules.ScheduleFileText,
                                                  next.ScheduleGames, next.PlayedGames, next.Teams);
     if (!found.disagreements.empty()) throw PlayedGamesDisagree(leagueFolder, std::move(found.disagreements));
+    // Cut past its played games, the schedule agrees with "SCORES" and still lost the rest.
+    CheckScheduleNotCutShort(leagueFolder, next.Rules.ScheduleFileText, next.ScheduleGames.size(),
+                             next.ActiveTeamCount(), seasonGamesPerTeam(next, era));
     for (std::string& m : found.notes) report.messages.push_back(std::move(m));
     next.Players = readLeaguePlayers(leagueFolder);
 
@@ -72,24 +97,59 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
     return report;
 }
 
+// "the 22 games of 10/30 to 11/12 are kept, from A at B on 10/30 to C at D on 11/12": the games of
+// "SCORES" from `from` on.
+std::string KeptGamesText(const League& league, std::size_t from) {
+    const std::vector<GameRecord>& played = league.PlayedGames;
+    const std::size_t n = played.size() - from;
+    if (n == 1) return "the game " + GameNamed(played[from], league.Teams) + " is kept";
+    const GameRecord& first = played[from];
+    const GameRecord& last = played.back();
+    const auto date = [](const GameRecord& g) {
+        return std::to_string(g.Month) + "/" + std::to_string(g.Day);
+    };
+    return "the " + std::to_string(n) + " games of " + date(first) +
+           (date(first) == date(last) ? "" : " to " + date(last)) + " are kept, from " +
+           GameNamed(first, league.Teams) + " to " + GameNamed(last, league.Teams);
+}
+
 }  // namespace
 
-LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era) {
+std::filesystem::path AllLeaguesRecordsBook(const std::filesystem::path& allLeaguesRecordsFolder,
+                                            const std::filesystem::path& leagueFolder) {
+    std::error_code ec;
+    if (allLeaguesRecordsFolder.empty() ||
+        std::filesystem::equivalent(allLeaguesRecordsFolder, leagueFolder, ec))
+        return {};
+    return platform::findInFolder(allLeaguesRecordsFolder, kRecordsFileName);
+}
+
+LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era,
+                            const std::filesystem::path& allLeaguesRecordsFolder) {
     // A posting that a killed program left half made is made whole, thrown away when its journal
     // was not finished, or taken back when a new file it was to add has gone, before any file is read.
-    std::string unfinished;
-    // The journal may name the all-leagues records book by its whole path, and no other file
-    // outside the league.
-    const platform::JournalRecovery recovery =
-        platform::RecoverJournal(leagueFolder, &unfinished, kRecordsFileName);
+    std::string unfinished, refused;
+    // The played games on disk before a journal is made whole, so the user hears which it kept.
+    std::size_t playedBefore = 0;
     try {
-        LeagueLoadReport report = loadLeagueCopy(league, leagueFolder, era);
+        if (const auto length =
+                platform::existingFileLength(platform::findInFolder(leagueFolder, kScoresFileName)))
+            playedBefore = PlayedGameCountForLength(static_cast<std::size_t>(*length));
+    } catch (const platform::FileError&) {
+        // The load names a file it cannot read.
+    }
+    // The journal may name the program's all-leagues records book by its whole path, and no other
+    // file outside the league: a league folder (and its journal) may come from anyone.
+    const platform::JournalRecovery recovery = platform::RecoverJournal(
+        leagueFolder, &unfinished, AllLeaguesRecordsBook(allLeaguesRecordsFolder, leagueFolder), &refused);
+    try {
+        LeagueLoadReport report = loadLeagueCopy(league, leagueFolder, era, allLeaguesRecordsFolder);
         if (recovery == platform::JournalRecovery::SetAside)
             report.messages.insert(
                 report.messages.begin(),
-                "The league's journal of an unfinished save named files outside the league and was not "
-                "applied: the league is opened as its files stand, and the journal is kept as \"" +
-                    unfinished + "\" in the league folder.");
+                "The league's journal of an unfinished save was not applied: " + refused +
+                    ". The league is opened as its files stand, and the journal is kept as \"" + unfinished +
+                    "\" in the league folder.");
         else if (recovery == platform::JournalRecovery::RolledBack)
             report.messages.insert(
                 report.messages.begin(),
@@ -101,6 +161,12 @@ LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueF
                 report.messages.begin(),
                 "When the program last stopped it was saving the games just played: " + unfinished +
                     ". Restore that file from a copy of the league to show its game.");
+        if (recovery == platform::JournalRecovery::Replayed && league.PlayedGames.size() > playedBefore)
+            report.messages.insert(
+                report.messages.begin(),
+                "A save of games played that was not finished when the program last stopped "
+                "(or when the disk or folder last failed) is made whole now: " +
+                    KeptGamesText(league, playedBefore) + ".");
         return report;
     } catch (const std::bad_alloc&) {
         // Every file's length is checked before it is read; should memory still run out, the

@@ -32,6 +32,9 @@ struct League {
     std::vector<GameRecord> PlayedGames;
     std::filesystem::path RecordsFolder;
     RecordsBook Records;
+    // The folder of the program's all-leagues records book, as the league was loaded with it: the
+    // one file outside the league that the league's journal may change (empty: none).
+    std::filesystem::path AllLeaguesRecordsFolder;
     PlayoffRecord Playoffs;
     core::LeaguePlayers Players;
     // The team files' records as the folder holds them, decoded once and read again only after a
@@ -69,7 +72,15 @@ EraShotLookup EraShotsFrom(const EraTable& era);
 // file that could not be read; `league` is then left as it was (the load works on a copy). A league
 // whose schedule, "SCORES" and standings disagree is not opened either: the throw is then a
 // PlayedGamesDisagree (core/league/PlayedGamesCheck.h) holding each disagreement.
-LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era);
+// `allLeaguesRecordsFolder` holds the program's all-leagues records book: a journal may name that
+// book by its whole path, and no other file outside the league (empty: none at all).
+LeagueLoadReport LoadLeague(League& league, const std::filesystem::path& leagueFolder, const EraTable& era,
+                            const std::filesystem::path& allLeaguesRecordsFolder = {});
+
+// The all-leagues records book of that folder, as a journal names it (empty for an empty folder,
+// or one that is the league's own folder: its book is then the league's).
+std::filesystem::path AllLeaguesRecordsBook(const std::filesystem::path& allLeaguesRecordsFolder,
+                                            const std::filesystem::path& leagueFolder);
 
 // The schedule's view of the teams: which slots are active, their seasons and cities.
 ScheduleTeamView ScheduleViewOf(const TeamTable& teams);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -37,10 +36,10 @@ std::string lastFolderComponent(const fs::path& folder) {
 std::optional<std::uintmax_t> probeLength(const fs::path& path, std::vector<std::string>& messages) {
     std::error_code ec;
     if (!fs::exists(path, ec)) {
-        std::ofstream touch(path, std::ios::binary | std::ios::app);
-        if (!touch) {
-            messages.push_back(
-                platform::FileError(path, "cannot be created: " + platform::systemReason(errno)).what());
+        try {
+            platform::touchFile(path);
+        } catch (const platform::FileError& e) {
+            messages.push_back(e.what());
             return std::nullopt;
         }
         return 0;
@@ -75,10 +74,11 @@ RulesRecord readRulesRecord(const fs::path& path, std::vector<std::string>& mess
     bool existed = false;
     platform::Bytes image = platform::readWholeFile(path, &existed);  // throws FileError
     if (!existed) {
-        std::ofstream touch(path, std::ios::binary | std::ios::app);
-        if (!touch)
-            messages.push_back(
-                platform::FileError(path, "cannot be created: " + platform::systemReason(errno)).what());
+        try {
+            platform::touchFile(path);
+        } catch (const platform::FileError& e) {
+            messages.push_back(e.what());
+        }
     }
     platform::RecordFile file(path, RulesRecord::kLength, std::move(image));
     return platform::unpackRecord<RulesRecord>(file.read(1));

@@ -65,7 +65,7 @@ LeagueSwitchResult MakeActiveLeague(Session& session, const std::string& NewLeag
     // them into the new folder.
     League next;
     try {
-        LeagueLoadReport report = LoadLeague(next, folder, program.Era);
+        LeagueLoadReport report = LoadLeague(next, folder, program.Era, HockeyFolder(program.Paths.DataRoot));
         result.messages = std::move(report.messages);
     } catch (const std::exception& e) {
         result.messages.push_back(std::string(e.what()) + " The active league is unchanged.");

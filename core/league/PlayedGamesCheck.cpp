@@ -1,8 +1,10 @@
 #include "core/league/PlayedGamesCheck.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "core/league/BoxFileCheck.h"
 #include "core/records/ScheduleFiles.h"
@@ -42,6 +44,24 @@ struct FirstFound {
     }
 };
 
+// The first team record that a game of `games` names and that holds no team this program writes:
+// a team in use (mark 1) or one deleted (mark 0). Any other mark is a damaged record (a run of
+// 0xFF or 0x7F bytes, say), which would read as a deleted team and take its games out of the
+// accounts in silence.
+struct DamagedTeam {
+    int team = 0;
+    std::size_t game = 0;  // from 1
+};
+std::optional<DamagedTeam> firstDamagedTeam(const std::vector<GameRecord>& games, const TeamTable& teams) {
+    for (std::size_t k = 0; k < games.size(); ++k)
+        for (const int team : {int{games[k].VisitorTeam}, int{games[k].HomeTeam}}) {
+            if (team < 1 || static_cast<std::size_t>(team) >= teams.size()) continue;
+            const std::int16_t mark = teams[static_cast<std::size_t>(team)].Active;
+            if (mark != 0 && mark != 1) return DamagedTeam{team, k + 1};
+        }
+    return std::nullopt;
+}
+
 }  // namespace
 
 PlayedGamesFindings CheckPlayedGames(const std::filesystem::path& leagueFolder,
@@ -54,6 +74,21 @@ PlayedGamesFindings CheckPlayedGames(const std::filesystem::path& leagueFolder,
     const auto record = [&](std::size_t k) {
         return "record " + std::to_string(k + 1) + ", " + GameNamed(playedGames[k], teams);
     };
+
+    // The teams first: every other account is judged by which teams are in the league.
+    const std::string teamFile = std::string("\"") + kTeamFileName + "\"";
+    for (const auto& [games, named] :
+         {std::pair{&scheduleGames, "the schedule " + schedule + " names (in its game "},
+          std::pair{&playedGames, "the played-games file " + scores + " names (in its record "}})
+        if (const std::optional<DamagedTeam> bad = firstDamagedTeam(*games, teams)) {
+            out.disagreements.push_back(
+                "The team file " + teamFile + " is damaged: record " + std::to_string(bad->team) +
+                ", a team " + named + std::to_string(bad->game) + "), holds no team (its in-use mark reads " +
+                std::to_string(teams[static_cast<std::size_t>(bad->team)].Active) +
+                "). Its games would be left out of the standings and its roster read as garbage; restore " +
+                teamFile + " from a copy of the league before playing on.");
+            return out;
+        }
 
     FirstFound damaged;
     for (std::size_t k = 0; k < playedGames.size(); ++k)

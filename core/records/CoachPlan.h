@@ -3,6 +3,7 @@
 // network plan message): the plan's file image with the number of the team it belongs to in its
 // first two bytes (a little-endian Integer), so a plan is never taken for another team's.
 #include <optional>
+#include <string>
 
 #include "core/records/GamePlanRecord.h"
 #include "platform/Bytes.h"
@@ -25,6 +26,12 @@ enum class CoachPlanFit {
     WrongTeam,   // it names another team than the one it is taken for
     NoSuchTeam,  // it names no team of the league's plans
 };
+
+// Why a plan that came from elsewhere (a network game's client) is not one this program's loads
+// leave as they read it: the first of the markers the league and team loads give every plan they
+// read, or of the ranges they hold its tactics to, that it does not hold ("Forecheck is 9, outside
+// 1 to 7"). nullopt for a plan they take as it is.
+std::optional<std::string> CoachPlanFault(const GamePlanRecord& plan);
 
 // Whether a plan naming `planTeam` may replace a plan of `plans`: for `expectedTeam` (above 0),
 // only that team's plan; for 0, the plan of whichever team of the league it names.

@@ -203,6 +203,24 @@ void SaveSchedule(const fs::path& leagueFolder, const std::string& scheduleFileN
     file.save();
 }
 
+void CheckScheduleNotCutShort(const fs::path& leagueFolder, const std::string& scheduleFileName,
+                              std::size_t games, int activeTeams, int gamesPerTeam) {
+    const fs::path path = schedulePath(leagueFolder, scheduleFileName);
+    const auto length = platform::existingFileLength(path);
+    if (!length || *length == 0 || *length % GameRecord::kLength != 0) return;
+    if (activeTeams < 2 || gamesPerTeam <= 0) return;
+    const std::size_t season =
+        static_cast<std::size_t>(activeTeams) * static_cast<std::size_t>(gamesPerTeam) / 2;
+    if (games >= season) return;
+    throw FileError(path, "holds " + std::to_string(games) +
+                              " games and ends on a whole record, as no save ends it: "
+                              "the file was cut short, and a season of " +
+                              std::to_string(gamesPerTeam) + " games for each of the " +
+                              std::to_string(activeTeams) + " teams has " + std::to_string(season) +
+                              ": part of the schedule is missing. The schedule was not read and is left as "
+                              "it is; restore it from a copy of the league");
+}
+
 std::vector<GameRecord> LoadScores(const fs::path& leagueFolder) {
     const fs::path path = platform::findInFolder(leagueFolder, kScoresFileName);
     checkGameFileLength(path, PlayedGameCountForLength);

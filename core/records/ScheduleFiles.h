@@ -48,6 +48,14 @@ void SaveSchedule(const std::filesystem::path& leagueFolder, const std::string& 
                   std::vector<GameRecord>& scheduleGames, std::int16_t calendarYear,
                   std::int16_t firstTeamSeasonYear);
 
+// A schedule cut short at a record's end: a save ends the file's last record without its two spare
+// bytes, so a file that ends on a whole record was cut there (or made elsewhere), and one holding
+// fewer games than a season of `gamesPerTeam` games for each of `activeTeams` teams gives lost
+// the rest. Throws platform::FileError naming the file (nothing is changed; its next save would
+// make the loss for good). An empty file is a league without a schedule yet, not a cut one.
+void CheckScheduleNotCutShort(const std::filesystem::path& leagueFolder, const std::string& scheduleFileName,
+                              std::size_t games, int activeTeams, int gamesPerTeam);
+
 // The games of "SCORES" in posting order (PlayedGames; its size is PlayedGameCount). Throws
 // platform::FileError naming the file when it holds more than 10000 games (judged by its
 // length, before it is read) or cannot be read.

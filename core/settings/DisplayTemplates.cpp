@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/settings/ProgramFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -149,8 +150,11 @@ platform::Bytes BuildFactoryDisplayTemplates() {
 }
 
 void LoadDisplayTemplates(DisplayTemplateSet& set, const fs::path& programFolder,
-                          const fs::path& installFolder) {
+                          const fs::path& installFolder, std::vector<std::string>* notes) {
     const fs::path path = platform::findInFolder(programFolder, kDisplayTemplatesFileName);
+    // The longest file of 10000 templates (a last record under 30 bytes is not counted).
+    SetAsideOverlongProgramFile(
+        path, std::uintmax_t{kMaxDisplayTemplates} * DisplayTemplateRecord::kLength + 29, notes);
     platform::Bytes image = platform::readWholeFile(path);
     if (image.size() < kDisplayTemplatesMinimumLength) {
         platform::Bytes factory;

@@ -130,9 +130,11 @@ struct DisplayTemplateSet {
 // install folder has none, by BuildFactoryDisplayTemplates(). The count is
 // Int(length / 300 + 0.9), so a last record of at least 30 bytes counts. Throws
 // platform::FileError naming the file when it cannot be read or holds more than 10000
-// templates; the table is then left as it was.
+// templates; the table is then left as it was. A file longer than 10000 templates is set aside
+// first (SetAsideOverlongProgramFile, its note to `notes`) and the factory copy taken.
 void LoadDisplayTemplates(DisplayTemplateSet& set, const std::filesystem::path& programFolder,
-                          const std::filesystem::path& installFolder);
+                          const std::filesystem::path& installFolder,
+                          std::vector<std::string>* notes = nullptr);
 
 // Rewrites "HkDisplay.dat" (atomically) with the templates in use, grouped: "OFFENSE" with puck
 // carrier 1, 2 .. 5, then "NEUTRAL" 1..5, then "DEFENSE" 1..5, table order within a group;

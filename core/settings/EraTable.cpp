@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/settings/ProgramFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -127,8 +128,10 @@ std::size_t recordNumberOf(int year) { return static_cast<std::size_t>(year - Er
 }  // namespace
 
 void LoadEraTable(EraTable& table, const fs::path& programFolder, const fs::path& installFolder,
-                  int editionYear) {
+                  int editionYear, std::vector<std::string>* notes) {
     const fs::path file = platform::findInFolder(programFolder, kEraFileName);
+    SetAsideOverlongProgramFile(file, (EraTable::kLastYear - EraTable::kFirstYear + 1) * EraRecord::kLength,
+                                notes);
     platform::Bytes image = platform::readWholeFile(file);
     if (image.size() < kEraFileMinimumLength) {
         // The factory copy is only ever read; the program folder gets a copy of it.

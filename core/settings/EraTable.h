@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/Bytes.h"
 
@@ -80,9 +82,11 @@ inline constexpr std::size_t kEraFileMinimumLength = 15000;
 // `installFolder` (the factory copy is only read). The years after 2050 keep what they hold,
 // except where the fights column is rebuilt. Throws platform::FileError naming the file when
 // a file cannot be read, or when the factory copy is needed and missing; "HkEra.dat" is then
-// left as it was.
+// left as it was. A "HkEra.dat" longer than the whole table (years 1900..2500) is set aside
+// (SetAsideOverlongProgramFile, its note to `notes`) and made again from the factory copy.
 void LoadEraTable(EraTable& table, const std::filesystem::path& programFolder,
-                  const std::filesystem::path& installFolder, int editionYear);
+                  const std::filesystem::path& installFolder, int editionYear,
+                  std::vector<std::string>* notes = nullptr);
 
 // Replaces "HkEra.dat" in `programFolder` with the years 1900..2050 of `table` as records 1 to
 // 151 (92 bytes of each 100-byte slot; 15092 bytes in all). Atomic: on failure the old file

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/settings/ProgramFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -321,20 +322,22 @@ std::string SettlePhraseFileName(const std::string& pbpPhraseFile) {
 
 void LoadPlayByPlayPhrases(PhraseTable& phraseTable, DefaultPhraseList& defaultPhrases,
                            SeasonMonthNameList& seasonMonthNames, std::string& pbpPhraseFile,
-                           const fs::path& programFolder) {
+                           const fs::path& programFolder, std::vector<std::string>* notes) {
     for (int k = 0; k <= kPhraseKindLimit; ++k)
         defaultPhrases[static_cast<std::size_t>(k)] = BuiltInPhrase(k);
 
     // The default file is rebuilt from the built-in phrases whenever it is short; it exists so
     // that the phrase editor can offer the built-in wording as a file.
     const fs::path defaultFile = platform::findInFolder(programFolder, kDefaultPhraseFileName);
+    SetAsideOverlongProgramFile(defaultFile, kLongestPhraseFile, notes);
     const platform::RecordFile defaults = platform::RecordFile::open(defaultFile, PhraseRecord::kLength);
     if (defaults.byteLength() < kDefaultPhraseFileMinimumLength)
         platform::writeFileAtomic(defaultFile, BuildDefaultPhraseFile());
 
     pbpPhraseFile = SettlePhraseFileName(pbpPhraseFile);
-    const platform::RecordFile user = platform::RecordFile::open(
-        platform::findInFolder(programFolder, pbpPhraseFile), PhraseRecord::kLength);
+    const fs::path userFile = platform::findInFolder(programFolder, pbpPhraseFile);
+    SetAsideOverlongProgramFile(userFile, kLongestPhraseFile, notes);
+    const platform::RecordFile user = platform::RecordFile::open(userFile, PhraseRecord::kLength);
     for (int k = 1; k <= kStoredPhraseKinds; ++k) {
         const std::string& builtIn = defaultPhrases[static_cast<std::size_t>(k)];
         for (int v = 1; v <= kPhraseVariantLimit; ++v) {

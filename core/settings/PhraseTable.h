@@ -7,8 +7,10 @@
 // from. Phrases hold no placeholders: narration joins them to names with single spaces.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Bytes.h"
 
@@ -101,10 +103,18 @@ std::string SettlePhraseFileName(const std::string& pbpPhraseFile);
 // pbpPhraseFile is the setup record's `PbpPhraseFile`; it is replaced by its settled name
 // (SettlePhraseFileName) in memory only. A missing user file is created empty, and then every
 // variant takes its built-in phrase. Variant 1 of every kind is always the built-in phrase.
-// Throws platform::FileError naming the file when a phrase file cannot be read or written.
+// Throws platform::FileError naming the file when a phrase file cannot be read or written. A phrase
+// file longer than kLongestPhraseFile is set aside first (SetAsideOverlongProgramFile, its note to
+// `notes`) and taken as missing.
 void LoadPlayByPlayPhrases(PhraseTable& phraseTable, DefaultPhraseList& defaultPhrases,
                            SeasonMonthNameList& seasonMonthNames, std::string& pbpPhraseFile,
-                           const std::filesystem::path& programFolder);
+                           const std::filesystem::path& programFolder,
+                           std::vector<std::string>* notes = nullptr);
+
+// The longest phrase file taken: four times the records of every kind and variant (a longer file
+// keeps records past those the program writes).
+inline constexpr std::uintmax_t kLongestPhraseFile =
+    std::uintmax_t{4} * (kPhraseKindLimit + 1) * kPhraseVariantLimit * PhraseRecord::kLength;
 
 // Writes kinds 1..250, variants 1..20 of phraseTable, each cut or padded to 40 characters,
 // into the user phrase file named by pbpPhraseFile (settled as SettlePhraseFileName does) in

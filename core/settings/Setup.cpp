@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Dice.h"
+#include "core/settings/ProgramFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -364,6 +365,12 @@ void LoadSetup(ProgramSettings& settings, SetupContext& context) {
     if (context.SettleDataFolders) context.SettleDataFolders(context);
 
     const fs::path soundsPath = soundsFilePath(context);
+    // A record file far longer than its record (damaged, or not that file) is set aside and
+    // read as missing: the defaults are written afresh.
+    constexpr std::uintmax_t kLongestRecordFile = 16;  // records
+    SetAsideOverlongProgramFile(soundsPath, kLongestRecordFile * ProgramSoundsRecord::kLength, context.Notes);
+    SetAsideOverlongProgramFile(setupFilePath(context), kLongestRecordFile * SetupRecord::kLength,
+                                context.Notes);
     ProgramSoundsRecord sounds = platform::unpackRecord<ProgramSoundsRecord>(
         platform::RecordFile::open(soundsPath, ProgramSoundsRecord::kLength, false).read(1));
     settings.EditionYear = context.EditionYear;
@@ -404,7 +411,7 @@ void LoadSetup(ProgramSettings& settings, SetupContext& context) {
         if (level > 10) level = 1;
     writePlayerDbReports(s);
     if (s.LockPlayerLocations > 1) s.LockPlayerLocations = 0;
-    if (s.AutoplaySetting > 2) s.AutoplaySetting = 0;
+    if (s.AutoplayLowerTab > 2) s.AutoplayLowerTab = 0;
     applyDisplayMarkers(s);
     applyLastRepairs(s);
     FillUnitAndCrowdNames(words);
@@ -412,7 +419,7 @@ void LoadSetup(ProgramSettings& settings, SetupContext& context) {
     settings.SetupData = std::move(s);
     settings.ProgramSoundSettings = std::move(sounds);
     if (settings.DisplayTemplatesLoaded != 1) {
-        LoadDisplayTemplates(settings.Templates, context.ProgramFolder, context.InstallFolder);
+        LoadDisplayTemplates(settings.Templates, context.ProgramFolder, context.InstallFolder, context.Notes);
         settings.DisplayTemplatesLoaded = 1;
     }
     SaveSetup(settings, context);

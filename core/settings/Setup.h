@@ -55,6 +55,8 @@ struct SetupContext {
     // Draws the arena crowd-reaction sounds when their defaults are written; a clock-seeded
     // dice is used when none is given.
     Dice* dice = nullptr;
+    // Where a note for the user goes (a record file too long to be one, set aside); none: dropped.
+    std::vector<std::string>* Notes = nullptr;
 };
 
 // Reads both records, applies the first-run defaults, the version-marker defaults and the

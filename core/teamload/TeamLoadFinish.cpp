@@ -352,6 +352,8 @@ void requestedRebuild(Scope& s) {
 
 }  // namespace
 
+bool IsHittingRescaleYear(int year) { return hittingRescaleYear(year); }
+
 void RescaleHitting(PlayerRecord& p) {
     if (p.HittingFixMarker == 99) return;
     if (hittingRescaleYear(p.BaseYear) && p.DefenseRating > 0) {

@@ -19,5 +19,7 @@ int ExpectedGamesFor(const TeamLoad& load, const PlayerRecord& player);
 // Seasons whose hitting ratings were set on another scale get hitting re-centred around the
 // player's defence rating, once: the marker 99 records that it ran (or that the season needs none).
 void RescaleHitting(PlayerRecord& player);
+// Whether `year` is one of those seasons.
+bool IsHittingRescaleYear(int year);
 
 }  // namespace core

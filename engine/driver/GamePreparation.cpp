@@ -361,6 +361,17 @@ void PrepareGameFromLeague(GameContext& ctx) {
     calibrate(ctx);
 }
 
+void SetBenchOptions(Game& g, const core::RulesRecord& rules) {
+    g.tactics.ChangesApplyThisShiftOnly = {0, 1, 1};
+    const int atFaceoffs = rules.AutoLineFaceoffs != 0 ? 1 : 0;
+    g.tactics.AutoLinesAtFaceoffs = {0, atFaceoffs, atFaceoffs};
+    g.tactics.AutoLinesAlways = {0, 0, 0};
+    if (rules.AutoLines != 0) {
+        g.tactics.AutoLinesAlways = {0, 1, 1};
+        g.tactics.AutoLinesAtFaceoffs = {0, 1, 1};
+    }
+}
+
 void PrepareGameSides(GameContext& ctx) {
     Game& g = ctx.game;
     core::RulesRecord& rules = ctx.rules();
@@ -379,18 +390,10 @@ void PrepareGameSides(GameContext& ctx) {
 
     g.ice.ChosenSlot = 0;
     g.clock.PlayTime = 0;
-    g.tactics.ChangesApplyThisShiftOnly = {0, 1, 1};
     g.flow.LineChangeNotePlay = 1;
     g.flow.Momentum = 0;
     g.box.DelayedPenaltyState = 0;
-
-    const int atFaceoffs = rules.AutoLineFaceoffs != 0 ? 1 : 0;
-    g.tactics.AutoLinesAtFaceoffs = {0, atFaceoffs, atFaceoffs};
-    g.tactics.AutoLinesAlways = {0, 0, 0};
-    if (rules.AutoLines != 0) {
-        g.tactics.AutoLinesAlways = {0, 1, 1};
-        g.tactics.AutoLinesAtFaceoffs = {0, 1, 1};
-    }
+    SetBenchOptions(g, rules);
 
     for (int side = 1; side <= core::kSideCount; ++side)
         for (int slot = 1; slot <= core::kSideSlots; ++slot) ctx.roster.ZeroPlayer(ctx, side, slot, 3);

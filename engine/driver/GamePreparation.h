@@ -16,6 +16,10 @@ void PrepareGame(GameContext& ctx);
 void PrepareGameFromLeague(GameContext& ctx);
 void PrepareGameSides(GameContext& ctx);
 
+// The bench options both sides start a game with: the league's automatic line changes (always,
+// or at faceoffs only) and changes that last the current shift only.
+void SetBenchOptions(Game& g, const core::RulesRecord& rules);
+
 // Opens a newly prepared game; does nothing once the game is over.
 void BeginGamePlay(GameContext& ctx);
 

@@ -30,7 +30,7 @@ public:
     virtual void DisplayRatingsAndPenaltyBox(const Game& game) = 0;
 
     // --- the end of the game ---
-    virtual void ShowFinalClock(const Game& game) = 0;  // the game clock reads "0:00"
+    virtual void ShowFinalClock(const Game& game) = 0;  // the game clock reads where the game ended
     virtual void ShowGameOverMessage() = 0;             // the "Game Over" box; returns once closed
 };
 

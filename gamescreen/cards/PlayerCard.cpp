@@ -70,8 +70,8 @@ std::string CardHeaderCaption(const std::string& positionText, const std::string
     const std::string shirt = platform::TrimSpaces(uniformNumber);
     const bool showShirt =
         !shirt.empty() && (platform::LeadingNumber(shirt) > 0 || shirt == "0" || shirt == "00");
-    if (name.size() > 18) return name;
-    if (name.size() > 16) return positionText + " " + name;
+    // The whole caption always: the header's band shrinks its letters to hold a long one, so a
+    // long name no longer costs the card its number and position.
     return positionText + " " + name + " " + (showShirt ? shirt : std::string());
 }
 

@@ -83,7 +83,7 @@ struct PlayerCardRequest {
     bool showCareerStats = false;
 };
 
-// Header caption: position, name and shirt number, shortened for long names.
+// Header caption: position, name and shirt number (when it qualifies), whatever the name's length.
 std::string CardHeaderCaption(const std::string& positionText, const std::string& firstName,
                               const std::string& lastName, const std::string& uniformNumber);
 // " 2024-25 " for the season year 2024.

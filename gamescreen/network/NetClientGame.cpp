@@ -5,6 +5,7 @@
 
 #include "core/records/CoachPlan.h"
 #include "engine/control/GameLifecycle.h"
+#include "engine/driver/GamePreparation.h"
 #include "gamescreen/network/NetFrames.h"
 #include "gamescreen/network/NetShotLog.h"
 #include "platform/RecordCodec.h"
@@ -44,6 +45,9 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             auto fresh = std::make_unique<engine::PerGameState>();
             static_cast<engine::PerGameState&>(g) = *fresh;
             ApplyGameData(g, *p);
+            // The side's bench starts as any game's does: the host's engine changes its lines by
+            // itself as the options sent with each call say, and they start as the rules give them.
+            engine::SetBenchOptions(g, league_.Rules.LeagueRules);
             g.Sides.GameInProgress = true;
             g.Sides.FirstPlayRun = false;
             for (int s = 1; s <= 2; ++s) g.Sides.SideControl[s] = s == p->NetClientSide ? "H" : "C";
@@ -51,6 +55,7 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             session.NetHostSide = p->NetHostSide;
             session.NetClient = true;
             session.OpponentReady = true;
+            session.RolesChanged();
             NetGameEnded = false;
             gameScreenOpen = false;
             gameDoneReceived = false;
@@ -146,7 +151,14 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             return true;
         }
         case NetKind::GameDone:
+            // The game is over for both machines: the connection stays, and this machine is its
+            // own again (its menus open) until the host starts the next game.
             gameDoneReceived = true;
+            session.NetClient = false;
+            session.NetHost = false;
+            session.NetClientSide = 0;
+            session.NetHostSide = 0;
+            session.RolesChanged();
             return true;
         default:
             return true;
@@ -171,11 +183,13 @@ void NetClientGame::endGameLocally() {
             season::InProgressSave save;
             save.ScreenVisible = true;
             const std::vector<std::string> lines = season::SaveStoredGameNow(ctx_, "TempBox", save);
+            boxLines.clear();
             std::ofstream report(league_.LeagueFolder / "PVN.txt", std::ios::binary | std::ios::trunc);
             for (std::size_t i = 0; i < lines.size() && i < 150; ++i) {
                 std::string line = lines[i].substr(0, 115);
                 while (!line.empty() && line.back() == ' ') line.pop_back();
                 report << line << "\r\n";
+                boxLines.push_back(std::move(line));
             }
         } catch (const std::exception& e) {
             session_.Tell(std::string("The box score of the network game could not be written: ") + e.what());

@@ -1,6 +1,8 @@
 #include "gamescreen/network/NetHostGame.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/records/CoachPlan.h"
@@ -92,7 +94,7 @@ bool NetHostGame::SendGameStart(int clientSide) {
     Game& g = ctx_->game;
     const NetSides sides{clientSide, 3 - clientSide};
     std::string error;
-    const auto gameData = EncodeGameData(FillGameData(g, sides), error);
+    const auto gameData = EncodeGameData(FillGameData(g, sides, ctx_->league.CalendarYear), error);
     if (!gameData) {
         session_.Tell(error);
         return false;
@@ -330,6 +332,13 @@ bool NetHostGame::Received(NetSession&, const NetFrame& frame, std::string& erro
                 session_.SendChat(kNetPlanRefusedChat);
                 error = "the game plan it sent for team " + std::to_string(team) + " names team " +
                         std::to_string(named) + "; the host's copy of that plan stays in use";
+                return false;
+            }
+            // Its fields are held to what a plan read from the league's own file holds.
+            if (const std::optional<std::string> fault = core::CoachPlanFault(coach->plan)) {
+                session_.SendChat(kNetPlanRefusedChat);
+                error = "the game plan it sent for team " + std::to_string(team) + " is damaged (" + *fault +
+                        "); the host's copy of that plan stays in use";
                 return false;
             }
             ctx_->league.Plans[team] = coach->plan;

@@ -30,8 +30,8 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
     ForgetSummaryTexts(ctx.game);
     play.shots = shots;
     play.header = " " + headline;
-    // The game's last play leaves the clock at "0:00", as the scoreboard shows it.
-    play.headerClock = g.flow.GameOver ? std::string("0:00") : platform::TrimSpaces(ClockText(g)) + "   ";
+    // The game's last play leaves the clock where it ended the game, as the scoreboard shows it.
+    play.headerClock = g.flow.GameOver ? FinalClockText(g) : platform::TrimSpaces(ClockText(g)) + "   ";
     play.board = BoardFiguresOf(g, ctx.league);
     for (std::size_t i = 0; i < play.lineSounds.size() && i < g.pbp.PbpLineKinds.size(); ++i)
         play.lineSounds[i] = g.pbp.PbpLineKinds[i];

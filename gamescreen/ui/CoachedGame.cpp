@@ -365,8 +365,8 @@ bool CoachedGame::beginShotVideo(const PresentStep& step, int pauseMs) {
     if (side == 0) return false;
     flight_ = PendingFlight{step, pauseMs};
     // "Delay Before Viewing Shot" of the shooting side's coach: a pause, or the user's answer.
-    const ShotVideoPause pause = ShotVideoPauseOf(ctx_.setup->VideoDelayHuman, ctx_.setup->VideoDelayComputer,
-                                                  ShotTakesComputerPause(g, side));
+    const ShotVideoPause pause =
+        ShotVideoPauseHere(ctx_.setup->VideoDelayHuman, ctx_.setup->VideoDelayComputer, g, side);
     if (pause.forUser) {
         window_.ShowClickToShoot();
         wait_.WaitForUser([this] { return !window_.ClickToShootShown(); });
@@ -487,12 +487,13 @@ void CoachedGame::tick() {
         case CoachStep::Stalled:
             over_ = last_ == CoachStep::GameOver || last_ == CoachStep::Stalled;
             presentRemaining();
-            // A game the computer finished without drawing shows how it ended: the last play shown
-            // and its cards, from long before the end, go.
+            // A game the computer finished without drawing shows how it ended: the last play shown,
+            // its cards and its lines in the log, from long before the end, go.
             if (last_ == CoachStep::GameOver && ctx_.game.modes.FastMode) {
                 ctx_.game.modes.FastMode = false;
                 window_.ClearPbpPanel();
                 window_.PbpHeader->clear();
+                window_.ClearPlayLog();
             }
             refresh(false);
             // The last period's recap follows the final play as any period's does, and the "Game

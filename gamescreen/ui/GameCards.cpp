@@ -265,6 +265,9 @@ bool GameCards::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == window_.IcePicture) {
+        // The card is the marker's the pointer rests on: it goes when the pointer leaves the
+        // rink, whatever lies beside it (a covered play box takes no mouse moves).
+        if (type == QEvent::Leave) hideCard();
         if (type == QEvent::MouseButtonPress) {
             auto* press = static_cast<QMouseEvent*>(event);
             // A left press on the bare ice opens the cards of the players on the ice.

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,10 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     PlayByPlay->setFocusPolicy(Qt::NoFocus);
     // A list of lines: the dashed line between plays runs to the edge, never wraps to a stub.
     PlayByPlay->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A change to the panel that is not the log's own leaves the log to be written on it whole.
+    connect(PlayByPlay->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!playLogWriting_) playLogOnPanel_ = false;
+    });
     // The line-change frame stands over the play-by-play, where the user looks between plays.
     // The two take the height the play-by-play alone took, decision or play, so neither the rink
     // above nor the row moves when the play calls come and go.
@@ -220,6 +225,7 @@ void GameWindow::keepLowerHalf(QWidget* pbpPanel) {
 
 std::optional<GameScreenModel> GameWindow::modelOf(const engine::Game& game) const {
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
+    in.extras.PlayBeingShown = BoardHeld();
     return BuildGameScreenModel(in);
 }
 
@@ -237,7 +243,10 @@ void GameWindow::ShowGameOverMessage() {
 void GameWindow::RefreshGameScreen(const engine::Game& game) {
     if (drawingHeld_) return;
     const std::optional<GameScreenModel> m = modelOf(game);
-    if (!m) return;
+    if (!m) {
+        paintContinueBoxPrompt(game);
+        return;
+    }
     // The shot scene stands while the prompt waits for the user; a redraw would wipe it.
     if (ClickToShootShown()) return;
     lastGame_ = &game;
@@ -274,6 +283,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintGrids(*m);
     paintPlayByPlay();
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
+    in.extras.PlayBeingShown = BoardHeld();
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
     paintShootout(game);
@@ -293,6 +303,22 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     // Last, so the markers are placed for the rink's size once the panels above have settled.
     paintRink(game);
     giveKeysBack();
+}
+
+void GameWindow::paintContinueBoxPrompt(const engine::Game& game) {
+    ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
+    const std::optional<ColouredText> prompt = ContinueBoxPrompt(in);
+    if (!prompt) return;
+    // Waiting, as every prompt does, for the play before it to be shown.
+    if (promptWaits(game))
+        heldPrompt_ = prompt;
+    else
+        paintPlayCallPrompt(prompt);
+    // The potential of the attack that carries on, in the colours of the side whose call waits.
+    const LinePotential potential = LinePotentialLine(game, sources_.league, prompt->text);
+    LinePotentialLabel->setText(platform::qt::fromRecordText(potential.text));
+    if (potential.colours)
+        LinePotentialLabel->setStyleSheet(colourStyle(potential.colours->fore, potential.colours->back));
 }
 
 void GameWindow::giveKeysBack() {

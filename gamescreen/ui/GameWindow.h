@@ -151,6 +151,8 @@ public:
     // The play being shown, a step at a time (gamescreen/PlayPresenter.h): a fresh panel, one
     // line written (the panel scrolls first when the line says so), the result under the text.
     void ClearPbpPanel();
+    // Empties the log of the plays shown under the lines grid.
+    void ClearPlayLog();
     // Before a play's first step: the last play's trailing pause row goes, the play calls give
     // way to the "***  Play-By-Play  ***" banner, and the header shows the headline and clock.
     void ShowPlayStart(const PlayPresentation& play);
@@ -464,6 +466,8 @@ private:
     std::optional<ColouredText> heldPrompt_;
     bool gameOverHeld_ = false;  // the "Game Over" box waits for the last play's end
     void paintPlayCallPrompt(std::optional<ColouredText> prompt);
+    void paintContinueBoxPrompt(const engine::Game& game);
+    bool promptWaits(const engine::Game& game) const;
     // The side's roster and cards may open: the guard of the window's commands, and in a network
     // game this machine's side only.
     bool sideCommandsOpen(int side) const;
@@ -477,6 +481,7 @@ private:
     void paintGameOver(const GameScreenModel& m);
     void paintBoxTab(bool gameOver);
     void paintGrids(const GameScreenModel& m);
+    void paintLineupGrids(const SidePanels& s, std::size_t side);
     void paintTicker(const engine::Game& game);
     void buildShooterPanel();
     void paintShooter(const ShooterPanel& panel);
@@ -533,6 +538,8 @@ private:
     platform::Colour pbpStatBack_ = platform::colours::White;  // the shown result's background
     bool finalBoxShown_ = false;                               // the finished game's box score is on its tab
     std::vector<std::string> playLog_;  // the plays' lines shown, kept once the engine clears them
+    bool playLogOnPanel_ = false;       // the play-by-play panel holds playLog_ as it stands
+    bool playLogWriting_ = false;       // the log itself is changing the panel
     bool cardTipShown_ = false;         // "Did You Know?" is told once
     std::array<std::vector<int>, 3> shadowTargetSlots_{}, shadowPlayerSlots_{};  // the lists' rows
     std::array<std::optional<std::filesystem::path>, 3> shownPictures_{};        // [0] league, [1..2] teams

@@ -360,11 +360,18 @@ void GameWindow::paintBoxTab(bool gameOver) {
 void GameWindow::paintGrids(const GameScreenModel& m) {
     for (std::size_t side = 1; side <= 2; ++side) {
         const SidePanels& s = m.sides[side];
-        fillGrid(TeamGrid[side], s.lineup);
-        fillGrid(TeamRatingGrid[side], s.ratings);
-        fillGrid(PenaltyBoxGrid[side], s.penaltyBox);
+        paintLineupGrids(s, side);
         for (std::size_t k = 0; k < 3; ++k) fillGrid(SkaterStatGrid[side + 2 * k], s.stats[k]);
     }
+}
+
+void GameWindow::paintLineupGrids(const SidePanels& s, std::size_t side) {
+    // While a play is still being shown the Lineups tab lists the skaters it was played with, and
+    // the ratings and the penalty box wait as the board does; its end shows the game as it stands.
+    fillGrid(TeamGrid[side], s.lineup);
+    if (BoardHeld()) return;
+    fillGrid(TeamRatingGrid[side], s.ratings);
+    fillGrid(PenaltyBoxGrid[side], s.penaltyBox);
 }
 
 void GameWindow::paintTicker(const engine::Game& game) {

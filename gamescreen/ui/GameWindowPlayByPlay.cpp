@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -297,20 +299,44 @@ void GameWindow::logLine(const std::string& text) {
     // The log keeps the lines once the engine clears them, so the user reads what happened while
     // deciding.
     playLog_.emplace_back(platform::TrimSpacesView(text));
+    std::size_t dropped = 0;
     if (playLog_.size() > kPlayLogLines) {
-        playLog_.erase(playLog_.begin(),
-                       playLog_.begin() + static_cast<std::ptrdiff_t>(playLog_.size() - kPlayLogLines));
+        dropped = playLog_.size() - kPlayLogLines;
+        playLog_.erase(playLog_.begin(), playLog_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    }
+    if (!playLogOnPanel_) {
         paintPlayByPlay();
         return;
     }
+    // The panel holds the log: the new line joins it and the oldest leave, instead of the whole
+    // log being written again at every line.
+    playLogWriting_ = true;
     PlayByPlay->appendPlainText(fromRecordText(playLog_.back()));
+    if (dropped > 0) {
+        QTextCursor oldest(PlayByPlay->document());
+        oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, static_cast<int>(dropped));
+        oldest.removeSelectedText();
+    }
+    playLogWriting_ = false;
     PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
 }
 
+void GameWindow::ClearPlayLog() {
+    playLog_.clear();
+    PlayByPlay->clear();
+}
+
 void GameWindow::paintPlayByPlay() {
-    QStringList lines;
-    for (const std::string& line : playLog_) lines << fromRecordText(line);
-    PlayByPlay->setPlainText(lines.join('\n'));
+    // Every redraw of the window comes here; the panel is written again only when something
+    // other than the log changed it since.
+    if (!playLogOnPanel_) {
+        QStringList lines;
+        for (const std::string& line : playLog_) lines << fromRecordText(line);
+        playLogWriting_ = true;
+        PlayByPlay->setPlainText(lines.join('\n'));
+        playLogWriting_ = false;
+        playLogOnPanel_ = true;
+    }
     PlayByPlay->verticalScrollBar()->setValue(PlayByPlay->verticalScrollBar()->maximum());
 }
 

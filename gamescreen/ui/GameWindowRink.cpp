@@ -113,7 +113,9 @@ int GameWindow::ShowPostPlayLayout(const engine::Game& game, const PresentedLine
     // The skaters have moved on: a change that was pending is no longer the picture.
     LineChangePendingLabel->hide();
     moveMarkerPhotos();
-    if (display.lineupSide == 1 || display.lineupSide == 2) {
+    // The Lineups tab keeps the skaters the play was played with while it is shown: the game has
+    // already sent out the next decision's units (see paintGrids).
+    if (!BoardHeld() && (display.lineupSide == 1 || display.lineupSide == 2)) {
         QTableWidget* grid = TeamGrid[static_cast<std::size_t>(display.lineupSide)];
         for (int pos = 1; pos <= 5 && pos < grid->rowCount() && grid->columnCount() > 2; ++pos) {
             const PostPlayLineupLine& row = display.lineup[static_cast<std::size_t>(pos)];

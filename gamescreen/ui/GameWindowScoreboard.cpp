@@ -167,8 +167,12 @@ void GameWindow::DisplayScoreboard(const engine::Game& game) {
     if (drawingHeld_) return;
     if (const auto m = modelOf(game)) {
         paintScoreboard(*m);
-        // The play's end catches the penalty clocks up with the board.
-        if (!BoardHeld()) paintPenaltyClocks(game);
+        // The play's end catches the penalty clocks and the Lineups tab up with the board.
+        if (!BoardHeld()) {
+            paintPenaltyClocks(game);
+            if (m->fullRedraw)
+                for (std::size_t side = 1; side <= 2; ++side) paintLineupGrids(m->sides[side], side);
+        }
         // The names keep the board's look (nickname or city, team colours or white on black).
         paintScoreboardLook(game);
     }
@@ -176,9 +180,9 @@ void GameWindow::DisplayScoreboard(const engine::Game& game) {
 
 void GameWindow::SetControlShapeRed() { ControlShape->setStyleSheet("background-color: #e02020;"); }
 
-void GameWindow::ShowFinalClock(const engine::Game&) {
+void GameWindow::ShowFinalClock(const engine::Game& game) {
     // The last play's lines come first; its end shows the final clock.
-    if (!BoardHeld()) ClockLabel->setText("0:00");
+    if (!BoardHeld()) ClockLabel->setText(fromRecordText(FinalClockText(game)));
 }
 
 void GameWindow::ShowBoardFigures(const BoardFigures& f) {

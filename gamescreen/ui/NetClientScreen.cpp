@@ -31,7 +31,7 @@ NetClientScreen::NetClientScreen(NetClientGame& client, NetSession& session, con
     client_.updateArrived = [this] { updateArrived(); };
     client_.presentPlay = [this] { playArrived(); };
     client_.showGameFinished = [this] { gameFinished(); };
-    client_.showBoxScore = [this] { gameFinished(); };
+    client_.showBoxScore = [this] { boxScoreAtEnd(); };
 }
 
 NetClientScreen::~NetClientScreen() {
@@ -136,6 +136,9 @@ void NetClientScreen::updateArrived() {
 }
 
 void NetClientScreen::playArrived() {
+    // The decision point the play answered is over, whoever answered it: no call goes until the
+    // host sends the next one (a key pressed while the play is shown would be refused there).
+    sent_ = true;
     // The play is drawn before the host hears that it has been shown.
     if (!window_) open();
     engine::Game& g = client_.game();
@@ -260,8 +263,8 @@ bool NetClientScreen::flyShot(const PresentStep& step, std::array<int, 101>& lin
     if (side == 0) return false;
     // "Delay Before Viewing Shot" of the shooting side's coach: a pause, or this user's answer
     // when the shot is his own side's.
-    const ShotVideoPause wait = ShotVideoPauseOf(setup_->VideoDelayHuman, setup_->VideoDelayComputer,
-                                                 ShotTakesComputerPause(g, side));
+    const ShotVideoPause wait =
+        ShotVideoPauseHere(setup_->VideoDelayHuman, setup_->VideoDelayComputer, g, side);
     if (wait.forUser) {
         window_->ShowClickToShoot();
         ++shotPrompts;
@@ -300,6 +303,20 @@ void NetClientScreen::gameFinished() {
         window_->ShowTurn(g, false);
     }
     say("Game Finished. " + FinalScoreText(g, client_.netLeague()));
+}
+
+void NetClientScreen::boxScoreAtEnd() {
+    if (!showBoxReport) {
+        gameFinished();
+        return;
+    }
+    engine::Game& g = client_.game();
+    updateWaits_ = false;
+    if (window_) {
+        window_->RefreshGameScreen(g);
+        window_->ShowTurn(g, false);
+    }
+    showBoxReport(window_.get(), client_.boxLines);
 }
 
 engine::CommandResult NetClientScreen::click(PlayCallPanelKind panel, int option) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/settings/WordLists.h"
 #include "engine/control/Commands.h"
@@ -50,7 +51,7 @@ public:
     // frame asked for it. What it changes goes to the host with the next call. Unset: nothing
     // opens.
     std::function<void(int side, int position)> quickSub;
-    // A call has gone to the host and its answer has not come yet.
+    // A call has gone to the host, or a play of the host's has come, and no decision point since.
     bool awaitingHost() const { return sent_; }
     // The side of this machine decides now and no call is on its way.
     bool ourTurn() const;
@@ -61,6 +62,9 @@ public:
 
     // Tells the user (the game's end, a closed window): a message box unless set.
     std::function<void(const std::string&)> tell;
+    // Opens the box score the game's end wrote (its lines, as "PVN.txt" holds them) as every box
+    // score report is shown; unset: the game's end is told as when no box score is asked for.
+    std::function<void(QWidget* parent, const std::vector<std::string>& lines)> showBoxReport;
     // Hears the chat texts that arrive (given to the chat panel when it is made).
     std::function<void(const std::string&)> speakChat;
     // Shows a modal window of the game (the goalie penalty's server choice); exec() unless set.
@@ -89,6 +93,7 @@ private:
     void pause(int ms);
     void waitUntil(const std::function<bool()>& done);
     void gameFinished();
+    void boxScoreAtEnd();
     void open();
     void say(const std::string& text);
     bool closeRequested();
@@ -101,7 +106,7 @@ private:
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<LinesFrameClicks> linesClicks_;
     NetChatPanel* chat_ = nullptr;
-    bool sent_ = false;
+    bool sent_ = false;  // a call went or a play came: no call goes until the next decision point
     // An update has come whose play is still to be shown: the board keeps what it showed.
     bool updateWaits_ = false;
     core::Dice videoDice_;

@@ -706,6 +706,13 @@ bool ShotTakesComputerPause(const engine::Game& g, int side) {
     return engine::IsComputerSide(g.Sides, side) || (local > 0 && side != local);
 }
 
+ShotVideoPause ShotVideoPauseHere(int humanChoice, int computerChoice, const engine::Game& g, int side) {
+    ShotVideoPause pause = ShotVideoPauseOf(humanChoice, computerChoice, ShotTakesComputerPause(g, side));
+    const int local = g.start.NetLocalSide;
+    if (local > 0 && side != local) pause.forUser = false;
+    return pause;
+}
+
 void RestorePlayStart(engine::Game& g, engine::Word loggedSituation) {
     const engine::Word start = g.resolution.StartSituation;
     g.flow.PlaySituation = start != engine::Word::Empty ? start : loggedSituation;

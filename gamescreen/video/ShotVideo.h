@@ -134,6 +134,11 @@ ShotVideoPause ShotVideoPauseOf(int humanChoice, int computerChoice, bool comput
 // shoots there while this one waits for the play to be shown.
 bool ShotTakesComputerPause(const engine::Game& g, int side);
 
+// The pause before a shot of `side` flies on this machine. In a network game a shot of the other
+// machine's side is released by that machine's user: here it takes the computer coach's timed
+// pause, never a wait for this user's click.
+ShotVideoPause ShotVideoPauseHere(int humanChoice, int computerChoice, const engine::Game& g, int side);
+
 // The whole part of 50 x D / IH: the steps of a leg of length D on a rink IH high.
 int FlightSteps(double distance, double iceHeight);
 

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScrollBar>
 
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -111,6 +112,11 @@ void GridView::refresh() {
         const QModelIndex current = model_->index(grid_.row(), grid_.col());
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     }
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) horizontalScrollBar()->setValue(0);
 }
 
 std::pair<int, int> GridView::cellAt(const QPoint& viewportPos) const {

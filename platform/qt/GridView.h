@@ -27,6 +27,11 @@ public:
     // The cell under a point of the viewport; {-1, -1} when there is none.
     std::pair<int, int> cellAt(const QPoint& viewportPos) const;
 
+    // With its horizontal bar off the view never scrolls sideways: bringing a cell of a column
+    // that overruns the view (by the rows' scroll bar, say) into view would hide the left edge
+    // of the first columns with no bar to scroll it back.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     // The cell clicked (fixed cells included), after the current cell has been moved.
     void cellClicked(int row, int col);

@@ -25,4 +25,17 @@ bool UseMainWindowTexture(QWidget* window) {
     return true;
 }
 
+std::optional<LabelColours> MainWindowLabelColours(const QString& mainWindowName, const QString& labelName) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != mainWindowName) continue;
+        auto* label = top->findChild<QLabel*>(labelName);
+        if (label == nullptr) return std::nullopt;
+        // A style sheet's colours reach the palette when the label is polished.
+        label->ensurePolished();
+        const QPalette& p = label->palette();
+        return LabelColours{p.color(label->foregroundRole()), p.color(label->backgroundRole())};
+    }
+    return std::nullopt;
+}
+
 }  // namespace platform::qt

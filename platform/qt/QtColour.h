@@ -8,6 +8,7 @@
 namespace platform::qt {
 
 inline QColor toQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline Colour fromQColor(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
 
 // A style sheet that paints a widget's text in `fore` over `back`.
 inline QString colourStyle(Colour fore, Colour back) {

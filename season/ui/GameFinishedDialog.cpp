@@ -30,6 +30,8 @@ using platform::qt::Icon;
 // A star's picture is two thirds as wide as it is high.
 constexpr int kStarPictureHeight = 96;
 constexpr int kStarPictureWidth = static_cast<int>(kStarPictureHeight * 0.666 + 0.5);
+// The blank kept about the score's and the names' text inside their labels.
+constexpr int kScoreMargin = 6;
 // A photo file shorter than this is no picture.
 constexpr platform::PhotoFileRule kStarPhotoRule{20, 6, platform::kAllPictures};
 
@@ -52,6 +54,9 @@ GameFinishedDialog::GameFinishedDialog(core::Session& session, SeasonWindowHooks
             l->setFont(big);
             l->setAutoFillBackground(true);
             l->setMinimumHeight(36);
+            // Room about the text: a bold letter or digit reaches past its advance, and one set
+            // flush against the label's edge loses that part.
+            l->setMargin(kScoreMargin);
         }
         PointsLabel[static_cast<std::size_t>(side)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         scores->addWidget(TeamLabel[static_cast<std::size_t>(side)], side - 1, 0);
@@ -71,6 +76,7 @@ GameFinishedDialog::GameFinishedDialog(core::Session& session, SeasonWindowHooks
         // A star's name is shown as written, never read as markup.
         StarLabel[k]->setTextFormat(Qt::PlainText);
         StarLabel[k]->setAlignment(Qt::AlignHCenter);
+        StarLabel[k]->setMargin(kScoreMargin);
         star->addWidget(StarPicture[k], 0, Qt::AlignHCenter);
         star->addWidget(StarLabel[k]);
         starRow->addLayout(star);

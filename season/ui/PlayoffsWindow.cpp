@@ -124,11 +124,12 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
                     [this, s] { onSwapHomeIceAdvantageClicked(s); });
         }
     }
-    auto* bracketScroll = new QScrollArea(this);
-    bracketScroll->setWidget(bracketPanel);
-    bracketScroll->setWidgetResizable(true);
-    bracketScroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(bracketScroll, 1);
+    BracketScroll = new QScrollArea(this);
+    BracketScroll->setObjectName("BracketScroll");
+    BracketScroll->setWidget(bracketPanel);
+    BracketScroll->setWidgetResizable(true);
+    BracketScroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(BracketScroll, 1);
 
     auto* right = new QVBoxLayout;
     auto* rounds = new QGridLayout;
@@ -433,6 +434,16 @@ void PlayoffsWindow::onPairingsClicked() {
         return;
     }
     DisplayGames();
+    // A few seeds fill only later rounds (the first seeds alone meet in the final), whose rows
+    // lie below the board's view: the first series paired comes into view.
+    const core::PlayoffRecord& p = playoffs();
+    for (int s = 1; s <= 15; ++s)
+        if (p.SeriesHome[ix(s)] != 0 || p.SeriesVisitor[ix(s)] != 0) {
+            BracketScroll->widget()->layout()->activate();
+            // The home label is the row's lower half: scrolled up to it, the road team shows above.
+            BracketScroll->ensureWidgetVisible(HomeLabel[ix(s)]);
+            break;
+        }
 }
 
 void PlayoffsWindow::onClearSeedingClicked() {

@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 namespace season::ui {
 
@@ -68,7 +69,8 @@ public:
     // Controls, indexed as the bracket numbers them (entry 0 unused).
     std::array<QComboBox*, 17> TeamList{};
     std::array<QLabel*, 17> seedLabels{};
-    QLabel* SeedHintLabel = nullptr;  // shown while no series is paired
+    QLabel* SeedHintLabel = nullptr;       // shown while no series is paired
+    QScrollArea* BracketScroll = nullptr;  // the fifteen series rows, taller than a small screen
     std::array<QLabel*, 16> VisitorLabel{};
     std::array<QLabel*, 16> HomeLabel{};
     std::array<QPushButton*, 16> GameCommand{};

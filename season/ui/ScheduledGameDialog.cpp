@@ -120,6 +120,12 @@ int ScheduledGameDialog::teamOfRow(int side) const {
 bool ScheduledGameDialog::saveSchedule() { return saveLeagueSchedule(this, session_.league); }
 
 void ScheduledGameDialog::onSaveClicked() {
+    // A stored month outside the season shows no month: saved as it stood, the row would give
+    // August, a month no season holds.
+    if (MonthList->currentIndex() < 0) {
+        dialogs().message(this, "Invalid Month!", "Invalid Month!");
+        return;
+    }
     if (DayList->currentIndex() < 0) {
         dialogs().message(this, "Invalid Day!", "Invalid Day!");
         return;

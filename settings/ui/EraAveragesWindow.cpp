@@ -134,7 +134,7 @@ EraYearTexts EraAveragesWindow::typedTexts() const {
 }
 
 bool EraAveragesWindow::boxesAccepted() {
-    const auto refusal = CheckEraYear(typedTexts());
+    const auto refusal = CheckEraYear(typedTexts(), shown_);
     if (!refusal) return true;
     const std::array<std::array<QLineEdit*, 2>*, 6> rows = {&GText,   &GoalsText,     &AstText,
                                                             &PimText, &PowerPlayText, &SavePctText};
@@ -158,6 +158,7 @@ void EraAveragesWindow::onYearListClicked(int index) {
 
 void EraAveragesWindow::DisplayYear() {
     const EraYearTexts t = DisplayYearTexts(session_.program.Era, ShownYear);
+    shown_ = t;
     YearLabel->setText(q(t.YearLabel));
     averagesFrame->setTitle(q(t.FrameCaption));
     filling_ = true;

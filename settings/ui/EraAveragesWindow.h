@@ -38,11 +38,13 @@ public:
 
 private:
     settings::EraYearTexts typedTexts() const;
-    // Shows the first box that holds no number and puts the cursor there; true when none does.
+    // Shows the first box the table did not take (no number, or out of its range) and puts the
+    // cursor there; true when none.
     bool boxesAccepted();
 
     core::Session& session_;
     bool filling_ = false;
+    settings::EraYearTexts shown_;  // what the boxes showed for ShownYear
 };
 
 }  // namespace settings::ui

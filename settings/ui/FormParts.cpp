@@ -13,6 +13,7 @@
 #include "platform/qt/ColumnWrapLayout.h"
 #include "platform/qt/FormRefusal.h"
 #include "platform/qt/RecordText.h"
+#include "settings/RulesEdit.h"
 
 namespace settings::ui {
 
@@ -74,7 +75,7 @@ FormBinding listBinding(QComboBox* c, std::function<std::uint8_t&()> byte, int o
 }
 
 FormBinding textBinding(QLineEdit* box, std::function<std::string&()> field, std::size_t width, TextRule rule,
-                        const std::string& label) {
+                        const std::string& label, std::optional<NumberRange> range) {
     FormBinding b;
     b.box = box;
     b.show = [box, field] { box->setText(platform::qt::fromRecordText(platform::TrimSpaces(field()))); };
@@ -84,15 +85,30 @@ FormBinding textBinding(QLineEdit* box, std::function<std::string&()> field, std
         if (rule == TextRule::Name && typed.empty()) return;  // refused before any save
         field() = typed.substr(0, width);
     };
-    if (rule != TextRule::Free)
-        b.check = [box, field, rule, label](platform::FieldCheck& check, int n) {
-            const std::string typed = platform::qt::toRecordText(box->text());
-            if (platform::TrimSpaces(typed) == platform::TrimSpaces(field())) return;
-            if (rule == TextRule::Name)
+    b.check = [box, field, width, rule, label, range](platform::FieldCheck& check, int n) {
+        const std::string typed = platform::qt::toRecordText(box->text());
+        if (platform::TrimSpaces(typed) == platform::TrimSpaces(field())) return;
+        // A number out of its range is named with the range before its length.
+        if (rule == TextRule::Number && range && !platform::TrimSpaces(typed).empty()) {
+            const auto v = check.number(n, label, typed);
+            if (!v || !check.within(n, label, *v, range->lo, range->hi)) return;
+        }
+        if (!check.fits(n, label, typed, width)) return;
+        switch (rule) {
+            case TextRule::Name:
                 check.name(n, label, typed, field());
-            else
+                break;
+            case TextRule::Number:
                 check.number(n, label, typed);
-        };
+                break;
+            case TextRule::WebAddress:
+                if (!platform::TrimSpaces(typed).empty() && !OpenableWebAddress(typed))
+                    check.refuse(n, WebAddressMessage(label));
+                break;
+            case TextRule::Free:
+                break;
+        }
+    };
     return b;
 }
 

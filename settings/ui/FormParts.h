@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,14 +35,20 @@ struct FormBinding {
     QLineEdit* box = nullptr;
 };
 
-// How a bound text box is read: any text, a name the record needs (it may not be emptied), or a
-// number (an empty box stays empty).
-enum class TextRule { Free, Name, Number };
-// Binds a text box to a fixed-width text field: shown trimmed, saved trimmed and cut to `width`
-// when the user changed it (a box left as shown keeps the field's bytes), checked by `rule`,
-// refusals naming it `label`.
+// How a bound text box is read: any text, a name the record needs (it may not be emptied), a
+// number (an empty box stays empty) or a web address (http or https, or nothing).
+enum class TextRule { Free, Name, Number, WebAddress };
+// The numbers a Number box takes.
+struct NumberRange {
+    double lo = 0;
+    double hi = 0;
+};
+// Binds a text box to a fixed-width text field: shown trimmed, saved trimmed when the user
+// changed it (a box left as shown keeps the field's bytes), checked by `rule` (a number kept to
+// `range` when one is given), refusals naming it `label`. A text longer than `width` is refused,
+// never cut.
 FormBinding textBinding(QLineEdit* box, std::function<std::string&()> field, std::size_t width, TextRule rule,
-                        const std::string& label);
+                        const std::string& label, std::optional<NumberRange> range = std::nullopt);
 // Runs every binding's check. On the first refusal shows its message and puts the cursor in its
 // box; true when nothing was refused.
 bool BoxesAccepted(QWidget* form, const std::vector<FormBinding>& bindings);

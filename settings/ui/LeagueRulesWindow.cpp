@@ -140,14 +140,15 @@ QRadioButton* LeagueRulesWindow::option(QWidget* box, const std::string& name, c
 
 QLineEdit* LeagueRulesWindow::text(QWidget* box, const std::string& name, const QString& label,
                                    std::function<std::string&(core::RulesRecord&)> field, int width,
-                                   TextRule rule, const std::string& messageLabel) {
+                                   TextRule rule, const std::string& messageLabel,
+                                   std::optional<NumberRange> range) {
     if (!label.isEmpty()) box->layout()->addWidget(new QLabel(label, box));
     auto* e = new QLineEdit(box);
     registerControl(name, e);
     box->layout()->addWidget(e);
     bindings_.push_back(textBinding(
         e, [this, field]() -> std::string& { return field(rules_); }, static_cast<std::size_t>(width), rule,
-        messageLabel));
+        messageLabel, range));
     return e;
 }
 

@@ -100,7 +100,8 @@ private:
     QRadioButton* option(QWidget* box, const std::string& name, const QString& caption, Byte field);
     QLineEdit* text(QWidget* box, const std::string& name, const QString& label,
                     std::function<std::string&(core::RulesRecord&)> field, int width,
-                    TextRule rule = TextRule::Free, const std::string& messageLabel = {});
+                    TextRule rule = TextRule::Free, const std::string& messageLabel = {},
+                    std::optional<NumberRange> range = std::nullopt);
     void note(QWidget* box, const QString& text);
     void buildGeneral();
     void buildPenalties();

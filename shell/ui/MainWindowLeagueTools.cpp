@@ -77,7 +77,8 @@ namespace shell {
 void MainWindow::reloadLeagueAfterTool() {
     try {
         const core::LeagueLoadReport loaded =
-            core::LoadLeague(session_.league, session_.league.LeagueFolder, session_.program.Era);
+            core::LoadLeague(session_.league, session_.league.LeagueFolder, session_.program.Era,
+                             session_.league.AllLeaguesRecordsFolder);
         ShowNotes(loaded.messages);
     } catch (const std::exception& e) {
         // The tool's window goes on; the user hears why the league as the tool left it was not read.

@@ -39,8 +39,9 @@ PhotoAssignment AssignPhoto(core::PlayerRecord& p, const PhotoChoice& choice) {
 }
 
 void SaveInjuryReset(core::PlayerRecord& p, int monthLine, int dayLine, const std::string& suspensionText) {
+    // A suspension the league set (100 and more) stays whatever the box holds.
     const double typed = platform::LeadingNumber(suspensionText);
-    if (typed >= 0 && typed <= 99)
+    if (p.SuspensionGames <= 99 && typed >= 0 && typed <= 99)
         p.SuspensionGames = static_cast<std::uint8_t>(platform::RoundHalfEven(typed));
     if (monthLine >= 1 && monthLine <= 12) {
         p.InjuryReturnMonth = static_cast<std::uint8_t>(monthLine);
@@ -49,6 +50,17 @@ void SaveInjuryReset(core::PlayerRecord& p, int monthLine, int dayLine, const st
         p.InjuryReturnMonth = 0;
         p.InjuryReturnDay = 0;
     }
+}
+
+std::optional<platform::FieldRefusal> CheckInjuryReset(const core::PlayerRecord& p, int monthLine,
+                                                       int dayLine, const std::string& suspensionText) {
+    platform::FieldCheck check;
+    if (monthLine >= 1 && monthLine <= 12 && (dayLine < 0 || dayLine > 30))
+        check.refuse(kInjuryResetDayField, "Invalid Day!");
+    // A suspension of 100 or more was set by the league: the box leaves it alone.
+    if (p.SuspensionGames <= 99)
+        check.numberIn(kInjuryResetSuspensionField, "Current Suspension", suspensionText, 0, 99);
+    return check.refusal();
 }
 
 }  // namespace team

@@ -3,9 +3,11 @@
 // and suspension. They change the side copy of the record; the roster's save writes it.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/records/PlayerRecord.h"
+#include "platform/FormFields.h"
 
 namespace team {
 
@@ -24,7 +26,15 @@ inline constexpr const char* kBlankPhoto = "Blank.jpg";
 inline constexpr const char* kBlankImage = "Can't assign a blank image!";
 
 // "Save" of the injury reset: month line 0 ends the injury, 1..12 the return month with the day
-// line (-1 none); the typed suspension counts only from 0 to 99.
+// line (-1 none); the typed suspension counts only from 0 to 99, and only while the stored one
+// is 0 to 99.
 void SaveInjuryReset(core::PlayerRecord& p, int monthLine, int dayLine, const std::string& suspensionText);
+// What "Save" refuses before it stores anything: a return month without a day ("Invalid Day!"),
+// and, while the stored suspension is one the box may change (0 to 99), a suspension that is no
+// number from 0 to 99 (an empty box is 0). The field: 0 the day, 1 the suspension.
+inline constexpr int kInjuryResetDayField = 0;
+inline constexpr int kInjuryResetSuspensionField = 1;
+std::optional<platform::FieldRefusal> CheckInjuryReset(const core::PlayerRecord& p, int monthLine,
+                                                       int dayLine, const std::string& suspensionText);
 
 }  // namespace team

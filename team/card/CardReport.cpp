@@ -1,5 +1,6 @@
 #include "team/card/CardReport.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/Text.h"
@@ -71,11 +72,24 @@ std::vector<std::string> PlayerReportLines(const std::string& yearLabel, const s
         {&g.OtherGrid, 11, 11, 16, false, true}};
     for (const Printed& p : grids) {
         const int rows = p.lastRow ? p.grid->rows() : p.grid->rows() - 1;
+        const auto textAt = [&p](int r, int c) {
+            return r == 0 && c == 0 && p.seasonHeading ? std::string("Season") : p.grid->text(r, c);
+        };
+        // A column takes its widest cell whole: a heading such as "Pen/SO" or "S-Chances" was
+        // cut to its last five characters ("en/SO").
+        std::vector<std::size_t> widths(static_cast<std::size_t>(std::max(p.grid->cols(), 0)));
+        for (int c = 0; c < p.grid->cols(); ++c) {
+            std::size_t& w = widths[static_cast<std::size_t>(c)];
+            w = c == 0 ? p.first : p.other;
+            for (int r = 0; r < rows; ++r) w = std::max(w, platform::TrimSpaces(textAt(r, c)).size());
+        }
         for (int r = 0; r < rows; ++r) {
             std::string line;
             for (int c = 0; c < p.grid->cols(); ++c) {
-                const std::string text = r == 0 && c == 0 && p.seasonHeading ? "Season" : p.grid->text(r, c);
-                line += cell(text, c == 0 ? p.first : p.other, p.fill) + " ";
+                const std::size_t w = widths[static_cast<std::size_t>(c)];
+                // A widened column's fill run reaches its width; the others keep their own.
+                const std::size_t designed = c == 0 ? p.first : p.other;
+                line += cell(textAt(r, c), w, w > designed ? std::max(p.fill, w) : p.fill) + " ";
             }
             lines.push_back(line);
         }

@@ -8,7 +8,8 @@
 namespace team {
 
 // The heading line (year, banner and positions as shown, joined by five blanks), the seven
-// statistics grids cell by cell and the twenty ratings in two columns.
+// statistics grids cell by cell (right-aligned, a column as wide as its widest cell) and the
+// twenty ratings in two columns.
 std::vector<std::string> PlayerReportLines(const std::string& yearLabel, const std::string& playerLabel,
                                            const std::string& positionLabel, const CardGrids& g);
 

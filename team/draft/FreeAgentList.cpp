@@ -6,6 +6,7 @@
 
 #include "core/records/PositionText.h"
 #include "core/teamload/TeamLoadFinish.h"
+#include "platform/FormFields.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "team/gm/Transactions.h"
@@ -275,11 +276,18 @@ void SortByHeading(platform::Grid& grid, FreeAgentListState& state, int column) 
     }
 }
 
+void HittingConversion(core::PlayerRecord& p) {
+    if (p.HittingFixMarker != 99 && p.DefenseRating == 0 && core::IsHittingRescaleYear(p.BaseYear) &&
+        p.HittingRating > 10)
+        p.HittingRating = 10;
+    core::RescaleHitting(p);
+}
+
 int SelectAgent(const platform::Grid& grid, int row, core::LeaguePlayers& players) {
     if (row < 0 || row >= grid.rows() || grid.cols() < 1) return 0;
     const int number = static_cast<int>(platform::LeadingNumber(grid.text(row, 0)));
     if (number > 0 && static_cast<std::size_t>(number) < players.size())
-        core::RescaleHitting(players[static_cast<std::size_t>(number)]);
+        HittingConversion(players[static_cast<std::size_t>(number)]);
     return number;
 }
 
@@ -333,6 +341,69 @@ std::string AgentFilterText(const core::SetupRecord& setup, AgentFilterBox box) 
             return shortestText(setup.AgentMinDefense);
     }
     return {};
+}
+
+std::string AgentFilterRefusal(AgentFilterBox box, const std::string& text) {
+    struct Limits {
+        const char* label;
+        double hi;
+    };
+    const Limits limits = [box]() -> Limits {
+        switch (box) {
+            case AgentFilterBox::MaxAge:
+                return {"Max Age", 255};
+            case AgentFilterBox::MinGames:
+                return {"GP", 255};
+            case AgentFilterBox::MinToi:
+                return {"TOI", 32767};
+            case AgentFilterBox::MinToiPerGame:
+                return {"TOI/G", 99};
+            case AgentFilterBox::MinOffense:
+                return {"Off", 10};
+            case AgentFilterBox::MinDefense:
+                return {"Def", 10};
+        }
+        return {"", 0};
+    }();
+    platform::FieldCheck check;
+    check.numberIn(0, limits.label, text, 0, limits.hi);
+    return check.refused() ? check.refusal()->message : std::string();
+}
+
+std::string YearFilterRefusal(bool lastYear, const std::string& text) {
+    if (platform::TrimSpaces(text).empty()) return {};
+    platform::FieldCheck check;
+    check.numberIn(0, lastYear ? "Year (to)" : "Year (from)", text, kFirstYearBound, kLastYearBound);
+    return check.refused() ? check.refusal()->message : std::string();
+}
+
+namespace {
+
+// The kept filter boxes in the frame's order, with their text in the filters.
+std::array<std::pair<AgentFilterBox, std::string FreeAgentFilters::*>, 6> keptBoxes() {
+    return {{{AgentFilterBox::MaxAge, &FreeAgentFilters::MaxAgeText},
+             {AgentFilterBox::MinOffense, &FreeAgentFilters::MinOffenseText},
+             {AgentFilterBox::MinDefense, &FreeAgentFilters::MinDefenseText},
+             {AgentFilterBox::MinGames, &FreeAgentFilters::MinGamesText},
+             {AgentFilterBox::MinToi, &FreeAgentFilters::MinMinutesText},
+             {AgentFilterBox::MinToiPerGame, &FreeAgentFilters::MinMinutesPerGameText}}};
+}
+
+}  // namespace
+
+std::string FilterRefusal(const FreeAgentFilters& f) {
+    for (const auto& [box, text] : keptBoxes())
+        if (std::string m = AgentFilterRefusal(box, f.*text); !m.empty()) return m;
+    if (std::string m = YearFilterRefusal(false, f.FirstYearText); !m.empty()) return m;
+    return YearFilterRefusal(true, f.LastYearText);
+}
+
+FreeAgentFilters TakenFilters(FreeAgentFilters f, const core::SetupRecord& setup) {
+    for (const auto& [box, text] : keptBoxes())
+        if (!AgentFilterRefusal(box, f.*text).empty()) f.*text = AgentFilterText(setup, box);
+    if (!YearFilterRefusal(false, f.FirstYearText).empty()) f.FirstYearText.clear();
+    if (!YearFilterRefusal(true, f.LastYearText).empty()) f.LastYearText.clear();
+    return f;
 }
 
 }  // namespace team::draft

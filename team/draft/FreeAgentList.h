@@ -69,6 +69,10 @@ bool DisplayAgents(platform::Grid& grid, core::LeaguePlayers& players, const cor
 // further presses alternate; the shown salary sorts by its hidden raw number.
 void SortByHeading(platform::Grid& grid, FreeAgentListState& state, int column);
 
+// The draft room's one-time hitting conversion: the team-load rescale, and in the seasons it
+// re-centres, a player without a defence rating has his hitting capped at 10 instead.
+void HittingConversion(core::PlayerRecord& player);
+
 // The player of list row `row` (0 when it holds none): his one-time hitting conversion is
 // applied in memory. Returns the player number.
 int SelectAgent(const platform::Grid& grid, int row, core::LeaguePlayers& players);
@@ -79,5 +83,17 @@ enum class AgentFilterBox { MaxAge, MinGames, MinToi, MinToiPerGame, MinOffense,
 void StoreAgentFilter(core::SetupRecord& setup, AgentFilterBox box, const std::string& text);
 // The box text the preference field gives when the room is activated.
 std::string AgentFilterText(const core::SetupRecord& setup, AgentFilterBox box);
+
+// What a filter box takes: nothing (no filter), or a number its field holds: an age or games
+// 0 to 255, minutes 0 to 32767, minutes a game 0 to 99, a rating 0 to 10; a year box a year
+// from 1870 to 2100. The refusal names the box as its label does ("Max Age must be a number from
+// 0 to 255."); "" when the box is taken.
+std::string AgentFilterRefusal(AgentFilterBox box, const std::string& text);
+std::string YearFilterRefusal(bool lastYear, const std::string& text);
+// The first refused filter box of `filters`, in the frame's order, "" when none; and the
+// filters with each refused box as it stood when last taken (`setup`'s field for a kept box, no
+// bound for a year box), which the list is built with while the message stands.
+std::string FilterRefusal(const FreeAgentFilters& filters);
+FreeAgentFilters TakenFilters(FreeAgentFilters filters, const core::SetupRecord& setup);
 
 }  // namespace team::draft

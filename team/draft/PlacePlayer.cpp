@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "team/admin/TransactionDates.h"
+#include "team/draft/FreeAgentList.h"
 
 namespace team::draft {
 
@@ -114,7 +115,7 @@ PlaceResult PutPlayerOnTeam(core::TeamLoad& load, DraftState& state) {
 
     core::PlayerRecord& p = league.Players[static_cast<std::size_t>(player)];
     ClearTeamSettings(p);
-    core::RescaleHitting(p);
+    HittingConversion(p);
     p.TeamNumber = static_cast<std::int16_t>(team);
     RecordJoining(p, TransactionDay(league));
     core::writePlayer(league.LeagueFolder, static_cast<std::size_t>(player), p);

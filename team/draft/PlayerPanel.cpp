@@ -81,7 +81,7 @@ std::string DisplayPlayer(platform::Grid& grid, core::LeaguePlayers& players, in
         for (int r = 0; r < kPanelRows; ++r) grid.setText(r, 1, "");
         return "Player";
     }
-    core::RescaleHitting(*p);
+    HittingConversion(*p);
     FillPlayerPanel(grid, *p, gridWidth, gridHeight);
     return PlayerPanelCaption(*p);
 }

@@ -253,7 +253,8 @@ void SaveStats(const PlayerEditForm& f, int kind, int salaryRule, PlayerRecord& 
 
     const auto storeText = [&](EditBox b, std::string& field, std::size_t width) {
         if (!edited(b)) return;
-        // A player's first and last name are never emptied (the window refuses that first).
+        // A player's first and last name are never emptied (the window refuses that first, and
+        // a text longer than its field, which would be cut here).
         const bool required = b == EditBox::First || b == EditBox::Last;
         if (required && platform::TrimSpaces(f[b]).empty()) return;
         field = fitText(f[b], width);
@@ -387,7 +388,8 @@ const char* EditBoxCaption(EditBox b) {
     return i < kCaptions.size() ? kCaptions[i] : "";
 }
 
-std::string EditBoxLabel(EditBox b) {
+std::string EditBoxLabel(EditBox b, bool goalieCopy) {
+    if (goalieCopy) return std::string("Goalie ") + EditBoxCaption(b);
     switch (b) {
         case EditBox::First:
             return "First name";
@@ -403,8 +405,29 @@ std::string EditBoxLabel(EditBox b) {
     return std::string(goalie ? "Goalie " : "") + EditBoxCaption(b);
 }
 
+std::size_t EditBoxWidth(EditBox b) {
+    switch (b) {
+        case EditBox::First:
+        case EditBox::Last:
+        case EditBox::Short:
+            return 15;
+        case EditBox::Nickname:
+            return 25;
+        case EditBox::Uniform:
+            return 2;
+        case EditBox::OriginalTeam:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+bool NeededForNewPlayer(EditBox b) {
+    return b == EditBox::HeightFeet || b == EditBox::Weight || b == EditBox::Age;
+}
+
 std::optional<platform::FieldRefusal> CheckPlayerForm(const PlayerEditForm& f, int kind, int salaryRule,
-                                                      const PlayerRecord& p) {
+                                                      const PlayerRecord& p, bool newPlayer) {
     // A box still showing what the record holds is not the user's input: a stored value outside
     // the editor's range (a weight never entered) stays as it is and asks nothing.
     PlayerRecord copy = p;
@@ -434,31 +457,27 @@ std::optional<platform::FieldRefusal> CheckPlayerForm(const PlayerEditForm& f, i
                 range(sf.box, static_cast<double>(lo), static_cast<double>(hi));
             },
             sf.member);
-    range(EditBox::Minors, 0, 199);
-    range(EditBox::Majors, 0, 99);
-    range(EditBox::Misconducts, 0, 49);
-    range(EditBox::GameMisconducts, 0, 49);
+    // A penalty count is never cleared through the editor: it takes 1 and more.
+    range(EditBox::Minors, 1, 199);
+    range(EditBox::Majors, 1, 99);
+    range(EditBox::Misconducts, 1, 49);
+    range(EditBox::GameMisconducts, 1, 49);
     range(EditBox::Fights, 0, 199);
 
     platform::FieldCheck check;
     for (std::size_t i = 0; i < kEditBoxCount && !check.refused(); ++i) {
         const auto b = static_cast<EditBox>(i);
-        if (platform::TrimSpaces(f[b]) == platform::TrimSpaces(shown[b])) continue;
+        const bool needed = newPlayer && NeededForNewPlayer(b);
+        if (!needed && platform::TrimSpaces(f[b]) == platform::TrimSpaces(shown[b])) continue;
         const int field = static_cast<int>(i);
-        if (b == EditBox::First || b == EditBox::Last) {
-            check.name(field, EditBoxLabel(b), f[b], shown[b]);
+        const std::string label = EditBoxLabel(b, f.TypedInGoalieCopy[i]);
+        if (const std::size_t width = EditBoxWidth(b); width > 0) {
+            if (!check.fits(field, label, f[b], width)) continue;
+            if (b == EditBox::First || b == EditBox::Last) check.name(field, label, f[b], shown[b]);
             continue;
         }
-        if (!ranges[i]) continue;  // a text box, or a number the save does not take
-        const auto v = check.number(field, EditBoxLabel(b), f[b]);
-        if (!v) continue;
-        if (b == EditBox::Salary && *v < 0) continue;  // a negative salary keeps the stored one
-        // Penalty counts at 0 are left as stored, not refused.
-        const bool count = b == EditBox::Minors || b == EditBox::Majors || b == EditBox::Misconducts ||
-                           b == EditBox::GameMisconducts;
-        if (count && *v == 0) continue;
-        if (*v < ranges[i]->lo || *v > ranges[i]->hi)
-            check.refuse(field, platform::RangeMessage(EditBoxLabel(b), ranges[i]->lo, ranges[i]->hi));
+        if (!ranges[i]) continue;  // a number the save does not take
+        check.numberIn(field, label, f[b], ranges[i]->lo, ranges[i]->hi);
     }
     return check.refusal();
 }

@@ -107,6 +107,9 @@ struct StatLevels {
 
 struct PlayerEditForm {
     std::array<std::string, kEditBoxCount> boxes;
+    // The games, goals, assists and penalty-minute boxes the user last typed into through the
+    // goalie section's copy of them: a refusal names that copy ("Goalie GP").
+    std::array<bool, kEditBoxCount> TypedInGoalieCopy{};
     std::array<bool, 5> Positions{};  // LW, C, RW, D, G
     bool Enforcer = false;
     bool SalaryEnabled = true;
@@ -127,22 +130,32 @@ PlayerEditForm DisplayPlayer(core::PlayerRecord& player, int kind, int salaryRul
 // Stores the boxes into `player`: biography, positions and ratings, and the statistics block,
 // fights and penalty counts of `kind`. A box the user left as the display showed it keeps its
 // field's bytes (a time shown in minutes keeps its seconds). A number outside its field's range
-// (a byte's 0..255 included), or a text that is no number, is skipped and the stored value stays.
+// (a byte's 0..255 included), or a text that is no number, is skipped and the stored value
+// stays; a text longer than its field is cut to it (CheckPlayerForm names all three first).
 void SaveStats(const PlayerEditForm& form, int kind, int salaryRule, core::PlayerRecord& player);
 
 // The caption of a box's label, as the window shows it.
 const char* EditBoxCaption(EditBox b);
 // The name a message gives a box: its caption, with "Goalie " before the goalie section's own
-// boxes (some share a skater box's caption) and the names spelt out.
-std::string EditBoxLabel(EditBox b);
+// boxes (some share a skater box's caption) and before the goalie section's copy of a skater
+// box (`goalieCopy`), and the names spelt out.
+std::string EditBoxLabel(EditBox b, bool goalieCopy = false);
+// The characters a text box's field holds (first name 15, nickname 25, uniform 2 ...); 0 for a
+// number box.
+std::size_t EditBoxWidth(EditBox b);
+// The boxes a new player's record leaves outside what the editor takes (height, weight and age
+// of 0): the first save of a new player asks for them, typed or not.
+bool NeededForNewPlayer(EditBox b);
 
 // The first box, in the order of the form, that the save refuses: a text that is no number, a
-// number outside what `SaveStats` stores for `player` (statistics of `kind`), named with the
-// range it takes, or a first or last name emptied. A box still showing what the record holds
-// is never refused. The refusal's field is the box (`EditBox` as a number); nothing when the
-// save may go ahead, so bad input is never dropped without a word.
+// number outside what `SaveStats` stores for `player` (statistics of `kind`; a negative salary,
+// a penalty count of 0) named with the range it takes, a text longer than its field, or a first
+// or last name emptied. A box still showing what the record holds is never refused, except the
+// boxes a new player (`newPlayer`) must have filled in. The refusal's field is the box (`EditBox`
+// as a number); nothing when the save may go ahead, so bad input is never dropped without a word.
 std::optional<platform::FieldRefusal> CheckPlayerForm(const PlayerEditForm& form, int kind, int salaryRule,
-                                                      const core::PlayerRecord& player);
+                                                      const core::PlayerRecord& player,
+                                                      bool newPlayer = false);
 
 // Whether any box or check box differs from what the display shows for `player`.
 bool PlayerFormEdited(const PlayerEditForm& form, int kind, int salaryRule, const core::PlayerRecord& player);

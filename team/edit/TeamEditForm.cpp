@@ -118,19 +118,40 @@ std::string TeamEditBoxLabel(int field) {
     return std::string(box < 6 ? "Real " : "Replay ") + kColumns[box % 6];
 }
 
+int TeamRecordBoxMost(int column) { return column < 4 ? 99 : 999; }
+
 std::optional<platform::FieldRefusal> CheckTeamForm(const TeamEditForm& f, const core::TeamRecord& t,
                                                     const core::GamePlanRecord& plan) {
     platform::FieldCheck check;
-    check.name(kTeamCityBox, TeamEditBoxLabel(kTeamCityBox), f.City, t.City);
-    check.name(kTeamNicknameBox, TeamEditBoxLabel(kTeamNicknameBox), f.Nickname, t.Nickname);
-    check.name(kTeamAbbreviationBox, TeamEditBoxLabel(kTeamAbbreviationBox), f.Abbreviation, t.Abbreviation);
     const TeamEditForm shown = TeamEditFormOf(t, plan);
+    // The names in the form's order, each to its field's width; a box left as shown is the
+    // record's own and is not checked again.
+    const std::pair<const std::string*, const std::string*> names[] = {
+        {&f.City, &shown.City},
+        {&f.Nickname, &shown.Nickname},
+        {&f.AlternateNickname, &shown.AlternateNickname},
+        {&f.Abbreviation, &shown.Abbreviation},
+        {&f.Coach, &shown.Coach},
+        {&f.Email, &shown.Email},
+        {&f.Arena, &shown.Arena}};
+    static constexpr std::size_t kWidths[] = {20, 20, 20, 3, 41, 50, 30};
+    for (int box = 0; box < 7; ++box) {
+        const std::string& typed = *names[box].first;
+        if (platform::TrimSpaces(typed) == *names[box].second) continue;
+        const std::string label = TeamEditBoxLabel(box);
+        if (!check.fits(box, label, typed, kWidths[box])) continue;
+        if (box == kTeamCityBox || box == kTeamNicknameBox || box == kTeamAbbreviationBox)
+            check.name(box, label, typed, *names[box].second);
+        if (box == kTeamEmailBox) check.mailAddress(box, label, typed);
+    }
     for (std::size_t kind = 0; kind < 2; ++kind)
         for (std::size_t i = 0; i < 6; ++i) {
             const std::string& text = f.Records[kind][i];
             if (platform::TrimSpaces(text) == shown.Records[kind][i]) continue;
             const int field = TeamRecordBox(static_cast<int>(kind), static_cast<int>(i));
-            check.number(field, TeamEditBoxLabel(field), text);
+            // The boxes show a 0 as "0": an emptied box holds no number and is refused as one.
+            check.numberIn(field, TeamEditBoxLabel(field), text, 0, TeamRecordBoxMost(static_cast<int>(i)),
+                           -1);
         }
     return check.refusal();
 }

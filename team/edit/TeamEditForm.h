@@ -31,14 +31,19 @@ TeamEditForm TeamEditFormOf(const core::TeamRecord& team, const core::GamePlanRe
 inline constexpr int kTeamCityBox = 0;
 inline constexpr int kTeamNicknameBox = 1;
 inline constexpr int kTeamAbbreviationBox = 3;
+inline constexpr int kTeamEmailBox = 5;
 inline constexpr int kTeamRecordBoxes = 10;
 constexpr int TeamRecordBox(int kind, int column) { return kTeamRecordBoxes + kind * 6 + column; }
 // How a refusal names a box: "City", "Real W", "Replay GA" ...
 std::string TeamEditBoxLabel(int field);
+// The most a record box takes, as many digits as the box holds: 99 wins, losses, ties or
+// overtime losses, 999 goals.
+int TeamRecordBoxMost(int column);
 
 // The first box the editor refuses to save: a city, nickname or abbreviation emptied (a slot
-// never named may stay unnamed), or a record box that is neither empty nor a number. A box still
-// showing what the records hold is never refused. Nothing when the boxes may be saved.
+// never named may stay unnamed), a name longer than its field, an e-mail box that holds no
+// address, or a record box that is no number from 0 to its most (an emptied one included). A box
+// still showing what the records hold is never refused. Nothing when the boxes may be saved.
 std::optional<platform::FieldRefusal> CheckTeamForm(const TeamEditForm& form, const core::TeamRecord& team,
                                                     const core::GamePlanRecord& plan);
 

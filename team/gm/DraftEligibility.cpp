@@ -25,18 +25,6 @@ std::size_t minIndex(int row) {
     return 0;
 }
 
-// A bound that fits the 16-bit field, rounded half to even.
-std::optional<std::int16_t> fitBound(double value) {
-    // Checked before rounding so that a huge entry never overflows the conversion.
-    if (value < std::numeric_limits<std::int16_t>::min() - 0.5 ||
-        value > std::numeric_limits<std::int16_t>::max() + 0.5)
-        return std::nullopt;
-    const long long whole = platform::RoundHalfEven(value);
-    if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max())
-        return std::nullopt;
-    return static_cast<std::int16_t>(whole);
-}
-
 }  // namespace
 
 EligibilityTexts DraftEligibilityTexts(const core::RulesRecord& rules) {
@@ -57,30 +45,26 @@ std::string EligibilityBoxLabel(int field) {
 
 std::optional<platform::FieldRefusal> StoreDraftEligibility(core::RulesRecord& rules,
                                                             const EligibilityTexts& texts) {
+    constexpr double kMost = std::numeric_limits<std::int16_t>::max();
     std::array<std::int16_t, 8> bounds = rules.DraftEligibility;
     platform::FieldCheck check;
     for (int row = 0; row < kEligibilityRows && !check.refused(); ++row) {
         const auto r = static_cast<std::size_t>(row);
         std::array<std::int16_t, 2> pair{};
-        for (int side = 0; side < 2; ++side) {
+        for (int side = 0; side < 2 && !check.refused(); ++side) {
             const int field = EligibilityBoxField(static_cast<EligibilityRow>(row), side == 1);
             const std::string& text = side == 0 ? texts.Min[r] : texts.Max[r];
-            const auto value = check.number(field, EligibilityBoxLabel(field), text);
-            if (!value) break;
-            const auto bound = fitBound(*value);
-            if (!bound) {
-                check.refuse(field,
-                             "\"" + platform::TrimSpaces(text) + "\" is outside the range -32768 to 32767!");
-                break;
-            }
-            pair[static_cast<std::size_t>(side)] = *bound;
+            // An empty box is 0; a bound is a count, an age or a year, never below 0.
+            if (const auto value = check.numberIn(field, EligibilityBoxLabel(field), text, 0, kMost))
+                pair[static_cast<std::size_t>(side)] =
+                    static_cast<std::int16_t>(platform::RoundHalfEven(*value));
         }
         if (check.refused()) break;
-        std::int16_t lo = pair[0], hi = pair[1];
-        if (lo < 0 || lo > hi) lo = 0;
-        if (hi < 0) hi = 0;
-        bounds[minIndex(row)] = lo;
-        bounds[minIndex(row) + 1] = hi;
+        // A minimum above its maximum would list nobody: it is named with the bounds it may take.
+        const int minField = EligibilityBoxField(static_cast<EligibilityRow>(row), false);
+        if (!check.within(minField, EligibilityBoxLabel(minField), pair[0], 0, pair[1])) break;
+        bounds[minIndex(row)] = pair[0];
+        bounds[minIndex(row) + 1] = pair[1];
     }
     if (check.refused()) return check.refusal();
     rules.DraftEligibility = bounds;

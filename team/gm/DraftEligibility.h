@@ -29,10 +29,10 @@ constexpr int EligibilityBoxField(EligibilityRow row, bool max) {
 // How a refusal names a box: "Age Min", "Year Max" ...
 std::string EligibilityBoxLabel(int field);
 
-// Reads each text as a number (an empty box is 0) rounded half to even, then repairs each pair (a
-// minimum below 0 or above its maximum becomes 0, then a negative maximum 0) and stores them. A
-// text that is no number, or a number outside the 16-bit range, refuses the whole entry: the
-// rules stay as they were and the refusal, naming its box, is returned.
+// Reads each text as a number (an empty box is 0) rounded half to even and stores them. A text
+// that is no number, a number below 0 or beyond the 16-bit field's 32767, or a minimum above its
+// maximum refuses the whole entry: the rules stay as they were and the refusal, naming its box
+// and the range it takes, is returned.
 std::optional<platform::FieldRefusal> StoreDraftEligibility(core::RulesRecord& rules,
                                                             const EligibilityTexts& texts);
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "team/draft/GeneralManagers.h"
@@ -28,6 +29,7 @@ DraftManagersDialog::DraftManagersDialog(core::League& league, draft::DraftState
     : QDialog(parent), league_(league), state_(state) {
     setObjectName("HKDRAFTGENERALMANAGERS");
     setWindowTitle("Pelvane Hockey General Managers");
+    platform::qt::UseMainWindowTexture(this);
     resize(640, 420);
     auto* layout = new QHBoxLayout(this);
     auto* bar = new QMenuBar(this);
@@ -42,11 +44,6 @@ DraftManagersDialog::DraftManagersDialog(core::League& league, draft::DraftState
 
     managersFrame = new QGroupBox("General Managers", this);
     auto* frame1Layout = new QVBoxLayout(managersFrame);
-    TeamLabel = new QLabel(managersFrame);
-    TeamLabel->setAlignment(Qt::AlignCenter);
-    TeamLabel->setAutoFillBackground(true);
-    frame1Layout->addWidget(TeamLabel);
-
     managerFrame = new QGroupBox("General Manager", managersFrame);
     auto* frame2Layout = new QHBoxLayout(managerFrame);
     GMOption[1] = new QRadioButton("Human", managerFrame);
@@ -57,17 +54,21 @@ DraftManagersDialog::DraftManagersDialog(core::League& league, draft::DraftState
 
     preferencesFrame = new QGroupBox("Preferences", managersFrame);
     auto* grid = new QGridLayout(preferencesFrame);
-    grid->addWidget(new QLabel("Normal", preferencesFrame), 0, 1);
-    grid->addWidget(new QLabel("High Priority", preferencesFrame), 0, 2, Qt::AlignRight);
+    TeamLabel = new QLabel(preferencesFrame);
+    TeamLabel->setAlignment(Qt::AlignCenter);
+    TeamLabel->setAutoFillBackground(true);
+    grid->addWidget(TeamLabel, 0, 0, 1, 3);
+    grid->addWidget(new QLabel("Normal", preferencesFrame), 1, 1);
+    grid->addWidget(new QLabel("High Priority", preferencesFrame), 1, 2, Qt::AlignRight);
     const char* kinds[] = {"", "Offense", "Defense", "Goaltending"};
     for (int k = 1; k <= 3; ++k) {
-        grid->addWidget(new QLabel(kinds[k], preferencesFrame), k, 0);
+        grid->addWidget(new QLabel(kinds[k], preferencesFrame), k + 1, 0);
         auto* scroll = new QScrollBar(Qt::Horizontal, preferencesFrame);
         scroll->setRange(0, draft::kHighestPreference);
         scroll->setSingleStep(1);
         scroll->setPageStep(1);
         scroll->setMinimumWidth(220);
-        grid->addWidget(scroll, k, 1, 1, 2);
+        grid->addWidget(scroll, k + 1, 1, 1, 2);
         Scroll[static_cast<std::size_t>(k)] = scroll;
         connect(scroll, &QScrollBar::valueChanged, this, [this, k] { onScrollChanged(k); });
     }

@@ -13,6 +13,8 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "team/draft/DraftOrder.h"
 
@@ -31,6 +33,7 @@ DraftOrderDialog::DraftOrderDialog(core::TeamLoad& load, draft::DraftState& stat
     : QDialog(parent), load_(load), state_(state) {
     setObjectName("HKDRAFTORDER");
     setWindowTitle("Pelvane Hockey Draft Order");
+    platform::qt::UseMainWindowTexture(this);
     resize(900, 600);
     auto* layout = new QVBoxLayout(this);
 
@@ -64,6 +67,11 @@ DraftOrderDialog::DraftOrderDialog(core::TeamLoad& load, draft::DraftState& stat
     layout->addLayout(controls);
 
     Grid = new platform::qt::GridView(this);
+    // The pick and round headings in the colours of the main window's current-league label.
+    if (const auto colours = platform::qt::MainWindowLabelColours()) {
+        Grid->grid().foreColorFixed = platform::qt::fromQColor(colours->text);
+        Grid->grid().backColorFixed = platform::qt::fromQColor(colours->back);
+    }
     layout->addWidget(Grid, 1);
     layout->addWidget(new QLabel("* Pick already made.", this));
 

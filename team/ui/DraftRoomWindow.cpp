@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
@@ -42,7 +43,8 @@ constexpr int kDesignedHeight = 760;
 // The player panel's grid in twips, as its layout is worked out.
 constexpr int kPanelWidthTwips = 3300;
 constexpr int kPanelHeightTwips = 4000;
-// The list's headings in the colours of the main window's league label.
+// The list's headings are drawn in the colours of the main window's current-league label; these
+// are its regular-season colours, for a draft room opened without the main window.
 constexpr platform::Colour kHeadingBack = platform::Rgb(0, 128, 128);
 constexpr platform::Colour kHeadingText = platform::Rgb(255, 255, 255);
 
@@ -67,6 +69,7 @@ DraftRoomWindow::DraftRoomWindow(core::Session& session, core::GameSides& sides,
       gameDay_(gameDay) {
     setObjectName("HKDRAFTFORM");
     setWindowTitle("Pelvane Hockey Draft");
+    platform::qt::UseMainWindowTexture(this);
     buildWindow();
     resize(platform::qt::FitToScreen(QSize(kDesignedWidth, kDesignedHeight)));
     InitialDraftW = kDesignedWidth;
@@ -142,6 +145,11 @@ void DraftRoomWindow::buildWindow() {
     filters->addWidget(refreshButton, 2, 5);
     filters->addWidget(viewPrintButton, 2, 7);
     filters->addWidget(CSVCommand, 2, 9);
+    FilterRefusalLabel = new QLabel(filterFrame);
+    FilterRefusalLabel->setObjectName("FilterRefusalLabel");
+    FilterRefusalLabel->setTextFormat(Qt::PlainText);
+    FilterRefusalLabel->setStyleSheet("color: #c00000; font-weight: bold;");
+    filters->addWidget(FilterRefusalLabel, 3, 0, 1, 12);
     left->addWidget(filterFrame);
 
     HeaderGrid = new platform::qt::GridView(this);
@@ -262,6 +270,12 @@ void DraftRoomWindow::buildWindow() {
     connect(MinimumList, qOverload<int>(&QComboBox::activated), this, [this](int) { DisplayAgents(); });
     connect(SalaryCheck, &QCheckBox::clicked, this, [this] { DisplayAgents(); });
     connect(SearchText, &QLineEdit::textChanged, this, [this] { DisplayAgents(); });
+    // The year boxes take effect at the next rebuild; a year they do not take is named at once.
+    for (QLineEdit* year : {FirstYearText, LastYearText})
+        connect(year, &QLineEdit::textChanged, this, [this] {
+            FilterRefusalLabel->setText(
+                platform::qt::fromProgramText(team::draft::FilterRefusal(this->filters())));
+        });
     const std::array<std::pair<QLineEdit*, AgentFilterBox>, 6> boxes{
         {{MaxAgeText, AgentFilterBox::MaxAge},
          {MinGamesText, AgentFilterBox::MinGames},
@@ -300,10 +314,19 @@ team::draft::FreeAgentFilters DraftRoomWindow::filters() const {
 
 void DraftRoomWindow::filterBoxChanged(AgentFilterBox box, QLineEdit* edit, bool rebuild) {
     if (filling_) return;
-    team::draft::StoreAgentFilter(session_.program.Settings.SetupData, box,
-                                  platform::qt::toRecordText(edit->text()));
+    const std::string text = platform::qt::toRecordText(edit->text());
+    // A text the box does not take is named at once and neither kept nor applied: the list
+    // stays as the filters last taken built it.
+    if (const std::string refusal = team::draft::AgentFilterRefusal(box, text); !refusal.empty()) {
+        FilterRefusalLabel->setText(platform::qt::fromProgramText(refusal));
+        return;
+    }
+    team::draft::StoreAgentFilter(session_.program.Settings.SetupData, box, text);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
-    if (rebuild) DisplayAgents();
+    if (rebuild)
+        DisplayAgents();
+    else
+        FilterRefusalLabel->setText(platform::qt::fromProgramText(team::draft::FilterRefusal(filters())));
 }
 
 void DraftRoomWindow::loadDraftFiles() {
@@ -323,6 +346,11 @@ void DraftRoomWindow::saveDraftFiles() {
 }
 
 void DraftRoomWindow::onActivated() {
+    // The league label turns red in the playoffs; the headings follow it.
+    if (const auto colours = platform::qt::MainWindowLabelColours()) {
+        Grid->grid().foreColorFixed = platform::qt::fromQColor(colours->text);
+        Grid->grid().backColorFixed = platform::qt::fromQColor(colours->back);
+    }
     core::SetupRecord& setup = session_.program.Settings.SetupData;
     OpeningCheck->setChecked(setup.OpeningScreenChoice == team::draft::kDraftRoomStartup);
     loadDraftFiles();
@@ -406,7 +434,10 @@ void DraftRoomWindow::DisplayAgents(bool forceRefresh) {
     const double ratio = InitialDraftW > 0 ? static_cast<double>(width()) / InitialDraftW : 1.0;
     const core::EraTable& era = session_.program.Era;
     const auto repair = [&era](core::PlayerRecord& p) { team::draft::SetSalaryForFreeAgent(p, era); };
-    if (!team::draft::DisplayAgents(Grid->grid(), players(), session_.league.Rules.LeagueRules, filters(),
+    const team::draft::FreeAgentFilters typed = filters();
+    FilterRefusalLabel->setText(platform::qt::fromProgramText(team::draft::FilterRefusal(typed)));
+    if (!team::draft::DisplayAgents(Grid->grid(), players(), session_.league.Rules.LeagueRules,
+                                    team::draft::TakenFilters(typed, session_.program.Settings.SetupData),
                                     ListState, forceRefresh, ratio, repair))
         return;
     State.files.DraftLogHeader.AgentDisplayChoice = 0;

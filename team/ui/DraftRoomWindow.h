@@ -104,6 +104,8 @@ public:
     QGroupBox* onTheClockFrame = nullptr;
     QLabel* TeamLabel = nullptr;
     QLabel* PickLabel = nullptr;
+    // Names the first filter box whose text the list does not take; empty when all are taken.
+    QLabel* FilterRefusalLabel = nullptr;
     QCheckBox* OpeningCheck = nullptr;
     std::array<QRadioButton*, 3> DraftOption{};  // 1..2
     std::array<QRadioButton*, 4> PauseOption{};  // 1..3

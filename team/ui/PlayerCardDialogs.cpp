@@ -15,6 +15,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/FormRefusal.h"
 #include "platform/qt/RecordText.h"
 #include "team/card/CardHeader.h"
 #include "team/edit/PlayerPhotos.h"
@@ -24,6 +25,7 @@ namespace team::ui {
 namespace {
 using platform::qt::fromRecordText;
 using platform::qt::recordCaption;
+using platform::qt::toRecordText;
 std::string shownName(const core::PlayerRecord& p) {
     return platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
 }
@@ -140,8 +142,14 @@ InjuryResetDialog::InjuryResetDialog(core::PlayerRecord& player, const core::Sea
 }
 
 void InjuryResetDialog::onSaveClicked() {
-    SaveInjuryReset(player_, ReturnMonthList->currentIndex(), ReturnDayList->currentIndex(),
-                    SuspensionText->text().toStdString());
+    const std::string suspension = toRecordText(SuspensionText->text());
+    if (const auto refusal = CheckInjuryReset(player_, ReturnMonthList->currentIndex(),
+                                              ReturnDayList->currentIndex(), suspension)) {
+        platform::qt::showRefusal(this, refusal->message,
+                                  refusal->field == kInjuryResetSuspensionField ? SuspensionText : nullptr);
+        return;
+    }
+    SaveInjuryReset(player_, ReturnMonthList->currentIndex(), ReturnDayList->currentIndex(), suspension);
     accept();
 }
 

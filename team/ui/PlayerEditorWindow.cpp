@@ -199,7 +199,13 @@ PlayerEditorWindow::PlayerEditorWindow(core::TeamLoad& load, int salaryRule, QWi
                               static_cast<int>(i) % 2 * 2);
         goalieGrid->addWidget(*mirrors[i].first, row + static_cast<int>(i) / 2,
                               static_cast<int>(i) % 2 * 2 + 1);
-        mirror(box(mirrors[i].second.second), *mirrors[i].first);
+        const B copied = mirrors[i].second.second;
+        mirror(box(copied), *mirrors[i].first);
+        const auto at = static_cast<std::size_t>(copied);
+        goalieCopies_[at] = *mirrors[i].first;
+        connect(box(copied), &QLineEdit::textEdited, this, [this, at] { typedInGoalieCopy_[at] = false; });
+        connect(*mirrors[i].first, &QLineEdit::textEdited, this,
+                [this, at] { typedInGoalieCopy_[at] = true; });
     }
     stats->addWidget(goalie);
     stats->addWidget(block("Penalties", kPenalties, 3).first);
@@ -297,6 +303,8 @@ core::PlayerRecord& PlayerEditorWindow::player() {
 
 int PlayerEditorWindow::kind() const { return Realopt->isChecked() ? 1 : 2; }
 
+bool PlayerEditorWindow::newPlayer() const { return NewPlayerSlot != 0 && slot_ == NewPlayerSlot; }
+
 void PlayerEditorWindow::onActivated() {
     Playerlist->clear();
     if (RosterOrder.size() > 1) {
@@ -314,6 +322,7 @@ void PlayerEditorWindow::onActivated() {
 
 PlayerEditForm PlayerEditorWindow::readForm() const {
     PlayerEditForm f;
+    f.TypedInGoalieCopy = typedInGoalieCopy_;
     for (std::size_t i = 0; i < kEditBoxCount; ++i)
         if (boxes_[i] != nullptr) f.boxes[i] = platform::qt::toRecordText(boxes_[i]->text());
     for (std::size_t i = 0; i < PositionCheck.size(); ++i) f.Positions[i] = PositionCheck[i]->isChecked();
@@ -334,6 +343,7 @@ void PlayerEditorWindow::showForm(const PlayerEditForm& f) {
 
 void PlayerEditorWindow::DisplayPlayer() {
     if (slot_ < 1 || slot_ > core::kSideSlots) return;
+    setWindowTitle(newPlayer() ? "Create Player" : "Modify Player");
     shownKind_ = kind();
     NotAvailableForReplayLabel->setVisible(shownKind_ == 2);
     showListedPlayer();
@@ -365,9 +375,11 @@ void PlayerEditorWindow::SaveStats() {
 
 bool PlayerEditorWindow::InputInRange() {
     if (slot_ < 1 || slot_ > core::kSideSlots) return true;
-    const auto refusal = CheckPlayerForm(readForm(), shownKind_, salaryRule_, player());
+    const auto refusal = CheckPlayerForm(readForm(), shownKind_, salaryRule_, player(), newPlayer());
     if (!refusal) return true;
-    platform::qt::showRefusal(this, refusal->message, box(static_cast<EditBox>(refusal->field)));
+    const auto at = static_cast<std::size_t>(refusal->field);
+    platform::qt::showRefusal(this, refusal->message,
+                              typedInGoalieCopy_[at] && goalieCopies_[at] ? goalieCopies_[at] : boxes_[at]);
     return false;
 }
 
@@ -437,6 +449,12 @@ void PlayerEditorWindow::onCancelClicked() {
                       platform::qt::Answer::No)
         return;
     hide();
+}
+
+void PlayerEditorWindow::reject() {
+    // Escape and the close box leave as Cancel does: asking first when something was typed.
+    onCancelClicked();
+    if (!isVisible()) QDialog::reject();
 }
 
 void PlayerEditorWindow::onCreateStatsClicked() {

@@ -30,6 +30,9 @@ public:
     // Before showing: the slot to edit and the opener's list of the side's slots, in its order.
     int SelectedSlot = 0;
     std::vector<int> RosterOrder;
+    // The slot the opener has just filled with a new player ("Create Player"), 0 for none: the
+    // window is titled for it, and its save asks for what a new record leaves at 0.
+    int NewPlayerSlot = 0;
 
     // --- the window's events ---
     void onActivated();
@@ -43,7 +46,8 @@ public:
     void onComputeroptClicked();
     void onAllStatEditingCheckClicked(bool checked);
     void onSaveClicked();    // Save
-    void onCancelClicked();  // Cancel
+    void onCancelClicked();  // Cancel; Escape and the close box too
+    void reject() override;
     void onCreateStatsClicked();
     void onProjectionAdjustmentClicked(int index);
 
@@ -74,6 +78,7 @@ private:
     void showListedPlayer();
     core::PlayerRecord& player();
     int kind() const;
+    bool newPlayer() const;  // the slot shown is the one just created
     PlayerEditForm readForm() const;
     void showForm(const PlayerEditForm& form);
 
@@ -82,6 +87,10 @@ private:
     int slot_ = 0;
     int shownKind_ = 1;
     std::array<QLineEdit*, kEditBoxCount> boxes_{};
+    // The goalie section's copies of games, goals, assists and penalty minutes, by the box they
+    // copy, and whether the user typed into the copy last.
+    std::array<QLineEdit*, kEditBoxCount> goalieCopies_{};
+    std::array<bool, kEditBoxCount> typedInGoalieCopy_{};
 };
 
 }  // namespace team::ui

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -261,7 +262,7 @@ void RosterWindow::onHockeyCardsClicked() {
     emit hockeyCardsRequested();
 }
 
-void RosterWindow::onModifyPlayerChosen() {
+void RosterWindow::onModifyPlayerChosen(int newPlayerSlot) {
     RosterScreen& s = *screen_;
     if (s.SelectedSlot < 1 || s.SelectedSlot > core::kSideSlots) {
         platform::qt::dialogs().beep();
@@ -271,6 +272,7 @@ void RosterWindow::onModifyPlayerChosen() {
         modifyPlayer_ =
             std::make_unique<PlayerEditorWindow>(load_, load_.league.Rules.LeagueRules.SalaryValue, this);
     modifyPlayer_->SelectedSlot = s.SelectedSlot;
+    modifyPlayer_->NewPlayerSlot = newPlayerSlot;
     modifyPlayer_->RosterOrder.assign(s.ListedSlots.begin() + 1,
                                       s.ListedSlots.begin() + 1 + s.ListedSlotCount);
     modifyPlayer_->onActivated();
@@ -547,6 +549,32 @@ void RosterWindow::showPictures() {
     ArenaLabel->setText(fromRecordText(screen_->header.ArenaLabel));
 }
 
+namespace {
+
+// A photo place's name and positions in the place's width: a long name takes smaller letters
+// rather than losing its first and last ones to the place's edges (the lines are centred), and
+// its tip holds it whole.
+void showPhotoName(QLabel* label, const QString& text) {
+    const QFont base = label->parentWidget() ? label->parentWidget()->font() : label->font();
+    QFont font = base;
+    const QStringList lines = text.split('\n');
+    const auto widest = [&lines](const QFont& f) {
+        const QFontMetrics fm(f);
+        int w = 0;
+        for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line));
+        return w;
+    };
+    constexpr double kSmallestPoints = 6;
+    const int room = label->width() - 2;
+    while (font.pointSizeF() > kSmallestPoints && widest(font) > room)
+        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - 0.5));
+    label->setFont(font);
+    label->setToolTip(font.pointSizeF() < base.pointSizeF() ? text : QString());
+    label->setText(text);
+}
+
+}  // namespace
+
 void RosterWindow::DisplayRosterPhotoBar() {
     const RosterScreen& s = *screen_;
     if (settings_.SetupData.ShowPhotoBar == 0 || s.tab() >= kUsageTab) {
@@ -565,8 +593,8 @@ void RosterWindow::DisplayRosterPhotoBar() {
         PlayerImageLabel[k]->setVisible(slot != 0);
         if (slot == 0) continue;
         const core::PlayerRecord& p = s.player(slot);
-        PlayerImageLabel[k]->setText(
-            fromRecordText(platform::TrimSpaces(p.LastName) + "\n" + PositionText(p)));
+        showPhotoName(PlayerImageLabel[k],
+                      fromRecordText(platform::TrimSpaces(p.LastName) + "\n" + PositionText(p)));
         PlayerImage[k]->clear();
         QPixmap photo;
         if (const auto file = PlayerPhotoFile(PhotoFolder, p.PhotoName))

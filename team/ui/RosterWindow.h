@@ -94,8 +94,9 @@ public:
     void onDepthGridClicked(DepthChart chart, int row, int col);
     void onUsageScrollChanged(UsageGroup group, int index, int value);
     void Autofill(LinePart part);
-    // "Modify Player": the player editor on the highlighted player, in the roster's order.
-    void onModifyPlayerChosen();
+    // "Modify Player": the player editor on the highlighted player, in the roster's order; for
+    // "Create Player" on the slot just filled with a new player (`newPlayerSlot`).
+    void onModifyPlayerChosen(int newPlayerSlot = 0);
     void onModifyTeamChosen();
     void onPlayerPhotosChosen();
     void onDefaultRatingsClicked();

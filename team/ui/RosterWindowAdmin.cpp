@@ -137,7 +137,7 @@ void onCreatePlayerClicked(RosterWindow& w) {
     }
     // The new player is shown in the editor at once; what the user enters there is saved too.
     w.screen().SelectedSlot = out.slot;
-    w.onModifyPlayerChosen();
+    w.onModifyPlayerChosen(out.slot);
     w.screen().SelectedSlot = 0;
     saveTeam(w);
     w.DisplayRoster();

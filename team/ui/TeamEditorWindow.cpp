@@ -379,16 +379,23 @@ TeamEditForm TeamEditorWindow::readForm() const {
 }
 
 void TeamEditorWindow::showForm(const TeamEditForm& f) {
-    CITYText->setText(fromRecordText(f.City));
-    NICKNAMEText->setText(fromRecordText(f.Nickname));
-    AlternateNicknameText->setText(fromRecordText(f.AlternateNickname));
-    COACHText->setText(fromRecordText(f.Coach));
-    EmailText->setText(fromRecordText(f.Email));
-    ABBREVText->setText(fromRecordText(f.Abbreviation));  // runs the abbreviation check
-    ARENAText->setText(fromRecordText(f.Arena));
+    // A box shows the whole stored value though it is longer than the box takes when typed (a
+    // 41-character coach, 120 replay wins): cut to the box, Ok would store the cut value.
+    const auto show = [](QLineEdit* box, const std::string& text, int designed) {
+        const QString shown = fromRecordText(text);
+        box->setMaxLength(std::max(designed, static_cast<int>(shown.size())));
+        box->setText(shown);
+    };
+    show(CITYText, f.City, 20);
+    show(NICKNAMEText, f.Nickname, 20);
+    show(AlternateNicknameText, f.AlternateNickname, 20);
+    show(COACHText, f.Coach, 40);
+    show(EmailText, f.Email, 50);
+    show(ABBREVText, f.Abbreviation, 3);  // runs the abbreviation check
+    show(ARENAText, f.Arena, 30);
     for (std::size_t k = 0; k < 2; ++k)
-        for (std::size_t c = 0; c < 6; ++c) RecordText[k][c]->setText(fromRecordText(f.Records[k][c]));
-    for (std::size_t i = 0; i < 3; ++i) AkaText[i + 1]->setText(fromRecordText(f.Aka[i]));
+        for (std::size_t c = 0; c < 6; ++c) show(RecordText[k][c], f.Records[k][c], c < 4 ? 2 : 3);
+    for (std::size_t i = 0; i < 3; ++i) show(AkaText[i + 1], f.Aka[i], 3);
     TimeZoneList->setCurrentIndex(f.TimeZone);
     AnthemList->setCurrentIndex(f.Anthem <= 1 ? f.Anthem : -1);
 }
@@ -444,9 +451,11 @@ bool TeamEditorWindow::boxesAccepted() {
         CheckTeamForm(readForm(), *t, load_.league.Plans[static_cast<std::size_t>(load_.CurrentTeam)]);
     if (!refusal) return true;
     const int field = refusal->field;
-    QLineEdit* box = field == kTeamCityBox           ? CITYText
-                     : field == kTeamNicknameBox     ? NICKNAMEText
-                     : field == kTeamAbbreviationBox ? ABBREVText
+    const std::array<QLineEdit*, kTeamRecordBoxes> names = {CITYText,   NICKNAMEText, AlternateNicknameText,
+                                                            ABBREVText, COACHText,    EmailText,
+                                                            ARENAText,  AkaText[1],   AkaText[2],
+                                                            AkaText[3]};
+    QLineEdit* box = field >= 0 && field < kTeamRecordBoxes ? names[static_cast<std::size_t>(field)]
                      : field >= kTeamRecordBoxes
                          ? RecordText[static_cast<std::size_t>(field - kTeamRecordBoxes) / 6]
                                      [static_cast<std::size_t>(field - kTeamRecordBoxes) % 6]

@@ -60,9 +60,12 @@ void showPlayerAgain(TransactionsWindow& w, int playerRow) {
     if (playerRow >= 0 && playerRow < w.PlayerList->count()) w.PlayerList->setCurrentRow(playerRow);
 }
 
-void editPlayer(TransactionsWindow& w, int slot, const TransactionCommandSetup& setup) {
+// `newPlayer`: the slot was just filled with a new player.
+void editPlayer(TransactionsWindow& w, int slot, const TransactionCommandSetup& setup,
+                bool newPlayer = false) {
     PlayerEditorWindow editor(w.load(), setup.salaryRule, &w);
     editor.SelectedSlot = slot;
+    editor.NewPlayerSlot = newPlayer ? slot : 0;
     editor.RosterOrder = w.RosterRowSlots;
     editor.onActivated();
     runModal(setup, editor);
@@ -91,7 +94,7 @@ void onCreateClicked(TransactionsWindow& w, const TransactionCommandSetup& setup
         return;
     }
     w.DisplayRoster();  // the editor steps through the team's players, the new one included
-    editPlayer(w, out.slot, setup);
+    editPlayer(w, out.slot, setup, true);
     showTeamAgain(w, teamRow);
     w.SkipNextActivate = false;
 }

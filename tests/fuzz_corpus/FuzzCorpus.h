@@ -19,4 +19,8 @@ void WriteSeed(const std::filesystem::path& root, const std::string& target, con
 // sends at the game's start and at the client's first decision, and what the client answers.
 void WriteNetworkSeeds(const std::filesystem::path& root);
 
+// The report file, saved reports, a team file of the league check, and journals and links a
+// league from anyone may bring (OutsideCorpus.cpp).
+void WriteOutsideSeeds(const std::filesystem::path& root);
+
 }  // namespace pelvane::corpus

@@ -318,6 +318,7 @@ int main(int argc, char** argv) {
         exchangeSeeds(root, played);
         leagueLoadSeeds(root);
         journalSeeds(root);
+        WriteOutsideSeeds(root);
         WriteNetworkSeeds(root);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_fuzz_corpus: %s\n", e.what());

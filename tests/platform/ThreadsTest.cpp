@@ -40,15 +40,25 @@ TEST(Threads, UsableCoresAreTheCoresTheProcessMayRunOn) {
 }
 
 TEST(Threads, AWorkerGivesWayOnlyOnItsOwnThread) {
-    const int before = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    const auto niceOf = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
+    const int before = niceOf();
+    int started = before;
     int worker = before;
     onOwnThread([&] {
+        // Run at the lowest priority already (`nice -n 19 ctest`), the worker cannot give way
+        // further; where the thread may raise its priority it starts from below, so that giving
+        // way shows.
+        if (niceOf() == 19) (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        started = niceOf();
         platform::YieldToOtherThreads();
-        worker = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        worker = niceOf();
     });
-    EXPECT_GT(worker, before);
+    if (started < 19)
+        EXPECT_GT(worker, started);
+    else
+        EXPECT_EQ(worker, 19) << "a worker at the lowest priority stays there";
     EXPECT_LE(worker, 19);
-    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), before);
+    EXPECT_EQ(niceOf(), before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -100,6 +101,38 @@ TEST_F(GridViewTest, ClickMovesTheCurrentCellAndSignals) {
     ASSERT_EQ(doubled.count(), 1);
     EXPECT_EQ(doubled[0][0].toInt(), 3);
     EXPECT_EQ(doubled[0][1].toInt(), 0);
+}
+
+// A view with its sideways bar off whose columns overrun it (by the rows' bar): clicking or
+// making current a cell of the last column leaves the first columns in place, their first
+// letters shown (a date column read "ct 31" for "Oct 31").
+TEST(GridViewScroll, AViewWithoutASidewaysBarNeverScrollsSideways) {
+    pelvane::test::QtTestAppMember app;
+    GridView view;
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid& g = view.grid();
+    g.setRows(40);
+    g.setCols(3);
+    g.setFixedRows(1);
+    g.setColWidth(0, 0);
+    g.setColWidth(1, platform::qt::pixelsToTwips(60));
+    g.setColWidth(2, platform::qt::pixelsToTwips(300));
+    for (int r = 1; r < 40; ++r) {
+        g.setText(r, 1, "Oct 31");
+        g.setText(r, 2, "Nethrow 3 Elsinvar 2 (OT)");
+    }
+    view.resize(360, 200);  // the rows' bar takes what the last column overruns by
+    view.refresh();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex last = view.model()->index(5, 2);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(last).center());
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    g.setRow(8);
+    g.setCol(2);
+    view.refresh();
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view.visualRect(view.model()->index(8, 1)).left(), 0);
 }
 
 TEST_F(GridViewTest, MergedCellsSpan) {

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QWindow>
 #include <iostream>
 
 #include "platform/qt/WindowPlacement.h"
@@ -29,6 +30,14 @@ void waitFor(int ms) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Waits until the window is off the screen once hidden (its unmapping has reached the display).
+void waitUntilUnmapped(const QWidget& window) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000 && window.windowHandle() && window.windowHandle()->isExposed())
+        waitFor(10);
 }
 
 // Waits until the window manager has framed the window and left it in place (a wait for the
@@ -111,7 +120,7 @@ TEST(DialogPlacementShower, ShowsADialogThreeTimesAndSaysWhereItStood) {
         waitUntilFramedAndStill(dialog);
         std::cout << "stood " << at(dialog.geometry()).toStdString() << std::endl;
         dialog.hide();
-        waitFor(100);
+        waitUntilUnmapped(dialog);
     }
     QRect centred(QPoint(0, 0), dialog.size());
     centred.moveCenter(owner.geometry().center());

@@ -198,19 +198,29 @@ TEST(WebSite, PagesFollowTheSkeleton) {
               (std::vector<std::string>{"<HR>", ""}));  // a line led by a dot becomes a rule
 }
 
-// The team statistics grid as the team pages print it: the name cut or padded to 12, "PROD" in
-// 7 and every other column in 5, each keeping its rightmost characters.
+// The team statistics grid as the team pages print it: the name padded to 12, "PROD" in 7 and
+// every other column in 5, a column widened where a cell would fill it: no cell runs into the
+// next and none is cut.
 TEST(WebSite, TeamGridLinesKeepTheirColumnWidths) {
-    platform::Grid g;
-    g.setCols(5);
-    g.setRows(2);
-    const std::vector<std::vector<std::string>> cells = {
-        {"", "Name", "Pos", " PROD", "  GP"}, {"9", "\xC5ldervoss, N\xF8rd", "LW", "112:05", "100082"}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 5; ++c)
-            g.setText(r, c, cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    EXPECT_EQ(reports::PrintTeamGrid(g), (std::vector<std::string>{"Name          Pos   PROD   GP",
-                                                                   "\xC5ldervoss, N   LW 112:0500082"}));
+    const auto print = [](const std::vector<std::vector<std::string>>& cells) {
+        platform::Grid g;
+        g.setCols(static_cast<int>(cells[0].size()));
+        g.setRows(static_cast<int>(cells.size()));
+        for (std::size_t r = 0; r < cells.size(); ++r)
+            for (std::size_t c = 0; c < cells[r].size(); ++c)
+                g.setText(static_cast<int>(r), static_cast<int>(c), cells[r][c]);
+        return reports::PrintTeamGrid(g);
+    };
+    EXPECT_EQ(print({{"", "Name", "Pos", " PROD", "  GP"}, {"9", "Ames, Bo", "LW", "12:05", "82"}}),
+              (std::vector<std::string>{"Name          Pos   PROD   GP", "Ames, Bo       LW  12:05   82"}));
+    // A 12-character name before a two-position code; an FO% of 100.0 after the takeaways; a
+    // 15-character name and values wider than their columns.
+    EXPECT_EQ(print({{"", "Name", "Pos", " TkA", " FO%"},
+                     {"9", "O'Brien, \"Jr", "LW RW", "12", "100.0"},
+                     {"7", "\xC5ldervoss, N\xF8rd", "C", "100082", "50.0"}}),
+              (std::vector<std::string>{"Name               Pos    TkA   FO%",
+                                        "O'Brien, \"Jr     LW RW     12 100.0",
+                                        "\xC5ldervoss, N\xF8rd      C 100082  50.0"}));
 }
 
 TEST(WebSite, StandingsByWinningFractionWithPointsAndRepairedCopies) {

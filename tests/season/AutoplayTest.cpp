@@ -202,18 +202,22 @@ TEST_F(AutoplayLoopTest, PlayAllGamesPlaysEveryGameInDateOrderAndEnds) {
     EXPECT_FALSE(a.AutoplayOn);
 }
 
-TEST_F(AutoplayLoopTest, ViewPlaysEndsTheRunAfterOneGameAndJanuaryIsTheSecondYear) {
+TEST_F(AutoplayLoopTest, ViewPlaysPlaysEachGameInTurnAndJanuaryIsTheSecondYear) {
     ScriptedPlayer player(league());
     season::Autoplay a(league(), player);
-    // "Regular - View Plays": one game, the other marks cleared on file, no further start.
+    // "Regular - View Plays" with no game window: the games asked for follow one another, each
+    // played on its own, until every one is done.
     a.ComputerGameSpeed = 1;
     EXPECT_EQ(a.PlayDay(PlayRange::All, 10, 5).step, AutoplayStep::Played);
-    EXPECT_FALSE(a.TimerMayStart());
-    runTimer(a);
-    EXPECT_EQ(player.played, (std::vector<int>{1}));
-    EXPECT_EQ(statuses(onFile()), "PUUUUU");
+    EXPECT_TRUE(a.TimerMayStart());
+    EXPECT_EQ(runTimer(a).message, season::kAllPlayedMessage);
+    EXPECT_EQ(player.played, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(statuses(onFile()), "PPPPPP");
 
     // Game 2 moves to January 2: it is played last, in the season's second calendar year.
+    for (auto& g : league().ScheduleGames) g.Status = "U";
+    player.played.clear();
+    player.years.clear();
     a.ComputerGameSpeed = 0;
     league().ScheduleGames[1].Month = 1;
     league().ScheduleGames[1].Day = 2;

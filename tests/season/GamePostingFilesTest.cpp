@@ -266,12 +266,13 @@ TEST_F(GamePostingTest, PlayoffGameAdvancesItsSeriesAndDate) {
         int month, day;
         int nextMonth, nextDay;
         bool decided;
-        const char* series;  // the box score's title tells the series as it stood
+        const char* series;  // the box score's title tells the series with the game counted
     };
-    const Case cases[] = {{0, 11, 30, 12, 2, false, "Series Tied At 0"},
-                          {1, 12, 31, 1, 2, false, "@ Leads Series 1-0"},
-                          {2, 2, 27, 3, 1, false, "@ Leads Series 2-0"},  // February has 28 days
-                          {3, 4, 10, 4, 11, true, "@ Leads Series 3-0"}};
+    // The box tells the series with the game counted: the fourth win takes it.
+    const Case cases[] = {{0, 11, 30, 12, 2, false, "@ Leads Series 1-0"},
+                          {1, 12, 31, 1, 2, false, "@ Leads Series 2-0"},
+                          {2, 2, 27, 3, 1, false, "@ Leads Series 3-0"},  // February has 28 days
+                          {3, 4, 10, 4, 11, true, "@ Wins Series 4-0"}};
     overtimeHomeWin();
     sides().GameKind = "L";  // a playoff game runs as a league game in playoff mode
     sides().PlayoffGame = true;

@@ -229,8 +229,17 @@ TEST_F(GamePostingTest, AKilledPostingIsMadeWholeInTheAllTimeBookAtTheNextOpen) 
     ASSERT_NE(std::search(journal.begin(), journal.end(), book.begin(), book.end()), journal.end());
 
     core::League again;
-    const core::LeagueLoadReport report = core::LoadLeague(again, fx.folder, ctx->era);
-    EXPECT_TRUE(report.messages.empty()) << report.messages.front();
+    // Opened as the program opens it, knowing its all-leagues records book.
+    const core::LeagueLoadReport report = core::LoadLeague(again, fx.folder, ctx->era, allTime);
+    // The user hears which game the open kept.
+    ASSERT_EQ(report.messages.size(), 1u);
+    EXPECT_EQ(
+        report.messages[0].rfind("A save of games played that was not finished when the program last "
+                                 "stopped (or when the disk or folder last failed) is made whole now: the "
+                                 "game ",
+                                 0),
+        0u)
+        << report.messages[0];
     EXPECT_FALSE(std::filesystem::exists(fx.folder / platform::kJournalFileName));
     std::filesystem::path allTimeBook = allTime;
     EXPECT_EQ(core::LoadRecords(allTimeBook, fx.folder).Record(2, 3).RecordValues[0], 3);

@@ -162,10 +162,13 @@ TEST(KilledPostingRecovery, ARunKilledWhileSavingTheAllTimeBookIsMadeWholeAtTheN
     const std::string book = (allTime / core::kRecordsFileName).string();
     ASSERT_NE(std::search(journal.begin(), journal.end(), book.begin(), book.end()), journal.end());
 
-    auto again = pelvane::test::MakeLoadContext(&fx);
+    // Opened as the program opens it, knowing its all-leagues records book.
     core::League reopened;
-    const core::LeagueLoadReport report = core::LoadLeague(reopened, fx.folder, again->era);
-    EXPECT_TRUE(report.messages.empty()) << report.messages.front();
+    const core::LeagueLoadReport report =
+        core::LoadLeague(reopened, fx.folder, pelvane::test::FixtureEraTable(), allTime);
+    // The user hears which games the open kept.
+    ASSERT_EQ(report.messages.size(), 1u);
+    EXPECT_NE(report.messages[0].find("is made whole now: the "), std::string::npos) << report.messages[0];
     EXPECT_FALSE(fs::exists(fx.folder / platform::kJournalFileName));
     EXPECT_TRUE(fs::exists(allTime / core::kRecordsFileName));
     int played = 0;

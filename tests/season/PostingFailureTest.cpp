@@ -44,15 +44,16 @@ season::GameToPlay firstScheduleGame(const core::League& league) {
     return game;
 }
 
-}  // namespace
-
-TEST(PostingFailure, AFailedWriteAnywhereChangesNoFileAndTheGamePlayedAgainIsPostedOnce) {
+// Fails the k-th write for each k of [first, last] in turn and checks the league after each;
+// returns how many of those postings were refused, or -1 when the posting made fewer than
+// `first` writes.
+int FailEachWriteOf(int first, int last) {
     pelvane::test::TempFolder tmp;
     const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 20);
     const pelvane::test::LeagueTotals start =
         pelvane::test::TotalsOnFile(pelvane::test::MakeLoadContext(&fx)->league);
     int refused = 0;
-    for (int k = 1; k <= 200; ++k) {
+    for (int k = first; k <= last; ++k) {
         const std::string at = "write " + std::to_string(k);
         pelvane::test::TempFolder copy;
         pelvane::test::FixtureLeague league = fx;
@@ -67,7 +68,7 @@ TEST(PostingFailure, AFailedWriteAnywhereChangesNoFileAndTheGamePlayedAgainIsPos
         platform::SetJournalChangeHook([&](const fs::path&) { return ++writes == k ? ENOSPC : 0; });
         const season::PlayedGameOutcome failed = player.PlayAndPost(firstScheduleGame(ctx->league));
         platform::SetJournalChangeHook({});
-        if (writes < k) break;  // the posting made fewer writes: every one has failed once
+        if (writes < k) return k == first ? -1 : refused;  // every write has failed once
         if (!failed.posted) {
             ++refused;
             EXPECT_NE(failed.message.find("No space left on device"), std::string::npos)
@@ -77,14 +78,35 @@ TEST(PostingFailure, AFailedWriteAnywhereChangesNoFileAndTheGamePlayedAgainIsPos
             EXPECT_TRUE(ctx->league.PlayedGames.empty()) << at;
             // The disk takes writes again: the game played again is posted, once.
             const season::PlayedGameOutcome retried = player.PlayAndPost(firstScheduleGame(ctx->league));
-            ASSERT_TRUE(retried.posted) << at << ": " << retried.message;
+            EXPECT_TRUE(retried.posted) << at << ": " << retried.message;
+            if (!retried.posted) return refused;
         }
         EXPECT_EQ(core::LoadScores(league.folder).size(), 1u) << at;
         auto reloaded = pelvane::test::MakeLoadContext(&league);
         pelvane::test::ExpectLeagueWhole(reloaded->league, start, at);
-        if (HasFailure()) return;
+        if (::testing::Test::HasFailure()) return refused;
     }
-    EXPECT_GE(refused, 10);
+    return refused;
+}
+
+}  // namespace
+
+// The writes of one posting, failed one at a time, in four parts so that each runs beside the
+// others.
+TEST(PostingFailure, AFailedWriteAmongTheFirst50ChangesNoFileAndTheGamePlayedAgainIsPostedOnce) {
+    EXPECT_GE(FailEachWriteOf(1, 50), 10);
+}
+
+TEST(PostingFailure, AFailedWriteAmongWrites51To100ChangesNoFileAndTheGameIsPostedOnce) {
+    FailEachWriteOf(51, 100);
+}
+
+TEST(PostingFailure, AFailedWriteAmongWrites101To150ChangesNoFileAndTheGameIsPostedOnce) {
+    FailEachWriteOf(101, 150);
+}
+
+TEST(PostingFailure, AFailedWriteAmongWrites151To200ChangesNoFileAndTheGameIsPostedOnce) {
+    FailEachWriteOf(151, 200);
 }
 
 // A full disk at a run's group commit: the message says how many games were lost and names the
@@ -157,4 +179,45 @@ TEST(PostingFailure, ALeagueNotReadAgainPostsNoGameAndSavesNoSchedule) {
     EXPECT_NE(out.message.find("must be read again"), std::string::npos) << out.message;
     EXPECT_THROW(season::SaveLeagueSchedule(ctx->league), platform::FileError);
     EXPECT_EQ(folderFiles(fx.folder), before);
+}
+
+// A league folder may come from anyone: a league file that is a link (to a file elsewhere, or to a
+// file not there) is never written through. The game is refused naming the file, nothing outside
+// the folder changes, and no file of the league either.
+TEST(PostingFailure, ALeagueFileThatIsALinkIsNeverWrittenThrough) {
+    pelvane::test::TempFolder tmp;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path() / "fixture", 4, 20);
+    const struct {
+        const char* name;
+        bool targetThere;
+    } cases[] = {
+        {"HkLeaders", true}, {"HkLeaders", false}, {"SCORES", true}, {"HKPLAYER", true}, {"HKTEAMS", true}};
+    for (const auto& c : cases) {
+        const std::string at = std::string(c.name) + (c.targetThere ? "" : ", its target not there");
+        pelvane::test::TempFolder copy;
+        pelvane::test::FixtureLeague league = fx;
+        league.folder = copy.path() / "league";
+        fs::copy(fx.folder, league.folder);
+        const fs::path file = league.folder / c.name, outside = copy.path() / "outside";
+        if (fs::exists(file)) fs::rename(file, outside);
+        if (!c.targetThere)
+            fs::remove(outside);
+        else if (!fs::exists(outside))
+            platform::writeFileAtomic(outside, platform::Bytes{});
+        const platform::Bytes outsideBefore = platform::readDiskFile(outside);
+        fs::create_symlink(outside, file);
+        auto ctx = pelvane::test::MakeLoadContext(&league);
+        const auto before = folderFiles(league.folder);
+        season::EngineGamePlayer player(ctx->league, ctx->era, ctx->dice);
+        player.EntryDate = "12-17-2026";
+        const season::PlayedGameOutcome out = player.PlayAndPost(firstScheduleGame(ctx->league));
+        EXPECT_FALSE(out.posted) << at;
+        EXPECT_NE(out.message.find("\"" + file.string() + "\": is a link to another file"), std::string::npos)
+            << at << ": " << out.message;
+        EXPECT_EQ(fs::exists(outside), c.targetThere) << at;
+        EXPECT_EQ(platform::readDiskFile(outside), outsideBefore) << at;
+        EXPECT_TRUE(fs::is_symlink(file)) << at;
+        EXPECT_EQ(folderFiles(league.folder), before) << at;
+        EXPECT_TRUE(ctx->league.PlayedGames.empty()) << at;
+    }
 }

@@ -40,6 +40,16 @@ TEST_F(EraForm, OpensOnTheYearBeforeTheEditionAndStoresInRangeEdits) {
     EXPECT_DOUBLE_EQ(session->program.Era.forYear(2024).ProPimPerGame, 50);
     w.PimText[0]->setText("60");
     EXPECT_DOUBLE_EQ(session->program.Era.forYear(2024).ProPimPerGame, 50);
+    {
+        // The year is not left while a box holds what the table did not take.
+        platform::qt::ScopedScriptedDialogs dialogs;
+        w.YearList->setCurrentIndex(1990 - 1900);
+        w.onYearListClicked(1990 - 1900);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, "Pro PIM/Game/Team must be a number from 1 to 50.");
+        EXPECT_EQ(w.ShownYear, 2024);
+    }
+    w.PimText[0]->setText("25");
     w.YearList->setCurrentIndex(1990 - 1900);
     w.onYearListClicked(1990 - 1900);
     w.onYearListClicked(2024 - 1900);

@@ -22,7 +22,9 @@
 #include "core/Session.h"
 #include "core/settings/Setup.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "settings/ui/PreferencesWindow.h"
 #include "support/QtTestApp.h"
 #include "support/RecordBytes.h"
@@ -168,9 +170,9 @@ TEST_F(Preferences, SaveWritesTheDocumentedBytes) {
     EXPECT_EQ(b[13457], 10);
     EXPECT_EQ(b[13113], 1);
 
-    // A name longer than the field keeps its first 20 characters, counted in the record's own
-    // single-byte text; a voice chosen is stored, the first one too.
-    w->ScreenNameText->setText(QString::fromUtf8("  Zo\xC3\xAB O'Brien, \"Jr\" <b>Al Nord\xC3\xA9 &  "));
+    // A name that fills the field's 20 characters, counted in the record's own single-byte text
+    // (more bytes in UTF-8), is stored whole; a voice chosen is stored, the first one too.
+    w->ScreenNameText->setText(QString::fromUtf8("  Zo\xC3\xAB O'Brien, \"Jr\" <b  "));
     w->VoiceList->addItems({"First voice", "Second voice"});
     w->VoiceList->setCurrentIndex(0);
     w->SaveSettings();
@@ -375,7 +377,7 @@ TEST_F(Preferences, TheScreenNameIsStoredTrimmedAndMayNotBeEmptied) {
     w->onSaveGameSetupClicked();
     const platform::Bytes before = setupFile();
     w->onActivated();
-    w->ScreenNameText->setText(QString::fromUtf8("  Zo\xC3\xAB O'Brien, \"Jr\" <b>  "));
+    w->ScreenNameText->setText(QString::fromUtf8("  Zo\xC3\xAB O'Brien, \"Jr\" <b  "));
     w->onSaveGameSetupClicked();
     EXPECT_TRUE(dialogs.shown.empty());
     const platform::Bytes named = setupFile();
@@ -389,6 +391,40 @@ TEST_F(Preferences, TheScreenNameIsStoredTrimmedAndMayNotBeEmptied) {
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Screen Name must not be empty.");
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Invalid Data!");
     EXPECT_EQ(pelvane::test::FirstDifference(setupFile(), named), -1);
+}
+
+// The form's one text box, through "&Ok", with each kind of value: stored as typed, or refused by
+// name with nothing written.
+TEST_F(Preferences, TheScreenNameIsStoredAsTypedOrRefused) {
+    const std::string twenty = "Zo\xC3\xAB O'Brien, \"Jr\" <b";  // 20 characters
+    const struct {
+        std::string typed;
+        const char* refusal;
+    } cases[] = {
+        {"", "Screen Name must not be empty."},
+        {"-5", ""},
+        {"0", ""},
+        {"  " + twenty + "  ", ""},
+        {twenty + "!", "Screen Name must be at most 20 characters."},
+    };
+    auto w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        w->onActivated();
+        const platform::Bytes before = setupFile();
+        w->ScreenNameText->setText(QString::fromStdString(c.typed));
+        w->onSaveGameSetupClicked();
+        EXPECT_EQ(dialogs.shown.empty() ? "" : dialogs.shown.back().text.toStdString(), c.refusal);
+        const platform::Bytes after = setupFile();
+        if (*c.refusal) {
+            EXPECT_EQ(pelvane::test::FirstDifference(after, before), -1);
+            continue;
+        }
+        EXPECT_EQ(platform::qt::fromRecordText(platform::TrimSpaces(pelvane::test::TextAt(after, 22963, 20)))
+                      .toStdString(),
+                  platform::TrimSpaces(c.typed));
+    }
 }
 
 }  // namespace

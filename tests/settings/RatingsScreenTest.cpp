@@ -36,6 +36,55 @@ struct RatingsScreen : ::testing::Test {
     core::PlayerRecord& slot(int s) { return ctx->sides->SidePlayers[1][static_cast<std::size_t>(s)]; }
 };
 
+// Every average box with each kind of bad value, through "Generate Data": refused with the
+// form's message and no rating changed ("12abc" was read as 12).
+TEST_F(RatingsScreen, EveryAverageBoxRefusesEachKindOfBadValue) {
+    using W = settings::ui::DefaultRatingsWindow;
+    const struct {
+        QLineEdit* W::*box;
+        const char* label;
+        const char* range;
+        const char* beyond;
+    } cases[] = {
+        {&W::LeagueShotsText, "League Shots", "Shots per game must be between 1 and 60", "61"},
+        {&W::TeamShotsText, "Team Shots", "Shots per game must be between 1 and 70", "71"},
+        {&W::TeamShotsAllowedText, "Shots Allowed", "Shots per game must be between 1 and 70", "70.5"},
+        {&W::GoalperGText, "Goals/GP", "Goals per game must be between 1 and 10", "11"},
+        {&W::ASTperGoalText, "Assists/Goal", "Assists per goal must be between .1 and 2", "2.1"},
+        {&W::SeasonLengthText, "Season Length", "Season length must be between 5 and 150", "151"},
+        {&W::PIMperGText, "PIM/GP", "Penalty minutes per game must be between 1 and 99", "100"},
+        {&W::SavePctText, "Save %", "Save % must be between 60 and 99", "99.5"},
+    };
+    W w(ctx->load, tmp.path());
+    w.onActivated();
+    std::vector<int> before;
+    for (int s = 1; s <= 50; ++s) before.push_back(slot(s).OffenseRating + 256 * slot(s).GoalieRating);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QLineEdit* box = w.*c.box;
+        const QString shown = box->text();
+        const std::string number = std::string(c.label) + " must be a number.";
+        for (const auto& [typed, message] :
+             std::vector<std::pair<std::string, std::string>>{{"", c.range},
+                                                              {"-5", c.range},
+                                                              {"0", c.range},
+                                                              {c.beyond, c.range},
+                                                              {"abc", number},
+                                                              {"12abc", number}}) {
+            box->setText(QString::fromStdString(typed));
+            dialogs.shown.clear();
+            w.onGenerateDataClicked();
+            ASSERT_FALSE(dialogs.shown.empty()) << typed;
+            EXPECT_EQ(dialogs.shown[0].text.toStdString(), message) << typed;
+        }
+        box->setText(shown);
+    }
+    std::vector<int> after;
+    for (int s = 1; s <= 50; ++s) after.push_back(slot(s).OffenseRating + 256 * slot(s).GoalieRating);
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(RatingsScreen, RangeMessageKeepsTheScreenAndClearedBoxesChangeNothing) {
     settings::ui::DefaultRatingsWindow w(ctx->load, tmp.path());
     w.onActivated();

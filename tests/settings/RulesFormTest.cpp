@@ -142,7 +142,10 @@ TEST_F(RulesForm, EachControlSavesIntoItsOwnField) {
         else if (auto* check = qobject_cast<QAbstractButton*>(c); check && check->isCheckable())
             check->setChecked(!check->isChecked());
         else if (auto* edit = qobject_cast<QLineEdit*>(c))
-            edit->setText(name == "ManualPlayEntryTimeText" ? "12" : "Zz");  // a number box takes digits
+            // A number box takes digits, the web address box an address.
+            edit->setText(name == "ManualPlayEntryTimeText" ? "12"
+                          : name == "LeagueWebsiteText"     ? "http://Zz"
+                                                            : "Zz");
         else
             continue;
         w->SaveSettings();
@@ -168,7 +171,7 @@ TEST_F(RulesForm, SaveWritesOnlyEditedFieldsAndReopensTheSame) {
     w->onActivated();
     w->get<QCheckBox>("NoFightingCheck")->setChecked(true);
     w->get<QComboBox>("Dec1Limitlist")->setCurrentIndex(5);  // "15 Road,16 Home" saves 14
-    w->get<QLineEdit>("ConferenceText1")->setText("  Eastern Conference Long  ");
+    w->get<QLineEdit>("ConferenceText1")->setText("  Eastern Confere  ");
     w->onSaveClicked();
     const platform::Bytes after = rulesFile();
     ASSERT_EQ(before.size(), after.size());

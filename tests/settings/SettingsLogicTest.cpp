@@ -39,10 +39,10 @@ TEST(EraAverages, YearTextsAndBoxRanges) {
         bool stored;
     };
     const Row rows[] = {
-        {EraBox::Pim, "25", true},      {EraBox::Pim, "60", false},    {EraBox::Assists, "2.5", false},
-        {EraBox::Assists, "0.8", true}, {EraBox::Goals, "0.5", false}, {EraBox::PowerPlay, "75", true},
-        {EraBox::SavePct, "", false},   {EraBox::Games, "", true},     {EraBox::Fights, "21", false},
-        {EraBox::Games, "99999", true},
+        {EraBox::Pim, "25", true},      {EraBox::Pim, "60", false},      {EraBox::Assists, "2.5", false},
+        {EraBox::Assists, "0.8", true}, {EraBox::Goals, "0.5", false},   {EraBox::PowerPlay, "75", true},
+        {EraBox::SavePct, "", false},   {EraBox::Games, "", true},       {EraBox::Fights, "21", false},
+        {EraBox::Games, "32767", true}, {EraBox::Games, "32768", false},
     };
     // Each range with both of its ends taken and the nearest values beyond them refused (in the
     // college column, so the professional values below are the rows' own).
@@ -81,7 +81,7 @@ TEST(EraAverages, YearTextsAndBoxRanges) {
     EXPECT_EQ(settings::DisplayYearTexts(era, 2024).Pim[0], "25.00");
     EXPECT_DOUBLE_EQ(r.ProAssistsPerGoal, 0.8);
     EXPECT_DOUBLE_EQ(r.ProSavePct, 90.5);  // a blank save box keeps the value
-    EXPECT_EQ(r.ProGames, 32767);          // held at the field's limit
+    EXPECT_EQ(r.ProGames, 32767);          // the field's limit; beyond it is refused
     EXPECT_FALSE(settings::StoreEraBox(era, 2051, EraBox::Games, 0, "5"));  // outside the file years
 }
 

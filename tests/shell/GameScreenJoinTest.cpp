@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QProgressBar>
+#include <set>
 
 #include "tests/shell/GameScreenFixture.h"
 
@@ -208,61 +209,81 @@ TEST(GameScreenStart, APlayoffGameStartedWithPlayIsWatchedOnTheScreenOnlyByChoic
     EXPECT_EQ(s.flags.GameYear, 0);
 }
 
-// With "View Computer vs Computer Plays" on, "Play Oct 8" shows its first computer game on the
-// game window, both sides the computer's, waiting for "Start"; the game is posted as that day's
-// schedule game, and the run ends with it, saying why.
-TEST(GameScreenStart, AComputerGameOfTheBoardWatchedPlayByPlayIsShownOnTheGameWindow) {
-    SampleSession s(41);
-    s.session.program.Settings.SetupData.ViewComputerPlays = 1;
-    const std::size_t scoresBefore = core::LoadScores(s.session.league.LeagueFolder).size();
-    shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
-    platform::qt::ScopedScriptedDialogs shown;
-    int watched = 0, starts = 0, gameDone = 0;
-    core::PerSide<std::string> control;
-    dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
-        ++watched;
-        control = game.context().game.Sides.SideControl;
-        game.modalHook = [&](QDialog& d) {
-            gameDone += qobject_cast<season::ui::GameFinishedDialog*>(&d) != nullptr;
-        };
-        for (int step = 0; step < 20000 && !game.gameOver(); ++step) {
-            game.runUntilHumanTurn();
-            if (!w.PauseCommand->isHidden() && w.PauseCommand->text() == "Start") {
-                ++starts;
-                w.PauseCommand->click();
+// With "View Computer vs Computer Plays" on, "Play Oct 8" shows the day's computer games on the
+// game window one after another, both sides the computer's, each waiting for "Start" and posted
+// as that day's schedule game, until the day is done; a game the user leaves before "Start" ends
+// the run there, saying why, the games after it left unplayed. One-minute periods keep the games
+// short.
+TEST(GameScreenStart, TheComputerGamesOfADayWatchedPlayByPlayFollowEachOtherOnTheGameWindow) {
+    for (const bool leaveSecond : {false, true}) {
+        SCOPED_TRACE(leaveSecond ? "the second game left" : "the whole day");
+        SampleSession s(41);
+        s.session.program.Settings.SetupData.ViewComputerPlays = 1;
+        s.session.league.Rules.LeagueRules.PeriodFormat[1] = 1;
+        const std::size_t scoresBefore = core::LoadScores(s.session.league.LeagueFolder).size();
+        shell::GameStartDialogs dialogs(s.session, s.state, s.flags, {}, nullptr);
+        platform::qt::ScopedScriptedDialogs shown;
+        int watched = 0, starts = 0, gameDone = 0;
+        std::vector<int> gamesShown;
+        core::PerSide<std::string> control;
+        dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+            ++watched;
+            gamesShown.push_back(s.flags.CurrentGameIndex);
+            control = game.context().game.Sides.SideControl;
+            game.modalHook = [&](QDialog& d) {
+                gameDone += qobject_cast<season::ui::GameFinishedDialog*>(&d) != nullptr;
+            };
+            if (leaveSecond && watched == 2) return;  // the window closed before "Start"
+            for (int step = 0; step < 20000 && !game.gameOver(); ++step) {
+                game.runUntilHumanTurn();
+                if (!w.PauseCommand->isHidden() && w.PauseCommand->text() == "Start") {
+                    ++starts;
+                    w.PauseCommand->click();
+                }
             }
-        }
-    };
-    int first = 0, day = 0;
-    QString progress;
-    onWindow<season::ui::AutoplayWindow>([&](season::ui::AutoplayWindow& board) {
-        first = board.board().tiles.at(0).scheduleIndex;
-        day = static_cast<int>(board.board().tiles.size());
-        board.onPlayDayClicked(1);
-        for (int tick = 0; tick < 50 && board.autoplay().TimerMayStart(); ++tick) board.onPlayTimer();
-        progress = board.RunProgress->text();
-        board.onExitClicked();
-    });
-    shell::SCHEDULEDGAME(dialogs.context());
-    EXPECT_EQ(watched, 1);
-    EXPECT_EQ(starts, 1);
-    EXPECT_EQ(control[1], "C");
-    EXPECT_EQ(control[2], "C");
-    EXPECT_EQ(gameDone, 1);
-    ASSERT_GT(first, 0);
-    const auto& schedule = s.session.league.ScheduleGames;
-    EXPECT_EQ(schedule.at(static_cast<std::size_t>(first - 1)).Status, "P");
-    int played = 0;
-    for (const auto& g : schedule) played += g.Status == "P";
-    EXPECT_EQ(played, 1);
-    EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(), scoresBefore + 1);
-    EXPECT_EQ(progress.toStdString(), "1 of " + std::to_string(day) + " games played");
-    ASSERT_FALSE(shown.shown.empty());
-    EXPECT_EQ(
-        shown.shown.back().text.toStdString(),
-        "A game watched play by play is played on its own: the other " + std::to_string(day - 1) +
-            " games asked for were left unplayed. Press a Play button to watch the next one, or turn off "
-            "\"View Computer vs Computer Plays\" in Setup > Game Preferences to play them straight through.");
+        };
+        std::vector<int> tiles;
+        QString progress;
+        bool buttonsBack = false;
+        onWindow<season::ui::AutoplayWindow>([&](season::ui::AutoplayWindow& board) {
+            for (const auto& tile : board.board().tiles) tiles.push_back(tile.scheduleIndex);
+            board.onPlayDayClicked(1);
+            for (int tick = 0; tick < 50 && board.autoplay().TimerMayStart(); ++tick) board.onPlayTimer();
+            progress = board.RunProgress->text();
+            buttonsBack = board.Board->buttonsEnabled();
+            board.onExitClicked();
+        });
+        shell::SCHEDULEDGAME(dialogs.context());
+        const int day = static_cast<int>(tiles.size());
+        ASSERT_GE(day, 3);
+        const int played = leaveSecond ? 1 : day;
+        EXPECT_EQ(watched, leaveSecond ? 2 : day);
+        EXPECT_EQ(starts, played);
+        EXPECT_EQ(gameDone, played);
+        EXPECT_EQ(control[1], "C");
+        EXPECT_EQ(control[2], "C");
+        // The games in the day's order, each once.
+        EXPECT_EQ(std::set<int>(gamesShown.begin(), gamesShown.end()).size(), gamesShown.size());
+        const auto& schedule = s.session.league.ScheduleGames;
+        int playedNow = 0;
+        for (const auto& g : schedule) playedNow += g.Status == "P";
+        EXPECT_EQ(playedNow, played);
+        for (std::size_t i = 0; i < gamesShown.size(); ++i)
+            EXPECT_EQ(schedule.at(static_cast<std::size_t>(gamesShown[i] - 1)).Status,
+                      static_cast<int>(i) < played ? "P" : "U");
+        for (const auto& g : schedule) EXPECT_NE(g.Status, "N") << "a game left marked";
+        EXPECT_EQ(core::LoadScores(s.session.league.LeagueFolder).size(),
+                  scoresBefore + static_cast<std::size_t>(played));
+        EXPECT_EQ(progress.toStdString(),
+                  std::to_string(played) + " of " + std::to_string(day) + " games played");
+        EXPECT_TRUE(buttonsBack);
+        ASSERT_FALSE(shown.shown.empty());
+        EXPECT_EQ(shown.shown.back().text.toStdString(),
+                  leaveSecond ? "A game watched play by play was left before its end: the other " +
+                                    std::to_string(day - 2) +
+                                    " games asked for were left unplayed. Press a Play button to play on."
+                              : std::string(season::kAllPlayedMessage));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The main window's start-up logic without a window: the player table, the phrase file repair,
 // the labels and the menu locks.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,6 +14,7 @@
 #include "core/league/PlayerTable.h"
 #include "core/league/SampleLeagueInstall.h"
 #include "core/records/PlayerRecord.h"
+#include "platform/FolderJournal.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -140,6 +144,11 @@ TEST(StartUpPhraseFile, ShortUserFileTakesTheDefaultWhenThatIsLongEnough) {
     }
     pelvane::test::TempFolder empty;
     EXPECT_FALSE(shell::RepairPhraseFile(empty.path()));
+    // A missing user file is as short as an empty one.
+    pelvane::test::TempFolder noUserFile;
+    platform::writeFileAtomic(noUserFile.path() / "HCKYpbp", platform::Bytes(60000, 'f'));
+    EXPECT_TRUE(shell::RepairPhraseFile(noUserFile.path()));
+    EXPECT_EQ(platform::readWholeFile(noUserFile.path() / "HKpbp.HKp"), platform::Bytes(60000, 'f'));
 }
 
 TEST(StartUpLabels, EditionLeagueAndNetworkTexts) {
@@ -258,4 +267,56 @@ TEST(StartUpReadOnlyLeague, OpensForReadingOnlyAndRefusesWhatWouldChangeIt) {
     });
     if (!failed) GTEST_SKIP() << "this system gives no user and mount namespace for a read-only folder";
     EXPECT_EQ(*failed, "");
+}
+
+// A league on read-only media holding the journal of a save a killed program left unmade: the save
+// cannot be made whole there, and the start says so once, as the reason the league is not opened
+// (never first that it is open for reading only); nothing of the league changes.
+TEST(StartUpReadOnlyLeague, AJournalThatCannotBeMadeWholeThereIsToldOnceAndNothingChanges) {
+    pelvane::test::ProgramHome home;
+    const fs::path teams = platform::findInFolder(home.league.folder, "HKTEAMS");
+    const platform::Bytes before = platform::readDiskFile(teams);
+    platform::Bytes after = before;
+    after[20] ^= 0x5A;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Killed once the journal is written, before any change it names is made.
+        platform::SetJournalChangeHook([written = false](const fs::path& file) mutable {
+            if (written) ::raise(SIGKILL);
+            written = file.filename() == platform::kJournalFileName;
+            return 0;
+        });
+        platform::JournalFile change{
+            teams, platform::JournalFile::Change::Ranges, &after, &before, {{20, 21}}};
+        platform::CommitJournal(home.league.folder, {change});
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(home.league.folder / platform::kJournalFileName));
+
+    const auto failed = pelvane::test::RunWithFolderReadOnly(home.league.folder, [&] {
+        std::string out;
+        core::Session session;
+        shell::MainMenuState state;
+        std::vector<std::string> notes;
+        shell::StartProgramSession(session, state, home.paths, PELVANE_INSTALL_DIR, notes);
+        const std::string folder = home.league.folder.string();
+        int told = 0;
+        for (const std::string& n : notes) {
+            if (n.find(folder) == std::string::npos) continue;
+            ++told;
+            if (n.find("could not be opened") == std::string::npos ||
+                n.find("the folder cannot be written") == std::string::npos)
+                out += "told: " + n + "\n";
+        }
+        if (told != 1) out += "told " + std::to_string(told) + " times\n";
+        if (platform::readDiskFile(teams) != before) out += "the team file changed\n";
+        return out;
+    });
+    if (!failed) GTEST_SKIP() << "this system gives no user and mount namespace for a read-only folder";
+    EXPECT_EQ(*failed, "");
+    EXPECT_EQ(platform::readDiskFile(teams), before);
 }

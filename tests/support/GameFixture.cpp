@@ -70,10 +70,10 @@ void setBackRecords(core::RecordsBook& book, const core::RecordsBook& built) {
 // set back here too.
 void setBack(core::League& league, const core::League& built) {
     auto& [folder, rules, teams, plans, sounds, tables, schedule, year, played, recordsFolder, records,
-           playoffs, players, stored, readOnly, notReadAgain] = league;
+           allLeaguesRecordsFolder, playoffs, players, stored, readOnly, notReadAgain] = league;
     const auto& [builtFolder, builtRules, builtTeams, builtPlans, builtSounds, builtTables, builtSchedule,
-                 builtYear, builtPlayed, builtRecordsFolder, builtRecords, builtPlayoffs, builtPlayers,
-                 builtStored, builtReadOnly, builtNotReadAgain] = built;
+                 builtYear, builtPlayed, builtRecordsFolder, builtRecords, builtAllLeaguesRecordsFolder,
+                 builtPlayoffs, builtPlayers, builtStored, builtReadOnly, builtNotReadAgain] = built;
     folder = builtFolder;
     rules = builtRules;
     teams = builtTeams;
@@ -93,6 +93,7 @@ void setBack(core::League& league, const core::League& built) {
     schedule = builtSchedule;
     year = builtYear;
     played = builtPlayed;
+    allLeaguesRecordsFolder = builtAllLeaguesRecordsFolder;
     recordsFolder = builtRecordsFolder;
     setBackRecords(records, builtRecords);
     playoffs = builtPlayoffs;

@@ -3,8 +3,11 @@
 // read-only bind mount in a user and mount namespace of the child's own. Writes there then fail
 // for the administrator too, which file permissions would not do for a test run as root.
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +72,24 @@ inline std::optional<std::string> RunWithFolderReadOnly(const std::filesystem::p
     if (got.empty()) return "the child ended without an answer (status " + std::to_string(status) + ")";
     if (got[0] == 'U') return std::nullopt;
     return got.substr(1);
+}
+
+// Makes a folder take no new names (no file made, renamed or removed in it, its files still
+// written in place), as a folder turned read-only under a running program does, or takes that
+// back. The administrator is held by the folder's immutable flag, anyone else by its permissions.
+// False when that cannot be done here (the caller skips).
+inline bool SetFolderTakesNoNames(const std::filesystem::path& folder, bool on) {
+    if (::geteuid() != 0) return ::chmod(folder.c_str(), on ? 0555 : 0755) == 0;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
 }
 
 }  // namespace pelvane::test

@@ -27,8 +27,10 @@ TEST(CardReports, PlayerReportPrintsTheShownGrids) {
     // Statsgrid: heading, Real, Replay, Game; then an empty line.
     EXPECT_EQ(lines[6], "");
     for (const std::string& line : lines) EXPECT_EQ(line.find("999"), std::string::npos);
-    // StatsGrid2's heading: S-Chances cut to its last five characters.
-    EXPECT_NE(lines[7].find(" ances "), std::string::npos);
+    // StatsGrid2's heading: every heading whole (they were cut to their last five characters,
+    // "en/SO", "ances").
+    for (const char* heading : {" Pen/SO ", " Pen/SO% ", " S-Chances ", " G/SC% ", " PROD "})
+        EXPECT_NE(lines[7].find(heading), std::string::npos) << heading << " in " << lines[7];
     const auto ratings = std::find(lines.begin(), lines.end(), "Ratings");
     ASSERT_NE(ratings, lines.end());
     EXPECT_EQ(*(ratings - 1), "");

@@ -290,8 +290,54 @@ TEST_F(PlayerCardWindowTest, PhotoAndInjuryWindowsEditTheShownRecord) {
     reset.ReturnMonthList->setCurrentIndex(0);
     reset.SuspensionText->setText("150");
     reset.onSaveClicked();
-    EXPECT_EQ(slot(3).InjuryReturnMonth, 0);
+    EXPECT_EQ(slot(3).InjuryReturnMonth, 4);  // refused whole, the injury too
     EXPECT_EQ(slot(3).SuspensionGames, 3);
+    reset.SuspensionText->setText("5");
+    reset.onSaveClicked();
+    EXPECT_EQ(slot(3).InjuryReturnMonth, 0);
+    EXPECT_EQ(slot(3).SuspensionGames, 5);
+}
+
+// The injury reset's boxes through Save: each value stored as chosen or typed, or refused by
+// name with the record left as it was (a suspension of 150, -1 or "abc" was dropped or made 0
+// without a word, a month without a day stored day 0).
+TEST_F(PlayerCardWindowTest, InjuryResetStoresOrRefusesEachValue) {
+    const struct {
+        int month, day;  // list rows; -1 for none chosen
+        const char* suspension;
+        const char* refusal;  // "" when stored
+        int storedSuspension;
+    } cases[] = {
+        {0, 0, "0", "", 0},
+        {0, 0, "99", "", 99},
+        {0, 0, "", "", 0},
+        {3, 30, "2", "", 2},
+        {0, 0, "100", "Current Suspension must be a number from 0 to 99.", 3},
+        {0, 0, "-1", "Current Suspension must be a number from 0 to 99.", 3},
+        {0, 0, "abc", "Current Suspension must be a number.", 3},
+        {0, 0, "2x", "Current Suspension must be a number.", 3},
+        {5, -1, "2", "Invalid Day!", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suspension);
+        slot(3).InjuryReturnMonth = 4, slot(3).InjuryReturnDay = 10, slot(3).SuspensionGames = 3;
+        team::ui::InjuryResetDialog reset(slot(3), t.months);
+        reset.ReturnMonthList->setCurrentIndex(c.month);
+        reset.ReturnDayList->setCurrentIndex(c.day);
+        reset.SuspensionText->setText(c.suspension);
+        dialogs.shown.clear();
+        reset.onSaveClicked();
+        EXPECT_EQ(dialogs.shown.empty() ? "" : dialogs.shown.back().text.toStdString(), c.refusal);
+        EXPECT_EQ(slot(3).SuspensionGames, c.storedSuspension);
+        EXPECT_EQ(slot(3).InjuryReturnMonth, *c.refusal ? 4 : c.month);
+        EXPECT_EQ(slot(3).InjuryReturnDay, *c.refusal ? 10 : c.month == 0 ? 0 : c.day + 1);
+    }
+    // A suspension the league set (100 and more) is left alone, whatever the box holds.
+    slot(3).SuspensionGames = 120;
+    team::ui::InjuryResetDialog reset(slot(3), t.months);
+    reset.SuspensionText->setText("abc");
+    reset.onSaveClicked();
+    EXPECT_EQ(slot(3).SuspensionGames, 120);
 }
 
 TEST_F(PlayerCardWindowTest, HistoryChoicesAreKept) {

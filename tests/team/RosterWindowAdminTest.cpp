@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
+#include "team/ui/PlayerEditorWindow.h"
 #include "team/ui/PlayerImportDialog.h"
 #include "team/ui/RosterWindow.h"
 #include "team/ui/RosterWindowAdmin.h"
@@ -84,6 +85,45 @@ TEST_F(RosterWindowAdminTest, CreateOpensTheEditorOnANewNonameCentreAndSavesHim)
     EXPECT_EQ(p.TeamNumber, 1);
     EXPECT_EQ(p.PlaysCenter, 1);
     EXPECT_EQ(w->screen().SelectedSlot, 0);
+}
+
+// The editor on a created player is titled for it, and its Save asks for the height, weight
+// and age a new record leaves at 0 (which the editor refuses when typed) before it stores him.
+TEST_F(RosterWindowAdminTest, CreateAsksForTheNewPlayersHeightWeightAndAge) {
+    const std::size_t before = records();
+    std::vector<std::string> refusals;
+    QString title;
+    onModal([&](QWidget* m) {
+        auto* editor = static_cast<team::ui::PlayerEditorWindow*>(m);
+        title = editor->windowTitle();
+        const std::pair<team::EditBox, const char*> needed[] = {
+            {team::EditBox::HeightFeet, "6"}, {team::EditBox::Weight, "190"}, {team::EditBox::Age, "22"}};
+        for (const auto& [box, typed] : needed) {
+            const std::size_t shown = dialogs.shown.size();
+            editor->onSaveClicked();
+            refusals.push_back(dialogs.shown.size() > shown ? dialogs.shown.back().text.toStdString() : "");
+            editor->box(box)->setText(typed);
+        }
+        editor->onSaveClicked();
+        if (editor->isVisible()) editor->reject();
+    });
+    team::ui::onCreatePlayerClicked(*w);
+    EXPECT_EQ(title, "Create Player");
+    EXPECT_EQ(refusals, (std::vector<std::string>{"Height (ft) must be a number from 1 to 9.",
+                                                  "Weight must be a number from 1 to 499.",
+                                                  "Age must be a number from 1 to 110."}));
+    const core::PlayerRecord p = core::readPlayer(folder(), before + 1);
+    EXPECT_EQ(p.HeightFeet, 6);
+    EXPECT_EQ(p.BodyWeight, 190);
+    EXPECT_EQ(p.Age, 22);
+    // Modify Player on the same window is no creation: its title and untouched boxes say so.
+    w->screen().SelectedSlot = teamSlot(false);
+    onModal([&](QWidget* m) {
+        title = m->windowTitle();
+        static_cast<QDialog*>(m)->reject();
+    });
+    w->onModifyPlayerChosen();
+    EXPECT_EQ(title, "Modify Player");
 }
 
 TEST_F(RosterWindowAdminTest, ReleaseAndDeleteAskFirstAndRefuseAPlayerWhoHasPlayed) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -173,6 +174,25 @@ TEST_F(RosterWindowTest, PreferencesAreSavedAsTheyChange) {
 }  // namespace
 
 namespace {
+
+// A long last name in a photo place takes smaller letters to stand whole in the place (it was
+// centred and lost its first and last letters to the edges); the tip holds it.
+TEST_F(RosterWindowTest, APhotoPlaceShowsALongNameWhole) {
+    auto w = open();
+    const int slot = w->screen().ListedSlots[1];
+    ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)].LastName = "Lindqvist-\xC5kers";  // 15
+    w->onPhotosCheckClicked(true);
+    QLabel* place = w->PlayerImageLabel[1];
+    ASSERT_TRUE(place->isVisibleTo(w.get()));
+    const QString name = QString::fromUtf8("Lindqvist-\xC3\x85kers");
+    EXPECT_TRUE(place->text().startsWith(name + "\n"));
+    EXPECT_LE(QFontMetrics(place->font()).horizontalAdvance(name), place->width());
+    EXPECT_EQ(place->toolTip(), place->text());
+    // A short name keeps the window's letters and needs no tip.
+    const QLabel* other = w->PlayerImageLabel[2];
+    EXPECT_EQ(other->font().pointSizeF(), w->PlayerPhotoBox->font().pointSizeF());
+    EXPECT_TRUE(other->toolTip().isEmpty());
+}
 
 TEST_F(RosterWindowTest, PhotoBarOnThePlayerTabsOnlyAndExclusiveWithTheUsageBox) {
     auto w = open();

@@ -163,7 +163,7 @@ std::uintmax_t leagueFileLimit(const std::string& name) {
     if (n.ends_with(".box") || n.ends_with(".hal")) return kBoxFileMaxBytes;
     if (n.ends_with(".flm")) return kFilmFileMaxBytes;
     if (n == platform::asciiLower(kPhotoAssignmentsFileName)) return kPhotoAssignmentsMaxBytes;
-    if (platform::PictureKindOf(name) != platform::PictureKind::None) return kMediaFileMaxBytes;
+    if (platform::PictureKindOf(name) != platform::PictureKind::None) return kMediaPictureMaxBytes;
     return platform::kDefaultReadLimit;
 }
 
@@ -197,7 +197,7 @@ std::uintmax_t SeasonPackageMaxBytes() {
     // A box score, a film and a saved game for every game a schedule holds, and pictures for
     // every team.
     total += std::uintmax_t{core::kMaxScheduleGames + 1} * (2 * kBoxFileMaxBytes + kFilmFileMaxBytes);
-    total += std::uintmax_t{core::kMaxTeams} * 4 * kMediaFileMaxBytes;
+    total += std::uintmax_t{core::kMaxTeams} * 4 * kMediaPictureMaxBytes;
     return total;
 }
 

@@ -71,6 +71,11 @@ std::optional<int> MediaPackageKindOf(const std::string& fileName) {
     return std::nullopt;
 }
 
+std::uintmax_t MediaFileMaxBytes(int kind) {
+    if (isSoundKind(kind)) return kMediaSoundMaxBytes;
+    return kind == 6 ? kRinkPictureMaxBytes : kMediaPictureMaxBytes;
+}
+
 const std::filesystem::path& MediaPackageFolder(int kind, const ModMediaFolders& media) {
     switch (kind) {
         case 0:
@@ -218,7 +223,7 @@ MediaInstallResult InstallMediaPackages(const std::filesystem::path& folder,
         }
         platform::ensureFolder(target);
         platform::UnzipRules rules;
-        rules.entryLimit = [](const std::string&) { return kMediaFileMaxBytes; };
+        rules.entryLimit = [k = *kind](const std::string&) { return MediaFileMaxBytes(k); };
         rules.takes = [k = *kind](const std::string& name) { return isMediaFileOf(k, name); };
         rules.totalLimit = kMediaPackageMaxBytes;
         std::vector<std::string> written, leftOut;

@@ -17,8 +17,12 @@ namespace tools {
 
 inline constexpr int kMediaPackageKinds = 7;
 
-// The most one picture or sound file of a package may hold: far above any logo, photo or song.
-inline constexpr std::uintmax_t kMediaFileMaxBytes = std::uintmax_t{64} << 20;
+// The most one file of a package may hold, by what its kind of file can be with room to spare: a
+// logo, uniform or photo picture, a rink picture, a sound. A package states its entries' sizes, and
+// its total is held to these too, as a league package's files are held to their kinds.
+inline constexpr std::uintmax_t kMediaPictureMaxBytes = std::uintmax_t{8} << 20;
+inline constexpr std::uintmax_t kRinkPictureMaxBytes = std::uintmax_t{16} << 20;
+inline constexpr std::uintmax_t kMediaSoundMaxBytes = std::uintmax_t{32} << 20;
 
 struct MediaPackageKind {
     const char* PlainName;  // the package name without a description
@@ -32,6 +36,8 @@ const std::array<MediaPackageKind, kMediaPackageKinds>& MediaPackageKinds();
 std::string MediaPackageName(int kind, const std::optional<std::string>& description);
 // The kind a package file name stands for, by its start in any letter case; nullopt for none.
 std::optional<int> MediaPackageKindOf(const std::string& fileName);
+// The most one file of a package of kind k may hold (see kMediaPictureMaxBytes).
+std::uintmax_t MediaFileMaxBytes(int kind);
 // The folder of a kind among the media folders.
 const std::filesystem::path& MediaPackageFolder(int kind, const ModMediaFolders& media);
 // The installable packages of a folder (names holding ".zip" with a package start), by name.

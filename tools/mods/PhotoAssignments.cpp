@@ -128,8 +128,11 @@ void SavePhotoAssignmentsCommand(core::League& league, DevPrompter& prompter) {
 bool RestorePhotoAssignmentsCommand(core::League& league, DevPrompter& prompter) {
     const auto length = platform::existingFileLength(fileIn(league.LeagueFolder));
     if (!length || *length < 100) {
-        std::string folder = league.LeagueFolder.string();
-        prompter.message("Photo-Assignments file not found in " + folder + "!");
+        const std::string folder = league.LeagueFolder.string();
+        // A file there but too short for one assignment is named as what it is, not as missing.
+        prompter.message(length ? "The Photo-Assignments file in " + folder + " holds no assignment (it is " +
+                                      std::to_string(*length) + " bytes long)!"
+                                : "Photo-Assignments file not found in " + folder + "!");
         return false;
     }
     if (!prompter.question("Restore player photo assignments?")) return false;

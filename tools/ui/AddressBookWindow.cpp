@@ -185,17 +185,18 @@ void AddressBookWindow::onDeleteClicked() {
     DisplayMember();
 }
 
+// A typed name or address is kept whole until Save, which refuses one longer than its field.
 void AddressBookWindow::onMemberTextFocusLost() {
     if (CurrentMember > 0)
         AddressBook.MemberNames[static_cast<std::size_t>(CurrentMember)] =
-            trim(platform::qt::toRecordText(MemberText->text())).substr(0, kNameWidth);
+            trim(platform::qt::toRecordText(MemberText->text()));
     BuildMemberList();
 }
 
 void AddressBookWindow::onEmailTextFocusLost() {
     if (CurrentMember > 0)
         AddressBook.MemberEmails[static_cast<std::size_t>(CurrentMember)] =
-            trim(platform::qt::toRecordText(EmailText->text())).substr(0, kNameWidth);
+            trim(platform::qt::toRecordText(EmailText->text()));
     BuildMemberList();
 }
 
@@ -213,28 +214,42 @@ void AddressBookWindow::onLeagueStatisticianCheckFocusLost() {
 
 bool AddressBookWindow::namesAccepted() {
     platform::FieldCheck check;
+    // A refusal's field: the league name 0, a member's name its slot, his e-mail its slot plus
+    // the book's places.
+    const int emailField = core::kAddressBookPlaces;
     const std::string shownName = trim(platform::qt::toRecordText(MemberText->text()));
+    const std::string shownEmail = trim(platform::qt::toRecordText(EmailText->text()));
     for (int slot = 1; slot <= core::kAddressBookPlaces && !check.refused(); ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         if (AddressBook.MemberInUse[s] != 1) continue;
-        // The member shown may have been emptied in its box without leaving it yet.
+        // The member shown may have been edited in its boxes without leaving them yet.
         const std::string& name = slot == CurrentMember ? shownName : AddressBook.MemberNames[s];
+        const std::string& email = slot == CurrentMember ? shownEmail : AddressBook.MemberEmails[s];
         // A member added in this opening was named "Noname", so an empty name was typed.
         const std::string named = loaded_.MemberInUse[s] == 1 ? trim(loaded_.MemberNames[s]) : "Noname";
-        check.name(slot, "Name", trim(name), named);
+        if (check.fits(slot, "Name", name, kNameWidth)) check.name(slot, "Name", trim(name), named);
+        // An address the book already held is the user's own; only a changed one is checked.
+        const bool emailChanged = loaded_.MemberInUse[s] != 1 || trim(email) != trim(loaded_.MemberEmails[s]);
+        if (emailChanged && check.fits(slot + emailField, "Email", email, kNameWidth))
+            check.mailAddress(slot + emailField, "Email", email);
     }
-    check.name(0, "League Name", trim(platform::qt::toRecordText(LeagueNameText->text())),
-               trim(loaded_.AddressBookLeagueName));
+    const std::string leagueName = platform::qt::toRecordText(LeagueNameText->text());
+    if (check.fits(0, "League Name", leagueName, kLeagueNameWidth))
+        check.name(0, "League Name", trim(leagueName), trim(loaded_.AddressBookLeagueName));
     if (!check.refused()) return true;
     const int field = check.refusal()->field;
-    if (field > 0 && field != CurrentMember) {
-        CurrentMember = field;
-        const auto row = std::find(MemberSlots.begin(), MemberSlots.end(), field) - MemberSlots.begin();
+    const int member = field > emailField ? field - emailField : field;
+    if (member > 0 && member != CurrentMember) {
+        CurrentMember = member;
+        const auto row = std::find(MemberSlots.begin(), MemberSlots.end(), member) - MemberSlots.begin();
         const QSignalBlocker block(MemberList);
         MemberList->setCurrentRow(static_cast<int>(row));
         DisplayMember();
     }
-    platform::qt::showRefusal(this, check.refusal()->message, field > 0 ? MemberText : LeagueNameText);
+    platform::qt::showRefusal(this, check.refusal()->message,
+                              field > emailField ? EmailText
+                              : field > 0        ? MemberText
+                                                 : LeagueNameText);
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "core/records/ScheduleFiles.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/TempFolder.h"
@@ -184,6 +185,12 @@ TEST_F(PlayedGamesCheckTest, AScheduleCutShortIsRefusedAndLeftAsItIs) {
          "Sked.skd\": is 1234 bytes long, not a whole number of 200-byte game records: the file is damaged, "
          "and "
          "part of it may be missing. The schedule was not read and is left as it is"},
+        // Past the played games the schedule and "SCORES" agree; the file's end says it was cut.
+        {"past its played games, at a record's end", 10 * 200,
+         "Sked.skd\": holds 10 games and ends on a whole record, as no save ends it: the file was cut short, "
+         "and a season of 82 games for each of the 4 teams has 164: part of the schedule is missing. The "
+         "schedule was not read and is left as it is; restore it from a copy of the league"},
+        {"right after its played games", 8 * 200, "Sked.skd\": holds 8 games and ends on a whole record"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,6 +201,102 @@ TEST_F(PlayedGamesCheckTest, AScheduleCutShortIsRefusedAndLeftAsItIs) {
         EXPECT_NE(r.messages[0].find(c.says), std::string::npos) << r.messages[0];
         EXPECT_EQ(bytes("Sked.skd").size(), c.length);
     }
+}
+
+// The sample league's schedule (1,312 games, 82 for each of its 32 teams) cut at a record's end
+// past its played games: the league is refused naming the file, which is left as it is, where it
+// opened before and the next save made the loss for good.
+TEST(PlayedGamesCheck, TheSampleLeaguesScheduleCutPastItsPlayedGamesIsRefused) {
+    pelvane::test::TempFolder home;
+    core::Session session;
+    std::vector<std::string> messages;
+    core::StartSession(session, core::ResolveProgramPaths(home.path().string(), nullptr, nullptr),
+                       PELVANE_INSTALL_DIR, messages);
+    const fs::path league = session.league.LeagueFolder;
+    ASSERT_EQ(session.league.ScheduleGames.size(), 1312u);
+    const fs::path sked = league / "Sked.skd";
+    const Bytes whole = platform::readDiskFile(sked);
+    for (const std::size_t length : {std::size_t{656 * 200}, std::size_t{4000}}) {
+        SCOPED_TRACE(length);
+        platform::writeFileAtomic(sked,
+                                  Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+        const core::LeagueSwitchResult r = core::MakeActiveLeague(session, league.string());
+        EXPECT_FALSE(r.FolderFound);
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_NE(
+            r.messages[0].find("Sked.skd\": holds " + std::to_string(length / 200) +
+                               " games and ends on a whole record, as no save ends it: the file was cut "
+                               "short, and a season of 82 games for each of the 32 teams has 1312"),
+            std::string::npos)
+            << r.messages[0];
+        EXPECT_EQ(platform::readDiskFile(sked).size(), length);
+        EXPECT_EQ(session.league.ScheduleGames.size(), 1312u);
+    }
+    platform::writeFileAtomic(sked, whole);
+    EXPECT_TRUE(core::MakeActiveLeague(session, league.string()).FolderFound);
+    core::CloseSession(session);
+}
+
+// A shorter season the program saved itself is no cut: a save ends the file's last record without
+// its two spare bytes, so its end gives nothing away, and the league opens.
+TEST_F(PlayedGamesCheckTest, AShorterScheduleTheProgramSavedOpens) {
+    std::vector<core::GameRecord> shorter(schedule.begin(), schedule.begin() + 10);
+    core::SaveSchedule(fx.folder, "Sked.skd", shorter, 2000, 2000);
+    ASSERT_EQ(bytes("Sked.skd").size(), 9 * 200 + 198u);
+    const core::LeagueSwitchResult r = open();
+    EXPECT_TRUE(r.FolderFound) << (r.messages.empty() ? "" : r.messages[0]);
+    EXPECT_EQ(session.league.ScheduleGames.size(), 10u);
+}
+
+// A team record the schedule or "SCORES" names that holds no team (filled with 0xFF or 0x7F)
+// would read as a deleted team: its games out of the standings, its roster garbage. The league is
+// refused naming "HKTEAMS" and the record; a damaged slot no game names is no team of the league.
+TEST_F(PlayedGamesCheckTest, ADamagedTeamRecordTheGamesNameIsRefusedByRecord) {
+    const Bytes teams = bytes("HKTEAMS");
+    const int named = schedule[0].HomeTeam;
+    int other = 1;
+    while (other == schedule[0].HomeTeam || other == schedule[0].VisitorTeam) ++other;
+    const auto filled = [&](std::uint8_t fill, std::vector<int> records) {
+        Bytes b = teams;
+        for (const int t : records)
+            for (std::size_t i = (t - 1) * std::size_t{1500}; i < t * std::size_t{1500} && i < b.size(); ++i)
+                b[i] = fill;
+        return b;
+    };
+    for (const std::uint8_t fill : {std::uint8_t{0xFF}, std::uint8_t{0x7F}}) {
+        SCOPED_TRACE(fill);
+        const Bytes damaged = filled(fill, {named, other});
+        put("HKTEAMS", damaged);
+        const core::LeagueSwitchResult r = open();
+        EXPECT_FALSE(r.FolderFound);
+        ASSERT_EQ(r.messages.size(), 1u);
+        const std::string mark = fill == 0xFF ? "-1" : std::to_string(0x7F7F);
+        EXPECT_NE(
+            r.messages[0].find("The team file \"HKTEAMS\" is damaged: record " + std::to_string(named) +
+                               ", a team the schedule \"Sked.skd\" names (in its game 1), holds no team "
+                               "(its in-use mark reads " +
+                               mark + "). Its games would be left out of the standings"),
+            std::string::npos)
+            << r.messages[0];
+        EXPECT_EQ(bytes("HKTEAMS"), damaged);
+    }
+    // Named by "SCORES" only: the schedule no longer lists the team's games.
+    std::vector<core::GameRecord> without;
+    for (const core::GameRecord& g : schedule)
+        if (g.HomeTeam != other && g.VisitorTeam != other) without.push_back(g);
+    const Bytes wholeSchedule = bytes("Sked.skd");
+    core::SaveSchedule(fx.folder, "Sked.skd", without, 2000, 2000);
+    put("HKTEAMS", filled(0xFF, {other}));
+    core::LeagueSwitchResult r = open();
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_NE(r.messages[0].find("record " + std::to_string(other) +
+                                 ", a team the played-games file \"SCORES\" names"),
+              std::string::npos)
+        << r.messages[0];
+    put("Sked.skd", wholeSchedule);
+    put("HKTEAMS", filled(0xFF, {200}));
+    r = open();
+    EXPECT_TRUE(r.FolderFound) << (r.messages.empty() ? "" : r.messages[0]);
 }
 
 // Box files of played games that are empty, far too long or gone are named at open, game and file

@@ -191,13 +191,19 @@ TEST_F(DisplayTemplatesTest, OutsideTheTableIsAnEmptyTemplate) {
     EXPECT_EQ(set.at(set.DisplayTemplateCount + 1).PlayBox, core::TemplateBox::Other);
 }
 
-TEST_F(DisplayTemplatesTest, MoreThan10000TemplatesIsAnError) {
+// A file of more than 10000 templates is no template file: it is kept aside, named, and the
+// factory set taken in its place.
+TEST_F(DisplayTemplatesTest, MoreThan10000TemplatesIsSetAsideAndTheFactorySetTaken) {
     const Bytes big(300u * 10000 + 30, 0);
     platform::writeFileAtomic(file(), big);
     DisplayTemplateSet set;
-    EXPECT_THROW(core::LoadDisplayTemplates(set, program(), install()), platform::FileError);
-    EXPECT_EQ(set.DisplayTemplateCount, 0);
-    EXPECT_EQ(fs::file_size(file()), big.size());
+    std::vector<std::string> notes;
+    core::LoadDisplayTemplates(set, program(), install(), &notes);
+    EXPECT_GT(set.DisplayTemplateCount, 0);
+    EXPECT_LT(fs::file_size(file()), big.size());
+    EXPECT_EQ(fs::file_size(file().string() + " (too long, set aside)"), big.size());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find(file().string()), std::string::npos) << notes[0];
 
     platform::writeFileAtomic(file(), Bytes(300u * 10000, 0));
     core::LoadDisplayTemplates(set, program(), install());

@@ -70,10 +70,12 @@ TEST(PlayerCardText, HeaderSeasonBiographyBadgeAndRatings) {
         {"Tomas", "Varga", "0", "LW Tomas Varga 0"},
         {"Tomas", "Varga", "0A", "LW Tomas Varga "},  // value 0 but neither "0" nor "00"
         {"Tomas", "Varga", "  ", "LW Tomas Varga "},
-        {"Bartholom", "Vargas", "17", "LW Bartholom Vargas 17"},   // 16 characters
-        {"Bartholomew", "Varga", "17", "LW Bartholomew Varga"},    // 17 characters
-        {"Bartholomew", "Vargas", "17", "LW Bartholomew Vargas"},  // 18
-        {"Bartholomew", "Vargass", "17", "Bartholomew Vargass"},   // 19: the name alone
+        {"Bartholom", "Vargas", "17", "LW Bartholom Vargas 17"},  // 16 characters
+        // Longer names keep the number and the position (they were dropped from 17 and 19 on).
+        {"Bartholomew", "Varga", "17", "LW Bartholomew Varga 17"},
+        {"Bartholomew", "Vargass", "17", "LW Bartholomew Vargass 17"},
+        {"Zo\xEB", "O'Brien, \"Jr\"", "9", "LW Zo\xEB O'Brien, \"Jr\" 9"},
+        {"Lindqvist-\xC5kers", "Nordenskj\xF6ld", "99", "LW Lindqvist-\xC5kers Nordenskj\xF6ld 99"},
     };
     for (const Header& h : headers)
         EXPECT_EQ(CardHeaderCaption("LW", h.first, h.last, h.number), h.caption) << h.first << " " << h.last;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -29,6 +31,27 @@ using pelvane::test::FakeLink;
 using pelvane::test::FakeLinkWaiter;
 
 using pelvane::test::NetGame;
+
+// GAMEDONE leaves the connection standing and the client its own machine again; the next game's
+// set-up makes it the client once more. Each change reaches the windows.
+TEST(NetGameStart, GameDoneFreesTheClientUntilTheNextGameStarts) {
+    NetGame t;
+    t.start(1);
+    int changes = 0;
+    t.clientSession.changed = [&] { ++changes; };
+    t.link.host.Send(EncodeFrame(NetKind::GameDone));
+    t.link.Flush();
+    EXPECT_TRUE(t.client->gameDoneReceived);
+    EXPECT_FALSE(t.clientSession.NetClient);
+    EXPECT_EQ(t.clientSession.NetClientSide, 0);
+    EXPECT_EQ(t.clientSession.NetHostSide, 0);
+    EXPECT_EQ(t.clientSession.status(), NetSession::Status::Connected);
+    EXPECT_EQ(changes, 1);
+    t.start(2);
+    EXPECT_TRUE(t.clientSession.NetClient);
+    EXPECT_EQ(t.clientSession.NetClientSide, 2);
+    EXPECT_GE(changes, 2);
+}
 
 TEST(NetGameStart, TheClientGetsTheGameTeamsPlayersAndItsPlanAndAnswersReady) {
     NetGame t;
@@ -185,13 +208,16 @@ TEST(NetPayloadFill, TheCalendarMonthTheStrengthAndTheCallTravelFromTheEngine) {
     NetGame t;
     t.start(1);
     engine::Game& h = t.hg();
-    const struct { int seasonMonth, calendarMonth; } months[] = {{1, 9}, {4, 12}, {5, 1}, {12, 8}};
+    const struct {
+        int seasonMonth, calendarMonth, year;
+    } months[] = {{1, 9, 1994}, {4, 12, 1994}, {5, 1, 1995}, {12, 8, 1995}};
     std::string error;
     for (const auto& m : months) {
         h.start.GameMonth = m.seasonMonth;
-        const auto data = EncodeGameData(FillGameData(h, {1, 2}), error);
+        const auto data = EncodeGameData(FillGameData(h, {1, 2}, 1994), error);
         ASSERT_TRUE(data) << error;
         EXPECT_EQ((*data)[5], m.calendarMonth) << m.seasonMonth;
+        EXPECT_EQ(platform::getI16(data->data(), 7), m.year) << m.seasonMonth;
     }
     h.flow.StrengthText = "5-4";
     const platform::Bytes box = EncodePlayBox(FillPlayBox(h));
@@ -623,6 +649,48 @@ TEST(NetClientCoach, APlanThatNamesAnotherTeamOrNoneIsRefusedAndTheHostKeepsItsC
         EXPECT_EQ(platform::packRecord(plans[static_cast<std::size_t>(hostTeam)]), hostBefore);
         ASSERT_EQ(t.hostSession.told.size(), 1u);
         EXPECT_NE(t.hostSession.told[0].find("game plan"), std::string::npos) << t.hostSession.told[0];
+        EXPECT_EQ(chats, std::vector<std::string>{kNetPlanRefusedChat});
+    }
+}
+
+// A plan naming the client's team whose other bytes a plan read from the league's file never holds
+// (garbage, a tactic out of its range, a marker the loads set gone) is refused the same way: the
+// host keeps its copy and names the field.
+TEST(NetClientCoach, APlanOfTheClientsTeamWithFieldsNoLoadLeavesIsRefused) {
+    using Plan = core::GamePlanRecord;
+    const struct {
+        const char* what;
+        std::function<void(Plan&)> damage;  // none: every byte after the team number is 0xFF
+        const char* names;
+    } cases[] = {
+        {"0xFF bytes after the team", {}, "ShotRateMarker is 255"},
+        {"a forecheck of 9", [](Plan& p) { p.Forecheck = 9; }, "Forecheck is 9, outside 1 to 7"},
+        {"a penalty-kill forecheck of 0", [](Plan& p) { p.PenaltyKillForecheck = 0; },
+         "PenaltyKillForecheck is 0, outside 1 to 3"},
+        {"line rotation 2", [](Plan& p) { p.RotateLines = 2; }, "RotateLines is 2, outside 0 to 1"},
+        {"the pull marker gone", [](Plan& p) { p.PullTrailingMarker() = 0; },
+         "PullTrailingMarker is 0, not 22"},
+        {"a shot rate not a number", [](Plan& p) { p.ShotRateTargets[1] = std::nan(""); }, "ShotRateTargets"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NetGame t;
+        std::vector<std::string> chats;
+        t.clientSession.chatArrived = [&](const std::string& text) { chats.push_back(text); };
+        t.start(1);
+        const auto clientTeam = t.cg().Sides.SideTeam[1];
+        const auto& plans = t.host.league.Plans;
+        const platform::Bytes before = platform::packRecord(plans[static_cast<std::size_t>(clientTeam)]);
+        Plan changed = plans[static_cast<std::size_t>(clientTeam)];
+        if (c.damage) c.damage(changed);
+        platform::Bytes sent = core::CoachPlanImage(changed, clientTeam);
+        if (!c.damage) std::fill(sent.begin() + 2, sent.end(), std::uint8_t{0xFF});
+        t.link.client.Send(EncodeFrame(NetKind::ClientCoach, sent));
+        t.link.Flush();
+        EXPECT_EQ(platform::packRecord(plans[static_cast<std::size_t>(clientTeam)]), before);
+        ASSERT_EQ(t.hostSession.told.size(), 1u);
+        EXPECT_NE(t.hostSession.told[0].find("is damaged ("), std::string::npos) << t.hostSession.told[0];
+        EXPECT_NE(t.hostSession.told[0].find(c.names), std::string::npos) << t.hostSession.told[0];
         EXPECT_EQ(chats, std::vector<std::string>{kNetPlanRefusedChat});
     }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ struct Ending : pelvane::test::CardsUpGame {
 // no shooter's panel stands on the rink, and the board and the final score under the play box
 // give the same score, the shootout's winner his deciding goal.
 TEST(GameEndWindow, AGameTheComputerFinishesUnseenShowsItsEndNotTheLastPlayShown) {
-    Ending f(2);
+    Ending f(9);
     f.playUntil([&] { return f.cardShown() && f.panelShown(); }, 400);
     f.g().Sides.SideControl[1] = "C";
     f.game.optionSwitched(8);  // the set-up window's "Ok"
@@ -53,6 +54,24 @@ TEST(GameEndWindow, AGameTheComputerFinishesUnseenShowsItsEndNotTheLastPlayShown
     EXPECT_EQ(f.w.ScoreLabel[3 - winner]->text().toInt(), goals[3 - winner]);
     EXPECT_EQ(f.w.FinalScoreLabel->text().toStdString(), gamescreen::FinalScoreText(f.g(), f.s.league));
     EXPECT_TRUE(f.w.FinalScoreLabel->text().endsWith(" " + f.w.ScoreLabel[2]->text()));
+}
+
+// The user hands his side to the computer, which plays the game to its end unseen: the log
+// under the lines grid keeps none of the lines of the play shown at the hand-over, as if it were
+// how the game ended.
+TEST(GameEndWindow, TheLogKeepsNoLineOfThePlayShownWhenTheGameWasHandedToTheComputer) {
+    Ending f(2);
+    f.playUntil([&] { return f.panelShown(); }, 400);
+    const QString atHandOver = f.w.PlayByPlay->toPlainText();
+    ASSERT_FALSE(atHandOver.trimmed().isEmpty());
+    f.g().Sides.SideControl[1] = "C";
+    f.game.optionSwitched(8);  // the set-up window's "Ok"
+    for (int n = 0; !f.game.gameOver(); ++n) {
+        ASSERT_LT(n, 20000);
+        f.game.tick();
+    }
+    EXPECT_TRUE(f.w.PlayByPlay->toPlainText().trimmed().isEmpty())
+        << f.w.PlayByPlay->toPlainText().toStdString();
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ TEST(PlayPresentationWindow, EachShownPlayClosesWithTheSeparatorAndTheGameOverCo
     ASSERT_NE(cover, nullptr);
     EXPECT_FALSE(cover->isVisible());
     p = f.play(1, 2, 0, 3);
-    g.flow.GameOver = true;
+    g.flow.GameOver = true;  // at the horn
+    g.clock.PeriodSecondsLeft = 0;
     p = gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 2, 24);
     for (const auto& line : p.lines) f.w.ShowPresentedLine(line);
     f.w.ShowPlayEnd(p);
@@ -161,7 +162,7 @@ TEST(PlayPresentationWindow, EachShownPlayClosesWithTheSeparatorAndTheGameOverCo
     ASSERT_NE(visitor, nullptr);
     EXPECT_FALSE(visitor->text().isEmpty());
     EXPECT_EQ(visitor->text(), f.w.TeamLabel[1]->text());
-    // The header's clock, like the scoreboard's, stands at 0:00 once the game is over.
+    // The header's clock, like the scoreboard's, stands at 0:00 once the game has run out.
     f.w.ExtraPbpHeader->setText("12:34   ");
     f.w.RefreshGameScreen(g);
     EXPECT_EQ(f.w.ExtraPbpHeader->text().toStdString(), "0:00");
@@ -206,6 +207,30 @@ TEST(PlayPresentationWindow, APanelGrownShorterLeavesNoRowsOfAnEarlierPlayBelowI
     EXPECT_EQ(f.row(5), " Zo\xC3\xAB O'Brien, \"Jr\" shoots");
     EXPECT_FALSE(f.rowShown(6));
     EXPECT_FALSE(f.rowShown(7));
+}
+
+// The log under the panel keeps the game's last 400 lines, the newest last, through the window's
+// redraws between plays; a redraw after something else wrote on it puts the log back whole.
+TEST(PlayPresentationWindow, ThePlayLogKeepsTheLast400LinesInOrderThroughTheRedraws) {
+    Shown f;
+    engine::Game& g = *f.s.game;
+    f.w.ClearPbpPanel();
+    for (int play = 0; play < 21; ++play) {  // "Line 1" .. "Line 420"
+        for (const auto& line : f.play(20, 0, 0, play * 20 + 1).lines) f.w.ShowPresentedLine(line);
+        f.w.RedrawFirstPbpLabel(g);
+    }
+    g.pbp.ClearPlayLines();
+    g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Zo\xEB O'Brien, \"Jr\" & <b>Al</b>";
+    for (const auto& line :
+         gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 0, 24).lines)
+        f.w.ShowPresentedLine(line);
+    QStringList kept;
+    for (int n = 22; n <= 420; ++n) kept << "Line " + QString::number(n);
+    kept << QString::fromUtf8("Zo\xC3\xAB O'Brien, \"Jr\" & <b>Al</b>");
+    EXPECT_EQ(f.w.PlayByPlay->toPlainText(), kept.join('\n'));
+    f.w.PlayByPlay->setPlainText("written over");
+    f.w.RedrawFirstPbpLabel(g);
+    EXPECT_EQ(f.w.PlayByPlay->toPlainText(), kept.join('\n'));
 }
 
 TEST(PlayPresentationWindow, TheScoreboardClockReadsMinutesOrTenths) {

@@ -30,6 +30,7 @@
 #include "season/ui/AutoplayWindow.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SeasonMonths.h"
 #include "tests/support/TempFolder.h"
 
@@ -487,6 +488,60 @@ TEST_F(AutoplayWindowFailureTest, ASeasonStruckAtRandomMomentsNeverCrashesAndEnd
             expectSeasonWhole(why);
             if (HasFailure()) return;
         }
+}
+
+// The folder turned read-only once a save's journal is written: the save can be neither finished
+// nor taken back, and its journal stays whole for the league's next opening, which keeps its games.
+// The run's message tells those games apart from the games not kept; the opening says which it
+// kept, and they are as many.
+TEST_F(AutoplayWindowFailureTest, AFolderTurnedReadOnlyAfterTheJournalKeepsTheGamesTheMessageSaysItKeeps) {
+    if (!pelvane::test::SetFolderTakesNoNames(fx.folder, false))
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    auto w = openWithALateSecondDay();
+    const std::size_t from = dialogs.shown.size();
+    std::atomic<bool> journalWritten{false}, struck{false};
+    platform::SetJournalChangeHook([&](const fs::path& file) {
+        if (struck) return 0;
+        if (file.filename() == platform::kJournalFileName)
+            journalWritten = true;
+        else if (journalWritten)
+            struck = pelvane::test::SetFolderTakesNoNames(fx.folder, true);
+        return 0;
+    });
+    playAll(*w);
+    platform::SetJournalChangeHook({});
+    ASSERT_TRUE(pelvane::test::SetFolderTakesNoNames(fx.folder, false));
+    ASSERT_TRUE(struck);
+    const std::vector<QString> warnings = warningsFrom(from);
+    ASSERT_EQ(warnings.size(), 1u);
+    const std::string text = warnings[0].toStdString();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        text, m,
+        std::regex(
+            "(\\d+) games? played (is|are) kept: its save is made whole when the league is opened next")))
+        << text;
+    const int kept = std::stoi(m[1]);
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex("^(\\d+) games? played (was|were) not kept: |^The last save")))
+        << text;
+    EXPECT_NE(text.find("could not be read again"), std::string::npos) << text;
+    // The first file refused is the first new file of the save, a kept game's film, named as such.
+    EXPECT_NE(text.find("The film \""), std::string::npos) << text;
+    // Nothing of the save was made while the folder took no changes.
+    EXPECT_TRUE(fs::exists(fx.folder / platform::kJournalFileName));
+
+    const std::size_t onDisk = core::LoadScores(fx.folder).size();
+    core::League opened;
+    const core::LeagueLoadReport report = core::LoadLeague(opened, fx.folder, session.program.Era);
+    EXPECT_EQ(opened.PlayedGames.size(), onDisk + static_cast<std::size_t>(kept));
+    ASSERT_FALSE(report.messages.empty());
+    EXPECT_TRUE(std::regex_search(
+        report.messages[0],
+        std::regex("is made whole now: the " +
+                   (kept == 1 ? std::string("game ") : std::to_string(kept) + " games of "))))
+        << report.messages[0];
+    pelvane::test::ExpectLeagueWhole(opened, start, "after the opening");
 }
 
 }  // namespace

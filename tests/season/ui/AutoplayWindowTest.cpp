@@ -1,6 +1,8 @@
 // The autoplay window offscreen: its board, calendar, standings, runs and tiles.
 #include "core/records/PlayerFile.h"
 #include "platform/Text1252.h"
+#include "platform/qt/RecordText.h"
+#include "season/GameHighlights.h"
 #include "tests/season/ui/AutoplayWindowFixture.h"
 
 namespace {
@@ -28,7 +30,7 @@ TEST_F(AutoplayWindowTest, OpensOnTheFirstOpenDateWithItsPlayCaptions) {
     EXPECT_EQ(w->DateLabel->text(), "October 5");
     // The day's two games: a list row and a tile each, both offering Play and Auto.
     ASSERT_EQ(w->Grid->rowCount(), 3);
-    EXPECT_EQ(w->Grid->item(1, 0)->text(), "Unplayed");
+    EXPECT_EQ(w->Grid->item(1, 0)->text(), "Unplayed X= 1");
     ASSERT_EQ(w->Board->tiles().size(), 2u);
     for (const auto& tile : w->Board->tiles()) EXPECT_FALSE(tile.played);
     // The board's three columns are seen whole.
@@ -60,7 +62,7 @@ TEST_F(AutoplayWindowTest, PlayAllGamesPostsEveryGameAndRedrawsOncePerGame) {
     // The board followed the games to their last day, each tile showing its result.
     EXPECT_EQ(w->BoardDay, 9);
     for (const auto& tile : w->Board->tiles()) EXPECT_TRUE(tile.played);
-    EXPECT_EQ(w->Grid->item(1, 0)->text(), "  0-1");
+    EXPECT_EQ(w->Grid->item(1, 0)->text(), "  0-1 X= 5");
     pelvane::test::SaveWindowPicture(*w, "autoplay-played");
     // The home side won every game: the standings rank from the league in memory.
     int points = 0;
@@ -222,6 +224,19 @@ TEST_F(AutoplayWindowTest, HighlightsFollowTheFileNewestFirst) {
     EXPECT_EQ(shown(), (std::vector<std::string>{"n1"}));
 }
 
+// A highlight about a name with double quotes and a comma keeps them: in the file the quotes are
+// doubled, and the board shows the line as it was made.
+TEST_F(AutoplayWindowTest, AHighlightKeepsTheQuotesOfAName) {
+    const std::string line = "Oct  7 ALD Zo\xEB O'Brien, \"Jr\" 2 Goals, 1 Ast,";
+    season::AddGameHighlight(fx.folder, line);
+    const platform::Bytes bytes = platform::readWholeFile(fx.folder / "HkHighlights.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "\"Oct  7 ALD Zo\xC3\xAB O'Brien, \"\"Jr\"\" 2 Goals, 1 Ast,\"\r\n");
+    auto w = open();
+    ASSERT_EQ(w->HighlightGrid->count(), 1);
+    EXPECT_EQ(w->HighlightGrid->item(0)->text(), platform::qt::fromRecordText(line));
+}
+
 // A run's highlights (the home side's first skater scores twice in each game) appended to a
 // league's file that holds an older Windows-1252 line: the new lines go to the file in UTF-8,
 // and the list reads every line whole, the older one too.
@@ -263,12 +278,21 @@ TEST_F(AutoplayWindowTest, ARunsHighlightsAreUtf8BesideOlderLinesAndAllShowWhole
     EXPECT_EQ(w->HighlightGrid->item(2)->text(), QString::fromUtf8("Oct  1 AAA Zo\xC3\xAB Older 2 Goals"));
 }
 
-TEST_F(AutoplayWindowTest, StandingsOfferOnlyTabsInUseAndFitTheirTexts) {
+TEST_F(AutoplayWindowTest, StandingsTabsShowSixDivisionsEachAndFitTheirTexts) {
     auto w = open();
-    // Four teams in one division: only the first tab, named for it.
-    EXPECT_TRUE(w->Tabs->isTabVisible(0));
-    EXPECT_EQ(w->Tabs->tabText(0), "Division 1");
-    for (int t = 1; t < 4; ++t) EXPECT_FALSE(w->Tabs->isTabVisible(t)) << t;
+    // Four tabs of six divisions; the fixture's four teams are all in division 1.
+    ASSERT_EQ(w->Tabs->count(), 4);
+    const char* captions[] = {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24"};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_TRUE(w->Tabs->isTabVisible(t)) << t;
+        EXPECT_EQ(w->Tabs->tabText(t), captions[t]);
+    }
+    // A tab whose divisions have no team shows an empty grid.
+    w->onTabChanged(1);
+    for (int c = 0; c < w->StandingsGrid->columnCount(); ++c)
+        EXPECT_EQ(w->StandingsGrid->item(0, c), nullptr) << c;
+    w->onTabChanged(0);
+    EXPECT_FALSE(w->StandingsGrid->item(1, 0)->text().isEmpty());
     // Long names and three-digit points are shown whole.
     session.league.Teams[1].City = "Aldervale Northshore";
     session.league.Teams[1].ReplayWins = 150;
@@ -455,28 +479,6 @@ TEST_F(AutoplayWindowTest, APlayButtonOnAPlayedMonthSaysThereIsNothingToPlay) {
     EXPECT_EQ(statusesOnFile(), "PPPPPP");
 }
 
-TEST(AutoplayStandingsTabs, ATabNamesTheDivisionsItShows) {
-    core::League league;
-    league.Teams.resize(core::kTeamTableSize);
-    auto activate = [&](std::initializer_list<int> teams) {
-        for (auto& t : league.Teams) t.Active = 0;
-        for (int t : teams) league.Teams[static_cast<std::size_t>(t)].Active = 1;
-    };
-    struct Case {
-        std::initializer_list<int> teams;
-        int tab;
-        const char* caption;
-    };
-    // Divisions are blocks of twelve team numbers; a tab shows six of them.
-    for (const Case& c :
-         {Case{{1, 13, 25, 37}, 0, "Divisions 1-4"}, Case{{1, 13, 25, 37, 61, 72}, 0, "Divisions 1-6"},
-          Case{{13, 25}, 0, "Divisions 2-3"}, Case{{1}, 0, "Division 1"},
-          Case{{1, 73, 120}, 1, "Divisions 7-10"}, Case{{1}, 3, "Divisions 19-24"}}) {
-        activate(c.teams);
-        EXPECT_EQ(season::StandingsTabCaption(league, c.tab), c.caption);
-    }
-}
-
 TEST_F(AutoplayWindowTest, BoxPreviewReadsTheBoxFileAndNeverCreatesIt) {
     auto w = open();
     w->onPlayDayClicked(1);
@@ -523,7 +525,9 @@ TEST_F(AutoplayWindowTest, SelectAndDeselectATeamsGames) {
     }
 }
 
-TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDialog) {
+// Computer games followed play by play where the game window is not there: each game asked for
+// is played in turn and its "Game Finished" dialog shown, until every one is done.
+TEST_F(AutoplayWindowTest, FollowingComputerGamesShowsEachGamesFinishedDialogInTurn) {
     session.program.Settings.SetupData.ViewComputerPlays = 1;  // "Regular - View Plays"
     auto w = open();
     std::vector<QString> finished;
@@ -533,50 +537,104 @@ TEST_F(AutoplayWindowTest, FollowingComputerGamesEndsTheRunWithTheGameFinishedDi
     };
     w->onPlayDayClicked(4);
     runTimer(*w);
-    EXPECT_EQ(finished, (std::vector<QString>{"  0-  1"}));
-    EXPECT_EQ(statusesOnFile(), "PUUUUU");
-    // The run is over and the board says why: one game of the six asked for, and how to go on.
-    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 6 games played");
-    EXPECT_EQ(
-        dialogs.shown.back().text.toStdString(),
-        "A game watched play by play is played on its own: the other 5 games asked for were left unplayed. "
-        "Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" in "
-        "Setup > Game Preferences to play them straight through.");
+    EXPECT_EQ(finished, std::vector<QString>(6, "  0-  1"));
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "6 of 6 games played");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), season::kAllPlayedMessage);
     EXPECT_TRUE(w->Board->buttonsEnabled());
 }
 
-// Where the game window is there, a computer game watched play by play is played on it, not
-// unseen; the run ends with it and says so.
-TEST_F(AutoplayWindowTest, AWatchedComputerGameIsPlayedOnTheGameWindow) {
+// Where the game window is there, the computer games watched play by play are played on it, one
+// after another; the run ends once the day is done. A
+// game with a human coach is played there too and ends the run, saying so.
+TEST_F(AutoplayWindowTest, WatchedComputerGamesArePlayedOnTheGameWindowOneAfterAnother) {
     session.program.Settings.SetupData.ViewComputerPlays = 1;
     std::vector<int> onWindow;
     standInForTheGameWindow(onWindow);
     auto w = open();
     int modal = 0;
     w->RunModal = [&](QDialog&) { ++modal; };  // the game window has its own "Game Finished"
-    const int first = w->board().tiles.at(0).scheduleIndex;
+    std::vector<int> day;
+    for (const auto& tile : w->board().tiles) day.push_back(tile.scheduleIndex);
+    ASSERT_EQ(day.size(), 2u);
     w->onPlayDayClicked(1);
     runTimer(*w);
-    EXPECT_EQ(onWindow, std::vector<int>{first});
+    EXPECT_EQ(onWindow, day);
     EXPECT_EQ(modal, 0);
-    EXPECT_EQ(statusesOnFile(), "PUUUUU");
-    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 2 games played");
-    EXPECT_EQ(dialogs.shown.back().text.toStdString(),
-              "A game watched play by play is played on its own: the other game asked for was left unplayed. "
-              "Press a Play button to watch the next one, or turn off \"View Computer vs Computer Plays\" in "
-              "Setup > Game Preferences to play them straight through.");
+    EXPECT_EQ(statusesOnFile(), "PPUUUU");
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "2 of 2 games played");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), season::kAllPlayedMessage);
     EXPECT_FALSE(w->autoplay().TimerMayStart());
-    // A human-coached game ends a run the same way, and says it.
-    session.league.ScheduleGames.at(static_cast<std::size_t>(onWindow[0])).CoachFlags = {"H", "C"};
+    EXPECT_TRUE(w->Board->buttonsEnabled());
+    // The next day's second game with a human coach: its computer game comes first, unseen, then
+    // it, and the run ends with the last day unplayed.
+    auto& schedule = session.league.ScheduleGames;
+    const auto human = std::find_if(schedule.begin(), schedule.end(),
+                                    [](const core::GameRecord& g) { return g.Status == "U"; });
+    ASSERT_NE(human, schedule.end());
+    const auto humanDay = std::find_if(human + 1, schedule.end(), [&](const core::GameRecord& g) {
+        return g.Status == "U" && g.Month == human->Month && g.Day == human->Day;
+    });
+    ASSERT_NE(humanDay, schedule.end());
+    humanDay->CoachFlags = {"H", "C"};
     session.program.Settings.SetupData.ViewComputerPlays = 0;
     w->autoplay().ComputerGameSpeed = 0;
     w->onPlayDayClicked(4);
-    EXPECT_EQ(onWindow.size(), 2u);
-    EXPECT_EQ(w->RunProgress->text().toStdString(), "1 of 5 games played");
+    runTimer(*w);
+    EXPECT_EQ(onWindow.size(), 3u);
+    EXPECT_EQ(onWindow.back(), static_cast<int>(humanDay - schedule.begin()) + 1);
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "2 of 4 games played");
     EXPECT_EQ(
         dialogs.shown.back().text.toStdString(),
-        "A game with a human coach is played on its own: the other 4 games asked for were left unplayed. "
+        "A game with a human coach is played on its own: the other 2 games asked for were left unplayed. "
         "Press a Play button to play on.");
+}
+
+// "View Computer vs Computer Plays" turned off in the first watched game's set-up: the games after
+// it are played straight through, unseen.
+TEST_F(AutoplayWindowTest, AViewTurnedOffInAWatchedGamePlaysTheRestStraightThrough) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;
+    std::vector<int> onWindow;
+    standInForTheGameWindow(onWindow);
+    const auto play = hooks.PlayScheduledGame;
+    hooks.PlayScheduledGame = [&](QWidget* parent, int index) {
+        session.program.Settings.SetupData.ViewComputerPlays = 0;
+        play(parent, index);
+    };
+    auto w = open();
+    w->onPlayDayClicked(4);
+    runTimer(*w);
+    EXPECT_EQ(onWindow.size(), 1u);
+    EXPECT_EQ(statusesOnFile(), "PPPPPP");
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "6 of 6 games played");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), season::kAllPlayedMessage);
+}
+
+// A watched game the user leaves before its end (the window closed) ends the run there: it goes
+// back to unplayed with every game after it, and the board says so.
+TEST_F(AutoplayWindowTest, AWatchedGameLeftBeforeItsEndStopsTheRun) {
+    session.program.Settings.SetupData.ViewComputerPlays = 1;
+    std::vector<int> onWindow;
+    standInForTheGameWindow(onWindow);
+    const auto play = hooks.PlayScheduledGame;
+    hooks.PlayScheduledGame = [&](QWidget* parent, int index) {
+        if (onWindow.size() == 2) {
+            onWindow.push_back(index);  // left unfinished: nothing posted
+            return;
+        }
+        play(parent, index);
+    };
+    auto w = open();
+    w->onPlayDayClicked(4);
+    runTimer(*w);
+    EXPECT_EQ(onWindow.size(), 3u);
+    EXPECT_EQ(statusesOnFile(), "PPUUUU");
+    EXPECT_EQ(w->RunProgress->text().toStdString(), "2 of 6 games played");
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(),
+              "A game watched play by play was left before its end: the other 3 games asked for were left "
+              "unplayed. Press a Play button to play on.");
+    EXPECT_FALSE(w->autoplay().TimerMayStart());
+    EXPECT_TRUE(w->Board->buttonsEnabled());
 }
 
 // The dialog after a followed game names its stars by their last names, from the stored game.
@@ -595,7 +653,7 @@ TEST_F(AutoplayWindowTest, TheGameFinishedDialogNamesTheStarsByTheirLastNames) {
     std::set<QString> lastNames;
     for (const core::PlayerRecord& p : session.league.Players)
         lastNames.insert(QString::fromStdString(platform::TrimSpaces(p.LastName)));
-    ASSERT_EQ(stars.size(), 3u);
+    ASSERT_EQ(stars.size(), 3u * 6);  // the six games' dialogs
     for (const QString& star : stars)
         EXPECT_TRUE(lastNames.count(star) == 1 && !star.isEmpty()) << star.toStdString();
 }

@@ -221,6 +221,17 @@ TEST_F(GameFinishedDialogTest, LongNamesAndTwoDigitScoresShowWhole) {
     QCoreApplication::processEvents();
     pelvane::test::ExpectNoCutLabels(w);
     pelvane::test::ExpectFitsSmallScreen(w);
+    // The ink of the last letter or digit, which a bold font sets past its advance, stays inside
+    // the label's text room, off its edge.
+    for (const QLabel* l : {w.TeamLabel[1], w.PointsLabel[1], w.TeamLabel[2], w.PointsLabel[2],
+                            w.StarLabel[1], w.StarLabel[2], w.StarLabel[3]}) {
+        const QFontMetrics fm(l->font());
+        const QRect ink = fm.tightBoundingRect(l->text());
+        EXPECT_GT(l->margin(), 0) << l->text().toStdString();
+        EXPECT_GE(l->contentsRect().width() - 2 * l->margin(),
+                  std::max(ink.right() + 1, fm.horizontalAdvance(l->text())))
+            << l->text().toStdString();
+    }
 }
 
 TEST_F(GameFinishedDialogTest, StarsAndCitiesWithMarkupCharactersShowAsWritten) {

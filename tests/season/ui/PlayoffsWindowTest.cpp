@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <map>
 #include <set>
 
@@ -16,6 +17,7 @@
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Dialogs.h"
+#include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
 #include "season/PlayoffBracket.h"
 #include "season/ShortGameResolution.h"
@@ -399,6 +401,100 @@ TEST_F(PlayoffsWindowTest, PlayHandsTheSeriesNextGameToTheGameWindow) {
     EXPECT_EQ(handed[3].gameNumber, 4);
     EXPECT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], 3);
     EXPECT_EQ(dialogs.shown.size(), shown);
+}
+
+// A series without a start date: its first "Play" tells the default date and plays nothing, so
+// the user may move the date in the series' detail first; the next "Play" plays on that date.
+TEST_F(PlayoffsWindowTest, TheFirstPlayOfASeriesTellsItsDefaultStartDateAndTheNextPlaysOnIt) {
+    PostingStandIn standIn(session);
+    std::vector<season::GameToPlay> handed;
+    hooks.PlayPlayoffGame = [&](QWidget*, const season::GameToPlay& g) {
+        handed.push_back(g);
+        return standIn.PlayAndPost(g);
+    };
+    auto w = open(&standIn);
+    seedAll(*w);
+    w->onGameClicked(1);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().title, "Start Date: April 10");
+    EXPECT_TRUE(handed.empty()) << "the click that tells the default date plays nothing";
+    const auto& p = session.league.Playoffs;
+    EXPECT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], 0);
+    const std::size_t told = dialogs.shown.size();
+    w->onGameClicked(1);
+    EXPECT_EQ(dialogs.shown.size(), told) << "the date is told once";
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].gameNumber, 1);
+    EXPECT_EQ(handed[0].calendarMonth, 4);
+    EXPECT_EQ(handed[0].day, 10);
+    EXPECT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], 1);
+    EXPECT_TRUE(w->HomeLabel[1]->text().endsWith(" 1"));
+}
+
+// Only the first seed of each bracket, as the hint says is enough: "Set Pairings" pairs them in
+// the final, at the foot of the board, and the board brings that series into view.
+TEST_F(PlayoffsWindowTest, PairingsOfOnlyTheFirstSeedsShowTheirSeries) {
+    auto w = open();
+    w->resize(1300, 700);
+    w->show();
+    EXPECT_TRUE(w->SeedHintLabel->isVisible());
+    seed(*w, 1, 1);
+    seed(*w, 9, 2);
+    w->onPairingsClicked();
+    const auto& p = session.league.Playoffs;
+    ASSERT_EQ(p.SeriesHome[15], 1);
+    ASSERT_EQ(p.SeriesVisitor[15], 2);
+    for (int s = 1; s <= 14; ++s) EXPECT_EQ(p.SeriesHome[static_cast<std::size_t>(s)], 0) << s;
+    auto* board = w->BracketScroll->viewport();
+    for (QWidget* row :
+         std::initializer_list<QWidget*>{w->VisitorLabel[15], w->HomeLabel[15], w->GameCommand[15]}) {
+        const QRect at(row->mapTo(board, QPoint(0, 0)), row->size());
+        EXPECT_TRUE(board->rect().contains(at)) << "the final's row lies off the board's view";
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A best-of-3 round played game by game by the engine, the home side winning each: every game's
+// stored box score tells the series with that game counted, the deciding one that it is won.
+TEST_F(PlayoffsWindowTest, EachGamesBoxScoreTellsTheSeriesWithThatGameCounted) {
+    session.program.Era = pelvane::test::FixtureEraTable();
+    season::EngineGamePlayer player(session.league, session.program.Era, session.dice);
+    player.EntryDate = "04-10-2001";
+    pelvane::test::ShortGameResolution shortGame;  // the home side wins every game 1-0
+    player.Services().resolution = &shortGame;
+    auto w = open(&player);
+    seedAll(*w);
+    w->RoundList[1]->setCurrentIndex(1);  // best of 3
+    w->onRoundListClicked(1);
+    const auto& p = session.league.Playoffs;
+    const std::string home =
+        platform::TrimSpaces(session.league.Teams[static_cast<std::size_t>(p.SeriesHome[1])].City);
+    const std::vector<std::string> expected = {home + " Leads Series 1-0", "Series Tied At 1",
+                                               home + " Wins Series 2-1"};
+    // The series' first click only tells its default start date.
+    dialogs.answers = {Answer::No};
+    w->onAutoPlayClicked(1);
+    ASSERT_EQ(dialogs.shown.back().title, "Start Date: April 10");
+    ASSERT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], 0);
+    for (std::size_t game = 1; game <= expected.size(); ++game) {
+        SCOPED_TRACE(game);
+        dialogs.answers = {Answer::No};
+        w->onAutoPlayClicked(1);
+        ASSERT_EQ(p.SeriesHomeWins[1] + p.SeriesVisitorWins[1], static_cast<int>(game));
+        const std::string box =
+            platform::TrimSpaces(p.GameBoxFiles[core::PlayoffRecord::gameEntry(static_cast<int>(game), 1)]);
+        const auto stored = season::LoadBoxScoreFile(fx.folder, box);
+        ASSERT_TRUE(stored.has_value()) << box;
+        ASSERT_FALSE(stored->TextLines.empty());
+        // The title names the series as it stands after the game, the venue two blanks on.
+        const std::string& title = stored->TextLines.front();
+        const std::string series = "Playoff Game: " + expected[game - 1];
+        const std::size_t at = title.find(series);
+        ASSERT_NE(at, std::string::npos) << title;
+        const std::string rest = title.substr(at + series.size());
+        EXPECT_TRUE(rest.empty() || rest.rfind("  ", 0) == 0) << title;
+    }
+    EXPECT_TRUE(season::SeriesDecided(p, 1));
 }
 
 // The whole bracket by the engine's own game, on sixteen full rosters: every series is played

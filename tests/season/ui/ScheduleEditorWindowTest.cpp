@@ -138,6 +138,48 @@ TEST_F(ScheduleEditorWindowTest, SingleGameEditorAsksAboutDoubleBookingAndDelete
     EXPECT_EQ(session.league.ScheduleGames.size(), 11u);
 }
 
+// Every list of the single-game editor through Save: a game is stored only with a month, a day
+// and two different teams; each missing or equal choice is refused by name and nothing is written.
+TEST_F(ScheduleEditorWindowTest, TheSingleGameEditorRefusesEachMissingChoiceByName) {
+    const std::vector<core::GameRecord> before = fileGames();
+    std::vector<int> listTeams = {1, 2, 3, 4};
+    const struct {
+        int month, day, visitor, home;  // list rows; -1 for none chosen
+        const char* refusal;            // "" when stored
+    } cases[] = {
+        {-1, 4, 0, 1, "Invalid Month!"},
+        {1, -1, 0, 1, "Invalid Day!"},
+        {1, 4, -1, 1, "You must select two teams for a game!"},
+        {1, 4, 0, -1, "You must select two teams for a game!"},
+        {1, 4, 2, 2, "Visitor and Home must be different teams!"},
+        {1, 29, 2, 3, ""},  // 30 October
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        season::ui::ScheduledGameDialog editor(session, 1, listTeams);
+        editor.MonthList->setCurrentIndex(c.month);
+        editor.onMonthListClicked();
+        editor.DayList->setCurrentIndex(c.day);
+        editor.TeamList[1]->setCurrentIndex(c.visitor);
+        editor.TeamList[2]->setCurrentIndex(c.home);
+        dialogs.shown.clear();
+        dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+        editor.onSaveClicked();
+        const std::vector<core::GameRecord> after = fileGames();
+        if (*c.refusal) {
+            ASSERT_EQ(dialogs.shown.size(), 1u);
+            EXPECT_EQ(dialogs.shown[0].text.toStdString(), c.refusal);
+            ASSERT_EQ(after.size(), before.size());
+            EXPECT_EQ(after[0].Month, before[0].Month);
+            EXPECT_EQ(after[0].Day, before[0].Day);
+            continue;
+        }
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(after[0].Month, 10);
+        EXPECT_EQ(after[0].Day, 30);
+    }
+}
+
 TEST_F(ScheduleEditorWindowTest, TheSingleGameEditorsTeamListsKeepTheExchangeSortsOrderOfEqualNames) {
     // Names A B B A for teams 1..4: the exchange sort gives 1 4 3 2, a stable sort 1 4 2 3 and
     // swapping equal names too 4 1 3 2. The second name is not plain ASCII and shows as written.

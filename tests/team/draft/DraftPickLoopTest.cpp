@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/records/TeamFiles.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/RecordCodec.h"
 #include "team/draft/DraftOrder.h"
@@ -123,6 +124,33 @@ TEST(DraftPickLoop, StopsWithoutPicking) {
         EXPECT_EQ(x.d.state.PickPlayer(1, 1), 0);
         EXPECT_EQ(x.d.fileBytes("HKPLAYER"), players);
     }
+}
+
+// A computer team with no place on its roster stops the draft at its pick, which stays open: a
+// pick spent on a player who stays a free agent would name him in the order while another team
+// could still take him.
+TEST(DraftPickLoop, AFullRosterStopsTheDraftWithThePickOpen) {
+    LoopDraft x(3, 4, 2);
+    // Aldmoor's list is full: its own 20, then 30 players of the other teams who have played more
+    // of the replayed season for it than a signing may displace.
+    core::TeamRecord aldmoor = x.teamOnDisk(1);
+    for (int slot = 21; slot <= core::kRosterSlots; ++slot) {
+        aldmoor.RosterPlayer(slot) = static_cast<std::int16_t>(slot);
+        x.d.editPlayer(slot, [](core::PlayerRecord& p) { p.stats(2).GamesPlayed = 90; });
+    }
+    core::SaveTeamRecord(x.d.folder(), 1, aldmoor);
+    x.d.league().Teams[1] = aldmoor;
+    const std::string players = x.d.fileBytes("HKPLAYER");
+    for (int press = 1; press <= 2; ++press) {
+        const LoopResult result = ContinueDraft(x.d.load(), x.d.state);
+        EXPECT_EQ(result.stop, DraftStop::PickFailed);
+        ASSERT_TRUE(result.notice.has_value());
+        EXPECT_EQ(result.notice->text, "Aldmoor has a full roster!");
+        EXPECT_EQ(result.picksMade, 0);
+    }
+    EXPECT_EQ(x.d.state.PickPlayer(1, 1), 0);
+    EXPECT_EQ(x.d.state.DraftTeamOnClock, 1);
+    EXPECT_EQ(x.d.fileBytes("HKPLAYER"), players);
 }
 
 TEST(DraftPickLoop, TheLastPickOfARoundIsScannedAndAnUnknownManagerStops) {

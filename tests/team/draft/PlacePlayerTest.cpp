@@ -4,8 +4,11 @@
 
 #include "core/teamload/TeamLoadFinish.h"
 #include "core/teamload/TeamLoadRecords.h"
+#include "platform/Grid.h"
 #include "platform/RecordCodec.h"
+#include "team/draft/FreeAgentList.h"
 #include "team/draft/PlacePlayer.h"
+#include "team/draft/PlayerPanel.h"
 #include "tests/support/RosterOnDisk.h"
 #include "tests/team/draft/DraftLeague.h"
 
@@ -52,6 +55,45 @@ TEST(PlacePlayer, AFreeAgentTakesTheLowestEmptyEntryAndLeavesHisOldSettings) {
         EXPECT_EQ(p.PlanDefencePlaces[149], 0);
         EXPECT_EQ(p.Salary, 640);
         EXPECT_EQ(p.HittingFixMarker, 99);
+    }
+}
+
+// The draft room's conversion differs from the team load's in one place: in a season it
+// re-centres, a player without a defence rating has his hitting capped at 10. Signing him, showing
+// him in the panel and choosing him in the list all convert him so, once.
+TEST(PlacePlayer, ADraftedPlayerWithoutDefenceHasHisHittingCappedInARecentredSeason) {
+    struct Case {
+        int year, hitting, marker, expected;
+    };
+    const Case cases[] = {{1977, 12, 0, 10}, {1977, 9, 0, 9}, {1979, 12, 0, 12}, {1977, 12, 99, 12}};
+    for (const Case& c : cases) {
+        DraftLeague d(1, 10, 1);
+        const int agent = d.freeAgent(1);
+        d.editPlayer(agent, [&](core::PlayerRecord& p) {
+            p.BaseYear = static_cast<std::int16_t>(c.year);
+            p.HittingRating = static_cast<std::uint8_t>(c.hitting);
+            p.DefenseRating = 0;
+            p.HittingFixMarker = static_cast<std::uint8_t>(c.marker);
+        });
+        const core::PlayerRecord before = d.league().Players[static_cast<std::size_t>(agent)];
+        core::LeaguePlayers shown(static_cast<std::size_t>(agent) + 1);
+        shown[static_cast<std::size_t>(agent)] = before;
+        platform::Grid panel;
+        team::draft::DisplayPlayer(panel, shown, agent, 2000, 1800);
+        EXPECT_EQ(shown[static_cast<std::size_t>(agent)].HittingRating, c.expected) << c.year << " panel";
+        EXPECT_EQ(panel.text(11, 1), c.expected > 10 ? "10+" : std::to_string(c.expected)) << c.year;
+        platform::Grid list;
+        list.setRows(2);
+        list.setCols(2);
+        list.setText(1, 0, std::to_string(agent));
+        shown[static_cast<std::size_t>(agent)] = before;
+        EXPECT_EQ(team::draft::SelectAgent(list, 1, shown), agent);
+        EXPECT_EQ(shown[static_cast<std::size_t>(agent)].HittingRating, c.expected) << c.year << " list";
+        d.state.DraftTeamOnClock = 1;
+        d.state.SelectedSlot = agent;
+        ASSERT_EQ(PutPlayerOnTeam(d.load(), d.state).outcome, PlaceOutcome::Placed);
+        EXPECT_EQ(d.onDisk(agent).HittingRating, c.expected) << c.year << " signed";
+        EXPECT_EQ(d.onDisk(agent).HittingFixMarker, 99);
     }
 }
 

@@ -229,8 +229,8 @@ TEST(PlayerEditForm, SaveSkipsValuesOutsideTheirRange) {
 }
 
 // Input the save would drop is named before anything is stored: the first such box in the
-// form's order, with the range it takes; what the save stores, or leaves by rule (a penalty
-// count of 0), is not refused.
+// form's order, with the range it takes (a penalty count of 0, which the save leaves as stored,
+// and a negative salary included); what the save stores is not refused.
 TEST(PlayerEditForm, RefusedInputNamesItsBox) {
     struct Case {
         EditBox box;
@@ -254,16 +254,18 @@ TEST(PlayerEditForm, RefusedInputNamesItsBox) {
         {EditBox::TOI, "9999", ""},
         {EditBox::PlusMinus, "-10000", "+/- must be a number from -9999 to 9999."},
         {EditBox::Suspension, "300", "Current Suspension must be a number from 0 to 255."},
-        {EditBox::Minors, "0", ""},
-        {EditBox::Majors, "100", "Major must be a number from 0 to 99."},
+        {EditBox::Minors, "0", "Minor must be a number from 1 to 199."},
+        {EditBox::Minors, "1", ""},
+        {EditBox::Majors, "100", "Major must be a number from 1 to 99."},
         {EditBox::Wins, "x", "Goalie W must be a number."},
         {EditBox::Fights, "200", "Fights must be a number from 0 to 199."},
         {EditBox::Salary, "1,250", "Salary(M) must be a number."},
-        {EditBox::Salary, "-5", ""},  // a negative salary keeps the stored one
+        {EditBox::Salary, "-5", "Salary(M) must be a number from 0 to 2147483647."},
+        {EditBox::Salary, "0", ""},
         {EditBox::First, "", "First name must not be empty."},
         {EditBox::Last, "  ", "Last name must not be empty."},
         {EditBox::Short, "", ""},
-        {EditBox::Last, "Zoë O'Brien, \"Jr\"", ""},
+        {EditBox::Last, "O'Brien, \"Jr\"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + " in box " + std::to_string(static_cast<int>(c.box)));

@@ -5,10 +5,14 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <optional>
+#include <string>
 
 #include "platform/RecordCodec.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "support/QtTestApp.h"
 #include "support/RecordBytes.h"
 #include "team/RosterTestTeam.h"
@@ -19,6 +23,7 @@ namespace player_editor_fields {
 using pelvane::test::FieldAt;
 using pelvane::test::FirstDifference;
 using pelvane::test::SameElsewhere;
+using pelvane::test::TextAt;
 
 using pelvane::test::RosterTestTeam;
 using team::EditBox;
@@ -68,11 +73,11 @@ struct NumberBox {
     long long stored;
     std::optional<long long> empty;
     const char* outside;
-    const char* range;  // the refusal's range, "" when the value out of range is kept silently
+    const char* range;  // the refusal's range
 };
 
 const NumberBox kNumberBoxes[] = {
-    {EditBox::Salary, "Salary(M)", 1496, 4, "1234.5", 1234, 0, "-5", ""},
+    {EditBox::Salary, "Salary(M)", 1496, 4, "1234.5", 1234, 0, "-5", "0 to 2147483647"},
     {EditBox::HeightFeet, "Height (ft)", 777, 1, "5", 5, std::nullopt, "10", "1 to 9"},
     {EditBox::HeightInches, "Height (in)", 778, 1, "11", 11, 0, "12", "0 to 11"},
     {EditBox::Weight, "Weight", 779, 2, "180.5", 180, std::nullopt, "500", "1 to 499"},
@@ -128,11 +133,11 @@ const NumberBox kNumberBoxes[] = {
     {EditBox::Saves, "Goalie Svs", kReal + 54, 2, "1500", 1500, 0, "10000", "0 to 9999"},
     {EditBox::Shutouts, "Goalie SO", kReal + 56, 1, "4", 4, 0, "100", "0 to 99"},
     {EditBox::OvertimeLosses, "Goalie OT", kReal + 57, 1, "6", 6, 0, "100", "0 to 99"},
-    // A penalty count is never cleared: an emptied box keeps the count just stored.
-    {EditBox::Minors, "Minor", 1449, 1, "199", 199, 199, "200", "0 to 199"},
-    {EditBox::Majors, "Major", 1450, 1, "4", 4, 4, "100", "0 to 99"},
-    {EditBox::Misconducts, "Misc", 1451, 1, "49", 49, 49, "50", "0 to 49"},
-    {EditBox::GameMisconducts, "GMisc", 1452, 1, "1", 1, 1, "50", "0 to 49"},
+    // A penalty count is never cleared: 0 or an emptied box is refused, not dropped.
+    {EditBox::Minors, "Minor", 1449, 1, "199", 199, std::nullopt, "200", "1 to 199"},
+    {EditBox::Majors, "Major", 1450, 1, "4", 4, std::nullopt, "100", "1 to 99"},
+    {EditBox::Misconducts, "Misc", 1451, 1, "49", 49, std::nullopt, "50", "1 to 49"},
+    {EditBox::GameMisconducts, "GMisc", 1452, 1, "1", 1, std::nullopt, "50", "1 to 49"},
     {EditBox::Fights, "Fights", 781, 1, "199", 199, 0, "200", "0 to 199"},
 };
 
@@ -163,10 +168,27 @@ TEST(PlayerEditorFields, EveryNumberBoxStoresOrRefusesThroughSave) {
         EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
         EXPECT_EQ(saveWith(e, c.box, "abc"), std::string(c.label) + " must be a number.");
         EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
-        // Out of range: refused with the range, or kept as the rule has it.
+        // Out of range, far out of range: refused with the range.
         const std::string refusal = std::string(c.label) + " must be a number from " + c.range + ".";
-        EXPECT_EQ(saveWith(e, c.box, c.outside), *c.range ? refusal : "");
+        EXPECT_EQ(saveWith(e, c.box, c.outside), refusal);
         EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
+        EXPECT_EQ(saveWith(e, c.box, "99999999999999999999"), refusal);
+        EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
+        // Negative and zero: stored as typed where the range takes them, else refused.
+        const double lo = std::stod(c.range);
+        for (const long long typed : {-1LL, 0LL}) {
+            SCOPED_TRACE(typed);
+            const std::string said = saveWith(e, c.box, std::to_string(typed));
+            if (typed < lo) {
+                EXPECT_EQ(said, refusal);
+                EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
+                continue;
+            }
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(FieldAt(e.bytes(), c.offset, c.width), typed);
+            EXPECT_TRUE(SameElsewhere(before, e.bytes(), c.offset, static_cast<std::size_t>(c.width)));
+            EXPECT_EQ(saveWith(e, c.box, c.good), "");  // back to the good value
+        }
         // Emptied: 0 where the field takes it, else refused like any number outside the range.
         const std::string emptied = saveWith(e, c.box, "");
         if (c.empty) {
@@ -205,31 +227,51 @@ TEST(PlayerEditorFields, ReplayBoxesStoreIntoTheReplayFields) {
     }
 }
 
-// The text boxes: trimmed and cut to their width; the first and last name may not be emptied.
-TEST(PlayerEditorFields, TextBoxesStoreTrimmedAndNamesMayNotBeEmptied) {
+// The text boxes with each kind of text: stored trimmed as typed, or refused by name when longer
+// than the field (never cut) or, for the first and last name, emptied.
+TEST(PlayerEditorFields, TextBoxesStoreAsTypedOrRefuseByName) {
+    // 25 characters, as the record counts them (one byte each), more in UTF-8.
+    const std::string name = "Lindqvist-\xC3\x85kers \"Jr\" <b>&Zo";
     const struct {
         EditBox box;
+        const char* label;
         std::size_t offset, width;
         const char* emptied;  // the refusal of an emptied box, "" when it is stored blank
     } cases[] = {
-        {EditBox::First, 5, 15, "First name must not be empty."},
-        {EditBox::Last, 20, 15, "Last name must not be empty."},
-        {EditBox::Short, 35, 15, ""},
-        {EditBox::Nickname, 1401, 25, ""},
-        {EditBox::Uniform, 69, 2, ""},
-        {EditBox::OriginalTeam, 62, 3, ""},
+        {EditBox::First, "First name", 5, 15, "First name must not be empty."},
+        {EditBox::Last, "Last name", 20, 15, "Last name must not be empty."},
+        {EditBox::Short, "Short", 35, 15, ""},
+        {EditBox::Nickname, "Nickname", 1401, 25, ""},
+        {EditBox::Uniform, "Uniform", 69, 2, ""},
+        {EditBox::OriginalTeam, "Original Team", 62, 3, ""},
+    };
+    const auto stored = [](const platform::Bytes& b, std::size_t offset, std::size_t width) {
+        return platform::qt::fromRecordText(platform::TrimSpaces(TextAt(b, offset, width))).toStdString();
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.offset);
+        SCOPED_TRACE(c.label);
         Editor e;
+        // The whole field, typed with blanks about it: stored trimmed, every other byte kept.
+        const std::string full =
+            platform::qt::fromRecordText(
+                platform::qt::toRecordText(QString::fromStdString(name)).substr(0, c.width))
+                .toStdString();
         const platform::Bytes before = e.bytes();
-        EXPECT_EQ(saveWith(e, c.box, "  Zephrin-Oldervossberg-Nord  "), "");
-        const std::string want = std::string("Zephrin-Oldervossberg-Nord").substr(0, c.width);
+        EXPECT_EQ(saveWith(e, c.box, "  " + full + "  "), "");
         const platform::Bytes named = e.bytes();
-        EXPECT_EQ(std::string(named.begin() + static_cast<long>(c.offset),
-                              named.begin() + static_cast<long>(c.offset + want.size())),
-                  want);
+        EXPECT_EQ(stored(named, c.offset, c.width), full);
         EXPECT_TRUE(SameElsewhere(before, named, c.offset, c.width));
+        // One character more than the field: refused, the window stays, nothing changes.
+        EXPECT_EQ(saveWith(e, c.box, full + "9"),
+                  std::string(c.label) + " must be at most " + std::to_string(c.width) + " characters.");
+        EXPECT_TRUE(e.w->isVisible());
+        EXPECT_EQ(FirstDifference(e.bytes(), named), -1);
+        // A number is a text here: stored as typed.
+        for (const char* typed : {"-5", "0"}) {
+            EXPECT_EQ(saveWith(e, c.box, typed), "");
+            EXPECT_EQ(stored(e.bytes(), c.offset, c.width), typed);
+        }
+        EXPECT_EQ(saveWith(e, c.box, full), "");
         EXPECT_EQ(saveWith(e, c.box, " "), c.emptied);
         const platform::Bytes emptied = e.bytes();
         if (*c.emptied) {
@@ -239,6 +281,84 @@ TEST(PlayerEditorFields, TextBoxesStoreTrimmedAndNamesMayNotBeEmptied) {
                 EXPECT_TRUE(emptied[i] == ' ' || emptied[i] == 0) << "a blank field at byte " << i;
             EXPECT_TRUE(SameElsewhere(named, emptied, c.offset, c.width));
         }
+    }
+    // The long last name of a new user's league: named, not cut to "Lindqvist-\xC3\x85kers".
+    Editor e;
+    const platform::Bytes before = e.bytes();
+    EXPECT_EQ(saveWith(e, EditBox::Last, "Lindqvist-\xC3\x85kersberg-Nord"),
+              "Last name must be at most 15 characters.");
+    EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
+}
+
+// The goalie section's games, goals, assists and penalty minutes copy the skater boxes: a
+// refusal names the copy the user typed into, and puts the cursor there.
+TEST(PlayerEditorFields, ARefusalNamesTheGoalieCopyTypedInto) {
+    const struct {
+        QLineEdit* team::ui::PlayerEditorWindow::*copy;
+        EditBox box;
+        const char* skater;
+        const char* goalie;
+    } cases[] = {
+        {&team::ui::PlayerEditorWindow::gGPtext, EditBox::GP, "GP", "Goalie GP"},
+        {&team::ui::PlayerEditorWindow::gGtext, EditBox::Goals, "Goals", "Goalie Goals"},
+        {&team::ui::PlayerEditorWindow::gAtext, EditBox::Ast, "Ast", "Goalie Ast"},
+        {&team::ui::PlayerEditorWindow::gPIMtext, EditBox::PIM, "PIM", "Goalie PIM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goalie);
+        Editor e;
+        platform::qt::ScopedScriptedDialogs dialogs;
+        QLineEdit* copy = (*e.w).*c.copy;
+        copy->setFocus();
+        copy->clear();
+        QTest::keyClicks(copy, "4x");
+        EXPECT_EQ(e.w->box(c.box)->text(), "4x");
+        e.w->onSaveClicked();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text.toStdString(), std::string(c.goalie) + " must be a number.");
+        EXPECT_EQ(e.w->focusWidget(), copy);
+        // Typed into the skater box again: named as the skater box.
+        e.w->box(c.box)->clear();
+        QTest::keyClicks(e.w->box(c.box), "-1");
+        e.w->onSaveClicked();
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(
+            dialogs.shown[1].text.toStdString().rfind(std::string(c.skater) + " must be a number from", 0),
+            0u)
+            << dialogs.shown[1].text.toStdString();
+        EXPECT_EQ(e.w->focusWidget(), e.w->box(c.box));
+    }
+}
+
+// Escape and the close box leave as Cancel does: asking first when something was typed.
+TEST(PlayerEditorFields, EscapeAndTheCloseBoxAskAsCancelDoes) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        Editor e;
+        platform::qt::ScopedScriptedDialogs dialogs;
+        const platform::Bytes before = e.bytes();
+        e.w->box(EditBox::Nickname)->setText("Lamp");
+        const auto leave = [&] {
+            if (escape)
+                QTest::keyClick(e.w.get(), Qt::Key_Escape);
+            else
+                e.w->close();
+        };
+        dialogs.answers.push_back(platform::qt::Answer::No);
+        leave();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Exit without saving?");
+        EXPECT_TRUE(e.w->isVisible());
+        dialogs.answers.push_back(platform::qt::Answer::Yes);
+        leave();
+        EXPECT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_FALSE(e.w->isVisible());
+        EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
+        // Nothing typed: it leaves without a question.
+        e.open();
+        leave();
+        EXPECT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_FALSE(e.w->isVisible());
     }
 }
 

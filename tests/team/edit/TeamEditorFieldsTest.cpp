@@ -8,6 +8,7 @@
 #include "core/records/TeamFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 #include "support/FixtureLeague.h"
@@ -116,11 +117,67 @@ TEST(TeamEditorFields, EveryRecordBoxStoresOrRefusesThroughOk) {
             EXPECT_TRUE(e.w->isVisible());
             EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
         }
-        // Empty or negative: the stored value stays, as the rule has it.
-        for (const char* kept : {"", "-3"}) {
-            EXPECT_EQ(okWith(e, box, kept), "");
-            EXPECT_EQ(FirstDifference(e.bytes(), before), -1) << kept;
+        // Empty or negative: refused with the range, nothing written (the editor closed on them
+        // without a word, the stored value staying).
+        const std::string most = c.column < 4 ? "99" : "999";
+        for (const char* bad : {"", "-3", "-9"}) {
+            EXPECT_EQ(okWith(e, box, bad), std::string(c.label) + " must be a number from 0 to " + most + ".")
+                << bad;
+            EXPECT_TRUE(e.w->isVisible());
+            EXPECT_EQ(FirstDifference(e.bytes(), before), -1) << bad;
         }
+        // Zero and the most the box takes: stored; a longer number never reaches the box.
+        EXPECT_EQ(okWith(e, box, "0"), "");
+        EXPECT_EQ(FieldAt(e.bytes(), at, c.width), 0);
+        EXPECT_EQ(okWith(e, box, QString::fromStdString(most)), "");
+        EXPECT_EQ(FieldAt(e.bytes(), at, c.width), std::stoi(most));
+        EXPECT_EQ(okWith(e, box, QString::fromStdString(most + "9")), "");
+        EXPECT_EQ(box->text().toStdString(), most);
+        EXPECT_EQ(FieldAt(e.bytes(), at, c.width), std::stoi(most));
+    }
+}
+
+// A record the boxes show whole though it has more digits than a box takes when typed: Ok
+// writes it back as it was, not cut to the box.
+TEST(TeamEditorFields, AStoredRecordLongerThanItsBoxIsShownWholeAndKept) {
+    Editor e;
+    e.ctx->league.Teams[2].ReplayWins = 120;
+    e.ctx->league.Teams[2].CoachName = std::string(40, 'c') + "d";
+    EXPECT_EQ(okWith(e, e.w->ARENAText, "Arena"), "");
+    const platform::Bytes before = e.bytes();
+    EXPECT_EQ(FieldAt(before, 496, 2), 120);
+    EXPECT_EQ(okWith(e, e.w->ARENAText, "Arena"), "");
+    EXPECT_EQ(e.w->RecordText[1][0]->text().toStdString(), "120");
+    EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
+    EXPECT_EQ(TextAt(e.bytes(), 1035, 41), std::string(40, 'c') + "d");
+}
+
+// The e-mail box takes an address or nothing; anything else is refused by name before Ok writes.
+TEST(TeamEditorFields, TheEmailBoxTakesAnAddressOrNothing) {
+    const struct {
+        const char* typed;
+        bool stored;
+    } cases[] = {
+        {"gm@example.org", true},
+        {"", true},
+        {"-5", false},
+        {"0", false},
+        {"gm example.org", false},
+        {"gm@example.org, x@y.org", false},
+        {"gm@example", false},
+    };
+    Editor e;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const platform::Bytes before = e.bytes();
+        EXPECT_EQ(okWith(e, e.w->EmailText, c.typed),
+                  c.stored ? "" : "Email must be an e-mail address such as name@example.org.");
+        if (!c.stored) {
+            EXPECT_EQ(FirstDifference(e.bytes(), before), -1);
+            continue;
+        }
+        EXPECT_EQ(platform::TrimChars(TextAt(e.bytes(), 984, 50), std::string(" \0", 2)), c.typed);
+        EXPECT_TRUE(SameElsewhere(before, e.bytes(), 984, 50));
     }
 }
 
@@ -147,7 +204,9 @@ TEST(TeamEditorFields, NameBoxesStoreTrimmedAndTheNeededOnesMayNotBeEmptied) {
         ASSERT_NE(box, nullptr);
         const std::size_t at = c.plan ? e.planAt(c.offset) : c.offset;
         const platform::Bytes before = e.bytes();
-        const std::string typed = c.width == 3 ? "NRD" : pelvane::test::markup::kLast2;
+        const std::string typed = c.width == 3                        ? "NRD"
+                                  : std::string(c.box) == "EmailText" ? "nrd@example.org"
+                                                                      : pelvane::test::markup::kLast2;
         // Blanks around the name where the box has room for them (it takes as many characters
         // as the field holds).
         const QString padded = c.width > 3 ? "  " + platform::qt::fromRecordText(typed) + " "
@@ -166,6 +225,17 @@ TEST(TeamEditorFields, NameBoxesStoreTrimmedAndTheNeededOnesMayNotBeEmptied) {
                 EXPECT_TRUE(emptied[i] == ' ' || emptied[i] == 0) << "a blank field at byte " << i;
             EXPECT_TRUE(SameElsewhere(named, emptied, at, c.width));
         }
+    }
+    // A name longer than its box: the box takes what the field holds and no more, so what is
+    // stored is what the box shows.
+    {
+        Editor e;
+        EXPECT_EQ(
+            okWith(e, e.w->CITYText, platform::qt::fromRecordText(pelvane::test::markup::kCity + " Eastern")),
+            "");
+        EXPECT_EQ(e.w->CITYText->text(),
+                  platform::qt::fromRecordText(pelvane::test::markup::kCity + " East"));
+        EXPECT_EQ(TextAt(e.bytes(), 2, 20), pelvane::test::markup::kCity + " East");
     }
     // An emptied also-known-as box keeps its name.
     Editor e;

@@ -17,27 +17,39 @@ team::EligibilityTexts allTexts(const std::string& min, const std::string& max) 
     return t;
 }
 
-TEST(DraftEligibility, EntriesAreReadAndEachPairRepaired) {
+TEST(DraftEligibility, EntriesAreStoredAsTypedOrRefusedByBox) {
     struct Case {
         const char* min;
         const char* max;
         int storedMin, storedMax;
+        const char* refusal;  // "" when stored
     };
     const Case cases[] = {
-        {"5", "3", 0, 3},         // a minimum above its maximum is reset, not swapped
-        {"-2", "-1", 0, 0},       // negatives become 0
-        {"12", "  40 ", 12, 40},  // blanks around a number ignored
-        {"2.5", "3.5", 2, 4},     // halves to even
-        {"", "", 0, 0},           // an empty box stores 0
-        {"7", "-3", 0, 0},        // the minimum is checked against the maximum as entered
+        {"12", "  40 ", 12, 40, ""},  // blanks around a number ignored
+        {"2.5", "3.5", 2, 4, ""},     // halves to even
+        {"", "", 0, 0, ""},           // an empty box stores 0
+        {"3", "3", 3, 3, ""},
+        // A minimum above its maximum, or a negative bound, was repaired to 0 without a word.
+        {"5", "3", 0, 0, "Age Min must be a number from 0 to 3."},
+        {"-2", "-1", 0, 0, "Age Min must be a number from 0 to 32767."},
+        {"7", "-3", 0, 0, "Age Max must be a number from 0 to 32767."},
+        {"-0.4", "9", 0, 0, "Age Min must be a number from 0 to 32767."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.min) + " / " + c.max);
         core::RulesRecord rules;
+        rules.DraftEligibility = {1, 2, 3, 4, 5, 6, 7, 8};
         team::EligibilityTexts t = allTexts("1", "2");
         t.Min[static_cast<std::size_t>(EligibilityRow::Age)] = c.min;
         t.Max[static_cast<std::size_t>(EligibilityRow::Age)] = c.max;
-        ASSERT_FALSE(team::StoreDraftEligibility(rules, t).has_value());
+        const auto refused = team::StoreDraftEligibility(rules, t);
+        if (*c.refusal) {
+            ASSERT_TRUE(refused.has_value());
+            EXPECT_EQ(refused->message, c.refusal);
+            EXPECT_EQ(rules.DraftEligibility, (std::array<std::int16_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+            continue;
+        }
+        ASSERT_FALSE(refused.has_value());
         EXPECT_EQ(rules.DraftEligibility[kAgeMin], c.storedMin);
         EXPECT_EQ(rules.DraftEligibility[kAgeMin + 1], c.storedMax);
         EXPECT_EQ(rules.DraftEligibility[kYearMin], 1);  // other rows untouched by the age entry
@@ -66,12 +78,12 @@ TEST(DraftEligibility, AValueOutside16BitsRefusesTheWholeEntry) {
         t.Max[static_cast<std::size_t>(EligibilityRow::Year)] = big;
         const auto refused = team::StoreDraftEligibility(rules, t);
         ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(refused->message, "\"" + std::string(big) + "\" is outside the range -32768 to 32767!");
+        EXPECT_EQ(refused->message, "Year Max must be a number from 0 to 32767.");
         EXPECT_EQ(refused->field, 7);
         EXPECT_EQ(rules.DraftEligibility, (std::array<std::int16_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
     }
     core::RulesRecord rules;
-    ASSERT_FALSE(team::StoreDraftEligibility(rules, allTexts("-32768", "32767")).has_value());
+    ASSERT_FALSE(team::StoreDraftEligibility(rules, allTexts("0", "32767")).has_value());
     EXPECT_EQ(rules.DraftEligibility[kYearMin + 1], 32767);
 }
 

@@ -7,10 +7,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "core/Session.h"
 #include "core/records/PlayerFile.h"
@@ -23,6 +25,7 @@
 #include "support/SmallScreen.h"
 #include "support/TempFolder.h"
 #include "team/draft/DraftState.h"
+#include "team/ui/DraftOrderDialog.h"
 #include "team/ui/DraftRoomWindow.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
@@ -116,23 +119,165 @@ TEST(DraftRoomWindow, OpeningAndClosingRewritesNoPlayer) {
     EXPECT_EQ(saved.DraftLogHeader.DraftMode, 1);
 }
 
-TEST(DraftRoomWindow, FilterBoxesStoreClampedAndRebuild) {
+// The main window whose look the draft windows borrow: its leader panel's picture and its
+// current-league label, here in its playoff colours.
+struct MainWindowLook {
+    QWidget main;
+    MainWindowLook() {
+        main.setObjectName("HKMAINMENU");
+        auto* panel = new QLabel(&main);
+        panel->setObjectName("LeaderPicture");
+        QPixmap texture(16, 8);
+        texture.fill(Qt::darkGreen);
+        panel->setPixmap(texture);
+        auto* league = new QLabel("Fixture League", &main);
+        league->setObjectName("CurrentLabel");
+        league->setStyleSheet("background-color: rgb(255,0,0); color: rgb(255,255,255);");
+    }
+};
+
+QSize textureOf(const QWidget& w) { return w.palette().brush(QPalette::Window).texture().size(); }
+
+TEST(DraftRoomWindow, TheDraftWindowsTakeTheMainWindowsLook) {
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    constexpr platform::Colour kRed = platform::Rgb(255, 0, 0);
+    constexpr platform::Colour kWhite = platform::Rgb(255, 255, 255);
+    {
+        team::ui::DraftRoomWindow plain(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+        plain.onActivated();
+        EXPECT_FALSE(plain.autoFillBackground());  // no main window: its own look
+        EXPECT_EQ(plain.Grid->grid().backColorFixed, platform::Rgb(0, 128, 128));
+    }
+    MainWindowLook look;
+    team::ui::DraftRoomHooks hooks = lg.hooks();
+    struct Child {
+        QString name;
+        QSize texture;
+        platform::Colour headingBack = 0;
+        bool operator==(const Child&) const = default;
+    };
+    std::vector<Child> children;
+    hooks.RunModal = [&children](QDialog& child) {
+        const auto* order = dynamic_cast<team::ui::DraftOrderDialog*>(&child);
+        children.push_back(
+            {child.objectName(), textureOf(child), order ? order->Grid->grid().backColorFixed : 0});
+    };
+    team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, hooks);
+    w.onActivated();
+    EXPECT_EQ(textureOf(w), QSize(16, 8));
+    EXPECT_TRUE(w.autoFillBackground());
+    EXPECT_EQ(w.Grid->grid().backColorFixed, kRed);
+    EXPECT_EQ(w.HeaderGrid->grid().backColorFixed, kRed);
+    EXPECT_EQ(w.HeaderGrid->grid().foreColorFixed, kWhite);
+    w.onModifyDraftOrderClicked();
+    w.onGeneralManagersClicked();
+    const std::vector<Child> expected{{"HKDRAFTORDER", QSize(16, 8), kRed},
+                                      {"HKDRAFTGENERALMANAGERS", QSize(16, 8), 0}};
+    EXPECT_EQ(children, expected);
+}
+
+TEST(DraftRoomWindow, FilterBoxesStoreAndRebuildOrNameWhatTheyRefuse) {
     DraftRoomLeague lg;
     ScopedScriptedDialogs d;
     team::ui::DraftRoomWindow w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
     w.onActivated();
     EXPECT_EQ(lg.setupSaves, 0);  // activation fills the boxes without storing them
-    w.MinGamesText->setText("256");
+    w.MinGamesText->setText("255");
     EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMinGames, 255);
-    EXPECT_EQ(w.Grid->grid().rows(), 1);  // nobody has 256 games
+    EXPECT_EQ(w.Grid->grid().rows(), 1);  // nobody has 255 games
+    EXPECT_EQ(w.FilterRefusalLabel->text(), "");
+    // Beyond the field: named, neither kept nor applied (it was held at 255 without a word).
+    w.MinGamesText->setText("256");
+    EXPECT_EQ(w.FilterRefusalLabel->text(), "GP must be a number from 0 to 255.");
+    EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMinGames, 255);
+    EXPECT_EQ(lg.setupSaves, 1);
     w.MaxAgeText->setText("300");
-    EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMaxAge, 255);
-    EXPECT_EQ(lg.setupSaves, 2);
+    EXPECT_EQ(lg.session.program.Settings.SetupData.AgentMaxAge, 0);
+    EXPECT_EQ(lg.setupSaves, 1);
     w.MinGamesText->setText("");
+    w.MaxAgeText->setText("");
     EXPECT_EQ(w.Grid->grid().rows(), 7);
+    EXPECT_EQ(w.FilterRefusalLabel->text(), "");
+    EXPECT_EQ(lg.setupSaves, 3);
     w.PositionList->setCurrentIndex(4);  // "Goalies"
     w.DisplayAgents();
     EXPECT_LT(w.Grid->grid().rows(), 7);
+    EXPECT_TRUE(d.shown.empty());  // named in the frame, not in a box to be answered
+}
+
+// Each filter box with each kind of text: taken (stored and applied), or named in the frame and
+// neither stored nor applied: the list stays as the last taken filters built it.
+TEST(DraftRoomWindow, EachFilterBoxTakesANumberOfItsFieldOrNamesIt) {
+    using W = team::ui::DraftRoomWindow;
+    using team::draft::AgentFilterBox;
+    const std::vector<AgentFilterBox> keptBoxes = {AgentFilterBox::MaxAge,     AgentFilterBox::MinOffense,
+                                                   AgentFilterBox::MinDefense, AgentFilterBox::MinGames,
+                                                   AgentFilterBox::MinToi,     AgentFilterBox::MinToiPerGame};
+    const struct {
+        QLineEdit* W::*box;
+        const char* label;
+        const char* range;
+        const char* least;                   // taken
+        const char* most;                    // taken
+        const char* beyond;                  // refused with the range
+        std::optional<AgentFilterBox> kept;  // its preference field
+    } cases[] = {
+        {&W::MaxAgeText, "Max Age", "0 to 255", "0", "255", "256", AgentFilterBox::MaxAge},
+        {&W::MinOffenseText, "Off", "0 to 10", "0", "10", "10.5", AgentFilterBox::MinOffense},
+        {&W::MinDefenseText, "Def", "0 to 10", "0", "10", "11", AgentFilterBox::MinDefense},
+        {&W::MinGamesText, "GP", "0 to 255", "0", "255", "256", AgentFilterBox::MinGames},
+        {&W::MinMinutesText, "TOI", "0 to 32767", "0", "32767", "32768", AgentFilterBox::MinToi},
+        {&W::MinMinutesPerGameText, "TOI/G", "0 to 99", "0", "99", "100", AgentFilterBox::MinToiPerGame},
+        {&W::FirstYearText, "Year (from)", "1870 to 2100", "1870", "2100", "1869", std::nullopt},
+        {&W::LastYearText, "Year (to)", "1870 to 2100", "1870", "2100", "2101", std::nullopt},
+    };
+    DraftRoomLeague lg;
+    ScopedScriptedDialogs d;
+    W w(lg.session, *lg.sides, lg.month, lg.day, lg.hooks());
+    w.onActivated();
+    const core::SetupRecord& setup = lg.session.program.Settings.SetupData;
+    const auto keptTexts = [&] {
+        std::vector<std::string> t;
+        for (AgentFilterBox b : keptBoxes) t.push_back(team::draft::AgentFilterText(setup, b));
+        return t;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QLineEdit* box = w.*c.box;
+        const std::string range = std::string(c.label) + " must be a number from " + c.range + ".";
+        box->setText("");
+        w.DisplayAgents();
+        EXPECT_EQ(w.Grid->grid().rows(), 7);
+        const std::vector<std::string> before = keptTexts();
+        const int saves = lg.setupSaves;
+        const std::pair<std::string, std::string> refused[] = {
+            {"abc", std::string(c.label) + " must be a number."},
+            {"4x5", std::string(c.label) + " must be a number."},
+            {"-5", range},
+            {c.beyond, range},
+        };
+        for (const auto& [typed, refusal] : refused) {
+            SCOPED_TRACE(typed);
+            box->setText(QString::fromStdString(typed));
+            w.DisplayAgents();
+            EXPECT_EQ(w.FilterRefusalLabel->text().toStdString(), refusal);
+            EXPECT_EQ(w.Grid->grid().rows(), 7);  // the list the filters last taken build
+            EXPECT_EQ(lg.setupSaves, saves);
+            EXPECT_EQ(keptTexts(), before);
+        }
+        // The ends of the range: taken, no message, kept for the next opening.
+        for (const char* typed : {c.least, c.most}) {
+            box->setText(typed);
+            w.DisplayAgents();
+            EXPECT_EQ(w.FilterRefusalLabel->text(), "") << typed;
+            if (c.kept) {
+                EXPECT_EQ(team::draft::AgentFilterText(setup, *c.kept), typed);
+            }
+        }
+        box->setText("");
+    }
+    EXPECT_TRUE(d.shown.empty());
 }
 
 TEST(DraftRoomWindow, RefusalsSuggestionAndEmptyDraftOrder) {

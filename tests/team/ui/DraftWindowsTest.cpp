@@ -128,6 +128,35 @@ TEST(DraftOrderDialog, RandomOrderAndClearAskFirst) {
     EXPECT_NE(state.PickTeam(3, 1), 0) << "rounds past the count keep the random order";
 }
 
+// With the Rounds box empty the order is drawn all the same, for every round; the grid shows
+// no round until a count is chosen, and then shows that many rounds already filled.
+TEST(DraftOrderDialog, ARandomOrderWithNoRoundsIsDrawnAndShownOnceRoundsAreChosen) {
+    DraftWindows w;
+    core::SaveDraftFiles(w.d.folder(), w.d.state.files);
+    DraftState state;
+    team::ui::DraftOrderDialog window(w.d.load(), state);
+    window.onActivated();
+    EXPECT_EQ(window.RoundsList->currentIndex(), -1);
+    ScopedScriptedDialogs dialogs;
+    dialogs.answers = {Answer::Yes};
+    window.onRandomDraftOrderClicked();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Create random draft order?");
+    const platform::Grid& g = window.Grid->grid();
+    EXPECT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.cols(), 1);
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_NE(state.PickTeam(1, p), 0) << p;
+        EXPECT_NE(state.PickTeam(35, p), 0) << p;
+    }
+    window.RoundsList->setCurrentIndex(2);  // "3"
+    ASSERT_EQ(g.cols(), 4);
+    EXPECT_EQ(g.text(0, 3), "Round 3");
+    for (int p = 1; p <= 4; ++p) EXPECT_NE(g.text(p, 3), "") << p;
+    window.onOkClicked();
+    EXPECT_NE(core::LoadDraftFiles(w.d.folder()).DraftRegister.RegisterByte(35, 4), 0);
+}
+
 int planKindOnDisk(const pelvane::test::DraftLeague& d, int team) {
     core::RecordSlotReader plans(d.folder() / "HKgameplan", core::GamePlanRecord::kLength);
     return platform::unpackRecord<core::GamePlanRecord>(plans.read(static_cast<std::size_t>(team)))
@@ -150,6 +179,8 @@ TEST(DraftManagersDialog, ShowsATeamAndStoresItsSettingsWithOk) {
     window.TeamList->setCurrentRow(1);
     EXPECT_EQ(window.ShownGMTeam, 2);
     EXPECT_EQ(window.preferencesFrame->title(), "Brackwater Preferences");
+    EXPECT_EQ(window.TeamLabel->text(), "Brackwater");
+    EXPECT_TRUE(window.preferencesFrame->isAncestorOf(window.TeamLabel)) << "the team shown over its sliders";
     EXPECT_TRUE(window.GMOption[2]->isChecked());
     EXPECT_EQ(window.Scroll[2]->value(), 6);
 

@@ -210,14 +210,20 @@ TEST(DraftEligibilityDialog, OkStoresTheRangeAndRefusesOversizeValues) {
         const auto before = platform::readWholeFile(lg.fx.folder / "HKRULES");
         ScopedScriptedDialogs d;
         w.GMaxText->setText("70000");
-        w.onOkClicked();
+        w.onOkClicked();  // the age range, 5 to 3, would list nobody
         ASSERT_EQ(d.shown.size(), 1u);
+        EXPECT_EQ(d.shown[0].text.toStdString(), "Age Min must be a number from 0 to 3.");
+        EXPECT_EQ(platform::readWholeFile(lg.fx.folder / "HKRULES"), before);
+        w.AgeMinText->setText("2");
+        w.onOkClicked();
+        ASSERT_EQ(d.shown.size(), 2u);
+        EXPECT_EQ(d.shown[1].text.toStdString(), "Games Max must be a number from 0 to 32767.");
         EXPECT_EQ(platform::readWholeFile(lg.fx.folder / "HKRULES"), before);
     }
     w.GMaxText->setText("82");
     w.onOkClicked();
     const auto stored = pelvane::test::MakeLoadContext(&lg.fx)->league.Rules.LeagueRules.DraftEligibility;
-    EXPECT_EQ(stored[4], 0);
+    EXPECT_EQ(stored[4], 2);
     EXPECT_EQ(stored[5], 3);
     EXPECT_EQ(stored[6], 12);
     EXPECT_EQ(stored[3], 82);
@@ -264,8 +270,17 @@ TEST(DraftEligibilityDialog, EveryBoxStoresOrRefusesThroughOk) {
             EXPECT_EQ(okWith(bad), std::string(c.label) + " must be a number.");
             EXPECT_EQ(file(), saved);
         }
-        EXPECT_EQ(okWith("32768"), "\"32768\" is outside the range -32768 to 32767!");
-        EXPECT_EQ(file(), saved);
+        // Negative or beyond the field: refused with the range (a negative bound was made 0).
+        for (const char* bad : {"32768", "-5", "-1"}) {
+            EXPECT_EQ(okWith(bad), std::string(c.label) + " must be a number from 0 to 32767.") << bad;
+            EXPECT_EQ(file(), saved);
+        }
+        // A minimum above its maximum: named with the bounds it may take.
+        if (c.offset % 4 == 1) {
+            const std::string max = (w.*(&c + 1)->box)->text().toStdString();
+            EXPECT_EQ(okWith("32767"), std::string(c.label) + " must be a number from 0 to " + max + ".");
+            EXPECT_EQ(file(), saved);
+        }
         EXPECT_EQ(okWith(""), "");  // an empty box stores 0
         EXPECT_EQ(at(file(), c.offset), 0);
         okWith(c.offset % 4 == 3 ? "9999" : "0");  // the maximum back for the next box

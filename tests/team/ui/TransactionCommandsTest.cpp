@@ -88,8 +88,13 @@ TEST(TransactionCommands, CreateAppendsANonameCentreAndOpensTheEditorOnHim) {
         ASSERT_NE(editor, nullptr);
         editedSlot = editor->SelectedSlot;
         EXPECT_EQ(editor->Playerlist->count(), 21);  // the new player among the team's
-        // What the user enters in the editor is saved with the team.
+        EXPECT_EQ(editor->windowTitle(), "Create Player");
+        // What the user enters in the editor is saved with the team; a new player's height,
+        // weight and age are asked for.
         editor->box(team::EditBox::Last)->setText("Kestrel");
+        editor->box(team::EditBox::HeightFeet)->setText("6");
+        editor->box(team::EditBox::Weight)->setText("185");
+        editor->box(team::EditBox::Age)->setText("20");
         editor->onSaveClicked();
     };
     t.w->CreateCommand->click();
@@ -99,6 +104,7 @@ TEST(TransactionCommands, CreateAppendsANonameCentreAndOpensTheEditorOnHim) {
     EXPECT_EQ(made.TeamNumber, t.team());
     EXPECT_EQ(platform::TrimSpaces(made.FirstName), "Noname");
     EXPECT_EQ(platform::TrimSpaces(made.LastName), "Kestrel");
+    EXPECT_EQ(made.BodyWeight, 185);
     EXPECT_EQ(made.stats(2).GamesPlayed, 0);
     EXPECT_EQ(t.rosterOnDisk()[21], static_cast<std::int16_t>(before + 1));
     EXPECT_EQ(t.w->PlayerList->count(), 21);

@@ -174,6 +174,50 @@ TEST_F(PackageLeague, InstallingOverExistingFilesAsksAndANoKeepsThem) {
     EXPECT_EQ(pelvane::test::fileText(media.Logos / "One.jpg"), "logo one picture");
 }
 
+// A package writes no more than its kind of file can hold: a logo far longer than any picture (a
+// package of zeros a few kilobytes small that would unpack to hundreds of megabytes) is refused
+// whole, naming it, before a byte is written; a sound of that length is a sound's.
+TEST_F(PackageLeague, APackageWritesNoMoreThanItsKindOfFileCanHold) {
+    const struct {
+        const char* package;
+        const char* entry;
+        std::uintmax_t length;
+        bool installed;
+    } cases[] = {
+        {"Hockey-Logos.zip", "Big.jpg", tools::kMediaPictureMaxBytes + 1, false},
+        {"Hockey-Logos.zip", "Big.jpg", tools::kMediaPictureMaxBytes, true},
+        {"Hockey-PlayerPhotos.zip", "Big.jpg", tools::kMediaPictureMaxBytes + 1, false},
+        {"Hockey-Rinks.zip", "Big.bmp", tools::kMediaPictureMaxBytes + 1, true},
+        {"Hockey-VictorySongs.zip", "Big.wav", tools::kMediaPictureMaxBytes + 1, true},
+        {"Hockey-VictorySongs.zip", "Big.wav", tools::kMediaSoundMaxBytes + 1, false},
+    };
+    const auto staged = lg.tmp.path() / "Staged";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.package) + " " + std::to_string(c.length));
+        std::filesystem::remove_all(staged);
+        std::filesystem::create_directories(staged);
+        { std::ofstream(staged / c.entry, std::ios::binary); }
+        std::filesystem::resize_file(staged / c.entry, c.length);
+        std::string error;
+        ASSERT_TRUE(platform::ZipAddFiles(out / c.package, {staged / c.entry}, true, error)) << error;
+        ASSERT_LT(std::filesystem::file_size(out / c.package), 1u << 20) << "a small package";
+        const tools::MediaInstallResult done = tools::InstallMediaPackages(out, {c.package}, media, nullptr);
+        const auto folder = tools::MediaPackageFolder(*tools::MediaPackageKindOf(c.package), media);
+        EXPECT_EQ(std::filesystem::exists(folder / c.entry), c.installed);
+        if (c.installed) {
+            EXPECT_EQ(done.Installed, std::vector<std::string>{c.package});
+            std::filesystem::remove(folder / c.entry);
+        } else {
+            ASSERT_EQ(done.Problems.size(), 1u);
+            EXPECT_NE(done.Problems[0].find("the file " + std::string(c.entry) + " of " +
+                                            std::to_string(c.length) + " bytes, more than the"),
+                      std::string::npos)
+                << done.Problems[0];
+        }
+        std::filesystem::remove(out / c.package);
+    }
+}
+
 TEST_F(PackageLeague, ASecondRunReplacesThePackageAndEmptyOrUnsafePackagesAreNotWritten) {
     ASSERT_EQ(
         tools::CreateMediaPackages(lg.target(), {1, 2}, {"Hockey-Logos.zip"}, {0}, out, media).Created.size(),

@@ -96,8 +96,16 @@ TEST(PhotoAssignments, AMissingOrShortFileIsReportedAndOneShortRecordIsRead) {
 
     // A file of 99 bytes is as good as none; one of 100 is read.
     const std::filesystem::path file = lg.fx.folder / tools::kPhotoAssignmentsFileName;
-    std::ofstream(file, std::ios::binary) << std::string(99, ' ');
-    EXPECT_FALSE(tools::RestorePhotoAssignmentsCommand(lg.ctx->league, lg.prompter));
+    // An empty one (or one too short for a record) is there: it is named as holding nothing.
+    for (const std::size_t length : {std::size_t{0}, std::size_t{99}}) {
+        std::ofstream(file, std::ios::binary) << std::string(length, ' ');
+        lg.prompter.messages.clear();
+        EXPECT_FALSE(tools::RestorePhotoAssignmentsCommand(lg.ctx->league, lg.prompter));
+        ASSERT_EQ(lg.prompter.messages.size(), 1u);
+        EXPECT_EQ(lg.prompter.messages[0], "The Photo-Assignments file in " + lg.fx.folder.string() +
+                                               " holds no assignment (it is " + std::to_string(length) +
+                                               " bytes long)!");
+    }
     EXPECT_TRUE(lg.prompter.questions.empty());
     std::ofstream(file, std::ios::binary) << std::string(100, ' ');
     lg.prompter.answers = {false};

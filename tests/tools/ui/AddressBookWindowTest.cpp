@@ -6,7 +6,9 @@
 
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "support/MarkupNames.h"
 #include "support/TempFolder.h"
 #include "tests/support/QtTestApp.h"
@@ -135,18 +137,88 @@ TEST_F(AddressBookWindowTest, NamesOutsideAsciiShowAsWrittenAndSaveBackUnchanged
     w->onSaveChangesClicked();
     EXPECT_EQ(rtrim(core::LoadAddressBook(league.path()).MemberNames[2]), kFirst2 + " " + kLast2);
 
-    // A name and an address keep their first 70 characters, all the book's fields hold.
+    // A name and an address fill the 70 characters the book's fields hold.
+    const std::string address = std::string(58, 'e') + "@example.org";
     w = open();
     w->onMemberListClicked(0);
-    w->MemberText->setText(QString(75, 'n'));
+    w->MemberText->setText(QString(70, 'n'));
     w->onMemberTextFocusLost();
     w->onMemberListClicked(0);
-    w->EmailText->setText(QString(72, 'e'));
+    w->EmailText->setText(QString::fromStdString(address));
     w->onEmailTextFocusLost();
     w->onSaveChangesClicked();
-    const core::AddressBookRecord cut = core::LoadAddressBook(league.path());
-    EXPECT_EQ(rtrim(cut.MemberNames[2]), std::string(70, 'n'));
-    EXPECT_EQ(rtrim(cut.MemberEmails[2]), std::string(70, 'e'));
+    const core::AddressBookRecord full = core::LoadAddressBook(league.path());
+    EXPECT_EQ(rtrim(full.MemberNames[2]), std::string(70, 'n'));
+    EXPECT_EQ(rtrim(full.MemberEmails[2]), address);
+}
+
+// Each kind of value in each box, through Save: stored as typed, or refused by name with the
+// book's file left as it was (a name longer than its field was cut to it, an e-mail box took
+// anything).
+TEST_F(AddressBookWindowTest, EachBoxStoresAsTypedOrRefusesByName) {
+    core::AddressBookRecord stored = core::LoadAddressBook(league.path());
+    stored.AddressBookLeagueName = "Friday League";
+    stored.MemberInUse[4] = 1;
+    stored.MemberNames[4] = "Pat Keeper";
+    stored.MemberEmails[4] = "pat@example.org";
+    core::SaveAddressBook(league.path(), stored);
+    const auto file = [this] {
+        return platform::readWholeFile(platform::findInFolder(league.path(), core::kAddressBookFileName));
+    };
+    enum Box { Name, Email, League };
+    const std::string address = std::string(58, 'e') + "@example.org";  // 70 characters
+    const char* const notAnAddress = "Email must be an e-mail address such as name@example.org.";
+    const struct {
+        Box box;
+        std::string typed;
+        const char* refusal;  // "" when stored as typed (trimmed)
+    } cases[] = {
+        {Name, "", "Name must not be empty."},
+        {Name, "-5", ""},
+        {Name, "0", ""},
+        {Name, "Zo\xC3\xAB O'Brien, \"Jr\" <b>", ""},
+        {Name, std::string(70, 'n'), ""},
+        {Name, std::string(71, 'n'), "Name must be at most 70 characters."},
+        {Email, "", ""},
+        {Email, "-5", notAnAddress},
+        {Email, "0", notAnAddress},
+        {Email, "pat keeper@example.org", notAnAddress},
+        {Email, "pat@example.org, boss@example.org", notAnAddress},
+        {Email, "pat@example.org\r\nBcc: all@example.org", notAnAddress},
+        {Email, " gm.pat@mail.example.co.uk ", ""},
+        {Email, address, ""},
+        {Email, "e" + address, "Email must be at most 70 characters."},
+        {League, "", "League Name must not be empty."},
+        {League, "-5", ""},
+        {League, "0", ""},
+        {League, std::string(40, 'L'), ""},
+        {League, std::string(41, 'L'), "League Name must be at most 40 characters."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const platform::Bytes before = file();
+        auto w = open();
+        w->onMemberListClicked(0);
+        QLineEdit* box = c.box == Name ? w->MemberText : c.box == Email ? w->EmailText : w->LeagueNameText;
+        box->setText(QString::fromStdString(c.typed));
+        // Pressing Save takes the cursor out of a member's box first.
+        if (c.box == Name) w->onMemberTextFocusLost();
+        if (c.box == Email) w->onEmailTextFocusLost();
+        const std::size_t shown = dialogs.shown.size();
+        w->onSaveChangesClicked();
+        EXPECT_EQ(dialogs.shown.size() > shown ? dialogs.shown.back().text.toStdString() : "", c.refusal);
+        if (*c.refusal) {
+            EXPECT_EQ(file(), before);
+            EXPECT_EQ(w->focusWidget(), box);
+            continue;
+        }
+        const core::AddressBookRecord saved = core::LoadAddressBook(league.path());
+        const std::string field = c.box == Name    ? saved.MemberNames[4]
+                                  : c.box == Email ? saved.MemberEmails[4]
+                                                   : saved.AddressBookLeagueName;
+        EXPECT_EQ(platform::qt::fromRecordText(platform::TrimSpaces(rtrim(field))).toStdString(),
+                  platform::TrimSpaces(c.typed));
+    }
 }
 
 // A member's name and the league name may not be emptied: Save names the first such field, shows

@@ -135,6 +135,37 @@ TEST_F(TeamModsWindowTest, CreateShowAndAssignAMod) {
     EXPECT_EQ(lg.team(team).Nickname, "Renamed");
 }
 
+// The year range's boxes through Create: a year of four digits is taken, the last not before the
+// first; anything else is refused by name and no mod file is written (it was read as the number
+// it begins with, or as 0).
+TEST_F(TeamModsWindowTest, TheYearRangeTakesTwoYearsOrRefusesByName) {
+    const struct {
+        const char *first, *last;
+        const char* refusal;  // "" when the mod is written
+    } cases[] = {
+        {"", "9999", "First Year must be a number from 0 to 9999."},
+        {"-5", "9999", "First Year must be a number from 0 to 9999."},
+        {"19x0", "9999", "First Year must be a number."},
+        {"1990", "", "Last Year must be a number from 0 to 9999."},
+        {"1990", "abcd", "Last Year must be a number."},
+        {"1990", "1989", "Last Year must be a number from 1990 to 9999."},
+        {"0", "0", ""},
+        {"1990", "1999", ""},
+    };
+    auto w = open();
+    w->TeamList->item(0)->setSelected(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + "-" + c.last);
+        const int before = w->ModFiles->count();
+        dialogs.shown.clear();
+        w->FirstYearText->setText(c.first);
+        w->LastYearText->setText(c.last);
+        w->onCreateModsClicked();
+        EXPECT_EQ(lastShown().toStdString(), c.refusal);
+        EXPECT_EQ(w->ModFiles->count(), *c.refusal ? before : before + 1);
+    }
+}
+
 // A team whose city is not plain ASCII: its mod is listed by the city as written and assigned
 // back (the window once garbled the name and then reported its own mod as not a mod file).
 TEST_F(TeamModsWindowTest, AModOfACityOutsideAsciiIsListedAsWrittenAndAssigned) {

@@ -1,0 +1,200 @@
+// A network game as both users play it, each on his own machine's window over the in-memory link:
+// the client's side changes lines by itself as the host's does, each shot waits for the click of
+// its own side's user only, and a player's card over the client's rink goes with the pointer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <set>
+
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/NetClientScreen.h"
+#include "gamescreen/ui/PlayerCardView.h"
+#include "gamescreen/ui/RinkView.h"
+#include "gamescreen/video/ShotLog.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/NetWindows.h"
+#include "tests/gamescreen/RinkMarkerPress.h"
+
+namespace gamescreen::ui {
+namespace {
+
+using pelvane::test::clickFirstButton;
+using pelvane::test::NetWindows;
+
+// The forwards a side has on the ice, as one key.
+std::array<int, 3> forwardsOf(const engine::Game& g, int side) {
+    const auto& on = g.ice.OnIceSlots[static_cast<std::size_t>(side)];
+    return {on[1], on[2], on[3]};
+}
+
+// The user's call on his window: the first play call offered, or "Continue" where the decision
+// is only to go on.
+bool callPlay(GameWindow& w) {
+    if (clickFirstButton(w)) return true;
+    if (!w.ContinueCommand->isVisible() || !w.ContinueCommand->isEnabled()) return false;
+    w.ContinueCommand->click();
+    return true;
+}
+
+// Both users play every decision of their own side from the play calls, never the computer's
+// "CPU": on the host, where the engine runs for both sides, the client's side sends out new
+// forwards as the host's does, its first line long before it is spent; and the client's window
+// shows its side's automatic lines on, as the league's rules have them.
+TEST(NetGameClientSide, TheClientsSideChangesLinesByItselfAsTheHostsDoes) {
+    NetWindows t(2027, 1, true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr);
+    ASSERT_EQ(t.s.league.Rules.LeagueRules.AutoLines, 1) << "the sample league changes lines by itself";
+    GameWindow& cw = *t.screen->window();
+    std::array<std::set<std::array<int, 3>>, 3> units;
+    double lowestFirstLine = 100;
+    const std::array<int, 3> firstLine = forwardsOf(t.hg(), 1);
+    int clientCalls = 0;
+    for (int round = 0; clientCalls < 40; ++round) {
+        ASSERT_LT(round, 4000) << "the game does not go on";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        ASSERT_FALSE(t.game->gameOver());
+        for (int side = 1; side <= 2; ++side)
+            units[static_cast<std::size_t>(side)].insert(forwardsOf(t.hg(), side));
+        if (forwardsOf(t.hg(), 1) == firstLine)
+            for (int slot : firstLine)
+                lowestFirstLine =
+                    std::min(lowestFirstLine, t.hg().energy.PlayerEnergy[1][static_cast<std::size_t>(slot)]);
+        if (t.screen->ourTurn()) {
+            if (clientCalls == 0) {
+                EXPECT_TRUE(cw.AutoLinesCheck[0]->isChecked()) << "the client's Auto-Lines";
+                EXPECT_TRUE(cw.AutoLinesCheck[1]->isChecked()) << "the client's Auto-Lines FO";
+            }
+            ASSERT_TRUE(callPlay(cw)) << engine::Text(t.cg().flow.PlaySituation);
+            ++clientCalls;
+        } else {
+            ASSERT_TRUE(callPlay(t.w)) << "the host's user has the decision";
+        }
+        t.link.Flush();
+    }
+    EXPECT_GE(units[2].size(), 3u) << "the host's side changes its lines";
+    EXPECT_GE(units[1].size(), 3u) << "the client's side changes its lines as often";
+    EXPECT_GT(lowestFirstLine, 50) << "the client's first line played itself out";
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+}
+
+// Both machines with a new setup's "Delay Before Viewing Shot", "Click To Shoot" for human and
+// computer shooters alike: every shot is shown on both rinks, and waits for one click only, on
+// the machine of the side that shoots; the other machine's rink goes on with it unasked.
+TEST(NetGameClientSide, EachShotWaitsForTheClickOfItsOwnSidesUserOnly) {
+    NetWindows t(2027, 1, true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr);
+    GameWindow& cw = *t.screen->window();
+    for (core::SetupRecord* setup : {&t.setup, &t.clientSetup}) {
+        setup->ShowShotVideo = 1;
+        setup->VideoDelayHuman = 1;
+        setup->VideoDelayComputer = 1;
+    }
+    t.w.IcePicture->setVideoSleeps(false);
+    cw.IcePicture->setVideoSleeps(false);
+    std::array<int, 3> shots{};
+    const auto present = t.client->presentPlay;
+    t.client->presentPlay = [&] {
+        const ShotLog& got = t.client->shotLog();
+        for (int n = 1; n <= std::min(t.cg().pbp.PbpLineCount, kShotLogLines); ++n)
+            if (got.Has(n))
+                ++shots[static_cast<std::size_t>(got.Sides[static_cast<std::size_t>(n)] == 1 ? 1 : 2)];
+        present();
+    };
+    int hostPrompts = 0;
+    for (int round = 0; !t.game->gameOver() && (shots[1] < 3 || shots[2] < 3); ++round) {
+        ASSERT_LT(round, 6000) << "not enough shots";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        if (t.w.ClickToShootShown()) {
+            ++hostPrompts;
+            t.w.ClickToShootCommand->click();
+            continue;
+        }
+        if (t.game->gameOver()) break;
+        ASSERT_TRUE(callPlay(t.screen->ourTurn() ? cw : t.w));
+        t.link.Flush();
+    }
+    t.link.Flush();
+    EXPECT_GE(shots[1], 3);
+    EXPECT_GE(shots[2], 3);
+    EXPECT_EQ(t.screen->shotsFlown, shots[1] + shots[2]) << "every shot flies on the client's rink";
+    EXPECT_EQ(t.screen->shotPrompts, shots[1]) << "the client's user clicks his own side's shots";
+    EXPECT_EQ(hostPrompts, shots[2]) << "the host's user clicks his own side's shots";
+    EXPECT_FALSE(cw.ClickToShootShown());
+    t.client->presentPlay = present;
+}
+
+// The pointer resting on one of the client's own skaters opens his card over the rink, while the
+// host has the decision and the play calls lie covered; when the pointer leaves the rink for the
+// covered play box, the card goes with it.
+TEST(NetGameClientSide, AMarkersCardOverTheClientsRinkGoesWhenThePointerLeavesTheRink) {
+    NetWindows t(2027, 1, true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr);
+    GameWindow& cw = *t.screen->window();
+    // The host's turn: the client only watches.
+    for (int round = 0; t.screen->ourTurn() || t.game->nextTickMs() >= 0; ++round) {
+        ASSERT_LT(round, 100);
+        if (t.screen->ourTurn()) {
+            ASSERT_TRUE(callPlay(cw));
+        }
+        t.link.Flush();
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+    }
+    ASSERT_FALSE(t.screen->ourTurn());
+    auto* card = cw.IcePicture->findChild<PlayerCardView*>("CardPicture0");
+    ASSERT_NE(card, nullptr);
+    RinkView& rink = *cw.IcePicture;
+    const QPointF at = pelvane::test::MarkerCentre(rink, 2);  // the client's centre
+    QMouseEvent move(QEvent::MouseMove, at, rink.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&rink, &move);
+    ASSERT_TRUE(card->isVisible()) << "the pointer on the marker opens the card";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&rink, &leave);
+    EXPECT_FALSE(card->isVisible()) << "the card stays over the rink the pointer has left";
+}
+
+// The client's user presses a play's key while a play is being shown on his window, as users do
+// while they wait: nothing goes to the host until the next decision point opens, the host refuses
+// nothing, and the game goes on, each user calling as soon as his turn comes.
+TEST(NetGameClientSide, AKeyPressedWhileAPlayIsShownSendsNothingAndTheGameGoesOn) {
+    NetWindows t(2027, 1, true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr);
+    GameWindow& cw = *t.screen->window();
+    t.clientSetup.PbpSpeed = 3;  // each line stands for a pause, when the user's keys come
+    int pressed = 0, sentWhileShown = 0, calls = 0;
+    t.screen->pauseHook = [&](int) {
+        ++pressed;
+        const int before = t.screen->callsSent;
+        t.screen->key('1');
+        sentWhileShown += t.screen->callsSent - before;
+    };
+    for (int n = 0; calls < 60 && !t.game->gameOver(); ++n) {
+        ASSERT_LT(n, 20000) << "the game stands still";
+        if (t.game->nextTickMs() >= 0 || t.game->presenting())
+            t.game->tick();
+        else if (!t.screen->ourTurn() && callPlay(t.w))
+            ++calls;
+        t.link.Flush();
+        if (t.screen->ourTurn() && callPlay(cw)) {
+            ++calls;
+            t.link.Flush();
+        }
+        ASSERT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+    }
+    EXPECT_GE(calls, 60);
+    EXPECT_GT(pressed, 20);
+    EXPECT_EQ(sentWhileShown, 0);
+}
+
+}  // namespace
+}  // namespace gamescreen::ui

@@ -1,0 +1,188 @@
+// The game window while a resolved play is still being shown, and once the last play is over:
+// the lineups the play was played with, and the clock where the game ended.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/game/StoredFlags.h"
+#include "gamescreen/GameScreenModel.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/RinkView.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace play_shown_window_test {
+namespace {
+
+using gamescreen::ui::CoachedGame;
+using gamescreen::ui::GameWindow;
+
+// A sample-league game on the window with seeded dice, no pause between decisions and no
+// starting lineups; `control` says who coaches each side, a computer game is watched.
+struct Shown {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    std::unique_ptr<CoachedGame> game;
+    platform::qt::ScopedScriptedDialogs dialogs;  // the "Game Over" box
+
+    Shown(std::uint64_t seed, core::PerSide<std::string> control,
+          const std::function<void(engine::Game&)>& set = {})
+        : s(seed) {
+        engine::Game& g = *s.game;
+        g.Sides.SideControl = control;
+        g.modes.WatchingComputerGame =
+            engine::IsComputerSide(g.Sides, 1) && engine::IsComputerSide(g.Sides, 2);
+        if (set) set(g);
+        setup.ViewComputerPlays = 1;
+        setup.ShowPregameLineups = 0;
+        setup.ShowShotVideo = 1;
+        setup.VideoDelayHuman = 1;  // "Click To Shoot"
+        setup.VideoDelayComputer = 1;
+        w.IcePicture->setVideoSleeps(false);
+        game = std::make_unique<CoachedGame>(w, g, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+        game->setTickInterval(0);
+        game->modalHook = [](QDialog&) {};
+        w.resize(1300, 850);
+        w.show();
+        game->start();
+    }
+    engine::Game& g() { return *s.game; }
+    // One move of the game: a step of the loop, the shot's click, "Start" of a watched game or
+    // the user's "CPU".
+    void move() {
+        if (w.ClickToShootShown())
+            w.ClickToShootCommand->click();
+        else if (game->nextTickMs() >= 0 || game->presenting())
+            game->tick();
+        else if (w.PauseCommand->isVisible() && w.PauseCommand->text() == "Start")
+            w.PauseCommand->click();
+        else
+            w.CPUCommand->click();
+    }
+    // The names the Lineups grid lists for the side's skaters (a pending change's mark left off),
+    // and the names of the skaters `onIce` places; a place shown struck through is left out of both.
+    std::pair<std::vector<std::string>, std::vector<std::string>> lineupAgainst(
+        int side, const engine::PerPosition<int>& onIce) const {
+        std::pair<std::vector<std::string>, std::vector<std::string>> out;
+        const QTableWidget* grid = w.TeamGrid[static_cast<std::size_t>(side)];
+        for (int p = 1; p <= 5; ++p) {
+            const QTableWidgetItem* cell = grid->item(p, 1);
+            std::string shown = cell != nullptr ? platform::qt::toRecordText(cell->text()) : std::string();
+            if (shown.starts_with("---")) continue;
+            if (shown.starts_with("*")) shown.erase(0, 1);
+            out.first.push_back(platform::TrimSpaces(shown));
+            const int slot = onIce[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
+            out.second.push_back(
+                slot >= 1 && slot <= core::kSideSlots
+                    ? platform::TrimSpaces(
+                          s.game->Sides
+                              .SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
+                              .ShortName)
+                    : std::string());
+        }
+        return out;
+    }
+};
+
+// A game the user coaches with the computer's calls: line by line while a play is shown, and
+// while its shots wait for his click, the Lineups panel lists the skaters the play was played
+// with, not the units the next decision has sent out, and its penalty box keeps what it showed
+// before the play; once the play has been shown, and at his decisions, it shows the game as it
+// stands.
+TEST(PlayShownWindow, TheLineupsShowThePlaysSkatersUntilThePlayHasBeenShown) {
+    Shown f(2026, {"", "H", "H"});
+    const auto gridText = [](const QTableWidget* grid) {
+        std::string text;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                text += (grid->item(r, c) != nullptr ? grid->item(r, c)->text().toStdString() : "") + "|";
+        return text;
+    };
+    // The box as the grid showed it, and as the game held it, when no play was being shown.
+    std::array<std::string, 3> boxBeforePlay{};
+    std::array<std::vector<std::vector<std::string>>, 3> gameBoxBeforePlay{};
+    int prompts = 0, changedBehind = 0, boxChangedBehind = 0, rests = 0;
+    for (int n = 0; prompts < 25 && !f.game->gameOver(); ++n) {
+        ASSERT_LT(n, 40000) << "not enough shots";
+        f.move();
+        const bool held = f.w.scoreboardHeld && f.w.scoreboardHeld();
+        const std::optional<gamescreen::GameScreenModel> now =
+            gamescreen::BuildGameScreenModel({f.g(), f.s.league, &f.setup, &f.s.words, &f.s.monthNames, {}});
+        if (held) {
+            // Line by line, and above all while a shot waits for its click.
+            const bool prompt = f.w.ClickToShootShown();
+            prompts += prompt ? 1 : 0;
+            for (int side = 1; side <= 2; ++side) {
+                const auto i = static_cast<std::size_t>(side);
+                const auto [listed, played] = f.lineupAgainst(side, f.g().marks.PreviousOnIce);
+                EXPECT_EQ(listed, played) << "side " << side << " at move " << n;
+                if (prompt && f.lineupAgainst(side, f.g().ice.OnIceSlots).second != played) ++changedBehind;
+                EXPECT_EQ(gridText(f.w.PenaltyBoxGrid[i]), boxBeforePlay[i])
+                    << "side " << side << " at move " << n;
+                if (prompt && now && now->sides[i].penaltyBox.cells != gameBoxBeforePlay[i])
+                    ++boxChangedBehind;
+            }
+        } else if (now) {
+            // Once a play has been shown, and at every decision, the panel shows the game as it
+            // stands (a continue box draws nothing).
+            rests += f.game->nextTickMs() < 0 ? 1 : 0;
+            for (int side = 1; side <= 2; ++side) {
+                const auto i = static_cast<std::size_t>(side);
+                const auto& cells = now->sides[i].lineup.cells;
+                for (int p = 1; p <= 6; ++p)
+                    EXPECT_EQ(
+                        f.w.TeamGrid[i]->item(p, 1)->text().toStdString(),
+                        platform::qt::fromRecordText(cells[static_cast<std::size_t>(p)][1]).toStdString())
+                        << "side " << side << " place " << p << " at move " << n;
+                boxBeforePlay[i] = gridText(f.w.PenaltyBoxGrid[i]);
+                gameBoxBeforePlay[i] = now->sides[i].penaltyBox.cells;
+            }
+        }
+    }
+    EXPECT_GE(prompts, 25);
+    EXPECT_GT(changedBehind, 0) << "no shot came with new units already sent out behind it";
+    EXPECT_GT(boxChangedBehind, 0) << "no shot came with a penalty called behind it";
+    EXPECT_GT(rests, 10);
+}
+
+// A game tied into sudden-death overtime, watched: a goal ends it with time left, and the board
+// and the play's header keep the clock where the goal stopped it once the play has been shown.
+TEST(PlayShownWindow, AnOvertimeGoalLeavesTheClockWhereItStoppedTheGame) {
+    bool ended = false;
+    for (std::uint64_t seed = 2031; seed < 2041 && !ended; ++seed) {
+        SCOPED_TRACE(seed);
+        Shown f(seed, {"", "C", "C"}, [](engine::Game& g) {
+            g.clock.CurrentPeriod = 4;
+            g.clock.PeriodSecondsLeft = 300;
+        });
+        f.s.league.Rules.LeagueRules.OvertimeType = 0;  // sudden death
+        f.s.league.Rules.LeagueRules.OvertimeLength = 5;
+        for (int n = 0; n < 40000 && !f.game->gameOver(); ++n) f.move();
+        ASSERT_TRUE(f.game->gameOver());
+        if (f.g().clock.CurrentPeriod != 4 || f.g().clock.PeriodSecondsLeft <= 0)
+            continue;  // no goal in time
+        ended = true;
+        ASSERT_NE(f.g().score.SideScores[1], f.g().score.SideScores[2]);
+        const std::string clock = platform::TrimSpaces(gamescreen::ClockText(f.g()));
+        ASSERT_NE(clock, "0:00");
+        EXPECT_EQ(f.w.ClockLabel->text().toStdString(), clock);
+        EXPECT_EQ(f.w.ExtraPbpHeader->text().trimmed().toStdString(), clock);
+        EXPECT_TRUE(f.w.FinalScoreLabel->isVisible());
+    }
+    EXPECT_TRUE(ended) << "no seed ended its overtime with a goal";
+}
+
+}  // namespace
+}  // namespace play_shown_window_test
