@@ -37,7 +37,7 @@ void PlayPresenter::ShowPlayResult(engine::GameContext& ctx) {
         play.lineSounds[i] = g.pbp.PbpLineKinds[i];
     const int orientation = ctx.setup != nullptr && ctx.setup->ScreenLayout == 1 ? 1 : 0;
     play.spotlights = PlanSpotlights(g, SpotlightPrefsOf(ctx.setup, orientation));
-    play.wrapUp = PlanPlayWrapUp(g, ctx.setup, ctx.view.IsGameScreenVisible());
+    play.wrapUp = PlanPlayWrapUp(g);
     nextRow_ = play.nextRow;
     queue_.push_back(std::move(play));
 }

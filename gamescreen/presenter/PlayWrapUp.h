@@ -1,19 +1,16 @@
 #pragma once
 // What the end of a shown play hands on before the next decision: whether the game in progress
-// is saved now (a fight, a goal, a called penalty, a faceoff in the period's last minute),
-// whether the arena plays a stoppage sound before the faceoff, and whether the period recap
-// opens (once per period end, only while the window is shown).
-#include "core/records/SetupRecord.h"
+// is saved now (a fight, a goal, a called penalty, a faceoff in the period's last minute). The
+// stoppage sound is the game media's (GameMedia::EndPlay), the period recap the coached game's
+// (PeriodRecapDue).
 #include "engine/game/Game.h"
 
 namespace gamescreen {
 
 struct PlayWrapUp {
     bool autosave = false;
-    bool stoppageSound = false;
-    bool periodRecap = false;
 };
 
-PlayWrapUp PlanPlayWrapUp(const engine::Game& game, const core::SetupRecord* setup, bool windowVisible);
+PlayWrapUp PlanPlayWrapUp(const engine::Game& game);
 
 }  // namespace gamescreen

@@ -329,7 +329,6 @@ bool CoachedGame::presentNext() {
             if (media_ != nullptr) media_->EndPlay(ctx_.game, *step->play, window_.isVisible());
             const PlayWrapUp& wrap = step->play->wrapUp;
             if (wrap.autosave && autosave) autosave();
-            if (wrap.periodRecap && periodRecap) periodRecap();
             break;
         }
         case PresentStepKind::Spotlight:

@@ -139,10 +139,9 @@ public:
     int anthemsPlayed() const { return anthemsPlayed_; }
     engine::GameContext& context() { return ctx_; }
 
-    // The end of a shown play hands these on (gamescreen/PlayWrapUp.h): the game in progress is
-    // to be saved, the period recap to be shown. Unset: nothing happens.
+    // The end of a shown play hands this on (gamescreen/PlayWrapUp.h): the game in progress is
+    // to be saved. Unset: nothing happens.
     std::function<void()> autosave;
-    std::function<void()> periodRecap;
     // Opens the roster window of a game side, modally, when the user turns down both roster-limit
     // questions (the decision then ends without a play), or from Rosters > "Home". Unset: no
     // roster opens.

@@ -507,3 +507,58 @@ TEST(LeaderDisplay, CustomReportGolden) {
 }
 
 }  // namespace
+
+namespace {
+
+reports::LeaderTabView viewOf(const std::array<std::string, 4>& headers,
+                              const std::array<std::string, 4>& row) {
+    reports::LeaderTabView v;
+    platform::Grid& g = v.grids[1].grid;
+    g.setRows(3);
+    g.setCols(4);
+    for (int c = 0; c < 4; ++c) {
+        g.setText(0, c, headers[static_cast<std::size_t>(c)]);
+        g.setText(1, c, row[static_cast<std::size_t>(c)]);
+        g.setText(2, c, row[static_cast<std::size_t>(c)]);
+    }
+    return v;
+}
+
+// A cell's width follows its column's header: "GAA" is six wide past the team column but names the
+// category in the name column, "Great" is six wide, and a "Production" list is eight wide in every
+// column.
+TEST(LeaderDisplay, CustomReportCellWidthsFollowTheHeaders) {
+    struct Case {
+        std::array<std::string, 4> headers, row;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"", "GAA", "Tm", "GAA"},
+         {"1", "Zo\xEB O'Brien", "T1", "2.50"},
+         "   1 Zo\xEB O'Brien           T1  2.50"},
+        {{"", "Production", "Tm", "G"}, {"1", "Al", "T1", "7"}, "       1 Al            T1       7"},
+        {{"", "Great Saves", "Tm", "Great"}, {"2", "Bo", "T2", "41"}, "   2 Bo                    T2    41"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headers[1]);
+        const auto lines = reports::LeaderTabReport("Goalies", viewOf(c.headers, c.row), 0, 0);
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[3], c.line);
+    }
+}
+
+// A secondary list with a single row (a header and one player) is not a list: with no other
+// list the report has no secondary section.
+TEST(LeaderDisplay, CustomReportSkipsASecondaryListOfOneRow) {
+    const reports::LeaderTabView alone = viewOf({"", "Points", "Tm", "P"}, {"1", "Al", "T1", "9"});
+    reports::LeaderTabView withOne = alone;
+    platform::Grid& second = withOne.grids[2].grid;
+    second.setRows(2);
+    second.setCols(4);
+    second.setText(0, 1, "Goals");
+    second.setText(1, 1, "Bo");
+    EXPECT_EQ(reports::LeaderTabReport("Offense", withOne, 0, 1),
+              reports::LeaderTabReport("Offense", alone, 0, 1));
+}
+
+}  // namespace

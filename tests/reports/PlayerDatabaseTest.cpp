@@ -697,3 +697,51 @@ TEST(PlayerDbLayoutEdit, EveryColumnToTheTwentiethCanBeSetAndTheHiddenSalaryIsNe
 }
 
 }  // namespace
+
+namespace {
+
+// The road edges: one road shot is enough for a road shooting percentage, and fewer season
+// games than home games leave the road games empty.
+TEST(PlayerDbCells, RoadEdgesOfShotsAndGames) {
+    const CellCase cases[] = {
+        {"one road shot", 124, 2,
+         [](PlayerRecord& p) {
+             p.stats(2).ShotsOnGoal = 11, p.HomeStats[1].ShotsOnGoal = 10;
+             p.stats(2).Goals = 3, p.HomeStats[1].Goals = 2;
+         },
+         "100.0"},
+        {"season games below the home games", 116, 2,
+         [](PlayerRecord& p) { p.stats(2).GamesPlayed = 4, p.HomeStats[1].GamesPlayed = 5; }, ""},
+    };
+    for (const CellCase& c : cases) {
+        PlayerRecord p = skater();
+        c.fill(p);
+        PlayerDbCellContext ctx;
+        ctx.kind = c.kind;
+        EXPECT_EQ(PlayerDbCell(c.code, p, ctx), c.expected) << c.what;
+    }
+}
+
+// Real statistics hold no home or road split: every home and road column is empty for them,
+// whatever the blocks hold, while the replayed season shows them.
+TEST(PlayerDbCells, RealStatisticsLeaveEveryHomeAndRoadColumnEmpty) {
+    PlayerRecord p = skater();
+    for (int kind : {1, 2}) {
+        core::StatBlockRecord& season = p.stats(kind);
+        core::StatBlockRecord& home = p.HomeStats[core::PlayerRecord::kindIndex(kind)];
+        season.GamesPlayed = 30, season.Goals = 12, season.Assists = 9, season.IceSeconds = 36000;
+        season.ShotsOnGoal = 60;
+        home.GamesPlayed = 10, home.Goals = 4, home.Assists = 3, home.IceSeconds = 12000,
+        home.ShotsOnGoal = 20;
+    }
+    PlayerDbCellContext real, replay;
+    real.kind = 1;
+    for (int code = 79; code <= 131; ++code) {
+        if (code > 94 && code < 116) continue;
+        EXPECT_EQ(PlayerDbCell(code, p, real), "") << code;
+    }
+    EXPECT_FALSE(PlayerDbCell(131, p, replay).empty());
+    EXPECT_FALSE(PlayerDbCell(94, p, replay).empty());
+}
+
+}  // namespace

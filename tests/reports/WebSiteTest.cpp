@@ -318,6 +318,31 @@ TEST(WebSite, TeamChartsPageFromTheComparisonGrid) {
     EXPECT_EQ(readLines(s.page("teamcharts.htm")), page);
 }
 
+// A name longer than eleven characters is cut to eleven, a value wider than its column keeps
+// its last digits, and a team whose name begins "League Le" heads its row in red between rules.
+TEST(WebSite, TeamChartsCutLongNamesAndWideValuesAndHeadLeagueRows) {
+    Site s;
+    s.team(13, "League Legends", "Ducks", 1234, 2, 0, 0);
+    reports::WebSiteChoices charts;
+    charts.TeamCompare = true;
+    ASSERT_TRUE(s.build(charts).finished());
+    const std::vector<std::string> page = readLines(s.page("teamcharts.htm"));
+    const auto heading = std::find_if(
+        page.begin(), page.end(), [](const std::string& l) { return l.rfind("<H2>  League Lege", 0) == 0; });
+    ASSERT_NE(heading, page.end());
+    ASSERT_GE(heading - page.begin(), 2);
+    ASSERT_GE(page.end() - heading, 3);
+    EXPECT_EQ(*(heading - 2), "<HR>");
+    EXPECT_EQ(*(heading - 1), "<FONT COLOR=RED FACE=ARIAL>");
+    // GP 1236 and Pts 2468 five wide, W 1234 three wide, L, T and OL three wide.
+    EXPECT_EQ(heading->rfind("<H2>  League Lege 1236 2468234  2  0  0 ", 0), 0u) << *heading;
+    EXPECT_EQ(heading->substr(heading->size() - 5), "</H2>");
+    EXPECT_EQ(*(heading + 1), "</FONT>");
+    EXPECT_EQ(*(heading + 2), "");
+    // Only the league row is a heading: the other teams' rows stay plain.
+    EXPECT_EQ(std::count(page.begin(), page.end(), "<HR>"), 2);
+}
+
 TEST(WebSite, BoxPagesAreNamedAfterTheirBoxFiles) {
     EXPECT_EQ(reports::BoxPageName("BOX12.BOX"), "box12.htm");
     EXPECT_EQ(reports::BoxPageName("box12.BOX"), std::nullopt);

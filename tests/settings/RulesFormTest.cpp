@@ -350,3 +350,39 @@ TEST_F(RulesForm, AlternateRealityLockedOnceTheSeasonStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a playoff module the form shows and edits the playoff set: its switches and levels, the
+// goalie list writing the goalie levels, and each start label following its own check box.
+TEST_F(RulesForm, APlayoffModuleShowsAndEditsItsOwnUsageSet) {
+    load(2010);
+    core::RulesRecord& rules = session->league.Rules.LeagueRules;
+    rules.PlayoffLeagueFlag = 1;
+    // Loaded once as a playoff module, so the set's defaults are in place before it is changed.
+    core::SaveLeagueRules(session->league.LeagueFolder, rules);
+    core::LoadLeagueRules(session->league.LeagueFolder, session->league.Rules, session->league.LeagueYear(),
+                          {});
+    rules.PlayoffUsagePenalties = {0, 1};  // goalies only
+    rules.PlayoffSkaterUsageThresholds = {34, 44, 54};
+    rules.PlayoffGoalieUsageThresholds = {39, 49, 59};
+    rules.GoalieUsageThresholds = {104, 114, 124};
+    core::SaveLeagueRules(session->league.LeagueFolder, rules);
+    auto w = open();
+    EXPECT_FALSE(w->SkaterGameUsagePenaltiesCheck->isChecked());
+    EXPECT_TRUE(w->GoalieGameUsagePenaltiesCheck->isChecked());
+    EXPECT_EQ(w->GoalieUsageList[1]->currentText(), "40% Of Real Life Usage");
+    EXPECT_EQ(w->SkaterUsagePenaltiesStartLabel->text(), "No skater usage penalties.");
+    EXPECT_EQ(w->GoalieUsagePenaltiesStartLabel->text(), "Goalie penalties start at 40% Of Real Life Usage");
+    w->onUsageListClicked(false, 1, 69);  // the goalies' Mild above their Moderate
+    EXPECT_EQ(w->staged().PlayoffGoalieUsageThresholds[0], 69);
+    EXPECT_EQ(w->staged().PlayoffSkaterUsageThresholds[0], 34);
+    EXPECT_EQ(w->GoalieUsagePenaltiesStartLabel->text(), "Goalie penalties start at 50% Of Real Life Usage");
+    w->SkaterGameUsagePenaltiesCheck->setChecked(true);
+    w->GoalieGameUsagePenaltiesCheck->setChecked(false);
+    w->onUsageCheckClicked();
+    EXPECT_EQ(w->SkaterUsagePenaltiesStartLabel->text(), "Skater penalties start at 35% Of Real Life Usage");
+    EXPECT_EQ(w->GoalieUsagePenaltiesStartLabel->text(), "No goalie usage penalties.");
+}
+
+}  // namespace

@@ -42,6 +42,14 @@ std::vector<std::vector<int>> rowsUnder(const shell::PanelPaint& p, const std::s
     return rows;
 }
 
+// Every row holds at least `cells` cells, so a test can read them without running off a row.
+::testing::AssertionResult eachRowHolds(const std::vector<std::vector<int>>& rows, std::size_t cells) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].size() < cells)
+            return ::testing::AssertionFailure() << "row " << r << " holds " << rows[r].size() << " cells";
+    return ::testing::AssertionSuccess();
+}
+
 void setCounter(core::TeamRecord& t, std::size_t offset, int v) {
     platform::putI16(t.GameCounters.data(), offset - 1114, static_cast<std::int16_t>(v));
 }
@@ -108,15 +116,18 @@ TEST(SnapshotPanel, BandColumnsAndFirstAllStarTeam) {
 
     const auto offense = rowsUnder(p, "Offense");
     ASSERT_EQ(offense.size(), 2u);
+    ASSERT_TRUE(eachRowHolds(offense, 2));
     EXPECT_EQ(p.label(offense[0][0]).text, " City1");
     EXPECT_EQ(p.label(offense[0][1]).text, "4.10 ");
     EXPECT_EQ(p.link(offense[0][1]).kind, shell::LinkKind::Team);
     EXPECT_EQ(p.label(offense[1][0]).backColor, 0x0000FFu);  // the favourite team
     const auto defense = rowsUnder(p, "Defense");
     ASSERT_EQ(defense.size(), 2u);
+    ASSERT_TRUE(eachRowHolds(defense, 2));
     EXPECT_EQ(p.label(defense[1][1]).text, "3.25 ");
     const auto power = rowsUnder(p, "Power Rankings");
     ASSERT_EQ(power.size(), 1u);
+    ASSERT_TRUE(eachRowHolds(power, 2));
     EXPECT_EQ(p.label(power[0][1]).text, "57.3 ");
     EXPECT_EQ(p.label(find(p, "Offense")).top, 6080);
 
@@ -169,6 +180,7 @@ TEST(TeamStatisticsPanel, NoticeRowLimitsAndBold) {
     p = shell::DisplayOpeningTeams(PanelFixture::geometry(), in);
     const auto rows = rowsUnder(p, "  Offense");
     ASSERT_EQ(rows.size(), 33u);
+    ASSERT_TRUE(eachRowHolds(rows, 4));
     // The most goals per game first; the two best power plays are both bold.
     EXPECT_EQ(p.label(rows[0][1]).text, "City40  ");
     EXPECT_EQ(p.label(rows[0][3]).text, " 40.0");
@@ -181,6 +193,7 @@ TEST(TeamStatisticsPanel, NoticeRowLimitsAndBold) {
     p = shell::DisplayOpeningTeams(PanelFixture::geometry(), in);
     const auto defense = rowsUnder(p, "  Defense");
     ASSERT_EQ(defense.size(), 33u);
+    ASSERT_TRUE(eachRowHolds(defense, 10));
     // The fewest goals against first, bold as the lowest; a team that faced no shot shows .000.
     EXPECT_EQ(p.label(defense[0][1]).text, "City40  ");
     EXPECT_TRUE(p.label(defense[0][11]).bold);
@@ -283,12 +296,14 @@ TEST(BestPanel, NoGamesOrNoTopFortyFileAndTheAwardColumn) {
     EXPECT_TRUE(rowsUnder(p, "High Points Game").empty());
     const auto scoring = rowsUnder(p, "High Scoring Games - One Team");
     ASSERT_EQ(scoring.size(), 1u);
+    ASSERT_TRUE(eachRowHolds(scoring, 3));
     EXPECT_EQ(p.label(scoring[0][0]).text, " 3 ");
     EXPECT_EQ(p.label(scoring[0][2]).text, "T01 vs T02 1/4");
     EXPECT_EQ(p.link(scoring[0][0]).text, "BOX1.BOX");
     EXPECT_EQ(p.label(scoring[0][0]).backColor, 0x0000FFu);
     const auto both = rowsUnder(p, "High Scoring Games - Both Teams");
     ASSERT_EQ(both.size(), 1u);
+    ASSERT_TRUE(eachRowHolds(both, 2));
     EXPECT_EQ(p.label(both[0][1]).text, " City1 @ City2");
     EXPECT_EQ(p.label(both[0][0]).backColor, platform::colours::White);
 
@@ -296,6 +311,7 @@ TEST(BestPanel, NoGamesOrNoTopFortyFileAndTheAwardColumn) {
     EXPECT_EQ(p.label(find(p, "All-Stars")).left, 6435);
     const auto race = rowsUnder(p, "League MVP");
     ASSERT_EQ(race.size(), 2u);
+    ASSERT_TRUE(eachRowHolds(race, 2));
     EXPECT_EQ(p.label(race[0][0]).text, "1 ");
     EXPECT_EQ(p.label(race[0][1]).text, " First1 Last1 LW D T01");
     EXPECT_EQ(p.label(race[1][0]).text, "3 ");
@@ -378,7 +394,7 @@ TEST(BestPanel, PlayerHighsShowFiveRowsInRankOrderEachLinkedToItsGame) {
     // gives the colours; a row of no team keeps the plain ones.
     const auto points = rowsUnder(p, "High Points Game");
     ASSERT_EQ(points.size(), 5u);
-    ASSERT_FALSE(points[1].empty());
+    ASSERT_TRUE(eachRowHolds(points, 3));
     for (int cell : points[0]) {
         EXPECT_EQ(p.label(cell).backColor, 0x0000FFu);
         EXPECT_EQ(p.label(cell).foreColor, 0x00FF00u);
@@ -437,6 +453,7 @@ TEST(BestPanel, EachAllStarTeamTakesItsOwnPairOfDefencemenAndTheMvpListSkipsShor
         SCOPED_TRACE(teams[t - 1]);
         const auto rows = rowsUnder(p, teams[t - 1]);
         ASSERT_EQ(rows.size(), 6u);
+        ASSERT_TRUE(eachRowHolds(rows, 2));
         EXPECT_EQ(p.label(rows[0][1]).text, " P1" + std::to_string(t));
         EXPECT_EQ(p.label(rows[3][0]).text, "LD ");
         EXPECT_EQ(p.label(rows[3][1]).text, " D" + std::to_string(2 * t - 1));
@@ -471,4 +488,44 @@ TEST(SnapshotPanel, TradedAndFavouriteLines) {
     }
     EXPECT_EQ(p.label(scoring[1][2]).text, " T-C");
     for (int cell : scoring[1]) EXPECT_EQ(p.label(cell).backColor, platform::colours::White);
+}
+
+// A row's team is read from the game text's first three characters and only among active
+// teams: an inactive favourite holding the abbreviation, or one matching two characters, gives
+// the row no colours.
+TEST(BestPanel, ARowsTeamIsAnActiveTeamMatchingThreeCharacters) {
+    struct Case {
+        const char* what;
+        const char* abbreviation;
+        int active;
+        bool coloured;
+    };
+    const Case cases[] = {{"an active favourite", "T2X", 1, true},
+                          {"an inactive favourite", "T2X", 0, false},
+                          {"two characters alike", "T2Y", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelFixture fx(3, 10);
+        fx.league.Teams[3].Abbreviation = c.abbreviation;
+        fx.league.Teams[3].Active = static_cast<std::uint8_t>(c.active);
+        fx.league.Rules.LeagueRules.FavouriteTeams[3] = 255;
+        season::Top40Table top40{};
+        season::Top40Entry& e = top40.at(1, 1);
+        e.Value = 5;
+        e.Name = std::string("Zo\xEB O'Brien") + std::string(4, ' ');
+        e.Game = "T2X vs T01  2/ 5    ";
+        e.BoxFile = "BOX1.BOX            ";
+        std::vector<core::GameRecord> played(1);
+        played[0].VisitorTeam = 1;
+        played[0].HomeTeam = 2;
+        reports::AwardRanking mvp{};
+        shell::BestInputs in{&fx.league, &fx.players, &top40, &played, 200, nullptr, &mvp};
+        const shell::PanelPaint p = shell::DisplayOpeningBest(PanelFixture::geometry(), in);
+        const auto rows = rowsUnder(p, "High Points Game");
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_TRUE(eachRowHolds(rows, 3));
+        EXPECT_EQ(p.label(rows[0][1]).text, " Zo\xEB O'Brien ");
+        for (int cell : rows[0])
+            EXPECT_EQ(p.label(cell).backColor != platform::colours::White, c.coloured) << cell;
+    }
 }

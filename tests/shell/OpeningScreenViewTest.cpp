@@ -606,6 +606,31 @@ TEST(OpeningScreenWindow, TheGamesGridsColumnsFollowTheWindowsSize) {
     window.ExitProgram();
 }
 
+// The games grids stand side by side, no higher than 0.55 of the news picture's height: the
+// recent games at the left, the upcoming games from 0.51 of its width, at the same top and height.
+TEST(OpeningScreenWindow, TheGamesGridsStandSideBySideBelowTheStandings) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::No};
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    shell::MainWindow window(program.session, program.state);
+    window.resize(1366, 740);
+    window.FirstShow(program.notes);
+    window.PaintNews();
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+    const QWidget* news = window.NewsPicture;
+    const QRect recent = view.RecentGamesGrid->geometry(), upcoming = view.UpcomingGamesGrid->geometry();
+    EXPECT_GE(recent.top(), static_cast<int>(0.55 * news->height()));
+    EXPECT_EQ(upcoming.left(), static_cast<int>(0.51 * news->width()));
+    EXPECT_LE(recent.right(), upcoming.left());
+    EXPECT_EQ(upcoming.top(), recent.top());
+    EXPECT_EQ(upcoming.height(), recent.height());
+    EXPECT_TRUE(view.RecentGamesGrid->isVisible());
+    EXPECT_TRUE(view.UpcomingGamesGrid->isVisible());
+    window.ExitProgram();
+}
+
 // Each start-of-run choice opens its own window, once, on the first full paint.
 TEST(OpeningScreenWindow, EachStartOfRunChoiceOpensItsWindow) {
     pelvane::test::qtTestApp();

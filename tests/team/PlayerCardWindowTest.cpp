@@ -16,6 +16,7 @@
 #include "RosterTestTeam.h"
 #include "core/Session.h"
 #include "core/league/LeaderGrids.h"
+#include "core/records/HistoryFiles.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
@@ -423,6 +424,62 @@ TEST_F(PlayerCardWindowTest, APhotoOrLogoOfTenBytesIsNotShownAndOneOfElevenIs) {
         EXPECT_EQ(card->PlayerImage->property("genericPhoto").toBool(), !shown);
         EXPECT_EQ(card->TeamImage->isHidden(), !shown);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The career row counts the encyclopedia seasons of a player born within three years of the
+// shown one, either way, and follows the history list: "All Seasons" counts later seasons too,
+// "Previous Seasons" only earlier ones.
+TEST_F(PlayerCardWindowTest, TheCareerRowCountsSeasonsBornWithinThreeYearsAndFollowsTheHistoryChoice) {
+    core::PlayerRecord& p = slot(3);
+    p.BaseYear = 2020, p.Age = 25;  // born 1995
+    p.stats(2).GamesPlayed = 10;
+    const auto season = [&](int year, int age, int games) {
+        core::PlayerRecord s = p;
+        s.BaseYear = static_cast<std::int16_t>(year), s.Age = static_cast<std::uint8_t>(age);
+        s.stats(2).GamesPlayed = static_cast<std::uint8_t>(games);
+        return s;
+    };
+    const auto file = tmp.path() / "encyclopedia";
+    core::appendPlayerSeasons(file, {season(2013, 21, 20),    // born three years earlier: counts
+                                     season(2011, 20, 9),     // four years earlier
+                                     season(2022, 24, 15),    // three years later, a later season
+                                     season(2024, 25, 8),     // four years later
+                                     season(2019, 24, 30)});  // born the same year
+    const core::CareerIndex index = core::LoadCareerIndex(file);
+    t.ctx->league.Rules.LeagueRules.DisplayCareerStats = 1;
+    const auto show = [&] {
+        team::ui::CardSubject s;
+        s.sides = t.ctx->sides.get();
+        s.side = 1;
+        s.slot = 3;
+        s.CurrentTeam = 1;
+        s.rowSlots = {3, 5};
+        s.roster = t.screen.get();
+        s.career = &index;
+        card->Open(std::move(s));
+    };
+    show();
+    const platform::Grid& stats = card->Statsgrid->grid();
+    EXPECT_EQ(stats.text(4, 0), " Career(4)");
+    EXPECT_EQ(stats.text(4, 1), "75");
+    card->HistorySeasons->setCurrentIndex(1);  // "Previous Seasons", as the user picks it
+    card->onHistorySeasonsClicked(1);
+    EXPECT_EQ(stats.text(4, 0), " Career(3)");
+    EXPECT_EQ(stats.text(4, 1), "60");
+}
+
+// The draft room's viewing slot 51 shows its player, without an estimated time on ice.
+TEST_F(PlayerCardWindowTest, TheDraftRoomsViewingSlotShowsItsPlayer) {
+    t.add(51, "Zo\xEB O'Brien");
+    open(51);
+    card->Tabs->setCurrentIndex(2);  // the usage tab holds the estimate
+    EXPECT_NE(card->PLAYERLabel->text().indexOf(QString::fromUtf8("Zo\xC3\xAB O'Brien")), -1)
+        << card->PLAYERLabel->text().toStdString();
+    EXPECT_EQ(card->EstimateToiLabel->text().toStdString(), "Estimated TOI: Not Available");
 }
 
 }  // namespace

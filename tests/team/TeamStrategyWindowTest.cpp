@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -429,6 +430,49 @@ TEST_F(TeamStrategyWindowTest, LineGridsInTeamColourAndOptionPairsShowTheSecondS
     EXPECT_EQ(core::PlanImageByte(plan(), core::kDefVsScoringMatchingOffset), 255);
     EXPECT_EQ(plan().RotateLines, 0);
     EXPECT_EQ(plan().FillFromDepth, 255);
+}
+
+// A click on a setting cell of each grid steps that grid's own unit, as the user clicks it: the
+// power-play grid's row 1 is unit 7, the penalty-kill grid's row 2 unit 12. The default command
+// changes nothing on No; on Yes it sets the units and shows the new usage values at once.
+TEST_F(TeamStrategyWindowTest, EachGridsClickStepsItsOwnUnitAndTheDefaultAsksFirst) {
+    plan().LineOffenceStyle.fill(0);
+    plan().LineForecheck.fill(1);
+    plan().LineUsageShares.fill(1);
+    auto w = open();
+    w->show();
+    w->Tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    const auto click = [](platform::qt::GridView* view, int row, int col) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row, col)).center());
+    };
+    click(w->PPLinesGrid, 1, 6);
+    EXPECT_EQ(plan().LineOffenceStyle[6], 1);
+    EXPECT_EQ(plan().LineOffenceStyle[0], 0);
+    EXPECT_EQ(w->PPLinesGrid->grid().text(1, 6), "Point Emphasis");
+    EXPECT_EQ(w->LinesGrid->grid().text(1, 6), "Balanced");
+    click(w->PKLinesGrid, 2, 6);
+    EXPECT_EQ(plan().LineForecheck[11], 2);
+    EXPECT_EQ(w->PKLinesGrid->grid().text(2, 6), "0-1");
+    EXPECT_EQ(w->LinesGrid->grid().text(2, 7), "0");
+
+    platform::qt::ScopedScriptedDialogs dialogs;
+    const core::GamePlanRecord asItWas = plan();
+    dialogs.answers = {platform::qt::Answer::No};
+    w->defaultLineStrategiesButton->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Default Line Specific Strategies?");
+    EXPECT_EQ(plan().LineUsageShares, asItWas.LineUsageShares);
+    EXPECT_EQ(plan().LineOffenceStyle, asItWas.LineOffenceStyle);
+    dialogs.answers = {platform::qt::Answer::Yes};
+    w->defaultLineStrategiesButton->click();
+    EXPECT_NE(plan().LineUsageShares, asItWas.LineUsageShares);
+    auto reopened = open();
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(w->LineUsageScroll[n]->value(), reopened->LineUsageScroll[n]->value()) << n;
+        EXPECT_EQ(w->LineUsagePct[n]->text(), reopened->LineUsagePct[n]->text()) << n;
+    }
 }
 
 }  // namespace

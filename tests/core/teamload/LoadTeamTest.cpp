@@ -417,3 +417,68 @@ TEST(SideResetTest, ClearsWhatTheSideKeptOnlyForItsSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// The last team number of the league loads like any other: its record is read and its roster
+// fills the side.
+TEST_F(LoadTeamTest, TheLastTeamNumberLoads) {
+    core::TeamRecord last = ctx->league.Teams[2];
+    last.City = "\xC5ldervoss";  // Åldervoss
+    core::SaveTeamRecord(fx.folder, 288, last);
+    ctx->league.Teams[288].City = "Changed in memory";
+    loadTeam(288, 1);
+    EXPECT_EQ(ctx->league.Teams[288].City, "\xC5ldervoss");
+    EXPECT_EQ(slot(1, 1).PlayerNumber, fx.rosterPlayer(2, 1));
+}
+
+// The lineup is prepared from the roster the load has just read, not from the team the side
+// held before: each skater's estimated minutes (shown on his card) are his own.
+TEST_F(LoadTeamTest, TheLineupIsPreparedFromTheRosterJustRead) {
+    loadTeam(2, 1);
+    loadTeam(1, 1);
+    int skaters = 0;
+    for (int s = 1; s <= 25; ++s) {
+        const core::StatBlockRecord& real = slot(1, s).stats(1);
+        if (slot(1, s).PlaysGoal == 1 || real.GamesPlayed == 0) continue;
+        ++skaters;
+        EXPECT_DOUBLE_EQ(ctx->sides->IceMinutesPerGame[1][1][static_cast<std::size_t>(s)],
+                         real.IceSeconds / 60.0 / real.GamesPlayed)
+            << s;
+    }
+    EXPECT_GE(skaters, 20);
+}
+
+// The plan's first upgrades take the team's repaired record: a blank nickname is the city's
+// before it becomes the plan's alternate nickname.
+TEST_F(LoadTeamTest, ThePlanTakesTheRepairedNickname) {
+    core::TeamRecord t = ctx->league.Teams[2];
+    t.Nickname = "";
+    core::SaveTeamRecord(fx.folder, 2, t);
+    core::GamePlanRecord plan = ctx->league.Plans[2];
+    plan.AlternateNicknameMarker = 0;
+    core::SaveGamePlan(fx.folder, 2, plan);
+    loadTeam(2, 2);
+    EXPECT_EQ(ctx->league.Plans[2].AlternateNickname, t.City);
+    EXPECT_EQ(ctx->league.Teams[2].Nickname, t.City);
+}
+
+// Only a rebuild flag of 1 rebuilds the lines and writes the plan back (with the flag cleared);
+// any other value leaves the files as they were.
+TEST_F(LoadTeamTest, OnlyARebuildFlagOfOneWritesThePlanBack) {
+    for (const int flag : {0, 2, 1}) {
+        SCOPED_TRACE(flag);
+        core::GamePlanRecord plan = ctx->league.Plans[1];
+        plan.DepthRebuildFlag = static_cast<std::uint8_t>(flag);
+        core::SaveGamePlan(fx.folder, 1, plan);
+        const auto files = folderImage(fx.folder);
+        loadTeam(1, 1);
+        const platform::Bytes stored =
+            platform::RecordFile::open(fx.folder / "HKgameplan", core::GamePlanRecord::kLength).read(1);
+        EXPECT_EQ(platform::unpackRecord<core::GamePlanRecord>(stored).DepthRebuildFlag,
+                  flag == 1 ? 0 : flag);
+        EXPECT_EQ(folderImage(fx.folder) == files, flag != 1);
+    }
+}
+
+}  // namespace

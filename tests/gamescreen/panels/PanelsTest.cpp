@@ -376,34 +376,30 @@ TEST(PlayEndTest, TheResultShowsAStickLessSkaterAndThePlayersBackFromTheBox) {
     EXPECT_TRUE(p.returnNote.empty());
 }
 
-TEST(PlayWrapUpTest, SavesAtKeyMomentsAndPlaysTheStoppageSoundBeforeAFaceoff) {
+// The game in progress is saved after a fight, a goal, a called penalty and a faceoff in the
+// period's last minute (60 seconds left, not 61); a save elsewhere in the period is not.
+TEST(PlayWrapUpTest, SavesAtKeyMoments) {
+    struct Case {
+        Word result, situation;
+        int secondsLeft, penaltyKind;
+        bool saved;
+    };
+    const Case cases[] = {
+        {Word::Save, Word::FaceoffCenter1, 60, 0, true},     {Word::Save, Word::FaceoffCenter1, 61, 0, false},
+        {Word::Save, Word::FaceoffCenter1, 61, 2, true},     {Word::Goal, Word::FaceoffCenter1, 600, 0, true},
+        {Word::Penalty, Word::FaceoffCenter1, 600, 0, true}, {Word::Save, Word::None, 30, 0, false},
+    };
     SampleGame s;
     engine::Game& g = *s.game;
-    core::SetupRecord setup;
-    setup.SoundOn = 1;
-    setup.StoppageVolume = 5;
-    g.flow.PlayResult = Word::Save;
-    g.flow.PlaySituation = Word::FaceoffCenter1;
-    g.clock.PeriodSecondsLeft = 60;
-    PlayWrapUp w = PlanPlayWrapUp(g, &setup, true);
-    EXPECT_TRUE(w.autosave);
-    EXPECT_TRUE(w.stoppageSound);
-    g.clock.PeriodSecondsLeft = 61;
-    EXPECT_FALSE(PlanPlayWrapUp(g, &setup, true).autosave);
-    g.box.PenaltyEventKind = 2;  // a fight
-    EXPECT_TRUE(PlanPlayWrapUp(g, &setup, true).autosave);
-    g.box.PenaltyEventKind = 0;
-    g.flow.PlayResult = Word::Goal;
-    EXPECT_TRUE(PlanPlayWrapUp(g, &setup, true).autosave);
-    g.flow.GameOver = true;
-    EXPECT_FALSE(PlanPlayWrapUp(g, &setup, true).stoppageSound);
-    g.flow.GameOver = false;
-    setup.StoppageVolume = 0;
-    EXPECT_FALSE(PlanPlayWrapUp(g, &setup, true).stoppageSound);
-    setup.ShowPeriodRecaps = 1;
-    g.clock.PeriodRecapPending = true;
-    EXPECT_TRUE(PlanPlayWrapUp(g, &setup, true).periodRecap);
-    EXPECT_FALSE(PlanPlayWrapUp(g, &setup, false).periodRecap);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.result) << " " << c.secondsLeft << " " << c.penaltyKind);
+        g.flow.PlayResult = c.result;
+        g.flow.PlaySituation = c.situation;
+        g.clock.PeriodSecondsLeft = c.secondsLeft;
+        g.box.PenaltyEventKind = c.penaltyKind;
+        EXPECT_EQ(PlanPlayWrapUp(g).autosave, c.saved);
+    }
 }
 
 }  // namespace

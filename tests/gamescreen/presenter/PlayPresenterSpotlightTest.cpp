@@ -97,7 +97,6 @@ TEST(PlayPresenterSpotlight, TheWrapUpOfAGoalAsksForASave) {
         if (step->kind != PresentStepKind::LampOut) continue;
         ++lampOut;
         EXPECT_TRUE(step->play->wrapUp.autosave);
-        EXPECT_FALSE(step->play->wrapUp.stoppageSound);  // the sound is off
     }
     EXPECT_EQ(lampOut, 1);
 }

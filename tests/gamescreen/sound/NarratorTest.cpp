@@ -177,6 +177,38 @@ TEST(GameMedia, AShownLinePlaysItsSoundTheCrowdAndSaysItsText) {
     EXPECT_EQ(m.stoppage.played.back(), "Arena.mp3");
 }
 
+// The arena's stoppage sound plays at the end of a shown play only when a faceoff follows, the
+// game goes on, the sounds are on, the stoppage volume is not 0 and the game window is shown.
+TEST(GameMedia, TheStoppageSoundPlaysOnlyBeforeAFaceoffWithItsSoundOn) {
+    struct Case {
+        engine::Word next;
+        bool gameOver;
+        int soundOn, volume;
+        bool visible, plays;
+    };
+    const Case cases[] = {
+        {engine::Word::FaceoffCenter1, false, 1, 30, true, true},
+        {engine::Word::FaceoffCenter1, false, 1, 1, true, true},
+        {engine::Word::None, false, 1, 30, true, false},
+        {engine::Word::FaceoffCenter1, true, 1, 30, true, false},
+        {engine::Word::FaceoffCenter1, false, 0, 30, true, false},
+        {engine::Word::FaceoffCenter1, false, 1, 0, true, false},
+        {engine::Word::FaceoffCenter1, false, 1, 30, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.next) << " over " << c.gameOver << " sound "
+                                        << c.soundOn << " volume " << c.volume << " shown " << c.visible);
+        Media m;
+        m.setup.SoundOn = static_cast<std::uint8_t>(c.soundOn);
+        m.setup.StoppageVolume = static_cast<std::uint8_t>(c.volume);
+        m.game->flow.PlaySituation = c.next;
+        m.game->flow.GameOver = c.gameOver;
+        const gamescreen::PlayPresentation play = gamescreen::PresentPlay(*m.game, m.league, {}, 0, 24);
+        m.media.EndPlay(*m.game, play, c.visible);
+        EXPECT_EQ(m.stoppage.played.size(), c.plays ? 1u : 0u);
+    }
+}
+
 TEST(GameMedia, TheSummaryWaitsForTheEffectsAndIsSaidAsPlanned) {
     Media m;
     EXPECT_FALSE(m.media.EffectsPlaying());

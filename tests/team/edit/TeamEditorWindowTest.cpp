@@ -483,3 +483,48 @@ TEST(TeamEditorWindow, FitsASmallScreenOnEveryPictureTab) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each colour button, pressed as the user presses it, opens on its own field's colour, stores
+// the chosen colour in that field and repaints its label: text over background for the home and
+// road pairs, the text alone for the third colour. The team font goes on the button and all
+// three labels.
+TEST(TeamEditorWindow, EachColourButtonSetsItsOwnFieldAndLabelAndTheFontReachesEveryLabel) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor e;
+    core::TeamRecord& t = e.team(3);
+    t.HomeForeColor = platform::Rgb(1, 1, 1), t.HomeBackColor = platform::Rgb(2, 2, 2);
+    t.RoadForeColor = platform::Rgb(3, 3, 3), t.RoadBackColor = platform::Rgb(4, 4, 4);
+    t.ThirdColor = platform::Rgb(5, 5, 5);
+    const std::pair<const char*, std::int32_t core::TeamRecord::*> buttons[] = {
+        {"FOREGROUNDCommand", &core::TeamRecord::HomeForeColor},
+        {"BACKGROUNDCommand2", &core::TeamRecord::HomeBackColor},
+        {"RoadForegroundCommand", &core::TeamRecord::RoadForeColor},
+        {"RoadBackgroundCommand", &core::TeamRecord::RoadBackColor},
+        {"Command7", &core::TeamRecord::ThirdColor}};
+    std::int32_t shade = 0x10;
+    for (const auto& [name, field] : buttons) {
+        SCOPED_TRACE(name);
+        auto* button = e.w->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr);
+        const std::int32_t before = t.*field, chosen = platform::Rgb(shade, 0x20, 0x30);
+        shade += 0x10;
+        dialogs.colours = {chosen};
+        dialogs.colourStarts.clear();
+        button->click();
+        EXPECT_EQ(dialogs.colourStarts, std::vector<std::int32_t>{before});
+        EXPECT_EQ(t.*field, chosen);
+    }
+    EXPECT_EQ(e.w->TeamLabel->styleSheet().toStdString(), "color: #102030; background-color: #202030;");
+    EXPECT_EQ(e.w->RoadTeamLabel->styleSheet().toStdString(), "color: #302030; background-color: #402030;");
+    EXPECT_EQ(e.w->ThirdLabel->styleSheet().toStdString(), "color: #502030;");
+
+    dialogs.fonts = {QString("Courier New")};
+    e.w->TeamFontCommand->click();
+    for (QWidget* w : std::initializer_list<QWidget*>{e.w->TeamFontCommand, e.w->TeamLabel,
+                                                      e.w->RoadTeamLabel, e.w->ThirdLabel})
+        EXPECT_EQ(w->font().family().toStdString(), "Courier New") << w->objectName().toStdString();
+}
+
+}  // namespace
