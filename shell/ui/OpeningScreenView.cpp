@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/league/DataFolders.h"
@@ -36,6 +38,7 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/SeasonWindows.h"
+#include "shell/ui/Splash.h"
 
 namespace shell {
 
@@ -47,6 +50,7 @@ using platform::qt::twipsToPixels;
 QString fromUtf8(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 constexpr double kLeaguePanelPoints = 8;
+constexpr int kSplashWaitMs = 1000;
 
 // The games grids: a black heading row, every column left-aligned.
 void prepareGrid(platform::Grid& grid, int cols) {
@@ -559,8 +563,18 @@ void OpeningScreenView::openingWindow() {
     MainMenuState& state = window_.state();
     if (state.OpeningWindowDone) return;
     state.OpeningWindowDone = true;
+    const int choice = window_.session().program.Settings.SetupData.OpeningScreenChoice;
+    // The window chosen for the start of a run opens once the splash has had its second, on a
+    // main window without it, never over it.
+    const bool opensWindow = choice >= 1 && choice <= 7 && choice != 4;
+    if (opensWindow && window_.SplashPicture && window_.SplashPicture->isVisible()) {
+        QEventLoop wait;
+        QTimer::singleShot(kSplashWaitMs, &wait, &QEventLoop::quit);
+        wait.exec();
+        window_.SplashPicture->hide();
+    }
     MainCommands& c = window_.Commands();
-    switch (window_.session().program.Settings.SetupData.OpeningScreenChoice) {
+    switch (choice) {
         case 1:
             c.Run(MainCommandId::ScheduledLeagueGame);
             break;
