@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -169,6 +170,14 @@ bool OpeningScreenView::eventFilter(QObject* watched, QEvent* event) {
         (watched == window_.NewsPicture || watched == window_.LeaderPicture))
         onPictureMouseMoved();
     if (event->type() == QEvent::MouseButtonRelease) {
+        // A click on the panel itself, off its lines, paints the screen again; a line's click
+        // is the line's own.
+        if (watched == window_.LeaderPicture) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && Llab->itemAt(mouse->position().toPoint()) < 0)
+                window_.PaintNews();
+            return false;
+        }
         if (watched == RealLifeStandingsLabel) {
             onRealLifeStandingsLabelClicked();
             return true;
