@@ -1,6 +1,7 @@
 #pragma once
 // The one random source of the program. Every random decision goes through it, so a test
 // (or a replayed game) can fix the whole sequence with a seed.
+#include <array>
 #include <cstdint>
 
 namespace core {
@@ -34,6 +35,13 @@ public:
     // A phrase variant 1..20 weighted toward the low numbers: 1 with 40 %, 2..5 with 10 %
     // each, 6..10 3.4 %, 11..15 0.4 %, 16..20 0.2 % each. The argument plays no part.
     int RollPhraseVariant(int k = 20);
+
+    // The generator's state: a game kept and taken up again draws on from where it stood.
+    using State = std::array<std::uint64_t, 4>;
+    State GetState() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+    void SetState(const State& s) {
+        for (std::size_t i = 0; i < s.size(); ++i) s_[i] = s[i];
+    }
 
     // Random numbers drawn since construction: what a benchmark weighs a game's dice by.
     std::uint64_t Draws() const { return draws_; }

@@ -739,6 +739,19 @@ std::string GameWindowCaption(const ScreenInputs& in) {
     return caption;
 }
 
+std::optional<ColouredText> ContinueBoxPrompt(const ScreenInputs& in) {
+    const Game& g = in.game;
+    if (!g.Sides.GameInProgress || g.modes.FastMode || g.flow.GameOver ||
+        g.flow.PlaySituation != Word::ContinueBox)
+        return std::nullopt;
+    // The side that answers the box, also before the decision there has been set up.
+    const int caller = g.control.ContinueBoxSide;
+    const int off = caller == 1 || caller == 2 ? otherSide(caller) : DrawnOffenseSide(g);
+    std::optional<std::string> prompt = playCallPromptText(in, off);
+    if (!prompt) return std::nullopt;
+    return homeColoured(in, off, std::move(*prompt));
+}
+
 std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
     const Game& g = in.game;
     if (!g.Sides.GameInProgress || g.modes.FastMode) return std::nullopt;

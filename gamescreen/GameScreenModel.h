@@ -180,6 +180,11 @@ struct GameScreenModel {
 // (no game in progress, a game played unseen, the continue box, a side without a valid team).
 std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in);
 
+// The line over the play-call panel at the continue box, where the rest of the window stands as
+// it was: the side that answers the box, in its colours; nothing where the line is left as it was
+// (no game shown, another decision, a computer side answering).
+std::optional<ColouredText> ContinueBoxPrompt(const ScreenInputs& in);
+
 // Pieces of the model, for the window's partial redraws and for tests.
 std::string GameWindowCaption(const ScreenInputs& in);
 std::string ClockText(const engine::Game& game);  // "12:05", "59.4", "-------"

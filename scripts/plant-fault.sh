@@ -86,4 +86,6 @@ else
     exit 2
   }
   plant "$@"
+  # The test program is left built from the real sources, so a later run tests them.
+  cmake --build "$build" -j "$jobs" --target "$3" >/dev/null 2>&1 || true
 fi

@@ -286,6 +286,7 @@ AutoplayResult Autoplay::playCommandChosen() {
         if (!SingleGameAuto && r.message.empty()) r.message = kAllPlayedMessage;
         return r;
     }
+    if (GameStarting) GameStarting(CurrentGameIndex);
     core::GameRecord& g = league_.ScheduleGames[static_cast<std::size_t>(CurrentGameIndex - 1)];
     // A computer game watched play by play is shown on the game window, where there is one.
     const bool watched = ComputerGameSpeed == 1 && PlayHumanGame;

@@ -119,6 +119,9 @@ public:
     // Not set: the game window is not there, and a watched computer game is played unseen. A
     // game with a human coach ends the run; the computer games asked for are watched in turn.
     std::function<void(int scheduleIndex)> PlayHumanGame;
+    // Called as the chosen schedule game (1-based) is about to start, on the game window or not:
+    // the board goes to its day and marks it as being played.
+    std::function<void(int scheduleIndex)> GameStarting;
     // The month names the messages date games by; not set: "10/11".
     const core::SeasonMonthNameList* MonthNames = nullptr;
 

@@ -27,6 +27,11 @@ const core::TeamRecord* teamOf(const core::League& league, int t) {
     return &league.Teams[static_cast<std::size_t>(t)];
 }
 
+core::TeamRecord* teamAt(core::League& league, int t) {
+    if (t < 1 || static_cast<std::size_t>(t) >= league.Teams.size()) return nullptr;
+    return &league.Teams[static_cast<std::size_t>(t)];
+}
+
 std::string recordText(const core::TeamRecord& t, int overtimeLossPoint) {
     if (t.ReplayWins + t.ReplayLosses + t.ReplayTies + t.ReplayOvertimeLosses <= 0) return {};
     std::string s = std::to_string(t.ReplayWins) + "-" + std::to_string(t.ReplayLosses) + "-" +
@@ -35,14 +40,18 @@ std::string recordText(const core::TeamRecord& t, int overtimeLossPoint) {
     return s;
 }
 
-// A colour outside the range the board can show is drawn black.
-std::int32_t shownColour(std::int32_t c, std::int32_t limit) { return (c < 0 || c > limit) ? 0 : c; }
+// A colour outside the range the board takes becomes black in the team's record itself (in
+// memory: it reaches the file when the team is next saved).
+std::int32_t repairedColour(std::int32_t& c, std::int32_t limit) {
+    if (c < 0 || c > limit) c = 0;
+    return c;
+}
 
 std::string plain(int v) { return std::to_string(v); }
 
 }  // namespace
 
-BoardTile BuildTile(const core::League& league, int index, bool tickerChecked) {
+BoardTile BuildTile(core::League& league, int index, bool tickerChecked) {
     BoardTile tile;
     tile.scheduleIndex = index;
     const core::GameRecord& g = league.ScheduleGames.at(static_cast<std::size_t>(index - 1));
@@ -67,16 +76,19 @@ BoardTile BuildTile(const core::League& league, int index, bool tickerChecked) {
     };
     side(g.VisitorTeam, 0, tile.visitorText, tile.visitorRecord);
     side(g.HomeTeam, 1, tile.homeText, tile.homeRecord);
-    if (const core::TeamRecord* v = teamOf(league, g.VisitorTeam)) {
+    if (core::TeamRecord* v = teamAt(league, g.VisitorTeam)) {
         tile.visitorBack = v->RoadBackColor;
-        tile.visitorFore = shownColour(v->RoadForeColor, 17000000);
-        tile.visitorBorder = shownColour(v->ThirdColor, 17000000);
+        // A text colour is repaired only above the range, a border colour below it too.
+        if (v->RoadForeColor > 17000000) v->RoadForeColor = 0;
+        tile.visitorFore = v->RoadForeColor;
+        tile.visitorBorder = repairedColour(v->ThirdColor, 17000000);
         if (tile.visitorBorder == tile.visitorBack) tile.visitorBorder = tile.visitorFore;
     }
-    if (const core::TeamRecord* h = teamOf(league, g.HomeTeam)) {
+    if (core::TeamRecord* h = teamAt(league, g.HomeTeam)) {
         tile.homeBack = h->HomeBackColor;
         tile.homeFore = h->HomeForeColor;
-        tile.homeBorder = shownColour(h->ThirdColor, 16000000);
+        // The home side's border limit is lower than the visitor's.
+        tile.homeBorder = repairedColour(h->ThirdColor, 16000000);
         if (tile.homeBorder == tile.homeBack) tile.homeBorder = tile.homeFore;
     }
     if (tile.played && !tickerChecked) {
@@ -133,7 +145,8 @@ DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComp
             row[0] = "Unplayed";
             g.Status = "U";
         }
-        // The row's game is kept in rowGame; the cell shows only the result.
+        // The schedule index follows the result (rowGame keeps it for the clicks).
+        row[0] += " X= " + plain(index);
         const core::TeamRecord* v = teamOf(league, g.VisitorTeam);
         const core::TeamRecord* h = teamOf(league, g.HomeTeam);
         row[1] = v ? platform::TrimSpaces(v->City) : std::string();
@@ -189,10 +202,12 @@ StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsH
         if (rules.RowInStandings == 1) key = points * 10.0 + (team.ReplayWins - team.ShootoutWins) / 10.0;
         ranked.push_back({t, key, points});
     }
-    // Highest key first; teams level on their key keep team-number order.
+    // Highest key first, by the exchanges of the standings' own sort: the order it leaves among
+    // teams level on their key is the standings' order.
     if (!resultsHidden)
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const Ranked& a, const Ranked& b) { return a.key > b.key; });
+        for (std::size_t i = 0; i < ranked.size(); ++i)
+            for (std::size_t j = i; j < ranked.size(); ++j)
+                if (ranked[i].key < ranked[j].key) std::swap(ranked[i], ranked[j]);
     const int first = std::clamp(tab, 0, 3) * 6 + 1;
     for (int blockIndex = 0; blockIndex < 6; ++blockIndex) {
         const int d = first + blockIndex;
@@ -220,44 +235,6 @@ StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsH
         }
     }
     return panel;
-}
-
-namespace {
-
-// Divisions 1..24 that hold an active team.
-std::array<bool, 25> divisionsInUse(const core::League& league) {
-    std::array<bool, 25> inUse{};
-    const int teamCount = std::min<int>(static_cast<int>(league.Teams.size()) - 1, core::kMaxTeams);
-    for (int t = 1; t <= teamCount; ++t)
-        if (league.Teams[static_cast<std::size_t>(t)].Active == 1)
-            inUse[static_cast<std::size_t>((t - 1) / kTeamsPerDivision + 1)] = true;
-    return inUse;
-}
-
-}  // namespace
-
-std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league) {
-    std::array<bool, kStandingsTabs> tabs{};
-    const auto divisions = divisionsInUse(league);
-    for (int d = 1; d <= 24; ++d)
-        if (divisions[static_cast<std::size_t>(d)]) tabs[static_cast<std::size_t>((d - 1) / 6)] = true;
-    return tabs;
-}
-
-std::string StandingsTabCaption(const core::League& league, int tab) {
-    const auto divisions = divisionsInUse(league);
-    int first = 0, last = 0;
-    for (int d = tab * 6 + 1; d <= tab * 6 + 6 && d <= 24; ++d)
-        if (divisions[static_cast<std::size_t>(d)]) {
-            if (first == 0) first = d;
-            last = d;
-        }
-    if (first == 0) {
-        first = tab * 6 + 1;
-        last = tab * 6 + 6;
-    }
-    if (first == last) return "Division " + std::to_string(first);
-    return "Divisions " + std::to_string(first) + "-" + std::to_string(last);
 }
 
 std::string NothingToPlayText(PlayRange range, int month, int day, const core::SeasonMonthNameList& names) {
@@ -300,6 +277,18 @@ bool SwitchCoach(core::GameRecord& game, int side) {
     return true;
 }
 
+int UnmarkGames(std::vector<core::GameRecord>& games, DeselectRange range, int month, int day) {
+    int unmarked = 0;
+    for (core::GameRecord& g : games) {
+        if (g.Status != "N") continue;
+        if (range == DeselectRange::Day && (g.Month != month || g.Day != day)) continue;
+        if (range == DeselectRange::Month && g.Month != month) continue;
+        g.Status = "U";
+        ++unmarked;
+    }
+    return unmarked;
+}
+
 std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index) {
     if (index < 1 || static_cast<std::size_t>(index) > league.ScheduleGames.size()) return std::nullopt;
     const core::GameRecord& g = league.ScheduleGames[static_cast<std::size_t>(index - 1)];
@@ -310,27 +299,45 @@ std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index)
     BoxPreview p;
     const core::TeamRecord* v = teamOf(league, g.VisitorTeam);
     const core::TeamRecord* h = teamOf(league, g.HomeTeam);
+    p.visitorTeam = g.VisitorTeam;
+    p.homeTeam = g.HomeTeam;
     p.visitorLabel = (v ? platform::TrimSpaces(v->City) : std::string()) + " " + plain(g.VisitorScore);
     p.homeLabel = (h ? platform::TrimSpaces(h->City) : std::string()) + " " + plain(g.HomeScore);
     p.visitorRecord = platform::TrimSpaces(g.RecordAfterGame[0]);
     p.homeRecord = platform::TrimSpaces(g.RecordAfterGame[1]);
+    if (v) {
+        p.visitorFore = v->RoadForeColor;
+        p.visitorBack = v->RoadBackColor;
+    }
+    if (h) {
+        p.homeFore = h->HomeForeColor;
+        p.homeBack = h->HomeBackColor;
+    }
     auto right = [](const std::string& s) {
         return s.size() >= 10 ? s.substr(s.size() - 10) : std::string(10 - s.size(), ' ') + s;
     };
     auto number = [&](int n) { return right((n >= 0 ? " " : "") + plain(n)); };
     auto line = [&](const std::string& head, const PerSide<int>& values) {
-        p.lines.push_back(head + number(values[1]) + number(values[2]));
+        p.lines.push_back({head + number(values[1]) + number(values[2])});
     };
-    p.lines.push_back(std::string(9, ' ') + right(v ? platform::TrimSpaces(v->Abbreviation) : "") +
-                      right(h ? platform::TrimSpaces(h->Abbreviation) : ""));
+    p.lines.push_back({std::string(9, ' ') + right(v ? platform::TrimSpaces(v->Abbreviation) : "") +
+                           right(h ? platform::TrimSpaces(h->Abbreviation) : ""),
+                       true});
     line("    SOG  ", stored->ShotsOnGoal);
     line("    FOW  ", stored->FaceoffsWon);
+    line("   Hits  ", stored->TeamHits);
+    line("    BkS  ", stored->TeamBlocks);
+    line("    MsS  ", stored->MissedShots);
+    line("Chances  ", stored->ScoringChances);
     line("    PIM  ", stored->TeamPenaltyMinutes);
-    p.lines.push_back("     PP  " +
-                      right(plain(stored->PowerPlayGoals[1]) + "-" + plain(stored->PowerPlayChances[1])) +
-                      right(plain(stored->PowerPlayGoals[2]) + "-" + plain(stored->PowerPlayChances[2])));
-    for (const std::string& star : g.GameStars)
-        if (!platform::TrimSpaces(star).empty()) p.lines.push_back(platform::TrimSpaces(star));
+    p.lines.push_back(
+        {"     PP  " + right(plain(stored->PowerPlayGoals[1]) + "-" + plain(stored->PowerPlayChances[1])) +
+             right(plain(stored->PowerPlayGoals[2]) + "-" + plain(stored->PowerPlayChances[2])),
+         true});
+    // Line 11 stays empty, and lines 12 to 15 are not shown.
+    for (int blank = 11; blank <= 15; ++blank) p.lines.push_back({});
+    for (std::size_t n = 0; n < g.GameStars.size(); ++n)
+        p.lines.push_back({"  Star " + std::to_string(n + 1) + " " + g.GameStars[n]});
     return p;
 }
 

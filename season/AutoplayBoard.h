@@ -56,8 +56,9 @@ inline constexpr const char* kPlayoffFolderBoardText =
 DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComplete, bool tickerChecked,
                        const core::SeasonMonthNameList& monthNames);
 
-// One tile of schedule game `index` (1-based).
-BoardTile BuildTile(const core::League& league, int index, bool tickerChecked);
+// One tile of schedule game `index` (1-based). A team colour outside the range the tile takes is
+// made black in the team's record (in memory), as the tile shows it.
+BoardTile BuildTile(core::League& league, int index, bool tickerChecked);
 
 // A Play button that found nothing left to mark (calendar month and day of the board) says so:
 // "No games are marked to play: every game of October has been played."
@@ -72,6 +73,10 @@ std::string RunStoppedText(const core::GameRecord& game, int left);
 // A coach button: the side's flag (0 visitor, 1 home) "C" becomes "H" and "H" becomes "C"; any
 // other flag stays. A played game keeps the coaches it was played with. True when it changed.
 bool SwitchCoach(core::GameRecord& game, int side);
+// The "Deselect" list: the marked games of the board's day, of its month, or all of them go back to
+// unplayed. Returns how many.
+enum class DeselectRange { Day = 0, Month = 1, All = 2 };
+int UnmarkGames(std::vector<core::GameRecord>& games, DeselectRange range, int month, int day);
 
 // The standings panel: six divisions of one tab, each a header and up to 12 rows of team name,
 // W, L, T, OL and points, ranked by the league's points rule from the teams in memory.
@@ -86,20 +91,21 @@ struct StandingsPanel {
 StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsHidden, bool nicknames,
                               bool wideHeadings);
 
-// Which of the standings panel's four tabs (six divisions each) hold a division with an active
-// team; only those are offered.
-inline constexpr int kStandingsTabs = 4;
-std::array<bool, kStandingsTabs> StandingsTabsInUse(const core::League& league);
-// A tab's caption names the divisions it shows: "Divisions 1-4" for a league of four, "Division
-// 7" for a tab of one; a tab without a division in use keeps its six ("Divisions 7-12").
-std::string StandingsTabCaption(const core::League& league, int tab);
-
-// The mouse-over preview of a played game: the two teams with their goals and records, the
-// team statistics of its stored box score and the three stars. Empty (a blank box) when the
-// game is not played, or its box file is missing or too short; looking never creates the file.
+// The mouse-over preview of a played game: the two teams with their goals, records and colours
+// (the visitor's road pair, the home side's home pair), the team statistics of its stored box
+// score and the three stars. Empty (a blank box) when the game is not played, or its box file is
+// missing or too short; looking never creates the file.
+struct BoxPreviewLine {
+    std::string text;
+    bool underlined = false;
+};
 struct BoxPreview {
     std::string visitorLabel, homeLabel, visitorRecord, homeRecord;
-    std::vector<std::string> lines;
+    std::int32_t visitorFore = 0, visitorBack = 0, homeFore = 0, homeBack = 0;
+    int visitorTeam = 0, homeTeam = 0;
+    // The table's lines 2 to 18, line 2 first: the abbreviations, eight statistics, the power
+    // play, then five empty lines and the three stars.
+    std::vector<BoxPreviewLine> lines;
 };
 std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index);
 

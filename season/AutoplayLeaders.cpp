@@ -1,6 +1,9 @@
 #include "season/AutoplayLeaders.h"
 
+#include "core/teamload/RosterRepairs.h"
 #include "platform/Numbers.h"
+#include "platform/PictureFiles.h"
+#include "platform/Text.h"
 
 namespace season {
 
@@ -33,6 +36,29 @@ std::array<LeaderGridRows, kLeaderGrids> BuildLeaderGrids(const LeadersTable& ta
         }
     }
     return grids;
+}
+
+std::array<LeaderPhoto, kLeaderPhotos> ChooseLeaderPhotos(const LeadersTable& table,
+                                                          core::LeaguePlayers& players,
+                                                          const std::filesystem::path& photoFolder) {
+    std::array<LeaderPhoto, kLeaderPhotos> photos;
+    for (std::size_t k = 0; k < photos.size(); ++k) {
+        LeaderPhoto& photo = photos[k];
+        const int category = kLeaderPhotoCategories[k];
+        const int n = table.at(1, category).PlayerNumber;
+        if (n <= 0 || static_cast<std::size_t>(n) >= players.size()) continue;
+        core::PlayerRecord& player = players[static_cast<std::size_t>(n)];
+        photo.shown = true;
+        photo.toolTip =
+            " " + platform::TrimSpaces(player.FirstName) + " " + platform::TrimSpaces(player.LastName) + " ";
+        if (platform::UsablePhotoName(player.PhotoName))
+            photo.file =
+                platform::FindPhotoFile(photoFolder, player.PhotoName, {20, 0, platform::kAllPictures});
+        else
+            player.PhotoName = core::DefaultPhotoName(player);
+        photo.generic = category == kSaveCategory ? 5 : player.PlaysDefense == 1 ? 4 : 1;
+    }
+    return photos;
 }
 
 }  // namespace season

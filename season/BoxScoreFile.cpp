@@ -25,6 +25,11 @@ std::size_t filmBytesOf(std::size_t available, int frames) {
     return std::min(available, static_cast<std::size_t>(frames - 1) * kFilmRecordLength + kFilmFrameWritten);
 }
 
+// The whole records the film's bytes take.
+std::size_t filmAreaOf(std::size_t film) {
+    return (film + kBoxRecordLength - 1) / kBoxRecordLength * kBoxRecordLength;
+}
+
 }  // namespace
 
 void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::string& fileName,
@@ -36,9 +41,15 @@ void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::stri
     // so far behind them, in whole records.
     const std::size_t film =
         game.HasRunningValues ? filmBytesOf(game.FilmBytes.size(), game.Running.FilmFrameCount) : 0;
-    const std::size_t filmArea = (film + kBoxRecordLength - 1) / kBoxRecordLength * kBoxRecordLength;
-    platform::Bytes bytes(kStoredGameBytes + filmArea, 0);
+    const std::size_t filmArea = filmAreaOf(film);
+    const std::size_t details = game.HasRunningValues && game.HasPlayDetails ? kBoxRecordLength : 0;
+    platform::Bytes bytes(kStoredGameBytes + filmArea + details, 0);
     std::copy_n(game.FilmBytes.begin(), film, bytes.begin() + static_cast<std::ptrdiff_t>(kStoredGameBytes));
+    if (details != 0) {
+        const auto record = PackBoxDetailRecord(game);
+        std::copy(record.begin(), record.end(),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(kStoredGameBytes + filmArea));
+    }
     std::uint8_t* p = bytes.data();
     packGameRecordAt(p, game);
     packEventRecordAt(p + kBoxRecordLength, game);
@@ -100,6 +111,15 @@ std::optional<StoredGame> LoadBoxScoreFile(const std::filesystem::path& leagueFo
         const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(kStoredGameBytes);
         const std::size_t film = filmBytesOf(bytes.size() - kStoredGameBytes, game->Running.FilmFrameCount);
         game->FilmBytes.assign(from, from + static_cast<std::ptrdiff_t>(film));
+        // The details' record lies behind the whole records of the film, when it is there.
+        const std::size_t details =
+            kStoredGameBytes + filmAreaOf(filmBytesOf(kBoxFileMaxBytes, game->Running.FilmFrameCount));
+        if (bytes.size() >= details + kBoxRecordLength)
+            UnpackBoxDetailRecord(
+                std::vector<std::uint8_t>(
+                    bytes.begin() + static_cast<std::ptrdiff_t>(details),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(details + kBoxRecordLength)),
+                *game);
     }
     return game;
 }

@@ -21,10 +21,10 @@ using core::PerSlot;
 
 inline constexpr std::size_t kBoxRecordLength = core::kBoxFileRecordLength;
 inline constexpr int kBoxRecords = core::kBoxFileRecords;
-// A game in progress keeps its film so far in whole records behind record 4: 500 frames of
-// 2000 bytes at most. No stored game is longer.
+// A game in progress keeps its film so far in whole records behind record 4 (500 frames of
+// 2000 bytes at most), then one record of its details. No stored game is longer.
 inline constexpr std::size_t kBoxFilmRecords = 34;
-inline constexpr std::size_t kBoxFileMaxBytes = kBoxRecordLength * (kBoxRecords + kBoxFilmRecords);
+inline constexpr std::size_t kBoxFileMaxBytes = kBoxRecordLength * (kBoxRecords + kBoxFilmRecords + 1);
 inline constexpr int kBoxTextLineSlots = 140;  // text box score lines a file keeps
 inline constexpr int kBoxGoalListSlots = 29;   // goals per side whose scorer is kept
 inline constexpr int kBoxScoringLines = 30;
@@ -143,6 +143,93 @@ struct StoredRunningValues {
     int PlayNumber = 0;
     int LineChangeNotePlay = 0;
     std::string LastPlayCall;
+    // The dice as they stood (all 0: not kept), so the resumed game draws what the game played on
+    // would have drawn; the play that waits in the continue box, its call and the side that made
+    // it; and the kind of a rush about to be decided, as text.
+    std::array<std::uint64_t, 4> DiceState{};
+    std::string ContinueBoxSituation, ContinueBoxCall;
+    int ContinueBoxSide = 0;
+    std::string RushType;
+    // Each player's form of the day (drawn when his team was loaded), and each side's forecheckers.
+    PerSlot<int> Form{};
+    PerSide<int> Forecheckers{};
+    // The decision point as it was set up (DecisionSetUp 1): the scoring-chance level and its
+    // mark, the potential before any line change, the side that had the puck before the continue
+    // box passed it, whether the programmed shadows were loaded, and who was on the ice when it
+    // was set up.
+    int DecisionSetUp = 0;
+    std::array<int, 2> ShotCalibration{};
+    double PotentialBase = 0;
+    int DecisionOffenseSide = 0;
+    int ShadowsLoaded = 0;
+    PerSide<std::array<int, 7>> OnIceAtDecision{};  // [side][position 1..6]
+    PerSide<int> FaceoffTakers{};                   // who takes the coming faceoff for each side
+    // What the narration remembers of the last play: which parts of the carry it told, whether a
+    // goal was reviewed, the set-up pass marks and the zone-advance carrier (slot and name).
+    std::array<int, 3> NarratedParts{};  // zone advance, carry, centre ice: 1 told
+    int GoalReviewed = 0;
+    std::array<int, 2> SetupPassFlags{};
+    int ShotPasserSlot = 0;
+    std::string ShotPasserName;
+    // Each side's unit memberships where they differ from the units' slots (which the resume
+    // rebuilds them from): the unit (1..30, 64 added for a defence pair), the slot and the place;
+    // as many as the record has room for.
+    struct MembershipEntry {
+        int unit = 0, slot = 0, place = 0;
+        bool operator==(const MembershipEntry&) const = default;
+    };
+    PerSide<std::vector<MembershipEntry>> Memberships{};
+    // Each side's ratings of the players on the ice as the decision was set up: offence, defence
+    // and discipline.
+    PerSide<std::array<double, 3>> OnIceRatings{};
+};
+inline constexpr int kKeptMemberships = 15;  // a side's entries the record has room for
+inline constexpr int kPairMembership = 64;   // added to the unit of a defence pair's entry
+
+// What a game in progress keeps besides, in one record of its own behind the film (right behind
+// record 4 when there is no film), under a marker of its own: each side's unit memberships whole,
+// the calls already made at the decision that waits, what the latest line change saw, the lines
+// of the last play as the window shows them, and the marks of a shooter waiting on the continue
+// panel. A file written before it reads as one without it.
+inline constexpr int kBoxLastPlayLines = 100;
+inline constexpr std::size_t kBoxLastPlayWidth = 120;
+struct StoredPlayDetails {
+    // [unit 1..30][side][slot 1..50]: the place of the slot's player in the unit, 0 none.
+    std::array<PerSlot<int>, kBoxUnits + 1> LinePlaces{}, PairPlaces{};
+    // Per side: the calls made so far at the decision (the faceoff's, the shown one), as text,
+    // and the units the latest change sent on.
+    PerSide<std::string> FaceoffCalls{}, SidePlayCalls{};
+    PerSide<int> LastForwardUnit{}, LastDefenceUnit{};
+    // Of the game.
+    std::string PlayCall, ShownPlayCall;
+    int LongShootoutWinner = 0;
+    int UnitFirst = 0, UnitLast = 0;
+    int PreviousAutoDecision = 0;
+    int RebuildOwnSkaters = 0, RebuildOtherSkaters = 0;
+    int BenchFactor = 0, Blowout = 0, LateCloseGame = 0, LateSpecialTeams = 0;
+    int ForwardsChanged = 0, DefenceChanged = 0, PenaltyExpired = 0;
+    int ShootoutContinueShown = 0;
+    int LineChangeMade = 0;
+    // The decision point's strength and the play before it: each side's players in the box who
+    // shorthand it, the side with more skaters, who was on the ice as the last play began, its
+    // sides, passers and shot zone, the faceoff takers' positions and the draw's choice, the
+    // situation the play time follows, the rebound of the last save and the kind of the last shot.
+    PerSide<int> BoxCount{}, FaceoffTakerPos{};
+    PerSide<std::array<int, 7>> PreviousOnIce{};
+    int PowerPlaySide = 0, CurrentSide = 0, ShotZone = 0, DrawChoiceSide = 0, LastPuckSlot = 0, ShotKind = 0;
+    int PenaltyMinutes = 0, PenaltyClass = 0, PenalizedSlot = 0, DelayedPenaltyAnnounced = 0;
+    std::array<int, 2> PlayStartSides{}, PasserSlots{};
+    std::string PlayTimeSituation, ReboundResult, DrawChoice, ShotKindText;
+    // The ratings of the units on the ice for passing and scoring from in close and outside, the
+    // unit that played the last play, and the offensive zone's list of teammates as offered.
+    PerSide<std::array<double, 3>> UnitRatings{};
+    PerSide<std::array<int, 7>> PlayedOnIce{};
+    int PlayCallChoice = 0, PlayCallLineCount = 0, PlayCallListEnabled = 0, PlayCallListSelected = 0;
+    std::array<std::string, 6> PlayCallTexts{}, PlayCallLines{};
+    std::array<std::array<int, kBoxUnits + 1>, 6> UnitPositions{};  // [position 1..5][unit 1..30]
+    // The last play's lines and the side whose colours each is shown in.
+    std::vector<std::string> LastPlayLines;
+    std::vector<int> LastPlayLineSides;
 };
 
 // What the posting leaves in each player's record beyond his game's figures, which the copy
@@ -242,6 +329,9 @@ struct StoredGame {
     // The film so far, as the film file keeps it (frame n at (n - 1) * 2000, the last frame's
     // slot cut at 1869 bytes); written with the running values, FilmFrameCount frames.
     std::vector<std::uint8_t> FilmBytes;
+    // Written with the running values; read where its record is there.
+    bool HasPlayDetails = false;
+    StoredPlayDetails Details;
     bool HasPlayerMarks = false;
     StoredPlayerMarks Marks;
     // Records 3 and 4.
@@ -277,6 +367,11 @@ std::vector<std::uint8_t> PackBoxEventRecord(const StoredGame& game);
 void UnpackBoxEventRecord(const std::vector<std::uint8_t>& record, StoredGame& game);
 std::vector<std::uint8_t> PackBoxTextRecord(const StoredGame& game, int side);
 void UnpackBoxTextRecord(const std::vector<std::uint8_t>& record, int side, StoredGame& game);
+
+// The record of a game in progress's details as bytes, and back; a record without its marker
+// leaves HasPlayDetails false.
+std::vector<std::uint8_t> PackBoxDetailRecord(const StoredGame& game);
+void UnpackBoxDetailRecord(const std::vector<std::uint8_t>& record, StoredGame& game);
 
 // Record 1 of a stored game as bytes, and back. The reader needs the record up to the text
 // box score's line count; fields past the end of a shorter record read as zero, and the

@@ -45,8 +45,23 @@ constexpr std::size_t kRunningFilm = kRunningStamps + kBoxPenaltyStamps;
 constexpr std::size_t kRunningLineSides = kRunningFilm + 4;
 constexpr std::size_t kRunningPlays = kRunningLineSides + kBoxFilmedLines;  // two Integers, then the call
 constexpr std::size_t kLastCallWidth = 20;
-static_assert(kRunningPlays + 4 + kLastCallWidth <= kBoxRecordLength,
-              "the running values stay in the record");
+// Behind the call: the dice (four 8-byte words, low byte first), the continue box's situation and
+// call, its side, and the rush's kind.
+constexpr std::size_t kRunningDice = kRunningPlays + 4 + kLastCallWidth;
+constexpr std::size_t kRunningBox = kRunningDice + 4 * 8;
+constexpr std::size_t kWordWidth = 20;
+constexpr std::size_t kRunningRush = kRunningBox + 2 * kWordWidth + 1;
+// Then each side's own: its players' form (Integers), its forecheckers and who was on the ice when
+// the decision was set up; then (visitor's record) the decision point's.
+constexpr std::size_t kRunningForm = kRunningRush + kWordWidth;
+constexpr std::size_t kRunningSideDecision = kRunningForm + 2 * core::kSideSlots;
+constexpr std::size_t kRunningDecision = kRunningSideDecision + 1 + 6 + 1;
+constexpr std::size_t kRunningNarration = kRunningDecision + 1 + 2 + 8 + 1 + 1;
+constexpr std::size_t kNameWidth = 30;
+constexpr std::size_t kRunningMemberships = kRunningNarration + 7 + kNameWidth;  // a count, then entries
+constexpr std::size_t kRunningRatings = kRunningMemberships + 1 + 3 * kKeptMemberships;  // three reals
+constexpr std::size_t kRunningEnd = kRunningRatings + 3 * 8;
+static_assert(kRunningEnd <= kBoxRecordLength, "the running values stay in the record");
 // The goalie's form may be negative: stored with this added.
 constexpr int kFormBias = 128;
 
@@ -127,7 +142,36 @@ void packRunning(std::uint8_t* p, const StoredRunningValues& r, std::size_t side
     platform::putByte(p, kRunningLastSkaters, byteOf(r.LastSkatersKnown[side]));
     for (std::size_t k = 0; k < 5; ++k)
         platform::putByte(p, kRunningLastSkaters + 1 + k, byteOf(r.LastSkaters[side][k]));
+    for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
+        platform::putI16(p, kRunningForm + 2 * (slot - 1), integerOf(r.Form[side][slot]));
+    platform::putByte(p, kRunningSideDecision, byteOf(r.Forecheckers[side]));
+    for (std::size_t pos = 1; pos <= 6; ++pos)
+        platform::putByte(p, kRunningSideDecision + pos, byteOf(r.OnIceAtDecision[side][pos]));
+    platform::putByte(p, kRunningSideDecision + 7, byteOf(r.FaceoffTakers[side]));
+    const auto& entries = r.Memberships[side];
+    const std::size_t count = std::min<std::size_t>(entries.size(), kKeptMemberships);
+    platform::putByte(p, kRunningMemberships, static_cast<std::uint8_t>(count));
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t at = kRunningMemberships + 1 + 3 * n;
+        platform::putByte(p, at, byteOf(entries[n].unit));
+        platform::putByte(p, at + 1, byteOf(entries[n].slot));
+        platform::putByte(p, at + 2, byteOf(entries[n].place));
+    }
+    for (std::size_t k = 0; k < 3; ++k) platform::putF64(p, kRunningRatings + 8 * k, r.OnIceRatings[side][k]);
     if (side != 1) return;
+    platform::putByte(p, kRunningDecision, byteOf(r.DecisionSetUp));
+    platform::putByte(p, kRunningDecision + 1, byteOf(r.ShotCalibration[0]));
+    platform::putByte(p, kRunningDecision + 2, byteOf(r.ShotCalibration[1]));
+    platform::putF64(p, kRunningDecision + 3, r.PotentialBase);
+    platform::putByte(p, kRunningDecision + 11, byteOf(r.DecisionOffenseSide));
+    platform::putByte(p, kRunningDecision + 12, byteOf(r.ShadowsLoaded));
+    for (std::size_t k = 0; k < 3; ++k)
+        platform::putByte(p, kRunningNarration + k, byteOf(r.NarratedParts[k]));
+    platform::putByte(p, kRunningNarration + 3, byteOf(r.GoalReviewed));
+    platform::putByte(p, kRunningNarration + 4, byteOf(r.SetupPassFlags[0]));
+    platform::putByte(p, kRunningNarration + 5, byteOf(r.SetupPassFlags[1]));
+    platform::putByte(p, kRunningNarration + 6, byteOf(r.ShotPasserSlot));
+    platform::putText(p, kRunningNarration + 7, kNameWidth, r.ShotPasserName);
     platform::putByte(p, kRunningGame, byteOf(r.PlayEventFlags[0]));
     platform::putByte(p, kRunningGame + 1, byteOf(r.PlayEventFlags[1]));
     platform::putByte(p, kRunningGame + 2, byteOf(r.CoincidentalSides));
@@ -140,6 +184,14 @@ void packRunning(std::uint8_t* p, const StoredRunningValues& r, std::size_t side
     platform::putI16(p, kRunningPlays, integerOf(r.PlayNumber));
     platform::putI16(p, kRunningPlays + 2, integerOf(r.LineChangeNotePlay));
     platform::putText(p, kRunningPlays + 4, kLastCallWidth, r.LastPlayCall);
+    for (std::size_t k = 0; k < r.DiceState.size(); ++k)
+        for (std::size_t b = 0; b < 8; ++b)
+            platform::putByte(p, kRunningDice + 8 * k + b,
+                              static_cast<std::uint8_t>(r.DiceState[k] >> (8 * b)));
+    platform::putText(p, kRunningBox, kWordWidth, r.ContinueBoxSituation);
+    platform::putText(p, kRunningBox + kWordWidth, kWordWidth, r.ContinueBoxCall);
+    platform::putByte(p, kRunningBox + 2 * kWordWidth, byteOf(r.ContinueBoxSide));
+    platform::putText(p, kRunningRush, kWordWidth, r.RushType);
 }
 
 bool unpackRunning(const std::uint8_t* p, StoredRunningValues& r, std::size_t side) {
@@ -159,7 +211,35 @@ bool unpackRunning(const std::uint8_t* p, StoredRunningValues& r, std::size_t si
     r.LastSkatersKnown[side] = platform::getByte(p, kRunningLastSkaters);
     for (std::size_t k = 0; k < 5; ++k)
         r.LastSkaters[side][k] = slotOrNone(platform::getByte(p, kRunningLastSkaters + 1 + k));
+    for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
+        r.Form[side][slot] = platform::getI16(p, kRunningForm + 2 * (slot - 1));
+    r.Forecheckers[side] = platform::getByte(p, kRunningSideDecision);
+    for (std::size_t pos = 1; pos <= 6; ++pos)
+        r.OnIceAtDecision[side][pos] = slotOrNone(platform::getByte(p, kRunningSideDecision + pos));
+    r.FaceoffTakers[side] = slotOrNone(platform::getByte(p, kRunningSideDecision + 7));
+    r.Memberships[side].clear();
+    const int count = std::min<int>(platform::getByte(p, kRunningMemberships), kKeptMemberships);
+    for (int n = 0; n < count; ++n) {
+        const std::size_t at = kRunningMemberships + 1 + 3 * static_cast<std::size_t>(n);
+        r.Memberships[side].push_back(
+            {platform::getByte(p, at), platform::getByte(p, at + 1), platform::getByte(p, at + 2)});
+    }
+    for (std::size_t k = 0; k < 3; ++k)
+        r.OnIceRatings[side][k] = platform::getF64(p, kRunningRatings + 8 * k);
     if (side != 1) return true;
+    r.DecisionSetUp = platform::getByte(p, kRunningDecision) == 1 ? 1 : 0;
+    r.ShotCalibration = {platform::getByte(p, kRunningDecision + 1),
+                         platform::getByte(p, kRunningDecision + 2)};
+    r.PotentialBase = platform::getF64(p, kRunningDecision + 3);
+    r.DecisionOffenseSide = sideOrNone(platform::getByte(p, kRunningDecision + 11));
+    r.ShadowsLoaded = platform::getByte(p, kRunningDecision + 12) == 1 ? 1 : 0;
+    for (std::size_t k = 0; k < 3; ++k)
+        r.NarratedParts[k] = platform::getByte(p, kRunningNarration + k) == 1 ? 1 : 0;
+    r.GoalReviewed = platform::getByte(p, kRunningNarration + 3) == 1 ? 1 : 0;
+    r.SetupPassFlags = {platform::getByte(p, kRunningNarration + 4),
+                        platform::getByte(p, kRunningNarration + 5)};
+    r.ShotPasserSlot = slotOrNone(platform::getByte(p, kRunningNarration + 6));
+    r.ShotPasserName = storedText(p, kRunningNarration + 7, kNameWidth);
     r.PlayEventFlags = {platform::getByte(p, kRunningGame), platform::getByte(p, kRunningGame + 1)};
     r.CoincidentalSides = platform::getByte(p, kRunningGame + 2);
     for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxPenaltyStamps); ++n)
@@ -171,6 +251,16 @@ bool unpackRunning(const std::uint8_t* p, StoredRunningValues& r, std::size_t si
     r.PlayNumber = std::max<int>(platform::getI16(p, kRunningPlays), 0);
     r.LineChangeNotePlay = std::max<int>(platform::getI16(p, kRunningPlays + 2), 0);
     r.LastPlayCall = storedText(p, kRunningPlays + 4, kLastCallWidth);
+    for (std::size_t k = 0; k < r.DiceState.size(); ++k) {
+        r.DiceState[k] = 0;
+        for (std::size_t b = 0; b < 8; ++b)
+            r.DiceState[k] |= static_cast<std::uint64_t>(platform::getByte(p, kRunningDice + 8 * k + b))
+                              << (8 * b);
+    }
+    r.ContinueBoxSituation = storedText(p, kRunningBox, kWordWidth);
+    r.ContinueBoxCall = storedText(p, kRunningBox + kWordWidth, kWordWidth);
+    r.ContinueBoxSide = sideOrNone(platform::getByte(p, kRunningBox + 2 * kWordWidth));
+    r.RushType = storedText(p, kRunningRush, kWordWidth);
     return true;
 }
 

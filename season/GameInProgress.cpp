@@ -5,10 +5,14 @@
 #include <type_traits>
 
 #include "engine/game/GameContext.h"
+#include "engine/lines/UnitChoice.h"
+#include "engine/participants/ParticipantService.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "season/GamePosting.h"
+#include "season/KeptCopy.h"
+#include "season/KeptDetails.h"
 #include "season/ThreeStars.h"
 
 namespace season {
@@ -160,14 +164,16 @@ std::vector<std::string> BoxScoreTextNow(const engine::GameContext& ctx, const I
 
 namespace {
 
+using kept::Restore;
+using kept::rounded;
+using kept::Save;
+
 // The delayed penalty's kind as the stored game keeps it.
 constexpr int kDelayedHit = 1;
 constexpr int kDelayedOther = 2;
 // A player's "waiting for a stoppage once his time is up", as the penalty box marks it.
 constexpr int kStoppageWaitPending = 99;
 constexpr int kStoppageWaitNow = 1;
-
-int rounded(double v) { return static_cast<int>(std::lround(v)); }
 
 // Both directions between the engine's game and the stored game's play state go through this
 // one list, so a value saved is a value restored.
@@ -285,7 +291,27 @@ void eachRunningValue(GameT& g, StoredT& b, Copy copy) {
     copy(g.flow.PlayNumber, r.PlayNumber);
     for (std::size_t n = 1; n <= static_cast<std::size_t>(kBoxFilmedLines); ++n)
         copy(g.pbp.PbpLineSides[n], r.PbpLineSides[n]);
+    copy(g.units.DecisionSetUp, r.DecisionSetUp);
+    copy(g.marks.ShotCalibration[0], r.ShotCalibration[0]);
+    copy(g.marks.ShotCalibration[1], r.ShotCalibration[1]);
+    copy(g.units.PotentialBase, r.PotentialBase);
+    copy(g.units.DecisionOffenseSide, r.DecisionOffenseSide);
+    copy(g.units.ShadowsLoaded, r.ShadowsLoaded);
+    copy(g.narration.ZoneAdvanceNarrated, r.NarratedParts[0]);
+    copy(g.narration.CarryNarrated, r.NarratedParts[1]);
+    copy(g.narration.CenterIceNarrated, r.NarratedParts[2]);
+    copy(g.narration.GoalReviewed, r.GoalReviewed);
+    copy(g.narration.SetupPassFlags[0], r.SetupPassFlags[0]);
+    copy(g.narration.SetupPassFlags[1], r.SetupPassFlags[1]);
+    copy(g.narration.ShotPasserSlot, r.ShotPasserSlot);
     for (std::size_t side = 1; side <= 2; ++side) {
+        copy(g.tactics.SideForecheckers[side], r.Forecheckers[side]);
+        copy(g.participants.FaceoffTakerSlot[side], r.FaceoffTakers[side]);
+        copy(g.marks.UnitOffenseRating[side], r.OnIceRatings[side][0]);
+        copy(g.marks.UnitDefenseRating[side], r.OnIceRatings[side][1]);
+        copy(g.marks.UnitDiscipline[side], r.OnIceRatings[side][2]);
+        for (std::size_t pos = 1; pos <= 6; ++pos)
+            copy(g.units.OnIceAtDecision[side][pos], r.OnIceAtDecision[side][pos]);
         copy(g.resolution.LastUnits[side].known, r.LastSkatersKnown[side]);
         for (std::size_t k = 0; k < 5; ++k)
             copy(g.resolution.LastUnits[side].skaters[k], r.LastSkaters[side][k]);
@@ -298,6 +324,7 @@ void eachRunningValue(GameT& g, StoredT& b, Copy copy) {
             copy(g.energy.OnIceLastPlay[side][slot], r.OnIceLastPlay[side][slot]);
             copy(g.Sides.SidePlayers[side][slot].InjuryKind, r.InjuryKind[side][slot]);
             copy(g.Sides.SidePlayers[side][slot].InjuryFlag, r.InjuryFlag[side][slot]);
+            copy(g.Sides.SidePlayers[side][slot].RealityAdjustment, r.Form[side][slot]);
         }
     }
 }
@@ -316,23 +343,25 @@ void eachPeriodValue(GameT& g, StoredT& b, Copy copy) {
         }
 }
 
-// Engine value into the stored one.
-struct Save {
-    template <class From, class To>
-    void operator()(const From& from, To& to) const {
-        if constexpr (std::is_floating_point_v<From> && !std::is_floating_point_v<To>)
-            to = static_cast<To>(rounded(from));
-        else
-            to = static_cast<To>(from);
-    }
-};
-// Stored value back into the engine.
-struct Restore {
-    template <class To, class From>
-    void operator()(To& to, const From& from) const {
-        to = static_cast<To>(from);
-    }
-};
+// The unit memberships as the units' slots give them; a slot outside the roster is left out.
+void rebuildMemberships(const engine::Game& g, core::PerUnitSlot<std::uint8_t>& lines,
+                        core::PerUnitSlot<std::uint8_t>& pairs) {
+    lines = {};
+    pairs = {};
+    for (int unit = 1; unit <= core::kUnitCount; ++unit)
+        for (int side = 1; side <= core::kSideCount; ++side) {
+            for (int p = 1; p <= 3; ++p) {
+                const int slot = g.units.LineSlots[unit][side][p];
+                if (slot >= 1 && slot <= core::kSideSlots)
+                    lines[unit][side][slot] = static_cast<std::uint8_t>(p);
+            }
+            for (int p = 1; p <= 2; ++p) {
+                const int slot = g.units.PairSlots[unit][side][p];
+                if (slot >= 1 && slot <= core::kSideSlots)
+                    pairs[unit][side][slot] = static_cast<std::uint8_t>(p);
+            }
+        }
+}
 
 // What the game's state holds in other forms than the stored game's.
 void savePlayState(const engine::Game& g, StoredGame& b) {
@@ -342,6 +371,7 @@ void savePlayState(const engine::Game& g, StoredGame& b) {
     eachResumeValue(g, b, Save{});
     eachExtraValue(g, b, Save{});
     eachRunningValue(g, b, Save{});
+    SavePlayDetails(g, b);
     b.FilmBytes = PackRecordedFilm(g.control);
     b.Running.FilmFrameCount = static_cast<int>(g.control.FilmFrames.size());
     eachPeriodValue(g, b, Save{});
@@ -352,6 +382,25 @@ void savePlayState(const engine::Game& g, StoredGame& b) {
     play.MomentumClock = rounded(g.flow.MomentumClock);
     b.Running.LineChangeNotePlay = g.flow.LineChangeNotePlay;
     b.Running.LastPlayCall = std::string(engine::Text(g.flow.LastPlayCall));
+    b.Running.ContinueBoxSituation = std::string(engine::Text(g.control.ContinueBoxSituation));
+    b.Running.ContinueBoxCall = std::string(engine::Text(g.control.ContinueBoxCall));
+    b.Running.ContinueBoxSide = g.control.ContinueBoxSide;
+    b.Running.RushType = std::string(engine::Text(g.flow.RushType));
+    b.Running.ShotPasserName = g.narration.ShotPasserName;
+    for (std::size_t side = 1; side <= 2; ++side) {
+        auto& entries = b.Running.Memberships[side];
+        entries.clear();
+        core::PerUnitSlot<std::uint8_t> lines{}, pairs{};
+        rebuildMemberships(g, lines, pairs);
+        for (int unit = 1; unit <= core::kUnitCount; ++unit)
+            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+                const auto u = static_cast<std::size_t>(unit), k = static_cast<std::size_t>(slot);
+                if (g.Sides.LineMembership[u][side][k] != lines[u][side][k])
+                    entries.push_back({unit, slot, g.Sides.LineMembership[u][side][k]});
+                if (g.Sides.PairMembership[u][side][k] != pairs[u][side][k])
+                    entries.push_back({unit + kPairMembership, slot, g.Sides.PairMembership[u][side][k]});
+            }
+    }
     b.Extras.DelayedPenaltyCategory = g.box.DelayedPenaltyCategory == engine::Word::Hit    ? kDelayedHit
                                       : g.box.DelayedPenaltyCategory == engine::Word::Misc ? kDelayedOther
                                                                                            : 0;
@@ -379,6 +428,11 @@ StoredGame storedNow(const engine::GameContext& ctx, FinishedGame& state) {
     stored.PeriodSecondsLeft = ctx.game.clock.PeriodSecondsLeft;
     stored.ZoomUsed = 0;
     savePlayState(ctx.game, stored);
+    // A decision offered and not yet answered is taken up again from before its side was drawn.
+    const engine::UnitState& units = ctx.game.units;
+    const bool offered = units.DecisionSetUp && !units.DecisionReady;
+    stored.Running.DiceState = offered ? units.OfferedDice : ctx.dice.GetState();
+    if (offered) stored.Details.PreviousAutoDecision = units.OfferedPreviousAuto;
     return stored;
 }
 
@@ -483,6 +537,9 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
             game.endStage.GoalScorers[goal][side] = b.GoalScorers[goal][side];
         for (std::size_t n = 1; n <= 3; ++n)
             game.marks.GoaliesUsed[side * 100 + n] = b.GoaliesUsed[side][n - 1];
+        // The goalies listed so far are not listed again, and the first of them started.
+        game.resolution.GoaliesUsedCount[side] = std::clamp(b.GoaliesUsedCount[side], 0, 3);
+        if (b.GoaliesUsed[side][0] != 0) game.resolution.StartingGoalies[side] = b.GoaliesUsed[side][0];
         for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
             game.energy.GameIceSeconds[side][slot] = b.TimeOnIce[side][slot];
             game.energy.GamePowerPlaySeconds[side][slot] = b.PowerPlaySeconds[side][slot];
@@ -567,8 +624,87 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
         // A file written before these were kept leaves the new game's own.
         if (b.Running.LineChangeNotePlay > 0) game.flow.LineChangeNotePlay = b.Running.LineChangeNotePlay;
         if (const auto call = engine::WordFromText(b.Running.LastPlayCall)) game.flow.LastPlayCall = *call;
+        const auto word = [](const std::string& text) {
+            return engine::WordFromText(text).value_or(engine::Word::Empty);
+        };
+        game.control.ContinueBoxSituation = word(b.Running.ContinueBoxSituation);
+        game.control.ContinueBoxCall = word(b.Running.ContinueBoxCall);
+        game.control.ContinueBoxSide = b.Running.ContinueBoxSide;
+        game.flow.RushType = word(b.Running.RushType);
+        game.narration.ShotPasserName = b.Running.ShotPasserName;
+        // Set up already: the decision is not set up again (nor its dice drawn again).
+        game.units.DecisionReady = game.units.DecisionSetUp;
         UnpackRecordedFilm(b.FilmBytes, b.Running.FilmFrameCount, game.control);
+        if (b.HasPlayDetails) RestorePlayDetails(b, game);
     }
+}
+
+KeptPlay KeptPlayOf(const StoredGame& stored) {
+    KeptPlay kept;
+    kept.OnIceSlots = stored.Play.OnIceSlots;
+    kept.SpotCodes = stored.Play.SpotCodes;
+    kept.SpotValues = stored.Extras.ChanceStars;
+    kept.RunningKept = stored.HasRunningValues;
+    if (stored.HasRunningValues) {
+        kept.DiceState = stored.Running.DiceState;
+        kept.Memberships = stored.Running.Memberships;
+        kept.MembershipsWhole = stored.HasPlayDetails;
+    }
+    return kept;
+}
+
+void ResumeKeptPlay(engine::GameContext& ctx, const KeptPlay& kept) {
+    engine::Game& g = ctx.game;
+    // Unit memberships from the units' slots as the saved game left them, and where the game had
+    // them otherwise, as it had them.
+    // A file that kept them whole has put them back already.
+    if (!kept.MembershipsWhole) rebuildMemberships(g, g.Sides.LineMembership, g.Sides.PairMembership);
+    for (std::size_t side = 1; side <= 2 && !kept.MembershipsWhole; ++side)
+        for (const auto& e : kept.Memberships[side]) {
+            const bool pair = e.unit > kPairMembership;
+            const int unit = pair ? e.unit - kPairMembership : e.unit;
+            if (unit < 1 || unit > core::kUnitCount || e.slot < 1 || e.slot > core::kSideSlots) continue;
+            auto& table = pair ? g.Sides.PairMembership : g.Sides.LineMembership;
+            table[static_cast<std::size_t>(unit)][side][static_cast<std::size_t>(e.slot)] =
+                static_cast<std::uint8_t>(std::clamp(e.place, 0, 3));
+        }
+    engine::MembershipsWritten(g.units);
+
+    // A saved game that kept no one on the ice (written before the play was kept) goes on from
+    // the faceoff the prepared game stands at, with each side's unit sent out for it. One that
+    // kept its tactics and its units' use as they stood goes on with them: the computer's tactics
+    // set afresh would not be the ones the game was playing with.
+    bool onIceKept = false;
+    for (int side = 1; side <= core::kSideCount; ++side)
+        for (int p = 1; p <= engine::kOnIcePositions; ++p)
+            onIceKept = onIceKept || kept.OnIceSlots[side][p] != 0;
+    const bool asKept = onIceKept && kept.RunningKept;
+    for (int side = 1; side <= core::kSideCount && !asKept; ++side) {
+        g.flow.CurrentSide = side;
+        engine::PickUnitForManpower(ctx, side);
+        ctx.participants.SetComputerTactics(ctx, side);
+        if (!onIceKept) ctx.lines.ChangeLines(ctx, side);
+    }
+    if (onIceKept)
+        for (int side = 1; side <= core::kSideCount; ++side)
+            for (int p = 1; p <= engine::kOnIcePositions; ++p)
+                g.ice.OnIceSlots[side][p] = kept.OnIceSlots[side][p];
+    for (int p = 1; p <= engine::kOnIcePositions; ++p) {
+        g.ice.SpotCodes[static_cast<std::size_t>(p)] = kept.SpotCodes[static_cast<std::size_t>(p)];
+        g.participants.ChanceStars[static_cast<std::size_t>(p)] =
+            kept.SpotValues[static_cast<std::size_t>(p)];
+    }
+
+    // The own zone would hand the puck to the side that answers the box and drop the call
+    // waiting in it: only a file that kept neither goes on from there.
+    const bool boxKept =
+        core::IsGameSide(g.control.ContinueBoxSide) && g.control.ContinueBoxSituation != engine::Word::Empty;
+    if (engine::StartsWith(g.flow.PlaySituation, engine::WordHead::Continue) && !boxKept)
+        g.flow.PlaySituation = engine::Word::DefenseZone;
+    // A file that kept no ratings of the players on the ice shows those of the players put on.
+    if (!kept.RunningKept) ctx.participants.ComputeOnIceRatings(ctx);
+    // The resume's own draws (the teams' load, the computer's tactics) are not the game's.
+    if (kept.DiceState != std::array<std::uint64_t, 4>{}) ctx.dice.SetState(kept.DiceState);
 }
 
 }  // namespace season

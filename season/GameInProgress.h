@@ -1,6 +1,8 @@
 #pragma once
 // Saving a game in progress as a ".HAL" stored game beside the league's files, and putting a
 // stored game back into the engine's state so that it can be resumed.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,5 +63,28 @@ std::vector<std::string> BoxScoreTextNow(const engine::GameContext& ctx, const I
 // part played before the save; games played, started and the time on the ice reach the season
 // when the game is posted.
 void RestoreStoredGame(const StoredGame& stored, engine::Game& game, bool addToSeason);
+
+// What the resume takes from a stored game for the play it goes on with, once the stored game
+// lies over the freshly loaded sides.
+struct KeptPlay {
+    PerSide<std::array<int, 7>> OnIceSlots{};  // [side][position 1..6]
+    std::array<int, 7> SpotCodes{};            // [1..6]
+    std::array<int, 7> SpotValues{};           // [1..6] the chance stars that go with the spots
+    // The file kept the game's running values: its tactics, forecheckers and units' use as they
+    // stood, and the dice (all 0: none kept).
+    bool RunningKept = false;
+    std::array<std::uint64_t, 4> DiceState{};
+    PerSide<std::vector<StoredRunningValues::MembershipEntry>> Memberships{};
+    // The file kept the unit memberships whole (restored with the stored game).
+    bool MembershipsWhole = false;
+};
+KeptPlay KeptPlayOf(const StoredGame& stored);
+
+// The resume's own steps for the play: the line memberships rebuilt from the units, each side's
+// unit and tactics for its strength (a game that kept its running values keeps its own), the
+// players on the ice and the zone spots as kept; a game stopped at the continue box goes on there
+// when the play waiting in it was kept, else in the own zone; last the dice as the game left them,
+// so the resumed game draws what the game played on would have drawn.
+void ResumeKeptPlay(engine::GameContext& ctx, const KeptPlay& kept);
 
 }  // namespace season

@@ -101,7 +101,7 @@ bool KeyPlayWatch::HoldAfterPlay(const engine::Game& g, const core::RulesRecord&
     if (rules.SkipPausesInBlowouts == 1 && difference >= 4) hold = false;
     if (rules.PauseEndOfGame == 1 && gameOver && difference != 0) hold = true;
     const bool periodEnded = g.clock.PeriodEndMarks[0] == 1;
-    if (rules.PauseEndOfPeriod == 1 && periodEnded && !gameOver && period <= regulationPeriods) hold = true;
+    if (rules.PauseEndOfPeriod == 1 && periodEnded && period <= regulationPeriods) hold = true;
     if (StepToNextPlay) hold = true;
     StepToNextPlay = false;
     const auto team = [&](int side) {

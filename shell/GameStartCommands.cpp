@@ -514,9 +514,7 @@ SavedGameBlock SavedGameBlockOf(const season::StoredGame& stored) {
     block.HomeTeam = stored.SideTeam[2];
     block.PlayoffFlag = stored.PlayoffGame ? "Y" : "N";
     block.PlayoffSeriesValues = stored.PlayoffValues;
-    block.OnIceSlots = stored.Play.OnIceSlots;
-    block.SpotCodes = stored.Play.SpotCodes;
-    block.SpotValues = stored.Extras.ChanceStars;
+    block.Play = season::KeptPlayOf(stored);
     block.PlayerNumbers = stored.PlayerNumbers;
     block.ScheduleGame = stored.AutoplayGame ? stored.CurrentGameIndex : 0;
     block.GameKind = stored.GameKind;
@@ -664,49 +662,7 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
         f.PlayoffSeriesValues = block.PlayoffSeriesValues;
     }
 
-    // Unit memberships from the units' slots as the saved game left them; a slot outside the
-    // roster is left out.
-    for (int side = 1; side <= core::kSideCount; ++side)
-        for (int unit = 1; unit <= core::kUnitCount; ++unit)
-            for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-                g.Sides.LineMembership[unit][side][slot] = 0;
-                g.Sides.PairMembership[unit][side][slot] = 0;
-            }
-    for (int unit = 1; unit <= core::kUnitCount; ++unit)
-        for (int side = 1; side <= core::kSideCount; ++side) {
-            for (int p = 1; p <= 3; ++p) {
-                const int slot = g.units.LineSlots[unit][side][p];
-                if (slot >= 1 && slot <= core::kSideSlots)
-                    g.Sides.LineMembership[unit][side][slot] = static_cast<std::uint8_t>(p);
-            }
-            for (int p = 1; p <= 2; ++p) {
-                const int slot = g.units.PairSlots[unit][side][p];
-                if (slot >= 1 && slot <= core::kSideSlots)
-                    g.Sides.PairMembership[unit][side][slot] = static_cast<std::uint8_t>(p);
-            }
-        }
-
-    // A saved game that kept no one on the ice (written before the play was kept) goes on from
-    // the faceoff the prepared game stands at, with each side's unit sent out for it.
-    bool onIceKept = false;
-    for (int side = 1; side <= core::kSideCount; ++side)
-        for (int p = 1; p <= engine::kOnIcePositions; ++p)
-            onIceKept = onIceKept || block.OnIceSlots[side][p] != 0;
-    for (int side = 1; side <= core::kSideCount; ++side) {
-        g.flow.CurrentSide = side;
-        withGameContext(ctx, [&](engine::GameContext& game) {
-            engine::PickUnitForManpower(game, side);
-            game.participants.SetComputerTactics(game, side);
-            if (!onIceKept) game.lines.ChangeLines(game, side);
-        });
-        if (onIceKept)
-            for (int p = 1; p <= engine::kOnIcePositions; ++p)
-                g.ice.OnIceSlots[side][p] = block.OnIceSlots[side][p];
-    }
-    for (int p = 1; p <= engine::kOnIcePositions; ++p) {
-        g.ice.SpotCodes[p] = block.SpotCodes[p];
-        g.participants.ChanceStars[static_cast<std::size_t>(p)] = block.SpotValues[p];
-    }
+    withGameContext(ctx, [&](engine::GameContext& game) { season::ResumeKeptPlay(game, block.Play); });
 
     if (g.start.NetHost) {
         f.RemoteSide = 0;
@@ -719,8 +675,6 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     } else {
         setFirstPlayRun(g, true);
     }
-    if (engine::StartsWith(g.flow.PlaySituation, engine::WordHead::Continue))
-        g.flow.PlaySituation = engine::Word::DefenseZone;
     // A game that had ended is loaded but not shown.
     if (g.flow.GameOver) return;
 

@@ -19,6 +19,7 @@
 #include "core/teamload/GameSides.h"
 #include "engine/game/GameContext.h"
 #include "season/BoxScoreFile.h"
+#include "season/GameInProgress.h"
 #include "season/GamePlayer.h"
 #include "shell/GameScenario.h"
 #include "shell/StartUp.h"
@@ -63,9 +64,7 @@ struct SavedGameBlock {
     int HomeTeam = 0;
     std::string PlayoffFlag;  // "Y" for a playoff game
     std::array<int, 4> PlayoffSeriesValues{};
-    core::PerSide<std::array<int, 7>> OnIceSlots{};  // [side][position 1..6]
-    std::array<int, 7> SpotCodes{};                  // [1..6]
-    std::array<int, 7> SpotValues{};                 // [1..6] the chance stars that go with the spots
+    season::KeptPlay Play;  // who is on the ice, the spots, the running values and the dice
     // Whose game blocks the saved game holds, by roster slot: the rosters loaded for the resume
     // must be the same, or the saved statistics would land on other players.
     core::PerSlot<int> PlayerNumbers{};

@@ -23,6 +23,8 @@ const std::string& PageAddress(WebPage page, const WebPageSettings& pages) {
             return pages.ShopPage;
         case WebPage::Home:
             return pages.HomePage;
+        case WebPage::Newsletter:
+            return pages.NewsletterPage;
         case WebPage::IpLookup:
             break;
     }
@@ -45,6 +47,8 @@ std::string UnsetPageText(WebPage page) {
             return "The address of the season shop page is not set.";
         case WebPage::Home:
             return "The address of the home page is not set.";
+        case WebPage::Newsletter:
+            return "The address of the newsletter sign-up page is not set.";
         case WebPage::IpLookup:
             break;
     }
@@ -59,6 +63,7 @@ std::string PageErrorText(WebPage page) {
         case WebPage::Shop:
             return "Unable To Connect To Page!";
         case WebPage::IpLookup:
+        case WebPage::Newsletter:
             break;
     }
     return {};
@@ -91,11 +96,7 @@ ManualLookup FindManual(const fs::path& programFolder, const std::string& fileNa
     std::error_code ec;
     const std::uintmax_t size = fs::is_regular_file(lookup.file, ec) ? fs::file_size(lookup.file, ec) : 0;
     lookup.found = !ec && size >= kShortestManual;
-    if (!lookup.found) {
-        std::string folder = programFolder.string();
-        if (folder.empty() || folder.back() != '/') folder += '/';
-        lookup.message = "Unable to locate '" + fileName + "' in " + folder;
-    }
+    if (!lookup.found) lookup.message = "Unable to locate '" + fileName + "' in " + programFolder.string();
     return lookup;
 }
 

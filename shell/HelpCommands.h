@@ -14,14 +14,15 @@ inline constexpr int kNetworkGamePort = 1452;
 
 // The addresses of the web pages the menus open. Empty means not set.
 struct WebPageSettings {
-    std::string ServicePage;   // updates and service notes ("Check For Game Updates", "Service Updates")
-    std::string ShopPage;      // "Shop For Hockey Seasons"
-    std::string HomePage;      // the maker's home page (VisitVOSSFIELD)
-    std::string IpLookupPage;  // "Find My &IP Address"
+    std::string ServicePage;     // updates and service notes ("Check For Game Updates", "Service Updates")
+    std::string ShopPage;        // "Shop For Hockey Seasons"
+    std::string HomePage;        // the maker's home page (VisitVOSSFIELD)
+    std::string IpLookupPage;    // "Find My &IP Address"
+    std::string NewsletterPage;  // the newsletter sign-up ("FREE Newsletter!" and the exit question)
 };
 
 // Which page an item opens, for its messages.
-enum class WebPage { Service, Shop, Home, IpLookup };
+enum class WebPage { Service, Shop, Home, IpLookup, Newsletter };
 
 // --- what the commands decide ---
 
@@ -32,7 +33,8 @@ const std::string& PageAddress(WebPage page, const WebPageSettings& pages);
 std::string FirewallPortText();
 // The message of an item whose address is not set.
 std::string UnsetPageText(WebPage page);
-// The message when the page cannot be opened; empty for the IP look-up (it shows none).
+// The message when the page cannot be opened; empty for the IP look-up and the newsletter (they
+// show none).
 std::string PageErrorText(WebPage page);
 // True for an address the desktop can open as a web page: http:// or https:// and a host.
 bool IsWebAddress(const std::string& address);
@@ -45,7 +47,7 @@ inline constexpr const char* kStrategyGuideFileName = "2012 Hockey Strategy Guid
 struct ManualLookup {
     bool found = false;
     std::filesystem::path file;
-    std::string message;  // when not found: "Unable to locate '<name>' in <program folder>/"
+    std::string message;  // when not found: "Unable to locate '<name>' in <program folder>"
 };
 ManualLookup FindManual(const std::filesystem::path& programFolder, const std::string& fileName);
 

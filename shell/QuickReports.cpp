@@ -393,20 +393,14 @@ LeadersTable ReadLeadersTable(const std::filesystem::path& leagueFolder) {
 }
 
 std::string QuickLeaderName(const std::string& name) {
-    const std::string whole = platform::TrimSpaces(name);
-    if (static_cast<int>(whole.size()) <= kQuickLeaderNameWidth) return whole;
-    // Too long for its block: the first name shrinks to its initial before anything is cut.
-    const std::size_t blank = whole.find(' ');
-    if (blank == std::string::npos || blank == 0) return Left(whole, kQuickLeaderNameWidth);
-    return Left(whole.substr(0, 1) + ". " + platform::TrimSpaces(whole.substr(blank + 1)),
-                kQuickLeaderNameWidth);
+    return Left(Fixed(name, kLeaderNameFieldWidth), kQuickLeaderNameWidth);
 }
 
 void PrintQuickLeagueLeaders(ReportWriter& out, const LeadersTable& leaders) {
     static constexpr int kBlockColumns[4] = {1, 30, 60, 90};
     auto rankAndName = [&](int rank, int category) {
         out.print(platform::TrimSpaces(platform::NumText(rank)) + " " +
-                  Fixed(QuickLeaderName(leaders.at(rank, category).Name), kQuickLeaderNameWidth));
+                  QuickLeaderName(leaders.at(rank, category).Name));
     };
 
     out.line();

@@ -99,9 +99,10 @@ struct QuickLeagueSources {
 ReportText BuildQuickLeagueReport(core::Session& session, const QuickLeagueSources& sources = {});
 // The leaders part of the quick league report, from an empty line before "  League Leaders".
 void PrintQuickLeagueLeaders(ReportWriter& out, const LeadersTable& leaders);
-// A leader's name in the quick report's blocks: whole when it fits, else with the first name cut
-// to its initial ("L. Brockolm"), never more than the width.
-inline constexpr int kQuickLeaderNameWidth = 17;
+// A leader's name in the quick report's blocks: the first 14 characters of the name as the
+// leaders file holds it, 25 characters padded with blanks.
+inline constexpr int kLeaderNameFieldWidth = 25;
+inline constexpr int kQuickLeaderNameWidth = 14;
 std::string QuickLeaderName(const std::string& name);
 // The league reports' builders as the quick league report runs them: the standings of the
 // league's layout, the power rankings, three all-star teams and ten MVP candidates.

@@ -44,8 +44,10 @@ bool RepairPhraseFile(const fs::path& programFolder) {
     std::error_code ec;
     const fs::path user = platform::findInFolder(programFolder, "HKpbp.HKp");
     const fs::path factory = platform::findInFolder(programFolder, "HCKYpbp");
-    if (!fs::is_regular_file(user, ec) || !fs::is_regular_file(factory, ec)) return false;
-    if (fs::file_size(user, ec) >= 1000 || ec) return false;
+    // A missing file counts as an empty one: a missing user file takes the default as a short one does.
+    if (!fs::is_regular_file(factory, ec)) return false;
+    if (fs::exists(user, ec) && (!fs::is_regular_file(user, ec) || fs::file_size(user, ec) >= 1000 || ec))
+        return false;
     if (fs::file_size(factory, ec) <= 50000 || ec) return false;
     platform::writeFileAtomic(user, platform::readWholeFile(factory));
     return true;

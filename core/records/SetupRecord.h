@@ -123,7 +123,7 @@ struct SetupRecord {
     std::uint8_t RosterTab = 0;
     std::int16_t LeaderPictureChoice = 0;
     std::uint8_t AutoplayTab = 0;
-    std::uint8_t AutoplaySetting = 0;
+    std::uint8_t AutoplayLowerTab = 0;  // the autoplay window's side tab: 0 leaders, 1 live, 2 highlights
     std::uint8_t PenaltyLeavingIce = 0;
     std::uint8_t FightDisplays = 0;
     std::uint8_t FaceoffDisplays = 0;
@@ -317,7 +317,7 @@ struct SetupRecord {
         io.field(13485, r.RosterTab);
         io.field(13487, r.LeaderPictureChoice);
         io.field(13490, r.AutoplayTab);
-        io.field(13491, r.AutoplaySetting);
+        io.field(13491, r.AutoplayLowerTab);
         io.field(13493, r.PenaltyLeavingIce);
         io.field(13494, r.FightDisplays);
         io.field(13495, r.FaceoffDisplays);

@@ -411,7 +411,7 @@ void LoadSetup(ProgramSettings& settings, SetupContext& context) {
         if (level > 10) level = 1;
     writePlayerDbReports(s);
     if (s.LockPlayerLocations > 1) s.LockPlayerLocations = 0;
-    if (s.AutoplaySetting > 2) s.AutoplaySetting = 0;
+    if (s.AutoplayLowerTab > 2) s.AutoplayLowerTab = 0;
     applyDisplayMarkers(s);
     applyLastRepairs(s);
     FillUnitAndCrowdNames(words);

@@ -241,7 +241,7 @@ void BenchUpkeep(GameContext& ctx) {
     units.DecisionOffenseSide = g.flow.PuckSide;
     if (g.flow.PlaySituation == Word::ContinueBox) {
         // The side that did not send the play to the continue box decides now.
-        g.flow.PuckSide = units.ContinueCaller == 1 ? 2 : 1;
+        g.flow.PuckSide = g.control.ContinueBoxSide == 1 ? 2 : 1;
         g.flow.DefendingSide = play::OtherSide(g.flow.PuckSide);
         units.PotentialBase = g.flow.PlayPotential;
         ctx.lines.ChangeLines(ctx, g.flow.PuckSide);
@@ -280,6 +280,7 @@ void SetPlayBox(GameContext& ctx) {
     if (g.start.NetClient) return;  // the host's decision point is shown there
 
     BenchUpkeep(ctx);
+    units.DecisionSetUp = true;
     g.clock.DecidingSide = g.flow.PuckSide;
     for (int side = 1; side <= 2; ++side)
         if (HoldsGoalie(g, side)) g.ice.ExtraAttacker[side] = 0;
@@ -378,6 +379,10 @@ PlayBoxOutcome PreparePlayBox(GameContext& ctx) {
     if (g.modes.ZoomReached) return PlayBoxOutcome::Stopped;
     if (g.flow.GameOver || g.start.GameEnded) return PlayBoxOutcome::GameOver;
     if (!units.StallMessage.empty() || Stalled(g)) return PlayBoxOutcome::Stalled;
+    // Who decides is drawn here: a game kept while this decision waits is taken up again from
+    // before the draw, so it is offered to the same side as it was.
+    units.OfferedDice = ctx.dice.GetState();
+    units.OfferedPreviousAuto = units.PreviousAutoDecision;
     const bool automatic = AutomaticDecision(ctx);
     g.participants.AutoDecision[0] = automatic ? 1 : 0;
     if (!automatic) return PlayBoxOutcome::Human;

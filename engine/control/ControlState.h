@@ -52,7 +52,7 @@ struct ControlState {
     int LinesPanelSide = 1;                   // side whose lines the line grids show
     Word ContinueBoxSituation = Word::Empty;  // the play kept aside while the continue box is open
     Word ContinueBoxCall = Word::Empty;
-    int ContinueBoxSide = 0;
+    int ContinueBoxSide = 0;  // the side whose call waits there: the other side answers the box
     Word LastFaceoffSituation = Word::Empty;
     core::PerSide<Word> SidePlayCalls{};  // the last call of each side
     Word NetPlayCallWord = Word::Empty;   // the call a network client hands to the host

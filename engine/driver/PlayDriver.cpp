@@ -491,6 +491,7 @@ void CompletePlayStep(GameContext& ctx) {
 }
 
 void RunPlay(GameContext& ctx) {
+    ctx.game.units.DecisionSetUp = false;
     if (!BeginPlay(ctx)) return;
     ComputeOutcomeWeights(ctx);
     if (ctx.game.modes.AnalysisMode == 1) return;

@@ -300,7 +300,7 @@ void CheckLineChangeMade(GameContext& ctx) {
         // Changing in the own end or the neutral zone gives the attack time to set up.
         const double cost = fwd && def ? 1.0 : fwd ? 0.7 : def ? 0.6 : 0.0;
         potential = units.PotentialBase - cost;
-    } else if (s == Word::ContinueBox && side != units.ContinueCaller) {
+    } else if (s == Word::ContinueBox && side != g.control.ContinueBoxSide) {
         // Fresh legs against an attack that carries on.
         const double bonus = fwd && def ? 1.2 : fwd ? 0.8 : def ? 0.7 : 0.0;
         potential = units.PotentialBase + bonus;

@@ -137,13 +137,18 @@ struct UnitState {
     core::PerSide<int> DelayedPenaltyPull{};  // the goalie went off for a delayed penalty
     int ShadowsLoaded = 0;
     int PenaltyExpired = 0;  // the last play released a player from the box: fill his place
-    int ContinueCaller = 0;  // the side whose command sent the play to the continue box
     int DecisionOffenseSide = 1;
     std::array<std::array<int, 7>, core::kSideCount + 1> OnIceAtDecision{};
     std::int32_t PlayBoxPasses = 0;
     int PreviousAutoDecision = 0;
+    // The dice and PreviousAutoDecision as they stood when the decision's side was last drawn.
+    std::array<std::uint64_t, 4> OfferedDice{};
+    int OfferedPreviousAuto = 0;
     int ZoomUsed = 0;
     bool DecisionReady = false;  // the decision point's upkeep ran since the last play
+    // The decision point has been set up and no play has run from it since: a game kept now and
+    // taken up again goes on at this decision as set up, not setting it up again.
+    bool DecisionSetUp = false;
 
     // --- progress watch: a game whose clock, score and shootout stand still is stalled ---
     int StalledPasses = 0;

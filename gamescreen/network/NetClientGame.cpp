@@ -55,6 +55,7 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             session.NetHostSide = p->NetHostSide;
             session.NetClient = true;
             session.OpponentReady = true;
+            session.RolesChanged();
             NetGameEnded = false;
             gameScreenOpen = false;
             gameDoneReceived = false;
@@ -150,7 +151,14 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             return true;
         }
         case NetKind::GameDone:
+            // The game is over for both machines: the connection stays, and this machine is its
+            // own again (its menus open) until the host starts the next game.
             gameDoneReceived = true;
+            session.NetClient = false;
+            session.NetHost = false;
+            session.NetClientSide = 0;
+            session.NetHostSide = 0;
+            session.RolesChanged();
             return true;
         default:
             return true;
@@ -175,11 +183,13 @@ void NetClientGame::endGameLocally() {
             season::InProgressSave save;
             save.ScreenVisible = true;
             const std::vector<std::string> lines = season::SaveStoredGameNow(ctx_, "TempBox", save);
+            boxLines.clear();
             std::ofstream report(league_.LeagueFolder / "PVN.txt", std::ios::binary | std::ios::trunc);
             for (std::size_t i = 0; i < lines.size() && i < 150; ++i) {
                 std::string line = lines[i].substr(0, 115);
                 while (!line.empty() && line.back() == ' ') line.pop_back();
                 report << line << "\r\n";
+                boxLines.push_back(std::move(line));
             }
         } catch (const std::exception& e) {
             session_.Tell(std::string("The box score of the network game could not be written: ") + e.what());

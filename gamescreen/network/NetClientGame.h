@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Dice.h"
 #include "core/league/League.h"
@@ -49,8 +50,9 @@ public:
     std::function<void()> presentPlay;
     // The game-finished window (when the box score is not shown at the game's end).
     std::function<void()> showGameFinished;
-    // The box score report at the game's end (PVN.txt written).
+    // The box score report at the game's end (PVN.txt written: its lines are `boxLines`).
     std::function<void()> showBoxScore;
+    std::vector<std::string> boxLines;
 
     bool NetGameEnded = false;
     bool GameEndRunning = false;

@@ -6,6 +6,7 @@
 
 #include "engine/game/OnIce.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/presenter/PlayPresentation.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
@@ -79,7 +80,7 @@ std::string trimmedRight(std::string s) {
 
 // ---------------------------------------------------------------------------------------------
 
-GameDataPayload FillGameData(const Game& g, const NetSides& sides) {
+GameDataPayload FillGameData(const Game& g, const NetSides& sides, int seasonYear) {
     GameDataPayload p;
     p.SideTeam[1] = g.Sides.SideTeam[1];
     p.SideTeam[2] = g.Sides.SideTeam[2];
@@ -90,6 +91,8 @@ GameDataPayload FillGameData(const Game& g, const NetSides& sides) {
     if (g.start.GameMonth >= 1 && g.start.GameMonth <= 12)
         p.CalendarMonth = g.start.GameMonth <= 4 ? g.start.GameMonth + 8 : g.start.GameMonth - 4;
     p.GameDay = g.start.GameDay;
+    // The season's second calendar year begins in January (season month 5).
+    if (seasonYear != 0) p.GameYear = seasonYear + (g.start.GameMonth >= 5 ? 1 : 0);
     p.DecidingSide = g.clock.DecidingSide;
     p.PlaySituation = wordText(g.flow.PlaySituation);
     // The first decision point sets the period and the clock again before the client's screen opens.
@@ -244,6 +247,9 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.flow.PuckSide = p.OffenseSide;
     g.flow.DefendingSide = p.DefenseSide;
     g.clock.DecidingSide = p.DecidingSide;
+    // At the continue box the call that waits there is the other side's.
+    if (g.flow.PlaySituation == engine::Word::ContinueBox)
+        g.control.ContinueBoxSide = p.OffenseSide == 1 ? 2 : 1;
     // The decision starts from the host's word on a change of players; the grids here may change it.
     g.flow.LineChangeMade = platform::TrimSpaces(p.LineChangeMarker) == kLineChangeMade;
     g.clock.CurrentPeriod = p.CurrentPeriod;
@@ -476,6 +482,13 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
         p.PbpLineKinds[un] = g.pbp.PbpLineKinds[un];
         p.PbpLineTickerLetters[un] = g.pbp.PbpLineEvents[un];
         p.PbpLineTickerSides[un] = g.pbp.PbpLineEventSides[un];
+        // The ticker icon the host's panel shows beside the line (none in a shootout), and the
+        // line it marks.
+        const std::optional<TickerIcon> icon =
+            g.flow.PlaySituation == Word::Shootout ? std::nullopt : TickerIconOf(g.pbp.PbpLineTickers[un]);
+        if (icon) p.PbpLineTickerTips[un] = icon->tip;
+        const char letter = g.pbp.PbpLineEvents[un];
+        if (icon || (letter != 0 && letter != ' ')) p.PbpLineTickerTexts[un] = g.pbp.PbpLines[un];
         p.PbpLineCrowdCodes[un] = g.fightIncident.PbpCrowdCodes[un];
         p.PbpLineAnnouncements[un] = g.pbp.PbpSpeechLines[un].substr(0, kNetAnnouncementWidth);
         p.PbpLineMinuteWarnings[un] = g.pbp.PbpMinuteWarnings[un];

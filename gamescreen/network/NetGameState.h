@@ -14,7 +14,8 @@ struct NetSides {
     int NetHostSide = 0;
 };
 
-GameDataPayload FillGameData(const engine::Game& g, const NetSides& sides);
+// `seasonYear`: the league's calendar year, the year of the season's autumn months.
+GameDataPayload FillGameData(const engine::Game& g, const NetSides& sides, int seasonYear = 0);
 void ApplyGameData(engine::Game& g, const GameDataPayload& p);
 
 PlayCallPayload FillPlayCall(const engine::Game& g, int clientSide, engine::Word word);

@@ -94,7 +94,7 @@ bool NetHostGame::SendGameStart(int clientSide) {
     Game& g = ctx_->game;
     const NetSides sides{clientSide, 3 - clientSide};
     std::string error;
-    const auto gameData = EncodeGameData(FillGameData(g, sides), error);
+    const auto gameData = EncodeGameData(FillGameData(g, sides, ctx_->league.CalendarYear), error);
     if (!gameData) {
         session_.Tell(error);
         return false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/teamload/GameSides.h"
 #include "platform/Bytes.h"
@@ -238,8 +239,12 @@ struct PlayByPlayPayload {
     std::array<int, kNetPbpLines + 1> PbpLineKinds{};
     std::array<char, kNetPbpLines + 1> PbpLineTickerLetters{};
     std::array<int, kNetPbpLines + 1> PbpLineTickerSides{};
+    // The tooltip of the line's ticker icon (" Goal! ", " Penalty ", ...) and the text of the line
+    // the icon marks; empty on a line without a ticker event. The client draws its own icons from
+    // the ticker cues: these travel for a peer that reads them.
     std::array<std::string, kNetPbpLines + 1> PbpLineTickerTips;
-    std::array<int, kNetPbpLines + 1> PbpLineCrowdCodes{};  // the crowd reaction queued for the line
+    std::array<std::string, kNetPbpLines + 1> PbpLineTickerTexts;  // cut at 100
+    std::array<int, kNetPbpLines + 1> PbpLineCrowdCodes{};         // the crowd reaction queued for the line
     // The level that reaction is played at, a fraction: a full crowd (1) where one is queued.
     std::array<float, kNetPbpLines + 1> PbpLineCrowdLevels{};
     // The roster slots of the two sides' players roughed up in a scrum after the line's whistle
@@ -265,8 +270,9 @@ struct PlayByPlayPayload {
     NetPerPosition<int> OnIceSlots{};
     PerSlot<int> NoStick{};  // 1 while the player has no stick
     // Who had no stick as the play began. It travels in one block with the shots' blocker and
-    // screener roster slots, which an older host does not send: without the block the client
-    // keeps the sticks the play before left and finds the two by their places.
+    // screener roster slots, in the slot's filler behind the record (kPbpSlotBlockAt), which an
+    // older host or another program does not fill: without the block the client keeps the sticks
+    // the play before left and finds the two by their places.
     PerSlot<int> NoStickAtPlayStart{};
     bool SlotBlockCarried = false;
     int CurrentPeriod = 1;
@@ -314,6 +320,13 @@ struct PlayByPlayPayload {
     int ReboundOutOfPlay = 0;       // 1: the save's rebound left the ice
 };
 inline constexpr std::size_t kPbpTailBase = 13676;
+inline constexpr std::size_t kPbpTailLength = 10330;  // the record ends at the tail + this
+// The block of roster slots in the filler: the mark, the blockers and screeners of lines 1..50,
+// then who had no stick as the play began (side 1 slots 1..50, then side 2). It ends the slot, so
+// it travels only while the record ends before it (tooltips of at most 2385 characters).
+inline constexpr std::string_view kPbpSlotBlockMark = "SHOTSLOTS";
+inline constexpr std::size_t kPbpSlotBlockSize = kPbpSlotBlockMark.size() + 50 + 50 + 100;
+inline constexpr std::size_t kPbpSlotBlockAt = 26600 - kPbpSlotBlockSize;
 // Empty when the tooltips do not fit the slot.
 std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std::string& error);
 std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, std::string& error);

@@ -21,15 +21,20 @@ std::size_t tooltipChars(const PlayByPlayPayload& p) {
 
 constexpr std::size_t kPbpTooltipBase = 13574;
 
-// The 300 characters the message keeps at 7603 for a speech text the engine never fills carry
-// what the message has no field for: a mark byte, then per line n the blocker's roster slot at
-// +n and the screener's at +50 + n, then who had no stick as the play began, side s and slot k
-// at +100 + 50 (s - 1) + k. A host that does not send them leaves the text blank, so the mark
-// byte tells.
-constexpr std::size_t kSlotBlock = 7603;
-constexpr int kSlotBlockMark = 1;
-constexpr std::size_t kBlockerRosterSlots = kSlotBlock, kScreenerRosterSlots = kSlotBlock + 50;
-constexpr std::size_t kNoStickAtPlayStart = kSlotBlock + 100;
+// The shots' blocker and screener roster slots and who had no stick as the play began have no
+// field of the record. Every field of it means something to a receiver that follows the layout:
+// the two speech texts the engine never fills (6703, 7603) are taken and spoken as speech, the
+// reserved 15 characters at 7903 hold too few values, and the per-line byte at 13101 only one a
+// line. So the block goes into the slot's filler behind the record, which receivers never read.
+constexpr std::size_t kBlockerRosterSlots = kPbpSlotBlockAt + kPbpSlotBlockMark.size() - 1;  // + line
+constexpr std::size_t kScreenerRosterSlots = kBlockerRosterSlots + 50;
+constexpr std::size_t kNoStickAtPlayStart = kScreenerRosterSlots + 50;  // + 50 (side - 1) + slot
+static_assert(kNoStickAtPlayStart + 100 == netfields::kPlayByPlaySlot - 1, "the block ends the slot");
+
+// The record ends before the block: long tooltips leave no room for it.
+bool slotBlockFits(std::size_t tail) { return tail + kPbpTailLength <= kPbpSlotBlockAt; }
+
+constexpr std::size_t kTickerTextWidth = 100;
 
 // The shot-video log's tables, line n of each at its base + n (+ width x n for the wider ones).
 void writePbpShotLine(netfields::Writer& w, std::size_t n, const NetShotLine& s) {
@@ -81,7 +86,6 @@ bool pbpShotLineOk(const NetShotLine& s) {
     return s.Side <= 2 && netfields::validSlot(s.ShooterSlot) && s.BlockerSlot <= 5 && s.SecondSlot <= 6 &&
            s.Spot <= 5;
 }
-constexpr std::size_t kPbpTailLength = 10330;
 
 // The five per-period tables, side s and period p (1..10) at base + 10s + p.
 struct PeriodTable {
@@ -148,9 +152,10 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
     w.text(6703, 300, "");
     w.text(7003, 300, p.PeriodEndSpeech);
     w.text(7303, 300, p.StoppageSpeech);
-    w.text(kSlotBlock, 300, "");
-    if (p.SlotBlockCarried) {
-        w.byte(kSlotBlock, kSlotBlockMark);
+    w.text(7603, 300, "");
+    if (p.SlotBlockCarried && slotBlockFits(tail)) {
+        std::copy(kPbpSlotBlockMark.begin(), kPbpSlotBlockMark.end(),
+                  w.bytes.begin() + static_cast<long>(kPbpSlotBlockAt));
         for (int n = 1; n <= kNetPbpLines; ++n) {
             const auto un = static_cast<std::size_t>(n);
             w.byte(kBlockerRosterSlots + un, n <= lines ? p.Shots[un].BlockerRosterSlot : 0);
@@ -227,6 +232,9 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
         for (int pos = 1; pos <= 6; ++pos)
             w.byte(tail + 10262 + static_cast<std::size_t>(7 * s + pos), p.ReplayOnIceSlots[s][pos]);
     w.text(tail + 10286, 20, p.NextSituation);
+    for (int n = 1; n <= lines; ++n)
+        w.text(tail + 5128 + kTickerTextWidth * static_cast<std::size_t>(n), kTickerTextWidth,
+               p.PbpLineTickerTexts[static_cast<std::size_t>(n)]);
     w.byte(tail + 25, p.LoosePuckOutOfPlay);
     w.byte(tail + 26, p.ReboundOutOfPlay);
     w.byte(tail + 10239, p.PenaltyCounts[1]);
@@ -277,23 +285,6 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
                 "PLAYBYPLAY: the shot of line " + std::to_string(n) + " names a side or skater out of range";
             return std::nullopt;
         }
-    }
-    p.SlotBlockCarried = r.byte(kSlotBlock) == kSlotBlockMark;
-    if (p.SlotBlockCarried) {
-        for (int n = 1; n <= lines; ++n) {
-            const auto un = static_cast<std::size_t>(n);
-            p.Shots[un].BlockerRosterSlot = r.byte(kBlockerRosterSlots + un);
-            p.Shots[un].ScreenerRosterSlot = r.byte(kScreenerRosterSlots + un);
-            if (!netfields::validSlot(p.Shots[un].BlockerRosterSlot) ||
-                !netfields::validSlot(p.Shots[un].ScreenerRosterSlot)) {
-                error = "PLAYBYPLAY: the shot of line " + std::to_string(n) + " names a skater out of range";
-                return std::nullopt;
-            }
-        }
-        for (int side = 1; side <= 2; ++side)
-            for (int k = 1; k <= core::kSideSlots; ++k)
-                p.NoStickAtPlayStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] =
-                    r.byte(kNoStickAtPlayStart + static_cast<std::size_t>(50 * (side - 1) + k)) == 1 ? 1 : 0;
     }
     p.GoalTimeSpeech = r.text(6103, 300);
     p.PenaltySpeech = r.text(6403, 300);
@@ -365,6 +356,28 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
                 r.text(at + 2, static_cast<std::size_t>(length));
         at += 2 + static_cast<std::size_t>(length);
     }
+    // The block is the filler's only where the record leaves room for it, the mark is there and
+    // every roster slot in it is one: another program's filler is whatever its temp file held, and
+    // the receiver ignores the filler whatever it holds.
+    bool carried = slotBlockFits(at) && std::equal(kPbpSlotBlockMark.begin(), kPbpSlotBlockMark.end(),
+                                                   slot.begin() + static_cast<long>(kPbpSlotBlockAt));
+    for (int n = 1; carried && n <= lines; ++n) {
+        const auto un = static_cast<std::size_t>(n);
+        carried = netfields::validSlot(r.byte(kBlockerRosterSlots + un)) &&
+                  netfields::validSlot(r.byte(kScreenerRosterSlots + un));
+    }
+    p.SlotBlockCarried = carried;
+    if (carried) {
+        for (int n = 1; n <= lines; ++n) {
+            const auto un = static_cast<std::size_t>(n);
+            p.Shots[un].BlockerRosterSlot = r.byte(kBlockerRosterSlots + un);
+            p.Shots[un].ScreenerRosterSlot = r.byte(kScreenerRosterSlots + un);
+        }
+        for (int side = 1; side <= 2; ++side)
+            for (int k = 1; k <= core::kSideSlots; ++k)
+                p.NoStickAtPlayStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] =
+                    r.byte(kNoStickAtPlayStart + static_cast<std::size_t>(50 * (side - 1) + k)) == 1 ? 1 : 0;
+    }
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos)
             p.PreviousOnIceSlots[s][pos] = r.byte(at + 6 + static_cast<std::size_t>(6 * s + pos));
@@ -387,6 +400,9 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
             p.ReplayOnIceSlots[s][pos] = r.byte(at + 10262 + static_cast<std::size_t>(7 * s + pos));
     if (!netfields::slotsOk(p.ReplayOnIceSlots, error, "PLAYBYPLAY")) return std::nullopt;
     p.NextSituation = r.text(at + 10286, 20);
+    for (int n = 1; n <= lines; ++n)
+        p.PbpLineTickerTexts[static_cast<std::size_t>(n)] =
+            r.text(at + 5128 + kTickerTextWidth * static_cast<std::size_t>(n), kTickerTextWidth);
     p.TakeawayPosition = r.byte(at + 8);
     p.DelayedPenaltyPending = r.byte(at + 10);
     p.TurnoverKind = r.text(at + 10228, 10);

@@ -89,6 +89,9 @@ public:
     void SendChat(const std::string& typed);
     void SendReady() { Send(NetKind::Ready); }
 
+    // The game's messages changed the role flags: windows refresh.
+    void RolesChanged() { notify(); }
+
     // Tells the user (and keeps it in `told`, the newest kNetToldKept).
     void Tell(const std::string& text);
 

@@ -243,7 +243,10 @@ void GameWindow::ShowGameOverMessage() {
 void GameWindow::RefreshGameScreen(const engine::Game& game) {
     if (drawingHeld_) return;
     const std::optional<GameScreenModel> m = modelOf(game);
-    if (!m) return;
+    if (!m) {
+        paintContinueBoxPrompt(game);
+        return;
+    }
     // The shot scene stands while the prompt waits for the user; a redraw would wipe it.
     if (ClickToShootShown()) return;
     lastGame_ = &game;
@@ -300,6 +303,22 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     // Last, so the markers are placed for the rink's size once the panels above have settled.
     paintRink(game);
     giveKeysBack();
+}
+
+void GameWindow::paintContinueBoxPrompt(const engine::Game& game) {
+    ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
+    const std::optional<ColouredText> prompt = ContinueBoxPrompt(in);
+    if (!prompt) return;
+    // Waiting, as every prompt does, for the play before it to be shown.
+    if (promptWaits(game))
+        heldPrompt_ = prompt;
+    else
+        paintPlayCallPrompt(prompt);
+    // The potential of the attack that carries on, in the colours of the side whose call waits.
+    const LinePotential potential = LinePotentialLine(game, sources_.league, prompt->text);
+    LinePotentialLabel->setText(platform::qt::fromRecordText(potential.text));
+    if (potential.colours)
+        LinePotentialLabel->setStyleSheet(colourStyle(potential.colours->fore, potential.colours->back));
 }
 
 void GameWindow::giveKeysBack() {

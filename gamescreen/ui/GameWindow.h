@@ -466,6 +466,8 @@ private:
     std::optional<ColouredText> heldPrompt_;
     bool gameOverHeld_ = false;  // the "Game Over" box waits for the last play's end
     void paintPlayCallPrompt(std::optional<ColouredText> prompt);
+    void paintContinueBoxPrompt(const engine::Game& game);
+    bool promptWaits(const engine::Game& game) const;
     // The side's roster and cards may open: the guard of the window's commands, and in a network
     // game this machine's side only.
     bool sideCommandsOpen(int side) const;

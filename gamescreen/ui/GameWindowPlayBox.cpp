@@ -449,7 +449,7 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
         LineChangePendingLabel->show();
     }
     // The next decision's prompt waits, as the board does, for the play before it to be shown.
-    if (BoardHeld())
+    if (lastGame_ != nullptr && promptWaits(*lastGame_))
         heldPrompt_ = m.playCallPrompt;
     else
         paintPlayCallPrompt(m.playCallPrompt);
@@ -465,6 +465,12 @@ void GameWindow::paintPlayCallPrompt(std::optional<ColouredText> prompt) {
     } else if (prompt) {
         setColoured(PlayCallLabel, *prompt);
     }
+}
+
+bool GameWindow::promptWaits(const engine::Game& game) const {
+    // A redraw from inside a decision (a faceoff's thrown-out centre, say) comes before the play
+    // it leads to is queued: what it would prompt is not the next decision yet.
+    return BoardHeld() || game.control.DecisionDepth > 0;
 }
 
 void GameWindow::ShowDecisionPrompt() {

@@ -31,7 +31,7 @@ NetClientScreen::NetClientScreen(NetClientGame& client, NetSession& session, con
     client_.updateArrived = [this] { updateArrived(); };
     client_.presentPlay = [this] { playArrived(); };
     client_.showGameFinished = [this] { gameFinished(); };
-    client_.showBoxScore = [this] { gameFinished(); };
+    client_.showBoxScore = [this] { boxScoreAtEnd(); };
 }
 
 NetClientScreen::~NetClientScreen() {
@@ -303,6 +303,20 @@ void NetClientScreen::gameFinished() {
         window_->ShowTurn(g, false);
     }
     say("Game Finished. " + FinalScoreText(g, client_.netLeague()));
+}
+
+void NetClientScreen::boxScoreAtEnd() {
+    if (!showBoxReport) {
+        gameFinished();
+        return;
+    }
+    engine::Game& g = client_.game();
+    updateWaits_ = false;
+    if (window_) {
+        window_->RefreshGameScreen(g);
+        window_->ShowTurn(g, false);
+    }
+    showBoxReport(window_.get(), client_.boxLines);
 }
 
 engine::CommandResult NetClientScreen::click(PlayCallPanelKind panel, int option) {

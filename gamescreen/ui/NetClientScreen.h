@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/settings/WordLists.h"
 #include "engine/control/Commands.h"
@@ -61,6 +62,9 @@ public:
 
     // Tells the user (the game's end, a closed window): a message box unless set.
     std::function<void(const std::string&)> tell;
+    // Opens the box score the game's end wrote (its lines, as "PVN.txt" holds them) as every box
+    // score report is shown; unset: the game's end is told as when no box score is asked for.
+    std::function<void(QWidget* parent, const std::vector<std::string>& lines)> showBoxReport;
     // Hears the chat texts that arrive (given to the chat panel when it is made).
     std::function<void(const std::string&)> speakChat;
     // Shows a modal window of the game (the goalie penalty's server choice); exec() unless set.
@@ -89,6 +93,7 @@ private:
     void pause(int ms);
     void waitUntil(const std::function<bool()>& done);
     void gameFinished();
+    void boxScoreAtEnd();
     void open();
     void say(const std::string& text);
     bool closeRequested();

@@ -264,10 +264,22 @@ void NetPlay::makeSession(NetRole role) {
         clientScreen_->quickSub = [this](int side, int position) {
             if (clientQuickSub) clientQuickSub(*clientGame_, clientScreen_->window(), side, position);
         };
+        if (clientBoxReport) clientScreen_->showBoxReport = clientBoxReport;
     }
 }
 
 void NetPlay::sessionChanged() {
+    // Each call rings once as it arrives; the call is taken at once, whatever the user answers.
+    const bool ringing =
+        session_ && session_->role() == NetRole::Host && session_->status() == NetSession::Status::Ringing;
+    if (ringing && !ringing_) {
+        if (ringPlayer == nullptr) {
+            if (!ownRing_) ownRing_ = std::make_unique<platform::qt::QtMediaPlayer>();
+            ringPlayer = ownRing_.get();
+        }
+        ringPlayer->Play(ringFile);
+    }
+    ringing_ = ringing;
     if (session_) {
         game_.start.NetHost = session_->NetHost;
         game_.start.NetClient = session_->NetClient;

@@ -107,6 +107,8 @@ public:
 
     // The main window's network label.
     std::string LabelText() const;
+    // A connection stands (or is being made), whatever game is played on it: Disconnect ends it.
+    bool connected() const { return session_ && session_->status() != NetSession::Status::Idle; }
 
     NetSession* session() { return session_.get(); }
     NetHostGame* hostGame() { return hostGame_.get(); }
@@ -130,6 +132,10 @@ public:
     const core::ProgramSoundsRecord* soundTable = nullptr;
     const core::NarratorTranslations* translations = nullptr;
     std::filesystem::path soundsFolder;
+    // The ring played on the host when a call arrives ("RING.WAV" of the program folder; a missing
+    // file rings silently), and the player it rings on (unset: one of its own, made on first use).
+    std::filesystem::path ringFile = "RING.WAV";
+    platform::MediaPlayer* ringPlayer = nullptr;
     // Hears the chat texts the other machine sends, on either side (the main window speaks
     // them when the preference "Internet Chat" asks for it).
     std::function<void(const std::string&)> speakChat;
@@ -137,6 +143,9 @@ public:
     // game and its teams, modally, in front of `parent` (the client's game window). Unset: the
     // client's "Goalie", rink markers and on-ice cells open nothing.
     std::function<void(NetClientGame& client, QWidget* parent, int side, int position)> clientQuickSub;
+    // Shows the client's box score at a network game's end as a box score report (the lines of
+    // "PVN.txt"); unset: the client is told the game's end.
+    std::function<void(QWidget* parent, const std::vector<std::string>& lines)> clientBoxReport;
     NetHostDialog* hostWindow() { return hostWindow_; }
     NetJoinDialog* clientWindow() { return clientWindow_; }
     NetTcpHost* hostTransport() { return hostTcp_.get(); }
@@ -172,6 +181,8 @@ private:
     std::unique_ptr<platform::qt::QtSpeechEngine> clientVoice_;
     std::unique_ptr<GameMedia> clientMedia_;
     std::unique_ptr<NetClientScreen> clientScreen_;
+    std::unique_ptr<platform::qt::QtMediaPlayer> ownRing_;
+    bool ringing_ = false;  // the call now waiting has rung
     NetHostDialog* hostWindow_ = nullptr;
     NetJoinDialog* clientWindow_ = nullptr;
     std::string passphrase_;

@@ -1,9 +1,11 @@
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/Text1252.h"
@@ -75,6 +77,8 @@ void ReportViewerWindow::createBoxScreen() {
         PlayerImageLabel[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         PlayerImageLabel[i]->hide();
     }
+    // A click anywhere on the box score (its photos included) closes the viewer.
+    BoxPicture->installEventFilter(this);
     ArenaImage = new QLabel(BoxPicture);
     ArenaImage->setScaledContents(true);
     ArenaImage->hide();
@@ -88,8 +92,11 @@ void ReportViewerWindow::createBoxScreen() {
         b->hide();
         BoxButton[static_cast<std::size_t>(i)] = b;
     }
-    SearchFrame = new QWidget(this);
+    SearchFrame = new QGroupBox(QStringLiteral("Search"), this);
     SearchText = new QLineEdit(SearchFrame);
+    auto* searchLayout = new QVBoxLayout(SearchFrame);
+    searchLayout->setContentsMargins(4, 2, 4, 4);
+    searchLayout->addWidget(SearchText);
     SearchText->setPlaceholderText(QStringLiteral("Search the film"));
     connect(SearchText, &QLineEdit::textChanged, this, [this](const QString& t) { onSearchTextChanged(t); });
     SearchFrame->hide();
@@ -237,9 +244,8 @@ void ReportViewerWindow::DisplayBoxScore2014() {
     BoxPicture->setItems(BoxPainted.labels);
     SearchFrame->setVisible(BoxPainted.searchShown);
     if (BoxPainted.searchShown) {
-        const QSize box(twipsToPixels(2400), SearchText->sizeHint().height());
+        const QSize box(twipsToPixels(2400), SearchFrame->sizeHint().height());
         SearchFrame->resize(box);
-        SearchText->setGeometry(0, 0, box.width(), box.height());
         SearchFrame->move(ScoreGrid->x() - box.width() - twipsToPixels(200),
                           ScoreGrid->y() + ScoreGrid->height() / 2 - box.height() / 2);
         SearchFrame->raise();
@@ -306,6 +312,8 @@ void ReportViewerWindow::placeBoxSurface() {
 
 void ReportViewerWindow::onBoxClicked(int index) {
     if (index < 1 || index > kBoxSectionCount || !GraphicBoxShown) return;
+    // The section on show stays as it is: no repaint, no save, and the box keeps its place.
+    if (index == BoxScreen.sectionIndex) return;
     // The status line told of the last step; the user has moved on, and the tabs go back down.
     if (!StatusLabel->isHidden()) setStatus(QString());
     for (int i = 1; i <= kBoxSectionCount; ++i)

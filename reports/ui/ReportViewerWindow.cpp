@@ -567,6 +567,10 @@ bool ReportViewerWindow::eventFilter(QObject* watched, QEvent* event) {
             onBoxClicked(static_cast<int>(button - BoxButton.begin()));
             return true;
         }
+        if (watched == BoxPicture && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            closeViewer();
+            return true;
+        }
         const auto it = std::find(StatLabel.begin(), StatLabel.end(), watched);
         if (it != StatLabel.end()) {
             onStatLabelClicked(static_cast<int>(it - StatLabel.begin()));

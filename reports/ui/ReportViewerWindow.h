@@ -16,6 +16,7 @@
 
 class QAction;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -117,7 +118,7 @@ public:
     std::array<QLabel*, 21> PlayerImageLabel{};       // [1..20]
     QLabel* ArenaImage = nullptr;
     QLabel* QmxImage = nullptr;
-    QWidget* SearchFrame = nullptr;
+    QGroupBox* SearchFrame = nullptr;
     QLineEdit* SearchText = nullptr;
     BoxScreenState BoxScreen;
     BoxScreenPaint BoxPainted;  // the last painting

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/RecordText.h"
 #include "reports/WebTeamStats.h"
 #include "reports/ui/LeaderBoardWindow.h"
@@ -39,6 +40,7 @@ WebsiteExportWindow::WebsiteExportWindow(core::Session& session, const core::Pla
     setObjectName("HKCREATEWEBSITE");
     setWindowTitle("Create Website");
     if (parent) setWindowIcon(parent->windowIcon());
+    platform::qt::UseMainWindowTexture(this);
     setFixedSize(420, 300);
 
     reportsFrame = new QGroupBox("Reports To Include", this);

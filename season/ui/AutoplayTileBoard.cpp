@@ -15,6 +15,8 @@ namespace {
 constexpr int kColumns = 3;
 const QColor kPaleYellow(255, 255, 192);
 const QColor kCoachGrey(224, 224, 224);
+const QColor kPlaySilver(192, 192, 192);  // the Play and Auto buttons
+const QColor kBoxGrey(224, 224, 224);
 
 QColor colourOf(std::int32_t c) { return platform::qt::toQColor(c); }
 
@@ -69,6 +71,18 @@ void AutoplayTileBoard::setFirstRow(int row) {
     update();
 }
 
+void AutoplayTileBoard::setLeagueLogo(const QPixmap& logo) {
+    leagueLogo_ = logo;
+    update();
+}
+
+QRect AutoplayTileBoard::leagueLogoRect() const {
+    // Square, about half a tile high, across the board's middle at the top of the fifth row.
+    constexpr int kLogoTile = 13;
+    const int side = static_cast<int>(0.53 * kTileHeight + 0.5);
+    return {width() / 2 - side / 2, tileRect(kLogoTile).top(), side, side};
+}
+
 QSize AutoplayTileBoard::sizeHint() const {
     return {kColumns * (270 + kGap) + kGap, 4 * (kTileHeight + kGap) + kGap};
 }
@@ -115,6 +129,20 @@ QRect AutoplayTileBoard::nameRect(int tile, int side) const {
 }
 
 QString AutoplayTileBoard::toolTipAt(QPoint p) const {
+    // A button's tip where it takes a click; the Box button has none.
+    const auto [hit, part] = hitTest(p);
+    switch (part) {
+        case Part::Play:
+            return " Play This Game Manually. ";
+        case Part::Auto:
+            return " Quick-Play This Game. ";
+        case Part::VisitorCoach:
+        case Part::HomeCoach:
+            return " Computer\\Human Coach ";
+        case Part::Box:
+        case Part::None:
+            break;
+    }
     for (int tile = 0; tile < static_cast<int>(tiles_.size()); ++tile)
         for (int side = 1; side <= 2; ++side)
             if (nameRect(tile, side).contains(p)) {
@@ -171,6 +199,7 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
     QFont normal = font();
     QFont bold = normal;
     bold.setBold(true);
+    if (!leagueLogo_.isNull()) p.drawPixmap(leagueLogoRect(), leagueLogo_);
     auto button = [&](const QRect& r, const QString& text, const QColor& fill, bool strong, bool enabled) {
         p.setPen(QColor(100, 100, 100));
         p.setBrush(fill);
@@ -219,18 +248,18 @@ void AutoplayTileBoard::paintEvent(QPaintEvent*) {
             const QRect label(r.left() + 8, r.bottom() - 26, tileWidth() - 120, 20);
             p.drawRect(label);
             p.drawText(label, Qt::AlignCenter, "******** Now Playing ********");
-            button(partRect(tile, Part::Box), "Box", QColor(240, 240, 240), false, false);
+            button(partRect(tile, Part::Box), "Box", kBoxGrey, true, false);
             continue;
         }
         if (t.played) {
-            button(partRect(tile, Part::Box), "Box", QColor(240, 240, 240), false, buttonsEnabled_);
+            button(partRect(tile, Part::Box), "Box", kBoxGrey, true, buttonsEnabled_);
             if (t.gameLabel.size() > 2) {
                 p.setPen(Qt::black);
                 drawFitted(p, starRect(tile), Qt::AlignLeft | Qt::AlignVCenter, q(t.gameLabel), normal);
             }
         } else {
-            button(partRect(tile, Part::Play), "Play", QColor(240, 240, 240), false, buttonsEnabled_);
-            button(partRect(tile, Part::Auto), "Auto", QColor(240, 240, 240), false, buttonsEnabled_);
+            button(partRect(tile, Part::Play), "Play", kPlaySilver, true, buttonsEnabled_);
+            button(partRect(tile, Part::Auto), "Auto", kPlaySilver, true, buttonsEnabled_);
         }
     }
 }

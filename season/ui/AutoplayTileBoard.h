@@ -32,6 +32,11 @@ public:
     bool buttonsEnabled() const { return buttonsEnabled_; }
     // The first row shown (the board's scroll value).
     void setFirstRow(int row);
+    // The league's logo, drawn behind the tiles where the fourteenth tile stands (a null pixmap:
+    // none).
+    void setLeagueLogo(const QPixmap& logo);
+    const QPixmap& leagueLogo() const { return leagueLogo_; }
+    QRect leagueLogoRect() const;
 
     // Logos by team number, decoded once for the window's lifetime.
     std::function<const QPixmap*(int team)> logoOf;
@@ -70,6 +75,7 @@ private:
     int nowPlaying_ = -1;
     bool buttonsEnabled_ = true;
     int firstRow_ = 0;
+    QPixmap leagueLogo_;
 };
 
 }  // namespace season::ui

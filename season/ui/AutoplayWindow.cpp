@@ -32,6 +32,7 @@
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
@@ -88,6 +89,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     }
     autoplay_ = std::make_unique<Autoplay>(session_.league, *player, &session_.program.Era);
     autoplay_->MonthNames = &session_.program.SeasonMonthNames;
+    autoplay_->GameStarting = [this](int index) { showGameStarting(index); };
     if (auto* engine = dynamic_cast<EngineGamePlayer*>(player)) {
         livePresenter_ = std::make_unique<LivePresenter>(*this, engine->Services().presenter);
         engine->Services().presenter = livePresenter_.get();
@@ -140,14 +142,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     pauseExit->addWidget(PauseCommand);
     pauseExit->addWidget(exitButton);
     left->addLayout(pauseExit);
-    TickerCheck = new QCheckBox("Ticker (Hide Scores)", frame1);
-    left->addWidget(TickerCheck);
-    left->addWidget(new QLabel("Select All Games For:", frame1));
-    SelectTeamList = new QComboBox(frame1);
-    left->addWidget(SelectTeamList);
-    left->addWidget(new QLabel("Deselect All Games For:", frame1));
-    UnselectTeamList = new QComboBox(frame1);
-    left->addWidget(UnselectTeamList);
+    buildTeamListsAndOptions(frame1, left);
     SeasonCompleteLabel = new QLabel("Season Complete", frame1);
     SeasonCompleteLabel->setAlignment(Qt::AlignCenter);
     SeasonCompleteLabel->setStyleSheet("color: #FFFFFF; background-color: #FF0000; font-weight: bold;");
@@ -239,9 +234,13 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
         g->setMinimumHeight((kLeaderGridRanks + 1) * smallRow + 2 * g->frameWidth());
         // The tab takes the room the board leaves it, whatever the grids' own wishes.
         g->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        QPalette cells = g->palette();
+        cells.setColor(QPalette::Base, Qt::white);
+        g->setPalette(cells);
         LeaderGrid[static_cast<std::size_t>(k)] = g;
         leaderLayout->addWidget(g, k / 2, k % 2);
     }
+    buildLeaderPhotos(leaderLayout);
     SideTabs->addTab(leaders, "Leaders");
     NowPlayingFrame = new QGroupBox("Now Playing");
     NowPlayingLabel = new QLabel(NowPlayingFrame);
@@ -312,30 +311,11 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     SideTabs->addTab(NowPlayingFrame, "Live");
     HighlightGrid = new QListWidget;
     SideTabs->addTab(HighlightGrid, "Highlights");
-    MouseBox = new QGroupBox(this);
-    MouseVisitorLabel = new QLabel(MouseBox);
-    MouseVisitorRecord = new QLabel(MouseBox);
-    MouseHomeLabel = new QLabel(MouseBox);
-    MouseHomeRecord = new QLabel(MouseBox);
-    GameBoxStatLabel = new QLabel(MouseBox);
-    QFont fixed("Monospace");
-    fixed.setStyleHint(QFont::TypeWriter);
-    GameBoxStatLabel->setFont(fixed);
-    GameBoxStatLabel->setTextFormat(Qt::PlainText);
-    auto* mouseX = new QPushButton(" X ", MouseBox);
-    auto* mouse = new QGridLayout(MouseBox);
-    mouse->addWidget(MouseVisitorLabel, 0, 0);
-    mouse->addWidget(MouseVisitorRecord, 0, 1);
-    mouse->addWidget(MouseHomeLabel, 1, 0);
-    mouse->addWidget(MouseHomeRecord, 1, 1);
-    mouse->addWidget(GameBoxStatLabel, 2, 0, 1, 2);
-    mouse->addWidget(mouseX, 3, 1, Qt::AlignRight);
-    MouseBox->hide();
+    buildMouseBox();
     // The calendar on the left; the board with the leaders, live and highlights tabs beside it,
     // and the standings across the width below them.
     auto* side = new QVBoxLayout;
     side->addWidget(SideTabs, 1);
-    side->addWidget(MouseBox);
     auto* top = new QHBoxLayout;
     top->addLayout(centre, 3);
     top->addLayout(side, 2);
@@ -349,13 +329,14 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(frame1);
     layout->addLayout(main, 1);
+    buildToolsMenu(layout);
     resize(platform::qt::FitToScreen(QSize(1500, 860)));
+    // The main window's texture lies behind the window and its board; without one both keep
+    // their own look.
+    if (platform::qt::UseMainWindowTexture(this)) platform::qt::UseMainWindowTexture(Board);
 
     connect(PauseCommand, &QPushButton::clicked, this, [this] { onPauseClicked(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
-    connect(TickerCheck, &QCheckBox::clicked, this, [this] { onTickerCheckClicked(); });
-    connect(SelectTeamList, &QComboBox::activated, this, [this](int i) { onSelectTeamListClicked(i); });
-    connect(UnselectTeamList, &QComboBox::activated, this, [this](int i) { onUnselectTeamListClicked(i); });
     connect(MonthView, &QCalendarWidget::selectionChanged, this, [this] { MonthView_DateClick(); });
     connect(Grid, &QTableWidget::cellClicked, this, [this](int r, int c) { onGridClicked(r, c); });
     connect(Tabs, &QTabBar::tabBarClicked, this, [this](int tab) { onTabChanged(tab); });
@@ -374,7 +355,6 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
     });
     NowPlayingTimer.setInterval(1000);
     connect(&NowPlayingTimer, &QTimer::timeout, this, [this] { onNowPlayingTimerTimeout(); });
-    connect(mouseX, &QPushButton::clicked, this, [this] { onMouseBoxXClicked(); });
     playTimer.setInterval(1);
     connect(&playTimer, &QTimer::timeout, this, [this] { onPlayTimer(); });
 }
@@ -414,8 +394,17 @@ void AutoplayWindow::onActivated() {
         if (!problem->empty() && (problem == &lastSave || lastSave.find(readAgain) == std::string::npos))
             dialogs().message(this, q(*problem), "Pelvane Hockey Scheduled Games", Icon::Warning);
     autoplay_->ComputerGameSpeed = session_.program.Settings.SetupData.ViewComputerPlays;
+    showSavedOptions();
+    DisplayLeagueLogo();
     SeasonCompleteLabel->hide();
     LeagueNameLabel->setText(q(platform::TrimSpaces(rules.LeagueName)));
+    // The lists' headings and the league's name take the main window's season colour.
+    headingColour_ = hooks_.HeadingColour ? platform::qt::toQColor(hooks_.HeadingColour())
+                                          : Grid->palette().color(QPalette::Button);
+    LeagueNameLabel->setAutoFillBackground(true);
+    QPalette namePalette = LeagueNameLabel->palette();
+    namePalette.setColor(QPalette::Window, headingColour_);
+    LeagueNameLabel->setPalette(namePalette);
     settingTickerCheck_ = true;
     TickerCheck->setChecked(rules.GameScoreTicker == 1);
     settingTickerCheck_ = false;

@@ -16,19 +16,27 @@
 #include "core/Session.h"
 #include "season/Autoplay.h"
 #include "season/AutoplayBoard.h"
+#include "season/AutoplayLeaders.h"
 #include "season/GamePlayer.h"
 #include "season/NowPlaying.h"
 #include "season/ui/AutoplayTileBoard.h"
 #include "season/ui/SeasonWindowHooks.h"
 
+class QAction;
+class QBoxLayout;
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QScrollBar;
 class QTabBar;
 class QTabWidget;
@@ -68,6 +76,8 @@ public:
     void DisplayStandings();
     // Takes the calendar's date as the board's date: captions, date label, board.
     void UpdateAutoplayCalendarDates();
+    // The league's logo (the rules' league logo file in the logo folder) behind the board's tiles.
+    void DisplayLeagueLogo();
 
     // Handlers.
     void onPlayDayClicked(int index);  // 1..4
@@ -98,6 +108,13 @@ public:
     void onBoxClicked();
     void onNowPlayingTimerTimeout();
     void onMouseBoxXClicked();
+    // The Tools menu and the options of the left column (AutoplayWindowTools.cpp).
+    void onSetAllCoachesComputerClicked();  // "Set All Coaches To Computer"
+    void onSetAllCoachesHumanClicked();     // "Set All Coaches To Human"
+    void onComputerSpeedChosen(int index);  // 0 "Instant", 1 "Regular - View Plays"
+    void onOpeningScreenCheckClicked();
+    void onDeselectListClicked(int entry);  // 0 the board's day, 1 its month, 2 every marked game
+    void onLowerTabClicked(int tab);
 
     // Called after every play of a computer game played here: while the "Live" tab is shown it
     // adds the play to the live panel and holds the game on a key play until a button, the
@@ -136,6 +153,8 @@ public:
     QTabBar* Tabs = nullptr;
     QTableWidget* StandingsGrid = nullptr;
     std::array<QTableWidget*, 8> LeaderGrid{};  // the leaders tab: categories 1..8
+    // The photos of the first of points, goals, assists, save percentage and fights.
+    std::array<QLabel*, kLeaderPhotos> LeaderImage{};
     QTabWidget* SideTabs = nullptr;
     QGroupBox* NowPlayingFrame = nullptr;
     QLabel* NowPlayingLabel = nullptr;
@@ -162,8 +181,23 @@ public:
     QLabel* MouseHomeLabel = nullptr;
     QLabel* MouseVisitorRecord = nullptr;
     QLabel* MouseHomeRecord = nullptr;
-    QLabel* GameBoxStatLabel = nullptr;
+    std::array<QLabel*, 3> MouseImage{};  // 1 visitor, 2 home
+    QLabel* GameBoxStatLabel = nullptr;   // the box's table, one line per line of the table
+    QPushButton* MouseBoxX = nullptr;
     QTimer playTimer;
+    // The Tools menu and the options of the left column.
+    QMenuBar* menuBar = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QAction* setAllCoachesComputerAction = nullptr;
+    QAction* setAllCoachesHumanAction = nullptr;
+    QMenu* computerSpeedMenu = nullptr;
+    std::array<QAction*, 2> computerSpeedActions{};  // "Instant", "Regular - View Plays"
+    QLabel* playAllGamesForLabel = nullptr;
+    QGroupBox* deselectFrame = nullptr;
+    QListWidget* deselectList = nullptr;
+    QGroupBox* recordFrame = nullptr;
+    std::array<QRadioButton*, 2> recordOptions{};  // "Total Record", "Conference"
+    QCheckBox* openingScreenCheck = nullptr;
     // The run's games played out of the games it was asked to play.
     QProgressBar* RunProgress = nullptr;
     // Runs the "Game Finished" dialog after a game the user chose to follow; tests replace it.
@@ -174,8 +208,26 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    // The mouse over the window's own background hides the mouse-over box.
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    // AutoplayWindowTools.cpp: the menu bar over `layout`, and the team lists and options of the
+    // left column added to `left` under the play buttons.
+    void buildToolsMenu(QLayout* layout);
+    // AutoplayWindowLeaders.cpp: the leaders' photos, in a column beside the leader grids.
+    void buildLeaderPhotos(QGridLayout* leaders);
+    void showLeaderPhotos(const LeadersTable& table, bool scoresHidden);
+    // AutoplayWindowTiles.cpp: the mouse-over box, laid over the side tabs when it shows.
+    void buildMouseBox();
+    void placeMouseBox();
+    // The game about to start: the board on its day, scrolled to its tile, which shows it is
+    // being played; the tiles' buttons wait for the run.
+    void showGameStarting(int scheduleIndex);
+    void buildTeamListsAndOptions(QGroupBox* frame, QBoxLayout* left);
+    // The activation's part: the menu and the boxes show the saved settings.
+    void showSavedOptions();
+    void saveSetup();
     void handle(const AutoplayResult& r);
     // The board goes to the first date with a game to play (the last date of a complete season).
     void showOpenDate();
@@ -194,7 +246,10 @@ private:
     int tileGame(int tile) const;
     void switchTileCoach(int tile, int side);  // side 0 visitor, 1 home
     void saveSchedule();
-    const QPixmap* logoOf(int team);
+    // A team's logo as each place takes it: the tiles, the live panel and the mouse-over box
+    // each have their own rule for the file's name, kind and size.
+    enum class LogoPlace { Tile, LivePanel, MouseBox };
+    const QPixmap* logoOf(int team, LogoPlace place = LogoPlace::Tile);
 
     core::Session& session_;
     SeasonWindowHooks hooks_;
@@ -205,7 +260,11 @@ private:
     int previewGame_ = 0;
     bool calendarBeingSet_ = false;
     bool settingTickerCheck_ = false;
-    std::map<int, QPixmap> logos_;  // decoded once; a null pixmap stands for "no logo"
+    // The headings' colour, the main window's season colour when the window was last activated.
+    QColor headingColour_;
+    // Row 0 of a grid in the headings' colour; `fore` the text colour when set.
+    void paintHeadingRow(QTableWidget* grid, const QColor& fore = {});
+    std::map<std::pair<int, LogoPlace>, QPixmap> logos_;  // decoded once; null: "no logo"
     void refreshNowPlayingPanel(const engine::GameContext& ctx);
     void setHoldControls(bool holding);
     // The live panel's play reporter on the engine's presenter seam, when the player is the

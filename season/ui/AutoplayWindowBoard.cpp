@@ -101,6 +101,12 @@ void AutoplayWindow::setBoardDate(int month, int day) {
 void AutoplayWindow::UpdateAutoplayCalendarDates() {
     const QDate d = MonthView->selectedDate();
     setBoardDate(d.month(), d.day());
+    core::League& league = session_.league;
+    try {
+        core::SaveLeagueRules(league.LeagueFolder, league.Rules.LeagueRules);
+    } catch (const std::exception& e) {
+        dialogs().message(this, platform::qt::fromProgramText(e.what()), "League rules", Icon::Warning);
+    }
     DisplaySked();
 }
 
@@ -117,6 +123,7 @@ void AutoplayWindow::DisplaySked(bool fit) {
             for (int c = 0; c < 8; ++c)
                 cells.set(r, c, board_.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     }
+    paintHeadingRow(Grid);
     Board->setTiles(board_.tiles);
     if (fit) fitColumns();
     Board->setButtonsEnabled(!autoplay_->AutoplayOn);
@@ -135,14 +142,19 @@ void AutoplayWindow::DisplaySked(bool fit) {
         {
             AutoplayGridRedraw cells(g);
             cells.set(0, 0, shown.title);
+            cells.set(0, 1, "");
+            cells.set(0, 2, "");
             for (int r = 0; r < kLeaderGridRanks; ++r)
                 for (int c = 0; c < 3; ++c)
                     cells.set(r + 1, c, shown.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
         }
+        // The title row in the game list's heading colour, white on it; the ranks on white.
+        paintHeadingRow(g, Qt::white);
         const double widths[] = {0.52, 0.21, 0.25};
         for (int c = 0; c < 3; ++c)
             g->setColumnWidth(c, static_cast<int>(g->viewport()->width() * widths[c] + 0.5));
     }
+    showLeaderPhotos(table, board_.scoresHidden);
     if (board_.scoresHidden) return;
     // Each posted game adds its highlights to the file: the new ones go to the top of the list.
     const auto lines = ReadHighlights(league.LeagueFolder);
@@ -159,21 +171,6 @@ void AutoplayWindow::DisplaySked(bool fit) {
 }
 
 void AutoplayWindow::DisplayStandings() {
-    // Only the tabs that hold a division in use; the shown tab moves to the first of them.
-    const auto tabsInUse = StandingsTabsInUse(session_.league);
-    {
-        const QSignalBlocker block(Tabs);
-        for (int t = 0; t < kStandingsTabs; ++t) {
-            Tabs->setTabVisible(t, tabsInUse[static_cast<std::size_t>(t)]);
-            Tabs->setTabText(t, q(StandingsTabCaption(session_.league, t)));
-        }
-        if (!tabsInUse[static_cast<std::size_t>(std::clamp(Tabs->currentIndex(), 0, kStandingsTabs - 1))])
-            for (int t = 0; t < kStandingsTabs; ++t)
-                if (tabsInUse[static_cast<std::size_t>(t)]) {
-                    Tabs->setCurrentIndex(t);
-                    break;
-                }
-    }
     standings_ = BuildStandings(session_.league, Tabs->currentIndex(), board_.scoresHidden,
                                 session_.program.Settings.SetupData.StandingsTeamName == 1,
                                 height() > 0 && static_cast<double>(width()) / height() > 1.3);
@@ -192,12 +189,28 @@ void AutoplayWindow::DisplayStandings() {
                               block.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
         }
     }
+    paintHeadingRow(StandingsGrid);
     fitColumns();
+}
+
+void AutoplayWindow::paintHeadingRow(QTableWidget* grid, const QColor& fore) {
+    if (grid->rowCount() < 1) return;
+    const QColor back = headingColour_.isValid() ? headingColour_ : grid->palette().color(QPalette::Button);
+    // Only the cells the redraw wrote; a colour already there is not set again, so that an
+    // unchanged heading is not drawn again.
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QTableWidgetItem* item = grid->item(0, c);
+        if (!item) continue;
+        if (item->background().color() != back || item->background().style() != Qt::SolidPattern)
+            item->setBackground(back);
+        if (fore.isValid() && item->foreground().color() != fore) item->setForeground(fore);
+    }
 }
 
 void AutoplayWindow::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     fitColumns();
+    if (MouseBox->isVisible()) placeMouseBox();
 }
 
 void AutoplayWindow::fitColumns() {
@@ -261,7 +274,14 @@ void AutoplayWindow::onGridClicked(int row, int column) {
             return;
         case 1:
         case 3:
-            return;  // the roster window opens from the main window in this version
+            // The loop stops for the club's roster; back from it, the window reads the league
+            // afresh as when it opens.
+            autoplay_->Activated();
+            autoplay_->AutoplayPaused = true;
+            if (!hooks_.ShowRoster) return;
+            hooks_.ShowRoster(this, column == 1 ? g.VisitorTeam : g.HomeTeam);
+            onActivated();
+            return;
         case 2:
         case 4: {
             if (played) {
@@ -328,6 +348,7 @@ void AutoplayWindow::onTabChanged(int tab) {
 void AutoplayWindow::MonthView_DateClick() {
     if (calendarBeingSet_ || !isVisible()) return;
     UpdateAutoplayCalendarDates();
+    Board->setFocus();
 }
 
 }  // namespace season::ui

@@ -65,7 +65,7 @@ void AutoplayWindow::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<
             }
             TeamLabel[i]->setPalette(colours);
             ScoreLabel[i]->setPalette(colours);
-            const QPixmap* logo = logoOf(team);
+            const QPixmap* logo = logoOf(team, LogoPlace::LivePanel);
             TeamImage[i]->setVisible(logo != nullptr);
             if (logo) TeamImage[i]->setPixmap(*logo);
         }
@@ -111,11 +111,14 @@ void AutoplayWindow::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<
 void AutoplayWindow::setHoldControls(bool holding) {
     ScoreboardBK[1]->setVisible(holding && ScoreboardBK[1]->property("puck").toBool());
     ScoreboardBK[2]->setVisible(holding && ScoreboardBK[2]->property("puck").toBool());
-    for (QPushButton* b : {ContinueCommand, NextPlayCommand, ExitCommand, FinishGameCommand, BoxCommand})
-        b->setEnabled(holding);
-    // A game over, or decided as a late period ends, is not offered to join.
+    for (QPushButton* b : {ContinueCommand, FinishGameCommand, BoxCommand}) b->setEnabled(holding);
+    // A game decided as a late period ends is not offered to join, to step or to leave; a game
+    // over is not offered to join either.
     const engine::Game* g = HeldGame();
-    JoinGameCommand->setEnabled(holding && g && !g->flow.GameOver && !decidedAtPeriodEnd(*g));
+    const bool decided = g && decidedAtPeriodEnd(*g);
+    NextPlayCommand->setEnabled(holding && !decided);
+    ExitCommand->setEnabled(holding && !decided);
+    JoinGameCommand->setEnabled(holding && g && !g->flow.GameOver && !decided);
     calendarFrame->setEnabled(!holding);
     Grid->setEnabled(!holding);
     if (!holding) NowPlayingTimerLabel->hide();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Colour.h"
 #include "platform/Grid.h"
 #include "season/GamePlayer.h"
 
@@ -24,6 +25,14 @@ struct SeasonWindowHooks {
         ShowReport;
     // Shows the stored box score of a played game (its trimmed box file name) as a "BOX" report.
     std::function<void(QWidget* parent, const std::string& boxFileName)> ShowBoxScore;
+    // Writes the program's setup record (the preferences) to its file; throws platform::FileError
+    // naming the file when it cannot be written.
+    std::function<void()> SaveSetup;
+    // Opens the roster window modally on a team (its team number), as the main window opens it.
+    std::function<void(QWidget* parent, int team)> ShowRoster;
+    // The back colour of the main window's season label (the season's or the playoffs' colour),
+    // which the autoplay window's headings take; not set: the headings keep the buttons' colour.
+    std::function<platform::Colour()> HeadingColour;
     // Opens the CSV export window on a grid.
     std::function<void(QWidget* parent, const platform::Grid& grid)> ExportCsv;
     // Opens the CSV schedule import window.

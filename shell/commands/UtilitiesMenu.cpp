@@ -1,5 +1,6 @@
 // The Utilities menu: league folders (zip, backup, blank, draft, clean, delete), the
 // narrator's translations and the stock rinks and logos for every team.
+#include "core/league/DataFolders.h"
 #include "core/league/League.h"
 #include "shell/MainCommands.h"
 #include "shell/commands/MainMenuTable.h"
@@ -60,6 +61,16 @@ void install(MainCommands& c) {
         HookPrompter prompter(c.hooks());
         tools::AssignStockRinksCommand(tools::ModTargetOf(c.session()), prompter);
         c.state().NewsRefresh = true;
+    });
+    c.Set(Id::ClearRecentSeasons, [&c] {
+        // The list keeps the active league alone; a list that cannot be written stays as it was.
+        core::DataFolders folders = c.session().program.Folders;
+        folders.RecentLeagues = {};
+        folders.RecentLeagues[0] = folders.LeagueFolder;
+        core::SaveRecentLeagues(folders, c.session().league.Rules.LeagueRules.PrivateLeaguePhotoFolder);
+        c.session().program.Folders = std::move(folders);
+        if (c.hooks().SetOpeningSeasonList) c.hooks().SetOpeningSeasonList();
+        if (c.hooks().Message) c.hooks().Message("List Cleared!", "");
     });
     c.Set(Id::AssignStockLogos, [&c] {
         HookPrompter prompter(c.hooks());

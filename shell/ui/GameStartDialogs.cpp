@@ -205,6 +205,16 @@ season::ui::SeasonWindowHooks GameStartDialogs::seasonHooks() {
     hooks.PlayScheduledGame = [this](QWidget*, int scheduleIndex) {
         PlayScheduledGame(context_, scheduleIndex);
     };
+    hooks.ShowRoster = [this](QWidget* parent, int team) {
+        // The board's run has stopped for the roster: no game is in progress while it is open
+        // (the menu's own mark of a scheduled game comes back after it).
+        const bool inProgress = context_.state.game->Sides.GameInProgress;
+        context_.state.SetGameInProgress(false);
+        team::ui::OpenRosterWindow(
+            context_.session, *context_.state.game, [this] { SaveSessionSetup(context_.session); }, parent,
+            team);
+        context_.state.SetGameInProgress(inProgress);
+    };
     hooks.PlayJoinedGame = [this](QWidget*, engine::Game& game, engine::PlayServices& services) {
         runGameScreen(game, services, true);
     };
@@ -359,14 +369,8 @@ void GameStartDialogs::ShowGameSetup() {
         PrepareGame(context_);
         gameSetup_.prepared = true;
     };
-    hooks.chooseRemoteSide = [this, &session, &g] {
-        const auto teamName = [&](int side) {
-            const auto t = static_cast<std::size_t>(g.Sides.SideTeam[static_cast<std::size_t>(side)]);
-            return t < session.league.Teams.size()
-                       ? std::string(platform::TrimSpacesView(session.league.Teams[t].City))
-                       : std::string();
-        };
-        gameSetup_.netClientSide = Net->ChooseClientSide(teamName(1), teamName(2), parent_);
+    hooks.chooseRemoteSide = [this] {
+        gameSetup_.netClientSide = chooseClientSide();
         return gameSetup_.netClientSide != 0;
     };
     hooks.armGameScreen = [this](const settings::GameSetupState&) { gameSetup_.confirmed = true; };
@@ -405,14 +409,12 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         // The host chose the opponent's side in the set-up window.
         netClientSide = Net != nullptr ? setup.netClientSide : 0;
         if (netClientSide != 0) g.Sides.SideControl[static_cast<std::size_t>(netClientSide)] = "H";
-    } else if (Net != nullptr && Net->hosting() && !joined && !g.Sides.ResumePending) {
-        const auto teamName = [&](int side) {
-            const auto t = static_cast<std::size_t>(g.Sides.SideTeam[static_cast<std::size_t>(side)]);
-            return t < session.league.Teams.size()
-                       ? std::string(platform::TrimSpacesView(session.league.Teams[t].City))
-                       : std::string();
-        };
-        netClientSide = Net->ChooseClientSide(teamName(1), teamName(2), parent_);
+    } else if (Net != nullptr && Net->hosting() && !joined && g.Sides.ResumePending) {
+        // A resumed game: its side was chosen as the resume loaded it.
+        netClientSide = context_.flags.RemoteSide;
+        if (netClientSide != 0) g.Sides.SideControl[static_cast<std::size_t>(netClientSide)] = "H";
+    } else if (Net != nullptr && Net->hosting() && !joined) {
+        netClientSide = chooseClientSide();
         if (netClientSide == 0) {
             Beep();
             return WindowOutcome::Closed;
@@ -625,10 +627,9 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
             // The ratings grids show the units that face off first.
             game.context().participants.ComputeOnIceRatings(game.context());
         } else if (g.Sides.ResumePending && !joined) {
-            // The resumed game goes on as the resume rebuilt it; the window takes it over now,
-            // so its plays are shown again.
+            // The resumed game goes on as the resume rebuilt it, the ratings of the players on the
+            // ice included; the window takes it over now, so its plays are shown again.
             g.Sides.ResumePending = false;
-            game.context().participants.ComputeOnIceRatings(game.context());
         }
         bool netRefused = false;
         if (netClientSide != 0) {
@@ -704,6 +705,21 @@ void GameStartDialogs::WaitCursor(bool wait) {
         QApplication::restoreOverrideCursor();
     }
 }
+
+int GameStartDialogs::chooseClientSide() {
+    if (Net == nullptr || !Net->hosting()) return 0;
+    const core::Session& session = context_.session;
+    const engine::Game& g = *context_.state.game;
+    const auto teamName = [&](int side) {
+        const auto t = static_cast<std::size_t>(g.Sides.SideTeam[static_cast<std::size_t>(side)]);
+        return t < session.league.Teams.size()
+                   ? std::string(platform::TrimSpacesView(session.league.Teams[t].City))
+                   : std::string();
+    };
+    return Net->ChooseClientSide(teamName(1), teamName(2), parent_);
+}
+
+void GameStartDialogs::ShowNetChooseTeam() { context_.flags.RemoteSide = chooseClientSide(); }
 
 void GameStartDialogs::Beep() {
     if (hooks_.Beep)

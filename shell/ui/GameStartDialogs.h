@@ -64,6 +64,9 @@ public:
     void PaintNews() override;
     void WaitCursor(bool wait) override;
     void Beep() override;
+    // A resumed game on a hosting machine: the side the other machine coaches (its game start is
+    // sent as the game screen opens).
+    void ShowNetChooseTeam() override;
     void Notes(const std::vector<std::string>& notes) override;
 
     // A game of the schedule (1-based) the opening screen's upcoming list starts: coached on the
@@ -94,6 +97,9 @@ public:
 
 private:
     void unavailable(const std::string& name);
+    // The choose-team window of a hosted game start: the side the other machine coaches, 0 when
+    // none was chosen (or nothing is hosted).
+    int chooseClientSide();
     // The game window on a game: a fresh one is prepared and begun and posted by the window's
     // own clock; a joined one goes on as it stands with the seams it ran with.
     WindowOutcome runGameScreen(engine::Game& game, engine::PlayServices& services, bool joined);

@@ -88,6 +88,15 @@ void VisitVOSSFIELD(const WebPageSettings& pages, const MainWindowHooks& hooks, 
     OpenWebPage(WebPage::Home, pages, hooks, parent, open);
 }
 
+void FreeNewsletter(const WebPageSettings& pages, QWidget* parent, const OpenTarget& open) {
+    const std::string& address = PageAddress(WebPage::Newsletter, pages);
+    if (address.empty()) {
+        platform::qt::dialogs().message(parent, text(UnsetPageText(WebPage::Newsletter)));
+        return;
+    }
+    if (IsWebAddress(address)) (void)open(address);
+}
+
 void HockeyManualMenu(const core::Session& session, QWidget* parent, const OpenTarget& open) {
     openManual(session, ManualFileName(core::EditionYear), parent, open);
 }

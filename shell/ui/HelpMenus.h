@@ -31,6 +31,9 @@ void ShopForHockeySeasons(const WebPageSettings& pages, const MainWindowHooks& h
                           const OpenTarget& open = OpenWithDesktop);
 void VisitVOSSFIELD(const WebPageSettings& pages, const MainWindowHooks& hooks, QWidget* parent,
                     const OpenTarget& open = OpenWithDesktop);
+// The newsletter sign-up page: opened, and what becomes of it is not looked at (no cursor, no
+// repaint, no message), as the exit question runs it too.
+void FreeNewsletter(const WebPageSettings& pages, QWidget* parent, const OpenTarget& open = OpenWithDesktop);
 
 // The manuals in the program folder.
 void HockeyManualMenu(const core::Session& session, QWidget* parent,

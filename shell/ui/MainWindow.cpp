@@ -238,6 +238,12 @@ void MainWindow::plugInModules() {
     net_->soundTable = &session_.program.Settings.ProgramSoundSettings;
     net_->translations = &session_.program.Translations;
     net_->soundsFolder = session_.program.Folders.SoundsFolder;
+    net_->ringFile = session_.program.Folders.ProgramFolder / "RING.WAV";
+    // The client's box score at a network game's end is routed as every box score report.
+    net_->clientBoxReport = [this](QWidget* parent, const std::vector<std::string>& lines) {
+        const season::ui::SeasonWindowHooks hooks = SeasonHooks(session_);
+        if (hooks.ShowReport) hooks.ShowReport(parent, "BOX", lines);
+    };
     // Received chat is spoken when the preferences ask for it; the voice is made on first use.
     net_->speakChat = [this](const std::string& text) {
         const core::Program& program = session_.program;
@@ -271,6 +277,7 @@ void MainWindow::plugInModules() {
     c.Set(MainCommandId::ShopForSeasons,
           [this, pages] { ShopForHockeySeasons(pages, Commands().hooks(), this); });
     c.Set(MainCommandId::VisitWebSite, [this, pages] { VisitVOSSFIELD(pages, Commands().hooks(), this); });
+    c.Set(MainRoutine::FreeNewsletter, [this, pages] { FreeNewsletter(pages, this); });
     c.Set(MainCommandId::HockeyManual, [this] { HockeyManualMenu(session_, this); });
     c.Set(MainCommandId::StrategyGuide, [this] { HockeyStartegyGuideMenu(session_, this); });
 
@@ -356,7 +363,7 @@ void MainWindow::buildMenus() {
     QAction* disconnect = MenuItems.at(MainCommandId::Disconnect);
     if (auto* menu = qobject_cast<QMenu*>(disconnect->parent()))
         connect(menu, &QMenu::aboutToShow, this,
-                [this, disconnect] { disconnect->setEnabled(net_ && !net_->LabelText().empty()); });
+                [this, disconnect] { disconnect->setEnabled(net_ && net_->connected()); });
     EXITMENU = bar->addAction("Exit");
     EXITMENU->setObjectName("EXITMENU");
     runsCommand(EXITMENU, MainCommandId::ExitMenu);
@@ -647,9 +654,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::onSeasonsLabelClicked() {
+    // The quick way out: the network is closed and the program ends at once, without the exit
+    // routine's newsletter question. The status still says "Closed", so other programs never
+    // read "Open" for a program that has ended.
+    if (exiting_) return;
+    exiting_ = true;
     state_.ReceivedLength = 0;
     Commands().Run(MainRoutine::CloseNetwork);
-    ExitProgram();
+    WriteStatus(session_, "Closed", nullptr);
+    hide();
+    endEventLoop();
 }
 
 void MainWindow::onHideRealStatsLabelClicked() { Commands().Run(MainCommandId::Rules); }

@@ -61,8 +61,13 @@ namespace shell {
 void MainWindow::plugInReports() {
     MainCommands& c = *commands_;
 
-    // Reports: each writes "PVN.txt" and routes it; the opening screen is repainted after each.
-    setAfterReportHook([this] { PaintNews(); });
+    // Reports: each writes "PVN.txt" and routes it. After each the game's sim-to stop point is
+    // dropped (a report looked at during a game ends the run to it) and the opening screen is
+    // repainted.
+    setAfterReportHook([this] {
+        state_.game->modes.ZoomTarget = engine::Word::None;
+        PaintNews();
+    });
     c.Set(MainRoutine::RecordsReport, [this] { RecordsReport(session_, this); });
     const std::pair<MainCommandId, void (*)(core::Session&, QWidget*)> reports[] = {
         {MainCommandId::CurrentInjuries, onInjuryChosen},

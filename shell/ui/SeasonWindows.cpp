@@ -11,6 +11,8 @@
 #include "season/ui/CsvScheduleImport.h"
 #include "season/ui/PlayoffsWindow.h"
 #include "season/ui/ScheduleEditorWindow.h"
+#include "shell/OpeningScreen.h"
+#include "shell/StartUp.h"
 #include "shell/ui/ReportOutput.h"
 
 namespace shell {
@@ -46,6 +48,8 @@ season::ui::SeasonWindowHooks SeasonHooks(core::Session& session) {
         csv.exec();
     };
     hooks.ImportCsvSchedule = [&session](QWidget* parent) { season::ui::ImportCsvSchedule(session, parent); };
+    hooks.SaveSetup = [&session] { SaveSessionSetup(session); };
+    hooks.HeadingColour = [&session] { return SeasonModeOf(session.league).Back; };
     return hooks;
 }
 

@@ -76,13 +76,13 @@ TEST(AutoplayDayBoard, TheDaysListCountsAndHiding) {
     // Deleted and teamless games are not listed; an odd letter is listed as unplayed and becomes "U".
     EXPECT_EQ(b.rowGame, (std::vector<int>{0, 1, 3, 6, 7}));
     ASSERT_EQ(b.rows.size(), 5u);
-    // The result only: the list's game is kept beside the row, never shown in it.
-    EXPECT_EQ(b.rows[1][0], "  3-2 (ot)");
+    // The result, then the game's schedule index.
+    EXPECT_EQ(b.rows[1][0], "  3-2 (ot) X= 1");
     EXPECT_EQ(b.rows[1][1], "City1 (1-0-0)");
     EXPECT_EQ(b.rows[1][3], "City2 (0-0-1)");
-    EXPECT_EQ(b.rows[2][0], "Unplayed");
-    EXPECT_EQ(b.rows[3][0], "Play Now");
-    EXPECT_EQ(b.rows[4][0], "  3-2");
+    EXPECT_EQ(b.rows[2][0], "Unplayed X= 3");
+    EXPECT_EQ(b.rows[3][0], "Play Now X= 6");
+    EXPECT_EQ(b.rows[4][0], "  3-2 X= 7");
     EXPECT_EQ(league.ScheduleGames[2].Status, "U");
     // The "X" game counted nowhere on the first pass; the teamless "N" counts.
     EXPECT_EQ(std::make_pair(b.unplayedCount, b.playedCount), std::make_pair(2, 2));
@@ -92,7 +92,7 @@ TEST(AutoplayDayBoard, TheDaysListCountsAndHiding) {
     // The ticker hides a day that has played and unplayed games, and no other.
     b = season::BuildDayBoard(league, 10, 1, false, true, names);
     EXPECT_TRUE(b.scoresHidden);
-    EXPECT_EQ(b.rows[1][0], std::string(99, '*'));
+    EXPECT_EQ(b.rows[1][0], std::string(99, '*') + " X= 1");
     EXPECT_EQ(b.rows[1][1], "City1");
     EXPECT_EQ(b.rows[1][5], std::string(99, '*'));
     for (auto& g : league.ScheduleGames)
@@ -139,7 +139,7 @@ TEST(AutoplayDayBoard, TheTickerHidesTheDayWhileOneGameIsLeft) {
         EXPECT_EQ(b.scoresHidden, c.hidden);
         ASSERT_GE(b.rows.size(), 2u);
         if (c.statuses[0] == "P") {
-            EXPECT_EQ(b.rows[1][0], c.hidden ? std::string(99, '*') : "  4-0");
+            EXPECT_EQ(b.rows[1][0], (c.hidden ? std::string(99, '*') : "  4-0") + " X= 1");
             EXPECT_EQ(b.rows[1][5], c.hidden ? std::string(99, '*') : "Star One");
         }
     }
@@ -150,7 +150,7 @@ TEST(AutoplayDayBoard, APlayedGamesResultNamesHowItEnded) {
     const struct {
         int overtimeKind;
         const char* result;
-    } cases[] = {{0, "  4-11"}, {1, "  4-11 (ot)"}, {2, "  4-11 (so)"}, {3, "  4-11"}};
+    } cases[] = {{0, "  4-11 X= 1"}, {1, "  4-11 (ot) X= 1"}, {2, "  4-11 (so) X= 1"}, {3, "  4-11 X= 1"}};
     for (const auto& c : cases) {
         core::GameRecord g = scheduled(12, 9, "P");
         g.VisitorScore = 4;
@@ -205,6 +205,15 @@ TEST(AutoplayStandings, PointsByTheLeagueRule) {
     }
 }
 
+// Teams level on points stand as the standings' exchange sort leaves them, which is not the
+// team-number order: the first team level with another changes places with the leader.
+TEST(AutoplayStandings, TeamsLevelOnPointsStandAsTheExchangesLeaveThem) {
+    auto league =
+        standingsLeague({{1, 0, 0, 1, 0, 0}, {2, 0, 0, 1, 0, 0}, {3, 1, 0, 0, 0, 0}, {4, 0, 0, 1, 0, 0}});
+    EXPECT_EQ(division1(season::BuildStandings(league, 0, false, false, false)),
+              (std::vector<std::string>{"City3 2", "City2 1", "City1 1", "City4 1"}));
+}
+
 TEST(AutoplayStandings, RankingRowTieBreakHiddenResultsAndEmptyDivisions) {
     // Teams 1 and 3 are level on 20 points; team 3 has more wins outside shootouts.
     const std::vector<Line> lines = {
@@ -222,25 +231,6 @@ TEST(AutoplayStandings, RankingRowTieBreakHiddenResultsAndEmptyDivisions) {
     EXPECT_EQ(panel.blocks[2].header, "Division 3      ");
     ASSERT_EQ(panel.blocks[2].rows.size(), 1u);
     EXPECT_TRUE(season::BuildStandings(league, 1, false, false, false).blocks[0].header.empty());
-
-    // Only the tabs whose six divisions hold an active team are offered.
-    struct TabCase {
-        std::vector<int> activeTeams;
-        std::array<bool, season::kStandingsTabs> tabs;
-    };
-    const TabCase tabCases[] = {
-        {{1, 25}, {true, false, false, false}},  // divisions 1 and 3
-        {{72}, {true, false, false, false}},     // the last team of division 6
-        {{73}, {false, true, false, false}},     // the first of division 7
-        {{1, 288}, {true, false, false, true}},  // the league's last team
-        {{}, {false, false, false, false}},
-    };
-    for (const TabCase& c : tabCases) {
-        core::League tabLeague;
-        tabLeague.Teams.assign(core::kTeamTableSize, core::TeamRecord{});
-        for (int t : c.activeTeams) tabLeague.Teams[static_cast<std::size_t>(t)].Active = 1;
-        EXPECT_EQ(season::StandingsTabsInUse(tabLeague), c.tabs) << c.activeTeams.size();
-    }
 
     // Hidden results: team-number order and stars; nicknames cut to 15 characters.
     const auto hidden = season::BuildStandings(league, 0, true, true, true);
@@ -340,6 +330,60 @@ TEST(AutoplayTile, NamesRecordsColoursAndTheStarLine) {
     const season::BoardTile t = season::BuildTile(league, 1, false);
     EXPECT_EQ(t.visitorFore, 0);
     EXPECT_EQ(t.homeBorder, 0x445566);
+}
+
+}  // namespace
+
+namespace {
+
+// A colour the tile cannot take is black on the tile and in the team's record, so the team is
+// saved with it; the visitor's limits are not the home side's, and a text colour below the range
+// stays as it is.
+TEST(AutoplayTile, ColoursOutOfRangeAreRepairedInTheTeamRecord) {
+    struct Case {
+        std::int32_t visitorFore, visitorThird, homeThird;
+        std::int32_t keptFore, keptVisitorThird, keptHomeThird;
+    };
+    const Case cases[] = {
+        {17000001, -5, 16000001, 0, 0, 0},
+        {17000000, 17000000, 16000000, 17000000, 17000000, 16000000},
+        {-1, 16500000, -1, -1, 16500000, 0},
+    };
+    for (const Case& c : cases) {
+        auto league = standingsLeague({{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});
+        league.Teams[1].RoadForeColor = c.visitorFore;
+        league.Teams[1].RoadBackColor = 0x010203;
+        league.Teams[1].ThirdColor = c.visitorThird;
+        league.Teams[2].HomeBackColor = 0x040506;
+        league.Teams[2].ThirdColor = c.homeThird;
+        league.ScheduleGames = {scheduled(10, 1, "U")};
+        const season::BoardTile t = season::BuildTile(league, 1, false);
+        EXPECT_EQ((std::array<std::int32_t, 3>{league.Teams[1].RoadForeColor, league.Teams[1].ThirdColor,
+                                               league.Teams[2].ThirdColor}),
+                  (std::array<std::int32_t, 3>{c.keptFore, c.keptVisitorThird, c.keptHomeThird}))
+            << c.visitorFore;
+        EXPECT_EQ((std::array<std::int32_t, 3>{t.visitorFore, t.visitorBorder, t.homeBorder}),
+                  (std::array<std::int32_t, 3>{c.keptFore, c.keptVisitorThird, c.keptHomeThird}))
+            << c.visitorFore;
+    }
+}
+
+TEST(AutoplayDeselectList, UnmarksTheDayTheMonthOrEveryMarkedGame) {
+    std::vector<core::GameRecord> games = {scheduled(10, 5, "N"), scheduled(10, 5, "P"),
+                                           scheduled(10, 6, "N"), scheduled(11, 5, "N"),
+                                           scheduled(10, 5, "U")};
+    auto statuses = [&] {
+        std::string s;
+        for (const auto& g : games) s += g.Status;
+        return s;
+    };
+    EXPECT_EQ(season::UnmarkGames(games, season::DeselectRange::Day, 10, 5), 1);
+    EXPECT_EQ(statuses(), "UPNNU");
+    EXPECT_EQ(season::UnmarkGames(games, season::DeselectRange::Month, 10, 5), 1);
+    EXPECT_EQ(statuses(), "UPUNU");
+    games[0].Status = "N";
+    EXPECT_EQ(season::UnmarkGames(games, season::DeselectRange::All, 10, 5), 2);
+    EXPECT_EQ(statuses(), "UPUUU");
 }
 
 }  // namespace

@@ -100,6 +100,12 @@ TEST_F(KeyPlayPauses, APeriodEndHoldsUpToTheLastRegulationPeriod) {
         g->clock.CurrentPeriod = period;
         EXPECT_EQ(play(), holds) << "period " << period;
     }
+    // The last regulation period's end holds when it ends the game too, without the end-of-game
+    // pause.
+    g->clock.CurrentPeriod = 3;
+    g->flow.GameOver = true;
+    g->score.SideScores = {0, 2, 1};
+    EXPECT_TRUE(play());
 }
 
 TEST_F(KeyPlayPauses, TheCloseGamePauseComesOncePerGame) {

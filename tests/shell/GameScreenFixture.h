@@ -76,10 +76,11 @@ inline void coachUntil(GameWindow& w, CoachedGame& game, const std::function<boo
     // A window the game opens over itself (a goalie penalty's server, a period recap) is left
     // to its defaults, as a user who closes it at once.
     if (!game.modalHook) game.modalHook = [](QDialog&) {};
-    for (int decisions = 0; !game.gameOver() && !done(); ++decisions) {
+    for (int decisions = 0;; ++decisions) {
         ASSERT_LT(decisions, 6000) << "the game does not end";
+        // `done` is asked at the user's decision, the play before it shown to its end.
         game.runUntilHumanTurn();
-        if (game.gameOver()) break;
+        if (game.gameOver() || done()) break;
         const int plays = g.flow.PlayNumber;
         const engine::Word situation = g.flow.PlaySituation;
         bool clicked = false;

@@ -19,6 +19,7 @@
 #include "tests/shell/GameScreenFixture.h"
 #include "tests/support/LeagueTablesImage.h"
 #include "tests/support/MarkupNames.h"
+#include "tools/ui/ResumeGameDialog.h"
 
 namespace {
 
@@ -108,6 +109,72 @@ TEST(GameScreenStart, ANetworkHostsExhibitionChoosesTheOpponentsSideInTheSetUpWi
     EXPECT_EQ(offered[0], "Opponent coach " + visitorCity);
     EXPECT_EQ(control[1], "H") << "the other machine's side";
     EXPECT_EQ(control[2], "H");
+    client.Disconnect();
+}
+
+// "Resume Game" on a hosting machine asks for the opponent's side as the saved game is loaded:
+// turned down, a beep and no game; chosen, the resumed game opens with that side coached by the
+// other machine, which is sent the game set-up.
+TEST(GameScreenStart, ANetworkHostResumesASavedGameWithTheOpponentOnTheChosenSide) {
+    SampleSession s(4243);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+    confirmTheGameSetup(start);
+    start.GameScreenMedia = false;
+    start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+        coachUntil(w, game, [&] { return game.context().game.flow.PlayNumber >= 3; });
+        w.close();  // "End The Game In Progress?": the game is kept
+    };
+    pickTheTeamsWhenAsked();
+    shell::LEAGUEGAME(start.context());
+    ASSERT_FALSE(s.state.game->Sides.GameInProgress);
+
+    gamescreen::ui::NetPlay host{*s.state.game, s.session.league, s.session.program.Era};
+    auto clientGame = std::make_unique<engine::Game>();
+    gamescreen::ui::NetPlay client{*clientGame, s.session.league, s.session.program.Era};
+    gamescreen::ui::NetEventWaiter waiter;
+    host.port = 0;
+    host.HostGameSession();
+    host.hostWindow()->PassphraseText->setText("puck");
+    client.port = host.hostTransport()->port();
+    client.JoinGameSession();
+    client.clientWindow()->IPText->setText("localhost");
+    client.clientWindow()->PassphraseText->setText("puck");
+    client.clientWindow()->CONNECTCommand->click();
+    ASSERT_TRUE(waiter.WaitFor([&] { return host.hostWindow()->ACCEPTCommand->isEnabled(); }, 10s));
+    host.hostWindow()->ACCEPTCommand->click();
+    ASSERT_TRUE(waiter.WaitFor([&] { return clientGame->start.NetClient; }, 10s));
+    start.Net = &host;
+
+    int asked = 0;
+    host.chooseHook = [&](gamescreen::ui::NetTeamChoiceDialog& choose) {
+        if (++asked == 1)
+            choose.cancelButton->click();
+        else
+            choose.TeamCommand[2]->click();
+    };
+    int screens = 0;
+    core::PerSide<std::string> control;
+    start.DriveGameScreen = [&](GameWindow&, CoachedGame& game) {
+        ++screens;
+        control = game.context().game.Sides.SideControl;
+    };
+    const auto resume = [&] {
+        onWindow<tools::ui::ResumeGameDialog>(
+            [](tools::ui::ResumeGameDialog& choices) { choices.onGameDoubleClicked(0); });
+        shell::RESUMEGAMEMENU(start.context());
+    };
+    const int beepsBefore = dialogs.beeps;
+    resume();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialogs.beeps, beepsBefore + 1);
+    EXPECT_EQ(screens, 0) << "no opponent's side: no game";
+    resume();
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(screens, 1);
+    EXPECT_EQ(control[2], "H") << "the other machine's side";
+    EXPECT_TRUE(waiter.WaitFor([&] { return client.session()->NetClientSide == 2; }, 10s))
+        << "the other machine was sent the game and coaches side 2";
     client.Disconnect();
 }
 

@@ -20,6 +20,7 @@
 #include "settings/ui/PreferencesWindow.h"
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
+#include "team/ui/RosterWindow.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
@@ -365,10 +366,10 @@ std::function<void(shell::SavedGameBlock&)> savedGame(ScriptedWindows& w, int mo
         b.PlayoffFlag = playoffFlag;
         b.PlayoffSeriesValues = {2, 1, 7, 3};
         for (int p = 1; p <= 6; ++p) {
-            b.OnIceSlots[1][p] = p;
-            b.OnIceSlots[2][p] = p + 10;
-            b.SpotCodes[p] = 6 - p;
-            b.SpotValues[p] = p * 2;
+            b.Play.OnIceSlots[1][p] = p;
+            b.Play.OnIceSlots[2][p] = p + 10;
+            b.Play.SpotCodes[p] = 6 - p;
+            b.Play.SpotValues[p] = p * 2;
         }
         const auto& teams = w.ctx->session.league.Teams;
         for (int slot = 1; slot <= core::kSideSlots; ++slot) {
@@ -568,6 +569,38 @@ TEST_F(GameStartTest, TheTeamPickLoadsTwoDifferentTeamsAndOpensTheGameScreen) {
     EXPECT_TRUE(dialogs.context().flags.BoxFileName.empty());
     EXPECT_TRUE(shown.shown.empty());
     game().start.ScenarioGame = 0;
+    expectResting();
+}
+
+// From the board opened by the menu, a club of the day's game list opens that club's roster (the
+// board waits on no game while the user looks at it), and the board is still the menu's after it.
+TEST_F(GameStartTest, TheScheduledGamesListOpensAClubsRosterOverTheBoard) {
+    pelvane::test::qtTestApp();
+    shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+    platform::qt::ScopedScriptedDialogs messages;
+    bool boardShown = false, rosterShown = false, inProgressAfterRoster = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* autoplay = qobject_cast<season::ui::AutoplayWindow*>(w);
+            if (!autoplay || !autoplay->isVisible()) continue;
+            boardShown = true;
+            QTimer::singleShot(0, [&] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* roster = qobject_cast<team::ui::RosterWindow*>(top);
+                        roster && roster->isVisible()) {
+                        rosterShown = true;
+                        roster->reject();
+                    }
+            });
+            autoplay->onGridClicked(1, 1);
+            inProgressAfterRoster = game().Sides.GameInProgress;
+            autoplay->onExitClicked();
+        }
+    });
+    shell::SCHEDULEDGAME(dialogs.context());
+    EXPECT_TRUE(boardShown);
+    EXPECT_TRUE(rosterShown);
+    EXPECT_TRUE(inProgressAfterRoster);
     expectResting();
 }
 

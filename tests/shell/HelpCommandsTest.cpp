@@ -27,11 +27,12 @@ TEST(HelpCommands, OnlyHttpAddressesWithAHostAreWebPages) {
 }
 
 TEST(HelpCommands, EachPageHasItsOwnSetting) {
-    shell::WebPageSettings pages{"service", "shop", "home", "ip"};
+    shell::WebPageSettings pages{"service", "shop", "home", "ip", "newsletter"};
     EXPECT_EQ(shell::PageAddress(shell::WebPage::Service, pages), "service");
     EXPECT_EQ(shell::PageAddress(shell::WebPage::Shop, pages), "shop");
     EXPECT_EQ(shell::PageAddress(shell::WebPage::Home, pages), "home");
     EXPECT_EQ(shell::PageAddress(shell::WebPage::IpLookup, pages), "ip");
+    EXPECT_EQ(shell::PageAddress(shell::WebPage::Newsletter, pages), "newsletter");
 }
 
 }  // namespace

@@ -100,6 +100,29 @@ TEST(HelpMenus, WebPagesOpenTheirSettingOrSayWhatIsWrong) {
     }
 }
 
+// The newsletter page opens from its own setting; an address that is not one opens nothing and,
+// like the open itself, says nothing (the exit question runs it on the way out).
+TEST(HelpMenus, TheNewsletterOpensItsOwnSettingAndNoOther) {
+    pelvane::test::qtTestApp();
+    Recorder rec;
+    shell::WebPageSettings pages{"https://service.example/", "https://shop.example/", "https://home.example/",
+                                 "https://ip.example/", ""};
+    {
+        platform::qt::ScopedScriptedDialogs dialogs;
+        shell::FreeNewsletter(pages, nullptr, rec.open());
+        EXPECT_EQ(shownTexts(dialogs),
+                  std::vector<std::string>{"The address of the newsletter sign-up page is not set."});
+        EXPECT_EQ(dialogs.shown.at(0).title, dialogs.shown.at(0).text);
+    }
+    for (const char* address : {"not a web address", "https://news.example/sign-up?from=Zo%C3%AB"}) {
+        platform::qt::ScopedScriptedDialogs dialogs;
+        pages.NewsletterPage = address;
+        shell::FreeNewsletter(pages, nullptr, rec.open());
+        EXPECT_TRUE(dialogs.shown.empty()) << address;
+    }
+    EXPECT_EQ(rec.opened, std::vector<std::string>{"https://news.example/sign-up?from=Zo%C3%AB"});
+}
+
 TEST(HelpMenus, AManualBelowOneHundredBytesIsMissing) {
     pelvane::test::qtTestApp();
     pelvane::test::TempFolder program;
@@ -107,7 +130,7 @@ TEST(HelpMenus, AManualBelowOneHundredBytesIsMissing) {
     session.program.Folders.ProgramFolder = program.path();
     const std::string manual = "2025 Pelvane Hockey Manual.pdf";
     EXPECT_EQ(shell::ManualFileName(2025), manual);
-    const std::string missing = "Unable to locate '" + manual + "' in " + program.path().string() + "/";
+    const std::string missing = "Unable to locate '" + manual + "' in " + program.path().string();
 
     for (const int size : {-1, 99, 100}) {
         if (size >= 0) std::ofstream(program.path() / manual, std::ios::binary) << std::string(size, 'x');
@@ -128,7 +151,9 @@ TEST(HelpMenus, AManualBelowOneHundredBytesIsMissing) {
     shell::HockeyStartegyGuideMenu(session, nullptr, rec.open());
     EXPECT_EQ(shownTexts(dialogs),
               std::vector<std::string>{"Unable to locate '2012 Hockey Strategy Guide.pdf' in " +
-                                       program.path().string() + "/"});
+                                       program.path().string()});
+    // The text is its own title.
+    EXPECT_EQ(dialogs.shown.at(0).title, dialogs.shown.at(0).text);
 }
 
 }  // namespace

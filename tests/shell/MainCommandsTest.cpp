@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "core/league/DataFolders.h"
 #include "core/league/LeagueSwitch.h"
 #include "platform/RecordFile.h"
 #include "shell/MainCommands.h"
@@ -143,6 +144,7 @@ struct Recorder {
         shell::MainWindowHooks h;
         h.SetNews = [this] { events.push_back("SetNews"); };
         h.PaintNews = [this] { events.push_back("PaintNews"); };
+        h.SetOpeningSeasonList = [this] { events.push_back("SetOpeningSeasonList"); };
         h.FormActivate = [this] { events.push_back("FormActivate"); };
         h.HideSplash = [this] { events.push_back("HideSplash"); };
         h.ExitProgram = [this] { events.push_back("ExitProgram"); };
@@ -378,6 +380,31 @@ TEST_F(MainCommandsRun, StockMediaCleanUpAndPhotoItemsDoTheirWork) {
     EXPECT_EQ(rec.messages.back().first, "Player photo assignments saved!");
     EXPECT_TRUE(std::filesystem::exists(program.session.league.LeagueFolder / "Photo-Assignments"));
     EXPECT_TRUE(rec.unavailable.empty());
+}
+
+// "Clear List Of Recent Seasons" leaves the active league alone in the list and its file.
+TEST_F(MainCommandsRun, ClearingTheRecentSeasonsKeepsTheActiveLeagueAlone) {
+    core::DataFolders& f = program.session.program.Folders;
+    const std::string active = f.LeagueFolder;
+    const std::filesystem::path file = core::RecentLeaguesFile(f.DataDrive);
+    const std::string other =
+        (home.paths.DataRoot / "vossfield-data" / "Hockey" / "Seasons" / "\xc5ldervoss, N\xf8rd/").string();
+    f.RecentLeagues[1] = other;
+    f.RecentLeagues[2] = active + "Older/";
+    core::SaveRecentLeagues(f, 0);
+    ASSERT_NE(platform::readWholeFile(file).size(), 0u);
+
+    EXPECT_TRUE(commands.Run(shell::MainCommandId::ClearRecentSeasons));
+    EXPECT_TRUE(rec.unavailable.empty());
+    EXPECT_EQ(f.LeagueFolder, active);
+    EXPECT_EQ(f.RecentLeagues[0], active);
+    for (std::size_t i = 1; i < f.RecentLeagues.size(); ++i) EXPECT_EQ(f.RecentLeagues[i], "") << i;
+    const platform::Bytes bytes = platform::readWholeFile(file);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "\"" + active + "\"\r\n");
+    // The opening screen's list follows, then the message.
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"SetOpeningSeasonList"}));
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].first, "List Cleared!");
 }
 
 // The league folder deleted while the program runs: every menu item and command-bar button ends

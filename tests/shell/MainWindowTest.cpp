@@ -33,6 +33,7 @@
 #include "shell/ui/LeagueChooserDialog.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/OpeningScreenView.h"
+#include "shell/ui/ReportOutput.h"
 #include "shell/ui/Splash.h"
 #include "team/ui/RosterWindow.h"
 #include "tests/shell/ProgramFixture.h"
@@ -334,10 +335,14 @@ TEST(MainWindow, GrabbedWindowShowsTheCommandBar) {
     EXPECT_GT(colours.size(), 4u);
 }
 
-TEST(MainWindow, SeasonsLabelLeavesThroughTheOrderlyExit) {
+// The "Seasons" label closes the network and ends at once: no newsletter question, and the
+// edition it was last asked for stays as it was, so the next orderly exit still asks it.
+TEST(MainWindow, SeasonsLabelClosesTheNetworkAndEndsWithoutTheQuestion) {
     pelvane::test::ProgramHome home;
     ProgramRun run(home, {Answer::No});
     EXPECT_EQ(run.window.seasonsLabel->text(), "Seasons");
+    const std::uint8_t editionLow = home.setupByte(23016);
+    const std::uint8_t editionHigh = home.setupByte(23017);
     int closed = 0;
     run.window.Commands().Set(shell::MainRoutine::CloseNetwork, [&] { ++closed; });
     run.program.state.ReceivedLength = 12;
@@ -345,8 +350,12 @@ TEST(MainWindow, SeasonsLabelLeavesThroughTheOrderlyExit) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(run.program.state.ReceivedLength, 0);
     EXPECT_EQ(home.status(), "\"Closed\"\r\n");
-    EXPECT_EQ(run.newsletterQuestions(), 1);
+    EXPECT_EQ(run.newsletterQuestions(), 0);
+    EXPECT_EQ(home.setupByte(23016), editionLow);
+    EXPECT_EQ(home.setupByte(23017), editionHigh);
     EXPECT_TRUE(run.window.Exiting());
+    run.window.ExitProgram();  // the program is already ending
+    EXPECT_EQ(run.newsletterQuestions(), 0);
 }
 
 TEST(MainWindow, CloseBoxWritesClosedWithoutTheQuestion) {
@@ -397,6 +406,18 @@ TEST(MainWindow, StatusFileThatCannotBeWrittenStopsNeitherStartNorExit) {
     run.window.ExitProgram();
     EXPECT_TRUE(run.window.Exiting());
     EXPECT_EQ(run.newsletterQuestions(), 1);
+}
+
+// "FREE Newsletter!" and a Yes to the exit question go to the sign-up page, whose address is not set.
+TEST(MainWindow, TheNewsletterItemAndTheExitQuestionsYesGoToTheSignUpPage) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home, {Answer::Yes});
+    const QString unset = "The address of the newsletter sign-up page is not set.";
+    EXPECT_TRUE(run.window.Commands().Run(shell::MainCommandId::FreeNewsletter));
+    EXPECT_EQ(countShown(run.dialogs, unset), 1);
+    run.window.ExitProgram();
+    EXPECT_EQ(run.newsletterQuestions(), 1);
+    EXPECT_EQ(countShown(run.dialogs, unset), 2);
 }
 
 TEST(MainWindow, NetworkClientHasFiveMenusLockedHostDoesNot) {
@@ -470,6 +491,22 @@ TEST(MainWindow, PlayMenusFollowTheKindOfLeagueFolder) {
                   c.playoffFolder == 1 ? "Switch To Regular Season" : "Switch To Playoffs")
             << where;
     }
+}
+
+// Every routed report drops the game's sim-to stop point, whatever the output, and the
+// opening screen is painted again.
+TEST(MainWindow, AReportDropsTheSimToStopPoint) {
+    pelvane::test::ProgramHome home;
+    ProgramRun run(home);
+    shell::ScopedRecordedReportViewer viewer;
+    engine::Game& game = *run.program.state.game;
+    for (const int output : {0, 7}) {
+        run.program.session.program.Settings.SetupData.ReportOutput = static_cast<std::uint8_t>(output);
+        game.modes.ZoomTarget = engine::Word::Zoom2At5;
+        EXPECT_TRUE(run.window.Commands().Run(shell::MainCommandId::InjuryHistory));
+        EXPECT_EQ(game.modes.ZoomTarget, engine::Word::None) << output;
+    }
+    EXPECT_EQ(viewer.shown.size(), 1u);
 }
 
 TEST(MainWindow, MouseOverTheBarBoldsOneButtonOutsideAGame) {

@@ -415,26 +415,27 @@ TEST(QuickReports, LeadersFileOffsetsAndTheTwoLeaderBlocks) {
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "  League Leaders");
     EXPECT_EQ(lines[2], "  Points" + Spaces(23) + "Goals" + Spaces(25) + "Assists" + Spaces(23) + "+/-");
-    const std::string empty1 = "1 " + Spaces(17) + " " + Spaces(3) + " 0";
-    // A name too long for its block keeps the last name whole as far as it can.
-    EXPECT_EQ(lines[3], shell::Fixed("1 A. Kamerdun Longe ALD 88", 29) + shell::Fixed(empty1, 30) +
+    const std::string empty1 = "1 " + Spaces(14) + " " + Spaces(3) + " 0";
+    // A name longer than its block keeps its first 14 characters.
+    EXPECT_EQ(lines[3], shell::Fixed("1 Alder Kamerdun ALD 88", 29) + shell::Fixed(empty1, 30) +
                             shell::Fixed(empty1, 30) + empty1);
-    EXPECT_EQ(lines[4].substr(89), "2 Bram Lo           BRA -3");
+    EXPECT_EQ(lines[4].substr(89), "2 Bram Lo" + Spaces(8) + "BRA -3");
     EXPECT_EQ(lines[9], "  Save%" + Spaces(24) + "Shutouts" + Spaces(22) + "PIM" + Spaces(27) + "Fights");
     // Without a value only the rank and the name are shown.
-    EXPECT_EQ(lines[10], shell::Fixed("1 Cole Vor          COR .922", 29) +
-                             shell::Fixed("1" + Spaces(18), 30) + shell::Fixed("1" + Spaces(18), 30) +
-                             "1 Dane Sel          DUN 12");
-    EXPECT_EQ(lines[12].substr(59), "3" + Spaces(18) + Spaces(11) + "3" + Spaces(18));
+    EXPECT_EQ(lines[10], shell::Fixed("1 Cole Vor" + Spaces(7) + "COR .922", 29) +
+                             shell::Fixed("1" + Spaces(15), 30) + shell::Fixed("1" + Spaces(15), 30) +
+                             "1 Dane Sel" + Spaces(7) + "DUN 12");
+    EXPECT_EQ(lines[12].substr(59), "3" + Spaces(15) + Spaces(14) + "3" + Spaces(15));
 }
 
-TEST(QuickReports, LeaderNamesFitTheirBlocks) {
+// The block shows the first 14 characters of the 25-character name field, blanks included.
+TEST(QuickReports, LeaderNamesKeepTheirFirstFourteenCharacters) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Lennart Brockolm", "Lennart Brockolm"},          // 16 characters: whole
-        {"Lennart Brockolmsson     ", "L. Brockolmsson"},  // trailing blanks do not count
-        {"Bartholomew Kamerdunsky", "B. Kamerdunsky"},
-        {"Aleksandrovitchkov", "Aleksandrovitchko"},  // one long word is cut
-        {"", ""},
+        {"Lennart Brockolm", "Lennart Brocko"},
+        {"Zo\xEB O'Brien, \"Jr\"", "Zo\xEB O'Brien, \""},
+        {"Bram Lo", "Bram Lo       "},
+        {"  Al Nord\xE9 & <i>", "  Al Nord\xE9 & <"},
+        {"", "              "},
     };
     for (const auto& [stored, shown] : cases) EXPECT_EQ(shell::QuickLeaderName(stored), shown) << stored;
 }

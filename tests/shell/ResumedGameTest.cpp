@@ -17,43 +17,22 @@ using namespace gamescreen_test;
 using Files = std::map<std::string, std::string>;
 using CloseAt = bool (*)(const engine::Game&);
 
-// What the stored game does not keep, as it stood when the window closed. The resumed game
-// draws on other dice: the save keeps none, and the resume itself rolls them when the computer
-// coach sets its tactics again and the teams are loaded again. The resume sets the decision
-// point up again as a new one, sends the computer's forecheckers out afresh, rebuilds the line
-// memberships from the units the game kept, and each player without replay games draws his form
-// anew at the load of his team. And the narration's memory of the last play (who had the puck,
-// which parts of a rush it told) goes. Put back where the resumed window opens, they leave what
-// the save kept to be compared.
+// What the stored game does not keep, as it stood when the window closed: the resume rebuilds the
+// line memberships from the units the game kept, and the narration's memory of the last play
+// (who had the puck, which parts of a rush it told) goes. Put back where the resumed window
+// opens, they leave what the save kept to be compared.
 struct NotKept {
-    core::Dice dice;
     engine::NarrationState narration;
-    bool decisionReady = false;
-    core::PerSide<int> forecheckers{};
     core::PerUnitSlot<std::uint8_t> lineMembership{}, pairMembership{};
-    core::PerSlot<std::int16_t> form{};
 
-    NotKept(const core::Dice& d, const engine::Game& g)
-        : dice(d),
-          narration(g.narration),
-          decisionReady(g.units.DecisionReady),
-          forecheckers(g.tactics.SideForecheckers),
+    explicit NotKept(const engine::Game& g)
+        : narration(g.narration),
           lineMembership(g.Sides.LineMembership),
-          pairMembership(g.Sides.PairMembership) {
-        for (std::size_t side = 1; side <= 2; ++side)
-            for (std::size_t slot = 0; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
-                form[side][slot] = g.Sides.SidePlayers[side][slot].RealityAdjustment;
-    }
-    void putBack(core::Dice& d, engine::Game& g) const {
-        d = dice;
+          pairMembership(g.Sides.PairMembership) {}
+    void putBack(engine::Game& g) const {
         g.narration = narration;
-        g.units.DecisionReady = decisionReady;
-        g.tactics.SideForecheckers = forecheckers;
         g.Sides.LineMembership = lineMembership;
         g.Sides.PairMembership = pairMembership;
-        for (std::size_t side = 1; side <= 2; ++side)
-            for (std::size_t slot = 0; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot)
-                g.Sides.SidePlayers[side][slot].RealityAdjustment = form[side][slot];
     }
 };
 
@@ -87,7 +66,7 @@ Files playLeagueGame(std::uint64_t seed, CloseAt closeAt) {
         }
         coachUntil(w, game, [&] { return closeAt(g); });
         ASSERT_FALSE(game.gameOver());
-        notKept.emplace(s.session.dice, g);
+        notKept.emplace(g);
         atClose = progressOf(g);
         w.close();
     };
@@ -102,7 +81,7 @@ Files playLeagueGame(std::uint64_t seed, CloseAt closeAt) {
                 << "plays " << resumed.plays << " of " << atClose.plays << ", line-change note "
                 << resumed.lineChangeNote << " of " << atClose.lineChangeNote << ", last call "
                 << engine::Text(resumed.lastCall) << " of " << engine::Text(atClose.lastCall);
-            notKept->putBack(s.session.dice, game.context().game);
+            notKept->putBack(game.context().game);
             coachToTheEnd(w, game);
         };
         onWindow<tools::ui::ResumeGameDialog>(
@@ -121,44 +100,45 @@ bool someoneInTheBox(const engine::Game& g) {
     return false;
 }
 
-// Closed as the second period starts, after a penalty and an injury of the first; in the
-// second with a player in the box; in the last five minutes, where the computer coach's late
-// tactics and the late faceoffs' saves come in.
-TEST(ResumedGame, PostsWhatTheGamePlayedStraightThroughPosts) {
+// Resumed, the game posts every file of the league folder as the game played straight through
+// posts it, byte for byte.
+void expectPostedAsStraight(CloseAt closeAt) {
     const Files straight = playLeagueGame(4243, nullptr);
     ASSERT_FALSE(straight.empty());
-    const struct {
-        const char* name;
-        CloseAt closeAt;
-    } cases[] = {
-        {"second period begins",
-         [](const engine::Game& g) {
-             return g.clock.CurrentPeriod == 2 && g.specialTeams.PenaltySummaryCount >= 1;
-         }},
-        {"player in the box",
-         [](const engine::Game& g) {
-             return g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft < 900 && someoneInTheBox(g);
-         }},
-        {"last five minutes",
-         [](const engine::Game& g) { return g.clock.CurrentPeriod == 3 && g.clock.PeriodSecondsLeft < 300; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Files resumed = playLeagueGame(4243, c.closeAt);
-        for (const auto& [name, bytes] : resumed)
-            EXPECT_TRUE(straight.count(name) == 1) << name << " is posted by the resumed game only";
-        for (const auto& [name, bytes] : straight) {
-            const auto other = resumed.find(name);
-            if (other == resumed.end()) {
-                ADD_FAILURE() << name << " is posted by the straight game only";
-                continue;
-            }
-            std::size_t at = 0;
-            while (at < bytes.size() && at < other->second.size() && bytes[at] == other->second[at]) ++at;
-            EXPECT_TRUE(other->second == bytes) << name << " differs from byte " << at << " (" << bytes.size()
-                                                << " and " << other->second.size() << " bytes)";
+    const Files resumed = playLeagueGame(4243, closeAt);
+    for (const auto& [name, bytes] : resumed)
+        EXPECT_TRUE(straight.count(name) == 1) << name << " is posted by the resumed game only";
+    for (const auto& [name, bytes] : straight) {
+        const auto other = resumed.find(name);
+        if (other == resumed.end()) {
+            ADD_FAILURE() << name << " is posted by the straight game only";
+            continue;
         }
+        std::size_t at = 0;
+        while (at < bytes.size() && at < other->second.size() && bytes[at] == other->second[at]) ++at;
+        EXPECT_TRUE(other->second == bytes) << name << " differs from byte " << at << " (" << bytes.size()
+                                            << " and " << other->second.size() << " bytes)";
     }
+}
+
+// Closed as the second period starts, after a penalty and an injury of the first; in the
+// second with a player in the box; in the last five minutes, where the computer coach's late
+// tactics and the late faceoffs' saves come in. Each its own test, so each runs on its own.
+TEST(ResumedGame, PostsWhatTheGamePlayedStraightThroughPosts) {
+    expectPostedAsStraight([](const engine::Game& g) {
+        return g.clock.CurrentPeriod == 2 && g.specialTeams.PenaltySummaryCount >= 1;
+    });
+}
+
+TEST(ResumedGame, WithAPlayerInTheBoxPostsWhatTheStraightGamePosts) {
+    expectPostedAsStraight([](const engine::Game& g) {
+        return g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft < 900 && someoneInTheBox(g);
+    });
+}
+
+TEST(ResumedGame, InTheLastFiveMinutesPostsWhatTheStraightGamePosts) {
+    expectPostedAsStraight(
+        [](const engine::Game& g) { return g.clock.CurrentPeriod == 3 && g.clock.PeriodSecondsLeft < 300; });
 }
 
 }  // namespace

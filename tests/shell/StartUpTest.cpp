@@ -144,6 +144,11 @@ TEST(StartUpPhraseFile, ShortUserFileTakesTheDefaultWhenThatIsLongEnough) {
     }
     pelvane::test::TempFolder empty;
     EXPECT_FALSE(shell::RepairPhraseFile(empty.path()));
+    // A missing user file is as short as an empty one.
+    pelvane::test::TempFolder noUserFile;
+    platform::writeFileAtomic(noUserFile.path() / "HCKYpbp", platform::Bytes(60000, 'f'));
+    EXPECT_TRUE(shell::RepairPhraseFile(noUserFile.path()));
+    EXPECT_EQ(platform::readWholeFile(noUserFile.path() / "HKpbp.HKp"), platform::Bytes(60000, 'f'));
 }
 
 TEST(StartUpLabels, EditionLeagueAndNetworkTexts) {

@@ -282,7 +282,7 @@ TEST_F(SetupTest, OutOfRangeValuesAreRepaired) {
         s.HomeGoalSoundsOnly = 3;
         s.MuteWhistle = 2;
         s.LockPlayerLocations = 2;
-        s.AutoplaySetting = 3;
+        s.AutoplayLowerTab = 3;
         s.ScreenName = "     ";
         s.setByteAt(13070, 0);
         s.setByteAt(13075, 5);
@@ -303,7 +303,7 @@ TEST_F(SetupTest, OutOfRangeValuesAreRepaired) {
     EXPECT_EQ(s.HomeGoalSoundsOnly, 0);
     EXPECT_EQ(s.MuteWhistle, 0);
     EXPECT_EQ(s.LockPlayerLocations, 0);
-    EXPECT_EQ(s.AutoplaySetting, 0);
+    EXPECT_EQ(s.AutoplayLowerTab, 0);
     EXPECT_EQ(s.ScreenName, "MyName");
     EXPECT_EQ(s.byteAt(13070), 1);
     EXPECT_EQ(s.byteAt(13075), 0);

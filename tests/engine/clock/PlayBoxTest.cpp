@@ -231,7 +231,7 @@ TEST(PlayBox, TheContinueBoxPassesTheDecisionToTheOtherSide) {
         g.flow.PlaySituation = Word::ContinueBox;
         g.flow.PuckSide = caller;
         g.flow.DefendingSide = caller == 1 ? 2 : 1;
-        g.units.ContinueCaller = caller;
+        g.control.ContinueBoxSide = caller;
         g.flow.PlayPotential = 6.5;
         GameContext ctx = f.ctx();
         ctx.clock.SetPlayBox(ctx);

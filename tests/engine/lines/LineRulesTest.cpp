@@ -54,7 +54,7 @@ TEST(LineChangeMarker, TheChangeMovesThePotential) {
         pelvane::test::LinesFixture f;
         Game& g = *f.game;
         g.flow.PlaySituation = c.situation;
-        g.units.ContinueCaller = c.caller;
+        g.control.ContinueBoxSide = c.caller;
         g.ice.SkatersOnIce = {0, 5, c.even ? 5 : 4};
         g.units.PotentialBase = c.base;
         g.flow.PlayPotential = c.before;

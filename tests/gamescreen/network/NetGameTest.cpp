@@ -32,6 +32,27 @@ using pelvane::test::FakeLinkWaiter;
 
 using pelvane::test::NetGame;
 
+// GAMEDONE leaves the connection standing and the client its own machine again; the next game's
+// set-up makes it the client once more. Each change reaches the windows.
+TEST(NetGameStart, GameDoneFreesTheClientUntilTheNextGameStarts) {
+    NetGame t;
+    t.start(1);
+    int changes = 0;
+    t.clientSession.changed = [&] { ++changes; };
+    t.link.host.Send(EncodeFrame(NetKind::GameDone));
+    t.link.Flush();
+    EXPECT_TRUE(t.client->gameDoneReceived);
+    EXPECT_FALSE(t.clientSession.NetClient);
+    EXPECT_EQ(t.clientSession.NetClientSide, 0);
+    EXPECT_EQ(t.clientSession.NetHostSide, 0);
+    EXPECT_EQ(t.clientSession.status(), NetSession::Status::Connected);
+    EXPECT_EQ(changes, 1);
+    t.start(2);
+    EXPECT_TRUE(t.clientSession.NetClient);
+    EXPECT_EQ(t.clientSession.NetClientSide, 2);
+    EXPECT_GE(changes, 2);
+}
+
 TEST(NetGameStart, TheClientGetsTheGameTeamsPlayersAndItsPlanAndAnswersReady) {
     NetGame t;
     t.hostSession.OpponentReady = false;
@@ -187,13 +208,16 @@ TEST(NetPayloadFill, TheCalendarMonthTheStrengthAndTheCallTravelFromTheEngine) {
     NetGame t;
     t.start(1);
     engine::Game& h = t.hg();
-    const struct { int seasonMonth, calendarMonth; } months[] = {{1, 9}, {4, 12}, {5, 1}, {12, 8}};
+    const struct {
+        int seasonMonth, calendarMonth, year;
+    } months[] = {{1, 9, 1994}, {4, 12, 1994}, {5, 1, 1995}, {12, 8, 1995}};
     std::string error;
     for (const auto& m : months) {
         h.start.GameMonth = m.seasonMonth;
-        const auto data = EncodeGameData(FillGameData(h, {1, 2}), error);
+        const auto data = EncodeGameData(FillGameData(h, {1, 2}, 1994), error);
         ASSERT_TRUE(data) << error;
         EXPECT_EQ((*data)[5], m.calendarMonth) << m.seasonMonth;
+        EXPECT_EQ(platform::getI16(data->data(), 7), m.year) << m.seasonMonth;
     }
     h.flow.StrengthText = "5-4";
     const platform::Bytes box = EncodePlayBox(FillPlayBox(h));

@@ -2,6 +2,7 @@
 // the receiving side's range checks, and the variable middle of the play-by-play record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <utility>
@@ -509,13 +510,16 @@ TEST(NetPlayByPlay, TheHeadlineTheRecapAndThePlaysMarksStandAtTheirOffsets) {
 }
 
 // The lines' spoken words and clock marks, the play's leftovers (out-of-play flags, penalty
-// counts, the game's kind, the icing's line, the rebound's outcome) and, in the second speech
-// text the host never fills, the shots' blocker and screener roster slots and who had no stick
-// as the play began, behind a mark byte an older host does not write.
+// counts, the game's kind, the icing's line, the rebound's outcome), the ticker's tooltips and
+// texts, and, in the slot's filler behind the record, the shots' blocker and screener roster
+// slots and who had no stick as the play began, behind a mark another program does not write.
+// The two speech texts the engine never fills stay blank for a receiver that speaks them.
 TEST(NetPlayByPlay, TheLinesWordsThePlaysLeftoversAndTheRosterSlotsStandAtTheirOffsets) {
     PlayByPlayPayload p;
     p.LineCount = 50;
-    p.PbpLineTickerTips[3] = "N\xF8rd";  // 4 characters: the tail moves by them
+    p.PbpLineTickerTips[3] = " Goal! ";  // 7 characters: the tail moves by them
+    p.PbpLineTickerTexts[3] = "  <b>Zo\xEB O'Brien, \"Jr\"</b> & scores!";
+    p.PbpLineTickerTexts[50] = std::string(120, 'x');  // cut at 100
     p.PbpLineAnnouncements[1] = " one minute remaining in the first period , ";
     p.PbpLineAnnouncements[50] = "<b>Zo\xEB O'Brien, \"Jr\"</b> & the blocked shot";
     p.PbpLineMinuteWarnings[1] = 1;
@@ -534,7 +538,7 @@ TEST(NetPlayByPlay, TheLinesWordsThePlaysLeftoversAndTheRosterSlotsStandAtTheirO
     std::string error;
     auto b = EncodePlayByPlay(p, error);
     ASSERT_TRUE(b) << error;
-    const std::size_t tail = 13676 + 4;
+    const std::size_t tail = 13676 + 7;
     ASSERT_EQ(PlayByPlayTailOffset(p), tail);
     EXPECT_EQ(textAt(*b, 3553 + 50, 50), p.PbpLineAnnouncements[1] + std::string(6, ' '));
     EXPECT_EQ(textAt(*b, 3553 + 2500, 50),
@@ -550,13 +554,24 @@ TEST(NetPlayByPlay, TheLinesWordsThePlaysLeftoversAndTheRosterSlotsStandAtTheirO
     EXPECT_EQ(textAt(*b, tail + 10284, 1), "P");
     EXPECT_EQ((*b)[tail + 10285], 49);
     EXPECT_EQ(textAt(*b, tail + 10306, 20), "GOALIE-PASS" + std::string(9, ' '));
-    EXPECT_EQ((*b)[7603], 1);
-    EXPECT_EQ((*b)[7603 + 1], 17);
-    EXPECT_EQ((*b)[7653 + 50], 50);
-    EXPECT_EQ((*b)[7703 + 1], 1);
-    EXPECT_EQ((*b)[7703 + 50 + 50], 1);
-    EXPECT_EQ((*b)[7703 + 50 + 1], 0);
+    // Tooltip 3 behind the two-byte lengths of entries 0 to 2; the ticker texts from the tail.
+    EXPECT_EQ(platform::getI16(b->data(), 13574 + 6), 7);
+    EXPECT_EQ(textAt(*b, 13574 + 8, 7), " Goal! ");
+    EXPECT_EQ(textAt(*b, tail + 5128 + 300, 100),
+              p.PbpLineTickerTexts[3] + std::string(100 - p.PbpLineTickerTexts[3].size(), ' '));
+    EXPECT_EQ(textAt(*b, tail + 5128 + 5000, 100), std::string(100, 'x'));
+    EXPECT_EQ(textAt(*b, tail + 5128 + 100, 100), std::string(100, ' ')) << "a line without a ticker";
+    EXPECT_EQ(textAt(*b, 6703, 300), std::string(300, ' '));
+    EXPECT_EQ(textAt(*b, 7603, 300), std::string(300, ' '));
     EXPECT_EQ((*b)[7903], 0);  // the reserved text behind it stays untouched
+    const std::size_t block = 26600 - 209;
+    EXPECT_EQ(textAt(*b, block, 9), "SHOTSLOTS");
+    EXPECT_EQ((*b)[block + 8 + 1], 17);
+    EXPECT_EQ((*b)[block + 58 + 50], 50);
+    EXPECT_EQ((*b)[block + 108 + 1], 1);
+    EXPECT_EQ((*b)[block + 108 + 50 + 50], 1);
+    EXPECT_EQ((*b)[block + 108 + 50 + 1], 0);
+    EXPECT_EQ(block + 209, b->size());
 
     auto back = DecodePlayByPlay(*b, error);
     ASSERT_TRUE(back) << error;
@@ -569,29 +584,72 @@ TEST(NetPlayByPlay, TheLinesWordsThePlaysLeftoversAndTheRosterSlotsStandAtTheirO
     EXPECT_EQ(back->GameKind, "P");
     EXPECT_EQ(back->IcingLineIndex, 49);
     EXPECT_EQ(back->ReboundOutcome, "GOALIE-PASS");
+    EXPECT_EQ(back->PbpLineTickerTips[3], "Goal!");  // trimmed at both ends
+    EXPECT_EQ(back->PbpLineTickerTexts[3], "<b>Zo\xEB O'Brien, \"Jr\"</b> & scores!");
+    EXPECT_EQ(back->PbpLineTickerTexts[50], std::string(100, 'x'));
     EXPECT_TRUE(back->SlotBlockCarried);
     EXPECT_EQ(back->Shots[1].BlockerRosterSlot, 17);
     EXPECT_EQ(back->Shots[50].ScreenerRosterSlot, 50);
     EXPECT_EQ(back->NoStickAtPlayStart, p.NoStickAtPlayStart);
 
-    // Outside input: an icing past the last line, a roster slot past the roster.
+    // Outside input: an icing past the last line rejects the message.
+    platform::Bytes pastTheLines = *b;
+    pastTheLines[tail + 10285] = 51;
+    EXPECT_FALSE(DecodePlayByPlay(pastTheLines, error));
+    // Filler without the whole mark, or with a roster slot past the roster, is not the block: the
+    // message stands and no roster slots are read from it.
     for (const std::pair<std::size_t, std::uint8_t>& bad :
-         {std::pair<std::size_t, std::uint8_t>{tail + 10285, 51}, {7603 + 1, 51}, {7653 + 50, 51}}) {
+         {std::pair<std::size_t, std::uint8_t>{block + 8, 'Z'}, {block + 8 + 1, 51}, {block + 58 + 50, 51}}) {
         platform::Bytes wrong = *b;
         wrong[bad.first] = bad.second;
-        EXPECT_FALSE(DecodePlayByPlay(wrong, error)) << bad.first;
+        back = DecodePlayByPlay(wrong, error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_FALSE(back->SlotBlockCarried) << bad.first;
+        EXPECT_EQ(back->Shots[1].BlockerRosterSlot, 0) << bad.first;
+        EXPECT_EQ(back->NoStickAtPlayStart, PerSlot<int>{}) << bad.first;
     }
 
-    // A host that keeps the second speech text blank: no roster slots, no sticks at the start.
+    // A host that sends no block: no roster slots, no sticks at the start.
     p.SlotBlockCarried = false;
     b = EncodePlayByPlay(p, error);
     ASSERT_TRUE(b) << error;
-    EXPECT_EQ(textAt(*b, 7603, 300), std::string(300, ' '));
+    EXPECT_EQ(textAt(*b, block, 209), std::string(209, '\0'));
     back = DecodePlayByPlay(*b, error);
     ASSERT_TRUE(back) << error;
     EXPECT_FALSE(back->SlotBlockCarried);
     EXPECT_EQ(back->Shots[1].BlockerRosterSlot, 0);
     EXPECT_EQ(back->NoStickAtPlayStart, PerSlot<int>{});
+}
+
+// Tooltips long enough that the record would run into the block leave the block out; the mark
+// is not looked for where the record itself lies.
+TEST(NetPlayByPlay, TooltipsThatReachTheBlockLeaveItOut) {
+    PlayByPlayPayload p;
+    p.LineCount = 50;
+    p.SlotBlockCarried = true;
+    p.Shots[1].BlockerRosterSlot = 17;
+    for (int n = 1; n <= 50; ++n) p.PbpLineTickerTips[n] = std::string(47, 't');  // V = 2350
+    p.PbpLineTickerTips[50] += std::string(35, 't');                              // V = 2385: fits
+    std::string error;
+    auto b = EncodePlayByPlay(p, error);
+    ASSERT_TRUE(b) << error;
+    ASSERT_EQ(PlayByPlayTailOffset(p) + 10330, 26600u - 209);
+    auto back = DecodePlayByPlay(*b, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_TRUE(back->SlotBlockCarried);
+    EXPECT_EQ(back->Shots[1].BlockerRosterSlot, 17);
+
+    p.PbpLineTickerTips[50] += "t";  // one more: the record ends inside the block's room
+    b = EncodePlayByPlay(p, error);
+    ASSERT_TRUE(b) << error;
+    EXPECT_EQ(textAt(*b, 26600 - 209 + 1, 208), std::string(208, '\0'));
+    // A mark standing there all the same is the record's last byte and filler, not a block.
+    std::copy_n("SHOTSLOTS", 9, b->begin() + (26600 - 209));
+    (*b)[26600 - 209 + 8 + 1] = 17;
+    back = DecodePlayByPlay(*b, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_FALSE(back->SlotBlockCarried);
+    EXPECT_EQ(back->Shots[1].BlockerRosterSlot, 0);
 }
 
 TEST(NetPlayByPlay, FiftyOneLinesSendFiftyAndTheTrueCount) {

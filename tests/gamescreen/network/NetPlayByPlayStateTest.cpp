@@ -39,6 +39,51 @@ TEST(NetPlayByPlayState, TheSituationThePlayLeftTravelsInItsOwnSlot) {
     EXPECT_EQ(back->PlaySituation, "FACEOFF-CENTER-1");
 }
 
+// Each line's ticker icon travels as the host's panel shows it: its tooltip and the line it
+// marks; a line without an icon or event letter sends neither, and a shootout's lines no icons.
+TEST(NetPlayByPlayState, TheTickerTooltipsAndTextsAreTheHostPanelsIcons) {
+    auto hp = std::make_unique<engine::Game>();
+    engine::Game& h = *hp;
+    h.flow.PlaySituation = Word::OffenseZone;
+    h.pbp.PbpLineCount = 5;
+    const std::string lines[] = {"",
+                                 "  Faceoff won by <b>N\xF8rd</b>",
+                                 " Penalty to Zo\xEB O'Brien, \"Jr\"",
+                                 "  He shoots & scores!",
+                                 "  Nothing here",
+                                 "  Hit by \xC5ldervoss"};
+    for (int n = 1; n <= 5; ++n) h.pbp.PbpLines[static_cast<std::size_t>(n)] = lines[n];
+    h.pbp.PbpLineTickers[2] = 1;    // penalty
+    h.pbp.PbpLineTickers[3] = 99;   // goal
+    h.pbp.PbpLineTickers[4] = 3;    // a zone entry has no icon
+    h.pbp.PbpLineTickers[1] = 103;  // a shot of 16 to 26 per cent
+    h.pbp.PbpLineEvents[5] = 'H';   // a hit: an event letter, no icon
+    PlayByPlayPayload sent = FillPlayByPlay(h);
+    EXPECT_EQ(sent.PbpLineTickerTips[1], " Shooting%: 16 to 26 ");
+    EXPECT_EQ(sent.PbpLineTickerTips[2], " Penalty ");
+    EXPECT_EQ(sent.PbpLineTickerTips[3], " Goal! ");
+    EXPECT_EQ(sent.PbpLineTickerTips[4], "");
+    EXPECT_EQ(sent.PbpLineTickerTips[5], "");
+    EXPECT_EQ(sent.PbpLineTickerTexts[2], lines[2]);
+    EXPECT_EQ(sent.PbpLineTickerTexts[3], lines[3]);
+    EXPECT_EQ(sent.PbpLineTickerTexts[4], "");
+    EXPECT_EQ(sent.PbpLineTickerTexts[5], lines[5]);
+    std::string error;
+    const auto bytes = EncodePlayByPlay(sent, error);
+    ASSERT_TRUE(bytes) << error;
+    EXPECT_EQ(PlayByPlayTailOffset(sent), 13676u + 21 + 9 + 7);
+    const auto back = DecodePlayByPlay(*bytes, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->PbpLineTickerTips[3], "Goal!");
+    EXPECT_EQ(back->PbpLineTickerTexts[2], "Penalty to Zo\xEB O'Brien, \"Jr\"");
+
+    h.flow.PlaySituation = Word::Shootout;
+    sent = FillPlayByPlay(h);
+    EXPECT_EQ(sent.PbpLineTickerTips[3], "");
+    EXPECT_EQ(sent.PbpLineTickerTexts[3], "");
+    EXPECT_EQ(sent.PbpLineTickerTexts[5], lines[5]);
+}
+
 TEST(NetPlayByPlayState, HowThePlayBeganTheRecapAndThePlaysMarksReachTheClientsOwnFields) {
     auto hp = std::make_unique<engine::Game>();
     auto cp = std::make_unique<engine::Game>();

@@ -118,13 +118,16 @@ struct Board {
                    : std::string("0:00");
     }
     bool held() const { return w.scoreboardHeld && w.scoreboardHeld(); }
-    // One move of the game: where the loop rests, "Start" of a watched game or the user's
+    // One move of the game: where the loop rests, "Start" of a watched game, the "1-Continue"
+    // that the computer's shootout shooter waits on for the other side's user, or the user's
     // "CPU"; else a tick.
     void move() {
         if (game->nextTickMs() >= 0 || game->presenting())
             game->tick();
         else if (w.PauseCommand->isVisible() && w.PauseCommand->text() == "Start")
             w.PauseCommand->click();
+        else if (w.PenaltyShootoutContinuePicture->isVisible())
+            w.PenaltyShootoutContinueCommand->click();
         else
             w.CPUCommand->click();
     }
@@ -235,9 +238,9 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         bool timeLeft;  // a goal ended the game before its period's end
     };
     const Case cases[] = {
-        {"watched, overtime", 2032, {"", "C", "C"}, false, true},
-        {"watched, shootout", 2034, {"", "C", "C"}, true, false},
-        {"coached", 2032, {"", "H", "H"}, false, false},
+        {"watched, overtime", 2034, {"", "C", "C"}, false, true},
+        {"watched, shootout", 2035, {"", "C", "C"}, true, false},
+        {"coached", 2028, {"", "H", "H"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -287,8 +290,8 @@ TEST(HeldScoreboardWindow, TheGameOverBoxComesAfterTheLastPlayHasBeenShown) {
         core::PerSide<std::string> control;
     };
     const Case cases[] = {
-        {"watched, overtime", 2032, {"", "C", "C"}},
-        {"watched, shootout", 2034, {"", "C", "C"}},
+        {"watched, overtime", 2034, {"", "C", "C"}},
+        {"watched, shootout", 2035, {"", "C", "C"}},
     };
     struct Watching : platform::qt::ScopedScriptedDialogs {
         std::function<void(const QString&)> seen;
@@ -363,52 +366,58 @@ TEST(HeldScoreboardWindow, TheNextDecisionsPromptWaitsForThePlayBeforeIt) {
         core::PerSide<std::string> control;
     };
     const Case cases[] = {
-        {"coached", 2032, {"", "H", "H"}},
-        {"watched", 2032, {"", "C", "C"}},
+        {"coached", 2032, {"", "H", "H"}}, {"watched", 2032, {"", "C", "C"}},
+        {"coached", 2035, {"", "H", "H"}}, {"watched", 2035, {"", "C", "C"}},
+        {"coached", 2036, {"", "H", "H"}}, {"watched", 2036, {"", "C", "C"}},
+        {"coached", 2037, {"", "H", "H"}}, {"watched", 2037, {"", "C", "C"}},
+        {"coached", 2038, {"", "H", "H"}}, {"watched", 2038, {"", "C", "C"}},
     };
     const QString banner = QStringLiteral("***  Play-By-Play  ***");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Board f(c.seed, c.control, false, 2);
-        QString rest = f.w.PlayCallLabel->text();
-        int plays = 0, changed = 0, faceoffs = 0;
-        bool wasHeld = false, linesBegun = false;
-        for (int n = 0; !f.game->gameOver(); ++n) {
-            ASSERT_LT(n, 20000);
-            f.move();
-            const QString now = f.w.PlayCallLabel->text();
-            if (f.held()) {
-                // Before the play's first line nothing of the next decision shows; afterwards
-                // the banner stands over the lines.
-                if (!linesBegun && now != banner) {
-                    ASSERT_EQ(now.toStdString(), rest.toStdString()) << "before the lines of play " << plays;
+    // A case that goes wrong stops there; the next case still runs.
+    for (const Case& c : cases)
+        [&] {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.seed));
+            Board f(c.seed, c.control, false, 2);
+            QString rest = f.w.PlayCallLabel->text();
+            int plays = 0, changed = 0, faceoffs = 0;
+            bool wasHeld = false, linesBegun = false;
+            for (int n = 0; !f.game->gameOver(); ++n) {
+                ASSERT_LT(n, 20000);
+                f.move();
+                const QString now = f.w.PlayCallLabel->text();
+                if (f.held()) {
+                    // Before the play's first line nothing of the next decision shows; afterwards
+                    // the banner stands over the lines.
+                    if (!linesBegun && now != banner) {
+                        ASSERT_EQ(now.toStdString(), rest.toStdString())
+                            << "before the lines of play " << plays;
+                    }
+                    linesBegun = linesBegun || now == banner;
+                    if (linesBegun) {
+                        ASSERT_EQ(now.toStdString(), banner.toStdString()) << "during play " << plays;
+                    }
+                    wasHeld = true;
+                    continue;
                 }
-                linesBegun = linesBegun || now == banner;
-                if (linesBegun) {
-                    ASSERT_EQ(now.toStdString(), banner.toStdString()) << "during play " << plays;
+                if (wasHeld) {
+                    ++plays;
+                    // The play's end, before anything else is drawn.
+                    const std::optional<gamescreen::ColouredText>& prompt = f.w.shownModel().playCallPrompt;
+                    const QString next = prompt ? platform::qt::fromRecordText(prompt->text) : banner;
+                    ASSERT_EQ(now.toStdString(), next.toStdString()) << "after play " << plays;
+                    if (next != banner && next != rest) ++changed;
+                    if (next.startsWith(QStringLiteral("Faceoff - "))) ++faceoffs;
                 }
-                wasHeld = true;
-                continue;
+                wasHeld = false;
+                linesBegun = false;
+                rest = now;
             }
-            if (wasHeld) {
-                ++plays;
-                // The play's end, before anything else is drawn.
-                const std::optional<gamescreen::ColouredText>& prompt = f.w.shownModel().playCallPrompt;
-                const QString next = prompt ? platform::qt::fromRecordText(prompt->text) : banner;
-                ASSERT_EQ(now.toStdString(), next.toStdString()) << "after play " << plays;
-                if (next != banner && next != rest) ++changed;
-                if (next.startsWith(QStringLiteral("Faceoff - "))) ++faceoffs;
+            EXPECT_GT(plays, 10);
+            EXPECT_GT(faceoffs, 0);
+            if (c.control[1] == "H") {
+                EXPECT_GT(changed, 5);
             }
-            wasHeld = false;
-            linesBegun = false;
-            rest = now;
-        }
-        EXPECT_GT(plays, 10);
-        EXPECT_GT(faceoffs, 0);
-        if (c.control[1] == "H") {
-            EXPECT_GT(changed, 5);
-        }
-    }
+        }();
 }
 
 // Seconds of a board clock reading "m:ss".

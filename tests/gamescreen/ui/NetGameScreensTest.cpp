@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -131,6 +132,10 @@ TEST(NetGameScreens, EachMachineShowsTheCallsOfItsOwnDecisionsOnly) {
             EXPECT_FALSE(decides.OtherMachineDecides()) << "the deciding machine's is green";
             if (s == engine::Word::ContinueBox) {
                 EXPECT_EQ(shown, "Continue ");
+                // The box is the answer of the side whose call does not wait there.
+                const int caller = t.hg().control.ContinueBoxSide;
+                ASSERT_TRUE(caller == 1 || caller == 2);
+                EXPECT_EQ(t.hg().clock.DecidingSide, 3 - caller);
             } else if (s == engine::Word::Rush) {
                 EXPECT_EQ(shown, "RushPlayCallPicture ");
             } else {
@@ -259,3 +264,31 @@ TEST(NetGameScreens, TheChatLineKeepsItsTypedDigitsAndTheKeysGoBackToTheCalls) {
 }
 
 }  // namespace
+
+// With the box score asked for at the game's end, the client's game over opens the box score it
+// wrote to "PVN.txt" as a box score report, once; the game's end is not told as well.
+TEST(NetGameScreens, TheClientsGameOverOpensItsBoxScoreWhenThePreferencesAskForIt) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.clientSetup.AutoDisplayBoxAfterGame = 1;
+    std::vector<std::vector<std::string>> reports;
+    t.screen->showBoxReport = [&](QWidget* parent, const std::vector<std::string>& lines) {
+        EXPECT_EQ(parent, t.screen->window());
+        reports.push_back(lines);
+    };
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    t.hg().flow.GameOver = true;
+    for (int i = 0; i < 2; ++i) t.net.SendGameUpdate(t.game->context());
+    t.link.Flush();
+    ASSERT_EQ(reports.size(), 1u);
+    std::ifstream file(t.clientFolder.path() / "PVN.txt", std::ios::binary);
+    std::vector<std::string> written;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        written.push_back(line);
+    }
+    EXPECT_FALSE(written.empty());
+    EXPECT_EQ(reports[0], written);
+    EXPECT_TRUE(t.clientTold.empty()) << t.clientTold.front();
+}

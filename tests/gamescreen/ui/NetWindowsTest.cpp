@@ -12,6 +12,7 @@
 #include "platform/qt/RecordText.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/RecordingMedia.h"
 
 namespace gamescreen::ui {
 namespace {
@@ -28,8 +29,13 @@ struct TwoPrograms {
     NetPlay host{*hostGame, league, *era};
     NetPlay client{*clientGame, league, *era};
     NetEventWaiter waiter;
+    pelvane::test::RecordingPlayer ring;
 
-    TwoPrograms() { host.port = 0; }
+    TwoPrograms() {
+        host.port = 0;
+        host.ringPlayer = &ring;
+        client.ringPlayer = &ring;
+    }
     bool until(const std::function<bool()>& done) { return waiter.WaitFor(done, 10s); }
 
     void hostAndJoin(const QString& hostPass, const QString& clientPass) {
@@ -58,6 +64,8 @@ TEST(NetWindows, HostJoinAndAcceptSetTheRolesAndLabels) {
 
     ASSERT_TRUE(t.until([&] { return hw.ACCEPTCommand->isEnabled(); }));
     EXPECT_EQ(hw.windowTitle(), "Incoming Call!");
+    // The call rang once on the host as it arrived, not again as the caller said who it is.
+    EXPECT_EQ(t.ring.played, std::vector<std::string>{"RING.WAV"});
     EXPECT_TRUE(hw.MESSAGELABEL->text().contains("127.0.0.1")) << hw.MESSAGELABEL->text().toStdString();
     EXPECT_FALSE(t.hostGame->start.NetHost) << "nothing is taken before Accept";
     hw.ACCEPTCommand->click();
@@ -67,8 +75,15 @@ TEST(NetWindows, HostJoinAndAcceptSetTheRolesAndLabels) {
     EXPECT_TRUE(t.hostGame->start.NetHost);
     EXPECT_EQ(t.host.LabelText(), "Hosting Internet Game Session");
     EXPECT_EQ(t.client.LabelText(), "Connected To Internet Opponent");
+    // A game's end frees the client's menus and label; the connection stays, to be ended.
+    t.client.session()->NetClient = false;
+    t.client.session()->RolesChanged();
+    EXPECT_FALSE(t.clientGame->start.NetClient);
+    EXPECT_EQ(t.client.LabelText(), "");
+    EXPECT_TRUE(t.client.connected());
 
     t.client.Disconnect();
+    EXPECT_FALSE(t.client.connected());
     ASSERT_TRUE(t.until([&] { return !t.hostGame->start.NetHost; }));
     EXPECT_FALSE(t.clientGame->start.NetClient);
     EXPECT_EQ(t.host.LabelText(), "");

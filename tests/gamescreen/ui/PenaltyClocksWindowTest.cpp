@@ -50,6 +50,13 @@ struct Coached {
             if (!game.gameOver()) game.key('1');
         }
         game.runUntilHumanTurn();
+        // The continue box leaves the window as it stands: the clocks are read at a decision
+        // the window draws.
+        for (int n = 0; n < 10 && !game.gameOver() && s.game->flow.PlaySituation == engine::Word::ContinueBox;
+             ++n) {
+            w.ContinueCommand->click();
+            game.runUntilHumanTurn();
+        }
     }
     std::vector<std::string> clocks(int side) const {
         std::vector<std::string> shown;

@@ -21,6 +21,7 @@
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 
+namespace play_shown_window_test {
 namespace {
 
 using gamescreen::ui::CoachedGame;
@@ -184,3 +185,4 @@ TEST(PlayShownWindow, AnOvertimeGoalLeavesTheClockWhereItStoppedTheGame) {
 }
 
 }  // namespace
+}  // namespace play_shown_window_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -576,6 +577,7 @@ TEST_F(ReportViewerWindowTest, GraphicalBoxScoreSectionsFontsScrollAndFilm) {
     // The film: the search box beside the grid, and a message naming the film looked for.
     v->onBoxClicked(9);
     EXPECT_TRUE(v->SearchFrame->isVisibleTo(v.get()));
+    EXPECT_EQ(v->SearchFrame->title(), QStringLiteral("Search"));
     ASSERT_EQ(v->BoxPicture->items().size(), 1u);
     EXPECT_NE(v->BoxPicture->items()[0].text.find(".flm"), std::string::npos);
     v->SearchText->setText(QStringLiteral("goal"));
@@ -584,6 +586,41 @@ TEST_F(ReportViewerWindowTest, GraphicalBoxScoreSectionsFontsScrollAndFilm) {
     EXPECT_FALSE(v->SearchFrame->isVisibleTo(v.get()));
     EXPECT_EQ(platform::folderEntryNames(tmp.path()).size(), leagueFiles);
     EXPECT_EQ(platform::folderEntryNames(media).size(), 1u);
+}
+
+// The section on show, clicked again, is left as it is: no save, no repaint, the box keeps its
+// place. A click on the box score itself closes the viewer, as its Exit does.
+TEST_F(ReportViewerWindowTest, TheChosenSectionStaysAndAClickOnTheBoxCloses) {
+    pelvane::test::WriteFixtureLeague(tmp.path(), 3, 20, {.gamesPerPair = 0});
+    core::LoadLeague(session->league, tmp.path(), pelvane::test::FixtureEraTable());
+    reports::test::BoxFileContents box;
+    box.teams = {1, 2};
+    box.goals = {3, 2};
+    box.lines = {"Final score", "", "Visitors", "Home", "", "Scoring Summary"};
+    for (int n = 1; n <= 120; ++n) box.lines.push_back("  Play " + std::to_string(n));
+    reports::test::writeBoxFile(tmp.path() / "BOX1.BOX", box);
+    reports::StatReportContext context;
+    context.BoxGame = reports::ReadStoredBoxGame(tmp.path() / "BOX1.BOX");
+    auto v = open("BOX", box.lines, context);
+    v->show();
+    ASSERT_TRUE(v->GraphicBoxShown);
+    v->onBoxClicked(1);  // "Complete": tall enough to scroll
+    ASSERT_GT(v->pageScroll->maximum(), 0);
+    v->pageScroll->setValue(v->pageScroll->maximum());
+    const int scrolledTop = v->BoxPicture->y();
+    ASSERT_LT(scrolledTop, 0);
+    const int saves = setupSaves;
+    v->onBoxClicked(1);
+    EXPECT_EQ(setupSaves, saves);
+    EXPECT_EQ(v->BoxPicture->y(), scrolledTop);
+    EXPECT_EQ(v->pageScroll->value(), v->pageScroll->maximum());
+
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v->BoxPicture, &click);
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_FALSE(v->ReportViewerOpen);
+    EXPECT_FALSE(v->GraphicBoxShown);
 }
 
 }  // namespace

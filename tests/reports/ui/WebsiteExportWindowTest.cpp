@@ -6,7 +6,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabBar>
 #include <cstdio>
@@ -113,6 +116,24 @@ TEST_F(WebsiteExportWindowTest, BuildWithEveryChoiceWritesTheSiteAndSaysFinished
     EXPECT_EQ(session.program.Settings.SetupData.LeadersStatKind, 2);
     EXPECT_GT(setupSaves, 0);
     EXPECT_GT(setupLoads, 0);
+}
+
+// The window wears the main window's icon and its leader panel's picture as its background.
+TEST_F(WebsiteExportWindowTest, TakesTheMainWindowsIconAndLeaderPicture) {
+    QWidget main;
+    main.setObjectName("HKMAINMENU");
+    QPixmap icon(8, 8);
+    icon.fill(Qt::red);
+    main.setWindowIcon(QIcon(icon));
+    auto* panel = new QLabel(&main);
+    panel->setObjectName("LeaderPicture");
+    QPixmap texture(16, 8);
+    texture.fill(Qt::darkGreen);
+    panel->setPixmap(texture);
+    reports::ui::WebsiteExportWindow w(session, players, {}, &main);
+    EXPECT_EQ(w.palette().brush(QPalette::Window).texture().size(), QSize(16, 8));
+    EXPECT_TRUE(w.autoFillBackground());
+    EXPECT_EQ(w.windowIcon().pixmap(8, 8).toImage().pixelColor(2, 2), QColor(Qt::red));
 }
 
 // A played game whose box score file name the site cannot use is listed without its page, and

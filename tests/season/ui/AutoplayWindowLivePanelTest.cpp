@@ -1,5 +1,7 @@
 // The autoplay window's live panel offscreen: a computer game followed play by play, held on
 // its key plays, finished, joined and its box score kept.
+#include <QScrollBar>
+
 #include "tests/season/ui/AutoplayWindowFixture.h"
 
 namespace {
@@ -159,6 +161,81 @@ TEST_F(LivePanelTest, BoxKeepsTheHeldGameAsTempBoxAndTheGamePlaysOnUntouched) {
     w->onBoxClicked();
     EXPECT_EQ(dialogs.beeps, beeps + 1);
     EXPECT_EQ(reports.size(), 1u);
+}
+
+// A goal that comes as the fourth period ends and leaves the sides apart: the game is decided, so
+// the hold offers neither Join nor Next nor Exit; Continue goes on.
+class DecidedAtAPeriodEnd : public engine::ResolutionService {
+public:
+    void ResolvePlay(engine::GameContext& ctx) override {
+        engine::Game& g = ctx.game;
+        if (++plays_ == 3) {
+            g.clock.CurrentPeriod = 4;
+            g.clock.PeriodEndMarks[0] = 1;
+            g.score.SideScores[1] = 1;
+            g.Sides.SidePlayers[1][1].Stats[2].Goals = 1;
+            g.endStage.SideShots[1] = 1;
+        }
+        if (plays_ == 5) g.flow.GameOver = true;
+    }
+
+private:
+    int plays_ = 0;
+};
+
+TEST_F(LivePanelTest, AGameDecidedAsALatePeriodEndsOffersNoJoinNextOrExit) {
+    DecidedAtAPeriodEnd resolution;
+    player->Services().resolution = &resolution;
+    auto w = open();
+    w->SideTabs->setCurrentIndex(1);
+    int holds = 0;
+    w->HoldStarted = [&] {
+        if (++holds == 1) {
+            ASSERT_EQ(w->HeldGame()->clock.CurrentPeriod, 4);
+            EXPECT_FALSE(w->JoinGameCommand->isEnabled());
+            EXPECT_FALSE(w->NextPlayCommand->isEnabled());
+            EXPECT_FALSE(w->ExitCommand->isEnabled());
+            EXPECT_TRUE(w->ContinueCommand->isEnabled());
+            EXPECT_TRUE(w->FinishGameCommand->isEnabled());
+        }
+        w->ContinueCommand->click();
+    };
+    w->onGameAutoClicked(0);
+    EXPECT_GE(holds, 1);
+}
+
+// The game about to start: the board goes to its day and scrolls its row into sight, and its tile
+// says it is being played, its buttons waiting for the run.
+TEST_F(LivePanelTest, TheGameBeingPlayedIsMarkedOnItsDaysBoard) {
+    // Fourteen games on October 5 (the fixture's first two, then copies), the rest later.
+    auto& games = session.league.ScheduleGames;
+    const core::GameRecord first = games[0];
+    for (int k = 0; k < 12; ++k) games.insert(games.begin() + 2, first);
+    season::SaveLeagueSchedule(session.league);
+    auto w = open();
+    w->SideTabs->setCurrentIndex(1);
+    // The board stands on another day.
+    w->MonthView->setSelectedDate(QDate(w->MonthView->selectedDate().year(), 10, 7));
+    ASSERT_EQ(w->BoardDay, 7);
+    std::vector<std::pair<int, int>> marked;  // board day and tile at each hold
+    w->HoldStarted = [&] {
+        marked.emplace_back(w->BoardDay, w->Board->nowPlaying());
+        EXPECT_FALSE(w->Board->buttonsEnabled());
+        // Row 5 is the fourth shown.
+        if (w->Board->nowPlaying() == 13) {
+            EXPECT_EQ(w->AutoPlayScroll->value(), 1);
+        }
+        w->ContinueCommand->click();
+    };
+    w->onPlayDayClicked(4);
+    ASSERT_FALSE(marked.empty());
+    EXPECT_EQ(marked.front(), std::make_pair(5, 0));
+    runTimer(*w);
+    bool thirteen = false;
+    for (const auto& [day, tile] : marked) thirteen |= day == 5 && tile == 13;
+    EXPECT_TRUE(thirteen);
+    // Once played the board shows results, no game marked.
+    EXPECT_EQ(w->Board->nowPlaying(), -1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(AutoplayWindowTest, OpensOnTheFirstOpenDateWithItsPlayCaptions) {
     EXPECT_EQ(w->DateLabel->text(), "October 5");
     // The day's two games: a list row and a tile each, both offering Play and Auto.
     ASSERT_EQ(w->Grid->rowCount(), 3);
-    EXPECT_EQ(w->Grid->item(1, 0)->text(), "Unplayed");
+    EXPECT_EQ(w->Grid->item(1, 0)->text(), "Unplayed X= 1");
     ASSERT_EQ(w->Board->tiles().size(), 2u);
     for (const auto& tile : w->Board->tiles()) EXPECT_FALSE(tile.played);
     // The board's three columns are seen whole.
@@ -62,7 +62,7 @@ TEST_F(AutoplayWindowTest, PlayAllGamesPostsEveryGameAndRedrawsOncePerGame) {
     // The board followed the games to their last day, each tile showing its result.
     EXPECT_EQ(w->BoardDay, 9);
     for (const auto& tile : w->Board->tiles()) EXPECT_TRUE(tile.played);
-    EXPECT_EQ(w->Grid->item(1, 0)->text(), "  0-1");
+    EXPECT_EQ(w->Grid->item(1, 0)->text(), "  0-1 X= 5");
     pelvane::test::SaveWindowPicture(*w, "autoplay-played");
     // The home side won every game: the standings rank from the league in memory.
     int points = 0;
@@ -278,12 +278,21 @@ TEST_F(AutoplayWindowTest, ARunsHighlightsAreUtf8BesideOlderLinesAndAllShowWhole
     EXPECT_EQ(w->HighlightGrid->item(2)->text(), QString::fromUtf8("Oct  1 AAA Zo\xC3\xAB Older 2 Goals"));
 }
 
-TEST_F(AutoplayWindowTest, StandingsOfferOnlyTabsInUseAndFitTheirTexts) {
+TEST_F(AutoplayWindowTest, StandingsTabsShowSixDivisionsEachAndFitTheirTexts) {
     auto w = open();
-    // Four teams in one division: only the first tab, named for it.
-    EXPECT_TRUE(w->Tabs->isTabVisible(0));
-    EXPECT_EQ(w->Tabs->tabText(0), "Division 1");
-    for (int t = 1; t < 4; ++t) EXPECT_FALSE(w->Tabs->isTabVisible(t)) << t;
+    // Four tabs of six divisions; the fixture's four teams are all in division 1.
+    ASSERT_EQ(w->Tabs->count(), 4);
+    const char* captions[] = {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24"};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_TRUE(w->Tabs->isTabVisible(t)) << t;
+        EXPECT_EQ(w->Tabs->tabText(t), captions[t]);
+    }
+    // A tab whose divisions have no team shows an empty grid.
+    w->onTabChanged(1);
+    for (int c = 0; c < w->StandingsGrid->columnCount(); ++c)
+        EXPECT_EQ(w->StandingsGrid->item(0, c), nullptr) << c;
+    w->onTabChanged(0);
+    EXPECT_FALSE(w->StandingsGrid->item(1, 0)->text().isEmpty());
     // Long names and three-digit points are shown whole.
     session.league.Teams[1].City = "Aldervale Northshore";
     session.league.Teams[1].ReplayWins = 150;
@@ -468,28 +477,6 @@ TEST_F(AutoplayWindowTest, APlayButtonOnAPlayedMonthSaysThereIsNothingToPlay) {
         EXPECT_EQ(dialogs.shown.back().title, "No games are marked to play");
     }
     EXPECT_EQ(statusesOnFile(), "PPPPPP");
-}
-
-TEST(AutoplayStandingsTabs, ATabNamesTheDivisionsItShows) {
-    core::League league;
-    league.Teams.resize(core::kTeamTableSize);
-    auto activate = [&](std::initializer_list<int> teams) {
-        for (auto& t : league.Teams) t.Active = 0;
-        for (int t : teams) league.Teams[static_cast<std::size_t>(t)].Active = 1;
-    };
-    struct Case {
-        std::initializer_list<int> teams;
-        int tab;
-        const char* caption;
-    };
-    // Divisions are blocks of twelve team numbers; a tab shows six of them.
-    for (const Case& c :
-         {Case{{1, 13, 25, 37}, 0, "Divisions 1-4"}, Case{{1, 13, 25, 37, 61, 72}, 0, "Divisions 1-6"},
-          Case{{13, 25}, 0, "Divisions 2-3"}, Case{{1}, 0, "Division 1"},
-          Case{{1, 73, 120}, 1, "Divisions 7-10"}, Case{{1}, 3, "Divisions 19-24"}}) {
-        activate(c.teams);
-        EXPECT_EQ(season::StandingsTabCaption(league, c.tab), c.caption);
-    }
 }
 
 TEST_F(AutoplayWindowTest, BoxPreviewReadsTheBoxFileAndNeverCreatesIt) {

@@ -1,0 +1,283 @@
+#include "tests/gamescreen/ResumedPlay.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/league/SampleLeagueInstall.h"
+#include "core/teamload/SideRatings.h"
+#include "core/teamload/TeamLoad.h"
+#include "engine/control/PlayCallPanel.h"
+#include "engine/driver/GamePreparation.h"
+#include "engine/game/GameContext.h"
+#include "engine/game/GameView.h"
+#include "engine/game/WaitService.h"
+#include "gamescreen/GameScreenModel.h"
+#include "gamescreen/control/GameCoach.h"
+#include "season/GameInProgress.h"
+#include "season/PostingClockService.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/FixtureLeague.h"
+#include "tests/support/LeagueTablesImage.h"
+#include "tests/support/SampleLeagueCopy.h"
+
+namespace pelvane::test::resumed {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kKeptName = "Kept Game.HAL";
+constexpr const char* kEntryDate = "12-16-2026";
+constexpr int kMostSteps = 20000;
+
+// One game's own league copy, dice and seams, as one session of the program has them.
+struct OneGame {
+    core::League league;
+    core::Dice dice;
+    season::PostingClockService posting;
+    engine::PlayServices services;
+    bool wired_;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+    engine::GameContext ctx;
+
+    OneGame(const core::League& base, const fs::path& folder, std::uint64_t seed, const core::EraTable& era,
+            const core::PhraseTable& phrases)
+        : league(base),
+          dice(seed),
+          wired_([this] {
+              services.clock = &posting;
+              return true;
+          }()),
+          ctx(*game, league, era, dice, services, view, wait, &phrases, nullptr) {
+        league.LeagueFolder = folder;
+        season::GameFacts facts;
+        facts.EntryDate = kEntryDate;
+        posting.SetGameFacts(facts);
+    }
+
+    void loadTeams(int visitor, int home, const core::PerSide<std::string>& control) {
+        engine::Game& g = *game;
+        g.Sides.GameKind = "L";
+        g.Sides.PlayoffGame = false;
+        g.Sides.GameInProgress = true;
+        g.Sides.SideControl = control;
+        g.Sides.RealFightDataFlag = core::RealFightDataFlagOf(league.Players);
+        g.Sides.FullSeason2020Flag = core::FullSeason2020FlagOf(league.Players);
+        const int teams[3] = {0, visitor, home};
+        for (int side = 1; side <= 2; ++side) {
+            g.Sides.SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(teams[side]);
+            core::TeamLoad load{league,          ctx.era, dice, g.Sides, teams[side], side, g.start.GameMonth,
+                                g.start.GameDay, {}};
+            load.FromStoredCopy = true;
+            core::LoadTeam(load);
+        }
+    }
+};
+
+std::string diceText(const core::Dice& dice) {
+    std::string out;
+    char part[20];
+    for (const std::uint64_t word : dice.GetState()) {
+        std::snprintf(part, sizeof part, "%016llx", static_cast<unsigned long long>(word));
+        out += part;
+    }
+    return out;
+}
+
+std::string buttonsText(const gamescreen::PlayCallPanel& p) {
+    std::string out;
+    auto add = [&out](const auto& buttons) {
+        for (const gamescreen::PlayCallButton& b : buttons) {
+            if (b.caption.empty() && b.index == 0) continue;
+            out += " [" + b.caption + (b.visible ? "" : " hidden") + (b.enabled ? "" : " greyed") + "]";
+        }
+    };
+    add(p.offense);
+    add(p.power);
+    add(p.shortHand);
+    add(p.penaltyShotButtons);
+    add(p.shootoutButtons);
+    add(p.emptyNetButtons);
+    return out;
+}
+
+// What the step came to, as the window shows it.
+std::string stepText(const engine::GameContext& ctx, gamescreen::CoachStep step, int& reportSeen) {
+    const engine::Game& g = ctx.game;
+    std::string out;
+    switch (step) {
+        case gamescreen::CoachStep::HumanTurn:
+            out = "human";
+            break;
+        case gamescreen::CoachStep::ComputerDecided:
+            out = "computer";
+            break;
+        case gamescreen::CoachStep::GameOver:
+            out = "over";
+            break;
+        case gamescreen::CoachStep::Stopped:
+            out = "stopped";
+            break;
+        case gamescreen::CoachStep::Stalled:
+            out = "stalled";
+            break;
+    }
+    out += " P" + std::to_string(g.clock.CurrentPeriod) + " " + gamescreen::ClockText(g) + " " +
+           std::string(engine::Text(g.flow.PlaySituation)) + " puck " + std::to_string(g.flow.PuckSide) +
+           " decides " + std::to_string(g.clock.DecidingSide) + " score " +
+           std::to_string(g.score.SideScores[1]) + "-" + std::to_string(g.score.SideScores[2]) + " dice " +
+           diceText(ctx.dice);
+    if (step == gamescreen::CoachStep::HumanTurn) {
+        const gamescreen::ScreenInputs in{g, ctx.league, ctx.setup};
+        const auto model = gamescreen::BuildGameScreenModel(in);
+        const gamescreen::PlayCallPanelKind kind =
+            model ? model->playCall.kind : gamescreen::PlayCallPanelKind::None;
+        out += " panel " + std::to_string(static_cast<int>(gamescreen::HumanPanelOf(g, kind)));
+        if (model) {
+            out += " side " + std::to_string(model->playCall.side) + buttonsText(model->playCall);
+            if (model->playCallPrompt) out += " prompt \"" + model->playCallPrompt->text + "\"";
+        }
+        if (const auto prompt = gamescreen::ContinueBoxPrompt(in)) out += " box \"" + prompt->text + "\"";
+        if (g.control.ShootoutContinueShown) out += " shooter waits";
+        out += " last play:";
+        for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
+            out += " |" + g.pbp.PbpLines[static_cast<std::size_t>(n)];
+    }
+    for (; reportSeen < g.control.GamePbpReportCount; ++reportSeen)
+        out += "\n    " + g.control.GamePbpReportLines[static_cast<std::size_t>(reportSeen + 1)];
+    return out;
+}
+
+// A debugging aid: with PELVANE_RESUME_DUMP set to a folder, the game's bytes as the window
+// closed and as the resumed game offers the same decision again.
+void dumpGame(const engine::Game& g, const char* name) {
+    const char* folder = std::getenv("PELVANE_RESUME_DUMP");
+    if (folder == nullptr) return;
+    std::ofstream out(fs::path(folder) / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&g), sizeof g);
+}
+
+// Plays the game on from where it stands through the window's loop. Stops at the first human
+// decision where `closeAt` holds (true), or at the game's end (false).
+bool playOn(OneGame& o, const CloseAt& closeAt, PlayedGame& played, int& reportSeen) {
+    gamescreen::GameCoach coach(o.ctx);
+    engine::Game& g = *o.game;
+    while (static_cast<int>(played.steps.size()) < kMostSteps) {
+        const gamescreen::CoachStep step = coach.Step();
+        const int reportBefore = reportSeen;
+        played.steps.push_back(stepText(o.ctx, step, reportSeen));
+        if (!closeAt && played.closedAtStep + 1 == static_cast<int>(played.steps.size()))
+            dumpGame(g, "resumed.bin");
+        if (step == gamescreen::CoachStep::GameOver) {
+            played.over = true;
+            return false;
+        }
+        if (step == gamescreen::CoachStep::Stopped || step == gamescreen::CoachStep::Stalled) return false;
+        if (step != gamescreen::CoachStep::HumanTurn) continue;
+        if (closeAt && closeAt(g)) {
+            // The decision is offered again on resuming, with the lines that led to it.
+            reportSeen = reportBefore;
+            dumpGame(g, "closed.bin");
+            return true;
+        }
+        if (g.control.ShootoutContinueShown)
+            coach.ContinueShootout();
+        else
+            coach.Issue(engine::Command{engine::CommandId::Cpu, 0});
+    }
+    return false;
+}
+
+}  // namespace
+
+ResumeBench::ResumeBench() : era_(std::make_unique<core::EraTable>(FixtureEraTable())) {
+    const fs::path league = CopySampleLeague(folder_.path() / "base" / core::kSampleLeagueFolderName);
+    core::TakeSeasonEraRows(league, *era_);
+    core::LoadLeague(base_, league, *era_);
+    for (std::size_t t = 1; t < base_.Teams.size() && t <= core::kMaxTeams && home_ == 0; ++t)
+        if (base_.Teams[t].Active == 1) (visitor_ == 0 ? visitor_ : home_) = static_cast<int>(t);
+    core::DefaultPhraseList defaults;
+    core::SeasonMonthNameList months;
+    std::string phraseFile;
+    fs::create_directories(folder_.path() / "program");
+    core::LoadPlayByPlayPhrases(phrases_, defaults, months, phraseFile, folder_.path() / "program");
+    leagueCopy_ = league;
+}
+
+PlayedGame ResumeBench::Play(std::uint64_t seed, const core::PerSide<std::string>& control,
+                             const CloseAt& closeAt) {
+    const fs::path folder = folder_.path() / ("game" + std::to_string(++games_));
+    fs::copy(leagueCopy_, folder, fs::copy_options::recursive);
+    PlayedGame played;
+    int reportSeen = 0;
+    auto first = std::make_unique<OneGame>(base_, folder, seed, *era_, phrases_);
+    first->loadTeams(visitor_, home_, control);
+    engine::PrepareGame(first->ctx);
+    engine::BeginGamePlay(first->ctx);
+    // The window shows the ratings of the units that face off first.
+    first->ctx.participants.ComputeOnIceRatings(first->ctx);
+    std::unique_ptr<OneGame> second;
+    if (playOn(*first, closeAt, played, reportSeen)) {
+        // Closed: the window keeps the game and goes; the decision it stood at is offered again.
+        played.closedAtStep = static_cast<int>(played.steps.size()) - 1;
+        played.steps.pop_back();
+        season::InProgressSave save{true, kEntryDate, "October", "test", {}};
+        season::SaveStoredGameNow(first->ctx, kKeptName, save);
+        const auto stored = season::LoadBoxScoreFile(folder, kKeptName);
+        first.reset();
+        if (!stored) return played;
+        // Another session: the league as its files hold it, other dice, the teams loaded again.
+        second = std::make_unique<OneGame>(base_, folder, seed + 7919, *era_, phrases_);
+        engine::Game& g = *second->game;
+        g.Sides.ResumePending = true;
+        engine::PrepareGame(second->ctx);
+        season::RestoreStoredGame(*stored, g, true);
+        second->loadTeams(stored->SideTeam[1], stored->SideTeam[2], stored->SideControl);
+        engine::PrepareGame(second->ctx);
+        season::RestoreStoredGame(*stored, g, true);
+        season::ResumeKeptPlay(second->ctx, season::KeptPlayOf(*stored));
+        // The window takes the game over.
+        g.Sides.ResumePending = false;
+        playOn(*second, {}, played, reportSeen);
+    }
+    played.files = FolderFileBytes(folder);
+    played.files.erase(kKeptName);
+    fs::remove_all(folder);
+    return played;
+}
+
+std::string FirstDifference(const PlayedGame& straight, const PlayedGame& resumed) {
+    const auto& a = straight.steps;
+    const auto& b = resumed.steps;
+    for (std::size_t n = 0; n < a.size() || n < b.size(); ++n) {
+        const std::string none = "(none)";
+        const std::string& x = n < a.size() ? a[n] : none;
+        const std::string& y = n < b.size() ? b[n] : none;
+        if (x == y) continue;
+        std::size_t at = 0;
+        while (at < x.size() && at < y.size() && x[at] == y[at]) ++at;
+        const std::size_t from = at < 60 ? 0 : at - 60;
+        return "step " + std::to_string(n) + " (closed at " + std::to_string(resumed.closedAtStep) +
+               ") parts at \"" + x.substr(from, at - from) + "\": \"" + x.substr(at, 80) + "\" / \"" +
+               y.substr(at, 80) + "\"\n  straight: " + x + "\n  resumed:  " + y +
+               (n > 0 ? "\n  before:   " + a[n - 1] : std::string());
+    }
+    for (const auto& [name, bytes] : straight.files) {
+        const auto other = resumed.files.find(name);
+        if (other == resumed.files.end()) return name + " is posted by the straight game only";
+        if (other->second == bytes) continue;
+        std::size_t at = 0;
+        while (at < bytes.size() && at < other->second.size() && bytes[at] == other->second[at]) ++at;
+        return name + " differs from byte " + std::to_string(at) + " (" + std::to_string(bytes.size()) +
+               " and " + std::to_string(other->second.size()) + " bytes)";
+    }
+    for (const auto& [name, bytes] : resumed.files)
+        if (straight.files.count(name) == 0) return name + " is posted by the resumed game only";
+    return {};
+}
+
+}  // namespace pelvane::test::resumed

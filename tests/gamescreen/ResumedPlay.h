@@ -1,0 +1,69 @@
+#pragma once
+// A seeded game of the shipped sample league played through the game window's own loop
+// (GameCoach), each human side answering its decisions with "CPU" as a user may, and posted at its
+// end; and the same game closed at one of its decisions and taken up again: kept as the window's
+// close keeps it (season::SaveStoredGameNow into the league folder), read back and put over freshly
+// loaded teams as "Resume Saved Game" does (RestoreStoredGame, season::ResumeKeptPlay), then played
+// on to its end and posted. What each showed step by step and the league's files after the
+// posting, to be compared: a resumed game goes on exactly as the game played straight through.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Dice.h"
+#include "core/league/League.h"
+#include "core/settings/EraTable.h"
+#include "core/settings/PhraseTable.h"
+#include "engine/game/Game.h"
+#include "tests/support/TempFolder.h"
+
+namespace pelvane::test::resumed {
+
+// Where a game is closed: the first decision offered to a human side at which this holds.
+using CloseAt = std::function<bool(const engine::Game&)>;
+
+struct PlayedGame {
+    // One line per step of the window's loop: a human side's decision with its panel, buttons,
+    // prompt and the last play shown; a computer's decision with the play-by-play it added; each
+    // with the clock, the situation, the sides and the dice.
+    std::vector<std::string> steps;
+    // The step at which the game was closed and resumed; -1 when it was played straight through
+    // (or never reached its closing point).
+    int closedAtStep = -1;
+    bool over = false;
+    // Every file of the league folder after the posting, by name.
+    std::map<std::string, std::string> files;
+};
+
+// The sample league, its phrases and the settings, loaded once; every game starts from a copy of
+// the league as it stood then.
+class ResumeBench {
+public:
+    ResumeBench();
+    ResumeBench(const ResumeBench&) = delete;
+    ResumeBench& operator=(const ResumeBench&) = delete;
+
+    // A league game of the league's first two teams with dice seeded `seed`; `control` is each
+    // side's "C" or "H". With `closeAt`, closed at the first human decision where it holds, and
+    // resumed with dice of another seed (as a later session of the program has).
+    PlayedGame Play(std::uint64_t seed, const core::PerSide<std::string>& control,
+                    const CloseAt& closeAt = {});
+
+private:
+    TempFolder folder_;
+    std::unique_ptr<core::EraTable> era_;
+    core::League base_;
+    core::PhraseTable phrases_;
+    std::filesystem::path leagueCopy_;
+    int visitor_ = 0, home_ = 0;
+    int games_ = 0;
+};
+
+// Where the two games part: empty when the resumed game showed and posted what the straight game
+// did, else the first step or file that differs, both ways.
+std::string FirstDifference(const PlayedGame& straight, const PlayedGame& resumed);
+
+}  // namespace pelvane::test::resumed

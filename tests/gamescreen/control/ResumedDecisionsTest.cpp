@@ -1,0 +1,105 @@
+// Games closed at a decision of each kind and taken up again go on exactly as the same games
+// played straight through: the same steps (clock, situation, sides, dice, the decision offered
+// with its panel, buttons and prompt, the last play shown, the play-by-play) and, once posted, the
+// same league files byte for byte. Many seeds, each suite one kind of decision.
+// Not yet run: most seeds still part from the straight game within a few plays of the resumed
+// decision (another shot kind, icing for offside, another side decides), so some value a play
+// reads is still not kept. With PELVANE_RESUME_DUMP set (ResumedPlay.h) a run leaves the game's
+// state at the closed decision and at the same decision resumed, to be compared field by field.
+#include <gtest/gtest.h>
+
+#include "engine/game/GameContext.h"
+#include "tests/gamescreen/ResumedPlay.h"
+
+namespace resumed_decisions_test {
+namespace {
+
+using pelvane::test::resumed::CloseAt;
+using pelvane::test::resumed::FirstDifference;
+using pelvane::test::resumed::PlayedGame;
+using pelvane::test::resumed::ResumeBench;
+
+ResumeBench& bench() {
+    static auto* b = new ResumeBench();
+    return *b;
+}
+
+// The user coaches the home side, the visitor, or both, by seed.
+core::PerSide<std::string> controlOf(std::uint64_t seed) {
+    switch (seed % 3) {
+        case 0:
+            return {"", "C", "H"};
+        case 1:
+            return {"", "H", "C"};
+        default:
+            return {"", "H", "H"};
+    }
+}
+
+bool someoneInTheBox(const engine::Game& g) {
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            if (g.box.PenaltyBoxSeconds[side][slot] > 0) return true;
+    return false;
+}
+
+// The `skip`+1-th decision where `holds` holds.
+CloseAt nth(bool (*holds)(const engine::Game&), int skip) {
+    return [holds, skip, seen = 0](const engine::Game& g) mutable { return holds(g) && seen++ >= skip; };
+}
+
+// Closes each seed's game at the decisions `holds` picks and compares it with the straight game.
+void compareSeeds(bool (*holds)(const engine::Game&), std::uint64_t from, int seeds) {
+    int closed = 0;
+    for (std::uint64_t seed = from; seed < from + static_cast<std::uint64_t>(seeds); ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const PlayedGame straight = bench().Play(seed, controlOf(seed));
+        ASSERT_TRUE(straight.over);
+        const PlayedGame resumed =
+            bench().Play(seed, controlOf(seed), nth(holds, static_cast<int>(seed % 4)));
+        if (resumed.closedAtStep < 0) continue;
+        ++closed;
+        EXPECT_EQ(FirstDifference(straight, resumed), "");
+    }
+    EXPECT_GE(closed, seeds / 2);
+}
+
+TEST(ResumedAtFaceoff, DISABLED_GoesOnAsPlayedStraight) {
+    compareSeeds([](const engine::Game& g) { return engine::IsFaceoff(g.flow.PlaySituation); }, 101, 20);
+}
+
+TEST(ResumedInOwnZone, DISABLED_GoesOnAsPlayedStraight) {
+    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::DefenseZone; }, 201,
+                 20);
+}
+
+TEST(ResumedAtContinueBox, DISABLED_GoesOnAsPlayedStraight) {
+    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::ContinueBox; }, 301,
+                 20);
+}
+
+TEST(ResumedWithPlayerInBox, DISABLED_GoesOnAsPlayedStraight) { compareSeeds(someoneInTheBox, 401, 20); }
+
+TEST(ResumedInNeutralZone, DISABLED_GoesOnAsPlayedStraight) {
+    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::NeutralZone; }, 501,
+                 20);
+}
+
+TEST(ResumedInOffensiveZone, DISABLED_GoesOnAsPlayedStraight) {
+    compareSeeds([](const engine::Game& g) { return engine::IsOffenseSituation(g.flow.PlaySituation); }, 601,
+                 20);
+}
+
+TEST(ResumedOnPowerPlay, DISABLED_GoesOnAsPlayedStraight) {
+    compareSeeds([](const engine::Game& g) { return g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2]; }, 701,
+                 20);
+}
+
+TEST(ResumedWithEmptyNet, DISABLED_GoesOnAsPlayedStraight) {
+    compareSeeds(
+        [](const engine::Game& g) { return g.ice.ExtraAttacker[1] == 1 || g.ice.ExtraAttacker[2] == 1; }, 801,
+        20);
+}
+
+}  // namespace
+}  // namespace resumed_decisions_test

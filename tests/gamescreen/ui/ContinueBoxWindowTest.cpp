@@ -1,0 +1,61 @@
+// The continue box after a line change is the other side's answer: the user whose opponent
+// changed lines before its call is offered it, with "Continue", under a prompt that names his
+// team in its colours; and the line of the potential stands in the colours of the side whose
+// call waits.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <string>
+
+#include "gamescreen/GameScreenModel.h"
+#include "platform/Text.h"
+#include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
+#include "tests/gamescreen/CardsUpGame.h"
+
+namespace continue_box_window_test {
+namespace {
+
+// The user coaches `user`, the computer the other side; the user's "CPU" decides for him until
+// he is at a continue box.
+TEST(ContinueBoxWindow, TheUserAnswersTheBoxAfterTheComputersLineChange) {
+    struct Case {
+        const char* what;
+        int user;
+        std::uint64_t seed;
+    };
+    const Case cases[] = {{"a home coach", 2, 4}, {"a visiting coach", 1, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int computer = 3 - c.user;
+        core::PerSide<std::string> control{"", "C", "C"};
+        control[static_cast<std::size_t>(c.user)] = "H";
+        pelvane::test::CardsUpGame f(c.seed, control, 0, 0);
+        const engine::Game& g = f.g();
+        f.playUntil([&] { return g.flow.PlaySituation == engine::Word::ContinueBox; }, 3000);
+        ASSERT_EQ(g.flow.PlaySituation, engine::Word::ContinueBox);
+        EXPECT_EQ(g.control.ContinueBoxSide, computer);
+        EXPECT_EQ(g.clock.DecidingSide, c.user);
+        EXPECT_EQ(g.flow.PuckSide, c.user);
+        EXPECT_TRUE(f.w.ContinueCommand->isVisible());
+        EXPECT_TRUE(f.w.ContinueCommand->isEnabled());
+        const core::TeamRecord& team = f.s.team(c.user);
+        EXPECT_EQ(platform::qt::toRecordText(f.w.PlayCallLabel->text()),
+                  platform::TrimSpaces(team.City) + " make line changes.");
+        EXPECT_EQ(f.w.PlayCallLabel->styleSheet(),
+                  platform::qt::colourStyle(gamescreen::DisplayColour(team.HomeForeColor),
+                                            gamescreen::DisplayColour(team.HomeBackColor)));
+        const core::TeamRecord& caller = f.s.team(computer);
+        EXPECT_EQ(f.w.LinePotentialLabel->styleSheet(),
+                  platform::qt::colourStyle(gamescreen::DisplayColour(caller.HomeForeColor),
+                                            gamescreen::DisplayColour(caller.HomeBackColor)));
+        // "Continue" plays the call that waited, with the side that made it.
+        const int plays = g.flow.PlayNumber;
+        f.w.ContinueCommand->click();
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        EXPECT_GT(g.flow.PlayNumber, plays);
+    }
+}
+
+}  // namespace
+}  // namespace continue_box_window_test
