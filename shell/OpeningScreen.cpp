@@ -194,9 +194,10 @@ StandingsPaint PaintStandings(const StandingsInputs& in) {
         if (((groups.ActiveDivisionCount == 2 && placed == 2) ||
              (placed == 4 && groups.ActiveDivisionCount > 4)) &&
             !rightColumn) {
+            // Moved to the top on the right, but only a column break opens that column: a
+            // group that fits still follows below this one.
             y = 237;
             x = 0.51 * W;
-            rightColumn = true;
         }
         if (y > 350) y += 200;
         bool wanted = (teamCount(g) + 1) * h + y > 0.72 * H || (teamCount(g + 1) + 1) * h + y > 0.72 * H ||

@@ -2,14 +2,17 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/league/DataFolders.h"
@@ -36,6 +39,7 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
 #include "shell/ui/SeasonWindows.h"
+#include "shell/ui/Splash.h"
 
 namespace shell {
 
@@ -47,6 +51,7 @@ using platform::qt::twipsToPixels;
 QString fromUtf8(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 constexpr double kLeaguePanelPoints = 8;
+constexpr int kSplashWaitMs = 1000;
 
 // The games grids: a black heading row, every column left-aligned.
 void prepareGrid(platform::Grid& grid, int cols) {
@@ -165,6 +170,14 @@ bool OpeningScreenView::eventFilter(QObject* watched, QEvent* event) {
         (watched == window_.NewsPicture || watched == window_.LeaderPicture))
         onPictureMouseMoved();
     if (event->type() == QEvent::MouseButtonRelease) {
+        // A click on the panel itself, off its lines, paints the screen again; a line's click
+        // is the line's own.
+        if (watched == window_.LeaderPicture) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && Llab->itemAt(mouse->position().toPoint()) < 0)
+                window_.PaintNews();
+            return false;
+        }
         if (watched == RealLifeStandingsLabel) {
             onRealLifeStandingsLabelClicked();
             return true;
@@ -559,8 +572,18 @@ void OpeningScreenView::openingWindow() {
     MainMenuState& state = window_.state();
     if (state.OpeningWindowDone) return;
     state.OpeningWindowDone = true;
+    const int choice = window_.session().program.Settings.SetupData.OpeningScreenChoice;
+    // The window chosen for the start of a run opens once the splash has had its second, on a
+    // main window without it, never over it.
+    const bool opensWindow = choice >= 1 && choice <= 7 && choice != 4;
+    if (opensWindow && window_.SplashPicture && window_.SplashPicture->isVisible()) {
+        QEventLoop wait;
+        QTimer::singleShot(kSplashWaitMs, &wait, &QEventLoop::quit);
+        wait.exec();
+        window_.SplashPicture->hide();
+    }
     MainCommands& c = window_.Commands();
-    switch (window_.session().program.Settings.SetupData.OpeningScreenChoice) {
+    switch (choice) {
         case 1:
             c.Run(MainCommandId::ScheduledLeagueGame);
             break;

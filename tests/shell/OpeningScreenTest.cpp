@@ -143,6 +143,22 @@ TEST(OpeningStandings, AFourthGroupTooTallBesideTheFirstThreeWaitsForTheNextPage
     EXPECT_EQ(std::count(p.SlabTeams.begin(), p.SlabTeams.end(), 73), 0);
 }
 
+TEST(OpeningStandings, AFourthGroupMovedRightLeavesRoomBelowItForAnother) {
+    // Groups 1-3 of one team each on the left; group 5, the fourth, of twelve, moves to the right at the
+    // top without opening the right-hand column, so group 6 still follows below it, past half
+    // the panel's height; group 7 no longer fits and waits for the next page.
+    core::League league = leagueWith({1, 13, 25, 61, 73});
+    for (int t = 49; t <= 60; ++t) league.Teams[static_cast<std::size_t>(t)].Active = 1;
+    const shell::NewsData news = newsOf(league);
+    shell::StandingsInputs in{&league, &news, false, false, 0, 20000, 9500, 400};
+    const shell::StandingsPaint p = shell::PaintStandings(in);
+    EXPECT_EQ(p.GroupsPlaced, 5);
+    EXPECT_EQ(std::count(p.SlabTeams.begin(), p.SlabTeams.end(), 61), 8);
+    EXPECT_EQ(std::count(p.SlabTeams.begin(), p.SlabTeams.end(), 73), 0);
+    EXPECT_TRUE(p.ScrollVisible);
+    EXPECT_EQ(p.ScrollMaximum, 6);
+}
+
 TEST(OpeningStandings, PointsInTheReplayView) {
     core::League league = leagueWith({1, 2});
     league.Teams[1].ReplayWins = 10;

@@ -57,24 +57,24 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     shell::SaveSessionSetup(program.session);
     shell::MainWindow window(program.session, program.state);
     // The draft room opens modally: each time it shows, it is closed at once and counted.
+    // The room waits for the splash's second, while events run: the closer looks until then.
     int roomsShown = 0;
-    const auto closeRoom = [&roomsShown] {
-        QTimer::singleShot(0, [&roomsShown] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* room = qobject_cast<QDialog*>(w);
-                    room && room->objectName() == "HKDRAFTFORM" && room->isVisible()) {
-                    ++roomsShown;
-                    room->reject();
-                }
-        });
-    };
-    closeRoom();
+    QTimer closeRoom;
+    QObject::connect(&closeRoom, &QTimer::timeout, [&roomsShown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* room = qobject_cast<QDialog*>(w);
+                room && room->objectName() == "HKDRAFTFORM" && room->isVisible()) {
+                ++roomsShown;
+                room->reject();
+            }
+    });
+    closeRoom.start(20);
     window.FirstShow(program.notes);
     EXPECT_EQ(roomsShown, 1);
     EXPECT_EQ(countShown(dialogs, "Draft is not available in this version."), 0);
-    closeRoom();
     window.onActivated();
     QApplication::processEvents();
+    closeRoom.stop();
     EXPECT_EQ(roomsShown, 1);  // once a run
     EXPECT_TRUE(program.state.OpeningWindowDone);
 
