@@ -10,6 +10,7 @@
 
 #include "engine/game/GameWords.h"
 #include "engine/game/OnIce.h"
+#include "gamescreen/PenaltyKindText.h"
 #include "gamescreen/presenter/PlayPresentation.h"
 #include "platform/Bytes.h"
 #include "platform/Numbers.h"
@@ -586,25 +587,6 @@ GridModel buildRatings(const ScreenInputs& in, int side, bool hidden) {
     return grid;
 }
 
-std::string penaltyKindText(int kind, bool gameMisconduct) {
-    switch (kind) {
-        case 1:
-            return "Minor";
-        case 2:
-            return "Major";
-        case 3:
-            return gameMisconduct ? "Game Misc" : "Misconduct";
-        case 4:
-            return "Minor+Misc";
-        case 5:
-            return "Dbl-Minor";
-        case 6:
-            return "Dbl-Major";
-        default:
-            return "";
-    }
-}
-
 GridModel buildPenaltyBox(const ScreenInputs& in, int side) {
     const Game& g = in.game;
     GridModel grid = sideGrid(in, side, 1, 4, 1, {0, 0.14, 0.46, 0.4});
@@ -627,7 +609,7 @@ GridModel buildPenaltyBox(const ScreenInputs& in, int side) {
         if (misconduct > 0 && box > 0) time += "+";
         if (wait == 1) time = " Wait";
         const core::PlayerRecord& player = playerAt(g, side, slot);
-        std::string kind = penaltyKindText(g.box.PenaltyKindCode[at(side)][at(slot)], gameMisconduct);
+        std::string kind = PenaltyKindText(g.box.PenaltyKindCode[at(side)][at(slot)], gameMisconduct);
         if (g.box.ServingOnly[at(side)][at(slot)] == 1) kind = "Serving Only";
         if (wait == 1) kind = "Stoppage Wait";
         rows.push_back({box,

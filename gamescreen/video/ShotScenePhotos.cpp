@@ -6,7 +6,7 @@ namespace gamescreen {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t slotAt(int i) { return static_cast<std::size_t>(i); }
 
 bool holdsPicture(const ShownPhoto& photo) { return photo.picture != PhotoPicture::None; }
 
@@ -33,18 +33,18 @@ void loadShooterPhoto(RinkPhotos& photos, const PhotoInputs& in, int mode) {
 void placeUprightGoaliePhoto(RinkPhotos& photos, const RinkModel& model, const PhotoInputs& in, int d) {
     if (in.goaliePhotos[1] != 1) return;
     const int g = d == 1 ? 6 : 12;
-    ShownPhoto& photo = photos.onIce[at(g)];
+    ShownPhoto& photo = photos.onIce[slotAt(g)];
     const MarkerLabel& l = model.label(g);
     photo.left = Nearest(l.Left + l.Width / 2 - photo.width / 2);
     photo.top = Nearest(d == 1 ? model.PictureHeight * 0.05 : model.PictureHeight * 0.95 - photo.height);
-    photo.visible = in.extraAttacker[at(d)] != 1 && holdsPicture(photo);
+    photo.visible = in.extraAttacker[slotAt(d)] != 1 && holdsPicture(photo);
 }
 
 // The flat rink: the shooter's photo on the side of his label away from the net he attacks, the
 // defending goalie's against the end boards, both goalies' by the preference.
 void placeFlatPhotos(RinkPhotos& photos, const RinkModel& model, const ShotScene& scene,
                      const PhotoInputs& in, int s, int d, int m, int mode) {
-    ShownPhoto& shooter = photos.onIce[at(m)];
+    ShownPhoto& shooter = photos.onIce[slotAt(m)];
     const MarkerLabel& l = model.label(m);
     const double IH = model.PictureHeight;
     shooter.left = Nearest(s == 1 ? l.Left - shooter.width : l.Left + model.MarkerLabelWidth);
@@ -53,19 +53,19 @@ void placeFlatPhotos(RinkPhotos& photos, const RinkModel& model, const ShotScene
     shooter.top = std::max(top, 60.0);
     if (mode == 0)
         shooter.visible = false;
-    else if (photos.photoLoaded[at(m)] == 1)
+    else if (photos.photoLoaded[slotAt(m)] == 1)
         shooter.visible = true;
 
     const int g = d == 1 ? 6 : 12;
-    ShownPhoto& goalie = photos.onIce[at(g)];
+    ShownPhoto& goalie = photos.onIce[slotAt(g)];
     const MarkerLabel& gl = model.label(g);
     goalie.left = d == 1 ? 40 : Nearest(model.ImageWidth - goalie.width - 40);
     goalie.top = Nearest(scene.DefendingGoalieTop + gl.Height / 2 - goalie.height / 2);
     for (int k = 1; k <= 2; ++k) {
-        ShownPhoto& photo = photos.onIce[at(6 * k)];
+        ShownPhoto& photo = photos.onIce[slotAt(6 * k)];
         if (in.goaliePhotos[0] == 0)
             photo.visible = false;
-        else if (in.extraAttacker[at(k)] != 1)
+        else if (in.extraAttacker[slotAt(k)] != 1)
             photo.visible = holdsPicture(photo);
     }
 }
@@ -78,12 +78,12 @@ void layOutSkaterPhotos(RinkPhotos& photos, RinkModel& model, ShotScene& scene, 
     for (int k = 1; k <= 2; ++k)
         for (int p = 1; p <= 5; ++p) {
             const int i = RinkModel::Marker(k, p);
-            const int slot = in.rosterSlots[at(i)];
+            const int slot = in.rosterSlots[slotAt(i)];
             MarkerLabel& l = model.label(i);
             const double left = l.Left;
             ShowIceLabelPhoto(photos, model, in, k, p, i, slot);
             if (slot != shooterSlot || slot <= 0) {
-                photos.onIce[at(i)].visible = false;
+                photos.onIce[slotAt(i)].visible = false;
                 l.Left = left;
                 continue;
             }
@@ -100,7 +100,7 @@ void layOutSkaterPhotos(RinkPhotos& photos, RinkModel& model, ShotScene& scene, 
 void PlaceShotScenePhotos(RinkPhotos& photos, RinkModel& model, ShotScene& scene, const PhotoInputs& base,
                           const ShotLog& log, int line) {
     if (base.fastMode || base.zoomRunning || line < 1 || line > kShotLogLines) return;
-    const auto L = at(line);
+    const auto L = slotAt(line);
     const int s = log.Sides[L];
     if (s != 1 && s != 2) return;
     const int d = log.DefendingSides[L] == 1 ? 1 : 2;
@@ -126,7 +126,7 @@ void PlaceShotScenePhotos(RinkPhotos& photos, RinkModel& model, ShotScene& scene
 
     if (shootout) {
         for (int i = 1; i <= kMarkers; ++i)
-            if (i % 6 != 0) photos.onIce[at(i)].visible = false;
+            if (i % 6 != 0) photos.onIce[slotAt(i)].visible = false;
         return;
     }
     layOutSkaterPhotos(photos, model, scene, in, log.ShooterSlots[L]);
