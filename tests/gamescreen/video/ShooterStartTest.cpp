@@ -3,6 +3,9 @@
 // with dice whose every draw is 0 and every die shows 1: each start point is exact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "support/ShotVideoScene.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
@@ -17,8 +20,12 @@ using pelvane::test::shot_video::Scene;
 // in their nets, the road one a little higher than the home one.
 struct Start {
     Scene s{0};
-    explicit Start(int skaterSpeed = 15) : speed(skaterSpeed) {
-        s.dice.SetState({0, 0, 0, 0});  // every draw 0, every die 1
+    // Seed 0: dice whose every draw is 0 and every die shows 1.
+    explicit Start(int skaterSpeed = 15, std::uint64_t seed = 0) : speed(skaterSpeed) {
+        if (seed == 0)
+            s.dice.SetState({0, 0, 0, 0});
+        else
+            s.dice.Seed(seed);
         for (int k = 1; k <= gamescreen::kMarkers; ++k) {
             s.model.shape(k).Width = s.model.shape(k).Height = 240;
             gamescreen::CentreShape(s.model, k);
@@ -28,7 +35,7 @@ struct Start {
         s.model.label(12).Top = 2300;
         gamescreen::CentreShape(s.model, 6);
         gamescreen::CentreShape(s.model, 12);
-        s.pacer.keepPictures = true;
+        s.pacer.keepPictures = seed == 0;
     }
     int speed;
     // The shot of `side` by on-ice position `slot`, its marker `marker` standing at (left, top)
@@ -60,10 +67,12 @@ TEST(ShotSceneShooterStart, StartPointByCallRangeSideSlotAndThePucksPlace) {
         double x, y;             // where the marker ends
     };
     const Word OZ = Word::OffenseZone, PS = Word::PenaltyShot, Shoot = Word::Shoot;
+    const int EN = gamescreen::kEmptyNetRange;
     const Case cases[] = {
         // The rush takes 0.74 of the width (road) or 0.22 (home); the start's height is the
         // centre of the shape of the road marker in the shooter's position, plus 90 here.
         {"rush, road", 1, 2, 2, 2, OZ, Word::Rush, 1, 3, 0, 0, 6000, 1350, 6300, 7459, 1440},
+        {"rush, puck in the left half", 1, 2, 2, 2, OZ, Word::Rush, 1, 3, 0, 0, 3324, 1350, 3606, 4032, 1440},
         {"penalty shot, home: marker 1", 2, 1, 7, 1, PS, PS, 1, 3, 0, 0, 4000, 2000, 3892, 2218, 2090},
         // Road shots at least 0.82, 0.76, 0.68 of the width by range, home at most 0.18, 0.21,
         // 0.29; the puck's half then holds x within 0.6..0.78 or 0.15..0.4 of the image.
@@ -90,18 +99,19 @@ TEST(ShotSceneShooterStart, StartPointByCallRangeSideSlotAndThePucksPlace) {
         // short of three quarters).
         {"bad angle, road left wing", 1, 1, 1, 1, OZ, Shoot, 2, 3, 0, 1, 6500, 1400, 6800, 7661, 1040},
         {"bad angle, home defence", 2, 4, 10, 10, OZ, Shoot, 2, 3, 0, 1, 3500, 2000, 3392, 2117, 1125},
-        {"bad angle, road right wing at 0.6", 1, 3, 3, 3, OZ, Shoot, 2, 3, 0, 1, 6500, 2610, 6800, 7661, 2250},
-        {"bad angle, road right wing at 0.7", 1, 3, 3, 3, OZ, Shoot, 2, 3, 0, 1, 6500, 3060, 6800, 7661, 3600},
+        {"bad angle, right wing at 0.6", 1, 3, 3, 3, OZ, Shoot, 2, 3, 0, 1, 6500, 2610, 6800, 7661, 2250},
+        {"bad angle, right wing at 0.7", 1, 3, 3, 3, OZ, Shoot, 2, 3, 0, 1, 6500, 3060, 6800, 7661, 3600},
+        {"bad angle, road centre", 1, 2, 2, 2, OZ, Shoot, 2, 3, 0, 1, 6500, 2610, 6800, 7661, 2250},
         {"bad angle, road extra attacker", 1, 6, 6, 6, OZ, Shoot, 2, 3, 0, 1, 6500, 2610, 6800, 7661, 2700},
         {"bad angle, home extra attacker", 2, 6, 12, 12, OZ, Shoot, 2, 3, 0, 1, 3500, 2000, 3392, 2117, 2250},
         // Off the boards: above 0.15 of the height he starts at 0.16, below 0.85 at 0.8.
         {"top boards", 1, 1, 1, 1, OZ, Shoot, 3, 3, 0, 0, 6500, 500, 6800, 6854, 720},
-        {"bottom boards", 1, 5, 5, 5, OZ, Shoot, 3, 3, 0, 0, 6500, 3400, 6800, 6854, 3600},
+        {"bottom boards", 1, 5, 5, 5, OZ, Shoot, 3, 3, 0, 0, 6500, 3225, 6800, 6854, 3600},
         // The puck near an end keeps him within 0.3..0.7 of the image's height.
         {"puck near the left end", 2, 1, 7, 7, OZ, Shoot, 1, 3, 0, 0, 1100, 700, 992, 1512, 1350},
         {"puck near the right end", 1, 5, 5, 5, OZ, Shoot, 1, 3, 0, 0, 8300, 3300, 8582, 7862, 3150},
         // An empty net keeps his x; the depth rule then ends on the bottom boards' clamp.
-        {"empty net", 1, 2, 2, 2, OZ, Shoot, gamescreen::kEmptyNetRange, 3, 0, 0, 6200, 1000, 6500, 6200, 3600},
+        {"empty net", 1, 2, 2, 2, OZ, Shoot, EN, 3, 0, 0, 6200, 1000, 6500, 6200, 3600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,6 +182,52 @@ TEST(ShotSceneShooterStart, TheMarkerGlidesAStepPerHundredTwipsWithThePuckOnItsS
     slow.s.log.Calls[1] = Word::Rush;
     slow.shoot(1, 2, 2, 2, 6000, 1350, 6300);
     EXPECT_EQ(slow.s.pacer.sleeps, std::vector<int>(15, 80));
+}
+
+// The random terms over many draws: each start stays in its band and spreads across it.
+TEST(ShotSceneShooterStart, TheRandomTermsSpreadEachStartAcrossItsBand) {
+    struct Case {
+        const char* what;
+        int side, slot, marker, range, spot, rebound;
+        double left, top, puck;
+        bool alongX;                 // the spread looked at: the marker's Left, else its Top
+        double low, high;            // the band, rounding included
+        double reachLow, reachHigh;  // the draws reach below the one and above the other
+    };
+    const Case cases[] = {
+        // The rush's 0.74 of the width, a hundredth either way, then up to two more forward.
+        {"rush x", 1, 2, 2, 4, 3, 0, 6000, 1350, 6300, true, 7356, 7763, 7420, 7680},
+        // A rebound up to a label below the goalie's top.
+        {"rebound y", 1, 2, 2, 1, 3, 1, 6500, 1000, 6800, false, 2300, 2510, 2330, 2480},
+        // Behind the net, 0.39 to 0.41 of the image's height above its middle, 0.55 to 0.57 below.
+        {"behind above", 1, 2, 2, 1, 1, 0, 7000, 1500, 7300, false, 1755, 1845, 1770, 1830},
+        {"behind below", 1, 2, 2, 2, 1, 0, 7000, 2600, 7300, false, 2475, 2565, 2490, 2550},
+        // Off the top boards 0.16 to 0.22 of the height, off the bottom ones 0.74 to 0.8.
+        {"top boards", 1, 1, 1, 3, 3, 0, 6500, 500, 6800, false, 720, 990, 760, 950},
+        {"bottom boards", 1, 5, 5, 3, 3, 0, 6500, 3400, 6800, false, 3330, 3600, 3370, 3560},
+        // Far out the right wing moves 0.13 to 0.48 of the height down, give or take the jitters.
+        {"far wing y", 1, 3, 3, 3, 3, 0, 6500, 1350, 6800, false, 1350, 3825, 1900, 3450},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double lo = 1e9, hi = -1e9;
+        for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+            Start t(0, seed);
+            t.s.log.Calls[1] = c.range == 4 ? Word::Rush : Word::Shoot;
+            t.s.log.Ranges[1] = c.range;
+            t.s.log.Spots[1] = c.spot;
+            t.s.log.ReboundFlags[1] = c.rebound;
+            t.shoot(c.side, c.slot, c.marker, c.marker, c.left, c.top, c.puck);
+            const auto& l = t.s.model.label(c.marker);
+            const double v = c.alongX ? l.Left : l.Top;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        EXPECT_GE(lo, c.low);
+        EXPECT_LE(hi, c.high);
+        EXPECT_LT(lo, c.reachLow);
+        EXPECT_GT(hi, c.reachHigh);
+    }
 }
 
 }  // namespace
