@@ -184,6 +184,21 @@ TEST(ShotSceneShooterStart, TheMarkerGlidesAStepPerHundredTwipsWithThePuckOnItsS
     EXPECT_EQ(slow.s.pacer.sleeps, std::vector<int>(15, 80));
 }
 
+// A picture too small for the puck's margins both ways: the puck stays where it stood.
+TEST(ShotSceneShooterStart, APictureTooSmallForThePucksMarginsLeavesThePuckWhereItWas) {
+    Start t;
+    gamescreen::SizeRinkModel(t.s.model, 600, 600);
+    t.s.model.shape(2).Width = t.s.model.shape(2).Height = 420;  // the start's height is the label's
+    t.s.log.Calls[1] = Word::Rush;
+    t.shoot(1, 2, 2, 2, 444, 200, 400);  // already at the rush's 0.74 of the width: no step
+    ASSERT_TRUE(t.s.pacer.sleeps.empty());
+    EXPECT_EQ(t.s.model.label(2).Left, 444);
+    EXPECT_DOUBLE_EQ(t.s.model.Puck.Left, 400);
+    EXPECT_DOUBLE_EQ(t.s.model.Puck.Top, 245);
+    EXPECT_DOUBLE_EQ(t.s.scene.PuckSpotX, 400);
+    EXPECT_DOUBLE_EQ(t.s.scene.PuckSpotY, 245);
+}
+
 // The random terms over many draws: each start stays in its band and spreads across it.
 TEST(ShotSceneShooterStart, TheRandomTermsSpreadEachStartAcrossItsBand) {
     struct Case {
