@@ -661,7 +661,7 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
         x = leftHalf ? R(0.09 * z.EW) : R(0.86 * z.EW);
     }
     // P8: the glide, one step per 100 twips.
-    auto place = [&] {
+    auto place = [&](bool last) {
         CentreShape(m, mk);
         m.label(mk).Visible = true;
         m.shape(mk).Visible = true;
@@ -673,6 +673,11 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
         if (sc.PuckSpotX > z.IW - 3 * z.PW) sc.PuckSpotX = z.IW - 3 * z.PW;
         if (sc.PuckSpotY < 3 * z.PW) sc.PuckSpotY = 3 * z.PW;
         if (sc.PuckSpotY > z.IH - 3 * z.PW) sc.PuckSpotY = z.IH - 3 * z.PW;
+        // A picture too small for the margins both ways leaves the puck where it stands.
+        if (last && sc.PuckSpotX < 3 * z.PW && sc.PuckSpotY < 3 * z.PW) {
+            sc.PuckSpotX = m.Puck.Left;
+            sc.PuckSpotY = m.Puck.Top;
+        }
         m.Puck.Left = sc.PuckSpotX;
         m.Puck.Top = sc.PuckSpotY;
         m.Puck.Visible = true;
@@ -683,16 +688,12 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
     for (int i = 1; i <= n; ++i) {
         const double f = static_cast<double>(i) / n;
         MoveLabel(m, mk, Nearest(x0 * (1 - f) + xe * f), Nearest(y0 * (1 - f) + ye * f));
-        place();
+        place(false);
         pacer.Show(m);
         pacer.Sleep(2 * in.settings.skaterSpeed);
     }
     MoveLabel(m, mk, xe, ye);
-    place();
-    if (sc.PuckSpotX < 3 * z.PW && sc.PuckSpotY < 3 * z.PW) {
-        sc.PuckSpotX = m.Puck.Left;
-        sc.PuckSpotY = m.Puck.Top;
-    }
+    place(true);
 }
 
 ShotVideoPause ShotVideoPauseOf(int humanChoice, int computerChoice, bool computerShoots) {
