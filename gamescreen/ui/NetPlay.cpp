@@ -95,10 +95,9 @@ void NetHostDialog::onAcceptClicked() {
     if (net_.session() != nullptr && net_.session()->AcceptCall()) hide();
 }
 
-void NetHostDialog::onDeclineClicked() {
-    if (net_.session() != nullptr) net_.session()->DeclineCall();
-    hide();
-}
+void NetHostDialog::onDeclineClicked() { net_.CloseHostWindow(); }
+
+void NetHostDialog::reject() { net_.CloseHostWindow(); }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -316,6 +315,19 @@ void NetPlay::JoinGameSession() {
     clientWindow_->onActivated();
     clientWindow_->PassphraseText->setText(platform::qt::fromRecordText(passphrase_));
     clientWindow_->show();
+}
+
+void NetPlay::CloseHostWindow() {
+    const bool accepted =
+        session_ && session_->role() == NetRole::Host && session_->status() == NetSession::Status::Connected;
+    if (!accepted) {
+        if (session_ && session_->role() == NetRole::Host &&
+            session_->status() == NetSession::Status::Ringing)
+            session_->DeclineCall();
+        if (hostTcp_) hostTcp_->StopListening();
+    }
+    if (hostWindow_ != nullptr) hostWindow_->hide();
+    sessionChanged();
 }
 
 void NetPlay::Disconnect() {

@@ -42,6 +42,8 @@ public:
     void refresh();
     void onAcceptClicked();
     void onDeclineClicked();
+    // Escape or the close box: the window goes and, with no call accepted, the hosting with it.
+    void reject() override;
 
     QLabel* MESSAGELABEL = nullptr;
     QLineEdit* PassphraseText = nullptr;
@@ -104,6 +106,9 @@ public:
     void JoinGameSession();
     // "Disconnect" and the program's exit.
     void Disconnect();
+    // The host window closed or its call declined: unless a call was accepted, the call waiting
+    // is declined and the port no longer listens; the next "Host Game Session" listens again.
+    void CloseHostWindow();
 
     // The main window's network label.
     std::string LabelText() const;

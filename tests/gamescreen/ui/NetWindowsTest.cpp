@@ -155,6 +155,36 @@ TEST(NetWindows, AFailedConnectSaysWhyAndEnablesConnectAgain) {
     ASSERT_EQ(t.dialogs.shown.size(), 1u);
 }
 
+// The host window closed (Escape or its close box) or its call declined ends the hosting: the
+// port no longer listens, a caller waiting is turned away, and the next Host Game Session listens
+// again. Once a call is accepted the window only goes.
+TEST(NetWindows, ClosingTheHostWindowOrDecliningStopsListeningUntilTheNextHosting) {
+    TwoPrograms t;
+    t.host.HostGameSession();
+    NetHostDialog& hw = *t.host.hostWindow();
+    ASSERT_TRUE(t.host.hostTransport()->listening());
+    hw.reject();
+    EXPECT_FALSE(hw.isVisible());
+    EXPECT_FALSE(t.host.hostTransport()->listening());
+
+    t.hostAndJoin("puck", "puck");
+    ASSERT_TRUE(t.host.hostTransport()->listening());
+    ASSERT_TRUE(t.until([&] { return hw.DECLINECommand->isEnabled(); }));
+    hw.DECLINECommand->click();
+    EXPECT_FALSE(hw.isVisible());
+    EXPECT_FALSE(t.host.hostTransport()->listening());
+    ASSERT_TRUE(t.until([&] { return !t.client.connected(); }));
+
+    t.dialogs.shown.clear();
+    t.hostAndJoin("puck", "puck");
+    ASSERT_TRUE(t.until([&] { return hw.ACCEPTCommand->isEnabled(); }));
+    hw.ACCEPTCommand->click();
+    ASSERT_TRUE(t.until([&] { return t.clientGame->start.NetClient; }));
+    hw.reject();
+    EXPECT_TRUE(t.host.connected()) << "an accepted call stays when the window goes";
+    t.client.Disconnect();
+}
+
 TEST(NetWindows, ChooseTeamWaitsForAReadyOpponentAndGivesTheClientTheSide) {
     TwoPrograms t;
     t.host.HostGameSession();
