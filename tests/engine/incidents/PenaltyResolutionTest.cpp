@@ -69,6 +69,39 @@ TEST(PenaltyResolution, AMinorOnOneDefenderServesTwoMinutesWithItsLines) {
     EXPECT_GT(minors, 40);
 }
 
+// A minor to a side already down to three skaters lets it put a skater on for him (it plays no
+// fewer than three), except in three-on-three overtime, where three is full strength and the
+// minor is served as any other.
+TEST(PenaltyResolution, AMinorToASideOfThreeIsSubstitutedExceptInThreeOnThree) {
+    const struct {
+        const char* what;
+        int fullStrength, skaters, substituted;
+    } cases[] = {
+        {"two men short at even strength", 5, 3, 1},
+        {"one man short", 5, 4, 0},
+        {"three-on-three overtime", 3, 3, 0},
+        {"a man short in four-on-four overtime", 4, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int minors = 0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            DriverFixture f;
+            f.dice.Seed(seed);
+            defaultRules(f);
+            penaltyOnDefender(f);
+            engine::Game& g = *f.game;
+            g.ice.BaseSkaters = c.fullStrength;
+            g.ice.SkatersOnIce[2] = c.skaters;
+            engine::ResolvePenalty(f.ctx);
+            if (g.box.PenaltyKindCode[2][13] != 1) continue;
+            ++minors;
+            EXPECT_EQ(g.box.PenaltySubstituted[2][13], c.substituted) << seed;
+        }
+        EXPECT_GT(minors, 20);
+    }
+}
+
 TEST(PenaltyResolution, AFightIsAlwaysAMajorAndAnAggressorIsChargedTwice) {
     for (int majorsOn = 0; majorsOn <= 1; ++majorsOn) {
         DriverFixture f;
