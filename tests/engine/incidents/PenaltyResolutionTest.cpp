@@ -86,7 +86,8 @@ TEST(PenaltyResolution, TheCoachsReactionIsToldWithThePenalisedDefendingSide) {
         g.marks.PenalizedOnIce[1][4] = 1;
         g.box.TeamPenaltyMinutes = {0, 40, 40};
         for (int side = 1; side <= 2; ++side)
-            f.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[side])].CoachName = "Zoë O'Brien, \"Jr\"";
+            f.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[side])].CoachName =
+                "Zoë O'Brien, \"Jr\"";
         engine::ResolvePenalty(f.ctx);
         for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
             const std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
