@@ -35,6 +35,18 @@ struct Budget {
     int games = 0;
 };
 
+// One historical league's season ran short for two clubs that folded or moved part way through:
+// in a 1975 league whose first team is Chicago, Minnesota played 57 games and Ottawa 41. The
+// year is that of the home side's team, the last team the game loaded. 0 for every other club.
+int shortSeasonGames(const GameContext& ctx, int side) {
+    const core::League& league = ctx.league;
+    if (league.Teams.size() < 2 || Trimmed(league.Teams[1].City) != "Chicago" ||
+        SideTeamRecord(ctx, 2).SeasonYear != 1975)
+        return 0;
+    const std::string_view club = Trimmed(SideTeamRecord(ctx, side).City);
+    return club == "Minnesota" ? 57 : club == "Ottawa" ? 41 : 0;
+}
+
 Budget seasonBudget(const GameContext& ctx, int side, int slot, bool forDeparture) {
     const Game& g = ctx.game;
     const core::PlayerRecord& p = PlayerAt(g, side, slot);
@@ -58,6 +70,7 @@ Budget seasonBudget(const GameContext& ctx, int side, int slot, bool forDepartur
     }
     const int played = TeamGamesPlayed(ctx, side);
     if (!forDeparture) return {true, missed - (played - p.Stats[1].GamesPlayed)};
+    if (const int games = shortSeasonGames(ctx, side); games > 0) missed = games - real;
     if (missed < 0) missed = 0;
     int budget = missed - (played - p.Stats[1].GamesPlayed);
     if (budget < 1) budget = 0;

@@ -72,7 +72,9 @@ void ResolvePenalty(GameContext& ctx) {
     }
     if (g.box.PenaltyEventKind == 2) fightIncident(ctx);
 
-    // The faceoff that follows.
+    // The faceoff that follows. The coach's reaction below still speaks of the side that was
+    // defending.
+    const int defense = g.flow.DefendingSide;
     const int playOffense = g.marks.PlayStartSides[0] == 0 ? g.flow.PuckSide : g.marks.PlayStartSides[0];
     const int playDefense = OtherSide(playOffense);
     int zone = playDefense;
@@ -103,7 +105,7 @@ void ResolvePenalty(GameContext& ctx) {
             (d3b == 1 && g.penalty.PenaltyClass == PenaltyClassWord::Major)) {
             g.participants.BadBlood = 1;
             const int d = dice.RollDie(10);
-            NewLine(g, g.flow.DefendingSide)
+            NewLine(g, defense)
                 .append(Trimmed(team.CoachName))
                 .append(d <= 2   ? " is not happy with that call!"
                         : d <= 5 ? " is arguing that one!"

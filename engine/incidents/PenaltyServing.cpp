@@ -35,8 +35,6 @@ constexpr int kDoubleMinorPercent = 4;
 
 constexpr int kDoubleMinorRoughEraPercent = 7;
 
-constexpr int kFullStrength = 5;  // skaters a side dresses on the ice at even strength
-
 constexpr int kMatchServerSeconds = 300;
 
 // Manual entry's penalty kinds.
@@ -254,7 +252,9 @@ void drawPenaltyClass(GameContext& ctx, const PenaltyCall& call) {
             g.penalty.PenaltyMinutes *= 2;
         }
     }
-    if (g.ice.SkatersOnIce[side] <= 3) g.box.PenaltySubstituted[side][slot] = kFullStrength == 3 ? 0 : 1;
+    // A side down to three skaters is replaced on the ice rather than cut further, except in
+    // three-on-three overtime, where three is full strength.
+    if (g.ice.SkatersOnIce[side] <= 3) g.box.PenaltySubstituted[side][slot] = g.ice.BaseSkaters == 3 ? 0 : 1;
 }
 
 // The lines of a match penalty: the cheap shot and whom it was meant for.

@@ -155,7 +155,9 @@ void NetClientScreen::playArrived() {
             modalHook(chooser);
         else
             chooser.exec();
-        if (chooser.chosenSlot() > 0) client_.SendGoalieSub(chooser.chosenSlot());
+        // The program's own choice named again changes nothing: the host is told nothing.
+        if (chooser.chosenSlot() > 0 && chooser.chosenSlot() != g.penalty.GoalieServerSlot)
+            client_.SendGoalieSub(chooser.chosenSlot());
         g.participants.GoaliePenalty = 0;
         window_->RefreshGameScreen(g);
     }

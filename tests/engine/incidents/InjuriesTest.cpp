@@ -177,6 +177,45 @@ TEST(Injuries, TheMostDurablePlayersBudgetShrinksToADieOfThree) {
     }
 }
 
+// One historical league's short seasons: in a 1975 league whose first team is Chicago, a player
+// of Minnesota misses 57 less his real games and one of Ottawa 41 less them, whatever the era row
+// gives; another year, another first team or another club keeps the scaled 72. Side 2's left wing
+// played 10 real games and 40 of his team's 20.
+TEST(Injuries, TwoClubsOfThe1975LeagueCountTheirOwnShortSeasons) {
+    const struct {
+        const char* first;
+        const char* club;
+        int year, budget;
+    } cases[] = {
+        {"Chicago  ", "Minnesota ", 1975, 47 + 20}, {"Chicago", "Ottawa", 1975, 31 + 20},
+        {"Chicago", "Minnesota", 1976, 72 + 20},    {"Åldervoss", "Minnesota", 1975, 72 + 20},
+        {"Chicago", "Zoë O'Brien", 1975, 72 + 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.club + " " + std::to_string(c.year));
+        int departures = 0;
+        for (std::uint64_t seed = 1; seed <= 300 && departures < 10; ++seed) {
+            DriverFixture f;
+            f.dice.Seed(seed);
+            stoppage(f);
+            f.league.Rules.LeagueRules.Injuries = 1;
+            engine::Game& g = *f.game;
+            core::TeamRecord& home = f.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[2])];
+            f.league.Teams[1].City = c.first;
+            home.City = c.club;
+            home.SeasonYear = static_cast<std::int16_t>(c.year);
+            g.Sides.SidePlayers[2][1].DurabilityRating = 5;
+            g.Sides.SidePlayers[2][1].Stats[0].GamesPlayed = 10;
+            hitChoosesPlayer(g);
+            engine::ResolveInjury(f.ctx);
+            if (g.fightIncident.PlayEventFlags[1] != 1) continue;  // a gate stopped it
+            ++departures;
+            EXPECT_EQ(g.injury.InjuryBudget, c.budget);
+        }
+        EXPECT_GE(departures, 10);
+    }
+}
+
 // A goalie hurt on a save needs a healthy second goalie; every teammate is looked at with his
 // own d20, whatever the other terms of the test give. So a side whose second goalie is scratched
 // and one whose second goalie never played a real game (neither has a backup, so no goalie is

@@ -69,6 +69,69 @@ TEST(PenaltyResolution, AMinorOnOneDefenderServesTwoMinutesWithItsLines) {
     EXPECT_GT(minors, 40);
 }
 
+// The coach's reaction to a call against his side is told with the side that was defending, as
+// the penalty's own lines are, not with the side the following faceoff leaves defending.
+TEST(PenaltyResolution, TheCoachsReactionIsToldWithThePenalisedDefendingSide) {
+    int told = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        DriverFixture f;
+        f.dice.Seed(seed);
+        defaultRules(f);
+        engine::Game& g = *f.game;
+        g.flow.PlayResult = engine::Word::Penalty;
+        g.flow.PuckSide = 2;
+        g.flow.DefendingSide = 1;
+        g.marks.PlayStartSides = {2, 1};
+        g.box.PenaltySides[1] = 1;
+        g.marks.PenalizedOnIce[1][4] = 1;
+        g.box.TeamPenaltyMinutes = {0, 40, 40};
+        for (int side = 1; side <= 2; ++side)
+            f.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[side])].CoachName =
+                "Zoë O'Brien, \"Jr\"";
+        engine::ResolvePenalty(f.ctx);
+        for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
+            const std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
+            if (!line.starts_with("Zoë O'Brien, \"Jr\" is ")) continue;
+            ++told;
+            EXPECT_EQ(g.pbp.PbpLineSides[static_cast<std::size_t>(n)], 1) << line;
+        }
+    }
+    EXPECT_GT(told, 10);
+}
+
+// A minor to a side already down to three skaters lets it put a skater on for him (it plays no
+// fewer than three), except in three-on-three overtime, where three is full strength and the
+// minor is served as any other.
+TEST(PenaltyResolution, AMinorToASideOfThreeIsSubstitutedExceptInThreeOnThree) {
+    const struct {
+        const char* what;
+        int fullStrength, skaters, substituted;
+    } cases[] = {
+        {"two men short at even strength", 5, 3, 1},
+        {"one man short", 5, 4, 0},
+        {"three-on-three overtime", 3, 3, 0},
+        {"a man short in four-on-four overtime", 4, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int minors = 0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            DriverFixture f;
+            f.dice.Seed(seed);
+            defaultRules(f);
+            penaltyOnDefender(f);
+            engine::Game& g = *f.game;
+            g.ice.BaseSkaters = c.fullStrength;
+            g.ice.SkatersOnIce[2] = c.skaters;
+            engine::ResolvePenalty(f.ctx);
+            if (g.box.PenaltyKindCode[2][13] != 1) continue;
+            ++minors;
+            EXPECT_EQ(g.box.PenaltySubstituted[2][13], c.substituted) << seed;
+        }
+        EXPECT_GT(minors, 20);
+    }
+}
+
 TEST(PenaltyResolution, AFightIsAlwaysAMajorAndAnAggressorIsChargedTwice) {
     for (int majorsOn = 0; majorsOn <= 1; ++majorsOn) {
         DriverFixture f;

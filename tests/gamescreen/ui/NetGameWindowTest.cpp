@@ -275,13 +275,13 @@ TEST(NetGameWindow, TheClientsCoachNamesWhoServesHisGoaliesPenaltyAndTheHostMake
     for (int p = 1; p <= 5; ++p) h.participants.PlayedOnIceSlots[1][p] = h.ice.OnIceSlots[1][p];
     const int server = h.participants.PlayedOnIceSlots[1][1];
     const int chosen = h.participants.PlayedOnIceSlots[1][3];
-    int offers = 0;
+    int offers = 0, row = 2;  // the right wing of the unit
     std::string question;
     t.screen->modalHook = [&](QDialog& d) {
         ++offers;
         auto& chooser = dynamic_cast<GoaliePenaltyServerDialog&>(d);
         question = chooser.questionLabel->text().toStdString();
-        chooser.onPlayerListDoubleClicked(2);  // the right wing of the unit
+        chooser.onPlayerListDoubleClicked(row);
     };
     const auto sendPlay = [&](int goaliePenalty, int side) {
         h.participants.GoaliePenalty = goaliePenalty;
@@ -295,6 +295,20 @@ TEST(NetGameWindow, TheClientsCoachNamesWhoServesHisGoaliesPenaltyAndTheHostMake
         t.hostSession.Send(NetKind::PlayByPlay, *pbp);
         t.link.Flush();
     };
+    // The program's own choice, named again, changes nothing and sends the host nothing: the
+    // client sends what it sends after a play with no goalie penalty.
+    row = 0;
+    int before = t.link.client.sends;
+    sendPlay(1, 1);
+    const int sentForOwnChoice = t.link.client.sends - before;
+    ASSERT_EQ(offers, 1);
+    EXPECT_EQ(h.box.PenaltyBoxSeconds[1][server], 120);
+    EXPECT_EQ(h.box.PenaltyBoxSeconds[1][chosen], 0);
+    before = t.link.client.sends;
+    sendPlay(0, 1);
+    EXPECT_EQ(sentForOwnChoice, t.link.client.sends - before);
+    offers = 0;
+    row = 2;
     sendPlay(1, 1);
     ASSERT_EQ(offers, 1);
     const std::string last =
