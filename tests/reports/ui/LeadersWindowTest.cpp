@@ -20,9 +20,9 @@
 
 #include "core/Session.h"
 #include "platform/Text.h"
-#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "reports/ReportFile.h"
 #include "reports/ui/LeadersWindow.h"
@@ -277,8 +277,7 @@ TEST_F(LeadersWindowTest, ALongLastNameTakesASmallerLetterOverThePhoto) {
     w->DisplayLeaders();
     const auto letterOf = [&w](const std::string& name) {
         for (QLabel* label : w->findChildren<QLabel*>("LeaderLabel")) {
-            if (label->isHidden() || label->text() != QString::fromStdString(platform::cp1252ToUtf8(name)))
-                continue;
+            if (label->isHidden() || label->text() != platform::qt::fromRecordText(name)) continue;
             const QLabel* team = label->parentWidget()->findChild<QLabel*>("TeamLabel");
             return label->font().pointSizeF() / team->font().pointSizeF();
         }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "season/LeadersFile.h"
 #include "tests/season/ui/AutoplayWindowFixture.h"
 
@@ -30,7 +31,7 @@ public:
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
                 picture.setPixelColor(x, y, QColor((x * 37) % 256, (y * 91) % 256, 7));
-        ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+        ASSERT_TRUE(picture.save(platform::qt::fromProgramText(file.string()), "PNG"));
     }
 };
 
