@@ -47,7 +47,9 @@ std::string perPoint(long long seconds, int points) {
     const auto t = core::TimePerPoint(seconds, points);
     return t ? t->text() : std::string();
 }
-std::string perGame(double total, int games, bool guard) { return guard ? dbFmt(total / games, "#0.0") : "-"; }
+std::string perGame(double total, int games, bool guard) {
+    return guard ? dbFmt(total / games, "#0.0") : "-";
+}
 std::string per60(double total, long long seconds) {
     return seconds >= 1 ? dbFmt(total / static_cast<double>(seconds) * 3600.0, "#0.0") : "-";
 }
@@ -173,10 +175,10 @@ std::string seasonCell(int code, const core::PlayerRecord& p, const PlayerDbCell
         case 48:
             return dbNum(b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst);
         case 49:
-            return b.PenaltyShotsFaced > 0
-                       ? dbFmt(100.0 * (b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst) / b.PenaltyShotsFaced,
-                             "0.0")
-                       : "-";
+            return b.PenaltyShotsFaced > 0 ? dbFmt(100.0 * (b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst) /
+                                                       b.PenaltyShotsFaced,
+                                                   "0.0")
+                                           : "-";
         // Per game: most need a game; ice time, shifts and shots need the total itself.
         case 50:
             return perGame(b.Goals, b.GamesPlayed, b.GamesPlayed >= 1);
@@ -285,7 +287,8 @@ std::string roadCell(int code, const core::StatBlockRecord& s, const core::StatB
         case 121:
             return dbNum(s.PenaltyMinutes - h.PenaltyMinutes);
         case 122:
-            return s.GamesPlayed < h.GamesPlayed || seconds < 0 ? std::string() : dbFmt(seconds / 60.0, "#0.0");
+            return s.GamesPlayed < h.GamesPlayed || seconds < 0 ? std::string()
+                                                                : dbFmt(seconds / 60.0, "#0.0");
         case 123:
             return dbNum(shots);
         case 124:

@@ -227,8 +227,9 @@ void writeLineScore(Lines& out, const BoxScoreInput& in) {
 void writeShootout(Lines& out, const BoxScoreInput& in) {
     if (in.ShootoutRound <= 1 || in.ShootoutLines[1][1].empty()) return;
     out.line();
-    out.line("Shootout: " + platform::TrimSpaces(nameField(teamOfSide(in, 1))) + boxPlain(in.ShootoutGoals[1]) +
-             "-" + platform::TrimSpaces(nameField(teamOfSide(in, 2))) + boxPlain(in.ShootoutGoals[2]));
+    out.line("Shootout: " + platform::TrimSpaces(nameField(teamOfSide(in, 1))) +
+             boxPlain(in.ShootoutGoals[1]) + "-" + platform::TrimSpaces(nameField(teamOfSide(in, 2))) +
+             boxPlain(in.ShootoutGoals[2]));
     out.tab(5).print("Shooter").tab(21).print("Goaltender").tab(37).print("Result").end();
     for (int round = 1; round <= 30; ++round)
         for (int side = 1; side <= 2; ++side)
@@ -267,7 +268,9 @@ void writeTeamTotals(Lines& out, const BoxScoreInput& in) {
             .print(right(value(2), width))
             .end();
     };
-    auto number = [](const core::PerSide<int>& v) { return [&v](int side) { return boxPlain(v[si(side)]); }; };
+    auto number = [](const core::PerSide<int>& v) {
+        return [&v](int side) { return boxPlain(v[si(side)]); };
+    };
     row("SOG", 17, 3, number(in.ShotsOnGoal));
     row("FOW", 17, 3, number(in.FaceoffsWon));
     row("FO%", 15, 5, [&](int side) {
@@ -312,8 +315,8 @@ void writeGoalies(Lines& out, const BoxScoreInput& in) {
             const double pct = faced == 0 ? 0.0 : static_cast<double>(g.Saves) / faced;
             out.print(right(boxPlain(g.GoalsAgainst), 3) + right(boxPlain(g.Saves), 3) + " " +
                       right(platform::FormatNumber(pct, "#.000"), 6) + " " +
-                      minutesSeconds(in.TimeOnIce[si(side)][si(slot)]) + "  " + right(boxPlain(season.Wins), 3) +
-                      right(boxPlain(season.Losses), 3) +
+                      minutesSeconds(in.TimeOnIce[si(side)][si(slot)]) + "  " +
+                      right(boxPlain(season.Wins), 3) + right(boxPlain(season.Losses), 3) +
                       right(boxPlain(in.OvertimeLossPoint == 1 ? season.OvertimeLosses : season.Ties), 3));
             if (in.Layout.ShowGoalieRating) {
                 if (!in.GameOver) {

@@ -46,7 +46,8 @@ std::string notableText(const core::StatBlockRecord& s, int fights) {
     if (s.Goals >= 2) text += highlightPlain(s.Goals) + " Goals,";
     if (s.Goals == 1) text += highlightPlain(1) + " Goal,";
     if (text.size() < kPiecesRoom && s.Assists >= 1) text += highlightPlain(s.Assists) + " Ast,";
-    if (text.size() < kPiecesRoom && s.PenaltyMinutes >= 15) text += highlightPlain(s.PenaltyMinutes) + " PIM,";
+    if (text.size() < kPiecesRoom && s.PenaltyMinutes >= 15)
+        text += highlightPlain(s.PenaltyMinutes) + " PIM,";
     if (text.size() < kPiecesRoom && fights >= 2) text += highlightPlain(fights) + " Fights,";
     if (s.GoalsAgainst < 2 && s.Saves >= 25) text += highlightPlain(s.Saves) + " Saves,";
     text = platform::TrimSpaces(text);

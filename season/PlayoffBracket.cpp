@@ -20,11 +20,14 @@ namespace {
 
 std::size_t bracketIdx(int n) { return static_cast<std::size_t>(n); }
 
-int winsNeeded(const PlayoffRecord& p, int series) { return p.WinsNeeded[bracketIdx(PlayoffRoundOf(series))]; }
+int winsNeeded(const PlayoffRecord& p, int series) {
+    return p.WinsNeeded[bracketIdx(PlayoffRoundOf(series))];
+}
 
 std::string teamName(const core::TeamTable& teams, int team) {
     if (team < 1 || team >= static_cast<int>(teams.size())) return {};
-    return platform::TrimSpaces(platform::TrimChars(teams[bracketIdx(team)].City, std::string_view(" \0", 2)));
+    return platform::TrimSpaces(
+        platform::TrimChars(teams[bracketIdx(team)].City, std::string_view(" \0", 2)));
 }
 
 int calendarMonthOfSeason(int seasonMonth) {
@@ -328,7 +331,8 @@ void ReSeedRoundTwo(PlayoffRecord& p) {
     for (int s = 9; s <= 12; ++s) {
         const int home = p.SeriesHome[bracketIdx(s)], road = p.SeriesVisitor[bracketIdx(s)];
         if (home == 0 || road == 0 || SeriesHasWin(p, s)) continue;
-        if (placeOf(home) > placeOf(road)) std::swap(p.SeriesHome[bracketIdx(s)], p.SeriesVisitor[bracketIdx(s)]);
+        if (placeOf(home) > placeOf(road))
+            std::swap(p.SeriesHome[bracketIdx(s)], p.SeriesVisitor[bracketIdx(s)]);
     }
 }
 
@@ -339,12 +343,13 @@ SeriesRowView SeriesRowOf(const PlayoffRecord& p, const core::TeamTable& teams, 
     v.detail = true;
     const bool oneGamePlayed = winsNeeded(p, s) == 1 && SeriesHasWin(p, s);
     if (road != 0)
-        v.road =
-            " " + teamName(teams, road) +
-            platform::NumText(oneGamePlayed ? p.SeriesLastVisitorGoals[bracketIdx(s)] : p.SeriesVisitorWins[bracketIdx(s)]);
+        v.road = " " + teamName(teams, road) +
+                 platform::NumText(oneGamePlayed ? p.SeriesLastVisitorGoals[bracketIdx(s)]
+                                                 : p.SeriesVisitorWins[bracketIdx(s)]);
     if (home != 0)
         v.home = " " + teamName(teams, home) +
-                 platform::NumText(oneGamePlayed ? p.SeriesLastHomeGoals[bracketIdx(s)] : p.SeriesHomeWins[bracketIdx(s)]);
+                 platform::NumText(oneGamePlayed ? p.SeriesLastHomeGoals[bracketIdx(s)]
+                                                 : p.SeriesHomeWins[bracketIdx(s)]);
     // A series waiting for its second team has no game to play yet: its Play and Auto wait too.
     v.play = SeriesOpen(p, s) && home != 0 && road != 0;
     return v;
@@ -362,7 +367,9 @@ bool SwapOffered(const PlayoffRecord& p, int s) {
 
 std::optional<std::vector<std::string>> BracketReportLines(const PlayoffRecord& p,
                                                            const core::TeamTable& teams) {
-    auto shown = [&p](int s) { return p.SeriesHome[bracketIdx(s)] > 0 && p.SeriesVisitor[bracketIdx(s)] > 0; };
+    auto shown = [&p](int s) {
+        return p.SeriesHome[bracketIdx(s)] > 0 && p.SeriesVisitor[bracketIdx(s)] > 0;
+    };
     int firstRound = 0;
     for (int s = 1; s <= 15 && firstRound == 0; ++s)
         if (shown(s)) firstRound = PlayoffRoundOf(s);
@@ -522,8 +529,8 @@ std::optional<std::string> PickSeriesDate(PlayoffRecord& p, int series, int cale
                    platform::NumText(found->date.day) + "!";
     }
     if (p.SeriesDateMonth[bracketIdx(series)] != 0 &&
-        clicked <=
-            seasonKey(core::SeasonMonthOf(p.SeriesDateMonth[bracketIdx(series)]), p.SeriesDateDay[bracketIdx(series)]))
+        clicked <= seasonKey(core::SeasonMonthOf(p.SeriesDateMonth[bracketIdx(series)]),
+                             p.SeriesDateDay[bracketIdx(series)]))
         return std::string("You must select a later date!");
     p.SeriesStartMonth[bracketIdx(series)] = static_cast<std::uint8_t>(calendarMonth);
     p.SeriesStartDay[bracketIdx(series)] = static_cast<std::uint8_t>(day);
@@ -568,7 +575,8 @@ bool FeederOpen(const PlayoffRecord& p, int series) {
 }
 
 std::string SeriesDetailCaption(const PlayoffRecord& p, const core::TeamTable& teams, int s) {
-    return teamName(teams, p.SeriesVisitor[bracketIdx(s)]) + " vs " + teamName(teams, p.SeriesHome[bracketIdx(s)]);
+    return teamName(teams, p.SeriesVisitor[bracketIdx(s)]) + " vs " +
+           teamName(teams, p.SeriesHome[bracketIdx(s)]);
 }
 
 std::vector<std::string> SeriesDetailLines(const PlayoffRecord& p, int s,

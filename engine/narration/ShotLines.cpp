@@ -526,7 +526,8 @@ void LogDeflection(GameContext& ctx) {
     std::string& text = g.narration.WorkText;
     if (g.flow.PlayResult == Word::Save) {
         e.SetKind(PlayLogKind::Shot);
-        Set(text, g.ice.ActingPlayerName, "(save-", ShotLinesNameOfSlot(g, def, g.ice.CurrentGoalies[def]), ")");
+        Set(text, g.ice.ActingPlayerName, "(save-", ShotLinesNameOfSlot(g, def, g.ice.CurrentGoalies[def]),
+            ")");
         e.Text = text;
     } else if (g.flow.PlayResult == Word::Goal) {
         e.SetKind(PlayLogKind::DeflectedGoal);

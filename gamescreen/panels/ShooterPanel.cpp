@@ -29,8 +29,9 @@ std::string positionText(const ScreenInputs& in, int chosen) {
     static const std::array<const char*, 7> stock = {"", "LW", "C", "RW", "LD", "RD", "G"};
     std::string text;
     if (chosen >= 1 && chosen <= 6)
-        text = in.words && !in.words->PositionCodes[shooterAt(chosen)].empty() ? in.words->PositionCodes[shooterAt(chosen)]
-                                                                        : stock[shooterAt(chosen)];
+        text = in.words && !in.words->PositionCodes[shooterAt(chosen)].empty()
+                   ? in.words->PositionCodes[shooterAt(chosen)]
+                   : stock[shooterAt(chosen)];
     const Word s = g.flow.PlaySituation;
     if (s == Word::Shootout || s == Word::PenaltyShot) text.clear();
     if (chosen == 6) text = "XA";
@@ -77,7 +78,8 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
     const int side = DrawnOffenseSide(g);
     const int slot = g.ice.ActingSlot;
     const int team = g.Sides.SideTeam[shooterAt(side)];
-    if (slot < 1 || slot > core::kSideSlots || team < 1 || shooterAt(team) >= in.league.Teams.size()) return panel;
+    if (slot < 1 || slot > core::kSideSlots || team < 1 || shooterAt(team) >= in.league.Teams.size())
+        return panel;
     const core::PlayerRecord& p = g.Sides.SidePlayers[shooterAt(side)][shooterAt(slot)];
     const core::TeamRecord& t = in.league.Teams[shooterAt(team)];
     const Colour fore = DisplayColour(t.HomeForeColor), back = DisplayColour(t.HomeBackColor);
@@ -94,7 +96,8 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
     panel.abbreviation = {TrimSpaces(t.Abbreviation), fore, back};
     panel.stats[0] = {"", " GP   G Ast Pts PIM  +/-    S%"};
     const std::array<const char*, 4> kinds = {"", "Real", "Replay", "Game"};
-    for (int k = 1; k <= 3; ++k) panel.stats[shooterAt(k)] = {kinds[shooterAt(k)], ShooterStatsLine(p.stats(k))};
+    for (int k = 1; k <= 3; ++k)
+        panel.stats[shooterAt(k)] = {kinds[shooterAt(k)], ShooterStatsLine(p.stats(k))};
 
     const bool generic = in.setup && in.setup->GenericPhotos == 1;
     if (panel.oneOnOne) {
@@ -137,7 +140,8 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
     const int cover = g.marks.CoveringDefenderSlot;
     if (cover >= 1 && cover <= core::kSideSlots) {
         const core::PlayerRecord& d = g.Sides.SidePlayers[shooterAt(defence)][shooterAt(cover)];
-        ColouredText defended{"Defended by " + TrimSpaces(d.ShortName) + " " + shooterTenths(d.DefenseRating)};
+        ColouredText defended{"Defended by " + TrimSpaces(d.ShortName) + " " +
+                              shooterTenths(d.DefenseRating)};
         const int other = g.Sides.SideTeam[shooterAt(defence)];
         if (other >= 1 && shooterAt(other) < in.league.Teams.size()) {
             defended.fore = DisplayColour(in.league.Teams[shooterAt(other)].HomeForeColor);

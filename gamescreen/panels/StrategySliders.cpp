@@ -21,7 +21,8 @@ bool SideShorthanded(const engine::Game& g, int side) {
 std::string ForecheckLabel(bool shorthanded, int level) {
     static constexpr std::array<const char*, 8> kEven = {"", "0", "0-1", "1", "1-2", "2", "2-3", "3"};
     static constexpr std::array<const char*, 4> kShort = {"", "0", "1", "2"};
-    const char* text = shorthanded ? kShort[slidersAt(std::clamp(level, 1, 3))] : kEven[slidersAt(std::clamp(level, 1, 7))];
+    const char* text =
+        shorthanded ? kShort[slidersAt(std::clamp(level, 1, 3))] : kEven[slidersAt(std::clamp(level, 1, 7))];
     return std::string("Forecheck: ") + text;
 }
 

@@ -10,7 +10,8 @@ std::size_t statPanelAt(int i) { return static_cast<std::size_t>(i); }
 
 TeamStatCounts TeamStatCountsOf(const engine::Game& g, int side) {
     TeamStatCounts c;
-    for (int period = 0; period <= 20; ++period) c.ShotsOnGoal += g.marks.ShotsByPeriod[statPanelAt(side)][statPanelAt(period)];
+    for (int period = 0; period <= 20; ++period)
+        c.ShotsOnGoal += g.marks.ShotsByPeriod[statPanelAt(side)][statPanelAt(period)];
     c.FaceoffWins = g.participants.SideFaceoffsWon[statPanelAt(side)];
     c.Hits = g.resolution.TeamHits[statPanelAt(side)];
     c.BlockedShots = g.resolution.TeamBlockedShots[statPanelAt(side)];

@@ -210,11 +210,13 @@ void KeepZoneMarkersApart(RinkModel& m, const RinkInputs& in) {
     std::array<int, kMarkers> order{};
     std::size_t count = 0;
     const auto shown = [&](int side, int p) {
-        return m.MarkerHidden[RinkModel::Hid(side, p)] == 0 && g.ice.OnIceSlots[horizontalAt(side)][horizontalAt(p)] != 0;
+        return m.MarkerHidden[RinkModel::Hid(side, p)] == 0 &&
+               g.ice.OnIceSlots[horizontalAt(side)][horizontalAt(p)] != 0;
     };
     // An extra attacker is placed beside his defencemen after this, so he is left out.
     for (int side = 1; side <= 2; ++side)
-        if (g.ice.ExtraAttacker[horizontalAt(side)] != 1 && shown(side, 6)) order[count++] = RinkModel::Marker(side, 6);
+        if (g.ice.ExtraAttacker[horizontalAt(side)] != 1 && shown(side, 6))
+            order[count++] = RinkModel::Marker(side, 6);
     const int first = g.flow.PuckSide == 2 ? 2 : 1;
     for (const int side : {first, 3 - first})
         for (int p = 1; p <= 5; ++p)
@@ -231,15 +233,18 @@ void KeepFaceoffMarkersApart(RinkModel& m, const RinkInputs& in) {
     std::array<int, kMarkers> order{};
     std::size_t count = 0;
     const auto shown = [&](int side, int p) {
-        return m.MarkerHidden[RinkModel::Hid(side, p)] == 0 && g.ice.OnIceSlots[horizontalAt(side)][horizontalAt(p)] != 0;
+        return m.MarkerHidden[RinkModel::Hid(side, p)] == 0 &&
+               g.ice.OnIceSlots[horizontalAt(side)][horizontalAt(p)] != 0;
     };
     for (int side = 1; side <= 2; ++side)
-        if (g.ice.ExtraAttacker[horizontalAt(side)] != 1 && shown(side, 6)) order[count++] = RinkModel::Marker(side, 6);
+        if (g.ice.ExtraAttacker[horizontalAt(side)] != 1 && shown(side, 6))
+            order[count++] = RinkModel::Marker(side, 6);
     std::array<int, 3> taker{};
     for (int side = 1; side <= 2; ++side) {
         const int p = m.FaceoffTakerPosition[horizontalAt(side)];
         taker[horizontalAt(side)] = p >= 1 && p <= 5 ? p : 2;
-        if (shown(side, taker[horizontalAt(side)])) order[count++] = RinkModel::Marker(side, taker[horizontalAt(side)]);
+        if (shown(side, taker[horizontalAt(side)]))
+            order[count++] = RinkModel::Marker(side, taker[horizontalAt(side)]);
     }
     for (int side = 1; side <= 2; ++side)
         for (int p = 1; p <= 5; ++p)

@@ -124,7 +124,8 @@ PhotoInputs PhotoInputsFor(const engine::Game& game, const core::League& league,
     for (int s = 1; s <= 2; ++s) {
         // While a chosen change waits, the unit still on the ice is the one pictured.
         const bool pending = game.marks.LineChangeUnderway[0] == 1 && game.marks.LineChangeUnderway[1] == s;
-        const auto& lineup = pending ? game.marks.PreviousOnIce[photosAt(s)] : game.ice.OnIceSlots[photosAt(s)];
+        const auto& lineup =
+            pending ? game.marks.PreviousOnIce[photosAt(s)] : game.ice.OnIceSlots[photosAt(s)];
         for (int p = 1; p <= 6; ++p) {
             const int m = RinkModel::Marker(s, p);
             const int slot = lineup[photosAt(p)];
@@ -230,7 +231,8 @@ void ShowIceLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& i
         shown = false;
     if (in.hiddenMarker[photosAt(m)] == 1 || !loaded) shown = false;
     if ((m == 6 || m == 12) ? in.goaliePhotos[photosAt(o)] == 0 : mode == 0) shown = false;
-    if (offCentreFaceoff(in) && in.lockPlaces != 1 && skater && p != in.faceoffTaker[photosAt(s)]) shown = false;
+    if (offCentreFaceoff(in) && in.lockPlaces != 1 && skater && p != in.faceoffTaker[photosAt(s)])
+        shown = false;
     if (in.offenseShooter && p != 6 && (defence || p != in.chosenSlot)) shown = false;
     if (in.rush) {
         if (!defence && in.rushAttackers[photosAt(p)] != 1) shown = false;

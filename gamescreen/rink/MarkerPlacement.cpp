@@ -132,7 +132,8 @@ void PlaceRushMarkers(RinkModel& m, const RinkInputs& in, core::Dice& dice) {
 
     if (puckSideValid)
         for (int p = 1; p <= 5; ++p)
-            if (joins(p)) setPlace(m, puckSide, p, c + across[placementAt(p)], rusherY + (p >= 4 ? pairDepth : 0));
+            if (joins(p))
+                setPlace(m, puckSide, p, c + across[placementAt(p)], rusherY + (p >= 4 ? pairDepth : 0));
     if (defendingValid)
         for (int p = 4; p <= 5; ++p)
             if (back(p)) setPlace(m, defending, p, c + (p == 4 ? -0.2 : 0.2), defenceBackY);
@@ -140,7 +141,8 @@ void PlaceRushMarkers(RinkModel& m, const RinkInputs& in, core::Dice& dice) {
         if (puckSideValid)
             for (int p = 1; p <= 5; ++p)
                 if (!joins(p))
-                    setPlace(m, puckSide, p, c + across[placementAt(p)], trailingY + (p >= 4 ? pairDepth : 0));
+                    setPlace(m, puckSide, p, c + across[placementAt(p)],
+                             trailingY + (p >= 4 ? pairDepth : 0));
         if (defendingValid) {
             setPlace(m, defending, 1, c - 0.4, forwardBackY);
             setPlace(m, defending, 2, c, forwardBackY);
@@ -195,7 +197,8 @@ void PlaceMarkersFromTemplate(RinkModel& m, const RinkInputs& in, const core::Di
     const engine::Game& g = in.game;
     const Word situation = g.flow.PlaySituation;
     const int puckSide = g.flow.PuckSide, defending = g.flow.DefendingSide;
-    const int forecheckers = defending >= 1 && defending <= 2 ? g.tactics.SideForecheckers[placementAt(defending)] : 0;
+    const int forecheckers =
+        defending >= 1 && defending <= 2 ? g.tactics.SideForecheckers[placementAt(defending)] : 0;
     m.ChosenSlot = g.ice.ChosenSlot;
     m.SpotCodes = g.ice.SpotCodes;
 
@@ -220,7 +223,9 @@ void PlaceMarkersFromTemplate(RinkModel& m, const RinkInputs& in, const core::Di
         } else if (box == core::TemplateBox::Offense) {
             const int slot = g.ice.ChosenSlot;
             if (slot == 0 || slot == 6) break;
-            if (slot >= 1 && slot <= 5 && t.PlaceAreas[placementAt(slot - 1)] == g.ice.SpotCodes[placementAt(slot)]) break;
+            if (slot >= 1 && slot <= 5 &&
+                t.PlaceAreas[placementAt(slot - 1)] == g.ice.SpotCodes[placementAt(slot)])
+                break;
             if (slot >= 4 && draws > kTemplateStrengthDraws) break;
         }
     }

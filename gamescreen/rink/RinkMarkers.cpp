@@ -178,7 +178,8 @@ void SetMarkerHiddenFlags(RinkModel& m, const RinkInputs& in) {
         int cover = 0;
         if (defending >= 1 && defending <= 2 && g.marks.CoveringDefenderSlot > 0)
             for (int p = 1; p <= 5; ++p)
-                if (g.ice.OnIceSlots[markersAt(defending)][markersAt(p)] == g.marks.CoveringDefenderSlot) cover = p;
+                if (g.ice.OnIceSlots[markersAt(defending)][markersAt(p)] == g.marks.CoveringDefenderSlot)
+                    cover = p;
         for (int p = 1; p <= 5; ++p) {
             if (p != shooter) hide(puckSide, p);
             if (p != cover) hide(defending, p);
@@ -219,7 +220,8 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
         }
     }
 
-    const bool zoneRatings = markerStartsWith(situation, "NEUTRAL") || markerStartsWith(situation, "DEFENSE") ||
+    const bool zoneRatings = markerStartsWith(situation, "NEUTRAL") ||
+                             markerStartsWith(situation, "DEFENSE") ||
                              markerStartsWith(situation, "OFFENSE") || situation == Word::Rush;
     for (int p = 1; p <= 6; ++p) {
         for (int side = 1; side <= 2; ++side) {
@@ -236,7 +238,8 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
             std::string caption;
             if (player != nullptr) {
                 const int slot = g.ice.OnIceSlots[markersAt(side)][markersAt(p)];
-                caption = MarkerBaseCaption(*player, posText, g.marks.NoStick[markersAt(side)][markersAt(slot)] == 1,
+                caption = MarkerBaseCaption(*player, posText,
+                                            g.marks.NoStick[markersAt(side)][markersAt(slot)] == 1,
                                             s.ShowUniformNumbers == 1);
             }
             const bool hidden = hiddenLineup(in, side);
@@ -397,7 +400,8 @@ void FitMarkerShapes(RinkModel& m, const RinkInputs& in) {
         const std::uint32_t homeFore = markerRgb(team->HomeForeColor), third = markerRgb(storedThird);
         if (side == 1) {
             // Likewise a road text colour past 25000000 counts as 0.
-            label.TextColor = markerRgb(team->RoadForeColor > kLargestRoadTextColour ? 0 : team->RoadForeColor);
+            label.TextColor =
+                markerRgb(team->RoadForeColor > kLargestRoadTextColour ? 0 : team->RoadForeColor);
             shape.BackColor = markerRgb(team->RoadBackColor);
             shape.BorderColor = homeFore != kWhite ? homeFore : third != kWhite ? third : label.TextColor;
         } else {

@@ -188,11 +188,13 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         const int range = log.Ranges[L];
         if (range == 1) {
             y = sceneRound((0.21 + 0.22 * sceneUniform(dice)) * z.IH * w.A);
-            x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.4 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
+            x = sceneRound(static_cast<double>(sc.NetMouthX) +
+                           0.4 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
             w.netSpread = true;
             if (log.Spots[L] == 1) {
                 y = sceneRound(0.06 * z.EH);
-                x = 0.5 * z.EW > m.label(M).Left ? sceneRound(0.25 * z.EW - m.MarkerLabelWidth) : sceneRound(0.75 * z.EW);
+                x = 0.5 * z.EW > m.label(M).Left ? sceneRound(0.25 * z.EW - m.MarkerLabelWidth)
+                                                 : sceneRound(0.75 * z.EW);
                 w.netSpread = false;
             }
         } else if (range == 2) {
@@ -223,7 +225,9 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     if (0.2 * z.IW > static_cast<double>(x)) x = sceneRound(0.2 * z.IW);
     if (static_cast<double>(x) + z.LW > 0.8 * z.IW) x = sceneRound(0.8 * z.IW - z.LW);
     // V9
-    if (w.netSpread) x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.7 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
+    if (w.netSpread)
+        x = sceneRound(static_cast<double>(sc.NetMouthX) +
+                       0.7 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
     // V10
     if (log.BadAngleFlags[L] == 1) {
         bool right = chosen == 3 || chosen == 5;
@@ -255,15 +259,16 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         const long bx = sceneRound(((4 - w.q) * m.label(M).Left + w.q * m.label(G).Left) / 4);
         const long by = sceneRound(((4 - w.q) * m.label(M).Top + w.q * m.label(G).Top) / 4);
         sc.BlockSpotX = bx;
-        sc.VerticalBlockSpotY =
-            side == 1 ? sceneRound(static_cast<double>(by) - P / 2) : sceneRound(z.LH + static_cast<double>(by) - P / 2);
+        sc.VerticalBlockSpotY = side == 1 ? sceneRound(static_cast<double>(by) - P / 2)
+                                          : sceneRound(z.LH + static_cast<double>(by) - P / 2);
         MoveLabel(m, B, static_cast<double>(bx), static_cast<double>(by));
         ShowCentred(m, B);
     }
     // V14
     if (log.ScreenSlots[L] > 0) {
         const int T = std::clamp(log.ScreenSlots[L] + w.own, 0, kMarkers);
-        const long tx = sceneRound(static_cast<double>(sc.NetMouthX) + 0.2 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
+        const long tx = sceneRound(static_cast<double>(sc.NetMouthX) +
+                                   0.2 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
         const double out = (1 + sceneUniform(dice)) * z.LH;
         const long ty = side == 1 ? sceneRound(static_cast<double>(sc.GoalLineY) - out)
                                   : sceneRound(static_cast<double>(sc.GoalLineY) + out);
@@ -357,7 +362,8 @@ void keepShotSceneMarkersApart(RinkModel& m, ShotScene& sc, const ShotLog& log, 
         const MarkerLabel& b = m.label(blocker);
         sc.BlockSpotX = sceneRound(b.Left);
         if (vertical)
-            sc.VerticalBlockSpotY = side == 1 ? sceneRound(b.Top - P / 2) : sceneRound(b.Height + b.Top - P / 2);
+            sc.VerticalBlockSpotY =
+                side == 1 ? sceneRound(b.Top - P / 2) : sceneRound(b.Height + b.Top - P / 2);
         else
             sc.HorizontalBlockSpotY = sceneRound(b.Top - P / 2);
     }
@@ -591,7 +597,8 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
             atMostX(homeMax[b] * z.IW);
             if (dice.RollDie(2) == 1) addX(-r() * push[b] * z.IW);
         }
-        if (x >= sceneRound(bandA[b] * z.IW) && x <= sceneRound(bandB[b] * z.IW)) addX(jitter(bandK[b] * z.IW));
+        if (x >= sceneRound(bandA[b] * z.IW) && x <= sceneRound(bandB[b] * z.IW))
+            addX(jitter(bandK[b] * z.IW));
         if (band == 1) {
             // A start at the top edge is nudged down, any other above the bottom tenth up.
             if (y < sceneRound(0.1 * z.EH))
@@ -604,8 +611,9 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
         }
         if (band == 1 && log.Spots[L] == 1) {
             x = side == 1 ? sceneRound(z.EW - 1.3 * z.LH) : sceneRound(0.3 * z.LH);
-            y = static_cast<double>(static_cast<float>(0.5 * z.EH)) > m.label(mk).Top ? sceneRound(0.35 * z.EH - z.LH)
-                                                                                      : sceneRound(0.65 * z.EH);
+            y = static_cast<double>(static_cast<float>(0.5 * z.EH)) > m.label(mk).Top
+                    ? sceneRound(0.35 * z.EH - z.LH)
+                    : sceneRound(0.65 * z.EH);
         }
     }
     // P5
@@ -657,7 +665,8 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
         atMostX(0.78 * z.EW);
     }
     if (log.Spots[L] == 1) {
-        y = y <= sceneRound(0.5 * z.EH) ? sceneRound((0.39 + 0.02 * r()) * z.EH) : sceneRound((0.55 + 0.02 * r()) * z.EH);
+        y = y <= sceneRound(0.5 * z.EH) ? sceneRound((0.39 + 0.02 * r()) * z.EH)
+                                        : sceneRound((0.55 + 0.02 * r()) * z.EH);
         x = leftHalf ? sceneRound(0.09 * z.EW) : sceneRound(0.86 * z.EW);
     }
     // P8: the glide, one step per 100 twips.

@@ -225,7 +225,8 @@ void PreferencesWindow::buildGameDisplay() {
     check(misc, "DisplayPeriodRecapsCheck", "Display Period Recaps", SETUP(ShowPeriodRecaps));
     check(misc, "DisplayPregameLineupsCheck", "Display Pre-Game Lineups", SETUP(ShowPregameLineups));
     QGroupBox* puck = frame(misc, "Puck Display");
-    QComboBox* size = list(puck, "PuckSizeList", "Puck Size", preferencesNumbered(1, 10, ""), SETUP(PuckSize), 1);
+    QComboBox* size =
+        list(puck, "PuckSizeList", "Puck Size", preferencesNumbered(1, 10, ""), SETUP(PuckSize), 1);
     connect(size, qOverload<int>(&QComboBox::activated), this, [this](int i) { onPuckSizeListClicked(i); });
     PuckShape = new QFrame(puck);
     registerControl("PuckShape", PuckShape);

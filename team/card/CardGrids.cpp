@@ -42,14 +42,14 @@ const std::vector<CardColumn> kStatsGrid2Columns = {
     {"   Hits", 600},  {"   TkA", 600},  {"   GvA", 600},     {" GWG", 600},   {" ENG", 600},
     {"  Pen/SO", 840}, {"Pen/SO%", 840}, {"S-Chances", 1030}, {"G/SC%", 600},  {"    PROD", 840}};
 const std::vector<CardColumn> kSTeamsColumns = {{"TOI/PP", 730}, {"      PPG", 820}, {"   PPA", 730},
-                                            {"TOI/PK", 730}, {"  SHG", 640},     {"  SHA", 640}};
+                                                {"TOI/PK", 730}, {"  SHG", 640},     {"  SHA", 640}};
 const std::vector<CardColumn> kPenaltiesColumns = {{" Minor", 690}, {" Major", 690}, {"  Misc", 690},
-                                               {"G Misc", 690}, {"Match", 0},    {"  Susp", 690},
-                                               {" Fights", 675}};
-const std::vector<CardColumn> kCardGoalieColumns = {{"   GP", 530}, {"   GS", 530}, {"    GA", 630}, {"  GAA", 530},
-                                            {"  Svs", 630}, {"  Sv%", 630}, {"ENG", 530},    {"  Grt", 530},
-                                            {"   W", 465},  {"   L", 465},  {"   T", 465},   {"   OL", 465},
-                                            {"  SO", 530},  {" Pen", 530},  {"Pen%", 530}};
+                                                   {"G Misc", 690}, {"Match", 0},    {"  Susp", 690},
+                                                   {" Fights", 675}};
+const std::vector<CardColumn> kCardGoalieColumns = {
+    {"   GP", 530}, {"   GS", 530}, {"    GA", 630}, {"  GAA", 530}, {"  Svs", 630},
+    {"  Sv%", 630}, {"ENG", 530},   {"  Grt", 530},  {"   W", 465},  {"   L", 465},
+    {"   T", 465},  {"   OL", 465}, {"  SO", 530},   {" Pen", 530},  {"Pen%", 530}};
 constexpr std::array<const char*, 5> kShotHeaders = {"              Inside", "                 Mid",
                                                      "             Outside", "              Rush",
                                                      "           Deflect"};
@@ -60,7 +60,8 @@ constexpr int kPenaltiesMatchCol = 5;
 
 int twips(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
 
-void writeHeaders(platform::Grid& g, const std::vector<CardColumn>& cols, const std::vector<const char*>& rows) {
+void writeHeaders(platform::Grid& g, const std::vector<CardColumn>& cols,
+                  const std::vector<const char*>& rows) {
     for (std::size_t c = 0; c < cols.size(); ++c) g.setText(0, static_cast<int>(c + 1), cols[c].header);
     for (std::size_t r = 0; r < rows.size(); ++r) g.setText(static_cast<int>(r + 1), 0, rows[r]);
 }
@@ -458,15 +459,16 @@ void FillCardGrids(CardGrids& g, core::PlayerRecord& p, const CardContext& in) {
         p.StarCounts[0], p.StarCounts[1], p.StarCounts[2], p.PointStreak,
         p.GoalStreak,    p.AssistStreak,  shotStreak,      p.GamesWithoutMisconduct,
         p.ShutoutStreak, p.SavesInARow,   p.HatTricks};
-    for (int col = 0; col < 11; ++col) g.OtherGrid.setText(1, col, gridsNum(other[static_cast<std::size_t>(col)]));
+    for (int col = 0; col < 11; ++col)
+        g.OtherGrid.setText(1, col, gridsNum(other[static_cast<std::size_t>(col)]));
 
     // Shots by kind of shot: goals-shots and the rate.
     for (int k = 2; k <= seasonRows; ++k)
         for (int t = 1; t <= 5; ++t) {
             const int goals = p.GoalsByZone[core::PlayerRecord::zoneIndex(k, t)];
             const int shots = p.ShotsByZone[core::PlayerRecord::zoneIndex(k, t)];
-            g.ShotGrid.setText(k - 1, t,
-                               gridsNum(goals) + "-" + gridsNum(shots) + "    " + percentOf(goals, shots) + "  ");
+            g.ShotGrid.setText(
+                k - 1, t, gridsNum(goals) + "-" + gridsNum(shots) + "    " + percentOf(goals, shots) + "  ");
         }
 
     // A league that hides real statistics shows no real row and no rating value.

@@ -114,7 +114,8 @@ CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInpu
     h.PositionLabel = " " + TrimSpaces(positions) + " ";
     if (p.Age != 0) h.AgeLabel = headerNum(p.Age) + " years old";
     if (p.HeightFeet != 0 && p.BodyWeight > 0)
-        h.HeightWeightLabel = headerNum(p.HeightFeet) + "' " + headerNum(p.HeightInches) + "''   " + headerNum(p.BodyWeight);
+        h.HeightWeightLabel =
+            headerNum(p.HeightFeet) + "' " + headerNum(p.HeightInches) + "''   " + headerNum(p.BodyWeight);
 
     // Status: out, hurt for a while, the ice-time meter; a suspension replaces the words.
     std::string status = " Injury Status: Healthy";

@@ -72,7 +72,8 @@ void fillRow(platform::Grid& g, int row, const core::PlayerRecord& r, const std:
         set(10, historyNum(b.Wins));
         set(11, historyNum(b.Losses));
         set(12, historyNum(b.Ties));
-        set(13, historyNum(kind == 1 && overtimeLossPoint && b.OvertimeLosses == 0 ? b.Ties : b.OvertimeLosses));
+        set(13,
+            historyNum(kind == 1 && overtimeLossPoint && b.OvertimeLosses == 0 ? b.Ties : b.OvertimeLosses));
         set(14, historyNum(b.Shutouts));
         set(15, "");
         return;

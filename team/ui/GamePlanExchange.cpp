@@ -65,14 +65,15 @@ std::filesystem::path ExportCoachCommand(core::TeamLoad& load,
         written =
             WriteCoachFile(folder, name, load.league.Plans.at(static_cast<std::size_t>(load.CurrentTeam)));
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(parent,
-                                        exchangeQ("The game plan could not be exported: " + std::string(e.what())),
-                                        "Export Game Plan", platform::qt::Icon::Critical);
+        platform::qt::dialogs().message(
+            parent, exchangeQ("The game plan could not be exported: " + std::string(e.what())),
+            "Export Game Plan", platform::qt::Icon::Critical);
         return {};
     }
     std::string shown = folder;
     if (!shown.empty() && shown.back() != '/') shown += '/';
-    platform::qt::dialogs().message(parent, exchangeQ("The file " + name + " has been saved in the folder " + shown));
+    platform::qt::dialogs().message(parent,
+                                    exchangeQ("The file " + name + " has been saved in the folder " + shown));
     return written;
 }
 

@@ -404,7 +404,8 @@ public:
         const std::string playedDate = importTrim(g.SaveDate).substr(0, 12);
         for (const auto& played : league_.PlayedGames)
             if (sameGame(played, g, calendarMonth) && played.VisitorScore == scores[0] &&
-                played.HomeScore == scores[1] && importTrim(played.PlayedDateText).substr(0, 12) == playedDate)
+                played.HomeScore == scores[1] &&
+                importTrim(played.PlayedDateText).substr(0, 12) == playedDate)
                 return GameResult::AlreadyPlayed;
         if (index >= 1) {
             const bool exists = index <= count;

@@ -189,7 +189,8 @@ void ExportGamesWindow::onSelectNoneClicked() {
 }
 
 void ExportGamesWindow::onMyNameTextChanged() {
-    league_.Rules.LeagueRules.UserName = exportTrim(platform::qt::toRecordText(MyNameText->text())).substr(0, 25);
+    league_.Rules.LeagueRules.UserName =
+        exportTrim(platform::qt::toRecordText(MyNameText->text())).substr(0, 25);
     try {
         core::SaveLeagueRules(league_.LeagueFolder, league_.Rules.LeagueRules);
     } catch (const std::exception& e) {

@@ -251,7 +251,8 @@ void LeagueToolsWindow::onDefaultPhotoNamesClicked() {
     choices.YearPrefix = PlayerYearPrefixCheck->isChecked();
     choices.YearSuffix = PlayerYearSuffixCheck->isChecked();
     choices.CustomSuffix = fromQ(CustomSuffixText->text());
-    const QString question = season::ui::q("Assign photo names in the format: " + PhotoNameExample(choices) + "?");
+    const QString question =
+        season::ui::q("Assign photo names in the format: " + PhotoNameExample(choices) + "?");
     if (dialogs().question(this, question, question, Icon::None) != Answer::Yes) return;
     try {
         AssignDefaultPhotoNames(session_.league.LeagueFolder, choices);

@@ -52,8 +52,8 @@ void NewLeagueDialog::message(const std::string& t, const std::string& title) {
 }
 
 bool NewLeagueDialog::askCritical(const std::string& t, const std::string& title) {
-    return platform::qt::dialogs().question(this, newLeagueText(t), newLeagueText(title), platform::qt::Icon::Critical) ==
-           platform::qt::Answer::Yes;
+    return platform::qt::dialogs().question(this, newLeagueText(t), newLeagueText(title),
+                                            platform::qt::Icon::Critical) == platform::qt::Answer::Yes;
 }
 
 void NewLeagueDialog::waitCursor(bool on) {
