@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <deque>
 #include <fstream>
 
 #include "core/records/ScheduleFiles.h"
@@ -250,6 +251,40 @@ TEST_F(ScheduleEditorWindowTest, TheSingleGameEditorRefusesEachMissingChoiceByNa
         ASSERT_EQ(after.size(), before.size());
         EXPECT_EQ(after[0].Month, 10);
         EXPECT_EQ(after[0].Day, 30);
+    }
+}
+
+// Saving a game clears its neutral-ice flag; deleting it asks twice, naming both teams as the
+// list shows them, and No to either question keeps the game.
+TEST_F(ScheduleEditorWindowTest, TheSingleGameEditorClearsNeutralIceAndAsksTwiceToDelete) {
+    auto& games = session.league.ScheduleGames;
+    session.league.Teams[static_cast<std::size_t>(games[0].VisitorTeam)].City = pelvane::test::markup::kCity;
+    session.league.Teams[static_cast<std::size_t>(games[0].HomeTeam)].City = "<b>Al Nord\xE9 & <i>";
+    games[0].ScheduleMark = 1;
+    std::vector<int> listTeams = {1, 2, 3, 4};
+    {
+        season::ui::ScheduledGameDialog editor(session, 1, listTeams);
+        dialogs.answers = {Answer::Yes, Answer::Yes};
+        editor.onSaveClicked();
+        EXPECT_EQ(fileGames()[0].ScheduleMark, 0);
+    }
+    const std::size_t before = fileGames().size();
+    const QString what = QString::fromStdString("Delete Game " + pelvane::test::markup::kCityUtf8 +
+                                                " @ <b>Al Nord\xC3\xA9 & <i>?");
+    for (const auto& answers : {std::deque<Answer>{Answer::No}, std::deque<Answer>{Answer::Yes, Answer::No},
+                                std::deque<Answer>{Answer::Yes, Answer::Yes}}) {
+        season::ui::ScheduledGameDialog editor(session, 1, listTeams);
+        dialogs.shown.clear();
+        dialogs.answers = answers;
+        editor.onDeleteClicked();
+        ASSERT_EQ(dialogs.shown.size(), answers.size());
+        EXPECT_EQ(dialogs.shown[0].text, what);
+        EXPECT_EQ(dialogs.shown[0].title, "Delete Game?");
+        if (answers.size() > 1) {
+            EXPECT_EQ(dialogs.shown[1].text, "Please confirm!\n\n" + what);
+            EXPECT_EQ(dialogs.shown[1].title, "Delete Game?");
+        }
+        EXPECT_EQ(fileGames().size(), answers.back() == Answer::Yes ? before - 1 : before);
     }
 }
 
