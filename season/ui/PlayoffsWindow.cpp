@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
@@ -202,6 +204,22 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
     MonthView->setSelectedDate(QDate(MonthView->selectedDate().year(), 10, 1));
     calendarBeingSet_ = false;
     resize(platform::qt::FitToScreen(QSize(1200, 900)));
+    // The main window's picture shows behind the window and its board; without it both keep
+    // their own look.
+    if (platform::qt::UseMainWindowTexture(this)) {
+        BracketScroll->viewport()->setAutoFillBackground(false);
+        BracketScroll->widget()->setAutoFillBackground(false);
+    }
+}
+
+void PlayoffsWindow::mousePressEvent(QMouseEvent* event) {
+    // A click on the window's own background closes the detail panel; one on a control, a team's
+    // label or the panel itself leaves it.
+    QWidget* hit = childAt(event->position().toPoint());
+    const bool onBackground =
+        hit == nullptr || hit == BracketScroll->viewport() || hit == BracketScroll->widget();
+    if (onBackground) PlayoffFrame->hide();
+    QDialog::mousePressEvent(event);
 }
 
 core::PlayoffRecord& PlayoffsWindow::playoffs() { return session_.league.Playoffs; }

@@ -92,6 +92,9 @@ public:
     QPushButton* ClearSeedingCommand = nullptr;
     QPushButton* exitButton = nullptr;
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     core::PlayoffRecord& playoffs();
     void save();

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <map>
 #include <set>
 
@@ -23,6 +24,7 @@
 #include "season/ShortGameResolution.h"
 #include "season/ui/PlayoffsWindow.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/MainWindowLook.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SeasonMonths.h"
@@ -198,6 +200,36 @@ TEST_F(PlayoffsWindowTest, DetailPanelStartDateAndCalendar) {
     EXPECT_TRUE(boxes.empty());
     w->onBoxClicked(12);  // an empty series only beeps
     EXPECT_EQ(dialogs.beeps, 1);
+}
+
+// The detail panel closes on a click on the window's background or on its "X"; a click on a
+// team's label or inside the panel leaves it open.
+TEST_F(PlayoffsWindowTest, AClickOnTheBackgroundClosesTheDetailPanel) {
+    auto w = open();
+    seedAll(*w);
+    w->show();
+    auto reopen = [&] {
+        w->onBoxClicked(1);
+        ASSERT_TRUE(w->PlayoffFrame->isVisible());
+    };
+    reopen();
+    QTest::mouseClick(w->VisitorLabel[2], Qt::LeftButton);
+    EXPECT_TRUE(w->PlayoffFrame->isVisible());
+    QTest::mouseClick(w->PlayoffFrame, Qt::LeftButton, {}, QPoint(w->PlayoffFrame->width() / 2, 8));
+    EXPECT_TRUE(w->PlayoffFrame->isVisible());
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_FALSE(w->PlayoffFrame->isVisible());
+    reopen();
+    QTest::mouseClick(w->XplayoffLabel, Qt::LeftButton);
+    EXPECT_FALSE(w->PlayoffFrame->isVisible());
+}
+
+// The window takes the main window's leader picture as its background; alone it keeps its own.
+TEST_F(PlayoffsWindowTest, TheWindowWearsTheMainWindowsPicture) {
+    EXPECT_FALSE(open()->autoFillBackground());
+    pelvane::test::MainWindowLook look;
+    auto w = open();
+    EXPECT_EQ(pelvane::test::BackgroundTextureSize(*w), QSize(16, 8));
 }
 
 // Before the pairing the empty seed lists say what to do; a round-2 series holding only the
