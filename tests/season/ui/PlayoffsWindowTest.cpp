@@ -202,6 +202,32 @@ TEST_F(PlayoffsWindowTest, DetailPanelStartDateAndCalendar) {
     EXPECT_EQ(dialogs.beeps, 1);
 }
 
+// The seed numbers follow the grouping: with four teams a bracket each frame holds two groups
+// of four, parted by a line and numbered 1 to 4 each; with eight, one group numbered 1 to 8.
+// Every "1" is bold and two points larger than the other numbers.
+TEST_F(PlayoffsWindowTest, TheSeedNumbersAndGroupLinesFollowTheTeamsPerBracket) {
+    auto w = open();
+    w->show();
+    for (const int perBracketItem : {0, 1}) {
+        SCOPED_TRACE(perBracketItem);
+        w->TeamsPerBracketList->setCurrentIndex(perBracketItem);
+        w->onTeamsPerBracketListClicked();
+        const bool four = perBracketItem == 0;
+        EXPECT_EQ(w->Line2->isVisible(), four);
+        EXPECT_EQ(w->Line3->isVisible(), four);
+        QStringList numbers;
+        for (int k = 1; k <= 16; ++k) numbers << w->seedLabels[static_cast<std::size_t>(k)]->text();
+        EXPECT_EQ(numbers.join(""), four ? "1234123412341234" : "1234567812345678");
+        const qreal plain = w->seedLabels[2]->font().pointSizeF();
+        for (int k = 1; k <= 16; ++k) {
+            const QFont f = w->seedLabels[static_cast<std::size_t>(k)]->font();
+            const bool one = numbers[k - 1] == "1";
+            EXPECT_EQ(f.bold(), one) << k;
+            EXPECT_EQ(f.pointSizeF(), one ? plain + 2 : plain) << k;
+        }
+    }
+}
+
 // The detail panel closes on a click on the window's background or on its "X"; a click on a
 // team's label or inside the panel leaves it open.
 TEST_F(PlayoffsWindowTest, AClickOnTheBackgroundClosesTheDetailPanel) {
