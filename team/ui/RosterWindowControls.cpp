@@ -98,12 +98,10 @@ void RosterWindow::buildControls() {
     coach->addAction("Export Game Plan (.coa file)", this, [this] { onExportGamePlanMENUClicked(); });
     coach->addAction("Import Game Plan(.coa file)", this, [this] { onImportGamePlanMENUClicked(); });
     coach->addAction("Email Gameplan", this, [this] { onEmailGamePlanClicked(); });
-    QMenu* admin = menus->addMenu("&Admin");
-    admin->addAction("Modify Player", this, [this] { onModifyPlayerChosen(); });
-    admin->addAction("Modify Team", this, [this] { onModifyTeamChosen(); });
-    admin->addAction("Player Photos", this, [this] { onPlayerPhotosChosen(); });
-    admin->addAction("Generate Default Player Ratings", this, [this] { onDefaultRatingsClicked(); });
-    AddRosterAdminMenus(*this, admin, coach);
+    QMenu* teamMenu = menus->addMenu("&Team");
+    QMenu* playerMenu = menus->addMenu("&Player");
+    playerMenu->setObjectName("PLAYERMENU");
+    AddRosterAdminMenus(*this, teamMenu, playerMenu, coach);
     AddRatingsAdjustmentFrame(*this);
     addReportsMenu(menus);
     QMenu* depthMenu = menus->addMenu("&Depth");

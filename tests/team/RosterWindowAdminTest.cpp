@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <tuple>
@@ -464,3 +465,65 @@ TEST_F(RosterWindowAdminTest, DraftPlayerOpensTheDraftRoomForTheShownTeamOutside
 }
 
 }  // namespace
+
+namespace {
+
+// The menu bar's menu whose caption is `caption`, and its items' captions.
+QMenu* rosterMenu(team::ui::RosterWindow& w, const QString& caption) {
+    for (QMenu* m : w.findChildren<QMenu*>())
+        if (m->title() == caption) return m;
+    return nullptr;
+}
+QStringList itemCaptions(QMenu* m) {
+    QStringList out;
+    for (QAction* a : m->actions())
+        if (!a->isSeparator() && !a->menu()) out << a->text();
+    return out;
+}
+QAction* item(QMenu* m, const QString& caption) {
+    for (QAction* a : m->actions())
+        if (a->text() == caption) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+// The Team and Player menus hold the administration commands; their items run the commands as
+// the user reaches them.
+TEST_F(RosterWindowAdminTest, TeamAndPlayerMenusHoldTheAdministrationCommands) {
+    QMenu* teamMenu = rosterMenu(*w, "&Team");
+    QMenu* playerMenu = rosterMenu(*w, "&Player");
+    ASSERT_NE(teamMenu, nullptr);
+    ASSERT_NE(playerMenu, nullptr);
+    EXPECT_EQ(itemCaptions(teamMenu),
+              (QStringList{"Modify Team", "Player Photos", "Generate Default Player Ratings",
+                           "Release All Players", "Delete\\Release Multiple Players"}));
+    EXPECT_EQ(itemCaptions(playerMenu),
+              (QStringList{"Create Player", "Copy Player", "Modify Player", "Release Player", "Delete Player",
+                           "Trade Player", "Import Players", "Active/Inactive", "Draft Player"}));
+    EXPECT_EQ(rosterMenu(*w, "&Admin"), nullptr);
+
+    // Modify Player: nobody highlighted is refused by name; during a game it only beeps.
+    w->screen().SelectedSlot = 0;
+    item(playerMenu, "Modify Player")->trigger();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "You must highlight a player!");
+    const std::size_t shown = dialogs.shown.size();
+    ctx->sides->GameInProgress = true;
+    w->screen().SelectedSlot = teamSlot(false);
+    item(playerMenu, "Modify Player")->trigger();
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(dialogs.shown.size(), shown);
+    ctx->sides->GameInProgress = false;
+
+    // Set All Players Active asks with its question as the title; No changes nobody.
+    const int s = teamSlot(false);
+    slot(s).InactiveMark = 99;
+    dialogs.answers = {platform::qt::Answer::No};
+    item(rosterMenu(*w, "&Coach"), "Set All Players Active")->trigger();
+    EXPECT_EQ(dialogs.shown.back().text, "Set All Players To Active Status?");
+    EXPECT_EQ(dialogs.shown.back().title, "Set All Players To Active Status?");
+    EXPECT_EQ(slot(s).InactiveMark, 99);
+    item(rosterMenu(*w, "&Coach"), "Set All Players Active")->trigger();
+    EXPECT_EQ(slot(s).InactiveMark, 0);
+}
