@@ -97,11 +97,12 @@ void RosterWindow::buildControls() {
     coach->addAction("Default Player Usage", this, [this] { onDefaultPlayerUsageChosen(); });
     coach->addAction("Export Game Plan (.coa file)", this, [this] { onExportGamePlanMENUClicked(); });
     coach->addAction("Import Game Plan(.coa file)", this, [this] { onImportGamePlanMENUClicked(); });
-    coach->addAction("Email Gameplan", this, [this] { onEmailGamePlanClicked(); });
     QMenu* teamMenu = menus->addMenu("&Team");
     QMenu* playerMenu = menus->addMenu("&Player");
     playerMenu->setObjectName("PLAYERMENU");
     AddRosterAdminMenus(*this, teamMenu, playerMenu, coach);
+    teamMenu->addSeparator();
+    teamMenu->addAction("Email Gameplan", this, [this] { onEmailGamePlanClicked(); });
     AddRatingsAdjustmentFrame(*this);
     addReportsMenu(menus);
     QMenu* depthMenu = menus->addMenu("&Depth");

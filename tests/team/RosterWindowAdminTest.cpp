@@ -497,11 +497,16 @@ TEST_F(RosterWindowAdminTest, TeamAndPlayerMenusHoldTheAdministrationCommands) {
     ASSERT_NE(playerMenu, nullptr);
     EXPECT_EQ(itemCaptions(teamMenu),
               (QStringList{"Modify Team", "Player Photos", "Generate Default Player Ratings",
-                           "Release All Players", "Delete\\Release Multiple Players"}));
+                           "Release All Players", "Delete\\Release Multiple Players", "Email Gameplan"}));
     EXPECT_EQ(itemCaptions(playerMenu),
               (QStringList{"Create Player", "Copy Player", "Modify Player", "Release Player", "Delete Player",
                            "Trade Player", "Import Players", "Active/Inactive", "Draft Player"}));
     EXPECT_EQ(rosterMenu(*w, "&Admin"), nullptr);
+    EXPECT_EQ(
+        itemCaptions(rosterMenu(*w, "&Coach")),
+        (QStringList{"Game Plan", "Roster Management", "Default Player Usage", "Export Game Plan (.coa file)",
+                     "Import Game Plan(.coa file)", "Set All Players Active", "Set Roster To League Limit",
+                     "Allow Computer GM To Make Roster Changes"}));
 
     // Modify Player: nobody highlighted is refused by name; during a game it only beeps.
     w->screen().SelectedSlot = 0;
