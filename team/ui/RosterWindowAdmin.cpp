@@ -315,6 +315,7 @@ void onActiveInactiveChosen(RosterWindow& w) {
         p.InactiveMark = 0;
     }
     if (dailyLineups) RecordDailyLineupStatus(p, p.InactiveMark == 0, month, day);
+    if (inGame(w) && w.ChangeGameLines) w.ChangeGameLines(load.CurrentSide);
     // Outside a game the status goes to the player file at once.
     if (!inGame(w)) {
         try {

@@ -532,3 +532,41 @@ TEST_F(RosterWindowAdminTest, TeamAndPlayerMenusHoldTheAdministrationCommands) {
     item(rosterMenu(*w, "&Coach"), "Set All Players Active")->trigger();
     EXPECT_EQ(slot(s).InactiveMark, 0);
 }
+
+// In a game the line service follows the roster window: a player dressed or scratched there sends
+// the side through the game's line change at once, and Roster Management before the first play has
+// the opening unit chosen again. Outside a game neither runs.
+TEST_F(RosterWindowAdminTest, InAGameTheLinesFollowTheDressedPlayersAtOnce) {
+    std::vector<std::string> calls;
+    w->ChangeGameLines = [&](int side) { calls.push_back("change " + std::to_string(side)); };
+    w->PickOpeningUnit = [&](int side) { calls.push_back("pick " + std::to_string(side)); };
+    const int s = teamSlot(false);
+    const auto k = static_cast<std::size_t>(s);
+    core::TeamLoad& load = ctx->load;
+    load.sides.ActiveFlags[1][k] = 1;
+    slot(s).InjuryReturnMonth = 0;
+    struct Case {
+        bool inGame;
+        int period, clock;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {{false, 1, 1200, {}},
+                          {true, 1, 1200, {"change 1", "pick 1"}},
+                          {true, 1, 1199, {"change 1"}},
+                          {true, 2, 1200, {"change 1"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clock + 10000 * c.period + (c.inGame ? 100000 : 0));
+        calls.clear();
+        load.sides.GameInProgress = c.inGame;
+        w->screen().game.CurrentPeriod = c.period;
+        w->screen().game.PeriodSecondsLeft = c.clock;
+        w->screen().SelectedSlot = s;
+        team::ui::onActiveInactiveChosen(*w);
+        w->screen().SelectedSlot = s;
+        onModal([](QWidget* m) { static_cast<QDialog*>(m)->reject(); });
+        w->onRosterManagementChosen();
+        EXPECT_EQ(calls, c.expected);
+        EXPECT_EQ(w->screen().SelectedSlot, 0);
+    }
+    load.sides.GameInProgress = false;
+}
