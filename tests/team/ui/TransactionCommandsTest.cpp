@@ -206,6 +206,40 @@ TEST(TransactionCommands, TradeSendsACopyToTheChosenTeamAndSavesTheSender) {
     EXPECT_EQ(t.w->PlayerList->count(), 19);
 }
 
+// A receiving roster taken up by former players asks before one of their places is taken; the
+// question stands on its lines as the box shows it.
+TEST(TransactionCommands, TradeToARosterOfFormerPlayersAsksOnSeparateLines) {
+    Transactions t(2, 50);
+    const int sender = t.team();
+    const int receiver = sender == 1 ? 2 : 1;
+    for (int number = receiver * 50 - 2; number <= receiver * 50; ++number) {  // its slots 48..50
+        core::PlayerRecord p = t.onDisk(number);
+        p.TeamNumber = static_cast<std::int16_t>(receiver + 1000);
+        p.stats(2).GamesPlayed = 81;
+        core::writePlayer(t.fx.folder, static_cast<std::size_t>(number), p);
+    }
+    t.select(2);
+    std::vector<ScopedScriptedDialogs::Shown> asked;
+    t.modal = [&](QDialog& d) {
+        auto* trade = qobject_cast<team::ui::TradePlayerDialog*>(&d);
+        ASSERT_NE(trade, nullptr);
+        const auto it = std::find(trade->TeamListTeams.begin(), trade->TeamListTeams.end(), receiver);
+        trade->TeamList->setCurrentRow(static_cast<int>(it - trade->TeamListTeams.begin()));
+        ScopedScriptedDialogs d2;
+        d2.answers = {Answer::Yes, Answer::No};
+        trade->onTradeClicked();
+        EXPECT_FALSE(trade->Traded);
+        asked = d2.shown;
+    };
+    t.w->TradeCommand->click();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(
+        asked[1].text,
+        "Roster full! \nCurrent Roster: 47\nRoster slots occupied by players who played previously with "
+        "the team: 3\n\nUse a roster spot occupied by a player no longer with the team?");
+    EXPECT_EQ(asked[1].title, "Allow trade to full roster?");
+}
+
 TEST(TransactionCommands, ModifyEditsTheSelectedPlayerAndShowsHimAgain) {
     Transactions t;
     const int s = t.select(3);
