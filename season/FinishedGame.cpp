@@ -39,6 +39,7 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
         b.ShootoutGoals[s] = g.ShootoutGoals[s];
         b.SeasonRecord[s] = storedSeasonRecord(teamOf(league, sides.SideTeam[s]));
         b.GoalieOfRecord[s] = g.GoalieOfRecord[s];
+        b.ShutoutGoalie[s] = g.ShutoutGoalie[s];
         b.SideControl[s] = sides.SideControl[s];
         for (std::size_t goal = 1; goal <= static_cast<std::size_t>(kBoxGoalListSlots); ++goal)
             b.GoalScorers[goal][s] = g.GoalScorers[s][goal];

@@ -416,8 +416,15 @@ TEST_F(GamePostingTest, PlayerRecordsTakeTheGame) {
         player(2, 8).InjuryReturnMonth = static_cast<std::uint8_t>(game.GameMonth);
         player(2, 8).InjuryReturnDay = static_cast<std::uint8_t>(game.GameDay + 1);
         const int shutoutsBefore = teamOnSide(2).TeamShutouts;
-        ASSERT_TRUE(post().posted);
+        const auto out = post();
+        ASSERT_TRUE(out.posted);
         EXPECT_EQ(teamOnSide(2).TeamShutouts, shutoutsBefore + 1);
+        // The stored game names the goalie credited with the shutout, and nobody on the side
+        // that was scored on.
+        const auto stored = season::LoadBoxScoreFile(league().LeagueFolder, out.BoxFileName);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->ShutoutGoalie[2], c.shutouts == 1 ? kGoalie : 0);
+        EXPECT_EQ(stored->ShutoutGoalie[1], 0);
         const auto& goalie = player(2, kGoalie);
         EXPECT_EQ(goalie.LastGameShutout, c.lastShutout);
         EXPECT_EQ(goalie.LastShutoutShots, c.saves);
