@@ -46,7 +46,7 @@ struct FinishedGame {
     PerSide<std::array<int, kGoalListCapacity + 1>> GoalScorers{};
     PerSide<int> GoalieOfRecord{};  // the goalie who started, per side
     PerSide<int> TieGoalieSlots{};
-    PerSide<int> ShutoutGoalie{};  // the slot credited with the shutout, set by the posting
+    PerSide<int> ShutoutGoalie{};    // the slot credited with the shutout, set by the posting
     PerSide<int> GoalieOnIceSlot{};  // who stood in net at the end (0: pulled), for the ticker
     int WinningGoalieSlot = 0;       // 0 until set
     int LosingGoalieSlot = 0;
