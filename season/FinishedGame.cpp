@@ -37,6 +37,10 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
         b.PowerPlayGoals[s] = g.PowerPlayGoals[s];
         b.TimeOfAttack[s] = g.TimeOfAttack[s];
         b.ShootoutGoals[s] = g.ShootoutGoals[s];
+        for (std::size_t round = 1; round <= static_cast<std::size_t>(kStoredShootoutLineRounds); ++round)
+            b.ShootoutLines[round][s] = g.ShootoutLines[round][s];
+        for (std::size_t round = 1; round <= static_cast<std::size_t>(kStoredShootoutMarkRounds); ++round)
+            b.ShootoutMarks[round][s] = g.ShootoutMarks[round][s];
         b.SeasonRecord[s] = storedSeasonRecord(teamOf(league, sides.SideTeam[s]));
         b.GoalieOfRecord[s] = g.GoalieOfRecord[s];
         b.ShutoutGoalie[s] = g.ShutoutGoalie[s];
@@ -255,6 +259,7 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     // A shootout decides the game after the end stage set its goalies: the shootout's own
     // goalies of record stand, and its rounds are shown as the shootout grid kept them.
     for (auto& round : finished.ShootoutLines) round = {};
+    for (auto& round : finished.ShootoutMarks) round = {};
     if (game.flow.ShootoutRound >= 2) {
         if (game.control.WinningGoalieSlot != 0) {
             finished.WinningGoalieSlot = game.control.WinningGoalieSlot;
@@ -263,8 +268,11 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
         for (std::size_t round = 1;
              round <= static_cast<std::size_t>(kShootoutRounds) && round < game.control.ShootoutLines.size();
              ++round)
-            for (std::size_t side = 1; side <= 2; ++side)
+            for (std::size_t side = 1; side <= 2; ++side) {
                 finished.ShootoutLines[round][side] = game.control.ShootoutLines[round][side];
+                if (round < game.control.ShootoutResults.size())
+                    finished.ShootoutMarks[round][side] = game.control.ShootoutResults[round][side];
+            }
     }
     finished.ScoringSummaryLines.clear();
     for (int n = 1; n <= game.endStage.ScoringSummaryCount &&

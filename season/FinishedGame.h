@@ -68,6 +68,7 @@ struct FinishedGame {
     std::array<PerSide<int>, kPeriodSlots + 1> PowerPlayGoalsByPeriod{};  // [period 1..10][side]
     std::vector<std::string> ScoringSummaryLines;
     std::array<PerSide<std::string>, kShootoutRounds + 1> ShootoutLines{};  // [round][side]
+    std::array<PerSide<char>, kShootoutRounds + 1> ShootoutMarks{};         // 'G', 'X' or 0 per attempt
     std::vector<std::string> PenaltySummaryLines;
     std::string EjectionsText;
     std::string SuspensionText;
