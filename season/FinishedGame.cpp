@@ -154,7 +154,11 @@ BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides&
     in.GameDay = g.GameDay;
     in.GameYear = g.GameYear;
     in.TodayText = g.EntryDate;
-    in.NeutralIce = g.NeutralIce;
+    // A schedule game set on neutral ice (its byte 118 is 1) is played there, as the posting
+    // counts it, while it is played too.
+    const auto entry = static_cast<std::size_t>(g.CurrentGameIndex);
+    in.NeutralIce = g.NeutralIce || (g.CurrentGameIndex >= 1 && entry <= league.ScheduleGames.size() &&
+                                     league.ScheduleGames[entry - 1].ScheduleMark == 1);
     in.GameOver = true;
     in.CurrentPeriod = g.CurrentPeriod;
     in.OvertimeLossPoint = league.Rules.LeagueRules.OvertimeLossPoint;

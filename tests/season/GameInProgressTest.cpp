@@ -397,6 +397,24 @@ TEST(GameInProgress, AShootoutKeptInProgressComesBackWithItsLinesAndMarks) {
     EXPECT_EQ(back.control.ShootoutResults[3][2], 0);
 }
 
+// The box score of a schedule game set on neutral ice names no arena while the game is played.
+TEST(GameInProgress, ABoxScoreOfAScheduleGameOnNeutralIceNamesNoArena) {
+    GameUnderway env;
+    auto ctx = env.context();
+    ASSERT_FALSE(ctx.league.ScheduleGames.empty());
+    ctx.league.Teams[2].Arena = "Skarholm Arena";
+    season::InProgressSave save{true, "12-16-2026", "October", "test", {}};
+    save.ScheduleGame = 1;
+    for (const std::uint8_t mark : {std::uint8_t{0}, std::uint8_t{1}}) {
+        SCOPED_TRACE(static_cast<int>(mark));
+        ctx.league.ScheduleGames[0].ScheduleMark = mark;
+        const std::vector<std::string> box = season::BoxScoreTextNow(ctx, save);
+        ASSERT_FALSE(box.empty());
+        EXPECT_EQ(box[0].find("Neutral Ice") != std::string::npos, mark == 1) << box[0];
+        EXPECT_EQ(box[0].find("Skarholm Arena") != std::string::npos, mark == 0) << box[0];
+    }
+}
+
 TEST(GameInProgress, TheGameNowHoldsItsStarsAndItsScheduleGame) {
     GameUnderway env;
     env.game->Sides.SidePlayers[1][3].LastName = platform::utf8ToCp1252("Zoë O'Brien, \"Jr\"");
