@@ -124,7 +124,7 @@ void setFirstPlayRun(engine::Game& g, bool run) { g.Sides.FirstPlayRun = run; }
 // What the side ratings read besides the players; set before a side is loaded.
 void setRatingInputs(GameStartContext& ctx) {
     engine::Game& g = *ctx.state.game;
-    g.Sides.RealFightDataFlag = core::RealFightDataFlagOf(ctx.session.league.Players);
+    g.Sides.RealFightDataFlag = core::RealFightDataFlagOf(ctx.session.league);
     g.Sides.FullSeason2020Flag = core::FullSeason2020FlagOf(ctx.session.league.Players);
 }
 

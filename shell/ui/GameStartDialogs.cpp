@@ -23,6 +23,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/GamePreparation.h"
+#include "engine/lines/UnitChoice.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
@@ -536,7 +537,15 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     ctx.lines.ApplyGamePlanLines(ctx, s);
                 },
                 core::IsGameSide(side) ? context_.flags.TeamFolders[static_cast<std::size_t>(side)]
-                                       : std::filesystem::path());
+                                       : std::filesystem::path(),
+                [&game](int s) {
+                    engine::GameContext& ctx = game.context();
+                    const int working = ctx.game.flow.CurrentSide;
+                    ctx.game.flow.CurrentSide = s;
+                    ctx.lines.ChangeLines(ctx, s);
+                    ctx.game.flow.CurrentSide = working;
+                },
+                [&game](int s) { engine::PickUnitForManpower(game.context(), s); });
         };
         // Reports > "Play-By-Play" and "PBP": the game's summary so far. Reports > "Summary":
         // every play-by-play line of the game so far, routed as the database reports are.

@@ -50,7 +50,8 @@ int countShown(const platform::qt::ScriptedDialogs& d, const QString& text) {
 
 // Answers the windows an upcoming game's start opens, as a user would: "Play Now!" on the
 // preview, the computer for both sides at instant speed and no box score after the game in the
-// game set-up window, and the "Game Finished" box closed. A game screen that opens is noted and closed at once.
+// game set-up window, and the "Game Finished" box closed. A game screen that opens is noted and closed at
+// once.
 struct UpcomingGameAnswers {
     QTimer watch;
     bool screenShown = false;
