@@ -56,7 +56,8 @@ TEST(GameFilm, APartlyWrittenLastRecordCountsFromATenthOfItsSlot) {
                           Case{true, 6200, 4}, Case{true, 7869, 4}, Case{false, 959, 1}, Case{false, 1099, 1},
                           Case{false, 1100, 2}}) {
         std::vector<std::uint8_t> bytes(c.length, 0);
-        if (c.current) std::copy(four.begin(), four.begin() + static_cast<std::ptrdiff_t>(c.length), bytes.begin());
+        if (c.current)
+            std::copy(four.begin(), four.begin() + static_cast<std::ptrdiff_t>(c.length), bytes.begin());
         const auto file = tmp.path() / ("f" + std::to_string(c.length) + ".flm");
         platform::writeFileAtomic(file, bytes);
         const season::LoadedFilm film = season::ReadGameFilm(file);
