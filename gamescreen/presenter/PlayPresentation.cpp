@@ -274,10 +274,6 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
         if (!(goalCall && n == count)) line.speech = pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
         line.shotVideo = g.resolution.PbpLineShotVideo[static_cast<std::size_t>(n)] > 0;
         line.move = PostPlayMoveOf(g, n);
-        if (entryOr(pbp.PbpMinuteWarnings, n) == 1)
-            line.clockMark = "1.00";
-        else if (entryOr(pbp.PbpClockNoteFlags, n) == 1)
-            line.clockMark = "0.00";
         if (s.turnoverIcon && !s.verticalRink) {
             line.flash = FlashTextOf(entryOr(pbp.PbpLineEvents, n));
             line.flashSide = g.driver.OpeningOtherSide;

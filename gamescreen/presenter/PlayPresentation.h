@@ -70,9 +70,6 @@ struct PresentedLine {
     PostPlayMove move;                               // the formation the skaters take at this line, if any
     std::string flash;  // what flashes over the rink at this line ("  Hit!  "); empty none
     int flashSide = 0;  // the side without the puck as the play began: the flash takes its colours
-    // The clock as the line's moment has it: "0.00" on the line that ends a period, "1.00" on
-    // the one that tells of the last minute; empty leaves the clock as it stands.
-    std::string clockMark;
     // The panel label's font: "Consolas" for a manual play's entry log, which lines up in
     // columns, "Arial" otherwise; in the size and weight the preferences give.
     std::string fontName = "Arial";

@@ -187,13 +187,6 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
         icon->setToolTip(platform::qt::fromRecordText(line.icon->tip));
         icon->show();
     }
-    if (!line.clockMark.empty()) {
-        // The clock stops at the period's end and shows the last minute as its line comes; the
-        // panel's header clock follows it.
-        ClockLabel->setText(fromRecordText(line.clockMark));
-        ClockLabel->repaint();
-        ExtraPbpHeader->setText(ClockLabel->text());
-    }
     if (!line.flash.empty()) {
         // In the colours of the side without the puck, centred on the rink.
         const int side = line.flashSide == 1 ? 1 : 2;

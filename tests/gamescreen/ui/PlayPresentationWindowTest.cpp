@@ -155,31 +155,6 @@ TEST(PlayPresentationWindow, TheTurnoverIconFlashesEachEventOnTheRinkInTheDefend
     }
 }
 
-// The line that tells of the last minute shows "1.00" on the clock, the one that ends the period
-// "0.00"; the panel's header clock follows, and the lines between leave them as they stand.
-TEST(PlayPresentationWindow, TheClockMarksTheLastMinuteAndThePeriodsEndAsTheirLinesCome) {
-    Shown f;
-    f.w.RefreshGameScreen(*f.s.game);
-    engine::Game& g = *f.s.game;
-    f.play(4, 0);
-    g.pbp.PbpClockNoteFlags[1] = 1;
-    g.pbp.PbpMinuteWarnings[1] = 1;
-    g.pbp.PbpClockNoteFlags[3] = 1;
-    const PlayPresentation p =
-        gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 0, 24);
-    f.w.ShowPlayStart(p);
-    const QString before = f.w.ClockLabel->text();
-    std::vector<std::string> clock, header;
-    for (const auto& line : p.lines) {
-        f.w.ShowPresentedLine(line);
-        clock.push_back(f.w.ClockLabel->text().toStdString());
-        header.push_back(f.w.ExtraPbpHeader->text().toStdString());
-    }
-    EXPECT_NE(before, QStringLiteral("1.00"));
-    EXPECT_EQ(clock, (std::vector<std::string>{"1.00", "1.00", "0.00", "0.00"}));
-    EXPECT_EQ(header, clock);
-}
-
 TEST(PlayPresentationWindow, TheRedResultOfALostStickGoesAtTheFaceoff) {
     struct Case {
         engine::Word situation;
