@@ -305,8 +305,8 @@ TEST(DescribeFeedPass, ACarrierAtThePointIsFedAPassToThePointFourTimesInTen) {
 
 TEST(PassRoutines, NoPassToNobodyTheGoalieOrThePuckHolder) {
     const PuckRoutine routines[] = {&engine::PuckNarration::DescribePass,
-                                &engine::PuckNarration::DescribeCenteringPass,
-                                &engine::PuckNarration::DescribePassToPoint};
+                                    &engine::PuckNarration::DescribeCenteringPass,
+                                    &engine::PuckNarration::DescribePassToPoint};
     const struct {
         const char* name;
         const char* receiver;
