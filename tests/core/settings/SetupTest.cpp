@@ -82,7 +82,7 @@ TEST_F(SetupTest, NewProgramFolderGetsBothFilesWithTheirDefaults) {
     EXPECT_EQ(s.CrowdVolume, 75);
     EXPECT_EQ(s.StoppageVolume, 35);
     EXPECT_EQ(s.ScreenName, "MyName");
-    EXPECT_EQ(s.PbpPhraseFile, "HKpbp.HKp");
+    EXPECT_EQ(s.PbpPhraseFile, "HkPbp.HKp");
     EXPECT_EQ(s.PbpLength, 2);
     EXPECT_EQ(s.FatigueAlert, 80);
     EXPECT_EQ(s.DbMaxGaa, 999.0);
@@ -317,11 +317,11 @@ TEST_F(SetupTest, PhraseFileMustBeAPlainFileName) {
     const std::pair<const char*, const char*> cases[] = {
         {"Mine.HKp", "Mine.HKp"},
         {"My Phrases.HKp", "My Phrases.HKp"},
-        {"../Mine.HKp", "HKpbp.HKp"},
-        {"/etc/passwd", "HKpbp.HKp"},
-        {"sub\\Mine.HKp", "HKpbp.HKp"},
-        {"..", "HKpbp.HKp"},
-        {"", "HKpbp.HKp"},
+        {"../Mine.HKp", "HkPbp.HKp"},
+        {"/etc/passwd", "HkPbp.HKp"},
+        {"sub\\Mine.HKp", "HkPbp.HKp"},
+        {"..", "HkPbp.HKp"},
+        {"", "HkPbp.HKp"},
     };
     for (const auto& [stored, expected] : cases) {
         editStoredSetup([&](SetupRecord& s) { s.PbpPhraseFile = stored; });
