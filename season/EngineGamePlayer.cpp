@@ -79,12 +79,27 @@ bool EngineGamePlayer::setUpGame(engine::Game& g, engine::PlayServices& services
     g.flow.GameOver = false;
 
     const int teams[3] = {0, game.visitor, game.home};
+    std::string damaged;
     for (int side = 1; side <= 2; ++side) {
         g.Sides.SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(teams[side]);
         core::TeamLoad load{league_,         era_, dice, g.Sides, teams[side], side, g.start.GameMonth,
                             g.start.GameDay, {}};
         load.FromStoredCopy = true;
         core::LoadTeam(load);
+        // A damaged player record would play the game a man short and tell no one: the game is
+        // not begun, and the message names the file and the record.
+        if (load.DamagedPlayerRecords > 0 && damaged.empty()) {
+            for (const std::string& note : load.messages)
+                if (note.find(core::kPlayerFileName) != std::string::npos) {
+                    damaged = note + " The game was not played.";
+                    break;
+                }
+        }
+    }
+    if (!damaged.empty()) {
+        message = damaged;
+        core::ClearGameSides(g.Sides);
+        return false;
     }
     // A side that read no player at all (the player file gone, emptied or cut short) cannot
     // dress a lineup: the game would only stop part way, so it is not begun.

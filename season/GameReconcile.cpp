@@ -25,18 +25,18 @@ std::optional<std::string> FindReconcileMismatch(const core::GameSides& sides, c
     auto saves = [](const core::StatBlockRecord& b) { return static_cast<int>(b.Saves); };
     auto won = [](const core::StatBlockRecord& b) { return static_cast<int>(b.FaceoffsWon); };
     auto lost = [](const core::StatBlockRecord& b) { return static_cast<int>(b.FaceoffsLost); };
-    const char* names[] = {"", "visitors", "home team"};
+    const char* names[] = {"", "visitors'", "home team's"};
     for (int side = 1; side <= 2; ++side) {
         const int playerGoals = sumOverSide(sides, side, goals);
         if (playerGoals != at(g.SideScores, side))
-            return std::string("The ") + names[side] + "' goals (" + plainNumber(at(g.SideScores, side)) +
+            return std::string("The ") + names[side] + " goals (" + plainNumber(at(g.SideScores, side)) +
                    ") do not match their players' goals (" + plainNumber(playerGoals) + ").";
     }
     for (int side = 1; side <= 2; ++side) {
         // Every shot on goal was saved or went in, into a goalie's net or an empty one.
         const int accounted = sumOverSide(sides, otherSide(side), saves) + at(g.SideScores, side);
         if (accounted != at(g.ShotsOnGoal, side))
-            return std::string("The ") + names[side] + "' shots on goal (" +
+            return std::string("The ") + names[side] + " shots on goal (" +
                    plainNumber(at(g.ShotsOnGoal, side)) + ") do not match saves plus goals against (" +
                    plainNumber(accounted) + ").";
     }
@@ -48,7 +48,7 @@ std::optional<std::string> FindReconcileMismatch(const core::GameSides& sides, c
     for (int side = 1; side <= 2; ++side) {
         const int a = sumOverSide(sides, side, assists);
         if (a > 2 * at(g.SideScores, side))
-            return std::string("The ") + names[side] + "' assists (" + plainNumber(a) +
+            return std::string("The ") + names[side] + " assists (" + plainNumber(a) +
                    ") exceed two per goal (" + plainNumber(at(g.SideScores, side)) + " goals).";
     }
     return std::nullopt;

@@ -394,8 +394,17 @@ PlayerTable LoadDataBase(const fs::path& leagueFolder, const TeamTable& teams, c
     table.FileCount = lastKept >= 1 ? lastKept : count;
     table.Players.resize(table.FileCount + 1);
 
-    const std::vector<std::size_t> changed = ApplyPlayerCorrections(table, teams, era, corrections);
+    std::vector<std::size_t> changed = ApplyPlayerCorrections(table, teams, era, corrections);
     if (lastKept >= 1) {
+        // Combined totals are built afresh at every load and never kept: one an earlier load
+        // left in the file, or a combined-teams label on a team's record, is cleared there too.
+        for (std::size_t i = 1; i <= table.FileCount; ++i) {
+            PlayerRecord& p = table.Players[i];
+            if (p.TeamNumber != kCombinedTotalsCode && p.CombinedTeamsTag.empty()) continue;
+            if (p.TeamNumber == kCombinedTotalsCode) p.TeamNumber = kDroppedCode;
+            p.CombinedTeamsTag.clear();
+            if (std::find(changed.begin(), changed.end(), i) == changed.end()) changed.push_back(i);
+        }
         bool existed = false;
         const platform::Bytes old = platform::readWholeFile(file, &existed);
         platform::Bytes image = old;

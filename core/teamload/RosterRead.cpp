@@ -11,6 +11,7 @@
 #include "core/teamload/RosterRepairs.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 namespace core {
 
@@ -160,6 +161,22 @@ void ReadRosterIntoSide(TeamLoad& load) {
             } else {
                 players->read(number, slotImage.data());
                 unpackPlayerInto(p, slotImage.data(), slotImage.size());
+            }
+            // A record that holds another player's number is damaged: saving the team would
+            // write it over that other player, so the slot is read as empty instead.
+            if (number <= fileRecords && p.PlayerNumber != entry &&
+                (p.PlayerNumber != 0 || p.TeamNumber != 0)) {
+                load.messages.push_back("Roster slot " + std::to_string(slot) + " of " +
+                                        platform::TrimTrailingSpaces(team.City) + " names player " +
+                                        std::to_string(entry) + ", but record " + std::to_string(entry) +
+                                        " of the player file \"" + kPlayerFileName +
+                                        "\" holds player number " + std::to_string(p.PlayerNumber) +
+                                        ": the record is damaged and the slot was read as an empty record. "
+                                        "Restore " +
+                                        kPlayerFileName + " from a copy of the league.");
+                ++load.DamagedPlayerRecords;
+                static const std::array<std::uint8_t, PlayerRecord::kLength> kEmptyRecord{};
+                unpackPlayerInto(p, kEmptyRecord.data(), kEmptyRecord.size());
             }
             if (number > fileRecords && entry <= kHighestRosterPlayer)
                 load.messages.push_back("Roster slot " + std::to_string(slot) + " of " + team.City +

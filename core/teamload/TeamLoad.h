@@ -30,6 +30,9 @@ struct TeamLoad {
     int& GameDay;
     // Notes for the user (a roster entry over the player limit, a plan written back ...).
     std::vector<std::string> messages;
+    // Roster entries whose record in the player file holds another player's number (a damaged
+    // file); each was read as an empty slot and named in `messages`.
+    int DamagedPlayerRecords = 0;
     // Windows that only look at a team (reports) leave the league's files as they are: a plan
     // that asks for a rebuild is rebuilt in the side but not written back.
     bool WritePlanBack = true;

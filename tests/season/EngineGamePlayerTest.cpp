@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "core/records/RecordsBook.h"
@@ -144,22 +145,41 @@ TEST_F(EngineGamePlayerTest, AGameThatNeverEndsIsNotPosted) {
     EXPECT_TRUE(core::LoadScores(fx.folder).empty());
 }
 
-// A league whose player file is gone or empty: the game is not begun, the message names the
-// team as written, the file and what to do, and nothing is posted, one at a time or side by side.
-TEST(EngineGamePlayerWithoutPlayers, AMissingOrEmptyPlayerFileRefusesTheGameNamingTheFile) {
-    for (const bool missing : {true, false}) {
+// A league whose player file is gone, empty or holds a damaged record of a team's player: the
+// game is not begun, the message names the team or the slot as written, the file and what to
+// do, and nothing is posted, one at a time or side by side.
+TEST(EngineGamePlayerWithoutPlayers, AMissingEmptyOrDamagedPlayerFileRefusesTheGameNamingTheFile) {
+    enum class Damage { Missing, Empty, OneRecord };
+    for (const Damage damage : {Damage::Missing, Damage::Empty, Damage::OneRecord}) {
         for (const bool day : {false, true}) {
-            SCOPED_TRACE(std::string(missing ? "missing" : "empty") +
-                         (day ? ", a day's games" : ", one game"));
+            const char* what = damage == Damage::Missing ? "missing"
+                               : damage == Damage::Empty ? "empty"
+                                                         : "record";
+            SCOPED_TRACE(std::string(what) + (day ? ", a day's games" : ", one game"));
             TempFolder tmp;
             pelvane::test::FixtureOptions options;
             options.gamesPerPair = 1;
             options.markupNames = true;
             const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 4, 22, options);
-            if (missing)
+            int damagedEntry = 0;
+            if (damage == Damage::Missing) {
                 fs::remove(fx.folder / "HKPLAYER");
-            else
+            } else if (damage == Damage::Empty) {
                 fs::resize_file(fx.folder / "HKPLAYER", 0);
+            } else {
+                // The first game's visitors' third roster entry overwritten with stray bytes.
+                const auto loaded = pelvane::test::MakeLoadContext(&fx);
+                const core::GameRecord& g = loaded->league.ScheduleGames.at(0);
+                damagedEntry =
+                    loaded->league.Teams.at(static_cast<std::size_t>(g.VisitorTeam)).RosterPlayer(3);
+                ASSERT_GE(damagedEntry, 1);
+                std::fstream file(fx.folder / "HKPLAYER", std::ios::in | std::ios::out | std::ios::binary);
+                file.seekp(static_cast<std::streamoff>(damagedEntry - 1) * 1500);
+                const std::string stray(1500, 'A');
+                file.write(stray.data(), static_cast<std::streamsize>(stray.size()));
+            }
+            const std::uintmax_t playerFileBytes =
+                damage == Damage::Missing ? 0 : fs::file_size(fx.folder / "HKPLAYER");
             auto ctx = pelvane::test::MakeLoadContext(&fx);
             season::EngineGamePlayer player(ctx->league, ctx->era, ctx->dice);
             player.EntryDate = "12-17-2026";
@@ -190,15 +210,34 @@ TEST(EngineGamePlayerWithoutPlayers, AMissingOrEmptyPlayerFileRefusesTheGameNami
             const core::GameRecord& first = ctx->league.ScheduleGames.at(0);
             const std::string& city = ctx->league.Teams.at(static_cast<std::size_t>(first.VisitorTeam)).City;
             EXPECT_FALSE(outs[0].posted);
-            EXPECT_NE(outs[0].message.find(platform::TrimTrailingSpaces(city) + " has no players to dress"),
-                      std::string::npos)
-                << outs[0].message;
-            EXPECT_NE(outs[0].message.find("\"HKPLAYER\" is missing or holds none of its players"),
-                      std::string::npos)
-                << outs[0].message;
-            EXPECT_NE(outs[0].message.find("Restore HKPLAYER"), std::string::npos) << outs[0].message;
+            if (damage == Damage::OneRecord) {
+                const std::string n = std::to_string(damagedEntry);
+                EXPECT_EQ(outs[0].message,
+                          "Roster slot 3 of " + platform::TrimTrailingSpaces(city) + " names player " + n +
+                              ", but record " + n +
+                              " of the player file \"HKPLAYER\" holds player number 16705: the "
+                              "record is damaged and the slot was read as an empty record. "
+                              "Restore HKPLAYER from a copy of the league. The game was not played.");
+            } else {
+                EXPECT_NE(
+                    outs[0].message.find(platform::TrimTrailingSpaces(city) + " has no players to dress"),
+                    std::string::npos)
+                    << outs[0].message;
+                EXPECT_NE(outs[0].message.find("\"HKPLAYER\" is missing or holds none of its players"),
+                          std::string::npos)
+                    << outs[0].message;
+                EXPECT_NE(outs[0].message.find("Restore HKPLAYER"), std::string::npos) << outs[0].message;
+            }
             EXPECT_EQ(first.Status, "U");
-            EXPECT_TRUE(core::LoadScores(fx.folder).empty());
+            // The day's other game, between teams whose records are sound, is played.
+            for (const core::GameRecord& posted : core::LoadScores(fx.folder)) {
+                EXPECT_TRUE(damage == Damage::OneRecord && day);
+                EXPECT_NE(posted.VisitorTeam, first.VisitorTeam);
+            }
+            // Nothing was written over another player or past the file's end.
+            if (damage != Damage::Missing) {
+                EXPECT_EQ(fs::file_size(fx.folder / "HKPLAYER"), playerFileBytes);
+            }
         }
     }
 }

@@ -79,6 +79,27 @@ TEST(PlayerTable, TrimsTheFileAfterItsLastKeptRecordAndWritesNothingMore) {
     EXPECT_EQ(f.bytes(), trimmed);
 }
 
+// A combined-totals record or label an earlier load left inside the file is cleared there: the
+// file keeps a team's records, and the combined ones are built afresh.
+TEST(PlayerTable, StaleCombinedTotalsInsideTheFileBecomeDroppedRecords) {
+    PlayerTableFixture f;
+    PlayerRecord labelled = player(7, "Lab", "Elled", 10);
+    labelled.CombinedTeamsTag = "T-B";
+    f.write({player(777, "Old", "Totals", 30), labelled, player(12, "Al", "Bee")});
+    const core::PlayerTable t = f.load();
+    EXPECT_TRUE(t.FileWritten);
+    const core::LeaguePlayers stored = core::readLeaguePlayers(f.folder.path());
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_EQ(stored[1].TeamNumber, core::kDroppedCode);
+    EXPECT_EQ(stored[1].FirstName, "Old");  // the rest of the record stays
+    EXPECT_EQ(stored[2].TeamNumber, 7);
+    EXPECT_EQ(stored[2].CombinedTeamsTag, "");
+    EXPECT_EQ(t.Count(), 3u);  // no combined record came of the stale one
+    const platform::Bytes cleared = f.bytes();
+    EXPECT_FALSE(f.load().FileWritten);
+    EXPECT_EQ(f.bytes(), cleared);
+}
+
 TEST(PlayerTable, FileWithoutKeptRecordsIsLeftAlone) {
     PlayerTableFixture f;
     f.write({player(0, "A", "B"), player(777, "C", "D")});
