@@ -46,7 +46,7 @@ void EngineGamePlayer::SetAllTimeRecordsFolder(const std::filesystem::path& fold
 }
 
 EngineGamePlayer::LeagueFlags EngineGamePlayer::leagueFlags() const {
-    return {core::RealFightDataFlagOf(league_.Players), core::FullSeason2020FlagOf(league_.Players)};
+    return {core::RealFightDataFlagOf(league_), core::FullSeason2020FlagOf(league_.Players)};
 }
 
 bool EngineGamePlayer::setUpGame(engine::Game& g, engine::PlayServices& services,

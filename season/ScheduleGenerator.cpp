@@ -320,7 +320,9 @@ ScheduleResult COMPUTERGENERATESCHEDULE(const ScheduleRequest& request, const Ge
     refusal.refused = true;
     const double g = request.GamesPerTeam;
     const double d = request.DivisionalGames;
-    Generator gen(teams, static_cast<int>(g), static_cast<int>(d), dice);
+    // A count far out of range is refused below; it must not reach a whole number first.
+    auto wholeCount = [](double v) { return v >= 0 && v <= 1000 ? static_cast<int>(v) : 0; };
+    Generator gen(teams, wholeCount(g), wholeCount(d), dice);
     if (gen.teamCount() < 2) {
         refusal.message = "A minimum of two teams is required to create a schedule!";
         return refusal;

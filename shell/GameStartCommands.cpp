@@ -124,7 +124,7 @@ void setFirstPlayRun(engine::Game& g, bool run) { g.Sides.FirstPlayRun = run; }
 // What the side ratings read besides the players; set before a side is loaded.
 void setRatingInputs(GameStartContext& ctx) {
     engine::Game& g = *ctx.state.game;
-    g.Sides.RealFightDataFlag = core::RealFightDataFlagOf(ctx.session.league.Players);
+    g.Sides.RealFightDataFlag = core::RealFightDataFlagOf(ctx.session.league);
     g.Sides.FullSeason2020Flag = core::FullSeason2020FlagOf(ctx.session.league.Players);
 }
 
@@ -370,7 +370,12 @@ WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home, cons
     return loadTeamsAndShowGameScreen(ctx, visitor, home, true, folders);
 }
 
-WindowOutcome PlayScheduledGame(GameStartContext& ctx, int scheduleIndex) {
+namespace {
+
+// A schedule game still to play, its teams loaded for the game screen. `upcoming`: started from
+// the opening screen's upcoming games, where both sides start with a human coach and the set-up
+// window decides who coaches; otherwise the coaches are those its schedule entry names.
+WindowOutcome playScheduleEntry(GameStartContext& ctx, int scheduleIndex, bool upcoming) {
     core::League& league = ctx.session.league;
     if (scheduleIndex < 1 || static_cast<std::size_t>(scheduleIndex) > league.ScheduleGames.size())
         return WindowOutcome::Closed;
@@ -390,14 +395,24 @@ WindowOutcome PlayScheduledGame(GameStartContext& ctx, int scheduleIndex) {
         g.start.GameDay = entry.Day;
         for (int side = 1; side <= 2; ++side)
             g.Sides.SideControl[static_cast<std::size_t>(side)] =
-                entry.CoachFlags[static_cast<std::size_t>(side - 1)] == "H" ? "H" : "C";
+                upcoming || entry.CoachFlags[static_cast<std::size_t>(side - 1)] == "H" ? "H" : "C";
         ctx.state.SetGameInProgress(true);
-        outcome = loadTeamsAndShowGameScreen(ctx, entry.VisitorTeam, entry.HomeTeam, false);
+        outcome = loadTeamsAndShowGameScreen(ctx, entry.VisitorTeam, entry.HomeTeam, upcoming);
         guard.keepIf(outcome);
     }
     ctx.state.SetGameInProgress(false);
     ctx.flags.ScheduledGame = "N";
     return outcome;
+}
+
+}  // namespace
+
+WindowOutcome PlayScheduledGame(GameStartContext& ctx, int scheduleIndex) {
+    return playScheduleEntry(ctx, scheduleIndex, false);
+}
+
+WindowOutcome PlayUpcomingGame(GameStartContext& ctx, int scheduleIndex) {
+    return playScheduleEntry(ctx, scheduleIndex, true);
 }
 
 WindowOutcome PlayPlayoffGame(GameStartContext& ctx, const season::GameToPlay& game,

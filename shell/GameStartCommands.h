@@ -221,6 +221,11 @@ WindowOutcome PlayChosenTeams(GameStartContext& ctx, int visitor, int home, cons
 // Closed when the entry is no game still to play or the screen was left before the end.
 WindowOutcome PlayScheduledGame(GameStartContext& ctx, int scheduleIndex);
 
+// A scheduled league game started from the opening screen's upcoming games: both sides start
+// with a human coach, the game set-up window decides who coaches each, then the game screen
+// (or, the computer coaching both at instant speed, the game played through without it).
+WindowOutcome PlayUpcomingGame(GameStartContext& ctx, int scheduleIndex);
+
 // A playoff game as the playoff window's Play hands it over (its series, sides with home ice,
 // date and year set): its teams loaded with the coaches chosen, then the game screen, whose
 // posting counts it in its series. GamePlayed once the game ended there; Closed when the screen

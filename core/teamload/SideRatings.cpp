@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 
 namespace core {
 
@@ -297,10 +298,19 @@ int RealFightDataFlagOf(const LeaguePlayers& players) {
     return 0;
 }
 
+int RealFightDataFlagOf(const League& league) {
+    std::string folder = platform::AsciiUpper(platform::TrimSpaces(league.LeagueFolder.string()));
+    while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    if (folder.ends_with("PROJECTION")) return 0;
+    return RealFightDataFlagOf(league.Players);
+}
+
 int FullSeason2020FlagOf(const LeaguePlayers& players) {
     int full = 0;
     for (const PlayerRecord& p : players)
-        if (p.BaseYear == 2020 && p.Stats[0].GamesPlayed > 56 && ++full > kFullSeason2020Players) return 1;
+        if (p.TeamNumber > 0 && p.BaseYear == 2020 && p.Stats[0].GamesPlayed > 56 &&
+            ++full > kFullSeason2020Players)
+            return 1;
     return 0;
 }
 

@@ -4,11 +4,13 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -23,6 +25,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
@@ -86,10 +89,17 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
             seedLabels[ix(k)] = new QLabel(QString::number((k - 1) % 8 + 1), box);
             TeamList[ix(k)] = new QComboBox(box);
             TeamList[ix(k)]->setMinimumWidth(150);
-            grid->addWidget(seedLabels[ix(k)], (k - 1) % 8, 0);
-            grid->addWidget(TeamList[ix(k)], (k - 1) % 8, 1);
+            // The second group of four sits below the separator line.
+            const int row = (k - 1) % 8 + ((k - 1) % 8 >= 4 ? 1 : 0);
+            grid->addWidget(seedLabels[ix(k)], row, 0);
+            grid->addWidget(TeamList[ix(k)], row, 1);
             connect(TeamList[ix(k)], &QComboBox::activated, this, [this, k] { onTeamListClicked(k); });
         }
+        QFrame*& line = frame == 0 ? Line2 : Line3;
+        line = new QFrame(box);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        grid->addWidget(line, 4, 0, 1, 2);
         seeds->addWidget(box);
     }
     outer->addLayout(seeds);
@@ -202,6 +212,22 @@ PlayoffsWindow::PlayoffsWindow(core::Session& session, SeasonWindowHooks hooks, 
     MonthView->setSelectedDate(QDate(MonthView->selectedDate().year(), 10, 1));
     calendarBeingSet_ = false;
     resize(platform::qt::FitToScreen(QSize(1200, 900)));
+    // The main window's picture shows behind the window and its board; without it both keep
+    // their own look.
+    if (platform::qt::UseMainWindowTexture(this)) {
+        BracketScroll->viewport()->setAutoFillBackground(false);
+        BracketScroll->widget()->setAutoFillBackground(false);
+    }
+}
+
+void PlayoffsWindow::mousePressEvent(QMouseEvent* event) {
+    // A click on the window's own background closes the detail panel; one on a control, a team's
+    // label or the panel itself leaves it.
+    QWidget* hit = childAt(event->position().toPoint());
+    const bool onBackground =
+        hit == nullptr || hit == BracketScroll->viewport() || hit == BracketScroll->widget();
+    if (onBackground) PlayoffFrame->hide();
+    QDialog::mousePressEvent(event);
 }
 
 core::PlayoffRecord& PlayoffsWindow::playoffs() { return session_.league.Playoffs; }
@@ -265,15 +291,22 @@ void PlayoffsWindow::DisplayGames() {
     TeamsPerBracketList->setCurrentIndex(p.TeamsPerBracket == 1 ? 1 : 0);
     ReSeedCheck->setEnabled(!started);
 
-    // Seed numbering: the head of each group in light yellow and bold.
+    // Seed numbering: the head of each group in light yellow and bold, its number bold and two
+    // points larger than the others; four teams a bracket split each frame in two groups.
     const bool fourPerBracket = p.TeamsPerBracket != 1;
+    Line2->setVisible(fourPerBracket);
+    Line3->setVisible(fourPerBracket);
+    const QFont numberFont = font();
     for (int k = 1; k <= 16; ++k) {
         const int rank = (k - 1) % 8 + 1;
         const bool head = k == 1 || k == 9 || (fourPerBracket && (k == 5 || k == 13));
         TeamList[ix(k)]->setStyleSheet(head ? "QComboBox { background: #ffffc0; font-weight: bold; }" : "");
         seedLabels[ix(k)]->setText(QString::number(fourPerBracket && rank > 4 ? rank - 4 : rank));
-        QFont f = seedLabels[ix(k)]->font();
-        f.setBold(seedLabels[ix(k)]->text() == "1");
+        QFont f = numberFont;
+        if (seedLabels[ix(k)]->text() == "1") {
+            f.setBold(true);
+            f.setPointSizeF(numberFont.pointSizeF() + 2);
+        }
         seedLabels[ix(k)]->setFont(f);
     }
     for (int s = 13; s <= 15; ++s) SwapHomeIceAdvantageCommand[ix(s)]->setVisible(SwapOffered(p, s));

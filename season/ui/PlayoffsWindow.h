@@ -15,6 +15,7 @@
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -69,6 +70,8 @@ public:
     // Controls, indexed as the bracket numbers them (entry 0 unused).
     std::array<QComboBox*, 17> TeamList{};
     std::array<QLabel*, 17> seedLabels{};
+    QFrame* Line2 = nullptr;  // between the groups of four of the top and the bottom frame
+    QFrame* Line3 = nullptr;
     QLabel* SeedHintLabel = nullptr;       // shown while no series is paired
     QScrollArea* BracketScroll = nullptr;  // the fifteen series rows, taller than a small screen
     std::array<QLabel*, 16> VisitorLabel{};
@@ -91,6 +94,9 @@ public:
     QPushButton* PairingsCommand = nullptr;
     QPushButton* ClearSeedingCommand = nullptr;
     QPushButton* exitButton = nullptr;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     core::PlayoffRecord& playoffs();

@@ -20,6 +20,8 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
@@ -47,7 +49,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(core::Session& session, SeasonWindowH
     ERASESCHEDULE = tools->addAction("Erase Schedule");
     EditScheduleNameMenu = tools->addAction("Edit Schedule Name");
     CreateNewBlankScheduleMenu = tools->addAction("Create New Blank Schedule");
-    ShuffleCurrentScheduleMENU = tools->addAction("Shuffle Current Schedule To Create New Schedule");
+    ShuffleCurrentScheduleMENU = tools->addAction("Shuffle Curent Schedule To Create New Schedule");
     COMPUTERGENERATESCHEDULE = tools->addAction("Computer Generate Schedule");
     PRINTSCHEDULE = tools->addAction("&View/Print Schedule");
     ImportCsvScheduleMenu = tools->addAction("Import CSV Schedule");
@@ -112,6 +114,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(core::Session& session, SeasonWindowH
     buttons->addWidget(CANCELCOMMAND);
     outer->addLayout(buttons);
     resize(platform::qt::FitToScreen(QSize(1100, 800)));
+    platform::qt::UseMainWindowTexture(this);  // without the main window it keeps its own look
 
     connect(ScheduleFileList, &QComboBox::activated, this,
             [this](int row) { onScheduleFileListClicked(row); });
@@ -172,6 +175,9 @@ void ScheduleEditorWindow::onActivated() {
         return;
     }
     teamScheduleLabel->clear();
+    // The day grid's headings wear the main window's season colour (teal, or red in the playoffs).
+    if (const auto colours = platform::qt::MainWindowLabelColours())
+        Grid->grid().backColorFixed = platform::qt::fromQColor(colours->back);
     UpdateScheduleLists();
     BuildTeamLists();
     DisplaySked();

@@ -14,6 +14,7 @@
 #include "platform/FormFields.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FormRefusal.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/RecordText.h"
 #include "season/ScheduleGenerator.h"
 #include "season/ui/LeagueScheduleFile.h"
@@ -32,8 +33,9 @@ ScheduleGeneratorDialog::ScheduleGeneratorDialog(core::Session& session, QWidget
     auto* layout = new QVBoxLayout(this);
     auto* frame = new QGroupBox("Computer Scheduler", this);
     auto* form = new QFormLayout(frame);
-    GAMETEXT = new QLineEdit("82", frame);
-    DIVISIONTEXT = new QLineEdit("4", frame);
+    const Inputs& shown = shownInputs();
+    GAMETEXT = new QLineEdit(shown.games, frame);
+    DIVISIONTEXT = new QLineEdit(shown.divisional, frame);
     MonthList = new QComboBox(frame);
     DayList = new QComboBox(frame);
     form->addRow("Games/Team", GAMETEXT);
@@ -53,10 +55,30 @@ ScheduleGeneratorDialog::ScheduleGeneratorDialog(core::Session& session, QWidget
     for (int m = 1; m <= 12; ++m)
         MonthList->addItem(q(session_.program.SeasonMonthNames[static_cast<std::size_t>(m)]));
     for (int d = 1; d <= 31; ++d) DayList->addItem(QString::number(d));
-    MonthList->setCurrentIndex(1);  // 30 October
-    DayList->setCurrentIndex(29);
+    MonthList->setCurrentIndex(shown.monthRow);
+    DayList->setCurrentIndex(shown.dayRow);
+    platform::qt::UseMainWindowTexture(this);  // without the main window it keeps its own look
     connect(GENERATECommand, &QPushButton::clicked, this, [this] { onGenerateClicked(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { onCancelClicked(); });
+}
+
+ScheduleGeneratorDialog::Inputs& ScheduleGeneratorDialog::shownInputs() {
+    // The window is only hidden between openings, so its boxes keep what was typed for the run.
+    static Inputs inputs;
+    return inputs;
+}
+
+void ScheduleGeneratorDialog::keepInputs() const {
+    Inputs& kept = shownInputs();
+    kept.games = GAMETEXT->text();
+    kept.divisional = DIVISIONTEXT->text();
+    kept.monthRow = MonthList->currentIndex();
+    kept.dayRow = DayList->currentIndex();
+}
+
+void ScheduleGeneratorDialog::done(int result) {
+    keepInputs();
+    QDialog::done(result);
 }
 
 void ScheduleGeneratorDialog::onGenerateClicked() {

@@ -15,10 +15,21 @@ namespace season::ui {
 class ScheduleGeneratorDialog : public QDialog {
     Q_OBJECT
 public:
+    // What the window shows when it opens: what it held when it was last closed in this run.
+    struct Inputs {
+        QString games = QStringLiteral("82");
+        QString divisional = QStringLiteral("4");
+        int monthRow = 1;  // 30 October
+        int dayRow = 29;
+    };
+    static Inputs& shownInputs();
+
     explicit ScheduleGeneratorDialog(core::Session& session, QWidget* parent = nullptr);
 
     void onGenerateClicked();
     void onCancelClicked();
+    // However the window closes, it keeps its boxes and lists for its next opening.
+    void done(int result) override;
 
     QLineEdit* GAMETEXT = nullptr;
     QLineEdit* DIVISIONTEXT = nullptr;
@@ -28,6 +39,8 @@ public:
     QPushButton* cancelButton = nullptr;
 
 private:
+    void keepInputs() const;
+
     core::Session& session_;
 };
 

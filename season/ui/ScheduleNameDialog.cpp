@@ -34,6 +34,9 @@ ScheduleNameDialog::ScheduleNameDialog(core::Session& session, std::string mode,
     layout->addWidget(nameLabel);
     auto* row = new QHBoxLayout;
     nameText = new QLineEdit("ScheduleName", this);
+    // The rules keep the name with its ".skd" in 30 characters: a longer one would be stored cut,
+    // naming a file that does not exist, and the games would be out of reach.
+    nameText->setMaxLength(static_cast<int>(kScheduleNameWidth - 4));
     extensionLabel = new QLabel(".skd", this);
     row->addWidget(nameText);
     row->addWidget(extensionLabel);

@@ -23,6 +23,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/GamePreparation.h"
+#include "engine/lines/UnitChoice.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
@@ -261,24 +262,8 @@ WindowOutcome GameStartDialogs::PlayUpcomingGame(int scheduleIndex) {
         Notes({season::kPlayoffFolderBoardText});
         return WindowOutcome::Closed;
     }
-    if (entry.CoachFlags[0] == "H" || entry.CoachFlags[1] == "H")
-        return PlayScheduledGame(context_, scheduleIndex);
-    // Nobody coaches either side: the game is played to its end without the game screen.
-    season::GameToPlay game;
-    game.visitor = entry.VisitorTeam;
-    game.home = entry.HomeTeam;
-    game.calendarMonth = entry.Month;
-    game.seasonMonth = season::AutoplaySeasonMonth(entry.Month);
-    game.day = entry.Day;
-    // The season's second calendar year begins in January (season month 5).
-    game.gameYear = league.CalendarYear + (game.seasonMonth >= 5 ? 1 : 0);
-    game.scheduleIndex = scheduleIndex;
-    core::Program& program = session.program;
-    season::EngineGamePlayer player(league, program.Era, session.dice, &program.Phrases,
-                                    &program.Settings.SetupData, &program.SeasonMonthNames);
-    const season::PlayedGameOutcome out = player.PlayAndPost(game);
-    if (!out.posted && !out.message.empty()) Notes({out.message});
-    return out.posted ? WindowOutcome::GamePlayed : WindowOutcome::Closed;
+    // Both sides start with a human coach; the game set-up window decides who coaches each.
+    return shell::PlayUpcomingGame(context_, scheduleIndex);
 }
 
 std::optional<core::PerSide<std::string>> GameStartDialogs::askPlayoffCoaches(int visitor, int home) {
@@ -552,7 +537,15 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     ctx.lines.ApplyGamePlanLines(ctx, s);
                 },
                 core::IsGameSide(side) ? context_.flags.TeamFolders[static_cast<std::size_t>(side)]
-                                       : std::filesystem::path());
+                                       : std::filesystem::path(),
+                [&game](int s) {
+                    engine::GameContext& ctx = game.context();
+                    const int working = ctx.game.flow.CurrentSide;
+                    ctx.game.flow.CurrentSide = s;
+                    ctx.lines.ChangeLines(ctx, s);
+                    ctx.game.flow.CurrentSide = working;
+                },
+                [&game](int s) { engine::PickUnitForManpower(game.context(), s); });
         };
         // Reports > "Play-By-Play" and "PBP": the game's summary so far. Reports > "Summary":
         // every play-by-play line of the game so far, routed as the database reports are.

@@ -152,6 +152,10 @@ void MainWindow::plugInTeams() {
         hooks.OpenTeamRosters = [this] { Commands().OpenWindow(MainWindowId::LeagueOrganiser, "Rosters"); };
         hooks.OpenDraft = [this] { Commands().OpenWindow(MainWindowId::DraftRoom, "Draft"); };
         hooks.WaitCursor = [this](bool wait) { setWaitCursor(wait); };
+        hooks.NewsRefresh = [this] {
+            state_.NewsHold = 0;
+            state_.NewsRefresh = true;
+        };
         team::ui::ManagerDashboardWindow window(session_.league, session_.program.Era, session_.dice,
                                                 state_.game->Sides, std::move(hooks), this);
         window.onActivated();

@@ -483,7 +483,7 @@ AdminOutcome TradePlayer(core::TeamLoad& load, int slot, int toTeam, const Trade
     return out;
 }
 
-int ImportRoomSlot(const core::TeamLoad& load) {
+int ImportRoomSlot(const core::TeamLoad& load, ImportRoom rule) {
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         if (isCurrent(load, slot)) continue;
         const auto& p = slotPlayer(load, slot);
@@ -492,7 +492,8 @@ int ImportRoomSlot(const core::TeamLoad& load) {
         if (keptRecord && ReplayGames(p) > 0) continue;
         return slot;
     }
-    return 0;
+    if (rule == ImportRoom::KeptRecordsOnly) return 0;
+    return fewestGamesSlot(load, [&](int s) { return !isCurrent(load, s); });
 }
 
 std::vector<ImportTeamLine> ImportTeamList(const fs::path& folder) {
@@ -570,15 +571,12 @@ AdminOutcome ImportPlayers(core::TeamLoad& load, const std::vector<core::PlayerR
     for (const auto& incoming : players) {
         const long long number = NewPlayerNumber(load.league.LeagueFolder, 0.5);
         if (number > kImportNumberLimit) return stopped(kDataBaseFull);
+        // The lowest slot without a current player of the team; an earlier-team record gives
+        // up its place, its record staying in the file.
         int slot = 0;
-        for (int s = 1; s <= core::kSideSlots && slot == 0; ++s) {
-            const auto& p = slotPlayer(load, s);
-            const int team = load.CurrentTeam;
-            if (teamRecord(load).RosterPlayer(s) == 0 || p.TeamNumber == 0 ||
-                (p.TeamNumber != team && p.TeamNumber != team + kEarlierTeamOffset) ||
-                (p.TeamNumber == team + kEarlierTeamOffset && ReplayGames(p) == 0))
+        for (int s = 1; s <= core::kSideSlots && slot == 0; ++s)
+            if (teamRecord(load).RosterPlayer(s) == 0 || slotPlayer(load, s).TeamNumber != load.CurrentTeam)
                 slot = s;
-        }
         if (slot == 0) return stopped("Roster is full! Players imported:" + platform::NumText(imported));
 
         SlotBackup backup(load, slot);

@@ -92,9 +92,11 @@ struct TradeQuestions {
 // The sender's team record is left for the caller to save.
 AdminOutcome TradePlayer(core::TeamLoad& load, int slot, int toTeam, const TradeQuestions& ask);
 
-// Room for an import (roster window rule): the lowest slot that is neither a current player nor a
-// former or free-agent record with replay games; 0 when none.
-int ImportRoomSlot(const core::TeamLoad& load);
+// Room for an import: the lowest slot that is neither a current player nor a former or
+// free-agent record with replay games; 0 when none. The transactions window also takes, when
+// there is no such slot, the record with the fewest replay games (80 at most).
+enum class ImportRoom { KeptRecordsOnly, FewestReplayGames };
+int ImportRoomSlot(const core::TeamLoad& load, ImportRoom rule = ImportRoom::KeptRecordsOnly);
 
 // One team of another league, as the import's team list shows it.
 struct ImportTeamLine {
@@ -120,8 +122,9 @@ inline constexpr const char* kImportPlayerHeading =
 // The players of team `team` of the league in `folder` (read only), in roster order.
 std::vector<ImportPlayerLine> ImportPlayerList(const std::filesystem::path& folder, int team);
 
-// Places the players into the team in order, each under a new number in the lowest free slot and
-// saved with the team before the next; the other league is never written. The message is the
+// Places the players into the team in order, each under a new number in the lowest slot that
+// holds no current player of the team (an earlier-team record's included) and saved with the
+// team before the next; the other league is never written. The message is the
 // closing count, or the reason the import stopped.
 AdminOutcome ImportPlayers(core::TeamLoad& load, const std::vector<core::PlayerRecord>& players);
 

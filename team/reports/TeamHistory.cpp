@@ -49,7 +49,7 @@ Season seasonRow(const core::TeamRecord& t, int gp, bool gameAverages) {
               faceoffsLost = own.TrailIntegers[7];
     const int hits = own.TrailIntegers[14], blocked = own.TrailIntegers[15],
               takeaways = own.TrailIntegers[16];
-    const int against = opp.LeadIntegers[2], shotsAgainst = opp.TrailIntegers[7];
+    const int against = opp.LeadIntegers[2], shotsAgainst = opp.TrailIntegers[1];
     const int ppGoals = int16At(t, kPowerPlayGoalsAt), ppAllowed = int16At(t, kPowerPlayGoalsAllowedAt);
     // More goals than chances or times shorthanded is a damaged count: shown as every chance taken.
     const int ppChances = std::max(int16At(t, kPowerPlayChancesAt), ppGoals);

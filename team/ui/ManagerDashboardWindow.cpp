@@ -339,9 +339,13 @@ void ManagerDashboardWindow::onExitClicked() {
 }
 
 void ManagerDashboardWindow::onRostersClicked() {
+    // The team rosters window may move, add or empty teams: the opening screen's news is
+    // gathered again, before it opens and after it closes.
+    if (hooks_.NewsRefresh) hooks_.NewsRefresh();
     sides_.GameInProgress = false;
     sides_.SideTeam[1] = sides_.SideTeam[2] = 0;
     if (hooks_.OpenTeamRosters) hooks_.OpenTeamRosters();
+    if (hooks_.NewsRefresh) hooks_.NewsRefresh();
     onActivated();
 }
 

@@ -29,6 +29,8 @@ struct DashboardHooks {
     std::function<void()> OpenTeamRosters;     // the team rosters window
     std::function<void()> OpenDraft;           // the draft room
     std::function<void(bool wait)> WaitCursor;
+    // The opening screen gathers its news again at its next activation, held no more.
+    std::function<void()> NewsRefresh;
 };
 
 class ManagerDashboardWindow : public QDialog {

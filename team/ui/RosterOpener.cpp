@@ -47,7 +47,9 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
 
 bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
                               QWidget* parent, int side, std::function<void(int side)> applyGamePlanLines,
-                              const std::filesystem::path& teamFolder) {
+                              const std::filesystem::path& teamFolder,
+                              std::function<void(int side)> changeLines,
+                              std::function<void(int side)> pickOpeningUnit) {
     if (!core::IsGameSide(side)) return false;
     const auto s = static_cast<std::size_t>(side);
     core::TeamLoad load{session.league,       session.program.Era,    session.dice,
@@ -66,6 +68,16 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     tables.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
     tables.PlaySituation = std::string(engine::Text(game.flow.PlaySituation));
     tables.OnIceSlots[s] = game.ice.OnIceSlots[s];
+    // The window shows (and hands back) the game's lineup as the line service leaves it.
+    const auto followingTheGame = [&game, &tables, s](std::function<void(int)> change) {
+        return change ? std::function<void(int)>([&game, &tables, s, change](int onSide) {
+            change(onSide);
+            tables.OnIceSlots[s] = game.ice.OnIceSlots[s];
+        })
+                      : std::function<void(int)>();
+    };
+    window.ChangeGameLines = followingTheGame(std::move(changeLines));
+    window.PickOpeningUnit = followingTheGame(std::move(pickOpeningUnit));
     // In a network game this machine coaches one side: the other side's estimates, usage and
     // game plan are not its to see or change.
     NetworkSides& net = window.screen().net;

@@ -22,10 +22,14 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
 // `applyGamePlanLines` puts the game plan's lines in place on a side (the game's line service).
 // `teamFolder` is the folder the side's team came from (empty: the league's), where a dressed
 // list saved during the game writes the team's plan.
+// `changeLines` runs the game's line change on a side and `pickOpeningUnit` its choice of the
+// opening unit (the game's line service).
 bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
                               QWidget* parent, int side,
                               std::function<void(int side)> applyGamePlanLines = {},
-                              const std::filesystem::path& teamFolder = {});
+                              const std::filesystem::path& teamFolder = {},
+                              std::function<void(int side)> changeLines = {},
+                              std::function<void(int side)> pickOpeningUnit = {});
 
 // Opens the quick substitution modally for on-ice `position` 1..6 of a game side; the player the
 // user double-clicks takes the place in the game's lineup. False for a side or position that is

@@ -372,8 +372,16 @@ void RosterWindow::onRosterManagementChosen() {
     PlayerAvailabilityWindow avail(*screen_, this);
     avail.onActivated();
     avail.exec();
-    DisplayRoster();
+    // Before the first play the opening unit is chosen again from the availability just set;
+    // the clock of a game not yet begun reads 20:00 whatever the league's period length.
+    constexpr int kOpeningClock = 1200;
+    const RosterGameTables& g = screen_->game;
+    if (load_.sides.GameInProgress && PickOpeningUnit && g.CurrentPeriod == 1 &&
+        g.PeriodSecondsLeft == kOpeningClock)
+        PickOpeningUnit(load_.CurrentSide);
     DisplayLines();
+    DisplayRoster();
+    screen_->SelectedSlot = 0;
 }
 
 void RosterWindow::onGamePlanMENUClicked() {

@@ -71,6 +71,11 @@ public:
     // During a game: puts the game plan's lines for today's opponent in place on a side, so the
     // Game Plan window opened before the first play shows them.
     std::function<void(int side)> ApplyGamePlanLines;
+    // During a game: the game's line change on a side, run when a player is dressed or scratched
+    // so that the units on the ice follow at once.
+    std::function<void(int side)> ChangeGameLines;
+    // During a game, before its first play: the game picks the side's opening unit again.
+    std::function<void(int side)> PickOpeningUnit;
     // During a game: the folder the side's team was loaded from, where its game plan is written
     // and its coach files, address book, draft and injury files are found; empty: the league's
     // own. A team of another league keeps its files in its own league.

@@ -99,19 +99,23 @@ void redraw(RosterWindow& w) {
 
 }  // namespace
 
-void AddRosterAdminMenus(RosterWindow& w, QMenu* admin, QMenu* coach) {
+void AddRosterAdminMenus(RosterWindow& w, QMenu* team, QMenu* player, QMenu* coach) {
     RosterWindow* p = &w;
-    admin->addAction("Create Player", p, [p] { onCreatePlayerClicked(*p); });
-    admin->addAction("Copy Player", p, [p] { onCopyPlayerClicked(*p); });
-    admin->addAction("Release Player", p, [p] { onReleasePlayerClicked(*p); });
-    admin->addAction("Delete Player", p, [p] { onDeletePlayerClicked(*p); });
-    admin->addAction("Trade Player", p, [p] { onTradePlayerClicked(*p); });
-    admin->addAction("Import Players", p, [p] { onImportPlayerChosen(*p); });
-    admin->addAction("Active/Inactive", p, [p] { onActiveInactiveChosen(*p); });
-    admin->addAction("Draft Player", p, [p] { onDraftChosen(*p); });
-    admin->addSeparator();
-    admin->addAction("Release All Players", p, [p] { onReleaseAllPlayersChosen(*p); });
-    admin->addAction("Delete/Release Multiple Players", p, [p] { onDeleteReleaseMultiplePlayersChosen(*p); });
+    player->addAction("Create Player", p, [p] { onCreatePlayerClicked(*p); });
+    player->addAction("Copy Player", p, [p] { onCopyPlayerClicked(*p); });
+    player->addAction("Modify Player", p, [p] { onModifyPlayerMenuChosen(*p); });
+    player->addAction("Release Player", p, [p] { onReleasePlayerClicked(*p); });
+    player->addAction("Delete Player", p, [p] { onDeletePlayerClicked(*p); });
+    player->addAction("Trade Player", p, [p] { onTradePlayerClicked(*p); });
+    player->addAction("Import Players", p, [p] { onImportPlayerChosen(*p); });
+    player->addAction("Active/Inactive", p, [p] { onActiveInactiveChosen(*p); });
+    player->addAction("Draft Player", p, [p] { onDraftChosen(*p); });
+    team->addAction("Modify Team", p, [p] { p->onModifyTeamChosen(); });
+    team->addAction("Player Photos", p, [p] { p->onPlayerPhotosChosen(); });
+    team->addAction("Generate Default Player Ratings", p, [p] { p->onDefaultRatingsClicked(); });
+    team->addSeparator();
+    team->addAction("Release All Players", p, [p] { onReleaseAllPlayersChosen(*p); });
+    team->addAction("Delete\\Release Multiple Players", p, [p] { onDeleteReleaseMultiplePlayersChosen(*p); });
     coach->addAction("Set All Players Active", p, [p] { onSetAllPlayersActiveChosen(*p); });
     coach->addAction("Set Roster To League Limit", p, [p] { onRosterLimitMenuMainClicked(*p); });
     QAction* allowGm = coach->addAction("Allow Computer GM To Make Roster Changes");
@@ -243,6 +247,15 @@ void onImportPlayerChosen(RosterWindow& w) {
     w.DisplayRoster();
 }
 
+void onModifyPlayerMenuChosen(RosterWindow& w) {
+    if (refusedInGame(w) || !confirmLeagueFileChange(w)) return;
+    if (!hasSelection(w)) {
+        dialogs().message(&w, "You must highlight a player!");
+        return;
+    }
+    w.onModifyPlayerChosen();
+}
+
 void onActiveInactiveChosen(RosterWindow& w) {
     if (!hasSelection(w)) {
         dialogs().message(&w, "You must highlight a player!");
@@ -302,6 +315,7 @@ void onActiveInactiveChosen(RosterWindow& w) {
         p.InactiveMark = 0;
     }
     if (dailyLineups) RecordDailyLineupStatus(p, p.InactiveMark == 0, month, day);
+    if (inGame(w) && w.ChangeGameLines) w.ChangeGameLines(load.CurrentSide);
     // Outside a game the status goes to the player file at once.
     if (!inGame(w)) {
         try {
@@ -315,7 +329,8 @@ void onActiveInactiveChosen(RosterWindow& w) {
 }
 
 void onSetAllPlayersActiveChosen(RosterWindow& w) {
-    if (!ask(w, "Set All Players To Active Status?", "", Icon::Question)) return;
+    const char* question = "Set All Players To Active Status?";
+    if (!ask(w, question, question, Icon::Question)) return;
     core::TeamLoad& load = loadOf(w);
     const auto side = static_cast<std::size_t>(load.CurrentSide);
     for (std::size_t slot = 1; slot <= core::kSideSlots; ++slot) {

@@ -8,8 +8,8 @@ namespace team::ui {
 
 class RosterWindow;
 
-// Adds the commands to the roster window's administration and coach menus.
-void AddRosterAdminMenus(RosterWindow& w, QMenu* admin, QMenu* coach);
+// Adds the commands to the roster window's Team, Player and Coach menus.
+void AddRosterAdminMenus(RosterWindow& w, QMenu* team, QMenu* player, QMenu* coach);
 
 void onCreatePlayerClicked(RosterWindow& w);
 void onCopyPlayerClicked(RosterWindow& w);
@@ -21,6 +21,9 @@ void onDeleteReleaseMultiplePlayersChosen(RosterWindow& w);
 void onTradePlayerClicked(RosterWindow& w);
 void onImportPlayerChosen(RosterWindow& w);
 void onActiveInactiveChosen(RosterWindow& w);
+// "Modify Player": the player editor on the highlighted player; refused during a game, after the
+// league-file warning, and without a highlighted player.
+void onModifyPlayerMenuChosen(RosterWindow& w);
 // "Draft Player": the draft room with this team on the clock, refused during a game and for a
 // full roster; the team is read back from the league files afterwards.
 void onDraftChosen(RosterWindow& w);

@@ -27,7 +27,8 @@ std::string cityOf(const core::League& league, int team) {
 }
 
 // The draft's picks in draft order: the register's byte of each round and pick names the owning
-// team, and the team's entry of that round the player it drafted.
+// team, and the Integer of the same round and pick the player drafted with it (the draft room
+// stores him there).
 std::vector<DraftPick> draftPicks(const core::DraftFiles& draft) {
     std::vector<DraftPick> picks;
     const int rounds = std::min<int>(draft.DraftLogHeader.RoundCount, 35);
@@ -35,7 +36,7 @@ std::vector<DraftPick> draftPicks(const core::DraftFiles& draft) {
         for (int pick = 1; pick <= 255; ++pick) {
             const int team = draft.DraftRegister.RegisterByte(round, pick);
             if (team < 1 || team > 288) continue;
-            picks.push_back({round, pick, team, draft.DraftRegister.RegisterTeamEntry(round, team)});
+            picks.push_back({round, pick, team, draft.DraftRegister.RegisterTeamEntry(round, pick)});
         }
     return picks;
 }

@@ -92,7 +92,8 @@ void TradePlayerDialog::onTradeClicked() {
         return;
     TradeQuestions ask;
     ask.allowFullRoster = [this, &dialogs](const std::string& text, const std::string& title) {
-        return dialogs.question(this, fromRecordText(text), fromRecordText(title)) ==
+        // Its carriage returns break its lines, as the box shows them.
+        return dialogs.question(this, platform::qt::fromRecordLines(text), fromRecordText(title)) ==
                platform::qt::Answer::Yes;
     };
     ask.resetStatistics = [this, &dialogs] {

@@ -104,7 +104,7 @@ void onImportPlayerClicked(TransactionsWindow& w, const TransactionCommandSetup&
     const int playerRow = w.PlayerList->currentRow();
     core::TeamLoad& load = w.load();
     load.CurrentSide = 1;
-    if (load.CurrentTeam < 1 || ImportRoomSlot(load) == 0) {
+    if (load.CurrentTeam < 1 || ImportRoomSlot(load, ImportRoom::FewestReplayGames) == 0) {
         dialogs().message(&w, "This team is full!", "This team is full!");
         return;
     }

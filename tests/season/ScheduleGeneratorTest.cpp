@@ -26,6 +26,10 @@ GeneratorTeams twoDivisionsOfSix() { return teamsIn({1, 2, 3, 4, 5, 6, 13, 14, 1
 
 int seasonKey(int month, int day) { return (month >= 9 ? month - 8 : month + 4) * 100 + day; }
 
+int DaysIn(int month) {
+    return month == 2 ? 28 : (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
+}
+
 TEST(ScheduleGenerator, TwoDivisionsOfSixPlayEightyTwoGames) {
     core::Dice dice(7);
     ScheduleRequest req;  // 82 games, 4 divisional, 30 October
@@ -74,6 +78,40 @@ TEST(ScheduleGenerator, TwoDivisionsOfSixPlayEightyTwoGames) {
     }
     for (int d : dates) EXPECT_TRUE(expected.count(d)) << d;
     EXPECT_TRUE(expected.count(seasonKey(11, 1)));
+}
+
+// Two teams of one division, ten games each, no divisional games: only the open pairing runs,
+// and each game takes the least-loaded free slot, the lowest on a tie, so the teams host in turn
+// in slots 1 to 10. The slot swaps mix slots 1 to 9 only: the tenth game keeps the last date.
+TEST(ScheduleGenerator, TwoTeamsHostInTurnAndTheLastSlotKeepsItsPlace) {
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        core::Dice dice(seed);
+        ScheduleRequest req;
+        req.GamesPerTeam = 10;
+        req.DivisionalGames = 0;
+        auto r = COMPUTERGENERATESCHEDULE(req, teamsIn({1, 2}), dice);
+        ASSERT_FALSE(r.refused) << r.message;
+        EXPECT_EQ(r.message, "Schedule complete!\rUnbalanced League.");
+        EXPECT_EQ(r.attempts, 1);
+        ASSERT_EQ(r.games.size(), 10u);
+        // Three days apart from 30 October: the ten slot dates.
+        std::set<int> slotDates;
+        for (int k = 0, month = 10, day = 30; k < 10; ++k, day += 3) {
+            if (day > DaysIn(month)) day -= DaysIn(month), month = month == 12 ? 1 : month + 1;
+            slotDates.insert(seasonKey(month, day));
+        }
+        std::set<int> used;
+        for (std::size_t k = 0; k < r.games.size(); ++k) {
+            const auto& g = r.games[k];
+            used.insert(seasonKey(g.Month, g.Day));
+            EXPECT_EQ(g.HomeTeam, r.games[k % 2].HomeTeam) << k;
+            EXPECT_NE(g.HomeTeam, g.VisitorTeam) << k;
+        }
+        EXPECT_EQ(used, slotDates);
+        EXPECT_NE(r.games[0].HomeTeam, r.games[1].HomeTeam);
+        EXPECT_EQ(seasonKey(r.games[9].Month, r.games[9].Day), seasonKey(11, 26));
+    }
 }
 
 TEST(ScheduleGenerator, SameSeedSameSchedule) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -28,6 +29,8 @@
 #include "platform/qt/LabelCanvas.h"
 #include "platform/qt/RecordText.h"
 #include "reports/ui/StandingsByDateWindow.h"
+#include "season/ui/GameFinishedDialog.h"
+#include "settings/ui/PreferencesWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/OpeningScreenView.h"
 #include "shell/ui/ReportOutput.h"
@@ -44,6 +47,44 @@ int countShown(const platform::qt::ScriptedDialogs& d, const QString& text) {
     return static_cast<int>(
         std::count_if(d.shown.begin(), d.shown.end(), [&](const auto& s) { return s.text == text; }));
 }
+
+// Answers the windows an upcoming game's start opens, as a user would: "Play Now!" on the
+// preview, the computer for both sides at instant speed and no box score after the game in the
+// game set-up window, and the "Game Finished" box closed. A game screen that opens is noted and closed at
+// once.
+struct UpcomingGameAnswers {
+    QTimer watch;
+    bool screenShown = false;
+    std::string setUpOpenedWith;  // the set-up window's coaches as it opened: "HH" both human
+    int gamesFinished = 0;
+    UpcomingGameAnswers() {
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible()) continue;
+                if (auto* p = qobject_cast<gamescreen::ui::GamePreviewWindow*>(top)) p->onPlayNowClicked();
+                if (auto* form = qobject_cast<settings::ui::PreferencesWindow*>(top)) {
+                    for (std::size_t side = 1; side <= 2; ++side) {
+                        setUpOpenedWith += form->HumanOption[side]->isChecked() ? "H" : "C";
+                        form->ComputerOption[side]->setChecked(true);
+                        form->HumanOption[side]->setChecked(false);
+                    }
+                    form->get<QCheckBox>("ComputerCheck")->setChecked(false);
+                    form->get<QCheckBox>("AutomaticallyDisplayBoxAfterGameDoneCheck")->setChecked(false);
+                    form->onSaveGameSetupClicked();
+                }
+                if (auto* done = qobject_cast<season::ui::GameFinishedDialog*>(top)) {
+                    ++gamesFinished;
+                    done->close();
+                }
+                if (auto* screen = qobject_cast<gamescreen::ui::GameWindow*>(top)) {
+                    screenShown = true;
+                    screen->close();
+                }
+            }
+        });
+        watch.start(20);
+    }
+};
 
 }  // namespace
 
@@ -387,24 +428,14 @@ TEST(OpeningScreenWindow, AnUpcomingGameOfTwoComputerCoachesIsPlayedWithoutTheGa
     auto& schedule = program.session.league.ScheduleGames;
     schedule[static_cast<std::size_t>(index)].CoachFlags = {"C", "C"};
 
-    // "Play Now!" on the preview; any game screen that opened is noted and closed at once.
-    bool screenShown = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* p = qobject_cast<gamescreen::ui::GamePreviewWindow*>(top); p && p->isVisible())
-                p->onPlayNowClicked();
-            if (auto* screen = qobject_cast<gamescreen::ui::GameWindow*>(top);
-                screen && screen->isVisible()) {
-                screenShown = true;
-                screen->close();
-            }
-        }
-    });
-    watch.start(20);
+    // Both sides start with a human coach whatever the schedule names; the computer chosen for
+    // both in the set-up window plays the game through without the game screen.
+    UpcomingGameAnswers answers;
     view.onUpcomingGamesGridClicked(1);
-    watch.stop();
-    EXPECT_FALSE(screenShown);
+    answers.watch.stop();
+    EXPECT_EQ(answers.setUpOpenedWith, "HH");
+    EXPECT_FALSE(answers.screenShown);
+    EXPECT_EQ(answers.gamesFinished, 1);
     for (const auto& said : dialogs.shown) std::cerr << "SAID " << said.text.toStdString() << "\n";
     EXPECT_EQ(schedule[static_cast<std::size_t>(index)].Status, "P");
     // The rebuilt list no longer holds the game just played.
@@ -711,15 +742,10 @@ TEST(OpeningScreenWindow, AHeadingOpensNoRosterAndARecentGameEndsTheGameInProgre
     ASSERT_FALSE(program.state.News.UpcomingGames.empty());
     const int index = program.state.News.UpcomingGames[0].ScheduleIndex;
     program.session.league.ScheduleGames[static_cast<std::size_t>(index)].CoachFlags = {"C", "C"};
-    QTimer playNow;
-    QObject::connect(&playNow, &QTimer::timeout, [] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<gamescreen::ui::GamePreviewWindow*>(top); p && p->isVisible())
-                p->onPlayNowClicked();
-    });
-    playNow.start(20);
-    view.onUpcomingGamesGridClicked(1);
-    playNow.stop();
+    {
+        UpcomingGameAnswers answers;
+        view.onUpcomingGamesGridClicked(1);
+    }
     const platform::Grid& recent = view.RecentGamesGrid->grid();
     ASSERT_GT(recent.rows(), 1);
     program.state.SetGameInProgress(true);

@@ -357,14 +357,19 @@ TEST(ImportPlayers, PlayerListLinesAndTheFreeSlotRule) {
     EXPECT_EQ(lines[0].text.substr(18, 8), "C       ");
     core::PlayerRecord all = lines[1].player;
     all.PlaysLeftWing = all.PlaysCenter = all.PlaysRightWing = all.PlaysDefense = 1;
-    // A free agent's slot on the receiving team is free; an earlier-team record with replay games is not.
+    // The lowest slot without a current player: an earlier-team record with replay games gives up
+    // its place before a free agent's slot above it, and stays in the file.
     a.slot(2).TeamNumber = 999;
     a.slot(1).TeamNumber = 1001;
     a.slot(1).stats(2).GamesPlayed = 3;
+    const int former = a.slot(1).PlayerNumber;
+    core::writePlayer(a.folder(), static_cast<std::size_t>(former), a.slot(1));
     const auto out = team::ImportPlayers(a.load(), {all});
     ASSERT_TRUE(out.done) << out.message;
     EXPECT_EQ(out.message, "One player has been imported!");
-    EXPECT_EQ(a.entry(2), 13);
+    EXPECT_EQ(a.entry(1), 13);
+    EXPECT_EQ(a.entry(2), 2);
+    EXPECT_EQ(a.onDisk(former).TeamNumber, 1001);
     EXPECT_EQ(team::ImportPlayers(a.load(), {}).message, "No players have been imported!");
 }
 
@@ -449,6 +454,21 @@ TEST(ImportPlayers, RoomIsASlotNoKeptRecordHolds) {
         a.slot(50).TeamNumber = static_cast<std::int16_t>(c.team);
         a.slot(50).stats(2).GamesPlayed = static_cast<std::uint8_t>(c.games);
         EXPECT_EQ(team::ImportRoomSlot(a.load()), c.room ? 50 : 0) << c.team << " " << c.games;
+    }
+    // The transactions window's second look takes a kept record of at most 80 replay games, the
+    // highest-numbered of those with the fewest.
+    struct Kept {
+        int games49, games50, room;
+    };
+    for (const Kept& k : {Kept{80, 81, 49}, Kept{81, 81, 0}, Kept{3, 3, 50}, Kept{2, 3, 49}}) {
+        Admin full(2, 48);
+        for (const auto& [s, games] : {std::pair{49, k.games49}, std::pair{50, k.games50}}) {
+            full.slot(s).TeamNumber = 1001;
+            full.slot(s).stats(2).GamesPlayed = static_cast<std::uint8_t>(games);
+        }
+        EXPECT_EQ(team::ImportRoomSlot(full.load()), 0);
+        EXPECT_EQ(team::ImportRoomSlot(full.load(), team::ImportRoom::FewestReplayGames), k.room)
+            << k.games49 << " " << k.games50;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <tuple>
@@ -464,3 +465,108 @@ TEST_F(RosterWindowAdminTest, DraftPlayerOpensTheDraftRoomForTheShownTeamOutside
 }
 
 }  // namespace
+
+namespace {
+
+// The menu bar's menu whose caption is `caption`, and its items' captions.
+QMenu* rosterMenu(team::ui::RosterWindow& w, const QString& caption) {
+    for (QMenu* m : w.findChildren<QMenu*>())
+        if (m->title() == caption) return m;
+    return nullptr;
+}
+QStringList itemCaptions(QMenu* m) {
+    QStringList out;
+    for (QAction* a : m->actions())
+        if (!a->isSeparator() && !a->menu()) out << a->text();
+    return out;
+}
+QAction* item(QMenu* m, const QString& caption) {
+    for (QAction* a : m->actions())
+        if (a->text() == caption) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+// The Team and Player menus hold the administration commands; their items run the commands as
+// the user reaches them.
+TEST_F(RosterWindowAdminTest, TeamAndPlayerMenusHoldTheAdministrationCommands) {
+    QMenu* teamMenu = rosterMenu(*w, "&Team");
+    QMenu* playerMenu = rosterMenu(*w, "&Player");
+    ASSERT_NE(teamMenu, nullptr);
+    ASSERT_NE(playerMenu, nullptr);
+    EXPECT_EQ(itemCaptions(teamMenu),
+              (QStringList{"Modify Team", "Player Photos", "Generate Default Player Ratings",
+                           "Release All Players", "Delete\\Release Multiple Players", "Email Gameplan"}));
+    EXPECT_EQ(itemCaptions(playerMenu),
+              (QStringList{"Create Player", "Copy Player", "Modify Player", "Release Player", "Delete Player",
+                           "Trade Player", "Import Players", "Active/Inactive", "Draft Player"}));
+    EXPECT_EQ(rosterMenu(*w, "&Admin"), nullptr);
+    EXPECT_EQ(
+        itemCaptions(rosterMenu(*w, "&Coach")),
+        (QStringList{"Game Plan", "Roster Management", "Default Player Usage", "Export Game Plan (.coa file)",
+                     "Import Game Plan(.coa file)", "Set All Players Active", "Set Roster To League Limit",
+                     "Allow Computer GM To Make Roster Changes"}));
+
+    // Modify Player: nobody highlighted is refused by name; during a game it only beeps.
+    w->screen().SelectedSlot = 0;
+    item(playerMenu, "Modify Player")->trigger();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "You must highlight a player!");
+    const std::size_t shown = dialogs.shown.size();
+    ctx->sides->GameInProgress = true;
+    w->screen().SelectedSlot = teamSlot(false);
+    item(playerMenu, "Modify Player")->trigger();
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(dialogs.shown.size(), shown);
+    ctx->sides->GameInProgress = false;
+
+    // Set All Players Active asks with its question as the title; No changes nobody.
+    const int s = teamSlot(false);
+    slot(s).InactiveMark = 99;
+    dialogs.answers = {platform::qt::Answer::No};
+    item(rosterMenu(*w, "&Coach"), "Set All Players Active")->trigger();
+    EXPECT_EQ(dialogs.shown.back().text, "Set All Players To Active Status?");
+    EXPECT_EQ(dialogs.shown.back().title, "Set All Players To Active Status?");
+    EXPECT_EQ(slot(s).InactiveMark, 99);
+    item(rosterMenu(*w, "&Coach"), "Set All Players Active")->trigger();
+    EXPECT_EQ(slot(s).InactiveMark, 0);
+}
+
+// In a game the line service follows the roster window: a player dressed or scratched there sends
+// the side through the game's line change at once, and Roster Management before the first play has
+// the opening unit chosen again. Outside a game neither runs.
+TEST_F(RosterWindowAdminTest, InAGameTheLinesFollowTheDressedPlayersAtOnce) {
+    std::vector<std::string> calls;
+    w->ChangeGameLines = [&](int side) { calls.push_back("change " + std::to_string(side)); };
+    w->PickOpeningUnit = [&](int side) { calls.push_back("pick " + std::to_string(side)); };
+    const int s = teamSlot(false);
+    const auto k = static_cast<std::size_t>(s);
+    core::TeamLoad& load = ctx->load;
+    load.sides.ActiveFlags[1][k] = 1;
+    slot(s).InjuryReturnMonth = 0;
+    struct Case {
+        bool inGame;
+        int period, clock;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {{false, 1, 1200, {}},
+                          {true, 1, 1200, {"change 1", "pick 1"}},
+                          {true, 1, 1199, {"change 1"}},
+                          {true, 2, 1200, {"change 1"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clock + 10000 * c.period + (c.inGame ? 100000 : 0));
+        calls.clear();
+        load.sides.GameInProgress = c.inGame;
+        w->screen().game.CurrentPeriod = c.period;
+        w->screen().game.PeriodSecondsLeft = c.clock;
+        w->screen().SelectedSlot = s;
+        team::ui::onActiveInactiveChosen(*w);
+        w->screen().SelectedSlot = s;
+        onModal([](QWidget* m) { static_cast<QDialog*>(m)->reject(); });
+        w->onRosterManagementChosen();
+        EXPECT_EQ(calls, c.expected);
+        EXPECT_EQ(w->screen().SelectedSlot, 0);
+    }
+    load.sides.GameInProgress = false;
+}

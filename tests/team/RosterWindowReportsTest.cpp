@@ -7,10 +7,13 @@
 #include <QListWidget>
 #include <filesystem>
 
+#include "core/records/DraftFiles.h"
 #include "core/records/HistoryFiles.h"
+#include "core/records/PositionText.h"
 #include "core/settings/WordLists.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
 #include "team/SampleTeamWindow.h"
 #include "team/reports/TeamGameList.h"
@@ -203,6 +206,36 @@ TEST_F(RosterWindowReportsTest, HistoryTabShowsTheTeamsSeasonsOfTheChosenEncyclo
     // Another encyclopedia: the choice is handed on and the grid shows that one's (none here).
     w->onEncyclopediaListClicked(0);
     EXPECT_EQ(chosen, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The Draft entry prints each pick the team made with the player the draft room stored for that
+// pick, whatever player sits in the register under the team's own number.
+TEST_F(RosterWindowReportsTest, DraftReportNamesThePlayerOfEachPick) {
+    auto w = open();
+    std::vector<int> listed;
+    for (int s = 1; s <= 50 && listed.size() < 2; ++s)
+        if (ctx->sides->SidePlayers[1][s].TeamNumber == ctx->load.CurrentTeam) listed.push_back(s);
+    ASSERT_EQ(listed.size(), 2u);
+    core::PlayerRecord& drafted = ctx->sides->SidePlayers[1][listed[0]];
+    drafted.FirstName = pelvane::test::markup::kFirst1;
+    drafted.LastName = pelvane::test::markup::kLast1;
+    const int drafting = ctx->load.CurrentTeam;
+    core::DraftFiles draft = core::LoadDraftFiles(ctx->league.LeagueFolder);
+    draft.DraftLogHeader.RoundCount = 3;
+    draft.DraftRegister.RegisterByte(3, 7) = static_cast<std::uint8_t>(drafting);
+    draft.DraftRegister.RegisterTeamEntry(3, 7) = drafted.PlayerNumber;
+    // The cell under the team's own number holds another of its players, drafted by nobody.
+    draft.DraftRegister.RegisterTeamEntry(3, drafting) = ctx->sides->SidePlayers[1][listed[1]].PlayerNumber;
+    core::SaveDraftFiles(ctx->league.LeagueFolder, draft);
+    w->onDraftReportChosen();
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0].lines.size(), 2u);
+    EXPECT_EQ(shown[0].lines[1], " 3-7   " + pelvane::test::markup::kFirst1 + " " +
+                                     pelvane::test::markup::kLast1 + " - " + core::PositionText(drafted));
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ TEST(TeamHistory, FiguresPerGameOrTotalAndPercentages) {
     t.TeamStatsA[0].TrailIntegers[6] = 300;   // faceoffs won
     t.TeamStatsA[0].TrailIntegers[7] = 200;   // faceoffs lost
     t.TeamStatsB[0].LeadIntegers[2] = 180;    // goals against
-    t.TeamStatsB[0].TrailIntegers[7] = 2000;  // shots against
+    t.TeamStatsB[0].TrailIntegers[1] = 2000;  // shots against (record offset 408)
+    t.TeamStatsB[0].TrailIntegers[7] = 90;    // the opponents' faceoffs lost, in no column
     put16(t, 1154, 3);                        // power-play chances below the goals
     put16(t, 1158, 5);
     put16(t, 1172, 240);
@@ -79,6 +80,7 @@ TEST(TeamHistory, FiguresPerGameOrTotalAndPercentages) {
     const auto g = team::BuildTeamHistoryGrid({t, few}, current(), true, team::kHistoryDesignWidth);
     EXPECT_EQ(g.text(1, 8), "3.00");
     EXPECT_EQ(g.text(1, 11), "30.0");
+    EXPECT_EQ(g.text(1, 12), "24.4");  // 2000 shots against in 82 games
     EXPECT_EQ(g.text(1, 13), "60.0");
     EXPECT_EQ(g.text(1, 14), "10.0");
     EXPECT_EQ(g.text(1, 16), ".910");

@@ -444,9 +444,32 @@ TEST(SideRatingsLeagueFlags, FightDataAndFullSeason2020) {
     for (int i = 0; i < 198; ++i) add(2, 0, 2020, 60);
     EXPECT_EQ(core::FullSeason2020FlagOf(players), 0);  // 200 players over 56 games
     add(2, 0, 2019, 60);
+    add(0, 0, 2020, 60);  // a dropped record is no player
     EXPECT_EQ(core::FullSeason2020FlagOf(players), 0);
     add(2, 0, 2020, 60);
     EXPECT_EQ(core::FullSeason2020FlagOf(players), 1);
+}
+
+// A season projection's fight counts are not its season's: its games never read them, whatever
+// the letter case of its folder's name.
+TEST(SideRatingsLeagueFlags, AProjectionFolderHasNoFightData) {
+    core::League league;
+    league.Players.resize(1);
+    PlayerRecord& fighter = league.Players.emplace_back();
+    fighter.TeamNumber = 3;
+    fighter.RealFights = 50;
+    const struct {
+        const char* folder;
+        int flag;
+    } cases[] = {{"/data/seasons/HK2025Projection/", 0},
+                 {"/data/seasons/hk2025projection", 0},
+                 {"/data/seasons/HK2025PROJECTION/", 0},
+                 {"/data/seasons/Projection League/", 1},
+                 {"/data/seasons/HK2025/", 1}};
+    for (const auto& c : cases) {
+        league.LeagueFolder = c.folder;
+        EXPECT_EQ(core::RealFightDataFlagOf(league), c.flag) << c.folder;
+    }
 }
 
 }  // namespace

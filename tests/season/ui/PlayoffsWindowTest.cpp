@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <map>
 #include <set>
 
@@ -23,6 +24,7 @@
 #include "season/ShortGameResolution.h"
 #include "season/ui/PlayoffsWindow.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/MainWindowLook.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SeasonMonths.h"
@@ -198,6 +200,62 @@ TEST_F(PlayoffsWindowTest, DetailPanelStartDateAndCalendar) {
     EXPECT_TRUE(boxes.empty());
     w->onBoxClicked(12);  // an empty series only beeps
     EXPECT_EQ(dialogs.beeps, 1);
+}
+
+// The seed numbers follow the grouping: with four teams a bracket each frame holds two groups
+// of four, parted by a line and numbered 1 to 4 each; with eight, one group numbered 1 to 8.
+// Every "1" is bold and two points larger than the other numbers.
+TEST_F(PlayoffsWindowTest, TheSeedNumbersAndGroupLinesFollowTheTeamsPerBracket) {
+    auto w = open();
+    w->show();
+    for (const int perBracketItem : {0, 1}) {
+        SCOPED_TRACE(perBracketItem);
+        w->TeamsPerBracketList->setCurrentIndex(perBracketItem);
+        w->onTeamsPerBracketListClicked();
+        const bool four = perBracketItem == 0;
+        EXPECT_EQ(w->Line2->isVisible(), four);
+        EXPECT_EQ(w->Line3->isVisible(), four);
+        QStringList numbers;
+        for (int k = 1; k <= 16; ++k) numbers << w->seedLabels[static_cast<std::size_t>(k)]->text();
+        EXPECT_EQ(numbers.join(""), four ? "1234123412341234" : "1234567812345678");
+        const qreal plain = w->seedLabels[2]->font().pointSizeF();
+        for (int k = 1; k <= 16; ++k) {
+            const QFont f = w->seedLabels[static_cast<std::size_t>(k)]->font();
+            const bool one = numbers[k - 1] == "1";
+            EXPECT_EQ(f.bold(), one) << k;
+            EXPECT_EQ(f.pointSizeF(), one ? plain + 2 : plain) << k;
+        }
+    }
+}
+
+// The detail panel closes on a click on the window's background or on its "X"; a click on a
+// team's label or inside the panel leaves it open.
+TEST_F(PlayoffsWindowTest, AClickOnTheBackgroundClosesTheDetailPanel) {
+    auto w = open();
+    seedAll(*w);
+    w->show();
+    auto reopen = [&] {
+        w->onBoxClicked(1);
+        ASSERT_TRUE(w->PlayoffFrame->isVisible());
+    };
+    reopen();
+    QTest::mouseClick(w->VisitorLabel[2], Qt::LeftButton);
+    EXPECT_TRUE(w->PlayoffFrame->isVisible());
+    QTest::mouseClick(w->PlayoffFrame, Qt::LeftButton, {}, QPoint(w->PlayoffFrame->width() / 2, 8));
+    EXPECT_TRUE(w->PlayoffFrame->isVisible());
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_FALSE(w->PlayoffFrame->isVisible());
+    reopen();
+    QTest::mouseClick(w->XplayoffLabel, Qt::LeftButton);
+    EXPECT_FALSE(w->PlayoffFrame->isVisible());
+}
+
+// The window takes the main window's leader picture as its background; alone it keeps its own.
+TEST_F(PlayoffsWindowTest, TheWindowWearsTheMainWindowsPicture) {
+    EXPECT_FALSE(open()->autoFillBackground());
+    pelvane::test::MainWindowLook look;
+    auto w = open();
+    EXPECT_EQ(pelvane::test::BackgroundTextureSize(*w), QSize(16, 8));
 }
 
 // Before the pairing the empty seed lists say what to do; a round-2 series holding only the

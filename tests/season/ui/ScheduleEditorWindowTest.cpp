@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <deque>
 #include <fstream>
 
 #include "core/records/ScheduleFiles.h"
@@ -18,6 +21,7 @@
 #include "season/ui/ScheduleNameDialog.h"
 #include "season/ui/ScheduledGameDialog.h"
 #include "tests/support/FixtureLeague.h"
+#include "tests/support/MainWindowLook.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SeasonMonths.h"
@@ -73,6 +77,76 @@ TEST_F(ScheduleEditorWindowTest, OpensOnTheEarliestUnplayedDayWithItsGames) {
     EXPECT_EQ(window->TEAMList[1]->count(), 4);
     window->MonthView_DateClick(10, 6, 2000);
     EXPECT_EQ(grid().rows(), 1);
+}
+
+// The menus offer their commands under the window's own captions, in their order.
+TEST_F(ScheduleEditorWindowTest, TheMenusOfferTheirCommandsInOrder) {
+    std::vector<std::pair<QString, QStringList>> menus;
+    for (QAction* menu : window->MenuBar->actions()) {
+        QStringList items;
+        for (QAction* item : menu->menu()->actions()) items << item->text();
+        menus.push_back({menu->text(), items});
+    }
+    const std::vector<std::pair<QString, QStringList>> expected = {
+        {"Tools",
+         {"Erase Schedule", "Edit Schedule Name", "Create New Blank Schedule",
+          "Shuffle Curent Schedule To Create New Schedule", "Computer Generate Schedule",
+          "&View/Print Schedule", "Import CSV Schedule", "Export CSV Schedule"}},
+        {"Coaches", {"Set All Coaches Computer", "Set All Coaches Human"}},
+    };
+    EXPECT_EQ(menus, expected);
+}
+
+// The schedule window and its generator take the main window's leader picture as their
+// background, and the day grid's headings its season label's colour; without the main window
+// they keep their own look.
+TEST_F(ScheduleEditorWindowTest, TheWindowAndItsGeneratorWearTheMainWindowsLook) {
+    EXPECT_FALSE(window->autoFillBackground());
+    const platform::Colour ownHeadings = grid().backColorFixed;
+    EXPECT_NE(ownHeadings, platform::Rgb(255, 0, 0));
+    pelvane::test::MainWindowLook look;
+    season::ui::ScheduleEditorWindow w(session, {}, &look.main);
+    w.onActivated();
+    EXPECT_EQ(pelvane::test::BackgroundTextureSize(w), QSize(16, 8));
+    EXPECT_EQ(w.Grid->grid().backColorFixed, platform::Rgb(255, 0, 0));
+    season::ui::ScheduleGeneratorDialog generator(session, &w);
+    EXPECT_EQ(pelvane::test::BackgroundTextureSize(generator), QSize(16, 8));
+}
+
+// The generator is only hidden between openings: it opens again with what it held when it
+// closed, by Cancel or after a run; the first opening of a run shows 82 and 4 from 30 October.
+TEST_F(ScheduleEditorWindowTest, TheGeneratorOpensWithWhatItHeldWhenItClosed) {
+    season::ui::ScheduleGeneratorDialog::shownInputs() = {};
+    {
+        season::ui::ScheduleGeneratorDialog first(session);
+        EXPECT_EQ(first.GAMETEXT->text(), "82");
+        EXPECT_EQ(first.DIVISIONTEXT->text(), "4");
+        EXPECT_EQ(first.MonthList->currentText(), "October");
+        EXPECT_EQ(first.DayList->currentText(), "30");
+        first.GAMETEXT->setText("12");
+        first.DIVISIONTEXT->setText("2");
+        first.MonthList->setCurrentIndex(4);
+        first.DayList->setCurrentIndex(2);
+        first.onCancelClicked();
+    }
+    {
+        season::ui::ScheduleGeneratorDialog second(session);
+        EXPECT_EQ(second.GAMETEXT->text(), "12");
+        EXPECT_EQ(second.DIVISIONTEXT->text(), "2");
+        EXPECT_EQ(second.MonthList->currentText(), "January");
+        EXPECT_EQ(second.DayList->currentText(), "3");
+        second.GAMETEXT->setText("14");
+        second.onGenerateClicked();
+        EXPECT_TRUE(dialogs.shown.back().text.startsWith("Schedule"))
+            << dialogs.shown.back().text.toStdString();
+        int first = 9999;  // the start day holds games: January 3
+        for (const auto& g : session.league.ScheduleGames) first = std::min(first, g.Month * 100 + g.Day);
+        EXPECT_EQ(first, 103);
+    }
+    season::ui::ScheduleGeneratorDialog third(session);
+    EXPECT_EQ(third.GAMETEXT->text(), "14");
+    EXPECT_EQ(third.MonthList->currentText(), "January");
+    season::ui::ScheduleGeneratorDialog::shownInputs() = {};
 }
 
 TEST_F(ScheduleEditorWindowTest, AddGameCoachFlagsAndTeamList) {
@@ -180,6 +254,40 @@ TEST_F(ScheduleEditorWindowTest, TheSingleGameEditorRefusesEachMissingChoiceByNa
     }
 }
 
+// Saving a game clears its neutral-ice flag; deleting it asks twice, naming both teams as the
+// list shows them, and No to either question keeps the game.
+TEST_F(ScheduleEditorWindowTest, TheSingleGameEditorClearsNeutralIceAndAsksTwiceToDelete) {
+    auto& games = session.league.ScheduleGames;
+    session.league.Teams[static_cast<std::size_t>(games[0].VisitorTeam)].City = pelvane::test::markup::kCity;
+    session.league.Teams[static_cast<std::size_t>(games[0].HomeTeam)].City = "<b>Al Nord\xE9 & <i>";
+    games[0].ScheduleMark = 1;
+    std::vector<int> listTeams = {1, 2, 3, 4};
+    {
+        season::ui::ScheduledGameDialog editor(session, 1, listTeams);
+        dialogs.answers = {Answer::Yes, Answer::Yes};
+        editor.onSaveClicked();
+        EXPECT_EQ(fileGames()[0].ScheduleMark, 0);
+    }
+    const std::size_t before = fileGames().size();
+    const QString what = QString::fromStdString("Delete Game " + pelvane::test::markup::kCityUtf8 +
+                                                " @ <b>Al Nord\xC3\xA9 & <i>?");
+    for (const auto& answers : {std::deque<Answer>{Answer::No}, std::deque<Answer>{Answer::Yes, Answer::No},
+                                std::deque<Answer>{Answer::Yes, Answer::Yes}}) {
+        season::ui::ScheduledGameDialog editor(session, 1, listTeams);
+        dialogs.shown.clear();
+        dialogs.answers = answers;
+        editor.onDeleteClicked();
+        ASSERT_EQ(dialogs.shown.size(), answers.size());
+        EXPECT_EQ(dialogs.shown[0].text, what);
+        EXPECT_EQ(dialogs.shown[0].title, "Delete Game?");
+        if (answers.size() > 1) {
+            EXPECT_EQ(dialogs.shown[1].text, "Please confirm!\n\n" + what);
+            EXPECT_EQ(dialogs.shown[1].title, "Delete Game?");
+        }
+        EXPECT_EQ(fileGames().size(), answers.back() == Answer::Yes ? before - 1 : before);
+    }
+}
+
 TEST_F(ScheduleEditorWindowTest, TheSingleGameEditorsTeamListsKeepTheExchangeSortsOrderOfEqualNames) {
     // Names A B B A for teams 1..4: the exchange sort gives 1 4 3 2, a stable sort 1 4 2 3 and
     // swapping equal names too 4 1 3 2. The second name is not plain ASCII and shows as written.
@@ -254,6 +362,23 @@ TEST_F(ScheduleEditorWindowTest, NewAndRenamedScheduleFiles) {
     EXPECT_TRUE(session.league.ScheduleGames.empty());
     EXPECT_EQ(std::filesystem::file_size(fx.folder / "Season2.skd"), 12u * 200 - 2);
     EXPECT_EQ(window->ScheduleFileList->count(), 3);
+}
+
+// The rules keep a schedule's name with its ".skd" in 30 characters, so the name box takes 26:
+// a renamed schedule is found again under the name the rules hold.
+TEST_F(ScheduleEditorWindowTest, ARenamedScheduleKeepsItsGamesWithALongName) {
+    const std::string typed = "AVeryLongScheduleNameForTheSeason";  // 33 characters
+    window->runModal = [&](QDialog& d) {
+        auto& dialog = dynamic_cast<season::ui::ScheduleNameDialog&>(d);
+        dialog.nameText->setText(QString::fromStdString(typed));
+        dialog.onOkClicked();
+    };
+    window->onEditScheduleNameChosen();
+    const std::string stored = typed.substr(0, 26) + ".skd";
+    EXPECT_EQ(session.league.Rules.ScheduleFileText, stored);
+    EXPECT_TRUE(std::filesystem::exists(fx.folder / stored));
+    EXPECT_EQ(session.league.ScheduleGames.size(), 12u);
+    EXPECT_EQ(fileGames().size(), 12u);
 }
 
 TEST_F(ScheduleEditorWindowTest, ImportCsvScheduleReplacesTheScheduleOnlyWhenAskedTo) {

@@ -46,6 +46,9 @@ TEST_F(ScheduleForms, TheGeneratorsCountsAreReadWholeOrRefusedByName) {
         // An empty box is 0, and the counts keep their own ranges and messages.
         {"", "2", "Schedules must be an even number of games between 10 and 98."},
         {"100", "2", "Schedules must be an even number of games between 10 and 98."},
+        {"99999999999999999999", "2", "Schedules must be an even number of games between 10 and 98."},
+        {"12", "-99999999999999999999",
+         "Divisional games must be zero or an even number between 2 and 20 games."},
         {"12", "22", "Divisional games must be zero or an even number between 2 and 20 games."},
         {" 12 ", "", ""},
         {"12", "2", ""},

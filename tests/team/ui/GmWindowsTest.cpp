@@ -98,6 +98,25 @@ TEST(ManagerDashboardWindow, TakesTheMainWindowsIconAndTextureWhenThereAreThem) 
     EXPECT_EQ(w.windowIcon().pixmap(8, 8).toImage().pixelColor(2, 2), QColor(Qt::red));
 }
 
+// "Rosters" opens the team rosters window with no team on the sides, and has the opening
+// screen gather its news again before and after it.
+TEST(ManagerDashboardWindow, RostersRefreshTheNewsAroundTheTeamRostersWindow) {
+    WindowLeague lg(2, 20);
+    std::vector<std::string> calls;
+    team::ui::DashboardHooks hooks;
+    hooks.NewsRefresh = [&] { calls.push_back("news"); };
+    hooks.OpenTeamRosters = [&] {
+        calls.push_back("rosters " + std::to_string(lg.ctx->sides->SideTeam[1]) + " " +
+                        std::to_string(lg.ctx->sides->SideTeam[2]));
+    };
+    lg.ctx->sides->SideTeam[1] = 1;
+    lg.ctx->sides->SideTeam[2] = 2;
+    team::ui::ManagerDashboardWindow w(lg.league(), lg.ctx->era, lg.ctx->dice, *lg.ctx->sides, hooks);
+    w.onActivated();
+    w.RostersCommand->click();
+    EXPECT_EQ(calls, (std::vector<std::string>{"news", "rosters 0 0", "news"}));
+}
+
 TEST(ManagerDashboardWindow, RosterToolsAskThenReleaseAndReport) {
     WindowLeague lg(2, 30);
     lg.league().Rules.LeagueRules.RosterLimitFull = 26;

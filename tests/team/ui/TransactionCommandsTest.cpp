@@ -206,6 +206,40 @@ TEST(TransactionCommands, TradeSendsACopyToTheChosenTeamAndSavesTheSender) {
     EXPECT_EQ(t.w->PlayerList->count(), 19);
 }
 
+// A receiving roster taken up by former players asks before one of their places is taken; the
+// question stands on its lines as the box shows it.
+TEST(TransactionCommands, TradeToARosterOfFormerPlayersAsksOnSeparateLines) {
+    Transactions t(2, 50);
+    const int sender = t.team();
+    const int receiver = sender == 1 ? 2 : 1;
+    for (int number = receiver * 50 - 2; number <= receiver * 50; ++number) {  // its slots 48..50
+        core::PlayerRecord p = t.onDisk(number);
+        p.TeamNumber = static_cast<std::int16_t>(receiver + 1000);
+        p.stats(2).GamesPlayed = 81;
+        core::writePlayer(t.fx.folder, static_cast<std::size_t>(number), p);
+    }
+    t.select(2);
+    std::vector<ScopedScriptedDialogs::Shown> asked;
+    t.modal = [&](QDialog& d) {
+        auto* trade = qobject_cast<team::ui::TradePlayerDialog*>(&d);
+        ASSERT_NE(trade, nullptr);
+        const auto it = std::find(trade->TeamListTeams.begin(), trade->TeamListTeams.end(), receiver);
+        trade->TeamList->setCurrentRow(static_cast<int>(it - trade->TeamListTeams.begin()));
+        ScopedScriptedDialogs d2;
+        d2.answers = {Answer::Yes, Answer::No};
+        trade->onTradeClicked();
+        EXPECT_FALSE(trade->Traded);
+        asked = d2.shown;
+    };
+    t.w->TradeCommand->click();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(
+        asked[1].text,
+        "Roster full! \nCurrent Roster: 47\nRoster slots occupied by players who played previously with "
+        "the team: 3\n\nUse a roster spot occupied by a player no longer with the team?");
+    EXPECT_EQ(asked[1].title, "Allow trade to full roster?");
+}
+
 TEST(TransactionCommands, ModifyEditsTheSelectedPlayerAndShowsHimAgain) {
     Transactions t;
     const int s = t.select(3);
@@ -251,6 +285,56 @@ TEST(TransactionCommands, ImportBringsPlayersFromAnotherLeagueOrRefusesAFullTeam
     EXPECT_EQ(t.records(), before + 3);
     EXPECT_EQ(t.w->PlayerList->count(), 23);
     EXPECT_EQ(t.onDisk(static_cast<int>(before + 1)).TeamNumber, t.team());
+}
+
+// A full team whose only other places are earlier-team records with replay games: the window
+// opens the import while one of them has at most 80 games, and the imports take those places from
+// the lowest up, the records themselves staying in the file with the team's number + 1000.
+TEST(TransactionCommands, ImportTakesTheEarlierTeamRecordsOfAFullTeam) {
+    struct Case {
+        int gamesIn10, gamesIn20;
+        bool opens;
+    };
+    for (const Case c : {Case{81, 81, false}, Case{81, 5, true}}) {
+        SCOPED_TRACE(c.gamesIn20);
+        Transactions t(1, 50);
+        const int former = t.team() + 1000;
+        for (const auto& [s, games] : {std::pair{10, c.gamesIn10}, std::pair{20, c.gamesIn20}}) {
+            t.slot(s).TeamNumber = static_cast<std::int16_t>(former);
+            t.slot(s).stats(2).GamesPlayed = static_cast<std::uint8_t>(games);
+        }
+        const auto other = pelvane::test::WriteFixtureLeague(t.tmp.path() / "Other", 1, 3);
+        const std::size_t before = t.records();
+        const int old10 = t.slot(10).PlayerNumber, old20 = t.slot(20).PlayerNumber;
+        t.modal = [&](QDialog& d) {
+            auto* import = qobject_cast<team::ui::PlayerImportDialog*>(&d);
+            ASSERT_NE(import, nullptr);
+            import->onFolderChanged(other.folder);
+            import->TEAMLIST->setCurrentRow(0);
+            import->onTeamListClicked(0);
+            import->onSelectAllClicked();
+            ScopedScriptedDialogs d2;
+            import->onImportClicked();
+            EXPECT_EQ(import->Imported, 2);
+            ASSERT_FALSE(d2.shown.empty());
+            EXPECT_EQ(d2.shown.back().text, "Roster is full! Players imported: 2");
+        };
+        ScopedScriptedDialogs d;
+        t.w->ImportPlayerCommand->click();
+        EXPECT_EQ(t.modalsShown, c.opens ? 1 : 0);
+        if (!c.opens) {
+            ASSERT_EQ(d.shown.size(), 1u);
+            EXPECT_EQ(d.shown[0].text, "This team is full!");
+            continue;
+        }
+        const auto roster = t.rosterOnDisk();
+        EXPECT_EQ(roster[10], static_cast<std::int16_t>(before + 1));
+        EXPECT_EQ(roster[20], static_cast<std::int16_t>(before + 2));
+        EXPECT_EQ(t.onDisk(static_cast<int>(before + 2)).TeamNumber, t.team());
+        EXPECT_EQ(t.onDisk(old10).TeamNumber, former);
+        EXPECT_EQ(t.onDisk(old20).TeamNumber, former);
+        EXPECT_EQ(t.w->PlayerList->count(), 50);
+    }
 }
 
 }  // namespace
