@@ -89,7 +89,7 @@ TEST(ReleaseExcessPlayers, LargerRostersKeepMoreGoalies) {
     };
     // The goalies have the least ice time. Kept: 2, one more above 21 + d3, above 27 + d3 and
     // above 32 + d3 players (the roster's size before the first release).
-    const Case cases[] = {{22, 20, 3, 1}, {31, 26, 4, 0}, {36, 31, 5, 0}};
+    const Case cases[] = {{22, 20, 3, 1}, {25, 22, 3, 0}, {31, 26, 4, 0}, {36, 31, 5, 0}};
     for (const Case& c : cases) {
         for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
             Roster r(c.count, c.maximum);

@@ -392,9 +392,9 @@ TEST(ComputerGMDepth, PowerPlayListsSkipDefencemenAndWeighTheirTime) {
 TEST(ComputerGMDepth, CentreFaceoffRateBands) {
     // Centres who also play a wing, alike but for their faceoffs: 50 games at 24 minutes, so
     // a rate per 60 minutes is the faceoffs taken / 20. Bands: up to 5 0.3, to 12 0.5, to 20
-    // 0.7, above 1; equal factors go to the lower slot.
+    // 0.7, above 1, each band holding its upper end; equal factors go to the lower slot.
     Side t;
-    const int taken[] = {0, 98, 102, 238, 242, 398, 402};  // 4.9, 5.1, 11.9, 12.1, 19.9, 20.1
+    const int taken[] = {0, 100, 102, 240, 242, 400, 402};  // 5.0, 5.1, 12.0, 12.1, 20.0, 20.1
     for (int slot = 1; slot <= 6; ++slot) {
         PlayerRecord& p = t.add(slot, "LC");
         p.stats(1).GamesPlayed = 50;
@@ -437,6 +437,20 @@ TEST(ComputerGMDepth, PowerPlayDefenceWeighsMinutesAndFewGames) {
     core::RankPowerPlayDepth(t.load);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(t.player(k + 1).PowerPlayDefenceDepth, cases[k].rank) << "slot " << k + 1;
+}
+
+TEST(ComputerGMDepth, DefenceChartWeighsTheShareOfTheSeasonPlayed) {
+    // 10 + (offence / 2 + defence) x 10, then x 1.1 for 95 per cent of the era's 82 games and
+    // x 0.9 below 40 per cent: 760 x 1.1 = 836 (80 games), 780 (70 games), 840 x 0.9 = 756 (30).
+    Side t;
+    const int games[] = {0, 80, 70, 30};
+    const int defence[] = {0, 50, 52, 58};
+    for (int slot = 1; slot <= 3; ++slot)
+        t.add(slot, "D", 50, defence[slot]).stats(1).GamesPlayed = games[slot];
+    core::RankDefenceDepth(t.load);
+    EXPECT_EQ(t.player(1).DefenceDepth, 10);
+    EXPECT_EQ(t.player(2).DefenceDepth, 9);
+    EXPECT_EQ(t.player(3).DefenceDepth, 8);
 }
 
 TEST(ComputerGMDepth, PenaltyKillListsLeaveOutGoalies) {
@@ -576,13 +590,14 @@ TEST(ComputerGMLines, OrdersGoToTheSevenBestAndClearOtherSlots) {
     t.player(40).TeamNumber = 999;
     t.player(3).PenaltyShotRating = 5;
     t.player(3).stats(1).Goals = 30;
+    t.player(5).OffenseRating = 90;  // 900: a penalty-shot point outweighs nine offence points
     core::RankExtraAttackers(t.load);
     core::RankShootoutShooters(t.load);
     EXPECT_EQ(t.player(5).ExtraAttackerOrder, 15);
     EXPECT_EQ(t.player(1).ExtraAttackerOrder, 11);
     EXPECT_EQ(t.player(40).ExtraAttackerOrder, 0);
     EXPECT_EQ(t.player(3).ShootoutOrder, 15);  // 5000 + 300 + 30
-    EXPECT_EQ(t.player(5).ShootoutOrder, 14);
+    EXPECT_EQ(t.player(5).ShootoutOrder, 14);  // 900
     int ranked = 0;
     for (int s = 1; s <= 50; ++s) ranked += t.player(s).ShootoutOrder != 0;
     EXPECT_EQ(ranked, 5);

@@ -144,6 +144,7 @@ TEST(GeneralManager, ProtectionRules) {
         {60, 16.5, 0, 0, 0, true},  {70, 15.5, 0, 0, 0, true}, {69, 15.5, 0, 0, 0, false},
         {60, 14, 9, 0, 0, true},    {50, 14, 9, 0, 0, false},  {60, 14, 0, 8, 0, true},
         {60, 14, 0, 7, 0, false},   {60, 14, 0, 0, 2, true},   {60, 14, 0, 0, 3, false},
+        {45, 15.5, 9, 0, 0, false}, {55, 15.5, 9, 0, 0, true}, {35, 17.5, 9, 0, 0, false},
     };
     for (const Case& c : cases) {
         GmSide t;
@@ -470,6 +471,104 @@ TEST(GeneralManager, RestingPartTimersStillEndsAtTheLimits) {
         EXPECT_EQ(c.forwards, 12);
         EXPECT_EQ(c.goalies, 2);
         EXPECT_FALSE(t.dressed(9));
+    }
+}
+
+TEST(GeneralManager, RestingTakesSixToEightAndNeverOnAUserRequest) {
+    // Six regular defencemen and nine part-time forwards dressed (15, the limit), nine regular
+    // forwards marked scratched. The team does not let the computer change its roster, so the
+    // regulars keep their marks, but the league lets it rest players. Every part-timer has a
+    // real season of missed games, so resting takes them until its count of 5 + d3 is reached;
+    // the forwards then dressed in their place are the regulars. A user's request never rests.
+    for (int request : {0, 1}) {
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            GmSide t;
+            t.dice.Seed(seed);
+            t.rules().RosterRuleFlag = 1;
+            t.plan().ComputerGmRosterChanges = 0;
+            int slot = 1;
+            for (int i = 0; i < 6; ++i) t.add(slot++, 'D');
+            for (char c : std::string("CCCLLLRRR")) {
+                t.add(slot, c, 1).stats(1).IceSeconds = 8 * 60;
+                t.sides->IceMinutesPerGame[1][1][slot++] = 8;
+            }
+            for (char c : std::string("CCCLLLRRR")) t.add(slot++, c).InactiveMark = 99;
+            t.limits();
+            t.sides->GmUserRequest = static_cast<std::int16_t>(request);
+            core::SetRosterToLeagueLimit(t.load);
+            int regularsDressed = 0, partTimersDressed = 0;
+            for (int s = 7; s <= 15; ++s) partTimersDressed += t.dressed(s);
+            for (int s = 16; s <= 24; ++s) regularsDressed += t.dressed(s);
+            SCOPED_TRACE("request " + std::to_string(request) + " seed " + std::to_string(seed));
+            EXPECT_EQ(t.counts().defence, 6);
+            EXPECT_EQ(t.counts().forwards, 9);
+            if (request == 1) {
+                EXPECT_EQ(regularsDressed, 0);
+            } else {
+                EXPECT_GE(regularsDressed, 6);
+                EXPECT_LE(regularsDressed, 8);
+            }
+            EXPECT_EQ(regularsDressed + partTimersDressed, 9);
+        }
+    }
+}
+
+TEST(GeneralManagerChoices, GoalieScoresWeighDepthRatingAndTargetStarts) {
+    // Two goalies alike but for the named fields, both with a full real season (so past every
+    // threshold of the rest test) and no replay games. DressGoalie adds 100 a depth place and
+    // 10 a rating point, each above the 1000 + d10 spread; ScratchGoalie starts from
+    // 10 x (500 - target starts - replay games), so the one with the fewer target starts goes.
+    struct Case {
+        const char* what;
+        bool dressing;
+        int depth2, rating2, target2;
+        int depth3, rating3, target3;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"dress: first on the goalie chart", true, 0, 60, 0, 10, 60, 0, 3},
+        {"dress: eleven rating points outweigh a depth place", true, 0, 71, 0, 1, 60, 0, 2},
+        {"scratch: fewer target starts", false, 0, 60, 60, 0, 60, 20, 3},
+        {"scratch: fewer target starts, other slot", false, 0, 60, 20, 0, 60, 60, 2},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+            GmSide t;
+            t.dice.Seed(seed);
+            for (int s : {2, 3}) {
+                PlayerRecord& p = t.add(s, 'G');
+                p.GoaliePriority = static_cast<std::uint8_t>(s == 2 ? c.depth2 : c.depth3);
+                p.GoalieRating = static_cast<std::uint8_t>(s == 2 ? c.rating2 : c.rating3);
+                p.GoalieTargetStarts = static_cast<std::uint8_t>(s == 2 ? c.target2 : c.target3);
+                t.sides->ActiveFlags[1][s] = 1;
+                t.sides->AvailableFlags[1][s] = c.dressing ? 1 : 0;
+            }
+            c.dressing ? core::DressGoalie(t.load) : core::ScratchGoalie(t.load);
+            SCOPED_TRACE(std::string(c.what) + " seed " + std::to_string(seed));
+            const int other = c.chosen == 2 ? 3 : 2;
+            EXPECT_EQ(t.dressed(c.chosen), c.dressing);
+            EXPECT_EQ(t.dressed(other), !c.dressing);
+        }
+    }
+}
+
+TEST(GeneralManagerChoices, DressForwardPrefersAMinutesRegular) {
+    // Two marked forwards (so no pace term) with 70 of 82 real games: not nine-tenths regulars,
+    // but the one at 19 minutes a game is a minutes regular (over 18 minutes, 80 per cent of the
+    // season) and the one at 17 is not. Only that bonus parts them.
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        GmSide t;
+        t.dice.Seed(seed);
+        for (int s : {2, 3}) {
+            t.add(s, 'L', 70).stats(1).IceSeconds = (s == 3 ? 19 : 17) * 60 * 71;
+            t.sides->ActiveFlags[1][s] = 1;
+            t.sides->AvailableFlags[1][s] = 1;
+            t.sides->ProtectMarks[static_cast<std::size_t>(s)] = 1;
+        }
+        t.sides->GmSeasonInfo = {0, 82, 1};
+        core::DressForward(t.load);
+        EXPECT_TRUE(t.dressed(3)) << "seed " << seed;
+        EXPECT_FALSE(t.dressed(2)) << "seed " << seed;
     }
 }
 
