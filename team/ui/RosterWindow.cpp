@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "core/teamload/SideSetup.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
+#include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GenericPhoto.h"
 #include "platform/qt/GridView.h"
@@ -85,7 +87,11 @@ void RosterWindow::onActivated() {
     const bool computer = load_.sides.SideControl[s.side()] == "C";
     const bool firstPlayBefore = load_.sides.FirstPlayRun;
     if (!s.net.ownSide(s.side())) {
-        settings_.SetupData.RosterSetting = 0;
+        // The box is cleared as its own click would clear it: the choice is saved at once.
+        if (settings_.SetupData.RosterSetting != 0) {
+            settings_.SetupData.RosterSetting = 0;
+            changed();
+        }
         LineUsageCheck->setEnabled(false);
     } else {
         LineUsageCheck->setEnabled(true);
@@ -108,6 +114,7 @@ void RosterWindow::onActivated() {
     const bool firstPlay = load_.sides.FirstPlayRun;
     TeamList->setEnabled(!inGame);
     DepthTab->setEnabled(!(inGame && (computer || firstPlay)));
+    applyMenuStates(inGame, firstPlay, computer);
     s.HeldSlot = 0;
     s.SelectedSlot = 0;
     s.LastSortColumn = 0;
@@ -158,9 +165,15 @@ void RosterWindow::onOkClicked() {
     s.SelectedSlot = 0;
     s.LastSortColumn = 0;
     s.LastSortOrder = 0;
+    if (s.net.NetClient && SendClientCoach) SendClientCoach();
     if (!load_.sides.GameInProgress && !s.net.NetClient) core::SaveTeam(load_);
     hide();
     accept();
+}
+
+void RosterWindow::reject() {
+    if (!load_.sides.GameInProgress) core::SaveTeam(load_);
+    QDialog::reject();
 }
 
 void RosterWindow::onTabChanged(int tab) {
@@ -172,6 +185,7 @@ void RosterWindow::onTabChanged(int tab) {
 
 void RosterWindow::onTeamListClicked(int item) {
     if (load_.sides.GameInProgress || item < 0 || item >= static_cast<int>(TeamListTeams.size())) return;
+    const platform::qt::WaitCursor wait;
     core::SaveTeam(load_);
     load_.CurrentTeam = TeamListTeams[static_cast<std::size_t>(item)];
     load_.sides.SideTeam[load_.CurrentSide] = static_cast<std::int16_t>(load_.CurrentTeam);
@@ -182,6 +196,7 @@ void RosterWindow::onTeamListClicked(int item) {
     DisplayRoster();
     DisplayLines();
     DisplayDepthCharts();
+    DisplayDailyGoalieGrid();
 }
 
 void RosterWindow::onDisplayOptionClicked(int option) {
@@ -458,6 +473,13 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && among(depthViews())) {
         showDepth();
         return false;
+    }
+    // A right press pops up the Player menu and leaves the grid's selection where it was.
+    if (watched == RosterGrid->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        onRosterGridPressed(RosterGrid->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()),
+                            MouseButton::Right);
+        return true;
     }
     if (watched != RosterGrid->viewport() || event->type() != QEvent::Resize)
         return QDialog::eventFilter(watched, event);

@@ -82,6 +82,8 @@ public:
     std::filesystem::path GameTeamFolder;
     // During a game: where the strategy window's saved tactics go, so the game plays them at once.
     std::function<void(int side, const SideStrategyValues&)> ApplySideStrategy;
+    // On a network client: sends this machine's coach record to the host (on Exit).
+    std::function<void()> SendClientCoach;
     // The player card the strategy window's daily grid opens over itself.
     std::function<void(QWidget* parent, int side, int slot, const std::vector<int>& rowSlots)>
         OpenStrategyPlayerCard;
@@ -89,6 +91,8 @@ public:
     // --- the window's events ---
     void onActivated();
     void onOkClicked();
+    // The close box and Escape: the team is saved outside a game, as on Exit.
+    void reject() override;
     void onTabChanged(int tab);
     void onTeamListClicked(int item);
     void onDisplayOptionClicked(int option);
@@ -97,6 +101,9 @@ public:
     void onLineUsageCheckClicked(bool checked);
     void onPhotosCheckClicked(bool checked);
     void onRosterGridClicked(int row);
+    // A mouse press on grid row `row`: the right button pops up the Player menu, the selection
+    // staying as it was.
+    void onRosterGridPressed(int row, MouseButton button);
     void onRosterGridHeaderClicked(int col);
     void LineGrid_Press(LineGrid grid, int row, int col, MouseButton button);
     void onDepthGridClicked(DepthChart chart, int row, int col);
@@ -191,6 +198,10 @@ public:
     QAction* DailyLineupsMenu = nullptr;
     QAction* LoadPreviousGameDressedListMENU = nullptr;
     QMenu* LoadSavedDressedListMAIN = nullptr;
+    QMenu* TeamMenu = nullptr;
+    QMenu* PlayerMenu = nullptr;
+    QMenu* CoachMenu = nullptr;
+    QMenu* DepthToolsMenu = nullptr;
     QTabWidget* Linestab = nullptr;
     QTabWidget* DepthTab = nullptr;
     platform::qt::GridView* ForwardLinesGrid = nullptr;
@@ -258,6 +269,8 @@ private:
     void showStartingGoalieBox();
     void DisplayRosterPhotoBar();
     void changed();  // a preference changed: save it
+    // Enables the team, player and coach commands for the game's state (RosterWindowControls.cpp).
+    void applyMenuStates(bool inGame, bool firstPlayRun, bool computerSide);
     // The folder of the team's own files: the side's during a game, else the league's.
     std::filesystem::path teamFolder() const;
     // The game-plan windows' places, the "League Folder" being the team's own.

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,13 +93,19 @@ void RosterWindow::buildControls() {
                                [this, n] { onSaveCurrentActivesAsDressedListSubClicked(n); });
     }
     QMenu* coach = menus->addMenu("&Coach");
-    coach->addAction("Game Plan", this, [this] { onGamePlanMENUClicked(); });
-    coach->addAction("Roster Management", this, [this] { onRosterManagementChosen(); });
-    coach->addAction("Default Player Usage", this, [this] { onDefaultPlayerUsageChosen(); });
+    CoachMenu = coach;
+    coach->addAction("Game Plan", this, [this] { onGamePlanMENUClicked(); })->setObjectName("GamePlanMenu");
+    coach->addAction("Roster Management", this, [this] { onRosterManagementChosen(); })
+        ->setObjectName("RosterManagementMenu");
+    coach->addAction("Default Player Usage", this, [this] { onDefaultPlayerUsageChosen(); })
+        ->setObjectName("DefaultPlayerUsageMenu");
     coach->addAction("Export Game Plan (.coa file)", this, [this] { onExportGamePlanMENUClicked(); });
     coach->addAction("Import Game Plan(.coa file)", this, [this] { onImportGamePlanMENUClicked(); });
     QMenu* teamMenu = menus->addMenu("&Team");
+    TeamMenu = teamMenu;
+    teamMenu->setObjectName("TEAMMENU");
     QMenu* playerMenu = menus->addMenu("&Player");
+    PlayerMenu = playerMenu;
     playerMenu->setObjectName("PLAYERMENU");
     AddRosterAdminMenus(*this, teamMenu, playerMenu, coach);
     teamMenu->addSeparator();
@@ -106,6 +113,7 @@ void RosterWindow::buildControls() {
     AddRatingsAdjustmentFrame(*this);
     addReportsMenu(menus);
     QMenu* depthMenu = menus->addMenu("&Depth");
+    DepthToolsMenu = depthMenu;
     QMenu* autofillDepth = depthMenu->addMenu("Autofill Depth");
     QMenu* clearDepth = depthMenu->addMenu("Clear Depth");
     const std::pair<const char*, DepthPart> depthParts[] = {{"All Depth", DepthPart::All},
@@ -397,6 +405,36 @@ void RosterWindow::buildControls() {
         screen_->HeldSlot = 0;
         if (tab == 4) DisplayDailyGoalieGrid();
     });
+}
+
+// ---------------------------------------------------------------------------------------
+// States: what may be done during a game
+
+void RosterWindow::applyMenuStates(bool inGame, bool firstPlayRun, bool computerSide) {
+    const auto enable = [this](std::initializer_list<const char*> names, bool on) {
+        for (const char* name : names)
+            if (auto* action = findChild<QAction*>(name)) action->setEnabled(on);
+    };
+    // A computer-coached side is the computer's to manage during its game, and once the first play
+    // has run the roster stays as the game was prepared with it; the lines can still be edited.
+    const bool locked = inGame && (computerSide || firstPlayRun);
+    enable({"ActiveInactiveMenu", "SetAllPlayersActiveMenu"}, !(inGame && firstPlayRun));
+    enable(
+        {"CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "TRADEPLAYER", "RELEASEPLAYER", "COPYPLAYER",
+         "ImportPlayerMenu", "DRAFTMENU", "RosterManagementMenu", "DefaultPlayerUsageMenu", "GamePlanMenu"},
+        !locked);
+    enable({"DEFAULTRATINGS", "ReleaseAllPlayersMenu"}, !inGame);
+    for (QMenu* menu : {TeamMenu, CoachMenu, DepthToolsMenu}) menu->menuAction()->setEnabled(!locked);
+    // The menu bar's Player menu rests during any game; the grid's right click still pops it up
+    // with its own commands' states.
+    PlayerMenu->menuAction()->setEnabled(!inGame);
+    StartingGoalieList->setEnabled(!locked);
+}
+
+void RosterWindow::onRosterGridPressed(int row, MouseButton button) {
+    (void)row;  // anywhere on the grid
+    if (button != MouseButton::Right) return;
+    PlayerMenu->popup(QCursor::pos());
 }
 
 }  // namespace team::ui

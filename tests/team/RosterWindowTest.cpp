@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
@@ -468,6 +469,120 @@ TEST_F(RosterWindowTest, EveryPanelShowsWhatAnEditorSaved) {
     EXPECT_EQ(platform::TrimSpaces(ctx->league.Teams[1].City), markup::kCity);
     EXPECT_EQ(w->TeamList->currentText().toStdString(), markup::kCityUtf8);
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The team, player and coach commands during a game: a computer-coached side, or any side once
+// its first play has run, keeps its roster; the lines stay the coach's.
+TEST_F(RosterWindowTest, CommandsRestDuringAGameAsItsSideAndFirstPlayAllow) {
+    auto w = open();
+    struct Case {
+        bool inGame, firstPlay;
+        const char* control;
+        bool playerBar, teamCoachDepth, create, activeInactive, defaultRatings, startingGoalie;
+    };
+    const Case cases[] = {
+        {false, false, "H", true, true, true, true, true, true},
+        {true, false, "H", false, true, true, true, false, true},
+        {true, false, "C", false, false, false, true, false, false},
+        {true, true, "H", false, false, false, false, false, false},
+        {false, false, "C", true, true, true, true, true, true},  // everything comes back after it
+    };
+    const auto action = [&](const char* name) {
+        QAction* a = w->findChild<QAction*>(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a != nullptr && a->isEnabled();
+    };
+    for (const Case& c : cases) {
+        ctx->sides->GameInProgress = c.inGame;
+        ctx->sides->FirstPlayRun = c.firstPlay;
+        ctx->sides->SideControl[1] = c.control;
+        w->screen().game.CurrentPeriod = 2;  // past the clock's start: the first-play flag stays
+        w->onActivated();
+        const std::string at = std::to_string(c.inGame) + std::to_string(c.firstPlay) + c.control;
+        EXPECT_EQ(w->PlayerMenu->menuAction()->isEnabled(), c.playerBar) << at;
+        for (QMenu* m : {w->TeamMenu, w->CoachMenu, w->DepthToolsMenu})
+            EXPECT_EQ(m->menuAction()->isEnabled(), c.teamCoachDepth) << at << m->title().toStdString();
+        for (const char* name : {"CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "TRADEPLAYER",
+                                 "RELEASEPLAYER", "COPYPLAYER", "ImportPlayerMenu", "DRAFTMENU",
+                                 "RosterManagementMenu", "DefaultPlayerUsageMenu", "GamePlanMenu"})
+            EXPECT_EQ(action(name), c.create) << at << name;
+        EXPECT_EQ(action("ActiveInactiveMenu"), c.activeInactive) << at;
+        EXPECT_EQ(action("SetAllPlayersActiveMenu"), c.activeInactive) << at;
+        EXPECT_EQ(action("DEFAULTRATINGS"), c.defaultRatings) << at;
+        EXPECT_EQ(action("ReleaseAllPlayersMenu"), c.defaultRatings) << at;
+        EXPECT_EQ(w->StartingGoalieList->isEnabled(), c.startingGoalie) << at;
+        EXPECT_TRUE(action("RosterLimitMenuMain")) << at;
+        EXPECT_EQ(w->TeamList->isEnabled(), !c.inGame) << at;
+    }
+}
+
+// A right press anywhere on the grid pops up the Player menu; the highlighted player stays.
+TEST_F(RosterWindowTest, RightPressOnTheGridPopsUpThePlayerMenuKeepingTheSelection) {
+    auto w = open();
+    w->show();
+    QApplication::processEvents();
+    w->onRosterGridClicked(2);
+    const int selected = w->screen().SelectedSlot;
+    ASSERT_NE(selected, 0);
+    QWidget* view = w->RosterGrid->viewport();
+    const int viewRow = w->RosterGrid->currentIndex().row();
+    const QPoint at(view->width() / 2, w->RosterGrid->rowViewportPosition(4) + 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    EXPECT_TRUE(w->PlayerMenu->isVisible());
+    EXPECT_EQ(w->screen().SelectedSlot, selected);
+    EXPECT_EQ(w->RosterGrid->grid().row(), 2);
+    EXPECT_EQ(w->RosterGrid->currentIndex().row(), viewRow);  // the highlight stays too
+    w->PlayerMenu->hide();
+    // Left presses are the grid's own: no menu.
+    QMouseEvent left(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &left);
+    EXPECT_FALSE(w->PlayerMenu->isVisible());
+    w->hide();
+}
+
+// Leaving the window: by Exit or the close box the team is saved outside a game; a network
+// client sends its coach record instead.
+TEST_F(RosterWindowTest, LeavingSavesTheTeamOutsideAGameAndAClientSendsItsCoachRecord) {
+    struct Case {
+        bool closeBox, inGame, netClient;
+        bool saved;
+    };
+    const Case cases[] = {{false, false, false, true},
+                          {true, false, false, true},
+                          {true, true, false, false},
+                          {false, true, false, false},
+                          {false, true, true, false}};
+    int row = 0;
+    for (const Case& c : cases) {
+        ++row;  // each case places another player on another place of the extra-attacker order
+        auto w = open();
+        int sent = 0;
+        w->SendClientCoach = [&sent] { ++sent; };
+        w->screen().net.NetClient = c.netClient;
+        w->screen().net.NetClientSide = 1;
+        ctx->sides->GameInProgress = c.inGame;
+        const platform::Bytes before = playerFile();
+        w->onRosterGridClicked(row + 1);
+        w->LineGrid_Press(team::LineGrid::ExtraAttacker, row, 1, team::MouseButton::Left);
+        if (c.closeBox)
+            w->reject();
+        else
+            w->onOkClicked();
+        const std::string at =
+            std::to_string(c.closeBox) + std::to_string(c.inGame) + std::to_string(c.netClient);
+        EXPECT_EQ(playerFile() != before, c.saved) << at;
+        EXPECT_EQ(sent, c.netClient ? 1 : 0) << at;
+        EXPECT_FALSE(w->isVisible()) << at;
+        ctx->sides->GameInProgress = false;
+        core::LoadTeam(ctx->load);  // the next case starts from the file
+    }
 }
 
 }  // namespace
