@@ -104,6 +104,9 @@ public:
     // A mouse press on grid row `row`: the right button pops up the Player menu, the selection
     // staying as it was.
     void onRosterGridPressed(int row, MouseButton button);
+    // A double click on grid row `row`: the player's card (playerCardRequested), then the
+    // roster and lines drawn again.
+    void onRosterGridDoubleClicked(int row);
     void onRosterGridHeaderClicked(int col);
     void LineGrid_Press(LineGrid grid, int row, int col, MouseButton button);
     void onDepthGridClicked(DepthChart chart, int row, int col);

@@ -372,12 +372,8 @@ void RosterWindow::buildControls() {
         else
             onRosterGridClicked(r);
     });
-    connect(RosterGrid, &platform::qt::GridView::cellDoubleClicked, this, [this](int r, int) {
-        if (r < 1 || r > screen_->ListedSlotCount) return;
-        onRosterGridClicked(r);
-        const int slot = screen_->ListedSlots[static_cast<std::size_t>(r)];
-        if (slot > 0) emit playerCardRequested(screen_->side(), slot);
-    });
+    connect(RosterGrid, &platform::qt::GridView::cellDoubleClicked, this,
+            [this](int r, int) { onRosterGridDoubleClicked(r); });
     const std::pair<platform::qt::GridView*, LineGrid> lineViews[] = {
         {ForwardLinesGrid, LineGrid::Forward},        {DefenseLinesGrid, LineGrid::Defense},
         {Even3ForwardGrid, LineGrid::Even3Forward},   {Even3DefenseGrid, LineGrid::Even3Defense},
@@ -429,6 +425,23 @@ void RosterWindow::applyMenuStates(bool inGame, bool firstPlayRun, bool computer
     // with its own commands' states.
     PlayerMenu->menuAction()->setEnabled(!inGame);
     StartingGoalieList->setEnabled(!locked);
+}
+
+void RosterWindow::onRosterGridDoubleClicked(int row) {
+    if (row < 1) return;  // the header row sorts
+    if (row <= screen_->ListedSlotCount) onRosterGridClicked(row);
+    RosterScreen& s = *screen_;
+    if (s.SelectedSlot == 0) {
+        platform::qt::dialogs().message(this, "You must highlight a player!");
+        return;
+    }
+    emit playerCardRequested(s.side(), s.SelectedSlot);
+    // The card may have changed who can play and how: the game's lines follow at once.
+    if (load_.sides.GameInProgress && ChangeGameLines) ChangeGameLines(load_.CurrentSide);
+    DisplayLines();
+    DisplayRoster();
+    s.HeldSlot = 0;
+    s.SelectedSlot = 0;
 }
 
 void RosterWindow::onRosterGridPressed(int row, MouseButton button) {

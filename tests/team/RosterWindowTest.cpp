@@ -296,18 +296,43 @@ TEST_F(RosterWindowTest, LineGridsShowTheirUnitNamesWhole) {
 
 namespace {
 
-TEST_F(RosterWindowTest, DoubleClickOnAPlayerRowAsksForHisCard) {
-    auto w = open();
-    std::vector<std::pair<int, int>> asked;
-    QObject::connect(w.get(), &team::ui::RosterWindow::playerCardRequested,
-                     [&](int side, int slot) { asked.emplace_back(side, slot); });
-    const std::vector<int> listed = rows(*w);
-    ASSERT_GE(listed.size(), 2u);
-    emit w->RosterGrid->cellDoubleClicked(2, 3);
-    emit w->RosterGrid->cellDoubleClicked(0, 3);  // the header row sorts, it opens nothing
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], std::make_pair(w->screen().side(), listed[1]));
-    EXPECT_EQ(w->screen().SelectedSlot, listed[1]);
+// The card opens on the double-clicked row's player; what it changed shows once it closes, and
+// during a game the game's lines follow at once.
+TEST_F(RosterWindowTest, DoubleClickShowsThePlayersCardAndTheRosterAsTheCardLeftIt) {
+    for (const bool inGame : {false, true}) {
+        ctx->sides->GameInProgress = inGame;
+        auto w = open();
+        int lineChanges = 0;
+        w->ChangeGameLines = [&lineChanges](int) { ++lineChanges; };
+        std::vector<std::pair<int, int>> asked;
+        QObject::connect(w.get(), &team::ui::RosterWindow::playerCardRequested, [&](int side, int slot) {
+            asked.emplace_back(side, slot);
+            ctx->sides->SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)].LastName =
+                pelvane::test::markup::kLast2;  // what the card saved
+        });
+        const std::vector<int> listed = rows(*w);
+        ASSERT_GE(listed.size(), 2u);
+        emit w->RosterGrid->cellDoubleClicked(2, 3);
+        emit w->RosterGrid->cellDoubleClicked(0, 3);  // the header row sorts, it opens nothing
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], std::make_pair(w->screen().side(), listed[1]));
+        EXPECT_EQ(lineChanges, inGame ? 1 : 0);
+        EXPECT_EQ(w->screen().SelectedSlot, 0);
+        EXPECT_EQ(w->screen().HeldSlot, 0);
+        const auto at =
+            std::find(w->screen().ListedSlots.begin() + 1, w->screen().ListedSlots.end(), listed[1]);
+        const int row = static_cast<int>(at - w->screen().ListedSlots.begin());
+        EXPECT_NE(w->RosterGrid->grid().text(row, 3).find(pelvane::test::markup::kLast2), std::string::npos)
+            << w->RosterGrid->grid().text(row, 3);
+        // Without a highlighted player (below the rows) the card is refused.
+        platform::qt::ScopedScriptedDialogs dialogs;
+        w->onRosterGridDoubleClicked(w->screen().ListedSlotCount + 1);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must highlight a player!");
+        EXPECT_EQ(asked.size(), 1u);
+        ctx->sides->GameInProgress = false;
+        core::LoadTeam(ctx->load);
+    }
 }
 
 }  // namespace
