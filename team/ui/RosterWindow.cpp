@@ -123,7 +123,11 @@ void RosterWindow::onActivated() {
     DisplayRoster();
     DisplayLines();
     DisplayDepthCharts();
+    hideDragTag();
     RosterGrid->viewport()->installEventFilter(this);
+    RosterGrid->viewport()->setMouseTracking(true);
+    installEventFilter(this);
+    setMouseTracking(true);
     for (QWidget* view : lineViews()) view->installEventFilter(this);
     for (QWidget* view : depthViews()) view->installEventFilter(this);
 }
@@ -165,6 +169,7 @@ void RosterWindow::onOkClicked() {
     s.SelectedSlot = 0;
     s.LastSortColumn = 0;
     s.LastSortOrder = 0;
+    hideDragTag();
     if (s.net.NetClient && SendClientCoach) SendClientCoach();
     if (!load_.sides.GameInProgress && !s.net.NetClient) core::SaveTeam(load_);
     hide();
@@ -180,6 +185,7 @@ void RosterWindow::onTabChanged(int tab) {
     settings_.SetupData.RosterTab = static_cast<std::uint8_t>(tab);
     changed();
     screen_->LastSortColumn = 0;
+    hideDragTag();
     DisplayRoster();
 }
 
@@ -193,6 +199,7 @@ void RosterWindow::onTeamListClicked(int item) {
     load_.sides.SideTeam[1] = static_cast<std::int16_t>(load_.CurrentTeam);
     core::LoadTeam(load_);
     screen_->HeldSlot = 0;
+    hideDragTag();
     DisplayRoster();
     DisplayLines();
     DisplayDepthCharts();
@@ -234,10 +241,12 @@ void RosterWindow::onPhotosCheckClicked(bool checked) {
 void RosterWindow::onRosterGridClicked(int row) {
     screen_->SelectRow(row);
     RosterGrid->grid().setRow(row);
+    showDragTag();
 }
 
 void RosterWindow::onRosterGridHeaderClicked(int col) {
     screen_->HeaderClick(col);
+    hideDragTag();
     changed();
     showRoster();
 }
@@ -246,6 +255,7 @@ void RosterWindow::LineGrid_Press(LineGrid grid, int row, int col, MouseButton b
     const PressResult r = PressLineGrid(*screen_, lines_, grid, row, col, button,
                                         [this](const std::string& text) { return askYesNo(this, text); });
     if (r == PressResult::Beep) platform::qt::dialogs().beep();
+    if (r == PressResult::Changed) hideDragTag();  // the held player was put down
     showLines();
     if (r == PressResult::Changed) DisplayLineUsageBox();
 }
@@ -458,38 +468,6 @@ void RosterWindow::openStrategy(int tab) {
     load_.CurrentSide = side;
     load_.CurrentTeam = team;
     onActivated();
-}
-
-bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A line or depth grid has its size only once its tab is first shown and after the roster
-    // grid has settled: its columns are fitted again.
-    const auto among = [watched](const std::vector<QWidget*>& views) {
-        return std::find(views.begin(), views.end(), watched) != views.end();
-    };
-    if (event->type() == QEvent::Resize && among(lineViews())) {
-        showLines();
-        return false;
-    }
-    if (event->type() == QEvent::Resize && among(depthViews())) {
-        showDepth();
-        return false;
-    }
-    // A right press pops up the Player menu and leaves the grid's selection where it was.
-    if (watched == RosterGrid->viewport() && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        onRosterGridPressed(RosterGrid->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()),
-                            MouseButton::Right);
-        return true;
-    }
-    if (watched != RosterGrid->viewport() || event->type() != QEvent::Resize)
-        return QDialog::eventFilter(watched, event);
-    const int width = RosterGrid->viewport()->width();
-    if (width == fittedWidth_) return false;
-    fittedWidth_ = width;
-    DisplayRoster();
-    showLines();
-    showDepth();
-    return false;
 }
 
 void RosterWindow::DisplayRoster() {

@@ -20,6 +20,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QBoxLayout;
@@ -236,6 +237,9 @@ public:
     void onStartingGoalieListClicked(int item);
     void onOkHideStartingGoalieClicked();
     void DisplayRosterGoalieImage();
+    // The drag tag that follows the pointer with the held player.
+    QFrame* DragPicture = nullptr;
+    QLabel* DragLabel = nullptr;
     QPushButton* OkCommand = nullptr;
     QPushButton* HockeyCardsCommand = nullptr;
     QPushButton* CoachCommand = nullptr;
@@ -272,6 +276,9 @@ private:
     void showStartingGoalieBox();
     void DisplayRosterPhotoBar();
     void changed();  // a preference changed: save it
+    void showDragTag();
+    void moveDragTag(QPoint inGrid);  // pointer position in the roster grid's viewport
+    void hideDragTag();
     // Enables the team, player and coach commands for the game's state (RosterWindowControls.cpp).
     void applyMenuStates(bool inGame, bool firstPlayRun, bool computerSide);
     // The folder of the team's own files: the side's during a game, else the league's.

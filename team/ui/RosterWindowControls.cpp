@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -348,6 +350,17 @@ void RosterWindow::buildControls() {
     body->addLayout(right, 2);
     top->addLayout(body, 1);
 
+    // The drag tag: the held player's name and position in the team's colours, over everything.
+    DragPicture = new QFrame(this);
+    DragPicture->setObjectName("DragPicture");
+    DragPicture->setFrameShape(QFrame::Box);
+    DragPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* dragLayout = new QHBoxLayout(DragPicture);
+    dragLayout->setContentsMargins(6, 2, 6, 2);
+    DragLabel = new QLabel(DragPicture);
+    dragLayout->addWidget(DragLabel);
+    DragPicture->hide();
+
     // Events.
     connect(OkCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(HockeyCardsCommand, &QPushButton::clicked, this, [this] { onHockeyCardsClicked(); });
@@ -448,6 +461,68 @@ void RosterWindow::onRosterGridPressed(int row, MouseButton button) {
     (void)row;  // anywhere on the grid
     if (button != MouseButton::Right) return;
     PlayerMenu->popup(QCursor::pos());
+}
+
+void RosterWindow::showDragTag() {
+    const RosterScreen& s = *screen_;
+    const QString text = platform::qt::fromRecordText(s.DragText());
+    DragLabel->setText(text);
+    DragPicture->setStyleSheet(platform::qt::colourStyle(s.header.ForeColor, s.header.BackColor));
+    DragPicture->adjustSize();
+    DragPicture->setVisible(text.size() > 2);
+    DragPicture->raise();
+}
+
+void RosterWindow::moveDragTag(QPoint inGrid) {
+    const RosterScreen& s = *screen_;
+    // Beside the pointer, so the row under it stays readable.
+    DragPicture->move(RosterGrid->viewport()->mapTo(this, inGrid) + QPoint(33, -DragPicture->height() / 2));
+    DragPicture->setVisible(DragLabel->text().size() > 2 && s.HeldSlot >= 1 &&
+                            s.HeldSlot <= core::kSideSlots);
+    DragPicture->raise();
+}
+
+void RosterWindow::hideDragTag() { DragPicture->hide(); }
+
+bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A line or depth grid has its size only once its tab is first shown and after the roster
+    // grid has settled: its columns are fitted again.
+    const auto among = [watched](const std::vector<QWidget*>& views) {
+        return std::find(views.begin(), views.end(), watched) != views.end();
+    };
+    if (event->type() == QEvent::Resize && among(lineViews())) {
+        showLines();
+        return false;
+    }
+    if (event->type() == QEvent::Resize && among(depthViews())) {
+        showDepth();
+        return false;
+    }
+    // The drag tag follows the pointer over the grid and goes when it crosses the window itself.
+    if (event->type() == QEvent::MouseMove && watched == RosterGrid->viewport()) {
+        moveDragTag(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove && watched == this) {
+        hideDragTag();
+        return false;
+    }
+    // A right press pops up the Player menu and leaves the grid's selection where it was.
+    if (watched == RosterGrid->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        onRosterGridPressed(RosterGrid->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()),
+                            MouseButton::Right);
+        return true;
+    }
+    if (watched != RosterGrid->viewport() || event->type() != QEvent::Resize)
+        return QDialog::eventFilter(watched, event);
+    const int width = RosterGrid->viewport()->width();
+    if (width == fittedWidth_) return false;
+    fittedWidth_ = width;
+    DisplayRoster();
+    showLines();
+    showDepth();
+    return false;
 }
 
 }  // namespace team::ui

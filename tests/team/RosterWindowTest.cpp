@@ -23,6 +23,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtColour.h"
 #include "support/FixtureLeague.h"
 #include "support/GridText.h"
 #include "support/MarkupNames.h"
@@ -608,6 +609,59 @@ TEST_F(RosterWindowTest, LeavingSavesTheTeamOutsideAGameAndAClientSendsItsCoachR
         ctx->sides->GameInProgress = false;
         core::LoadTeam(ctx->load);  // the next case starts from the file
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A click on a row picks the player up: his name and position follow the pointer over the grid
+// in the team's colours, until the pointer crosses the window, a header sorts or the tab changes.
+TEST_F(RosterWindowTest, TheHeldPlayersTagFollowsThePointerUntilItIsPutAside) {
+    auto w = open();
+    w->show();
+    QApplication::processEvents();
+    const int slot = w->screen().ListedSlots[2];
+    core::PlayerRecord& p = ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)];
+    p.FirstName = pelvane::test::markup::kFirst1;
+    p.LastName = pelvane::test::markup::kLast2;
+    w->onRosterGridClicked(2);
+    const std::string want = "Zo\xC3\xAB Nord\xC3\xA9 & <i> " + core::PositionText(p) + " ";
+    EXPECT_EQ(w->DragLabel->text().toStdString(), want);
+    EXPECT_TRUE(w->DragPicture->isVisible());
+    EXPECT_NE(w->DragPicture->styleSheet().indexOf(
+                  platform::qt::colourStyle(w->screen().header.ForeColor, w->screen().header.BackColor)),
+              -1);
+    QWidget* view = w->RosterGrid->viewport();
+    for (const QPoint at : {QPoint(40, 30), QPoint(200, 90)}) {
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        const QPoint pointer = view->mapTo(w.get(), at);
+        EXPECT_GT(w->DragPicture->x(), pointer.x()) << at.x();
+        EXPECT_LT(w->DragPicture->x(), pointer.x() + 60) << at.x();
+        EXPECT_LE(w->DragPicture->y(), pointer.y()) << at.y();
+        EXPECT_GE(w->DragPicture->y() + w->DragPicture->height(), pointer.y()) << at.y();
+        EXPECT_TRUE(w->DragPicture->isVisible());
+    }
+    QMouseEvent across(QEvent::MouseMove, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &across);
+    EXPECT_FALSE(w->DragPicture->isVisible());
+    w->onRosterGridClicked(3);
+    ASSERT_TRUE(w->DragPicture->isVisible());
+    w->onRosterGridHeaderClicked(5);
+    EXPECT_FALSE(w->DragPicture->isVisible());
+    // A sort put the player down: over the grid the tag stays away.
+    EXPECT_EQ(w->screen().HeldSlot, 0);
+    QMouseEvent move(QEvent::MouseMove, QPoint(40, 30), view->mapToGlobal(QPoint(40, 30)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_FALSE(w->DragPicture->isVisible());
+    w->onRosterGridClicked(3);
+    w->onTabChanged(team::kForwardsTab);
+    EXPECT_FALSE(w->DragPicture->isVisible());
+    w->hide();
 }
 
 }  // namespace
