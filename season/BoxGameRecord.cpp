@@ -47,6 +47,9 @@ constexpr std::size_t kTeamExtensionMarker = 7862;
 constexpr std::uint8_t kTeamExtensionPresent = 0xA7;
 constexpr std::size_t kTeamHighBytes = 7863;
 constexpr std::size_t kShootoutGoals = 7912;
+constexpr std::size_t kShootoutLines = 7062;  // [round 1..10][side], 40 characters each
+constexpr std::size_t kShootoutLineWidth = 40;
+constexpr std::size_t kShootoutMarks = 7914;  // [round 1..50][side], one character each
 // The players' marks (StoredPlayerMarks) in reserved bytes: the injury kind with its flag in the
 // high bit, the active span's first month with the dressed flag in the high bit, under a marker;
 // the runs of penalty shots saved behind the variable texts.
@@ -428,6 +431,14 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
         platform::putByte(p, kPowerPlayGoals + s - 1, byteOf(g.PowerPlayGoals[s]));
         platform::putI16(p, kTimeOfAttack + 2 * (s - 1), integerOf(g.TimeOfAttack[s]));
         platform::putByte(p, kShootoutGoals + s - 1, byteOf(g.ShootoutGoals[s]));
+        for (std::size_t round = 1; round <= static_cast<std::size_t>(kStoredShootoutLineRounds); ++round)
+            platform::putText(p, kShootoutLines + kShootoutLineWidth * ((round - 1) * 2 + s - 1),
+                              kShootoutLineWidth, g.ShootoutLines[round][s]);
+        for (std::size_t round = 1; round <= static_cast<std::size_t>(kStoredShootoutMarkRounds); ++round) {
+            const char mark = g.ShootoutMarks[round][s];
+            platform::putText(p, kShootoutMarks + (round - 1) * 2 + s - 1, 1,
+                              mark == 0 ? std::string() : std::string(1, mark));
+        }
         platform::putText(p, kSeasonRecord + 8 * (s - 1), 8, g.SeasonRecord[s]);
         platform::putByte(p, kShutoutGoalie + s - 1, byteOf(g.ShutoutGoalie[s]));
         platform::putByte(p, kGoalieOfRecord + s - 1, byteOf(g.GoalieOfRecord[s]));
@@ -593,6 +604,15 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
         g.PowerPlayGoals[s] = platform::getByte(p, kPowerPlayGoals + s - 1);
         g.TimeOfAttack[s] = platform::getI16(p, kTimeOfAttack + 2 * (s - 1));
         g.ShootoutGoals[s] = platform::getByte(p, kShootoutGoals + s - 1);
+        for (std::size_t round = 1; round <= static_cast<std::size_t>(kStoredShootoutLineRounds); ++round)
+            g.ShootoutLines[round][s] = platform::TrimSpaces(platform::getText(
+                p, kShootoutLines + kShootoutLineWidth * ((round - 1) * 2 + s - 1), kShootoutLineWidth));
+        for (std::size_t round = 1; round <= static_cast<std::size_t>(kStoredShootoutMarkRounds); ++round) {
+            // A blank, or the zero of a file that never held marks, is no attempt.
+            const char mark =
+                static_cast<char>(platform::getByte(p, kShootoutMarks + (round - 1) * 2 + s - 1));
+            g.ShootoutMarks[round][s] = mark == ' ' ? 0 : mark;
+        }
         g.SeasonRecord[s] =
             platform::TrimTrailingSpaces(platform::getText(p, kSeasonRecord + 8 * (s - 1), 8));
         g.ShutoutGoalie[s] = platform::getByte(p, off(kShutoutGoalie) + s - 1);

@@ -25,8 +25,10 @@ inline constexpr int kBoxRecords = core::kBoxFileRecords;
 // 2000 bytes at most), then one record of its details. No stored game is longer.
 inline constexpr std::size_t kBoxFilmRecords = 34;
 inline constexpr std::size_t kBoxFileMaxBytes = kBoxRecordLength * (kBoxRecords + kBoxFilmRecords + 1);
-inline constexpr int kBoxTextLineSlots = 140;  // text box score lines a file keeps
-inline constexpr int kBoxGoalListSlots = 29;   // goals per side whose scorer is kept
+inline constexpr int kBoxTextLineSlots = 140;         // text box score lines a file keeps
+inline constexpr int kStoredShootoutLineRounds = 10;  // shootout rounds whose lines a file keeps
+inline constexpr int kStoredShootoutMarkRounds = 50;  // shootout rounds whose marks it keeps
+inline constexpr int kBoxGoalListSlots = 29;          // goals per side whose scorer is kept
 inline constexpr int kBoxScoringLines = 30;
 inline constexpr int kBoxPenaltyLines = 50;
 inline constexpr std::size_t kBoxSummaryWidth = 70;  // characters of a scoring or penalty line kept
@@ -91,9 +93,11 @@ struct StoredPlayState {
 // and 4 leave reserved behind their side's tables (each side's players in its own record),
 // under a marker of its own; a reader that does not know it sees the reserved bytes it expects.
 struct StoredResumeExtras {
-    // Per player.
+    // Per player. `SpareInstigatorTable` is written empty and never read: the instigator's mark is
+    // `InstigatorMark`; the table keeps its place so the tables behind it read back from games
+    // saved before.
     PerSlot<int> ServingOnly{}, PenaltySubstituted{}, CoincidentalPenalty{}, BoxTimeHold{},
-        BoxNoManpowerFlag{}, InstigatorMinor{}, StoppageWaitPending{}, OneGameInjuryListed{},
+        BoxNoManpowerFlag{}, SpareInstigatorTable{}, StoppageWaitPending{}, OneGameInjuryListed{},
         SuspensionGames{}, MajorPenaltyMark{}, InstigatorMark{}, NoStick{};
     // Per side.
     PerSide<int> TiedGameGoalies{}, ExtraAttackerOnIce{}, GoaliePullState{}, PulledGoalie{},
@@ -272,6 +276,10 @@ struct StoredGame {
     PerSide<int> TimeOfAttack{};
     int ShootoutRound = 0;
     PerSide<int> ShootoutGoals{};
+    // The shootout's result line of each attempt of the first rounds, and the mark ('G' a goal,
+    // 'X' a miss, 0 no attempt) of each attempt of every round: [round][side].
+    std::array<PerSide<std::string>, kStoredShootoutLineRounds + 1> ShootoutLines{};
+    std::array<PerSide<char>, kStoredShootoutMarkRounds + 1> ShootoutMarks{};
     int WinningGoalieSlot = 0;
     int LosingGoalieSlot = 0;
     std::vector<std::string> TextLines;  // the text box score, right-trimmed when read

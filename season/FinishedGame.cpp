@@ -37,8 +37,13 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
         b.PowerPlayGoals[s] = g.PowerPlayGoals[s];
         b.TimeOfAttack[s] = g.TimeOfAttack[s];
         b.ShootoutGoals[s] = g.ShootoutGoals[s];
+        for (std::size_t round = 1; round <= static_cast<std::size_t>(kStoredShootoutLineRounds); ++round)
+            b.ShootoutLines[round][s] = g.ShootoutLines[round][s];
+        for (std::size_t round = 1; round <= static_cast<std::size_t>(kStoredShootoutMarkRounds); ++round)
+            b.ShootoutMarks[round][s] = g.ShootoutMarks[round][s];
         b.SeasonRecord[s] = storedSeasonRecord(teamOf(league, sides.SideTeam[s]));
         b.GoalieOfRecord[s] = g.GoalieOfRecord[s];
+        b.ShutoutGoalie[s] = g.ShutoutGoalie[s];
         b.SideControl[s] = sides.SideControl[s];
         for (std::size_t goal = 1; goal <= static_cast<std::size_t>(kBoxGoalListSlots); ++goal)
             b.GoalScorers[goal][s] = g.GoalScorers[s][goal];
@@ -149,7 +154,11 @@ BoxScoreInput BoxScoreInputOf(const core::League& league, const core::GameSides&
     in.GameDay = g.GameDay;
     in.GameYear = g.GameYear;
     in.TodayText = g.EntryDate;
-    in.NeutralIce = g.NeutralIce;
+    // A schedule game set on neutral ice (its byte 118 is 1) is played there, as the posting
+    // counts it, while it is played too.
+    const auto entry = static_cast<std::size_t>(g.CurrentGameIndex);
+    in.NeutralIce = g.NeutralIce || (g.CurrentGameIndex >= 1 && entry <= league.ScheduleGames.size() &&
+                                     league.ScheduleGames[entry - 1].ScheduleMark == 1);
     in.GameOver = true;
     in.CurrentPeriod = g.CurrentPeriod;
     in.OvertimeLossPoint = league.Rules.LeagueRules.OvertimeLossPoint;
@@ -254,6 +263,7 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     // A shootout decides the game after the end stage set its goalies: the shootout's own
     // goalies of record stand, and its rounds are shown as the shootout grid kept them.
     for (auto& round : finished.ShootoutLines) round = {};
+    for (auto& round : finished.ShootoutMarks) round = {};
     if (game.flow.ShootoutRound >= 2) {
         if (game.control.WinningGoalieSlot != 0) {
             finished.WinningGoalieSlot = game.control.WinningGoalieSlot;
@@ -262,8 +272,11 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
         for (std::size_t round = 1;
              round <= static_cast<std::size_t>(kShootoutRounds) && round < game.control.ShootoutLines.size();
              ++round)
-            for (std::size_t side = 1; side <= 2; ++side)
+            for (std::size_t side = 1; side <= 2; ++side) {
                 finished.ShootoutLines[round][side] = game.control.ShootoutLines[round][side];
+                if (round < game.control.ShootoutResults.size())
+                    finished.ShootoutMarks[round][side] = game.control.ShootoutResults[round][side];
+            }
     }
     finished.ScoringSummaryLines.clear();
     for (int n = 1; n <= game.endStage.ScoringSummaryCount &&

@@ -46,6 +46,7 @@ struct FinishedGame {
     PerSide<std::array<int, kGoalListCapacity + 1>> GoalScorers{};
     PerSide<int> GoalieOfRecord{};  // the goalie who started, per side
     PerSide<int> TieGoalieSlots{};
+    PerSide<int> ShutoutGoalie{};    // the slot credited with the shutout, set by the posting
     PerSide<int> GoalieOnIceSlot{};  // who stood in net at the end (0: pulled), for the ticker
     int WinningGoalieSlot = 0;       // 0 until set
     int LosingGoalieSlot = 0;
@@ -67,6 +68,7 @@ struct FinishedGame {
     std::array<PerSide<int>, kPeriodSlots + 1> PowerPlayGoalsByPeriod{};  // [period 1..10][side]
     std::vector<std::string> ScoringSummaryLines;
     std::array<PerSide<std::string>, kShootoutRounds + 1> ShootoutLines{};  // [round][side]
+    std::array<PerSide<char>, kShootoutRounds + 1> ShootoutMarks{};         // 'G', 'X' or 0 per attempt
     std::vector<std::string> PenaltySummaryLines;
     std::string EjectionsText;
     std::string SuspensionText;

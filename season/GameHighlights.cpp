@@ -4,6 +4,7 @@
 
 #include "core/records/DelimitedText.h"
 #include "core/records/PositionText.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
@@ -32,10 +33,11 @@ std::string monthName(const InjuryWords& words, int month) {
     return (*words.SeasonMonthNames)[static_cast<std::size_t>(month)];
 }
 
-// Added at the file's end in place; a failure names the file and the system's reason.
-void appendLine(const std::filesystem::path& file, const std::string& line) {
+// Added at the end of the league's file of that name, however the league spells it (its readers
+// find it so); a failure names the file and the system's reason.
+void appendLine(const std::filesystem::path& folder, const char* name, const std::string& line) {
     const std::string text = line + "\r\n";
-    platform::appendToFile(file, platform::Bytes(text.begin(), text.end()));
+    platform::appendToFile(platform::findInFolder(folder, name), platform::Bytes(text.begin(), text.end()));
 }
 
 std::string notableText(const core::StatBlockRecord& s, int fights) {
@@ -60,7 +62,7 @@ std::string notableText(const core::StatBlockRecord& s, int fights) {
 void AddGameHighlight(const std::filesystem::path& leagueFolder, const std::string& line) {
     // The file is read by people and other programs: UTF-8, as the league's other text outputs.
     // A quote of the line (a name such as O'Brien, "Jr") is doubled, as its readers take it back.
-    appendLine(leagueFolder / kHighlightsFileName,
+    appendLine(leagueFolder, kHighlightsFileName,
                core::DelimitedWriter().text(platform::cp1252ToUtf8(line)).str());
 }
 
@@ -113,7 +115,7 @@ std::vector<std::string> PostGameHighlights(const core::League& league, const co
                     words.InjuryNames ? (*words.InjuryNames)[std::min<std::size_t>(p.InjuryKind, 101)]
                                       : std::string();
                 add(" Injured");
-                appendLine(league.LeagueFolder / kInjuryHistoryFileName,
+                appendLine(league.LeagueFolder, kInjuryHistoryFileName,
                            without(monthName(words, g.GameMonth) + " " + std::to_string(g.GameDay), ',') +
                                "," + without(abbreviation, ',') + "," + without(position, ',') + " ," +
                                without(first + " " + last, ',') + "," + without(returnDate, ',') + "," +

@@ -267,7 +267,6 @@ void eachExtraValue(GameT& g, StoredT& b, Copy copy) {
             copy(g.penalty.CoincidentalPenalty[side][slot], extras.CoincidentalPenalty[side][slot]);
             copy(g.endStage.BoxTimeHold[side][slot], extras.BoxTimeHold[side][slot]);
             copy(g.endStage.BoxNoManpowerFlag[side][slot], extras.BoxNoManpowerFlag[side][slot]);
-            copy(g.endStage.InstigatorMinor[side][slot], extras.InstigatorMinor[side][slot]);
             copy(g.injury.OneGameInjuryListed[side][slot], extras.OneGameInjuryListed[side][slot]);
             copy(g.penalty.SuspensionGames[side][slot], extras.SuspensionGames[side][slot]);
             copy(g.penalty.MajorPenaltyMark[side][slot], extras.MajorPenaltyMark[side][slot]);
@@ -510,6 +509,18 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
     game.Sides.PlayoffGame = b.PlayoffGame;
     game.start.PlayoffSeries = b.PlayoffGame ? b.PlayoffValues[0] : 0;
     game.flow.ShootoutRound = b.ShootoutRound;
+    // The shootout's grid as far as it went: the file keeps the lines of its first rounds only.
+    for (std::size_t round = 1; round < game.control.ShootoutLines.size(); ++round)
+        for (std::size_t side = 1; side <= 2; ++side) {
+            game.control.ShootoutLines[round][side] =
+                round <= static_cast<std::size_t>(kStoredShootoutLineRounds) ? b.ShootoutLines[round][side]
+                                                                             : std::string();
+            if (round < game.control.ShootoutResults.size())
+                game.control.ShootoutResults[round][side] =
+                    round <= static_cast<std::size_t>(kStoredShootoutMarkRounds)
+                        ? b.ShootoutMarks[round][side]
+                        : '\0';
+        }
     game.endStage.WinningGoalie = b.WinningGoalieSlot;
     game.endStage.LosingGoalie = b.LosingGoalieSlot;
     game.penalty.EjectionList = b.EjectionsText;

@@ -207,6 +207,13 @@ PostingOutcome PostFinishedGame(PostingContext& ctx) {
         out.message = "This game has been posted already.";
         return out;
     }
+    // A schedule game set on neutral ice (its byte 118 is 1) is played there, whatever the game
+    // was started with:
+    // its home team gets no home record for it and its box score names no arena.
+    if (!exhibition && g.CurrentGameIndex >= 1 &&
+        static_cast<std::size_t>(g.CurrentGameIndex) <= league.ScheduleGames.size() &&
+        league.ScheduleGames[static_cast<std::size_t>(g.CurrentGameIndex - 1)].ScheduleMark == 1)
+        g.NeutralIce = true;
     g.Posted = true;
     PostingTransaction transaction(ctx);
 

@@ -11,7 +11,19 @@
 namespace season::posting {
 
 void findScheduleGame(core::League& league, const core::GameSides& sides, FinishedGame& g) {
-    if (g.CurrentGameIndex != 0 || core::IsPlayoffFolder(league.Rules.LeagueRules)) return;
+    if (core::IsPlayoffFolder(league.Rules.LeagueRules)) return;
+    if (g.CurrentGameIndex != 0) {
+        const auto named = static_cast<std::size_t>(g.CurrentGameIndex);
+        // A game names its entry by its place in the schedule, which a schedule made or read
+        // again since (while the game was kept in progress) gives to another game: that entry is
+        // never this game's, and its own is looked for as for a game that names none.
+        if (g.CurrentGameIndex >= 1 && named <= league.ScheduleGames.size() &&
+            league.ScheduleGames[named - 1].VisitorTeam == at(sides.SideTeam, 1) &&
+            league.ScheduleGames[named - 1].HomeTeam == at(sides.SideTeam, 2))
+            return;
+        g.CurrentGameIndex = 0;
+        g.AutoplayGame = false;
+    }
     // The last unplayed match wins, as a scan to the end leaves it.
     for (std::size_t i = 0; i < league.ScheduleGames.size(); ++i) {
         const auto& s = league.ScheduleGames[i];

@@ -202,7 +202,10 @@ void postPlayers(core::League& league, core::GameSides& sides, FinishedGame& g, 
                 const auto& q = playerAt(sides, s, other);
                 if (q.PlayerNumber != 0 && q.PlaysGoal == 1 && at(g.TimeOnIce, s, other) >= 1) alone = false;
             }
-            if (alone) addTo(season.Shutouts, 1);
+            if (alone) {
+                g.ShutoutGoalie[static_cast<std::size_t>(s)] = slot;
+                addTo(season.Shutouts, 1);
+            }
         }
         if (winner == s) {
             if (slot == g.WinningGoalieSlot) addTo(season.Wins, 1);

@@ -241,6 +241,38 @@ TEST(BoxScoreFile, RecordOneOffsets) {
     EXPECT_EQ(p[7862], 0);  // no team above 255: the extension stays unmarked, as in old files
 }
 
+// The shootout's lines of the first ten rounds and every round's marks stand at their places,
+// the sides alternating; a line past the tenth round is not kept.
+TEST(BoxScoreFile, ShootoutLinesAndMarksAtTheirPlaces) {
+    StoredGame g = sampleGame();
+    g.ShootoutRound = 12;
+    g.ShootoutLines[1][1] = "ALD \xC5ldervoss, N\xF8rd   Kalomer         G";
+    g.ShootoutLines[1][2] = "QUE Zellinch        Selvor          X";
+    g.ShootoutLines[10][2] = "QUE Tenth";
+    g.ShootoutMarks[1][1] = 'G';
+    g.ShootoutMarks[1][2] = 'X';
+    g.ShootoutMarks[50][2] = 'G';
+    const auto r = season::PackBoxGameRecord(g);
+    const std::uint8_t* p = r.data();
+    const auto text = [p](std::size_t at, std::size_t n) {
+        return std::string(reinterpret_cast<const char*>(p + at), n);
+    };
+    EXPECT_EQ(text(7062, 40), "ALD \xC5ldervoss, N\xF8rd   Kalomer         G ");
+    EXPECT_EQ(text(7102, 40), "QUE Zellinch        Selvor          X   ");
+    EXPECT_EQ(text(7142, 40), std::string(40, ' '));
+    EXPECT_EQ(text(7822, 40), "QUE Tenth" + std::string(31, ' '));
+    EXPECT_EQ(text(7914, 4), "GX  ");
+    EXPECT_EQ(p[8013], 'G');
+    const auto back = season::UnpackBoxGameRecord(r);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ShootoutLines[1][1], "ALD \xC5ldervoss, N\xF8rd   Kalomer         G");
+    EXPECT_EQ(back->ShootoutLines[10][2], "QUE Tenth");
+    EXPECT_EQ(back->ShootoutMarks[1][1], 'G');
+    EXPECT_EQ(back->ShootoutMarks[1][2], 'X');
+    EXPECT_EQ(back->ShootoutMarks[2][1], 0);
+    EXPECT_EQ(back->ShootoutMarks[50][2], 'G');
+}
+
 // The player lines and the other records at their offsets.
 TEST(BoxScoreFile, PlayerLinesAndLaterRecordOffsets) {
     const StoredGame g = sampleGame();

@@ -358,6 +358,63 @@ namespace {
 
 // The game as it stands once its end picked the stars: its box names them as the posted box
 // does, and a schedule game's stored game names its schedule entry (the film is found by it).
+// A game kept in the middle of its shootout comes back with the shootout's grid as it stood: each
+// attempt's line and its mark, the shooter's name as written.
+TEST(GameInProgress, AShootoutKeptInProgressComesBackWithItsLinesAndMarks) {
+    GameUnderway env;
+    engine::Game& g = *env.game;
+    g.clock.CurrentPeriod = 4;
+    g.score.SideScores = {0, 1, 1};
+    g.flow.ShootoutRound = 3;
+    g.flow.ShootoutGoals = {0, 1, 0};
+    const std::string shooter = platform::utf8ToCp1252("ALD Zoë O'Brien, \"Jr\" <b>Al Nordé & <i> G");
+    g.control.ShootoutLines[1][1] = shooter;
+    g.control.ShootoutLines[1][2] = "QUE Zellinch        Kalomer         X";
+    g.control.ShootoutLines[2][1] = "ALD Selvor          Kalomer         X";
+    g.control.ShootoutResults[1][1] = 'G';
+    g.control.ShootoutResults[1][2] = 'X';
+    g.control.ShootoutResults[2][1] = 'X';
+    auto ctx = env.context();
+    season::SaveStoredGameNow(ctx, "Shootout.HAL", {true, "12-16-2026", "October", "test", {}});
+    const auto stored = season::LoadBoxScoreFile(env.fx.folder, "Shootout.HAL");
+    ASSERT_TRUE(stored);
+
+    GameUnderway later;
+    engine::Game& back = *later.game;
+    back.control.ShootoutLines[3][2] = "left from before";
+    back.control.ShootoutResults[3][2] = 'G';
+    season::RestoreStoredGame(*stored, back, false);
+    EXPECT_EQ(back.flow.ShootoutRound, 3);
+    EXPECT_EQ(back.control.ShootoutLines[1][1], platform::TrimSpaces(shooter.substr(0, 40)));
+    EXPECT_EQ(back.control.ShootoutLines[1][2], g.control.ShootoutLines[1][2]);
+    EXPECT_EQ(back.control.ShootoutLines[2][1], g.control.ShootoutLines[2][1]);
+    EXPECT_EQ(back.control.ShootoutLines[2][2], "");
+    EXPECT_EQ(back.control.ShootoutLines[3][2], "");
+    EXPECT_EQ(back.control.ShootoutResults[1][1], 'G');
+    EXPECT_EQ(back.control.ShootoutResults[1][2], 'X');
+    EXPECT_EQ(back.control.ShootoutResults[2][1], 'X');
+    EXPECT_EQ(back.control.ShootoutResults[2][2], 0);
+    EXPECT_EQ(back.control.ShootoutResults[3][2], 0);
+}
+
+// The box score of a schedule game set on neutral ice names no arena while the game is played.
+TEST(GameInProgress, ABoxScoreOfAScheduleGameOnNeutralIceNamesNoArena) {
+    GameUnderway env;
+    auto ctx = env.context();
+    ASSERT_FALSE(ctx.league.ScheduleGames.empty());
+    ctx.league.Teams[2].Arena = "Skarholm Arena";
+    season::InProgressSave save{true, "12-16-2026", "October", "test", {}};
+    save.ScheduleGame = 1;
+    for (const std::uint8_t mark : {std::uint8_t{0}, std::uint8_t{1}}) {
+        SCOPED_TRACE(static_cast<int>(mark));
+        ctx.league.ScheduleGames[0].ScheduleMark = mark;
+        const std::vector<std::string> box = season::BoxScoreTextNow(ctx, save);
+        ASSERT_FALSE(box.empty());
+        EXPECT_EQ(box[0].find("Neutral Ice") != std::string::npos, mark == 1) << box[0];
+        EXPECT_EQ(box[0].find("Skarholm Arena") != std::string::npos, mark == 0) << box[0];
+    }
+}
+
 TEST(GameInProgress, TheGameNowHoldsItsStarsAndItsScheduleGame) {
     GameUnderway env;
     env.game->Sides.SidePlayers[1][3].LastName = platform::utf8ToCp1252("Zoë O'Brien, \"Jr\"");

@@ -71,7 +71,12 @@ TEST_F(GamePostingTest, ARunOfPostingsGivesTheNamesAndScheduleOfPostingsOnTheirO
     auto& schedule = league().ScheduleGames;
     schedule.push_back(schedule.at(1));
     schedule.push_back(schedule.at(0));
-    for (core::GameRecord& g : schedule) g.Status = "N";
+    // Every entry the run plays is a game of the two teams on the sides.
+    for (core::GameRecord& g : schedule) {
+        g.Status = "N";
+        g.VisitorTeam = sides().SideTeam[1];
+        g.HomeTeam = sides().SideTeam[2];
+    }
     const auto keptGame = game;
     const auto keptSides = std::make_unique<core::GameSides>(sides());
     std::vector<std::string> names;
@@ -176,6 +181,10 @@ TEST_F(GamePostingTest, ShootoutWinIsStoredWithItsGoalAndNoGameWinner) {
 TEST_F(GamePostingTest, ScheduleEntryAndPlayedGameRecord) {
     auto& schedule = league().ScheduleGames;
     schedule.push_back(schedule.at(1));  // a third game, the same pair again
+    for (core::GameRecord& g : schedule) {
+        g.VisitorTeam = sides().SideTeam[1];
+        g.HomeTeam = sides().SideTeam[2];
+    }
     struct Case {
         bool human;
         int index;  // the schedule game played

@@ -225,6 +225,52 @@ TEST_F(GamePostingTest, StandingsAndStreaksAfterEveryKindOfEnding) {
     }
 }
 
+// A game on neutral ice, whether the game was started so or its schedule entry is set so,
+// gives its home team no home record, and its box score names no arena.
+TEST_F(GamePostingTest, NeutralIceGivesNoHomeRecord) {
+    struct Case {
+        const char* what;
+        bool startedNeutral;
+        std::uint8_t scheduleMark;
+        int homeWins;
+        bool neutralShown;
+    };
+    const Case cases[] = {{"home ice", false, 0, 1, false},
+                          {"started on neutral ice", true, 0, 0, true},
+                          {"scheduled on neutral ice", false, 1, 0, true}};
+    const auto keptGame = game;
+    const auto keptSides = std::make_unique<core::GameSides>(sides());
+    const auto keptTeams = league().Teams;
+    const auto keptSchedule = league().ScheduleGames;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game = keptGame;
+        sides() = *keptSides;
+        league().Teams = keptTeams;
+        league().ScheduleGames = keptSchedule;
+        league().ScheduleGames.at(0).ScheduleMark = c.scheduleMark;
+        teamOnSide(2).Arena = "Skarholm Arena";
+        playEveryone(1000, 3600);
+        scoreGoals(1, {1}, 2, 20);
+        scoreGoals(2, {1, 1}, 3, 20);
+        game.NeutralIce = c.startedNeutral;
+        const int homeWinsBefore = teamOnSide(2).HomeWins;
+        const auto out = post();
+        ASSERT_TRUE(out.posted) << out.message;
+        EXPECT_EQ(game.CurrentGameIndex, 1);
+        EXPECT_EQ(teamOnSide(2).HomeWins - homeWinsBefore, c.homeWins);
+        EXPECT_EQ(
+            teamOnSide(2).ReplayWins - keptTeams[static_cast<std::size_t>(sides().SideTeam[2])].ReplayWins,
+            1);
+        const auto stored = season::LoadBoxScoreFile(league().LeagueFolder, out.BoxFileName);
+        ASSERT_TRUE(stored);
+        ASSERT_FALSE(stored->TextLines.empty());
+        const std::string& title = stored->TextLines.front();
+        EXPECT_EQ(title.find("Neutral Ice") != std::string::npos, c.neutralShown) << title;
+        EXPECT_EQ(title.find("Skarholm Arena") != std::string::npos, !c.neutralShown) << title;
+    }
+}
+
 // Each player's penalties and fights of the game reach his team's season counters.
 TEST_F(GamePostingTest, PenaltiesAndFightsReachTheTeamCounters) {
     overtimeHomeWin();

@@ -326,6 +326,37 @@ TEST_F(GamePostingTest, FindsItsScheduleGameByDateAndTeams) {
     EXPECT_FALSE(game.AutoplayGame);
 }
 
+// A game that names a schedule entry of other teams (a game saved in progress, resumed after the
+// schedule was made again) never marks that entry played: its own entry is found by date and teams.
+TEST_F(GamePostingTest, AStaleScheduleIndexNeverPostsIntoAnotherGamesEntry) {
+    overtimeHomeWin();
+    auto& schedule = league().ScheduleGames;
+    core::GameRecord other = schedule.at(0);
+    std::swap(other.VisitorTeam, other.HomeTeam);
+    other.Day = static_cast<std::uint8_t>(other.Day == 28 ? 27 : other.Day + 1);
+    other.Status = "U";
+    schedule.insert(schedule.begin(), other);
+    game.CurrentGameIndex = 1;  // where the game stood before the entry above came in
+    game.AutoplayGame = true;
+    const auto out = post();
+    ASSERT_TRUE(out.posted) << out.message;
+    EXPECT_EQ(game.CurrentGameIndex, 2);
+    EXPECT_EQ(schedule.at(0).Status, "U");
+    EXPECT_EQ(schedule.at(0).BoxFile, other.BoxFile);
+    EXPECT_EQ(schedule.at(1).Status, "P");
+    EXPECT_EQ(schedule.at(1).VisitorScore, 2);
+    EXPECT_EQ(schedule.at(1).HomeScore, 3);
+    EXPECT_EQ(platform::TrimSpaces(schedule.at(1).BoxFile), out.BoxFileName);
+    // The schedule file says so too.
+    std::vector<core::GameRecord> onFile;
+    std::int16_t year = 0;
+    core::LoadSchedule(league().LeagueFolder, league().Rules.ScheduleFileText,
+                       core::ScheduleViewOf(league().Teams), onFile, year);
+    ASSERT_GE(onFile.size(), 2u);
+    EXPECT_EQ(onFile.at(0).Status, "U");
+    EXPECT_EQ(onFile.at(1).Status, "P");
+}
+
 // The game's team counters, added the same way into both teams: goals by period per game side,
 // chances and power plays for and against, the per-game total and byte pairs (the first season
 // byte starting again at 251), shutouts, and each block of statistics by side.
@@ -416,8 +447,15 @@ TEST_F(GamePostingTest, PlayerRecordsTakeTheGame) {
         player(2, 8).InjuryReturnMonth = static_cast<std::uint8_t>(game.GameMonth);
         player(2, 8).InjuryReturnDay = static_cast<std::uint8_t>(game.GameDay + 1);
         const int shutoutsBefore = teamOnSide(2).TeamShutouts;
-        ASSERT_TRUE(post().posted);
+        const auto out = post();
+        ASSERT_TRUE(out.posted);
         EXPECT_EQ(teamOnSide(2).TeamShutouts, shutoutsBefore + 1);
+        // The stored game names the goalie credited with the shutout, and nobody on the side
+        // that was scored on.
+        const auto stored = season::LoadBoxScoreFile(league().LeagueFolder, out.BoxFileName);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->ShutoutGoalie[2], c.shutouts == 1 ? kGoalie : 0);
+        EXPECT_EQ(stored->ShutoutGoalie[1], 0);
         const auto& goalie = player(2, kGoalie);
         EXPECT_EQ(goalie.LastGameShutout, c.lastShutout);
         EXPECT_EQ(goalie.LastShutoutShots, c.saves);

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <set>
 
+#include "platform/Paths.h"
+#include "season/AutoplayBoard.h"
 #include "season/GamePosting.h"
 #include "season/PostGameInjuries.h"
 #include "support/SideFixture.h"
@@ -353,6 +355,36 @@ TEST(GameHighlights, NotableGamesInjuriesAndEjectionsOfPlayersWhoPlayed) {
     std::ifstream in(tmp.path() / "HkInjuryHistory", std::ios::binary);
     const std::string history((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(history, "January 10,ABC, C      , Selvor,February 3,knee\r\n");
+}
+
+// A league whose highlights and injury history are spelt otherwise (as copied from another
+// system) has its new lines added to those files, which every reader finds, not to new ones.
+TEST(GameHighlights, NewLinesGoOnInTheFilesTheLeagueHasWhateverTheirSpelling) {
+    pelvane::test::TempFolder tmp;
+    InjurySide f;
+    f.league.LeagueFolder = tmp.path();
+    core::SeasonMonthNameList months;
+    for (std::size_t m = 1; m <= 12; ++m) months[m] = m == 5 ? "January" : m == 6 ? "February" : "Month";
+    std::array<std::string, 102> kinds{};
+    kinds[2] = "knee";
+    const season::InjuryWords words{&kinds, &months};
+    std::ofstream(tmp.path() / "HKHIGHLIGHTS.TXT", std::ios::binary) << "\"Dec  1 ABC Older line\"\r\n";
+    std::ofstream(tmp.path() / "hkinjuryhistory", std::ios::binary) << "older\r\n";
+    f.game.TimeOnIce[1][3] = 600;
+    f.player(3).LastName = "Selvor";
+    f.player(3).InjuryReturnMonth = 6;
+    f.player(3).InjuryReturnDay = 3;
+    f.player(3).InjuryKind = 2;
+    f.game.GameInjuryStatus[1][3] = 99;
+    ASSERT_EQ(season::PostGameHighlights(f.league, *f.sides, f.game, words).size(), 1u);
+    EXPECT_EQ(platform::folderEntryNames(tmp.path()).size(), 2u);
+    const auto read = [&](const char* name) {
+        std::ifstream in(tmp.path() / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    EXPECT_EQ(read("hkinjuryhistory"), "older\r\nJanuary 10,ABC, C      , Selvor,February 3,knee\r\n");
+    EXPECT_EQ(season::ReadHighlights(tmp.path()),
+              (std::vector<std::string>{"Jan 10 ABC  Selvor Injured", "Dec  1 ABC Older line"}));
 }
 
 // A notable game's text: its pieces while the text is shorter than 30 characters (the saves of a
