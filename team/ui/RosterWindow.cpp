@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "core/teamload/SideSetup.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
+#include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GenericPhoto.h"
 #include "platform/qt/GridView.h"
@@ -86,7 +88,11 @@ void RosterWindow::onActivated() {
     const bool computer = load_.sides.SideControl[s.side()] == "C";
     const bool firstPlayBefore = load_.sides.FirstPlayRun;
     if (!s.net.ownSide(s.side())) {
-        settings_.SetupData.RosterSetting = 0;
+        // The box is cleared as its own click would clear it: the choice is saved at once.
+        if (settings_.SetupData.RosterSetting != 0) {
+            settings_.SetupData.RosterSetting = 0;
+            changed();
+        }
         LineUsageCheck->setEnabled(false);
     } else {
         LineUsageCheck->setEnabled(true);
@@ -109,6 +115,7 @@ void RosterWindow::onActivated() {
     const bool firstPlay = load_.sides.FirstPlayRun;
     TeamList->setEnabled(!inGame);
     DepthTab->setEnabled(!(inGame && (computer || firstPlay)));
+    applyMenuStates(inGame, firstPlay, computer);
     s.HeldSlot = 0;
     s.SelectedSlot = 0;
     s.LastSortColumn = 0;
@@ -117,7 +124,11 @@ void RosterWindow::onActivated() {
     DisplayRoster();
     DisplayLines();
     DisplayDepthCharts();
+    hideDragTag();
     RosterGrid->viewport()->installEventFilter(this);
+    RosterGrid->viewport()->setMouseTracking(true);
+    installEventFilter(this);
+    setMouseTracking(true);
     for (QWidget* view : lineViews()) view->installEventFilter(this);
     for (QWidget* view : depthViews()) view->installEventFilter(this);
 }
@@ -159,20 +170,29 @@ void RosterWindow::onOkClicked() {
     s.SelectedSlot = 0;
     s.LastSortColumn = 0;
     s.LastSortOrder = 0;
+    hideDragTag();
+    if (s.net.NetClient && SendClientCoach) SendClientCoach();
     if (!load_.sides.GameInProgress && !s.net.NetClient) core::SaveTeam(load_);
     hide();
     accept();
+}
+
+void RosterWindow::reject() {
+    if (!load_.sides.GameInProgress) core::SaveTeam(load_);
+    QDialog::reject();
 }
 
 void RosterWindow::onTabChanged(int tab) {
     settings_.SetupData.RosterTab = static_cast<std::uint8_t>(tab);
     changed();
     screen_->LastSortColumn = 0;
+    hideDragTag();
     DisplayRoster();
 }
 
 void RosterWindow::onTeamListClicked(int item) {
     if (load_.sides.GameInProgress || item < 0 || item >= static_cast<int>(TeamListTeams.size())) return;
+    const platform::qt::WaitCursor wait;
     core::SaveTeam(load_);
     load_.CurrentTeam = TeamListTeams[static_cast<std::size_t>(item)];
     load_.sides.SideTeam[load_.CurrentSide] = static_cast<std::int16_t>(load_.CurrentTeam);
@@ -180,9 +200,11 @@ void RosterWindow::onTeamListClicked(int item) {
     load_.sides.SideTeam[1] = static_cast<std::int16_t>(load_.CurrentTeam);
     core::LoadTeam(load_);
     screen_->HeldSlot = 0;
+    hideDragTag();
     DisplayRoster();
     DisplayLines();
     DisplayDepthCharts();
+    DisplayDailyGoalieGrid();
 }
 
 void RosterWindow::onDisplayOptionClicked(int option) {
@@ -220,10 +242,12 @@ void RosterWindow::onPhotosCheckClicked(bool checked) {
 void RosterWindow::onRosterGridClicked(int row) {
     screen_->SelectRow(row);
     RosterGrid->grid().setRow(row);
+    showDragTag();
 }
 
 void RosterWindow::onRosterGridHeaderClicked(int col) {
     screen_->HeaderClick(col);
+    hideDragTag();
     changed();
     showRoster();
 }
@@ -232,6 +256,7 @@ void RosterWindow::LineGrid_Press(LineGrid grid, int row, int col, MouseButton b
     const PressResult r = PressLineGrid(*screen_, lines_, grid, row, col, button,
                                         [this](const std::string& text) { return askYesNo(this, text); });
     if (r == PressResult::Beep) platform::qt::dialogs().beep();
+    if (r == PressResult::Changed) hideDragTag();  // the held player was put down
     showLines();
     if (r == PressResult::Changed) DisplayLineUsageBox();
 }
@@ -444,31 +469,6 @@ void RosterWindow::openStrategy(int tab) {
     load_.CurrentSide = side;
     load_.CurrentTeam = team;
     onActivated();
-}
-
-bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A line or depth grid has its size only once its tab is first shown and after the roster
-    // grid has settled: its columns are fitted again.
-    const auto among = [watched](const std::vector<QWidget*>& views) {
-        return std::find(views.begin(), views.end(), watched) != views.end();
-    };
-    if (event->type() == QEvent::Resize && among(lineViews())) {
-        showLines();
-        return false;
-    }
-    if (event->type() == QEvent::Resize && among(depthViews())) {
-        showDepth();
-        return false;
-    }
-    if (watched != RosterGrid->viewport() || event->type() != QEvent::Resize)
-        return QDialog::eventFilter(watched, event);
-    const int width = RosterGrid->viewport()->width();
-    if (width == fittedWidth_) return false;
-    fittedWidth_ = width;
-    DisplayRoster();
-    showLines();
-    showDepth();
-    return false;
 }
 
 void RosterWindow::DisplayRoster() {

@@ -20,6 +20,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QBoxLayout;
@@ -82,6 +83,8 @@ public:
     std::filesystem::path GameTeamFolder;
     // During a game: where the strategy window's saved tactics go, so the game plays them at once.
     std::function<void(int side, const SideStrategyValues&)> ApplySideStrategy;
+    // On a network client: sends this machine's coach record to the host (on Exit).
+    std::function<void()> SendClientCoach;
     // The player card the strategy window's daily grid opens over itself.
     std::function<void(QWidget* parent, int side, int slot, const std::vector<int>& rowSlots)>
         OpenStrategyPlayerCard;
@@ -89,6 +92,8 @@ public:
     // --- the window's events ---
     void onActivated();
     void onOkClicked();
+    // The close box and Escape: the team is saved outside a game, as on Exit.
+    void reject() override;
     void onTabChanged(int tab);
     void onTeamListClicked(int item);
     void onDisplayOptionClicked(int option);
@@ -97,6 +102,12 @@ public:
     void onLineUsageCheckClicked(bool checked);
     void onPhotosCheckClicked(bool checked);
     void onRosterGridClicked(int row);
+    // A mouse press on grid row `row`: the right button pops up the Player menu, the selection
+    // staying as it was.
+    void onRosterGridPressed(int row, MouseButton button);
+    // A double click on grid row `row`: the player's card (playerCardRequested), then the
+    // roster and lines drawn again.
+    void onRosterGridDoubleClicked(int row);
     void onRosterGridHeaderClicked(int col);
     void LineGrid_Press(LineGrid grid, int row, int col, MouseButton button);
     void onDepthGridClicked(DepthChart chart, int row, int col);
@@ -191,6 +202,10 @@ public:
     QAction* DailyLineupsMenu = nullptr;
     QAction* LoadPreviousGameDressedListMENU = nullptr;
     QMenu* LoadSavedDressedListMAIN = nullptr;
+    QMenu* TeamMenu = nullptr;
+    QMenu* PlayerMenu = nullptr;
+    QMenu* CoachMenu = nullptr;
+    QMenu* DepthToolsMenu = nullptr;
     QTabWidget* Linestab = nullptr;
     QTabWidget* DepthTab = nullptr;
     platform::qt::GridView* ForwardLinesGrid = nullptr;
@@ -222,6 +237,9 @@ public:
     void onStartingGoalieListClicked(int item);
     void onOkHideStartingGoalieClicked();
     void DisplayRosterGoalieImage();
+    // The drag tag that follows the pointer with the held player.
+    QFrame* DragPicture = nullptr;
+    QLabel* DragLabel = nullptr;
     QPushButton* OkCommand = nullptr;
     QPushButton* HockeyCardsCommand = nullptr;
     QPushButton* CoachCommand = nullptr;
@@ -258,6 +276,11 @@ private:
     void showStartingGoalieBox();
     void DisplayRosterPhotoBar();
     void changed();  // a preference changed: save it
+    void showDragTag();
+    void moveDragTag(QPoint inGrid);  // pointer position in the roster grid's viewport
+    void hideDragTag();
+    // Enables the team, player and coach commands for the game's state (RosterWindowControls.cpp).
+    void applyMenuStates(bool inGame, bool firstPlayRun, bool computerSide);
     // The folder of the team's own files: the side's during a game, else the league's.
     std::filesystem::path teamFolder() const;
     // The game-plan windows' places, the "League Folder" being the team's own.

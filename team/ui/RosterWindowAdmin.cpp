@@ -101,23 +101,31 @@ void redraw(RosterWindow& w) {
 
 void AddRosterAdminMenus(RosterWindow& w, QMenu* team, QMenu* player, QMenu* coach) {
     RosterWindow* p = &w;
-    player->addAction("Create Player", p, [p] { onCreatePlayerClicked(*p); });
-    player->addAction("Copy Player", p, [p] { onCopyPlayerClicked(*p); });
-    player->addAction("Modify Player", p, [p] { onModifyPlayerMenuChosen(*p); });
-    player->addAction("Release Player", p, [p] { onReleasePlayerClicked(*p); });
-    player->addAction("Delete Player", p, [p] { onDeletePlayerClicked(*p); });
-    player->addAction("Trade Player", p, [p] { onTradePlayerClicked(*p); });
-    player->addAction("Import Players", p, [p] { onImportPlayerChosen(*p); });
-    player->addAction("Active/Inactive", p, [p] { onActiveInactiveChosen(*p); });
-    player->addAction("Draft Player", p, [p] { onDraftChosen(*p); });
+    player->addAction("Create Player", p, [p] { onCreatePlayerClicked(*p); })->setObjectName("CREATEPLAYER");
+    player->addAction("Copy Player", p, [p] { onCopyPlayerClicked(*p); })->setObjectName("COPYPLAYER");
+    player->addAction("Modify Player", p, [p] { onModifyPlayerMenuChosen(*p); })
+        ->setObjectName("ModifyPlayerMenu");
+    player->addAction("Release Player", p, [p] { onReleasePlayerClicked(*p); })
+        ->setObjectName("RELEASEPLAYER");
+    player->addAction("Delete Player", p, [p] { onDeletePlayerClicked(*p); })->setObjectName("DELETEPLAYER");
+    player->addAction("Trade Player", p, [p] { onTradePlayerClicked(*p); })->setObjectName("TRADEPLAYER");
+    player->addAction("Import Players", p, [p] { onImportPlayerChosen(*p); })
+        ->setObjectName("ImportPlayerMenu");
+    player->addAction("Active/Inactive", p, [p] { onActiveInactiveChosen(*p); })
+        ->setObjectName("ActiveInactiveMenu");
+    player->addAction("Draft Player", p, [p] { onDraftChosen(*p); })->setObjectName("DRAFTMENU");
     team->addAction("Modify Team", p, [p] { p->onModifyTeamChosen(); });
     team->addAction("Player Photos", p, [p] { p->onPlayerPhotosChosen(); });
-    team->addAction("Generate Default Player Ratings", p, [p] { p->onDefaultRatingsClicked(); });
+    team->addAction("Generate Default Player Ratings", p, [p] { p->onDefaultRatingsClicked(); })
+        ->setObjectName("DEFAULTRATINGS");
     team->addSeparator();
-    team->addAction("Release All Players", p, [p] { onReleaseAllPlayersChosen(*p); });
+    team->addAction("Release All Players", p, [p] { onReleaseAllPlayersChosen(*p); })
+        ->setObjectName("ReleaseAllPlayersMenu");
     team->addAction("Delete\\Release Multiple Players", p, [p] { onDeleteReleaseMultiplePlayersChosen(*p); });
-    coach->addAction("Set All Players Active", p, [p] { onSetAllPlayersActiveChosen(*p); });
-    coach->addAction("Set Roster To League Limit", p, [p] { onRosterLimitMenuMainClicked(*p); });
+    coach->addAction("Set All Players Active", p, [p] { onSetAllPlayersActiveChosen(*p); })
+        ->setObjectName("SetAllPlayersActiveMenu");
+    coach->addAction("Set Roster To League Limit", p, [p] { onRosterLimitMenuMainClicked(*p); })
+        ->setObjectName("RosterLimitMenuMain");
     QAction* allowGm = coach->addAction("Allow Computer GM To Make Roster Changes");
     allowGm->setCheckable(true);
     allowGm->setObjectName("AllowComputerGMToMakeRosterChangesMENU");

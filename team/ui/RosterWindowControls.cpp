@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,13 +95,19 @@ void RosterWindow::buildControls() {
                                [this, n] { onSaveCurrentActivesAsDressedListSubClicked(n); });
     }
     QMenu* coach = menus->addMenu("&Coach");
-    coach->addAction("Game Plan", this, [this] { onGamePlanMENUClicked(); });
-    coach->addAction("Roster Management", this, [this] { onRosterManagementChosen(); });
-    coach->addAction("Default Player Usage", this, [this] { onDefaultPlayerUsageChosen(); });
+    CoachMenu = coach;
+    coach->addAction("Game Plan", this, [this] { onGamePlanMENUClicked(); })->setObjectName("GamePlanMenu");
+    coach->addAction("Roster Management", this, [this] { onRosterManagementChosen(); })
+        ->setObjectName("RosterManagementMenu");
+    coach->addAction("Default Player Usage", this, [this] { onDefaultPlayerUsageChosen(); })
+        ->setObjectName("DefaultPlayerUsageMenu");
     coach->addAction("Export Game Plan (.coa file)", this, [this] { onExportGamePlanMENUClicked(); });
     coach->addAction("Import Game Plan(.coa file)", this, [this] { onImportGamePlanMENUClicked(); });
     QMenu* teamMenu = menus->addMenu("&Team");
+    TeamMenu = teamMenu;
+    teamMenu->setObjectName("TEAMMENU");
     QMenu* playerMenu = menus->addMenu("&Player");
+    PlayerMenu = playerMenu;
     playerMenu->setObjectName("PLAYERMENU");
     AddRosterAdminMenus(*this, teamMenu, playerMenu, coach);
     teamMenu->addSeparator();
@@ -106,6 +115,7 @@ void RosterWindow::buildControls() {
     AddRatingsAdjustmentFrame(*this);
     addReportsMenu(menus);
     QMenu* depthMenu = menus->addMenu("&Depth");
+    DepthToolsMenu = depthMenu;
     QMenu* autofillDepth = depthMenu->addMenu("Autofill Depth");
     QMenu* clearDepth = depthMenu->addMenu("Clear Depth");
     const std::pair<const char*, DepthPart> depthParts[] = {{"All Depth", DepthPart::All},
@@ -340,6 +350,17 @@ void RosterWindow::buildControls() {
     body->addLayout(right, 2);
     top->addLayout(body, 1);
 
+    // The drag tag: the held player's name and position in the team's colours, over everything.
+    DragPicture = new QFrame(this);
+    DragPicture->setObjectName("DragPicture");
+    DragPicture->setFrameShape(QFrame::Box);
+    DragPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* dragLayout = new QHBoxLayout(DragPicture);
+    dragLayout->setContentsMargins(6, 2, 6, 2);
+    DragLabel = new QLabel(DragPicture);
+    dragLayout->addWidget(DragLabel);
+    DragPicture->hide();
+
     // Events.
     connect(OkCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(HockeyCardsCommand, &QPushButton::clicked, this, [this] { onHockeyCardsClicked(); });
@@ -364,12 +385,8 @@ void RosterWindow::buildControls() {
         else
             onRosterGridClicked(r);
     });
-    connect(RosterGrid, &platform::qt::GridView::cellDoubleClicked, this, [this](int r, int) {
-        if (r < 1 || r > screen_->ListedSlotCount) return;
-        onRosterGridClicked(r);
-        const int slot = screen_->ListedSlots[static_cast<std::size_t>(r)];
-        if (slot > 0) emit playerCardRequested(screen_->side(), slot);
-    });
+    connect(RosterGrid, &platform::qt::GridView::cellDoubleClicked, this,
+            [this](int r, int) { onRosterGridDoubleClicked(r); });
     const std::pair<platform::qt::GridView*, LineGrid> lineViews[] = {
         {ForwardLinesGrid, LineGrid::Forward},        {DefenseLinesGrid, LineGrid::Defense},
         {Even3ForwardGrid, LineGrid::Even3Forward},   {Even3DefenseGrid, LineGrid::Even3Defense},
@@ -397,6 +414,115 @@ void RosterWindow::buildControls() {
         screen_->HeldSlot = 0;
         if (tab == 4) DisplayDailyGoalieGrid();
     });
+}
+
+// ---------------------------------------------------------------------------------------
+// States: what may be done during a game
+
+void RosterWindow::applyMenuStates(bool inGame, bool firstPlayRun, bool computerSide) {
+    const auto enable = [this](std::initializer_list<const char*> names, bool on) {
+        for (const char* name : names)
+            if (auto* action = findChild<QAction*>(name)) action->setEnabled(on);
+    };
+    // A computer-coached side is the computer's to manage during its game, and once the first play
+    // has run the roster stays as the game was prepared with it; the lines can still be edited.
+    const bool locked = inGame && (computerSide || firstPlayRun);
+    enable({"ActiveInactiveMenu", "SetAllPlayersActiveMenu"}, !(inGame && firstPlayRun));
+    enable(
+        {"CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "TRADEPLAYER", "RELEASEPLAYER", "COPYPLAYER",
+         "ImportPlayerMenu", "DRAFTMENU", "RosterManagementMenu", "DefaultPlayerUsageMenu", "GamePlanMenu"},
+        !locked);
+    enable({"DEFAULTRATINGS", "ReleaseAllPlayersMenu"}, !inGame);
+    for (QMenu* menu : {TeamMenu, CoachMenu, DepthToolsMenu}) menu->menuAction()->setEnabled(!locked);
+    // The menu bar's Player menu rests during any game; the grid's right click still pops it up
+    // with its own commands' states.
+    PlayerMenu->menuAction()->setEnabled(!inGame);
+    StartingGoalieList->setEnabled(!locked);
+}
+
+void RosterWindow::onRosterGridDoubleClicked(int row) {
+    if (row < 1) return;  // the header row sorts
+    if (row <= screen_->ListedSlotCount) onRosterGridClicked(row);
+    RosterScreen& s = *screen_;
+    if (s.SelectedSlot == 0) {
+        platform::qt::dialogs().message(this, "You must highlight a player!");
+        return;
+    }
+    emit playerCardRequested(s.side(), s.SelectedSlot);
+    // The card may have changed who can play and how: the game's lines follow at once.
+    if (load_.sides.GameInProgress && ChangeGameLines) ChangeGameLines(load_.CurrentSide);
+    DisplayLines();
+    DisplayRoster();
+    s.HeldSlot = 0;
+    s.SelectedSlot = 0;
+}
+
+void RosterWindow::onRosterGridPressed(int row, MouseButton button) {
+    (void)row;  // anywhere on the grid
+    if (button != MouseButton::Right) return;
+    PlayerMenu->popup(QCursor::pos());
+}
+
+void RosterWindow::showDragTag() {
+    const RosterScreen& s = *screen_;
+    const QString text = platform::qt::fromRecordText(s.DragText());
+    DragLabel->setText(text);
+    DragPicture->setStyleSheet(platform::qt::colourStyle(s.header.ForeColor, s.header.BackColor));
+    DragPicture->adjustSize();
+    DragPicture->setVisible(text.size() > 2);
+    DragPicture->raise();
+}
+
+void RosterWindow::moveDragTag(QPoint inGrid) {
+    const RosterScreen& s = *screen_;
+    // Beside the pointer, so the row under it stays readable.
+    DragPicture->move(RosterGrid->viewport()->mapTo(this, inGrid) + QPoint(33, -DragPicture->height() / 2));
+    DragPicture->setVisible(DragLabel->text().size() > 2 && s.HeldSlot >= 1 &&
+                            s.HeldSlot <= core::kSideSlots);
+    DragPicture->raise();
+}
+
+void RosterWindow::hideDragTag() { DragPicture->hide(); }
+
+bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A line or depth grid has its size only once its tab is first shown and after the roster
+    // grid has settled: its columns are fitted again.
+    const auto among = [watched](const std::vector<QWidget*>& views) {
+        return std::find(views.begin(), views.end(), watched) != views.end();
+    };
+    if (event->type() == QEvent::Resize && among(lineViews())) {
+        showLines();
+        return false;
+    }
+    if (event->type() == QEvent::Resize && among(depthViews())) {
+        showDepth();
+        return false;
+    }
+    // The drag tag follows the pointer over the grid and goes when it crosses the window itself.
+    if (event->type() == QEvent::MouseMove && watched == RosterGrid->viewport()) {
+        moveDragTag(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove && watched == this) {
+        hideDragTag();
+        return false;
+    }
+    // A right press pops up the Player menu and leaves the grid's selection where it was.
+    if (watched == RosterGrid->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        onRosterGridPressed(RosterGrid->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()),
+                            MouseButton::Right);
+        return true;
+    }
+    if (watched != RosterGrid->viewport() || event->type() != QEvent::Resize)
+        return QDialog::eventFilter(watched, event);
+    const int width = RosterGrid->viewport()->width();
+    if (width == fittedWidth_) return false;
+    fittedWidth_ = width;
+    DisplayRoster();
+    showLines();
+    showDepth();
+    return false;
 }
 
 }  // namespace team::ui

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtColour.h"
 #include "support/FixtureLeague.h"
 #include "support/GridText.h"
 #include "support/MarkupNames.h"
@@ -295,18 +297,43 @@ TEST_F(RosterWindowTest, LineGridsShowTheirUnitNamesWhole) {
 
 namespace {
 
-TEST_F(RosterWindowTest, DoubleClickOnAPlayerRowAsksForHisCard) {
-    auto w = open();
-    std::vector<std::pair<int, int>> asked;
-    QObject::connect(w.get(), &team::ui::RosterWindow::playerCardRequested,
-                     [&](int side, int slot) { asked.emplace_back(side, slot); });
-    const std::vector<int> listed = rows(*w);
-    ASSERT_GE(listed.size(), 2u);
-    emit w->RosterGrid->cellDoubleClicked(2, 3);
-    emit w->RosterGrid->cellDoubleClicked(0, 3);  // the header row sorts, it opens nothing
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], std::make_pair(w->screen().side(), listed[1]));
-    EXPECT_EQ(w->screen().SelectedSlot, listed[1]);
+// The card opens on the double-clicked row's player; what it changed shows once it closes, and
+// during a game the game's lines follow at once.
+TEST_F(RosterWindowTest, DoubleClickShowsThePlayersCardAndTheRosterAsTheCardLeftIt) {
+    for (const bool inGame : {false, true}) {
+        ctx->sides->GameInProgress = inGame;
+        auto w = open();
+        int lineChanges = 0;
+        w->ChangeGameLines = [&lineChanges](int) { ++lineChanges; };
+        std::vector<std::pair<int, int>> asked;
+        QObject::connect(w.get(), &team::ui::RosterWindow::playerCardRequested, [&](int side, int slot) {
+            asked.emplace_back(side, slot);
+            ctx->sides->SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)].LastName =
+                pelvane::test::markup::kLast2;  // what the card saved
+        });
+        const std::vector<int> listed = rows(*w);
+        ASSERT_GE(listed.size(), 2u);
+        emit w->RosterGrid->cellDoubleClicked(2, 3);
+        emit w->RosterGrid->cellDoubleClicked(0, 3);  // the header row sorts, it opens nothing
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], std::make_pair(w->screen().side(), listed[1]));
+        EXPECT_EQ(lineChanges, inGame ? 1 : 0);
+        EXPECT_EQ(w->screen().SelectedSlot, 0);
+        EXPECT_EQ(w->screen().HeldSlot, 0);
+        const auto at =
+            std::find(w->screen().ListedSlots.begin() + 1, w->screen().ListedSlots.end(), listed[1]);
+        const int row = static_cast<int>(at - w->screen().ListedSlots.begin());
+        EXPECT_NE(w->RosterGrid->grid().text(row, 3).find(pelvane::test::markup::kLast2), std::string::npos)
+            << w->RosterGrid->grid().text(row, 3);
+        // Without a highlighted player (below the rows) the card is refused.
+        platform::qt::ScopedScriptedDialogs dialogs;
+        w->onRosterGridDoubleClicked(w->screen().ListedSlotCount + 1);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must highlight a player!");
+        EXPECT_EQ(asked.size(), 1u);
+        ctx->sides->GameInProgress = false;
+        core::LoadTeam(ctx->load);
+    }
 }
 
 }  // namespace
@@ -468,6 +495,173 @@ TEST_F(RosterWindowTest, EveryPanelShowsWhatAnEditorSaved) {
     EXPECT_EQ(platform::TrimSpaces(ctx->league.Teams[1].City), markup::kCity);
     EXPECT_EQ(w->TeamList->currentText().toStdString(), markup::kCityUtf8);
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The team, player and coach commands during a game: a computer-coached side, or any side once
+// its first play has run, keeps its roster; the lines stay the coach's.
+TEST_F(RosterWindowTest, CommandsRestDuringAGameAsItsSideAndFirstPlayAllow) {
+    auto w = open();
+    struct Case {
+        bool inGame, firstPlay;
+        const char* control;
+        bool playerBar, teamCoachDepth, create, activeInactive, defaultRatings, startingGoalie;
+    };
+    const Case cases[] = {
+        {false, false, "H", true, true, true, true, true, true},
+        {true, false, "H", false, true, true, true, false, true},
+        {true, false, "C", false, false, false, true, false, false},
+        {true, true, "H", false, false, false, false, false, false},
+        {false, false, "C", true, true, true, true, true, true},  // everything comes back after it
+    };
+    const auto action = [&](const char* name) {
+        QAction* a = w->findChild<QAction*>(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a != nullptr && a->isEnabled();
+    };
+    for (const Case& c : cases) {
+        ctx->sides->GameInProgress = c.inGame;
+        ctx->sides->FirstPlayRun = c.firstPlay;
+        ctx->sides->SideControl[1] = c.control;
+        w->screen().game.CurrentPeriod = 2;  // past the clock's start: the first-play flag stays
+        w->onActivated();
+        const std::string at = std::to_string(c.inGame) + std::to_string(c.firstPlay) + c.control;
+        EXPECT_EQ(w->PlayerMenu->menuAction()->isEnabled(), c.playerBar) << at;
+        for (QMenu* m : {w->TeamMenu, w->CoachMenu, w->DepthToolsMenu})
+            EXPECT_EQ(m->menuAction()->isEnabled(), c.teamCoachDepth) << at << m->title().toStdString();
+        for (const char* name : {"CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "TRADEPLAYER",
+                                 "RELEASEPLAYER", "COPYPLAYER", "ImportPlayerMenu", "DRAFTMENU",
+                                 "RosterManagementMenu", "DefaultPlayerUsageMenu", "GamePlanMenu"})
+            EXPECT_EQ(action(name), c.create) << at << name;
+        EXPECT_EQ(action("ActiveInactiveMenu"), c.activeInactive) << at;
+        EXPECT_EQ(action("SetAllPlayersActiveMenu"), c.activeInactive) << at;
+        EXPECT_EQ(action("DEFAULTRATINGS"), c.defaultRatings) << at;
+        EXPECT_EQ(action("ReleaseAllPlayersMenu"), c.defaultRatings) << at;
+        EXPECT_EQ(w->StartingGoalieList->isEnabled(), c.startingGoalie) << at;
+        EXPECT_TRUE(action("RosterLimitMenuMain")) << at;
+        EXPECT_EQ(w->TeamList->isEnabled(), !c.inGame) << at;
+    }
+}
+
+// A right press anywhere on the grid pops up the Player menu; the highlighted player stays.
+TEST_F(RosterWindowTest, RightPressOnTheGridPopsUpThePlayerMenuKeepingTheSelection) {
+    auto w = open();
+    w->show();
+    QApplication::processEvents();
+    w->onRosterGridClicked(2);
+    const int selected = w->screen().SelectedSlot;
+    ASSERT_NE(selected, 0);
+    QWidget* view = w->RosterGrid->viewport();
+    const int viewRow = w->RosterGrid->currentIndex().row();
+    const QPoint at(view->width() / 2, w->RosterGrid->rowViewportPosition(4) + 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    EXPECT_TRUE(w->PlayerMenu->isVisible());
+    EXPECT_EQ(w->screen().SelectedSlot, selected);
+    EXPECT_EQ(w->RosterGrid->grid().row(), 2);
+    EXPECT_EQ(w->RosterGrid->currentIndex().row(), viewRow);  // the highlight stays too
+    w->PlayerMenu->hide();
+    // Left presses are the grid's own: no menu.
+    QMouseEvent left(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &left);
+    EXPECT_FALSE(w->PlayerMenu->isVisible());
+    w->hide();
+}
+
+// Leaving the window: by Exit or the close box the team is saved outside a game; a network
+// client sends its coach record instead.
+TEST_F(RosterWindowTest, LeavingSavesTheTeamOutsideAGameAndAClientSendsItsCoachRecord) {
+    struct Case {
+        bool closeBox, inGame, netClient;
+        bool saved;
+    };
+    const Case cases[] = {{false, false, false, true},
+                          {true, false, false, true},
+                          {true, true, false, false},
+                          {false, true, false, false},
+                          {false, true, true, false}};
+    int row = 0;
+    for (const Case& c : cases) {
+        ++row;  // each case places another player on another place of the extra-attacker order
+        auto w = open();
+        int sent = 0;
+        w->SendClientCoach = [&sent] { ++sent; };
+        w->screen().net.NetClient = c.netClient;
+        w->screen().net.NetClientSide = 1;
+        ctx->sides->GameInProgress = c.inGame;
+        const platform::Bytes before = playerFile();
+        w->onRosterGridClicked(row + 1);
+        w->LineGrid_Press(team::LineGrid::ExtraAttacker, row, 1, team::MouseButton::Left);
+        if (c.closeBox)
+            w->reject();
+        else
+            w->onOkClicked();
+        const std::string at =
+            std::to_string(c.closeBox) + std::to_string(c.inGame) + std::to_string(c.netClient);
+        EXPECT_EQ(playerFile() != before, c.saved) << at;
+        EXPECT_EQ(sent, c.netClient ? 1 : 0) << at;
+        EXPECT_FALSE(w->isVisible()) << at;
+        ctx->sides->GameInProgress = false;
+        core::LoadTeam(ctx->load);  // the next case starts from the file
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A click on a row picks the player up: his name and position follow the pointer over the grid
+// in the team's colours, until the pointer crosses the window, a header sorts or the tab changes.
+TEST_F(RosterWindowTest, TheHeldPlayersTagFollowsThePointerUntilItIsPutAside) {
+    auto w = open();
+    w->show();
+    QApplication::processEvents();
+    const int slot = w->screen().ListedSlots[2];
+    core::PlayerRecord& p = ctx->sides->SidePlayers[1][static_cast<std::size_t>(slot)];
+    p.FirstName = pelvane::test::markup::kFirst1;
+    p.LastName = pelvane::test::markup::kLast2;
+    w->onRosterGridClicked(2);
+    const std::string want = "Zo\xC3\xAB Nord\xC3\xA9 & <i> " + core::PositionText(p) + " ";
+    EXPECT_EQ(w->DragLabel->text().toStdString(), want);
+    EXPECT_TRUE(w->DragPicture->isVisible());
+    EXPECT_NE(w->DragPicture->styleSheet().indexOf(
+                  platform::qt::colourStyle(w->screen().header.ForeColor, w->screen().header.BackColor)),
+              -1);
+    QWidget* view = w->RosterGrid->viewport();
+    for (const QPoint at : {QPoint(40, 30), QPoint(200, 90)}) {
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        const QPoint pointer = view->mapTo(w.get(), at);
+        EXPECT_GT(w->DragPicture->x(), pointer.x()) << at.x();
+        EXPECT_LT(w->DragPicture->x(), pointer.x() + 60) << at.x();
+        EXPECT_LE(w->DragPicture->y(), pointer.y()) << at.y();
+        EXPECT_GE(w->DragPicture->y() + w->DragPicture->height(), pointer.y()) << at.y();
+        EXPECT_TRUE(w->DragPicture->isVisible());
+    }
+    QMouseEvent across(QEvent::MouseMove, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &across);
+    EXPECT_FALSE(w->DragPicture->isVisible());
+    w->onRosterGridClicked(3);
+    ASSERT_TRUE(w->DragPicture->isVisible());
+    w->onRosterGridHeaderClicked(5);
+    EXPECT_FALSE(w->DragPicture->isVisible());
+    // A sort put the player down: over the grid the tag stays away.
+    EXPECT_EQ(w->screen().HeldSlot, 0);
+    QMouseEvent move(QEvent::MouseMove, QPoint(40, 30), view->mapToGlobal(QPoint(40, 30)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_FALSE(w->DragPicture->isVisible());
+    w->onRosterGridClicked(3);
+    w->onTabChanged(team::kForwardsTab);
+    EXPECT_FALSE(w->DragPicture->isVisible());
+    w->hide();
 }
 
 }  // namespace
