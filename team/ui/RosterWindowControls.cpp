@@ -268,7 +268,12 @@ void RosterWindow::buildControls() {
 
     auto* right = new QVBoxLayout;
     LinesLabel = new QLabel(this);
-    right->addWidget(LinesLabel);
+    DisplayAllLinesCheck = new QCheckBox("Display All Lines", this);
+    DisplayAllLinesCheck->setObjectName("DisplayAllLinesCheck");
+    auto* linesHeader = new QHBoxLayout;
+    linesHeader->addWidget(LinesLabel, 1);
+    linesHeader->addWidget(DisplayAllLinesCheck);
+    right->addLayout(linesHeader);
     Linestab = new QTabWidget(this);
     ForwardLinesGrid = new platform::qt::GridView(Linestab);
     DefenseLinesGrid = new platform::qt::GridView(Linestab);
@@ -354,6 +359,8 @@ void RosterWindow::buildControls() {
     connect(ZCheck, &QCheckBox::clicked, this, [this](bool on) { onZCheckClicked(on); });
     connect(LineUsageCheck, &QCheckBox::clicked, this, [this](bool on) { onLineUsageCheckClicked(on); });
     connect(PhotosCheck, &QCheckBox::clicked, this, [this](bool on) { onPhotosCheckClicked(on); });
+    // Every line redraw ticks the box again: a click only redraws the lines, all of them shown.
+    connect(DisplayAllLinesCheck, &QCheckBox::clicked, this, [this] { DisplayLines(); });
     connect(ThreeManEvenList, qOverload<int>(&QComboBox::activated), this, [this](int item) {
         ChooseThreeManEven(*screen_, lines_, item);
         showLines();
