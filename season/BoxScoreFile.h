@@ -93,9 +93,11 @@ struct StoredPlayState {
 // and 4 leave reserved behind their side's tables (each side's players in its own record),
 // under a marker of its own; a reader that does not know it sees the reserved bytes it expects.
 struct StoredResumeExtras {
-    // Per player.
+    // Per player. `SpareInstigatorTable` is written empty and never read: the instigator's mark is
+    // `InstigatorMark`; the table keeps its place so the tables behind it read back from games
+    // saved before.
     PerSlot<int> ServingOnly{}, PenaltySubstituted{}, CoincidentalPenalty{}, BoxTimeHold{},
-        BoxNoManpowerFlag{}, InstigatorMinor{}, StoppageWaitPending{}, OneGameInjuryListed{},
+        BoxNoManpowerFlag{}, SpareInstigatorTable{}, StoppageWaitPending{}, OneGameInjuryListed{},
         SuspensionGames{}, MajorPenaltyMark{}, InstigatorMark{}, NoStick{};
     // Per side.
     PerSide<int> TiedGameGoalies{}, ExtraAttackerOnIce{}, GoaliePullState{}, PulledGoalie{},

@@ -68,7 +68,7 @@ constexpr int kFormBias = 128;
 template <class Extras>
 auto extraPlayerTables(Extras& e) {
     return std::array{&e.ServingOnly,         &e.PenaltySubstituted,  &e.CoincidentalPenalty,
-                      &e.BoxTimeHold,         &e.BoxNoManpowerFlag,   &e.InstigatorMinor,
+                      &e.BoxTimeHold,         &e.BoxNoManpowerFlag,   &e.SpareInstigatorTable,
                       &e.StoppageWaitPending, &e.OneGameInjuryListed, &e.SuspensionGames,
                       &e.MajorPenaltyMark,    &e.InstigatorMark,      &e.NoStick};
 }

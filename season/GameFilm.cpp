@@ -258,8 +258,9 @@ LoadedFilm ReadGameFilm(const std::filesystem::path& file) {
     const std::size_t slot = film.currentFormat ? kFilmRecordLength : kLegacyFilmRecordLength;
     film.lineWidth = film.currentFormat ? static_cast<int>(kLineWidth) : 45;
     film.linesPerFrame = film.currentFormat ? kFilmLinesPerFrame : kLegacyFilmLinesPerFrame;
-    // A last record shorter than its slot still counts: the writer leaves the slot's tail out.
-    film.recordsInFile = static_cast<int>((bytes.size() + slot - 1) / slot);
+    // A last record shorter than its slot counts once a tenth of it is there: the writer leaves
+    // the slot's tail out, a copy cut short leaves less.
+    film.recordsInFile = static_cast<int>((bytes.size() * 10 + slot * 9) / (slot * 10));
     const int loaded = std::min(film.recordsInFile, kFilmViewerCapacity);
     film.frames.reserve(static_cast<std::size_t>(loaded));
     for (int n = 0; n < loaded; ++n) {

@@ -267,7 +267,6 @@ void eachExtraValue(GameT& g, StoredT& b, Copy copy) {
             copy(g.penalty.CoincidentalPenalty[side][slot], extras.CoincidentalPenalty[side][slot]);
             copy(g.endStage.BoxTimeHold[side][slot], extras.BoxTimeHold[side][slot]);
             copy(g.endStage.BoxNoManpowerFlag[side][slot], extras.BoxNoManpowerFlag[side][slot]);
-            copy(g.endStage.InstigatorMinor[side][slot], extras.InstigatorMinor[side][slot]);
             copy(g.injury.OneGameInjuryListed[side][slot], extras.OneGameInjuryListed[side][slot]);
             copy(g.penalty.SuspensionGames[side][slot], extras.SuspensionGames[side][slot]);
             copy(g.penalty.MajorPenaltyMark[side][slot], extras.MajorPenaltyMark[side][slot]);

@@ -161,25 +161,30 @@ void AppendPbpReport(GameContext& ctx) {
     ++g.flow.PlayNumber;
 }
 
+void TidyPlayLines(PlayBuffers& pbp) {
+    const int count = std::clamp(pbp.PbpLineCount, 0, kPbpLineCapacity);
+    // Leading blanks go; a long line that repeats the one before it becomes a pause. A run of
+    // repeats is compared as narrated, so every repeat after the first line of the run pauses;
+    // walking back from the last line compares each with a line not yet turned into a pause.
+    for (int n = 1; n <= count; ++n) {
+        std::string& line = pbp.PbpLines[static_cast<std::size_t>(n)];
+        const std::size_t lead = line.find_first_not_of(' ');
+        line.erase(0, lead == std::string::npos ? line.size() : lead);
+    }
+    for (int n = count; n >= 2; --n) {
+        std::string& line = pbp.PbpLines[static_cast<std::size_t>(n)];
+        if (line.size() > kRepeatMinLength && line == pbp.PbpLines[static_cast<std::size_t>(n - 1)])
+            line = "..";
+    }
+}
+
 void PresenterService::ShowPlayResult(GameContext& ctx) {
     Game& g = ctx.game;
     // The next play's narration names no player twice across the stoppage: it reads the line
     // this play ends with (line 0 of a play without lines).
     const auto last = static_cast<std::size_t>(std::clamp(g.pbp.PbpLineCount, 0, kPbpLineCapacity));
     g.narration.PreviousPlayLastLine.assign(platform::TrimSpacesView(g.pbp.PbpLines[last]));
-    // Leading blanks go; a long line that repeats the one before it becomes a pause. A run of
-    // repeats is compared as narrated, so every repeat after the first line of the run pauses;
-    // walking back from the last line compares each with a line not yet turned into a pause.
-    for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
-        std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
-        const std::size_t lead = line.find_first_not_of(' ');
-        line.erase(0, lead == std::string::npos ? line.size() : lead);
-    }
-    for (int n = g.pbp.PbpLineCount; n >= 2; --n) {
-        std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
-        if (line.size() > kRepeatMinLength && line == g.pbp.PbpLines[static_cast<std::size_t>(n - 1)])
-            line = "..";
-    }
+    TidyPlayLines(g.pbp);
     ReplacePlayLines(ctx);
     if (g.Sides.ResumePending) return;
     g.control.PresenterBusy = true;

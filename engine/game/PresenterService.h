@@ -7,6 +7,7 @@
 namespace engine {
 
 struct GameContext;
+struct PlayBuffers;
 
 class PresenterService {
 public:
@@ -22,6 +23,11 @@ protected:
     // entry log), and the film, the trace and the screen then all hold those. Nothing here.
     virtual void ReplacePlayLines(GameContext&) {}
 };
+
+// The play's lines as every view shows them: leading blanks gone, and a line longer than ten
+// characters that repeats the one before it as narrated turned into the pause "..". Doing it
+// twice changes nothing, so a view that reads the lines before the presenter may tidy them first.
+void TidyPlayLines(PlayBuffers& pbp);
 
 // The recorder's pieces, for the presenter and its tests.
 void RecordFilmFrame(GameContext& ctx);

@@ -43,7 +43,8 @@ struct BoxView {
     int& coincidental() { return g.penalty.CoincidentalPenalty[side][slot]; }
     int& hold() { return g.endStage.BoxTimeHold[side][slot]; }
     int& noManpowerFlag() { return g.endStage.BoxNoManpowerFlag[side][slot]; }
-    int& instigatorMinor() { return g.endStage.InstigatorMinor[side][slot]; }
+    // The instigator's extra minor in front of his fight time: the mark the penalty set.
+    int& instigatorMinor() { return g.penalty.InstigatorMark[side][slot]; }
     bool justGiven() const { return g.box.PenaltyCalledMark[side][slot] == kPenaltyJustGivenMark; }
     bool gameMisconduct() const { return g.penalty.GameMisconduct[side][slot] == 1; }
     void rest() {

@@ -96,6 +96,12 @@ void BeginPlayStep(GameContext& ctx) {
     rs.TwoLinePassCalled = false;
     g.incident.PostWhistleFightFlag = 0;
     g.participants.BadBlood = 0;  // bad blood raises only the play after the one that showed it
+    // The last play's injury and fight marks, the player it hit and its notice of players back
+    // belong to that play: the play box, the pauses and the screen read them for it alone.
+    g.marks.InjuryPending = false;
+    g.fightIncident.PlayEventFlags = {0, 0};
+    g.incident.HitPlayerSlot = 0;
+    g.pbp.PlayNotice.clear();
     g.penalty.PenaltyLineIndex = 0;
     g.narration.HitNarrated = false;
     g.narration.StickBreakOnPlay = false;

@@ -202,7 +202,6 @@ struct EndStageState {
 
     // --- the penalty box beyond the box group ---
     core::PerSlot<int> BoxTimeHold{};  // the box time does not run in this step
-    core::PerSlot<int> InstigatorMinor{};
     core::PerSlot<int> BoxNoManpowerFlag{};
     int MisconductTimeRan = 0;
 

@@ -27,7 +27,7 @@ std::vector<std::string> PenaltyClockCaptions(const engine::Game& g, int side) {
             continue;
         // An instigator's clock counts down his minor; the fight time behind it is not shown.
         const int shown =
-            g.endStage.InstigatorMinor[s][at] == 1 ? std::max(0, seconds - kInstigatorFightSeconds) : seconds;
+            g.penalty.InstigatorMark[s][at] == 1 ? std::max(0, seconds - kInstigatorFightSeconds) : seconds;
         captions.push_back(
             " " +
             platform::TrimSpaces(platform::TrimSpaces(player.ShortName) + " " + PenaltyTimeText(shown)) +

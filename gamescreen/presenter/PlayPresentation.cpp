@@ -88,7 +88,24 @@ PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup) {
     s.shortPbp = setup->PbpLength == 1;
     s.fontSizeIndex = setup->PbpFontSizeChoice;
     s.bold = setup->PbpFontBold == 1;
+    s.turnoverIcon = setup->ShowTurnoverIcon != 0;
+    s.verticalRink = setup->ScreenLayout == 1;
     return s;
+}
+
+std::string FlashTextOf(char event) {
+    switch (event) {
+        case 'T':
+            return "  Takeaway!  ";
+        case 'G':
+            return "  Giveaway!  ";
+        case 'H':
+            return "  Hit!  ";
+        case 'S':
+            return "  Great Save!  ";
+        default:
+            return {};
+    }
 }
 
 int LinePauseMs(int pbpSpeed, bool soundOn) {
@@ -257,6 +274,10 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
         if (!(goalCall && n == count)) line.speech = pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
         line.shotVideo = g.resolution.PbpLineShotVideo[static_cast<std::size_t>(n)] > 0;
         line.move = PostPlayMoveOf(g, n);
+        if (s.turnoverIcon && !s.verticalRink) {
+            line.flash = FlashTextOf(entryOr(pbp.PbpLineEvents, n));
+            line.flashSide = g.driver.OpeningOtherSide;
+        }
         if (line.lampLit) p.lampLitAtEnd = true;
         lastRow = line.row;
         p.lines.push_back(std::move(line));

@@ -44,6 +44,9 @@ struct PresentationSettings {
     bool shortPbp = false;     // "Play-By-Play Length" "Short ": the play's summary lines are shown
     int fontSizeIndex = 2;     // the panel's font size: 0 "Very Small" .. 4 "Very Large!"
     bool bold = false;         // "Bold"
+    bool turnoverIcon =
+        false;  // "Turnover Icon": takeaways, giveaways, hits and great saves flash on the rink
+    bool verticalRink = false;  // the rink picture stands upright: no flash
 };
 PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup);
 
@@ -65,6 +68,8 @@ struct PresentedLine {
     std::string speech;                              // the narrator's text for the line
     bool shotVideo = false;                          // the line carries a shot video
     PostPlayMove move;                               // the formation the skaters take at this line, if any
+    std::string flash;  // what flashes over the rink at this line ("  Hit!  "); empty none
+    int flashSide = 0;  // the side without the puck as the play began: the flash takes its colours
     // The panel label's font: "Consolas" for a manual play's entry log, which lines up in
     // columns, "Arial" otherwise; in the size and weight the preferences give.
     std::string fontName = "Arial";
@@ -128,6 +133,9 @@ void ForgetSummaryTexts(engine::Game& game);
 
 // The pause after every line, in milliseconds.
 int LinePauseMs(int pbpSpeed, bool soundOn);
+// The rink's flash for a line's event letter: 'T' takeaway, 'G' giveaway, 'H' hit, 'S' great
+// save; empty for any other.
+std::string FlashTextOf(char event);
 // The word under the play's text for a play result.
 std::string PlayResultWord(engine::Word result, std::string_view actingPlayer);
 // The period clock of the scoreboard: "20:00", "1:05", "59.7".

@@ -323,6 +323,7 @@ public:
     QLabel* PbpStatLabel = nullptr;            // the play's result under its text
     QLabel* PlayerReturnLabel = nullptr;       // players back from the box, beside the result
     QLabel* GoalLamp = nullptr;                // the red frame round the rink after a goal
+    QLabel* TurnoverIcon = nullptr;            // a takeaway, giveaway, hit or great save flashed on the rink
     QLabel* LineChangePendingLabel = nullptr;  // the pending change's new players, over the rink
     PlayBoxCover* HidePicture = nullptr;       // the cover over the play calls once the game is over
     // The manual-entry panel over the play calls, with its "ME:" switch.

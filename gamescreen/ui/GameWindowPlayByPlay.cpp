@@ -92,6 +92,9 @@ QWidget* GameWindow::buildPbpPanel(QWidget* parent) {
     GoalLamp->setAttribute(Qt::WA_TransparentForMouseEvents);
     GoalLamp->setStyleSheet("border: 7px solid rgb(255, 0, 0); background: transparent;");
     GoalLamp->hide();
+    TurnoverIcon = namedLabel("TurnoverIcon", {}, IcePicture);
+    TurnoverIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    TurnoverIcon->hide();
     LineChangePendingLabel = namedLabel("LineChangePendingLabel", {}, IcePicture);
     LineChangePendingLabel->hide();
     return box;
@@ -111,6 +114,8 @@ void GameWindow::ShowPlayStart(const PlayPresentation& play) {
         if (PbpLabel[i]->text().trimmed() == QStringLiteral("..")) PbpLabel[i]->hide();
         break;
     }
+    TurnoverIcon->hide();
+    TurnoverIcon->raise();
     HidePlayCallPictures();
     if (cards_ != nullptr && cards_->lineupPanel() != nullptr) cards_->lineupPanel()->hide();
     SetControlShapeRed();
@@ -182,6 +187,18 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
         icon->setToolTip(platform::qt::fromRecordText(line.icon->tip));
         icon->show();
     }
+    if (!line.flash.empty()) {
+        // In the colours of the side without the puck, centred on the rink.
+        const int side = line.flashSide == 1 ? 1 : 2;
+        TurnoverIcon->setText(fromRecordText(line.flash));
+        TurnoverIcon->setStyleSheet(TeamLabel[static_cast<std::size_t>(side)]->styleSheet());
+        TurnoverIcon->setFont(TeamLabel[static_cast<std::size_t>(side)]->font());
+        TurnoverIcon->adjustSize();
+        TurnoverIcon->move(IcePicture->width() / 2 - TurnoverIcon->width() / 2,
+                           IcePicture->height() / 2 - TurnoverIcon->height() / 2);
+        TurnoverIcon->raise();
+        TurnoverIcon->show();
+    }
     if (line.lampLit) {
         GoalLamp->setGeometry(IcePicture->rect());
         GoalLamp->raise();
@@ -207,7 +224,11 @@ void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
     PbpStatLabel->show();
 }
 
-void GameWindow::HideGoalLamp() { GoalLamp->hide(); }
+void GameWindow::HideGoalLamp() {
+    GoalLamp->hide();
+    // The play is over on screen: its flash goes with the lamp.
+    TurnoverIcon->hide();
+}
 
 void GameWindow::ShowSpotlights(const engine::Game& game, const SpotlightShow& show) {
     HideSpotlights();

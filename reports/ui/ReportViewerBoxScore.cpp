@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/Numbers.h"
 #include "platform/Text1252.h"
 #include "platform/qt/LabelCanvas.h"
 #include "platform/qt/QtColour.h"
@@ -169,9 +170,10 @@ void ReportViewerWindow::SetupBoxScore2014() {
     if (d.game) {
         BoxGrid = MakeBoxScoreGrid(*d.game, d.teams, platform::qt::pixelsToTwips(width()),
                                    platform::qt::pixelsToTwips(height()));
-        const int rowTwips[] = {static_cast<int>(kBoxGridHeight * 0.32),
-                                static_cast<int>(kBoxGridHeight * 0.3),
-                                static_cast<int>(kBoxGridHeight * 0.3)};
+        const auto rowPart = [](double share) {
+            return static_cast<int>(platform::RoundHalfEven(kBoxGridHeight * share));
+        };
+        const int rowTwips[] = {rowPart(0.32), rowPart(0.3), rowPart(0.3)};
         int x = 0;
         for (std::size_t c = 0; c < BoxGrid.widths.size(); ++c) {
             int y = 0;
@@ -209,8 +211,11 @@ void ReportViewerWindow::SetupBoxScore2014() {
     const int buttonHeight = twipsToPixels(kBoxButtonHeight);
     const int top = HeaderShape->y() + HeaderShape->height() + twipsToPixels(20);
     const int bottom = StatusLabel->isHidden() ? height() : StatusLabel->y();
-    BackgroundPicture->setGeometry(HeaderShape->x(), top, HeaderShape->width(),
-                                   bottom - top - twipsToPixels(110) - buttonHeight);
+    // Its height leaves the band and 110 twips above the buttons; its top is 20 below the band,
+    // so 90 stay between it and the buttons.
+    BackgroundPicture->setGeometry(
+        HeaderShape->x(), top, HeaderShape->width(),
+        bottom - HeaderShape->y() - HeaderShape->height() - twipsToPixels(110) - buttonHeight);
     BackgroundPicture->show();
     const auto captions = BoxSectionButtons(d.teams);
     const int buttonWidth = BackgroundPicture->width() / kBoxSectionCount;
@@ -301,8 +306,9 @@ void ReportViewerWindow::DisplayBoxScore2014() {
 void ReportViewerWindow::placeBoxSurface() {
     const int surfaceHeight = twipsToPixels(BoxPainted.surfaceHeight);
     const QSignalBlocker block(pageScroll);
-    pageScroll->setRange(0, BoxPainted.scrollMax);
-    const int position = std::clamp(pageScroll->value(), 0, BoxPainted.scrollMax);
+    // The bar's positions 0.. stand for the range's 1..scrollMax.
+    pageScroll->setRange(0, BoxPainted.scrollMax - 1);
+    const int position = std::clamp(pageScroll->value(), 0, BoxPainted.scrollMax - 1);
     pageScroll->setValue(position);
     const int topTwips = BoxPictureTop(position + 1, BoxPainted.surfaceHeight,
                                        platform::qt::pixelsToTwips(BackgroundPicture->height()));

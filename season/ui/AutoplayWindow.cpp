@@ -59,7 +59,9 @@ public:
     LivePresenter(AutoplayWindow& window, engine::PresenterService* previous)
         : previous(previous), window_(window) {}
     void ShowPlayResult(engine::GameContext& ctx) override {
-        const engine::PlayBuffers& pbp = ctx.game.pbp;
+        // The list shows the lines as the game window would: tidied first.
+        engine::PlayBuffers& pbp = ctx.game.pbp;
+        engine::TidyPlayLines(pbp);
         lines_.clear();
         for (int i = 1; i <= pbp.PbpLineCount; ++i)
             lines_.push_back(pbp.PbpLines[static_cast<std::size_t>(i)]);

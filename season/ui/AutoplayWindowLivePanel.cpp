@@ -29,6 +29,9 @@ namespace {
 using platform::qt::dialogs;
 using platform::qt::Icon;
 
+// The rule of hyphens under each play in the live list.
+constexpr int kPlayRuleWidth = 99;
+
 // The scratch stored game of the live panel's Box.
 constexpr const char* kLiveBoxFile = "Temp.box";
 
@@ -74,11 +77,14 @@ void AutoplayWindow::HoldForKeyPlay(engine::GameContext& ctx, const std::vector<
         // The game plays on without the event loop: the panel is laid out for it now.
         NowPlayingFrame->layout()->activate();
     }
-    for (const std::string& line : playLines) {
-        const std::string text = platform::TrimSpaces(line);
-        if (!text.empty()) PbpList->addItem(q(text));
+    // A play of one line (a whistle, a timeout) adds nothing; a longer one adds its lines and a
+    // rule of hyphens under them, and the list shows its newest entry.
+    if (playLines.size() >= 2) {
+        for (const std::string& line : playLines) PbpList->addItem(q(platform::TrimSpaces(line)));
+        PbpList->addItem(QString(kPlayRuleWidth, QLatin1Char('-')));
+        PbpList->setCurrentRow(PbpList->count() - 1);
+        PbpList->scrollToBottom();
     }
-    if (PbpList->count() > 0) PbpList->scrollToBottom();
     refreshNowPlayingPanel(ctx);
 
     const bool hold =

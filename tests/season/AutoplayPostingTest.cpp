@@ -61,8 +61,9 @@ TEST(AutoplayPosting, SummariesOfTheBoxScoreNameEveryScorerAssistantAndPenalised
         R"(^ *\d+ +\S+ +(?:\d+ +\S+ +)?(\S+) (.+?)(?: \(\d+\),| - |\(no shot\)$| scores on | penalty shot saved).*$)");
     // A bench minor names the club, not a player: "CIN Team, 2:00 - too many men on the ice".
     const std::regex benchMinor(R"(^ *\d+ +\S+ +(?:\d+ +\S+ +)?(\S+) Team, \d+:00 - .*$)");
-    // "EV  CIN Name (1), assisted by Name (1) and Name (2)" after the period and the time.
-    const std::regex goal(R"(^ *\d+ +\S+ +(?:EV|PP|SH|EN)  (\S+) (.+?) \(\d+\)(.*)$)");
+    // "EV  CIN Name (1), assisted by Name (1) and Name (2)" after the period and the time; a
+    // penalty shot's goal "PN  CIN Name (1) - Penalty Shot".
+    const std::regex goal(R"(^ *\d+ +\S+ +(?:EV|PP|SH|EN|PN)  (\S+) (.+?) \(\d+\)(.*)$)");
     const std::regex helpers(R"(^, assisted by (.+?) \(\d+\)(?: and (.+?) \(\d+\))?$)");
     int goals = 0;
     int penalties = 0;
@@ -92,7 +93,7 @@ TEST(AutoplayPosting, SummariesOfTheBoxScoreNameEveryScorerAssistantAndPenalised
             expectName(team, m[2], line);
             const std::string rest = m[3];
             std::smatch h;
-            if (rest != ", unassisted") {
+            if (rest != ", unassisted" && rest != " - Penalty Shot") {
                 ASSERT_TRUE(std::regex_match(rest, h, helpers)) << line;
                 expectName(team, h[1], line);
                 if (h[2].matched) expectName(team, h[2], line);

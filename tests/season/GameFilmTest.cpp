@@ -41,6 +41,31 @@ TEST(GameFilm, AFilmNamedAfterACityOutsideAsciiIsWrittenUnderItsUtf8Name) {
     EXPECT_EQ(season::ReadGameFilm(onDisk).frames.size(), 2u);
 }
 
+// A last record counts as a frame once a tenth of its slot is written: the writer leaves the
+// slot's tail out (1869 of 2000 bytes, 959 of 1000), a cut-off copy leaves less than that.
+TEST(GameFilm, APartlyWrittenLastRecordCountsFromATenthOfItsSlot) {
+    pelvane::test::TempFolder tmp;
+    const std::vector<std::uint8_t> four = season::PackGameFilm(std::vector<season::FilmFrame>(4));
+    ASSERT_EQ(four.size(), 3u * 2000u + 1869u);
+    struct Case {
+        bool current;  // a film with its version word; else an older film of 1000-byte records
+        std::size_t length;
+        std::size_t frames;
+    };
+    for (const Case& c : {Case{true, 0, 0}, Case{true, 1869, 1}, Case{true, 2000, 1}, Case{true, 6199, 3},
+                          Case{true, 6200, 4}, Case{true, 7869, 4}, Case{false, 959, 1}, Case{false, 1099, 1},
+                          Case{false, 1100, 2}}) {
+        std::vector<std::uint8_t> bytes(c.length, 0);
+        if (c.current)
+            std::copy(four.begin(), four.begin() + static_cast<std::ptrdiff_t>(c.length), bytes.begin());
+        const auto file = tmp.path() / ("f" + std::to_string(c.length) + ".flm");
+        platform::writeFileAtomic(file, bytes);
+        const season::LoadedFilm film = season::ReadGameFilm(file);
+        EXPECT_EQ(film.frames.size(), c.frames) << c.length;
+        EXPECT_EQ(film.currentFormat, c.current && c.length >= 1869) << c.length;
+    }
+}
+
 TEST(GameFilm, FramesAtTheirOffsetsAndAShorterFilmLeavesNoStaleFrames) {
     season::FilmFrame f;
     f.VisitorName = "Brackwater Foxes and more";

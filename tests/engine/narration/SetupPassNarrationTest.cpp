@@ -171,12 +171,12 @@ void PassPlay(Env& env) {
     g.narration.PassReceiverName = "V1";
 }
 
-using Routine = void (engine::PuckNarration::*)(engine::GameContext&);
+using PuckRoutine = void (engine::PuckNarration::*)(engine::GameContext&);
 
 TEST(PassRoutines, AReceiverNamedAtTheEndOfTheLastLineIsNotNamedAgain) {
     const struct {
         const char* name;
-        Routine routine;
+        PuckRoutine routine;
         Lines added;  // empty: no line
         const char* holder;
     } cases[] = {
@@ -304,16 +304,16 @@ TEST(DescribeFeedPass, ACarrierAtThePointIsFedAPassToThePointFourTimesInTen) {
 }
 
 TEST(PassRoutines, NoPassToNobodyTheGoalieOrThePuckHolder) {
-    const Routine routines[] = {&engine::PuckNarration::DescribePass,
-                                &engine::PuckNarration::DescribeCenteringPass,
-                                &engine::PuckNarration::DescribePassToPoint};
+    const PuckRoutine routines[] = {&engine::PuckNarration::DescribePass,
+                                    &engine::PuckNarration::DescribeCenteringPass,
+                                    &engine::PuckNarration::DescribePassToPoint};
     const struct {
         const char* name;
         const char* receiver;
         const char* holder;
     } cases[] = {
         {"an empty position", "", ""}, {"his own goalie", "V6", ""}, {"the puck holder", "V1", "V1"}};
-    for (const Routine routine : routines) {
+    for (const PuckRoutine routine : routines) {
         for (const auto& c : cases) {
             Env env;
             PassPlay(env);

@@ -635,11 +635,11 @@ TEST(PenaltyBoxClock, AnInstigatorsMinorBeforeHisFightTime) {
     for (const Case& c : cases) {
         BoxState s;
         s.Box(2, 15, c.seconds, 3);
-        s.g.endStage.InstigatorMinor[2][15] = 1;
+        s.g.penalty.InstigatorMark[2][15] = 1;
         s.g.clock.PlayTime = 10;
         engine::RunPenaltyBox(s.fx.ctx);
         EXPECT_EQ(s.g.box.PenaltySubstituted[2][15], c.noManpowerLoss) << c.seconds;
-        EXPECT_EQ(s.g.endStage.InstigatorMinor[2][15], 1 - c.noManpowerLoss) << c.seconds;
+        EXPECT_EQ(s.g.penalty.InstigatorMark[2][15], 1 - c.noManpowerLoss) << c.seconds;
     }
 }
 

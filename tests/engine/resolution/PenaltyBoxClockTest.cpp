@@ -69,7 +69,7 @@ TEST(PenaltyBoxClock, MinorRunningOutIntoLongerTimeFreesAPlace) {
         BoxFixture fx;
         engine::Game& g = *fx.game;
         fx.Box(15, c.seconds, c.kind, c.misconduct);
-        g.endStage.InstigatorMinor[2][15] = c.instigator;
+        g.penalty.InstigatorMark[2][15] = c.instigator;
         g.clock.PlayTime = 12;
         engine::RunPenaltyBox(fx.ctx);
         EXPECT_TRUE(fx.InBox(15));

@@ -31,7 +31,7 @@ TEST(PenaltyClocksTest, CaptionsListTheSidesBoxedPlayersInRosterOrder) {
         player.ShortName = b.name;
         g.box.PenaltyBoxSeconds[1][static_cast<std::size_t>(b.slot)] = b.seconds;
         g.box.ShorthandedPenalty[1][static_cast<std::size_t>(b.slot)] = b.inBox;
-        g.endStage.InstigatorMinor[1][static_cast<std::size_t>(b.slot)] = b.instigator;
+        g.penalty.InstigatorMark[1][static_cast<std::size_t>(b.slot)] = b.instigator;
     }
     const std::vector<std::string> expected = {" Orr 0:45 ", " Name 2:05 ", " Lind 1:00 ", " 0:05 "};
     EXPECT_EQ(gamescreen::PenaltyClockCaptions(g, 1), expected);
@@ -58,7 +58,7 @@ TEST(PenaltyClocksTest, AnInstigatorsClockShowsHisMinorAlone) {
         g.Sides.SidePlayers[2][at].ShortName = b.name;
         g.box.PenaltyBoxSeconds[2][at] = b.seconds;
         g.box.ShorthandedPenalty[2][at] = b.inBox;
-        g.endStage.InstigatorMinor[2][at] = b.instigator;
+        g.penalty.InstigatorMark[2][at] = b.instigator;
     }
     const std::vector<std::string> expected = {" Inst 2:00 ", " Edge 0:01 ", " Late 0:00 ", " Fight 7:00 "};
     EXPECT_EQ(gamescreen::PenaltyClockCaptions(g, 2), expected);

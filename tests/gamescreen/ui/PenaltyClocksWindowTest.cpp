@@ -120,11 +120,11 @@ TEST(PenaltyClocksWindow, AnInstigatorsClockReadsHisMinor) {
     const auto at = static_cast<std::size_t>(slot);
     g.box.PenaltyBoxSeconds[2][at] = 420;
     g.box.ShorthandedPenalty[2][at] = 1;
-    g.endStage.InstigatorMinor[2][at] = 1;
+    g.penalty.InstigatorMark[2][at] = 1;
     f.w.RefreshGameScreen(g);
     const std::string name = platform::TrimSpaces(g.Sides.SidePlayers[2][at].ShortName);
     EXPECT_EQ(f.clocks(2), std::vector<std::string>{" " + name + " 2:00 "});
-    g.endStage.InstigatorMinor[2][at] = 0;
+    g.penalty.InstigatorMark[2][at] = 0;
     f.w.RefreshGameScreen(g);
     EXPECT_EQ(f.clocks(2), std::vector<std::string>{" " + name + " 7:00 "});
 }

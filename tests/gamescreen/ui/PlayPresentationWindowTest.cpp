@@ -112,6 +112,49 @@ TEST(PlayPresentationWindow, AGoalShowsItsIconAndLightsTheLampWithTheNextLine) {
     EXPECT_FALSE(f.w.GoalLamp->isVisible());
 }
 
+// With "Turnover Icon" on, a takeaway, giveaway, hit or great save flashes in the middle of the
+// horizontal rink in the colours of the side without the puck, until the play is over; off, or
+// on the upright rink, nothing flashes.
+TEST(PlayPresentationWindow, TheTurnoverIconFlashesEachEventOnTheRinkInTheDefendersColours) {
+    Shown f;
+    f.w.RefreshGameScreen(*f.s.game);
+    engine::Game& g = *f.s.game;
+    g.driver.OpeningPuckSide = 1;
+    g.driver.OpeningOtherSide = 2;
+    f.setup.ShowTurnoverIcon = 1;
+    const char events[] = {'T', 'G', 'H', 'S', 0};
+    const char* shown[] = {"  Takeaway!  ", "  Giveaway!  ", "  Hit!  ", "  Great Save!  ",
+                           "  Great Save!  "};
+    f.play(5, 0);
+    for (std::size_t n = 1; n <= 5; ++n) g.pbp.PbpLineEvents[n] = events[n - 1];
+    const PlayPresentation p =
+        gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 0, 24);
+    f.w.ShowPlayStart(p);
+    EXPECT_FALSE(f.w.TurnoverIcon->isVisible());
+    for (std::size_t n = 0; n < 5; ++n) {
+        f.w.ShowPresentedLine(p.lines[n]);
+        ASSERT_TRUE(f.w.TurnoverIcon->isVisible()) << n;
+        EXPECT_EQ(f.w.TurnoverIcon->text().toStdString(), shown[n]) << n;  // a line without one leaves it
+    }
+    EXPECT_EQ(f.w.TurnoverIcon->styleSheet(), f.w.TeamLabel[2]->styleSheet());
+    EXPECT_NE(f.w.TurnoverIcon->styleSheet(), f.w.TeamLabel[1]->styleSheet());
+    const QRect ice = f.w.IcePicture->rect();
+    EXPECT_NEAR(f.w.TurnoverIcon->geometry().center().x(), ice.center().x(), 1);
+    EXPECT_NEAR(f.w.TurnoverIcon->geometry().center().y(), ice.center().y(), 1);
+    f.w.HideGoalLamp();
+    EXPECT_FALSE(f.w.TurnoverIcon->isVisible());
+
+    for (const auto& [icon, layout] : {std::pair{0, 0}, std::pair{1, 1}}) {
+        f.setup.ShowTurnoverIcon = static_cast<std::uint8_t>(icon);
+        f.setup.ScreenLayout = static_cast<std::uint8_t>(layout);
+        const PlayPresentation quiet =
+            gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 0, 24);
+        f.w.ShowPlayStart(quiet);
+        for (const auto& line : quiet.lines) f.w.ShowPresentedLine(line);
+        EXPECT_FALSE(f.w.TurnoverIcon->isVisible()) << icon << layout;
+    }
+}
+
 TEST(PlayPresentationWindow, TheRedResultOfALostStickGoesAtTheFaceoff) {
     struct Case {
         engine::Word situation;

@@ -1,8 +1,10 @@
 // The game window while a resolved play is still being shown, and once the last play is over:
-// the lineups the play was played with, and the clock where the game ended.
+// the lineups the play was played with, the note on players back, and the clock where the game
+// ended.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <array>
@@ -12,6 +14,7 @@
 
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/GameScreenModel.h"
+#include "gamescreen/presenter/PlayPresentation.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/RinkView.h"
@@ -102,7 +105,7 @@ struct Shown {
 // before the play; once the play has been shown, and at his decisions, it shows the game as it
 // stands.
 TEST(PlayShownWindow, TheLineupsShowThePlaysSkatersUntilThePlayHasBeenShown) {
-    Shown f(2026, {"", "H", "H"});
+    Shown f(2027, {"", "H", "H"});
     const auto gridText = [](const QTableWidget* grid) {
         std::string text;
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -155,6 +158,40 @@ TEST(PlayShownWindow, TheLineupsShowThePlaysSkatersUntilThePlayHasBeenShown) {
     EXPECT_GT(changedBehind, 0) << "no shot came with new units already sent out behind it";
     EXPECT_GT(boxChangedBehind, 0) << "no shot came with a penalty called behind it";
     EXPECT_GT(rests, 10);
+}
+
+// A game the user coaches with the computer's calls: the note on players back from the box or
+// back from an injury shows with the play that brought them back and goes with it; before, the
+// first note stayed under every play after it, each later one added to it.
+TEST(PlayShownWindow, TheNoteOnPlayersBackShowsOnlyWithThePlayThatBroughtThemBack) {
+    Shown f(2026, {"", "H", "C"});
+    const std::string separator = platform::qt::fromRecordText(gamescreen::kReplaySeparator).toStdString();
+    // Who was in the box and who was hurt when the last play had been shown.
+    core::PerSlot<int> inBox = f.g().box.ShorthandedPenalty, hurt = f.g().injury.GameInjuryStatus;
+    int shownCount = f.w.ReplayList->count(), plays = 0, notes = 0, playsAfterNote = 0;
+    for (int n = 0; n < 60000 && !f.game->gameOver() && (notes < 3 || playsAfterNote < 30); ++n) {
+        f.move();
+        const int count = f.w.ReplayList->count();
+        if (count == shownCount) continue;
+        shownCount = count;
+        if (f.w.ReplayList->item(count - 1)->text().toStdString() != separator) continue;
+        ++plays;  // a play has been shown to its end
+        bool back = false;
+        for (std::size_t side = 1; side <= 2; ++side)
+            for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+                back = back || (inBox[side][slot] == 1 && f.g().box.ShorthandedPenalty[side][slot] == 0) ||
+                       (hurt[side][slot] > 0 && f.g().injury.GameInjuryStatus[side][slot] == 0);
+            }
+        inBox = f.g().box.ShorthandedPenalty;
+        hurt = f.g().injury.GameInjuryStatus;
+        if (notes > 0) ++playsAfterNote;
+        if (!f.w.PlayerReturnLabel->isVisible()) continue;
+        ++notes;
+        EXPECT_TRUE(back) << "play " << plays << " shows \"" << f.w.PlayerReturnLabel->text().toStdString()
+                          << "\" and brought nobody back";
+    }
+    EXPECT_GE(notes, 3);
+    EXPECT_GE(playsAfterNote, 30);
 }
 
 // A game tied into sudden-death overtime, watched: a goal ends it with time left, and the board

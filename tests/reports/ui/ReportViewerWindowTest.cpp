@@ -557,10 +557,27 @@ TEST_F(ReportViewerWindowTest, GraphicalBoxScoreSectionsFontsScrollAndFilm) {
     EXPECT_DOUBLE_EQ(v->BoxPicture->items().front().fontSize, small);
     EXPECT_FALSE(v->ArenaImage->isVisibleTo(v.get()));
 
-    // The scroll range follows the surface; the wheel moves the surface, not the text.
-    EXPECT_EQ(v->pageScroll->maximum(),
-              reports::BoxScrollMax(v->BoxPainted.surfaceHeight,
-                                    platform::qt::pixelsToTwips(v->BackgroundPicture->height())));
+    // The grid's rows: 0.32 of its height for the captions, 0.3 for each team, rounded.
+    const auto& gridCells = v->ScoreGrid->items();
+    ASSERT_GE(gridCells.size(), 3u);
+    EXPECT_EQ(gridCells[0].height, 269);  // 268.8 twips
+    EXPECT_EQ(gridCells[1].height, 252);
+    // The window onto the surface: the band, then its height leaves 110 twips and the buttons.
+    EXPECT_EQ(v->BackgroundPicture->y(), v->HeaderShape->y() + v->HeaderShape->height() + 1);
+    EXPECT_EQ(v->BackgroundPicture->height(), v->height() - v->HeaderShape->y() - v->HeaderShape->height() -
+                                                  platform::qt::twipsToPixels(110) -
+                                                  v->BoxButton[1]->height());
+    EXPECT_EQ(v->BoxButton[1]->y(), v->height() - v->BoxButton[1]->height() - 1);
+
+    // The bar has as many positions as the scroll range, each 300 twips; the wheel moves the
+    // surface, not the text.
+    const int range = reports::BoxScrollMax(v->BoxPainted.surfaceHeight,
+                                            platform::qt::pixelsToTwips(v->BackgroundPicture->height()));
+    ASSERT_GE(range, 2);
+    EXPECT_EQ(v->pageScroll->minimum(), 0);
+    EXPECT_EQ(v->pageScroll->maximum(), range - 1);
+    v->pageScroll->setValue(1);
+    EXPECT_EQ(v->BoxPicture->y(), -platform::qt::twipsToPixels(300));
     v->pageScroll->setValue(v->pageScroll->maximum());
     EXPECT_LT(v->BoxPicture->y(), 0);
 

@@ -2,6 +2,7 @@
 // its key plays, finished, joined and its box score kept.
 #include <QScrollBar>
 
+#include "platform/qt/RecordText.h"
 #include "tests/season/ui/AutoplayWindowFixture.h"
 
 namespace {
@@ -161,6 +162,52 @@ TEST_F(LivePanelTest, BoxKeepsTheHeldGameAsTempBoxAndTheGamePlaysOnUntouched) {
     w->onBoxClicked();
     EXPECT_EQ(dialogs.beeps, beeps + 1);
     EXPECT_EQ(reports.size(), 1u);
+}
+
+// Plays of scripted lines after the opening faceoff's: a play of one line, one of three lines of
+// which the second repeats the first, then two lines that end the game.
+class ScriptedLines : public engine::ResolutionService {
+public:
+    void ResolvePlay(engine::GameContext& ctx) override {
+        engine::Game& g = ctx.game;
+        const std::vector<std::vector<std::string>> plays = {
+            {"Opening play"},
+            {"Whistle"},
+            {"  Ko\xEBn <b>Nord\xE9 & <i> skates in", "Ko\xEBn <b>Nord\xE9 & <i> skates in", "Zo\xEB shoots"},
+            {"Saved by \xC5ldervoss, N\xF8rd", "Game over soon"}};
+        const auto& lines = plays[static_cast<std::size_t>(std::min(plays_, 3))];
+        for (const std::string& text : lines)
+            g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = text;
+        if (++plays_ == 4) g.flow.GameOver = true;
+    }
+
+private:
+    int plays_ = 0;
+};
+
+// The live list takes the plays of two lines or more, tidied as the game window shows them, each
+// under a rule of 99 hyphens, and shows its newest entry.
+TEST_F(LivePanelTest, TheListTakesPlaysOfTwoLinesOrMoreEachUnderARule) {
+    ScriptedLines resolution;
+    player->Services().resolution = &resolution;
+    auto w = open();
+    w->SideTabs->setCurrentIndex(1);
+    w->onGameAutoClicked(0);
+    std::vector<std::string> shown;
+    for (int i = 0; i < w->PbpList->count(); ++i)
+        shown.push_back(platform::qt::toRecordText(w->PbpList->item(i)->text()));
+    const std::string rule(99, '-');
+    const auto opening = std::find(shown.begin(), shown.end(), "Opening play");
+    ASSERT_NE(opening, shown.end());
+    ASSERT_GE(shown.end() - opening, 8);
+    // The one-line play between the opening and the rush left nothing.
+    EXPECT_EQ(std::vector<std::string>(opening, opening + 8),
+              (std::vector<std::string>{"Opening play", rule, "Ko\xEBn <b>Nord\xE9 & <i> skates in", "..",
+                                        "Zo\xEB shoots", rule, "Saved by \xC5ldervoss, N\xF8rd",
+                                        "Game over soon"}));
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Whistle"), 0);
+    EXPECT_EQ(shown.back(), rule);
+    EXPECT_EQ(w->PbpList->currentRow(), w->PbpList->count() - 1);
 }
 
 // A goal that comes as the fourth period ends and leaves the sides apart: the game is decided, so
