@@ -287,8 +287,11 @@ void RosterWindow::buildControls() {
     miscLayout->addWidget(ThreeManEvenList);
     Even3ForwardGrid = new platform::qt::GridView(misc);
     Even3DefenseGrid = new platform::qt::GridView(misc);
-    miscLayout->addWidget(Even3ForwardGrid);
-    miscLayout->addWidget(Even3DefenseGrid);
+    // They take the defence grid's columns, a few pixels wider than this tab's inset.
+    for (platform::qt::GridView* view : {Even3ForwardGrid, Even3DefenseGrid}) {
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        miscLayout->addWidget(view);
+    }
     miscLayout->addWidget(new QLabel("*** Not Applicable With Current Preference Setting", misc));
     Linestab->addTab(ForwardLinesGrid, "Fwd");
     Linestab->addTab(DefenseLinesGrid, "Def");
