@@ -58,13 +58,16 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 bool ascendingCategory(const std::string& name) { return name == "GAA" || endsWith(name, "Low"); }
 
-std::string upperTrim(const std::string& s) { return platform::AsciiUpper(platform::TrimSpaces(s)); }
+std::string recordBookUpperTrim(const std::string& s) {
+    return platform::AsciiUpper(platform::TrimSpaces(s));
+}
 
 // The book's own prefix test: the box is trimmed, and the name begins with it.
 bool beginsWithBox(const std::string& box, const std::string& name) {
-    const std::string b = upperTrim(box);
+    const std::string b = recordBookUpperTrim(box);
     if (b.empty()) return true;
-    return upperTrim(name).compare(0, b.size(), b) == 0 && upperTrim(name).size() >= b.size();
+    return recordBookUpperTrim(name).compare(0, b.size(), b) == 0 &&
+           recordBookUpperTrim(name).size() >= b.size();
 }
 
 // The book's abbreviation test: only boxes holding text take part, each as typed.
@@ -73,7 +76,7 @@ bool abbreviationInBoxes(const std::array<std::string, 4>& boxes, const std::str
     for (const std::string& b : boxes) {
         if (platform::TrimSpaces(b).empty()) continue;
         any = true;
-        if (platform::AsciiUpper(b) == upperTrim(abbrev)) return true;
+        if (platform::AsciiUpper(b) == recordBookUpperTrim(abbrev)) return true;
     }
     return !any;
 }

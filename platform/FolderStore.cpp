@@ -149,7 +149,7 @@ bool plainPathText(std::string_view s) {
     }
 }
 
-std::string keyOf(const fs::path& folder) {
+std::string folderKeyOf(const fs::path& folder) {
     if (plainPathText(folder.native())) return folder.native();
     std::string key = folder.lexically_normal().string();
     while (key.size() > 1 && key.back() == '/') key.pop_back();
@@ -164,7 +164,7 @@ std::string folderKeyOfFile(const fs::path& file) {
         return slash == 0 ? std::string("/") : text.substr(0, slash);
     }
     const fs::path parent = file.parent_path();
-    return keyOf(parent.empty() ? fs::path(".") : parent);
+    return folderKeyOf(parent.empty() ? fs::path(".") : parent);
 }
 
 // The file's name, the part after its folder.
@@ -189,7 +189,7 @@ FolderStore::FolderStore(fs::path folder, const fs::path& outsideFile) : folder_
     RecoverJournal(folder_, nullptr, outsideFile);
     // The folder's files are served from here on: a view of its own, whatever the journal left.
     NoteFileChange();
-    folders_[keyOf(folder_)] = std::make_unique<Folder>(Folder{folder_, false, {}});
+    folders_[folderKeyOf(folder_)] = std::make_unique<Folder>(Folder{folder_, false, {}});
     const std::lock_guard guard(liveMutex);
     live.push_back(this);
     ++liveCount;
@@ -213,7 +213,7 @@ FolderStore::~FolderStore() {
 }
 
 void FolderStore::cover(const fs::path& folder) {
-    const std::string key = keyOf(folder);
+    const std::string key = folderKeyOf(folder);
     if (!folders_.count(key)) folders_[key] = std::make_unique<Folder>(Folder{folder, false, {}});
 }
 
@@ -224,7 +224,7 @@ FolderStore* FolderStore::covering(const fs::path& file) {
 
 FolderStore* FolderStore::serving(const fs::path& folder) {
     if (liveCount.load(std::memory_order_relaxed) == 0) return nullptr;
-    return servingKey(keyOf(folder));
+    return servingKey(folderKeyOf(folder));
 }
 
 FolderStore* FolderStore::servingKey(const std::string& key) {

@@ -52,7 +52,7 @@ const Column kColumns[] = {
 };
 // clang-format on
 
-bool endsWith(const std::string& s, const std::string& tail) {
+bool boxEndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
@@ -73,7 +73,7 @@ int BoxSkaterTeamLine(const std::vector<std::string>& lines, int side) {
     int seen = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string t = platform::TrimSpaces(lines[i]);
-        if (!(endsWith(t, "Shft") || endsWith(t, "EV")) || Cut(lines[i], 25, 38) != kColumnHeaderStart)
+        if (!(boxEndsWith(t, "Shft") || boxEndsWith(t, "EV")) || Cut(lines[i], 25, 38) != kColumnHeaderStart)
             continue;
         if (++seen == side) return static_cast<int>(i) + 1;
     }

@@ -13,7 +13,7 @@ namespace reports {
 
 namespace {
 
-constexpr int kHighestTeam = 288;
+constexpr int kRecapHighestTeam = 288;
 constexpr std::size_t kBoxLineWidth = 115;  // a stored text box score line, trailing blanks kept
 constexpr std::size_t kStarWidth = 25;
 constexpr std::size_t kRuleWidth = 132;
@@ -61,7 +61,7 @@ std::vector<RecapGame> RecapGameList(const std::vector<core::GameRecord>& played
     if (team == 0) {
         for (std::size_t i = 0; i < played.size(); ++i) {
             const core::GameRecord& g = played[i];
-            const auto inLeague = [](int t) { return t >= 1 && t <= kHighestTeam; };
+            const auto inLeague = [](int t) { return t >= 1 && t <= kRecapHighestTeam; };
             if (inLeague(g.VisitorTeam) || inLeague(g.HomeTeam)) games.push_back(static_cast<int>(i) + 1);
         }
     } else {

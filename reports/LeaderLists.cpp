@@ -188,7 +188,7 @@ const std::vector<MainTab>& mainTabs() {
 }
 
 // One secondary category.
-struct Category {
+struct LeaderCategory {
     const char* name;  // upper case
     double (*key)(const PlayerView&);
     bool (*listed)(const PlayerView&);
@@ -217,8 +217,8 @@ double goalieOf(const PlayerView& v) { return v.goalie() ? 1 : 0; }
 #define LEADER_FIELD(expr) [](const PlayerView& v) -> double { return (expr); }
 #define LEADER_IF(expr) [](const PlayerView& v) -> bool { return (expr); }
 
-const std::vector<Category>& categories() {
-    static const std::vector<Category> rows = {
+const std::vector<LeaderCategory>& categories() {
+    static const std::vector<LeaderCategory> rows = {
         {"GAME WINNING GOALS", LEADER_FIELD(v.s.GameWinningGoals), LEADER_IF(v.s.GameWinningGoals != 0),
          LEADER_FIELD(v.s.GameWinningGoals), "##0", 6, 5},
         {"FIGHTS", fightsOf, LEADER_IF(fightsOf(v) != 0), fightsOf, "##0", 6, 5},
@@ -396,7 +396,7 @@ void SortOptionSec(LeaderBoardState& state, const core::PlayerTable& table, cons
     const std::string wanted = platform::AsciiUpper(category);
     const auto& rows = categories();
     const auto row =
-        std::find_if(rows.begin(), rows.end(), [&](const Category& c) { return wanted == c.name; });
+        std::find_if(rows.begin(), rows.end(), [&](const LeaderCategory& c) { return wanted == c.name; });
     if (row == rows.end()) return;
     const std::size_t n = table.Count();
     if (state.LeaderOrder.size() != n + 1) {

@@ -38,8 +38,8 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::string num(long long v) { return std::to_string(v); }
-std::string fmt(double v, const char* pattern) { return platform::FormatNumber(v, pattern); }
+std::string dbNum(long long v) { return std::to_string(v); }
+std::string dbFmt(double v, const char* pattern) { return platform::FormatNumber(v, pattern); }
 long long wholeMinutes(long long seconds) {
     return platform::IntPart(static_cast<double>(seconds) / 60.0 + 0.5);
 }
@@ -47,21 +47,23 @@ std::string perPoint(long long seconds, int points) {
     const auto t = core::TimePerPoint(seconds, points);
     return t ? t->text() : std::string();
 }
-std::string perGame(double total, int games, bool guard) { return guard ? fmt(total / games, "#0.0") : "-"; }
+std::string perGame(double total, int games, bool guard) {
+    return guard ? dbFmt(total / games, "#0.0") : "-";
+}
 std::string per60(double total, long long seconds) {
-    return seconds >= 1 ? fmt(total / static_cast<double>(seconds) * 3600.0, "#0.0") : "-";
+    return seconds >= 1 ? dbFmt(total / static_cast<double>(seconds) * 3600.0, "#0.0") : "-";
 }
 std::string savePct(int saves, int against) {
-    return saves >= 1 ? fmt(static_cast<double>(saves) / (against + saves), "###.000") : "-";
+    return saves >= 1 ? dbFmt(static_cast<double>(saves) / (against + saves), "###.000") : "-";
 }
 std::string gaa(int against, long long seconds, int games) {
-    if (against >= 1 && seconds >= 1) return fmt(against / (static_cast<double>(seconds) / 3600.0), "0.00");
-    if (against >= 1 && seconds == 0 && games > 0) return fmt(static_cast<double>(against) / games, "0.00");
+    if (against >= 1 && seconds >= 1) return dbFmt(against / (static_cast<double>(seconds) / 3600.0), "0.00");
+    if (against >= 1 && seconds == 0 && games > 0) return dbFmt(static_cast<double>(against) / games, "0.00");
     return "-";
 }
 // Ratings on a 0..10 scale: above it either "10+" or a plain "10".
-std::string rating(int r, bool plusAbove) { return r > 10 ? (plusAbove ? "10+" : "10") : num(r); }
-std::string tenths(int r, const char* pattern) { return r > 100 ? "10+" : fmt(r / 10.0, pattern); }
+std::string rating(int r, bool plusAbove) { return r > 10 ? (plusAbove ? "10+" : "10") : dbNum(r); }
+std::string tenths(int r, const char* pattern) { return r > 100 ? "10+" : dbFmt(r / 10.0, pattern); }
 
 std::string seasonCell(int code, const core::PlayerRecord& p, const PlayerDbCellContext& ctx) {
     const core::StatBlockRecord& b = p.stats(ctx.kind);
@@ -69,114 +71,114 @@ std::string seasonCell(int code, const core::PlayerRecord& p, const PlayerDbCell
     const int points = b.Goals + b.Assists;
     switch (code) {
         case 1:
-            return num(b.GamesPlayed);
+            return dbNum(b.GamesPlayed);
         case 2:
-            return num(b.Goals);
+            return dbNum(b.Goals);
         case 3:
-            return num(b.Assists);
+            return dbNum(b.Assists);
         case 4:
-            return num(points);
+            return dbNum(points);
         case 5:
-            return num(b.PlusMinus);
+            return dbNum(b.PlusMinus);
         case 6:
-            return num(b.PenaltyMinutes);
+            return dbNum(b.PenaltyMinutes);
         case 7:
-            return num(wholeMinutes(b.IceSeconds));
+            return dbNum(wholeMinutes(b.IceSeconds));
         case 8:
             return b.GamesPlayed > 0
-                       ? fmt(static_cast<double>(wholeMinutes(b.IceSeconds)) / b.GamesPlayed, "#0.0")
+                       ? dbFmt(static_cast<double>(wholeMinutes(b.IceSeconds)) / b.GamesPlayed, "#0.0")
                        : "0.0";
         case 9:
-            return num(b.ShotsOnGoal);
+            return dbNum(b.ShotsOnGoal);
         case 10:
-            return fmt(core::ShootingPercent(b.Goals, b.ShotsOnGoal).value_or(0.0), "##0.0");
+            return dbFmt(core::ShootingPercent(b.Goals, b.ShotsOnGoal).value_or(0.0), "##0.0");
         case 11:
-            return num(b.PowerPlayGoals);
+            return dbNum(b.PowerPlayGoals);
         case 12:
-            return num(b.ShortHandedGoals);
+            return dbNum(b.ShortHandedGoals);
         case 13:
             return perPoint(b.IceSeconds, points);
         case 14:
-            return num(b.Shifts);
+            return dbNum(b.Shifts);
         case 15:
-            return num(b.MissedShots);
+            return dbNum(b.MissedShots);
         case 16:
-            return num(b.Giveaways);
+            return dbNum(b.Giveaways);
         case 17:
-            return num(b.Hits);
+            return dbNum(b.Hits);
         case 18:
-            return num(b.BlockedShots);
+            return dbNum(b.BlockedShots);
         case 19:
-            return num(b.Takeaways);
+            return dbNum(b.Takeaways);
         case 20:
-            return num(b.FaceoffsWon);
+            return dbNum(b.FaceoffsWon);
         case 21:
-            return num(b.FaceoffsLost);
+            return dbNum(b.FaceoffsLost);
         case 22:
-            return fmt(core::FaceoffPercent(b.FaceoffsWon, b.FaceoffsLost).value_or(0.0), "##0.0");
+            return dbFmt(core::FaceoffPercent(b.FaceoffsWon, b.FaceoffsLost).value_or(0.0), "##0.0");
         case 23:
-            return num(b.PenaltyShotAttempts);
+            return dbNum(b.PenaltyShotAttempts);
         case 24:
-            return num(b.PenaltyShotGoals);
+            return dbNum(b.PenaltyShotGoals);
         case 25:
-            return num(wholeMinutes(b.PowerPlaySeconds));
+            return dbNum(wholeMinutes(b.PowerPlaySeconds));
         case 26:
-            return num(b.PowerPlayAssists);
+            return dbNum(b.PowerPlayAssists);
         case 27:
-            return num(wholeMinutes(b.ShortHandedSeconds));
+            return dbNum(wholeMinutes(b.ShortHandedSeconds));
         case 28:
-            return num(b.ShortHandedAssists);
+            return dbNum(b.ShortHandedAssists);
         case 29:
             return b.IceSeconds >= 1
-                       ? fmt(b.PenaltyMinutes / (static_cast<double>(b.IceSeconds) / 3600.0), "0.0")
+                       ? dbFmt(b.PenaltyMinutes / (static_cast<double>(b.IceSeconds) / 3600.0), "0.0")
                        : "-";
         // The replayed season keeps its penalty counts outside the block; the real season has
         // its own five counts.
         case 30:
-            return num(real ? p.RealMinors : p.ReplayMinors);
+            return dbNum(real ? p.RealMinors : p.ReplayMinors);
         case 31:
-            return num(real ? p.RealMajors : p.ReplayMajors);
+            return dbNum(real ? p.RealMajors : p.ReplayMajors);
         case 32:
-            return num(real ? p.RealMisconducts : p.ReplayMisconducts);
+            return dbNum(real ? p.RealMisconducts : p.ReplayMisconducts);
         case 33:
-            return num(real ? p.RealGameMisconducts : p.ReplayGameMisconducts);
+            return dbNum(real ? p.RealGameMisconducts : p.ReplayGameMisconducts);
         case 34:
-            return num(real ? p.RealMatchPenalties : p.ReplayMatchPenalties);
+            return dbNum(real ? p.RealMatchPenalties : p.ReplayMatchPenalties);
         case 35:
-            return real ? std::string() : num(p.ReplaySuspensions);
+            return real ? std::string() : dbNum(p.ReplaySuspensions);
         case 36:
-            return num(real ? p.RealFights : p.ReplayFights);
+            return dbNum(real ? p.RealFights : p.ReplayFights);
         case 37:
-            return num(b.Wins);
+            return dbNum(b.Wins);
         case 38:
-            return num(b.Losses);
+            return dbNum(b.Losses);
         // A league that gives a point for an overtime loss counted those games as ties in the
         // real statistics.
         case 39:
-            return num(real && ctx.overtimeLossPoint ? 0 : b.Ties);
+            return dbNum(real && ctx.overtimeLossPoint ? 0 : b.Ties);
         case 40:
-            return num(real && ctx.overtimeLossPoint && b.OvertimeLosses == 0 ? b.Ties : b.OvertimeLosses);
+            return dbNum(real && ctx.overtimeLossPoint && b.OvertimeLosses == 0 ? b.Ties : b.OvertimeLosses);
         case 41:
-            return num(b.Shutouts);
+            return dbNum(b.Shutouts);
         case 42:
-            return num(b.Saves + b.GoalsAgainst);
+            return dbNum(b.Saves + b.GoalsAgainst);
         case 43:
-            return num(b.Saves);
+            return dbNum(b.Saves);
         case 44:
             return savePct(b.Saves, b.GoalsAgainst);
         case 45:
-            return num(b.GoalsAgainst);
+            return dbNum(b.GoalsAgainst);
         case 46:
             return gaa(b.GoalsAgainst, b.IceSeconds, b.GamesPlayed);
         case 47:
-            return num(b.PenaltyShotsFaced);
+            return dbNum(b.PenaltyShotsFaced);
         case 48:
-            return num(b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst);
+            return dbNum(b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst);
         case 49:
-            return b.PenaltyShotsFaced > 0
-                       ? fmt(100.0 * (b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst) / b.PenaltyShotsFaced,
-                             "0.0")
-                       : "-";
+            return b.PenaltyShotsFaced > 0 ? dbFmt(100.0 * (b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst) /
+                                                       b.PenaltyShotsFaced,
+                                                   "0.0")
+                                           : "-";
         // Per game: most need a game; ice time, shifts and shots need the total itself.
         case 50:
             return perGame(b.Goals, b.GamesPlayed, b.GamesPlayed >= 1);
@@ -226,35 +228,35 @@ std::string seasonCell(int code, const core::PlayerRecord& p, const PlayerDbCell
 std::string homeCell(int code, const core::StatBlockRecord& h) {
     switch (code) {
         case 79:
-            return num(h.GamesPlayed);
+            return dbNum(h.GamesPlayed);
         case 80:
-            return num(h.Goals);
+            return dbNum(h.Goals);
         case 81:
-            return num(h.Assists);
+            return dbNum(h.Assists);
         case 82:
-            return num(h.Goals + h.Assists);
+            return dbNum(h.Goals + h.Assists);
         case 83:
-            return num(h.PlusMinus);
+            return dbNum(h.PlusMinus);
         case 84:
-            return num(h.PenaltyMinutes);
+            return dbNum(h.PenaltyMinutes);
         case 85:
-            return h.GamesPlayed > 0 ? fmt(h.IceSeconds / 60.0 / h.GamesPlayed, "#0.0") : "";
+            return h.GamesPlayed > 0 ? dbFmt(h.IceSeconds / 60.0 / h.GamesPlayed, "#0.0") : "";
         case 86:
-            return num(h.ShotsOnGoal);
+            return dbNum(h.ShotsOnGoal);
         case 87:
-            return h.ShotsOnGoal >= 1 ? fmt(100.0 * h.Goals / h.ShotsOnGoal, "#0.0") : "-";
+            return h.ShotsOnGoal >= 1 ? dbFmt(100.0 * h.Goals / h.ShotsOnGoal, "#0.0") : "-";
         case 88:
-            return num(h.PowerPlayGoals);
+            return dbNum(h.PowerPlayGoals);
         case 89:
-            return num(h.ShortHandedGoals);
+            return dbNum(h.ShortHandedGoals);
         case 90:
-            return num(h.Giveaways);
+            return dbNum(h.Giveaways);
         case 91:
-            return num(h.BlockedShots);
+            return dbNum(h.BlockedShots);
         case 92:
-            return num(h.Hits);
+            return dbNum(h.Hits);
         case 93:
-            return num(h.Takeaways);
+            return dbNum(h.Takeaways);
         case 94:
             return perPoint(h.IceSeconds, h.Goals + h.Assists);
         default:
@@ -265,7 +267,7 @@ std::string homeCell(int code, const core::StatBlockRecord& h) {
 // Road games are what the season holds beyond the home games.
 std::string roadCell(int code, const core::StatBlockRecord& s, const core::StatBlockRecord& h) {
     const auto byteRoad = [](int season, int home) {
-        return season < home ? std::string() : num(season - home);
+        return season < home ? std::string() : dbNum(season - home);
     };
     const int goals = s.Goals - h.Goals;
     const int points = s.Goals + s.Assists - (h.Goals + h.Assists);
@@ -277,31 +279,32 @@ std::string roadCell(int code, const core::StatBlockRecord& s, const core::StatB
         case 117:
             return byteRoad(s.Goals, h.Goals);
         case 118:
-            return num(s.Assists - h.Assists);
+            return dbNum(s.Assists - h.Assists);
         case 119:
-            return num(points);
+            return dbNum(points);
         case 120:
-            return num(s.PlusMinus - h.PlusMinus);
+            return dbNum(s.PlusMinus - h.PlusMinus);
         case 121:
-            return num(s.PenaltyMinutes - h.PenaltyMinutes);
+            return dbNum(s.PenaltyMinutes - h.PenaltyMinutes);
         case 122:
-            return s.GamesPlayed < h.GamesPlayed || seconds < 0 ? std::string() : fmt(seconds / 60.0, "#0.0");
+            return s.GamesPlayed < h.GamesPlayed || seconds < 0 ? std::string()
+                                                                : dbFmt(seconds / 60.0, "#0.0");
         case 123:
-            return num(shots);
+            return dbNum(shots);
         case 124:
-            return shots >= 1 ? fmt(goals * 100.0 / shots, "#0.0") : "-";
+            return shots >= 1 ? dbFmt(goals * 100.0 / shots, "#0.0") : "-";
         case 125:
-            return s.PowerPlayGoals < h.PowerPlayGoals ? "0" : num(s.PowerPlayGoals - h.PowerPlayGoals);
+            return s.PowerPlayGoals < h.PowerPlayGoals ? "0" : dbNum(s.PowerPlayGoals - h.PowerPlayGoals);
         case 126:
             return byteRoad(s.ShortHandedGoals, h.ShortHandedGoals);
         case 127:
-            return num(s.Giveaways - h.Giveaways);
+            return dbNum(s.Giveaways - h.Giveaways);
         case 128:
-            return num(s.BlockedShots - h.BlockedShots);
+            return dbNum(s.BlockedShots - h.BlockedShots);
         case 129:
-            return num(s.Hits - h.Hits);
+            return dbNum(s.Hits - h.Hits);
         case 130:
-            return num(s.Takeaways - h.Takeaways);
+            return dbNum(s.Takeaways - h.Takeaways);
         case 131:
             return perPoint(seconds, points);
         default:
@@ -320,37 +323,37 @@ int pointsHigh(const core::PlayerRecord& p, int kind) {
 std::string highCell(int code, const core::PlayerRecord& p, const core::StatBlockRecord& g, int kind) {
     switch (code) {
         case 132:
-            return num(g.IceSeconds);
+            return dbNum(g.IceSeconds);
         case 133:
-            return num(g.Goals);
+            return dbNum(g.Goals);
         case 134:
-            return num(g.Assists);
+            return dbNum(g.Assists);
         case 135:
-            return num(pointsHigh(p, kind));
+            return dbNum(pointsHigh(p, kind));
         case 136:
-            return num(g.PenaltyMinutes);
+            return dbNum(g.PenaltyMinutes);
         case 137:
-            return num(g.PowerPlayGoals);
+            return dbNum(g.PowerPlayGoals);
         case 138:
-            return num(g.ShotsOnGoal);
+            return dbNum(g.ShotsOnGoal);
         case 139:
-            return num(g.Hits);
+            return dbNum(g.Hits);
         case 140:
-            return num(g.BlockedShots);
+            return dbNum(g.BlockedShots);
         case 141:
-            return num(g.Takeaways);
+            return dbNum(g.Takeaways);
         case 142:
-            return num(g.Giveaways);
+            return dbNum(g.Giveaways);
         case 143:
-            return num(g.MissedShots);
+            return dbNum(g.MissedShots);
         case 144:
-            return num(g.FaceoffsWon);
+            return dbNum(g.FaceoffsWon);
         case 145:
-            return num(g.FaceoffsLost);
+            return dbNum(g.FaceoffsLost);
         case 147:
-            return num(g.Saves);
+            return dbNum(g.Saves);
         case 148:
-            return num(g.GoalsAgainst);
+            return dbNum(g.GoalsAgainst);
         default:
             return {};
     }
@@ -402,7 +405,7 @@ std::string ratingCell(int code, const core::PlayerRecord& p) {
 std::string realReplayCell(int code, const core::PlayerRecord& p) {
     // Real and replay alternate: even codes read the real season, odd ones the replay.
     const core::StatBlockRecord& b = p.stats(code % 2 == 0 ? 1 : 2);
-    const auto atLeastOne = [](long long v) { return v >= 1 ? num(v) : std::string(); };
+    const auto atLeastOne = [](long long v) { return v >= 1 ? dbNum(v) : std::string(); };
     switch (code) {
         case 310:
         case 311:
@@ -425,7 +428,7 @@ std::string realReplayCell(int code, const core::PlayerRecord& p) {
         case 321:
             if (b.IceSeconds < 1) return {};
             return b.GamesPlayed > 0
-                       ? fmt(static_cast<double>(wholeMinutes(b.IceSeconds)) / b.GamesPlayed, "#0.0")
+                       ? dbFmt(static_cast<double>(wholeMinutes(b.IceSeconds)) / b.GamesPlayed, "#0.0")
                        : "0.0";
         case 332:
         case 333:
@@ -450,7 +453,7 @@ std::string onIceCell(int code, const core::PlayerRecord& p, const PlayerDbCellC
     const double cf = on[2] + on[4] + on[6], ca = on[3] + on[5] + on[7];
     const double ff = on[2] + on[4], fa = on[3] + on[5];
     const bool ofTeam = p.TeamNumber <= 288;
-    const auto pct = [](double v) { return fmt(v, "##0.0"); };
+    const auto pct = [](double v) { return dbFmt(v, "##0.0"); };
     // The relative figures set the share as shown (one decimal) against the team's unrounded one.
     const auto relative = [&](double forCount, double against, const std::optional<double>& team) {
         if (!ofTeam || !team) return std::string();
@@ -463,9 +466,9 @@ std::string onIceCell(int code, const core::PlayerRecord& p, const PlayerDbCellC
     const core::TeamAttemptShares& team = ctx.team ? *ctx.team : none;
     switch (code) {
         case 350:
-            return on[0] >= 1 ? num(on[0]) : std::string();
+            return on[0] >= 1 ? dbNum(on[0]) : std::string();
         case 351:
-            return on[1] >= 1 ? num(on[1]) : std::string();
+            return on[1] >= 1 ? dbNum(on[1]) : std::string();
         case 352:
             return ofTeam && sf >= 1 ? pct(100 * gf / sf) : std::string();
         case 353:
@@ -649,7 +652,7 @@ std::string PlayerDbCell(int code, const core::PlayerRecord& p, const PlayerDbCe
         // Digits grouped by threes: the estimate is in thousands.
         cell = platform::FormatNumber(static_cast<double>(ctx.salaryThousands) * 1000.0, "###,###,###");
     } else if (code == 300)
-        cell = num(ctx.salaryThousands);
+        cell = dbNum(ctx.salaryThousands);
     else if ((code >= 310 && code <= 321) || (code >= 330 && code <= 337))
         cell = realReplayCell(code, p);
     else if (code >= 350 && code <= 358)

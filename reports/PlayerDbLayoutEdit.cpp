@@ -5,7 +5,7 @@
 namespace reports {
 
 namespace {
-std::string trimmed(const std::string& s) {
+std::string layoutTrimmed(const std::string& s) {
     const auto b = s.find_first_not_of(' ');
     if (b == std::string::npos) return {};
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
@@ -31,7 +31,7 @@ std::string PlayerDbLayoutRow(int column, int code, const core::WordTables& word
 std::vector<int> PlayerDbOfferedCodes(const core::WordTables& words) {
     std::vector<int> codes;
     for (int code = 1; code <= 299 && code <= core::WordTables::kStatCategoryCount; ++code) {
-        const std::string name = trimmed(words.StatCategoryNames[static_cast<std::size_t>(code)]);
+        const std::string name = layoutTrimmed(words.StatCategoryNames[static_cast<std::size_t>(code)]);
         if (!name.empty() && name != "Hidden Salary") codes.push_back(code);
     }
     return codes;
@@ -50,7 +50,7 @@ bool PlayerDbSetColumn(core::SetupRecord& setup, int report, int column, const s
 }
 
 std::optional<std::string> PlayerDbReportName(int report, const std::string& typed) {
-    const std::string name = trimmed(typed);
+    const std::string name = layoutTrimmed(typed);
     if (name.empty() || PlayerDbEditRefusal(report)) return std::nullopt;
     std::string stored = name.substr(0, 20);
     stored.resize(20, ' ');

@@ -10,14 +10,14 @@ namespace reports {
 
 namespace {
 
-bool endsWith(std::string_view s, std::string_view tail) {
+bool kindEndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-bool beginsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
+bool kindBeginsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
 
 bool endsWithAny(std::string_view s, std::initializer_list<std::string_view> tails) {
-    return std::any_of(tails.begin(), tails.end(), [s](std::string_view t) { return endsWith(s, t); });
+    return std::any_of(tails.begin(), tails.end(), [s](std::string_view t) { return kindEndsWith(s, t); });
 }
 
 // The last n characters (the whole text when it is shorter).
@@ -40,11 +40,11 @@ RowStyle kindRuleStyle(const std::string& kind, const std::string& line) {
     } else if (kind == "REALVSREPLAY") {
         if (endsWithAny(both, {"PROD", "Pen%", "SO", "BkS"})) add(RowStyle::HeaderUnderlined);
     } else if (kind == "PLAYERREPORT") {
-        if (beginsWith(both, "Ratings") ||
+        if (kindBeginsWith(both, "Ratings") ||
             endsWithAny(both, {"PROD", "Pen%", "SHA", "Fight", "Deflect", "Streak"}))
             add(RowStyle::HeaderUnderlined);
     } else if (kind == "GAMEPLAN") {
-        if (beginsWith(both, "Depth") || beginsWith(both, "Rotat")) add(RowStyle::HeaderUnderlined);
+        if (kindBeginsWith(both, "Depth") || kindBeginsWith(both, "Rotat")) add(RowStyle::HeaderUnderlined);
     } else if (kind == "TEAMREPORT") {
         const std::string last5 = lastChars(right, 5);
         if (last5 == "  Avg" || last5 == "Sport" || last5 == "eturn" || last5 == "  OR%" || last5 == "  FO%")
@@ -53,14 +53,14 @@ RowStyle kindRuleStyle(const std::string& kind, const std::string& line) {
             add(RowStyle::HeaderUnderlined);
     } else if (IsBoxKind(kind)) {
         if (lastChars(right, 5).substr(0, 3) == "SOG") add(RowStyle::HeaderUnderlined);
-        if (beginsWith(both, "Shootout")) add(RowStyle::HeaderUnderlined);
+        if (kindBeginsWith(both, "Shootout")) add(RowStyle::HeaderUnderlined);
         if (endsWithAny(right, {"EV", "TOI", " OL", "Rate", "  T", "Summary"}))
             add(RowStyle::HeaderUnderlined);
-        if (beginsWith(line, "  TOTAL")) add(RowStyle::Header);
+        if (kindBeginsWith(line, "  TOTAL")) add(RowStyle::Header);
     } else if (kind == "STANDINGS") {
-        if (endsWith(right, "Last 10")) add(RowStyle::HeaderUnderlined);
+        if (kindEndsWith(right, "Last 10")) add(RowStyle::HeaderUnderlined);
     } else if (kind == "RECORDS") {
-        if (endsWith(platform::AsciiUpper(line), "SEASON)")) add(RowStyle::Header);
+        if (kindEndsWith(platform::AsciiUpper(line), "SEASON)")) add(RowStyle::Header);
         if (endsWithAny(platform::AsciiUpper(both), {"GAME)", "A HALF", "A QUARTER"})) add(RowStyle::Header);
     } else if (kind == "LEADERS") {
         const std::string head = platform::TrimTrailingSpaces(
@@ -85,7 +85,7 @@ bool BeginsWithBox(const std::string& reportKind) { return reportKind.compare(0,
 RowStyle ViewerRowStyle(const std::string& reportKind, int lineNumber, const std::string& line) {
     RowStyle style = kindRuleStyle(reportKind, line);
     if (reportKind == "DATABASE") {
-        if (lineNumber == 1 || endsWith(platform::TrimTrailingSpaces(line), "FO%"))
+        if (lineNumber == 1 || kindEndsWith(platform::TrimTrailingSpaces(line), "FO%"))
             style = RowStyle::HeaderUnderlined;
     }
     if (lineNumber == 1 && style == RowStyle::Plain) style = RowStyle::Header;

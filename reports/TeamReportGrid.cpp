@@ -19,11 +19,11 @@ using platform::Grid;
 constexpr int kNameWidth = 1100;
 constexpr int kPositionWidth = 750;
 
-std::string num(long long v) { return std::to_string(v); }
+std::string gridNum(long long v) { return std::to_string(v); }
 
 // Whole minutes of a number of seconds, halves to the even minute (90 s and 150 s both show 2).
 std::string minutesText(long long seconds) {
-    return num(platform::RoundHalfEven(static_cast<double>(seconds) / 60.0));
+    return gridNum(platform::RoundHalfEven(static_cast<double>(seconds) / 60.0));
 }
 
 // A stored tenths rating shown as a rating ("12.5"); the capped form says "10+" from 100 up.
@@ -34,7 +34,7 @@ std::string cappedTenths(int v) { return v >= 100 ? "10+" : tenths(v); }
 std::string monthDay(const core::SeasonMonthNameList* names, int month, int day) {
     const std::string name =
         names && month >= 0 && month <= 12 ? (*names)[static_cast<std::size_t>(month)] : "";
-    return name + " " + num(day);
+    return name + " " + gridNum(day);
 }
 
 void headers(Grid& g, std::initializer_list<const char*> texts, int width) {
@@ -136,33 +136,33 @@ void statsRow(Grid& g, int d, const core::StatBlockRecord& b) {
     g.setColWidth(4, 350);
     const int points = b.Goals + b.Assists;
     const auto set = [&](int c, std::string t) { g.setText(d, c, std::move(t)); };
-    set(3, num(b.GamesPlayed));
-    set(4, num(b.Goals));
-    set(5, num(b.Assists));
-    set(6, num(points));
-    set(7, num(b.PlusMinus));
-    set(8, num(b.PenaltyMinutes));
+    set(3, gridNum(b.GamesPlayed));
+    set(4, gridNum(b.Goals));
+    set(5, gridNum(b.Assists));
+    set(6, gridNum(points));
+    set(7, gridNum(b.PlusMinus));
+    set(8, gridNum(b.PenaltyMinutes));
     set(9, minutesText(b.IceSeconds));
     set(10, b.GamesPlayed != 0 ? FormatNumber(b.IceSeconds / 60.0 / b.GamesPlayed, "0.0") : "-");
-    set(11, num(b.ShotsOnGoal));
+    set(11, gridNum(b.ShotsOnGoal));
     const auto shooting = core::ShootingPercent(b.Goals, b.ShotsOnGoal);
     set(12, shooting ? FormatNumber(*shooting, "0.0") : "-");
-    set(13, num(b.PowerPlayGoals));
-    set(14, num(b.ShortHandedGoals));
+    set(13, gridNum(b.PowerPlayGoals));
+    set(14, gridNum(b.ShortHandedGoals));
     const auto prod = core::TimePerPoint(b.IceSeconds, points);
     set(15, prod ? prod->text() : "-");
-    set(16, num(b.Shifts));
-    set(17, num(b.MissedShots));
-    set(18, num(b.Giveaways));
-    set(19, num(b.Hits));
-    set(20, num(b.BlockedShots));
-    set(21, num(b.Takeaways));
+    set(16, gridNum(b.Shifts));
+    set(17, gridNum(b.MissedShots));
+    set(18, gridNum(b.Giveaways));
+    set(19, gridNum(b.Hits));
+    set(20, gridNum(b.BlockedShots));
+    set(21, gridNum(b.Takeaways));
     const auto faceoffs = core::FaceoffPercent(b.FaceoffsWon, b.FaceoffsLost);
     set(22, faceoffs ? FormatNumber(*faceoffs, "0.0") : "-");
 }
 
 void per60Row(Grid& g, int d, const core::StatBlockRecord& b) {
-    g.setText(d, 3, num(b.GamesPlayed));
+    g.setText(d, 3, gridNum(b.GamesPlayed));
     if (b.IceSeconds <= 0) return;
     const double hours = b.IceSeconds / 60.0 / 60.0;
     const double values[] = {double(b.Goals),          double(b.Assists),     double(b.Goals + b.Assists),
@@ -174,7 +174,7 @@ void per60Row(Grid& g, int d, const core::StatBlockRecord& b) {
 void gameAveRow(Grid& g, int d, const core::StatBlockRecord& b) {
     if (b.GamesPlayed == 0) return;
     const double gp = b.GamesPlayed;
-    g.setText(d, 3, num(b.GamesPlayed));
+    g.setText(d, 3, gridNum(b.GamesPlayed));
     const double values[] = {double(b.Goals),          double(b.Assists),   double(b.Goals + b.Assists),
                              double(b.PenaltyMinutes), b.IceSeconds / 60.0, double(b.Shifts),
                              double(b.ShotsOnGoal),    double(b.Giveaways), double(b.BlockedShots),
@@ -183,44 +183,44 @@ void gameAveRow(Grid& g, int d, const core::StatBlockRecord& b) {
 }
 
 void penaltiesRow(Grid& g, int d, const core::PlayerRecord& p, const core::StatBlockRecord& b, int kind) {
-    g.setText(d, 3, num(b.GamesPlayed));
-    g.setText(d, 4, num(b.PenaltyMinutes));
+    g.setText(d, 3, gridNum(b.GamesPlayed));
+    g.setText(d, 4, gridNum(b.PenaltyMinutes));
     // The match column is kept in the grid but never shown.
     g.setColWidth(9, 0);
     if (kind == 1) {
         for (int c = 5; c <= 8; ++c) g.setText(d, c, "");
         if (p.RealMinors > 0 || p.RealMajors > 0) {
-            g.setText(d, 5, num(p.RealMinors));
-            g.setText(d, 6, num(p.RealMajors));
-            g.setText(d, 7, num(p.RealMisconducts));
-            g.setText(d, 8, num(p.RealGameMisconducts));
-            g.setText(d, 9, num(p.RealMatchPenalties));
+            g.setText(d, 5, gridNum(p.RealMinors));
+            g.setText(d, 6, gridNum(p.RealMajors));
+            g.setText(d, 7, gridNum(p.RealMisconducts));
+            g.setText(d, 8, gridNum(p.RealGameMisconducts));
+            g.setText(d, 9, gridNum(p.RealMatchPenalties));
         }
         g.setText(d, 10, "");
-        g.setText(d, 11, num(p.RealFights));
+        g.setText(d, 11, gridNum(p.RealFights));
         return;
     }
-    g.setText(d, 5, num(p.ReplayMinors));
-    g.setText(d, 6, num(p.ReplayMajors));
-    g.setText(d, 7, num(p.ReplayMisconducts));
-    g.setText(d, 8, num(p.ReplayGameMisconducts));
-    g.setText(d, 10, num(p.SuspensionGames));
-    g.setText(d, 11, num(p.ReplayFights));
+    g.setText(d, 5, gridNum(p.ReplayMinors));
+    g.setText(d, 6, gridNum(p.ReplayMajors));
+    g.setText(d, 7, gridNum(p.ReplayMisconducts));
+    g.setText(d, 8, gridNum(p.ReplayGameMisconducts));
+    g.setText(d, 10, gridNum(p.SuspensionGames));
+    g.setText(d, 11, gridNum(p.ReplayFights));
 }
 
 void goaliesRow(Grid& g, int d, const core::StatBlockRecord& b) {
     const auto set = [&](int c, std::string t) { g.setText(d, c, std::move(t)); };
-    set(3, num(b.GamesPlayed));
+    set(3, gridNum(b.GamesPlayed));
     set(4, minutesText(b.IceSeconds));
-    set(5, num(b.Wins));
-    set(6, num(b.Losses));
-    set(7, num(b.Ties));
-    set(8, num(b.OvertimeLosses));
-    set(9, num(b.Shutouts));
-    set(10, num(b.Saves + b.GoalsAgainst));
-    set(11, num(b.Saves));
+    set(5, gridNum(b.Wins));
+    set(6, gridNum(b.Losses));
+    set(7, gridNum(b.Ties));
+    set(8, gridNum(b.OvertimeLosses));
+    set(9, gridNum(b.Shutouts));
+    set(10, gridNum(b.Saves + b.GoalsAgainst));
+    set(11, gridNum(b.Saves));
     set(12, b.Saves == 0 ? "-" : FormatNumber(double(b.Saves) / (b.Saves + b.GoalsAgainst), "###.000"));
-    set(13, num(b.GoalsAgainst));
+    set(13, gridNum(b.GoalsAgainst));
     std::string gaa = "-";
     if (b.GoalsAgainst != 0) {
         if (b.IceSeconds > 0)
@@ -229,8 +229,8 @@ void goaliesRow(Grid& g, int d, const core::StatBlockRecord& b) {
             gaa = FormatNumber(double(b.GoalsAgainst) / b.GamesPlayed, "0.00");
     }
     set(14, gaa);
-    set(15, num(b.PenaltyShotsFaced));
-    set(16, num(b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst));
+    set(15, gridNum(b.PenaltyShotsFaced));
+    set(16, gridNum(b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst));
     set(17, b.PenaltyShotsFaced == 0 ? "-"
                                      : FormatNumber((b.PenaltyShotsFaced - b.PenaltyShotGoalsAgainst) *
                                                         100.0 / b.PenaltyShotsFaced,
@@ -239,42 +239,42 @@ void goaliesRow(Grid& g, int d, const core::StatBlockRecord& b) {
 
 void ratingsRow(Grid& g, int d, const core::PlayerRecord& p) {
     const std::string cells[] = {tenths(p.OffenseRating),
-                                 num(p.PassingRating),
-                                 num(p.ScoringInRating),
-                                 num(p.ScoringOutRating),
-                                 num(p.SkatingRating),
-                                 num(p.PenaltyShotRating),
-                                 num(p.FaceoffRating),
+                                 gridNum(p.PassingRating),
+                                 gridNum(p.ScoringInRating),
+                                 gridNum(p.ScoringOutRating),
+                                 gridNum(p.SkatingRating),
+                                 gridNum(p.PenaltyShotRating),
+                                 gridNum(p.FaceoffRating),
                                  "",
                                  tenths(p.DefenseRating),
-                                 num(p.TakeawayRating),
-                                 num(p.ShotBlockingRating),
-                                 num(p.HittingRating),
+                                 gridNum(p.TakeawayRating),
+                                 gridNum(p.ShotBlockingRating),
+                                 gridNum(p.HittingRating),
                                  "",
-                                 num(p.SportsmanshipRating),
-                                 num(p.DurabilityRating),
+                                 gridNum(p.SportsmanshipRating),
+                                 gridNum(p.DurabilityRating),
                                  "",
                                  tenths(p.GoalieRating, "#0.0")};
     for (int k = 0; k < 17; ++k) g.setText(d, 3 + k, cells[k]);
 }
 
 void statsRateRow(Grid& g, int d, const core::PlayerRecord& p, const core::StatBlockRecord& b) {
-    const std::string cells[] = {num(b.GamesPlayed),
-                                 num(b.Goals),
-                                 num(b.Assists),
-                                 num(b.Goals + b.Assists),
-                                 num(b.PlusMinus),
-                                 num(b.PenaltyMinutes),
+    const std::string cells[] = {gridNum(b.GamesPlayed),
+                                 gridNum(b.Goals),
+                                 gridNum(b.Assists),
+                                 gridNum(b.Goals + b.Assists),
+                                 gridNum(b.PlusMinus),
+                                 gridNum(b.PenaltyMinutes),
                                  "",
                                  cappedTenths(p.OffenseRating),
-                                 num(p.PassingRating),
-                                 num(p.ScoringInRating),
-                                 num(p.ScoringOutRating),
-                                 num(p.SkatingRating),
+                                 gridNum(p.PassingRating),
+                                 gridNum(p.ScoringInRating),
+                                 gridNum(p.ScoringOutRating),
+                                 gridNum(p.SkatingRating),
                                  cappedTenths(p.DefenseRating),
                                  cappedTenths(p.GoalieRating),
-                                 num(p.SportsmanshipRating),
-                                 num(p.DurabilityRating)};
+                                 gridNum(p.SportsmanshipRating),
+                                 gridNum(p.DurabilityRating)};
     for (int k = 0; k < 16; ++k) g.setText(d, 3 + k, cells[k]);
 }
 
@@ -354,7 +354,7 @@ void DisplayTeamGrid(TeamReport& report, const TeamReportSource& s, int tab) {
         // Rows beyond the candidates never occur; the row count only grows with kept rows when
         // the header step left fewer.
         if (g.rows() < d + 1) g.setRows(d + 1);
-        g.setText(d, 0, num(slot));
+        g.setText(d, 0, gridNum(slot));
         g.setText(d, 1, platform::TrimTrailingSpaces(p.ShortName));
         g.setText(0, 0, upper(kTeamReportTabCaptions[static_cast<std::size_t>(tab)]));
         switch (tab) {
@@ -383,7 +383,7 @@ void DisplayTeamGrid(TeamReport& report, const TeamReportSource& s, int tab) {
                 statusRow(g, d, slot, p, s);
                 break;
             default:
-                g.setText(d, 3, num(p.Age));
+                g.setText(d, 3, gridNum(p.Age));
                 break;
         }
         g.setColWidth(2, kPositionWidth);
@@ -412,8 +412,8 @@ void DisplayTeamGrid(TeamReport& report, const TeamReportSource& s, int tab) {
         r.setText(n, 0, core::PositionText(p));
         r.setText(n, 1,
                   platform::TrimTrailingSpaces(p.LastName) + "," + platform::TrimTrailingSpaces(p.FirstName));
-        r.setText(n, 2, num(p.stats(kind).Goals + p.stats(kind).Assists));
-        r.setText(n, 3, num(slot));
+        r.setText(n, 2, gridNum(p.stats(kind).Goals + p.stats(kind).Assists));
+        r.setText(n, 3, gridNum(slot));
     }
     if (n > 0) r.sortRows(1, n, 2, platform::SortMode::GenericDescending);
 }

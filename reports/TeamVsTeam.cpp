@@ -33,16 +33,16 @@ private:
 
 bool inSeries(int team) { return team >= 0 && team < kSeriesTeams; }
 
-const core::TeamRecord* teamAt(const core::TeamTable& teams, int team) {
+const core::TeamRecord* versusTeamAt(const core::TeamTable& teams, int team) {
     if (team < 1 || static_cast<std::size_t>(team) >= teams.size()) return nullptr;
     return &teams[static_cast<std::size_t>(team)];
 }
-std::string cityOf(const core::TeamTable& teams, int team) {
-    const core::TeamRecord* t = teamAt(teams, team);
+std::string versusCityOf(const core::TeamTable& teams, int team) {
+    const core::TeamRecord* t = versusTeamAt(teams, team);
     return t ? platform::TrimSpaces(t->City) : std::string();
 }
 std::string abbreviationOf(const core::TeamTable& teams, int team) {
-    const core::TeamRecord* t = teamAt(teams, team);
+    const core::TeamRecord* t = versusTeamAt(teams, team);
     return t ? platform::TrimSpaces(t->Abbreviation) : std::string();
 }
 
@@ -149,8 +149,8 @@ TeamVsTeamLogs BuildTeamVsTeam(const std::vector<core::GameRecord>& played, cons
         std::vector<std::string> row(8);
         row[0] = (month > 0 ? monthNames[static_cast<std::size_t>(month)] : std::string()) + " " +
                  std::to_string(g.Day);
-        row[2] = cityOf(teams, v) + platform::NumText(g.VisitorScore);
-        row[3] = cityOf(teams, h) + platform::NumText(g.HomeScore);
+        row[2] = versusCityOf(teams, v) + platform::NumText(g.VisitorScore);
+        row[3] = versusCityOf(teams, h) + platform::NumText(g.HomeScore);
         for (std::size_t s = 0; s < 3; ++s) row[4 + s] = g.GameStars[s];
         row[7] = abbreviationOf(teams, v) + platform::NumText(wins(v, h)) + " " + abbreviationOf(teams, h) +
                  platform::NumText(wins(h, v)) + tiesText(ties(v, h) + ties(h, v));
@@ -169,8 +169,8 @@ TeamVsTeamLogs BuildTeamVsTeam(const std::vector<core::GameRecord>& played, cons
             if (!inSeries(b) || wins(a, b) + wins(b, a) < 1) continue;
             const std::string abbrA = abbreviationOf(teams, a), abbrB = abbreviationOf(teams, b);
             std::vector<std::string> row(7);
-            row[0] = cityOf(teams, a) + platform::NumText(wins(a, b));
-            row[1] = cityOf(teams, b) + platform::NumText(wins(b, a));
+            row[0] = versusCityOf(teams, a) + platform::NumText(wins(a, b));
+            row[1] = versusCityOf(teams, b) + platform::NumText(wins(b, a));
             row[2] = platform::NumText(ties(a, b) + ties(b, a));
             row[3] = abbrA + platform::NumText(wins(a, b) - homeWins(a, b)) + "  " + abbrB +
                      platform::NumText(homeWins(b, a)) + tiesText(ties(a, b));

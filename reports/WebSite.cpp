@@ -173,18 +173,18 @@ struct Build {
     }
 };
 
-const core::TeamRecord* teamAt(const core::TeamTable& teams, int n) {
+const core::TeamRecord* siteTeamAt(const core::TeamTable& teams, int n) {
     return n >= 0 && static_cast<std::size_t>(n) < teams.size() ? &teams[static_cast<std::size_t>(n)]
                                                                 : nullptr;
 }
 
-std::string cityOf(const core::TeamTable& teams, int n) {
-    const core::TeamRecord* t = teamAt(teams, n);
+std::string siteCityOf(const core::TeamTable& teams, int n) {
+    const core::TeamRecord* t = siteTeamAt(teams, n);
     return t ? trimmed(t->City) : std::string();
 }
 
 std::string gameLine(const core::TeamTable& teams, int visitor, int visitorScore, int home, int homeScore) {
-    return cityOf(teams, visitor) + platform::NumText(visitorScore) + " " + cityOf(teams, home) +
+    return siteCityOf(teams, visitor) + platform::NumText(visitorScore) + " " + siteCityOf(teams, home) +
            platform::NumText(homeScore);
 }
 
@@ -208,7 +208,7 @@ struct WebTeam {
 std::vector<WebTeam> teamsByCity(const core::TeamTable& teams, bool trim) {
     std::vector<WebTeam> list;
     for (int n = 1; n <= kTeamSlots; ++n) {
-        const core::TeamRecord* t = teamAt(teams, n);
+        const core::TeamRecord* t = siteTeamAt(teams, n);
         if (!t || t->Active != 1 || trimmed(t->City).empty()) continue;
         list.push_back({n, trim ? trimmed(t->City) : t->City});
     }
@@ -254,8 +254,8 @@ void frontPage(Build& b, const std::vector<std::string>& standings) {
         for (int i : recentGames(b.league.PlayedGames, b.choices.GameList)) {
             const core::GameRecord& g = b.league.PlayedGames[static_cast<std::size_t>(i - 1)];
             const std::string text =
-                trimmed(cityOf(teams, g.VisitorTeam) + " " + std::to_string(g.VisitorScore) + " " +
-                        cityOf(teams, g.HomeTeam) + " " + std::to_string(g.HomeScore));
+                trimmed(siteCityOf(teams, g.VisitorTeam) + " " + std::to_string(g.VisitorScore) + " " +
+                        siteCityOf(teams, g.HomeTeam) + " " + std::to_string(g.HomeScore));
             // A game without a published box score is listed without a link, so that no link
             // of the page leads nowhere.
             if (const auto name = BoxPageName(trimmed(g.BoxFile))) {
@@ -340,7 +340,7 @@ std::vector<std::string> WebStandingsReport(const core::TeamTable& teams, const 
     std::vector<Row> rows;
     std::array<bool, kDivisions + 1> used{};
     for (int n = 1; n <= kTeamSlots; ++n) {
-        const core::TeamRecord* t = teamAt(teams, n);
+        const core::TeamRecord* t = siteTeamAt(teams, n);
         if (!t || t->Active != 1) continue;
         const int decided = t->ReplayWins + t->ReplayLosses;
         rows.push_back({n, decided > 0 ? static_cast<double>(t->ReplayWins) / decided : 0});

@@ -47,7 +47,7 @@ private:
     std::vector<std::string> lines_;
 };
 
-std::string plain(long long n) { return platform::NumText(n); }
+std::string boxPlain(long long n) { return platform::NumText(n); }
 std::string trimmed(long long n) { return std::to_string(n); }
 
 // The appending forms of the field rules, for the lines written per player: they write into
@@ -188,7 +188,7 @@ std::string notablesOf(const BoxScoreInput& in, int side) {
 }
 
 void writeTitle(Lines& out, const BoxScoreInput& in) {
-    out.print(" " + in.MonthName + plain(in.GameDay) + plain(in.GameYear));
+    out.print(" " + in.MonthName + boxPlain(in.GameDay) + boxPlain(in.GameYear));
     if (in.sides->PlayoffGame && in.Series) out.print(" Playoff Game: " + seriesText(*in.Series) + "  ");
     out.tab(35).print(in.NeutralIce ? std::string("Neutral Ice") : fixedWidth(teamOfSide(in, 2).Arena, 30));
     out.tab(70).print(in.TodayText).end();
@@ -205,7 +205,7 @@ int periodsShown(const BoxScoreInput& in) { return std::clamp(in.CurrentPeriod, 
 void writeLineScore(Lines& out, const BoxScoreInput& in) {
     const int periods = periodsShown(in);
     out.tab(35);
-    for (int p = 1; p <= periods; ++p) out.print(right(plain(p), 4)).tab(35 + 4 * p);
+    for (int p = 1; p <= periods; ++p) out.print(right(boxPlain(p), 4)).tab(35 + 4 * p);
     if (in.ShootoutRound > 1) out.print("  SO");
     out.print("     F").end();
     for (int side = 1; side <= 2; ++side) {
@@ -218,17 +218,18 @@ void writeLineScore(Lines& out, const BoxScoreInput& in) {
         }
         out.tab(35);
         for (int p = 1; p <= periods; ++p)
-            out.print(right(plain(in.GoalsByPeriod[si(p)][si(side)]), 4)).tab(35 + 4 * p);
-        if (in.ShootoutRound > 1) out.print(right(plain(in.ShootoutGoals[si(side)]), 4));
-        out.print("  " + right(plain(finalScore(in, side)), 4)).end();
+            out.print(right(boxPlain(in.GoalsByPeriod[si(p)][si(side)]), 4)).tab(35 + 4 * p);
+        if (in.ShootoutRound > 1) out.print(right(boxPlain(in.ShootoutGoals[si(side)]), 4));
+        out.print("  " + right(boxPlain(finalScore(in, side)), 4)).end();
     }
 }
 
 void writeShootout(Lines& out, const BoxScoreInput& in) {
     if (in.ShootoutRound <= 1 || in.ShootoutLines[1][1].empty()) return;
     out.line();
-    out.line("Shootout: " + platform::TrimSpaces(nameField(teamOfSide(in, 1))) + plain(in.ShootoutGoals[1]) +
-             "-" + platform::TrimSpaces(nameField(teamOfSide(in, 2))) + plain(in.ShootoutGoals[2]));
+    out.line("Shootout: " + platform::TrimSpaces(nameField(teamOfSide(in, 1))) +
+             boxPlain(in.ShootoutGoals[1]) + "-" + platform::TrimSpaces(nameField(teamOfSide(in, 2))) +
+             boxPlain(in.ShootoutGoals[2]));
     out.tab(5).print("Shooter").tab(21).print("Goaltender").tab(37).print("Result").end();
     for (int round = 1; round <= 30; ++round)
         for (int side = 1; side <= 2; ++side)
@@ -240,14 +241,14 @@ void writeShotsByPeriod(Lines& out, const BoxScoreInput& in) {
     const int periods = periodsShown(in);
     out.line();
     out.tab(17);
-    for (int p = 1; p <= periods; ++p) out.print(right("SOG" + plain(p), 5)).tab(17 + 7 * p);
+    for (int p = 1; p <= periods; ++p) out.print(right("SOG" + boxPlain(p), 5)).tab(17 + 7 * p);
     out.end();
     for (int side = 1; side <= 2; ++side) {
         out.print(firstChars(platform::TrimTrailingSpaces(nameField(teamOfSide(in, side))), 13))
             .tab(14)
             .tab(15);
         for (int p = 1; p <= periods; ++p)
-            out.print(right(plain(in.ShotsByPeriod[si(p)][si(side)]), 5)).tab(15 + 7 * p);
+            out.print(right(boxPlain(in.ShotsByPeriod[si(p)][si(side)]), 5)).tab(15 + 7 * p);
         out.end();
     }
 }
@@ -267,7 +268,9 @@ void writeTeamTotals(Lines& out, const BoxScoreInput& in) {
             .print(right(value(2), width))
             .end();
     };
-    auto number = [](const core::PerSide<int>& v) { return [&v](int side) { return plain(v[si(side)]); }; };
+    auto number = [](const core::PerSide<int>& v) {
+        return [&v](int side) { return boxPlain(v[si(side)]); };
+    };
     row("SOG", 17, 3, number(in.ShotsOnGoal));
     row("FOW", 17, 3, number(in.FaceoffsWon));
     row("FO%", 15, 5, [&](int side) {
@@ -280,7 +283,7 @@ void writeTeamTotals(Lines& out, const BoxScoreInput& in) {
     row("Missed Net", 17, 3, number(in.MissedShots));
     row("Shot Attempts", 17, 3, [&](int side) {
         const int other = side == 1 ? 2 : 1;
-        return plain(in.ShotsOnGoal[si(side)] + in.MissedShots[si(side)] + in.TeamBlocks[si(other)]);
+        return boxPlain(in.ShotsOnGoal[si(side)] + in.MissedShots[si(side)] + in.TeamBlocks[si(other)]);
     });
     row("Scoring Chances", 17, 3, number(in.ScoringChances));
     row("PIM", 17, 3, number(in.TeamPenaltyMinutes));
@@ -310,11 +313,11 @@ void writeGoalies(Lines& out, const BoxScoreInput& in) {
             out.print("G " + firstChars(platform::TrimSpaces(p.ShortName), 14) + suffix).tab(17);
             const int faced = g.GoalsAgainst + g.Saves;
             const double pct = faced == 0 ? 0.0 : static_cast<double>(g.Saves) / faced;
-            out.print(right(plain(g.GoalsAgainst), 3) + right(plain(g.Saves), 3) + " " +
+            out.print(right(boxPlain(g.GoalsAgainst), 3) + right(boxPlain(g.Saves), 3) + " " +
                       right(platform::FormatNumber(pct, "#.000"), 6) + " " +
-                      minutesSeconds(in.TimeOnIce[si(side)][si(slot)]) + "  " + right(plain(season.Wins), 3) +
-                      right(plain(season.Losses), 3) +
-                      right(plain(in.OvertimeLossPoint == 1 ? season.OvertimeLosses : season.Ties), 3));
+                      minutesSeconds(in.TimeOnIce[si(side)][si(slot)]) + "  " +
+                      right(boxPlain(season.Wins), 3) + right(boxPlain(season.Losses), 3) +
+                      right(boxPlain(in.OvertimeLossPoint == 1 ? season.OvertimeLosses : season.Ties), 3));
             if (in.Layout.ShowGoalieRating) {
                 if (!in.GameOver) {
                     out.print("   ----");

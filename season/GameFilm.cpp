@@ -16,7 +16,7 @@ namespace season {
 
 namespace {
 
-constexpr std::size_t kNameWidth = 15;
+constexpr std::size_t kFilmNameWidth = 15;
 constexpr std::size_t kLineWidth = 60;
 constexpr std::size_t kLinesOffset = 36;
 constexpr std::size_t kMarkerOffset = 1836;
@@ -126,8 +126,8 @@ static_assert(kFilmLinesPerFrame <= 32, "a frame's lines fit one bit each in a w
 // tells what the lines block at `p` holds, and is kept up to date.
 template <typename Lines>
 void packFilmFrameAt(std::uint8_t* p, const FrameHead& h, Lines lines, SlotLines& slot) {
-    putField(p, 0, kNameWidth, h.visitorName);
-    putField(p, kNameWidth, kNameWidth, h.homeName);
+    putField(p, 0, kFilmNameWidth, h.visitorName);
+    putField(p, kFilmNameWidth, kFilmNameWidth, h.homeName);
     platform::putByte(p, 30, byteOf(h.period));
     platform::putI16(p, 31, static_cast<std::int16_t>(std::clamp(h.secondsLeft, -32768, 32767)));
     platform::putByte(p, 33, byteOf(h.visitorScore));
@@ -207,8 +207,8 @@ void UnpackRecordedFilm(const std::vector<std::uint8_t>& bytes, int frames, engi
         if (base + kFilmFrameWritten > bytes.size()) break;
         const std::uint8_t* p = bytes.data() + base;
         engine::FilmFrame& f = control.FilmFrames.emplace_back();
-        std::memcpy(f.VisitorName.data(), p, kNameWidth);
-        std::memcpy(f.HomeName.data(), p + kNameWidth, kNameWidth);
+        std::memcpy(f.VisitorName.data(), p, kFilmNameWidth);
+        std::memcpy(f.HomeName.data(), p + kFilmNameWidth, kFilmNameWidth);
         f.Period = platform::getByte(p, 30);
         f.SecondsLeft = platform::getI16(p, 31);
         f.Scores = {platform::getByte(p, 33), platform::getByte(p, 34)};
@@ -266,8 +266,8 @@ LoadedFilm ReadGameFilm(const std::filesystem::path& file) {
     for (int n = 0; n < loaded; ++n) {
         const std::size_t base = static_cast<std::size_t>(n) * slot;
         FilmFrame f;
-        f.VisitorName = fixedText(base, kNameWidth);
-        f.HomeName = fixedText(base + kNameWidth, kNameWidth);
+        f.VisitorName = fixedText(base, kFilmNameWidth);
+        f.HomeName = fixedText(base + kFilmNameWidth, kFilmNameWidth);
         f.Period = byteAt(base + 30);
         f.SecondsLeft = i16At(base + 31);
         f.VisitorScore = byteAt(base + 33);

@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kShortFormLength = 35;  // a line this long drops the first name
 constexpr std::size_t kPiecesRoom = 30;       // later statistics pieces join while shorter
 
-std::string plain(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+std::string highlightPlain(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
 std::string rightAligned(std::string text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -45,12 +45,13 @@ std::string notableText(const core::StatBlockRecord& s, int fights) {
                          s.Goals + s.Assists >= 3 || (s.GoalsAgainst < 2 && s.Saves >= 25);
     if (!notable) return {};
     std::string text;
-    if (s.Goals >= 2) text += plain(s.Goals) + " Goals,";
-    if (s.Goals == 1) text += plain(1) + " Goal,";
-    if (text.size() < kPiecesRoom && s.Assists >= 1) text += plain(s.Assists) + " Ast,";
-    if (text.size() < kPiecesRoom && s.PenaltyMinutes >= 15) text += plain(s.PenaltyMinutes) + " PIM,";
-    if (text.size() < kPiecesRoom && fights >= 2) text += plain(fights) + " Fights,";
-    if (s.GoalsAgainst < 2 && s.Saves >= 25) text += plain(s.Saves) + " Saves,";
+    if (s.Goals >= 2) text += highlightPlain(s.Goals) + " Goals,";
+    if (s.Goals == 1) text += highlightPlain(1) + " Goal,";
+    if (text.size() < kPiecesRoom && s.Assists >= 1) text += highlightPlain(s.Assists) + " Ast,";
+    if (text.size() < kPiecesRoom && s.PenaltyMinutes >= 15)
+        text += highlightPlain(s.PenaltyMinutes) + " PIM,";
+    if (text.size() < kPiecesRoom && fights >= 2) text += highlightPlain(fights) + " Fights,";
+    if (s.GoalsAgainst < 2 && s.Saves >= 25) text += highlightPlain(s.Saves) + " Saves,";
     text = platform::TrimSpaces(text);
     if (!text.empty() && text.back() == ',') text.pop_back();
     if (!text.empty() && text.front() == ',') text.erase(0, 1);

@@ -18,13 +18,16 @@ using core::PlayoffRecord;
 
 namespace {
 
-std::size_t idx(int n) { return static_cast<std::size_t>(n); }
+std::size_t bracketIdx(int n) { return static_cast<std::size_t>(n); }
 
-int winsNeeded(const PlayoffRecord& p, int series) { return p.WinsNeeded[idx(PlayoffRoundOf(series))]; }
+int winsNeeded(const PlayoffRecord& p, int series) {
+    return p.WinsNeeded[bracketIdx(PlayoffRoundOf(series))];
+}
 
 std::string teamName(const core::TeamTable& teams, int team) {
     if (team < 1 || team >= static_cast<int>(teams.size())) return {};
-    return platform::TrimSpaces(platform::TrimChars(teams[idx(team)].City, std::string_view(" \0", 2)));
+    return platform::TrimSpaces(
+        platform::TrimChars(teams[bracketIdx(team)].City, std::string_view(" \0", 2)));
 }
 
 int calendarMonthOfSeason(int seasonMonth) {
@@ -32,8 +35,8 @@ int calendarMonthOfSeason(int seasonMonth) {
 }
 
 void setSeries(PlayoffRecord& p, int series, int home, int road) {
-    p.SeriesHome[idx(series)] = static_cast<std::int16_t>(home);
-    p.SeriesVisitor[idx(series)] = static_cast<std::int16_t>(road);
+    p.SeriesHome[bracketIdx(series)] = static_cast<std::int16_t>(home);
+    p.SeriesVisitor[bracketIdx(series)] = static_cast<std::int16_t>(road);
 }
 
 // One group of seed places with its series: round 1 (two), round 2 and the bracket final.
@@ -48,7 +51,7 @@ constexpr Group kGroups[4] = {
 int filledCount(const PlayoffRecord& p, int first, int places) {
     int n = 0;
     for (int k = first; k < first + places; ++k)
-        if (p.Seeds[idx(k)] > 0) ++n;
+        if (p.Seeds[bracketIdx(k)] > 0) ++n;
     return n;
 }
 
@@ -58,7 +61,7 @@ void placeFourPerBracket(PlayoffRecord& p) {
     bool siblingPlaced[4] = {};
     for (int g = 0; g < 4; ++g) {
         const Group& gr = kGroups[g];
-        auto P = [&](int k) { return p.Seeds[idx(gr.first + k - 1)]; };
+        auto P = [&](int k) { return p.Seeds[bracketIdx(gr.first + k - 1)]; };
         const int sibling = gr.headOfPair ? g + 1 : g - 1;
         const bool siblingEmpty = n[sibling] == 0;
         switch (n[g]) {
@@ -74,10 +77,10 @@ void placeFourPerBracket(PlayoffRecord& p) {
             case 3:
                 if (gr.headOfPair && siblingEmpty) {
                     setSeries(p, gr.round2, P(2), P(3));
-                    p.SeriesHome[idx(gr.final)] = P(1);
+                    p.SeriesHome[bracketIdx(gr.final)] = P(1);
                 } else {
                     setSeries(p, gr.round1a, P(2), P(3));
-                    p.SeriesHome[idx(gr.round2)] = P(1);
+                    p.SeriesHome[bracketIdx(gr.round2)] = P(1);
                 }
                 break;
             case 2:
@@ -90,13 +93,13 @@ void placeFourPerBracket(PlayoffRecord& p) {
                     else
                         p.SeriesVisitor[15] = P(1);
                 } else if (gr.headOfPair) {
-                    p.SeriesHome[idx(gr.final)] = P(1);
+                    p.SeriesHome[bracketIdx(gr.final)] = P(1);
                     if (n[sibling] == 1) {
-                        p.SeriesVisitor[idx(gr.final)] = p.Seeds[idx(kGroups[sibling].first)];
+                        p.SeriesVisitor[bracketIdx(gr.final)] = p.Seeds[bracketIdx(kGroups[sibling].first)];
                         siblingPlaced[sibling] = true;
                     }
                 } else if (!siblingPlaced[g]) {
-                    p.SeriesHome[idx(gr.final)] = P(1);
+                    p.SeriesHome[bracketIdx(gr.final)] = P(1);
                 }
                 break;
             default:
@@ -109,7 +112,7 @@ void placeEightPerBracket(PlayoffRecord& p, bool top) {
     const int first = top ? 1 : 9;
     const int s1 = top ? 1 : 5, s2 = s1 + 1, s3 = s1 + 2, s4 = s1 + 3;
     const int r2a = top ? 9 : 11, r2b = r2a + 1, fin = top ? 13 : 14;
-    auto T = [&](int k) { return p.Seeds[idx(first + k - 1)]; };
+    auto T = [&](int k) { return p.Seeds[bracketIdx(first + k - 1)]; };
     switch (filledCount(p, first, 8)) {
         case 1:
             if (top)
@@ -122,7 +125,7 @@ void placeEightPerBracket(PlayoffRecord& p, bool top) {
             break;
         case 3:
             setSeries(p, r2a, T(2), T(3));
-            p.SeriesHome[idx(fin)] = T(1);
+            p.SeriesHome[bracketIdx(fin)] = T(1);
             break;
         case 4:
             setSeries(p, r2a, T(1), T(4));
@@ -130,20 +133,20 @@ void placeEightPerBracket(PlayoffRecord& p, bool top) {
             break;
         case 5:
             setSeries(p, s2, T(4), T(5));
-            p.SeriesHome[idx(r2a)] = T(1);
+            p.SeriesHome[bracketIdx(r2a)] = T(1);
             setSeries(p, r2b, T(2), T(3));
             break;
         case 6:
             setSeries(p, s2, T(3), T(6));
             setSeries(p, s3, T(4), T(5));
-            p.SeriesHome[idx(r2a)] = T(1);
-            p.SeriesHome[idx(r2b)] = T(2);
+            p.SeriesHome[bracketIdx(r2a)] = T(1);
+            p.SeriesHome[bracketIdx(r2b)] = T(2);
             break;
         case 7:
             setSeries(p, s2, T(2), T(7));
             setSeries(p, s3, T(4), T(5));
             setSeries(p, s4, T(3), T(6));
-            p.SeriesHome[idx(r2a)] = T(1);
+            p.SeriesHome[bracketIdx(r2a)] = T(1);
             break;
         case 8:
             setSeries(p, s1, T(1), T(8));
@@ -170,7 +173,7 @@ int lastEarlierSeries(int series) {
 int PlayoffRoundOf(int series) { return PlayoffRecord::RoundOf(series); }
 
 bool SeriesHasWin(const PlayoffRecord& p, int s) {
-    return p.SeriesVisitorWins[idx(s)] > 0 || p.SeriesHomeWins[idx(s)] > 0;
+    return p.SeriesVisitorWins[bracketIdx(s)] > 0 || p.SeriesHomeWins[bracketIdx(s)] > 0;
 }
 
 bool PlayoffsStarted(const PlayoffRecord& p) {
@@ -181,11 +184,11 @@ bool PlayoffsStarted(const PlayoffRecord& p) {
 
 bool SeriesDecided(const PlayoffRecord& p, int s) {
     const int needed = winsNeeded(p, s);
-    return p.SeriesVisitorWins[idx(s)] == needed || p.SeriesHomeWins[idx(s)] == needed;
+    return p.SeriesVisitorWins[bracketIdx(s)] == needed || p.SeriesHomeWins[bracketIdx(s)] == needed;
 }
 
 bool SeriesOpen(const PlayoffRecord& p, int s) {
-    if (p.SeriesHome[idx(s)] == 0 && p.SeriesVisitor[idx(s)] == 0) return false;
+    if (p.SeriesHome[bracketIdx(s)] == 0 && p.SeriesVisitor[bracketIdx(s)] == 0) return false;
     return !(SeriesHasWin(p, s) && SeriesDecided(p, s));
 }
 
@@ -197,7 +200,7 @@ std::optional<std::string> SetPairings(PlayoffRecord& p) {
     for (int first = 1; first <= 16; first += groupSize) {
         bool gap = false;
         for (int k = first; k < first + groupSize; ++k) {
-            if (p.Seeds[idx(k)] <= 0)
+            if (p.Seeds[bracketIdx(k)] <= 0)
                 gap = true;
             else if (gap)
                 return std::string("You Have Missing Seeds!");
@@ -205,7 +208,7 @@ std::optional<std::string> SetPairings(PlayoffRecord& p) {
     }
     for (int i = 1; i <= 15; ++i)
         for (int j = i + 1; j <= 16; ++j)
-            if (p.Seeds[idx(i)] > 0 && p.Seeds[idx(i)] == p.Seeds[idx(j)])
+            if (p.Seeds[bracketIdx(i)] > 0 && p.Seeds[bracketIdx(i)] == p.Seeds[bracketIdx(j)])
                 return std::string("A team may only be seeded once!");
     for (int s = 1; s <= 15; ++s) setSeries(p, s, 0, 0);
     if (p.TeamsPerBracket == 1) {
@@ -215,10 +218,10 @@ std::optional<std::string> SetPairings(PlayoffRecord& p) {
         placeFourPerBracket(p);
     }
     for (int s = 1; s <= 15; ++s) {
-        p.SeriesStartMonth[idx(s)] = 0;
-        p.SeriesStartDay[idx(s)] = 0;
-        p.SeriesDateMonth[idx(s)] = 0;
-        p.SeriesDateDay[idx(s)] = 0;
+        p.SeriesStartMonth[bracketIdx(s)] = 0;
+        p.SeriesStartDay[bracketIdx(s)] = 0;
+        p.SeriesDateMonth[bracketIdx(s)] = 0;
+        p.SeriesDateDay[bracketIdx(s)] = 0;
     }
     return std::nullopt;
 }
@@ -229,21 +232,21 @@ std::optional<std::string> ClearSeedingsRefusal(const PlayoffRecord& p) {
 }
 
 void ClearSeedings(PlayoffRecord& p) {
-    for (int k = 1; k <= 16; ++k) p.Seeds[idx(k)] = 0;
+    for (int k = 1; k <= 16; ++k) p.Seeds[bracketIdx(k)] = 0;
 }
 
 void ClearPlayoffResults(PlayoffRecord& p) {
     for (int s = 13; s <= 15; ++s) p.swapHomeIce(s) = 0;
     for (int s = 0; s <= 15; ++s) {
-        p.SeriesHome[idx(s)] = 0;
-        p.SeriesVisitor[idx(s)] = 0;
-        p.SeriesVisitorWins[idx(s)] = 0;
-        p.SeriesHomeWins[idx(s)] = 0;
-        p.SeriesSpare[idx(s)] = 0;
-        p.SeriesStartMonth[idx(s)] = 0;
-        p.SeriesStartDay[idx(s)] = 0;
-        p.SeriesDateMonth[idx(s)] = 0;
-        p.SeriesDateDay[idx(s)] = 0;
+        p.SeriesHome[bracketIdx(s)] = 0;
+        p.SeriesVisitor[bracketIdx(s)] = 0;
+        p.SeriesVisitorWins[bracketIdx(s)] = 0;
+        p.SeriesHomeWins[bracketIdx(s)] = 0;
+        p.SeriesSpare[bracketIdx(s)] = 0;
+        p.SeriesStartMonth[bracketIdx(s)] = 0;
+        p.SeriesStartDay[bracketIdx(s)] = 0;
+        p.SeriesDateMonth[bracketIdx(s)] = 0;
+        p.SeriesDateDay[bracketIdx(s)] = 0;
         for (int g = 1; g <= 7; ++g) {
             p.GameBoxFiles[PlayoffRecord::gameEntry(g, s)].clear();
             p.GameResults[PlayoffRecord::gameEntry(g, s)].clear();
@@ -309,42 +312,44 @@ std::optional<std::string> ChangeRoundLength(PlayoffRecord& p, int round, int li
     for (int s = kFirst[round]; s <= kLast[round]; ++s)
         if (SeriesHasWin(p, s))
             return std::string("You may not change series length after the round has started!");
-    p.WinsNeeded[idx(round)] = static_cast<std::uint8_t>(listIndex + 1);
+    p.WinsNeeded[bracketIdx(round)] = static_cast<std::uint8_t>(listIndex + 1);
     return std::nullopt;
 }
 
 void SwapHomeIceAdvantage(PlayoffRecord& p, int series) {
     p.swapHomeIce(series) = p.swapHomeIce(series) == 1 ? 0 : 1;
-    std::swap(p.SeriesHome[idx(series)], p.SeriesVisitor[idx(series)]);
+    std::swap(p.SeriesHome[bracketIdx(series)], p.SeriesVisitor[bracketIdx(series)]);
 }
 
 void ReSeedRoundTwo(PlayoffRecord& p) {
     if (p.ReSeed != 1) return;
     auto placeOf = [&p](int team) {
         for (int k = 1; k <= 16; ++k)
-            if (p.Seeds[idx(k)] == team) return k;
+            if (p.Seeds[bracketIdx(k)] == team) return k;
         return 99;  // not among the seeds: the worst place
     };
     for (int s = 9; s <= 12; ++s) {
-        const int home = p.SeriesHome[idx(s)], road = p.SeriesVisitor[idx(s)];
+        const int home = p.SeriesHome[bracketIdx(s)], road = p.SeriesVisitor[bracketIdx(s)];
         if (home == 0 || road == 0 || SeriesHasWin(p, s)) continue;
-        if (placeOf(home) > placeOf(road)) std::swap(p.SeriesHome[idx(s)], p.SeriesVisitor[idx(s)]);
+        if (placeOf(home) > placeOf(road))
+            std::swap(p.SeriesHome[bracketIdx(s)], p.SeriesVisitor[bracketIdx(s)]);
     }
 }
 
 SeriesRowView SeriesRowOf(const PlayoffRecord& p, const core::TeamTable& teams, int s) {
     SeriesRowView v;
-    const int home = p.SeriesHome[idx(s)], road = p.SeriesVisitor[idx(s)];
+    const int home = p.SeriesHome[bracketIdx(s)], road = p.SeriesVisitor[bracketIdx(s)];
     if (home == 0 && road == 0) return v;
     v.detail = true;
     const bool oneGamePlayed = winsNeeded(p, s) == 1 && SeriesHasWin(p, s);
     if (road != 0)
-        v.road =
-            " " + teamName(teams, road) +
-            platform::NumText(oneGamePlayed ? p.SeriesLastVisitorGoals[idx(s)] : p.SeriesVisitorWins[idx(s)]);
+        v.road = " " + teamName(teams, road) +
+                 platform::NumText(oneGamePlayed ? p.SeriesLastVisitorGoals[bracketIdx(s)]
+                                                 : p.SeriesVisitorWins[bracketIdx(s)]);
     if (home != 0)
         v.home = " " + teamName(teams, home) +
-                 platform::NumText(oneGamePlayed ? p.SeriesLastHomeGoals[idx(s)] : p.SeriesHomeWins[idx(s)]);
+                 platform::NumText(oneGamePlayed ? p.SeriesLastHomeGoals[bracketIdx(s)]
+                                                 : p.SeriesHomeWins[bracketIdx(s)]);
     // A series waiting for its second team has no game to play yet: its Play and Auto wait too.
     v.play = SeriesOpen(p, s) && home != 0 && road != 0;
     return v;
@@ -352,17 +357,19 @@ SeriesRowView SeriesRowOf(const PlayoffRecord& p, const core::TeamTable& teams, 
 
 bool BracketUnpaired(const PlayoffRecord& p) {
     for (int s = 1; s <= 15; ++s)
-        if (p.SeriesHome[idx(s)] != 0 || p.SeriesVisitor[idx(s)] != 0) return false;
+        if (p.SeriesHome[bracketIdx(s)] != 0 || p.SeriesVisitor[bracketIdx(s)] != 0) return false;
     return true;
 }
 
 bool SwapOffered(const PlayoffRecord& p, int s) {
-    return p.SeriesHome[idx(s)] != 0 && p.SeriesVisitor[idx(s)] != 0 && !SeriesHasWin(p, s);
+    return p.SeriesHome[bracketIdx(s)] != 0 && p.SeriesVisitor[bracketIdx(s)] != 0 && !SeriesHasWin(p, s);
 }
 
 std::optional<std::vector<std::string>> BracketReportLines(const PlayoffRecord& p,
                                                            const core::TeamTable& teams) {
-    auto shown = [&p](int s) { return p.SeriesHome[idx(s)] > 0 && p.SeriesVisitor[idx(s)] > 0; };
+    auto shown = [&p](int s) {
+        return p.SeriesHome[bracketIdx(s)] > 0 && p.SeriesVisitor[bracketIdx(s)] > 0;
+    };
     int firstRound = 0;
     for (int s = 1; s <= 15 && firstRound == 0; ++s)
         if (shown(s)) firstRound = PlayoffRoundOf(s);
@@ -373,10 +380,10 @@ std::optional<std::vector<std::string>> BracketReportLines(const PlayoffRecord& 
         return std::string(static_cast<std::size_t>(column - 1), ' ') + text;
     };
     auto entry = [&](int s, bool road) {
-        const int team = road ? p.SeriesVisitor[idx(s)] : p.SeriesHome[idx(s)];
+        const int team = road ? p.SeriesVisitor[bracketIdx(s)] : p.SeriesHome[bracketIdx(s)];
         if (team < 1) return std::string(">");
         return teamName(teams, team) +
-               platform::NumText(road ? p.SeriesVisitorWins[idx(s)] : p.SeriesHomeWins[idx(s)]);
+               platform::NumText(road ? p.SeriesVisitorWins[bracketIdx(s)] : p.SeriesHomeWins[bracketIdx(s)]);
     };
     auto pair = [&](int s, int column) {
         lines.push_back(at(column, entry(s, true)));
@@ -456,7 +463,7 @@ StartDate FindStartDate(PlayoffRecord& p, int series, const std::vector<core::Ga
         }
     };
     for (const core::GameRecord& g : scheduleGames) consider(g);
-    const int road = p.SeriesVisitor[idx(series)], home = p.SeriesHome[idx(series)];
+    const int road = p.SeriesVisitor[bracketIdx(series)], home = p.SeriesHome[bracketIdx(series)];
     const int earlier = lastEarlierSeries(series);
     bool prior = false;
     for (const core::GameRecord& g : playedGames) {
@@ -501,8 +508,8 @@ StartDate FindStartDate(PlayoffRecord& p, int series, const std::vector<core::Ga
     }
     day = std::min(day, core::DaysInSeasonMonth(month));
     out.date = {month, day};
-    p.SeriesStartMonth[idx(series)] = static_cast<std::uint8_t>(calendarMonthOfSeason(month));
-    p.SeriesStartDay[idx(series)] = static_cast<std::uint8_t>(day);
+    p.SeriesStartMonth[bracketIdx(series)] = static_cast<std::uint8_t>(calendarMonthOfSeason(month));
+    p.SeriesStartDay[bracketIdx(series)] = static_cast<std::uint8_t>(day);
     return out;
 }
 
@@ -514,19 +521,19 @@ std::optional<std::string> PickSeriesDate(PlayoffRecord& p, int series, int cale
     found.reset();
     if (!SeriesOpen(p, series)) return std::string();  // a beep
     const int clicked = seasonKey(core::SeasonMonthOf(calendarMonth), day);
-    if (p.SeriesStartMonth[idx(series)] == 0) {
+    if (p.SeriesStartMonth[bracketIdx(series)] == 0) {
         found = FindStartDate(p, series, scheduleGames, playedGames);
         if (found->defaulted) return std::nullopt;
         if (clicked < seasonKey(found->date.month, found->date.day))
-            return "You must select a date on or after " + names[idx(found->date.month)] +
+            return "You must select a date on or after " + names[bracketIdx(found->date.month)] +
                    platform::NumText(found->date.day) + "!";
     }
-    if (p.SeriesDateMonth[idx(series)] != 0 &&
-        clicked <=
-            seasonKey(core::SeasonMonthOf(p.SeriesDateMonth[idx(series)]), p.SeriesDateDay[idx(series)]))
+    if (p.SeriesDateMonth[bracketIdx(series)] != 0 &&
+        clicked <= seasonKey(core::SeasonMonthOf(p.SeriesDateMonth[bracketIdx(series)]),
+                             p.SeriesDateDay[bracketIdx(series)]))
         return std::string("You must select a later date!");
-    p.SeriesStartMonth[idx(series)] = static_cast<std::uint8_t>(calendarMonth);
-    p.SeriesStartDay[idx(series)] = static_cast<std::uint8_t>(day);
+    p.SeriesStartMonth[bracketIdx(series)] = static_cast<std::uint8_t>(calendarMonth);
+    p.SeriesStartDay[bracketIdx(series)] = static_cast<std::uint8_t>(day);
     return std::nullopt;
 }
 
@@ -544,10 +551,10 @@ bool RoadTeamHostsGame(int roundLength, int game) {
 }
 
 std::optional<std::string> SeriesGameRefusal(const PlayoffRecord& p, int s) {
-    if (p.SeriesVisitor[idx(s)] == 0 || p.SeriesHome[idx(s)] == 0)
+    if (p.SeriesVisitor[bracketIdx(s)] == 0 || p.SeriesHome[bracketIdx(s)] == 0)
         return std::string("Only one team is listed for this game!");
     const int needed = winsNeeded(p, s);
-    if (p.SeriesVisitorWins[idx(s)] == needed || p.SeriesHomeWins[idx(s)] == needed)
+    if (p.SeriesVisitorWins[bracketIdx(s)] == needed || p.SeriesHomeWins[bracketIdx(s)] == needed)
         return std::string(needed <= 1 ? "This game has been played!" : "This series has been played!");
     return std::nullopt;
 }
@@ -568,17 +575,18 @@ bool FeederOpen(const PlayoffRecord& p, int series) {
 }
 
 std::string SeriesDetailCaption(const PlayoffRecord& p, const core::TeamTable& teams, int s) {
-    return teamName(teams, p.SeriesVisitor[idx(s)]) + " vs " + teamName(teams, p.SeriesHome[idx(s)]);
+    return teamName(teams, p.SeriesVisitor[bracketIdx(s)]) + " vs " +
+           teamName(teams, p.SeriesHome[bracketIdx(s)]);
 }
 
 std::vector<std::string> SeriesDetailLines(const PlayoffRecord& p, int s,
                                            const core::SeasonMonthNameList& names) {
     std::vector<std::string> lines;
     auto monthName = [&names](int seasonMonth) -> std::string {
-        return seasonMonth >= 1 && seasonMonth <= 12 ? names[idx(seasonMonth)] : std::string();
+        return seasonMonth >= 1 && seasonMonth <= 12 ? names[bracketIdx(seasonMonth)] : std::string();
     };
-    if (p.SeriesDateMonth[idx(s)] != 0) {
-        const int played = p.SeriesVisitorWins[idx(s)] + p.SeriesHomeWins[idx(s)];
+    if (p.SeriesDateMonth[bracketIdx(s)] != 0) {
+        const int played = p.SeriesVisitorWins[bracketIdx(s)] + p.SeriesHomeWins[bracketIdx(s)];
         for (int g = 1; g <= played && g <= 7; ++g) {
             const std::size_t e = PlayoffRecord::gameEntry(g, s);
             std::string result = p.GameResults[e];
@@ -587,9 +595,9 @@ std::vector<std::string> SeriesDetailLines(const PlayoffRecord& p, int s,
                             result);
         }
     }
-    if (p.SeriesStartMonth[idx(s)] != 0)
-        lines.push_back("Next: " + monthName(core::SeasonMonthOf(p.SeriesStartMonth[idx(s)])) +
-                        platform::NumText(p.SeriesStartDay[idx(s)]));
+    if (p.SeriesStartMonth[bracketIdx(s)] != 0)
+        lines.push_back("Next: " + monthName(core::SeasonMonthOf(p.SeriesStartMonth[bracketIdx(s)])) +
+                        platform::NumText(p.SeriesStartDay[bracketIdx(s)]));
     return lines;
 }
 

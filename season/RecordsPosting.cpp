@@ -30,7 +30,7 @@ void swapEntries(core::RecordsBookRecord& r, std::size_t a, std::size_t b) {
     std::swap(r.RecordSeasons[a], r.RecordSeasons[b]);
 }
 
-std::string abbreviationOf(const core::League& league, int team) {
+std::string postingAbbreviationOf(const core::League& league, int team) {
     if (team < 0 || static_cast<std::size_t>(team) >= league.Teams.size()) return {};
     return league.Teams[static_cast<std::size_t>(team)].Abbreviation;
 }
@@ -216,8 +216,8 @@ EnteredLists CheckPlayerGameRecords(core::RecordsBook& book, const core::League&
     std::vector<Entrant> entrants;
     for (std::size_t side = 1; side <= 2; ++side) {
         const int teamNumber = sides.SideTeam[side];
-        teams[side] = abbreviationOf(league, teamNumber);
-        opponents[side] = abbreviationOf(league, sides.SideTeam[side == 1 ? 2 : 1]);
+        teams[side] = postingAbbreviationOf(league, teamNumber);
+        opponents[side] = postingAbbreviationOf(league, sides.SideTeam[side == 1 ? 2 : 1]);
         for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
             const core::PlayerRecord& p = sides.SidePlayers[side][slot];
             if (timeOnIce[side][slot] != 0 && p.TeamNumber == teamNumber) entrants.push_back({&p, side});

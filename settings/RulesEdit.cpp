@@ -11,7 +11,7 @@ namespace settings {
 
 namespace {
 
-std::string upper(std::string s) {
+std::string rulesUpper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
@@ -115,7 +115,7 @@ std::optional<std::string> OpenableWebAddress(const std::string& stored) {
     const auto b = stored.find_first_not_of(' ');
     if (b == std::string::npos) return std::nullopt;
     const std::string address = stored.substr(b, stored.find_last_not_of(' ') - b + 1);
-    const std::string u = upper(address);
+    const std::string u = rulesUpper(address);
     const bool http = u.rfind("HTTP://", 0) == 0 || u.rfind("HTTPS://", 0) == 0;
     if (!http || address.find_first_of(" \t\r\n\"") != std::string::npos) return std::nullopt;
     if (u == "HTTP://" || u == "HTTPS://") return std::nullopt;

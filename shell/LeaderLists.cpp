@@ -8,7 +8,7 @@ namespace shell {
 
 namespace {
 
-constexpr int kLineOverlap = 7;
+constexpr int kShellLineOverlap = 7;
 // A goalie is rated once he has played this share of his team's games.
 constexpr double kGoalieGamesShare = 0.3125;
 
@@ -151,7 +151,7 @@ int PaintLeaderList(PanelPaint& paint, const LeaderListSpec& spec, const LeaderI
         const int first = paint.count() + 1;
         platform::LabelItem& rank = paint.take(" " + std::to_string(n) + " ", 0.03);
         rank.alignment = platform::LabelAlignment::Right;
-        paint.lineBelow(lineLeft, kLineOverlap);
+        paint.lineBelow(lineLeft, kShellLineOverlap);
         paint.take(spec.nameIndent + platform::TrimSpaces(player.FirstName) + " " +
                        platform::TrimSpaces(player.LastName),
                    spec.nameWidth);

@@ -113,6 +113,15 @@ std::int16_t teamYear(const ScheduleTeamView& teams, std::size_t team) {
     return team < teams.SeasonYear.size() ? teams.SeasonYear[team] : 0;
 }
 
+// The 1992 season's schedule lists Washington's road games of October 6 a day early.
+void moveWashingtonOpeners(std::vector<GameRecord>& games, const ScheduleTeamView& teams) {
+    for (GameRecord& g : games) {
+        const auto visitor = static_cast<std::size_t>(g.VisitorTeam);
+        if (visitor < teams.City.size() && teams.City[visitor] == "Washington" && g.Month == 10 && g.Day == 6)
+            g.Day = 7;
+    }
+}
+
 // An empty default schedule takes over the games of the older edition's "SKED" once; "SKED"
 // is emptied afterwards so the games are not taken over a second time.
 void takeOverOldSchedule(const fs::path& leagueFolder, const std::string& scheduleFileName,
@@ -180,6 +189,7 @@ void LoadSchedule(const fs::path& leagueFolder, const std::string& scheduleFileN
     }
 
     std::int16_t firstTeamSeasonYear = teamYear(teams, 1);
+    if (firstTeamSeasonYear == 1992) moveWashingtonOpeners(games, teams);
     repairForSave(games, year, firstTeamSeasonYear);
 
     scheduleGames = std::move(games);

@@ -29,7 +29,8 @@ struct ScheduleTeamView {
 // folder) into scheduleGames and sets calendarYear (CalendarDate[1]) to the league year:
 // the SeasonYear of the lowest-numbered active team, or else the year of the first game
 // held before the load. The games are repaired in memory only (duplicate listings of the
-// 1990 season are marked deleted, every game takes the league year); the file is written by
+// 1990 season are marked deleted, the 1992 season's Washington road games of October 6 move to
+// October 7, every game takes the league year); the file is written by
 // the next SaveSchedule, never by the load. An empty default schedule takes over the games of
 // an older "SKED" file once. Throws platform::FileError naming the file when it cannot be
 // read, is not a whole number of game records long (cut short: its next save would make the

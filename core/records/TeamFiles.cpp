@@ -268,7 +268,12 @@ void LoadTeamsAndGamePlans(const fs::path& leagueFolder, TeamTable& teams, GameP
 
     const platform::RecordFile planFile =
         platform::RecordFile::open(planPath, GamePlanRecord::kLength, true, kGamePlanFileMaxBytes);
-    GamePlans loadedPlans(kTeamTableSize, platform::unpackRecord<GamePlanRecord>({}));
+    // The slots of inactive teams hold the blank plan without its 32000-byte image: a save
+    // writes zeros for the bytes an image lacks, and the plan's readers take a missing byte for
+    // a zero, so the blank reads and saves as before, without copying the image 289 times a load.
+    GamePlanRecord blank = platform::unpackRecord<GamePlanRecord>({});
+    blank.raw = platform::Bytes();
+    GamePlans loadedPlans(kTeamTableSize, blank);
     for (int t = 1; t <= kMaxTeams; ++t) {
         const TeamRecord& team = loaded[static_cast<std::size_t>(t)];
         if (team.Active != 1) continue;

@@ -19,9 +19,10 @@ namespace core {
 class Dice;
 
 inline constexpr const char* kSoundsFileName = "HkSounds";
-// The user's phrase file when the setup names none, or names something that is not a plain
-// file name (it is opened in the program folder); LoadSetup stores it in place of such a name.
-inline constexpr const char* kDefaultPbpPhraseFile = "HKpbp.HKp";
+// The user's phrase file that a new setup record names, or that stands in for a name that is
+// not a plain file name (it is opened in the program folder). The phrase loader finds it in any
+// letter case.
+inline constexpr const char* kDefaultPbpPhraseFile = "HkPbp.HKp";
 
 // "HockeySetup<edition>.dat", e.g. "HockeySetup2025.dat".
 std::string SetupFileName(int editionYear);

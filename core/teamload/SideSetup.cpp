@@ -11,7 +11,7 @@ namespace core {
 
 namespace {
 
-bool slotInRange(int slot) { return slot >= 1 && slot <= kSideSlots; }
+bool sideSetupSlotInRange(int slot) { return slot >= 1 && slot <= kSideSlots; }
 bool teamInRange(int team) { return team >= 1 && team <= kMaxTeams; }
 
 bool startsWith(std::string_view s, std::string_view word) { return s.substr(0, word.size()) == word; }
@@ -95,7 +95,7 @@ constexpr std::array<RegionWord, 27> kRegionWords = {{
 using DepthField = std::uint8_t PlayerRecord::*;
 
 // The units a power play sends out.
-constexpr std::array<int, 7> kPowerPlayUnits = {7, 8, 9, 10, 17, 18, 19};
+constexpr std::array<int, 7> kSideSetupPowerPlayUnits = {7, 8, 9, 10, 17, 18, 19};
 
 std::string playerKey(const PlayerRecord& p) {
     return platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName);
@@ -235,7 +235,7 @@ void PrunePowerPlayUnits(TeamLoad& load) {
         const bool pruned =
             minutes < least || (defence && minutes < least + 0.5 && p.PowerPlayDefenceDepth > 4);
         if (!pruned) continue;
-        for (int unit : kPowerPlayUnits) {
+        for (int unit : kSideSetupPowerPlayUnits) {
             const std::size_t u = PlayerRecord::unitIndex(unit);
             if (p.PowerPlayDefenceDepth > 3 || p.SavedDefencePlaces[u] != 0) {
                 if (p.SavedDefencePlaces[u] != 0 || g.PairMembership[unit][side][slot] != 0) changed = true;
@@ -280,7 +280,7 @@ void PrunePowerPlayUnits(TeamLoad& load) {
 }
 
 void ResetPlayerGameFields(TeamLoad& load, int slot) {
-    if (!IsGameSide(load.CurrentSide) || !slotInRange(slot)) return;
+    if (!IsGameSide(load.CurrentSide) || !sideSetupSlotInRange(slot)) return;
     PlayerRecord& p = load.sides.SidePlayers[load.CurrentSide][slot];
     p.PullWhenFatigueBelow = 80;
     p.PreferredSide = 0;
@@ -305,7 +305,7 @@ void ResetPlayerGameFields(TeamLoad& load, int slot) {
 }
 
 void SetDefaultPlayerUsage(TeamLoad& load, int slot) {
-    if (!IsGameSide(load.CurrentSide) || !slotInRange(slot)) return;
+    if (!IsGameSide(load.CurrentSide) || !sideSetupSlotInRange(slot)) return;
     PlayerRecord& p = load.sides.SidePlayers[load.CurrentSide][slot];
     for (std::uint8_t* usage : {&p.ShotAggressiveness, &p.PenetrateUsage, &p.DeflectUsage, &p.RushUsage,
                                 &p.UsageSpare1, &p.UsageSpare2, &p.UsageSpare3, &p.UsageSpare4})
@@ -365,7 +365,7 @@ void ApplyPlayerDataFixes(PlayerRecord& p, const std::string& teamCity,
 }
 
 void ApplyPlayerDataFixes(TeamLoad& load, int slot) {
-    if (!IsGameSide(load.CurrentSide) || !slotInRange(slot)) return;
+    if (!IsGameSide(load.CurrentSide) || !sideSetupSlotInRange(slot)) return;
     const int team = load.CurrentTeam;
     const std::string city = teamInRange(team) && load.league.Teams.size() > static_cast<std::size_t>(team)
                                  ? load.league.Teams[static_cast<std::size_t>(team)].City

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr int kNeutral = 5;
+constexpr int kCalibrationNeutral = 5;
 constexpr int kRealShotsNeeded = 30;
 }  // namespace
 
@@ -17,9 +17,9 @@ void SetShotCalibration(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     int& level = g.marks.ShotCalibration[0];
-    if (level < 1 || level > 9) level = kNeutral;
+    if (level < 1 || level > 9) level = kCalibrationNeutral;
     if (!g.start.NetClient) {
-        level = kNeutral;
+        level = kCalibrationNeutral;
         if (dice.RollDie(3) == 1) level = 4;
         auto noise = [&] { level += dice.RollDie(3) - dice.RollDie(3); };
         if (dice.RollDie(3) == 1) noise();

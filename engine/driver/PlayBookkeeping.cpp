@@ -15,7 +15,7 @@ using namespace play;
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
+std::string_view bookkeepingTrimmed(std::string_view s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     const auto last = s.find_last_not_of(' ');
@@ -54,7 +54,7 @@ void restEveryone(Game& g) {
 
 // The number part of a spoken goalie name: "  number 31 , " or nothing.
 void appendNumber(std::string& text, const std::string& uniform) {
-    const std::string_view number = trimmed(uniform);
+    const std::string_view number = bookkeepingTrimmed(uniform);
     if (number.empty()) return;
     const bool shown = platform::LeadingNumber(std::string(number)) > 0 || number == "00" || number == "0";
     if (!shown) return;
@@ -206,9 +206,9 @@ void ComputerGoalieChange(GameContext& ctx) {
 
     g.ice.OnIceSlots[S][6] = best;
     const core::PlayerRecord& relief = g.Sides.SidePlayers[S][best];
-    const std::string teamName(trimmed(SideTeamRecord(ctx, S).City));
-    const std::string out(trimmed(goalie.ShortName));
-    const std::string in(trimmed(relief.ShortName));
+    const std::string teamName(bookkeepingTrimmed(SideTeamRecord(ctx, S).City));
+    const std::string out(bookkeepingTrimmed(goalie.ShortName));
+    const std::string in(bookkeepingTrimmed(relief.ShortName));
 
     const int first = g.pbp.NewPbpLine();
     int r = dice.RollDie(10);
@@ -234,13 +234,13 @@ void ComputerGoalieChange(GameContext& ctx) {
     spoken = teamName + " goalie change , out of goal ";
     appendNumber(spoken, goalie.UniformNumber);
     spoken += " ";
-    spoken += trimmed(goalie.FirstName);
+    spoken += bookkeepingTrimmed(goalie.FirstName);
     spoken += " ";
     spoken += out;
     spoken += " , and into the goal , ";
     appendNumber(spoken, relief.UniformNumber);
     spoken += " ";
-    spoken += trimmed(relief.FirstName);
+    spoken += bookkeepingTrimmed(relief.FirstName);
     spoken += " ";
     spoken += in;
     spoken += " , ";
@@ -341,7 +341,7 @@ void CallComputerTimeout(GameContext& ctx) {
             const int n = g.pbp.NewPbpLine();
             std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(n)];
             line = "Timeout ";
-            line += trimmed(SideTeamRecord(ctx, side).City);
+            line += bookkeepingTrimmed(SideTeamRecord(ctx, side).City);
             g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = side;
             g.announce.StoppageSpeechText += " , ";
             g.announce.StoppageSpeechText += line;
@@ -376,7 +376,7 @@ void FormatElapsedTime(GameContext& ctx) {
     if (g.clock.PlayTime > 0 && g.announce.ClockText == "20:00") g.announce.ClockText = "19:59";
 
     if (g.flow.PlayResult == Word::Goal) {
-        const std::string_view said = trimmed(g.announce.GoalSpeechText);
+        const std::string_view said = bookkeepingTrimmed(g.announce.GoalSpeechText);
         const auto endsWith = [&](std::string_view tail) {
             return said.size() >= tail.size() && said.substr(said.size() - tail.size()) == tail;
         };

@@ -26,7 +26,7 @@ using lines::PowerPlayRank;
 constexpr int kCompactionPasses = 5;
 // Every unit of a group but the group's last: a gap closes toward the group's first unit.
 constexpr std::array<int, 16> kCompactedUnits = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 17, 18, 20, 22};
-constexpr double kRestCost = 0.16;  // per point of rested energy below 100
+constexpr double kUnitChoiceRestCost = 0.16;  // per point of rested energy below 100
 
 // The values every score of one call reads.
 struct Scene {
@@ -221,7 +221,7 @@ double ScoringFill(const Scene& sc, const StrengthPlaces& places, int u, int pos
     s += PlaceBonus(sc, p, pos, slot);
     if (g.ice.KeepOffFlags[slot] == 1) s *= 0.1;
     const double rested = g.Sides.RestedEnergy[sc.side][slot];
-    if (rested <= 99) s *= 1 - (100 - rested) * kRestCost;
+    if (rested <= 99) s *= 1 - (100 - rested) * kUnitChoiceRestCost;
     if (inStrength || HoldsOtherPlace(g.units, sc.side, u, pos, slot)) s = 0;
     return s;
 }

@@ -16,8 +16,8 @@ constexpr int kBehindTheNet = 4;
 constexpr int kWillPlayIt = 58;
 constexpr int kLeavesTheNet = 60;
 constexpr int kLeavesItBehindTheNetFor = 61;
-constexpr int kCirclesBack = 112;
-constexpr int kInTrouble = 122;
+constexpr int kDumpInCirclesBack = 112;
+constexpr int kDumpInInTrouble = 122;
 constexpr int kWillDumpItIn = 126;
 constexpr int kFarCorner = 127;
 constexpr int kNearCorner = 128;
@@ -119,9 +119,9 @@ void PuckNarration::DescribeDumpIn(GameContext& ctx) {
         std::string& s = Line(ctx, OpenLine(ctx, off));
         const int r = ctx.dice.RollDie(10);
         if (r >= 3 && r <= 7)
-            Set(s, Phrase(ctx, kInTrouble));
+            Set(s, Phrase(ctx, kDumpInInTrouble));
         else if (r == 8 || r == 9)
-            Set(s, Phrase(ctx, kCirclesBack));
+            Set(s, Phrase(ctx, kDumpInCirclesBack));
         else
             s = "nowhere to go";
     }

@@ -29,7 +29,7 @@ constexpr int kFullStrength = 5;
 // Nicknames this short read as initials, not as a name to shout.
 constexpr std::size_t kShortestNickname = 3;
 
-const std::string& NameOfSlot(const Game& g, int side, int slot) {
+const std::string& HitNameOfSlot(const Game& g, int side, int slot) {
     static const std::string none;
     if (!play::ValidSide(side) || !play::ValidSlot(slot)) return none;
     return g.Sides.SlotNames[side][slot];
@@ -38,7 +38,7 @@ const std::string& NameOfSlot(const Game& g, int side, int slot) {
 // A player's short name; his display name when the record has none.
 std::string_view ShortNameOf(const Game& g, int side, int slot) {
     const std::string_view s = Trim(play::Player(g, side, slot).ShortName);
-    return s.empty() ? std::string_view(NameOfSlot(g, side, slot)) : s;
+    return s.empty() ? std::string_view(HitNameOfSlot(g, side, slot)) : s;
 }
 
 // A phrase trimmed and without its closing "!".
@@ -250,7 +250,7 @@ void HitInjury(GameContext& ctx, std::string_view A) {
     }
     if (!g.marks.InjuryPending || ctx.dice.RollDie(2) != 1) return;
     g.participants.BadBlood = 1;
-    const std::string& V = NameOfSlot(g, def, g.participants.HitterSlot);
+    const std::string& V = HitNameOfSlot(g, def, g.participants.HitterSlot);
     std::string& s = Line(ctx, g.pbp.PbpLineCount);
     switch (ctx.dice.RollDie(10)) {
         case 1:
@@ -401,7 +401,7 @@ void FlowNarration::DescribeAfterWhistle(GameContext& ctx) {
     }
 
     if (ctx.dice.RollDie(20) == 1 && g.ice.ExtraAttacker[other] == 0) {
-        const std::string& G = NameOfSlot(g, other, play::OnIce(g, other, 6));
+        const std::string& G = HitNameOfSlot(g, other, play::OnIce(g, other, 6));
         std::string& run = Line(ctx, OpenLine(ctx));
         const int w = ctx.dice.RollDie(10);
         if (w <= 2)

@@ -33,7 +33,7 @@ constexpr int kBattleSecondsBase = 4;
 // player on the ice a draw takes one long before this.
 constexpr int kBattlerDraws = 1000;
 
-const std::string& NameOfSlot(const Game& g, int side, int slot) {
+const std::string& PossessionNameOfSlot(const Game& g, int side, int slot) {
     static const std::string none;
     if (!play::ValidSide(side) || !play::ValidSlot(slot)) return none;
     return g.Sides.SlotNames[side][slot];
@@ -158,8 +158,8 @@ void ShotNarration::DescribePuckBattle(GameContext& ctx) {
     const int attacker = DrawBattler(ctx, off, true, winner == off);
     const int defender = attacker == 0 ? 0 : DrawBattler(ctx, def, false, winner == def);
     if (attacker == 0 || defender == 0) return;
-    const std::string& visitor = NameOfSlot(g, 1, off == 1 ? attacker : defender);
-    const std::string& home = NameOfSlot(g, 2, off == 2 ? attacker : defender);
+    const std::string& visitor = PossessionNameOfSlot(g, 1, off == 1 ? attacker : defender);
+    const std::string& home = PossessionNameOfSlot(g, 2, off == 2 ? attacker : defender);
 
     int n = OpenLine(ctx, off);
     Set(Line(ctx, n), visitor, " and ", home, "..");

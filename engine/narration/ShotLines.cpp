@@ -78,7 +78,7 @@ bool OneManRush(const Game& g) {
     return g.flow.RushType == Word::Rush1On0 && g.flow.PlaySituation == Word::Rush;
 }
 
-const std::string& NameOfSlot(const Game& g, int side, int slot) {
+const std::string& ShotLinesNameOfSlot(const Game& g, int side, int slot) {
     static const std::string none;
     if (!play::ValidSide(side) || !play::ValidSlot(slot)) return none;
     return g.Sides.SlotNames[side][slot];
@@ -223,7 +223,7 @@ bool OutsideZoneLeadIn(GameContext& ctx, std::string_view shooter) {
     for (int pos = 1; pos <= 5; ++pos) {
         const int slot = play::OnIce(g, off, pos);
         if (slot == 0) continue;
-        if (NameOfSlot(g, off, slot) == nar.PuckHolderName ||
+        if (ShotLinesNameOfSlot(g, off, slot) == nar.PuckHolderName ||
             Trim(play::Player(g, off, slot).ShortName) == nar.PuckHolderName)
             holderOnIce = true;
     }
@@ -526,7 +526,8 @@ void LogDeflection(GameContext& ctx) {
     std::string& text = g.narration.WorkText;
     if (g.flow.PlayResult == Word::Save) {
         e.SetKind(PlayLogKind::Shot);
-        Set(text, g.ice.ActingPlayerName, "(save-", NameOfSlot(g, def, g.ice.CurrentGoalies[def]), ")");
+        Set(text, g.ice.ActingPlayerName, "(save-", ShotLinesNameOfSlot(g, def, g.ice.CurrentGoalies[def]),
+            ")");
         e.Text = text;
     } else if (g.flow.PlayResult == Word::Goal) {
         e.SetKind(PlayLogKind::DeflectedGoal);
@@ -552,9 +553,9 @@ void Deflect(GameContext& ctx) {
     assists[0] = g.ice.ActingSlot;
     g.ice.ActingSlot = screener[0];
     if (oldFirst == screener[0]) assists[1] = 0;
-    g.marks.FirstPasserName = NameOfSlot(g, off, assists[0]);
-    g.marks.SecondPasserName = NameOfSlot(g, off, assists[1]);
-    g.ice.ActingPlayerName = NameOfSlot(g, off, g.ice.ActingSlot);
+    g.marks.FirstPasserName = ShotLinesNameOfSlot(g, off, assists[0]);
+    g.marks.SecondPasserName = ShotLinesNameOfSlot(g, off, assists[1]);
+    g.ice.ActingPlayerName = ShotLinesNameOfSlot(g, off, g.ice.ActingSlot);
     nar.Shot = ShotKind::Deflection;
     g.marks.ShotZone = 5;
 
@@ -729,9 +730,9 @@ void FlowNarration::DescribeCarrierPressure(GameContext& ctx) {
         if (slot == 0) continue;
         const core::PlayerRecord& p = play::Player(g, off, slot);
         Set(full, Trim(p.FirstName), " ", Trim(p.ShortName));
-        onIce = carrier == NameOfSlot(g, off, slot) || carrier == full;
+        onIce = carrier == ShotLinesNameOfSlot(g, off, slot) || carrier == full;
     }
-    if (!onIce) carrier = NameOfSlot(g, off, g.ice.ActingSlot);
+    if (!onIce) carrier = ShotLinesNameOfSlot(g, off, g.ice.ActingSlot);
     const int n = OpenLine(ctx, off);
     std::string& s = Line(ctx, n);
     static constexpr std::string_view kWords[] = {

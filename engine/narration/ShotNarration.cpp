@@ -34,14 +34,14 @@ constexpr int kHomeGoalSound = 99;
 constexpr int kGloveSaveSound = 8;
 constexpr int kGoalTicker = 99;
 
-const std::string& SlotName(const Game& g, int side, int slot) {
+const std::string& ShotSlotName(const Game& g, int side, int slot) {
     static const std::string none;
     if (!play::ValidSide(side) || slot < 0 || slot > core::kSideSlots) return none;
     return g.Sides.SlotNames[side][slot];
 }
 
 const std::string& GoalieName(const Game& g, int side) {
-    return SlotName(g, side, g.ice.CurrentGoalies[side]);
+    return ShotSlotName(g, side, g.ice.CurrentGoalies[side]);
 }
 
 std::string_view GoalSummaryWords(ShotKind k) {
@@ -418,7 +418,7 @@ void ShotNarration::DescribeSave(GameContext& ctx) {
     if (goalieGame.GoalsAgainst == 0 && saves % 10 == 0 &&
         (saves > kShutoutSavesPerPeriod * g.clock.CurrentPeriod || saves >= kShutoutSavesAlways)) {
         std::string& s = Line(ctx, OpenLine(ctx));
-        const std::string& goalieSlotName = SlotName(g, def, goalieSlot);
+        const std::string& goalieSlotName = ShotSlotName(g, def, goalieSlot);
         if (ctx.dice.RollDie(10) <= 3) {
             Set(s, goalieSlotName, " with save number ");
             AppendNumber(s, saves);

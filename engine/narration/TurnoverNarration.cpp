@@ -22,7 +22,7 @@ constexpr int kInTrouble = 122;
 constexpr int kTakesItAway = 182;
 constexpr int kBadPass = 80;
 constexpr int kPicksItOff = 189;
-constexpr int kSlapShot = 32;
+constexpr int kTurnoverSlapShot = 32;
 constexpr int kStolenBy = 176;
 
 bool StartsOrEndsWith(std::string_view line, std::string_view name) {
@@ -267,7 +267,7 @@ void PuckNarration::DescribeTurnover(GameContext& ctx) {
                     break;
                 default:
                     if (ctx.dice.RollDie(30) == 1) {
-                        Set(Line(ctx, n), Phrase(ctx, kSlapShot));
+                        Set(Line(ctx, n), Phrase(ctx, kTurnoverSlapShot));
                         Line(ctx, OpenLine(ctx)) = "he whiffed on the shot!";
                         n = OpenLine(ctx);
                     }

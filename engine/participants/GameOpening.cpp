@@ -12,13 +12,13 @@ using namespace participants;
 
 namespace {
 
-std::string& addLine(Game& g) {
+std::string& openingAddLine(Game& g) {
     std::string& text = g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())];
     text.clear();
     return text;
 }
 
-void appendNumber(std::string& s, int v) {
+void openingAppendNumber(std::string& s, int v) {
     char buf[16];
     const int n = std::snprintf(buf, sizeof buf, "%d", v);
     s.append(buf, static_cast<std::size_t>(n > 0 ? n : 0));
@@ -42,12 +42,12 @@ void AnnounceGameStart(GameContext& ctx) {
     const std::string_view arena =
         platform::TrimSpacesView(ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[2])].Arena);
     if (arena.size() >= 5) {
-        std::string& text = addLine(g);
+        std::string& text = openingAddLine(g);
         text = "welcome to ";
         text += arena;
-        addLine(g) = "for tonight's game";
+        openingAddLine(g) = "for tonight's game";
     } else {
-        addLine(g) = "welcome to tonight's game";
+        openingAddLine(g) = "welcome to tonight's game";
     }
     const bool playoff = g.Sides.PlayoffGame && g.start.PlayoffSeries >= 1 && g.start.PlayoffSeries <= 15;
     int w1 = 0, w2 = 0, game = 0, needed = 0, last = 0, round = 0;
@@ -61,13 +61,13 @@ void AnnounceGameStart(GameContext& ctx) {
         needed = po.WinsNeeded[static_cast<std::size_t>(round)];
         last = 2 * needed - 1;
         const int d = dice.RollDie(10);
-        std::string& text = addLine(g);
+        std::string& text = openingAddLine(g);
         text = d <= 3 ? "for game " : (d <= 6 ? "it's game " : "game ");
-        appendNumber(text, game);
+        openingAppendNumber(text, game);
         if (game == last) text += '!';
     }
     {
-        std::string& text = addLine(g);
+        std::string& text = openingAddLine(g);
         text = "between ";
         text += teamNameOf(ctx, g.Sides.SideTeam[1]);
         text += " and ";
@@ -75,7 +75,7 @@ void AnnounceGameStart(GameContext& ctx) {
     }
     if (playoff) {
         if (round == 4 && game == last)
-            addLine(g) =
+            openingAddLine(g) =
                 dice.RollDie(10) <= 2 ? "the cup is on the line!" : "this one is for the championship!";
         int k = 0;
         if (w1 != w2 && game < last) k = w1 == needed - 1 ? 1 : (w2 == needed - 1 ? 2 : 0);
@@ -85,7 +85,7 @@ void AnnounceGameStart(GameContext& ctx) {
             const std::string_view x = k == 1 ? team1 : team2;
             const std::string_view y = k == 1 ? team2 : team1;
             const int d = dice.RollDie(10);
-            std::string& text = addLine(g);
+            std::string& text = openingAddLine(g);
             if (d == 1) {
                 text = x;
                 text += " can send ";
@@ -103,20 +103,20 @@ void AnnounceGameStart(GameContext& ctx) {
                 text += y;
             }
         } else if (game > 1 && (w1 == w2 || game < last)) {
-            std::string& text = addLine(g);
+            std::string& text = openingAddLine(g);
             if (w1 == w2) {
                 text = "all tied at ";
-                appendNumber(text, w1);
+                openingAppendNumber(text, w1);
             } else {
                 text = w1 > w2 ? team1 : team2;
                 text += " leads the series ";
-                appendNumber(text, w1 > w2 ? w1 : w2);
+                openingAppendNumber(text, w1 > w2 ? w1 : w2);
                 text += '-';
-                appendNumber(text, w1 > w2 ? w2 : w1);
+                openingAppendNumber(text, w1 > w2 ? w2 : w1);
             }
         }
     }
-    addLine(g) = "..";
+    openingAddLine(g) = "..";
 }
 
 }  // namespace engine

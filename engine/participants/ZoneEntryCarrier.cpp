@@ -10,7 +10,7 @@ using namespace participants;
 namespace {
 
 // A player without a stick is passed over for this many tries, then accepted.
-constexpr int kStickPatience = 100;
+constexpr int kCarrierStickPatience = 100;
 
 // The player at a position: while a line change is pending for the side with the puck, the
 // unit that played the last play.
@@ -45,7 +45,7 @@ void PickZoneEntryCarrier(GameContext& ctx) {
             int p = dice.RollDie(3);
             if (dice.RollDie(10) == 1) p = dice.RollDie(n);
             int c = carrierCandidate(g, side, p);
-            if (tryNo < kStickPatience && noStick(g, side, c)) c = 0;
+            if (tryNo < kCarrierStickPatience && noStick(g, side, c)) c = 0;
             if (c == 0) continue;
             const double a = rate(g.Sides.AssistsPer60, 1, side, c);
             const float r = dice.Fraction();
@@ -56,7 +56,7 @@ void PickZoneEntryCarrier(GameContext& ctx) {
         for (int tryNo = 1; companion == 0 && tryNo <= kMaxTries; ++tryNo) {
             const int p = dice.RollDie(n);
             int c = carrierCandidate(g, side, p);
-            if (tryNo < kStickPatience && noStick(g, side, c)) c = 0;
+            if (tryNo < kCarrierStickPatience && noStick(g, side, c)) c = 0;
             if (c == 0) continue;
             const double a = c == g.participants.ZoneEntrySlot ? 0 : rate(g.Sides.AssistsPer60, 1, side, c);
             const float r = dice.Fraction();

@@ -9,7 +9,6 @@ namespace engine {
 
 using namespace play;
 using frame::NameOf;
-using frame::NewLine;
 using narration::Set;
 
 namespace {
@@ -36,11 +35,11 @@ void narrateGoaliePulls(GameContext& ctx) {
             rs.GoalieNames[side], " for the extra attacker");
         if (!IsFaceoff(g.flow.CallSituation)) {
             if (ctx.dice.RollDie(10) <= 3)
-                Set(NewLine(ctx), team, " pulls its goalie");
+                Set(frame::NewLine(ctx), team, " pulls its goalie");
             else
-                Set(NewLine(ctx), rs.GoalieNames[side], " is headed for the bench");
+                Set(frame::NewLine(ctx), rs.GoalieNames[side], " is headed for the bench");
         }
-        Set(NewLine(ctx), narration::Trim(Player(g, side, g.ice.OnIceSlots[side][6]).ShortName),
+        Set(frame::NewLine(ctx), narration::Trim(Player(g, side, g.ice.OnIceSlots[side][6]).ShortName),
             " on as an extra attacker");
         g.ice.GoaliePullState[side] = 2;
     }
@@ -206,7 +205,7 @@ void NarrateLeadIn(GameContext& ctx) {
             ctx.puckNarration.DescribeSkateToCenter(ctx);
             rs.SkateToCenterDone = true;
         } else if (rs.EmptyNetPlay) {
-            Set(NewLine(ctx), "empty ", narration::TeamName(ctx, D), " net!");
+            Set(frame::NewLine(ctx), "empty ", narration::TeamName(ctx, D), " net!");
         }
     }
     // 15
@@ -309,8 +308,8 @@ void FreezePuckAlongBoards(GameContext& ctx) {
                                    : d <= 5 ? "tied up along the boards"
                                    : d <= 7 ? "tied up in the corner"
                                             : "the puck is frozen along the boards";
-    NewLine(ctx, 0, 2) = words;
-    NewLine(ctx) = "we'll have a faceoff";
+    frame::NewLine(ctx, 0, 2) = words;
+    frame::NewLine(ctx) = "we'll have a faceoff";
     g.flow.PlaySituation = frame::DefenseFaceoff(g.flow.DefendingSide);
 }
 
@@ -323,8 +322,8 @@ void AddPuckBattleLine(GameContext& ctx) {
                                    : d <= 5 ? "tied up along the boards"
                                    : d <= 7 ? "tied up in the corner"
                                             : "the puck is frozen along the boards";
-    NewLine(ctx) = words;
-    Set(NewLine(ctx), narration::TeamName(ctx, g.flow.PuckSide), " controls");
+    frame::NewLine(ctx) = words;
+    Set(frame::NewLine(ctx), narration::TeamName(ctx, g.flow.PuckSide), " controls");
 }
 
 void NarrateBeforeResult(GameContext& ctx) {
@@ -377,20 +376,20 @@ void NarrateBeforeResult(GameContext& ctx) {
         } else if (dice.RollDie(10) < 6 && !rs.EmptyNetPlay) {
             const int m = dice.RollDie(35);
             if (m <= 4) {
-                NewLine(ctx) = "makes a move";
+                frame::NewLine(ctx) = "makes a move";
             } else if (m <= 9) {
-                NewLine(ctx) = narration::Phrase(ctx, 110);
+                frame::NewLine(ctx) = narration::Phrase(ctx, 110);
             } else if (m <= 14) {
-                NewLine(ctx) = "moves it to his backhand";
+                frame::NewLine(ctx) = "moves it to his backhand";
             } else if (m <= 19) {
-                NewLine(ctx) = "to his forehand";
+                frame::NewLine(ctx) = "to his forehand";
             } else if (m <= 24) {
-                NewLine(ctx) = "fakes a shot";
+                frame::NewLine(ctx) = "fakes a shot";
             } else if (m <= 26) {
-                NewLine(ctx) = narration::Phrase(ctx, 105);
-                NewLine(ctx) = "dekes again!";
+                frame::NewLine(ctx) = narration::Phrase(ctx, 105);
+                frame::NewLine(ctx) = "dekes again!";
             } else {
-                NewLine(ctx) = narration::Phrase(ctx, 105);
+                frame::NewLine(ctx) = narration::Phrase(ctx, 105);
             }
         }
     }

@@ -18,7 +18,7 @@ using narration::Trim;
 
 namespace {
 
-constexpr int kPassPhrase = 64;
+constexpr int kPossessionLinesPassPhrase = 64;
 constexpr int kBuildUpOdds = 4;
 constexpr int kBuildUpSeconds = 60;  // the build-up needs at least a d60 seconds left
 constexpr int kPassCallOdds = 3;     // a PASS call shows the build-up one time in this many
@@ -60,7 +60,7 @@ void NarrateRushPass(GameContext& ctx) {
         if (ctx.dice.RollDie(10) <= 2)
             Set(line, "to ", g.marks.FirstPasserName);
         else
-            Set(line, Trim(narration::Phrase(ctx, kPassPhrase)), " ", g.marks.FirstPasserName);
+            Set(line, Trim(narration::Phrase(ctx, kPossessionLinesPassPhrase)), " ", g.marks.FirstPasserName);
         NameOnLine(ctx, n, P, a[0]);
         if ((n >= 2 && LineAt(g, n - 1) == "..") || n == 1)
             WritePossession(ctx, n, P, a[0], g.marks.FirstPasserName);

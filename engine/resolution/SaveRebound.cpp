@@ -26,7 +26,7 @@ bool IsReboundWord(Word w) {
 }
 bool IsZoneRebound(Word w) { return w == Word::ReboundOffenseZone || w == Word::ReboundNeutralZone; }
 
-const std::string& DefendingGoalieName(const Game& g, int D) {
+const std::string& ReboundDefendingGoalieName(const Game& g, int D) {
     if (!g.incident.DefendingGoalieName.empty()) return g.incident.DefendingGoalieName;
     return SlotName(g, D, g.ice.CurrentGoalies[D]);
 }
@@ -211,7 +211,7 @@ bool TakeReboundShot(GameContext& ctx) {
     const std::string& name = g.ice.ActingPlayerName;
 
     if (dice.RollDie(200) == 1) {
-        narration::Set(CurrentLine(ctx), DefendingGoalieName(g, D), " freezes the puck");
+        narration::Set(CurrentLine(ctx), ReboundDefendingGoalieName(g, D), " freezes the puck");
         g.flow.PlayResult = Word::Save;
         if (dice.RollDie(5) == 1) g.flow.PlayResult = Word::Miss;
         if (dice.RollDie(100) <= 30) g.flow.PlayResult = Word::Goal;

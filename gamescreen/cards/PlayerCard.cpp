@@ -21,7 +21,7 @@ constexpr double kMargin = 0.01;                    // of W
 constexpr double kCharTwipsPerPoint = 20.0 * 0.6;
 constexpr double kLineTwipsPerPoint = 20.0 * 1.2;
 
-std::string num(long long v) { return std::to_string(v); }
+std::string cardNum(long long v) { return std::to_string(v); }
 
 const char* penaltyKillSign(int level) {
     // A level past 3 is a data fault: show the highest sign rather than nothing.
@@ -76,24 +76,24 @@ std::string CardHeaderCaption(const std::string& positionText, const std::string
 }
 
 std::string CardSeasonLabel(int seasonYear) {
-    const std::string next = num(seasonYear + 1);
-    return " " + num(seasonYear) + "-" + next.substr(next.size() >= 2 ? next.size() - 2 : 0) + " ";
+    const std::string next = cardNum(seasonYear + 1);
+    return " " + cardNum(seasonYear) + "-" + next.substr(next.size() >= 2 ? next.size() - 2 : 0) + " ";
 }
 
 std::string CardBiographyLine(const core::PlayerRecord& p) {
     std::string text;
-    if (p.HeightFeet != 0) text = num(p.HeightFeet) + "-" + num(p.HeightInches);
-    if (p.BodyWeight > 0) text += " " + num(p.BodyWeight) + " lbs";
-    text += "    Age: " + num(p.Age);
+    if (p.HeightFeet != 0) text = cardNum(p.HeightFeet) + "-" + cardNum(p.HeightInches);
+    if (p.BodyWeight > 0) text += " " + cardNum(p.BodyWeight) + " lbs";
+    text += "    Age: " + cardNum(p.Age);
     return platform::TrimSpaces(text);
 }
 
 std::string CardRatingsLine(const core::PlayerRecord& p, int positionCode) {
-    std::string text = "In/Out " + num(p.ScoringInRating) + "/" + num(p.ScoringOutRating);
-    text += "    Pass " + num(std::min<int>(p.PassingRating, 10));
-    text += showsFaceoffs(positionCode) ? "    FO " + num(p.FaceoffRating)
-                                        : "    SPO " + num(p.SportsmanshipRating);
-    text += "\rHit " + num(p.HittingRating) + "    Blk " + num(p.ShotBlockingRating) + "    PK " +
+    std::string text = "In/Out " + cardNum(p.ScoringInRating) + "/" + cardNum(p.ScoringOutRating);
+    text += "    Pass " + cardNum(std::min<int>(p.PassingRating, 10));
+    text += showsFaceoffs(positionCode) ? "    FO " + cardNum(p.FaceoffRating)
+                                        : "    SPO " + cardNum(p.SportsmanshipRating);
+    text += "\rHit " + cardNum(p.HittingRating) + "    Blk " + cardNum(p.ShotBlockingRating) + "    PK " +
             penaltyKillSign(p.PenaltyKillLevel);
     if (p.Enforcer == 1) text += "   Enforcer!";
     return platform::TrimSpaces(text);

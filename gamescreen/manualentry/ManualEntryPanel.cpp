@@ -14,7 +14,7 @@ using engine::Word;
 
 namespace {
 
-constexpr std::array<const char*, 7> kPositionCodes = {"", "LW", "C", "RW", "LD", "RD", "G"};
+constexpr std::array<const char*, 7> kEntryPanelPositionCodes = {"", "LW", "C", "RW", "LD", "RD", "G"};
 
 bool faceoff(const engine::Game& g) { return engine::IsFaceoff(g.flow.PlaySituation); }
 bool shootout(const engine::Game& g) { return g.flow.PlaySituation == Word::Shootout; }
@@ -78,7 +78,7 @@ std::string ManualEntryNameRow(const engine::Game& g, int side, int position) {
 std::string ManualEntryPositionRow(const engine::Game& g, int side, int position) {
     const int slot = g.ice.OnIceSlots[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)];
     if (slot <= 0) return kMeEmptyRow;
-    std::string code = std::string("  ") + kPositionCodes[static_cast<std::size_t>(position)];
+    std::string code = std::string("  ") + kEntryPanelPositionCodes[static_cast<std::size_t>(position)];
     return code.substr(code.size() - 2) + " " + ManualEntryNameRow(g, side, position);
 }
 

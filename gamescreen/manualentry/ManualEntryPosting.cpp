@@ -295,7 +295,7 @@ struct Poster {
     }
 };
 
-int numberOf(const std::string& text) {
+int postingNumberOf(const std::string& text) {
     return static_cast<int>(platform::IntPart(platform::LeadingNumber(platform::TrimSpaces(text))));
 }
 
@@ -312,8 +312,8 @@ void SetManualEntryInputs(ManualEntryPanelState& p, engine::GameContext& ctx) {
     g.marks.ManualPenaltyEvent = 0;
     g.resolution.ManualTurnoverKind = Word::Empty;
     g.marks.ManualClearZone = Word::Empty;
-    p.ManualEntryTimeUnchanged = numberOf(p.timeText) == numberOf(ctx.rules().ManualEntryTime);
-    g.marks.ManualPlaySeconds = std::max(0, numberOf(p.timeText));
+    p.ManualEntryTimeUnchanged = postingNumberOf(p.timeText) == postingNumberOf(ctx.rules().ManualEntryTime);
+    g.marks.ManualPlaySeconds = std::max(0, postingNumberOf(p.timeText));
     p.visible = false;
     p.ManualEntryLogLines.fill({});
     p.ManualEntryLogSides.fill(0);

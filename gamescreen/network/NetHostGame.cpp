@@ -21,7 +21,7 @@ using engine::Game;
 
 namespace {
 
-constexpr std::size_t kRecordSlot = 1500;
+constexpr std::size_t kHostRecordSlot = 1500;
 
 void appendSlot(platform::Bytes& out, platform::Bytes image, std::size_t slot) {
     image.resize(slot, 0);
@@ -113,13 +113,13 @@ bool NetHostGame::SendGameStart(int clientSide) {
     for (int s = 1; s <= 2; ++s)
         appendSlot(teams,
                    platform::packRecord(ctx_->league.Teams.at(static_cast<std::size_t>(g.Sides.SideTeam[s]))),
-                   kRecordSlot);
+                   kHostRecordSlot);
     session_.Send(NetKind::TeamGameData, teams);
     platform::Bytes players;
-    players.reserve(100 * kRecordSlot);
+    players.reserve(100 * kHostRecordSlot);
     for (int s = 1; s <= 2; ++s)
         for (int k = 1; k <= core::kSideSlots; ++k)
-            appendSlot(players, platform::packRecord(g.Sides.SidePlayers[s][k]), kRecordSlot);
+            appendSlot(players, platform::packRecord(g.Sides.SidePlayers[s][k]), kHostRecordSlot);
     session_.Send(NetKind::PlayerGameData, players);
     const auto team = static_cast<std::size_t>(g.Sides.SideTeam[clientSide]);
     platform::Bytes plan;

@@ -15,7 +15,7 @@ using engine::Word;
 using platform::NumText;
 using platform::TrimSpaces;
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t shooterAt(int i) { return static_cast<std::size_t>(i); }
 
 // The number's text (a blank before one of zero and above) right-aligned in `width`, keeping
 // its rightmost characters when it is longer.
@@ -29,8 +29,9 @@ std::string positionText(const ScreenInputs& in, int chosen) {
     static const std::array<const char*, 7> stock = {"", "LW", "C", "RW", "LD", "RD", "G"};
     std::string text;
     if (chosen >= 1 && chosen <= 6)
-        text = in.words && !in.words->PositionCodes[at(chosen)].empty() ? in.words->PositionCodes[at(chosen)]
-                                                                        : stock[at(chosen)];
+        text = in.words && !in.words->PositionCodes[shooterAt(chosen)].empty()
+                   ? in.words->PositionCodes[shooterAt(chosen)]
+                   : stock[shooterAt(chosen)];
     const Word s = g.flow.PlaySituation;
     if (s == Word::Shootout || s == Word::PenaltyShot) text.clear();
     if (chosen == 6) text = "XA";
@@ -42,7 +43,7 @@ std::string positionText(const ScreenInputs& in, int chosen) {
 int chosenPosition(const engine::Game& g, int side) {
     if (g.ice.ChosenSlot != 0) return g.ice.ChosenSlot;
     for (int p = 1; p <= 6; ++p)
-        if (g.ice.OnIceSlots[at(side)][at(p)] == g.ice.ActingSlot) return p;
+        if (g.ice.OnIceSlots[shooterAt(side)][shooterAt(p)] == g.ice.ActingSlot) return p;
     return 0;
 }
 
@@ -52,7 +53,7 @@ bool showsUniform(const std::string& number) {
     return n == "0" || n == "00" || platform::LeadingNumber(n) > 0;
 }
 
-std::string tenths(int stored) {
+std::string shooterTenths(int stored) {
     return stored > 100 ? std::string("10+") : platform::FormatNumber(stored / 10.0, "#0.0");
 }
 
@@ -76,10 +77,11 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
     if (g.flow.GameOver) return panel;
     const int side = DrawnOffenseSide(g);
     const int slot = g.ice.ActingSlot;
-    const int team = g.Sides.SideTeam[at(side)];
-    if (slot < 1 || slot > core::kSideSlots || team < 1 || at(team) >= in.league.Teams.size()) return panel;
-    const core::PlayerRecord& p = g.Sides.SidePlayers[at(side)][at(slot)];
-    const core::TeamRecord& t = in.league.Teams[at(team)];
+    const int team = g.Sides.SideTeam[shooterAt(side)];
+    if (slot < 1 || slot > core::kSideSlots || team < 1 || shooterAt(team) >= in.league.Teams.size())
+        return panel;
+    const core::PlayerRecord& p = g.Sides.SidePlayers[shooterAt(side)][shooterAt(slot)];
+    const core::TeamRecord& t = in.league.Teams[shooterAt(team)];
     const Colour fore = DisplayColour(t.HomeForeColor), back = DisplayColour(t.HomeBackColor);
 
     panel.shown = true;
@@ -94,7 +96,8 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
     panel.abbreviation = {TrimSpaces(t.Abbreviation), fore, back};
     panel.stats[0] = {"", " GP   G Ast Pts PIM  +/-    S%"};
     const std::array<const char*, 4> kinds = {"", "Real", "Replay", "Game"};
-    for (int k = 1; k <= 3; ++k) panel.stats[at(k)] = {kinds[at(k)], ShooterStatsLine(p.stats(k))};
+    for (int k = 1; k <= 3; ++k)
+        panel.stats[shooterAt(k)] = {kinds[shooterAt(k)], ShooterStatsLine(p.stats(k))};
 
     const bool generic = in.setup && in.setup->GenericPhotos == 1;
     if (panel.oneOnOne) {
@@ -125,23 +128,24 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
     panel.scoringLines[4] = "Skating: " + std::to_string(p.SkatingRating);
     panel.scoringLines[5] = "Passing: " + std::to_string(p.PassingRating);
     const int defence = side == 1 ? 2 : 1;
-    if (g.ice.ExtraAttacker[at(defence)] == 1) {
+    if (g.ice.ExtraAttacker[shooterAt(defence)] == 1) {
         panel.scoringLines[3] = "Goalie: none";
     } else {
-        const int goalie = g.ice.OnIceSlots[at(defence)][6];
+        const int goalie = g.ice.OnIceSlots[shooterAt(defence)][6];
         const int rating = goalie >= 1 && goalie <= core::kSideSlots
-                               ? g.Sides.SidePlayers[at(defence)][at(goalie)].GoalieRating
+                               ? g.Sides.SidePlayers[shooterAt(defence)][shooterAt(goalie)].GoalieRating
                                : 0;
         panel.scoringLines[3] = "Goalie: " + platform::FormatNumber(rating / 10.0, "#0.0");
     }
     const int cover = g.marks.CoveringDefenderSlot;
     if (cover >= 1 && cover <= core::kSideSlots) {
-        const core::PlayerRecord& d = g.Sides.SidePlayers[at(defence)][at(cover)];
-        ColouredText defended{"Defended by " + TrimSpaces(d.ShortName) + " " + tenths(d.DefenseRating)};
-        const int other = g.Sides.SideTeam[at(defence)];
-        if (other >= 1 && at(other) < in.league.Teams.size()) {
-            defended.fore = DisplayColour(in.league.Teams[at(other)].HomeForeColor);
-            defended.back = DisplayColour(in.league.Teams[at(other)].HomeBackColor);
+        const core::PlayerRecord& d = g.Sides.SidePlayers[shooterAt(defence)][shooterAt(cover)];
+        ColouredText defended{"Defended by " + TrimSpaces(d.ShortName) + " " +
+                              shooterTenths(d.DefenseRating)};
+        const int other = g.Sides.SideTeam[shooterAt(defence)];
+        if (other >= 1 && shooterAt(other) < in.league.Teams.size()) {
+            defended.fore = DisplayColour(in.league.Teams[shooterAt(other)].HomeForeColor);
+            defended.back = DisplayColour(in.league.Teams[shooterAt(other)].HomeBackColor);
         }
         panel.defendedBy = defended;
     }

@@ -7,7 +7,7 @@ namespace gamescreen {
 
 namespace {
 
-std::size_t at(int side) { return static_cast<std::size_t>(side); }
+std::size_t slidersAt(int side) { return static_cast<std::size_t>(side); }
 
 bool validSide(int side) { return side == 1 || side == 2; }
 
@@ -15,13 +15,14 @@ bool validSide(int side) { return side == 1 || side == 2; }
 
 bool SideShorthanded(const engine::Game& g, int side) {
     if (!validSide(side)) return false;
-    return g.ice.SkatersOnIce[at(side)] < g.ice.SkatersOnIce[at(3 - side)];
+    return g.ice.SkatersOnIce[slidersAt(side)] < g.ice.SkatersOnIce[slidersAt(3 - side)];
 }
 
 std::string ForecheckLabel(bool shorthanded, int level) {
     static constexpr std::array<const char*, 8> kEven = {"", "0", "0-1", "1", "1-2", "2", "2-3", "3"};
     static constexpr std::array<const char*, 4> kShort = {"", "0", "1", "2"};
-    const char* text = shorthanded ? kShort[at(std::clamp(level, 1, 3))] : kEven[at(std::clamp(level, 1, 7))];
+    const char* text =
+        shorthanded ? kShort[slidersAt(std::clamp(level, 1, 3))] : kEven[slidersAt(std::clamp(level, 1, 7))];
     return std::string("Forecheck: ") + text;
 }
 
@@ -29,7 +30,7 @@ StrategyView StrategyViewOf(const engine::Game& g, int side) {
     StrategyView v;
     if (!validSide(side)) return v;
     const auto& t = g.tactics;
-    const auto s = at(side);
+    const auto s = slidersAt(side);
     v.shorthanded = SideShorthanded(g, side);
     v.forecheckMax = v.shorthanded ? 3 : 7;
     v.aggressiveness =
@@ -47,7 +48,7 @@ StrategyView StrategyViewOf(const engine::Game& g, int side) {
 int StoreStrategySlider(engine::Game& g, int side, StrategySlider slider, int value) {
     if (!validSide(side)) return value;
     auto& t = g.tactics;
-    const auto s = at(side);
+    const auto s = slidersAt(side);
     const bool shorthanded = SideShorthanded(g, side);
     switch (slider) {
         case StrategySlider::Aggressiveness:
@@ -76,7 +77,7 @@ int StoreStrategySlider(engine::Game& g, int side, StrategySlider slider, int va
 }
 
 void StoreShiftOnly(engine::Game& g, int side, bool shiftOnly) {
-    if (validSide(side)) g.tactics.ChangesApplyThisShiftOnly[at(side)] = shiftOnly ? 1 : 0;
+    if (validSide(side)) g.tactics.ChangesApplyThisShiftOnly[slidersAt(side)] = shiftOnly ? 1 : 0;
 }
 
 }  // namespace gamescreen

@@ -5,20 +5,21 @@
 namespace gamescreen {
 
 namespace {
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t statPanelAt(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 TeamStatCounts TeamStatCountsOf(const engine::Game& g, int side) {
     TeamStatCounts c;
-    for (int period = 0; period <= 20; ++period) c.ShotsOnGoal += g.marks.ShotsByPeriod[at(side)][at(period)];
-    c.FaceoffWins = g.participants.SideFaceoffsWon[at(side)];
-    c.Hits = g.resolution.TeamHits[at(side)];
-    c.BlockedShots = g.resolution.TeamBlockedShots[at(side)];
-    c.MissedShots = g.resolution.TeamMissedShots[at(side)];
-    c.ScoringChances = g.endStage.TeamScoringChances[at(side)];
-    c.PenaltyMinutes = g.box.TeamPenaltyMinutes[at(side)];
-    c.PowerPlayGoals = g.endStage.TeamPowerPlayGoals[at(side)];
-    c.PowerPlays = g.specialTeams.PowerPlayOpportunities[at(side)];
+    for (int period = 0; period <= 20; ++period)
+        c.ShotsOnGoal += g.marks.ShotsByPeriod[statPanelAt(side)][statPanelAt(period)];
+    c.FaceoffWins = g.participants.SideFaceoffsWon[statPanelAt(side)];
+    c.Hits = g.resolution.TeamHits[statPanelAt(side)];
+    c.BlockedShots = g.resolution.TeamBlockedShots[statPanelAt(side)];
+    c.MissedShots = g.resolution.TeamMissedShots[statPanelAt(side)];
+    c.ScoringChances = g.endStage.TeamScoringChances[statPanelAt(side)];
+    c.PenaltyMinutes = g.box.TeamPenaltyMinutes[statPanelAt(side)];
+    c.PowerPlayGoals = g.endStage.TeamPowerPlayGoals[statPanelAt(side)];
+    c.PowerPlays = g.specialTeams.PowerPlayOpportunities[statPanelAt(side)];
     return c;
 }
 
@@ -42,7 +43,7 @@ TeamStatRows BuildTeamStatPanel(const TeamStatCounts& s, const TeamStatCounts& o
     rows[12].Heading = "PIM";
     const int games = team.ReplayWins + team.ReplayLosses + team.ReplayTies + team.ReplayOvertimeLosses;
     if (games < 1) {
-        for (int r = 9; r <= 12; ++r) rows[at(r)].Value = std::string(12, '-');
+        for (int r = 9; r <= 12; ++r) rows[statPanelAt(r)].Value = std::string(12, '-');
         return rows;
     }
     rows[9].Value = num(team.ReplayWins) + "-" + num(team.ReplayLosses) + "-" +

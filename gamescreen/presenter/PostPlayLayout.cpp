@@ -10,7 +10,7 @@ namespace gamescreen {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t layoutAt(int i) { return static_cast<std::size_t>(i); }
 
 // One row of a horizontal formation: the marker, its spot as fractions of the rink, and how
 // much of the name shift it takes (the zone shift always applies, in the attack's direction).
@@ -46,9 +46,9 @@ void horizontalLayout(RinkModel& m, const PostPlayFacts& f, int offense, double 
     const double s = (m.settings.MarkerCaptionStyle == 4 ? 1 : 0) * m.MarkerLabelWidth;
     for (int side = 1; side <= 2; ++side) {
         MarkerLabel& goalie = m.label(6 * side);
-        goalie.Left = m.GoalieMarkerLeft[at(side)];
-        goalie.Top = m.GoalieMarkerTop[at(side)];
-        if (f.extraAttacker[at(side)] == 1) {
+        goalie.Left = m.GoalieMarkerLeft[layoutAt(side)];
+        goalie.Top = m.GoalieMarkerTop[layoutAt(side)];
+        if (f.extraAttacker[layoutAt(side)] == 1) {
             goalie.Left = Nearest(0.5 * W);
             goalie.Top = Nearest(0.15 * H);
         }
@@ -57,7 +57,7 @@ void horizontalLayout(RinkModel& m, const PostPlayFacts& f, int offense, double 
     // The formation slides back towards the side's own net in the neutral and defensive zones.
     const double z = offense == 1 ? -zoneShift : zoneShift;
     for (const Spot& spot : offense == 1 ? kVisitorsAttack : kHomeAttacks) {
-        if (spot.marker % 6 == 0 && f.extraAttacker[at(spot.marker / 6)] != 1) continue;
+        if (spot.marker % 6 == 0 && f.extraAttacker[layoutAt(spot.marker / 6)] != 1) continue;
         MarkerLabel& L = m.label(spot.marker);
         const double shift = spot.nameShare * s + z;
         const double x = spot.x + scatter(dice, 0.03);
@@ -98,7 +98,7 @@ void verticalLayout(RinkModel& m, const PostPlayFacts& f, int offense) {
         m.label(p.marker).Top = Nearest(p.top * H);
     }
     // An extra attacker stands just above the middle of his two defencemen.
-    if (f.extraAttacker[at(offense)] == 1) {
+    if (f.extraAttacker[layoutAt(offense)] == 1) {
         const int d1 = RinkModel::Marker(offense, 4), d2 = RinkModel::Marker(offense, 5);
         const MarkerLabel& a = m.label(d1);
         const MarkerLabel& b = m.label(d2);
@@ -112,8 +112,8 @@ void verticalLayout(RinkModel& m, const PostPlayFacts& f, int offense) {
 void showByManpower(RinkModel& m, const PostPlayFacts& f, int offense) {
     const bool threeOnThree = f.skaters[1] == 3 && f.skaters[2] == 3;
     for (int side = 1; side <= 2; ++side) {
-        const int n = f.skaters[at(side)];
-        const int formation = f.threeManFormation[at(side)];
+        const int n = f.skaters[layoutAt(side)];
+        const int formation = f.threeManFormation[layoutAt(side)];
         for (int pos = 1; pos <= 6; ++pos) {
             bool shown = false;
             if (pos == 1 || pos == 3) shown = n >= 4;
@@ -132,8 +132,8 @@ void showByManpower(RinkModel& m, const PostPlayFacts& f, int offense) {
 PostPlayMove PostPlayMoveOf(const engine::Game& g, int line) {
     PostPlayMove move;
     if (line < 0 || line > engine::kPbpLineCapacity) return move;
-    move.side = g.pbp.PbpLineZoneSides[at(line)];
-    const char zone = g.participants.PbpLineZones[at(line)];
+    move.side = g.pbp.PbpLineZoneSides[layoutAt(line)];
+    const char zone = g.participants.PbpLineZones[layoutAt(line)];
     move.zone = zone == 'N' || zone == 'D' ? zone : 'O';
     return move;
 }
@@ -141,11 +141,11 @@ PostPlayMove PostPlayMoveOf(const engine::Game& g, int line) {
 PostPlayFacts PostPlayFactsOf(const engine::Game& g, const core::League* league) {
     PostPlayFacts f;
     for (int side = 1; side <= 2; ++side) {
-        f.skaters[at(side)] = g.ice.SkatersOnIce[at(side)];
-        f.extraAttacker[at(side)] = g.ice.ExtraAttacker[at(side)];
-        const int team = g.Sides.SideTeam[at(side)];
-        if (league != nullptr && team >= 0 && at(team) < league->Plans.size())
-            f.threeManFormation[at(side)] = league->Plans[at(team)].ThreeOnThreeChoice;
+        f.skaters[layoutAt(side)] = g.ice.SkatersOnIce[layoutAt(side)];
+        f.extraAttacker[layoutAt(side)] = g.ice.ExtraAttacker[layoutAt(side)];
+        const int team = g.Sides.SideTeam[layoutAt(side)];
+        if (league != nullptr && team >= 0 && layoutAt(team) < league->Plans.size())
+            f.threeManFormation[layoutAt(side)] = league->Plans[layoutAt(team)].ThreeOnThreeChoice;
     }
     f.iced = g.narration.ClearOutcome == engine::Word::Icing;
     f.rush = g.flow.PlaySituation == engine::Word::Rush;
@@ -172,13 +172,13 @@ int ShowPostPlayLayout(RinkModel& m, const RinkInputs& in, const PostPlayFacts& 
     if (m.settings.LockMarkerPlaces == 1) return -1;
     const bool vertical = m.settings.RinkOrientation == 1;
     for (int k = 1; k <= kMarkers; ++k) {
-        m.MarkerWasVisible[at(k)] = m.label(k).Visible;
-        m.MarkerFromLeft[at(k)] = m.label(k).Left;
-        m.MarkerFromTop[at(k)] = m.label(k).Top;
+        m.MarkerWasVisible[layoutAt(k)] = m.label(k).Visible;
+        m.MarkerFromLeft[layoutAt(k)] = m.label(k).Left;
+        m.MarkerFromTop[layoutAt(k)] = m.label(k).Top;
         m.label(k).Visible = false;
         m.shape(k).Visible = false;
         if (vertical && display != nullptr && display->photos != nullptr)
-            display->photos->onIce[at(k)].visible = false;
+            display->photos->onIce[layoutAt(k)].visible = false;
     }
     const double zoneShift = move.zone == 'N'   ? 0.15 * m.PictureWidth
                              : move.zone == 'D' ? 0.3 * m.PictureWidth

@@ -14,7 +14,7 @@ using engine::Word;
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t rinkAt(int i) { return static_cast<std::size_t>(i); }
 
 bool shootout(Word situation) { return situation == Word::Shootout || situation == Word::PenaltyShot; }
 
@@ -22,7 +22,7 @@ bool startsWith(Word w, std::string_view head) { return engine::Text(w).starts_w
 
 const core::PlayerRecord* playerOf(const engine::Game& g, int side, int slot) {
     if (side < 1 || side > 2 || slot < 1 || slot > core::kSideSlots) return nullptr;
-    return &g.Sides.SidePlayers[at(side)][at(slot)];
+    return &g.Sides.SidePlayers[rinkAt(side)][rinkAt(slot)];
 }
 
 void placePuck(RinkModel& m, double left, double top) {
@@ -57,13 +57,13 @@ core::DisplayTemplateSet FactoryDisplayTemplateSet() {
 int DisplayActingPosition(const engine::Game& g, int chosen, core::Dice& dice) {
     const int side = g.flow.PuckSide;
     if (side < 1 || side > 2) return chosen;
-    const auto& onIce = g.ice.OnIceSlots[at(side)];
+    const auto& onIce = g.ice.OnIceSlots[rinkAt(side)];
     if (chosen == 0)
         for (int p = 1; p <= 6; ++p)
-            if (g.ice.ActingSlot > 0 && onIce[at(p)] == g.ice.ActingSlot) chosen = p;
+            if (g.ice.ActingSlot > 0 && onIce[rinkAt(p)] == g.ice.ActingSlot) chosen = p;
     const Word situation = g.flow.PlaySituation;
     if ((situation == Word::DefenseZone || situation == Word::NeutralZone) &&
-        (chosen < 1 || chosen > 6 || onIce[at(chosen)] == 0))
+        (chosen < 1 || chosen > 6 || onIce[rinkAt(chosen)] == 0))
         chosen = 3 + dice.RollDie(2);
     return chosen;
 }
@@ -147,7 +147,7 @@ void PlaceGamePuck(RinkModel& m, const RinkInputs& in, int acting) {
     if (engine::IsFaceoff(situation)) {
         m.MarkerLabelWidth = static_cast<int>(Nearest(m.label(1).Width));
         for (int side = 1; side <= 2; ++side)
-            if (m.FaceoffTakerPosition[at(side)] == 0) m.FaceoffTakerPosition[at(side)] = 2;
+            if (m.FaceoffTakerPosition[rinkAt(side)] == 0) m.FaceoffTakerPosition[rinkAt(side)] = 2;
         if (vertical) {
             const double h = m.label(1).Height;
             const MarkerLabel& visitor = m.label(m.FaceoffTakerPosition[1]);
@@ -162,7 +162,7 @@ void PlaceGamePuck(RinkModel& m, const RinkInputs& in, int acting) {
     if (situation != Word::Rush && offense >= 1 && offense <= 2 && acting >= 1 && acting <= 6) {
         const int p = OpenPlayPuckPosition(g, acting);
         int side = offense;
-        if (startsWith(situation, "OFFENSE") && m.SpotCodes[at(p)] == 1) side = 3 - offense;
+        if (startsWith(situation, "OFFENSE") && m.SpotCodes[rinkAt(p)] == 1) side = 3 - offense;
         const int k = RinkModel::Marker(offense, p);
         const MarkerLabel& L = m.label(k);
         if (m.MarkerLabelWidth == 0) m.MarkerLabelWidth = static_cast<int>(Nearest(m.label(1).Width));
@@ -188,8 +188,8 @@ std::string RushPlayersCaption(const engine::Game& g) {
     std::string text;
     if (side >= 1 && side <= 2)
         for (int p = 1; p <= 6; ++p) {
-            if (g.marks.RushJoiners[at(p)] != 1) continue;
-            if (const core::PlayerRecord* r = playerOf(g, side, g.ice.OnIceSlots[at(side)][at(p)]))
+            if (g.marks.RushJoiners[rinkAt(p)] != 1) continue;
+            if (const core::PlayerRecord* r = playerOf(g, side, g.ice.OnIceSlots[rinkAt(side)][rinkAt(p)]))
                 text += platform::TrimSpaces(r->ShortName) + " - ";
         }
     text = platform::TrimSpaces(text);

@@ -12,7 +12,7 @@ using engine::Word;
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t horizontalAt(int i) { return static_cast<std::size_t>(i); }
 double R(double x) { return Nearest(x); }
 
 // The character at position 17 of the situation: the end ("1" left, "2" right) of a zone faceoff.
@@ -36,8 +36,8 @@ void faceoffLayout(RinkModel& m, Word situation, double w, double h) {
     auto T = [&](int k) { return m.label(k).Top; };
     auto Wd = [&](int k) { return m.label(k).Width; };
     auto Ht = [&](int k) { return m.label(k).Height; };
-    auto GL = [&](int s) { return m.GoalieMarkerLeft[at(s)]; };
-    auto GT = [&](int s) { return m.GoalieMarkerTop[at(s)]; };
+    auto GL = [&](int s) { return m.GoalieMarkerLeft[horizontalAt(s)]; };
+    auto GT = [&](int s) { return m.GoalieMarkerTop[horizontalAt(s)]; };
     const std::string_view text = engine::Text(situation);
     const char end = endDigit(situation);
 
@@ -210,11 +210,13 @@ void KeepZoneMarkersApart(RinkModel& m, const RinkInputs& in) {
     std::array<int, kMarkers> order{};
     std::size_t count = 0;
     const auto shown = [&](int side, int p) {
-        return m.MarkerHidden[RinkModel::Hid(side, p)] == 0 && g.ice.OnIceSlots[at(side)][at(p)] != 0;
+        return m.MarkerHidden[RinkModel::Hid(side, p)] == 0 &&
+               g.ice.OnIceSlots[horizontalAt(side)][horizontalAt(p)] != 0;
     };
     // An extra attacker is placed beside his defencemen after this, so he is left out.
     for (int side = 1; side <= 2; ++side)
-        if (g.ice.ExtraAttacker[at(side)] != 1 && shown(side, 6)) order[count++] = RinkModel::Marker(side, 6);
+        if (g.ice.ExtraAttacker[horizontalAt(side)] != 1 && shown(side, 6))
+            order[count++] = RinkModel::Marker(side, 6);
     const int first = g.flow.PuckSide == 2 ? 2 : 1;
     for (const int side : {first, 3 - first})
         for (int p = 1; p <= 5; ++p)
@@ -231,19 +233,22 @@ void KeepFaceoffMarkersApart(RinkModel& m, const RinkInputs& in) {
     std::array<int, kMarkers> order{};
     std::size_t count = 0;
     const auto shown = [&](int side, int p) {
-        return m.MarkerHidden[RinkModel::Hid(side, p)] == 0 && g.ice.OnIceSlots[at(side)][at(p)] != 0;
+        return m.MarkerHidden[RinkModel::Hid(side, p)] == 0 &&
+               g.ice.OnIceSlots[horizontalAt(side)][horizontalAt(p)] != 0;
     };
     for (int side = 1; side <= 2; ++side)
-        if (g.ice.ExtraAttacker[at(side)] != 1 && shown(side, 6)) order[count++] = RinkModel::Marker(side, 6);
+        if (g.ice.ExtraAttacker[horizontalAt(side)] != 1 && shown(side, 6))
+            order[count++] = RinkModel::Marker(side, 6);
     std::array<int, 3> taker{};
     for (int side = 1; side <= 2; ++side) {
-        const int p = m.FaceoffTakerPosition[at(side)];
-        taker[at(side)] = p >= 1 && p <= 5 ? p : 2;
-        if (shown(side, taker[at(side)])) order[count++] = RinkModel::Marker(side, taker[at(side)]);
+        const int p = m.FaceoffTakerPosition[horizontalAt(side)];
+        taker[horizontalAt(side)] = p >= 1 && p <= 5 ? p : 2;
+        if (shown(side, taker[horizontalAt(side)]))
+            order[count++] = RinkModel::Marker(side, taker[horizontalAt(side)]);
     }
     for (int side = 1; side <= 2; ++side)
         for (int p = 1; p <= 5; ++p)
-            if (p != taker[at(side)] && shown(side, p)) order[count++] = RinkModel::Marker(side, p);
+            if (p != taker[horizontalAt(side)] && shown(side, p)) order[count++] = RinkModel::Marker(side, p);
     KeepMarkersApart(m, std::span<const int>(order.data(), count));
 }
 
@@ -324,12 +329,12 @@ void DisplayHorizontalRink(RinkModel& m, const RinkInputs& in, core::Dice& dice)
         const double top = R(H / 2 - ht1 / 2);
         double left = side == 1 ? R(0.055 * W + 0.4 * wd1) : R(0.925 * W - 0.6 * wd1);
         if (side == 1 && m.NameCaptionFlag == 1) left = R(left - wd1 * 15 / 40);
-        if (g.ice.ExtraAttacker[at(side)] == 1) continue;
+        if (g.ice.ExtraAttacker[horizontalAt(side)] == 1) continue;
         const int k = side * 6;
         move(m, k, left, top);
         CentreShape(m, k);
-        m.GoalieMarkerTop[at(side)] = R(m.label(k).Top);
-        m.GoalieMarkerLeft[at(side)] = R(m.label(k).Left);
+        m.GoalieMarkerTop[horizontalAt(side)] = R(m.label(k).Top);
+        m.GoalieMarkerLeft[horizontalAt(side)] = R(m.label(k).Left);
     }
 
     const bool faceoff = engine::IsFaceoff(situation);
@@ -342,7 +347,7 @@ void DisplayHorizontalRink(RinkModel& m, const RinkInputs& in, core::Dice& dice)
             faceoffLayout(m, situation, w, h);
             FitMarkerShapes(m, in);
             for (int side = 1; side <= 2; ++side) {
-                const int taker = m.FaceoffTakerPosition[at(side)];
+                const int taker = m.FaceoffTakerPosition[horizontalAt(side)];
                 if (taker == 2) continue;
                 const int a = (side - 1) * 6 + taker, b = (side - 1) * 6 + 2;
                 const double al = m.label(a).Left, atop = m.label(a).Top;
@@ -354,8 +359,8 @@ void DisplayHorizontalRink(RinkModel& m, const RinkInputs& in, core::Dice& dice)
             keepMarkersOnTheIce(m);
             KeepFaceoffMarkersApart(m, in);
             for (int k = 1; k <= kMarkers; ++k) {
-                m.MarkerFromLeft[at(k)] = m.label(k).Left;
-                m.MarkerFromTop[at(k)] = m.label(k).Top;
+                m.MarkerFromLeft[horizontalAt(k)] = m.label(k).Left;
+                m.MarkerFromTop[horizontalAt(k)] = m.label(k).Top;
             }
         } else {
             FitMarkerShapes(m, in);
@@ -381,9 +386,9 @@ void PlaceHorizontalZoneMarkers(RinkModel& m, const RinkInputs& in, core::Dice& 
     const double w = R(m.label(1).Width), h = m.label(1).Height;
     const bool names = m.NameCaptionFlag == 1;
     for (int k = 1; k <= kMarkers; ++k) {
-        m.MarkerWasVisible[at(k)] = m.label(k).Visible;
-        m.MarkerFromLeft[at(k)] = m.label(k).Left;
-        m.MarkerFromTop[at(k)] = m.label(k).Top;
+        m.MarkerWasVisible[horizontalAt(k)] = m.label(k).Visible;
+        m.MarkerFromLeft[horizontalAt(k)] = m.label(k).Left;
+        m.MarkerFromTop[horizontalAt(k)] = m.label(k).Top;
         m.label(k).Visible = m.shape(k).Visible = false;
     }
     const int puckSide = g.flow.PuckSide;
@@ -391,7 +396,7 @@ void PlaceHorizontalZoneMarkers(RinkModel& m, const RinkInputs& in, core::Dice& 
     const std::array<int, 2> order = {sideOrOne(puckSide), sideOrOne(g.flow.DefendingSide)};
     for (const int s : order) {
         const bool defendingSide = s == g.flow.DefendingSide;
-        for (int p = 1; p <= 5 + g.ice.ExtraAttacker[at(s)]; ++p) {
+        for (int p = 1; p <= 5 + g.ice.ExtraAttacker[horizontalAt(s)]; ++p) {
             const int k = RinkModel::Marker(s, p);
             const double mx = m.MarkerX[RinkModel::Frac(s, p)], my = m.MarkerY[RinkModel::Frac(s, p)];
             double X = R(0.6 * my * W), Y = R((1 - mx) * H);
@@ -479,7 +484,7 @@ void FindFreeIceSpot(RinkModel& m, core::Dice& dice, long long& top, long long& 
     int col = static_cast<int>(std::floor(static_cast<double>(left) / W * 14 + 0.5));
     row = std::clamp(row, 0, 8);
     col = std::clamp(col, 0, 14);
-    auto taken = [&](int r, int c) { return m.IceSpotTaken[at(r)][at(c)] != 0; };
+    auto taken = [&](int r, int c) { return m.IceSpotTaken[horizontalAt(r)][horizontalAt(c)] != 0; };
     auto goal = [](int r, int c) { return r == 4 && (c == 0 || c == 1 || c == 13 || c == 14); };
 
     if (goal(row, col)) {
@@ -523,7 +528,7 @@ void FindFreeIceSpot(RinkModel& m, core::Dice& dice, long long& top, long long& 
             if (!taken(row, col) || tries > kFreeSpotTries) break;
         }
     }
-    m.IceSpotTaken[at(row)][at(col)] = 1;
+    m.IceSpotTaken[horizontalAt(row)][horizontalAt(col)] = 1;
     top = static_cast<long long>(R(H * row / 8));
     double l = R(W * col / 14);
     if (col == 1) l += w;
@@ -557,13 +562,13 @@ void MoveSkatersAfterPlay(RinkModel& m, const RinkInputs& in, core::Dice& dice) 
     }
     m.Puck.Visible = m.PuckShown == 1;
     for (int k = 1; k <= kMarkers; ++k) {
-        m.label(k).Visible = m.MarkerWasVisible[at(k)];
-        m.MarkerToLeft[at(k)] = m.label(k).Left;
-        m.MarkerToTop[at(k)] = m.label(k).Top;
+        m.label(k).Visible = m.MarkerWasVisible[horizontalAt(k)];
+        m.MarkerToLeft[horizontalAt(k)] = m.label(k).Left;
+        m.MarkerToTop[horizontalAt(k)] = m.label(k).Top;
     }
     double D = 100;
     for (int k = 1; k <= kMarkers; ++k) {
-        const std::size_t i = at(k);
+        const std::size_t i = horizontalAt(k);
         if (!m.MarkerWasVisible[i] || m.MarkerFromLeft[i] <= 0 || m.MarkerToLeft[i] <= 0 ||
             m.MarkerFromTop[i] <= 0 || m.MarkerToTop[i] <= 0)
             continue;
@@ -579,7 +584,7 @@ void MoveSkatersAfterPlay(RinkModel& m, const RinkInputs& in, core::Dice& dice) 
     gl.PuckStartLeft = m.Puck.Left;
     gl.PuckStartTop = m.Puck.Top;
     if (m.PuckCarrierMarker > 0) {
-        const std::size_t c = at(m.PuckCarrierMarker);
+        const std::size_t c = horizontalAt(m.PuckCarrierMarker);
         gl.PuckEndLeft = m.MarkerToLeft[c] + (puckSide == 1 ? m.shape(4).Width : -m.Puck.Width);
         gl.PuckEndTop = m.MarkerToTop[c];
         const double P = m.Puck.Width, Q = m.Puck.Height;
@@ -617,7 +622,7 @@ void GlideStep(RinkModel& m, int k) {
     }
     const double f = static_cast<double>(k) / gl.Steps;
     for (int i = 1; i <= kMarkers; ++i) {
-        const std::size_t s = at(i);
+        const std::size_t s = horizontalAt(i);
         if (!m.MarkerWasVisible[s]) continue;
         m.label(i).Left = Nearest(m.MarkerFromLeft[s] * (1 - f) + m.MarkerToLeft[s] * f);
         m.label(i).Top = Nearest(m.MarkerFromTop[s] * (1 - f) + m.MarkerToTop[s] * f);
@@ -641,7 +646,7 @@ void GlideStep(RinkModel& m, int k) {
 // refresh must not hide a marker that the refresh has just shown.
 void EndGlide(RinkModel& m) {
     for (int i = 1; i <= kMarkers; ++i) {
-        const std::size_t s = at(i);
+        const std::size_t s = horizontalAt(i);
         m.label(i).Left = m.MarkerToLeft[s];
         m.label(i).Top = m.MarkerToTop[s];
         CentreShape(m, i);

@@ -10,11 +10,11 @@ namespace gamescreen {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t photosAt(int i) { return static_cast<std::size_t>(i); }
 
 const char* positionText(int p) {
     static const std::array<const char*, 7> codes = {"", "LW", "C", "RW", "LD", "RD", "G"};
-    return p >= 1 && p <= 6 ? codes[at(p)] : "";
+    return p >= 1 && p <= 6 ? codes[photosAt(p)] : "";
 }
 
 int genericFor(int p, bool extraAttacker) {
@@ -54,7 +54,7 @@ void placeLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& in,
             left = IW - 40 - W;
             l.Left = left - photos.markerLabelWidth - 40;
         }
-        if (offCentreFaceoff(in) && p == in.faceoffTaker[at(s)]) {
+        if (offCentreFaceoff(in) && p == in.faceoffTaker[photosAt(s)]) {
             left = Nearest(l.Left + photos.markerLabelWidth / 2.0 - W / 2);
             top = l.Top - H - 30;
         }
@@ -70,7 +70,7 @@ void placeLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& in,
     }
 }
 
-PhotoPlayer playerOf(const core::PlayerRecord& r) {
+PhotoPlayer photoPlayerOf(const core::PlayerRecord& r) {
     return PhotoPlayer{r.FirstName, r.LastName, r.ShortName, r.PhotoName};
 }
 
@@ -111,12 +111,12 @@ PhotoInputs PhotoInputsFor(const engine::Game& game, const core::League& league,
     in.chosenSlot = game.ice.ChosenSlot;
     for (int p = 1; p <= 5; ++p)
         if (game.marks.CoveringDefenderSlot > 0 &&
-            game.ice.OnIceSlots[at(defence)][at(p)] == game.marks.CoveringDefenderSlot)
+            game.ice.OnIceSlots[photosAt(defence)][photosAt(p)] == game.marks.CoveringDefenderSlot)
             in.coveringDefender = p;
     in.faceoffTaker = rink.FaceoffTakerPosition;
-    for (int p = 1; p <= 6; ++p) in.rushAttackers[at(p)] = game.marks.RushJoiners[at(p)];
-    for (int p = 4; p <= 5; ++p) in.rushDefenders[at(p)] = extras.RushDefendersBack[at(p)];
-    for (int s = 1; s <= 2; ++s) in.extraAttacker[at(s)] = game.ice.ExtraAttacker[at(s)];
+    for (int p = 1; p <= 6; ++p) in.rushAttackers[photosAt(p)] = game.marks.RushJoiners[photosAt(p)];
+    for (int p = 4; p <= 5; ++p) in.rushDefenders[photosAt(p)] = extras.RushDefendersBack[photosAt(p)];
+    for (int s = 1; s <= 2; ++s) in.extraAttacker[photosAt(s)] = game.ice.ExtraAttacker[photosAt(s)];
     in.homeLineHoldGame = in.faceoff && in.offenseSide == 1 && !extras.ResolvingPlay && !game.flow.GameOver &&
                           (engine::IsComputerSide(game.Sides, 2) || extras.NetworkGame) &&
                           !extras.NetworkRefresh;
@@ -124,19 +124,20 @@ PhotoInputs PhotoInputsFor(const engine::Game& game, const core::League& league,
     for (int s = 1; s <= 2; ++s) {
         // While a chosen change waits, the unit still on the ice is the one pictured.
         const bool pending = game.marks.LineChangeUnderway[0] == 1 && game.marks.LineChangeUnderway[1] == s;
-        const auto& lineup = pending ? game.marks.PreviousOnIce[at(s)] : game.ice.OnIceSlots[at(s)];
+        const auto& lineup =
+            pending ? game.marks.PreviousOnIce[photosAt(s)] : game.ice.OnIceSlots[photosAt(s)];
         for (int p = 1; p <= 6; ++p) {
             const int m = RinkModel::Marker(s, p);
-            const int slot = lineup[at(p)];
-            in.rosterSlots[at(m)] = slot;
-            in.hiddenMarker[at(m)] = rink.MarkerHidden[RinkModel::Hid(s, p)];
+            const int slot = lineup[photosAt(p)];
+            in.rosterSlots[photosAt(m)] = slot;
+            in.hiddenMarker[photosAt(m)] = rink.MarkerHidden[RinkModel::Hid(s, p)];
             if (slot > 0 && slot <= core::kSideSlots)
-                in.players[at(m)] = playerOf(game.Sides.SidePlayers[at(s)][at(slot)]);
+                in.players[photosAt(m)] = photoPlayerOf(game.Sides.SidePlayers[photosAt(s)][photosAt(slot)]);
         }
     }
     const int acting = game.ice.ActingSlot;
     if (acting > 0 && acting <= core::kSideSlots)
-        in.shooter = playerOf(game.Sides.SidePlayers[at(in.offenseSide)][at(acting)]);
+        in.shooter = photoPlayerOf(game.Sides.SidePlayers[photosAt(in.offenseSide)][photosAt(acting)]);
     return in;
 }
 
@@ -150,20 +151,20 @@ void ShowIceLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& i
     if (in.fastMode) return;
     if (in.zoomRunning || m <= 0 || m > kMarkers || n > 50) return;
     const int o = in.orientation == 1 ? 1 : 0;
-    ShownPhoto& photo = photos.onIce[at(m)];
+    ShownPhoto& photo = photos.onIce[photosAt(m)];
     const MarkerLabel& first = rink.label(1);
 
     photos.markerLabelWidth = static_cast<int>(Nearest(first.Width));
     const double b0 = Nearest(first.Height * (o == 0 ? 1.1 : 1.5));
-    const int size = in.photoSize[at(o)];
+    const int size = in.photoSize[photosAt(o)];
     const double B = size == 0 ? b0 : Nearest(b0 * (size == 1 ? 1.2 : 1.5));
     photos.photoBaseSize = static_cast<int>(B);
     photos.photoBaseScaled = static_cast<int>(Nearest(B * in.imageScale));
 
-    const bool extra = p == 6 && in.extraAttacker[at(s)] == 1;
+    const bool extra = p == 6 && in.extraAttacker[photosAt(s)] == 1;
     const bool goalie = p == 6 && !extra;
     const bool skater = !goalie;
-    if (offCentreFaceoff(in) && p != in.faceoffTaker[at(s)] && m != 6 && m != 12) {
+    if (offCentreFaceoff(in) && p != in.faceoffTaker[photosAt(s)] && m != 6 && m != 12) {
         photo.visible = false;
         return;
     }
@@ -174,7 +175,7 @@ void ShowIceLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& i
     }
     if (in.homeLineHoldGame && s == 2 && !goalie && in.homeLinesAtFaceoffRule == 0) return;
 
-    const PhotoPlayer& player = in.players[at(m)];
+    const PhotoPlayer& player = in.players[photosAt(m)];
     photo.tooltip = std::string(" ") + positionText(p) + " " + platform::TrimSpaces(player.firstName) + " " +
                     platform::TrimSpaces(player.lastName) + " ";
 
@@ -195,7 +196,7 @@ void ShowIceLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& i
     photo.picture = PhotoPicture::None;
     photo.file.clear();
     photo.generic = genericFor(p, extra);  // also what a photo that will not decode falls back to
-    photos.photoLoaded[at(m)] = 0;
+    photos.photoLoaded[photosAt(m)] = 0;
     const std::string& name =
         (in.shootout || in.penaltyShot) && m == 1 ? in.shooter.photoName : player.photoName;
     bool loaded = false;
@@ -208,10 +209,10 @@ void ShowIceLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& i
         photo.generic = genericFor(p, extra);
         loaded = true;
     }
-    if (loaded) photos.photoLoaded[at(m)] = 1;
+    if (loaded) photos.photoLoaded[photosAt(m)] = 1;
 
     // Grants, then vetoes.
-    const int mode = in.skaterPhotoMode[at(o)];
+    const int mode = in.skaterPhotoMode[photosAt(o)];
     const bool defence = s != in.offenseSide;
     bool shown = false;
     if (skater) {
@@ -220,22 +221,23 @@ void ShowIceLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& i
         shown = shown || (mode == 2 && !defence);
         shown = shown || (mode != 0 && (in.offenseShooter || in.rush) && defence);
         shown = shown || (mode == 2 && in.rush);
-        shown = shown || (mode != 0 && in.faceoff && p == in.faceoffTaker[at(s)]);
+        shown = shown || (mode != 0 && in.faceoff && p == in.faceoffTaker[photosAt(s)]);
         shown = shown || in.lockPlaces == 1;
     }
     shown = shown || in.centreFaceoff;
-    shown = shown || (goalie && in.goaliePhotos[at(o)] == 1);
+    shown = shown || (goalie && in.goaliePhotos[photosAt(o)] == 1);
 
     if (label.Left < 0 || label.Left > in.iceWidth || label.Top < 0 || label.Top > in.iceHeight)
         shown = false;
-    if (in.hiddenMarker[at(m)] == 1 || !loaded) shown = false;
-    if ((m == 6 || m == 12) ? in.goaliePhotos[at(o)] == 0 : mode == 0) shown = false;
-    if (offCentreFaceoff(in) && in.lockPlaces != 1 && skater && p != in.faceoffTaker[at(s)]) shown = false;
+    if (in.hiddenMarker[photosAt(m)] == 1 || !loaded) shown = false;
+    if ((m == 6 || m == 12) ? in.goaliePhotos[photosAt(o)] == 0 : mode == 0) shown = false;
+    if (offCentreFaceoff(in) && in.lockPlaces != 1 && skater && p != in.faceoffTaker[photosAt(s)])
+        shown = false;
     if (in.offenseShooter && p != 6 && (defence || p != in.chosenSlot)) shown = false;
     if (in.rush) {
-        if (!defence && in.rushAttackers[at(p)] != 1) shown = false;
+        if (!defence && in.rushAttackers[photosAt(p)] != 1) shown = false;
         if (defence && p >= 1 && p <= 3) shown = false;
-        if (defence && (p == 4 || p == 5) && in.rushDefenders[at(p)] == 0) shown = false;
+        if (defence && (p == 4 || p == 5) && in.rushDefenders[photosAt(p)] == 0) shown = false;
     }
     if (in.clickToShootVisible) shown = false;
 
@@ -263,7 +265,7 @@ void ShowIceLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& i
             left = Nearest(Lx + first.Width / 2 - W / 2);
             top = Nearest(s == 1 ? Ly - H - 0.7 * Lh : Ly + Lh + 0.7 * Lh);
         }
-        if (offCentreFaceoff(in) && p == in.faceoffTaker[at(s)]) {
+        if (offCentreFaceoff(in) && p == in.faceoffTaker[photosAt(s)]) {
             if (s == 1) {
                 top += first.Height;
             } else {
@@ -273,7 +275,7 @@ void ShowIceLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& i
         }
     }
 
-    if (in.uniformInsteadOfPhoto == 1 && in.uniformLoaded[at(s)]) {
+    if (in.uniformInsteadOfPhoto == 1 && in.uniformLoaded[photosAt(s)]) {
         photo.picture = PhotoPicture::Uniform;
         photo.uniformSide = s;
     }
@@ -284,14 +286,14 @@ void ShowIceLabelPhoto(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& i
 
 void ShowHorizontalLabelPhoto(RinkPhotos& photos, const PhotoInputs& in, int s, int p, int m, int n) {
     if (in.fastMode) return;
-    const bool extra = p == 6 && in.extraAttacker[at(s)] == 1;
+    const bool extra = p == 6 && in.extraAttacker[photosAt(s)] == 1;
     if (m > 0 && m <= kMarkers && in.homeLineHoldGame && s == 2 && (p != 6 || extra)) {
-        photos.border[at(m)].visible = false;
+        photos.border[photosAt(m)].visible = false;
         return;
     }
     if (m <= 0 || m > kMarkers || n <= 0) return;
-    ShownPhoto& photo = photos.border[at(m)];
-    const PhotoPlayer& player = in.players[at(m)];
+    ShownPhoto& photo = photos.border[photosAt(m)];
+    const PhotoPlayer& player = in.players[photosAt(m)];
     const std::filesystem::path file = PlayerPhotoFile(in, player.photoName);
     photo.generic = genericFor(p, extra);
 
@@ -355,15 +357,15 @@ void RefreshRinkPhotos(RinkPhotos& photos, RinkModel& rink, const PhotoInputs& i
     for (int s = 1; s <= 2; ++s)
         for (int p = 1; p <= 6; ++p) {
             const int m = RinkModel::Marker(s, p);
-            ShowIceLabelPhoto(photos, rink, in, s, p, m, in.rosterSlots[at(m)]);
+            ShowIceLabelPhoto(photos, rink, in, s, p, m, in.rosterSlots[photosAt(m)]);
         }
     for (int s = 1; s <= 2; ++s)
         for (int p = 1; p <= 6; ++p) {
             const int m = RinkModel::Marker(s, p);
-            if (in.orientation == 0 && borderPhotos == 1 && in.rosterSlots[at(m)] > 0)
-                ShowHorizontalLabelPhoto(photos, in, s, p, m, in.rosterSlots[at(m)]);
+            if (in.orientation == 0 && borderPhotos == 1 && in.rosterSlots[photosAt(m)] > 0)
+                ShowHorizontalLabelPhoto(photos, in, s, p, m, in.rosterSlots[photosAt(m)]);
             else
-                photos.border[at(m)].visible = false;
+                photos.border[photosAt(m)].visible = false;
         }
 }
 

@@ -8,13 +8,13 @@ using engine::Word;
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t placementAt(int i) { return static_cast<std::size_t>(i); }
 
 // One spot of a faceoff layout: the place of side 1 and of side 2.
 struct SpotPlace {
     double x1, y1, x2, y2;
 };
-enum Spot { Taker, LeftWing, RightWing, LeftDefence, RightDefence };
+enum PlacementSpot { Taker, LeftWing, RightWing, LeftDefence, RightDefence };
 
 void setPlace(RinkModel& m, int side, int position, double x, double y) {
     m.MarkerX[RinkModel::Frac(side, position)] = x;
@@ -34,8 +34,8 @@ void PlaceFaceoffMarkers(RinkModel& m, const RinkInputs& in) {
     m.SkaterMoveDone = false;
     // The takers were picked by the game when the faceoff was set up.
     for (int side = 1; side <= 2; ++side) {
-        const int taker = g.participants.FaceoffTakerPos[at(side)];
-        m.FaceoffTakerPosition[at(side)] = taker >= 1 && taker <= 3 ? taker : 2;
+        const int taker = g.participants.FaceoffTakerPos[placementAt(side)];
+        m.FaceoffTakerPosition[placementAt(side)] = taker >= 1 && taker <= 3 ? taker : 2;
     }
     for (int side = 1; side <= 2; ++side)
         for (int p = 1; p <= 5; ++p) m.MarkerY[RinkModel::Frac(side, p)] = 2.0;
@@ -87,11 +87,11 @@ void PlaceFaceoffMarkers(RinkModel& m, const RinkInputs& in) {
     }
 
     for (int side = 1; side <= 2; ++side) {
-        const int taker = m.FaceoffTakerPosition[at(side)];
+        const int taker = m.FaceoffTakerPosition[placementAt(side)];
         const std::array<int, 5> standing = {taker, taker == 1 ? 2 : 1, taker == 3 ? 2 : 3, 4, 5};
         for (int s = Taker; s <= RightDefence; ++s) {
-            const SpotPlace& sp = spots[at(s)];
-            setPlace(m, side, standing[at(s)], side == 1 ? sp.x1 : sp.x2, side == 1 ? sp.y1 : sp.y2);
+            const SpotPlace& sp = spots[placementAt(s)];
+            setPlace(m, side, standing[placementAt(s)], side == 1 ? sp.x1 : sp.x2, side == 1 ? sp.y1 : sp.y2);
         }
     }
 
@@ -127,12 +127,13 @@ void PlaceRushMarkers(RinkModel& m, const RinkInputs& in, core::Dice& dice) {
     constexpr std::array<double, 6> across = {0, -0.3, 0, 0.3, -0.25, 0.25};
     constexpr double rusherY = 0.63, trailingY = 1.1, forwardBackY = 0.9, defenceBackY = 0.35;
     constexpr double pairDepth = 0.15;  // attacking defencemen trail their forwards by this much
-    auto joins = [&](int p) { return g.marks.RushJoiners[at(p)] == 1; };
-    auto back = [&](int p) { return in.extras.RushDefendersBack[at(p)] == 1; };
+    auto joins = [&](int p) { return g.marks.RushJoiners[placementAt(p)] == 1; };
+    auto back = [&](int p) { return in.extras.RushDefendersBack[placementAt(p)] == 1; };
 
     if (puckSideValid)
         for (int p = 1; p <= 5; ++p)
-            if (joins(p)) setPlace(m, puckSide, p, c + across[at(p)], rusherY + (p >= 4 ? pairDepth : 0));
+            if (joins(p))
+                setPlace(m, puckSide, p, c + across[placementAt(p)], rusherY + (p >= 4 ? pairDepth : 0));
     if (defendingValid)
         for (int p = 4; p <= 5; ++p)
             if (back(p)) setPlace(m, defending, p, c + (p == 4 ? -0.2 : 0.2), defenceBackY);
@@ -140,21 +141,22 @@ void PlaceRushMarkers(RinkModel& m, const RinkInputs& in, core::Dice& dice) {
         if (puckSideValid)
             for (int p = 1; p <= 5; ++p)
                 if (!joins(p))
-                    setPlace(m, puckSide, p, c + across[at(p)], trailingY + (p >= 4 ? pairDepth : 0));
+                    setPlace(m, puckSide, p, c + across[placementAt(p)],
+                             trailingY + (p >= 4 ? pairDepth : 0));
         if (defendingValid) {
             setPlace(m, defending, 1, c - 0.4, forwardBackY);
             setPlace(m, defending, 2, c, forwardBackY);
             setPlace(m, defending, 3, c + 0.4, forwardBackY);
             for (int p = 4; p <= 5; ++p)
-                if (!back(p)) setPlace(m, defending, p, c + across[at(p)], trailingY - pairDepth);
+                if (!back(p)) setPlace(m, defending, p, c + across[placementAt(p)], trailingY - pairDepth);
         }
     }
 
     if (puckSideValid && in.league != nullptr) {
-        const int team = g.Sides.SideTeam[at(puckSide)];
-        if (team >= 0 && at(team) < in.league->Teams.size()) {
-            m.TagTextColor = rgb(in.league->Teams[at(team)].HomeForeColor);
-            m.TagBackColor = rgb(in.league->Teams[at(team)].HomeBackColor);
+        const int team = g.Sides.SideTeam[placementAt(puckSide)];
+        if (team >= 0 && placementAt(team) < in.league->Teams.size()) {
+            m.TagTextColor = rgb(in.league->Teams[placementAt(team)].HomeForeColor);
+            m.TagBackColor = rgb(in.league->Teams[placementAt(team)].HomeBackColor);
         }
     }
     const double W = m.PictureWidth, H = m.PictureHeight, Lw = m.label(1).Width;
@@ -195,7 +197,8 @@ void PlaceMarkersFromTemplate(RinkModel& m, const RinkInputs& in, const core::Di
     const engine::Game& g = in.game;
     const Word situation = g.flow.PlaySituation;
     const int puckSide = g.flow.PuckSide, defending = g.flow.DefendingSide;
-    const int forecheckers = defending >= 1 && defending <= 2 ? g.tactics.SideForecheckers[at(defending)] : 0;
+    const int forecheckers =
+        defending >= 1 && defending <= 2 ? g.tactics.SideForecheckers[placementAt(defending)] : 0;
     m.ChosenSlot = g.ice.ChosenSlot;
     m.SpotCodes = g.ice.SpotCodes;
 
@@ -220,7 +223,9 @@ void PlaceMarkersFromTemplate(RinkModel& m, const RinkInputs& in, const core::Di
         } else if (box == core::TemplateBox::Offense) {
             const int slot = g.ice.ChosenSlot;
             if (slot == 0 || slot == 6) break;
-            if (slot >= 1 && slot <= 5 && t.PlaceAreas[at(slot - 1)] == g.ice.SpotCodes[at(slot)]) break;
+            if (slot >= 1 && slot <= 5 &&
+                t.PlaceAreas[placementAt(slot - 1)] == g.ice.SpotCodes[placementAt(slot)])
+                break;
             if (slot >= 4 && draws > kTemplateStrengthDraws) break;
         }
     }
@@ -245,8 +250,8 @@ void PlaceMarkersFromTemplate(RinkModel& m, const RinkInputs& in, const core::Di
         situation == Word::OffenseZone || situation == Word::OffenseShooter || situation == Word::Rush;
     for (int side = 1; side <= 2; ++side)
         for (int p = 1; p <= 5; ++p) {
-            const std::size_t i = at(p - 1);
-            m.SpotCodes[at(p)] = t.PlaceAreas[i];
+            const std::size_t i = placementAt(p - 1);
+            m.SpotCodes[placementAt(p)] = t.PlaceAreas[i];
             if (side == puckSide) {
                 setPlace(m, side, p, t.FirstGroupX[i], t.FirstGroupY[i]);
             } else if (side == defending) {

@@ -14,7 +14,7 @@ using engine::Word;
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kPositionCodes = {"", "LW", "C", "RW", "LD", "RD", "G"};
+constexpr std::array<std::string_view, 7> kMarkerPositionCodes = {"", "LW", "C", "RW", "LD", "RD", "G"};
 // The marker caption holds a name, a position and a number only while they fit this length.
 constexpr std::size_t kCaptionRoom = 14;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -25,25 +25,25 @@ std::string_view leftChars(std::string_view s, std::size_t n) { return s.substr(
 // The number at the start of a text (blanks ignored), 0 when it does not start with one.
 long leadingNumber(std::string_view s) { return std::strtol(platform::TrimSpaces(s).c_str(), nullptr, 10); }
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t markersAt(int i) { return static_cast<std::size_t>(i); }
 
-bool startsWith(Word w, std::string_view head) { return engine::Text(w).starts_with(head); }
+bool markerStartsWith(Word w, std::string_view head) { return engine::Text(w).starts_with(head); }
 
 const core::PlayerRecord* playerAt(const RinkInputs& in, int side, int position) {
     const engine::Game& g = in.game;
-    const int slot = g.ice.OnIceSlots[at(side)][at(position)];
+    const int slot = g.ice.OnIceSlots[markersAt(side)][markersAt(position)];
     if (slot < 1 || slot > core::kSideSlots) return nullptr;
-    return &g.Sides.SidePlayers[at(side)][at(slot)];
+    return &g.Sides.SidePlayers[markersAt(side)][markersAt(slot)];
 }
 
 const core::TeamRecord* teamOf(const RinkInputs& in, int side) {
     if (in.league == nullptr) return nullptr;
-    const int team = in.game.Sides.SideTeam[at(side)];
-    if (team < 0 || at(team) >= in.league->Teams.size()) return nullptr;
-    return &in.league->Teams[at(team)];
+    const int team = in.game.Sides.SideTeam[markersAt(side)];
+    if (team < 0 || markersAt(team) >= in.league->Teams.size()) return nullptr;
+    return &in.league->Teams[markersAt(team)];
 }
 
-std::uint32_t rgb(std::int32_t stored) {
+std::uint32_t markerRgb(std::int32_t stored) {
     // Stored colours keep red in the low byte.
     const auto v = static_cast<std::uint32_t>(stored);
     return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
@@ -70,14 +70,14 @@ void shootoutLayout(RinkModel& m, const RinkInputs& in) {
         if (const core::PlayerRecord* p = [&]() -> const core::PlayerRecord* {
                 const int slot = g.ice.ActingSlot;
                 if (puckSide < 1 || puckSide > 2 || slot < 1 || slot > core::kSideSlots) return nullptr;
-                return &g.Sides.SidePlayers[at(puckSide)][at(slot)];
+                return &g.Sides.SidePlayers[markersAt(puckSide)][markersAt(slot)];
             }())
             m.label(1).Caption = platform::TrimSpaces(p->FirstName) + " " + platform::TrimSpaces(p->LastName);
     }
     if (g.flow.PlaySituation == Word::Shootout) {
         if (const core::TeamRecord* t = teamOf(in, puckSide)) {
-            m.label(1).TextColor = rgb(t->HomeForeColor);
-            m.shape(1).BackColor = rgb(t->HomeBackColor);
+            m.label(1).TextColor = markerRgb(t->HomeForeColor);
+            m.shape(1).BackColor = markerRgb(t->HomeBackColor);
         }
         if (vertical) {
             m.label(1).Left = W / 2 - w / 2;
@@ -149,16 +149,16 @@ void SetMarkerHiddenFlags(RinkModel& m, const RinkInputs& in) {
     auto hide = [&](int side, int p) { m.MarkerHidden[RinkModel::Hid(side, p)] = 1; };
     for (int side = 1; side <= 2; ++side) {
         const int other = side == 1 ? 2 : 1;
-        const int mine = g.ice.SkatersOnIce[at(side)], theirs = g.ice.SkatersOnIce[at(other)];
+        const int mine = g.ice.SkatersOnIce[markersAt(side)], theirs = g.ice.SkatersOnIce[markersAt(other)];
         if (mine == 4) hide(side, 2);
         if (mine == 3 && theirs == 3) {
             // The team's three-on-three choice: 1 two wings and the left defenceman, 2 the left
             // wing and both defencemen; with no choice every skater the line put on shows.
             int formation = 0;
             if (in.league != nullptr) {
-                const int team = g.Sides.SideTeam[at(side)];
-                if (team >= 0 && at(team) < in.league->Plans.size())
-                    formation = in.league->Plans[at(team)].ThreeOnThreeChoice;
+                const int team = g.Sides.SideTeam[markersAt(side)];
+                if (team >= 0 && markersAt(team) < in.league->Plans.size())
+                    formation = in.league->Plans[markersAt(team)].ThreeOnThreeChoice;
             }
             if (formation == 1 || formation == 2) {
                 hide(side, 2);
@@ -170,7 +170,7 @@ void SetMarkerHiddenFlags(RinkModel& m, const RinkInputs& in) {
         }
         // A position nobody holds has no marker to show.
         for (int p = 1; p <= 6; ++p)
-            if (g.ice.OnIceSlots[at(side)][at(p)] == 0) hide(side, p);
+            if (g.ice.OnIceSlots[markersAt(side)][markersAt(p)] == 0) hide(side, p);
     }
     if (g.flow.PlaySituation == Word::OffenseShooter && puckSide >= 1 && puckSide <= 2) {
         // The shooter and the defender who covers him, wherever that defender stands.
@@ -178,7 +178,8 @@ void SetMarkerHiddenFlags(RinkModel& m, const RinkInputs& in) {
         int cover = 0;
         if (defending >= 1 && defending <= 2 && g.marks.CoveringDefenderSlot > 0)
             for (int p = 1; p <= 5; ++p)
-                if (g.ice.OnIceSlots[at(defending)][at(p)] == g.marks.CoveringDefenderSlot) cover = p;
+                if (g.ice.OnIceSlots[markersAt(defending)][markersAt(p)] == g.marks.CoveringDefenderSlot)
+                    cover = p;
         for (int p = 1; p <= 5; ++p) {
             if (p != shooter) hide(puckSide, p);
             if (p != cover) hide(defending, p);
@@ -186,9 +187,9 @@ void SetMarkerHiddenFlags(RinkModel& m, const RinkInputs& in) {
     }
     if (g.flow.PlaySituation == Word::Rush && puckSide >= 1 && puckSide <= 2) {
         for (int p = 1; p <= 5; ++p)
-            if (g.marks.RushJoiners[at(p)] == 0) hide(puckSide, p);
+            if (g.marks.RushJoiners[markersAt(p)] == 0) hide(puckSide, p);
         for (int p = 4; p <= 5; ++p)
-            if (in.extras.RushDefendersBack[at(p)] == 0) hide(defending, p);
+            if (in.extras.RushDefendersBack[markersAt(p)] == 0) hide(defending, p);
     }
 }
 
@@ -211,16 +212,17 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
     if (situation == Word::Rush) {
         m.MarkerHidden.fill(0);
         if (vertical) {
-            for (int p = 1; p <= 5 + g.ice.ExtraAttacker[at(puckSide)]; ++p)
-                if (g.marks.RushJoiners[at(p)] == 0) m.MarkerHidden[RinkModel::Hid(puckSide, p)] = 1;
-            for (int p = 1; p <= 5 + g.ice.ExtraAttacker[at(defending)]; ++p)
-                if (!((p == 4 || p == 5) && in.extras.RushDefendersBack[at(p)] == 1))
+            for (int p = 1; p <= 5 + g.ice.ExtraAttacker[markersAt(puckSide)]; ++p)
+                if (g.marks.RushJoiners[markersAt(p)] == 0) m.MarkerHidden[RinkModel::Hid(puckSide, p)] = 1;
+            for (int p = 1; p <= 5 + g.ice.ExtraAttacker[markersAt(defending)]; ++p)
+                if (!((p == 4 || p == 5) && in.extras.RushDefendersBack[markersAt(p)] == 1))
                     m.MarkerHidden[RinkModel::Hid(defending, p)] = 1;
         }
     }
 
-    const bool zoneRatings = startsWith(situation, "NEUTRAL") || startsWith(situation, "DEFENSE") ||
-                             startsWith(situation, "OFFENSE") || situation == Word::Rush;
+    const bool zoneRatings = markerStartsWith(situation, "NEUTRAL") ||
+                             markerStartsWith(situation, "DEFENSE") ||
+                             markerStartsWith(situation, "OFFENSE") || situation == Word::Rush;
     for (int p = 1; p <= 6; ++p) {
         for (int side = 1; side <= 2; ++side) {
             const int k = RinkModel::Marker(side, p);
@@ -231,12 +233,13 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
             // is none, so he is shown as the skater he is, not rated as a goalie.
             const bool skaterInNetAtTheEnd =
                 p == 6 && g.flow.GameOver && player != nullptr && player->PlaysGoal != 1;
-            const bool extra = p == 6 && (g.ice.ExtraAttacker[at(side)] == 1 || skaterInNetAtTheEnd);
-            const std::string_view posText = extra ? "XA" : kPositionCodes[at(p)];
+            const bool extra = p == 6 && (g.ice.ExtraAttacker[markersAt(side)] == 1 || skaterInNetAtTheEnd);
+            const std::string_view posText = extra ? "XA" : kMarkerPositionCodes[markersAt(p)];
             std::string caption;
             if (player != nullptr) {
-                const int slot = g.ice.OnIceSlots[at(side)][at(p)];
-                caption = MarkerBaseCaption(*player, posText, g.marks.NoStick[at(side)][at(slot)] == 1,
+                const int slot = g.ice.OnIceSlots[markersAt(side)][markersAt(p)];
+                caption = MarkerBaseCaption(*player, posText,
+                                            g.marks.NoStick[markersAt(side)][markersAt(slot)] == 1,
                                             s.ShowUniformNumbers == 1);
             }
             const bool hidden = hiddenLineup(in, side);
@@ -281,7 +284,7 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
         }
     }
 
-    if (situation == Word::OffenseShooter && g.ice.ExtraAttacker[at(puckSide)] == 1 &&
+    if (situation == Word::OffenseShooter && g.ice.ExtraAttacker[markersAt(puckSide)] == 1 &&
         g.ice.ChosenSlot != 6) {
         const int k = puckSide == 1 ? 6 : 12;
         m.label(k).Visible = m.shape(k).Visible = false;
@@ -289,7 +292,7 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
     m.LineChangesShown = g.flow.LineChangeMade;
 
     for (int side = 1; side <= 2; ++side) {
-        if (g.ice.ExtraAttacker[at(side)] != 1) continue;
+        if (g.ice.ExtraAttacker[markersAt(side)] != 1) continue;
         const int k = side * 6;
         MarkerLabel& xa = m.label(k);
         const MarkerLabel& ld = m.label(side == 1 ? 4 : 10);
@@ -299,7 +302,7 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
                 xa.Top = m.Puck.Top;
                 xa.Left = ld.Left;
             } else {
-                const MarkerLabel& taker = m.label(m.FaceoffTakerPosition[at(side)]);
+                const MarkerLabel& taker = m.label(m.FaceoffTakerPosition[markersAt(side)]);
                 xa.Left = taker.Left;
                 xa.Top = side == 1 ? taker.Top - 6 * h : taker.Top + 8 * h;
             }
@@ -319,10 +322,10 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
         m.label(k).Top = H / 2;
     }
     for (int side = 1; side <= 2; ++side) {
-        if (g.ice.ExtraAttacker[at(side)] != 1) continue;
+        if (g.ice.ExtraAttacker[markersAt(side)] != 1) continue;
         const int k = side * 6;
-        m.MarkerFromLeft[at(k)] = m.label(k).Left;
-        m.MarkerFromTop[at(k)] = m.label(k).Top;
+        m.MarkerFromLeft[markersAt(k)] = m.label(k).Left;
+        m.MarkerFromTop[markersAt(k)] = m.label(k).Top;
         CentreShape(m, k);
     }
 
@@ -355,7 +358,7 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
         if (m.ImageTop == 0 || goalie.Visible) {
             for (int side = 1; side <= 2; ++side)
                 for (int p = 1; p <= 5; ++p) {
-                    if (g.ice.OnIceSlots[at(side)][at(p)] == 0) continue;
+                    if (g.ice.OnIceSlots[markersAt(side)][markersAt(p)] == 0) continue;
                     const int k = RinkModel::Marker(side, p);
                     MarkerLabel& l = m.label(k);
                     if (std::abs(l.Left - goalie.Left) > 1.1 * lw || std::abs(l.Top - goalie.Top) > 1.5 * h)
@@ -387,22 +390,23 @@ void FitMarkerShapes(RinkModel& m, const RinkInputs& in) {
         const int side = k <= 6 ? 1 : 2;
         const core::TeamRecord* team = teamOf(in, side);
         if (in.league != nullptr) {
-            const int t = in.game.Sides.SideTeam[at(side)];
-            if (t >= 0 && at(t) < in.league->Plans.size())
-                label.FontName = platform::TrimSpaces(in.league->Plans[at(t)].TeamFont);
+            const int t = in.game.Sides.SideTeam[markersAt(side)];
+            if (t >= 0 && markersAt(t) < in.league->Plans.size())
+                label.FontName = platform::TrimSpaces(in.league->Plans[markersAt(t)].TeamFont);
         }
         if (team == nullptr) continue;
         // A third colour past eight digits is damage and counts as 0, as the scoreboard repairs it.
         const std::int32_t storedThird = team->ThirdColor > kLargestThirdColour ? 0 : team->ThirdColor;
-        const std::uint32_t homeFore = rgb(team->HomeForeColor), third = rgb(storedThird);
+        const std::uint32_t homeFore = markerRgb(team->HomeForeColor), third = markerRgb(storedThird);
         if (side == 1) {
             // Likewise a road text colour past 25000000 counts as 0.
-            label.TextColor = rgb(team->RoadForeColor > kLargestRoadTextColour ? 0 : team->RoadForeColor);
-            shape.BackColor = rgb(team->RoadBackColor);
+            label.TextColor =
+                markerRgb(team->RoadForeColor > kLargestRoadTextColour ? 0 : team->RoadForeColor);
+            shape.BackColor = markerRgb(team->RoadBackColor);
             shape.BorderColor = homeFore != kWhite ? homeFore : third != kWhite ? third : label.TextColor;
         } else {
             label.TextColor = homeFore;
-            shape.BackColor = rgb(team->HomeBackColor);
+            shape.BackColor = markerRgb(team->HomeBackColor);
             shape.BorderColor = third != kWhite ? third : homeFore;
         }
     }

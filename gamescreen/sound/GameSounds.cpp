@@ -23,7 +23,7 @@ constexpr int kPost = 21;
 constexpr int kUsaAnthem = 81;
 constexpr int kCanadaAnthem = 82;
 constexpr int kRoadGoal = 98;
-constexpr int kHomeGoal = 99;
+constexpr int kSoundHomeGoal = 99;
 
 // Effects of the sound-effect table.
 constexpr int kLoudCheerEffect = 2;
@@ -229,7 +229,7 @@ void GameSounds::PlayTableEffect(platform::MediaPlayer* player, int volume, int 
 
 void GameSounds::PlaySoundEffect(const engine::Game& g, int& code, int offenseSide, bool windowVisible) {
     if (g.modes.FastMode || !windowVisible) return;
-    if (setup_.HomeGoalSoundsOnly == 1 && code != kHomeGoal) code = 0;
+    if (setup_.HomeGoalSoundsOnly == 1 && code != kSoundHomeGoal) code = 0;
     const int slot = dice_.RollDie(10) - 1;
     int v = setup_.SoundVolume;
     std::string name;
@@ -238,7 +238,7 @@ void GameSounds::PlaySoundEffect(const engine::Game& g, int& code, int offenseSi
     } else if (code == kUsaAnthem || code == kCanadaAnthem) {
         v = 100;
         name = slotOf(code == kUsaAnthem ? kUsaAnthemEffect : kCanadaAnthemEffect, slot);
-    } else if (code == kHomeGoal) {
+    } else if (code == kSoundHomeGoal) {
         const int side = offenseSide == 1 ? 1 : 2;
         name = goalSongOf(g.Sides.SideTeam[side]);
         if (!name.empty())
@@ -263,7 +263,7 @@ void GameSounds::PlaySoundEffect(const engine::Game& g, int& code, int offenseSi
         play(players_.AnthemPlayer, name);
         return;
     }
-    if (code == kHomeGoal) {
+    if (code == kSoundHomeGoal) {
         setVolume(players_.ActionPlayer, 0);
         setVolume(players_.StoppageTimeoutPlayer, 0);
         setVolume(players_.CrowdPlayer, 0);

@@ -27,10 +27,10 @@ constexpr double kMiddleRangeSpreadLevel = 0.6;
 // The horizontal empty-net depth is measured in heights of the picture.
 constexpr double kEmptyNetDepthScale = 1.0;
 
-double Uniform(core::Dice& d) { return static_cast<double>(d.Fraction()); }
-long R(double x) { return static_cast<long>(Nearest(x)); }
+double sceneUniform(core::Dice& d) { return static_cast<double>(d.Fraction()); }
+long sceneRound(double x) { return static_cast<long>(Nearest(x)); }
 
-bool ShootoutLike(Word w) { return w == Word::PenaltyShot || w == Word::Shootout; }
+bool sceneShootoutLike(Word w) { return w == Word::PenaltyShot || w == Word::Shootout; }
 
 // The penalty-shot or shootout shooter stands as marker 1, captioned as the markers of the view
 // are: his last name on the vertical rink, by the caption style on the horizontal one.
@@ -125,14 +125,14 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
     const int B = blocker + w.opponent;
     if (blocker > 0) {
         // H4: the blocker stands q/4 of the way from the shooter to the net he defends.
-        if (log.Calls[L] == Word::Penetrate || log.Situations[L] == Word::Rush) w.q = Uniform(dice) + 3;
+        if (log.Calls[L] == Word::Penetrate || log.Situations[L] == Word::Rush) w.q = sceneUniform(dice) + 3;
         const auto di = static_cast<std::size_t>(w.d);
         const MarkerLabel& shooter = m.label(std::clamp(sc.ShooterMarker, 0, kMarkers));
-        long x = R(((4 - w.q) * shooter.Left + w.q * m.GoalieMarkerLeft[di]) / 4);
-        const long y = R(((4 - w.q) * shooter.Top + w.q * m.GoalieMarkerTop[di]) / 4);
-        if (w.d == 1 && 0.13 * z.IW > static_cast<double>(x)) x = R(0.13 * z.IW);
-        if (w.d == 2 && static_cast<double>(x) > 0.86 * z.IW) x = R(0.86 * z.IW);
-        if (styleFour) x = R(w.d == 1 ? 0.15 * z.IW : 0.85 * z.IW);
+        long x = sceneRound(((4 - w.q) * shooter.Left + w.q * m.GoalieMarkerLeft[di]) / 4);
+        const long y = sceneRound(((4 - w.q) * shooter.Top + w.q * m.GoalieMarkerTop[di]) / 4);
+        if (w.d == 1 && 0.13 * z.IW > static_cast<double>(x)) x = sceneRound(0.13 * z.IW);
+        if (w.d == 2 && static_cast<double>(x) > 0.86 * z.IW) x = sceneRound(0.86 * z.IW);
+        if (styleFour) x = sceneRound(w.d == 1 ? 0.15 * z.IW : 0.85 * z.IW);
         MoveLabel(m, B, static_cast<double>(x), static_cast<double>(y));
         ShowCentred(m, B);
         // H5
@@ -145,21 +145,21 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
     // H6: read back from the blocker's marker, marker 6 when no blocker is logged (the offset
     // is only set for the home side when there is a blocker to place).
     const int Bk = blocker > 0 ? std::clamp(B, 0, kMarkers) : 6;
-    sc.BlockSpotX = R(m.label(Bk).Left);
-    sc.HorizontalBlockSpotY = R(m.label(Bk).Top - sc.PuckSize / 2.0);
+    sc.BlockSpotX = sceneRound(m.label(Bk).Left);
+    sc.HorizontalBlockSpotY = sceneRound(m.label(Bk).Top - sc.PuckSize / 2.0);
     // H7
     const int T0 = std::clamp(log.ScreenSlots[L] + w.opponent, 0, kMarkers);
-    sc.ScreenSpotX = R(m.label(T0).Left);
-    sc.HorizontalScreenSpotY = R(m.label(T0).Top - sc.PuckSize / 2.0);
+    sc.ScreenSpotX = sceneRound(m.label(T0).Left);
+    sc.HorizontalScreenSpotY = sceneRound(m.label(T0).Top - sc.PuckSize / 2.0);
     if (log.ScreenSlots[L] > 0) {
         const int T = std::clamp(log.ScreenSlots[L] + w.own, 0, kMarkers);
         const auto di = static_cast<std::size_t>(w.d);
         const double e = z.LW;  // one label width: the screen stands just off the goalie's crease
-        const double y = m.GoalieMarkerTop[di] + e * Uniform(dice) - e * Uniform(dice);
-        const double x = side == 1 ? m.GoalieMarkerLeft[di] - e - e * Uniform(dice)
-                                   : m.GoalieMarkerLeft[di] + e + e * Uniform(dice);
-        sc.ScreenSpotX = R(x);
-        sc.HorizontalScreenSpotY = R(Nearest(y) - sc.PuckSize / 2.0);
+        const double y = m.GoalieMarkerTop[di] + e * sceneUniform(dice) - e * sceneUniform(dice);
+        const double x = side == 1 ? m.GoalieMarkerLeft[di] - e - e * sceneUniform(dice)
+                                   : m.GoalieMarkerLeft[di] + e + e * sceneUniform(dice);
+        sc.ScreenSpotX = sceneRound(x);
+        sc.HorizontalScreenSpotY = sceneRound(Nearest(y) - sc.PuckSize / 2.0);
         MoveLabel(m, T, Nearest(x), Nearest(y));
         CentreShape(m, T);
         if (!m.label(T).Caption.empty() && m.label(T).Caption.find_first_not_of(' ') != std::string::npos)
@@ -176,61 +176,65 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     const int chosen = sc.ChosenSlot;
     // V1
     const double W1 = m.label(std::clamp(w.own + chosen, 0, kMarkers)).Width;
-    long x = R(W1 / 2 + m.label(M).Left - 100);
+    long x = sceneRound(W1 / 2 + m.label(M).Left - 100);
     long y = 0;
     const Word call = log.Calls[L];
     // V2
-    if (ShootoutLike(call)) {
-        y = R(0.7 * z.IH * w.A);
+    if (sceneShootoutLike(call)) {
+        y = sceneRound(0.7 * z.IH * w.A);
     } else if (call == Word::Rush) {
-        y = R((0.35 + 0.2 * Uniform(dice)) * z.IH * w.A);
+        y = sceneRound((0.35 + 0.2 * sceneUniform(dice)) * z.IH * w.A);
     } else {
         const int range = log.Ranges[L];
         if (range == 1) {
-            y = R((0.21 + 0.22 * Uniform(dice)) * z.IH * w.A);
-            x = R(static_cast<double>(sc.NetMouthX) + 0.4 * z.LW * (Uniform(dice) - Uniform(dice)));
+            y = sceneRound((0.21 + 0.22 * sceneUniform(dice)) * z.IH * w.A);
+            x = sceneRound(static_cast<double>(sc.NetMouthX) +
+                           0.4 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
             w.netSpread = true;
             if (log.Spots[L] == 1) {
-                y = R(0.06 * z.EH);
-                x = 0.5 * z.EW > m.label(M).Left ? R(0.25 * z.EW - m.MarkerLabelWidth) : R(0.75 * z.EW);
+                y = sceneRound(0.06 * z.EH);
+                x = 0.5 * z.EW > m.label(M).Left ? sceneRound(0.25 * z.EW - m.MarkerLabelWidth)
+                                                 : sceneRound(0.75 * z.EW);
                 w.netSpread = false;
             }
         } else if (range == 2) {
-            y = R((0.41 + 0.19 * Uniform(dice)) * z.IH * w.A);
-            if (MiddleRangeSpreads(Uniform(dice))) w.netSpread = true;
+            y = sceneRound((0.41 + 0.19 * sceneUniform(dice)) * z.IH * w.A);
+            if (MiddleRangeSpreads(sceneUniform(dice))) w.netSpread = true;
         } else if (range == kEmptyNetRange) {
-            y = R((0.75 + 0.1 * Uniform(dice)) * z.IH * w.A);
+            y = sceneRound((0.75 + 0.1 * sceneUniform(dice)) * z.IH * w.A);
             const bool goal = log.Results[L] == Word::Goal;
-            if (dice.RollDie(4) == 1 || goal) y = R((0.65 + 0.1 * Uniform(dice)) * z.IH * w.A);
+            if (dice.RollDie(4) == 1 || goal) y = sceneRound((0.65 + 0.1 * sceneUniform(dice)) * z.IH * w.A);
             const bool miss = log.Results[L] == Word::Miss;
-            if (dice.RollDie(2) == 1 || miss) y = R(z.IH * w.A - (2 + Uniform(dice)) * z.LH);
+            if (dice.RollDie(2) == 1 || miss) y = sceneRound(z.IH * w.A - (2 + sceneUniform(dice)) * z.LH);
         } else {
-            y = R((0.53 + 0.03 * Uniform(dice)) * z.IH * w.A);
+            y = sceneRound((0.53 + 0.03 * sceneUniform(dice)) * z.IH * w.A);
         }
     }
     // V3, V4, V5
-    if (ShootoutLike(log.Situations[L])) {
-        y = R(0.75 * z.IH * w.A);
+    if (sceneShootoutLike(log.Situations[L])) {
+        y = sceneRound(0.75 * z.IH * w.A);
         x = sc.NetMouthX;
     }
-    if (side == 1) y = R(z.IH - static_cast<double>(y) - z.LH);
-    x = R(static_cast<double>(x) - z.LW / 2);
+    if (side == 1) y = sceneRound(z.IH - static_cast<double>(y) - z.LH);
+    x = sceneRound(static_cast<double>(x) - z.LW / 2);
     // V6, V7, V8
-    const double s = (Uniform(dice) + 0.1) * 0.2 * z.IW;
+    const double s = (sceneUniform(dice) + 0.1) * 0.2 * z.IW;
     const bool leftSide = chosen == 1 || chosen == 4;
-    x = R(static_cast<double>(x) + ((leftSide == (side == 1)) ? s : -s));
-    x = R(static_cast<double>(x) + 0.1 * z.IW * (Uniform(dice) - Uniform(dice)));
-    if (0.2 * z.IW > static_cast<double>(x)) x = R(0.2 * z.IW);
-    if (static_cast<double>(x) + z.LW > 0.8 * z.IW) x = R(0.8 * z.IW - z.LW);
+    x = sceneRound(static_cast<double>(x) + ((leftSide == (side == 1)) ? s : -s));
+    x = sceneRound(static_cast<double>(x) + 0.1 * z.IW * (sceneUniform(dice) - sceneUniform(dice)));
+    if (0.2 * z.IW > static_cast<double>(x)) x = sceneRound(0.2 * z.IW);
+    if (static_cast<double>(x) + z.LW > 0.8 * z.IW) x = sceneRound(0.8 * z.IW - z.LW);
     // V9
-    if (w.netSpread) x = R(static_cast<double>(sc.NetMouthX) + 0.7 * z.LW * (Uniform(dice) - Uniform(dice)));
+    if (w.netSpread)
+        x = sceneRound(static_cast<double>(sc.NetMouthX) +
+                       0.7 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
     // V10
     if (log.BadAngleFlags[L] == 1) {
         bool right = chosen == 3 || chosen == 5;
         if (chosen == 2) right = dice.RollDie(2) == 1;
         if (side == 2) right = !right;
-        x = right ? R(0.99 * z.IW - 0.12 * z.IW * Uniform(dice) - z.LW)
-                  : R(0.01 * z.IW + 0.12 * z.IW * Uniform(dice));
+        x = right ? sceneRound(0.99 * z.IW - 0.12 * z.IW * sceneUniform(dice) - z.LW)
+                  : sceneRound(0.01 * z.IW + 0.12 * z.IW * sceneUniform(dice));
     }
     // V11, V12
     MoveLabel(m, M, static_cast<double>(x), static_cast<double>(y));
@@ -251,24 +255,25 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         w.opponent = side == 2 ? 0 : 6;
         const int B = log.BlockerPositions[L] + w.opponent;
         const int G = 6 + w.opponent;
-        if (call == Word::Penetrate || log.Situations[L] == Word::Rush) w.q = Uniform(dice) + 3;
-        const long bx = R(((4 - w.q) * m.label(M).Left + w.q * m.label(G).Left) / 4);
-        const long by = R(((4 - w.q) * m.label(M).Top + w.q * m.label(G).Top) / 4);
+        if (call == Word::Penetrate || log.Situations[L] == Word::Rush) w.q = sceneUniform(dice) + 3;
+        const long bx = sceneRound(((4 - w.q) * m.label(M).Left + w.q * m.label(G).Left) / 4);
+        const long by = sceneRound(((4 - w.q) * m.label(M).Top + w.q * m.label(G).Top) / 4);
         sc.BlockSpotX = bx;
-        sc.VerticalBlockSpotY =
-            side == 1 ? R(static_cast<double>(by) - P / 2) : R(z.LH + static_cast<double>(by) - P / 2);
+        sc.VerticalBlockSpotY = side == 1 ? sceneRound(static_cast<double>(by) - P / 2)
+                                          : sceneRound(z.LH + static_cast<double>(by) - P / 2);
         MoveLabel(m, B, static_cast<double>(bx), static_cast<double>(by));
         ShowCentred(m, B);
     }
     // V14
     if (log.ScreenSlots[L] > 0) {
         const int T = std::clamp(log.ScreenSlots[L] + w.own, 0, kMarkers);
-        const long tx = R(static_cast<double>(sc.NetMouthX) + 0.2 * z.LW * (Uniform(dice) - Uniform(dice)));
-        const double out = (1 + Uniform(dice)) * z.LH;
-        const long ty = side == 1 ? R(static_cast<double>(sc.GoalLineY) - out)
-                                  : R(static_cast<double>(sc.GoalLineY) + out);
+        const long tx = sceneRound(static_cast<double>(sc.NetMouthX) +
+                                   0.2 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
+        const double out = (1 + sceneUniform(dice)) * z.LH;
+        const long ty = side == 1 ? sceneRound(static_cast<double>(sc.GoalLineY) - out)
+                                  : sceneRound(static_cast<double>(sc.GoalLineY) + out);
         sc.ScreenSpotX = tx;
-        sc.VerticalScreenSpotY = R(static_cast<double>(ty) - P / 2);
+        sc.VerticalScreenSpotY = sceneRound(static_cast<double>(ty) - P / 2);
         MoveLabel(m, T, static_cast<double>(tx), static_cast<double>(ty));
         CentreShape(m, T);
         if (m.label(T).Caption.find_first_not_of(' ') != std::string::npos) m.label(T).Visible = true;
@@ -355,16 +360,17 @@ void keepShotSceneMarkersApart(RinkModel& m, ShotScene& sc, const ShotLog& log, 
     }
     if (moved(blocker)) {
         const MarkerLabel& b = m.label(blocker);
-        sc.BlockSpotX = R(b.Left);
+        sc.BlockSpotX = sceneRound(b.Left);
         if (vertical)
-            sc.VerticalBlockSpotY = side == 1 ? R(b.Top - P / 2) : R(b.Height + b.Top - P / 2);
+            sc.VerticalBlockSpotY =
+                side == 1 ? sceneRound(b.Top - P / 2) : sceneRound(b.Height + b.Top - P / 2);
         else
-            sc.HorizontalBlockSpotY = R(b.Top - P / 2);
+            sc.HorizontalBlockSpotY = sceneRound(b.Top - P / 2);
     }
     if (moved(screen)) {
         const MarkerLabel& t = m.label(screen);
-        sc.ScreenSpotX = R(t.Left);
-        (vertical ? sc.VerticalScreenSpotY : sc.HorizontalScreenSpotY) = R(t.Top - P / 2);
+        sc.ScreenSpotX = sceneRound(t.Left);
+        (vertical ? sc.VerticalScreenSpotY : sc.HorizontalScreenSpotY) = sceneRound(t.Top - P / 2);
     }
 }
 
@@ -394,7 +400,7 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
     if (side != 1 && side != 2)
         side = engine::play::ValidSide(g.marks.PlayStartSides[0]) ? g.marks.PlayStartSides[0] : 1;
     log.Sides[L] = side;
-    const bool shootout = ShootoutLike(log.Situations[L]);
+    const bool shootout = sceneShootoutLike(log.Situations[L]);
 
     // The shooter: on the ice now, or among those on the ice when the play began.
     sc.ChosenSlot = 0;
@@ -458,16 +464,16 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
 
     if (vertical) {
         // The attacked net: the home net at the bottom for a road shot, the road net at the top.
-        sc.NetMouthX = R(z.IW * 0.5 - z.LW * 0.5);
+        sc.NetMouthX = sceneRound(z.IW * 0.5 - z.LW * 0.5);
         if (side == 1) {
-            const long y = R((1 - w.A * 0.16) * z.IH - m.label(12).Height);
-            sc.GoalLineY = R(static_cast<double>(y) - sc.PuckSize * 0.5);
+            const long y = sceneRound((1 - w.A * 0.16) * z.IH - m.label(12).Height);
+            sc.GoalLineY = sceneRound(static_cast<double>(y) - sc.PuckSize * 0.5);
             MoveLabel(m, 12, static_cast<double>(sc.NetMouthX), static_cast<double>(y));
             m.label(12).Visible = true;
             m.label(6).Visible = g.ice.ExtraAttacker[1] == 1;
         } else {
-            const long y = R(z.IH * w.A * 0.19);
-            sc.GoalLineY = R(z.LH + static_cast<double>(y) - sc.PuckSize * 0.5);
+            const long y = sceneRound(z.IH * w.A * 0.19);
+            sc.GoalLineY = sceneRound(z.LH + static_cast<double>(y) - sc.PuckSize * 0.5);
             MoveLabel(m, 6, static_cast<double>(sc.NetMouthX), static_cast<double>(y));
             m.label(6).Visible = true;
             m.label(12).Visible = g.ice.ExtraAttacker[2] == 1;
@@ -484,7 +490,7 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
         m.shape(12).Visible = m.label(12).Visible;
     }
     if (sc.ChosenSlot == 0) sc.ChosenSlot = 1;
-    w.q = Uniform(dice) + 2 - Uniform(dice);
+    w.q = sceneUniform(dice) + 2 - sceneUniform(dice);
 
     if (m.settings.RinkOrientation == 0)
         PlaceHorizontal(m, sc, in, dice, pacer, w);
@@ -528,32 +534,32 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
     const ShotLog& log = in.log;
     const auto L = static_cast<std::size_t>(in.line);
     const int side = log.Sides[L];
-    auto r = [&] { return Uniform(dice); };
+    auto r = [&] { return sceneUniform(dice); };
     auto jitter = [&](double a) { return r() * a - r() * a; };
     // P1
     if (sc.ShooterMarker == 0) sc.ShooterMarker = (side - 1) * 6 + sc.ChosenSlot;
     if (sc.ShooterMarker <= 0) sc.ShooterMarker = 1;
-    if (ShootoutLike(log.Situations[L])) sc.ShooterMarker = 1;
+    if (sceneShootoutLike(log.Situations[L])) sc.ShooterMarker = 1;
     const int mk = std::clamp(sc.ShooterMarker, 1, kMarkers);
     const int chosen = std::clamp(sc.ChosenSlot, 0, kMarkers);
     // P2
     const double x0 = m.label(mk).Left, y0 = m.label(mk).Top;
-    long x = R(x0);
+    long x = sceneRound(x0);
     m.MarkerLabelWidth = static_cast<int>(Nearest(z.LW));
-    long y = R(m.shape(chosen).Top + m.label(chosen).Height / 2);
-    auto addY = [&](double v) { y = R(static_cast<double>(y) + v); };
-    auto addX = [&](double v) { x = R(static_cast<double>(x) + v); };
+    long y = sceneRound(m.shape(chosen).Top + m.label(chosen).Height / 2);
+    auto addY = [&](double v) { y = sceneRound(static_cast<double>(y) + v); };
+    auto addX = [&](double v) { x = sceneRound(static_cast<double>(x) + v); };
     auto atLeastX = [&](double a) {
-        if (static_cast<double>(x) < a) x = R(a);
+        if (static_cast<double>(x) < a) x = sceneRound(a);
     };
     auto atMostX = [&](double a) {
-        if (static_cast<double>(x) > a) x = R(a);
+        if (static_cast<double>(x) > a) x = sceneRound(a);
     };
     auto atLeastY = [&](double a) {
-        if (static_cast<double>(y) < a) y = R(a);
+        if (static_cast<double>(y) < a) y = sceneRound(a);
     };
     auto atMostY = [&](double a) {
-        if (static_cast<double>(y) > a) y = R(a);
+        if (static_cast<double>(y) > a) y = sceneRound(a);
     };
     // P3
     int s = 0;
@@ -562,16 +568,16 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
     // P4
     const Word call = log.Calls[L];
     const int range = log.Ranges[L];
-    if (ShootoutLike(call) || call == Word::Rush) {
-        x = R(side == 1 ? 0.74 * z.IW : 0.22 * z.IW);
+    if (sceneShootoutLike(call) || call == Word::Rush) {
+        x = sceneRound(side == 1 ? 0.74 * z.IW : 0.22 * z.IW);
     } else if (range == kEmptyNetRange) {
         // The empty-net depth, in heights of the picture.
         const double depth = z.IH * kEmptyNetDepthScale;
-        y = R((0.75 + 0.1 * r()) * depth);
+        y = sceneRound((0.75 + 0.1 * r()) * depth);
         const bool goalRoll = dice.RollDie(4) == 1;
-        if (log.Results[L] == Word::Goal || goalRoll) y = R((0.65 + 0.1 * r()) * depth);
+        if (log.Results[L] == Word::Goal || goalRoll) y = sceneRound((0.65 + 0.1 * r()) * depth);
         const bool missRoll = dice.RollDie(2) == 1;
-        if (log.Results[L] == Word::Miss || missRoll) y = R(depth - (2 + r()) * z.LH);
+        if (log.Results[L] == Word::Miss || missRoll) y = sceneRound(depth - (2 + r()) * z.LH);
     } else {
         const int band = range == 1 ? 1 : range == 2 ? 2 : 3;
         static constexpr double jitterY[] = {0, 0.03, 0.04, 0.05};
@@ -591,30 +597,32 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
             atMostX(homeMax[b] * z.IW);
             if (dice.RollDie(2) == 1) addX(-r() * push[b] * z.IW);
         }
-        if (x >= R(bandA[b] * z.IW) && x <= R(bandB[b] * z.IW)) addX(jitter(bandK[b] * z.IW));
+        if (x >= sceneRound(bandA[b] * z.IW) && x <= sceneRound(bandB[b] * z.IW))
+            addX(jitter(bandK[b] * z.IW));
         if (band == 1) {
             // A start at the top edge is nudged down, any other above the bottom tenth up.
-            if (y < R(0.1 * z.EH))
+            if (y < sceneRound(0.1 * z.EH))
                 addY(r() * 0.1 * z.EH);
-            else if (y < R(0.9 * z.EH))
+            else if (y < sceneRound(0.9 * z.EH))
                 addY(-r() * 0.1 * z.EH);
-        } else if (y >= R(0.2 * z.EH) && y <= R(0.8 * z.EH)) {
+        } else if (y >= sceneRound(0.2 * z.EH) && y <= sceneRound(0.8 * z.EH)) {
             addY(jitter((band == 2 ? 0.03 : 0.05) * z.IH));
             if (dice.RollDie(2) == 1) addY((dice.RollDie(2) == 1 ? 1 : -1) * r() * 0.05 * z.IH);
         }
         if (band == 1 && log.Spots[L] == 1) {
-            x = side == 1 ? R(z.EW - 1.3 * z.LH) : R(0.3 * z.LH);
-            y = static_cast<double>(static_cast<float>(0.5 * z.EH)) > m.label(mk).Top ? R(0.35 * z.EH - z.LH)
-                                                                                      : R(0.65 * z.EH);
+            x = side == 1 ? sceneRound(z.EW - 1.3 * z.LH) : sceneRound(0.3 * z.LH);
+            y = static_cast<double>(static_cast<float>(0.5 * z.EH)) > m.label(mk).Top
+                    ? sceneRound(0.35 * z.EH - z.LH)
+                    : sceneRound(0.65 * z.EH);
         }
     }
     // P5
     if (log.ReboundFlags[L] == 1) {
         const int k = std::clamp(log.DefendingSides[L], 1, 2);
         const auto ki = static_cast<std::size_t>(k);
-        y = R(m.GoalieMarkerTop[ki] + r() * z.LH);
-        x = k == 1 ? R(m.GoalieMarkerLeft[ki] + 3 * z.LH + r() * z.LH)
-                   : R(m.GoalieMarkerLeft[ki] - (3 * z.LH + r() * z.LH));
+        y = sceneRound(m.GoalieMarkerTop[ki] + r() * z.LH);
+        x = k == 1 ? sceneRound(m.GoalieMarkerLeft[ki] + 3 * z.LH + r() * z.LH)
+                   : sceneRound(m.GoalieMarkerLeft[ki] - (3 * z.LH + r() * z.LH));
     }
     // P6
     if (log.BadAngleFlags[L] == 1) {
@@ -631,20 +639,20 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
         }
         if (push < 0) {
             addY(-0.1 * z.IH);
-            if (static_cast<double>(y) > 0.25 * z.IH) y = R(0.25 * z.IH);
+            if (static_cast<double>(y) > 0.25 * z.IH) y = sceneRound(0.25 * z.IH);
         } else if (push > 0) {
             addY(0.1 * z.IH);
-            if (static_cast<double>(y) < 0.75 * z.IH) y = R(0.5 * z.IH);
+            if (static_cast<double>(y) < 0.75 * z.IH) y = sceneRound(0.5 * z.IH);
         }
     }
     // P7
     addX(jitter(0.01 * z.IW));
     addX(r() * 0.02 * z.IW);
-    if (static_cast<double>(y) < 0.15 * z.IH) y = R((0.16 + 0.06 * r()) * z.IH);
-    if (static_cast<double>(y) > 0.85 * z.IH) y = R((0.8 - 0.06 * r()) * z.IH);
+    if (static_cast<double>(y) < 0.15 * z.IH) y = sceneRound((0.16 + 0.06 * r()) * z.IH);
+    if (static_cast<double>(y) > 0.85 * z.IH) y = sceneRound((0.8 - 0.06 * r()) * z.IH);
     const float puckLeft = static_cast<float>(m.Puck.Left);
     if (static_cast<float>(0.15 * z.IW) > puckLeft || puckLeft >= static_cast<float>(0.83 * z.IW)) {
-        x = static_cast<float>(0.15 * z.IW) > puckLeft ? R(0.15 * z.IW) : R(0.83 * z.IW);
+        x = static_cast<float>(0.15 * z.IW) > puckLeft ? sceneRound(0.15 * z.IW) : sceneRound(0.83 * z.IW);
         atLeastY(0.3 * z.EH);
         atMostY(0.7 * z.EH);
     }
@@ -657,8 +665,9 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
         atMostX(0.78 * z.EW);
     }
     if (log.Spots[L] == 1) {
-        y = y <= R(0.5 * z.EH) ? R((0.39 + 0.02 * r()) * z.EH) : R((0.55 + 0.02 * r()) * z.EH);
-        x = leftHalf ? R(0.09 * z.EW) : R(0.86 * z.EW);
+        y = y <= sceneRound(0.5 * z.EH) ? sceneRound((0.39 + 0.02 * r()) * z.EH)
+                                        : sceneRound((0.55 + 0.02 * r()) * z.EH);
+        x = leftHalf ? sceneRound(0.09 * z.EW) : sceneRound(0.86 * z.EW);
     }
     // P8: the glide, one step per 100 twips.
     auto place = [&](bool last) {

@@ -19,8 +19,8 @@ namespace reports::ui {
 
 namespace {
 
-constexpr int kDesignWidth = 1200;
-constexpr int kDesignHeight = 680;
+constexpr int kBoardDesignWidth = 1200;
+constexpr int kBoardDesignHeight = 680;
 constexpr int kLineHeight = 16;
 constexpr int kShownMainLines = 35;
 constexpr int kLabelsPerCategory = 6;
@@ -63,7 +63,7 @@ LeaderBoardWindow::LeaderBoardWindow(core::Session& session, const core::PlayerT
     setObjectName("HKLEADERBOARD");
     setWindowTitle("Pelvane Hockey Leader Boards");
     if (parent) setWindowIcon(parent->windowIcon());
-    resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
+    resize(platform::qt::FitToScreen(QSize(kBoardDesignWidth, kBoardDesignHeight)));
 
     Tabs = new QTabBar(this);
     Tabs->setObjectName("SSTab1");

@@ -34,8 +34,8 @@ namespace reports::ui {
 
 namespace {
 
-constexpr int kDesignWidth = 1340;
-constexpr int kDesignHeight = 740;
+constexpr int kLeadersDesignWidth = 1340;
+constexpr int kLeadersDesignHeight = 740;
 constexpr QSize kPhotoSize(46, 56);
 // A picture set is as wide as its name label, the widest of its parts.
 constexpr int kPictureSetWidth = kPhotoSize.width() + 14;
@@ -194,7 +194,7 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
 
     // Load: the stored tab and statistics kind.
-    resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
+    resize(platform::qt::FitToScreen(QSize(kLeadersDesignWidth, kLeadersDesignHeight)));
     core::SetupRecord& s = session_.program.Settings.SetupData;
     if (s.byteAt(kLeaderTabMarkerAt) != kLeaderTabMarker) {
         s.setByteAt(kLeaderTabMarkerAt, kLeaderTabMarker);

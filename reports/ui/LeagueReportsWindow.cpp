@@ -34,8 +34,8 @@ namespace {
 
 // The designed size, in pixels: wide and low enough that a 768-line screen shows the grids at
 // their own widths or wider.
-constexpr int kDesignWidth = 1320;
-constexpr int kDesignHeight = 640;
+constexpr int kLeagueReportsDesignWidth = 1320;
+constexpr int kLeagueReportsDesignHeight = 640;
 // The grids' widths were made for a font whose digits are 5.5 pixels wide; a wider font widens them.
 constexpr double kDesignDigitWidth = 5.5;
 constexpr int kDivisionEntries = 24;
@@ -44,7 +44,7 @@ constexpr std::size_t kTeamChoiceAt = 13008;
 
 using platform::qt::fromRecordText;
 
-QPushButton* button(const char* name, const char* caption, QWidget* parent) {
+QPushButton* reportButton(const char* name, const char* caption, QWidget* parent) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(name);
     return b;
@@ -100,12 +100,12 @@ LeagueReportsWindow::LeagueReportsWindow(core::Session& session, LeagueReportsHo
     options->addWidget(GeneralOption[1]);
     options->addWidget(GeneralOption[0]);
 
-    cancelButton = button("Command1", "&Cancel", this);
-    standingsButton = button("Command2", "&Standings", this);
-    powerRankingsButton = button("Command3", "&Power Rankings", this);
-    refreshButton = button("Command4", "&Refresh", this);
-    viewPrintButton = button("Command5", "View/Print", this);
-    injuriesButton = button("Command6", "&Injuries", this);
+    cancelButton = reportButton("Command1", "&Cancel", this);
+    standingsButton = reportButton("Command2", "&Standings", this);
+    powerRankingsButton = reportButton("Command3", "&Power Rankings", this);
+    refreshButton = reportButton("Command4", "&Refresh", this);
+    viewPrintButton = reportButton("Command5", "View/Print", this);
+    injuriesButton = reportButton("Command6", "&Injuries", this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(leagueNameLabel, 1);
@@ -142,15 +142,15 @@ LeagueReportsWindow::LeagueReportsWindow(core::Session& session, LeagueReportsHo
             [this](int row, int col) { onGridClicked(row, col); });
 
     // Window load: 85% of the screen's height at the designed proportions, within 98% of its width.
-    LayoutWidth = kDesignWidth;
+    LayoutWidth = kLeagueReportsDesignWidth;
     const QRect screen = QGuiApplication::primaryScreen()
                              ? QGuiApplication::primaryScreen()->availableGeometry()
                              : QRect(0, 0, 1366, 768);
     double h = screen.height() * 0.85;
-    double w = static_cast<double>(kDesignWidth) / kDesignHeight * h;
+    double w = static_cast<double>(kLeagueReportsDesignWidth) / kLeagueReportsDesignHeight * h;
     if (w > screen.width() * 0.98) {
         w = screen.width() * 0.98;
-        h = static_cast<double>(kDesignHeight) / kDesignWidth * w;
+        h = static_cast<double>(kLeagueReportsDesignHeight) / kLeagueReportsDesignWidth * w;
     }
     resize(static_cast<int>(w), static_cast<int>(h));
     SelectedTeams = SelectTeams(0);

@@ -21,8 +21,8 @@ namespace reports::ui {
 
 namespace {
 
-constexpr int kDesignWidth = 420;
-constexpr int kDesignHeight = 520;
+constexpr int kSearchDesignWidth = 420;
+constexpr int kSearchDesignHeight = 520;
 
 using platform::qt::fromRecordText;
 using platform::qt::toRecordText;
@@ -63,7 +63,7 @@ PlayerSearchWindow::PlayerSearchWindow(core::Session& session, PlayerSearchHooks
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(playerList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { onPlayerDoubleClicked(playerList->row(item)); });
-    resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
+    resize(platform::qt::FitToScreen(QSize(kSearchDesignWidth, kSearchDesignHeight)));
 }
 
 PlayerSearchWindow::~PlayerSearchWindow() = default;

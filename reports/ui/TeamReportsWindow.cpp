@@ -36,8 +36,8 @@ namespace {
 
 // The designed size in pixels; the window fits it to the screen and scales the grid's columns
 // by its width over this one.
-constexpr int kDesignWidth = 1320;
-constexpr int kDesignHeight = 720;
+constexpr int kTeamReportsDesignWidth = 1320;
+constexpr int kTeamReportsDesignHeight = 720;
 constexpr int kSideWidth = 260;
 
 using platform::qt::fromRecordText;
@@ -182,7 +182,7 @@ TeamReportsWindow::TeamReportsWindow(core::Session& session, TeamReportsHooks ho
             [this] { onBoxListDoubleClicked(BoxList->currentRow()); });
 
     // Load: the real season first, no team yet; the designed size fitted to the screen.
-    resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
+    resize(platform::qt::FitToScreen(QSize(kTeamReportsDesignWidth, kTeamReportsDesignHeight)));
     RealOption->setChecked(true);
     CurrentTeam = 0;
 }

@@ -24,8 +24,8 @@ namespace reports::ui {
 
 namespace {
 
-constexpr int kDesignWidth = 1000;
-constexpr int kDesignHeight = 680;
+constexpr int kVersusDesignWidth = 1000;
+constexpr int kVersusDesignHeight = 680;
 // The grids' column widths as fractions of a grid's width; the game grid's last column runs on
 // past the edge, as the series text may be long.
 constexpr double kGridTwips = 14000;
@@ -105,7 +105,7 @@ TeamVsTeamWindow::TeamVsTeamWindow(core::Session& session, TeamVsTeamHooks hooks
     connect(CloseCommand, &QPushButton::clicked, this, [this] { onCloseClicked(); });
     connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
             [this](int row, int) { onGridDoubleClicked(row); });
-    resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
+    resize(platform::qt::FitToScreen(QSize(kVersusDesignWidth, kVersusDesignHeight)));
 }
 
 TeamVsTeamWindow::~TeamVsTeamWindow() = default;

@@ -17,7 +17,7 @@
 namespace settings::ui {
 
 namespace {
-QString q(const std::string& s) { return platform::qt::fromProgramText(s); }
+QString ratingsQ(const std::string& s) { return platform::qt::fromProgramText(s); }
 constexpr const char* kTitle = "Generate Default Player Data";
 }  // namespace
 
@@ -121,14 +121,14 @@ DefaultRatingsWindow::DefaultRatingsWindow(core::TeamLoad& load, std::filesystem
 
 void DefaultRatingsWindow::showInputs() {
     const RatingsScreenInputs& in = gen_.inputs;
-    LeagueShotsText->setText(q(in.LeagueShotsText));
-    TeamShotsText->setText(q(in.TeamShotsText));
-    TeamShotsAllowedText->setText(q(in.TeamShotsAllowedText));
-    GoalperGText->setText(q(in.GoalperGText));
-    ASTperGoalText->setText(q(in.ASTperGoalText));
-    SeasonLengthText->setText(q(in.SeasonLengthText));
-    PIMperGText->setText(q(in.PIMperGText));
-    SavePctText->setText(q(in.SavePctText));
+    LeagueShotsText->setText(ratingsQ(in.LeagueShotsText));
+    TeamShotsText->setText(ratingsQ(in.TeamShotsText));
+    TeamShotsAllowedText->setText(ratingsQ(in.TeamShotsAllowedText));
+    GoalperGText->setText(ratingsQ(in.GoalperGText));
+    ASTperGoalText->setText(ratingsQ(in.ASTperGoalText));
+    SeasonLengthText->setText(ratingsQ(in.SeasonLengthText));
+    PIMperGText->setText(ratingsQ(in.PIMperGText));
+    SavePctText->setText(ratingsQ(in.SavePctText));
 }
 
 void DefaultRatingsWindow::readInputs() {
@@ -159,10 +159,10 @@ void DefaultRatingsWindow::onGenerateDataClicked() {
     readInputs();
     const GenerateOutcome out = gen_.GenerateRatings(csvFolder_);
     if (!out.generated) {
-        platform::qt::dialogs().message(this, q(out.message), kTitle);
+        platform::qt::dialogs().message(this, ratingsQ(out.message), kTitle);
         return;
     }
-    for (const std::string& note : out.notes) platform::qt::dialogs().message(this, q(note), kTitle);
+    for (const std::string& note : out.notes) platform::qt::dialogs().message(this, ratingsQ(note), kTitle);
     hide();
     accept();
 }
@@ -189,10 +189,10 @@ void DefaultRatingsWindow::onTeamShotTotalsClicked() {
 void DefaultRatingsWindow::onGetShotsFromGoaliesClicked() {
     readInputs();
     const GoalieEstimate e = gen_.EstimateShotsAllowed();
-    AverageTeamGoalieText->setText(q(e.AverageTeamGoalieText));
-    EstSavePercentLabel->setText(q(e.EstSavePercentLabel));
+    AverageTeamGoalieText->setText(ratingsQ(e.AverageTeamGoalieText));
+    EstSavePercentLabel->setText(ratingsQ(e.EstSavePercentLabel));
     if (e.shotsAllowedSet) {
-        TeamShotsAllowedText->setText(q(gen_.inputs.TeamShotsAllowedText));
+        TeamShotsAllowedText->setText(ratingsQ(gen_.inputs.TeamShotsAllowedText));
         TeamShotsAllowedText->setStyleSheet("color: red;");
     }
 }

@@ -32,7 +32,7 @@ namespace {
 
 using platform::qt::fromRecordText;
 
-QStringList numbered(int from, int to, const QString& suffix, const QString& prefix = {}) {
+QStringList preferencesNumbered(int from, int to, const QString& suffix, const QString& prefix = {}) {
     QStringList items;
     for (int n = from; n <= to; ++n) items << prefix + QString::number(n) + suffix;
     return items;
@@ -40,13 +40,13 @@ QStringList numbered(int from, int to, const QString& suffix, const QString& pre
 
 QStringList secondsList(const QString& zero, int last) {
     QStringList items{zero, "1 second"};
-    items << numbered(2, last, " seconds");
+    items << preferencesNumbered(2, last, " seconds");
     return items;
 }
 
 QStringList videoDelays() {
     QStringList items{"None", "Click To Shoot"};
-    items << numbered(1, 9, " seconds", " 0.");
+    items << preferencesNumbered(1, 9, " seconds", " 0.");
     items << "  1 second";
     return items;
 }
@@ -208,7 +208,7 @@ void PreferencesWindow::buildGameDisplay() {
 
     QGroupBox* misc = frame(p, "Misc");
     QStringList fatigue{"Never"};
-    fatigue << numbered(1, 100, "");
+    fatigue << preferencesNumbered(1, 100, "");
     list(misc, "FatigueAlertList", "Flash Fatigue Alert When Player(s) Below:", fatigue, SETUP(FatigueAlert));
     check(misc, "AutomaticallyDisplayBoxAfterGameDoneCheck", "Automatically Display Box After Game",
           SETUP(AutoDisplayBoxAfterGame));
@@ -225,7 +225,8 @@ void PreferencesWindow::buildGameDisplay() {
     check(misc, "DisplayPeriodRecapsCheck", "Display Period Recaps", SETUP(ShowPeriodRecaps));
     check(misc, "DisplayPregameLineupsCheck", "Display Pre-Game Lineups", SETUP(ShowPregameLineups));
     QGroupBox* puck = frame(misc, "Puck Display");
-    QComboBox* size = list(puck, "PuckSizeList", "Puck Size", numbered(1, 10, ""), SETUP(PuckSize), 1);
+    QComboBox* size =
+        list(puck, "PuckSizeList", "Puck Size", preferencesNumbered(1, 10, ""), SETUP(PuckSize), 1);
     connect(size, qOverload<int>(&QComboBox::activated), this, [this](int i) { onPuckSizeListClicked(i); });
     PuckShape = new QFrame(puck);
     registerControl("PuckShape", PuckShape);

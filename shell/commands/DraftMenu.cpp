@@ -9,14 +9,14 @@ namespace {
 using Id = MainCommandId;
 using Window = MainWindowId;
 
-constexpr CommandPlace kPlaces[] = {
+constexpr CommandPlace kDraftPlaces[] = {
     {Id::DraftPlayers, "Draft", "DraftPlayersMenu", "Draft Players"},
     {Id::DraftOrder, "Draft", "DraftOrderMenu", "Draft Order"},
     {Id::DraftGeneralManagers, "Draft", "DraftGeneralManagers", "General Managers"},
     {Id::DraftEligibilityRules, "Draft", "DraftEligibilityRulesMenu", "Draft Eligibility Rules"},
 };
 
-void install(MainCommands& c) {
+void installDraftCommands(MainCommands& c) {
     c.Opens(Id::DraftPlayers, Window::DraftRoom, "Draft Players");
     c.Opens(Id::DraftOrder, Window::DraftOrder, "Draft Order");
     c.Opens(Id::DraftGeneralManagers, Window::DraftManagers, "General Managers");
@@ -26,7 +26,7 @@ void install(MainCommands& c) {
 }  // namespace
 
 const CommandGroup& DraftMenu() {
-    static const CommandGroup group{"DRAFTMENU", "Draft", kPlaces, install};
+    static const CommandGroup group{"DRAFTMENU", "Draft", kDraftPlaces, installDraftCommands};
     return group;
 }
 

@@ -10,11 +10,11 @@ namespace {
 
 using Id = MainCommandId;
 
-constexpr CommandPlace kPlaces[] = {
+constexpr CommandPlace kExportPlaces[] = {
     {Id::ExportGames, "Export", "ExportGamesMenu2019", "Export Games"},
 };
 
-void install(MainCommands& c) {
+void installExportCommands(MainCommands& c) {
     c.Set(Id::ExportGames, [&c] {
         c.state().SetGameInProgress(false);
         core::League& league = c.session().league;
@@ -27,7 +27,7 @@ void install(MainCommands& c) {
 }  // namespace
 
 const CommandGroup& ExportMenu() {
-    static const CommandGroup group{"EXPORTMENU", "Export", kPlaces, install};
+    static const CommandGroup group{"EXPORTMENU", "Export", kExportPlaces, installExportCommands};
     return group;
 }
 

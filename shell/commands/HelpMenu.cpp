@@ -9,7 +9,7 @@ namespace {
 
 using Id = MainCommandId;
 
-constexpr CommandPlace kPlaces[] = {
+constexpr CommandPlace kHelpPlaces[] = {
     {Id::HockeyManual, "Help", "HockeyManualMenu", "Hockey Manual"},
     {Id::StrategyGuide, "Help", "HockeyStartegyGuideMenu", "Hockey Strategy Guide"},
     {Id::CheckForUpdates, "Help", "CheckForGameUpdates", "Check For Game Updates"},
@@ -17,7 +17,7 @@ constexpr CommandPlace kPlaces[] = {
     {Id::About, "Help", "AboutMenu", "About"},
 };
 
-void install(MainCommands& c) {
+void installHelpCommands(MainCommands& c) {
     c.Set(Id::FreeNewsletter, [&c] { c.Run(MainRoutine::FreeNewsletter); });
     c.Opens(Id::About, MainWindowId::About, "About");
 }
@@ -25,7 +25,7 @@ void install(MainCommands& c) {
 }  // namespace
 
 const CommandGroup& HelpMenu() {
-    static const CommandGroup group{"HELPMENU", "Help", kPlaces, install};
+    static const CommandGroup group{"HELPMENU", "Help", kHelpPlaces, installHelpCommands};
     return group;
 }
 

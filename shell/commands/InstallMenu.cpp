@@ -11,7 +11,7 @@ namespace {
 
 using Id = MainCommandId;
 
-constexpr CommandPlace kPlaces[] = {
+constexpr CommandPlace kInstallPlaces[] = {
     {Id::InstallSeason, "Install", "InstallSeason", "Season"},
     {Id::ReinstallSounds, "Install", "ReinstallSoundsMenu", "Reinstall Sound Effects"},
     {Id::ReinstallRinks, "Install", "ReinstallRinksMenu", "Reinstall Rinks"},
@@ -28,7 +28,7 @@ void reinstall(MainCommands& c, tools::StockKind kind) {
     if (c.hooks().Message) c.hooks().Message(tools::StockReinstallText(r), "Reinstall Complete!");
 }
 
-void install(MainCommands& c) {
+void installInstallCommands(MainCommands& c) {
     c.Opens(Id::InstallSeason, MainWindowId::SeasonInstall, "Season");
     c.Set(Id::ReinstallSounds, [&c] { reinstall(c, tools::StockKind::Sounds); });
     c.Set(Id::ReinstallRinks, [&c] { reinstall(c, tools::StockKind::Rinks); });
@@ -38,7 +38,7 @@ void install(MainCommands& c) {
 }  // namespace
 
 const CommandGroup& InstallMenu() {
-    static const CommandGroup group{"INSTALLMENU", "Install", kPlaces, install};
+    static const CommandGroup group{"INSTALLMENU", "Install", kInstallPlaces, installInstallCommands};
     return group;
 }
 

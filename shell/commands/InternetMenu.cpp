@@ -14,7 +14,7 @@ namespace {
 using Id = MainCommandId;
 using Window = MainWindowId;
 
-constexpr CommandPlace kPlaces[] = {
+constexpr CommandPlace kInternetPlaces[] = {
     {Id::HostGameSession, "Internet", "HOSTGAMESESSION", "Host Game Session"},
     {Id::JoinGameSession, "Internet", "JOINGAMESESSION", "Join Game Session"},
     {Id::Disconnect, "Internet", "InternetDisconnect", "Disconnect"},
@@ -30,7 +30,7 @@ constexpr CommandPlace kPlaces[] = {
     {Id::CreateWebsite, "Internet", "CREATEWEBSITE", "Create &Website"},
 };
 
-void install(MainCommands& c) {
+void installInternetCommands(MainCommands& c) {
     c.Opens(Id::LeagueAddressBook, Window::AddressBook, "League Address Book");
     c.Set(Id::CreateWebsite, [&c] {
         std::vector<std::string> notes;
@@ -46,7 +46,7 @@ void install(MainCommands& c) {
 }  // namespace
 
 const CommandGroup& InternetMenu() {
-    static const CommandGroup group{"INTERNETMENU", "Internet", kPlaces, install};
+    static const CommandGroup group{"INTERNETMENU", "Internet", kInternetPlaces, installInternetCommands};
     return group;
 }
 

@@ -11,7 +11,7 @@ namespace {
 using Id = MainCommandId;
 using Window = MainWindowId;
 
-constexpr CommandPlace kPlaces[] = {
+constexpr CommandPlace kOrganizePlaces[] = {
     {Id::TeamInformation, "Organize", "TeamInformation", "Team Information"},
     {Id::Rosters, "Organize", "TeamS", "Rosters"},
     {Id::Rules, "Organize", "RULES", "Rules"},
@@ -27,7 +27,7 @@ constexpr CommandPlace kPlaces[] = {
      "Transactions And Roster Tools"},
 };
 
-void install(MainCommands& c) {
+void installOrganizeCommands(MainCommands& c) {
     c.Set(Id::TeamInformation, [&c] {
         c.state().NewsHold = 0;
         c.state().SetGameInProgress(false);
@@ -71,7 +71,7 @@ void install(MainCommands& c) {
 }  // namespace
 
 const CommandGroup& OrganizeMenu() {
-    static const CommandGroup group{"ORGANIZEMENU", "Organize", kPlaces, install};
+    static const CommandGroup group{"ORGANIZEMENU", "Organize", kOrganizePlaces, installOrganizeCommands};
     return group;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using Id = MainCommandId;
 
-constexpr CommandPlace kPlaces[] = {
+constexpr CommandPlace kPlayPlaces[] = {
     {Id::ExhibitionGame, "Play", "EXHIBITIONGAME", "Exhibition Game"},
     {Id::ResumeSavedGame, "Play", "RESUMEGAMEMENU", "Resume Saved Game"},
     {Id::ScenarioGame, "Play", "ScenarioGameMenu", "Scenario Game"},
@@ -25,7 +25,7 @@ constexpr CommandPlace kPlaces[] = {
     {Id::ScheduledLeagueGame, "Play", "SCHEDULEDGAME", "Scheduled League Game"},
 };
 
-void install(MainCommands& c) {
+void installPlayCommands(MainCommands& c) {
     c.Set(Id::CreatePlayoffFolder, [&c] {
         if (tools::CreatePlayoffFolderMenu(c.session(), SeasonModeHooksOf(c))) RebuildNews(c);
     });
@@ -37,7 +37,7 @@ void install(MainCommands& c) {
 }  // namespace
 
 const CommandGroup& PlayMenu() {
-    static const CommandGroup group{"PLAYGAME", "Play", kPlaces, install};
+    static const CommandGroup group{"PLAYGAME", "Play", kPlayPlaces, installPlayCommands};
     return group;
 }
 

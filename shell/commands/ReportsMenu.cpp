@@ -14,7 +14,7 @@ using Window = MainWindowId;
 
 constexpr const char* kPlayers = "Reports > Players";
 
-constexpr CommandPlace kPlaces[] = {
+constexpr CommandPlace kReportsPlaces[] = {
     {Id::SkaterStatsBasic, kPlayers, "ReportsPlayerSubMenu", kPlayerReportCaptions[0], 1},
     {Id::SkaterStatsExpanded, kPlayers, "ReportsPlayerSubMenu", kPlayerReportCaptions[1], 2},
     {Id::ScoringReport, kPlayers, "ReportsPlayerSubMenu", kPlayerReportCaptions[2], 3},
@@ -59,8 +59,8 @@ constexpr CommandPlace kPlaces[] = {
     {Id::QuickLeagueReport, "Reports", "QuickLeagueReportMenu", "Quick League Report"},
 };
 
-void install(MainCommands& c) {
-    for (const CommandPlace& p : kPlaces)
+void installReportsCommands(MainCommands& c) {
+    for (const CommandPlace& p : kReportsPlaces)
         if (p.index > 0) c.Set(p.command, [&c, item = p.index] { c.RunPlayerReport(item); });
     c.Set(Id::Database, [&c] { c.DatabaseCommand("Database"); });
     c.Set(Id::Leaders, [&c] {
@@ -112,7 +112,7 @@ void install(MainCommands& c) {
 }  // namespace
 
 const CommandGroup& ReportsMenu() {
-    static const CommandGroup group{"REPORTSMENU", "Reports", kPlaces, install};
+    static const CommandGroup group{"REPORTSMENU", "Reports", kReportsPlaces, installReportsCommands};
     return group;
 }
 

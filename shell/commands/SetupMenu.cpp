@@ -10,7 +10,7 @@ namespace {
 using Id = MainCommandId;
 using Window = MainWindowId;
 
-constexpr CommandPlace kPlaces[] = {
+constexpr CommandPlace kSetupPlaces[] = {
     {Id::ActiveSeason, "Setup", "SETUP", "Active Season"},
     {Id::GamePreferences, "Setup", "GAMEPREFERENCES", "Game Preferences"},
     {Id::SetupInstallSeason, "Setup", "INSTALLSEASONFORM", "Install Season"},
@@ -18,7 +18,7 @@ constexpr CommandPlace kPlaces[] = {
     {Id::CustomSounds, "Setup", "CustomSoundsMenu", "Custom Sounds"},
 };
 
-void install(MainCommands& c) {
+void installSetupCommands(MainCommands& c) {
     c.Set(Id::ActiveSeason, [&c] {
         c.state().NewsRefresh = true;
         c.OpenWindow(Window::LeagueChooser, "Active Season");
@@ -38,7 +38,7 @@ void install(MainCommands& c) {
 }  // namespace
 
 const CommandGroup& SetupMenu() {
-    static const CommandGroup group{"SETUPMENU", "Setup", kPlaces, install};
+    static const CommandGroup group{"SETUPMENU", "Setup", kSetupPlaces, installSetupCommands};
     return group;
 }
 

@@ -16,7 +16,7 @@ namespace {
 using Id = MainCommandId;
 using Window = MainWindowId;
 
-constexpr CommandPlace kPlaces[] = {
+constexpr CommandPlace kUtilitiesPlaces[] = {
     {Id::ZipLeagueFiles, "Utilities", "ZIPLEAGUEFILES", "Zip League Files"},
     {Id::BackupCurrentDatabase, "Utilities", "COPYCURRENTDATABASE", "Backup Current Database"},
     {Id::CreateBlankLeague, "Utilities", "CREATEBLANKLEAGUEMENU", "Create New Blank League"},
@@ -31,7 +31,7 @@ constexpr CommandPlace kPlaces[] = {
     {Id::ClearRecentSeasons, "Utilities", "Clearlistofrecentseasons", "Clear List Of Recent Seasons"},
 };
 
-void install(MainCommands& c) {
+void installUtilitiesCommands(MainCommands& c) {
     c.Opens(Id::ZipLeagueFiles, Window::ZipLeague, "Zip League Files");
     c.Set(Id::BackupCurrentDatabase, [&c] {
         c.OpenWindow(Window::CopyLeague, "Backup Current Database");
@@ -83,7 +83,7 @@ void install(MainCommands& c) {
 }  // namespace
 
 const CommandGroup& UtilitiesMenu() {
-    static const CommandGroup group{"UTILITIESMENU", "Utilities", kPlaces, install};
+    static const CommandGroup group{"UTILITIESMENU", "Utilities", kUtilitiesPlaces, installUtilitiesCommands};
     return group;
 }
 

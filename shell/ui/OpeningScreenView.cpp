@@ -48,7 +48,7 @@ namespace {
 using platform::qt::pixelsToTwips;
 using platform::qt::twipsToPixels;
 
-QString fromUtf8(const std::string& s) { return platform::qt::fromProgramText(s); }
+QString openingFromUtf8(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 constexpr double kLeaguePanelPoints = 8;
 constexpr int kSplashWaitMs = 1000;
@@ -198,7 +198,7 @@ void OpeningScreenView::Paint() {
     core::League& league = session.league;
 
     const SeasonMode mode = SeasonModeOf(league);
-    QString text = fromUtf8(mode.Text);
+    QString text = openingFromUtf8(mode.Text);
     text.replace('\r', '\n');
     window_.CurrentLabel->setText(text);
     window_.CurrentLabel->setAutoFillBackground(true);
@@ -225,7 +225,7 @@ void OpeningScreenView::Paint() {
     paintedNewsSize_ = window_.NewsPicture->size();
 
     const bool playoffs = league.Rules.LeagueRules.PlayoffLeagueFlag == 1;
-    RealLifeStandingsLabel->setText(fromUtf8(state.News.StandingsCaption));
+    RealLifeStandingsLabel->setText(openingFromUtf8(state.News.StandingsCaption));
     if (RealLifeStandingsLabel->isHidden() != playoffs) {
         RealLifeStandingsLabel->setVisible(!playoffs);
         window_.Relayout();
@@ -394,7 +394,7 @@ void OpeningScreenView::paintPanel() {
         const QSignalBlocker block(LeaderPictureList);
         LeaderPictureList->clear();
         for (const std::string& entry : state.News.LeaderPictureList)
-            LeaderPictureList->addItem(fromUtf8(platform::TrimTrailingSpaces(entry)));
+            LeaderPictureList->addItem(openingFromUtf8(platform::TrimTrailingSpaces(entry)));
         std::int16_t& choice = session.program.Settings.SetupData.LeaderPictureChoice;
         if (choice < 0 || choice >= LeaderPictureList->count()) choice = 0;
         LeaderPictureList->setCurrentIndex(choice);
@@ -482,16 +482,16 @@ void OpeningScreenView::fillLeagueLists() {
         OpeningSeasonList->clear();
         const std::string seasons = core::DefaultLeagueFolder(session.program.Paths.DataRoot);
         for (const std::string& name : OpeningSeasonFolders(seasons))
-            OpeningSeasonList->addItem(fromUtf8(name), fromUtf8(seasons + name + "/"));
+            OpeningSeasonList->addItem(openingFromUtf8(name), openingFromUtf8(seasons + name + "/"));
         // No entry is chosen: the text names the active league's own folder.
         OpeningSeasonList->setCurrentIndex(-1);
-        OpeningSeasonList->setEditText(fromUtf8(SeasonListText(active, seasons)));
+        OpeningSeasonList->setEditText(openingFromUtf8(SeasonListText(active, seasons)));
     }
     {
         const QSignalBlocker block(RecentList);
         RecentList->clear();
         for (const RecentListEntry& e : RecentListEntries(session.program.Folders))
-            RecentList->addItem(fromUtf8(e.text), fromUtf8(e.folder));
+            RecentList->addItem(openingFromUtf8(e.text), openingFromUtf8(e.folder));
         RecentList->setCurrentIndex(0);
     }
     // Beside the panel chooser, at the panel's lower left, while there is room for them.
@@ -512,12 +512,12 @@ void OpeningScreenView::switchLeague(const std::string& folder, bool known) {
     const core::LeagueSwitchResult result =
         known ? core::MakeActiveLeague(session, folder) : core::SwitchActiveLeague(session, folder);
     if (!result.NotAvailable.empty())
-        platform::qt::dialogs().message(&window_, fromUtf8(result.NotAvailable),
-                                        fromUtf8(result.NotAvailable), platform::qt::Icon::Critical);
+        platform::qt::dialogs().message(&window_, openingFromUtf8(result.NotAvailable),
+                                        openingFromUtf8(result.NotAvailable), platform::qt::Icon::Critical);
     if (!result.messages.empty()) {
         std::string text;
         for (const std::string& m : result.messages) text += (text.empty() ? "" : "\n") + m;
-        platform::qt::dialogs().message(&window_, fromUtf8(text));
+        platform::qt::dialogs().message(&window_, openingFromUtf8(text));
     }
     if (!result.FolderFound) return;
     window_.state().NewsRefresh = true;
@@ -534,7 +534,7 @@ void OpeningScreenView::onPictureMouseMoved() {
     const core::Session& session = window_.session();
     const std::string text = SeasonListText(session.program.Folders.LeagueFolder,
                                             core::DefaultLeagueFolder(session.program.Paths.DataRoot));
-    if (!text.empty()) OpeningSeasonList->setEditText(fromUtf8(text));
+    if (!text.empty()) OpeningSeasonList->setEditText(openingFromUtf8(text));
 }
 
 void OpeningScreenView::onRecentListClicked(int index) {
@@ -699,7 +699,7 @@ void OpeningScreenView::onStandingsScrollChanged(int value) {
         try {
             core::SaveLeagueRules(league.LeagueFolder, league.Rules.LeagueRules);
         } catch (const std::exception& e) {
-            platform::qt::dialogs().message(&window_, fromUtf8(e.what()), "Pelvane Hockey");
+            platform::qt::dialogs().message(&window_, openingFromUtf8(e.what()), "Pelvane Hockey");
         }
     }
     window_.PaintNews();
@@ -731,7 +731,7 @@ void OpeningScreenView::saveSetup() {
     try {
         SaveSessionSetup(window_.session());
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(&window_, fromUtf8(e.what()), "Pelvane Hockey");
+        platform::qt::dialogs().message(&window_, openingFromUtf8(e.what()), "Pelvane Hockey");
     }
 }
 

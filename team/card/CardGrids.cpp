@@ -18,7 +18,7 @@ namespace {
 
 using platform::FormatNumber;
 
-std::string num(long long v) { return std::to_string(v); }
+std::string gridsNum(long long v) { return std::to_string(v); }
 
 // A namesake counts as the same player when born this many years either way.
 constexpr int kBirthYearSlack = 3;
@@ -27,29 +27,29 @@ constexpr int kEmptyNetLimit = 30;
 
 enum SeasonRow { kRealRow = 1, kReplayRow = 2, kGameRow = 3, kCareerRow = 4 };
 
-struct Column {
+struct CardColumn {
     const char* header;
     int base;  // width in twips before fitting
 };
 
-const std::vector<Column> kStatsgridColumns = {
+const std::vector<CardColumn> kStatsgridColumns = {
     {"   GP", 500},    {"     G", 500},  {"    Ast", 500}, {"    Pts", 500}, {"   PIM", 620},
     {"    +/-", 620},  {" SOG", 620},    {"    S%", 550},  {" PPG", 500},    {" SHG", 500},
     {"     TOI", 675}, {"    T/G", 550}, {"   FO%", 620},  {"   BkS", 620},  {"     Hit", 620},
     {"   TkW", 620},   {"   GvA", 620},  {"Fights", 675}};
-const std::vector<Column> kStatsGrid2Columns = {
+const std::vector<CardColumn> kStatsGrid2Columns = {
     {" FO-W", 600},    {" FO-L", 600},   {"   FO%", 600},     {"   MsS", 600}, {"    BkS", 600},
     {"   Hits", 600},  {"   TkA", 600},  {"   GvA", 600},     {" GWG", 600},   {" ENG", 600},
     {"  Pen/SO", 840}, {"Pen/SO%", 840}, {"S-Chances", 1030}, {"G/SC%", 600},  {"    PROD", 840}};
-const std::vector<Column> kSTeamsColumns = {{"TOI/PP", 730}, {"      PPG", 820}, {"   PPA", 730},
-                                            {"TOI/PK", 730}, {"  SHG", 640},     {"  SHA", 640}};
-const std::vector<Column> kPenaltiesColumns = {{" Minor", 690}, {" Major", 690}, {"  Misc", 690},
-                                               {"G Misc", 690}, {"Match", 0},    {"  Susp", 690},
-                                               {" Fights", 675}};
-const std::vector<Column> kGoalieColumns = {{"   GP", 530}, {"   GS", 530}, {"    GA", 630}, {"  GAA", 530},
-                                            {"  Svs", 630}, {"  Sv%", 630}, {"ENG", 530},    {"  Grt", 530},
-                                            {"   W", 465},  {"   L", 465},  {"   T", 465},   {"   OL", 465},
-                                            {"  SO", 530},  {" Pen", 530},  {"Pen%", 530}};
+const std::vector<CardColumn> kSTeamsColumns = {{"TOI/PP", 730}, {"      PPG", 820}, {"   PPA", 730},
+                                                {"TOI/PK", 730}, {"  SHG", 640},     {"  SHA", 640}};
+const std::vector<CardColumn> kPenaltiesColumns = {{" Minor", 690}, {" Major", 690}, {"  Misc", 690},
+                                                   {"G Misc", 690}, {"Match", 0},    {"  Susp", 690},
+                                                   {" Fights", 675}};
+const std::vector<CardColumn> kCardGoalieColumns = {
+    {"   GP", 530}, {"   GS", 530}, {"    GA", 630}, {"  GAA", 530}, {"  Svs", 630},
+    {"  Sv%", 630}, {"ENG", 530},   {"  Grt", 530},  {"   W", 465},  {"   L", 465},
+    {"   T", 465},  {"   OL", 465}, {"  SO", 530},   {" Pen", 530},  {"Pen%", 530}};
 constexpr std::array<const char*, 5> kShotHeaders = {"              Inside", "                 Mid",
                                                      "             Outside", "              Rush",
                                                      "           Deflect"};
@@ -60,13 +60,14 @@ constexpr int kPenaltiesMatchCol = 5;
 
 int twips(double v) { return static_cast<int>(platform::RoundHalfEven(v)); }
 
-void writeHeaders(platform::Grid& g, const std::vector<Column>& cols, const std::vector<const char*>& rows) {
+void writeHeaders(platform::Grid& g, const std::vector<CardColumn>& cols,
+                  const std::vector<const char*>& rows) {
     for (std::size_t c = 0; c < cols.size(); ++c) g.setText(0, static_cast<int>(c + 1), cols[c].header);
     for (std::size_t r = 0; r < rows.size(); ++r) g.setText(static_cast<int>(r + 1), 0, rows[r]);
 }
 
 // Base widths (column 0's given), then all scaled so they keep their proportions.
-double baseTotal(platform::Grid& g, int col0, const std::vector<Column>& cols) {
+double baseTotal(platform::Grid& g, int col0, const std::vector<CardColumn>& cols) {
     g.setColWidth(0, col0);
     double total = col0;
     for (std::size_t c = 0; c < cols.size(); ++c) {
@@ -90,48 +91,48 @@ std::string percentOf(long long part, long long whole) {
 
 void fillStatsgridRow(platform::Grid& g, int row, const CardCounts& c) {
     const std::array<std::string, 19> cells = {"",
-                                               num(c.GP),
-                                               num(c.G),
-                                               num(c.A),
-                                               num(c.G + c.A),
-                                               num(c.PIM),
-                                               num(c.PlusMinus),
-                                               num(c.SOG),
+                                               gridsNum(c.GP),
+                                               gridsNum(c.G),
+                                               gridsNum(c.A),
+                                               gridsNum(c.G + c.A),
+                                               gridsNum(c.PIM),
+                                               gridsNum(c.PlusMinus),
+                                               gridsNum(c.SOG),
                                                ShotPercentText(c.G, c.SOG),
-                                               num(c.PPG),
-                                               num(c.SHG),
-                                               num(WholeMinutes(c.TOI)),
+                                               gridsNum(c.PPG),
+                                               gridsNum(c.SHG),
+                                               gridsNum(WholeMinutes(c.TOI)),
                                                MinutesPerGameText(c.TOI, static_cast<int>(c.GP)),
                                                percentOf(c.FOW, c.FOW + c.FOL),
-                                               num(c.BkS),
-                                               num(c.Hit),
-                                               num(c.TkW),
-                                               num(c.GvA),
-                                               num(c.Fights)};
+                                               gridsNum(c.BkS),
+                                               gridsNum(c.Hit),
+                                               gridsNum(c.TkW),
+                                               gridsNum(c.GvA),
+                                               gridsNum(c.Fights)};
     for (int col = 1; col < 19; ++col) g.setText(row, col, cells[static_cast<std::size_t>(col)]);
 }
 
 void fillGoalieRow(platform::Grid& g, int row, const CardCounts& c, int kind, bool overtimeLossPoint) {
     const auto set = [&](int col, std::string text) { g.setText(row, col, std::move(text)); };
-    set(1, num(c.GP));
+    set(1, gridsNum(c.GP));
     if (kind == kReplayRow || kind == kCareerRow) {
-        if (c.GoalieStarts != 0) set(2, num(c.GoalieStarts));
+        if (c.GoalieStarts != 0) set(2, gridsNum(c.GoalieStarts));
     }
-    set(3, num(c.GA));
+    set(3, gridsNum(c.GA));
     set(4, GoalsAgainstAverageText(c.GA, c.TOI, c.GP));
-    set(5, num(c.Saves));
+    set(5, gridsNum(c.Saves));
     set(6, c.Saves + c.GA > 0
                ? FormatNumber(static_cast<double>(c.Saves) / static_cast<double>(c.Saves + c.GA), "#.000")
                : "0");
-    set(7, kind == kRealRow ? "" : num(c.EmptyNetAgainst));
-    set(8, kind == kRealRow ? "" : num(c.GreatSaves));
-    set(9, num(c.W));
-    set(10, num(c.L));
-    set(11, num(c.T));
+    set(7, kind == kRealRow ? "" : gridsNum(c.EmptyNetAgainst));
+    set(8, kind == kRealRow ? "" : gridsNum(c.GreatSaves));
+    set(9, gridsNum(c.W));
+    set(10, gridsNum(c.L));
+    set(11, gridsNum(c.T));
     // Real records of a league with the overtime-loss point kept those losses as ties.
-    set(12, num(kind == kRealRow && overtimeLossPoint && c.OL == 0 ? c.T : c.OL));
-    set(13, num(c.SO));
-    set(14, num(c.PenGoalsAgainst));
+    set(12, gridsNum(kind == kRealRow && overtimeLossPoint && c.OL == 0 ? c.T : c.OL));
+    set(13, gridsNum(c.SO));
+    set(14, gridsNum(c.PenGoalsAgainst));
     set(15, percentOf(c.PenGoalsAgainst, c.PenShotsFaced));
 }
 
@@ -206,7 +207,7 @@ std::string ProdText(long long points, long long seconds) {
     const double perPoint = static_cast<double>(seconds) / static_cast<double>(points);
     const long long minutes = platform::IntPart(perPoint / 60);
     const long long rest = platform::IntPart(perPoint) - 60 * minutes;
-    return num(minutes) + ":" + (rest <= 9 ? "0" : "") + num(rest);
+    return gridsNum(minutes) + ":" + (rest <= 9 ? "0" : "") + gridsNum(rest);
 }
 
 DefensiveSplit DefensiveSplitOf(const core::PlayerRecord& p) {
@@ -277,8 +278,8 @@ void SetGrids(CardGrids& g, double tabWidth, double windowWidth) {
     gg.clear();
     gg.setCols(16);
     gg.setRows(5);
-    writeHeaders(gg, kGoalieColumns, {" Real", " Replay", " Game", " Career"});
-    scaleColumns(gg, tabWidth * 0.74 / baseTotal(gg, s2.colWidth(0), kGoalieColumns));
+    writeHeaders(gg, kCardGoalieColumns, {" Real", " Replay", " Game", " Career"});
+    scaleColumns(gg, tabWidth * 0.74 / baseTotal(gg, s2.colWidth(0), kCardGoalieColumns));
 
     platform::Grid& o = g.OtherGrid;
     o.setCols(11);
@@ -299,29 +300,29 @@ void FillCardGrids(CardGrids& g, core::PlayerRecord& p, const CardContext& in) {
     const DefensiveSplit split = DefensiveSplitOf(p);
     const std::array<std::pair<const char*, std::string>, 20> ratings = {{
         {"Offense", TenthsText(p.OffenseRating)},
-        {"Passing", num(p.PassingRating)},
-        {"Scoring-In", num(p.ScoringInRating)},
-        {"Scoring-Out", num(p.ScoringOutRating)},
-        {"Shoot-Pen", num(p.PenaltyShotRating)},
-        {"Skating", num(p.SkatingRating)},
-        {"Faceoff", num(p.FaceoffRating)},
+        {"Passing", gridsNum(p.PassingRating)},
+        {"Scoring-In", gridsNum(p.ScoringInRating)},
+        {"Scoring-Out", gridsNum(p.ScoringOutRating)},
+        {"Shoot-Pen", gridsNum(p.PenaltyShotRating)},
+        {"Skating", gridsNum(p.SkatingRating)},
+        {"Faceoff", gridsNum(p.FaceoffRating)},
         {"", ""},
         {"Defense", TenthsText(p.DefenseRating)},
         {"    Def-Zone", FormatNumber(split.DefZone, "#0.0")},
         {"    Forecheck", FormatNumber(split.Forecheck, "#0.0")},
-        {"Takeaway", num(p.TakeawayRating)},
-        {"Shot Blocking", num(p.ShotBlockingRating)},
-        {"Hitting", num(p.HittingRating)},
+        {"Takeaway", gridsNum(p.TakeawayRating)},
+        {"Shot Blocking", gridsNum(p.ShotBlockingRating)},
+        {"Hitting", gridsNum(p.HittingRating)},
         {"Penalty Kill", p.PenaltyKillLevel <= 3 ? std::array<const char*, 4>{"     -", "     *", "    **",
                                                                               "   ***"}[p.PenaltyKillLevel]
                                                  : ""},
         {"", ""},
         {"Goalie", p.GoalieRating != 0 ? TenthsText(p.GoalieRating) : ""},
         {"", ""},
-        {"Sportsmanship", num(p.SportsmanshipRating)},
+        {"Sportsmanship", gridsNum(p.SportsmanshipRating)},
         {"Durability", rules.UniversalDurability == 0
-                           ? num(p.DurabilityRating)
-                           : num(rules.UniversalDurability) + "(" + num(p.DurabilityRating) + ")"},
+                           ? gridsNum(p.DurabilityRating)
+                           : gridsNum(rules.UniversalDurability) + "(" + gridsNum(p.DurabilityRating) + ")"},
     }};
     for (int row = 0; row < 20; ++row) {
         r.setText(row, 0, ratings[static_cast<std::size_t>(row)].first);
@@ -363,7 +364,7 @@ void FillCardGrids(CardGrids& g, core::PlayerRecord& p, const CardContext& in) {
         fillStatsgridRow(s, k, c);
     }
     if (careerShown) {
-        s.setText(kCareerRow, 0, " Career(" + num(in.career.Seasons) + ")");
+        s.setText(kCareerRow, 0, " Career(" + gridsNum(in.career.Seasons) + ")");
         fillStatsgridRow(s, kCareerRow, in.career.Sums);
     }
 
@@ -375,36 +376,36 @@ void FillCardGrids(CardGrids& g, core::PlayerRecord& p, const CardContext& in) {
         if (!(in.GameInProgress || b.GamesPlayed != 0) || (k == kGameRow && in.GameIceSeconds == 0)) continue;
         platform::Grid& s2 = g.StatsGrid2;
         const auto set2 = [&](int col, std::string text) { s2.setText(k, col, std::move(text)); };
-        set2(1, num(b.FaceoffsWon));
-        set2(2, num(b.FaceoffsLost));
+        set2(1, gridsNum(b.FaceoffsWon));
+        set2(2, gridsNum(b.FaceoffsLost));
         set2(3, percentOf(b.FaceoffsWon, b.FaceoffsWon + b.FaceoffsLost));
-        set2(4, num(b.MissedShots));
-        set2(5, num(b.BlockedShots));
-        set2(6, num(b.Hits));
-        set2(7, num(b.Takeaways));
-        set2(8, num(b.Giveaways));
-        set2(9, num(b.GameWinningGoals));
-        set2(10, num(b.EmptyNetGoals));
-        set2(11, num(b.PenaltyShotGoals));
+        set2(4, gridsNum(b.MissedShots));
+        set2(5, gridsNum(b.BlockedShots));
+        set2(6, gridsNum(b.Hits));
+        set2(7, gridsNum(b.Takeaways));
+        set2(8, gridsNum(b.Giveaways));
+        set2(9, gridsNum(b.GameWinningGoals));
+        set2(10, gridsNum(b.EmptyNetGoals));
+        set2(11, gridsNum(b.PenaltyShotGoals));
         set2(12, percentOf(b.PenaltyShotGoals, b.PenaltyShotAttempts));
         // Scoring chances are counted for the replayed season only.
-        s2.setText(kReplayRow, 13, p.ScoringChances >= 1 ? num(p.ScoringChances) : "");
+        s2.setText(kReplayRow, 13, p.ScoringChances >= 1 ? gridsNum(p.ScoringChances) : "");
         s2.setText(kReplayRow, 14,
                    p.ScoringChances >= 1 ? percentOf(p.stats(2).Goals, p.ScoringChances) : "");
         set2(15, ProdText(b.Goals + b.Assists, b.IceSeconds));
 
         platform::Grid& st = g.STeamsGrid;
         const auto setSt = [&](int col, std::string text) { st.setText(k, col, std::move(text)); };
-        setSt(1, num(WholeMinutes(b.PowerPlaySeconds)));
+        setSt(1, gridsNum(WholeMinutes(b.PowerPlaySeconds)));
         const int ppShots = p.PowerPlayShots[core::PlayerRecord::pairIndex(2)];
         if (k == kReplayRow && b.PowerPlayGoals != 0 && ppShots >= b.PowerPlayGoals)
-            setSt(2, num(b.PowerPlayGoals) + "  " + percentOf(b.PowerPlayGoals, ppShots) + "%");
+            setSt(2, gridsNum(b.PowerPlayGoals) + "  " + percentOf(b.PowerPlayGoals, ppShots) + "%");
         else
-            setSt(2, num(b.PowerPlayGoals));
-        setSt(3, num(b.PowerPlayAssists));
-        setSt(4, num(WholeMinutes(b.ShortHandedSeconds)));
-        setSt(5, num(b.ShortHandedGoals));
-        setSt(6, num(b.ShortHandedAssists));
+            setSt(2, gridsNum(b.PowerPlayGoals));
+        setSt(3, gridsNum(b.PowerPlayAssists));
+        setSt(4, gridsNum(WholeMinutes(b.ShortHandedSeconds)));
+        setSt(5, gridsNum(b.ShortHandedGoals));
+        setSt(6, gridsNum(b.ShortHandedAssists));
     }
 
     // Penalties; the match column is kept but never seen.
@@ -414,8 +415,8 @@ void FillCardGrids(CardGrids& g, core::PlayerRecord& p, const CardContext& in) {
         const std::array<int, 5> real = {p.RealMinors, p.RealMajors, p.RealMisconducts, p.RealGameMisconducts,
                                          p.RealMatchPenalties};
         for (int col = 1; col <= 5; ++col)
-            pen.setText(kRealRow, col, num(real[static_cast<std::size_t>(col - 1)]));
-        if (p.RealFights != 0) pen.setText(kRealRow, 7, num(p.RealFights));
+            pen.setText(kRealRow, col, gridsNum(real[static_cast<std::size_t>(col - 1)]));
+        if (p.RealFights != 0) pen.setText(kRealRow, 7, gridsNum(p.RealFights));
     }
     blankRow(pen, kReplayRow);
     if ((in.GameInProgress || p.stats(2).GamesPlayed != 0) && p.ReplayMinors + p.ReplayMajors != 0) {
@@ -423,7 +424,7 @@ void FillCardGrids(CardGrids& g, core::PlayerRecord& p, const CardContext& in) {
             p.ReplayMinors,         p.ReplayMajors,      p.ReplayMisconducts, p.ReplayGameMisconducts,
             p.ReplayMatchPenalties, p.ReplaySuspensions, p.ReplayFights};
         for (int col = 1; col <= 7; ++col)
-            pen.setText(kReplayRow, col, num(replay[static_cast<std::size_t>(col - 1)]));
+            pen.setText(kReplayRow, col, gridsNum(replay[static_cast<std::size_t>(col - 1)]));
     }
     blankRow(pen, kGameRow);
     if (in.GameInProgress) {
@@ -431,7 +432,7 @@ void FillCardGrids(CardGrids& g, core::PlayerRecord& p, const CardContext& in) {
                                          p.GameGameMisconducts, p.GameMatchPenalties, 0,
                                          p.CurrentGameFights};
         for (int col = 1; col <= 7; ++col)
-            pen.setText(kGameRow, col, num(game[static_cast<std::size_t>(col - 1)]));
+            pen.setText(kGameRow, col, gridsNum(game[static_cast<std::size_t>(col - 1)]));
     }
     pen.setColWidth(kPenaltiesMatchCol, 0);
 
@@ -458,15 +459,16 @@ void FillCardGrids(CardGrids& g, core::PlayerRecord& p, const CardContext& in) {
         p.StarCounts[0], p.StarCounts[1], p.StarCounts[2], p.PointStreak,
         p.GoalStreak,    p.AssistStreak,  shotStreak,      p.GamesWithoutMisconduct,
         p.ShutoutStreak, p.SavesInARow,   p.HatTricks};
-    for (int col = 0; col < 11; ++col) g.OtherGrid.setText(1, col, num(other[static_cast<std::size_t>(col)]));
+    for (int col = 0; col < 11; ++col)
+        g.OtherGrid.setText(1, col, gridsNum(other[static_cast<std::size_t>(col)]));
 
     // Shots by kind of shot: goals-shots and the rate.
     for (int k = 2; k <= seasonRows; ++k)
         for (int t = 1; t <= 5; ++t) {
             const int goals = p.GoalsByZone[core::PlayerRecord::zoneIndex(k, t)];
             const int shots = p.ShotsByZone[core::PlayerRecord::zoneIndex(k, t)];
-            g.ShotGrid.setText(k - 1, t,
-                               num(goals) + "-" + num(shots) + "    " + percentOf(goals, shots) + "  ");
+            g.ShotGrid.setText(
+                k - 1, t, gridsNum(goals) + "-" + gridsNum(shots) + "    " + percentOf(goals, shots) + "  ");
         }
 
     // A league that hides real statistics shows no real row and no rating value.

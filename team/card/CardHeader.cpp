@@ -16,7 +16,7 @@ namespace {
 
 using platform::TrimSpaces;
 
-std::string num(long long v) { return std::to_string(v); }
+std::string headerNum(long long v) { return std::to_string(v); }
 
 const core::TeamRecord* teamOf(const core::League& league, int team) {
     if (team < 1 || team > 288 || static_cast<std::size_t>(team) >= league.Teams.size()) return nullptr;
@@ -88,8 +88,8 @@ CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInpu
 
     h.InternetCommand = first + " " + last + " on the Web";
     if (p.ConsecutiveGoalieGames > 0)
-        h.GoalieConseqLabel = "Consecutive games at goalie:" + num(p.ConsecutiveGoalieGames) + " (" +
-                              num(p.ConsecutiveGoalieLimit) + ")";
+        h.GoalieConseqLabel = "Consecutive games at goalie:" + headerNum(p.ConsecutiveGoalieGames) + " (" +
+                              headerNum(p.ConsecutiveGoalieLimit) + ")";
     h.EnforcerShown = p.Enforcer != 0;
     h.GenericPhoto = GenericPhotoOf(p);
     if (club != nullptr && club->TeamKind == "C") h.CollegeLabel = p.CollegeClass;
@@ -112,9 +112,10 @@ CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInpu
                 rating[i] > 100 ? "(10+)" : "(" + platform::FormatNumber(rating[i] / 10.0, "#0.0") + ")";
     }
     h.PositionLabel = " " + TrimSpaces(positions) + " ";
-    if (p.Age != 0) h.AgeLabel = num(p.Age) + " years old";
+    if (p.Age != 0) h.AgeLabel = headerNum(p.Age) + " years old";
     if (p.HeightFeet != 0 && p.BodyWeight > 0)
-        h.HeightWeightLabel = num(p.HeightFeet) + "' " + num(p.HeightInches) + "''   " + num(p.BodyWeight);
+        h.HeightWeightLabel =
+            headerNum(p.HeightFeet) + "' " + headerNum(p.HeightInches) + "''   " + headerNum(p.BodyWeight);
 
     // Status: out, hurt for a while, the ice-time meter; a suspension replaces the words.
     std::string status = " Injury Status: Healthy";
@@ -126,19 +127,19 @@ CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInpu
         h.InjuryRedText = true;
     }
     if (in.Stamina >= 1 && in.Stamina <= 99 && !h.InjuryRedBack && !h.InjuryRedText && team <= 288) {
-        status = " Injury Status: TOI Meter " + num(in.Stamina) + "% ";
+        status = " Injury Status: TOI Meter " + headerNum(in.Stamina) + "% ";
         h.InjuryRedBack = true;
     }
     h.InjuryLabel = " " + status + " ";
     h.InjuryToolTip = h.InjuryLabel + " Click to change injury return date.";
     if (p.SuspensionGames != 0)
         h.InjuryLabel =
-            "Suspended " + num(p.SuspensionGames) + (p.SuspensionGames == 1 ? " game." : " games.");
+            "Suspended " + headerNum(p.SuspensionGames) + (p.SuspensionGames == 1 ? " game." : " games.");
 
     const int year = p.BaseYear;
     char yy[8];
     std::snprintf(yy, sizeof yy, "%02d", (year + 1) % 100);
-    h.YearLabel = " " + num(year) + "-" + yy + " ";
+    h.YearLabel = " " + headerNum(year) + "-" + yy + " ";
 
     h.Caption = first + " " + last;
     // The kind of card names the team; a player who is a free agent now says so on any card.
@@ -193,7 +194,7 @@ std::string queryOf(const std::string& searchBase, const std::string& words) {
 
 std::string CardWebSearchAddress(const std::string& searchBase, const core::PlayerRecord& p) {
     return queryOf(searchBase, "hockey statistics " + TrimSpaces(p.FirstName) + " " + TrimSpaces(p.LastName) +
-                                   " Hockey " + num(p.BaseYear));
+                                   " Hockey " + headerNum(p.BaseYear));
 }
 
 std::string PhotoSearchAddress(const std::string& searchBase, const core::PlayerRecord& p) {

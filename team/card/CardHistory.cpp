@@ -13,7 +13,7 @@ namespace {
 
 using platform::FormatNumber;
 
-std::string num(long long v) { return std::to_string(v); }
+std::string historyNum(long long v) { return std::to_string(v); }
 
 // Namesakes born this many years apart or more are other people, once both are grown.
 constexpr int kOtherPersonYears = 5;
@@ -54,47 +54,48 @@ void fillRow(platform::Grid& g, int row, const core::PlayerRecord& r, const std:
              bool goalie, bool currentSeason, bool overtimeLossPoint, Faceoffs& faceoffs) {
     const core::StatBlockRecord& b = r.stats(kind);
     const auto set = [&](int col, std::string text) { g.setText(row, col, std::move(text)); };
-    set(0, num(r.BaseYear));
+    set(0, historyNum(r.BaseYear));
     set(1, team);
-    set(2, num(b.GamesPlayed));
+    set(2, historyNum(b.GamesPlayed));
     if (goalie) {
         const int starts =
             currentSeason ? r.GoalieStarts : (b.GamesStarted > 0 ? b.GamesStarted : r.GoalieStarts);
-        set(3, num(starts));
-        set(4, num(b.GoalsAgainst));
+        set(3, historyNum(starts));
+        set(4, historyNum(b.GoalsAgainst));
         set(5, GoalsAgainstAverageText(b.GoalsAgainst, b.IceSeconds, b.GamesPlayed));
-        set(6, num(b.Saves));
+        set(6, historyNum(b.Saves));
         const double shots = b.Saves + b.GoalsAgainst;
         set(7, FormatNumber(shots > 0 ? b.Saves / shots : 0, "#.000"));
         const std::size_t replay = core::PlayerRecord::pairIndex(2);
-        set(8, kind == 1 ? "" : num(r.EmptyNetGoalsAgainst[replay]));
-        set(9, kind == 1 ? "" : num(r.GreatSaves[replay]));
-        set(10, num(b.Wins));
-        set(11, num(b.Losses));
-        set(12, num(b.Ties));
-        set(13, num(kind == 1 && overtimeLossPoint && b.OvertimeLosses == 0 ? b.Ties : b.OvertimeLosses));
-        set(14, num(b.Shutouts));
+        set(8, kind == 1 ? "" : historyNum(r.EmptyNetGoalsAgainst[replay]));
+        set(9, kind == 1 ? "" : historyNum(r.GreatSaves[replay]));
+        set(10, historyNum(b.Wins));
+        set(11, historyNum(b.Losses));
+        set(12, historyNum(b.Ties));
+        set(13,
+            historyNum(kind == 1 && overtimeLossPoint && b.OvertimeLosses == 0 ? b.Ties : b.OvertimeLosses));
+        set(14, historyNum(b.Shutouts));
         set(15, "");
         return;
     }
-    set(3, num(b.Goals));
-    set(4, num(b.Assists));
-    set(5, num(b.Goals + b.Assists));
-    set(6, num(b.PenaltyMinutes));
-    set(7, num(b.PlusMinus));
-    set(8, num(b.ShotsOnGoal));
+    set(3, historyNum(b.Goals));
+    set(4, historyNum(b.Assists));
+    set(5, historyNum(b.Goals + b.Assists));
+    set(6, historyNum(b.PenaltyMinutes));
+    set(7, historyNum(b.PlusMinus));
+    set(8, historyNum(b.ShotsOnGoal));
     set(9, FormatNumber(b.ShotsOnGoal > 0 ? 100.0 * b.Goals / b.ShotsOnGoal : 0, "##0.0"));
-    set(10, num(b.PowerPlayGoals));
-    set(11, num(b.ShortHandedGoals));
-    set(12, num(WholeMinutes(b.IceSeconds)));
+    set(10, historyNum(b.PowerPlayGoals));
+    set(11, historyNum(b.ShortHandedGoals));
+    set(12, historyNum(WholeMinutes(b.IceSeconds)));
     set(13, FormatNumber(b.GamesPlayed > 0 ? b.IceSeconds / 60.0 / b.GamesPlayed : 0, "#0.0"));
     set(14, FormatNumber(b.FaceoffsWon > 0 ? 100.0 * b.FaceoffsWon / (b.FaceoffsWon + b.FaceoffsLost) : 0,
                          "#0.0"));
-    set(15, num(b.BlockedShots));
-    set(16, num(b.Hits));
-    set(17, num(b.Takeaways));
-    set(18, num(b.Giveaways));
-    set(19, num(kind == 1 ? r.RealFights : r.ReplayFights));
+    set(15, historyNum(b.BlockedShots));
+    set(16, historyNum(b.Hits));
+    set(17, historyNum(b.Takeaways));
+    set(18, historyNum(b.Giveaways));
+    set(19, historyNum(kind == 1 ? r.RealFights : r.ReplayFights));
     faceoffs.won += b.FaceoffsWon;
     faceoffs.lost += b.FaceoffsLost;
 }
@@ -167,7 +168,7 @@ CardHistory BuildCardHistory(const core::PlayerRecord& p, const CardHistoryInput
     const auto sum = [&](int c) { return sums[static_cast<std::size_t>(c)]; };
     for (int c = 2; c < g.cols(); ++c) {
         const std::string heading = platform::AsciiUpper(platform::TrimSpaces(g.text(0, c)));
-        std::string cell = num(static_cast<long long>(sum(c)));
+        std::string cell = historyNum(static_cast<long long>(sum(c)));
         if (heading == "GAA")
             cell = FormatNumber(sum(2) >= 1 ? sum(4) / sum(2) : 0, "##0.00");
         else if (heading == "SV%")
@@ -181,7 +182,7 @@ CardHistory BuildCardHistory(const core::PlayerRecord& p, const CardHistoryInput
                                 "#0.0");
         g.setText(total, c, cell);
     }
-    h.label = "Records Found: " + num(h.found);
+    h.label = "Records Found: " + historyNum(h.found);
     return h;
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using core::PlayerRecord;
 
-constexpr int kFreeAgentTeam = 999;
+constexpr int kListFreeAgentTeam = 999;
 constexpr int kFirstListedYear = 1850;
 constexpr int kLastListedYear = 2050;
 // The year boxes set a bound only inside this range; an empty box sets none.
@@ -157,7 +157,7 @@ bool PassesFreeAgentTests(const PlayerRecord& p, const core::RulesRecord& rules,
     };
     const double minutes = minutesOf(p);
     const int games = gamesOf(p);
-    if (p.TeamNumber != kFreeAgentTeam) return false;
+    if (p.TeamNumber != kListFreeAgentTeam) return false;
     if (p.BaseYear < kFirstListedYear || p.BaseYear > kLastListedYear) return false;
     if ((platform::TrimTrailingSpaces(p.FirstName) + platform::TrimTrailingSpaces(p.LastName)).empty())
         return false;

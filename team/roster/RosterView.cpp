@@ -78,9 +78,9 @@ int tableWidth(const std::string& header, int current) {
     return current;
 }
 
-std::string num(long long v) { return std::to_string(v); }
+std::string rosterNum(long long v) { return std::to_string(v); }
 
-std::string capped(int v) { return v > 10 ? "10+" : num(v); }
+std::string capped(int v) { return v > 10 ? "10+" : rosterNum(v); }
 
 std::string penaltyKillMarks(int level) {
     switch (level) {
@@ -243,8 +243,9 @@ void RosterScreen::fillRows() {
     const core::RulesRecord& rules = load.league.Rules.LeagueRules;
     const int universal = rules.UniversalDurability;
     const auto durability = [&](const core::PlayerRecord& p, bool withOwn) {
-        if (universal == 0) return num(p.DurabilityRating);
-        return withOwn ? num(universal) + "(" + num(p.DurabilityRating) + ")" : num(universal);
+        if (universal == 0) return rosterNum(p.DurabilityRating);
+        return withOwn ? rosterNum(universal) + "(" + rosterNum(p.DurabilityRating) + ")"
+                       : rosterNum(universal);
     };
     const int kind = statsKind();
 
@@ -253,62 +254,62 @@ void RosterScreen::fillRows() {
         const core::PlayerRecord& p = player(slot);
         const core::StatBlockRecord& b = p.stats(kind);
         const auto set = [&](int col, std::string text) { g.setText(r, col, std::move(text)); };
-        set(0, num(slot));
+        set(0, rosterNum(slot));
         set(1, RowStatusText(*this, slot, inGame));
         set(2, PositionText(p));
         set(3, platform::TrimSpaces(p.LastName) + ", " + platform::TrimSpaces(p.FirstName));
-        set(4, num(b.GamesPlayed));
+        set(4, rosterNum(b.GamesPlayed));
         switch (view) {
             case kStatsView: {
-                const std::string cells[] = {num(b.Goals),
-                                             num(b.Assists),
-                                             num(b.Goals + b.Assists),
-                                             num(b.PlusMinus),
-                                             num(b.PenaltyMinutes),
-                                             num(b.PowerPlayGoals),
-                                             num(b.ShortHandedGoals),
-                                             num(b.ShotsOnGoal),
+                const std::string cells[] = {rosterNum(b.Goals),
+                                             rosterNum(b.Assists),
+                                             rosterNum(b.Goals + b.Assists),
+                                             rosterNum(b.PlusMinus),
+                                             rosterNum(b.PenaltyMinutes),
+                                             rosterNum(b.PowerPlayGoals),
+                                             rosterNum(b.ShortHandedGoals),
+                                             rosterNum(b.ShotsOnGoal),
                                              shootingPct(b),
                                              MinutesPerGameText(b.IceSeconds, b.GamesPlayed),
                                              MinutesPerGameText(b.PowerPlaySeconds, b.GamesPlayed),
                                              MinutesPerGameText(b.ShortHandedSeconds, b.GamesPlayed),
                                              timePerPoint(b),
-                                             num(b.Takeaways),
-                                             num(b.Giveaways),
-                                             num(b.Hits),
-                                             num(b.BlockedShots)};
+                                             rosterNum(b.Takeaways),
+                                             rosterNum(b.Giveaways),
+                                             rosterNum(b.Hits),
+                                             rosterNum(b.BlockedShots)};
                 for (int k = 0; k < 17; ++k) set(5 + k, cells[k]);
                 break;
             }
             case kRatingsView: {
                 const std::string cells[] = {
-                    TenthsText(p.OffenseRating),  num(p.FaceoffRating),
-                    capped(p.PassingRating),      capped(p.ScoringInRating),
-                    capped(p.ScoringOutRating),   num(p.PenaltyShotRating),
-                    num(p.SkatingRating),         TenthsText(p.DefenseRating),
-                    num(p.ShotBlockingRating),    num(p.HittingRating),
-                    num(p.TakeawayRating),        penaltyKillMarks(p.PenaltyKillLevel),
-                    num(p.SportsmanshipRating),   durability(p, false),
+                    TenthsText(p.OffenseRating),      rosterNum(p.FaceoffRating),
+                    capped(p.PassingRating),          capped(p.ScoringInRating),
+                    capped(p.ScoringOutRating),       rosterNum(p.PenaltyShotRating),
+                    rosterNum(p.SkatingRating),       TenthsText(p.DefenseRating),
+                    rosterNum(p.ShotBlockingRating),  rosterNum(p.HittingRating),
+                    rosterNum(p.TakeawayRating),      penaltyKillMarks(p.PenaltyKillLevel),
+                    rosterNum(p.SportsmanshipRating), durability(p, false),
                     p.Enforcer == 1 ? " Enf" : ""};
                 for (int k = 0; k < 15; ++k) set(5 + k, cells[k]);
                 break;
             }
             case kStatsRatingsView: {
-                const std::string cells[] = {num(b.Goals),
-                                             num(b.Assists),
-                                             num(b.Goals + b.Assists),
-                                             num(b.PlusMinus),
-                                             num(b.PenaltyMinutes),
-                                             num(b.PowerPlayGoals),
-                                             num(b.ShotsOnGoal),
+                const std::string cells[] = {rosterNum(b.Goals),
+                                             rosterNum(b.Assists),
+                                             rosterNum(b.Goals + b.Assists),
+                                             rosterNum(b.PlusMinus),
+                                             rosterNum(b.PenaltyMinutes),
+                                             rosterNum(b.PowerPlayGoals),
+                                             rosterNum(b.ShotsOnGoal),
                                              shootingPct(b),
                                              MinutesPerGameText(b.IceSeconds, b.GamesPlayed),
                                              timePerPoint(b),
                                              TenthsText(p.OffenseRating),
                                              TenthsText(p.DefenseRating),
                                              penaltyKillMarks(p.PenaltyKillLevel),
-                                             num(p.FaceoffRating),
-                                             num(p.PenaltyShotRating),
+                                             rosterNum(p.FaceoffRating),
+                                             rosterNum(p.PenaltyShotRating),
                                              durability(p, true)};
                 for (int k = 0; k < 16; ++k) set(5 + k, cells[k]);
                 break;
@@ -319,23 +320,23 @@ void RosterScreen::fillRows() {
                 double gaa = 0;
                 if (b.GamesPlayed >= 1) gaa = static_cast<double>(b.GoalsAgainst) / b.GamesPlayed;
                 if (b.IceSeconds > 0) gaa = b.GoalsAgainst / (b.IceSeconds / 60.0) * 60.0;
-                std::string ties = num(b.Ties), overtime = num(b.OvertimeLosses);
+                std::string ties = rosterNum(b.Ties), overtime = rosterNum(b.OvertimeLosses);
                 if (rules.OvertimeLossPoint == 1 && kind == 1) {
                     ties = "0";
-                    overtime = num(b.OvertimeLosses != 0 ? b.OvertimeLosses : b.Ties);
+                    overtime = rosterNum(b.OvertimeLosses != 0 ? b.OvertimeLosses : b.Ties);
                 }
-                std::string consecutive = num(p.ConsecutiveGoalieGames);
-                if (p.PlaysGoal == 1) consecutive += "(" + num(p.ConsecutiveGoalieLimit) + ")";
+                std::string consecutive = rosterNum(p.ConsecutiveGoalieGames);
+                if (p.PlaysGoal == 1) consecutive += "(" + rosterNum(p.ConsecutiveGoalieLimit) + ")";
                 const std::string cells[] = {TenthsText(p.GoalieRating),
                                              FormatNumber(savePct, "#.000"),
                                              FormatNumber(gaa, "#0.00"),
-                                             num(b.Wins),
-                                             num(b.Losses),
+                                             rosterNum(b.Wins),
+                                             rosterNum(b.Losses),
                                              ties,
                                              overtime,
-                                             num(b.Shutouts),
-                                             num(b.PenaltyMinutes),
-                                             num(b.Assists),
+                                             rosterNum(b.Shutouts),
+                                             rosterNum(b.PenaltyMinutes),
+                                             rosterNum(b.Assists),
                                              durability(p, true),
                                              consecutive};
                 for (int k = 0; k < 12; ++k) set(5 + k, cells[k]);
@@ -346,7 +347,7 @@ void RosterScreen::fillRows() {
                 const auto add = [&](const core::PerUnitSlot<std::uint8_t>& table, int from, int to,
                                      const char* prefix, int less) {
                     for (int u = from; u <= to; ++u)
-                        if (table[u][side()][slot] != 0) lines += prefix + num(u - less) + " ";
+                        if (table[u][side()][slot] != 0) lines += prefix + rosterNum(u - less) + " ";
                 };
                 add(load.sides.LineMembership, 1, 4, "L", 0);
                 add(load.sides.LineMembership, 7, 10, "PP", 6);
@@ -362,10 +363,10 @@ void RosterScreen::fillRows() {
                 break;
             }
             case kStatusView: {
-                set(4, p.Age != 0 ? num(p.Age) : "");
+                set(4, p.Age != 0 ? rosterNum(p.Age) : "");
                 set(5, platform::TrimSpaces(p.UniformNumber).empty()
                            ? ""
-                           : num(static_cast<long long>(platform::LeadingNumber(p.UniformNumber))));
+                           : rosterNum(static_cast<long long>(platform::LeadingNumber(p.UniformNumber))));
                 const auto monthName = [&](int m) {
                     return m >= 0 && m <= 12 ? monthNames[static_cast<std::size_t>(m)] : std::string();
                 };
@@ -380,30 +381,30 @@ void RosterScreen::fillRows() {
                 // An unknown source shows the player's own value rather than another row's figure.
                 const long long figure = rules.SalaryValue == 1 ? p.HiddenSalary : p.Salary;
                 set(9, FormatNumber(static_cast<double>(figure * 1000), "###,###,##0"));
-                set(10, num(figure * 1000));
+                set(10, rosterNum(figure * 1000));
                 break;
             }
             case kUsageView: {
                 for (int c = 4; c <= 13; ++c) set(c, "");
                 const int realGp = p.stats(1).GamesPlayed, replayGp = p.stats(2).GamesPlayed;
                 const double realToi = p.stats(1).IceSeconds, replayToi = p.stats(2).IceSeconds;
-                if (realGp > 0) set(4, num(replayGp));
-                if (replayGp > 0) set(5, num(realGp));
+                if (realGp > 0) set(4, rosterNum(replayGp));
+                if (replayGp > 0) set(5, rosterNum(realGp));
                 if (realGp > 0 && replayGp > 0 && TeamScheduleGames > 0 && teamGames > 0) {
                     const long long pace = platform::IntPart(
                         static_cast<double>(replayGp) / teamGames * TeamScheduleGames + 0.5);
                     const std::string warn = pace > realGp ? " !" : "";
-                    set(6, num(pace) + warn);
+                    set(6, rosterNum(pace) + warn);
                     set(7, percentText(static_cast<double>(replayGp) / realGp * 100));
                     set(8, percentText(static_cast<double>(pace) / realGp * 100) + warn);
                 }
-                set(9, num(platform::IntPart(replayToi / 60 + 0.5)));
-                set(10, num(platform::IntPart(realToi / 60 + 0.5)));
+                set(9, rosterNum(platform::IntPart(replayToi / 60 + 0.5)));
+                set(10, rosterNum(platform::IntPart(realToi / 60 + 0.5)));
                 if (realToi > 0 && replayToi > 0 && TeamScheduleGames > 0 && teamGames > 0) {
                     const long long pace =
                         platform::IntPart(replayToi / 60 / teamGames * TeamScheduleGames + 0.5);
                     const std::string warn = static_cast<double>(pace) > realToi / 60 ? " !" : "";
-                    set(11, num(pace) + warn);
+                    set(11, rosterNum(pace) + warn);
                     set(12, percentText(replayToi / realToi * 100));
                     set(13, percentText(static_cast<double>(pace) / (realToi / 60) * 100) + warn);
                 }

@@ -25,7 +25,7 @@ namespace {
 constexpr int kPickColumnWidth = 700;    // twips
 constexpr int kRoundColumnWidth = 2300;  // twips
 
-QString q(const std::string& s) { return platform::qt::fromProgramText(s); }
+QString draftQ(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ DraftOrderDialog::DraftOrderDialog(core::TeamLoad& load, draft::DraftState& stat
     connect(Grid, &platform::qt::GridView::cellClicked, this, [this](int r, int c) { onGridClicked(r, c); });
 }
 
-void DraftOrderDialog::tell(const std::string& text) { platform::qt::dialogs().message(this, q(text)); }
+void DraftOrderDialog::tell(const std::string& text) { platform::qt::dialogs().message(this, draftQ(text)); }
 
 void DraftOrderDialog::onActivated() {
     try {

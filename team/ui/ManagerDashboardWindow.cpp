@@ -31,12 +31,12 @@ const char* const kTeamChoices[] = {"All Teams", "Computer Teams", "Human Teams"
 constexpr int kComputerTeams = 1;
 constexpr int kFirstTeamRow = 2;  // row 0 the headers, row 1 an empty spacer
 
-QString q(const std::string& s) { return platform::qt::fromProgramText(s); }
+QString dashboardQ(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 void fillList(QComboBox* list, const std::vector<std::string>& entries) {
     const QSignalBlocker block(list);
     list->clear();
-    for (const std::string& e : entries) list->addItem(q(e));
+    for (const std::string& e : entries) list->addItem(dashboardQ(e));
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ void ManagerDashboardWindow::waitCursor(bool wait) {
 }
 
 void ManagerDashboardWindow::report(const std::string& error) {
-    platform::qt::dialogs().message(this, q(error), "Coach and General Manager Dashboard",
+    platform::qt::dialogs().message(this, dashboardQ(error), "Coach and General Manager Dashboard",
                                     platform::qt::Icon::Critical);
 }
 

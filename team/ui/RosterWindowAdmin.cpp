@@ -59,8 +59,8 @@ bool confirmLeagueFileChange(RosterWindow& w) {
                               Icon::Critical) == Answer::Yes;
 }
 
-bool ask(RosterWindow& w, const std::string& text, const std::string& title = {},
-         Icon icon = Icon::Critical) {
+bool adminAsk(RosterWindow& w, const std::string& text, const std::string& title = {},
+              Icon icon = Icon::Critical) {
     return dialogs().question(&w, fromRecordText(text), fromRecordText(title), icon) == Answer::Yes;
 }
 
@@ -163,7 +163,7 @@ void onReleasePlayerClicked(RosterWindow& w) {
     const auto& p = selected(w);
     const std::string question =
         "Release " + platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) + "?";
-    if (!ask(w, question, question)) return;
+    if (!adminAsk(w, question, question)) return;
     const AdminOutcome out = ReleasePlayer(loadOf(w), w.screen().SelectedSlot, ReleaseStyle::RosterWindow);
     show(w, out);
     // The team's roster list follows the player file at once.
@@ -177,8 +177,8 @@ void onReleaseAllPlayersChosen(RosterWindow& w) {
     const std::string name =
         platform::TrimSpaces(load.league.Teams[static_cast<std::size_t>(load.CurrentTeam)].City);
     const std::string question = "Release all " + name + " players to the free agent pool?";
-    if (!ask(w, question, question)) return;
-    if (!ask(w, "Please confirm! " + question, "Please confirm! " + question)) return;
+    if (!adminAsk(w, question, question)) return;
+    if (!adminAsk(w, "Please confirm! " + question, "Please confirm! " + question)) return;
     const AdminOutcome out = ReleaseAllPlayers(load);
     show(w, out);
     if (out.done) saveTeam(w);
@@ -211,7 +211,7 @@ void onDeletePlayerClicked(RosterWindow& w) {
         return;
     }
     const std::string question = "Delete " + shortName + "?";
-    if (!ask(w, question, question) || !ask(w, "PLEASE CONFIRM! " + question, question)) return;
+    if (!adminAsk(w, question, question) || !adminAsk(w, "PLEASE CONFIRM! " + question, question)) return;
     const AdminOutcome out = DeletePlayer(loadOf(w), w.screen().SelectedSlot);
     show(w, out);
     if (out.done) saveTeam(w);
@@ -298,7 +298,7 @@ void onActiveInactiveChosen(RosterWindow& w) {
                                      " is marked as unavailable in the daily lineup for this date. Allow him "
                                      "to be activated?";
         for (int i = DailyLineupMarks(p, month, day); i > 0; --i)
-            if (!ask(w, question, question, Icon::Question)) return;
+            if (!adminAsk(w, question, question, Icon::Question)) return;
     }
     if (notDressed == 0) {
         notDressed = 1;
@@ -330,7 +330,7 @@ void onActiveInactiveChosen(RosterWindow& w) {
 
 void onSetAllPlayersActiveChosen(RosterWindow& w) {
     const char* question = "Set All Players To Active Status?";
-    if (!ask(w, question, question, Icon::Question)) return;
+    if (!adminAsk(w, question, question, Icon::Question)) return;
     core::TeamLoad& load = loadOf(w);
     const auto side = static_cast<std::size_t>(load.CurrentSide);
     for (std::size_t slot = 1; slot <= core::kSideSlots; ++slot) {
@@ -428,7 +428,7 @@ void onRosterLimitMenuMainClicked(RosterWindow& w) {
     const auto& plan = load.league.Plans[static_cast<std::size_t>(load.CurrentTeam)];
     if (plan.UseDailyDressed == 1)
         question += " Note: Daily lineup settings will override general player status settings.";
-    if (!ask(w, question, "Continue?", Icon::Question)) return;
+    if (!adminAsk(w, question, "Continue?", Icon::Question)) return;
     const auto side = static_cast<std::size_t>(load.CurrentSide);
     for (std::size_t slot = 1; slot <= core::kSideSlots; ++slot) {
         load.sides.AvailableFlags[side][slot] = 0;

@@ -14,7 +14,7 @@ namespace tools {
 
 namespace {
 
-int valueOf(const std::string& s) { return static_cast<int>(platform::LeadingNumber(s)); }
+int scheduleValueOf(const std::string& s) { return static_cast<int>(platform::LeadingNumber(s)); }
 
 core::GameRecord unplayedGame(int month, int day, int visitor, int home) {
     core::GameRecord g;
@@ -42,9 +42,9 @@ void saveSchedule(core::League& league, const std::string& fileName, std::vector
 
 ScheduleDate ProjectionScheduleDate(const std::string& text) {
     ScheduleDate d;
-    d.Month = valueOf(text.substr(0, 2));
+    d.Month = scheduleValueOf(text.substr(0, 2));
     const std::string tail = text.size() > 5 ? text.substr(text.size() - 5) : text;
-    d.Day = valueOf(tail.substr(0, 2));
+    d.Day = scheduleValueOf(tail.substr(0, 2));
     return d;
 }
 
@@ -112,8 +112,8 @@ std::optional<int> AsPlayedMonth(const std::string& date) {
 int AsPlayedDay(const std::string& date) {
     if (date.size() <= 5) return 0;
     const std::string shortened = date.substr(0, date.size() - 5);
-    const int two = valueOf(shortened.substr(shortened.size() >= 2 ? shortened.size() - 2 : 0));
-    return two != 0 ? two : valueOf(shortened.substr(shortened.size() - 1));
+    const int two = scheduleValueOf(shortened.substr(shortened.size() >= 2 ? shortened.size() - 2 : 0));
+    return two != 0 ? two : scheduleValueOf(shortened.substr(shortened.size() - 1));
 }
 
 ToolOutcome ImportAsPlayedSchedule(const TeamToolTarget& target, DevPrompter& prompter,

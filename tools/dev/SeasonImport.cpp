@@ -27,11 +27,11 @@ constexpr double kWingOnlyRate = 3;
 // Heights of this many or more are inches rather than feet-dash-inches.
 constexpr double kHeightInInches = 48;
 
-struct PositionFlags {
+struct SeasonPositionFlags {
     const char* text;
     bool lw, c, rw, d, g;
 };
-constexpr PositionFlags kPositions[] = {
+constexpr SeasonPositionFlags kPositions[] = {
     {"LW", 1, 0, 0, 0, 0},      {"C", 0, 1, 0, 0, 0},       {"RW", 0, 0, 1, 0, 0},    {"D", 0, 0, 0, 1, 0},
     {"G", 0, 0, 0, 0, 1},       {"D/RW", 0, 0, 1, 1, 0},    {"RW/D", 0, 0, 1, 1, 0},  {"D/LW", 1, 0, 0, 1, 0},
     {"LW/D", 1, 0, 0, 1, 0},    {"C/LW", 1, 1, 0, 0, 0},    {"LW/C", 1, 1, 0, 0, 0},  {"C/RW", 0, 1, 1, 0, 0},
@@ -50,10 +50,9 @@ std::string corrected(const std::string& name) {
     return name;
 }
 
-std::uint8_t byteOf(double v) { return platform::ClampByte(platform::RoundHalfEven(v)); }
-std::int16_t int16Of(double v) { return platform::RealToInt16(v); }
-
-core::StatBlockRecord& real(core::PlayerRecord& p) { return p.Stats[core::PlayerRecord::kindIndex(1)]; }
+using detail::byteOf;
+using detail::int16Of;
+using detail::real;
 
 std::string trimmedFixed(const std::string& s) { return platform::TrimTrailingSpaces(s); }
 
@@ -69,7 +68,7 @@ core::LeaguePlayers earlierLeague(const DevFolders& folders, int year) {
 
 bool SetPositionFlags(core::PlayerRecord& p, const std::string& text) {
     const std::string t = platform::TrimSpaces(text);
-    for (const PositionFlags& f : kPositions) {
+    for (const SeasonPositionFlags& f : kPositions) {
         if (t != f.text) continue;
         if (f.lw) p.PlaysLeftWing = 1;
         if (f.c) p.PlaysCenter = 1;

@@ -34,10 +34,10 @@ const char* lookUp(const std::string& key, AbbreviationMap map) {
     return nullptr;
 }
 
-std::string upperTrim(const std::string& s) { return platform::AsciiUpper(platform::TrimSpaces(s)); }
+std::string csvUpperTrim(const std::string& s) { return platform::AsciiUpper(platform::TrimSpaces(s)); }
 
 bool teamsAgree(const std::string& playerTeam, const std::string& rowTeam) {
-    return !playerTeam.empty() && playerTeam == upperTrim(rowTeam);
+    return !playerTeam.empty() && playerTeam == csvUpperTrim(rowTeam);
 }
 
 }  // namespace
@@ -79,23 +79,23 @@ bool IsHeaderField(const std::string& first) {
 }
 
 bool IsTotalOrFreeAgent(const std::string& team) {
-    const std::string t = upperTrim(team);
+    const std::string t = csvUpperTrim(team);
     return t == "TOT" || t == "FA";
 }
 
 std::string MapTeamText(const std::string& text, AbbreviationMap map) {
-    const std::string key = upperTrim(text);
+    const std::string key = csvUpperTrim(text);
     const char* to = lookUp(key, map);
     return to ? std::string(to) : key;
 }
 
 std::string TeamAbbreviationKey(const core::TeamTable& teams, int team) {
     if (team < 1 || team > core::kMaxTeams || static_cast<std::size_t>(team) >= teams.size()) return {};
-    return upperTrim(teams[static_cast<std::size_t>(team)].Abbreviation);
+    return csvUpperTrim(teams[static_cast<std::size_t>(team)].Abbreviation);
 }
 
 int FindActiveTeam(const core::TeamTable& teams, const std::string& text) {
-    const std::string key = upperTrim(text);
+    const std::string key = csvUpperTrim(text);
     if (key.empty()) return 0;
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < teams.size(); ++t)
         if (teams[static_cast<std::size_t>(t)].Active == 1 && TeamAbbreviationKey(teams, t) == key) return t;
@@ -103,7 +103,7 @@ int FindActiveTeam(const core::TeamTable& teams, const std::string& text) {
 }
 
 bool UnknownTeamStops(const core::TeamTable& teams, const std::string& mapped, bool exemptTotalAndFree) {
-    const std::string key = upperTrim(mapped);
+    const std::string key = csvUpperTrim(mapped);
     if (key.empty() || key.size() >= 4) return false;
     if (exemptTotalAndFree && IsTotalOrFreeAgent(key)) return false;
     return FindActiveTeam(teams, key) == 0;
@@ -127,7 +127,7 @@ std::string FullName(const core::PlayerRecord& p) {
 
 bool FullNameMatch(const core::PlayerRecord& p, const std::string& playerTeam, const std::string& rowName,
                    const std::string& rowTeam) {
-    return teamsAgree(playerTeam, rowTeam) && platform::AsciiUpper(FullName(p)) == upperTrim(rowName);
+    return teamsAgree(playerTeam, rowTeam) && platform::AsciiUpper(FullName(p)) == csvUpperTrim(rowName);
 }
 
 bool PrefixNameMatch(const core::PlayerRecord& p, const std::string& playerTeam, const std::string& rowName,
@@ -142,7 +142,7 @@ bool InitialNameMatch(const core::PlayerRecord& p, const std::string& playerTeam
                       const std::string& rowTeam) {
     const std::string first = platform::AsciiUpper(platform::TrimSpaces(p.FirstName));
     const std::string last = platform::AsciiUpper(platform::TrimSpaces(p.LastName));
-    const std::string row = upperTrim(rowName);
+    const std::string row = csvUpperTrim(rowName);
     if (!teamsAgree(playerTeam, rowTeam) || first.empty() || last.empty() || row.size() < last.size())
         return false;
     return row[0] == first[0] && row.compare(row.size() - last.size(), last.size(), last) == 0;

@@ -31,7 +31,7 @@ constexpr int kOutOfTheGame = 99;  // GameInjuryStatus of a player out
 
 std::size_t idx(int kind) { return core::PlayerRecord::kindIndex(kind); }
 
-std::string trim(std::string s) {
+std::string importTrim(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
     const auto first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : s.substr(first);
@@ -44,7 +44,7 @@ bool teamInUse(const core::League& league, int team) {
 
 std::string teamNameOf(const core::League& league, int team) {
     if (team < 1 || static_cast<std::size_t>(team) >= league.Teams.size()) return {};
-    return trim(league.Teams[static_cast<std::size_t>(team)].City);
+    return importTrim(league.Teams[static_cast<std::size_t>(team)].City);
 }
 
 // The scores as posting stores them: after a shootout the winner has one goal more.
@@ -401,10 +401,11 @@ public:
             if (entry(i).Status == "P" && sameGame(entry(i), g, calendarMonth) &&
                 entry(i).VisitorScore == scores[0] && entry(i).HomeScore == scores[1])
                 return GameResult::AlreadyPlayed;
-        const std::string playedDate = trim(g.SaveDate).substr(0, 12);
+        const std::string playedDate = importTrim(g.SaveDate).substr(0, 12);
         for (const auto& played : league_.PlayedGames)
             if (sameGame(played, g, calendarMonth) && played.VisitorScore == scores[0] &&
-                played.HomeScore == scores[1] && trim(played.PlayedDateText).substr(0, 12) == playedDate)
+                played.HomeScore == scores[1] &&
+                importTrim(played.PlayedDateText).substr(0, 12) == playedDate)
                 return GameResult::AlreadyPlayed;
         if (index >= 1) {
             const bool exists = index <= count;
@@ -536,7 +537,7 @@ std::string GameLabel(const core::League& league, const core::SeasonMonthNameLis
                       int seasonMonth, int day, int visitor, int home) {
     std::string month;
     if (monthNames && seasonMonth >= 1 && seasonMonth <= 12)
-        month = trim((*monthNames)[static_cast<std::size_t>(seasonMonth)]);
+        month = importTrim((*monthNames)[static_cast<std::size_t>(seasonMonth)]);
     const std::string dayText = day >= 0 ? " " + std::to_string(day) : std::to_string(day);
     return month + dayText + ", " + teamNameOf(league, visitor) + " @ " + teamNameOf(league, home);
 }

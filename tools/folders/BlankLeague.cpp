@@ -28,7 +28,7 @@ constexpr int kBrightPart = 200;       // a colour part above this is bright
 constexpr int kSlotsPerDivision = 12;  // team slot s lies in division (s + 11) div 12
 constexpr int kLeagueNameWidth = 30;
 constexpr std::uint8_t kBlankTeamFlag736 = 37;
-constexpr std::int32_t kWhite = 0xFFFFFF;
+constexpr std::int32_t kBlankWhite = 0xFFFFFF;
 
 void message(const BlankLeagueHooks& hooks, const std::string& text, const std::string& title) {
     if (hooks.Message) hooks.Message(text, title);
@@ -39,7 +39,7 @@ bool ask(const BlankLeagueHooks& hooks, const std::string& text) {
 }
 
 // Creates the file empty, or cuts it to zero length when it exists.
-void emptyFile(const fs::path& folder, const std::string& name) {
+void blankEmptyFile(const fs::path& folder, const std::string& name) {
     const auto path = platform::joinBareName(folder, name);
     if (!path) throw platform::FileError(folder / name, "is not a plain file name in the league folder");
     std::ofstream out(*path, std::ios::binary | std::ios::trunc);
@@ -91,7 +91,7 @@ void colourBlankTeams(core::Session& session, core::League& league) {
         if (league.Teams[static_cast<std::size_t>(j)].Active != 1) continue;
         side.loadTeam(j);
         core::TeamRecord& t = side.team();
-        t.HomeBackColor = kWhite;
+        t.HomeBackColor = kBlankWhite;
         t.HomeForeColor = BlankTeamColor(session.dice);
         t.RoadForeColor = t.HomeBackColor;
         t.RoadBackColor = t.HomeForeColor;
@@ -103,12 +103,12 @@ void colourBlankTeams(core::Session& session, core::League& league) {
 // Builds the league files in `folder`; throws on a failed step.
 void buildBlankLeague(core::Session& session, const fs::path& folder, const BlankLeagueChoice& choice) {
     for (const char* name : {core::kPlayerFileName, core::kTeamFileName, "HKRULES", core::kScoresFileName})
-        emptyFile(folder, name);
+        blankEmptyFile(folder, name);
 
     core::League league;
     league.LeagueFolder = folder;
     core::LoadLeagueRules(folder, league.Rules, choice.TeamYear);
-    if (!league.Rules.ScheduleFileText.empty()) emptyFile(folder, league.Rules.ScheduleFileText);
+    if (!league.Rules.ScheduleFileText.empty()) blankEmptyFile(folder, league.Rules.ScheduleFileText);
     core::RulesRecord& rules = league.Rules.LeagueRules;
     rules.LeagueName = choice.FolderName.substr(0, kLeagueNameWidth);
     rules.PeriodFormat = {3, 20};  // 3 periods of 20 minutes

@@ -25,7 +25,7 @@ namespace {
 constexpr int kFreeAgent = 999;
 constexpr int kMaxDivisions = 4;
 constexpr int kMaxTeamsPerDivision = 10;
-constexpr int kSlotsPerDivision = 12;
+constexpr int kDraftSlotsPerDivision = 12;
 // A placeholder team's home background: the sum of four rolls of this die.
 constexpr int kColourDie = 32000;
 constexpr int kColourRolls = 4;
@@ -131,7 +131,7 @@ DraftLeagueOutcome CreateDraftLeague(core::Session& session, const fs::path& sea
             for (int a = 0; a < divisions; ++a) {
                 for (int b = 0; b < perDivision; ++b) {
                     ++c;
-                    const int slot = kSlotsPerDivision * a + b + 1;
+                    const int slot = kDraftSlotsPerDivision * a + b + 1;
                     const std::string teamName = "Team" + std::to_string(c);
                     core::InitializeNewTeam(folder, teams, plans, slot, teamName, options.year);
                     core::TeamRecord& team = teams[static_cast<std::size_t>(slot)];

@@ -26,7 +26,7 @@ std::string withoutTrailingSeparators(std::string s) {
     return s;
 }
 
-void show(const std::function<void(const std::string&)>& progress, const std::string& text) {
+void playoffShow(const std::function<void(const std::string&)>& progress, const std::string& text) {
     if (progress) progress(text);
 }
 
@@ -65,7 +65,7 @@ ModuleOutcome CreatePlayoffModuleFiles(const fs::path& leagueFolder, const core:
     const fs::path league = fs::path(withoutTrailingSeparators(leagueFolder.string()));
     const fs::path module = PlayoffModuleFolder(leagueFolder);
     std::error_code ec;
-    show(progress, kCreatingPlayoffs);
+    playoffShow(progress, kCreatingPlayoffs);
 
     // An old module is emptied first: a file found only there would mix two seasons.
     if (fs::exists(module, ec)) {
@@ -93,7 +93,7 @@ ModuleOutcome CreatePlayoffModuleFiles(const fs::path& leagueFolder, const core:
             for (std::size_t n = 1; n < players.size(); ++n) players[n].MissedGameDates.fill(0);
             core::saveLeaguePlayers(module, players);
         }
-        show(progress, std::string(kCreatingPlayoffs) + ".");
+        playoffShow(progress, std::string(kCreatingPlayoffs) + ".");
         core::RulesRecord moduleRules = rules;  // the module's rules file is a copy of these
         core::TeamTable teams(core::kTeamTableSize);
         const auto teamFile = platform::RecordFile::open(
@@ -105,7 +105,7 @@ ModuleOutcome CreatePlayoffModuleFiles(const fs::path& leagueFolder, const core:
         if (scheduleName.empty()) scheduleName = core::kDefaultScheduleFileName;
         zeroSTATS(module, scheduleName, teams, core::LoadScores(module));
 
-        show(progress, std::string(kCreatingPlayoffs) + "..");
+        playoffShow(progress, std::string(kCreatingPlayoffs) + "..");
         moduleRules.ParentLeagueFolder = league.string() + "/";
         moduleRules.PlayoffModuleExists = 1;
         moduleRules.PlayoffLeagueFlag = 1;

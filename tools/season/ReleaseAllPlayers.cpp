@@ -13,7 +13,7 @@ namespace tools {
 
 namespace {
 
-bool onATeam(int teamNumber) { return teamNumber >= 1 && teamNumber <= core::kMaxTeams; }
+bool releaseOnATeam(int teamNumber) { return teamNumber >= 1 && teamNumber <= core::kMaxTeams; }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ bool ReleaseAllPlayers(const std::filesystem::path& leagueFolder, std::string& e
 
         std::vector<core::PlayerToWrite> released;
         for (std::size_t n = 1; n < players.size(); ++n) {
-            if (!onATeam(players[n].TeamNumber)) continue;
+            if (!releaseOnATeam(players[n].TeamNumber)) continue;
             players[n].TeamNumber = 999;
             released.push_back({n, &players[n]});
         }

@@ -34,7 +34,7 @@ namespace tools::ui {
 
 namespace {
 
-QString text(const std::string& s) { return platform::qt::fromProgramText(s); }
+QString devText(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 QWidget* framedTab(QTabWidget* tabs, const char* tabCaption, const char* frameCaption, QVBoxLayout*& inner) {
     auto* page = new QWidget(tabs);
@@ -49,18 +49,18 @@ QWidget* framedTab(QTabWidget* tabs, const char* tabCaption, const char* frameCa
 
 }  // namespace
 
-void DialogPrompter::message(const std::string& s) { platform::qt::dialogs().message(parent_, text(s)); }
+void DialogPrompter::message(const std::string& s) { platform::qt::dialogs().message(parent_, devText(s)); }
 
 bool DialogPrompter::question(const std::string& s, bool critical) {
     return platform::qt::dialogs().question(
-               parent_, text(s), {},
+               parent_, devText(s), {},
                critical ? platform::qt::Icon::Critical : platform::qt::Icon::Question) ==
            platform::qt::Answer::Yes;
 }
 
 void DialogPrompter::progress(const std::string& s) {
     if (!progressButton) return;
-    progressButton->setText(text(s));
+    progressButton->setText(devText(s));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -24,7 +24,7 @@ constexpr std::size_t kScreenNameAskedOffset = 22983;
 constexpr std::uint8_t kAskedMark = 77;
 constexpr const char* kSetupCopyFile = "HKGAMEPSECS";
 
-std::string trim(std::string s) {
+std::string exportTrim(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
     const auto first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : s.substr(first);
@@ -117,7 +117,7 @@ ExportGamesWindow::ExportGamesWindow(core::League& league, core::SetupRecord& se
 bool ExportGamesWindow::onActivated() {
     folderPicker->setFolder(places_.LeagueFolder);
     league_.PlayedGames = core::LoadScores(league_.LeagueFolder);
-    MyNameText->setText(platform::qt::fromRecordText(trim(league_.Rules.LeagueRules.UserName)));
+    MyNameText->setText(platform::qt::fromRecordText(exportTrim(league_.Rules.LeagueRules.UserName)));
     const std::string today = hooks_.Today ? hooks_.Today() : std::string();
     // The league folder's own name, also when the folder is kept with a closing separator.
     std::filesystem::path folder = league_.LeagueFolder;
@@ -189,7 +189,8 @@ void ExportGamesWindow::onSelectNoneClicked() {
 }
 
 void ExportGamesWindow::onMyNameTextChanged() {
-    league_.Rules.LeagueRules.UserName = trim(platform::qt::toRecordText(MyNameText->text())).substr(0, 25);
+    league_.Rules.LeagueRules.UserName =
+        exportTrim(platform::qt::toRecordText(MyNameText->text())).substr(0, 25);
     try {
         core::SaveLeagueRules(league_.LeagueFolder, league_.Rules.LeagueRules);
     } catch (const std::exception& e) {

@@ -27,7 +27,6 @@ using platform::qt::Answer;
 using platform::qt::dialogs;
 using platform::qt::Icon;
 using season::ui::fromQ;
-using season::ui::q;
 
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2050;
@@ -190,7 +189,7 @@ void LeagueToolsWindow::photoFormatClicked(QCheckBox* box) {
 }
 
 void LeagueToolsWindow::progress(const std::string& text) {
-    progressLabel->setText(q(text));
+    progressLabel->setText(season::ui::q(text));
     progressLabel->repaint();
 }
 
@@ -252,7 +251,8 @@ void LeagueToolsWindow::onDefaultPhotoNamesClicked() {
     choices.YearPrefix = PlayerYearPrefixCheck->isChecked();
     choices.YearSuffix = PlayerYearSuffixCheck->isChecked();
     choices.CustomSuffix = fromQ(CustomSuffixText->text());
-    const QString question = q("Assign photo names in the format: " + PhotoNameExample(choices) + "?");
+    const QString question =
+        season::ui::q("Assign photo names in the format: " + PhotoNameExample(choices) + "?");
     if (dialogs().question(this, question, question, Icon::None) != Answer::Yes) return;
     try {
         AssignDefaultPhotoNames(session_.league.LeagueFolder, choices);

@@ -13,7 +13,7 @@ namespace tools::ui {
 
 namespace {
 
-QString text(const std::string& s) { return platform::qt::fromProgramText(s); }
+QString newLeagueText(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 }  // namespace
 
@@ -48,12 +48,12 @@ void NewLeagueDialog::showEvent(QShowEvent* event) {
 void NewLeagueDialog::onCancelClicked() { hide(); }
 
 void NewLeagueDialog::message(const std::string& t, const std::string& title) {
-    platform::qt::dialogs().message(this, text(t), text(title));
+    platform::qt::dialogs().message(this, newLeagueText(t), newLeagueText(title));
 }
 
 bool NewLeagueDialog::askCritical(const std::string& t, const std::string& title) {
-    return platform::qt::dialogs().question(this, text(t), text(title), platform::qt::Icon::Critical) ==
-           platform::qt::Answer::Yes;
+    return platform::qt::dialogs().question(this, newLeagueText(t), newLeagueText(title),
+                                            platform::qt::Icon::Critical) == platform::qt::Answer::Yes;
 }
 
 void NewLeagueDialog::waitCursor(bool on) {

@@ -91,11 +91,14 @@ TEST_F(DataFoldersTest, EditionStampsBroughtToTheEdition) {
     const fs::path rinks = hockey() / "Rinks" / "Hockey-Rinks-Edition";
     writeText(sounds, "2024\r\n");
     writeText(arenas, "2025");  // the edition already: left exactly as it is
+    const fs::path logos = hockey() / "TeamLogos" / "Hockey-TeamLogos-Edition";
     writeText(rinks, "\"abc\"\r\n");
+    writeText(logos, "2031\r\n");  // a later edition's stamp: this edition's own again
     load();
     EXPECT_EQ(readText(sounds), "2025\r\n");
     EXPECT_EQ(readText(arenas), "2025");
     EXPECT_EQ(readText(rinks), "2025\r\n");
+    EXPECT_EQ(readText(logos), "2025\r\n");
 }
 
 struct DriveCase {

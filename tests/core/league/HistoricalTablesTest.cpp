@@ -141,6 +141,8 @@ TEST(HistoricalTables, SportsmanshipYearsOutsideTheRangeUseTheEraOf2013) {
     // A year inside the range whose era gives no penalty minutes uses an average of 9.
     p.BaseYear = 2000;
     EXPECT_EQ(core::SportsmanshipRatingOf(p, 4.5, *era, none), 8);
+    EXPECT_EQ(core::SportsmanshipRatingOf(p, 18.0, *era, none), 4);   // ratio 2.0
+    EXPECT_EQ(core::SportsmanshipRatingOf(p, 17.99, *era, none), 5);  // just under it
 }
 
 TEST(HistoricalTables, SportsmanshipOnTheSideReadsTheRealRateAndAlwaysWrites) {

@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FixCase{"wing-centre at 2.86 loses centre", forward(1, 1, 0, 100, k2100Minutes), false, kNone, 1, 0,
                 0},
+        FixCase{"wing-centre at 2.94 loses centre", forward(1, 1, 0, 103, k2100Minutes), false, kNone, 1, 0,
+                0},
         FixCase{"wing-centre at exactly 3 keeps it", forward(1, 1, 0, 105, k2100Minutes), false, kNone, 1, 1,
                 0},
         FixCase{"centre only at rate 0 keeps it", forward(0, 1, 0, 0, kHour), false, kNone, 0, 1, 0},

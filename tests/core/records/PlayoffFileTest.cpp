@@ -360,6 +360,14 @@ TEST(PlayoffLoad, EightTeamBracketsAreRePairedBySeedBeforeRoundTwo) {
     for (int load = 0; load < 2; ++load) normalise(q);
     EXPECT_EQ(pairing(q, 9), std::make_pair(103, 108));
     EXPECT_EQ(pairing(q, 10), std::make_pair(105, 107));
+
+    // Four teams set by hand, no round-1 result behind them: best against worst, the middle two.
+    PlayoffRecord r = bracket(1, 1);
+    pair(r, 9, 108, 105);
+    pair(r, 10, 103, 107);
+    normalise(r);
+    EXPECT_EQ(pairing(r, 9), std::make_pair(103, 108));
+    EXPECT_EQ(pairing(r, 10), std::make_pair(105, 107));
 }
 
 TEST(PlayoffLoad, ALoneRoundTwoTeamIsHomeOfSeriesNineOrTwelve) {

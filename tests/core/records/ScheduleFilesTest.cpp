@@ -352,6 +352,38 @@ TEST_F(ScheduleFilesTest, DuplicateListingsOf1990) {
     EXPECT_EQ(get(sked()).size(), 398u);
 }
 
+TEST_F(ScheduleFilesTest, WashingtonsRoadGamesOfOctoberSixthMoveADayIn1992) {
+    // Team 1 is Washington; only its road games of 10/6 in a 1992 league move to 10/7.
+    const struct {
+        const char* name;
+        std::int16_t leagueYear;
+        std::int16_t visitor;
+        std::uint8_t month, day;
+        const char* city;
+        int dayAfter;
+    } cases[] = {
+        {"road game of 10/6", 1992, 1, 10, 6, "Washington", 7},
+        {"at home on 10/6", 1992, 2, 10, 6, "Washington", 6},
+        {"another city", 1992, 1, 10, 6, "Washingtonville", 6},
+        {"another day", 1992, 1, 10, 5, "Washington", 5},
+        {"another month", 1992, 1, 11, 6, "Washington", 6},
+        {"another season", 1993, 1, 10, 6, "Washington", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes image = gameImage(1, c.visitor, c.visitor == 1 ? 2 : 1);
+        image[4] = c.month;
+        image[5] = c.day;
+        put(sked(), image);
+        core::ScheduleTeamView teams = teamsWithYear(c.leagueYear);
+        teams.City[1] = c.city;
+        const std::vector<GameRecord> games = load(teams);
+        ASSERT_EQ(games.size(), 1u);
+        EXPECT_EQ(games[0].Day, c.dayAfter);
+        EXPECT_EQ(games[0].Month, c.month);
+    }
+}
+
 TEST_F(ScheduleFilesTest, EmptyDefaultScheduleTakesOverOldSkedOnce) {
     Bytes old = scheduleBytes({gameImage(1, 1, 2), gameImage(2, 2, 1)});
     put(dir.path() / "SKED", old);

@@ -290,6 +290,16 @@ TEST(TeamFilesTest, NewTeamTakesTheLeagueYearAndIsSaved) {
     EXPECT_EQ(savedTeam, 2);
     EXPECT_EQ(fresh.teams[2].SeasonYear, 2025);
     EXPECT_EQ(fs::file_size(other.path() / "HKTEAMS"), 0u);
+
+    // Team 1's year counts only strictly between 1880 and 2050.
+    for (const auto& [firstYear, newYear] :
+         {std::pair{1900, 1900}, std::pair{2049, 2049}, std::pair{2050, 2025}, std::pair{2051, 2025}}) {
+        pelvane::test::TempFolder league;
+        writeTeams(league.path(), {{1, activeTeam("Lakeport", static_cast<std::int16_t>(firstYear))}});
+        Loaded teams = load(league.path());
+        InitializeNewTeam(league.path(), teams.teams, teams.plans, 3, "Northfield", 2025);
+        EXPECT_EQ(teams.teams[3].SeasonYear, newYear) << firstYear;
+    }
 }
 
 // --- the older 15000-byte plan layout ---------------------------------------------------------

@@ -432,3 +432,14 @@ TEST(EraTableRepair, EmptyYearsTakeTheEarlierYear) {
     EXPECT_EQ(t.forYear(1960).CollegePowerPlayPct, t.forYear(1959).CollegePowerPlayPct);
     EXPECT_EQ(t.forYear(1960).ProAssistsPerGoal, t.forYear(1959).ProAssistsPerGoal);
 }
+
+TEST(EraTableRepair, GamesOfTheEarliestYearsComeFromTheFirstYearThatHasThem) {
+    // No year up to 1950 gives its games: the back fill reaches down from 1951 to 1900.
+    EraFolders f;
+    f.writeEraFile([](auto year) {
+        for (int y = 1900; y <= 1950; ++y) year(y).ProGames = 0;
+        year(1951).ProGames = 70;
+    });
+    const EraTable t = f.load();
+    for (int y : {1900, 1949, 1950}) EXPECT_EQ(t.forYear(y).ProGames, 70) << y;
+}

@@ -43,7 +43,7 @@ TEST(ProgramFiles, AProgramFileGigabytesLongIsSetAsideAndTheStartGoesOn) {
     } cases[] = {
         {"the era table", false, core::kEraFileName},
         {"the setup record", false, core::SetupFileName(core::EditionYear)},
-        {"the phrase file", false, "HKpbp.HKp"},
+        {"the phrase file", false, core::kDefaultPbpPhraseFile},  // as the new setup names it
         {"the default phrase file", false, core::kDefaultPhraseFileName},
         {"the display templates", false, core::kDisplayTemplatesFileName},
         {"the sounds record", true, core::kSoundsFileName},

@@ -82,7 +82,7 @@ TEST_F(SetupTest, NewProgramFolderGetsBothFilesWithTheirDefaults) {
     EXPECT_EQ(s.CrowdVolume, 75);
     EXPECT_EQ(s.StoppageVolume, 35);
     EXPECT_EQ(s.ScreenName, "MyName");
-    EXPECT_EQ(s.PbpPhraseFile, "HKpbp.HKp");
+    EXPECT_EQ(s.PbpPhraseFile, "HkPbp.HKp");
     EXPECT_EQ(s.PbpLength, 2);
     EXPECT_EQ(s.FatigueAlert, 80);
     EXPECT_EQ(s.DbMaxGaa, 999.0);
@@ -310,6 +310,27 @@ TEST_F(SetupTest, OutOfRangeValuesAreRepaired) {
 
     editStoredSetup([](SetupRecord& s) { s.PbpSpeed = -4; });
     EXPECT_EQ(load().SetupData.PbpSpeed, 0);
+
+    // The last leader-board category stays; the one after it does not.
+    for (const auto& [stored, kept] : {std::pair{36, 36}, std::pair{37, 0}}) {
+        editStoredSetup([&](SetupRecord& s) { s.LeadersCategory = static_cast<std::uint8_t>(stored); });
+        EXPECT_EQ(load().SetupData.LeadersCategory, kept) << stored;
+    }
+}
+
+TEST_F(SetupTest, AUsersReportLosesOnlyCodesNoCategoryHas) {
+    load();
+    // Columns of report 19, a user's own: codes on both sides of each cleared range.
+    const std::pair<int, int> codes[] = {{148, 148}, {149, 0}, {200, 0}, {264, 0}, {265, 265},
+                                         {400, 400}, {401, 0}, {0, 0},   {-1, -1}};
+    editStoredSetup([&](SetupRecord& s) {
+        int column = 0;
+        for (const auto& [stored, kept] : codes)
+            s.reportColumn(19, ++column) = static_cast<std::int16_t>(stored);
+    });
+    const SetupRecord s = load().SetupData;
+    int column = 0;
+    for (const auto& [stored, kept] : codes) EXPECT_EQ(s.reportColumn(19, ++column), kept) << stored;
 }
 
 TEST_F(SetupTest, PhraseFileMustBeAPlainFileName) {
@@ -317,11 +338,11 @@ TEST_F(SetupTest, PhraseFileMustBeAPlainFileName) {
     const std::pair<const char*, const char*> cases[] = {
         {"Mine.HKp", "Mine.HKp"},
         {"My Phrases.HKp", "My Phrases.HKp"},
-        {"../Mine.HKp", "HKpbp.HKp"},
-        {"/etc/passwd", "HKpbp.HKp"},
-        {"sub\\Mine.HKp", "HKpbp.HKp"},
-        {"..", "HKpbp.HKp"},
-        {"", "HKpbp.HKp"},
+        {"../Mine.HKp", "HkPbp.HKp"},
+        {"/etc/passwd", "HkPbp.HKp"},
+        {"sub\\Mine.HKp", "HkPbp.HKp"},
+        {"..", "HkPbp.HKp"},
+        {"", "HkPbp.HKp"},
     };
     for (const auto& [stored, expected] : cases) {
         editStoredSetup([&](SetupRecord& s) { s.PbpPhraseFile = stored; });
