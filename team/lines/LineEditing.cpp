@@ -1,6 +1,7 @@
 // Line and depth-chart grids of the roster screen and the edits made on them.
 #include "team/lines/LineEditing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/teamload/ComputerGM.h"
@@ -48,7 +49,36 @@ void placeHeld(RosterScreen& s, bool forwards, int unit, int place) {
     table(s, !forwards)[unit][s.side()][s.HeldSlot] = 0;
 }
 
+int roundedTwips(double twips) { return static_cast<int>(twips + 0.5); }
+
 }  // namespace
+
+void SizeLineGrids(LineGrids& g, int width, int labelMinWidth) {
+    g.GridWidth = width;
+    g.LabelMinWidth = labelMinWidth;
+    platform::Grid& fwd = g.ForwardLinesGrid;
+    platform::Grid& def = g.DefenseLinesGrid;
+    // The separator rows are half height so the three groups of units read apart.
+    for (int row = 1; row < fwd.rows(); ++row)
+        fwd.setRowHeight(row, row == 7 || row == 12 || row == 17 ? roundedTwips(fwd.rowHeight(0) / 2.0)
+                                                                 : fwd.rowHeight(0));
+    for (int row = 1; row < def.rows(); ++row) def.setRowHeight(row, fwd.rowHeight(row));
+    const int label = std::max(roundedTwips(0.21 * width), std::min(labelMinWidth, width * 2 / 5));
+    fwd.setColWidth(0, label);
+    for (int c = 1; c <= 3; ++c) fwd.setColWidth(c, roundedTwips((width - label) / 3.0));
+    def.setColWidth(0, label);
+    for (int c = 1; c <= 2; ++c) def.setColWidth(c, roundedTwips((width - label) / 2.0));
+    platform::Grid& f3 = g.Even3ForwardGrid;
+    f3.setColWidth(0, def.colWidth(0));
+    f3.setColWidth(1, def.colWidth(1));
+    f3.setColWidth(2, 0);  // forward places are 1 and 3; the middle column stays hidden
+    f3.setColWidth(3, def.colWidth(1));
+    for (int c = 0; c <= 2; ++c) g.Even3DefenseGrid.setColWidth(c, def.colWidth(c));
+    for (platform::Grid* order : {&g.ExtraAttackerGrid, &g.ShootoutGrid}) {
+        order->setColWidth(0, 300);
+        order->setColWidth(1, width - 300);
+    }
+}
 
 int UnitOfLineRow(int row) {
     if (row >= 1 && row <= 6) return row;
@@ -69,6 +99,8 @@ void DisplayLines(RosterScreen& s, LineGrids& g) {
     platform::Grid& def = g.DefenseLinesGrid;
     fwd.clear();
     def.clear();
+    g.DisplayAllLinesChecked = true;
+    SizeLineGrids(g, g.GridWidth, g.LabelMinWidth);
     for (int c = 1; c <= 3; ++c) fwd.setColAlignment(c, platform::Alignment::LeftCenter);
     for (int c = 1; c <= 2; ++c) def.setColAlignment(c, platform::Alignment::LeftCenter);
     fwd.setText(0, 1, " Left Wing");
@@ -150,7 +182,6 @@ void DisplayLines(RosterScreen& s, LineGrids& g) {
     for (platform::Grid* order : {&g.ExtraAttackerGrid, &g.ShootoutGrid}) {
         const bool attackers = order == &g.ExtraAttackerGrid;
         order->clear();
-        order->setColWidth(0, 300);
         order->setColAlignment(1, platform::Alignment::LeftCenter);
         order->setText(0, 1, attackers ? " Extra Attacker" : " Shootout");
         for (int row = 1; row <= 15; ++row) order->setText(row, 0, std::to_string(row));
@@ -309,7 +340,9 @@ void DisplayDepthCharts(RosterScreen& s, DepthGrids& g) {
         platform::Grid& grid = *c.grid;
         grid.clear();
         grid.setColWidth(0, 350);
-        for (int col = 0; col <= c.columns; ++col) grid.setColAlignment(col, platform::Alignment::LeftTop);
+        // The skater charts keep their number column as designed; the goal chart aligns it too.
+        for (int col = c.chart == DepthChart::Goalie ? 0 : 1; col <= c.columns; ++col)
+            grid.setColAlignment(col, platform::Alignment::LeftTop);
         for (int col = 1; col <= c.columns; ++col)
             grid.setText(0, col, c.headers[static_cast<std::size_t>(col - 1)]);
         for (int row = 1; row <= 10; ++row) grid.setText(row, 0, std::to_string(row));
@@ -468,6 +501,8 @@ void DisplayLineUsageBox(RosterScreen& s, LineUsageBoxTexts& box) {
     const core::TeamRecord& tr = s.load.league.Teams[static_cast<std::size_t>(s.team())];
     const core::GamePlanRecord& plan = s.load.league.Plans[static_cast<std::size_t>(s.team())];
     box.TeamLabel = platform::TrimSpaces(tr.City) + " Line Usage";
+    box.TeamForeColor = static_cast<platform::Colour>(tr.HomeForeColor);
+    box.TeamBackColor = static_cast<platform::Colour>(tr.HomeBackColor);
     const std::string month = s.load.GameMonth >= 0 && s.load.GameMonth <= 12
                                   ? s.monthNames[static_cast<std::size_t>(s.load.GameMonth)]
                                   : std::string();

@@ -21,6 +21,9 @@ struct LineGrids {
     std::string LinesLabel;
     int ThreeManEvenSelection = -1;  // list item, -1 none
     bool RemoveArmed = false;        // a left press in the forward or defence grid came first
+    bool DisplayAllLinesChecked = false;
+    int GridWidth = 6000;   // twips, the width the window gives the line grids
+    int LabelMinWidth = 0;  // twips the window's font needs for the widest unit name
 };
 
 enum class LineGrid { Forward, Defense, Even3Forward, Even3Defense, ExtraAttacker, Shootout };
@@ -34,6 +37,10 @@ using AskYesNo = std::function<bool(const std::string& text)>;
 int UnitOfLineRow(int row);
 
 void DisplayLines(RosterScreen& s, LineGrids& g);
+// Column widths and row heights of the line grids for a grid width in twips; the redraw calls it
+// with the last width, the window again whenever its grids change size. The label column is 0.21
+// of the width, widened (up to two fifths) when the window's font needs more for a unit name.
+void SizeLineGrids(LineGrids& g, int width, int labelMinWidth = 0);
 PressResult PressLineGrid(RosterScreen& s, LineGrids& g, LineGrid grid, int row, int col, MouseButton button,
                           const AskYesNo& ask);
 void ChooseThreeManEven(RosterScreen& s, LineGrids& g, int item);
@@ -67,6 +74,7 @@ void LoadLineSet(RosterScreen& s, LineGrids& g, int set);
 // --- line usage box ---
 struct LineUsageBoxTexts {
     std::string TeamLabel;
+    platform::Colour TeamForeColor = 0, TeamBackColor = 0;   // the title is in the team's colours
     std::array<std::string, 5> LineLabel, LinePct, LineMin;  // 1..4
     std::array<std::string, 4> PairLabel, PairPct, PairMin;  // 1..3
     std::array<std::string, 5> SpecialLabel, SpecialPct;     // 1..4

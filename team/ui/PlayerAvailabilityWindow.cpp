@@ -7,10 +7,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 
 namespace team::ui {
@@ -35,6 +38,11 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     PlayerLabel->setTextFormat(Qt::PlainText);
     grid->addWidget(TeamLabel, 0, 1);
     grid->addWidget(PlayerLabel, 0, 2);
+    PlayerGrid = new platform::qt::GridView(this);
+    PlayerGrid->setObjectName("PlayerGrid");
+    PlayerGrid->grid() = platform::Grid(2, 7, 1, 1);
+    PlayerGrid->setFixedHeight(PlayerGrid->fontMetrics().height() * 2 + 12);
+    grid->addWidget(PlayerGrid, 9, 2, 1, 3);
     ActiveCheck = new QCheckBox("Active", this);
     AlwaysActiveWhenAvailableCheck = new QCheckBox("Always Active When Available", this);
     OnlyActiveInEmergenciesCheck = new QCheckBox("Only Active In Emergencies", this);
@@ -132,6 +140,10 @@ void PlayerAvailabilityWindow::onActivated() {
     const core::GamePlanRecord& plan = s_.load.league.Plans[static_cast<std::size_t>(s_.team())];
     setWindowTitle(fromRecordText(platform::TrimSpaces(tr.City) + " Roster Management"));
     TeamLabel->setText(fromRecordText(platform::TrimSpaces(tr.City)));
+    const QString colours = platform::qt::colourStyle(tr.HomeForeColor, tr.HomeBackColor);
+    TeamLabel->setStyleSheet(colours);
+    PlayerLabel->setStyleSheet(colours);
+    showPlayerGrid({});
     EstimateToiLabel->clear();
     LinesLabel->clear();
     DepthLabel->clear();
@@ -150,10 +162,25 @@ void PlayerAvailabilityWindow::onActivated() {
     UseDailyLinesIfAvailableCheck->setChecked(plan.UseDailyDressed == 1);
     ActivateAdditionalPlayersCheck->setChecked(plan.ComputerGmRosterChanges == 1);
     const bool locked = s_.load.sides.GameInProgress && s_.load.sides.FirstPlayRun;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ActiveCheck, AlwaysActiveWhenAvailableCheck, OnlyActiveInEmergenciesCheck, StartMonthList,
-             StartDayList, EndMonthList, EndDayList, clearInactiveDatesButton})
-        w->setEnabled(!locked);
+    // Once the game's first play has run, every player setting is fixed for this game; the team
+    // switches, the list and Ok stay usable.
+    std::vector<QWidget*> playerControls = {ActiveCheck,
+                                            AlwaysActiveWhenAvailableCheck,
+                                            OnlyActiveInEmergenciesCheck,
+                                            StartMonthList,
+                                            StartDayList,
+                                            EndMonthList,
+                                            EndDayList,
+                                            clearInactiveDatesButton};
+    for (int k = 1; k <= 5; ++k)
+        for (QComboBox* box : InactiveLists[static_cast<std::size_t>(k)]) playerControls.push_back(box);
+    for (QComboBox* box : Usage.UsageList) playerControls.push_back(box);
+    for (QComboBox* box : {Usage.PreferredSideList, Usage.PullWhenFatigueBelowList,
+                           Usage.GoalieTargetStartsList, Usage.GoaliePullAfterGoalsAllowedList})
+        playerControls.push_back(box);
+    for (const auto& [check, setting] : Usage.UsageChecks) playerControls.push_back(check);
+    for (QWidget* w : playerControls)
+        if (w) w->setEnabled(!locked);
 }
 
 void PlayerAvailabilityWindow::ActiveCountDisplay() {
@@ -204,9 +231,25 @@ void PlayerAvailabilityWindow::DisplayPlayer() {
     PlayerLabel->setText(
         fromRecordText(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName)));
     const AvailabilityView v = team::DisplayPlayer(s_, s_.SelectedSlot);
+    showPlayerGrid(v.PlayerGridRow);
     EstimateToiLabel->setText(fromRecordText(v.EstimateToi));
     LinesLabel->setText(fromRecordText(v.Lines).replace('\r', '\n'));
     DepthLabel->setText(fromRecordText(v.Depth).replace('\r', '\n'));
+}
+
+void PlayerAvailabilityWindow::showPlayerGrid(const std::array<std::string, 7>& values) {
+    const core::TeamRecord& tr = s_.load.league.Teams[static_cast<std::size_t>(s_.team())];
+    platform::Grid& g = PlayerGrid->grid();
+    g.clear();
+    g.foreColorFixed = tr.HomeForeColor;
+    g.backColorFixed = tr.HomeBackColor;
+    const int width = std::max(2000, PlayerGrid->viewport()->width() * 15);
+    g.setColWidth(0, static_cast<int>(0.27 * width));
+    for (int c = 1; c <= 6; ++c) g.setColWidth(c, static_cast<int>(0.12 * width));
+    const char* const headers[] = {"", "   Off", "     In", "   Out", "Pass", " Skt", "  Def"};
+    for (int c = 1; c <= 6; ++c) g.setText(0, c, headers[c]);
+    for (int c = 0; c <= 6; ++c) g.setText(1, c, values[static_cast<std::size_t>(c)]);
+    PlayerGrid->refresh();
 }
 
 bool PlayerAvailabilityWindow::refuse(bool done) {

@@ -15,6 +15,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace platform::qt {
+class GridView;
+}
+
 namespace team::ui {
 
 class PlayerAvailabilityWindow : public QDialog {
@@ -50,6 +54,7 @@ public:
     QLabel* PlayerLabel = nullptr;
     QLabel* TeamLabel = nullptr;
     QLabel* CountsLabel = nullptr;
+    platform::qt::GridView* PlayerGrid = nullptr;  // the chosen player's main ratings
     QPushButton* okButton = nullptr;
     UsagePreferenceControls Usage;
     QCheckBox* DoubleShiftWhenBehindLateCheck = nullptr;
@@ -59,6 +64,7 @@ private:
     void DisplayPlayer();
     void ActiveCountDisplay();
     bool refuse(bool done);
+    void showPlayerGrid(const std::array<std::string, 7>& values);
     RosterScreen& s_;
     bool loading_ = false;
 };

@@ -682,29 +682,23 @@ void RosterWindow::showLines() {
         {ExtraAttackerGrid, &lines_.ExtraAttackerGrid}, {ShootoutGrid, &lines_.ShootoutGrid},
         {Even3ForwardGrid, &lines_.Even3ForwardGrid},   {Even3DefenseGrid, &lines_.Even3DefenseGrid}};
     const platform::Colour fore = screen_->header.ForeColor, back = screen_->header.BackColor;
+    // The unit names ("Power Play 1", "Penalty Kill 2") are read whole: the label column is
+    // widened to the widest of them where this font needs more than its share.
+    int widest = 0;
+    for (const platform::Grid* grid : {&lines_.ForwardLinesGrid, &lines_.DefenseLinesGrid})
+        for (int r = 0; r < grid->rows(); ++r)
+            widest = std::max(
+                widest, ForwardLinesGrid->fontMetrics().horizontalAdvance(fromRecordText(grid->text(r, 0))));
+    SizeLineGrids(lines_, std::max(2000, ForwardLinesGrid->viewport()->width() * 15), (widest + 12) * 15);
     for (const auto& [view, grid] : views) {
         grid->foreColorFixed = fore;
         grid->backColorFixed = back;
-        const int width = std::max(2000, view->viewport()->width() * 15);
-        // The unit names ("Power Play 1", "Penalty Kill 2") are read whole: the label column takes
-        // the widest of them, at least a fifth of the grid and at most two fifths.
-        int widest = 0;
-        for (int r = 0; r < grid->rows(); ++r)
-            widest =
-                std::max(widest, view->fontMetrics().horizontalAdvance(fromRecordText(grid->text(r, 0))));
-        const int label = std::clamp((widest + 12) * 15, static_cast<int>(width * 0.21), width * 2 / 5);
-        if (grid != &lines_.ExtraAttackerGrid && grid != &lines_.ShootoutGrid) {
-            grid->setColWidth(0, label);
-            for (int c = 1; c < grid->cols(); ++c) grid->setColWidth(c, (width - label) / (grid->cols() - 1));
-            if (grid == &lines_.Even3ForwardGrid) grid->setColWidth(2, 0);
-        } else {
-            grid->setColWidth(1, width - 300);
-        }
         view->grid() = *grid;
         view->refresh();
     }
     const QSignalBlocker block(ThreeManEvenList);
     ThreeManEvenList->setCurrentIndex(lines_.ThreeManEvenSelection);
+    DisplayAllLinesCheck->setChecked(lines_.DisplayAllLinesChecked);
 }
 
 void RosterWindow::DisplayDepthCharts() {
@@ -737,6 +731,7 @@ void RosterWindow::DisplayLineUsageBox() {
 void RosterWindow::showUsageBox() {
     loadingControls_ = true;
     LineUsageTeamLabel->setText(fromRecordText(usage_.TeamLabel));
+    LineUsageTeamLabel->setStyleSheet(colourStyle(usage_.TeamForeColor, usage_.TeamBackColor));
     for (int n = 1; n <= 4; ++n) {
         LineUsageLabel[n]->setText(fromRecordText(usage_.LineLabel[n]));
         LineUsageScroll[n]->setValue(std::min(usage_.LineValue[n], 25));

@@ -199,6 +199,7 @@ public:
     QCheckBox* PhotosCheck = nullptr;
     QComboBox* TeamList = nullptr;
     QComboBox* ThreeManEvenList = nullptr;
+    QCheckBox* DisplayAllLinesCheck = nullptr;
     QAction* DailyLineupsMenu = nullptr;
     QAction* LoadPreviousGameDressedListMENU = nullptr;
     QMenu* LoadSavedDressedListMAIN = nullptr;

@@ -278,7 +278,12 @@ void RosterWindow::buildControls() {
 
     auto* right = new QVBoxLayout;
     LinesLabel = new QLabel(this);
-    right->addWidget(LinesLabel);
+    DisplayAllLinesCheck = new QCheckBox("Display All Lines", this);
+    DisplayAllLinesCheck->setObjectName("DisplayAllLinesCheck");
+    auto* linesHeader = new QHBoxLayout;
+    linesHeader->addWidget(LinesLabel, 1);
+    linesHeader->addWidget(DisplayAllLinesCheck);
+    right->addLayout(linesHeader);
     Linestab = new QTabWidget(this);
     ForwardLinesGrid = new platform::qt::GridView(Linestab);
     DefenseLinesGrid = new platform::qt::GridView(Linestab);
@@ -292,8 +297,11 @@ void RosterWindow::buildControls() {
     miscLayout->addWidget(ThreeManEvenList);
     Even3ForwardGrid = new platform::qt::GridView(misc);
     Even3DefenseGrid = new platform::qt::GridView(misc);
-    miscLayout->addWidget(Even3ForwardGrid);
-    miscLayout->addWidget(Even3DefenseGrid);
+    // They take the defence grid's columns, a few pixels wider than this tab's inset.
+    for (platform::qt::GridView* view : {Even3ForwardGrid, Even3DefenseGrid}) {
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        miscLayout->addWidget(view);
+    }
     miscLayout->addWidget(new QLabel("*** Not Applicable With Current Preference Setting", misc));
     Linestab->addTab(ForwardLinesGrid, "Fwd");
     Linestab->addTab(DefenseLinesGrid, "Def");
@@ -375,6 +383,8 @@ void RosterWindow::buildControls() {
     connect(ZCheck, &QCheckBox::clicked, this, [this](bool on) { onZCheckClicked(on); });
     connect(LineUsageCheck, &QCheckBox::clicked, this, [this](bool on) { onLineUsageCheckClicked(on); });
     connect(PhotosCheck, &QCheckBox::clicked, this, [this](bool on) { onPhotosCheckClicked(on); });
+    // Every line redraw ticks the box again: a click only redraws the lines, all of them shown.
+    connect(DisplayAllLinesCheck, &QCheckBox::clicked, this, [this] { DisplayLines(); });
     connect(ThreeManEvenList, qOverload<int>(&QComboBox::activated), this, [this](int item) {
         ChooseThreeManEven(*screen_, lines_, item);
         showLines();

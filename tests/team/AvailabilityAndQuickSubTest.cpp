@@ -7,7 +7,10 @@
 #include <QListWidget>
 
 #include "RosterTestTeam.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/QtColour.h"
 #include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
 #include "support/SmallScreen.h"
@@ -304,6 +307,46 @@ TEST(PlayerUsagePreferences, ListsStoreTheirLevelsAndShowingRepairsOnlyThePullSe
     }
     EXPECT_EQ(team::GoaliePullItems()[1], "After 1 goal allowed");
     EXPECT_EQ(team::GoaliePullItems()[10], "After 10 goals allowed");
+}
+
+// The chosen player's ratings row under its headings, the two name labels in the team's colours,
+// and after the game's first play every player setting greyed while the team switches stay.
+TEST(PlayerAvailabilityWindow, RatingsRowTeamColoursAndTheLockAfterTheFirstPlay) {
+    pelvane::test::qtTestApp();
+    RosterTestTeam t;
+    core::PlayerRecord& p = t.add(1, "Zoë O'Brien");
+    p.OffenseRating = 75, p.ScoringInRating = 12, p.ScoringOutRating = 6, p.PassingRating = 10;
+    p.SkatingRating = 7, p.DefenseRating = 80;
+    core::TeamRecord& team = t.ctx->league.Teams[1];
+    team.HomeForeColor = platform::Rgb(255, 255, 0), team.HomeBackColor = platform::Rgb(0, 0, 128);
+    t.screen->DisplayRoster();
+    team::ui::PlayerAvailabilityWindow w(*t.screen);
+    w.onActivated();
+    w.onPlayerListClicked(0);
+    const platform::Grid& g = w.PlayerGrid->grid();
+    const char* const shown[2][7] = {{"", "   Off", "     In", "   Out", "Pass", " Skt", "  Def"},
+                                     {"", "7.5", "10+", "6", "10", "7", "8"}};
+    for (int c = 0; c <= 6; ++c) {
+        EXPECT_EQ(g.text(0, c), shown[0][c]) << "column " << c;
+        if (c > 0) {
+            EXPECT_EQ(g.text(1, c), shown[1][c]) << "column " << c;
+        }
+    }
+    EXPECT_EQ(platform::TrimSpaces(g.text(1, 0)), platform::TrimSpaces(p.LastName));
+    EXPECT_EQ(g.foreColorFixed, team.HomeForeColor);
+    EXPECT_EQ(g.backColorFixed, team.HomeBackColor);
+    for (QLabel* label : {w.TeamLabel, w.PlayerLabel})
+        EXPECT_EQ(label->styleSheet(), platform::qt::colourStyle(team.HomeForeColor, team.HomeBackColor));
+
+    t.ctx->sides->GameInProgress = true;
+    t.ctx->sides->FirstPlayRun = true;
+    w.onActivated();
+    for (QWidget* locked : std::initializer_list<QWidget*>{
+             w.ActiveCheck, w.StartDayList, w.InactiveLists[3][2], w.Usage.UsageList[0],
+             w.Usage.GoalieTargetStartsList, w.Usage.UsageChecks.front().first})
+        EXPECT_FALSE(locked->isEnabled()) << locked->metaObject()->className();
+    EXPECT_TRUE(w.UseDailyLinesIfAvailableCheck->isEnabled());
+    EXPECT_TRUE(w.PLAYERList->isEnabled());
 }
 
 // The team's and the player's names are shown as written, never read as markup.

@@ -109,6 +109,49 @@ TEST(LinesDisplay, EveryGridOfAFixtureTeamAgainstItsGoldenFile) {
     pelvane::test::ExpectGoldenText(text, "tests/team/golden/lines_and_depth.txt");
 }
 
+// The line grids share their width in fixed proportions (label column 0.21, the places equal
+// shares, rounded), the 3-on-3 grids take the defence grid's columns, the separators are half
+// rows, and every redraw ticks "Display All Lines" again.
+TEST(LinesDisplay, GridLayoutFollowsTheWidthTheWindowGives) {
+    LineTeam t;
+    t.lines.GridWidth = 9990;
+    t.lines.DisplayAllLinesChecked = false;
+    team::DisplayLines(*t.screen, t.lines);
+    team::DisplayDepthCharts(*t.screen, t.depth);
+    EXPECT_TRUE(t.lines.DisplayAllLinesChecked);
+    const team::LineGrids& g = t.lines;
+    const struct {
+        const char* grid;
+        const platform::Grid& view;
+        int col, twips;
+    } widths[] = {
+        {"forward", g.ForwardLinesGrid, 0, 2098},        {"forward", g.ForwardLinesGrid, 1, 2631},
+        {"forward", g.ForwardLinesGrid, 3, 2631},        {"defence", g.DefenseLinesGrid, 0, 2098},
+        {"defence", g.DefenseLinesGrid, 2, 3946},        {"3-on-3 forward", g.Even3ForwardGrid, 0, 2098},
+        {"3-on-3 forward", g.Even3ForwardGrid, 1, 3946}, {"3-on-3 forward", g.Even3ForwardGrid, 2, 0},
+        {"3-on-3 forward", g.Even3ForwardGrid, 3, 3946}, {"3-on-3 defence", g.Even3DefenseGrid, 2, 3946},
+        {"extra attacker", g.ExtraAttackerGrid, 0, 300}, {"shootout", g.ShootoutGrid, 1, 9690},
+    };
+    for (const auto& w : widths) EXPECT_EQ(w.view.colWidth(w.col), w.twips) << w.grid << " column " << w.col;
+    const int full = g.ForwardLinesGrid.rowHeight(0);
+    for (int row = 1; row <= 24; ++row) {
+        const bool separator = row == 7 || row == 12 || row == 17;
+        EXPECT_EQ(g.ForwardLinesGrid.rowHeight(row), separator ? full / 2 : full) << "row " << row;
+        EXPECT_EQ(g.DefenseLinesGrid.rowHeight(row), g.ForwardLinesGrid.rowHeight(row)) << "row " << row;
+    }
+    // A font that needs more for the unit names widens the label column, up to two fifths.
+    for (const auto& [needed, label] : {std::pair{3000, 3000}, std::pair{5000, 3996}}) {
+        team::SizeLineGrids(t.lines, 9990, needed);
+        EXPECT_EQ(g.ForwardLinesGrid.colWidth(0), label);
+        EXPECT_EQ(g.ForwardLinesGrid.colWidth(2), (9990 - label + 1) / 3);
+        EXPECT_EQ(g.Even3DefenseGrid.colWidth(0), label);
+    }
+    // Only the goal chart aligns its number column with the places.
+    EXPECT_NE(t.depth.EvenDepthGrid.colAlignment(0), platform::Alignment::LeftTop);
+    EXPECT_EQ(t.depth.EvenDepthGrid.colAlignment(4), platform::Alignment::LeftTop);
+    EXPECT_EQ(t.depth.GoalieGrid.colAlignment(0), platform::Alignment::LeftTop);
+}
+
 TEST(LineEditing, PressOnAPenaltyKillRowFillsThatUnit) {
     LineTeam t;
     team::DisplayLines(*t.screen, t.lines);

@@ -262,6 +262,22 @@ TEST_F(RosterWindowTest, TheGamesTabIsNeverRestored) {
 
 // The line grids show their unit names ("Power Play 1", "Penalty Kill 2") and the depth charts
 // their headings whole, also in a window narrower than a 1366 x 768 screen.
+// The usage box's title wears the team's colours, and "Display All Lines" cannot stay cleared:
+// a click redraws the lines, which ticks it again.
+TEST_F(RosterWindowTest, UsageTitleInTheTeamColoursAndDisplayAllLinesStaysTicked) {
+    core::TeamRecord& team = ctx->league.Teams[static_cast<std::size_t>(ctx->load.CurrentTeam)];
+    team.HomeForeColor = platform::Rgb(250, 240, 10);
+    team.HomeBackColor = platform::Rgb(20, 30, 140);
+    auto w = open();
+    w->onLineUsageCheckClicked(true);
+    EXPECT_EQ(w->LineUsageTeamLabel->styleSheet(),
+              platform::qt::colourStyle(team.HomeForeColor, team.HomeBackColor));
+    EXPECT_TRUE(w->DisplayAllLinesCheck->isChecked());
+    EXPECT_EQ(w->DisplayAllLinesCheck->text(), "Display All Lines");
+    w->DisplayAllLinesCheck->click();
+    EXPECT_TRUE(w->DisplayAllLinesCheck->isChecked());
+}
+
 TEST_F(RosterWindowTest, LineGridsShowTheirUnitNamesWhole) {
     auto w = open();
     w->resize(1000, 768 - 40);
