@@ -27,6 +27,7 @@
 #include "team/draft/DraftState.h"
 #include "team/ui/DraftOrderDialog.h"
 #include "team/ui/DraftRoomWindow.h"
+#include "tests/support/MainWindowLook.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
 namespace draft_room_window_test {
@@ -119,24 +120,10 @@ TEST(DraftRoomWindow, OpeningAndClosingRewritesNoPlayer) {
     EXPECT_EQ(saved.DraftLogHeader.DraftMode, 1);
 }
 
-// The main window whose look the draft windows borrow: its leader panel's picture and its
-// current-league label, here in its playoff colours.
-struct MainWindowLook {
-    QWidget main;
-    MainWindowLook() {
-        main.setObjectName("HKMAINMENU");
-        auto* panel = new QLabel(&main);
-        panel->setObjectName("LeaderPicture");
-        QPixmap texture(16, 8);
-        texture.fill(Qt::darkGreen);
-        panel->setPixmap(texture);
-        auto* league = new QLabel("Fixture League", &main);
-        league->setObjectName("CurrentLabel");
-        league->setStyleSheet("background-color: rgb(255,0,0); color: rgb(255,255,255);");
-    }
-};
+// The main window whose look the draft windows borrow.
+using pelvane::test::MainWindowLook;
 
-QSize textureOf(const QWidget& w) { return w.palette().brush(QPalette::Window).texture().size(); }
+QSize textureOf(const QWidget& w) { return pelvane::test::BackgroundTextureSize(w); }
 
 TEST(DraftRoomWindow, TheDraftWindowsTakeTheMainWindowsLook) {
     DraftRoomLeague lg;
