@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 
 namespace team::ui {
@@ -55,6 +56,9 @@ void QuickSubDialog::onActivated(int position) {
     RosterScreen& s = sub_.s;
     const core::TeamRecord& tr = s.load.league.Teams[static_cast<std::size_t>(s.team())];
     TeamLabel->setText(fromRecordText(platform::TrimSpaces(tr.City)));
+    const QString colours = platform::qt::colourStyle(tr.HomeForeColor, tr.HomeBackColor);
+    TeamLabel->setStyleSheet(colours);
+    SubLabel->setStyleSheet(colours);
     PullGoalieCheck->setVisible(position == 6);
     ApplySubFrame->setVisible(position != 6);
     sub_.Open(position);

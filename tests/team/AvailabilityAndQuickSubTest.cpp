@@ -120,6 +120,11 @@ TEST(PlayerAvailabilityWindow, ActivationClearsTheRosterSelectionAndEditsWaitFor
     w.show();
     pelvane::test::ExpectNoOverlappingControls(w);
     pelvane::test::ExpectFitsSmallScreen(w);
+    const auto notes = w.findChildren<QLabel*>("UsageNoteLabel");
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0]->text().toStdString(),
+              "Note: Higher levels of aggressiveness yield more SOG attempts at a lower shooting%.");
+    EXPECT_TRUE(notes[0]->isVisible());
 }
 
 // The usage controls show the chosen player's preferences and write back what the user picks,
@@ -248,6 +253,24 @@ TEST(QuickSub, PullingTheGoalieAndCancel) {
     sub.Cancel();
     EXPECT_EQ(g.screen->game.ExtraAttacker[1], 0);
     EXPECT_EQ(g.screen->game.OnIceSlots[1][6], 6);
+}
+
+// The team's name as written, in its colours on both labels, the caption taken by the list.
+TEST(QuickSubWindow, TeamLabelsInTheTeamsColours) {
+    pelvane::test::qtTestApp();
+    GameTeam g;
+    core::TeamRecord& team = g.ctx->league.Teams[1];
+    team.City = "<b>" + pelvane::test::markup::kCity + " & <i>";
+    team.HomeForeColor = platform::Rgb(255, 255, 0), team.HomeBackColor = platform::Rgb(0, 0, 128);
+    team::ui::QuickSubDialog w(*g.screen);
+    w.onActivated(2);
+    w.show();
+    EXPECT_EQ(w.TeamLabel->text().toStdString(), "<b>" + pelvane::test::markup::kCityUtf8 + " & <i>");
+    EXPECT_EQ(w.TeamLabel->textFormat(), Qt::PlainText);
+    for (QLabel* label : {w.TeamLabel, w.SubLabel})
+        EXPECT_EQ(label->styleSheet(), platform::qt::colourStyle(team.HomeForeColor, team.HomeBackColor));
+    EXPECT_EQ(w.SubLabel->text().toStdString(), " Double-click to sub. ");
+    EXPECT_EQ(w.windowTitle().toStdString(), " Double-click to sub. ");
 }
 
 TEST(QuickSubWindow, TheCloseBoxIsCancel) {
