@@ -115,6 +115,10 @@ bool OpenGameQuickSub(const GameQuickSubSources& sources, engine::Game& game, QW
         t.PenaltyBoxSeconds[s][i] = game.box.PenaltyBoxSeconds[s][i];
         t.MisconductSeconds[s][i] = game.box.MisconductSeconds[s][i];
         t.GameInjuryStatus[s][i] = game.injury.GameInjuryStatus[s][i];
+        // A player thrown out with a misconduct, or whose penalty is over but who waits for a
+        // stoppage to come back, is not the coach's to send on.
+        t.MisconductFlags[s][i] = game.penalty.MisconductThisGame[s][i];
+        t.PenaltyReturnState[s][i] = game.box.StoppageWait[s][i];
         t.PlayerEnergy[s][i] = static_cast<int>(game.energy.PlayerEnergy[s][i]);
     }
     t.OnIceSlots[s] = game.ice.OnIceSlots[s];

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include "team/strategy/TeamStrategy.h"
 #include "team/ui/GamePlanExportFolderDialog.h"
 #include "team/ui/GamePlanImportDialog.h"
+#include "team/ui/QuickSubDialog.h"
 #include "team/ui/RosterOpener.h"
 #include "team/ui/RosterWindow.h"
 #include "team/ui/TeamEditorWindow.h"
@@ -118,6 +120,57 @@ TEST(RosterOpener, StrategyFromTheGameSideRosterShowsTheGamesUnits) {
 
 // Before the first play the game side's roster shows the "Starting Goalie" box in the depth
 // charts' place; the goalie picked there is the game's goalie when the window closes.
+// The game's quick sub never offers a bench player serving a misconduct or waiting for a
+// stoppage after his penalty, though his box seconds have run out.
+TEST(RosterOpener, QuickSubLeavesOutPlayersTheGameHoldsBack) {
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder home;
+    core::Session session;
+    std::vector<std::string> messages;
+    core::StartSession(session, core::ResolveProgramPaths(home.path().string(), nullptr, nullptr),
+                       PELVANE_INSTALL_DIR, messages);
+    auto game = std::make_unique<engine::Game>();
+    pelvane::test::LoadGameSideTeam(session, *game, 1, 1);
+    std::vector<int> forwards;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        core::PlayerRecord& p = game->Sides.SidePlayers[1][slot];
+        if (p.TeamNumber == 1 && p.PlaysCenter == 1 && p.PlaysGoal == 0 &&
+            game->Sides.AvailableFlags[1][slot] == 0)
+            forwards.push_back(slot);
+    }
+    ASSERT_GE(forwards.size(), 3u);
+    game->Sides.SidePlayers[1][forwards[1]].FirstName = "Zo\xEB";
+    game->Sides.SidePlayers[1][forwards[1]].LastName = "Waiting";
+    game->Sides.SidePlayers[1][forwards[2]].FirstName = "<b>Al";
+    game->Sides.SidePlayers[1][forwards[2]].LastName = "Thrown&<i>";
+    game->Sides.GameInProgress = true;
+    game->ice.OnIceSlots[1][2] = forwards[0];
+    const struct {
+        int stoppageWait, misconduct;
+        std::vector<bool> offered;  // "Waiting", "Thrown"
+    } cases[] = {{0, 0, {true, true}}, {1, 0, {false, true}}, {99, 0, {false, true}}, {0, 1, {true, false}}};
+    for (const auto& c : cases) {
+        game->box.StoppageWait[1][forwards[1]] = c.stoppageWait;
+        game->penalty.MisconductThisGame[1][forwards[2]] = c.misconduct;
+        std::vector<bool> offered = {false, false};
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* sub = qobject_cast<team::ui::QuickSubDialog*>(w); sub && sub->isVisible()) {
+                    for (int r = 0; r < sub->PlayerList->count(); ++r) {
+                        const QString line = sub->PlayerList->item(r)->text();
+                        if (line.contains(QString::fromUtf8("Zo\u00eb Waiting"))) offered[0] = true;
+                        if (line.contains("<b>Al Thrown&<i>")) offered[1] = true;
+                    }
+                    sub->onCancelClicked();
+                }
+        });
+        ASSERT_TRUE(team::ui::OpenGameQuickSub(session, *game, nullptr, 1, 2));
+        EXPECT_EQ(offered, c.offered) << c.stoppageWait << " " << c.misconduct;
+    }
+    game->Sides.GameInProgress = false;
+    core::CloseSession(session);
+}
+
 TEST(RosterOpener, GameSideRosterPicksTheStartingGoalieAndKnowsItsNetworkSide) {
     pelvane::test::qtTestApp();
     pelvane::test::TempFolder home;
