@@ -254,10 +254,10 @@ void MainWindow::plugInModules() {
     // The client's quick substitution works on its copy of the host's teams, never the league's.
     net_->clientQuickSub = [this](gamescreen::NetClientGame& client, QWidget* parent, int side,
                                   int position) {
-        team::ui::OpenGameQuickSub(
-            {client.netLeague(), session_.program.Era, session_.dice, session_.program.Settings.SetupData,
-             session_.program.SeasonMonthNames, session_.program.Settings.Words},
-            client.game(), parent, side, position);
+        team::ui::OpenGameQuickSub({client.netLeague(), session_.program.Era, session_.dice,
+                                    session_.program.Settings.SetupData, session_.program.SeasonMonthNames,
+                                    session_.program.Settings.Words, session_.program.Folders.LogoFolder},
+                                   client.game(), parent, side, position);
     };
     play_->Net = net_.get();
     net_->changed = [this] {

@@ -1,9 +1,11 @@
 #include "team/ui/QuickSubDialog.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,6 +15,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
+#include "team/roster/RosterPictures.h"
 
 namespace team::ui {
 
@@ -24,6 +27,10 @@ QuickSubDialog::QuickSubDialog(RosterScreen& screen, QWidget* parent) : QDialog(
     setObjectName("HKQUICKSUB");
     setWindowTitle("Quick Sub");
     auto* layout = new QVBoxLayout(this);
+    TeamImage = new QLabel(this);
+    TeamImage->setFixedSize(64, 64);  // square, the picture scaled into it
+    TeamImage->setScaledContents(true);
+    TeamImage->hide();
     TeamLabel = new QLabel(this);
     SubLabel = new QLabel("  Double-click to enter a sub.  ", this);
     PlayerList = new QListWidget(this);
@@ -38,8 +45,8 @@ QuickSubDialog::QuickSubDialog(RosterScreen& screen, QWidget* parent) : QDialog(
     frame->addWidget(new QRadioButton("This Shift Only", ApplySubFrame));
     OkCommand = new QPushButton("Ok", this);
     cancelButton = new QPushButton("Cancel", this);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{TeamLabel, SubLabel, PlayerList, PullGoalieCheck, ApplySubFrame})
+    for (QWidget* w : std::initializer_list<QWidget*>{TeamImage, TeamLabel, SubLabel, PlayerList,
+                                                      PullGoalieCheck, ApplySubFrame})
         layout->addWidget(w);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OkCommand);
@@ -55,6 +62,7 @@ QuickSubDialog::QuickSubDialog(RosterScreen& screen, QWidget* parent) : QDialog(
 void QuickSubDialog::onActivated(int position) {
     RosterScreen& s = sub_.s;
     const core::TeamRecord& tr = s.load.league.Teams[static_cast<std::size_t>(s.team())];
+    DisplayLogo();
     TeamLabel->setText(fromRecordText(platform::TrimSpaces(tr.City)));
     const QString colours = platform::qt::colourStyle(tr.HomeForeColor, tr.HomeBackColor);
     TeamLabel->setStyleSheet(colours);
@@ -64,6 +72,18 @@ void QuickSubDialog::onActivated(int position) {
     sub_.Open(position);
     PullGoalieCheck->setChecked(sub_.PullGoalie);
     fillList();
+}
+
+void QuickSubDialog::DisplayLogo() {
+    TeamImage->hide();
+    TeamImage->clear();
+    const RosterScreen& s = sub_.s;
+    const auto file = LogoFile(LogoFolder, s.load.league.Teams[static_cast<std::size_t>(s.team())].LogoFile);
+    if (!file) return;
+    QPixmap picture;
+    if (!picture.load(QFile::decodeName(file->c_str()))) return;
+    TeamImage->setPixmap(picture);
+    TeamImage->show();
 }
 
 void QuickSubDialog::fillList() {

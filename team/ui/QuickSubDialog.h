@@ -3,6 +3,7 @@
 // The in-game quick substitution window ("Quick Sub"): the bench players for one on-ice
 // position; a double click puts one on the ice. Closing it by its close box is Cancel.
 #include <QDialog>
+#include <filesystem>
 
 #include "team/lines/QuickSub.h"
 
@@ -26,6 +27,10 @@ public:
     void onOkClicked();
     void onCancelClicked();  // Cancel
 
+    // The team's logo, shown when the folder holds a picture of the team's logo name.
+    void DisplayLogo();
+    std::filesystem::path LogoFolder;
+    QLabel* TeamImage = nullptr;
     QLabel* TeamLabel = nullptr;
     QLabel* SubLabel = nullptr;
     QListWidget* PlayerList = nullptr;

@@ -93,10 +93,10 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
 }
 
 bool OpenGameQuickSub(core::Session& session, engine::Game& game, QWidget* parent, int side, int position) {
-    return OpenGameQuickSub(
-        {session.league, session.program.Era, session.dice, session.program.Settings.SetupData,
-         session.program.SeasonMonthNames, session.program.Settings.Words},
-        game, parent, side, position);
+    return OpenGameQuickSub({session.league, session.program.Era, session.dice,
+                             session.program.Settings.SetupData, session.program.SeasonMonthNames,
+                             session.program.Settings.Words, session.program.Folders.LogoFolder},
+                            game, parent, side, position);
 }
 
 bool OpenGameQuickSub(const GameQuickSubSources& sources, engine::Game& game, QWidget* parent, int side,
@@ -127,6 +127,7 @@ bool OpenGameQuickSub(const GameQuickSubSources& sources, engine::Game& game, QW
     t.PeriodSecondsLeft = game.clock.PeriodSecondsLeft;
     t.PlaySituation = std::string(engine::Text(game.flow.PlaySituation));
     QuickSubDialog dialog(screen, parent);
+    dialog.LogoFolder = sources.logoFolder;
     dialog.onActivated(position);
     dialog.exec();
     game.ice.OnIceSlots[s] = t.OnIceSlots[s];

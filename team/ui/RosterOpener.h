@@ -2,6 +2,7 @@
 // Opening the roster window from the main window: outside a game, on side 1, with the team
 // loaded first and saved by the window's Exit.
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 
 #include "core/Session.h"
@@ -46,6 +47,7 @@ struct GameQuickSubSources {
     core::SetupRecord& setup;
     const core::SeasonMonthNameList& monthNames;
     const core::WordTables& words;
+    std::filesystem::path logoFolder;
 };
 bool OpenGameQuickSub(const GameQuickSubSources& sources, engine::Game& game, QWidget* parent, int side,
                       int position);

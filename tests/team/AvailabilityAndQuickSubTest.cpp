@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
+#include <fstream>
 
 #include "RosterTestTeam.h"
 #include "platform/Text.h"
@@ -14,6 +16,7 @@
 #include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
 #include "support/SmallScreen.h"
+#include "support/TempFolder.h"
 #include "team/lines/PlayerAvailability.h"
 #include "team/lines/PlayerUsagePreferences.h"
 #include "team/lines/QuickSub.h"
@@ -271,6 +274,33 @@ TEST(QuickSubWindow, TeamLabelsInTheTeamsColours) {
         EXPECT_EQ(label->styleSheet(), platform::qt::colourStyle(team.HomeForeColor, team.HomeBackColor));
     EXPECT_EQ(w.SubLabel->text().toStdString(), " Double-click to sub. ");
     EXPECT_EQ(w.windowTitle().toStdString(), " Double-click to sub. ");
+}
+
+// The logo shows only for a picture name whose file is there and longer than 10 bytes.
+TEST(QuickSubWindow, TheLogoNeedsAPictureFileOfMoreThanTenBytes) {
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder folder;
+    QPixmap picture(4, 4);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString((folder.path() / "Harbor.bmp").string()), "BMP"));
+    {
+        std::ofstream tiny(folder.path() / "Tiny.bmp", std::ios::binary);
+        tiny << "0123456789";
+    }
+    std::ofstream(folder.path() / "Harbor.txt") << "not a picture at all";
+    GameTeam g;
+    team::ui::QuickSubDialog w(*g.screen);
+    w.LogoFolder = folder.path();
+    const struct {
+        const char* name;
+        bool shown;
+    } cases[] = {{"Harbor.bmp   ", true}, {"Tiny.bmp", false}, {"Harbor.txt", false}, {"Missing.gif", false}};
+    for (const auto& c : cases) {
+        g.ctx->league.Teams[1].LogoFile = c.name;
+        w.onActivated(1);
+        EXPECT_EQ(!w.TeamImage->isHidden(), c.shown) << c.name;
+        EXPECT_EQ(w.TeamImage->width(), w.TeamImage->height());
+    }
 }
 
 TEST(QuickSubWindow, TheCloseBoxIsCancel) {
