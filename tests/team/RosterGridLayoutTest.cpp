@@ -206,4 +206,48 @@ TEST(RosterGridLayout, GamesPlayedFollowsReplayStatsAndTheLeaguesHiddenRealStats
     }
 }
 
+
+// During a game each status rule that applies replaces the code before it: the later rule wins.
+TEST(RosterGridLayout, InGameStatusCodesTheLaterRuleWins) {
+    struct Case {
+        const char* what;
+        bool held, eligible, inactiveToday, ejected;
+        int injuryMonth, suspension, energy, boxSeconds;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"held out", true, false, true, false, 0, 0, 100, 0, "   NA"},
+        {"held out on an inactive day", true, true, true, false, 0, 0, 100, 0, "    IA"},
+        {"inactive day but suspended", true, true, true, false, 0, 2, 100, 0, "Su-2"},
+        {"inactive day, not eligible", true, false, true, false, 0, 0, 100, 0, "   NA"},
+        {"ejected", false, false, false, true, 0, 0, 100, 0, " EJ"},
+        {"ejected and in the box", false, false, false, true, 0, 0, 100, 75, "1:15"},
+        {"injured and suspended", false, false, false, false, 2, 3, 100, 0, "Su-3"},
+        {"tired", false, false, false, false, 0, 0, 86, 0, "  86%"},
+        {"tired and ejected", false, false, false, true, 0, 0, 86, 0, " EJ"},
+        {"tired and in the box", false, false, false, false, 0, 0, 86, 9, ":09"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RosterTestTeam t;
+        core::PlayerRecord& p = t.add(1, "<b>Al Nordé & <i>");
+        p.InjuryReturnMonth = static_cast<std::uint8_t>(c.injuryMonth);
+        p.InjuryReturnDay = 4;
+        p.SuspensionGames = static_cast<std::uint8_t>(c.suspension);
+        p.MissedGameDates[57] = c.inactiveToday ? 312 : 0;  // November 12
+        t.ctx->sides->GameInProgress = true;
+        t.ctx->sides->SideAvailabilityRefreshed[1] = 1;  // the game's own flags stand
+        t.ctx->load.GameMonth = 3;
+        t.ctx->load.GameDay = 12;
+        t.ctx->sides->AvailableFlags[1][1] = c.held ? 1 : 0;
+        t.ctx->sides->ActiveFlags[1][1] = c.eligible ? 1 : 0;
+        t.screen->game.EjectedFlags[1][1] = c.ejected ? 1 : 0;
+        t.screen->game.StartingEnergy[1][1] = static_cast<std::uint8_t>(c.energy);
+        t.screen->game.PenaltyBoxSeconds[1][1] = c.boxSeconds;
+        t.screen->DisplayRoster();
+        EXPECT_EQ(t.status(1), c.code);
+        EXPECT_EQ(t.cell(1, "Player"), "<b>Al Nordé & <i>, Al");
+    }
+}
+
 }  // namespace
