@@ -120,7 +120,7 @@ std::string RosterScreen::InjuryName(int kind) const {
 }
 
 int RosterScreen::statsKind() const {
-    if (load.league.Rules.LeagueRules.marker(1712) == 1) return 2;
+    if (load.league.Rules.LeagueRules.HideRealStats == 1) return 2;
     return setup.RosterStatKind == 2 ? 2 : 1;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using core::PlayerRecord;
 
-core::RulesRecord openRules() {
+core::RulesRecord freeAgentOutputRules() {
     core::RulesRecord r = platform::unpackRecord<core::RulesRecord>({});
     r.DraftEligibility = {0, 9999, 0, 999, 0, 99, 0, 9999};
     return r;
@@ -42,7 +42,7 @@ std::vector<std::string> printed(core::LeaguePlayers players, bool salary) {
     team::draft::FreeAgentListState st;
     team::draft::FreeAgentFilters f;
     f.ShowSalary = salary;
-    team::draft::DisplayAgents(g, players, openRules(), f, st, false, 1.0);
+    team::draft::DisplayAgents(g, players, freeAgentOutputRules(), f, st, false, 1.0);
     return team::draft::FreeAgentReportLines(g);
 }
 
@@ -115,7 +115,7 @@ TEST(FreeAgentCsv, NameInTwoColumnsHiddenColumnsKept) {
     team::draft::FreeAgentListState st;
     team::draft::FreeAgentFilters f;
     f.ShowSalary = true;
-    team::draft::DisplayAgents(list, players, openRules(), f, st, false, 1.0);
+    team::draft::DisplayAgents(list, players, freeAgentOutputRules(), f, st, false, 1.0);
     const platform::Grid csv = team::draft::FreeAgentCsvGrid(list);
     ASSERT_EQ(csv.cols(), list.cols() + 1);
     ASSERT_EQ(csv.rows(), 2);
