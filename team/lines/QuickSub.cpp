@@ -88,7 +88,7 @@ void QuickSub::DisplaySubs() {
                 std::swap(CandidateKeys[i], CandidateKeys[j]);
                 std::swap(CandidateSlots[i], CandidateSlots[j]);
             }
-    const bool hide = s.load.league.Rules.LeagueRules.marker(1712) == 1;
+    const bool hide = s.load.league.Rules.LeagueRules.HideRealStats == 1;
     for (int slot : CandidateSlots) {
         const core::PlayerRecord& p = s.player(slot);
         const bool goalieInNet = QuickSubPosition == 6 && pulled == 0;

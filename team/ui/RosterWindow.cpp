@@ -109,7 +109,7 @@ void RosterWindow::onActivated() {
     DailyLineupsMenu->setEnabled(!inGame);
     if (settings_.SetupData.RosterStatKind == 0 || settings_.SetupData.RosterStatKind > 2)
         settings_.SetupData.RosterStatKind = 1;
-    ZCheck->setEnabled(load_.league.Rules.LeagueRules.marker(1712) != 1);
+    ZCheck->setEnabled(load_.league.Rules.LeagueRules.HideRealStats != 1);
     // Before the clock the game's preparation runs again, so changes made here reach the lineup.
     if (beforeClock) load_.sides.FirstPlayRun = false;
     const bool firstPlay = load_.sides.FirstPlayRun;

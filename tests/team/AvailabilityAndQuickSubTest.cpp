@@ -220,6 +220,21 @@ TEST(QuickSub, OffersNaturalForwardsBeforeDefencemen) {
     EXPECT_EQ(g.screen->game.OnIceSlots[1][1], 7);
 }
 
+// A league that hides real statistics hides the ratings a sub's line would show, by its own rule
+// and no byte beside it.
+TEST(QuickSub, ALeagueThatHidesRealStatisticsShowsNoRatings) {
+    for (const bool hidden : {false, true}) {
+        GameTeam g;
+        core::RulesRecord& rules = g.ctx->league.Rules.LeagueRules;
+        rules.HideRealStats = hidden ? 1 : 0;
+        if (rules.raw.size() > 1712) rules.raw[1712] = hidden ? 0 : 1;
+        team::QuickSub sub(*g.screen);
+        sub.Open(1);
+        ASSERT_FALSE(sub.Lines.empty());
+        EXPECT_EQ(sub.Lines[0].find("Off:") == std::string::npos, hidden) << sub.Lines[0];
+    }
+}
+
 TEST(QuickSub, ForwardPlacesRankNaturalThenRelatedThenPureForwards) {
     GameTeam g;
     g.t(11, pelvane::test::markup::kLast2.c_str(), "10000", 50);

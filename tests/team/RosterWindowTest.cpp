@@ -89,6 +89,17 @@ TEST_F(RosterWindowTest, CaptionTeamLabelAndCounts) {
     for (int slot : rows(*w)) EXPECT_EQ(ctx->sides->SidePlayers[1][slot].TeamNumber, 1);
 }
 
+// "Replay Stats" rests in a league that hides real statistics: there is nothing else to show.
+TEST_F(RosterWindowTest, ReplayStatsRestsWhileTheLeagueHidesRealStatistics) {
+    for (const bool hidden : {false, true}) {
+        core::RulesRecord& rules = ctx->league.Rules.LeagueRules;
+        rules.HideRealStats = hidden ? 1 : 0;
+        if (rules.raw.size() > 1712) rules.raw[1712] = hidden ? 0 : 1;
+        auto w = open();
+        EXPECT_EQ(w->ZCheck->isEnabled(), !hidden) << (hidden ? "hidden" : "shown");
+    }
+}
+
 TEST_F(RosterWindowTest, HeaderSortsDescendingThenAscendingAndTheChoiceComesBack) {
     auto w = open();
     const auto goals = [&](int slot) { return ctx->sides->SidePlayers[1][slot].stats(1).Goals; };
