@@ -181,7 +181,7 @@ void RosterScreen::fillHeader() {
         header.CountsLabel += ", Goalies" + signedText(goalies);
         if (goalies != goalieLimit) header.CountsLabel += " (Max-" + std::to_string(goalieLimit) + ")";
     }
-    if (rules.marker(1591) == 1 && plan.ComputerGmRosterChanges == 1 && plan.UseDailyDressed != 1)
+    if (rules.RosterRuleFlag == 1 && plan.ComputerGmRosterChanges == 1 && plan.UseDailyDressed != 1)
         header.CountsLabel += " (Subject to computer GM)";
 }
 

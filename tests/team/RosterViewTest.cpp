@@ -450,6 +450,24 @@ TEST(RosterHeader, CountsLineBlackAtTheLimitsAndRedOver) {
     t.screen->DisplayRoster();
     EXPECT_EQ(t.screen->header.CountsLabel, "Skaters 19 (Max-18), Goalies 2");
     EXPECT_TRUE(t.screen->header.CountsRed);
+
+    // The computer general manager's note needs the league's rule, the team's plan and no daily
+    // dressed list; the byte beside the league's rule is no part of it.
+    core::RulesRecord& rules = t.ctx->league.Rules.LeagueRules;
+    core::GamePlanRecord& plan = t.ctx->league.Plans[1];
+    const struct {
+        int rule, planAllows, daily;
+        bool noted;
+    } cases[] = {{1, 1, 0, true}, {0, 1, 0, false}, {1, 0, 0, false}, {1, 1, 1, false}};
+    for (const auto& c : cases) {
+        rules.RosterRuleFlag = static_cast<std::uint8_t>(c.rule);
+        if (rules.raw.size() > 1591) rules.raw[1591] = static_cast<std::uint8_t>(1 - c.rule);
+        plan.ComputerGmRosterChanges = static_cast<decltype(plan.ComputerGmRosterChanges)>(c.planAllows);
+        plan.UseDailyDressed = static_cast<decltype(plan.UseDailyDressed)>(c.daily);
+        t.screen->DisplayRoster();
+        EXPECT_EQ(t.screen->header.CountsLabel.ends_with(" (Subject to computer GM)"), c.noted)
+            << t.screen->header.CountsLabel;
+    }
 }
 
 TEST(RosterHeader, TeamLabelSeasonNamesAndRecord) {
