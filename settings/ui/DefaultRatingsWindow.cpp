@@ -17,7 +17,6 @@
 namespace settings::ui {
 
 namespace {
-QString ratingsQ(const std::string& s) { return platform::qt::fromProgramText(s); }
 constexpr const char* kTitle = "Generate Default Player Data";
 }  // namespace
 
@@ -121,14 +120,14 @@ DefaultRatingsWindow::DefaultRatingsWindow(core::TeamLoad& load, std::filesystem
 
 void DefaultRatingsWindow::showInputs() {
     const RatingsScreenInputs& in = gen_.inputs;
-    LeagueShotsText->setText(ratingsQ(in.LeagueShotsText));
-    TeamShotsText->setText(ratingsQ(in.TeamShotsText));
-    TeamShotsAllowedText->setText(ratingsQ(in.TeamShotsAllowedText));
-    GoalperGText->setText(ratingsQ(in.GoalperGText));
-    ASTperGoalText->setText(ratingsQ(in.ASTperGoalText));
-    SeasonLengthText->setText(ratingsQ(in.SeasonLengthText));
-    PIMperGText->setText(ratingsQ(in.PIMperGText));
-    SavePctText->setText(ratingsQ(in.SavePctText));
+    LeagueShotsText->setText(platform::qt::fromProgramText(in.LeagueShotsText));
+    TeamShotsText->setText(platform::qt::fromProgramText(in.TeamShotsText));
+    TeamShotsAllowedText->setText(platform::qt::fromProgramText(in.TeamShotsAllowedText));
+    GoalperGText->setText(platform::qt::fromProgramText(in.GoalperGText));
+    ASTperGoalText->setText(platform::qt::fromProgramText(in.ASTperGoalText));
+    SeasonLengthText->setText(platform::qt::fromProgramText(in.SeasonLengthText));
+    PIMperGText->setText(platform::qt::fromProgramText(in.PIMperGText));
+    SavePctText->setText(platform::qt::fromProgramText(in.SavePctText));
 }
 
 void DefaultRatingsWindow::readInputs() {
@@ -159,10 +158,11 @@ void DefaultRatingsWindow::onGenerateDataClicked() {
     readInputs();
     const GenerateOutcome out = gen_.GenerateRatings(csvFolder_);
     if (!out.generated) {
-        platform::qt::dialogs().message(this, ratingsQ(out.message), kTitle);
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(out.message), kTitle);
         return;
     }
-    for (const std::string& note : out.notes) platform::qt::dialogs().message(this, ratingsQ(note), kTitle);
+    for (const std::string& note : out.notes)
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(note), kTitle);
     hide();
     accept();
 }
@@ -189,10 +189,10 @@ void DefaultRatingsWindow::onTeamShotTotalsClicked() {
 void DefaultRatingsWindow::onGetShotsFromGoaliesClicked() {
     readInputs();
     const GoalieEstimate e = gen_.EstimateShotsAllowed();
-    AverageTeamGoalieText->setText(ratingsQ(e.AverageTeamGoalieText));
-    EstSavePercentLabel->setText(ratingsQ(e.EstSavePercentLabel));
+    AverageTeamGoalieText->setText(platform::qt::fromProgramText(e.AverageTeamGoalieText));
+    EstSavePercentLabel->setText(platform::qt::fromProgramText(e.EstSavePercentLabel));
     if (e.shotsAllowedSet) {
-        TeamShotsAllowedText->setText(ratingsQ(gen_.inputs.TeamShotsAllowedText));
+        TeamShotsAllowedText->setText(platform::qt::fromProgramText(gen_.inputs.TeamShotsAllowedText));
         TeamShotsAllowedText->setStyleSheet("color: red;");
     }
 }

@@ -17,10 +17,6 @@
 
 namespace settings::ui {
 
-namespace {
-QString eraQ(const std::string& s) { return platform::qt::fromProgramText(s); }
-}  // namespace
-
 EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
     : QDialog(parent), session_(session) {
     setObjectName("HKERAFORM");
@@ -91,7 +87,8 @@ EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
 
     folderLabel = new QLabel(this);
     folderLabel->setObjectName("Label5");
-    folderLabel->setText("HkEra file location:" + eraQ(session_.program.Folders.ProgramFolder.string()));
+    folderLabel->setText("HkEra file location:" +
+                         platform::qt::fromProgramText(session_.program.Folders.ProgramFolder.string()));
     outer->addWidget(folderLabel);
     auto* note = new QLabel(
         "Note: The highlighted era is for display purposes only. A league era may be selected from the "
@@ -159,18 +156,18 @@ void EraAveragesWindow::onYearListClicked(int index) {
 void EraAveragesWindow::DisplayYear() {
     const EraYearTexts t = DisplayYearTexts(session_.program.Era, ShownYear);
     shown_ = t;
-    YearLabel->setText(eraQ(t.YearLabel));
-    averagesFrame->setTitle(eraQ(t.FrameCaption));
+    YearLabel->setText(platform::qt::fromProgramText(t.YearLabel));
+    averagesFrame->setTitle(platform::qt::fromProgramText(t.FrameCaption));
     filling_ = true;
     for (int c = 0; c < 2; ++c) {
-        GText[c]->setText(eraQ(t.Games[c]));
-        GoalsText[c]->setText(eraQ(t.Goals[c]));
-        AstText[c]->setText(eraQ(t.Assists[c]));
-        PimText[c]->setText(eraQ(t.Pim[c]));
-        PowerPlayText[c]->setText(eraQ(t.PowerPlay[c]));
-        SavePctText[c]->setText(eraQ(t.SavePct[c]));
+        GText[c]->setText(platform::qt::fromProgramText(t.Games[c]));
+        GoalsText[c]->setText(platform::qt::fromProgramText(t.Goals[c]));
+        AstText[c]->setText(platform::qt::fromProgramText(t.Assists[c]));
+        PimText[c]->setText(platform::qt::fromProgramText(t.Pim[c]));
+        PowerPlayText[c]->setText(platform::qt::fromProgramText(t.PowerPlay[c]));
+        SavePctText[c]->setText(platform::qt::fromProgramText(t.SavePct[c]));
     }
-    FightsPerGameText->setText(eraQ(t.Fights));
+    FightsPerGameText->setText(platform::qt::fromProgramText(t.Fights));
     // Showing a year stores nothing: the table keeps its figures to the last decimal until the
     // user types over a box.
     filling_ = false;
@@ -189,8 +186,8 @@ void EraAveragesWindow::onOkClicked() {
             core::LoadEraTable(program.Era, program.Folders.ProgramFolder, program.InstallFolder,
                                core::EditionYear);
     } catch (const std::exception& e) {
-        platform::qt::dialogs().message(this, eraQ(e.what()), "Yearly Statistical Averages",
-                                        platform::qt::Icon::Critical);
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()),
+                                        "Yearly Statistical Averages", platform::qt::Icon::Critical);
     }
     hide();
     accept();
@@ -206,7 +203,7 @@ void EraAveragesWindow::onInputEraDataClicked() {
         ImportEraFile(session_.program.Era, std::filesystem::path(QFile::encodeName(*file).toStdString()));
     if (report.messages.empty()) return;
     QString text;
-    for (const std::string& m : report.messages) text += eraQ(m) + "\n";
+    for (const std::string& m : report.messages) text += platform::qt::fromProgramText(m) + "\n";
     platform::qt::dialogs().message(this, text.trimmed(), "Input Era Data", platform::qt::Icon::Warning);
 }
 

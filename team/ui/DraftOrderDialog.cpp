@@ -25,8 +25,6 @@ namespace {
 constexpr int kPickColumnWidth = 700;    // twips
 constexpr int kRoundColumnWidth = 2300;  // twips
 
-QString draftQ(const std::string& s) { return platform::qt::fromProgramText(s); }
-
 }  // namespace
 
 DraftOrderDialog::DraftOrderDialog(core::TeamLoad& load, draft::DraftState& state, QWidget* parent)
@@ -86,7 +84,9 @@ DraftOrderDialog::DraftOrderDialog(core::TeamLoad& load, draft::DraftState& stat
     connect(Grid, &platform::qt::GridView::cellClicked, this, [this](int r, int c) { onGridClicked(r, c); });
 }
 
-void DraftOrderDialog::tell(const std::string& text) { platform::qt::dialogs().message(this, draftQ(text)); }
+void DraftOrderDialog::tell(const std::string& text) {
+    platform::qt::dialogs().message(this, platform::qt::fromProgramText(text));
+}
 
 void DraftOrderDialog::onActivated() {
     try {

@@ -21,8 +21,6 @@ namespace team::ui {
 
 namespace {
 
-QString exchangeQ(const std::string& s) { return platform::qt::fromProgramText(s); }
-
 std::string cityOf(const core::TeamLoad& load) {
     const auto t = static_cast<std::size_t>(load.CurrentTeam);
     return t < load.league.Teams.size() ? load.league.Teams[t].City : std::string();
@@ -66,14 +64,15 @@ std::filesystem::path ExportCoachCommand(core::TeamLoad& load,
             WriteCoachFile(folder, name, load.league.Plans.at(static_cast<std::size_t>(load.CurrentTeam)));
     } catch (const std::exception& e) {
         platform::qt::dialogs().message(
-            parent, exchangeQ("The game plan could not be exported: " + std::string(e.what())),
+            parent,
+            platform::qt::fromProgramText("The game plan could not be exported: " + std::string(e.what())),
             "Export Game Plan", platform::qt::Icon::Critical);
         return {};
     }
     std::string shown = folder;
     if (!shown.empty() && shown.back() != '/') shown += '/';
-    platform::qt::dialogs().message(parent,
-                                    exchangeQ("The file " + name + " has been saved in the folder " + shown));
+    platform::qt::dialogs().message(
+        parent, platform::qt::fromProgramText("The file " + name + " has been saved in the folder " + shown));
     return written;
 }
 
@@ -117,7 +116,8 @@ void EmailGamePlanCommand(core::TeamLoad& load, std::array<int, 3> today, QWidge
     auto* layout = new QVBoxLayout(&choose);
     layout->addWidget(new QLabel("Double-click the member to send the game plan to.", &choose));
     auto* list = new QListWidget(&choose);
-    for (const MailMember& m : members) list->addItem(exchangeQ(m.name + "  <" + m.address + ">"));
+    for (const MailMember& m : members)
+        list->addItem(platform::qt::fromProgramText(m.name + "  <" + m.address + ">"));
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &choose);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &choose, &QDialog::reject);
@@ -127,8 +127,9 @@ void EmailGamePlanCommand(core::TeamLoad& load, std::array<int, 3> today, QWidge
     const MailMember& member = members[static_cast<std::size_t>(list->currentRow())];
     const GamePlanMail mail = MailGamePlan(load, folder, coaNameFor(load, today, teamFolder), member.address);
     if (!mail.written) {
-        platform::qt::dialogs().message(parent, exchangeQ("Unable to send the game plan: " + mail.error),
-                                        "Email Gameplan", platform::qt::Icon::Critical);
+        platform::qt::dialogs().message(
+            parent, platform::qt::fromProgramText("Unable to send the game plan: " + mail.error),
+            "Email Gameplan", platform::qt::Icon::Critical);
         return;
     }
     platform::qt::openFile(parent, mail.message, "The message");

@@ -31,12 +31,10 @@ const char* const kTeamChoices[] = {"All Teams", "Computer Teams", "Human Teams"
 constexpr int kComputerTeams = 1;
 constexpr int kFirstTeamRow = 2;  // row 0 the headers, row 1 an empty spacer
 
-QString dashboardQ(const std::string& s) { return platform::qt::fromProgramText(s); }
-
 void fillList(QComboBox* list, const std::vector<std::string>& entries) {
     const QSignalBlocker block(list);
     list->clear();
-    for (const std::string& e : entries) list->addItem(dashboardQ(e));
+    for (const std::string& e : entries) list->addItem(platform::qt::fromProgramText(e));
 }
 
 }  // namespace
@@ -164,8 +162,8 @@ void ManagerDashboardWindow::waitCursor(bool wait) {
 }
 
 void ManagerDashboardWindow::report(const std::string& error) {
-    platform::qt::dialogs().message(this, dashboardQ(error), "Coach and General Manager Dashboard",
-                                    platform::qt::Icon::Critical);
+    platform::qt::dialogs().message(this, platform::qt::fromProgramText(error),
+                                    "Coach and General Manager Dashboard", platform::qt::Icon::Critical);
 }
 
 void ManagerDashboardWindow::onActivated() {
