@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <regex>
@@ -434,6 +435,40 @@ TEST_F(AutoplayWindowFailureTest, AFullDiskNamesTheFileThatFailedWithItsOwnGame)
         }
         if (HasFailure()) return;
     }
+}
+
+// A team's player record damaged on disk (stray bytes over it): the run says so, naming the file,
+// the record and what to do, and stops there as at any game it cannot play; none of that team's
+// games is posted, and nothing is written over another player.
+TEST_F(AutoplayWindowFailureTest, ADamagedPlayerRecordIsNamedAndItsTeamsGamesAreNotPlayed) {
+    const int entry = session.league.Teams.at(1).RosterPlayer(3);
+    ASSERT_GE(entry, 1);
+    {
+        std::fstream file(fx.folder / "HKPLAYER", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(entry - 1) * 1500);
+        const std::string stray(1500, 'A');
+        file.write(stray.data(), static_cast<std::streamsize>(stray.size()));
+    }
+    const std::uintmax_t bytes = fs::file_size(fx.folder / "HKPLAYER");
+    core::LoadLeague(session.league, fx.folder, session.program.Era);
+    auto w = open();
+    const std::size_t from = dialogs.shown.size();
+    playAll(*w);
+    const std::string record =
+        "record " + std::to_string(entry) + " of the player file \"HKPLAYER\" holds player number 16705";
+    bool named = false;
+    for (std::size_t i = from; i < dialogs.shown.size(); ++i) {
+        const std::string text = dialogs.shown[i].text.toStdString();
+        named = named || (text.find(record) != std::string::npos &&
+                          text.find("Restore HKPLAYER") != std::string::npos);
+    }
+    EXPECT_TRUE(named);
+    for (const core::GameRecord& g : session.league.ScheduleGames) {
+        if (g.VisitorTeam == 1 || g.HomeTeam == 1) {
+            EXPECT_NE(g.Status, "P");
+        }
+    }
+    EXPECT_EQ(fs::file_size(fx.folder / "HKPLAYER"), bytes);
 }
 
 // Three faults, each at three moments drawn from a seeded generator over the changes a whole
