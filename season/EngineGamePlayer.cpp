@@ -88,13 +88,8 @@ bool EngineGamePlayer::setUpGame(engine::Game& g, engine::PlayServices& services
         core::LoadTeam(load);
         // A damaged player record would play the game a man short and tell no one: the game is
         // not begun, and the message names the file and the record.
-        if (load.DamagedPlayerRecords > 0 && damaged.empty()) {
-            for (const std::string& note : load.messages)
-                if (note.find(core::kPlayerFileName) != std::string::npos) {
-                    damaged = note + " The game was not played.";
-                    break;
-                }
-        }
+        if (!load.DamagedPlayerNote.empty() && damaged.empty())
+            damaged = load.DamagedPlayerNote + " The game was not played.";
     }
     if (!damaged.empty()) {
         message = damaged;

@@ -166,15 +166,15 @@ void ReadRosterIntoSide(TeamLoad& load) {
             // write it over that other player, so the slot is read as empty instead.
             if (number <= fileRecords && p.PlayerNumber != entry &&
                 (p.PlayerNumber != 0 || p.TeamNumber != 0)) {
-                load.messages.push_back("Roster slot " + std::to_string(slot) + " of " +
-                                        platform::TrimTrailingSpaces(team.City) + " names player " +
-                                        std::to_string(entry) + ", but record " + std::to_string(entry) +
-                                        " of the player file \"" + kPlayerFileName +
-                                        "\" holds player number " + std::to_string(p.PlayerNumber) +
-                                        ": the record is damaged and the slot was read as an empty record. "
-                                        "Restore " +
-                                        kPlayerFileName + " from a copy of the league.");
-                ++load.DamagedPlayerRecords;
+                const std::string note =
+                    "Roster slot " + std::to_string(slot) + " of " + platform::TrimTrailingSpaces(team.City) +
+                    " names player " + std::to_string(entry) + ", but record " + std::to_string(entry) +
+                    " of the player file \"" + kPlayerFileName + "\" holds player number " +
+                    std::to_string(p.PlayerNumber) +
+                    ": the record is damaged and the slot was read as an empty record. Restore " +
+                    kPlayerFileName + " from a copy of the league.";
+                if (load.DamagedPlayerNote.empty()) load.DamagedPlayerNote = note;
+                load.messages.push_back(note);
                 static const std::array<std::uint8_t, PlayerRecord::kLength> kEmptyRecord{};
                 unpackPlayerInto(p, kEmptyRecord.data(), kEmptyRecord.size());
             }

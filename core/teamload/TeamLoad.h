@@ -30,9 +30,6 @@ struct TeamLoad {
     int& GameDay;
     // Notes for the user (a roster entry over the player limit, a plan written back ...).
     std::vector<std::string> messages;
-    // Roster entries whose record in the player file holds another player's number (a damaged
-    // file); each was read as an empty slot and named in `messages`.
-    int DamagedPlayerRecords = 0;
     // Windows that only look at a team (reports) leave the league's files as they are: a plan
     // that asks for a rebuild is rebuilt in the side but not written back.
     bool WritePlanBack = true;
@@ -43,6 +40,10 @@ struct TeamLoad {
     // arena effects. Without one (a load that does not reach the program's settings) the stock
     // arena names stand in (core/settings/ArenaSounds.h).
     const ProgramSoundsRecord* ArenaSoundTable = nullptr;
+    // Set by the load: the note on the first roster entry whose record in the player file holds
+    // another player's number (a damaged file), also in `messages`; each such entry was read as an
+    // empty slot.
+    std::string DamagedPlayerNote{};
 };
 
 // Loads team CurrentTeam into side CurrentSide. A team number outside 1..288 does nothing.
