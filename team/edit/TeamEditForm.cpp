@@ -159,7 +159,7 @@ std::optional<platform::FieldRefusal> CheckTeamForm(const TeamEditForm& f, const
 void ApplyTeamEdits(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanRecord& plan) {
     ApplyTeamNames(f, t, plan);
     if (f.TimeZone >= 0) t.TimeZone = static_cast<std::uint8_t>(f.TimeZone);
-    t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
+    if (f.Anthem >= 0) t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
     storeAka(f, t);
     storeRecords(f, t, plan);
     if (!platform::TrimTrailingSpaces(t.City).empty()) t.Active = 1;
@@ -201,7 +201,7 @@ void SaveTeamOnSwitch(const TeamEditForm& f, core::TeamLoad& load) {
     store(f.Email, t.Email, 50);
     store(f.Arena, t.Arena, 30);
     storeAka(f, t);
-    t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
+    if (f.Anthem >= 0) t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
     if (f.TimeZone >= 0) t.TimeZone = static_cast<std::uint8_t>(f.TimeZone);
     storeRecords(f, t, plan);
     if (t.ScheduleStrength > 10) t.ScheduleStrength = 0;

@@ -134,6 +134,26 @@ TEST(TeamEditorWindow, TeamScopeStaysOnItsTeamAndTheCloseBoxIsCancel) {
     EXPECT_FALSE(e.w->isVisible());
 }
 
+TEST(TeamEditorWindow, AnAnthemWithoutALineStaysUntilALineIsPicked) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    {
+        Editor e;  // walking away from the team saves it
+        e.team(3).AnthemIndex = 5;
+        e.w->DisplayTeam();
+        EXPECT_EQ(e.w->AnthemList->currentIndex(), -1);
+        e.w->onTeamListClicked(1);
+        EXPECT_EQ(e.fileTeam(3).AnthemIndex, 5);
+    }
+    Editor e("TEAM", 1);
+    e.team(1).AnthemIndex = 5;
+    e.w->DisplayTeam();
+    e.w->onOkClicked();
+    EXPECT_EQ(e.fileTeam(1).AnthemIndex, 5);
+    e.w->AnthemList->setCurrentIndex(1);
+    e.w->onOkClicked();
+    EXPECT_EQ(e.fileTeam(1).AnthemIndex, 1);
+}
+
 TEST(TeamEditorWindow, AbbreviationWithARefusedCharacterIsResetToTheCity) {
     platform::qt::ScopedScriptedDialogs dialogs;
     Editor e;
