@@ -66,6 +66,10 @@ void SaveTeamEditor(const TeamEditForm& form, core::League& league, int team);
 // the team's abbreviation, the slot becomes active, and SaveTeam writes the team and its side.
 void SaveTeamOnSwitch(const TeamEditForm& form, core::TeamLoad& load);
 
+// The players of the side of team CurrentTeam with no original team get the team's
+// abbreviation, when it has one; players with one keep theirs.
+void FillBlankOriginalTeams(core::TeamLoad& load);
+
 // The editor's team list: the active teams 1..288 ordered by their stored 20-character city,
 // character code by character code (upper case before lower case).
 std::vector<int> TeamListOrder(const core::TeamTable& teams);

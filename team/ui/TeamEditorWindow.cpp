@@ -699,6 +699,7 @@ void TeamEditorWindow::onIceImageTabClicked(int) {
     keep(f.Email, t->Email, 50, true);
     keep(f.Arena, t->Arena, 30, true);
     if (f.TimeZone >= 0) t->TimeZone = static_cast<std::uint8_t>(f.TimeZone);
+    FillBlankOriginalTeams(load_);
     DisplayTeam();
 }
 
