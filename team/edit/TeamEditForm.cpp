@@ -217,7 +217,8 @@ void FillBlankOriginalTeams(core::TeamLoad& load) {
     if (platform::TrimSpaces(t.Abbreviation).empty()) return;
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {
         core::PlayerRecord& p =
-            load.sides.SidePlayers[static_cast<std::size_t>(load.CurrentSide)][static_cast<std::size_t>(slot)];
+            load.sides
+                .SidePlayers[static_cast<std::size_t>(load.CurrentSide)][static_cast<std::size_t>(slot)];
         if (platform::TrimSpaces(p.OriginalTeam).empty()) p.OriginalTeam = t.Abbreviation;
     }
 }

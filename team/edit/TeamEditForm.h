@@ -17,7 +17,7 @@ namespace team {
 struct TeamEditForm {
     std::string City, Nickname, AlternateNickname, Abbreviation, Coach, Email, Arena;
     int TimeZone = 0;  // -1 when no line is picked
-    int Anthem = 0;  // -1 when no line is picked: the stored anthem stays
+    int Anthem = 0;    // -1 when no line is picked: the stored anthem stays
     std::array<std::string, 3> Aka;
     // Wins, losses, ties, overtime losses, goals for, goals against; [0] real, [1] replay.
     std::array<std::array<std::string, 6>, 2> Records;

@@ -305,7 +305,7 @@ private:
     DailyGoalieGrid daily_;
     bool loadingControls_ = false;                      // controls set from code must not run their handlers
     std::unique_ptr<PlayerEditorWindow> modifyPlayer_;  // kept between openings, as its choices are
-    std::unique_ptr<PlayerPhotosWindow> photos_;  // kept too: the photo chosen stays chosen
+    std::unique_ptr<PlayerPhotosWindow> photos_;        // kept too: the photo chosen stays chosen
 };
 
 }  // namespace team::ui

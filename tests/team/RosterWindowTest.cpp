@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
@@ -497,7 +497,9 @@ TEST_F(RosterWindowTest, PlayerPhotosKeepsTheChosenPhotoBetweenOpenings) {
     ASSERT_TRUE(image.save(QString::fromStdString((first.path() / "crest.bmp").string())));
     ASSERT_TRUE(image.save(QString::fromStdString((second.path() / "Zo\xC3\xAB.bmp").string())));
     platform::qt::ScopedScriptedDialogs dialogs;
-    const auto photos = [] { return qobject_cast<team::ui::PlayerPhotosWindow*>(QApplication::activeModalWidget()); };
+    const auto photos = [] {
+        return qobject_cast<team::ui::PlayerPhotosWindow*>(QApplication::activeModalWidget());
+    };
     w->PhotoFolder = first.path();
     QTimer::singleShot(0, [&] {
         ASSERT_NE(photos(), nullptr);
