@@ -15,19 +15,14 @@
 #include "shell/ui/ReportOutput.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/shell/MainWindowRun.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
 namespace encyclopedia_commands_test {
 
 namespace {
 
-struct MainWindowRun {
-    pelvane::test::QtTestAppMember app;
-    platform::qt::ScopedScriptedDialogs dialogs;
-    pelvane::test::ProgramHome home;
-    pelvane::test::StartedProgram program{home};
-    shell::MainWindow window{program.session, program.state, nullptr, nullptr};
-};
+using pelvane::test::MainWindowRun;
 
 TEST(EncyclopediaCommands, BothEntriesOpenTheOneWindowWhoseChoicesReachTheLeagueAndTheRouter) {
     MainWindowRun run;
