@@ -10,10 +10,10 @@
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
+#include "tests/shell/MainWindowRun.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
 #include "tools/ui/DeveloperToolsWindow.h"
-#include "tests/shell/MainWindowRun.h"
 
 namespace {
 

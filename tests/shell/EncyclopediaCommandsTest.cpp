@@ -13,9 +13,9 @@
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
+#include "tests/shell/MainWindowRun.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
-#include "tests/shell/MainWindowRun.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
 namespace encyclopedia_commands_test {

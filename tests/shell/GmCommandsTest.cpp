@@ -15,9 +15,9 @@
 #include "team/ui/ManagerDashboardWindow.h"
 #include "team/ui/PlayerCardWindow.h"
 #include "team/ui/TransactionsWindow.h"
+#include "tests/shell/MainWindowRun.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
-#include "tests/shell/MainWindowRun.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
 namespace gm_commands_test {
