@@ -111,6 +111,7 @@ private:
     void dressTeam();
     void scaleColumns();
     void showGrids();
+    TeamReportRoute withPageName(TeamReportRoute route) const;
     void writeAndRoute(const std::vector<std::string>& lines, const std::string& kind,
                        const TeamReportRoute& route);
 
