@@ -340,6 +340,7 @@ void TeamReportsWindow::showGrids() {
     Grid->refresh();
     platform::Grid& r = RosterGrid->grid();
     r = report.roster;
+    r.backColorBkg = back;
     const int rosterWidth = (kSideWidth - 30) * 15;  // twips
     const double shares[] = {0.2, 0.6, 0.11, 0};
     for (int c = 0; c < 4 && c < r.cols(); ++c) {

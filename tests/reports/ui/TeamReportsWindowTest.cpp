@@ -244,6 +244,21 @@ TEST_F(TeamReportsWindowTest, HiddenRealStatisticsShowTheReplayAndFitTheScreen) 
     EXPECT_NEAR(window->height(), expected.height(), 1);
 }
 
+TEST_F(TeamReportsWindowTest, TheRosterListFollowsTheTeamEvenWithoutReplayGames) {
+    open();
+    window->ComputerOption->setChecked(true);
+    window->onComputerOptionClicked();
+    for (int entry : {1, 0}) {
+        window->TeamList->setCurrentRow(entry);
+        window->onTeamListClicked(entry);
+        const core::TeamRecord& team = session.league.Teams[static_cast<std::size_t>(window->CurrentTeam)];
+        const platform::Grid& roster = window->RosterGrid->grid();
+        EXPECT_EQ(roster.text(0, 1), reports::Fixed(team.Nickname, 20)) << entry;
+        EXPECT_GT(roster.rows(), 1) << entry;
+        EXPECT_EQ(roster.backColorBkg, static_cast<platform::Colour>(team.HomeBackColor));
+    }
+}
+
 TEST(TeamReportsEmptyLeague, OpensWithEmptyLists) {
     pelvane::test::QtTestAppMember app;
     core::Session session;
