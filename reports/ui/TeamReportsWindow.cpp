@@ -302,7 +302,9 @@ void TeamReportsWindow::DisplayTeam() {
     source.monthNames = &session_.program.SeasonMonthNames;
     source.gameInProgress = hooks_.GameInProgress && hooks_.GameInProgress();
     if (source.gameInProgress) {
-        source.stamina = hooks_.Stamina ? hooks_.Stamina() : nullptr;
+        // The stamina is the one the team's load worked out for the shown players; the game's
+        // own sides may hold other teams in those slots.
+        source.stamina = &sides_->Stamina[1];
         source.energy = hooks_.Energy ? hooks_.Energy() : nullptr;
     }
     const int tab = currentTab();

@@ -259,6 +259,34 @@ TEST_F(TeamReportsWindowTest, TheRosterListFollowsTheTeamEvenWithoutReplayGames)
     }
 }
 
+TEST_F(TeamReportsWindowTest, StatusDuringAGameShowsTheStaminaOfTheShownPlayers) {
+    // The game's own side 1 holds nobody: every figure shown must come from the shown team.
+    reports::SlotFigures energy{};
+    energy[1] = 2;
+    reports::ui::TeamReportsHooks hooks;
+    hooks.GameInProgress = [] { return true; };
+    hooks.Energy = [&energy] { return &energy; };
+    window = std::make_unique<reports::ui::TeamReportsWindow>(session, hooks);
+    window->show();
+    window->Tabs->setCurrentIndex(reports::kTeamStatusTab);
+    const platform::Grid& g = window->Grid->grid();
+    ASSERT_EQ(g.cols(), 9);
+    ASSERT_GT(g.rows(), 1);
+    EXPECT_EQ(g.text(0, 6), "Play");
+    int goalies = 0;
+    for (int r = 1; r < g.rows(); ++r) {
+        // A goalie's stamina never runs down (360000 s); a skater's is at least a minute.
+        if (platform::TrimSpaces(g.text(r, 2)) == "G") {
+            ++goalies;
+            EXPECT_EQ(g.text(r, 6), "6000.0") << g.text(r, 1);
+        } else {
+            EXPECT_GE(platform::LeadingNumber(g.text(r, 6)), 1.0) << g.text(r, 1);
+        }
+        EXPECT_EQ(g.text(r, 8), g.text(r, 0) == "1" ? "Tired" : "Ok");
+    }
+    EXPECT_GT(goalies, 0);
+}
+
 TEST(TeamReportsEmptyLeague, OpensWithEmptyLists) {
     pelvane::test::QtTestAppMember app;
     core::Session session;
