@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 
@@ -55,7 +56,8 @@ void GameLogSearchWindow::finishLayout(QHBoxLayout* choices, QWidget* filterFram
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
             [this](int row, int) { onGridDoubleClicked(row); });
-    resize(platform::qt::FitToScreen(designSize));
+    platform::qt::UseMainWindowTexture(this);
+    resize(platform::qt::ScaleToScreenWidth(designSize));
 }
 
 void GameLogSearchWindow::showEvent(QShowEvent* event) {
@@ -91,7 +93,14 @@ void GameLogSearchWindow::onExitClicked() { hide(); }
 
 void GameLogSearchWindow::onGridDoubleClicked(int row) {
     if (row < 1 || static_cast<std::size_t>(row) > rowGames_.size()) return;
-    RouteGameLogBox(this, session_.league, played_, rowGames_[static_cast<std::size_t>(row - 1)], hooks_);
+    if (RouteGameLogBox(this, session_.league, played_, rowGames_[static_cast<std::size_t>(row - 1)], hooks_))
+        reactivateAfterReport();
+}
+
+void GameLogSearchWindow::reactivateAfterReport() {
+    // The window becomes active again once the report or box score it showed is closed: the
+    // played games are read again and "All Teams" is chosen, as at every showing.
+    if (isVisible()) onActivated();
 }
 
 }  // namespace reports::ui

@@ -59,6 +59,8 @@ protected:
     // The found rows into the grid, kept for the printout and the double-click.
     void showRows(std::vector<GameLogRow> rows);
     void showEvent(QShowEvent* event) override;
+    // After a modal report or box score: the activation runs again.
+    void reactivateAfterReport();
 
     core::Session& session_;
     GameLogsHooks hooks_;

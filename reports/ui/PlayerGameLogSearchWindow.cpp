@@ -123,6 +123,7 @@ void PlayerGameLogSearchWindow::onClearFilterClicked() {
 void PlayerGameLogSearchWindow::onViewPrintClicked() {
     RouteGameLogsReport(this, session_.league,
                         PlayerGameLogsReport(rows_, GameLogColumnTwips(PlayerGameLogColumns())), hooks_);
+    reactivateAfterReport();
 }
 
 }  // namespace reports::ui

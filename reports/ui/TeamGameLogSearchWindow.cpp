@@ -98,6 +98,7 @@ void TeamGameLogSearchWindow::onClearFilterClicked() {
 void TeamGameLogSearchWindow::onViewPrintClicked() {
     RouteGameLogsReport(this, session_.league,
                         TeamGameLogsReport(rows_, GameLogColumnTwips(TeamGameLogColumns())), hooks_);
+    reactivateAfterReport();
 }
 
 }  // namespace reports::ui
