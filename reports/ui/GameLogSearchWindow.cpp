@@ -28,7 +28,8 @@ GameLogSearchWindow::GameLogSearchWindow(core::Session& session, GameLogsHooks h
 GameLogSearchWindow::~GameLogSearchWindow() = default;
 
 void GameLogSearchWindow::finishLayout(QHBoxLayout* choices, QWidget* filterFrame,
-                                       const char* viewPrintCaption, QSize designSize) {
+                                       const char* viewPrintCaption, QSize designSize,
+                                       bool scaleByScreenWidth) {
     refreshButton = new QPushButton("&Refresh", this);
     clearFilterButton = new QPushButton("&Clear Filter", this);
     viewPrintButton = new QPushButton(viewPrintCaption, this);
@@ -57,7 +58,8 @@ void GameLogSearchWindow::finishLayout(QHBoxLayout* choices, QWidget* filterFram
     connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
             [this](int row, int) { onGridDoubleClicked(row); });
     platform::qt::UseMainWindowTexture(this);
-    resize(platform::qt::ScaleToScreenWidth(designSize));
+    resize(scaleByScreenWidth ? platform::qt::ScaleToScreenWidth(designSize)
+                              : platform::qt::FitToScreen(designSize));
 }
 
 void GameLogSearchWindow::showEvent(QShowEvent* event) {

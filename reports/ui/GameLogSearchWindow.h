@@ -52,8 +52,10 @@ protected:
     GameLogSearchWindow(core::Session& session, GameLogsHooks hooks, const char* objectName,
                         const char* title, std::vector<GameLogColumn> columns, QWidget* parent);
     // The choices row (the team list first), the filter frame, the buttons, the grid and its hint.
+    // `scaleByScreenWidth`: the design size is for a screen 18270 twips wide and follows the
+    // screen's width; otherwise it is kept (shrunk only to fit a small screen).
     void finishLayout(QHBoxLayout* choices, QWidget* filterFrame, const char* viewPrintCaption,
-                      QSize designSize);
+                      QSize designSize, bool scaleByScreenWidth);
     // The team chosen has changed (teamFilter_ is set).
     virtual void teamChosen() {}
     // The found rows into the grid, kept for the printout and the double-click.

@@ -61,7 +61,7 @@ TeamGameLogSearchWindow::TeamGameLogSearchWindow(core::Session& session, GameLog
         boxes->addWidget(BothTeamsText[b], 2, col);
     }
 
-    finishLayout(choices, frame, "View/Print/Disk", QSize(kDesignWidth, kDesignHeight));
+    finishLayout(choices, frame, "View/Print/Disk", QSize(kDesignWidth, kDesignHeight), false);
 }
 
 TeamGameLogSearchWindow::~TeamGameLogSearchWindow() = default;
