@@ -303,6 +303,11 @@ TEST_F(GameLogWindows, LeadersByDateTotalTheRangeSortGoaliesBothWaysAndChangeNoP
     window.onRefreshClicked();
     ASSERT_EQ(window.GoalieGrid->grid().rows(), 2);
     EXPECT_EQ(window.GoalieGrid->grid().text(1, 5), "20");
+    // Back from the report the team list is at "All Teams" again; the headings are white.
+    window.onViewPrintDiskClicked();
+    EXPECT_EQ(window.LeagueList->currentIndex(), 0);
+    EXPECT_EQ(window.GoalieGrid->grid().rows(), 2);
+    EXPECT_EQ(window.SkaterGrid->grid().foreColorFixed, platform::colours::White);
 
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(snapshot(), before);
