@@ -422,7 +422,6 @@ void DisplayTeamGrid(TeamReport& report, const TeamReportSource& s, int tab) {
     }
     // Rows of candidates that were not kept stay in the grid only when nothing was kept.
     if (d > 0) g.setRows(d + 1);
-
 }
 
 namespace {

@@ -84,11 +84,11 @@ TEST_F(SearchTable, ListsPrefixMatchesThatPassEveryTest) {
 TEST_F(SearchTable, LinesNameThePlayerAndHisTeam) {
     reports::PlayerSearchResult r = reports::SearchPlayers(players, teams, "", "");
     const std::vector<std::string> want = {
-        "Smithers,Anna            ALD",   " smith,  bob             ALD",
-        "Smyth,Carl               ALD",   "Smith,Ed                 Free Agent",
-        "Smith,Fay                Combo", "Smith,Gus                LST",
+        "Smithers,Anna            ALD",          " smith,  bob             ALD",
+        "Smyth,Carl               ALD",          "Smith,Ed                 Free Agent",
+        "Smith,Fay                Combo",        "Smith,Gus                LST",
         "Pqrstuvwxyzabcd,AbcdefghiLST",  // cut at 25, the team right behind
-        "Smith,Oli                ALD",   "Smith,Pia                ALD",
+        "Smith,Oli                ALD",          "Smith,Pia                ALD",
         "\xC5ldervoss, N\xF8rd,Zo\xEB      ALD",
     };
     EXPECT_EQ(r.Lines, want);

@@ -5,8 +5,8 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QListWidget>
+#include <QScreen>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -5,8 +5,8 @@
 
 #include <QGuiApplication>
 #include <QListWidget>
-#include <QScreen>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <algorithm>
 #include <filesystem>
@@ -237,9 +237,9 @@ TEST_F(TeamReportsWindowTest, HiddenRealStatisticsShowTheReplayAndFitTheScreen) 
     // its width where that is the narrower bound.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const double h = 0.94 * area.height(), w = h * 1320.0 / 720.0;
-    const QSize expected = w > 0.98 * area.width()
-                               ? QSize(qRound(0.98 * area.width()), qRound(0.98 * area.width() * 720.0 / 1320.0))
-                               : QSize(qRound(w), qRound(h));
+    const QSize expected = w > 0.98 * area.width() ? QSize(qRound(0.98 * area.width()),
+                                                           qRound(0.98 * area.width() * 720.0 / 1320.0))
+                                                   : QSize(qRound(w), qRound(h));
     EXPECT_NEAR(window->width(), expected.width(), 1);
     EXPECT_NEAR(window->height(), expected.height(), 1);
 }
