@@ -279,4 +279,271 @@ TEST(RosterGridLayout, InGameStatusCodesTheLaterRuleWins) {
     }
 }
 
+// Every cell of a row in the player views, column by column: a swapped or misread figure shows
+// as a wrong cell.
+
+// Columns `from`..`to` of the row showing `slot`, each followed by "|".
+std::string viewRowCells(const RosterTestTeam& t, int slot, int from, int to) {
+    const platform::Grid& g = t.grid();
+    std::string cells = "(not listed)";
+    for (int r = 1; r < g.rows(); ++r)
+        if (g.text(r, 0) == std::to_string(slot)) {
+            cells.clear();
+            for (int c = from; c <= to; ++c) cells += g.text(r, c) + "|";
+        }
+    return cells;
+}
+
+// A block with a different figure in every counting field, so that no two columns can stand in
+// for each other.
+void fillDistinctStats(core::StatBlockRecord& b) {
+    b.GamesPlayed = 4;
+    b.Goals = 2;
+    b.Assists = 8;
+    b.PlusMinus = -3;
+    b.PenaltyMinutes = 14;
+    b.PowerPlayGoals = 1;
+    b.ShortHandedGoals = 3;
+    b.ShotsOnGoal = 16;
+    b.IceSeconds = 4400;         // 18.33 a game, 7:20 a point
+    b.PowerPlaySeconds = 480;    // 2.0 a game
+    b.ShortHandedSeconds = 330;  // 1.375 a game
+    b.Takeaways = 5;
+    b.Giveaways = 6;
+    b.Hits = 7;
+    b.BlockedShots = 9;
+}
+
+// The Stats view's seventeen figures come from one block: the real one, or the replay one when
+// "Replay Stats" is ticked or the league hides real statistics.
+TEST(RosterViewColumns, StatsViewRowFromTheChosenBlock) {
+    const char* real = "2|8|10|-3|14|1|3|16|12.5|18.3|2.0|1.4|7:20|5|6|7|9|";
+    // The replay block: a point but no time, no shots, and time on the power play without games.
+    const char* replay =
+        "1|0|1|4|0|0|0|0|"
+        "------------------------|0.0|0.0|0.0|"
+        "------------------------"
+        "|0|0|0|0|";
+    const struct {
+        int statKind, hideReal;
+        const char* want;
+    } cases[] = {{1, 0, real}, {2, 0, replay}, {1, 1, replay}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.statKind) + "/" + std::to_string(c.hideReal));
+        RosterTestTeam t;
+        core::PlayerRecord& p = t.add(1, "\xC5ldervoss, N\xF8rd");
+        fillDistinctStats(p.stats(1));
+        core::StatBlockRecord& r = p.stats(2);
+        r.Goals = 1;
+        r.PlusMinus = 4;
+        r.PowerPlaySeconds = 600;
+        t.setup.RosterStatKind = static_cast<std::uint8_t>(c.statKind);
+        t.ctx->league.Rules.LeagueRules.HideRealStats = static_cast<std::uint8_t>(c.hideReal);
+        t.screen->DisplayRoster();
+        ASSERT_EQ(t.grid().cols(), 23);
+        EXPECT_EQ(viewRowCells(t, 1, 5, 21), c.want);
+    }
+}
+
+// Ice time per point: whole minutes, then the seconds in two digits; the minutes have no bound.
+TEST(RosterViewColumns, TimePerPointMinutesAndTwoDigitSeconds) {
+    const struct {
+        int seconds, goals, assists;
+        std::string want;
+    } cases[] = {
+        {3000, 4, 6, "5:00"}, {3725, 3, 5, "7:45"},   {4380, 1, 0, "73:00"},          {249, 0, 1, "4:09"},
+        {250, 1, 0, "4:10"},  {7530, 0, 1, "125:30"}, {0, 2, 0, std::string(24, '-')}};
+    RosterTestTeam t;
+    int slot = 0;
+    for (const auto& c : cases) {
+        ++slot;
+        core::StatBlockRecord& b = t.add(slot, "P" + std::to_string(slot)).stats(1);
+        b.IceSeconds = c.seconds;
+        b.Goals = static_cast<std::uint8_t>(c.goals);
+        b.Assists = static_cast<std::int16_t>(c.assists);
+    }
+    t.screen->DisplayRoster();
+    slot = 0;
+    for (const auto& c : cases) EXPECT_EQ(t.cell(++slot, "PROD"), c.want) << c.seconds;
+}
+
+// Ratings with a different value in every field, so that no two columns can stand in for each
+// other: offence 8.5, defence 10.0 in tenths, the others as stored.
+core::PlayerRecord& addRated(RosterTestTeam& t, int slot, const std::string& name) {
+    core::PlayerRecord& p = t.add(slot, name);
+    p.OffenseRating = 85;
+    p.FaceoffRating = 7;  // the availability pass lowers one above 10 before any view
+    p.PassingRating = 10;
+    p.ScoringInRating = 11;
+    p.ScoringOutRating = 9;
+    p.PenaltyShotRating = 12;  // no cap
+    p.SkatingRating = 13;
+    p.DefenseRating = 100;
+    p.ShotBlockingRating = 3;
+    p.HittingRating = 4;
+    p.TakeawayRating = 6;
+    p.PenaltyKillLevel = 3;
+    p.SportsmanshipRating = 2;
+    p.DurabilityRating = 8;
+    p.Enforcer = 1;
+    return p;
+}
+
+// The Ratings view's fifteen cells, with the caps, the penalty-kill marks, the enforcer mark and
+// the durability, which a universal durability replaces by itself alone.
+TEST(RosterViewColumns, RatingsViewRow) {
+    RosterTestTeam t;
+    addRated(t, 1, "<b>Al Nord\xE9 & <i>");
+    const struct {
+        int kill, enforcer, offence;
+        const char* marks;
+        const char* enforcerCell;
+        const char* offenceCell;
+    } marks[] = {{0, 0, 0, "   -", "", "0.0"},
+                 {1, 2, 101, "   *", "", "10+"},
+                 {2, 1, 100, "   **", " Enf", "10.0"},
+                 {4, 9, 7, "   -", "", "0.7"}};
+    int slot = 1;
+    for (const auto& m : marks) {
+        ++slot;
+        core::PlayerRecord& p = addRated(t, slot, "P" + std::to_string(slot));
+        p.PenaltyKillLevel = static_cast<std::uint8_t>(m.kill);
+        p.Enforcer = static_cast<std::uint8_t>(m.enforcer);
+        p.OffenseRating = static_cast<std::uint8_t>(m.offence);
+    }
+    t.setup.RosterDisplayOption = 2;
+    t.screen->DisplayRoster();
+    ASSERT_EQ(t.grid().cols(), 21);
+    EXPECT_EQ(viewRowCells(t, 1, 5, 19), "8.5|7|10|10+|9|12|13|10.0|3|4|6|  ***|2|8| Enf|");
+    slot = 1;
+    for (const auto& m : marks) {
+        ++slot;
+        EXPECT_EQ(t.cell(slot, " PK"), m.marks) << m.kill;
+        EXPECT_EQ(t.cell(slot, " Enf"), m.enforcerCell) << m.enforcer;
+        EXPECT_EQ(t.cell(slot, "  Off"), m.offenceCell) << m.offence;
+    }
+    t.ctx->league.Rules.LeagueRules.UniversalDurability = 6;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "Dur"), "6");
+}
+
+// The combined view: the main figures of the chosen block, three derived ones and six ratings;
+// a universal durability is shown with the player's own in parentheses.
+TEST(RosterViewColumns, StatsAndRatingsViewRow) {
+    RosterTestTeam t;
+    core::PlayerRecord& p = addRated(t, 1, "Zo\xEB O'Brien, \"Jr\"");
+    fillDistinctStats(p.stats(1));
+    core::PlayerRecord& idle = addRated(t, 2, "Idle");
+    idle.DefenseRating = 101;
+    idle.PenaltyKillLevel = 1;
+    t.setup.RosterDisplayOption = 3;
+    t.screen->DisplayRoster();
+    ASSERT_EQ(t.grid().cols(), 22);
+    EXPECT_EQ(viewRowCells(t, 1, 5, 20), "2|8|10|-3|14|1|16|12.5|18.3|7:20|8.5|10.0|  ***|7|12|8|");
+    const std::string none(24, '-');
+    EXPECT_EQ(viewRowCells(t, 2, 5, 20), "0|0|0|0|0|0|0|" + none + "|0.0|" + none + "|8.5|10+|   *|7|12|8|");
+    t.ctx->league.Rules.LeagueRules.UniversalDurability = 6;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "Dur"), "6(8)");
+}
+
+// The Goalie view's twelve cells: save percentage and goals-against average with their guards,
+// ties and overtime losses by the league's overtime-loss point, and the run of games with the
+// goalie's limit.
+TEST(RosterViewColumns, GoalieViewRows) {
+    RosterTestTeam t;
+    core::PlayerRecord& g = t.add(1, "\xC5ldervoss, N\xF8rd", "00001");
+    g.GoalieRating = 101;
+    g.DurabilityRating = 7;
+    g.ConsecutiveGoalieGames = 3;
+    g.ConsecutiveGoalieLimit = 5;
+    core::StatBlockRecord& b = g.stats(1);
+    b.GamesPlayed = 10;
+    b.GoalsAgainst = 25;
+    b.Saves = 275;         // .917
+    b.IceSeconds = 30000;  // 500 minutes: 3.00 a sixty
+    b.Wins = 6;
+    b.Losses = 3;
+    b.Ties = 1;
+    b.OvertimeLosses = 2;
+    b.Shutouts = 4;
+    b.PenaltyMinutes = 12;
+    b.Assists = 9;
+    core::PlayerRecord& idle = t.add(2, "Idle", "00001");
+    idle.GoalieRating = 100;
+    core::PlayerRecord& untimed = t.add(3, "Untimed", "00001");
+    untimed.stats(1).GamesPlayed = 4;
+    untimed.stats(1).GoalsAgainst = 10;  // no time on ice: goals a game
+    untimed.stats(1).Saves = 0;
+    untimed.stats(1).IceSeconds = 0;
+    t.setup.RosterTab = team::kGoaliesTab;
+    t.screen->DisplayRoster();
+    ASSERT_EQ(t.grid().cols(), 17);
+    EXPECT_EQ(viewRowCells(t, 1, 5, 16), "10+|.917|3.00|6|3|1|2|4|12|9|7|3(5)|");
+    EXPECT_EQ(viewRowCells(t, 2, 5, 7), "10.0|.000|0.00|");
+    EXPECT_EQ(viewRowCells(t, 3, 5, 7), "0.0|.000|2.50|");
+    t.ctx->league.Rules.LeagueRules.UniversalDurability = 5;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "Dur"), "5(7)");
+
+    // With overtime-loss points the real season has no ties: they are told as overtime losses
+    // where none are recorded. The replay block, or a league without the point, shows both.
+    const struct {
+        int otPoint, statKind, hideReal, ties, overtime;
+        const char* want;  // "  T" then " OL"
+    } cases[] = {{1, 1, 0, 5, 0, "0|5|"},
+                 {1, 1, 0, 5, 2, "0|2|"},
+                 {1, 2, 0, 5, 2, "5|2|"},
+                 {1, 1, 1, 5, 2, "5|2|"},
+                 {0, 1, 0, 5, 2, "5|2|"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.otPoint) + "/" + std::to_string(c.statKind) + "/" +
+                     std::to_string(c.hideReal));
+        for (const int kind : {1, 2}) {
+            g.stats(kind).Ties = static_cast<std::uint8_t>(c.ties);
+            g.stats(kind).OvertimeLosses = static_cast<std::uint8_t>(c.overtime);
+        }
+        t.ctx->league.Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.otPoint);
+        t.ctx->league.Rules.LeagueRules.HideRealStats = static_cast<std::uint8_t>(c.hideReal);
+        t.setup.RosterStatKind = static_cast<std::uint8_t>(c.statKind);
+        t.screen->DisplayRoster();
+        EXPECT_EQ(viewRowCells(t, 1, 10, 11), c.want);
+    }
+}
+
+// The Lines view names every line, pair and special unit the player holds a place in, forward
+// places first; its two ice-time columns are the real and the replay season whatever block the
+// grid shows.
+TEST(RosterViewColumns, LinesViewUnitsAndBothSeasonsIceTime) {
+    RosterTestTeam t;
+    core::PlayerRecord& all = t.add(1, "<b>Al Nord\xE9 & <i>");
+    all.OffenseRating = 101;
+    all.DefenseRating = 64;
+    for (int u = 0; u <= 30; ++u) {
+        t.ctx->sides->LineMembership[u][1][1] = 1;
+        t.ctx->sides->PairMembership[u][1][1] = 2;
+    }
+    all.stats(1).GamesPlayed = 2;
+    all.stats(1).IceSeconds = 2400;  // 20.0 a game
+    core::PlayerRecord& mixed = t.add(2, "Mixed");
+    t.ctx->sides->LineMembership[8][1][2] = 1;  // second power-play unit up front
+    t.ctx->sides->PairMembership[7][1][2] = 1;  // first power-play unit on the blue line
+    t.ctx->sides->PairMembership[3][1][2] = 1;
+    mixed.stats(2).GamesPlayed = 3;
+    mixed.stats(2).IceSeconds = 2700;  // 15.0 a game
+    t.add(3, "None");
+    t.setup.RosterDisplayOption = 4;
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        t.setup.RosterStatKind = static_cast<std::uint8_t>(kind);
+        t.screen->DisplayRoster();
+        ASSERT_EQ(t.grid().cols(), 11);
+        EXPECT_EQ(
+            viewRowCells(t, 1, 5, 9),
+            "10+|6.4|L1 L2 L3 L4 PP1 PP2 PP3 PP4 PK1 PK2 D1 D2 D3 D4 PP1 PP2 PP3 PP4 PK1 PK2 |20.0|0.0|");
+        EXPECT_EQ(viewRowCells(t, 2, 7, 9), "PP2 D3 PP1 |0.0|15.0|");
+        EXPECT_EQ(viewRowCells(t, 3, 7, 7), "|");
+    }
+}
+
 }  // namespace
