@@ -2,6 +2,7 @@
 // widths, and which season block the games column reads.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -543,6 +544,77 @@ TEST(RosterViewColumns, LinesViewUnitsAndBothSeasonsIceTime) {
             "10+|6.4|L1 L2 L3 L4 PP1 PP2 PP3 PP4 PK1 PK2 D1 D2 D3 D4 PP1 PP2 PP3 PP4 PK1 PK2 |20.0|0.0|");
         EXPECT_EQ(viewRowCells(t, 2, 7, 9), "PP2 D3 PP1 |0.0|15.0|");
         EXPECT_EQ(viewRowCells(t, 3, 7, 7), "|");
+    }
+}
+
+// The Status view's dates and money: a month name with the blank-led day (only the day where the
+// month is 0), and the figure in full with its separators and, hidden, as plain digits.
+TEST(RosterViewColumns, StatusViewDatesAndValue) {
+    RosterTestTeam t;
+    // During a game whose lineup was counted the stored dates stand as they are.
+    t.ctx->sides->GameInProgress = true;
+    t.ctx->sides->SideAvailabilityRefreshed[1] = 1;
+    core::PlayerRecord& a = t.add(1, "Zo\xEB O'Brien, \"Jr\"");
+    a.ActiveStartMonth = 2;
+    a.ActiveStartDay = 5;
+    a.ActiveEndMonth = 8;
+    a.ActiveEndDay = 30;
+    a.Salary = 0;
+    a.InjuryReturnMonth = 12;
+    a.InjuryReturnDay = 3;
+    a.InjuryKind = 0;
+    core::PlayerRecord& b = t.add(2, "Berg");
+    b.ActiveStartMonth = 0;
+    b.ActiveStartDay = 5;
+    b.Salary = 7;
+    t.setup.RosterTab = team::kStatusTab;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(viewRowCells(t, 1, 6, 10), "October 5|April 30|Aug 3-shaken|0|0|");
+    EXPECT_EQ(viewRowCells(t, 2, 6, 10), " 5|August 31|No|7,000|7000|");
+}
+
+// The Metrics view: nine empty cells for a goalie and for a skater without a replayed game; each
+// figure only where its base is above 0, the relative ones only once the team has attempts.
+TEST(RosterViewColumns, MetricsViewGuards) {
+    const struct {
+        const char* what;
+        const char* flags;
+        int replayGames;
+        std::array<std::int16_t, 8> onIce;  // goals, shots, missed, blocked: for, against
+        const char* withTeam;               // columns 4..12, the team even at 50.0
+        const char* withoutTeam;            // the team without an attempt
+    } cases[] = {
+        {"goalie who also plays defence", "00011", 5, {1, 2, 20, 30, 5, 10, 5, 5}, "|||||||||", "|||||||||"},
+        {"no replay game", "01000", 0, {1, 2, 20, 30, 5, 10, 5, 5}, "|||||||||", "|||||||||"},
+        {"no shot either way", "01000", 5, {1, 2, 0, 0, 0, 0, 0, 0}, "1|2|||||-50.0||-50.0|", "1|2||||||||"},
+        {"below the team",
+         "00010",
+         5,
+         {2, 3, 20, 30, 5, 10, 5, 5},
+         "2|3|10.0|90.0|100.0|40.0|-10.0|38.5|-11.5|",
+         "2|3|10.0|90.0|100.0|40.0||38.5||"},
+    };
+    for (const bool teamAttempts : {true, false}) {
+        RosterTestTeam t;
+        int slot = 0;
+        for (const auto& c : cases) {
+            core::PlayerRecord& p = t.add(++slot, c.what, c.flags);
+            p.stats(2).GamesPlayed = static_cast<std::uint8_t>(c.replayGames);
+            p.EvenOnIceCounts = c.onIce;
+        }
+        core::TeamRecord& tr = t.ctx->league.Teams[1];
+        // Shots, missed and blocked attempts alike for the team and its opponents.
+        for (auto* trail : {&tr.TeamStatsA[0].TrailIntegers, &tr.TeamStatsB[0].TrailIntegers}) {
+            (*trail)[1] = teamAttempts ? 40 : 0;
+            (*trail)[9] = teamAttempts ? 6 : 0;
+            (*trail)[15] = teamAttempts ? 4 : 0;
+        }
+        t.setup.RosterTab = team::kMetricsTab;
+        t.screen->DisplayRoster();
+        slot = 0;
+        for (const auto& c : cases)
+            EXPECT_EQ(viewRowCells(t, ++slot, 4, 12), teamAttempts ? c.withTeam : c.withoutTeam)
+                << c.what << (teamAttempts ? "" : ", no team attempt");
     }
 }
 
