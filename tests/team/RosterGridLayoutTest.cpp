@@ -618,4 +618,56 @@ TEST(RosterViewColumns, MetricsViewGuards) {
     }
 }
 
+// In a network game each machine sees the estimates of its own side only.
+TEST(RosterViewColumns, EstimatesOfTheOtherMachinesSideAreStars) {
+    const struct {
+        bool client, host;
+        int clientSide, hostSide;
+        bool shown;
+    } cases[] = {{false, false, 0, 0, true},
+                 {true, false, 2, 1, false},
+                 {true, false, 1, 2, true},
+                 {false, true, 1, 2, false},
+                 {false, true, 2, 1, true}};
+    for (const auto& c : cases) {
+        RosterTestTeam t;
+        t.add(1, "\xC5ldervoss, N\xF8rd");
+        t.ctx->sides->EstimatedToi[1][1] = 10;
+        t.screen->net = {c.client, c.host, c.clientSide, c.hostSide};
+        t.screen->DisplayRoster();
+        const std::string cell = t.cell(1, "Est TOI");
+        EXPECT_EQ(cell == "****", !c.shown)
+            << c.client << c.clientSide << c.host << c.hostSide << ": " << cell;
+    }
+}
+
+// A stored sort column is checked against the tab's view on the player tabs only: past the last
+// column, or past 20, it is dropped; 3 sorts by name as a click on that header does.
+TEST(RosterViewColumns, StoredSortColumnsCheckedByTheTabsView) {
+    const struct {
+        team::RosterTab tab;
+        int stored, kept;
+    } cases[] = {{team::kSkatersTab, 25, 0},  {team::kStatusTab, 14, 0},  {team::kGoaliesTab, 14, 14},
+                 {team::kSkatersTab, 22, 0},  {team::kGoaliesTab, 17, 0}, {team::kGoaliesTab, 16, 16},
+                 {team::kHistoryTab, 25, 25}, {team::kUsageTab, 25, 25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(team::kRosterTabCaptions[c.tab]) + " " + std::to_string(c.stored));
+        RosterTestTeam t;
+        t.add(1, "Berg", "01001");
+        t.setup.RosterTab = static_cast<std::uint8_t>(c.tab);
+        t.setup.RosterSortColumns[static_cast<std::size_t>(c.tab)] = static_cast<std::uint8_t>(c.stored);
+        t.screen->DisplayRoster();
+        EXPECT_EQ(t.setup.RosterSortColumns[static_cast<std::size_t>(c.tab)], c.kept);
+    }
+    RosterTestTeam t;
+    t.add(1, "Zo\xEB O'Brien, \"Jr\"");
+    t.add(2, "\xC5ldervoss, N\xF8rd");
+    t.add(3, "Berg");
+    t.setup.RosterSortColumns[0] = 3;
+    t.screen->DisplayRoster();
+    EXPECT_EQ((std::array{t.screen->ListedSlots[1], t.screen->ListedSlots[2], t.screen->ListedSlots[3]}),
+              (std::array{3, 1, 2}));
+    EXPECT_EQ(t.screen->LastSortColumn, 3);
+}
+
 }  // namespace
