@@ -107,6 +107,7 @@ void RosterWindow::onActivated() {
     LoadPreviousGameDressedListMENU->setEnabled(dressedLists && plan < load_.league.Plans.size() &&
                                                 load_.league.Plans[plan].NewTeamByte == 1);
     DailyLineupsMenu->setEnabled(!inGame);
+    PlayoffModuleLabel->setVisible(load_.league.Rules.LeagueRules.PlayoffLeagueFlag != 0);
     if (settings_.SetupData.RosterStatKind == 0 || settings_.SetupData.RosterStatKind > 2)
         settings_.SetupData.RosterStatKind = 1;
     ZCheck->setEnabled(load_.league.Rules.LeagueRules.HideRealStats != 1);
@@ -475,6 +476,8 @@ void RosterWindow::DisplayRoster() {
     RosterScreen& s = *screen_;
     s.GridWidth = std::max(6000, RosterGrid->viewport()->width() * 15);
     s.DisplayRoster();
+    // No player stays highlighted after a redraw, nor does his tag stay up until the pointer moves.
+    hideDragTag();
     showRoster();
     showStartingGoalieBox();
     showHistoryAndGames();
@@ -556,6 +559,9 @@ void RosterWindow::showPictures() {
         coach += "\n  " + email + "  ";
     }
     CoachLabel->setText(fromRecordText(coach));
+    // A label of blanks alone (a team without a coach's name) is no label.
+    constexpr int kNarrowestCoachLabel = 200;  // twips
+    CoachLabel->setVisible(CoachLabel->sizeHint().width() * 15 >= kNarrowestCoachLabel);
     ArenaLabel->setText(fromRecordText(screen_->header.ArenaLabel));
 }
 
@@ -603,6 +609,8 @@ void RosterWindow::DisplayRosterPhotoBar() {
         PlayerImageLabel[k]->setVisible(slot != 0);
         if (slot == 0) continue;
         const core::PlayerRecord& p = s.player(slot);
+        // The places are captioned like the grid's headers, in the team's colours.
+        PlayerImageLabel[k]->setStyleSheet(colourStyle(s.header.ForeColor, s.header.BackColor));
         showPhotoName(PlayerImageLabel[k],
                       fromRecordText(platform::TrimSpaces(p.LastName) + "\n" + PositionText(p)));
         PlayerImage[k]->clear();

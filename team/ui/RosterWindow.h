@@ -179,6 +179,8 @@ public:
     QLabel* SkatersAndGoaliesLabel = nullptr;
     QLabel* GfGaLabel = nullptr;
     QLabel* DateLabel = nullptr;
+    // "Playoffs": shown while the league is its playoff league.
+    QLabel* PlayoffModuleLabel = nullptr;
     QLabel* TeamSalaryLabel = nullptr;
     QLabel* TeamRatingsLabel = nullptr;
     QLabel* LinesLabel = nullptr;

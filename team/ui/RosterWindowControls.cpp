@@ -148,10 +148,14 @@ void RosterWindow::buildControls() {
     GfGaLabel = new QLabel(this);
     GfGaLabel->setMinimumWidth(120);
     DateLabel = new QLabel(this);
+    PlayoffModuleLabel = new QLabel("Playoffs", this);
+    PlayoffModuleLabel->setObjectName("PlayoffModuleLabel");
+    PlayoffModuleLabel->hide();
     TeamList = new QComboBox(this);
     head->addWidget(TeamImage);
     head->addWidget(TeamLabel, 1);
     head->addWidget(GfGaLabel);
+    head->addWidget(PlayoffModuleLabel);
     head->addWidget(DateLabel);
     head->addWidget(TeamList);
     top->addLayout(head);

@@ -11,6 +11,7 @@
 
 #include "core/settings/WordLists.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtColour.h"
 #include "team/SampleTeamWindow.h"
 #include "team/lines/LineEditing.h"
 #include "team/ui/RosterWindow.h"
@@ -64,6 +65,50 @@ TEST_F(RosterWindowViewsTest, AUsageChangeLeavesTheLastColumnOfTheOtherTabsAlone
     const std::vector<std::string> high = shownColumn(*w, last);
     w->onUsageScrollChanged(team::UsageGroup::Line, 1, 0);
     EXPECT_NE(shownColumn(*w, last), high);
+}
+
+// A redraw leaves no player's tag standing; the next click picks him up again.
+TEST_F(RosterWindowViewsTest, ARedrawPutsTheHeldPlayersTagAway) {
+    auto w = openRoster();
+    w->onRosterGridClicked(1);
+    ASSERT_TRUE(w->DragPicture->isVisibleTo(w.get()));
+    w->onDisplayOptionClicked(2);
+    EXPECT_FALSE(w->DragPicture->isVisibleTo(w.get()));
+    EXPECT_EQ(w->screen().SelectedSlot, 0);
+    w->onRosterGridClicked(1);
+    EXPECT_TRUE(w->DragPicture->isVisibleTo(w.get()));
+}
+
+// The labels around the grid: the photo places in the team's colours, as the grid's headers are;
+// the coach's label only where it names someone; "Playoffs" while the league is its playoff league.
+TEST_F(RosterWindowViewsTest, PhotoPlacesCoachAndPlayoffLabels) {
+    core::TeamRecord& tr = ctx->league.Teams[1];
+    tr.HomeForeColor = platform::Rgb(0x11, 0x22, 0x33);
+    tr.HomeBackColor = platform::Rgb(0xEE, 0xDD, 0xCC);
+    tr.CoachName = "Zo\xEB O'Brien, \"Jr\"";
+    tr.Email.clear();
+    auto w = openRoster();
+    w->onPhotosCheckClicked(true);
+    ASSERT_TRUE(w->PlayerImageLabel[1]->isVisibleTo(w.get()));
+    const QString colours = platform::qt::colourStyle(tr.HomeForeColor, tr.HomeBackColor);
+    for (int k = 1; k <= 2; ++k) EXPECT_EQ(w->PlayerImageLabel[k]->styleSheet(), colours) << k;
+    EXPECT_TRUE(w->CoachLabel->isVisibleTo(w.get()));
+    EXPECT_EQ(w->CoachLabel->text(), QString::fromUtf8(" Zo\u00EB O'Brien, \"Jr\" "));
+    EXPECT_FALSE(w->PlayoffModuleLabel->isVisibleTo(w.get()));
+
+    tr.CoachName.clear();
+    ctx->league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
+    w->onActivated();
+    EXPECT_FALSE(w->CoachLabel->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->PlayoffModuleLabel->isVisibleTo(w.get()));
+    EXPECT_EQ(w->PlayoffModuleLabel->text(), "Playoffs");
+    // An address alone still makes a label of two lines.
+    tr.Email = "coach@example.org";
+    w->onActivated();
+    EXPECT_TRUE(w->CoachLabel->isVisibleTo(w.get()));
+    ctx->league.Rules.LeagueRules.PlayoffLeagueFlag = 0;
+    w->onActivated();
+    EXPECT_FALSE(w->PlayoffModuleLabel->isVisibleTo(w.get()));
 }
 
 }  // namespace
