@@ -507,6 +507,10 @@ void RosterWindow::showRoster() {
     DepthChartLabel->setText(fromRecordText(h.DepthChartLabel));
     const bool gridTab = s.tab() <= kMetricsTab;
     RosterGrid->setVisible(gridTab);
+    // The options are the player tabs' and the usage tab's; the panel wears the team's colours.
+    Picture1->setVisible(s.tab() <= kUsageTab);
+    Picture1->setStyleSheet(QStringLiteral("#Picture1, QRadioButton, QCheckBox { %1 }")
+                                .arg(colourStyle(h.ForeColor, h.BackColor)));
     s.RosterGrid.backColorFixed = h.BackColor;
     s.RosterGrid.foreColorFixed = h.ForeColor;
     RosterGrid->grid() = s.RosterGrid;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <memory>
 #include <string>
@@ -109,6 +110,23 @@ TEST_F(RosterWindowViewsTest, PhotoPlacesCoachAndPlayoffLabels) {
     ctx->league.Rules.LeagueRules.PlayoffLeagueFlag = 0;
     w->onActivated();
     EXPECT_FALSE(w->PlayoffModuleLabel->isVisibleTo(w.get()));
+}
+
+// The view options stand below the grid on the player tabs and the Usage tab only, in the team's
+// colours; the window's commands stay on every tab.
+TEST_F(RosterWindowViewsTest, ViewOptionsOnThePlayerAndUsageTabsOnly) {
+    core::TeamRecord& tr = ctx->league.Teams[1];
+    tr.HomeForeColor = platform::Rgb(0x11, 0x22, 0x33);
+    tr.HomeBackColor = platform::Rgb(0xEE, 0xDD, 0xCC);
+    auto w = openRoster();
+    for (int tab = team::kSkatersTab; tab <= team::kGamesTab; ++tab) {
+        SCOPED_TRACE(team::kRosterTabCaptions[tab]);
+        w->onTabChanged(tab);
+        EXPECT_EQ(w->Picture1->isVisibleTo(w.get()), tab <= team::kUsageTab);
+        EXPECT_TRUE(w->OkCommand->isVisibleTo(w.get()));
+    }
+    EXPECT_TRUE(w->Picture1->styleSheet().contains("#112233"));
+    EXPECT_TRUE(w->Picture1->styleSheet().contains("#eeddcc"));
 }
 
 }  // namespace
