@@ -619,9 +619,11 @@ void RosterWindow::DisplayRosterPhotoBar() {
                       fromRecordText(platform::TrimSpaces(p.LastName) + "\n" + PositionText(p)));
         PlayerImage[k]->clear();
         QPixmap photo;
-        if (const auto file = PlayerPhotoFile(PhotoFolder, p.PhotoName))
-            photo.load(QFile::decodeName(file->c_str()));
-        const int generic = photo.isNull() ? GenericPhotoOf(p) : 0;
+        const auto file = PlayerPhotoFile(PhotoFolder, p.PhotoName);
+        if (file) photo.load(QFile::decodeName(file->c_str()));
+        // Only a player without a photo file gets the generic picture; a file that is there but
+        // does not load leaves its place blank.
+        const int generic = file ? 0 : GenericPhotoOf(p);
         if (generic != 0) {
             photo = QPixmap(48, 64);
             QPainter painter(&photo);

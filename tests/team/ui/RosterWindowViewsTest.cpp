@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +130,39 @@ TEST_F(RosterWindowViewsTest, ViewOptionsOnThePlayerAndUsageTabsOnly) {
     }
     EXPECT_TRUE(w->Picture1->styleSheet().contains("#112233"));
     EXPECT_TRUE(w->Picture1->styleSheet().contains("#eeddcc"));
+}
+
+// A photo place shows the player's photo; without a photo file (or with one of 50 bytes or fewer)
+// the generic picture of his position; a longer file that does not load leaves the place blank.
+TEST_F(RosterWindowViewsTest, PhotoPlacesPhotoGenericOrBlank) {
+    auto w = openRoster();
+    w->PhotoFolder = tmp.path() / "photos";
+    std::filesystem::create_directories(w->PhotoFolder);
+    QImage image(12, 16, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString((w->PhotoFolder / "good.bmp").string())));
+    std::ofstream(w->PhotoFolder / "broken.jpg", std::ios::binary) << std::string(200, 'x');
+    std::ofstream(w->PhotoFolder / "short.jpg", std::ios::binary) << std::string(50, 'x');
+    const struct {
+        const char* photo;
+        bool shown;
+        int generic;
+    } cases[] = {{"good.bmp", true, 0}, {"broken.jpg", false, 0}, {"short.jpg", true, 1}, {"", true, 1}};
+    ASSERT_GE(w->screen().ListedSlotCount, 4);
+    for (int k = 1; k <= 4; ++k) {
+        core::PlayerRecord& p =
+            ctx->sides->SidePlayers[1][w->screen().ListedSlots[static_cast<std::size_t>(k)]];
+        p.PhotoName = cases[k - 1].photo;
+        p.PlaysDefense = p.PlaysGoal = 0;
+    }
+    w->onPhotosCheckClicked(true);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(cases[k - 1].photo);
+        EXPECT_TRUE(w->PlayerImage[k]->isVisibleTo(w.get()));
+        EXPECT_EQ(!w->PlayerImage[k]->pixmap().isNull(), cases[k - 1].shown);
+        EXPECT_EQ(w->PlayerImage[k]->property("genericPhoto").toInt(), cases[k - 1].generic);
+    }
+    EXPECT_EQ(w->PlayerImage[1]->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
 }
 
 }  // namespace
