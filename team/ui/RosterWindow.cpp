@@ -602,6 +602,11 @@ void RosterWindow::DisplayRosterPhotoBar() {
         return;
     }
     PlayerPhotoBox->show();
+    // The photos keep the league's proportions, within the width of their place.
+    const double scale = load_.league.Rules.ImageScale > 0 ? load_.league.Rules.ImageScale : 1.5;
+    for (int k = 1; k <= kPhotoBarPlaces; ++k)
+        PlayerImage[k]->setFixedWidth(
+            std::min(kPhotoPlaceWidth, static_cast<int>(PlayerImage[k]->height() / scale)));
     // As many places as the grid's width holds; until the window is shown its width is not
     // known, and the first layout fills the bar again.
     const int places = isVisible() ? PhotoBarCapacity(RosterGrid->width(), kPhotoPlaceWidth, kPhotoPlaceGap)

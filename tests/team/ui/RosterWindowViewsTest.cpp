@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings/WordLists.h"
@@ -163,6 +164,13 @@ TEST_F(RosterWindowViewsTest, PhotoPlacesPhotoGenericOrBlank) {
         EXPECT_EQ(w->PlayerImage[k]->property("genericPhoto").toInt(), cases[k - 1].generic);
     }
     EXPECT_EQ(w->PlayerImage[1]->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
+    // The photos take the league's height-to-width ratio.
+    for (const auto& [scale, width] : {std::pair{1.25, 51}, std::pair{1.0, 64}}) {
+        ctx->league.Rules.ImageScale = scale;
+        w->onPhotosCheckClicked(true);
+        EXPECT_EQ(w->PlayerImage[1]->width(), width) << scale;
+        EXPECT_EQ(w->PlayerImage[1]->height(), 64);
+    }
 }
 
 }  // namespace
