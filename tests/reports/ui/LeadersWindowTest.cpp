@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFrame>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -43,6 +45,7 @@ struct LeadersWindowTest : ::testing::Test {
     core::Session session;
     reports::LeaderBoardData boards;
     std::vector<std::string> routed;
+    std::function<void()> onRoute;
     std::vector<const core::PlayerRecord*> cards;
 
     void SetUp() override {
@@ -73,7 +76,10 @@ struct LeadersWindowTest : ::testing::Test {
     }
     std::unique_ptr<reports::ui::LeadersWindow> open() {
         reports::ui::LeadersHooks hooks;
-        hooks.Route = [this](const std::string& kind) { routed.push_back(kind); };
+        hooks.Route = [this](const std::string& kind) {
+            routed.push_back(kind);
+            if (onRoute) onRoute();
+        };
         hooks.OpenPlayerCard = [this](const core::PlayerRecord& p) { cards.push_back(&p); };
         auto w = std::make_unique<reports::ui::LeadersWindow>(session, session.league.Players, boards, hooks);
         w->show();
@@ -255,8 +261,20 @@ TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {
     w->LeaderZlist->setCurrentIndex(1);
     w->CustomLeaderList->item(0)->setSelected(true);
     w->CustomLeaderList->item(6)->setSelected(true);
+    // The router shows the report while the wait frame still stands in place of the grids.
+    bool waitShownWhileRouted = false;
+    bool gridsHiddenWhileRouted = false;
+    onRoute = [&] {
+        waitShownWhileRouted = w->PleaseWaitFrame->isVisible() &&
+                               w->BuildingReportLabel->text() == "Building report..";
+        gridsHiddenWhileRouted = !w->LeaderFrame->isVisible();
+    };
     w->onViewClicked();
     ASSERT_EQ(routed, std::vector<std::string>{"DATABASE"});
+    EXPECT_TRUE(waitShownWhileRouted);
+    EXPECT_TRUE(gridsHiddenWhileRouted);
+    EXPECT_FALSE(w->PleaseWaitFrame->isVisible());
+    EXPECT_TRUE(w->LeaderFrame->isVisible());
     std::ifstream in(reports::ReportFilePath(folder), std::ios::binary);
     std::string first;
     std::getline(in, first);
