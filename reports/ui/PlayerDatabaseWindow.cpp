@@ -227,10 +227,21 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
     OpeningCheck = new QCheckBox("Opening Screen", this);
     OpeningCheck->setToolTip(" Display this screen when starting the program. ");
     OpeningCheck->setChecked(src_.setup->OpeningScreenChoice == kOpeningScreenDatabase);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ReportList, Zlist, TEAMlist, PositionList, PositionCheck, AgeCheck,
-                                         SalaryCheck, FreeAgentsCheck, ComboSearchCheck, OpeningCheck})
+    const auto labelled = [&](const char* caption, QWidget* w) {
+        choices->addWidget(new QLabel(caption, this));
         choices->addWidget(w);
+    };
+    labelled("Report", ReportList);
+    labelled("Stats", Zlist);
+    labelled("Teams", TEAMlist);
+    labelled("Positions", PositionList);
+    for (QWidget* w : std::initializer_list<QWidget*>{PositionCheck, AgeCheck, SalaryCheck, FreeAgentsCheck,
+                                                      ComboSearchCheck, OpeningCheck})
+        choices->addWidget(w);
+    PlayoffModuleLabel = new QLabel("Playoffs", this);
+    PlayoffModuleLabel->setObjectName("PlayoffModuleLabel");
+    PlayoffModuleLabel->setVisible(src_.rules->PlayoffLeagueFlag != 0);
+    choices->addWidget(PlayoffModuleLabel);
     choices->addStretch(1);
     top->addLayout(choices);
 
@@ -288,14 +299,15 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
     buttons->addWidget(LeagueLogoImage);
     DisplayLeagueLogo();
     auto* csv = new QPushButton("CSV", this);
+    csv->setToolTip(" Export Data To Csv File. ");
     auto* refresh = new QPushButton("&Refresh", this);
     auto* layout = new QPushButton("&Layout", this);
-    auto* close = new QPushButton("&Close", this);
+    ExitCommand = new QPushButton("E&xit", this);
     buttons->addWidget(csv);
     buttons->addWidget(refresh);
     buttons->addWidget(layout);
     buttons->addStretch(1);
-    buttons->addWidget(close);
+    buttons->addWidget(ExitCommand);
     top->addLayout(buttons);
 
     // The stored choices come back: a report outside 1..100 opens the first, a team choice
@@ -342,7 +354,7 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
     connect(csv, &QPushButton::clicked, this, &PlayerDatabaseWindow::onCsvClicked);
     connect(refresh, &QPushButton::clicked, this, &PlayerDatabaseWindow::RefreshReport);
     connect(layout, &QPushButton::clicked, this, &PlayerDatabaseWindow::onPreferencesClicked);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ExitCommand, &QPushButton::clicked, this, &PlayerDatabaseWindow::onExitClicked);
 
     resize(platform::qt::FitToScreen(QSize(1300, 700)));
     loading_ = false;
@@ -362,8 +374,9 @@ PlayerDbSearch PlayerDatabaseWindow::search() const {
     s.age = AgeCheck->isChecked();
     s.salary = SalaryCheck->isChecked();
     s.positionChoice = PositionList->currentText().toStdString();
-    s.firstName = FirstNameText->text().toStdString();
-    s.lastName = LastNameText->text().toStdString();
+    // The boxes are compared with the records' names, so they are read in the records' code page.
+    s.firstName = platform::qt::toRecordText(FirstNameText->text());
+    s.lastName = platform::qt::toRecordText(LastNameText->text());
     s.firstYear = FirstYearText->text().toStdString();
     s.lastYear = LastYearText->text().toStdString();
     for (std::size_t i = 0; i < Minimums.size(); ++i) s.minimums[i] = Minimums[i]->text().toStdString();
@@ -428,13 +441,17 @@ void PlayerDatabaseWindow::showGrid() {
     DATAgrid->refresh();
 }
 
+bool PlayerDatabaseWindow::RefusedForRealStats() {
+    if (Zlist->currentIndex() != 0 || src_.rules->HideRealStats == 1 || !PlayerDbReplayOnly(CurrentReport()))
+        return false;
+    platform::qt::dialogs().message(this, "This report is not available for real statistics",
+                                    "This report is not available for real statistics");
+    return true;
+}
+
 void PlayerDatabaseWindow::RefreshReport() {
     if (skipRefresh_) return;
-    if (Zlist->currentIndex() == 0 && src_.rules->HideRealStats != 1 && PlayerDbReplayOnly(CurrentReport())) {
-        platform::qt::dialogs().message(this, "This report is not available for real statistics",
-                                        "This report is not available for real statistics");
-        return;
-    }
+    if (RefusedForRealStats()) return;
     forceDisplay_ = true;
     DisplayData();
     // A refresh orders the rows by the report's last column, highest first.
@@ -443,6 +460,12 @@ void PlayerDatabaseWindow::RefreshReport() {
         showGrid();
     }
     forceDisplay_ = false;
+}
+
+void PlayerDatabaseWindow::onExitClicked() {
+    // The report and team last chosen and the boxes' values open the next visit.
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+    reject();
 }
 
 void PlayerDatabaseWindow::onOpeningCheckClicked(bool checked) {
@@ -469,7 +492,9 @@ void PlayerDatabaseWindow::onReportListClicked(int) {
     const QString name = ReportList->currentText();
     if (name.startsWith("Home") || name.startsWith("Road")) Zlist->setCurrentIndex(1);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
-    RefreshReport();
+    // A report chosen shows in its own order; only "&Refresh" orders by the last column.
+    if (skipRefresh_ || RefusedForRealStats()) return;
+    DisplayData();
 }
 
 void PlayerDatabaseWindow::onTeamListClicked(int index) {
@@ -485,8 +510,14 @@ void PlayerDatabaseWindow::MinimumChanged(PlayerDbMinimum box) {
         return;
     }
     storeMinimum(*src_.setup, box, text);
-    // A box's change rebuilds in "Combo Search" mode too, as "&Refresh" does.
-    RefreshReport();
+    // A box's change rebuilds in "Combo Search" mode too, as "&Refresh" does; otherwise the rows
+    // end in the report's own order, as after any other choice.
+    if (ComboSearchCheck->isChecked()) {
+        RefreshReport();
+        return;
+    }
+    if (skipRefresh_ || RefusedForRealStats()) return;
+    DisplayData();
 }
 
 void PlayerDatabaseWindow::onClearSkaterFilterClicked() {
@@ -647,6 +678,7 @@ void PlayerDatabaseWindow::onRecentListClicked(int index) {
         fillTeamList();
         TEAMlist->setCurrentIndex(PlayerDbTeamChoiceFor(src_.setup->PlayerDbSetting, TEAMlist->count()));
         DisplayLeagueLogo();
+        PlayoffModuleLabel->setVisible(src_.rules->PlayoffLeagueFlag != 0);
         if (src_.rules->HideRealStats == 1) {
             Zlist->setCurrentIndex(1);
             Zlist->setEnabled(false);

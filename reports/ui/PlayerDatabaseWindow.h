@@ -77,6 +77,8 @@ public:
     void onRecentListClicked(int index);
     // "Opening Screen": this window becomes, or stops being, the program's opening choice.
     void onOpeningCheckClicked(bool checked);
+    // "E&xit": the setup is saved and the window closes.
+    void onExitClicked();
     // The league logo beside the CSV button; hidden when the rules name no picture of the logo
     // folder.
     void DisplayLeagueLogo();
@@ -96,6 +98,8 @@ public:
     QCheckBox* ComboSearchCheck = nullptr;
     QCheckBox* OpeningCheck = nullptr;
     QLabel* LeagueLogoImage = nullptr;
+    QLabel* PlayoffModuleLabel = nullptr;  // shown in a league folder made as a playoff module
+    QPushButton* ExitCommand = nullptr;
     QLineEdit* FirstNameText = nullptr;
     QLineEdit* LastNameText = nullptr;
     QLineEdit* FirstYearText = nullptr;
@@ -110,6 +114,8 @@ public:
 
 private:
     PlayerDbSearch search() const;
+    // Tells the user that a high-game report has no real statistics; true when it did.
+    bool RefusedForRealStats();
     void showGrid();
     void fillReportList();
     void fillTeamList();
