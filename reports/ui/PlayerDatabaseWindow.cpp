@@ -289,9 +289,14 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
     auto* print = new QPushButton("View/Print", this);
     buttons->addWidget(print);
     buttons->addWidget(new QLabel("Print Max", this));
-    PrintMaxText = new QLineEdit(this);
-    PrintMaxText->setFixedWidth(52);
-    buttons->addWidget(PrintMaxText);
+    PrintMaxList = new QComboBox(this);
+    PrintMaxList->setObjectName("PrintMaxList");
+    // A count of its own may be typed as well as chosen.
+    PrintMaxList->setEditable(true);
+    PrintMaxList->setInsertPolicy(QComboBox::NoInsert);
+    PrintMaxList->addItem("All");
+    for (int n = 10; n <= 100; n += 10) PrintMaxList->addItem(QString::number(n));
+    buttons->addWidget(PrintMaxList);
     LeagueLogoImage = new QLabel(this);
     LeagueLogoImage->setObjectName("LeagueLogoImage");
     LeagueLogoImage->setFixedSize(40, 40);
@@ -342,7 +347,8 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
                 [this, box = b.box] { MinimumChanged(box); });
     connect(DATAgrid, &platform::qt::GridView::cellPressed, this,
             [this](int row, int column, Qt::MouseButton button) {
-                if (row == 0) HeaderClick(column, button == Qt::RightButton);
+                if (row == 0 && (button == Qt::LeftButton || button == Qt::RightButton))
+                    HeaderClick(column, button == Qt::RightButton);
             });
     connect(DATAgrid, &platform::qt::GridView::cellDoubleClicked, this,
             [this](int row, int) { onDataGridDoubleClicked(row); });
@@ -555,7 +561,8 @@ void PlayerDatabaseWindow::onClearGoalieFilterClicked() {
 }
 
 void PlayerDatabaseWindow::HeaderClick(int column, bool rightButton) {
-    if (column < 0 || column >= static_cast<int>(grid_.headers.size())) return;
+    // The rank column is only renumbered by the other sorts.
+    if (column < 1 || column >= static_cast<int>(grid_.headers.size())) return;
     SortPlayerDbGrid(grid_, static_cast<std::size_t>(column), rightButton);
     showGrid();
 }
@@ -594,12 +601,11 @@ void PlayerDatabaseWindow::onPrintClicked() {
         }
         return line;
     };
-    report.lines.push_back(trimmed(grid_.headers[0]) + " - " + Zlist->currentText().toStdString());
     report.lines.push_back(lineOf(
         "", "", [&](std::size_t c) { return PlayerDbHeaderGridText(grid_.headers[c]); }, 99));
     // "Print Max" limits the printed rows; empty, "All" or 0 prints them all.
     const auto most =
-        static_cast<std::size_t>(std::max(0.0, PlayerDbBoxValue(PrintMaxText->text().toStdString())));
+        static_cast<std::size_t>(std::max(0.0, PlayerDbBoxValue(PrintMaxList->currentText().toStdString())));
     for (std::size_t r = 0; r < grid_.rows.size() && (most == 0 || r < most); ++r) {
         const auto& cells = grid_.rows[r].cells;
         const auto cell = [&](std::size_t c) { return c < cells.size() ? trimmed(cells[c]) : std::string(); };
@@ -693,8 +699,14 @@ void PlayerDatabaseWindow::onRecentListClicked(int index) {
 void PlayerDatabaseWindow::onCsvClicked() {
     CsvExportDialog csv(src_.leagueFolder, this);
     csv.Grid = DATAgrid->grid();
-    // The player numbers stay out of the file.
+    // The export leaves out columns of no width: the hidden salary goes into the file all the
+    // same, the player numbers stay out of it.
+    for (int c = 0; c + 1 < csv.Grid.cols(); ++c)
+        if (csv.Grid.colWidth(c) == 0) csv.Grid.setColWidth(c, 1);
     csv.Grid.setColWidth(csv.Grid.cols() - 1, 0);
+    // The file is titled by the columns' own headers, not by the shortened texts shown over them.
+    for (std::size_t c = 1; c < grid_.headers.size() && static_cast<int>(c) < csv.Grid.cols(); ++c)
+        csv.Grid.setText(0, static_cast<int>(c), grid_.headers[c]);
     csv.exec();
 }
 

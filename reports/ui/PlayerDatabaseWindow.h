@@ -104,7 +104,7 @@ public:
     QLineEdit* LastNameText = nullptr;
     QLineEdit* FirstYearText = nullptr;
     QLineEdit* LastYearText = nullptr;
-    QLineEdit* PrintMaxText = nullptr;
+    QComboBox* PrintMaxList = nullptr;  // "All", "10" .. "100": rows printed
     QPushButton* ClearSkaterFilterCommand = nullptr;
     QPushButton* ClearGoalieFilterCommand = nullptr;
     std::array<QLineEdit*, kPlayerDbMinimumCount> Minimums{};

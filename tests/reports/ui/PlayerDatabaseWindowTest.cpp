@@ -178,10 +178,17 @@ TEST(PlayerDatabaseWindow, PrintMaxSortingAndCards) {
     Opened o;
     reports::ui::PlayerDatabaseWindow w(l.sources(), o.hooks());
     ASSERT_EQ(w.Rows().rows.size(), 200U);
-    w.PrintMaxText->setText("50");
-    w.onPrintClicked();
-    ASSERT_EQ(o.printed.size(), 1U);
-    EXPECT_EQ(o.printed[0].lines.size(), 2U + 50U) << "a title, the headers, then 50 players";
+    // "Print Max" counts the rows printed under the header line; "All", or more than are shown,
+    // prints every row.
+    for (const auto& [max, lines] : {std::pair{"50", 1U + 50U}, {"All", 1U + 200U}, {"300", 1U + 200U}}) {
+        o.printed.clear();
+        w.PrintMaxList->setCurrentText(max);
+        w.onPrintClicked();
+        ASSERT_EQ(o.printed.size(), 1U);
+        EXPECT_EQ(o.printed[0].lines.size(), lines) << max;
+    }
+    EXPECT_EQ(w.PrintMaxList->itemText(0), "All");
+    EXPECT_EQ(w.PrintMaxList->itemText(10), "100");
 
     // "SOG" is the ninth report column after rank, name, team and position.
     const platform::Grid& g = w.DATAgrid->grid();
@@ -351,10 +358,10 @@ TEST(PlayerDatabaseWindow, GoalieAndPerGameReportsPrintWiderColumns) {
         w.onReportListClicked(w.ReportList->currentIndex());
         w.onPrintClicked();
         ASSERT_EQ(o.printed.size(), 1U);
-        ASSERT_GE(o.printed[0].lines.size(), 2U);
-        EXPECT_EQ(o.printed[0].lines[1].size(), c.width) << c.report;
-        EXPECT_EQ(o.printed[0].lines[1].substr(c.width - 3), "SOG") << c.report;
-        for (std::size_t r = 2; r < o.printed[0].lines.size(); ++r)
+        ASSERT_GE(o.printed[0].lines.size(), 1U);
+        EXPECT_EQ(o.printed[0].lines[0].size(), c.width) << c.report;
+        EXPECT_EQ(o.printed[0].lines[0].substr(c.width - 3), "SOG") << c.report;
+        for (std::size_t r = 1; r < o.printed[0].lines.size(); ++r)
             EXPECT_EQ(o.printed[0].lines[r].size(), c.width) << c.report;
     }
 }
@@ -674,6 +681,40 @@ TEST(PlayerDatabaseWindow, ExitSavesTheSetupAndThePlayoffModuleIsMarked) {
         EXPECT_EQ(o.saves, saves + 1);
         EXPECT_FALSE(w.isVisible());
     }
+}
+
+// With "Salary" checked the hidden raw salary prints nothing but goes into the CSV file; the
+// rank header sorts nothing.
+TEST(PlayerDatabaseWindow, HiddenSalaryIsExportedButNotPrinted) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::TempFolder folder;
+    DbLeague l(5);
+    Opened o;
+    auto sources = l.sources();
+    sources.leagueFolder = folder.path();
+    reports::ui::PlayerDatabaseWindow w(sources, o.hooks());
+    w.ReportList->setCurrentIndex(w.ReportList->findData(9));
+    w.onReportListClicked(w.ReportList->currentIndex());
+    w.SalaryCheck->setChecked(true);
+    const std::vector<reports::PlayerDbGrid::Row> before = w.Rows().rows;
+    w.HeaderClick(0, false);
+    w.HeaderClick(0, true);
+    ASSERT_EQ(w.Rows().rows.size(), before.size());
+    for (std::size_t r = 0; r < before.size(); ++r) EXPECT_EQ(w.Rows().rows[r].player, before[r].player);
+
+    w.onPrintClicked();
+    ASSERT_EQ(o.printed.size(), 1U);
+    const std::string& header = o.printed[0].lines[0];
+    EXPECT_EQ(header.substr(header.size() - 6), "Salary") << "nothing after the salary";
+
+    const auto rows = exportCsv(w, folder.path());
+    ASSERT_EQ(rows.size(), w.Rows().rows.size() + 1);
+    const std::size_t hidden = w.Rows().headers.size() - 1;
+    ASSERT_EQ(rows[0].size(), hidden + 1) << "every column but the player numbers";
+    EXPECT_EQ(rows[0][hidden], "HIDDEN SALARY");
+    for (std::size_t r = 0; r < w.Rows().rows.size(); ++r)
+        EXPECT_EQ(rows[r + 1][hidden], w.Rows().rows[r].cells[hidden]) << r;
 }
 
 }  // namespace
