@@ -615,10 +615,9 @@ void PlayerDatabaseWindow::onPrintClicked() {
 }
 
 void PlayerDatabaseWindow::onPreferencesClicked() {
-    // The editor starts on the first report it lets the user change.
-    const int report = std::max(15, CurrentReport());
+    // The editor starts on the report last chosen here.
     if (hooks_.SaveSetup) hooks_.SaveSetup();
-    PlayerDatabaseLayoutDialog editor(*src_.setup, *src_.words, report, hooks_.SaveSetup, this);
+    PlayerDatabaseLayoutDialog editor(*src_.setup, *src_.words, CurrentReport(), hooks_.SaveSetup, this);
     editor.exec();
     fillReportList();
     DisplayData();

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QFrame>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -265,8 +265,8 @@ TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {
     bool waitShownWhileRouted = false;
     bool gridsHiddenWhileRouted = false;
     onRoute = [&] {
-        waitShownWhileRouted = w->PleaseWaitFrame->isVisible() &&
-                               w->BuildingReportLabel->text() == "Building report..";
+        waitShownWhileRouted =
+            w->PleaseWaitFrame->isVisible() && w->BuildingReportLabel->text() == "Building report..";
         gridsHiddenWhileRouted = !w->LeaderFrame->isVisible();
     };
     w->onViewClicked();
