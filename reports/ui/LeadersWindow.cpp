@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSizePolicy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -87,6 +88,11 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     for (const char* caption : kLeaderTabCaptions) Tabs->addTab(caption);
     LeaderFrame = new QWidget(this);
     LeaderFrame->setObjectName("LeaderFrame");
+    // Hidden while the custom report is built, the grids keep their place: the frames below them
+    // stay where they are.
+    QSizePolicy keepPlace = LeaderFrame->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    LeaderFrame->setSizePolicy(keepPlace);
     NoGamesPlayedLabel = new QLabel("No Games Played", LeaderFrame);
     NoGamesPlayedLabel->setObjectName("NoGamesPlayedLabel");
     QFont big = NoGamesPlayedLabel->font();

@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -264,15 +266,22 @@ TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {
     // The router shows the report while the wait frame still stands in place of the grids.
     bool waitShownWhileRouted = false;
     bool gridsHiddenWhileRouted = false;
+    const QRect framePlace = w->LeaderFrame->geometry();
+    const QPoint viewPlace = w->VIEWCommand->mapTo(w.get(), QPoint(0, 0));
+    bool nothingMovedWhileRouted = false;
     onRoute = [&] {
-        waitShownWhileRouted =
-            w->PleaseWaitFrame->isVisible() && w->BuildingReportLabel->text() == "Building report..";
+        waitShownWhileRouted = w->PleaseWaitFrame->isVisible() &&
+                               w->BuildingReportLabel->text() == "Building report.." &&
+                               framePlace.contains(w->PleaseWaitFrame->geometry().center());
         gridsHiddenWhileRouted = !w->LeaderFrame->isVisible();
+        w->layout()->activate();
+        nothingMovedWhileRouted = w->VIEWCommand->mapTo(w.get(), QPoint(0, 0)) == viewPlace;
     };
     w->onViewClicked();
     ASSERT_EQ(routed, std::vector<std::string>{"DATABASE"});
     EXPECT_TRUE(waitShownWhileRouted);
     EXPECT_TRUE(gridsHiddenWhileRouted);
+    EXPECT_TRUE(nothingMovedWhileRouted) << "the controls under the grids keep their place";
     EXPECT_FALSE(w->PleaseWaitFrame->isVisible());
     EXPECT_TRUE(w->LeaderFrame->isVisible());
     std::ifstream in(reports::ReportFilePath(folder), std::ios::binary);
