@@ -410,6 +410,10 @@ void PlayerDatabaseWindow::showGrid() {
     g.setRows(static_cast<int>(grid_.rows.size()) + 1);
     g.setFixedRows(1);
     g.setFixedCols(0);
+    if (src_.headerBack) {
+        g.backColorFixed = *src_.headerBack;
+        g.foreColorFixed = platform::colours::White;
+    }
     // Widths are laid out for a grid 15675 twips wide and stretched to the grid's own width.
     const int shownPixels = DATAgrid->viewport()->width() > 200 ? DATAgrid->viewport()->width() : 1260;
     const double scale = 1.1 * (shownPixels * 15.0 / 15675.0);

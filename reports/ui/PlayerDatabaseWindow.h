@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Colour.h"
 #include "reports/PlayerDbRows.h"
 #include "reports/ReportWriter.h"
 
@@ -47,6 +48,8 @@ struct PlayerDatabaseSources {
     const core::WordTables* words = nullptr;
     std::filesystem::path leagueFolder;
     std::filesystem::path logoFolder;
+    // The headers are drawn in the main window's season-mode colour, lettered in white.
+    std::optional<platform::Colour> headerBack;
 };
 
 class PlayerDatabaseWindow : public QDialog {

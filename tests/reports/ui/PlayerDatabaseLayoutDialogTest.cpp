@@ -180,7 +180,7 @@ TEST(PlayerDatabaseLayoutDialog, TheDatabasesLayoutButtonOpensItOnTheReportShown
     core::TeamTable teams(1);
     core::RulesRecord rules;
     core::EraTable era;
-    reports::ui::PlayerDatabaseWindow window({&players, &teams, &e.setup, &rules, &era, &e.words, {}, {}},
+    reports::ui::PlayerDatabaseWindow window({&players, &teams, &e.setup, &rules, &era, &e.words, {}, {}, {}},
                                              {});
     ASSERT_EQ(window.CurrentReport(), 3);
     int opened = 0;

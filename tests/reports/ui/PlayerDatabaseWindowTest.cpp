@@ -83,7 +83,7 @@ struct DbLeague {
         }
     }
     reports::ui::PlayerDatabaseSources sources() {
-        return {&players, &teams, &setup, &rules, &era, &words, {}, {}};
+        return {&players, &teams, &setup, &rules, &era, &words, {}, {}, {}};
     }
 };
 
@@ -660,14 +660,18 @@ TEST(PlayerDatabaseWindow, ChoicesShowTheReportsOwnOrderAndRefreshTheLastColumns
     EXPECT_EQ(players(), byShots);
 }
 
-TEST(PlayerDatabaseWindow, ExitSavesTheSetupAndThePlayoffModuleIsMarked) {
+TEST(PlayerDatabaseWindow, ExitSavesTheSetupHeadersTakeTheSeasonColourAndThePlayoffModuleIsMarked) {
     pelvane::test::qtTestApp();
     for (const int playoffLeague : {0, 1}) {
         DbLeague l(3);
         l.rules.PlayoffLeagueFlag = static_cast<std::uint8_t>(playoffLeague);
         Opened o;
-        reports::ui::PlayerDatabaseWindow w(l.sources(), o.hooks());
+        auto sources = l.sources();
+        sources.headerBack = platform::Rgb(0, 128, 128);
+        reports::ui::PlayerDatabaseWindow w(sources, o.hooks());
         w.show();
+        EXPECT_EQ(w.DATAgrid->grid().backColorFixed, platform::Rgb(0, 128, 128));
+        EXPECT_EQ(w.DATAgrid->grid().foreColorFixed, platform::colours::White);
         EXPECT_EQ(w.PlayoffModuleLabel->text(), "Playoffs");
         EXPECT_EQ(w.PlayoffModuleLabel->isVisible(), playoffLeague == 1);
         EXPECT_EQ(w.ExitCommand->text(), "E&xit");
