@@ -306,7 +306,8 @@ void PlayerCardWindow::buildHistoryTab() {
     EncyclopediaZlist = new QComboBox(page);
     EncyclopediaZlist->addItems({"Real History", "Replay History"});
     HistoryLabel = captionLabel("Replay History", page);
-    connect(EncyclopediaZlist, qOverload<int>(&QComboBox::activated), this, [this](int) { DisplayPlayer(); });
+    connect(EncyclopediaZlist, qOverload<int>(&QComboBox::activated), this,
+            [this](int item) { onEncyclopediaZlistClicked(item); });
     connect(HistorySeasons, qOverload<int>(&QComboBox::activated), this,
             [this](int item) { onHistorySeasonsClicked(item); });
     connect(EncyclopediaList, qOverload<int>(&QComboBox::activated), this,
@@ -347,6 +348,7 @@ void PlayerCardWindow::Open(CardSubject subject) {
     const int slot = program_.Settings.SetupData.EncyclopediaSlot;
     EncyclopediaList->setCurrentIndex(slot >= 1 && slot <= EncyclopediaList->count() ? slot - 1 : -1);
     HistorySeasons->setCurrentIndex(program_.Settings.SetupData.CardHistorySeasons == 1 ? 1 : 0);
+    EncyclopediaZlist->setCurrentIndex(program_.Settings.SetupData.CardEncyclopediaKind == 1 ? 1 : 0);
     loading_ = false;
     DisplayPlayer();
 }
@@ -554,6 +556,13 @@ void PlayerCardWindow::onEncyclopediaListClicked(int item) {
 void PlayerCardWindow::onHistorySeasonsClicked(int item) {
     if (loading_) return;
     program_.Settings.SetupData.CardHistorySeasons = static_cast<std::uint8_t>(item == 1 ? 1 : 0);
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+    DisplayPlayer();
+}
+
+void PlayerCardWindow::onEncyclopediaZlistClicked(int item) {
+    if (loading_) return;
+    program_.Settings.SetupData.CardEncyclopediaKind = static_cast<std::uint8_t>(item == 1 ? 1 : 0);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
     DisplayPlayer();
 }

@@ -89,6 +89,7 @@ public:
     void onTabChanged(int tab);
     void onEncyclopediaListClicked(int item);
     void onHistorySeasonsClicked(int item);
+    void onEncyclopediaZlistClicked(int item);  // real or replay history
     // Usage tab.
     void onActiveCheckClicked(bool checked);
     void onAlwaysActiveWhenAvailableCheckClicked(bool checked);

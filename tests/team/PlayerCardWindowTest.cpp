@@ -349,6 +349,17 @@ TEST_F(PlayerCardWindowTest, HistoryChoicesAreKept) {
     EXPECT_EQ(setupSaves, 1);
     card->onEncyclopediaListClicked(2);
     EXPECT_EQ(chosenEncyclopedia, 3);
+    // Real or replay history is kept in the setup too, and a card opened later shows the kept one.
+    card->EncyclopediaZlist->setCurrentIndex(0);
+    card->onEncyclopediaZlistClicked(0);
+    EXPECT_EQ(program.Settings.SetupData.CardEncyclopediaKind, 0);
+    EXPECT_EQ(setupSaves, 2);
+    card->EncyclopediaZlist->setCurrentIndex(1);
+    open(3);
+    EXPECT_EQ(card->EncyclopediaZlist->currentIndex(), 0);
+    program.Settings.SetupData.CardEncyclopediaKind = 1;
+    open(3);
+    EXPECT_EQ(card->EncyclopediaZlist->currentIndex(), 1);
 }
 
 TEST_F(PlayerCardWindowTest, WebSearchOpensOnlyAWebAddress) {
