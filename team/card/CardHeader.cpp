@@ -82,6 +82,8 @@ CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInpu
         if (platform::AsciiUpper(original) != platform::AsciiUpper(TrimSpaces(club->Abbreviation)))
             h.OriginalTeamLabel = "(" + original + ")";
     }
+    if (in.DraftView && !TrimSpaces(p.OriginalTeam).empty())
+        h.OriginalTeamLabel = "(" + TrimSpaces(p.OriginalTeam) + ")";
     const std::string shownOriginal = TrimSpaces(h.OriginalTeamLabel);
     if (shownOriginal == "()" || shownOriginal == "(" || platform::AsciiUpper(shownOriginal) == "(ULT)")
         h.OriginalTeamLabel.clear();

@@ -18,6 +18,7 @@ struct CardHeaderInputs {
     bool GameInProgress = false;
     int GameInjuryStatus = 0;  // this game: 1..98 hurt for a while, 99 out
     int Stamina = 0;           // percent; 1..99 shows the ice-time meter
+    bool DraftView = false;    // a prospect of the draft room: his original team is his club of origin
 };
 
 struct CardHeaderTexts {

@@ -362,6 +362,13 @@ void PlayerCardWindow::DisplayPlayer() {
     if (onSide() && (subject_.slot < 1 || subject_.slot > 51)) return;
     displayHeader();
     displayGrids();
+    ViewPrintPlayerReportCommand->setVisible(Tabs->currentIndex() == 0);
+    if (subject_.DraftView) {
+        // A prospect has no playing time, game log, usage or history of this league to show.
+        EstimateToiLabel->setText("Estimated TOI: Not Available");
+        UsagePage->setEnabled(false);
+        return;
+    }
     switch (Tabs->currentIndex()) {
         case 1:
             DisplayGameLogs();
@@ -375,14 +382,13 @@ void PlayerCardWindow::DisplayPlayer() {
         default:
             break;
     }
-    ViewPrintPlayerReportCommand->setVisible(Tabs->currentIndex() == 0);
 }
 
 void PlayerCardWindow::displayHeader() {
     core::PlayerRecord& p = player();
     const core::League& league = league_;
     CardHeaderInputs in{league, subject_.CurrentTeam, onSide() && subject_.slot <= 50, gameInProgress(), 0,
-                        0};
+                        0,      subject_.DraftView};
     if (onSide()) {
         const auto side = static_cast<std::size_t>(subject_.side),
                    slot = static_cast<std::size_t>(subject_.slot);
@@ -401,6 +407,8 @@ void PlayerCardWindow::displayHeader() {
     NicknameLabel->setText(fromRecordText(h.NicknameLabel));
     PositionLabel->setText(fromRecordText(h.PositionLabel));
     YearLabel->setText(fromRecordText(h.YearLabel));
+    // The year is changed only over the roster window, which saves it with the team.
+    YearLabel->setToolTip(rosterOpen() ? " Click to change player year. " : "");
     AgeLabel->setText(fromRecordText(h.AgeLabel));
     HeightWeightLabel->setText(fromRecordText(h.HeightWeightLabel));
     OriginalTeamLabel->setText(fromRecordText(h.OriginalTeamLabel));

@@ -59,6 +59,8 @@ struct CardSubject {
     const core::CareerIndex* career = nullptr;
     std::vector<std::string> encyclopediaNames;  // the setup's ten slot names
     CardRankSource ranks;                        // the opening screen's ranking table, if built
+    // A prospect shown from the draft room: his header and figures, none of the tabs.
+    bool DraftView = false;
 };
 
 class PlayerCardWindow : public QDialog {

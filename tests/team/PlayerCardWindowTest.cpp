@@ -384,7 +384,10 @@ TEST_F(PlayerCardWindowTest, LeaguePlayerShownFromACopy) {
     s.detached.TeamNumber = 1001;  // the record his earlier team keeps
     s.CurrentTeam = 1001;
     const core::PlayerRecord before = slot(1);
+    open(3);
+    EXPECT_EQ(card->YearLabel->toolTip().toStdString(), " Click to change player year. ");
     card->Open(std::move(s));
+    EXPECT_EQ(card->YearLabel->toolTip().toStdString(), "");  // no roster window to change it in
     EXPECT_EQ(card->PLAYERLabel->text().toStdString(), " Al Lamb - Harbor Comets");
     EXPECT_EQ(card->subject().detached.TeamNumber, 1001);
     EXPECT_EQ(slot(1).LastName, before.LastName);
