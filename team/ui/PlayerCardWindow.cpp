@@ -20,6 +20,7 @@
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
@@ -31,6 +32,7 @@
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
+#include "season/GameHighlights.h"
 #include "team/card/CardGameLogs.h"
 #include "team/card/CardHeader.h"
 #include "team/card/CardHistory.h"
@@ -617,7 +619,8 @@ void PlayerCardWindow::onViewPrintPlayerReportClicked() {
 
 std::vector<std::string> PlayerCardWindow::injuryHistoryFile() const {
     std::vector<std::string> lines;
-    std::ifstream in(league_.LeagueFolder / "HkInjuryHistory");
+    // The game adds to the file under whatever spelling the league has it.
+    std::ifstream in(platform::findInFolder(league_.LeagueFolder, season::kInjuryHistoryFileName));
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);

@@ -21,6 +21,8 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "season/FinishedGame.h"
+#include "season/GameHighlights.h"
 #include "support/QtTestApp.h"
 #include "support/SmallScreen.h"
 #include "support/TempFolder.h"
@@ -338,6 +340,33 @@ TEST_F(PlayerCardWindowTest, InjuryResetStoresOrRefusesEachValue) {
     reset.SuspensionText->setText("abc");
     reset.onSaveClicked();
     EXPECT_EQ(slot(3).SuspensionGames, 120);
+}
+
+// The injury history as a finished game writes it: a name with a comma and a file the league
+// spells in capitals still give the card its button and its lines.
+TEST_F(PlayerCardWindowTest, InjuryHistoryAsTheGameWroteIt) {
+    t.ctx->league.Teams[1].Abbreviation = "HAR";
+    std::ofstream(tmp.path() / "HKINJURYHISTORY", std::ios::binary) << "";
+    core::PlayerRecord& p = slot(3);
+    p.FirstName = "Zo\xEB";
+    p.LastName = "O'Brien, \"Jr\"";
+    p.TeamNumber = 1;
+    p.InjuryReturnMonth = 6, p.InjuryReturnDay = 3, p.InjuryKind = 2;
+    season::FinishedGame game;
+    game.GameMonth = 5, game.GameDay = 10;
+    game.TimeOnIce[1][3] = 600;
+    game.GameInjuryStatus[1][3] = 99;
+    std::array<std::string, 102> kinds{};
+    kinds[2] = "knee";
+    season::PostGameHighlights(t.ctx->league, *t.ctx->sides, game, {&kinds, &t.months});
+    open(3);
+    EXPECT_FALSE(card->InjuryHistoryCommand->isHidden());
+    card->onInjuryHistoryClicked();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().first, "INJURIES");
+    ASSERT_EQ(reports.back().second.size(), 4u);
+    EXPECT_NE(reports.back().second[3].find("Zo\xEB O'Brien \"Jr\""), std::string::npos)
+        << reports.back().second[3];
 }
 
 TEST_F(PlayerCardWindowTest, HistoryChoicesAreKept) {
