@@ -39,7 +39,8 @@ std::string withoutCommas(std::string text) {
 }
 
 std::string upperName(const std::string& first, const std::string& last) {
-    return platform::AsciiUpper(withoutCommas(platform::TrimSpaces(first) + " " + platform::TrimSpaces(last)));
+    return platform::AsciiUpper(
+        withoutCommas(platform::TrimSpaces(first) + " " + platform::TrimSpaces(last)));
 }
 
 std::string upperTeam(const std::string& abbreviation) {
@@ -125,7 +126,9 @@ std::vector<std::string> InjuryHistoryLines(const std::string& leagueName,
                                             const std::string& teamAbbreviation) {
     platform::ReportWriter out;
     out.line(platform::TrimTrailingSpaces(leagueName) + " Injury History").line();
-    columns(out, {{1, "Injury Date"}, {14, "Team"}, {19, "Pos"}, {28, "Player"}, {55, "Return Date"}, {68, "Injury"}});
+    columns(
+        out,
+        {{1, "Injury Date"}, {14, "Team"}, {19, "Pos"}, {28, "Player"}, {55, "Return Date"}, {68, "Injury"}});
     const std::vector<std::string> fields = InjuryHistoryFields(fileLines);
     const std::string name = upperName(firstName, lastName);
     const std::string team = upperTeam(teamAbbreviation);

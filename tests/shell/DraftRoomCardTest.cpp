@@ -45,8 +45,9 @@ TEST(DraftRoomCard, AProspectShowsHisClubOfOriginAndNoTabs) {
         for (int tab : {2, 3}) {
             card->Tabs->setCurrentIndex(tab);
             seen.push_back({card->OriginalTeamLabel->text().toStdString(),
-                            card->EstimateToiLabel->text().toStdString(), card->PLAYERLabel->text().toStdString(),
-                            card->UsagePage->isEnabled(), card->HistoryLabel->text().toStdString()});
+                            card->EstimateToiLabel->text().toStdString(),
+                            card->PLAYERLabel->text().toStdString(), card->UsagePage->isEnabled(),
+                            card->HistoryLabel->text().toStdString()});
         }
         card->onOkClicked();
     });

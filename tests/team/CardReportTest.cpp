@@ -104,7 +104,8 @@ TEST(CardReports, InjuryHistoryOfThePlayerWithHisTeam) {
     // O'Brien "Jr"); a name reaching past the return date's column puts the rest on a new line at
     // that column.
     const std::string written = "<b>Al Nord\xE9 & <i> O'Brien \"Jr\"";
-    const auto pushed = team::InjuryHistoryLines("Pelvane League", {"March 30,HAR, LW C   ," + written + ",April 2,Concussion"},
+    const auto pushed = team::InjuryHistoryLines("Pelvane League",
+                                                 {"March 30,HAR, LW C   ," + written + ",April 2,Concussion"},
                                                  "<b>Al Nord\xE9 & <i>", "O'Brien, \"Jr\"", "HAR");
     ASSERT_EQ(pushed.size(), 5u);
     EXPECT_EQ(pushed[3], "March 30     HAR   LW C    " + written);
