@@ -161,6 +161,7 @@ public:
     std::array<std::array<QComboBox*, 4>, 6> InactiveLists{};
     UsagePreferenceControls Usage;
     QPushButton* ClearInactiveCommand = nullptr;
+    QLabel* UsageNoteLabel = nullptr;  // under the shot-aggressiveness lists
     QLabel* EstimateToiLabel = nullptr;
     QLabel* RealToiLabel = nullptr;
     QLabel* LinesLabel = nullptr;

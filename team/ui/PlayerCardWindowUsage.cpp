@@ -111,6 +111,10 @@ void PlayerCardWindow::buildUsageTab() {
         "Double Shift When Behind Late"};
     int row = Usage.build(UsagePage, grid, 1, 2, captions, this,
                           [this](UsageSetting setting, int value) { onUsageControlClicked(setting, value); });
+    UsageNoteLabel = new QLabel(kAggressivenessNote, UsagePage);
+    UsageNoteLabel->setObjectName("UsageNoteLabel");
+    UsageNoteLabel->setWordWrap(true);
+    grid->addWidget(UsageNoteLabel, row++, 2, 1, 2);
     grid->addWidget(
         new QLabel("Line and depth settings take precedence over subbing preferences.", UsagePage), row++, 2,
         1, 2);

@@ -134,6 +134,10 @@ TEST_F(PlayerCardWindowTest, UsageNoticesAndMetricsHelp) {
     EXPECT_EQ(card->InjuryExemptCheck->text().toStdString(), "Injury Exempt(NA)");
     EXPECT_FALSE(card->InjuryExemptCheck->isEnabled());
     EXPECT_FALSE(card->TransactionRuleLabel->isHidden());
+    const auto notes = card->findChildren<QLabel*>("UsageNoteLabel");
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0]->text().toStdString(),
+              "Note: Higher levels of aggressiveness yield more SOG attempts at a lower shooting%.");
     t.ctx->league.Rules.LeagueRules.InjuryExemptions = 1;
     t.ctx->league.Rules.LeagueRules.UseTransactionDates = 1;
     card->DisplayPlayer();
