@@ -45,6 +45,7 @@ CardClubLook CardClubLookOf(core::League& league, int currentTeam) {
         const core::TeamRecord& t = league.Teams[static_cast<std::size_t>(team)];
         look.Fore = t.HomeForeColor;
         look.Back = t.HomeBackColor;
+        look.Border = t.ThirdColor;
     }
     return look;
 }

@@ -57,6 +57,8 @@ struct CardClubLook {
     std::string Font = "Arial";
     platform::Colour Fore = platform::Rgb(255, 255, 255);
     platform::Colour Back = platform::Rgb(0, 0, 0);
+    // The border round the name banner: the club's third colour, else the banner's own dark blue.
+    platform::Colour Border = platform::Rgb(0, 0, 192);
 };
 CardClubLook CardClubLookOf(core::League& league, int currentTeam);
 

@@ -93,12 +93,20 @@ PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program,
     banner.setBold(true);
     PLAYERLabel->setFont(banner);
     PLAYERLabel->setAutoFillBackground(true);
-    left->addWidget(PLAYERLabel);
+    // The banner stands in a border of the club's third colour.
+    PlayerBorder = new QFrame(this);
+    PlayerBorder->setObjectName("PlayerBorder");
+    PlayerBorder->setFrameStyle(QFrame::Box | QFrame::Plain);
+    PlayerBorder->setLineWidth(2);
+    auto* borderLayout = new QVBoxLayout(PlayerBorder);
+    borderLayout->setContentsMargins(2, 2, 2, 2);
+    borderLayout->addWidget(PLAYERLabel);
+    left->addWidget(PlayerBorder);
     auto* header = new QHBoxLayout;
     left->addLayout(header);
     PlayerImage = new QLabel(this);
     PlayerImage->setFixedSize(94, 127);
-    PlayerImage->setFrameShape(QFrame::Box);
+    PlayerImage->setFrameStyle(QFrame::Box | QFrame::Plain);
     PlayerImage->setScaledContents(true);
     PlayerImage->installEventFilter(new ClickFilter(PlayerImage, [this] { onPlayerImageClicked(); }));
     header->addWidget(PlayerImage);
@@ -435,6 +443,15 @@ void PlayerCardWindow::displayHeader() {
     pal.setColor(QPalette::Window, platform::qt::toQColor(look_.Back));
     pal.setColor(QPalette::WindowText, platform::qt::toQColor(look_.Fore));
     PLAYERLabel->setPalette(pal);
+    // The nickname and the photo's frame take the banner's background; the border the third colour.
+    const auto frameColour = [](QWidget* w, platform::Colour colour) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, platform::qt::toQColor(colour));
+        w->setPalette(p);
+    };
+    frameColour(NicknameLabel, look_.Back);
+    frameColour(PlayerImage, look_.Back);
+    frameColour(PlayerBorder, look_.Border);
 
     // The injury history button: only a roster player with entries for his team. A missing
     // history file reads as empty and is not made here.

@@ -111,6 +111,7 @@ public:
     std::string WebSearchBase = "https://duckduckgo.com/?q=";
 
     QLabel* PLAYERLabel = nullptr;
+    QFrame* PlayerBorder = nullptr;  // round the name banner
     QLabel* NicknameLabel = nullptr;
     QLabel* PositionLabel = nullptr;
     QLabel* YearLabel = nullptr;

@@ -373,6 +373,34 @@ TEST_F(PlayerCardWindowTest, InjuryHistoryAsTheGameWroteIt) {
         << reports.back().second[3];
 }
 
+// The club's colours: its fore and back colours on the banner, the back colour on the nickname and
+// the photo's frame, its third colour round the banner; a card of no club is white on black.
+TEST_F(PlayerCardWindowTest, ClubColoursOfTheBannerNicknameAndFrames) {
+    core::TeamRecord& club = t.ctx->league.Teams[1];
+    club.HomeForeColor = platform::Rgb(255, 255, 0);
+    club.HomeBackColor = platform::Rgb(0, 0, 128);
+    club.ThirdColor = platform::Rgb(200, 16, 46);
+    struct Case {
+        int team;
+        QColor fore, back, border;
+    };
+    for (const Case& c : {Case{1, QColor(255, 255, 0), QColor(0, 0, 128), QColor(200, 16, 46)},
+                          Case{999, QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 0, 192)}}) {
+        SCOPED_TRACE(c.team);
+        team::ui::CardSubject s;
+        s.sides = t.ctx->sides.get();
+        s.side = 1;
+        s.slot = 3;
+        s.CurrentTeam = c.team;
+        card->Open(std::move(s));
+        EXPECT_EQ(card->PLAYERLabel->palette().color(QPalette::WindowText), c.fore);
+        EXPECT_EQ(card->PLAYERLabel->palette().color(QPalette::Window), c.back);
+        EXPECT_EQ(card->NicknameLabel->palette().color(QPalette::WindowText), c.back);
+        EXPECT_EQ(card->PlayerImage->palette().color(QPalette::WindowText), c.back);
+        EXPECT_EQ(card->PlayerBorder->palette().color(QPalette::WindowText), c.border);
+    }
+}
+
 TEST_F(PlayerCardWindowTest, HistoryChoicesAreKept) {
     open(3);
     card->Tabs->setCurrentIndex(3);
