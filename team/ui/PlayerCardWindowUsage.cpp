@@ -187,11 +187,10 @@ void PlayerCardWindow::DisplayUsage() {
     for (std::size_t k = 1; k <= 5; ++k)
         for (std::size_t part = 0; part < 4; ++part)
             InactiveLists[k][part]->setCurrentIndex((*parts[part])[k - 1]);
-    if (selectForEdit() || (subject_.roster != nullptr && onSide() && subject_.slot <= 50)) {
+    // The lists show the player's settings on every card; only the roster window's card edits them.
+    if (subject_.roster != nullptr && onSide() && subject_.slot <= 50)
         subject_.roster->SelectedSlot = subject_.slot;
-        const UsagePreferencesView u = ShowUsagePreferences(*subject_.roster, subject_.slot);
-        Usage.showLists(u);
-    }
+    Usage.showLists(ShowUsagePreferences(player()));
     // The lines and depth charts of a loaded player show with or without the roster window; the
     // estimate only over it.
     CardPlayingTimeInputs in;

@@ -454,6 +454,18 @@ TEST_F(PlayerCardWindowTest, LeaguePlayerShownFromACopy) {
     EXPECT_EQ(slot(1).LastName, before.LastName);
     card->Tabs->setCurrentIndex(2);
     EXPECT_FALSE(card->UsagePage->isEnabled());
+    // The settings still show, read only, the pull-after value beyond the list reset as shown.
+    team::ui::CardSubject copy;
+    copy.detached = slot(3);
+    copy.detached.PreferredSide = 2, copy.detached.DeflectUsage = 5, copy.detached.PullWhenFatigueBelow = 40;
+    copy.detached.GoaliePullAfterGoals = 12;
+    copy.CurrentTeam = 1;
+    card->Open(std::move(copy));
+    EXPECT_EQ(card->Usage.PreferredSideList->currentIndex(), 2);
+    EXPECT_EQ(card->Usage.UsageList[2]->currentText().toStdString(), "Very Aggressive");
+    EXPECT_EQ(card->Usage.PullWhenFatigueBelowList->currentText().toStdString(), " 40");
+    EXPECT_EQ(card->Usage.GoaliePullAfterGoalsAllowedList->currentText().toStdString(), "Team Setting");
+    EXPECT_EQ(card->subject().detached.GoaliePullAfterGoals, 0);
 }
 
 TEST_F(PlayerCardWindowTest, EveryTabFitsASmallScreenWithLongMarkupNames) {
