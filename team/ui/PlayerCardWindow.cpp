@@ -473,6 +473,13 @@ void PlayerCardWindow::displayHeader() {
     PlayerImage->setPixmap(picture);
     PlayerImage->setProperty("genericPhoto", generic);
 
+    // The photo and the uniforms keep their heights and take the league's height-to-width ratio;
+    // the logo is square.
+    const double heightToWidth = league_.Rules.ImageScale > 0 ? league_.Rules.ImageScale : 1.5;
+    PlayerImage->setFixedWidth(static_cast<int>(std::lround(PlayerImage->height() / heightToWidth)));
+    for (std::size_t k : {std::size_t{1}, std::size_t{2}})
+        UniformImage[k]->setFixedWidth(static_cast<int>(std::lround(TeamImage->height() / heightToWidth)));
+
     // The club's logo and its two uniforms; each stays hidden without a usable picture.
     const auto showPicture = [](QLabel* label, const std::optional<std::filesystem::path>& file) {
         QPixmap picture;

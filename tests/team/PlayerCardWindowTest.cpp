@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 #include <fstream>
 
 #include "RosterTestTeam.h"
@@ -375,7 +376,7 @@ TEST_F(PlayerCardWindowTest, InjuryHistoryAsTheGameWroteIt) {
 
 // The club's colours: its fore and back colours on the banner, the back colour on the nickname and
 // the photo's frame, its third colour round the banner; a card of no club is white on black.
-TEST_F(PlayerCardWindowTest, ClubColoursOfTheBannerNicknameAndFrames) {
+TEST_F(PlayerCardWindowTest, ClubColoursAndPictureShapesOfTheHeader) {
     core::TeamRecord& club = t.ctx->league.Teams[1];
     club.HomeForeColor = platform::Rgb(255, 255, 0);
     club.HomeBackColor = platform::Rgb(0, 0, 128);
@@ -399,6 +400,11 @@ TEST_F(PlayerCardWindowTest, ClubColoursOfTheBannerNicknameAndFrames) {
         EXPECT_EQ(card->PlayerImage->palette().color(QPalette::WindowText), c.back);
         EXPECT_EQ(card->PlayerBorder->palette().color(QPalette::WindowText), c.border);
     }
+    // The photo and the uniforms take the league's picture height-to-width ratio.
+    t.ctx->league.Rules.ImageScale = 1.25;
+    open(3);
+    EXPECT_EQ(card->PlayerImage->width(), std::lround(card->PlayerImage->height() / 1.25));
+    EXPECT_EQ(card->UniformImage[2]->width(), std::lround(card->TeamImage->height() / 1.25));
 }
 
 TEST_F(PlayerCardWindowTest, HistoryChoicesAreKept) {
