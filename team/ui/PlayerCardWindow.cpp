@@ -377,6 +377,8 @@ void PlayerCardWindow::DisplayPlayer() {
         // A prospect has no playing time, game log, usage or history of this league to show.
         EstimateToiLabel->setText("Estimated TOI: Not Available");
         UsagePage->setEnabled(false);
+        showGrid(GameLogGrid, platform::Grid(1, 25, 1, 0));  // so the log prints as no games
+        showGrid(HistoryGrid, platform::Grid(1, 20, 1, 0));
         return;
     }
     switch (Tabs->currentIndex()) {

@@ -9,6 +9,7 @@
 
 #include "ProgramFixture.h"
 #include "platform/RecordCodec.h"
+#include "platform/qt/Dialogs.h"
 #include "shell/ui/DraftRoomOpener.h"
 #include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
@@ -35,9 +36,22 @@ TEST(DraftRoomCard, AProspectShowsHisClubOfOriginAndNoTabs) {
     p.BaseYear = 2020;
     p.PlaysCenter = 1;
 
+    platform::qt::ScopedScriptedDialogs dialogs;
     const team::ui::DraftRoomHooks hooks = shell::DraftRoomHooksFor(program.session, program.state);
     ASSERT_TRUE(hooks.OpenPlayerCard);
     std::vector<SeenOnCard> seen;
+    // Any other window opened over the card (a report) is noted and closed, so the card closes.
+    int otherWindows = 0;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (top != nullptr && qobject_cast<team::ui::PlayerCardWindow*>(top) == nullptr) {
+            ++otherWindows;
+            top->close();
+        }
+    });
+    closer.start();
     // The user looks at the card's usage and history tabs, then closes it.
     QTimer::singleShot(0, [&] {
         auto* card = qobject_cast<team::ui::PlayerCardWindow*>(QApplication::activeModalWidget());
@@ -49,10 +63,16 @@ TEST(DraftRoomCard, AProspectShowsHisClubOfOriginAndNoTabs) {
                             card->PLAYERLabel->text().toStdString(), card->UsagePage->isEnabled(),
                             card->HistoryLabel->text().toStdString()});
         }
+        // His game logs were never drawn: printing them finds no games.
+        card->Tabs->setCurrentIndex(1);
+        card->onViewPrintGameLogsClicked();
         card->onOkClicked();
     });
     hooks.OpenPlayerCard(nullptr, p);
     ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(otherWindows, 0);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "No games played!");
     for (const SeenOnCard& s : seen) {
         EXPECT_EQ(s.originalTeam, "(KGN)");
         EXPECT_EQ(s.estimate, "Estimated TOI: Not Available");
