@@ -122,7 +122,8 @@ TEST(FaceoffResolution, AfterTheDrawTheWinnerHasThePuckInItsOwnEndAndTheLogHasTh
     // Won in the attacking end the first play tells no advance up the ice; the report lines of
     // the play start with the faceoff's head (period, clock, winner, zone, strengths).
     EXPECT_EQ(g.driver.ZoneAdvanceNote[0], winner == 2 ? 999 : 1);
-    EXPECT_EQ(g.pbp.PlayLogHeader, winner == 1 ? " 1  12:34  HAR   D    5-5  " : " 1  12:34  PIN   D    5-5  ");
+    EXPECT_EQ(g.pbp.PlayLogHeader,
+              winner == 1 ? " 1  12:34  HAR   D    5-5  " : " 1  12:34  PIN   D    5-5  ");
     EXPECT_EQ(g.participants.SideFaceoffsWon[winner], 1);
     EXPECT_EQ(g.Sides.SidePlayers[winner][2].Stats[1].FaceoffsWon, 1);
     EXPECT_EQ(g.Sides.SidePlayers[3 - winner][2].Stats[2].FaceoffsLost, 1);
