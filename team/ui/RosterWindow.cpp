@@ -325,8 +325,11 @@ void RosterWindow::onModifyTeamChosen() {
 
 void RosterWindow::onPlayerPhotosChosen() {
     // The photo window edits this roster's side in memory; the roster saves it as usual.
-    PlayerPhotosWindow photos(load_, PhotoFolder, this);
-    photos.exec();
+    if (!photos_)
+        photos_ = std::make_unique<PlayerPhotosWindow>(load_, PhotoFolder, this);
+    else
+        photos_->SetPhotoFolder(PhotoFolder);
+    photos_->exec();
     DisplayRoster();
 }
 

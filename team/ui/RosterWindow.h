@@ -41,6 +41,7 @@ class GridView;
 namespace team::ui {
 
 class PlayerEditorWindow;
+class PlayerPhotosWindow;
 
 // A photo place of the roster's photo bar, in pixels: its width and its gap from the one before.
 inline constexpr int kPhotoPlaceWidth = 72;
@@ -304,6 +305,7 @@ private:
     DailyGoalieGrid daily_;
     bool loadingControls_ = false;                      // controls set from code must not run their handlers
     std::unique_ptr<PlayerEditorWindow> modifyPlayer_;  // kept between openings, as its choices are
+    std::unique_ptr<PlayerPhotosWindow> photos_;        // kept too: the photo chosen stays chosen
 };
 
 }  // namespace team::ui
