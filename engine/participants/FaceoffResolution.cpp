@@ -25,8 +25,6 @@ constexpr double kHumanAgainstComputerEdge = 1.1;
 // A human attacking side's draw call: a balanced draw is easier to win than a set play.
 constexpr double kBalancedDrawEdge = 1;
 constexpr double kSetDrawCost = 4;
-// The lead-in's mark for a play whose advance up the ice is not told.
-constexpr int kZoneAdvanceNotTold = 999;
 
 // Where a faceoff is and whose stage it is.
 struct FaceoffSpot {
@@ -224,7 +222,6 @@ void ResolveFaceoff(GameContext& ctx) {
     g.ice.ActingSlot = 0;
     g.marks.PasserSlots = {0, 0};
     g.participants.SetupNarrated = 0;
-    g.driver.ZoneAdvanceNote[0] = 1;
 
     const FaceoffSpot spot = faceoffSpot(g.flow.PlaySituation);
     for (int s = 1; s <= 2; ++s)
@@ -279,9 +276,6 @@ void ResolveFaceoff(GameContext& ctx) {
 
     g.participants.FaceoffSituation = g.flow.PlaySituation;
     g.marks.OffenseZoneFaceoffWin = spot.defense && spot.zoneDigit == D ? 1 : 0;
-    // Won in the other end: the puck is already in the attacking zone, so the first play has
-    // no advance up the ice to tell.
-    if (g.marks.OffenseZoneFaceoffWin == 1) g.driver.ZoneAdvanceNote[0] = kZoneAdvanceNotTold;
     const int z = spot.zoneDigit;
     g.flow.PlaySituation = Word::DefenseZone;
 

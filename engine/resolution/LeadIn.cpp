@@ -149,13 +149,7 @@ void NarrateLeadIn(GameContext& ctx) {
     // 7
     if (!(g.modes.FastMode && g.log.PlayLogIndex >= kSituationLogLimit))
         ctx.flowNarration.DescribeGameSituation(ctx);
-    // The player who carries the puck into the zone; the zone-advance, dump-in, blue-line and
-    // shot narration tell the play with him (the second passer when there is one, so the story
-    // runs carrier, passer, shooter).
-    g.participants.ZoneEntrySlot = 0;
-    ctx.participants.PickZoneEntryCarrier(ctx);
-    g.narration.ShotPasserSlot = g.participants.ZoneEntrySlot;
-    g.narration.ShotPasserName = g.participants.ZoneEntryName;
+    ctx.participants.PickPassers(ctx);
     // 8
     const bool wasNotWritten = note[0] == kNoteNotWritten;
     if (!wasNotWritten) note[0] = 1;

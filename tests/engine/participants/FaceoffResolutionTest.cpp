@@ -119,11 +119,10 @@ TEST(FaceoffResolution, AfterTheDrawTheWinnerHasThePuckInItsOwnEndAndTheLogHasTh
     EXPECT_EQ(g.flow.PlaySituation, Word::DefenseZone);
     EXPECT_EQ(g.participants.FaceoffSituation, Word::FaceoffDefense12);
     EXPECT_EQ(g.marks.OffenseZoneFaceoffWin, winner == 2);  // side 1's zone: side 2 attacks
-    // Won in the attacking end the first play tells no advance up the ice; the report lines of
-    // the play start with the faceoff's head (period, clock, winner, zone, strengths).
-    EXPECT_EQ(g.driver.ZoneAdvanceNote[0], winner == 2 ? 999 : 1);
+    // The report lines of the play start with the faceoff's head: period, clock, winner, zone
+    // and strengths.
     EXPECT_EQ(g.pbp.PlayLogHeader,
-              winner == 1 ? " 1  12:34  HAR   D    5-5  " : " 1  12:34  PIN   D    5-5  ");
+              std::string(" 1  12:34  ") + (winner == 1 ? "HAR" : "PIN") + "   D    5-5  ");
     EXPECT_EQ(g.participants.SideFaceoffsWon[winner], 1);
     EXPECT_EQ(g.Sides.SidePlayers[winner][2].Stats[1].FaceoffsWon, 1);
     EXPECT_EQ(g.Sides.SidePlayers[3 - winner][2].Stats[2].FaceoffsLost, 1);
