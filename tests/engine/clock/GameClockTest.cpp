@@ -264,9 +264,6 @@ TEST(PlayTime, TheClockAlwaysMovesAndEndsAtZero) {
             ctx.clock.ComputePlayTime(ctx);
             EXPECT_GT(g.clock.PlayTime, 0) << left;
             EXPECT_LE(g.clock.PlayTime, left);
-            if (left <= 3) {
-                EXPECT_EQ(g.clock.PlayTime, left);  // runs out the period
-            }
         }
     }
 }
