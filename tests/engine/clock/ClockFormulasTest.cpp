@@ -203,6 +203,34 @@ TEST(Energy, ShiftFatigueIsRoundedAtEveryChange) {
     }
 }
 
+// The ice times are whole seconds: the sum with the play's seconds is rounded, halves to even,
+// so the same 2.5 seconds add 3 to an odd total and 2 to an even one.
+TEST(Energy, IceTimesRoundTheSum) {
+    struct Case {
+        std::int32_t before;
+        double seconds;
+        std::int32_t after;
+    };
+    const Case cases[] = {{1, 2.5, 4}, {2, 2.5, 4}, {0, 7.4, 7}};
+    for (const Case& c : cases) {
+        Env env;
+        Game& g = *env.game;
+        g.clock.PeriodSecondsLeft = 700;
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.Sides.Stamina[1][3] = 60;
+        g.Sides.RestedEnergy[1][3] = 100;
+        g.energy.PlayerEnergy[1][3] = 100;
+        g.marks.PreviousOnIce[1][1] = 3;
+        g.marks.PlayStartSkaters = {0, 5, 4};
+        g.energy.GameIceSeconds[1][3] = g.energy.GamePowerPlaySeconds[1][3] = c.before;
+        g.clock.PlayTime = c.seconds;
+        GameContext ctx = env.ctx();
+        engine::ChargePlay(ctx);
+        EXPECT_EQ(g.energy.GameIceSeconds[1][3], c.after) << c.before << " + " << c.seconds;
+        EXPECT_EQ(g.energy.GamePowerPlaySeconds[1][3], c.after) << c.before << " + " << c.seconds;
+    }
+}
+
 // The fatigue rate by energy and stamina, and the power-play and short-handed time: one play
 // of 20 seconds at 100 energy (0.5 a second) unless a row says otherwise.
 TEST(Energy, RateByEnergyAndStaminaAndTheSpecialTeamsTime) {
