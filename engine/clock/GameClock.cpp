@@ -7,6 +7,7 @@
 #include "engine/driver/PlayDriver.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
+#include "engine/game/StoredFlags.h"
 #include "engine/resolution/EndStage.h"
 
 namespace engine {
@@ -242,6 +243,12 @@ void RunClock(GameContext& ctx, ClockService& seam) {
         if (!g.flow.GameOver && g.start.NetHost) ctx.network.SendGameUpdate(ctx);
     }
     seam.EndGame(ctx);
+}
+
+void StopAtSimPoint(GameContext& ctx) {
+    core::GameSides& sides = ctx.game.Sides;
+    if (IsComputerSide(sides, 1) && IsComputerSide(sides, 2))
+        sides.SideControl[1] = sides.SideControl[2] = "H";
 }
 
 }  // namespace engine

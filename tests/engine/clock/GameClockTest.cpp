@@ -186,6 +186,24 @@ TEST(GameClock, ZoomTargets) {
     }
 }
 
+// At a zoom's stop a game the computer coaches on both sides goes to the user on both; a game a
+// user coaches keeps its coaches.
+TEST(GameClock, TheZoomsStopHandsAComputerGameToTheUser) {
+    struct Case {
+        const char *visitor, *home, *visitorAfter, *homeAfter;
+    };
+    const Case cases[] = {{"C", "C", "H", "H"}, {"H", "C", "H", "C"}, {"C", "H", "C", "H"}};
+    for (const Case& c : cases) {
+        Env env;
+        Game& g = *env.game;
+        g.Sides.SideControl = {"", c.visitor, c.home};
+        GameContext ctx = env.ctx();
+        ctx.clock.StopAtSimPoint(ctx);
+        EXPECT_EQ(g.Sides.SideControl[1], c.visitorAfter) << c.visitor << c.home;
+        EXPECT_EQ(g.Sides.SideControl[2], c.homeAfter) << c.visitor << c.home;
+    }
+}
+
 // The score field of the game's scoreboard line, which the network update carries, holds the
 // score after the play: the visitor's goals right-aligned in three characters, "-", the home's.
 TEST(GameClock, TheScoreboardLineHoldsTheScoreAfterThePlay) {
