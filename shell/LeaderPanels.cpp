@@ -1,5 +1,7 @@
 #include "shell/LeaderPanels.h"
 
+#include <algorithm>
+
 #include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
 #include "platform/Paths.h"
@@ -17,6 +19,17 @@ namespace {
 std::uintmax_t scoresLength(const core::League& league) {
     return platform::existingFileLength(platform::findInFolder(league.LeagueFolder, core::kScoresFileName))
         .value_or(0);
+}
+
+// A default photo name that a painting gives a leader lives in memory for that painting only:
+// every painting starts again from the names the player file holds, so a picture under the
+// default name is never taken for a player's own photo. Combined records are not in the file.
+void restoreStoredPhotoNames(core::PlayerTable& players, const core::LeaguePlayers& stored) {
+    const std::size_t last = std::min(players.Count(), stored.empty() ? 0 : stored.size() - 1);
+    for (std::size_t i = 1; i <= last; ++i) {
+        if (i < players.IsMergedRecord.size() && players.IsMergedRecord[i] == 1) continue;
+        players.Players[i].PhotoName = stored[i].PhotoName;
+    }
 }
 
 }  // namespace
@@ -38,38 +51,40 @@ PanelPaint PaintNewsPanel(core::Session& session, MainMenuState& state, const Ne
     leaders.imageScale = league.Rules.ImageScale;
 
     LeaderPanel panel{};
-    if (LeaderPanelOf(in.choice, panel)) return DisplayLeaderPanel(panel, in.geometry, leaders);
+    const bool leaderPanel = LeaderPanelOf(in.choice, panel);
+    if (!leaderPanel && in.choice != "Snapshot" && in.choice != "The Best")
+        return in.choice == "Team Statistics" || in.choice == "Team - Offense" ||
+                       in.choice == "Team - Defense"
+                   ? DisplayOpeningTeams(in.geometry,
+                                         {&league, &state.News.TeamGrid, in.choice, scoresLength(league)})
+                   : PanelPaint(in.geometry);
+    const core::LeaguePlayers filePlayers = core::readLeaguePlayers(league.LeagueFolder);
+    restoreStoredPhotoNames(state.Players, filePlayers);
+    if (leaderPanel) return DisplayLeaderPanel(panel, in.geometry, leaders);
     if (in.choice == "Snapshot") {
         reports::AllStarTables allStars;
         if (leaders.kind != 1)
-            allStars = reports::ComputeAllStarTeams(core::readLeaguePlayers(league.LeagueFolder),
-                                                    league.Players, league.Teams);
+            allStars = reports::ComputeAllStarTeams(filePlayers, league.Players, league.Teams);
         SnapshotPanelInputs s{leaders, &state.News.TeamGrid, in.standingsTop, &allStars};
         return DisplayOpeningSnapshot(in.geometry, s);
     }
-    if (in.choice == "Team Statistics" || in.choice == "Team - Offense" || in.choice == "Team - Defense")
-        return DisplayOpeningTeams(in.geometry,
-                                   {&league, &state.News.TeamGrid, in.choice, scoresLength(league)});
-    if (in.choice == "The Best") {
-        const season::Top40Table top40 = season::ReadTop40FileIfPresent(league.LeagueFolder);
-        BestInputs b;
-        b.league = &league;
-        b.players = &state.Players;
-        b.top40 = &top40;
-        b.played = &league.PlayedGames;
-        b.scoresLength = scoresLength(league);
-        reports::AllStarTables allStars;
-        reports::AwardRanking mvp{};
-        if (b.scoresLength >= 10) {
-            const core::LeaguePlayers filePlayers = core::readLeaguePlayers(league.LeagueFolder);
-            allStars = reports::ComputeAllStarTeams(filePlayers, league.Players, league.Teams);
-            mvp = reports::ComputeLeagueMvp(filePlayers, league.Players, league.Teams);
-        }
-        b.allStars = &allStars;
-        b.mvp = &mvp;
-        return DisplayOpeningBest(in.geometry, b);
+    // "The Best"
+    const season::Top40Table top40 = season::ReadTop40FileIfPresent(league.LeagueFolder);
+    BestInputs b;
+    b.league = &league;
+    b.players = &state.Players;
+    b.top40 = &top40;
+    b.played = &league.PlayedGames;
+    b.scoresLength = scoresLength(league);
+    reports::AllStarTables allStars;
+    reports::AwardRanking mvp{};
+    if (b.scoresLength >= 10) {
+        allStars = reports::ComputeAllStarTeams(filePlayers, league.Players, league.Teams);
+        mvp = reports::ComputeLeagueMvp(filePlayers, league.Players, league.Teams);
     }
-    return PanelPaint(in.geometry);
+    b.allStars = &allStars;
+    b.mvp = &mvp;
+    return DisplayOpeningBest(in.geometry, b);
 }
 
 }  // namespace shell

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "core/records/PlayerFile.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/OpeningScreenView.h"
@@ -63,5 +65,44 @@ TEST(LeaderPanelsWindow, EveryPanelPaintsAndLinesOpenTheirPlayer) {
     view.onLlabClicked(nameCell);
     QApplication::processEvents();  // the closing timer never outlives this test
     EXPECT_EQ(shown, player);
+    window.ExitProgram();
+}
+
+// A leader whose stored photo name is unusable gets the default name in memory for the one
+// painting; the next painting starts again from the names the player file holds, so a picture
+// under the default name is never taken for his photo.
+TEST(LeaderPanelsWindow, ADefaultPhotoNameLastsOnlyForThePaintingThatWroteIt) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::ProgramHome home;
+    pelvane::test::StartedProgram program(home);
+    shell::MainWindow window(program.session, program.state);
+    window.FirstShow(program.notes);
+    shell::OpeningScreenView& view = *window.OpeningScreen();
+
+    view.onLeaderPictureListClicked(1);  // "Scoring"
+    const int rankCell = 6;              // the first line, after the five heading cells
+    ASSERT_EQ(view.panel().link(rankCell).kind, shell::LinkKind::Player);
+    const auto leader = static_cast<std::size_t>(view.panel().link(rankCell).id);
+    // His stored photo name is made unusable (blank) in the player file, as an editor saves it.
+    core::PlayerRecord record = core::readPlayer(program.session.league.LeagueFolder, leader);
+    record.PhotoName = std::string(25, ' ');
+    core::writePlayer(program.session.league.LeagueFolder, leader, record);
+    window.SetNews();
+    view.onLeaderPictureListClicked(1);
+    ASSERT_EQ(static_cast<std::size_t>(view.panel().link(rankCell).id), leader);
+    const std::string defaultName = shell::DefaultPhotoName(program.state.Players.Players[leader]);
+    EXPECT_EQ(program.state.Players.Players[leader].PhotoName, defaultName);
+    EXPECT_FALSE(view.panel().Photos[0].file.has_value());
+
+    const std::filesystem::path folder = program.session.program.Folders.PhotoFolder;
+    std::filesystem::create_directories(folder);
+    platform::writeFileAtomic(folder / defaultName, std::string(64, ' '));
+    view.onLeaderPictureListClicked(2);  // another panel, then "Scoring" again
+    view.onLeaderPictureListClicked(1);
+    ASSERT_EQ(static_cast<std::size_t>(view.panel().link(rankCell).id), leader);
+    EXPECT_FALSE(view.panel().Photos[0].file.has_value());
+    EXPECT_TRUE(view.LeaderImages[0]->property("genericPhoto").toBool());
+    EXPECT_EQ(program.state.Players.Players[leader].PhotoName, defaultName);
     window.ExitProgram();
 }
