@@ -85,8 +85,10 @@ void installReportsCommands(MainCommands& c) {
         c.ReloadTeams();
         c.Run(MainRoutine::StandingsDivision);
     });
+    // The conference standings show each team's results as its record stands in the team file.
     c.Set(Id::StandingsConference, [&c] {
         c.state().StandingsDateText.clear();
+        c.ReloadTeams();
         c.Run(MainRoutine::StandingsConference);
     });
     c.Opens(Id::StandingsByDate, Window::StandingsByDate, "Standings - By Date");
