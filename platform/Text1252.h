@@ -21,6 +21,11 @@ std::string anyToCp1252(const std::string& s);
 // lines are Windows-1252 and newer ones UTF-8 reads whole. Line ends are kept as they are.
 std::string linesToCp1252(std::string_view text);
 
+// Record text in capitals, every Windows-1252 letter with an upper-case form taken to it
+// ("\xE5ld" to "\xC5LD", "\xFF" to "\x9F"), so that a search ignores case in names that are
+// not plain ASCII as well.
+std::string Cp1252Upper(std::string s);
+
 // Record-text names compared as a person reads them: a letter with an accent sorts with its own
 // letter ("\xC5ldervoss" beside "Aldmoor", not after "Zephrin"), \xC6 as AE, \xDF as ss; names
 // that read alike fall back to their bytes. Plain ASCII compares exactly as its bytes do.

@@ -65,6 +65,14 @@ TEST(Text1252, RoundTripsEveryByteThroughUtf8) {
     EXPECT_EQ(platform::utf8ToCp1252("ok\xFF"), "ok?");           // invalid UTF-8
 }
 
+TEST(Text1252, UpperCaseTakesEveryLetterToItsCapital) {
+    // a-z, the accented small letters, s/oe/z with marks and y with diaeresis; the division sign,
+    // sharp s, digits, marks and capitals stay.
+    EXPECT_EQ(platform::Cp1252Upper("az\xE0\xE5\xEB\xF8\xFE\x9A\x9C\x9E\xFF"),
+              "AZ\xC0\xC5\xCB\xD8\xDE\x8A\x8C\x8E\x9F");
+    EXPECT_EQ(platform::Cp1252Upper("\xF7\xDF\xC5 09'<&\"\xB5"), "\xF7\xDF\xC5 09'<&\"\xB5");
+}
+
 TEST(Text1252, TellsUtf8FromOlderRawText) {
     struct Case {
         std::string text;
