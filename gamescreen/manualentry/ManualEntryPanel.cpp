@@ -108,6 +108,7 @@ void BuildManualEntryPanel(ManualEntryPanelState& p, const engine::GameContext& 
         p.timeText = numberOf(def) != 0 ? def : std::string();
     }
     p.go = MeGoFace::NotReady;
+    p.goLaidOutByCheck = false;
     p.commandCaptions = {"GO",
                          "Reset",
                          "Ln-" + platform::TrimSpaces(abbreviation(ctx, 1)),
@@ -374,6 +375,7 @@ void FillManualEntryLists(ManualEntryPanelState& p, engine::GameContext& ctx, in
 void CheckManualEntryReady(ManualEntryPanelState& p, engine::GameContext& ctx) {
     engine::Game& g = ctx.game;
     p.go = MeGoFace::NotReady;
+    p.goLaidOutByCheck = true;
     const MeList& results = p.List[kMeResultList];
     if (results.current < 0) return;
 

@@ -108,6 +108,26 @@ TEST(ManualEntryWindow, AFaceoffEntryRunsItsPlayAndTheNextEntryStartsAfresh) {
     EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO");
 }
 
+// The result list reads black on pale yellow; GO is a little wider after a build than after
+// any readiness check, a failing one included (a time typed with no result chosen).
+TEST(ManualEntryWindow, ResultListColoursAndGoWidthAfterABuildAndAfterACheck) {
+    Window f(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ManualEntryPanel& p = f.panel();
+    ASSERT_TRUE(p.isVisible());
+    const QPalette results = p.ManualEntryList[kMeResultList]->palette();
+    EXPECT_EQ(results.color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(results.color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_TRUE(p.ManualEntryList[kMeResultList]->font().bold());
+    const int W = p.width();
+    EXPECT_EQ(p.ManualEntryCommand[0]->width(), static_cast<int>(std::lround(0.175 * W)));
+    p.onManualEntryTimeTextChanged("7");
+    EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO");
+    EXPECT_EQ(p.ManualEntryCommand[0]->width(), static_cast<int>(std::lround(0.17 * W)));
+    p.onManualEntryClicked(1);  // Reset
+    EXPECT_EQ(p.ManualEntryCommand[0]->width(), static_cast<int>(std::lround(0.175 * W)));
+}
+
 // No list of the panel lies over one of its buttons, whatever the result calls for, in the
 // window's usual size; a faceoff entry takes the time typed into the time box.
 TEST(ManualEntryWindow, ListsStayClearOfTheButtonsAndAFaceoffEntryTakesItsTime) {
