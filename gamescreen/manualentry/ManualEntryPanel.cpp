@@ -324,7 +324,7 @@ void FillManualEntryLists(ManualEntryPanelState& p, engine::GameContext& ctx, in
             clicked.choose(5, false);
     } else if (list == kMeSecondList && result == MeResult::Goal) {
         MeList& puck = p.List[kMePuckList];
-        if (row <= 5 && puck.isChosen(row) && clicked.isChosen(row)) {
+        if (row <= 5 && puck.isChosen(row)) {
             user.Beep();  // nobody assists his own goal
             clicked.choose(row, false);
         }

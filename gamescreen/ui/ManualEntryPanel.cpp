@@ -68,6 +68,8 @@ ManualEntryPanel::ManualEntryPanel(QWidget* playBox) : QWidget(playBox) {
         if (n >= 21) {
             auto* combo = new QComboBox(this);
             combo->setObjectName(QString("ManualEntryCombo_%1").arg(n));
+            // A point smaller than its row's label, so the kind fits the narrower box.
+            combo->setFont(QFont("Courier New", 8));
             for (const char* kind : kMePenaltyKinds) combo->addItem(kind);
             combo->hide();
             connect(combo, &QComboBox::activated, this, [this, n](int item) {

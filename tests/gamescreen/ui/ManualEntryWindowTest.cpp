@@ -154,6 +154,8 @@ TEST(ManualEntryWindow, ListsStayClearOfTheButtonsAndAFaceoffEntryTakesItsTime) 
                 }
         }
     }
+    p.onManualEntryListClicked(kMeResultList, kMePenalty);
+    EXPECT_EQ(p.ManualEntryCombo[21]->font().pointSize(), p.ManualEntryLabel[21]->font().pointSize() - 1);
 }
 
 TEST(ManualEntryWindow, RefusalsOfTheControls) {
