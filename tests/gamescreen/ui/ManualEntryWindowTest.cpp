@@ -260,6 +260,26 @@ struct Editor {
     }
 };
 
+// "-10" stands at the top of row 10's "+", 1.6 of its width from its left edge, "+10" just
+// right of it; both keep there when the window is resized.
+TEST(EditGameStatsWindow, TheTenMinuteButtonsStandBesideRowTen) {
+    Editor e;
+    for (const QSize size : {QSize(0, 0), QSize(900, 700)}) {
+        if (!size.isEmpty()) {
+            e.w.show();
+            e.w.resize(size);
+            QCoreApplication::processEvents();
+        }
+        const QPushButton* plus = e.w.PlusCommand[10];
+        EXPECT_EQ(e.w.Minus10Command->y(), plus->y());
+        EXPECT_EQ(e.w.Minus10Command->x(), plus->x() + static_cast<int>(std::lround(1.6 * plus->width())));
+        EXPECT_EQ(e.w.Plus10Command->y(), plus->y());
+        EXPECT_EQ(e.w.Plus10Command->x(), e.w.Minus10Command->x() + e.w.Minus10Command->width() + 1);
+        // Clear of the second column's rows.
+        EXPECT_LT(e.w.Plus10Command->geometry().right(), e.w.HeaderLabel[14]->x());
+    }
+}
+
 TEST(EditGameStatsWindow, EditsShowAtOnce) {
     Editor e;
     const int slot = e.w.shownSlot();
