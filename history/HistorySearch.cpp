@@ -8,6 +8,7 @@
 #include "core/records/HistoryFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 
 namespace history {
 
@@ -64,7 +65,8 @@ std::string plainSum(double v) {
 
 double ratio(double num, double den) { return den > 0 ? num / den : 0.0; }
 
-std::string upper(std::string s) { return platform::AsciiUpper(std::move(s)); }
+// Names and abbreviations are record text: their accented letters have capitals too.
+std::string upper(std::string s) { return platform::UpperCp1252(std::move(s)); }
 std::string trimmed(const std::string& s) { return platform::TrimSpaces(s); }
 
 bool limit(const std::string& box, double& value) {

@@ -182,6 +182,23 @@ std::string readingKey(std::string_view s) {
 
 }  // namespace
 
+std::string UpperCp1252(std::string s) {
+    for (char& ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        unsigned char u = c;
+        if (c >= 'a' && c <= 'z')
+            u = static_cast<unsigned char>(c - 0x20);
+        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+            u = static_cast<unsigned char>(c - 0x20);
+        else if (c == 0x9A || c == 0x9C || c == 0x9E)
+            u = static_cast<unsigned char>(c - 0x10);
+        else if (c == 0xFF)
+            u = 0x9F;
+        ch = static_cast<char>(u);
+    }
+    return s;
+}
+
 int CompareAsRead(std::string_view a, std::string_view b) {
     if (const int byReading = readingKey(a).compare(readingKey(b)); byReading != 0) return byReading;
     return a.compare(b);

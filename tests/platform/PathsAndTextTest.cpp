@@ -114,6 +114,19 @@ TEST(Text1252, NamesCompareAsTheyAreRead) {
     EXPECT_EQ(platform::CompareAsRead("Corvalee", "Corvalee"), 0);
 }
 
+// Upper case of record text: the code page's small letters take their capitals, the rest stays.
+TEST(Text1252, UpperCaseTakesTheCodePagesOwnCapitals) {
+    const struct {
+        std::string text, upper;
+    } cases[] = {{"abc xyz 09", "ABC XYZ 09"},
+                 {"\xE5ldervoss, n\xF8rd", "\xC5LDERVOSS, N\xD8RD"},
+                 {"zo\xEB o'brien", "ZO\xCB O'BRIEN"},
+                 {"\xE0\xFE", "\xC0\xDE"},
+                 {"\xF7\xDF\xC5", "\xF7\xDF\xC5"},  // the division sign, sharp s and capitals stay
+                 {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F"}};
+    for (const auto& c : cases) EXPECT_EQ(platform::UpperCp1252(c.text), c.upper) << c.text;
+}
+
 TEST(Paths, RecordTextNamesAreUtf8OnDiskAndOlderRawNamesAreFound) {
     pelvane::test::TempFolder tmp;
     const std::string record = "\xC5ldervoss.HKM";
