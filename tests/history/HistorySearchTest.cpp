@@ -203,6 +203,20 @@ TEST(HistorySearchTest, CareersAddTheirSeasonsAndTestTheirOwnTotals) {
     EXPECT_EQ(searchGoalies({g1, g2}, goalieAssists, StatsView::Replay, true).Grid.rows(), 2);
     goalieAssists.Assists = "4";
     EXPECT_EQ(searchGoalies({g1, g2}, goalieAssists, StatsView::Replay, true).Grid.rows(), 1);
+
+    // A career's power-play goals are tested whole, past what one season's byte holds: 310 meets
+    // a minimum of 300 and shows 310.
+    auto p1 = skater("Pat", "Power", 1994);
+    p1.stats(2).PowerPlayGoals = 200;
+    auto p2 = skater("Pat", "Power", 1995);
+    p2.stats(2).PowerPlayGoals = 110;
+    SearchFilter ppg;
+    ppg.PowerPlayGoals = "300";
+    r = searchSkaters({p1, p2}, ppg, StatsView::Replay, true);
+    ASSERT_EQ(r.Grid.rows(), 2);
+    EXPECT_EQ(cell(r.Grid, 1, " PPG"), "310");
+    ppg.PowerPlayGoals = "311";
+    EXPECT_EQ(searchSkaters({p1, p2}, ppg, StatsView::Replay, true).Grid.rows(), 1);
 }
 
 TEST(HistorySearchTest, SkaterTotalsComeFromSummedCounts) {
