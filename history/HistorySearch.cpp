@@ -205,7 +205,8 @@ SearchResult playerPass(const std::vector<PlayerRecord>& seasons, const SearchFi
         if (careers &&
             std::any_of(rows.begin(), rows.end(), [&](const PlayerRow& x) { return x.Label == row.Label; }))
             continue;
-        if (rows.size() >= kMaxShownRows) {
+        // Only the skater list is held to its ten thousand rows; goalies are far fewer.
+        if (!goalies && rows.size() >= kMaxShownRows) {
             r.Caption = kRowLimitCaption;
             r.CaptionRed = true;
             break;
@@ -236,7 +237,11 @@ SearchResult playerPass(const std::vector<PlayerRecord>& seasons, const SearchFi
         r.FoundRecords.insert(r.FoundRecords.end(), rows[n].Records.begin(), rows[n].Records.end());
     }
     std::sort(r.FoundRecords.begin(), r.FoundRecords.end());
-    if (r.Caption.empty()) r.Caption = foundCaption(rows.size());
+    // The goalie list words even one row in the plural, and a list of none says nothing, so the
+    // label keeps what it said before.
+    if (r.Caption.empty())
+        r.Caption = !goalies ? foundCaption(rows.size())
+                             : (rows.empty() ? std::string() : std::to_string(rows.size()) + " Records Found");
     if (r.Grid.rows() > 2) r.Grid.sortRows(1, r.Grid.rows() - 1, 0, platform::SortMode::GenericAscending);
     shapeTotals(r);
     return r;

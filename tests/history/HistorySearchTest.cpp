@@ -287,6 +287,20 @@ TEST(HistorySearchTest, GoalieFiguresAndTotals) {
     EXPECT_EQ(ratings.Grid.text(2, 3), "10+");
 }
 
+// The goalie list has no row limit, counts even one row as "Records", and a list of none leaves
+// the window's label as it was.
+TEST(HistorySearchTest, GoalieCaptionsAndNoRowLimit) {
+    const SearchResult one = searchGoalies({goalie("Gus", "Gate", 1995)}, {}, StatsView::Replay, false);
+    EXPECT_EQ(one.Caption, "1 Records Found");
+    EXPECT_TRUE(searchGoalies({}, {}, StatsView::Replay, false).Caption.empty());
+    const std::vector<core::PlayerRecord> many(10001, goalie("Gus", "Many", 1995));
+    const SearchResult r = searchGoalies(many, {}, StatsView::Replay, false);
+    EXPECT_EQ(r.Grid.rows(), 10002);
+    EXPECT_EQ(r.Caption, "10001 Records Found");
+    EXPECT_FALSE(r.CaptionRed);
+    EXPECT_EQ(r.FoundRecords.size(), 10001u);
+}
+
 TEST(HistorySearchTest, TeamSeasonsAsAveragesOrTotals) {
     auto a = team("Halifax", "HLX", 2002);
     history::testing::setTeamGoals(a, 250, 2000, 200, 2000);
