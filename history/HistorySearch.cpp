@@ -66,7 +66,7 @@ std::string plainSum(double v) {
 double ratio(double num, double den) { return den > 0 ? num / den : 0.0; }
 
 // Names and abbreviations are record text: their accented letters have capitals too.
-std::string upper(std::string s) { return platform::UpperCp1252(std::move(s)); }
+std::string upper(std::string s) { return platform::Cp1252Upper(std::move(s)); }
 std::string trimmed(const std::string& s) { return platform::TrimSpaces(s); }
 
 bool limit(const std::string& box, double& value) {

@@ -182,15 +182,15 @@ std::string readingKey(std::string_view s) {
 
 }  // namespace
 
-std::string UpperCp1252(std::string s) {
+std::string Cp1252Upper(std::string s) {
     for (char& ch : s) {
         const auto c = static_cast<unsigned char>(ch);
         unsigned char u = c;
         if (c >= 'a' && c <= 'z')
             u = static_cast<unsigned char>(c - 0x20);
-        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)  // \xF7 is the division sign
             u = static_cast<unsigned char>(c - 0x20);
-        else if (c == 0x9A || c == 0x9C || c == 0x9E)
+        else if (c == 0x9A || c == 0x9C || c == 0x9E)  // s, oe and z with their marks
             u = static_cast<unsigned char>(c - 0x10);
         else if (c == 0xFF)
             u = 0x9F;

@@ -21,11 +21,10 @@ std::string anyToCp1252(const std::string& s);
 // lines are Windows-1252 and newer ones UTF-8 reads whole. Line ends are kept as they are.
 std::string linesToCp1252(std::string_view text);
 
-// Record text in upper case, the code page's own letters with the ASCII ones: \xE0..\xFE become
-// \xC0..\xDE (but \xF7, the division sign, stays), \x9A, \x9C, \x9E and \xFF become \x8A, \x8C,
-// \x8E and \x9F. \xDF has no capital of one byte and stays. So a name typed in either case
-// matches its stored spelling, accents and all.
-std::string UpperCp1252(std::string s);
+// Record text in capitals, every Windows-1252 letter with an upper-case form taken to it
+// ("\xE5ld" to "\xC5LD", "\xFF" to "\x9F"), so that a search ignores case in names that are
+// not plain ASCII as well.
+std::string Cp1252Upper(std::string s);
 
 // Record-text names compared as a person reads them: a letter with an accent sorts with its own
 // letter ("\xC5ldervoss" beside "Aldmoor", not after "Zephrin"), \xC6 as AE, \xDF as ss; names

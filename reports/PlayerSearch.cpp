@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 
 namespace reports {
 
@@ -20,7 +21,7 @@ const core::TeamRecord* teamOf(int team, const core::TeamTable& teams) {
 
 bool beginsWith(const std::string& name, const std::string& wanted) {
     if (wanted.empty()) return true;
-    const std::string cleaned = platform::AsciiUpper(platform::TrimSpaces(name));
+    const std::string cleaned = platform::Cp1252Upper(platform::TrimSpaces(name));
     return std::string_view(cleaned).substr(0, wanted.size()) == wanted;
 }
 
@@ -60,8 +61,8 @@ std::string PlayerSearchLine(const core::PlayerRecord& player, const core::TeamT
 PlayerSearchResult SearchPlayers(const core::LeaguePlayers& players, const core::TeamTable& teams,
                                  const std::string& first, const std::string& last,
                                  const std::vector<std::uint8_t>& storedValid) {
-    const std::string wantedFirst = platform::AsciiUpper(platform::TrimSpaces(first));
-    const std::string wantedLast = platform::AsciiUpper(platform::TrimSpaces(last));
+    const std::string wantedFirst = platform::Cp1252Upper(platform::TrimSpaces(first));
+    const std::string wantedLast = platform::Cp1252Upper(platform::TrimSpaces(last));
     PlayerSearchResult result;
     for (std::size_t p = 1; p < players.size(); ++p) {
         const core::PlayerRecord& player = players[p];

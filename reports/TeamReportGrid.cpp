@@ -297,6 +297,33 @@ bool skaterTab(int tab) {
 
 std::string upper(const char* caption) { return platform::AsciiUpper(caption); }
 
+// The roster list: every player of the team (traded-away records are not), most points first.
+void fillRosterList(Grid& roster, const TeamReportSource& s, int kind) {
+    const auto& slots = *s.sideSlots;
+    Grid& r = roster;
+    r.setCols(4);
+    r.setRows(1);
+    r.clear();
+    r.setText(0, 0, "Pos");
+    r.setText(0, 1, reports::Fixed(s.record->Nickname, 20));
+    r.setText(0, 2, "Pts");
+    r.setText(0, 3, "");
+    int n = 0;
+    for (int slot = 1; slot <= 50; ++slot) {
+        const core::PlayerRecord& p = slots[static_cast<std::size_t>(slot)];
+        if (p.TeamNumber != s.team) continue;
+        ++n;
+        r.setRows(n + 1);
+        r.setFixedRows(1);
+        r.setText(n, 0, core::PositionText(p));
+        r.setText(n, 1,
+                  platform::TrimTrailingSpaces(p.LastName) + "," + platform::TrimTrailingSpaces(p.FirstName));
+        r.setText(n, 2, gridNum(p.stats(kind).Goals + p.stats(kind).Assists));
+        r.setText(n, 3, gridNum(slot));
+    }
+    if (n > 0) r.sortRows(1, n, 2, platform::SortMode::GenericDescending);
+}
+
 }  // namespace
 
 std::string GridPositionText(const core::PlayerRecord& p) {
@@ -331,6 +358,9 @@ void DisplayTeamGrid(TeamReport& report, const TeamReportSource& s, int tab) {
                       : (p.TeamNumber == s.team || p.TeamNumber == traded) && p.stats(2).GamesPlayed != 0;
         if (candidate) report.rowSlots.push_back(slot);
     }
+    // The roster list is the team's whether or not anyone has played: left as it was, it would
+    // show the team shown before, and a click on it would open the card of another player.
+    fillRosterList(report.roster, s, kind);
     if (report.rowSlots.empty()) return;
     report.hasCandidates = true;
 
@@ -392,30 +422,6 @@ void DisplayTeamGrid(TeamReport& report, const TeamReportSource& s, int tab) {
     }
     // Rows of candidates that were not kept stay in the grid only when nothing was kept.
     if (d > 0) g.setRows(d + 1);
-
-    // The roster list: every player of the team (traded-away records are not), most points first.
-    Grid& r = report.roster;
-    r.setCols(4);
-    r.setRows(1);
-    r.clear();
-    r.setText(0, 0, "Pos");
-    r.setText(0, 1, reports::Fixed(s.record->Nickname, 20));
-    r.setText(0, 2, "Pts");
-    r.setText(0, 3, "");
-    int n = 0;
-    for (int slot = 1; slot <= 50; ++slot) {
-        const core::PlayerRecord& p = slots[static_cast<std::size_t>(slot)];
-        if (p.TeamNumber != s.team) continue;
-        ++n;
-        r.setRows(n + 1);
-        r.setFixedRows(1);
-        r.setText(n, 0, core::PositionText(p));
-        r.setText(n, 1,
-                  platform::TrimTrailingSpaces(p.LastName) + "," + platform::TrimTrailingSpaces(p.FirstName));
-        r.setText(n, 2, gridNum(p.stats(kind).Goals + p.stats(kind).Assists));
-        r.setText(n, 3, gridNum(slot));
-    }
-    if (n > 0) r.sortRows(1, n, 2, platform::SortMode::GenericDescending);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "shell/NewsData.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/league/League.h"
 #include "core/league/PositionFix.h"
@@ -107,8 +108,12 @@ bool SetNews(core::Session& session, MainMenuState& state) {
     if (state.GameInProgress()) return false;
     core::League& league = session.league;
     // With no league open there is nothing to gather, and no folder to read its files from (an
-    // empty folder would be the current one, where the reads would create league files).
-    if (league.LeagueFolder.empty()) {
+    // empty folder would be the current one, where the reads would create league files). A
+    // folder gone since the league was opened (taken away while a window was open) has been
+    // reported by the activation that found it missing; reading it would only try to make its
+    // files again and say so once more.
+    std::error_code gone;
+    if (league.LeagueFolder.empty() || !std::filesystem::is_directory(league.LeagueFolder, gone)) {
         state.News = NewsData();
         return false;
     }

@@ -222,6 +222,11 @@ bool BeginPlay(GameContext& ctx) {
     g.driver.SkaterAnimationMark.clear();
     g.driver.PeriodBreak[0] = 0;
     g.driver.ScrumLinePositions.fill(0);
+    // What the rink shows around a play (the fighters of a line, the iced puck, a scrum after
+    // the whistle) is the play's own: none of it carries into the next one.
+    g.fightIncident.PbpFighterPositions.fill(0);
+    g.narration.IcingVideoLine = 0;
+    g.narration.PostWhistleScrum = false;
     if (!ValidSide(g.flow.PuckSide)) g.flow.PuckSide = 1;
     if (!IsExhibition(g.Sides) && g.modes.AnalysisMode == 0 && rules.GameScoreTicker == 1 &&
         dice.RollDie(4) == 1)

@@ -2,13 +2,13 @@
 
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
+#include "gamescreen/SkaterPositionCodes.h"
 #include "platform/Text.h"
 
 namespace gamescreen {
 
 namespace {
 
-constexpr std::array<const char*, 6> kPositionCodes = {"", "LW", "C", "RW", "LD", "RD"};
 constexpr const char* kEmptyRow = "-------------------------------------";
 
 int playedSlot(const engine::Game& g, int side, int position) {
@@ -44,7 +44,7 @@ GoalieServerChoiceView GoalieServerChoiceOf(const engine::Game& g) {
             continue;
         }
         const core::PlayerRecord& r = g.Sides.SidePlayers[s][static_cast<std::size_t>(slot)];
-        row = std::string(kPositionCodes[static_cast<std::size_t>(p)]) + " " +
+        row = std::string(kSkaterPositionCodes[static_cast<std::size_t>(p)]) + " " +
               std::string(platform::TrimSpacesView(r.FirstName)) + " " +
               std::string(platform::TrimSpacesView(r.LastName));
     }

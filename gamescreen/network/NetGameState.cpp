@@ -497,10 +497,14 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
         // A queued crowd is heard at full level; only a shot's own crowd has a drawn level, and
         // each screen draws that one when it shows the line.
         p.PbpLineCrowdLevels[un] = p.PbpLineCrowdCodes[un] != 0 ? 1.0f : 0.0f;
-        // The engine keeps the roughed-up players by their place on the ice; the wire names them
-        // by roster slot.
+        // The engine keeps the line's fighters, or its roughed-up pair, by their place on the
+        // ice; the wire names them by roster slot.
+        const auto& fighters = g.fightIncident.PbpFighterPositions;
+        const auto at = [n](int s) { return static_cast<std::size_t>(s * 100 + n); };
+        const auto& pair =
+            fighters[at(1)] > 0 && fighters[at(2)] > 0 ? fighters : g.driver.ScrumLinePositions;
         for (int s = 1; s <= 2; ++s) {
-            const int position = g.driver.ScrumLinePositions[static_cast<std::size_t>(s * 100 + n)];
+            const int position = pair[at(s)];
             if (position >= 1 && position <= 6)
                 p.PbpLineScrumSlots[s][un] = engine::play::OnIce(g, s, position);
         }
@@ -625,14 +629,17 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
         g.participants.PbpLineDrawMark[un] = played ? p.PbpLineFaceoffFlags[un] : 0;
         g.participants.PbpLineDrawWinner[un] = played ? p.PbpLineFaceoffSides[un] : 0;
     }
-    // The scrum's players back to their places among the skaters the message puts on the ice.
+    // The scrum's players back to their places among the skaters the message puts on the ice:
+    // the fighters of a play with a fight, else a roughed-up pair.
     g.driver.ScrumLinePositions.fill(0);
+    g.fightIncident.PbpFighterPositions.fill(0);
+    auto& pairs = p.PenaltyMode == 2 ? g.fightIncident.PbpFighterPositions : g.driver.ScrumLinePositions;
     for (int n = 1; n <= lines; ++n)
         for (int s = 1; s <= 2; ++s) {
             const int slot = p.PbpLineScrumSlots[s][static_cast<std::size_t>(n)];
             for (int pos = 1; pos <= 6 && slot > 0; ++pos)
                 if (p.OnIceSlots[s][pos] == slot) {
-                    g.driver.ScrumLinePositions[static_cast<std::size_t>(s * 100 + n)] = pos;
+                    pairs[static_cast<std::size_t>(s * 100 + n)] = pos;
                     break;
                 }
         }

@@ -90,6 +90,10 @@ PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup) {
     s.bold = setup->PbpFontBold == 1;
     s.turnoverIcon = setup->ShowTurnoverIcon != 0;
     s.verticalRink = setup->ScreenLayout == 1;
+    s.fightDisplays = setup->FightDisplays == 1;
+    s.faceoffDisplays = setup->FaceoffDisplays == 1;
+    s.goalCelebration = setup->GoalCelebration == 1;
+    s.penaltyLeavingIce = setup->PenaltyLeavingIce == 1;
     return s;
 }
 
@@ -225,6 +229,50 @@ void ForgetSummaryTexts(engine::Game& g) {
     g.narration.SpokenScoreSummary.clear();
 }
 
+namespace {
+
+// The scenes line `n` brings on the horizontal rink, as the preferences allow them.
+void lineScenes(const engine::Game& g, const PresentationSettings& s, int n, PresentedLine& line) {
+    if (s.verticalRink) return;
+    const auto at = [n](int side) { return static_cast<std::size_t>(side * 100 + n); };
+    line.icing = n > 0 && g.narration.IcingVideoLine == n;
+    if (s.fightDisplays && n >= 0 && n < 100) {
+        // The two fighters of the line, else a pair given coincidental roughing on it.
+        const auto& fighters = g.fightIncident.PbpFighterPositions;
+        const auto& roughing = g.driver.ScrumLinePositions;
+        if (fighters[at(1)] > 0 && fighters[at(2)] > 0) {
+            line.scrumPositions = {0, fighters[at(1)], fighters[at(2)]};
+        } else if (roughing[at(1)] > 0 && roughing[at(2)] > 0) {
+            line.scrumPositions = {0, roughing[at(1)], roughing[at(2)]};
+            line.scrumRoughing = true;
+        }
+    }
+    line.celebrate = s.goalCelebration && line.lampLit && g.flow.PlayResult == engine::Word::Goal;
+    if (s.faceoffDisplays && n >= 0 && n <= 100 &&
+        g.participants.PbpLineDrawMark[static_cast<std::size_t>(n)] == 1)
+        line.drawWinner = g.participants.PbpLineDrawWinner[static_cast<std::size_t>(n)];
+}
+
+PlayPresentation::Scenes playScenes(const engine::Game& g, const PresentationSettings& s) {
+    PlayPresentation::Scenes c;
+    const bool horizontal = !s.verticalRink;
+    c.scrumAfterPlay = horizontal && s.fightDisplays && g.narration.PostWhistleScrum;
+    c.penaltyPairKind = g.box.PenaltyEventKind;
+    const engine::ParticipantState& fo = g.participants;
+    c.drawSteps = std::clamp(fo.FaceoffDrawSteps, 1, 3);
+    c.drawTakers = {0, fo.FaceoffTakerPos[1], fo.FaceoffTakerPos[2]};
+    c.drawStrategySide = fo.DrawChoiceSide;
+    c.drawForward = fo.DrawChoice == engine::Word::DrawForward;
+    c.scorerSide = g.driver.OpeningPuckSide;
+    c.scorerPosition = g.ice.ChosenSlot;
+    c.penalized = g.marks.PenalizedOnIce;
+    c.penaltyWalk = horizontal && s.penaltyLeavingIce && g.flow.PlayResult == engine::Word::Penalty;
+    c.delayedPenalty = g.box.DelayedPenaltyState != 0;
+    return c;
+}
+
+}  // namespace
+
 PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, const PresentationSettings& s,
                              int firstRow, int panelRows) {
     PlayPresentation p;
@@ -278,6 +326,7 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
             line.flash = FlashTextOf(entryOr(pbp.PbpLineEvents, n));
             line.flashSide = g.driver.OpeningOtherSide;
         }
+        if (!shootout) lineScenes(g, s, n, line);
         if (line.lampLit) p.lampLitAtEnd = true;
         lastRow = line.row;
         p.lines.push_back(std::move(line));
@@ -326,6 +375,7 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
     if (p.lampLitAtEnd) p.lampPauseMs = kLampOutMs;
     p.endPauseMs += p.lampPauseMs;
     p.nextRow = s.scrolling ? (count == 0 ? 1 : lastRow + 1) : 0;
+    p.scenes = playScenes(g, s);
     return p;
 }
 

@@ -46,7 +46,12 @@ struct PresentationSettings {
     bool bold = false;         // "Bold"
     bool turnoverIcon =
         false;  // "Turnover Icon": takeaways, giveaways, hits and great saves flash on the rink
-    bool verticalRink = false;  // the rink picture stands upright: no flash
+    bool verticalRink = false;  // the rink picture stands upright: no flash, no scenes
+    // The scenes on the horizontal rink around a play.
+    bool fightDisplays = false;      // "Fight Displays": a fight or scrum pair shoves it out
+    bool faceoffDisplays = false;    // "Faceoff Displays": the draw is shown
+    bool goalCelebration = false;    // "Goal Celebration Displays": the scorer's mates gather
+    bool penaltyLeavingIce = false;  // "Penalized Players Leaving The Ice"
 };
 PresentationSettings PresentationSettingsOf(const core::SetupRecord* setup);
 
@@ -70,6 +75,15 @@ struct PresentedLine {
     PostPlayMove move;                               // the formation the skaters take at this line, if any
     std::string flash;  // what flashes over the rink at this line ("  Hit!  "); empty none
     int flashSide = 0;  // the side without the puck as the play began: the flash takes its colours
+    // The scenes the line brings on the horizontal rink, as the preferences allow them: the iced
+    // puck sliding away, the pair of a fight or of coincidental roughing shoving (on-ice
+    // positions by side; `scrumRoughing` for roughing), the scorer's mates gathering as the lamp
+    // comes on, and the draw of a faceoff won by side `drawWinner`.
+    bool icing = false;
+    std::array<int, 3> scrumPositions{};
+    bool scrumRoughing = false;
+    bool celebrate = false;
+    int drawWinner = 0;
     // The panel label's font: "Consolas" for a manual play's entry log, which lines up in
     // columns, "Arial" otherwise; in the size and weight the preferences give.
     std::string fontName = "Arial";
@@ -106,6 +120,20 @@ struct PlayPresentation {
     std::string headerClock;
     // The scoreboard's figures as the play left them, shown once the play has been shown.
     BoardFigures board;
+    // What the play's scenes read, taken as the play was handed over.
+    struct Scenes {
+        bool scrumAfterPlay = false;  // a scrum after the whistle with no pair named: one is picked
+        int penaltyPairKind = 0;      // 0 one side penalised, 1 both, 2 a fight
+        int drawSteps = 1;            // the crowding steps of a faceoff draw
+        std::array<int, 3> drawTakers{0, 2, 2};
+        int drawStrategySide = 0;  // the side whose draw call applies, and whether it drew forward
+        bool drawForward = false;
+        int scorerSide = 0;  // the scoring side and its scorer's on-ice position
+        int scorerPosition = 0;
+        engine::PerPosition<int> penalized{};  // the players going to the box, by on-ice position
+        bool penaltyWalk = false;              // they skate to the box once the lamp is out,
+        bool delayedPenalty = false;           // unless the call is delayed: they play on
+    } scenes;
 };
 
 // The line the play-by-play log gets after every shown play.

@@ -1,5 +1,6 @@
 #include "gamescreen/presenter/PostPlayCaptions.h"
 
+#include "gamescreen/SkaterPositionCodes.h"
 #include "gamescreen/rink/RinkMarkers.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -8,7 +9,6 @@ namespace gamescreen {
 
 namespace {
 
-constexpr std::array<const char*, 6> kPositionCodes = {"", "LW", "C", "RW", "LD", "RD"};
 // Photos keep this far from the rink's (or the window's) edges.
 constexpr double kPhotoMargin = 40;
 
@@ -40,7 +40,7 @@ int PostPlaySlot(const engine::Game& g, int side, int position) {
 }
 
 std::string PostPlayCaption(const core::PlayerRecord& p, int position, bool noStick, const RinkSettings& s) {
-    const char* code = position >= 1 && position <= 5 ? kPositionCodes[at(position)] : "";
+    const char* code = position >= 1 && position <= 5 ? kSkaterPositionCodes[at(position)] : "";
     if (s.RinkOrientation == 1) return MarkerBaseCaption(p, code, noStick, s.ShowUniformNumbers == 1);
     switch (s.MarkerCaptionStyle) {
         case 0:

@@ -1,9 +1,10 @@
 #include "gamescreen/rink/DisplayTemplateEditing.h"
 
+#include "gamescreen/SkaterPositionCodes.h"
+
 namespace gamescreen {
 
 namespace {
-constexpr std::array<const char*, 6> kPositionCodes = {"", "LW", "C", "RW", "LD", "RD"};
 constexpr std::array<const char*, 6> kSpotShort = {"", "Beh ", "Scr ", "In  ", "Mid ", "Out "};
 }  // namespace
 
@@ -22,7 +23,8 @@ std::string SavedDisplayLine(const core::DisplayTemplateRecord& t) {
     std::string strength = t.Manpower.Text();
     strength.resize(3, ' ');
     const int carrier = t.PuckCarrier;
-    const std::string code = "   " + std::string(carrier >= 1 && carrier <= 5 ? kPositionCodes[carrier] : "");
+    const std::string code =
+        "   " + std::string(carrier >= 1 && carrier <= 5 ? kSkaterPositionCodes[carrier] : "");
     std::string line = " " + box + " " + strength + "   " + code.substr(code.size() - 2);
     line += "-";
     if (carrier >= 1 && carrier <= 5) {

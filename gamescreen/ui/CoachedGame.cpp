@@ -292,7 +292,9 @@ bool CoachedGame::presentNext() {
             window_.ClearPbpPanel();
             break;
         case PresentStepKind::Line: {
+            playLineScenes(*step, LineSceneMoment::BeforeText);
             window_.ShowPresentedLine(*step->line);
+            playLineScenes(*step, LineSceneMoment::AfterText);
             const bool first = step->play != nullptr && step->line == &step->play->lines.front();
             if (first) lineSounds_ = step->play->lineSounds;
             const int line = std::clamp(step->line->line, 0, 100);
@@ -309,9 +311,11 @@ bool CoachedGame::presentNext() {
             if (media_ != nullptr && flies)
                 media_->ShowLine(ctx_.game, *step->line, *step->play, window_.isVisible(), false,
                                  lineSounds_[static_cast<std::size_t>(line)]);
+            playLineScenes(*step, LineSceneMoment::AfterLine);
             break;
         }
         case PresentStepKind::PlayEnd:
+            playPlayScenes(*step, PlaySceneMoment::AfterLines);
             window_.ShowPlayEnd(*step->play);
             // The narrator's summary waits for the play's sound effects to end.
             if (media_ != nullptr && ctx_.setup != nullptr &&
@@ -323,6 +327,7 @@ bool CoachedGame::presentNext() {
             break;
         case PresentStepKind::LampOut: {
             window_.HideGoalLamp();
+            playPlayScenes(*step, PlaySceneMoment::AfterLamp);
             // The play is over on screen: the save at key moments, the recap once a period has
             // ended. The arena's sound before a faceoff is the game media's, played at the
             // play's end from the screen's own dice.
@@ -357,39 +362,6 @@ void CoachedGame::standFor(int pauseMs) {
     wait_.Pause(std::chrono::milliseconds(pauseMs));
     timer_.start(wait_.Holding() ? ScreenWaitService::kHoldCheckMs
                                  : static_cast<int>(wait_.TakePause().count()));
-}
-
-bool CoachedGame::beginShotVideo(const PresentStep& step, int pauseMs) {
-    const engine::Game& g = ctx_.game;
-    const int side = window_.DrawShotVideoScene(g, step.play->shots, step.line->line, videoDice_);
-    if (side == 0) return false;
-    flight_ = PendingFlight{step, pauseMs};
-    // "Delay Before Viewing Shot" of the shooting side's coach: a pause, or the user's answer.
-    const ShotVideoPause pause =
-        ShotVideoPauseHere(ctx_.setup->VideoDelayHuman, ctx_.setup->VideoDelayComputer, g, side);
-    if (pause.forUser) {
-        window_.ShowClickToShoot();
-        wait_.WaitForUser([this] { return !window_.ClickToShootShown(); });
-    }
-    // The flight is the next step; the line's own pause comes after it.
-    standFor(pause.ms);
-    return true;
-}
-
-void CoachedGame::flyShotVideo() {
-    const PendingFlight f = *std::exchange(flight_, std::nullopt);
-    // Shown all at once (the game is over), the shot does not wait for the user.
-    if (window_.ClickToShootShown()) window_.HideClickToShoot();
-    const engine::Game& g = ctx_.game;
-    const bool visible = window_.isVisible();
-    VideoSounds* sounds = media_ != nullptr ? &media_->ShotVideoSounds(g, *f.step.play, visible) : nullptr;
-    // The flight yields to the event loop between its steps: no click or key starts a decision
-    // meanwhile.
-    stepping_ = true;
-    window_.FlyShotVideo(g, videoDice_, &lineSounds_, sounds);
-    stepping_ = false;
-    if (media_ != nullptr) media_->ShowLine(g, *f.step.line, *f.step.play, visible, true);
-    standFor(f.pauseMs);
 }
 
 void CoachedGame::summarize(const PresentStep& step) {

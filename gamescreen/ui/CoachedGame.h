@@ -18,6 +18,7 @@
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/control/RosterLimitOffer.h"
 #include "gamescreen/presenter/PlayPresenter.h"
+#include "gamescreen/presenter/PlaySceneRuns.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/LinesFrameClicks.h"
 #include "gamescreen/video/ShotVideoMedia.h"
@@ -202,6 +203,11 @@ private:
     bool beginShotVideo(const PresentStep& step, int pauseMs);
     // The shot waited for flies, with its sounds; then the line's crowd and narrator.
     void flyShotVideo();
+    // The scenes around a play on the rink, at their moments of its showing.
+    bool scenesShown() const;
+    VideoSounds* sceneSounds(const PlayPresentation& play);
+    void playLineScenes(const PresentStep& step, LineSceneMoment at);
+    void playPlayScenes(const PresentStep& step, PlaySceneMoment at);
     // The step stands for its pause (after any wait for a condition) through the screen's timer.
     void standFor(int pauseMs);
     // Says one of the play's summary texts, with the scoreboard or clock it brings up.

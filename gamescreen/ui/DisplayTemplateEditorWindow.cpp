@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+#include "gamescreen/SkaterPositionCodes.h"
 #include "gamescreen/ui/RinkPicture.h"
 
 namespace gamescreen::ui {
@@ -20,7 +21,6 @@ namespace {
 constexpr double kImageHeight = kEditorIceWidth * 200.0 / 85.0;
 constexpr double kMarkerWidth = kEditorIceWidth / 5 * 0.95;
 constexpr double kMarkerHeight = 330;
-constexpr std::array<const char*, 6> kCodes = {"", "LW", "C", "RW", "LD", "RD"};
 
 // The play box list's rows, top to bottom.
 constexpr std::array<core::TemplateBox, 3> kBoxRows = {core::TemplateBox::Offense, core::TemplateBox::Neutral,
@@ -91,7 +91,8 @@ protected:
             p.setFont(font);
             const int pos = k <= 6 ? k : k - 6;
             const QString caption =
-                k == 12 ? QString("GOALIE") : QString(k <= 6 ? "Offense " : "Defense ") + kCodes[pos];
+                k == 12 ? QString("GOALIE")
+                        : QString(k <= 6 ? "Offense " : "Defense ") + kSkaterPositionCodes[pos];
             p.drawText(r, Qt::AlignCenter, caption);
         }
         p.setBrush(Qt::black);

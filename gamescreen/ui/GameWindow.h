@@ -17,6 +17,7 @@
 #include "gamescreen/panels/ShooterPanel.h"
 #include "gamescreen/presenter/PlayAnalysis.h"
 #include "gamescreen/presenter/PlayPresentation.h"
+#include "gamescreen/presenter/PlaySceneRuns.h"
 #include "gamescreen/presenter/Ticker.h"
 #include "gamescreen/rink/GameRink.h"
 #include "gamescreen/rink/IcePhotos.h"
@@ -189,6 +190,12 @@ public:
     int ShowPostPlayLayout(const engine::Game& game, const PresentedLine& line, bool firstLine,
                            core::Dice& dice);
     bool ReplayLastShot();
+    // The scenes around a play due at a moment of its showing, on the rink as it stands, with
+    // the screen's dice; silent when `sounds` is null.
+    void PlayLineScenes(const engine::Game& game, const PlayPresentation& play, const PresentedLine& line,
+                        LineSceneMoment at, core::Dice& dice, VideoSounds* sounds);
+    void PlayPlayScenes(const engine::Game& game, const PlayPresentation& play, PlaySceneMoment at,
+                        core::Dice& dice, VideoSounds* sounds);
 
     // The play-call analysis of the decision on show (gamescreen/PlayAnalysis.h): asked on a
     // redraw with whether the analysis tab is current and whether the window is wide. Unset:

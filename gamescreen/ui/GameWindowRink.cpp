@@ -132,4 +132,36 @@ int GameWindow::ShowPostPlayLayout(const engine::Game& game, const PresentedLine
 
 bool GameWindow::ReplayLastShot() { return IcePicture->replayShot(lastShotFrames_); }
 
+namespace {
+
+// The scenes' pace and sound, from the preferences as they stand.
+VideoSettings sceneSettings(const core::SetupRecord* s) {
+    VideoSettings v;
+    if (s == nullptr) return v;
+    if (s->ShotSpeed > 0) v.puckSpeed = s->ShotSpeed;
+    v.skaterSpeed = s->SkaterSpeed;
+    v.soundOn = s->SoundOn == 1;
+    v.homeGoalsOnly = s->HomeGoalSoundsOnly == 1;
+    return v;
+}
+
+}  // namespace
+
+void GameWindow::PlayLineScenes(const engine::Game& game, const PlayPresentation& play,
+                                const PresentedLine& line, LineSceneMoment at, core::Dice& dice,
+                                VideoSounds* sounds) {
+    if (!LineSceneDue(line, at)) return;
+    IcePicture->playScene([&](RinkModel& model, VideoPacer& pacer) {
+        RunLineScenes(model, game, play, line, at, dice, pacer, sceneSettings(sources_.setup), sounds);
+    });
+}
+
+void GameWindow::PlayPlayScenes(const engine::Game& game, const PlayPresentation& play, PlaySceneMoment at,
+                                core::Dice& dice, VideoSounds* sounds) {
+    if (!PlaySceneDue(play, at)) return;
+    IcePicture->playScene([&](RinkModel& model, VideoPacer& pacer) {
+        RunPlayScenes(model, game, play, at, dice, pacer, sceneSettings(sources_.setup), sounds);
+    });
+}
+
 }  // namespace gamescreen::ui

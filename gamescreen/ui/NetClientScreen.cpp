@@ -210,7 +210,9 @@ void NetClientScreen::showPlayLines() {
                 window_->ClearPbpPanel();
                 break;
             case PresentStepKind::Line: {
+                playLineScenes(*step, LineSceneMoment::BeforeText);
                 window_->ShowPresentedLine(*step->line);
+                playLineScenes(*step, LineSceneMoment::AfterText);
                 const bool first = step->play != nullptr && step->line == &step->play->lines.front();
                 if (first) lineSounds = step->play->lineSounds;
                 const auto sound = static_cast<std::size_t>(std::clamp(step->line->line, 0, 100));
@@ -218,9 +220,11 @@ void NetClientScreen::showPlayLines() {
                 const bool flown = flyShot(*step, lineSounds);
                 if (media_ != nullptr && step->play != nullptr)
                     media_->ShowLine(g, *step->line, *step->play, visible, flown, lineSounds[sound]);
+                playLineScenes(*step, LineSceneMoment::AfterLine);
                 break;
             }
             case PresentStepKind::PlayEnd:
+                playPlayScenes(*step, PlaySceneMoment::AfterLines);
                 window_->ShowPlayEnd(*step->play);
                 // The narrator's summary waits for the play's sound effects to end.
                 if (media_ != nullptr && setup_ != nullptr &&
@@ -232,6 +236,7 @@ void NetClientScreen::showPlayLines() {
                 break;
             case PresentStepKind::LampOut:
                 window_->HideGoalLamp();
+                playPlayScenes(*step, PlaySceneMoment::AfterLamp);
                 if (media_ != nullptr) media_->EndPlay(g, *step->play, visible);
                 break;
             case PresentStepKind::Spotlight:
@@ -250,6 +255,21 @@ void NetClientScreen::showPlayLines() {
         }
         pause(step->pauseMs + extraPauseMs);
     }
+}
+
+VideoSounds* NetClientScreen::sceneSounds(const PlayPresentation& play) {
+    return media_ != nullptr ? &media_->ShotVideoSounds(client_.game(), play, window_->isVisible()) : nullptr;
+}
+
+void NetClientScreen::playLineScenes(const PresentStep& step, LineSceneMoment at) {
+    if (step.line != nullptr && step.play != nullptr)
+        window_->PlayLineScenes(client_.game(), *step.play, *step.line, at, videoDice_,
+                                sceneSounds(*step.play));
+}
+
+void NetClientScreen::playPlayScenes(const PresentStep& step, PlaySceneMoment at) {
+    if (step.play != nullptr)
+        window_->PlayPlayScenes(client_.game(), *step.play, at, videoDice_, sceneSounds(*step.play));
 }
 
 bool NetClientScreen::flyShot(const PresentStep& step, std::array<int, 101>& lineSounds) {

@@ -18,6 +18,7 @@
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetSession.h"
 #include "gamescreen/presenter/PlayPresenter.h"
+#include "gamescreen/presenter/PlaySceneRuns.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/LinesFrameClicks.h"
 
@@ -89,6 +90,10 @@ private:
     void showPlayLines();
     // The shot of a shown line, when it has one to fly: true once it has flown.
     bool flyShot(const PresentStep& step, std::array<int, 101>& lineSounds);
+    // The scenes around the play on the rink, at their moments of its showing.
+    VideoSounds* sceneSounds(const PlayPresentation& play);
+    void playLineScenes(const PresentStep& step, LineSceneMoment at);
+    void playPlayScenes(const PresentStep& step, PlaySceneMoment at);
     void summarize(const PresentStep& step);
     void pause(int ms);
     void waitUntil(const std::function<bool()>& done);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "gamescreen/ui/GameWindow.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 

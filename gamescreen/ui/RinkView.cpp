@@ -73,6 +73,17 @@ void RinkView::flyShot(const ShotVideoInputs& in, core::Dice& dice, ReplayFrames
     pacer_.Show(video_);
 }
 
+void RinkView::playScene(const std::function<void(RinkModel&, VideoPacer&)>& scene) {
+    if (sceneDrawn_) return;
+    if (glideTimer_.isActive()) {
+        glideTimer_.stop();
+        EndGlide(model_);
+    }
+    RinkModel m = model_;
+    scene(m, pacer_);
+    pacer_.Show(m);
+}
+
 bool RinkView::replayShot(const ReplayFrames& frames) {
     glideTimer_.stop();
     RinkModel replay = model_;

@@ -49,6 +49,10 @@ public:
     void drawShotScene(const ShotVideoInputs& in, core::Dice& dice,
                        const std::function<void(RinkModel&, ShotScene&)>& beforeShown = {});
     void flyShot(const ShotVideoInputs& in, core::Dice& dice, ReplayFrames& frames);
+    // A scene around a play played on the picture shown: it moves the markers through this
+    // view's pacer, and the picture keeps where it left them until the next model is set. A
+    // glide under way ends first; a shot scene waiting for its flight keeps the ice.
+    void playScene(const std::function<void(RinkModel&, VideoPacer&)>& scene);
     // Plays the last shot's frames again; false (after a beep) when none were recorded.
     bool replayShot(const ReplayFrames& frames);
     // The pacer the shot video runs through on this view: each picture is painted at once, the

@@ -21,6 +21,39 @@ inline QSize FitToScreen(QSize designed) {
         QSize(static_cast<int>(area.width() * kWidthShare), static_cast<int>(area.height() * kHeightShare)));
 }
 
+// A window that fills most of the screen's height in its designed proportions: `heightShare` of
+// the free height, the width following the designed ratio, and where that is wider than
+// `widthShare` of the free width, that width with the height following it. Unlike FitToScreen it
+// also grows a window on a large screen.
+inline QSize FitToScreenHeight(QSize designed, double heightShare, double widthShare) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || designed.isEmpty()) return designed;
+    const QRect area = screen->availableGeometry();
+    int height = qRound(heightShare * area.height());
+    int width = qRound(double(designed.width()) / designed.height() * height);
+    if (width > widthShare * area.width()) {
+        width = qRound(widthShare * area.width());
+        height = qRound(double(designed.height()) / designed.width() * width);
+    }
+    return {width, height};
+}
+
+// A window drawn for a screen 18270 twips (1218 pixels) wide, scaled by the screen's width in its
+// designed proportions, as long as the screen is larger than 1000 by 500 twips; never past the
+// screen's free area.
+inline QSize ScaleToScreenWidth(QSize designed) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || designed.isEmpty()) return designed;
+    constexpr double kTwipsPerPixel = 15.0;
+    constexpr double kDesignScreenTwips = 18270.0;
+    const QRect area = screen->availableGeometry();
+    if (area.width() * kTwipsPerPixel <= 1000 || area.height() * kTwipsPerPixel <= 500) return designed;
+    const double scale = area.width() * kTwipsPerPixel / kDesignScreenTwips;
+    const int width = qRound(designed.width() * scale);
+    const int height = qRound(double(designed.height()) / designed.width() * width);
+    return FitToScreen(QSize(width, height));
+}
+
 // Moves a shown window, its frame and title bar included, inside the screen's free area where the
 // window manager placed it partly past an edge (below a parent that stands low, say). Run once
 // the window is mapped, when its frame is known.

@@ -68,15 +68,16 @@ void RouteGameLogsReport(QWidget* parent, const core::League& league, const std:
     if (hooks.Route) hooks.Route(reportKind, std::nullopt);
 }
 
-void RouteGameLogBox(QWidget* parent, const core::League& league, const std::vector<core::GameRecord>& played,
+bool RouteGameLogBox(QWidget* parent, const core::League& league, const std::vector<core::GameRecord>& played,
                      int game, const GameLogsHooks& hooks) {
     // A row of a game kept without a box file opens nothing.
     const std::string box = GameLogBoxName(played, game);
-    if (box.empty()) return;
+    if (box.empty()) return false;
     const LeagueStoredGames stored(league.LeagueFolder, played);
     OpenStoredBoxScore(parent, stored, league.LeagueFolder, box, [&](StoredBoxGame shown) {
         if (hooks.Route) hooks.Route("BOX", std::move(shown));
     });
+    return true;
 }
 
 GameLogTeamList GameLogTeams(const core::TeamTable& teams) {

@@ -35,8 +35,8 @@ std::vector<core::GameRecord> ReadPlayedGamesForLogs(const core::League& league)
 // Writes the printout and routes it as `reportKind`; a failed write is shown and nothing is routed.
 void RouteGameLogsReport(QWidget* parent, const core::League& league, const std::vector<std::string>& lines,
                          const GameLogsHooks& hooks, const std::string& reportKind = "GAMELOGS");
-// The stored box score of a row's played game (1-based); nothing when it has no box.
-void RouteGameLogBox(QWidget* parent, const core::League& league, const std::vector<core::GameRecord>& played,
+// The stored box score of a row's played game (1-based); nothing, and false, when it has no box.
+bool RouteGameLogBox(QWidget* parent, const core::League& league, const std::vector<core::GameRecord>& played,
                      int game, const GameLogsHooks& hooks);
 
 // "All Teams", then the active teams' cities in ordinal order; the team behind each entry.

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 
@@ -27,7 +28,8 @@ GameLogSearchWindow::GameLogSearchWindow(core::Session& session, GameLogsHooks h
 GameLogSearchWindow::~GameLogSearchWindow() = default;
 
 void GameLogSearchWindow::finishLayout(QHBoxLayout* choices, QWidget* filterFrame,
-                                       const char* viewPrintCaption, QSize designSize) {
+                                       const char* viewPrintCaption, QSize designSize,
+                                       bool scaleByScreenWidth) {
     refreshButton = new QPushButton("&Refresh", this);
     clearFilterButton = new QPushButton("&Clear Filter", this);
     viewPrintButton = new QPushButton(viewPrintCaption, this);
@@ -55,7 +57,9 @@ void GameLogSearchWindow::finishLayout(QHBoxLayout* choices, QWidget* filterFram
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(Grid, &platform::qt::GridView::cellDoubleClicked, this,
             [this](int row, int) { onGridDoubleClicked(row); });
-    resize(platform::qt::FitToScreen(designSize));
+    platform::qt::UseMainWindowTexture(this);
+    resize(scaleByScreenWidth ? platform::qt::ScaleToScreenWidth(designSize)
+                              : platform::qt::FitToScreen(designSize));
 }
 
 void GameLogSearchWindow::showEvent(QShowEvent* event) {
@@ -91,7 +95,14 @@ void GameLogSearchWindow::onExitClicked() { hide(); }
 
 void GameLogSearchWindow::onGridDoubleClicked(int row) {
     if (row < 1 || static_cast<std::size_t>(row) > rowGames_.size()) return;
-    RouteGameLogBox(this, session_.league, played_, rowGames_[static_cast<std::size_t>(row - 1)], hooks_);
+    if (RouteGameLogBox(this, session_.league, played_, rowGames_[static_cast<std::size_t>(row - 1)], hooks_))
+        reactivateAfterReport();
+}
+
+void GameLogSearchWindow::reactivateAfterReport() {
+    // The window becomes active again once the report or box score it showed is closed: the
+    // played games are read again and "All Teams" is chosen, as at every showing.
+    if (isVisible()) onActivated();
 }
 
 }  // namespace reports::ui

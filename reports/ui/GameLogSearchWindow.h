@@ -52,13 +52,17 @@ protected:
     GameLogSearchWindow(core::Session& session, GameLogsHooks hooks, const char* objectName,
                         const char* title, std::vector<GameLogColumn> columns, QWidget* parent);
     // The choices row (the team list first), the filter frame, the buttons, the grid and its hint.
+    // `scaleByScreenWidth`: the design size is for a screen 18270 twips wide and follows the
+    // screen's width; otherwise it is kept (shrunk only to fit a small screen).
     void finishLayout(QHBoxLayout* choices, QWidget* filterFrame, const char* viewPrintCaption,
-                      QSize designSize);
+                      QSize designSize, bool scaleByScreenWidth);
     // The team chosen has changed (teamFilter_ is set).
     virtual void teamChosen() {}
     // The found rows into the grid, kept for the printout and the double-click.
     void showRows(std::vector<GameLogRow> rows);
     void showEvent(QShowEvent* event) override;
+    // After a modal report or box score: the activation runs again.
+    void reactivateAfterReport();
 
     core::Session& session_;
     GameLogsHooks hooks_;

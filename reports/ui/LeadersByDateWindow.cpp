@@ -14,6 +14,8 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 
@@ -119,7 +121,8 @@ LeadersByDateWindow::LeadersByDateWindow(core::Session& session, GameLogsHooks h
             [this](int row, int col) { onSkaterGridClicked(row, col); });
     connect(GoalieGrid, &platform::qt::GridView::cellClicked, this,
             [this](int row, int col) { onGoalieGridClicked(row, col); });
-    resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
+    platform::qt::UseMainWindowTexture(this);
+    resize(platform::qt::ScaleToScreenWidth(QSize(kDesignWidth, kDesignHeight)));
 }
 
 LeadersByDateWindow::~LeadersByDateWindow() = default;
@@ -132,6 +135,10 @@ void LeadersByDateWindow::showEvent(QShowEvent* event) {
 void LeadersByDateWindow::showGrid(platform::qt::GridView& view, const platform::Grid& model) {
     platform::Grid& g = view.grid();
     g = model;
+    // The headings in white on the colour of the main window's current-league label.
+    g.foreColorFixed = platform::colours::White;
+    if (const auto colours = platform::qt::MainWindowLabelColours())
+        g.backColorFixed = platform::qt::fromQColor(colours->back);
     for (int c = 0; c < g.cols(); ++c) {
         g.setColWidth(c, static_cast<int>(model.colWidth(c) * kShownWidthScale + 0.5));
         g.setText(0, c, platform::TrimSpaces(model.text(0, c)));
@@ -206,6 +213,8 @@ void LeadersByDateWindow::onViewPrintDiskClicked() {
     RouteGameLogsReport(this, session_.league,
                         LeadersByDateReport(SkaterGrid->grid(), GoalieGrid->grid(), rangeText, maxRows),
                         hooks_, "DATABASE");
+    // Active again once the report is closed: the team list is rebuilt at "All Teams".
+    if (isVisible()) onActivated();
 }
 
 void LeadersByDateWindow::onExitClicked() { hide(); }

@@ -68,7 +68,7 @@ PlayerGameLogSearchWindow::PlayerGameLogSearchWindow(core::Session& session, Gam
 
     connect(PlayerList, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { onPlayerListClicked(i); });
-    finishLayout(choices, frame, "View/Print", QSize(kDesignWidth, kDesignHeight));
+    finishLayout(choices, frame, "View/Print", QSize(kDesignWidth, kDesignHeight), true);
 }
 
 PlayerGameLogSearchWindow::~PlayerGameLogSearchWindow() = default;
@@ -123,6 +123,7 @@ void PlayerGameLogSearchWindow::onClearFilterClicked() {
 void PlayerGameLogSearchWindow::onViewPrintClicked() {
     RouteGameLogsReport(this, session_.league,
                         PlayerGameLogsReport(rows_, GameLogColumnTwips(PlayerGameLogColumns())), hooks_);
+    reactivateAfterReport();
 }
 
 }  // namespace reports::ui

@@ -63,7 +63,7 @@ PlayerSearchWindow::PlayerSearchWindow(core::Session& session, PlayerSearchHooks
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
     connect(playerList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { onPlayerDoubleClicked(playerList->row(item)); });
-    resize(platform::qt::FitToScreen(QSize(kSearchDesignWidth, kSearchDesignHeight)));
+    resize(platform::qt::ScaleToScreenWidth(QSize(kSearchDesignWidth, kSearchDesignHeight)));
 }
 
 PlayerSearchWindow::~PlayerSearchWindow() = default;

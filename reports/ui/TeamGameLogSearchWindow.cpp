@@ -61,7 +61,7 @@ TeamGameLogSearchWindow::TeamGameLogSearchWindow(core::Session& session, GameLog
         boxes->addWidget(BothTeamsText[b], 2, col);
     }
 
-    finishLayout(choices, frame, "View/Print/Disk", QSize(kDesignWidth, kDesignHeight));
+    finishLayout(choices, frame, "View/Print/Disk", QSize(kDesignWidth, kDesignHeight), false);
 }
 
 TeamGameLogSearchWindow::~TeamGameLogSearchWindow() = default;
@@ -98,6 +98,7 @@ void TeamGameLogSearchWindow::onClearFilterClicked() {
 void TeamGameLogSearchWindow::onViewPrintClicked() {
     RouteGameLogsReport(this, session_.league,
                         TeamGameLogsReport(rows_, GameLogColumnTwips(TeamGameLogColumns())), hooks_);
+    reactivateAfterReport();
 }
 
 }  // namespace reports::ui

@@ -21,6 +21,7 @@
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/MainTexture.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
@@ -39,6 +40,9 @@ namespace {
 constexpr int kTeamReportsDesignWidth = 1320;
 constexpr int kTeamReportsDesignHeight = 720;
 constexpr int kSideWidth = 260;
+// The shares of the screen's free height and width the window may take.
+constexpr double kTeamReportsHeightShare = 0.94;
+constexpr double kTeamReportsWidthShare = 0.98;
 
 using platform::qt::fromRecordText;
 
@@ -181,8 +185,11 @@ TeamReportsWindow::TeamReportsWindow(core::Session& session, TeamReportsHooks ho
     connect(BoxList, &QListWidget::itemDoubleClicked, this,
             [this] { onBoxListDoubleClicked(BoxList->currentRow()); });
 
-    // Load: the real season first, no team yet; the designed size fitted to the screen.
-    resize(platform::qt::FitToScreen(QSize(kTeamReportsDesignWidth, kTeamReportsDesignHeight)));
+    // Load: the main window's texture behind, the real season first, no team yet; the window
+    // takes most of the screen's height in its designed proportions.
+    platform::qt::UseMainWindowTexture(this);
+    resize(platform::qt::FitToScreenHeight(QSize(kTeamReportsDesignWidth, kTeamReportsDesignHeight),
+                                           kTeamReportsHeightShare, kTeamReportsWidthShare));
     RealOption->setChecked(true);
     CurrentTeam = 0;
 }
@@ -237,6 +244,9 @@ void TeamReportsWindow::onTeamListClicked(int entry) {
     if (entry < 0 || entry >= static_cast<int>(TeamNumbers.size())) return;
     CurrentTeam = TeamNumbers[static_cast<std::size_t>(entry)];
     loadCurrentTeam();
+    // The game list is read from the league's file, so that games posted since the league was
+    // loaded are listed.
+    session_.league.PlayedGames = core::LoadScores(session_.league.LeagueFolder);
     DisplayTeam();
     DisplayScores();
 }
@@ -292,7 +302,9 @@ void TeamReportsWindow::DisplayTeam() {
     source.monthNames = &session_.program.SeasonMonthNames;
     source.gameInProgress = hooks_.GameInProgress && hooks_.GameInProgress();
     if (source.gameInProgress) {
-        source.stamina = hooks_.Stamina ? hooks_.Stamina() : nullptr;
+        // The stamina is the one the team's load worked out for the shown players; the game's
+        // own sides may hold other teams in those slots.
+        source.stamina = &sides_->Stamina[1];
         source.energy = hooks_.Energy ? hooks_.Energy() : nullptr;
     }
     const int tab = currentTab();
@@ -330,6 +342,7 @@ void TeamReportsWindow::showGrids() {
     Grid->refresh();
     platform::Grid& r = RosterGrid->grid();
     r = report.roster;
+    r.backColorBkg = back;
     const int rosterWidth = (kSideWidth - 30) * 15;  // twips
     const double shares[] = {0.2, 0.6, 0.11, 0};
     for (int c = 0; c < 4 && c < r.cols(); ++c) {
@@ -382,7 +395,16 @@ void TeamReportsWindow::writeAndRoute(const std::vector<std::string>& lines, con
                                         platform::qt::Icon::Critical);
         return;
     }
-    if (hooks_.Route) hooks_.Route(kind, route);
+    if (hooks_.Route) hooks_.Route(kind, withPageName(route));
+}
+
+TeamReportRoute TeamReportsWindow::withPageName(TeamReportRoute route) const {
+    // While "One Team" is chosen, any page made from this window is named after the team.
+    if (OneTeamOption->isChecked() && CurrentTeam >= 1 &&
+        static_cast<std::size_t>(CurrentTeam) < session_.league.Teams.size())
+        route.OneTeamCity =
+            platform::TrimSpaces(session_.league.Teams[static_cast<std::size_t>(CurrentTeam)].City);
+    return route;
 }
 
 void TeamReportsWindow::onViewPrintClicked() {
@@ -395,8 +417,6 @@ void TeamReportsWindow::onViewPrintClicked() {
     TeamReportRoute route;
     if (OneTeamOption->isChecked()) {
         lines = TeamDiskStats(report.grid, tab);
-        route.OneTeamCity =
-            platform::TrimSpaces(session_.league.Teams[static_cast<std::size_t>(CurrentTeam)].City);
     } else {
         setCursor(Qt::WaitCursor);
         for (QWidget* w : std::initializer_list<QWidget*>{Grid, RosterGrid, BoxList}) w->setEnabled(false);
@@ -444,7 +464,7 @@ void TeamReportsWindow::onBoxListDoubleClicked(int entry) {
         TeamReportRoute route;
         route.BoxGame = std::move(box);
         route.boxList = &games.games;
-        if (hooks_.Route) hooks_.Route("BOX", route);
+        if (hooks_.Route) hooks_.Route("BOX", withPageName(route));
     });
     ReturningFromBox = false;
     TeamList->setCurrentRow(teamRow);

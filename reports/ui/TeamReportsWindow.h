@@ -43,9 +43,8 @@ struct TeamReportsHooks {
     std::function<void(const std::string& reportKind, const TeamReportRoute& route)> Route;
     // Shows a player's card (the card reads him from slot 1 of game side 1).
     std::function<void(const core::PlayerRecord& player)> OpenPlayerCard;
-    // Whether a game is being played and, then, the stamina and energy of side 1's players.
+    // Whether a game is being played and, then, the energy of side 1's players in it.
     std::function<bool()> GameInProgress;
-    std::function<const SlotFigures*()> Stamina;
     std::function<const SlotFigures*()> Energy;
 };
 
@@ -111,6 +110,7 @@ private:
     void dressTeam();
     void scaleColumns();
     void showGrids();
+    TeamReportRoute withPageName(TeamReportRoute route) const;
     void writeAndRoute(const std::vector<std::string>& lines, const std::string& kind,
                        const TeamReportRoute& route);
 

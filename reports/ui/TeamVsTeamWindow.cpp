@@ -207,6 +207,13 @@ void TeamVsTeamWindow::showLogs() {
 void TeamVsTeamWindow::onViewPrintClicked() {
     RouteGameLogsReport(this, session_.league, TeamVsTeamReport(logs_), hooks_.Route,
                         "TEAM-VERSUS-GAME-LOGS");
+    reactivateAfterReport();
+}
+
+void TeamVsTeamWindow::reactivateAfterReport() {
+    // Active again once the report viewer is closed: the lists are rebuilt and only the roster
+    // screen's team (and a game's teams) are chosen again; the grids keep the last refresh.
+    if (isVisible()) onActivated();
 }
 
 void TeamVsTeamWindow::onCloseClicked() {
@@ -226,7 +233,8 @@ void TeamVsTeamWindow::onGridDoubleClicked(int row) {
     // The row's game in the played games read with it: the stored box of that game.
     for (std::size_t g = 0; g < played_.size(); ++g)
         if (platform::TrimSpaces(played_[g].BoxFile) == box) {
-            RouteGameLogBox(this, session_.league, played_, static_cast<int>(g) + 1, hooks_.Route);
+            if (RouteGameLogBox(this, session_.league, played_, static_cast<int>(g) + 1, hooks_.Route))
+                reactivateAfterReport();
             return;
         }
 }

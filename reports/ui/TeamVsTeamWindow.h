@@ -64,6 +64,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void reactivateAfterReport();
     const core::GameSides* sides() const;
     bool gameInProgress() const;
     void selectTeam(int team);

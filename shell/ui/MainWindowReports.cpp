@@ -167,7 +167,6 @@ void MainWindow::plugInReports() {
             };
             hooks.OpenPlayerCard = [this](const core::PlayerRecord& player) { OpenPlayerCardFor(player); };
             hooks.GameInProgress = [this] { return state_.game->Sides.GameInProgress; };
-            hooks.Stamina = [this] { return &state_.game->Sides.Stamina[1]; };
             hooks.Energy = [this] { return &state_.game->energy.PlayerEnergy[1]; };
             window = new reports::ui::TeamReportsWindow(session_, std::move(hooks), this);
         }

@@ -15,10 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The stamps that make the loaders take an imported plan as it stands.
-constexpr std::int16_t kCoachSetUpStamp = 44;
-constexpr std::uint8_t kEraSettingsStamp = 133;
-
 // A record file of a folder, read only: a missing file reads as empty and is not created.
 platform::RecordFile readOnly(const fs::path& folder, const char* name, std::size_t length,
                               std::uintmax_t maxBytes) {
@@ -61,8 +57,10 @@ ImportTeamResult ImportTeam(core::League& league, const fs::path& sourceFolder, 
         sourceFolder, core::kGamePlanFileName, core::GamePlanRecord::kLength, core::kGamePlanFileMaxBytes);
     auto plan =
         platform::unpackRecord<core::GamePlanRecord>(sourcePlans.read(static_cast<std::size_t>(sourceTeam)));
-    plan.PlanVersion = kCoachSetUpStamp;
-    plan.ShotRateMarker = kEraSettingsStamp;
+    // The plan goes as the other league holds it. One that league never set up keeps its missing
+    // stamps, so the active league's own loading gives it the default coach settings and the era
+    // values of the team's year, as a team load in its own league would have done: stamping it
+    // unset would keep whatever bytes it holds as the team's strategy.
 
     // Slot s keeps its place in the numbering, so the last slot decides whether all fit.
     std::vector<std::pair<int, core::PlayerRecord>> players;

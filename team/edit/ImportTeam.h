@@ -29,7 +29,8 @@ enum class ImportTeamResult { Imported, NoTeamSelected, SpotNotAvailable, Databa
 
 // Imports team `sourceTeam` of `sourceFolder` into the free slot `target` of `league`: the player
 // of roster slot s becomes number leaguePlayerCount + s (empty slots leave their number unused),
-// the plan is stamped as set up so it is used as it stands. Numbers past the 16-bit limit are
+// the plan is copied as it stands (one never set up is set up by the league's next load of it,
+// which reads the era values of the team's year). Numbers past the 16-bit limit are
 // refused. The team, plan and player records are written as one journalled change and
 // `league`'s tables follow. Throws platform::FileError when a file cannot be read or written;
 // nothing is changed then.

@@ -159,7 +159,7 @@ std::optional<platform::FieldRefusal> CheckTeamForm(const TeamEditForm& f, const
 void ApplyTeamEdits(const TeamEditForm& f, core::TeamRecord& t, core::GamePlanRecord& plan) {
     ApplyTeamNames(f, t, plan);
     if (f.TimeZone >= 0) t.TimeZone = static_cast<std::uint8_t>(f.TimeZone);
-    t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
+    if (f.Anthem >= 0) t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
     storeAka(f, t);
     storeRecords(f, t, plan);
     if (!platform::TrimTrailingSpaces(t.City).empty()) t.Active = 1;
@@ -201,20 +201,26 @@ void SaveTeamOnSwitch(const TeamEditForm& f, core::TeamLoad& load) {
     store(f.Email, t.Email, 50);
     store(f.Arena, t.Arena, 30);
     storeAka(f, t);
-    t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
+    if (f.Anthem >= 0) t.AnthemIndex = static_cast<std::uint8_t>(f.Anthem);
     if (f.TimeZone >= 0) t.TimeZone = static_cast<std::uint8_t>(f.TimeZone);
     storeRecords(f, t, plan);
     if (t.ScheduleStrength > 10) t.ScheduleStrength = 0;
-    const std::string abbreviation = platform::TrimSpaces(t.Abbreviation);
-    if (!abbreviation.empty() && core::IsGameSide(load.CurrentSide))
-        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-            core::PlayerRecord& p =
-                load.sides
-                    .SidePlayers[static_cast<std::size_t>(load.CurrentSide)][static_cast<std::size_t>(slot)];
-            if (platform::TrimSpaces(p.OriginalTeam).empty()) p.OriginalTeam = t.Abbreviation;
-        }
+    FillBlankOriginalTeams(load);
     t.Active = 1;
     core::SaveTeam(load);
+}
+
+void FillBlankOriginalTeams(core::TeamLoad& load) {
+    if (load.CurrentTeam < 1 || load.CurrentTeam > core::kMaxTeams || !core::IsGameSide(load.CurrentSide))
+        return;
+    const core::TeamRecord& t = load.league.Teams.at(static_cast<std::size_t>(load.CurrentTeam));
+    if (platform::TrimSpaces(t.Abbreviation).empty()) return;
+    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+        core::PlayerRecord& p =
+            load.sides
+                .SidePlayers[static_cast<std::size_t>(load.CurrentSide)][static_cast<std::size_t>(slot)];
+        if (platform::TrimSpaces(p.OriginalTeam).empty()) p.OriginalTeam = t.Abbreviation;
+    }
 }
 
 std::vector<int> TeamListOrder(const core::TeamTable& teams) {

@@ -16,8 +16,8 @@ namespace team {
 
 struct TeamEditForm {
     std::string City, Nickname, AlternateNickname, Abbreviation, Coach, Email, Arena;
-    int TimeZone = 0;
-    int Anthem = 0;
+    int TimeZone = 0;  // -1 when no line is picked
+    int Anthem = 0;    // -1 when no line is picked: the stored anthem stays
     std::array<std::string, 3> Aka;
     // Wins, losses, ties, overtime losses, goals for, goals against; [0] real, [1] replay.
     std::array<std::array<std::string, 6>, 2> Records;
@@ -65,6 +65,10 @@ void SaveTeamEditor(const TeamEditForm& form, core::League& league, int team);
 // blank), the strength of schedule is brought into 0..10, the players' blank original team gets
 // the team's abbreviation, the slot becomes active, and SaveTeam writes the team and its side.
 void SaveTeamOnSwitch(const TeamEditForm& form, core::TeamLoad& load);
+
+// The players of the side of team CurrentTeam with no original team get the team's
+// abbreviation, when it has one; players with one keep theirs.
+void FillBlankOriginalTeams(core::TeamLoad& load);
 
 // The editor's team list: the active teams 1..288 ordered by their stored 20-character city,
 // character code by character code (upper case before lower case).

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/teamload/TeamLoad.h"
@@ -24,6 +25,8 @@ class PlayerPhotosWindow : public QDialog {
     Q_OBJECT
 public:
     PlayerPhotosWindow(core::TeamLoad& load, std::filesystem::path photoFolder, QWidget* parent = nullptr);
+    // The folder the next showing lists; the league's photo folder may have changed since.
+    void SetPhotoFolder(std::filesystem::path photoFolder) { folder_ = std::move(photoFolder); }
 
     // --- the window's events ---
     void onActivated();

@@ -41,6 +41,7 @@ class GridView;
 namespace team::ui {
 
 class PlayerEditorWindow;
+class PlayerPhotosWindow;
 
 // A photo place of the roster's photo bar, in pixels: its width and its gap from the one before.
 inline constexpr int kPhotoPlaceWidth = 72;
@@ -179,6 +180,8 @@ public:
     QLabel* SkatersAndGoaliesLabel = nullptr;
     QLabel* GfGaLabel = nullptr;
     QLabel* DateLabel = nullptr;
+    // "Playoffs": shown while the league is its playoff league.
+    QLabel* PlayoffModuleLabel = nullptr;
     QLabel* TeamSalaryLabel = nullptr;
     QLabel* TeamRatingsLabel = nullptr;
     QLabel* LinesLabel = nullptr;
@@ -190,8 +193,10 @@ public:
     QLabel* ArenaImage = nullptr;
     std::array<QLabel*, 3> UniformImage{};  // 1..2
     QWidget* PlayerPhotoBox = nullptr;
-    std::array<QLabel*, 21> PlayerImage{};         // 1..20
-    std::array<QLabel*, 21> PlayerImageLabel{};    // 1..20
+    std::array<QLabel*, 21> PlayerImage{};       // 1..20
+    std::array<QLabel*, 21> PlayerImageLabel{};  // 1..20
+    // The view options: DisplayOption and the four check boxes below the grid.
+    QWidget* Picture1 = nullptr;
     std::array<QRadioButton*, 5> DisplayOption{};  // 1..4
     QCheckBox* ZCheck = nullptr;
     QCheckBox* LineUsageCheck = nullptr;
@@ -304,6 +309,7 @@ private:
     DailyGoalieGrid daily_;
     bool loadingControls_ = false;                      // controls set from code must not run their handlers
     std::unique_ptr<PlayerEditorWindow> modifyPlayer_;  // kept between openings, as its choices are
+    std::unique_ptr<PlayerPhotosWindow> photos_;        // kept too: the photo chosen stays chosen
 };
 
 }  // namespace team::ui

@@ -371,7 +371,7 @@ TeamEditForm TeamEditorWindow::readForm() const {
     f.Email = s(EmailText);
     f.Arena = s(ARENAText);
     f.TimeZone = TimeZoneList->currentIndex();
-    f.Anthem = std::max(0, AnthemList->currentIndex());
+    f.Anthem = AnthemList->currentIndex();  // -1: the stored anthem has no line
     for (std::size_t i = 0; i < 3; ++i) f.Aka[i] = s(AkaText[i + 1]);
     for (std::size_t k = 0; k < 2; ++k)
         for (std::size_t c = 0; c < 6; ++c) f.Records[k][c] = s(RecordText[k][c]);
@@ -699,6 +699,7 @@ void TeamEditorWindow::onIceImageTabClicked(int) {
     keep(f.Email, t->Email, 50, true);
     keep(f.Arena, t->Arena, 30, true);
     if (f.TimeZone >= 0) t->TimeZone = static_cast<std::uint8_t>(f.TimeZone);
+    FillBlankOriginalTeams(load_);
     DisplayTeam();
 }
 

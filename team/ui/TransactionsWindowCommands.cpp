@@ -63,7 +63,11 @@ void showPlayerAgain(TransactionsWindow& w, int playerRow) {
 // `newPlayer`: the slot was just filled with a new player.
 void editPlayer(TransactionsWindow& w, int slot, const TransactionCommandSetup& setup,
                 bool newPlayer = false) {
-    PlayerEditorWindow editor(w.load(), setup.salaryRule, &w);
+    // One editor per screen, kept hidden between openings: the statistics kind and the special
+    // editing tools the user chose are still chosen the next time.
+    auto* kept = w.findChild<PlayerEditorWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (kept == nullptr) kept = new PlayerEditorWindow(w.load(), setup.salaryRule, &w);
+    PlayerEditorWindow& editor = *kept;
     editor.SelectedSlot = slot;
     editor.NewPlayerSlot = newPlayer ? slot : 0;
     editor.RosterOrder = w.RosterRowSlots;

@@ -65,6 +65,14 @@ TEST(Text1252, RoundTripsEveryByteThroughUtf8) {
     EXPECT_EQ(platform::utf8ToCp1252("ok\xFF"), "ok?");           // invalid UTF-8
 }
 
+TEST(Text1252, UpperCaseTakesEveryLetterToItsCapital) {
+    // a-z, the accented small letters, s/oe/z with marks and y with diaeresis; the division sign,
+    // sharp s, digits, marks and capitals stay.
+    EXPECT_EQ(platform::Cp1252Upper("az\xE0\xE5\xEB\xF8\xFE\x9A\x9C\x9E\xFF"),
+              "AZ\xC0\xC5\xCB\xD8\xDE\x8A\x8C\x8E\x9F");
+    EXPECT_EQ(platform::Cp1252Upper("\xF7\xDF\xC5 09'<&\"\xB5"), "\xF7\xDF\xC5 09'<&\"\xB5");
+}
+
 TEST(Text1252, TellsUtf8FromOlderRawText) {
     struct Case {
         std::string text;
@@ -112,19 +120,6 @@ TEST(Text1252, NamesCompareAsTheyAreRead) {
         EXPECT_GT(platform::CompareAsRead(c.after, c.before), 0) << c.before << " / " << c.after;
     }
     EXPECT_EQ(platform::CompareAsRead("Corvalee", "Corvalee"), 0);
-}
-
-// Upper case of record text: the code page's small letters take their capitals, the rest stays.
-TEST(Text1252, UpperCaseTakesTheCodePagesOwnCapitals) {
-    const struct {
-        std::string text, upper;
-    } cases[] = {{"abc xyz 09", "ABC XYZ 09"},
-                 {"\xE5ldervoss, n\xF8rd", "\xC5LDERVOSS, N\xD8RD"},
-                 {"zo\xEB o'brien", "ZO\xCB O'BRIEN"},
-                 {"\xE0\xFE", "\xC0\xDE"},
-                 {"\xF7\xDF\xC5", "\xF7\xDF\xC5"},  // the division sign, sharp s and capitals stay
-                 {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F"}};
-    for (const auto& c : cases) EXPECT_EQ(platform::UpperCp1252(c.text), c.upper) << c.text;
 }
 
 TEST(Paths, RecordTextNamesAreUtf8OnDiskAndOlderRawNamesAreFound) {

@@ -50,6 +50,7 @@ struct SearchTable : ::testing::Test {
             player("Ned", "Smith", 2050),                       // 16: invalid code
             player("Oli", "Smith", 1, 1800),                    // 17: first year allowed
             player("Pia", "Smith", 1, 2050),                    // 18: last year allowed
+            player("Zo\xEB", "\xC5ldervoss, N\xF8rd", 1),       // 19: letters beyond ASCII
         };
     }
 };
@@ -67,8 +68,10 @@ TEST_F(SearchTable, ListsPrefixMatchesThatPassEveryTest) {
         {"bo", "sm", {2}},
         {"", "smy", {3}},
         {"x", "", {}},
-        {"", "", {1, 2, 3, 5, 6, 7, 14, 17, 18}},
+        {"", "", {1, 2, 3, 5, 6, 7, 14, 17, 18, 19}},
         {"Anna", "Smithersx", {}},
+        {"ZO\xCB", "\xE5ld", {19}},  // case is ignored in accented letters too
+        {"", "\xE5LDERVOSS, n\xD8", {19}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + "/" + c.last);
@@ -81,11 +84,12 @@ TEST_F(SearchTable, ListsPrefixMatchesThatPassEveryTest) {
 TEST_F(SearchTable, LinesNameThePlayerAndHisTeam) {
     reports::PlayerSearchResult r = reports::SearchPlayers(players, teams, "", "");
     const std::vector<std::string> want = {
-        "Smithers,Anna            ALD",   " smith,  bob             ALD",
-        "Smyth,Carl               ALD",   "Smith,Ed                 Free Agent",
-        "Smith,Fay                Combo", "Smith,Gus                LST",
+        "Smithers,Anna            ALD",          " smith,  bob             ALD",
+        "Smyth,Carl               ALD",          "Smith,Ed                 Free Agent",
+        "Smith,Fay                Combo",        "Smith,Gus                LST",
         "Pqrstuvwxyzabcd,AbcdefghiLST",  // cut at 25, the team right behind
-        "Smith,Oli                ALD",   "Smith,Pia                ALD",
+        "Smith,Oli                ALD",          "Smith,Pia                ALD",
+        "\xC5ldervoss, N\xF8rd,Zo\xEB      ALD",
     };
     EXPECT_EQ(r.Lines, want);
 }

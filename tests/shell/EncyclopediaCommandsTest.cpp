@@ -13,6 +13,7 @@
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
+#include "tests/shell/MainWindowRun.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
 
@@ -21,13 +22,7 @@ namespace encyclopedia_commands_test {
 
 namespace {
 
-struct MainWindowRun {
-    pelvane::test::QtTestAppMember app;
-    platform::qt::ScopedScriptedDialogs dialogs;
-    pelvane::test::ProgramHome home;
-    pelvane::test::StartedProgram program{home};
-    shell::MainWindow window{program.session, program.state, nullptr, nullptr};
-};
+using pelvane::test::MainWindowRun;
 
 TEST(EncyclopediaCommands, BothEntriesOpenTheOneWindowWhoseChoicesReachTheLeagueAndTheRouter) {
     MainWindowRun run;

@@ -15,6 +15,7 @@
 #include "team/ui/ManagerDashboardWindow.h"
 #include "team/ui/PlayerCardWindow.h"
 #include "team/ui/TransactionsWindow.h"
+#include "tests/shell/MainWindowRun.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
 
@@ -23,13 +24,7 @@ namespace gm_commands_test {
 
 namespace {
 
-struct MainWindowRun {
-    pelvane::test::QtTestAppMember app;
-    platform::qt::ScopedScriptedDialogs dialogs;
-    pelvane::test::ProgramHome home;
-    pelvane::test::StartedProgram program{home};
-    shell::MainWindow window{program.session, program.state, nullptr, nullptr};
-};
+using pelvane::test::MainWindowRun;
 
 // Runs `open` and closes the modal window of type W it shows; the number of such windows seen.
 template <class W>

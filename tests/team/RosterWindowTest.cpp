@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
@@ -33,6 +36,7 @@
 #include "team/SampleTeamWindow.h"
 #include "team/roster/RosterPictures.h"
 #include "team/ui/PlayerEditorWindow.h"
+#include "team/ui/PlayerPhotosWindow.h"
 #include "team/ui/RosterWindow.h"
 #include "team/ui/TeamEditorWindow.h"
 
@@ -481,6 +485,45 @@ TEST_F(RosterWindowTest, PhotoBarHoldsAsManyPlacesAsTheGridsWidth) {
 // Whether a cell of the grid holds the text.
 bool shows(const platform::qt::GridView* view, const std::string& text) {
     return pelvane::test::GridShows(view->grid(), text);
+}
+
+// "Player Photos" is hidden, not closed, by its Ok: the photo chosen at one opening is still
+// chosen at the next, which lists the roster's photo folder as it is then.
+TEST_F(RosterWindowTest, PlayerPhotosKeepsTheChosenPhotoBetweenOpenings) {
+    auto w = open();
+    pelvane::test::TempFolder first, second;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString((first.path() / "crest.bmp").string())));
+    ASSERT_TRUE(image.save(QString::fromStdString((second.path() / "Zo\xC3\xAB.bmp").string())));
+    platform::qt::ScopedScriptedDialogs dialogs;
+    const auto photos = [] {
+        return qobject_cast<team::ui::PlayerPhotosWindow*>(QApplication::activeModalWidget());
+    };
+    w->PhotoFolder = first.path();
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(photos(), nullptr);
+        photos()->onPhotoListClicked(1, 0);
+        EXPECT_EQ(photos()->ChosenPhoto(), "crest.bmp");
+        photos()->okButton->click();
+    });
+    w->onPlayerPhotosChosen();
+    w->PhotoFolder = second.path();
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(photos(), nullptr);
+        EXPECT_EQ(photos()->ChosenPhoto(), "crest.bmp");
+        ASSERT_EQ(photos()->PhotoList[0]->count(), 1);
+        EXPECT_EQ(photos()->PhotoList[0]->item(0)->text(), QString::fromUtf8("Zo\xC3\xAB.bmp"));
+        photos()->onPlayerListClicked(0);
+        photos()->onUseClicked();
+        photos()->okButton->click();
+    });
+    w->onPlayerPhotosChosen();
+    EXPECT_TRUE(dialogs.shown.empty());
+    const auto& side = ctx->sides->SidePlayers[1];
+    EXPECT_EQ(std::count_if(side.begin() + 1, side.begin() + 51,
+                            [](const core::PlayerRecord& p) { return p.PhotoName == "crest.bmp"; }),
+              1);
 }
 
 // The roster stays open under its editors: once one saves, every panel shows what it saved.

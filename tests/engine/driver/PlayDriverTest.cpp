@@ -267,6 +267,23 @@ TEST(PlayDriverSetUp, ClockTenthsOnlyWhenTheClockMoved) {
     EXPECT_GT(nonZero, 30);
 }
 
+// What the rink shows around a play belongs to that play: an earlier play's fighters, roughed-up
+// pair, icing line or scrum after the whistle never comes back with a later one.
+TEST(PlayDriverSetUp, ThePicturesOfAPlayDoNotCarryIntoTheNext) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    g.fightIncident.PbpFighterPositions[103] = 2;
+    g.fightIncident.PbpFighterPositions[203] = 4;
+    g.driver.ScrumLinePositions[104] = 1;
+    g.narration.IcingVideoLine = 3;
+    g.narration.PostWhistleScrum = true;
+    ASSERT_TRUE(engine::BeginPlay(fx.ctx));
+    EXPECT_EQ(g.fightIncident.PbpFighterPositions[103] + g.fightIncident.PbpFighterPositions[203], 0);
+    EXPECT_EQ(g.driver.ScrumLinePositions[104], 0);
+    EXPECT_EQ(g.narration.IcingVideoLine, 0);
+    EXPECT_FALSE(g.narration.PostWhistleScrum);
+}
+
 // The tenths shown under a minute are one roll of 0..9, each about a tenth of the time (1,000
 // plays: 100 each, within 40).
 TEST(PlayDriverSetUp, ClockTenthsRunFrom0To9) {

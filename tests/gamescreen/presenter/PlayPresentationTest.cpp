@@ -226,3 +226,76 @@ TEST(PlayPresentationTest, TeamColoursFollowTheLinesSide) {
         EXPECT_EQ(p.lines[2].back, platform::colours::White);
     }
 }
+
+namespace {
+
+// A play of four lines on which the rink has something to show: the faceoff won by the home
+// side and an icing on line 1, a goal on line 2 (the lamp comes on with line 3), two fighters on
+// line 3 and a roughed-up pair on line 4.
+void sceneFilledPlay(engine::Game& g) {
+    fillPlay(g, 4, 2);
+    g.flow.PlayResult = engine::Word::Goal;
+    g.narration.IcingVideoLine = 1;
+    g.participants.PbpLineDrawMark[1] = 1;
+    g.participants.PbpLineDrawWinner[1] = 2;
+    g.fightIncident.PbpFighterPositions[103] = 2;
+    g.fightIncident.PbpFighterPositions[203] = 4;
+    g.driver.ScrumLinePositions[104] = 1;
+    g.driver.ScrumLinePositions[204] = 5;
+}
+
+}  // namespace
+
+TEST(PlayPresentationTest, TheRinksScenesFollowTheLinesAndThePreferences) {
+    GameFixture fx(1);
+    engine::Game& g = *fx.game;
+    const core::League& league = fx.league;
+    sceneFilledPlay(g);
+    PresentationSettings on;
+    on.fightDisplays = on.faceoffDisplays = on.goalCelebration = on.penaltyLeavingIce = true;
+    const PlayPresentation p = PresentPlay(g, league, on, 0, 24);
+    ASSERT_EQ(p.lines.size(), 4u);
+    EXPECT_TRUE(p.lines[0].icing);
+    EXPECT_EQ(p.lines[0].drawWinner, 2);
+    EXPECT_FALSE(p.lines[1].icing);
+    EXPECT_EQ(p.lines[1].drawWinner, 0);
+    EXPECT_FALSE(p.lines[1].celebrate);
+    EXPECT_TRUE(p.lines[2].celebrate) << "with the lamp, the line after the goal";
+    EXPECT_EQ(p.lines[2].scrumPositions, (std::array<int, 3>{0, 2, 4}));
+    EXPECT_FALSE(p.lines[2].scrumRoughing);
+    EXPECT_EQ(p.lines[3].scrumPositions, (std::array<int, 3>{0, 1, 5}));
+    EXPECT_TRUE(p.lines[3].scrumRoughing);
+    EXPECT_FALSE(p.scenes.penaltyWalk) << "a goal sends nobody to the box";
+
+    // Each preference off takes its scene away; the icing has none of its own.
+    const PlayPresentation off = PresentPlay(g, league, PresentationSettings{}, 0, 24);
+    EXPECT_TRUE(off.lines[0].icing);
+    for (const auto& line : off.lines) {
+        EXPECT_EQ(line.drawWinner, 0) << line.line;
+        EXPECT_FALSE(line.celebrate) << line.line;
+        EXPECT_EQ(line.scrumPositions, (std::array<int, 3>{})) << line.line;
+    }
+    // The upright rink shows none of them.
+    PresentationSettings upright = on;
+    upright.verticalRink = true;
+    for (const auto& line : PresentPlay(g, league, upright, 0, 24).lines) {
+        EXPECT_FALSE(line.icing || line.celebrate || line.drawWinner != 0 || line.scrumPositions[1] != 0)
+            << line.line;
+    }
+
+    // A penalty sends its players to the box once the lamp is out, unless the call is delayed;
+    // a scrum after the whistle with no pair of its own is shown once the lines are over.
+    g.flow.PlayResult = engine::Word::Penalty;
+    g.marks.PenalizedOnIce[2][3] = 1;
+    g.narration.PostWhistleScrum = true;
+    const PlayPresentation penalty = PresentPlay(g, league, on, 0, 24);
+    EXPECT_TRUE(penalty.scenes.penaltyWalk);
+    EXPECT_FALSE(penalty.scenes.delayedPenalty);
+    EXPECT_EQ(penalty.scenes.penalized[2][3], 1);
+    EXPECT_TRUE(penalty.scenes.scrumAfterPlay);
+    EXPECT_FALSE(penalty.lines[2].celebrate) << "no celebration without a goal";
+    g.box.DelayedPenaltyState = 1;
+    EXPECT_TRUE(PresentPlay(g, league, on, 0, 24).scenes.delayedPenalty);
+    EXPECT_FALSE(PresentPlay(g, league, PresentationSettings{}, 0, 24).scenes.penaltyWalk);
+    EXPECT_FALSE(PresentPlay(g, league, PresentationSettings{}, 0, 24).scenes.scrumAfterPlay);
+}

@@ -168,7 +168,12 @@ TEST_F(GameLogWindows, PlayerLogsOfATeamAndOfGoaliesWithoutGoalsAgainst) {
     EXPECT_EQ(grid.text(1, 3), "H");
     EXPECT_EQ(grid.text(1, 16), "31");
 
+    // Back from the printout the window is active again: "All Teams", "All Players".
+    window.onTeamListClicked(visitorEntry);
     window.onViewPrintClicked();
+    EXPECT_EQ(window.TeamFilter(), 0);
+    EXPECT_EQ(window.TeamList->currentIndex(), 0);
+    EXPECT_FALSE(window.PlayerList->isEnabled());
     window.onGridDoubleClicked(1);
     window.onGridDoubleClicked(2);  // past the rows: nothing
     ASSERT_EQ(routed.size(), 2u);
@@ -203,6 +208,8 @@ TEST_F(GameLogWindows, TeamLogsFindAPenaltyTotalAboveAByteAndShowTheBox) {
     EXPECT_EQ(window.RowGames(), std::vector<int>{1});
 
     window.onGridDoubleClicked(1);
+    EXPECT_EQ(window.TeamFilter(), 0);  // back from the box score: "All Teams" again
+    EXPECT_EQ(window.RowGames(), std::vector<int>{1});
     window.onViewPrintClicked();
     ASSERT_EQ(routed.size(), 2u);
     EXPECT_EQ(routed[0].kind, "BOX");
@@ -296,6 +303,11 @@ TEST_F(GameLogWindows, LeadersByDateTotalTheRangeSortGoaliesBothWaysAndChangeNoP
     window.onRefreshClicked();
     ASSERT_EQ(window.GoalieGrid->grid().rows(), 2);
     EXPECT_EQ(window.GoalieGrid->grid().text(1, 5), "20");
+    // Back from the report the team list is at "All Teams" again; the headings are white.
+    window.onViewPrintDiskClicked();
+    EXPECT_EQ(window.LeagueList->currentIndex(), 0);
+    EXPECT_EQ(window.GoalieGrid->grid().rows(), 2);
+    EXPECT_EQ(window.SkaterGrid->grid().foreColorFixed, platform::colours::White);
 
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(snapshot(), before);

@@ -3,8 +3,10 @@
 // hands the line's player to the card, and no league file changes.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 
 #include "core/Session.h"
 #include "platform/Text.h"
+#include "platform/qt/ScreenFit.h"
 #include "reports/ui/PlayerSearchWindow.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
@@ -98,6 +101,15 @@ TEST_F(PlayerSearchWindowTest, LowerCaseBeginningFindsThePlayersAndOpensTheCard)
     EXPECT_EQ(cards.size(), 1u);
 
     EXPECT_EQ(snapshot(), before);
+
+    // The window is scaled by the screen's width against the 18270 twips it was drawn for.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const double scale = area.width() * 15.0 / 18270.0;
+    const QSize scaled = platform::qt::ScaleToScreenWidth(QSize(420, 520));
+    EXPECT_NEAR(scaled.width(), 420 * scale, 1);
+    EXPECT_NEAR(scaled.height(), 520 * scale, 1);
+    // Its controls' least size holds it where the screen is very small.
+    EXPECT_EQ(window->size(), scaled.expandedTo(window->minimumSizeHint()));
 }
 
 TEST_F(PlayerSearchWindowTest, TheSearchFindsPlayersAsThePlayerFileHoldsThem) {

@@ -3,8 +3,10 @@
 // the league files left as they were.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <memory>
 
 #include "core/Session.h"
+#include "core/records/ScheduleFiles.h"
 #include "platform/Text.h"
 #include "platform/qt/GridView.h"
 #include "reports/ReportFile.h"
@@ -185,6 +188,103 @@ TEST_F(TeamReportsWindowTest, OneTeamAndAllTeamsReports) {
     EXPECT_TRUE(std::is_sorted(heads.begin(), heads.end()));
     // The team chosen before is shown again.
     EXPECT_EQ(window->CurrentTeam, chosen);
+}
+
+TEST_F(TeamReportsWindowTest, PagesAreNamedAfterTheTeamWhileOneTeamIsChosen) {
+    open();
+    const std::string city =
+        platform::TrimSpaces(session.league.Teams[static_cast<std::size_t>(window->CurrentTeam)].City);
+    window->onViewPrintGameScoreClicked();
+    ASSERT_EQ(routed.size(), 1u);
+    EXPECT_EQ(routed[0].first, "DATA");
+    EXPECT_EQ(routed[0].second.OneTeamCity, city);
+
+    window->AllTeamsOption->setChecked(true);
+    window->onViewPrintGameScoreClicked();
+    ASSERT_EQ(routed.size(), 2u);
+    EXPECT_FALSE(routed[1].second.OneTeamCity.has_value());
+}
+
+TEST_F(TeamReportsWindowTest, TheGameListIsReadFromTheLeaguesFile) {
+    open();
+    const int team = window->CurrentTeam;
+    const int listed = window->games.ListedGameCount;
+    // A game of the team written to "SCORES" behind the league's back is listed at the next click.
+    std::vector<core::GameRecord> played = core::LoadScores(folder);
+    core::GameRecord game;
+    game.Status = "P";
+    game.ScoresMarker = 99;
+    game.Month = 10;
+    game.Day = 12;
+    game.VisitorScore = 3;
+    game.BoxFile = "BOX1.BOX";
+    game.VisitorTeam = static_cast<std::int16_t>(team);
+    game.HomeTeam = static_cast<std::int16_t>(team == 1 ? 2 : 1);
+    played.push_back(game);
+    core::SaveScores(folder, played);
+    window->TeamList->setCurrentRow(0);
+    window->onTeamListClicked(0);
+    EXPECT_EQ(window->games.ListedGameCount, listed + 1);
+    EXPECT_EQ(session.league.PlayedGames.size(), played.size());
+}
+
+TEST_F(TeamReportsWindowTest, HiddenRealStatisticsShowTheReplayAndFitTheScreen) {
+    session.league.Rules.LeagueRules.HideRealStats = 1;
+    open();
+    EXPECT_FALSE(window->RealOption->isEnabled());
+    EXPECT_TRUE(window->ComputerOption->isChecked());
+    // The window takes 0.94 of the screen's free height in its designed proportions, or 0.98 of
+    // its width where that is the narrower bound.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const double h = 0.94 * area.height(), w = h * 1320.0 / 720.0;
+    const QSize expected = w > 0.98 * area.width() ? QSize(qRound(0.98 * area.width()),
+                                                           qRound(0.98 * area.width() * 720.0 / 1320.0))
+                                                   : QSize(qRound(w), qRound(h));
+    EXPECT_NEAR(window->width(), expected.width(), 1);
+    EXPECT_NEAR(window->height(), expected.height(), 1);
+}
+
+TEST_F(TeamReportsWindowTest, TheRosterListFollowsTheTeamEvenWithoutReplayGames) {
+    open();
+    window->ComputerOption->setChecked(true);
+    window->onComputerOptionClicked();
+    for (int entry : {1, 0}) {
+        window->TeamList->setCurrentRow(entry);
+        window->onTeamListClicked(entry);
+        const core::TeamRecord& team = session.league.Teams[static_cast<std::size_t>(window->CurrentTeam)];
+        const platform::Grid& roster = window->RosterGrid->grid();
+        EXPECT_EQ(roster.text(0, 1), reports::Fixed(team.Nickname, 20)) << entry;
+        EXPECT_GT(roster.rows(), 1) << entry;
+        EXPECT_EQ(roster.backColorBkg, static_cast<platform::Colour>(team.HomeBackColor));
+    }
+}
+
+TEST_F(TeamReportsWindowTest, StatusDuringAGameShowsTheStaminaOfTheShownPlayers) {
+    // The game's own side 1 holds nobody: every figure shown must come from the shown team.
+    reports::SlotFigures energy{};
+    energy[1] = 2;
+    reports::ui::TeamReportsHooks hooks;
+    hooks.GameInProgress = [] { return true; };
+    hooks.Energy = [&energy] { return &energy; };
+    window = std::make_unique<reports::ui::TeamReportsWindow>(session, hooks);
+    window->show();
+    window->Tabs->setCurrentIndex(reports::kTeamStatusTab);
+    const platform::Grid& g = window->Grid->grid();
+    ASSERT_EQ(g.cols(), 9);
+    ASSERT_GT(g.rows(), 1);
+    EXPECT_EQ(g.text(0, 6), "Play");
+    int goalies = 0;
+    for (int r = 1; r < g.rows(); ++r) {
+        // A goalie's stamina never runs down (360000 s); a skater's is at least a minute.
+        if (platform::TrimSpaces(g.text(r, 2)) == "G") {
+            ++goalies;
+            EXPECT_EQ(g.text(r, 6), "6000.0") << g.text(r, 1);
+        } else {
+            EXPECT_GE(platform::LeadingNumber(g.text(r, 6)), 1.0) << g.text(r, 1);
+        }
+        EXPECT_EQ(g.text(r, 8), g.text(r, 0) == "1" ? "Tired" : "Ok");
+    }
+    EXPECT_GT(goalies, 0);
 }
 
 TEST(TeamReportsEmptyLeague, OpensWithEmptyLists) {

@@ -149,6 +149,9 @@ TEST_F(TeamVsTeamWindowTest, RefusalsThenLogsPrintoutAndBoxScoreWithLeagueFilesU
     EXPECT_EQ(routed[0].kind, "TEAM-VERSUS-GAME-LOGS");
     ASSERT_EQ(routed[0].lines.size(), 1u + 4 + 1 + 1 + 3);
     EXPECT_EQ(routed[0].lines[0].substr(0, 9), "Team Wins");
+    // Back from the viewer the lists are rebuilt: the selections are gone, the grids stay.
+    EXPECT_TRUE(window.TeamList->selectedItems().isEmpty());
+    EXPECT_EQ(g.rows(), 4);
 
     window.onGridDoubleClicked(0);  // the header row
     window.onGridDoubleClicked(2);  // a game without a box file

@@ -8,6 +8,7 @@
 
 #include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
+#include "core/teamload/TeamLoad.h"
 #include "platform/Text.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
@@ -82,6 +83,34 @@ TEST(ImportTeam, ListsTheSourceTeamsAndNumbersPlayersAfterTheLeague) {
     EXPECT_EQ(static_cast<unsigned char>(stored[record + 2]), 44);
     EXPECT_EQ(static_cast<unsigned char>(stored[record + 31168]), 133);
     EXPECT_EQ(f.league.Teams[10].Active, 1);  // memory follows the files
+}
+
+// A plan the other league never set up is set up by the active league's loading, as a team load
+// in its own league would have set it up, instead of being taken as it stands.
+TEST(ImportTeam, APlanNeverSetUpGetsTheDefaultsAndEraValuesOfAFirstLoad) {
+    ImportFixture f;
+    core::League src;
+    core::LoadLeague(src, f.source.folder, pelvane::test::FixtureEraTable());
+    core::GamePlanRecord unset = src.Plans[2];
+    unset.PlanVersion = 0;
+    unset.Forecheck = 0;
+    unset.DzDepth = 0;
+    unset.ShotRateMarker = 0;
+    unset.ShotRateTargets = {0, 0};
+    core::SaveGamePlan(f.source.folder, 2, unset);
+    ASSERT_EQ(team::ImportTeam(f.league, f.source.folder, 2, 10, f.active.playerCount),
+              team::ImportTeamResult::Imported);
+
+    const auto ctx = pelvane::test::MakeLoadContext(&f.active);
+    const core::GamePlanRecord& loaded = ctx->league.Plans[10];
+    EXPECT_EQ(loaded.ShotRateMarker, 133);
+    EXPECT_GT(loaded.ShotRateTargets[0], 0);
+    ctx->load.CurrentTeam = 10;
+    ctx->load.CurrentSide = 1;
+    core::LoadTeam(ctx->load);
+    EXPECT_EQ(loaded.PlanVersion, 44);
+    EXPECT_EQ(loaded.Forecheck, 4);
+    EXPECT_EQ(loaded.DzDepth, 3);
 }
 
 TEST(ImportTeam, RefusalsChangeNoFile) {

@@ -134,6 +134,47 @@ TEST(TeamEditorWindow, TeamScopeStaysOnItsTeamAndTheCloseBoxIsCancel) {
     EXPECT_FALSE(e.w->isVisible());
 }
 
+TEST(TeamEditorWindow, AnAnthemWithoutALineStaysUntilALineIsPicked) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    {
+        Editor e;  // walking away from the team saves it
+        e.team(3).AnthemIndex = 5;
+        e.w->DisplayTeam();
+        EXPECT_EQ(e.w->AnthemList->currentIndex(), -1);
+        e.w->onTeamListClicked(1);
+        EXPECT_EQ(e.fileTeam(3).AnthemIndex, 5);
+    }
+    Editor e("TEAM", 1);
+    e.team(1).AnthemIndex = 5;
+    e.w->DisplayTeam();
+    e.w->onOkClicked();
+    EXPECT_EQ(e.fileTeam(1).AnthemIndex, 5);
+    e.w->AnthemList->setCurrentIndex(1);
+    e.w->onOkClicked();
+    EXPECT_EQ(e.fileTeam(1).AnthemIndex, 1);
+}
+
+TEST(TeamEditorWindow, ATabClickKeepsTypedNamesAndGivesPlayersWithoutAnOriginalTeamTheAbbreviation) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    for (const std::string abbreviation : {"\xC5LD", ""}) {
+        Editor e("TEAM", 1);
+        core::TeamRecord& t = e.team(1);
+        t.Abbreviation = abbreviation;
+        t.TimeZone = 7;
+        auto& side = e.ctx->sides->SidePlayers[1];
+        side[1].OriginalTeam = "";
+        side[2].OriginalTeam = "QBC";
+        e.w->DisplayTeam();
+        e.w->CITYText->clear();
+        e.w->TimeZoneList->setCurrentIndex(-1);
+        e.w->IceImageTab->setCurrentIndex(2);
+        EXPECT_EQ(t.City, "zeeland");
+        EXPECT_EQ(t.TimeZone, 0);
+        EXPECT_EQ(side[1].OriginalTeam, abbreviation);
+        EXPECT_EQ(side[2].OriginalTeam, "QBC");
+    }
+}
+
 TEST(TeamEditorWindow, AbbreviationWithARefusedCharacterIsResetToTheCity) {
     platform::qt::ScopedScriptedDialogs dialogs;
     Editor e;

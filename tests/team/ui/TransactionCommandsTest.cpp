@@ -2,10 +2,14 @@
 // modal windows they open are driven through their handlers and the questions answered by script.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 #include <string>
 
@@ -255,6 +259,36 @@ TEST(TransactionCommands, ModifyEditsTheSelectedPlayerAndShowsHimAgain) {
     EXPECT_EQ(platform::TrimSpaces(t.onDisk(number).FirstName), "Orrin");
     EXPECT_EQ(t.w->PlayerList->currentRow(), 3);
     EXPECT_EQ(t.w->SelectedSlot(), s);
+}
+
+TEST(TransactionCommands, TheEditorKeepsItsStatisticsKindAndToolsBetweenOpenings) {
+    Transactions t;
+    t.select(2);
+    int opening = 0;
+    t.modal = [&](QDialog& d) {
+        auto* editor = qobject_cast<team::ui::PlayerEditorWindow*>(&d);
+        ASSERT_NE(editor, nullptr);
+        if (++opening == 1) {
+            EXPECT_TRUE(editor->Realopt->isChecked());
+            editor->Computeropt->setChecked(true);
+            editor->onComputeroptClicked();
+            editor->AllStatEditingCheck->setChecked(true);
+            editor->onAllStatEditingCheckClicked(true);
+            editor->ProjectionText->setText("25");
+        } else {
+            // The second opening shows the replay statistics of the player it is opened on.
+            EXPECT_TRUE(editor->Computeropt->isChecked());
+            EXPECT_FALSE(editor->NotAvailableForReplayLabel->isHidden());
+            EXPECT_TRUE(editor->AllStatEditingCheck->isChecked());
+            EXPECT_TRUE(editor->AdjustRealStatsFrame->isEnabled());
+            EXPECT_EQ(editor->ProjectionText->text(), "25");
+        }
+        editor->onSaveClicked();
+    };
+    t.w->ModifyRatingsCommand->click();
+    t.select(4);
+    t.w->ModifyRatingsCommand->click();
+    EXPECT_EQ(opening, 2);
 }
 
 TEST(TransactionCommands, ImportBringsPlayersFromAnotherLeagueOrRefusesAFullTeam) {
