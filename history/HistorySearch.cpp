@@ -240,8 +240,9 @@ SearchResult playerPass(const std::vector<PlayerRecord>& seasons, const SearchFi
     // The goalie list words even one row in the plural, and a list of none says nothing, so the
     // label keeps what it said before.
     if (r.Caption.empty())
-        r.Caption = !goalies ? foundCaption(rows.size())
-                             : (rows.empty() ? std::string() : std::to_string(rows.size()) + " Records Found");
+        r.Caption = !goalies
+                        ? foundCaption(rows.size())
+                        : (rows.empty() ? std::string() : std::to_string(rows.size()) + " Records Found");
     if (r.Grid.rows() > 2) r.Grid.sortRows(1, r.Grid.rows() - 1, 0, platform::SortMode::GenericAscending);
     shapeTotals(r);
     return r;
