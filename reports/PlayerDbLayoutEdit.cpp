@@ -1,5 +1,7 @@
 #include "reports/PlayerDbLayoutEdit.h"
 
+#include <algorithm>
+
 #include "reports/PlayerDatabase.h"
 
 namespace reports {
@@ -34,6 +36,14 @@ std::vector<int> PlayerDbOfferedCodes(const core::WordTables& words) {
         const std::string name = layoutTrimmed(words.StatCategoryNames[static_cast<std::size_t>(code)]);
         if (!name.empty() && name != "Hidden Salary") codes.push_back(code);
     }
+    return codes;
+}
+
+std::vector<int> PlayerDbCodesBetween(const core::WordTables& words, int first, int last) {
+    std::vector<int> codes;
+    for (int code = std::max(first, 1); code <= last && code <= core::WordTables::kStatCategoryCount; ++code)
+        if (!layoutTrimmed(words.StatCategoryNames[static_cast<std::size_t>(code)]).empty())
+            codes.push_back(code);
     return codes;
 }
 

@@ -19,6 +19,8 @@ std::optional<std::string> PlayerDbEditRefusal(int report);
 std::string PlayerDbLayoutRow(int column, int code, const core::WordTables& words);
 // The catalogue columns offered, in code order: every named code below 300 but the hidden salary.
 std::vector<int> PlayerDbOfferedCodes(const core::WordTables& words);
+// The named catalogue columns from `first` to `last`, in code order.
+std::vector<int> PlayerDbCodesBetween(const core::WordTables& words, int first, int last);
 // Stores the code of `longName` in a column of a report; false (nothing stored) for a refused
 // report, a column outside 1..20 or a name the catalogue does not hold.
 bool PlayerDbSetColumn(core::SetupRecord& setup, int report, int column, const std::string& longName,

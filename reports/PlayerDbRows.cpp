@@ -19,6 +19,20 @@ std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
+// Names are held in the records' one-byte code page: its accented small letters have capitals
+// too, so "åld" finds "Åldervoss".
+std::string upperName(std::string s) {
+    for (char& c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80)
+            c = static_cast<char>(std::toupper(u));
+        else if ((u >= 0xE0 && u <= 0xFE && u != 0xF7) || u == 0x9A || u == 0x9C || u == 0x9E)
+            c = static_cast<char>(u - (u >= 0xE0 ? 0x20 : 0x10));
+        else if (u == 0xFF)
+            c = static_cast<char>(0x9F);
+    }
+    return s;
+}
 std::string trimmed(const std::string& s) {
     const auto b = s.find_first_not_of(' ');
     if (b == std::string::npos) return {};
@@ -44,7 +58,7 @@ std::optional<double> numberOf(const std::string& text) {
 // of the player's trimmed name.
 bool nameMatches(const std::string& box, const std::string& name) {
     if (trimmed(box).empty()) return true;
-    return upper(box) == upper(trimmed(name).substr(0, box.size()));
+    return upperName(box) == upperName(trimmed(name).substr(0, box.size()));
 }
 
 bool teamSelected(const PlayerDbSearch& s, int team) {
@@ -244,7 +258,8 @@ PlayerDbGrid BuildPlayerDbGrid(const PlayerDbSources& league, const PlayerDbSear
         PlayerDbGrid::Row row;
         row.player = p.PlayerNumber;
         row.index = static_cast<int>(n);
-        row.cells = {"", nameCell(p), teamCell(p, league.teams, kind)};
+        // The row number goes in first: a report without its key figure is ordered on it.
+        row.cells = {std::to_string(grid.rows.size() + 1), nameCell(p), teamCell(p, league.teams, kind)};
         if (s.position) row.cells.push_back(core::PositionText(p));
         if (s.age) row.cells.push_back(std::to_string(p.Age));
         PlayerDbCellContext ctx;

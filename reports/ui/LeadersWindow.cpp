@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFont>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSizePolicy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -86,6 +88,11 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     for (const char* caption : kLeaderTabCaptions) Tabs->addTab(caption);
     LeaderFrame = new QWidget(this);
     LeaderFrame->setObjectName("LeaderFrame");
+    // Hidden while the custom report is built, the grids keep their place: the frames below them
+    // stay where they are.
+    QSizePolicy keepPlace = LeaderFrame->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    LeaderFrame->setSizePolicy(keepPlace);
     NoGamesPlayedLabel = new QLabel("No Games Played", LeaderFrame);
     NoGamesPlayedLabel->setObjectName("NoGamesPlayedLabel");
     QFont big = NoGamesPlayedLabel->font();
@@ -155,6 +162,19 @@ LeadersWindow::LeadersWindow(core::Session& session, const core::LeaguePlayers& 
     f1->addWidget(clearChoicesButton, 1, 4);
     f1->setColumnStretch(2, 1);
     exitButton = button("Command2", "E&xit ", this);
+    // Outside the layout: it stands over the grids it hides while the report steps through the tabs.
+    PleaseWaitFrame = new QFrame(this);
+    PleaseWaitFrame->setObjectName("PleaseWaitFrame");
+    PleaseWaitFrame->setFrameShape(QFrame::Box);
+    PleaseWaitFrame->setAutoFillBackground(true);
+    BuildingReportLabel = new QLabel("Building report..", PleaseWaitFrame);
+    BuildingReportLabel->setObjectName("BuildingReportLabel");
+    BuildingReportLabel->setAlignment(Qt::AlignCenter);
+    auto* waitLayout = new QVBoxLayout(PleaseWaitFrame);
+    waitLayout->setContentsMargins(24, 16, 24, 16);
+    waitLayout->addWidget(BuildingReportLabel);
+    PleaseWaitFrame->adjustSize();
+    PleaseWaitFrame->hide();
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(conferenceFrame);
@@ -498,7 +518,7 @@ void LeadersWindow::onViewClicked() {
                                         "Please select at least one stat category!");
         return;
     }
-    setCursor(Qt::WaitCursor);
+    showBuildingReport(true);
     const core::SetupRecord& s = session_.program.Settings.SetupData;
     LeaderViewChoice c = choice();
     const auto include =
@@ -513,15 +533,34 @@ void LeadersWindow::onViewClicked() {
     }
     // The tab shown before is shown again (the boards were sorted for the report's tabs).
     DisplayLeaders();
-    unsetCursor();
     try {
         WriteReportFile(session_.league.LeagueFolder, lines);
     } catch (const std::exception& e) {
+        showBuildingReport(false);
         platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), {},
                                         platform::qt::Icon::Critical);
         return;
     }
     if (hooks_.Route) hooks_.Route("DATABASE");
+    showBuildingReport(false);
+}
+
+void LeadersWindow::showBuildingReport(bool building) {
+    if (building) {
+        // Centred on the tabs and their grids, which it hides until the report is shown.
+        const QRect area = Tabs->geometry().united(LeaderFrame->geometry());
+        PleaseWaitFrame->adjustSize();
+        PleaseWaitFrame->move(area.center() - PleaseWaitFrame->rect().center());
+        PleaseWaitFrame->show();
+        PleaseWaitFrame->raise();
+        LeaderFrame->hide();
+        repaint();
+        setCursor(Qt::WaitCursor);
+    } else {
+        PleaseWaitFrame->hide();
+        LeaderFrame->show();
+        unsetCursor();
+    }
 }
 
 void LeadersWindow::onGridDoubleClicked(int g, int row) {

@@ -15,6 +15,7 @@
 #include "reports/LeaderDisplay.h"
 
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -57,6 +58,8 @@ public:
 
     QTabBar* Tabs = nullptr;
     QWidget* LeaderFrame = nullptr;
+    QFrame* PleaseWaitFrame = nullptr;  // over the grids while the custom report is built
+    QLabel* BuildingReportLabel = nullptr;
     std::array<platform::qt::GridView*, kLeaderDisplayGrids + 1> Grid{};  // [1..11] of the category tabs
     std::array<platform::qt::GridView*, 3> MvpGrid{};                     // [1] skaters, [2] goalies
     QLabel* NoGamesPlayedLabel = nullptr;
@@ -88,6 +91,7 @@ private:
     void showPicture(PictureSet& set, int player);
     void sizeGrid(platform::qt::GridView* view, const LeaderDisplayGrid& shown, bool wideName);
     LeaderViewChoice choice() const;
+    void showBuildingReport(bool building);
 
     core::Session& session_;
     const core::LeaguePlayers& players_;

@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include "platform/FormFields.h"
 #include "platform/qt/Dialogs.h"
@@ -36,21 +38,47 @@ PlayerDatabaseLayoutDialog::PlayerDatabaseLayoutDialog(core::SetupRecord& setup,
         MainList->addItem(
             platform::qt::fromRecordText(words_.StatCategoryNames[static_cast<std::size_t>(code)]));
     MainList->setCurrentIndex(-1);
+    // The single-game highs of the shooting and goal-keeping counts, and the salary, once more
+    // in lists of their own.
+    ShootingList = new QComboBox(this);
+    for (int code : PlayerDbCodesBetween(words_, 140, 159))
+        ShootingList->addItem(
+            platform::qt::fromRecordText(words_.StatCategoryNames[static_cast<std::size_t>(code)]));
+    ShootingList->setCurrentIndex(-1);
+    SpecialList = new QComboBox(this);
+    for (int code : PlayerDbCodesBetween(words_, 250, 275))
+        SpecialList->addItem(
+            platform::qt::fromRecordText(words_.StatCategoryNames[static_cast<std::size_t>(code)]));
+    SpecialList->setCurrentIndex(-1);
     auto* remove = new QPushButton("Delete Column", this);
     auto* ok = new QPushButton("&Ok", this);
-    grid->addWidget(ReportList, 0, 0, 1, 2);
-    grid->addWidget(new QLabel("Report Name", this), 1, 0);
-    grid->addWidget(ReportText, 1, 1);
-    grid->addWidget(new QLabel("Column/Statistic", this), 2, 0);
-    grid->addWidget(ColumnList, 3, 0, 1, 2);
-    grid->addWidget(remove, 4, 0);
-    grid->addWidget(ok, 4, 1);
-    grid->addWidget(new QLabel("Statistical Categories Available", this), 0, 2);
-    grid->addWidget(MainList, 1, 2);
-    grid->addWidget(
-        new QLabel("To enter a statistic, highlight the column at left and click on a statistic from above.",
-                   this),
-        2, 2);
+
+    auto* modify = new QGroupBox("Modify Report", this);
+    modify->setObjectName("Frame1");
+    auto* left = new QGridLayout(modify);
+    left->addWidget(ReportList, 0, 0, 1, 2);
+    left->addWidget(new QLabel("Report Name", modify), 1, 0);
+    left->addWidget(ReportText, 1, 1);
+    left->addWidget(new QLabel("Column/Statistic", modify), 2, 0);
+    left->addWidget(ColumnList, 3, 0, 1, 2);
+    left->addWidget(remove, 4, 0);
+    left->addWidget(ok, 4, 1);
+    auto* available = new QGroupBox("Available Columns", this);
+    available->setObjectName("Frame2");
+    auto* right = new QVBoxLayout(available);
+    right->addWidget(new QLabel("Statistical Categories Available", available));
+    right->addWidget(MainList);
+    right->addWidget(new QLabel("Shooting", available));
+    right->addWidget(ShootingList);
+    right->addWidget(new QLabel("Special Stats", available));
+    right->addWidget(SpecialList);
+    auto* hint = new QLabel(
+        "To enter a statistic, highlight the column at left and click on a statistic from above.", available);
+    hint->setWordWrap(true);
+    right->addWidget(hint);
+    right->addStretch(1);
+    grid->addWidget(modify, 0, 0);
+    grid->addWidget(available, 0, 1);
 
     connect(ReportList, &QComboBox::activated, this, &PlayerDatabaseLayoutDialog::onReportListClicked);
     connect(ReportText, &QLineEdit::editingFinished, this,
@@ -59,6 +87,8 @@ PlayerDatabaseLayoutDialog::PlayerDatabaseLayoutDialog(core::SetupRecord& setup,
         if (row >= 0) onColumnListClicked(row);
     });
     connect(MainList, &QComboBox::activated, this, &PlayerDatabaseLayoutDialog::onMainListClicked);
+    for (QComboBox* list : {ShootingList, SpecialList})
+        connect(list, &QComboBox::activated, this, [this, list](int index) { onColumnChosen(list, index); });
     connect(remove, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::onDeleteClicked);
     connect(ok, &QPushButton::clicked, this, &PlayerDatabaseLayoutDialog::onOkClicked);
 
@@ -113,10 +143,11 @@ void PlayerDatabaseLayoutDialog::onColumnListClicked(int row) {
     selected_ = row + 1;
 }
 
-void PlayerDatabaseLayoutDialog::onMainListClicked(int index) {
+void PlayerDatabaseLayoutDialog::onMainListClicked(int index) { onColumnChosen(MainList, index); }
+
+void PlayerDatabaseLayoutDialog::onColumnChosen(QComboBox* list, int index) {
     if (index < 0 || refused() || selected_ < 1) return;
-    PlayerDbSetColumn(setup_, current_, selected_, platform::qt::toRecordText(MainList->itemText(index)),
-                      words_);
+    PlayerDbSetColumn(setup_, current_, selected_, platform::qt::toRecordText(list->itemText(index)), words_);
     DisplayKeyReport();
 }
 

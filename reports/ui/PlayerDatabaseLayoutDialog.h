@@ -24,6 +24,8 @@ public:
     void onReportTextFocusLost();
     void onColumnListClicked(int row);
     void onMainListClicked(int index);
+    // A column chosen in any of the lists goes into the selected column of the report.
+    void onColumnChosen(QComboBox* list, int index);
     void onDeleteClicked();
     void onOkClicked();
     void DisplayKeyReport();
@@ -38,6 +40,8 @@ public:
     QLineEdit* ReportText = nullptr;
     QListWidget* ColumnList = nullptr;
     QComboBox* MainList = nullptr;
+    QComboBox* ShootingList = nullptr;  // "Shooting": the highs of codes 140..159
+    QComboBox* SpecialList = nullptr;   // "Special Stats": codes 250..275
 
 private:
     bool refused();

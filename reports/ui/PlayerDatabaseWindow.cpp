@@ -227,10 +227,21 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
     OpeningCheck = new QCheckBox("Opening Screen", this);
     OpeningCheck->setToolTip(" Display this screen when starting the program. ");
     OpeningCheck->setChecked(src_.setup->OpeningScreenChoice == kOpeningScreenDatabase);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ReportList, Zlist, TEAMlist, PositionList, PositionCheck, AgeCheck,
-                                         SalaryCheck, FreeAgentsCheck, ComboSearchCheck, OpeningCheck})
+    const auto labelled = [&](const char* caption, QWidget* w) {
+        choices->addWidget(new QLabel(caption, this));
         choices->addWidget(w);
+    };
+    labelled("Report", ReportList);
+    labelled("Stats", Zlist);
+    labelled("Teams", TEAMlist);
+    labelled("Positions", PositionList);
+    for (QWidget* w : std::initializer_list<QWidget*>{PositionCheck, AgeCheck, SalaryCheck, FreeAgentsCheck,
+                                                      ComboSearchCheck, OpeningCheck})
+        choices->addWidget(w);
+    PlayoffModuleLabel = new QLabel("Playoffs", this);
+    PlayoffModuleLabel->setObjectName("PlayoffModuleLabel");
+    PlayoffModuleLabel->setVisible(src_.rules->PlayoffLeagueFlag != 0);
+    choices->addWidget(PlayoffModuleLabel);
     choices->addStretch(1);
     top->addLayout(choices);
 
@@ -278,9 +289,14 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
     auto* print = new QPushButton("View/Print", this);
     buttons->addWidget(print);
     buttons->addWidget(new QLabel("Print Max", this));
-    PrintMaxText = new QLineEdit(this);
-    PrintMaxText->setFixedWidth(52);
-    buttons->addWidget(PrintMaxText);
+    PrintMaxList = new QComboBox(this);
+    PrintMaxList->setObjectName("PrintMaxList");
+    // A count of its own may be typed as well as chosen.
+    PrintMaxList->setEditable(true);
+    PrintMaxList->setInsertPolicy(QComboBox::NoInsert);
+    PrintMaxList->addItem("All");
+    for (int n = 10; n <= 100; n += 10) PrintMaxList->addItem(QString::number(n));
+    buttons->addWidget(PrintMaxList);
     LeagueLogoImage = new QLabel(this);
     LeagueLogoImage->setObjectName("LeagueLogoImage");
     LeagueLogoImage->setFixedSize(40, 40);
@@ -288,14 +304,15 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
     buttons->addWidget(LeagueLogoImage);
     DisplayLeagueLogo();
     auto* csv = new QPushButton("CSV", this);
+    csv->setToolTip(" Export Data To Csv File. ");
     auto* refresh = new QPushButton("&Refresh", this);
     auto* layout = new QPushButton("&Layout", this);
-    auto* close = new QPushButton("&Close", this);
+    ExitCommand = new QPushButton("E&xit", this);
     buttons->addWidget(csv);
     buttons->addWidget(refresh);
     buttons->addWidget(layout);
     buttons->addStretch(1);
-    buttons->addWidget(close);
+    buttons->addWidget(ExitCommand);
     top->addLayout(buttons);
 
     // The stored choices come back: a report outside 1..100 opens the first, a team choice
@@ -330,7 +347,8 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
                 [this, box = b.box] { MinimumChanged(box); });
     connect(DATAgrid, &platform::qt::GridView::cellPressed, this,
             [this](int row, int column, Qt::MouseButton button) {
-                if (row == 0) HeaderClick(column, button == Qt::RightButton);
+                if (row == 0 && (button == Qt::LeftButton || button == Qt::RightButton))
+                    HeaderClick(column, button == Qt::RightButton);
             });
     connect(DATAgrid, &platform::qt::GridView::cellDoubleClicked, this,
             [this](int row, int) { onDataGridDoubleClicked(row); });
@@ -342,7 +360,7 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(PlayerDatabaseSources sources, Player
     connect(csv, &QPushButton::clicked, this, &PlayerDatabaseWindow::onCsvClicked);
     connect(refresh, &QPushButton::clicked, this, &PlayerDatabaseWindow::RefreshReport);
     connect(layout, &QPushButton::clicked, this, &PlayerDatabaseWindow::onPreferencesClicked);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ExitCommand, &QPushButton::clicked, this, &PlayerDatabaseWindow::onExitClicked);
 
     resize(platform::qt::FitToScreen(QSize(1300, 700)));
     loading_ = false;
@@ -362,8 +380,9 @@ PlayerDbSearch PlayerDatabaseWindow::search() const {
     s.age = AgeCheck->isChecked();
     s.salary = SalaryCheck->isChecked();
     s.positionChoice = PositionList->currentText().toStdString();
-    s.firstName = FirstNameText->text().toStdString();
-    s.lastName = LastNameText->text().toStdString();
+    // The boxes are compared with the records' names, so they are read in the records' code page.
+    s.firstName = platform::qt::toRecordText(FirstNameText->text());
+    s.lastName = platform::qt::toRecordText(LastNameText->text());
     s.firstYear = FirstYearText->text().toStdString();
     s.lastYear = LastYearText->text().toStdString();
     for (std::size_t i = 0; i < Minimums.size(); ++i) s.minimums[i] = Minimums[i]->text().toStdString();
@@ -391,6 +410,10 @@ void PlayerDatabaseWindow::showGrid() {
     g.setRows(static_cast<int>(grid_.rows.size()) + 1);
     g.setFixedRows(1);
     g.setFixedCols(0);
+    if (src_.headerBack) {
+        g.backColorFixed = *src_.headerBack;
+        g.foreColorFixed = platform::colours::White;
+    }
     // Widths are laid out for a grid 15675 twips wide and stretched to the grid's own width.
     const int shownPixels = DATAgrid->viewport()->width() > 200 ? DATAgrid->viewport()->width() : 1260;
     const double scale = 1.1 * (shownPixels * 15.0 / 15675.0);
@@ -428,13 +451,17 @@ void PlayerDatabaseWindow::showGrid() {
     DATAgrid->refresh();
 }
 
+bool PlayerDatabaseWindow::RefusedForRealStats() {
+    if (Zlist->currentIndex() != 0 || src_.rules->HideRealStats == 1 || !PlayerDbReplayOnly(CurrentReport()))
+        return false;
+    platform::qt::dialogs().message(this, "This report is not available for real statistics",
+                                    "This report is not available for real statistics");
+    return true;
+}
+
 void PlayerDatabaseWindow::RefreshReport() {
     if (skipRefresh_) return;
-    if (Zlist->currentIndex() == 0 && src_.rules->HideRealStats != 1 && PlayerDbReplayOnly(CurrentReport())) {
-        platform::qt::dialogs().message(this, "This report is not available for real statistics",
-                                        "This report is not available for real statistics");
-        return;
-    }
+    if (RefusedForRealStats()) return;
     forceDisplay_ = true;
     DisplayData();
     // A refresh orders the rows by the report's last column, highest first.
@@ -443,6 +470,12 @@ void PlayerDatabaseWindow::RefreshReport() {
         showGrid();
     }
     forceDisplay_ = false;
+}
+
+void PlayerDatabaseWindow::onExitClicked() {
+    // The report and team last chosen and the boxes' values open the next visit.
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+    reject();
 }
 
 void PlayerDatabaseWindow::onOpeningCheckClicked(bool checked) {
@@ -469,7 +502,9 @@ void PlayerDatabaseWindow::onReportListClicked(int) {
     const QString name = ReportList->currentText();
     if (name.startsWith("Home") || name.startsWith("Road")) Zlist->setCurrentIndex(1);
     if (hooks_.SaveSetup) hooks_.SaveSetup();
-    RefreshReport();
+    // A report chosen shows in its own order; only "&Refresh" orders by the last column.
+    if (skipRefresh_ || RefusedForRealStats()) return;
+    DisplayData();
 }
 
 void PlayerDatabaseWindow::onTeamListClicked(int index) {
@@ -485,8 +520,14 @@ void PlayerDatabaseWindow::MinimumChanged(PlayerDbMinimum box) {
         return;
     }
     storeMinimum(*src_.setup, box, text);
-    // A box's change rebuilds in "Combo Search" mode too, as "&Refresh" does.
-    RefreshReport();
+    // A box's change rebuilds in "Combo Search" mode too, as "&Refresh" does; otherwise the rows
+    // end in the report's own order, as after any other choice.
+    if (ComboSearchCheck->isChecked()) {
+        RefreshReport();
+        return;
+    }
+    if (skipRefresh_ || RefusedForRealStats()) return;
+    DisplayData();
 }
 
 void PlayerDatabaseWindow::onClearSkaterFilterClicked() {
@@ -524,7 +565,8 @@ void PlayerDatabaseWindow::onClearGoalieFilterClicked() {
 }
 
 void PlayerDatabaseWindow::HeaderClick(int column, bool rightButton) {
-    if (column < 0 || column >= static_cast<int>(grid_.headers.size())) return;
+    // The rank column is only renumbered by the other sorts.
+    if (column < 1 || column >= static_cast<int>(grid_.headers.size())) return;
     SortPlayerDbGrid(grid_, static_cast<std::size_t>(column), rightButton);
     showGrid();
 }
@@ -563,12 +605,11 @@ void PlayerDatabaseWindow::onPrintClicked() {
         }
         return line;
     };
-    report.lines.push_back(trimmed(grid_.headers[0]) + " - " + Zlist->currentText().toStdString());
     report.lines.push_back(lineOf(
         "", "", [&](std::size_t c) { return PlayerDbHeaderGridText(grid_.headers[c]); }, 99));
     // "Print Max" limits the printed rows; empty, "All" or 0 prints them all.
     const auto most =
-        static_cast<std::size_t>(std::max(0.0, PlayerDbBoxValue(PrintMaxText->text().toStdString())));
+        static_cast<std::size_t>(std::max(0.0, PlayerDbBoxValue(PrintMaxList->currentText().toStdString())));
     for (std::size_t r = 0; r < grid_.rows.size() && (most == 0 || r < most); ++r) {
         const auto& cells = grid_.rows[r].cells;
         const auto cell = [&](std::size_t c) { return c < cells.size() ? trimmed(cells[c]) : std::string(); };
@@ -578,10 +619,9 @@ void PlayerDatabaseWindow::onPrintClicked() {
 }
 
 void PlayerDatabaseWindow::onPreferencesClicked() {
-    // The editor starts on the first report it lets the user change.
-    const int report = std::max(15, CurrentReport());
+    // The editor starts on the report last chosen here.
     if (hooks_.SaveSetup) hooks_.SaveSetup();
-    PlayerDatabaseLayoutDialog editor(*src_.setup, *src_.words, report, hooks_.SaveSetup, this);
+    PlayerDatabaseLayoutDialog editor(*src_.setup, *src_.words, CurrentReport(), hooks_.SaveSetup, this);
     editor.exec();
     fillReportList();
     DisplayData();
@@ -647,6 +687,7 @@ void PlayerDatabaseWindow::onRecentListClicked(int index) {
         fillTeamList();
         TEAMlist->setCurrentIndex(PlayerDbTeamChoiceFor(src_.setup->PlayerDbSetting, TEAMlist->count()));
         DisplayLeagueLogo();
+        PlayoffModuleLabel->setVisible(src_.rules->PlayoffLeagueFlag != 0);
         if (src_.rules->HideRealStats == 1) {
             Zlist->setCurrentIndex(1);
             Zlist->setEnabled(false);
@@ -661,8 +702,14 @@ void PlayerDatabaseWindow::onRecentListClicked(int index) {
 void PlayerDatabaseWindow::onCsvClicked() {
     CsvExportDialog csv(src_.leagueFolder, this);
     csv.Grid = DATAgrid->grid();
-    // The player numbers stay out of the file.
+    // The export leaves out columns of no width: the hidden salary goes into the file all the
+    // same, the player numbers stay out of it.
+    for (int c = 0; c + 1 < csv.Grid.cols(); ++c)
+        if (csv.Grid.colWidth(c) == 0) csv.Grid.setColWidth(c, 1);
     csv.Grid.setColWidth(csv.Grid.cols() - 1, 0);
+    // The file is titled by the columns' own headers, not by the shortened texts shown over them.
+    for (std::size_t c = 1; c < grid_.headers.size() && static_cast<int>(c) < csv.Grid.cols(); ++c)
+        csv.Grid.setText(0, static_cast<int>(c), grid_.headers[c]);
     csv.exec();
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Colour.h"
 #include "reports/PlayerDbRows.h"
 #include "reports/ReportWriter.h"
 
@@ -47,6 +48,8 @@ struct PlayerDatabaseSources {
     const core::WordTables* words = nullptr;
     std::filesystem::path leagueFolder;
     std::filesystem::path logoFolder;
+    // The headers are drawn in the main window's season-mode colour, lettered in white.
+    std::optional<platform::Colour> headerBack;
 };
 
 class PlayerDatabaseWindow : public QDialog {
@@ -77,6 +80,8 @@ public:
     void onRecentListClicked(int index);
     // "Opening Screen": this window becomes, or stops being, the program's opening choice.
     void onOpeningCheckClicked(bool checked);
+    // "E&xit": the setup is saved and the window closes.
+    void onExitClicked();
     // The league logo beside the CSV button; hidden when the rules name no picture of the logo
     // folder.
     void DisplayLeagueLogo();
@@ -96,11 +101,13 @@ public:
     QCheckBox* ComboSearchCheck = nullptr;
     QCheckBox* OpeningCheck = nullptr;
     QLabel* LeagueLogoImage = nullptr;
+    QLabel* PlayoffModuleLabel = nullptr;  // shown in a league folder made as a playoff module
+    QPushButton* ExitCommand = nullptr;
     QLineEdit* FirstNameText = nullptr;
     QLineEdit* LastNameText = nullptr;
     QLineEdit* FirstYearText = nullptr;
     QLineEdit* LastYearText = nullptr;
-    QLineEdit* PrintMaxText = nullptr;
+    QComboBox* PrintMaxList = nullptr;  // "All", "10" .. "100": rows printed
     QPushButton* ClearSkaterFilterCommand = nullptr;
     QPushButton* ClearGoalieFilterCommand = nullptr;
     std::array<QLineEdit*, kPlayerDbMinimumCount> Minimums{};
@@ -110,6 +117,8 @@ public:
 
 private:
     PlayerDbSearch search() const;
+    // Tells the user that a high-game report has no real statistics; true when it did.
+    bool RefusedForRealStats();
     void showGrid();
     void fillReportList();
     void fillTeamList();

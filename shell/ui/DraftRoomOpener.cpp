@@ -11,7 +11,7 @@ team::ui::DraftRoomHooks DraftRoomHooksFor(core::Session& session, MainMenuState
     hooks.ShowReport = season.ShowReport;
     hooks.ExportCsv = season.ExportCsv;
     hooks.OpenPlayerCard = [&session, &state](QWidget* parent, const core::PlayerRecord& player) {
-        OpenPlayerRecordCard(session, state, parent, player);
+        OpenPlayerRecordCard(session, state, parent, player, true);
     };
     hooks.SaveSetup = [&session] { SaveSessionSetup(session); };
     return hooks;

@@ -33,6 +33,7 @@
 #include "settings/ui/LeagueRulesWindow.h"
 #include "settings/ui/PreferencesWindow.h"
 #include "shell/OpeningLists.h"
+#include "shell/OpeningScreen.h"
 #include "shell/ui/DraftRoomOpener.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/HelpMenus.h"
@@ -254,6 +255,7 @@ void MainWindow::plugInTeams() {
         sources.words = &session_.program.Settings.Words;
         sources.leagueFolder = session_.league.LeagueFolder;
         sources.logoFolder = session_.program.Folders.LogoFolder;
+        sources.headerBack = SeasonModeOf(session_.league).Back;
         reports::ui::PlayerDatabaseHooks hooks;
         hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
         hooks.OpenPlayerCard = [this](int player) {

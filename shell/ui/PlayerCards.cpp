@@ -83,9 +83,10 @@ void OpenLeaguePlayerCard(core::Session& session, MainMenuState& state, QWidget*
 }
 
 void OpenPlayerRecordCard(core::Session& session, MainMenuState& state, QWidget* parent,
-                          const core::PlayerRecord& player) {
+                          const core::PlayerRecord& player, bool draftView) {
     team::ui::CardSubject subject = baseSubject(session, state);
     subject.detached = player;
+    subject.DraftView = draftView;
     subject.CurrentTeam = subject.detached.TeamNumber;
     team::ui::OpenPlayerCard(session, state.game.get(), PlayerCardHooksFor(session, state), parent,
                              std::move(subject));

@@ -30,7 +30,8 @@ void OpenSidePlayerCard(core::Session& session, MainMenuState& state, engine::Ga
 // side slot is overwritten.
 void OpenLeaguePlayerCard(core::Session& session, MainMenuState& state, QWidget* parent, int id);
 // The card of a player record a report window lists, shown from its own copy.
+// `draftView`: a prospect of the draft room, shown without the card's tabs.
 void OpenPlayerRecordCard(core::Session& session, MainMenuState& state, QWidget* parent,
-                          const core::PlayerRecord& player);
+                          const core::PlayerRecord& player, bool draftView = false);
 
 }  // namespace shell

@@ -45,6 +45,7 @@ CardClubLook CardClubLookOf(core::League& league, int currentTeam) {
         const core::TeamRecord& t = league.Teams[static_cast<std::size_t>(team)];
         look.Fore = t.HomeForeColor;
         look.Back = t.HomeBackColor;
+        look.Border = t.ThirdColor;
     }
     return look;
 }
@@ -82,6 +83,8 @@ CardHeaderTexts FillCardHeader(const core::PlayerRecord& p, const CardHeaderInpu
         if (platform::AsciiUpper(original) != platform::AsciiUpper(TrimSpaces(club->Abbreviation)))
             h.OriginalTeamLabel = "(" + original + ")";
     }
+    if (in.DraftView && !TrimSpaces(p.OriginalTeam).empty())
+        h.OriginalTeamLabel = "(" + TrimSpaces(p.OriginalTeam) + ")";
     const std::string shownOriginal = TrimSpaces(h.OriginalTeamLabel);
     if (shownOriginal == "()" || shownOriginal == "(" || platform::AsciiUpper(shownOriginal) == "(ULT)")
         h.OriginalTeamLabel.clear();

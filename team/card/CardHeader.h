@@ -18,6 +18,7 @@ struct CardHeaderInputs {
     bool GameInProgress = false;
     int GameInjuryStatus = 0;  // this game: 1..98 hurt for a while, 99 out
     int Stamina = 0;           // percent; 1..99 shows the ice-time meter
+    bool DraftView = false;    // a prospect of the draft room: his original team is his club of origin
 };
 
 struct CardHeaderTexts {
@@ -56,6 +57,8 @@ struct CardClubLook {
     std::string Font = "Arial";
     platform::Colour Fore = platform::Rgb(255, 255, 255);
     platform::Colour Back = platform::Rgb(0, 0, 0);
+    // The border round the name banner: the club's third colour, else the banner's own dark blue.
+    platform::Colour Border = platform::Rgb(0, 0, 192);
 };
 CardClubLook CardClubLookOf(core::League& league, int currentTeam);
 

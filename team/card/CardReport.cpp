@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/ReportWriter.h"
 #include "platform/Text.h"
 
 namespace team {
@@ -30,18 +31,27 @@ bool matches(const std::string* entry, const std::string& name, const std::strin
            platform::AsciiUpper(platform::TrimSpaces(entry[1])) == team;
 }
 
-std::string upperName(const std::string& first, const std::string& last) {
-    return platform::AsciiUpper(platform::TrimSpaces(first) + " " + platform::TrimSpaces(last));
+// The game writes the history without quotes, so it leaves every comma out of a field: a name
+// such as O'Brien, "Jr" stands there as O'Brien "Jr".
+std::string withoutCommas(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return text;
 }
 
-// Each field at its column; a field reaching past the next column pushes the rest on.
-std::string columns(const std::vector<std::pair<std::size_t, std::string>>& fields) {
-    std::string line;
-    for (const auto& [col, text] : fields) {
-        if (line.size() + 1 < col) line.append(col - 1 - line.size(), ' ');
-        line += text;
-    }
-    return line;
+std::string upperName(const std::string& first, const std::string& last) {
+    return platform::AsciiUpper(
+        withoutCommas(platform::TrimSpaces(first) + " " + platform::TrimSpaces(last)));
+}
+
+std::string upperTeam(const std::string& abbreviation) {
+    return platform::AsciiUpper(withoutCommas(platform::TrimSpaces(abbreviation)));
+}
+
+// Each field at its column; a field reaching past the next column pushes the rest on to that
+// column of a new line, as the report file's columns always do.
+void columns(platform::ReportWriter& out, const std::vector<std::pair<int, std::string>>& fields) {
+    for (const auto& [col, text] : fields) out.tab(col).print(text);
+    out.endLine();
 }
 
 }  // namespace
@@ -114,32 +124,30 @@ std::vector<std::string> InjuryHistoryLines(const std::string& leagueName,
                                             const std::vector<std::string>& fileLines,
                                             const std::string& firstName, const std::string& lastName,
                                             const std::string& teamAbbreviation) {
-    std::vector<std::string> lines = {platform::TrimTrailingSpaces(leagueName) + " Injury History", ""};
-    lines.push_back(columns({{1, "Injury Date"},
-                             {14, "Team"},
-                             {19, "Pos"},
-                             {28, "Player"},
-                             {55, "Return Date"},
-                             {68, "Injury"}}));
+    platform::ReportWriter out;
+    out.line(platform::TrimTrailingSpaces(leagueName) + " Injury History").line();
+    columns(
+        out,
+        {{1, "Injury Date"}, {14, "Team"}, {19, "Pos"}, {28, "Player"}, {55, "Return Date"}, {68, "Injury"}});
     const std::vector<std::string> fields = InjuryHistoryFields(fileLines);
     const std::string name = upperName(firstName, lastName);
-    const std::string team = platform::AsciiUpper(platform::TrimSpaces(teamAbbreviation));
+    const std::string team = upperTeam(teamAbbreviation);
     for (std::size_t i = 0; i + 6 <= fields.size(); i += 6)
         if (matches(&fields[i], name, team))
-            lines.push_back(columns({{1, fields[i]},
-                                     {14, fields[i + 1]},
-                                     {19, fields[i + 2]},
-                                     {28, fields[i + 3]},
-                                     {55, fields[i + 4]},
-                                     {68, fields[i + 5]}}));
-    return lines;
+            columns(out, {{1, fields[i]},
+                          {14, fields[i + 1]},
+                          {19, fields[i + 2]},
+                          {28, fields[i + 3]},
+                          {55, fields[i + 4]},
+                          {68, fields[i + 5]}});
+    return out.takeLines();
 }
 
 bool HasInjuryHistory(const std::vector<std::string>& fileLines, const std::string& firstName,
                       const std::string& lastName, const std::string& teamAbbreviation) {
     const std::vector<std::string> fields = InjuryHistoryFields(fileLines);
     const std::string name = upperName(firstName, lastName);
-    const std::string team = platform::AsciiUpper(platform::TrimSpaces(teamAbbreviation));
+    const std::string team = upperTeam(teamAbbreviation);
     for (std::size_t i = 0; i + 6 <= fields.size(); i += 6)
         if (matches(&fields[i], name, team)) return true;
     return false;

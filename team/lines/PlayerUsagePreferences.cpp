@@ -45,9 +45,12 @@ std::uint8_t* fieldOf(core::PlayerRecord& p, UsageSetting setting) {
 }  // namespace
 
 UsagePreferencesView ShowUsagePreferences(RosterScreen& s, int slot) {
+    if (slot < 1 || slot > core::kSideSlots) return {};
+    return ShowUsagePreferences(s.player(slot));
+}
+
+UsagePreferencesView ShowUsagePreferences(core::PlayerRecord& p) {
     UsagePreferencesView v;
-    if (slot < 1 || slot > core::kSideSlots) return v;
-    core::PlayerRecord& p = s.player(slot);
     const std::uint8_t levels[] = {p.ShotAggressiveness, p.PenetrateUsage, p.DeflectUsage, p.RushUsage};
     for (std::size_t k = 0; k < 4; ++k) v.AggressivenessItems[k] = levels[k] - 1;
     v.PreferredSideItem = p.PreferredSide;

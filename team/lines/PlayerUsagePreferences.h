@@ -39,6 +39,8 @@ struct UsagePreferencesView {
 // What the controls show for `slot`; a pull-after value beyond 10 is first reset to the team's
 // setting (0), the one field that showing changes.
 UsagePreferencesView ShowUsagePreferences(RosterScreen& s, int slot);
+// The same for a player record itself: the card shows any player's settings, editable or not.
+UsagePreferencesView ShowUsagePreferences(core::PlayerRecord& p);
 bool SetUsagePreference(RosterScreen& s, UsageSetting setting, int value);
 // The items of the goals-allowed list: "Team Setting", "After 1 goal allowed", ...
 std::array<std::string, 11> GoaliePullItems();

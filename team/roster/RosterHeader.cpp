@@ -315,7 +315,9 @@ std::string RosterScreen::DragText() const {
 void RosterScreen::DisplayRosterEstimatedToi() {
     core::EstimateTimeOnIce(load);
     platform::Grid& g = RosterGrid;
-    if (g.cols() < 1) return;
+    // Only the skater tabs end in the estimates; elsewhere the last column is the view's own (the
+    // status view's plain figure is what its Value header sorts by).
+    if (g.cols() < 1 || g.text(0, g.cols() - 1) != "Est TOI") return;
     for (int r = 1; r < g.rows(); ++r) {
         const int slot = ListedSlots[static_cast<std::size_t>(r)];
         if (slot < 1 || slot > core::kSideSlots) continue;

@@ -122,8 +122,7 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
     DoubleShiftWhenBehindLateCheck = new QCheckBox("Double Shift When Behind Late", this);
     DoubleShiftWhenBehindLateCheck->setEnabled(false);
     grid->addWidget(DoubleShiftWhenBehindLateCheck, row, 5, 1, 2);
-    auto* note = new QLabel(
-        "Note: Higher levels of aggressiveness yield more SOG attempts at a lower shooting%.", this);
+    auto* note = new QLabel(kAggressivenessNote, this);
     note->setObjectName("UsageNoteLabel");
     note->setWordWrap(true);
     grid->addWidget(note, row + 1, 5, 1, 2);

@@ -20,6 +20,7 @@
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
@@ -31,6 +32,7 @@
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/Twips.h"
+#include "season/GameHighlights.h"
 #include "team/card/CardGameLogs.h"
 #include "team/card/CardHeader.h"
 #include "team/card/CardHistory.h"
@@ -91,12 +93,20 @@ PlayerCardWindow::PlayerCardWindow(core::League& league, core::Program& program,
     banner.setBold(true);
     PLAYERLabel->setFont(banner);
     PLAYERLabel->setAutoFillBackground(true);
-    left->addWidget(PLAYERLabel);
+    // The banner stands in a border of the club's third colour.
+    PlayerBorder = new QFrame(this);
+    PlayerBorder->setObjectName("PlayerBorder");
+    PlayerBorder->setFrameStyle(QFrame::Box | QFrame::Plain);
+    PlayerBorder->setLineWidth(2);
+    auto* borderLayout = new QVBoxLayout(PlayerBorder);
+    borderLayout->setContentsMargins(2, 2, 2, 2);
+    borderLayout->addWidget(PLAYERLabel);
+    left->addWidget(PlayerBorder);
     auto* header = new QHBoxLayout;
     left->addLayout(header);
     PlayerImage = new QLabel(this);
     PlayerImage->setFixedSize(94, 127);
-    PlayerImage->setFrameShape(QFrame::Box);
+    PlayerImage->setFrameStyle(QFrame::Box | QFrame::Plain);
     PlayerImage->setScaledContents(true);
     PlayerImage->installEventFilter(new ClickFilter(PlayerImage, [this] { onPlayerImageClicked(); }));
     header->addWidget(PlayerImage);
@@ -306,7 +316,8 @@ void PlayerCardWindow::buildHistoryTab() {
     EncyclopediaZlist = new QComboBox(page);
     EncyclopediaZlist->addItems({"Real History", "Replay History"});
     HistoryLabel = captionLabel("Replay History", page);
-    connect(EncyclopediaZlist, qOverload<int>(&QComboBox::activated), this, [this](int) { DisplayPlayer(); });
+    connect(EncyclopediaZlist, qOverload<int>(&QComboBox::activated), this,
+            [this](int item) { onEncyclopediaZlistClicked(item); });
     connect(HistorySeasons, qOverload<int>(&QComboBox::activated), this,
             [this](int item) { onHistorySeasonsClicked(item); });
     connect(EncyclopediaList, qOverload<int>(&QComboBox::activated), this,
@@ -347,6 +358,7 @@ void PlayerCardWindow::Open(CardSubject subject) {
     const int slot = program_.Settings.SetupData.EncyclopediaSlot;
     EncyclopediaList->setCurrentIndex(slot >= 1 && slot <= EncyclopediaList->count() ? slot - 1 : -1);
     HistorySeasons->setCurrentIndex(program_.Settings.SetupData.CardHistorySeasons == 1 ? 1 : 0);
+    EncyclopediaZlist->setCurrentIndex(program_.Settings.SetupData.CardEncyclopediaKind == 1 ? 1 : 0);
     loading_ = false;
     DisplayPlayer();
 }
@@ -360,6 +372,15 @@ void PlayerCardWindow::DisplayPlayer() {
     if (onSide() && (subject_.slot < 1 || subject_.slot > 51)) return;
     displayHeader();
     displayGrids();
+    ViewPrintPlayerReportCommand->setVisible(Tabs->currentIndex() == 0);
+    if (subject_.DraftView) {
+        // A prospect has no playing time, game log, usage or history of this league to show.
+        EstimateToiLabel->setText("Estimated TOI: Not Available");
+        UsagePage->setEnabled(false);
+        showGrid(GameLogGrid, platform::Grid(1, 25, 1, 0));  // so the log prints as no games
+        showGrid(HistoryGrid, platform::Grid(1, 20, 1, 0));
+        return;
+    }
     switch (Tabs->currentIndex()) {
         case 1:
             DisplayGameLogs();
@@ -373,14 +394,13 @@ void PlayerCardWindow::DisplayPlayer() {
         default:
             break;
     }
-    ViewPrintPlayerReportCommand->setVisible(Tabs->currentIndex() == 0);
 }
 
 void PlayerCardWindow::displayHeader() {
     core::PlayerRecord& p = player();
     const core::League& league = league_;
     CardHeaderInputs in{league, subject_.CurrentTeam, onSide() && subject_.slot <= 50, gameInProgress(), 0,
-                        0};
+                        0,      subject_.DraftView};
     if (onSide()) {
         const auto side = static_cast<std::size_t>(subject_.side),
                    slot = static_cast<std::size_t>(subject_.slot);
@@ -399,6 +419,8 @@ void PlayerCardWindow::displayHeader() {
     NicknameLabel->setText(fromRecordText(h.NicknameLabel));
     PositionLabel->setText(fromRecordText(h.PositionLabel));
     YearLabel->setText(fromRecordText(h.YearLabel));
+    // The year is changed only over the roster window, which saves it with the team.
+    YearLabel->setToolTip(rosterOpen() ? " Click to change player year. " : "");
     AgeLabel->setText(fromRecordText(h.AgeLabel));
     HeightWeightLabel->setText(fromRecordText(h.HeightWeightLabel));
     OriginalTeamLabel->setText(fromRecordText(h.OriginalTeamLabel));
@@ -423,6 +445,15 @@ void PlayerCardWindow::displayHeader() {
     pal.setColor(QPalette::Window, platform::qt::toQColor(look_.Back));
     pal.setColor(QPalette::WindowText, platform::qt::toQColor(look_.Fore));
     PLAYERLabel->setPalette(pal);
+    // The nickname and the photo's frame take the banner's background; the border the third colour.
+    const auto frameColour = [](QWidget* w, platform::Colour colour) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, platform::qt::toQColor(colour));
+        w->setPalette(p);
+    };
+    frameColour(NicknameLabel, look_.Back);
+    frameColour(PlayerImage, look_.Back);
+    frameColour(PlayerBorder, look_.Border);
 
     // The injury history button: only a roster player with entries for his team. A missing
     // history file reads as empty and is not made here.
@@ -443,6 +474,13 @@ void PlayerCardWindow::displayHeader() {
     }
     PlayerImage->setPixmap(picture);
     PlayerImage->setProperty("genericPhoto", generic);
+
+    // The photo and the uniforms keep their heights and take the league's height-to-width ratio;
+    // the logo is square.
+    const double heightToWidth = league_.Rules.ImageScale > 0 ? league_.Rules.ImageScale : 1.5;
+    PlayerImage->setFixedWidth(static_cast<int>(std::lround(PlayerImage->height() / heightToWidth)));
+    for (std::size_t k : {std::size_t{1}, std::size_t{2}})
+        UniformImage[k]->setFixedWidth(static_cast<int>(std::lround(TeamImage->height() / heightToWidth)));
 
     // The club's logo and its two uniforms; each stays hidden without a usable picture.
     const auto showPicture = [](QLabel* label, const std::optional<std::filesystem::path>& file) {
@@ -558,6 +596,13 @@ void PlayerCardWindow::onHistorySeasonsClicked(int item) {
     DisplayPlayer();
 }
 
+void PlayerCardWindow::onEncyclopediaZlistClicked(int item) {
+    if (loading_) return;
+    program_.Settings.SetupData.CardEncyclopediaKind = static_cast<std::uint8_t>(item == 1 ? 1 : 0);
+    if (hooks_.SaveSetup) hooks_.SaveSetup();
+    DisplayPlayer();
+}
+
 void PlayerCardWindow::onViewPrintGameLogsClicked() {
     const std::vector<std::string> lines = GameLogReportLines(GameLogGrid->grid(), playerLabelText_);
     if (lines.empty()) return platform::qt::dialogs().message(this, kNoGamesPlayed, kNoGamesPlayed);
@@ -600,7 +645,8 @@ void PlayerCardWindow::onViewPrintPlayerReportClicked() {
 
 std::vector<std::string> PlayerCardWindow::injuryHistoryFile() const {
     std::vector<std::string> lines;
-    std::ifstream in(league_.LeagueFolder / "HkInjuryHistory");
+    // The game adds to the file under whatever spelling the league has it.
+    std::ifstream in(platform::findInFolder(league_.LeagueFolder, season::kInjuryHistoryFileName));
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);

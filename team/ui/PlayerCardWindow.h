@@ -59,6 +59,8 @@ struct CardSubject {
     const core::CareerIndex* career = nullptr;
     std::vector<std::string> encyclopediaNames;  // the setup's ten slot names
     CardRankSource ranks;                        // the opening screen's ranking table, if built
+    // A prospect shown from the draft room: his header and figures, none of the tabs.
+    bool DraftView = false;
 };
 
 class PlayerCardWindow : public QDialog {
@@ -89,6 +91,7 @@ public:
     void onTabChanged(int tab);
     void onEncyclopediaListClicked(int item);
     void onHistorySeasonsClicked(int item);
+    void onEncyclopediaZlistClicked(int item);  // real or replay history
     // Usage tab.
     void onActiveCheckClicked(bool checked);
     void onAlwaysActiveWhenAvailableCheckClicked(bool checked);
@@ -108,6 +111,7 @@ public:
     std::string WebSearchBase = "https://duckduckgo.com/?q=";
 
     QLabel* PLAYERLabel = nullptr;
+    QFrame* PlayerBorder = nullptr;  // round the name banner
     QLabel* NicknameLabel = nullptr;
     QLabel* PositionLabel = nullptr;
     QLabel* YearLabel = nullptr;
@@ -158,6 +162,7 @@ public:
     std::array<std::array<QComboBox*, 4>, 6> InactiveLists{};
     UsagePreferenceControls Usage;
     QPushButton* ClearInactiveCommand = nullptr;
+    QLabel* UsageNoteLabel = nullptr;  // under the shot-aggressiveness lists
     QLabel* EstimateToiLabel = nullptr;
     QLabel* RealToiLabel = nullptr;
     QLabel* LinesLabel = nullptr;

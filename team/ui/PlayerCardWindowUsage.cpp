@@ -111,6 +111,10 @@ void PlayerCardWindow::buildUsageTab() {
         "Double Shift When Behind Late"};
     int row = Usage.build(UsagePage, grid, 1, 2, captions, this,
                           [this](UsageSetting setting, int value) { onUsageControlClicked(setting, value); });
+    UsageNoteLabel = new QLabel(kAggressivenessNote, UsagePage);
+    UsageNoteLabel->setObjectName("UsageNoteLabel");
+    UsageNoteLabel->setWordWrap(true);
+    grid->addWidget(UsageNoteLabel, row++, 2, 1, 2);
     grid->addWidget(
         new QLabel("Line and depth settings take precedence over subbing preferences.", UsagePage), row++, 2,
         1, 2);
@@ -183,11 +187,10 @@ void PlayerCardWindow::DisplayUsage() {
     for (std::size_t k = 1; k <= 5; ++k)
         for (std::size_t part = 0; part < 4; ++part)
             InactiveLists[k][part]->setCurrentIndex((*parts[part])[k - 1]);
-    if (selectForEdit() || (subject_.roster != nullptr && onSide() && subject_.slot <= 50)) {
+    // The lists show the player's settings on every card; only the roster window's card edits them.
+    if (subject_.roster != nullptr && onSide() && subject_.slot <= 50)
         subject_.roster->SelectedSlot = subject_.slot;
-        const UsagePreferencesView u = ShowUsagePreferences(*subject_.roster, subject_.slot);
-        Usage.showLists(u);
-    }
+    Usage.showLists(ShowUsagePreferences(player()));
     // The lines and depth charts of a loaded player show with or without the roster window; the
     // estimate only over it.
     CardPlayingTimeInputs in;

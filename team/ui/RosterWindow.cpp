@@ -107,6 +107,7 @@ void RosterWindow::onActivated() {
     LoadPreviousGameDressedListMENU->setEnabled(dressedLists && plan < load_.league.Plans.size() &&
                                                 load_.league.Plans[plan].NewTeamByte == 1);
     DailyLineupsMenu->setEnabled(!inGame);
+    PlayoffModuleLabel->setVisible(load_.league.Rules.LeagueRules.PlayoffLeagueFlag != 0);
     if (settings_.SetupData.RosterStatKind == 0 || settings_.SetupData.RosterStatKind > 2)
         settings_.SetupData.RosterStatKind = 1;
     ZCheck->setEnabled(load_.league.Rules.LeagueRules.HideRealStats != 1);
@@ -478,6 +479,8 @@ void RosterWindow::DisplayRoster() {
     RosterScreen& s = *screen_;
     s.GridWidth = std::max(6000, RosterGrid->viewport()->width() * 15);
     s.DisplayRoster();
+    // No player stays highlighted after a redraw, nor does his tag stay up until the pointer moves.
+    hideDragTag();
     showRoster();
     showStartingGoalieBox();
     showHistoryAndGames();
@@ -507,6 +510,10 @@ void RosterWindow::showRoster() {
     DepthChartLabel->setText(fromRecordText(h.DepthChartLabel));
     const bool gridTab = s.tab() <= kMetricsTab;
     RosterGrid->setVisible(gridTab);
+    // The options are the player tabs' and the usage tab's; the panel wears the team's colours.
+    Picture1->setVisible(s.tab() <= kUsageTab);
+    Picture1->setStyleSheet(QStringLiteral("#Picture1, QRadioButton, QCheckBox { %1 }")
+                                .arg(colourStyle(h.ForeColor, h.BackColor)));
     s.RosterGrid.backColorFixed = h.BackColor;
     s.RosterGrid.foreColorFixed = h.ForeColor;
     RosterGrid->grid() = s.RosterGrid;
@@ -559,6 +566,9 @@ void RosterWindow::showPictures() {
         coach += "\n  " + email + "  ";
     }
     CoachLabel->setText(fromRecordText(coach));
+    // A label of blanks alone (a team without a coach's name) is no label.
+    constexpr int kNarrowestCoachLabel = 200;  // twips
+    CoachLabel->setVisible(CoachLabel->sizeHint().width() * 15 >= kNarrowestCoachLabel);
     ArenaLabel->setText(fromRecordText(screen_->header.ArenaLabel));
 }
 
@@ -595,6 +605,11 @@ void RosterWindow::DisplayRosterPhotoBar() {
         return;
     }
     PlayerPhotoBox->show();
+    // The photos keep the league's proportions, within the width of their place.
+    const double scale = load_.league.Rules.ImageScale > 0 ? load_.league.Rules.ImageScale : 1.5;
+    for (int k = 1; k <= kPhotoBarPlaces; ++k)
+        PlayerImage[k]->setFixedWidth(
+            std::min(kPhotoPlaceWidth, static_cast<int>(PlayerImage[k]->height() / scale)));
     // As many places as the grid's width holds; until the window is shown its width is not
     // known, and the first layout fills the bar again.
     const int places = isVisible() ? PhotoBarCapacity(RosterGrid->width(), kPhotoPlaceWidth, kPhotoPlaceGap)
@@ -606,13 +621,17 @@ void RosterWindow::DisplayRosterPhotoBar() {
         PlayerImageLabel[k]->setVisible(slot != 0);
         if (slot == 0) continue;
         const core::PlayerRecord& p = s.player(slot);
+        // The places are captioned like the grid's headers, in the team's colours.
+        PlayerImageLabel[k]->setStyleSheet(colourStyle(s.header.ForeColor, s.header.BackColor));
         showPhotoName(PlayerImageLabel[k],
                       fromRecordText(platform::TrimSpaces(p.LastName) + "\n" + PositionText(p)));
         PlayerImage[k]->clear();
         QPixmap photo;
-        if (const auto file = PlayerPhotoFile(PhotoFolder, p.PhotoName))
-            photo.load(QFile::decodeName(file->c_str()));
-        const int generic = photo.isNull() ? GenericPhotoOf(p) : 0;
+        const auto file = PlayerPhotoFile(PhotoFolder, p.PhotoName);
+        if (file) photo.load(QFile::decodeName(file->c_str()));
+        // Only a player without a photo file gets the generic picture; a file that is there but
+        // does not load leaves its place blank.
+        const int generic = file ? 0 : GenericPhotoOf(p);
         if (generic != 0) {
             photo = QPixmap(48, 64);
             QPainter painter(&photo);

@@ -180,6 +180,8 @@ public:
     QLabel* SkatersAndGoaliesLabel = nullptr;
     QLabel* GfGaLabel = nullptr;
     QLabel* DateLabel = nullptr;
+    // "Playoffs": shown while the league is its playoff league.
+    QLabel* PlayoffModuleLabel = nullptr;
     QLabel* TeamSalaryLabel = nullptr;
     QLabel* TeamRatingsLabel = nullptr;
     QLabel* LinesLabel = nullptr;
@@ -191,8 +193,10 @@ public:
     QLabel* ArenaImage = nullptr;
     std::array<QLabel*, 3> UniformImage{};  // 1..2
     QWidget* PlayerPhotoBox = nullptr;
-    std::array<QLabel*, 21> PlayerImage{};         // 1..20
-    std::array<QLabel*, 21> PlayerImageLabel{};    // 1..20
+    std::array<QLabel*, 21> PlayerImage{};       // 1..20
+    std::array<QLabel*, 21> PlayerImageLabel{};  // 1..20
+    // The view options: DisplayOption and the four check boxes below the grid.
+    QWidget* Picture1 = nullptr;
     std::array<QRadioButton*, 5> DisplayOption{};  // 1..4
     QCheckBox* ZCheck = nullptr;
     QCheckBox* LineUsageCheck = nullptr;

@@ -148,10 +148,14 @@ void RosterWindow::buildControls() {
     GfGaLabel = new QLabel(this);
     GfGaLabel->setMinimumWidth(120);
     DateLabel = new QLabel(this);
+    PlayoffModuleLabel = new QLabel("Playoffs", this);
+    PlayoffModuleLabel->setObjectName("PlayoffModuleLabel");
+    PlayoffModuleLabel->hide();
     TeamList = new QComboBox(this);
     head->addWidget(TeamImage);
     head->addWidget(TeamLabel, 1);
     head->addWidget(GfGaLabel);
+    head->addWidget(PlayoffModuleLabel);
     head->addWidget(DateLabel);
     head->addWidget(TeamList);
     top->addLayout(head);
@@ -252,28 +256,39 @@ void RosterWindow::buildControls() {
     left->addWidget(LineupStrategyBox);
     LineupStrategyBox->hide();
 
-    auto* options = new QHBoxLayout;
+    // The view options on their own panel, which the tabs without a player grid hide.
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setAttribute(Qt::WA_StyledBackground);
+    // Hidden, it keeps its room, so the grids beside it do not change width from tab to tab.
+    QSizePolicy keepRoom = Picture1->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    Picture1->setSizePolicy(keepRoom);
+    auto* options = new QHBoxLayout(Picture1);
+    options->setContentsMargins(4, 2, 4, 2);
     const char* optionCaptions[] = {"", "Stats", "Ratings", "Stats + Ratings", "Lines"};
     for (int n = 1; n <= 4; ++n) {
-        DisplayOption[n] = new QRadioButton(optionCaptions[n], this);
+        DisplayOption[n] = new QRadioButton(optionCaptions[n], Picture1);
         options->addWidget(DisplayOption[n]);
         connect(DisplayOption[n], &QRadioButton::clicked, this, [this, n] { onDisplayOptionClicked(n); });
     }
-    ZCheck = new QCheckBox("Replay Stats", this);
-    LineUsageCheck = new QCheckBox("Line Usage", this);
-    DisplayAllPlayersCheck = new QCheckBox("All Players", this);
+    ZCheck = new QCheckBox("Replay Stats", Picture1);
+    LineUsageCheck = new QCheckBox("Line Usage", Picture1);
+    DisplayAllPlayersCheck = new QCheckBox("All Players", Picture1);
     DisplayAllPlayersCheck->setToolTip(" Display active, inactive and injured players. ");
-    PhotosCheck = new QCheckBox("Photos", this);
+    PhotosCheck = new QCheckBox("Photos", Picture1);
     for (QCheckBox* c : {ZCheck, LineUsageCheck, DisplayAllPlayersCheck, PhotosCheck}) options->addWidget(c);
     OkCommand = new QPushButton("E&xit", this);
     HockeyCardsCommand = new QPushButton("Hockey Cards", this);
     CoachCommand = new QPushButton("Coach", this);
     CoachCommand->setObjectName("CoachCommand");
-    options->addStretch(1);
-    options->addWidget(CoachCommand);
-    options->addWidget(HockeyCardsCommand);
-    options->addWidget(OkCommand);
-    left->addLayout(options);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(Picture1);
+    commands->addStretch(1);
+    commands->addWidget(CoachCommand);
+    commands->addWidget(HockeyCardsCommand);
+    commands->addWidget(OkCommand);
+    left->addLayout(commands);
     body->addLayout(left, 3);
 
     auto* right = new QVBoxLayout;

@@ -18,6 +18,10 @@ class QWidget;
 
 namespace team::ui {
 
+// The note that stands under the shot-aggressiveness lists.
+inline constexpr const char* kAggressivenessNote =
+    "Note: Higher levels of aggressiveness yield more SOG attempts at a lower shooting%.";
+
 struct UsagePreferenceControls {
     // The captions the two windows word differently.
     struct Captions {

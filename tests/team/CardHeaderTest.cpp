@@ -137,6 +137,9 @@ TEST_F(CardHeaderFixture, ClubLookOfTheCard) {
         EXPECT_EQ(look.Fore, c.fore) << c.team;
         EXPECT_EQ(look.Back, c.back) << c.team;
     }
+    league.Teams[1].ThirdColor = platform::Rgb(200, 16, 46);
+    EXPECT_EQ(team::CardClubLookOf(league, 1001).Border, platform::Rgb(200, 16, 46));
+    EXPECT_EQ(team::CardClubLookOf(league, 999).Border, platform::Rgb(0, 0, 192));
     // Only a blank name is replaced in the plan; an unknown face stays for the window to stand in.
     league.Plans[1].TeamFont = " ";
     team::CardClubLookOf(league, 1);

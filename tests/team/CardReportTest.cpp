@@ -100,6 +100,16 @@ TEST(CardReports, InjuryHistoryOfThePlayerWithHisTeam) {
     EXPECT_EQ(lines[0], "Pelvane League Injury History");
     EXPECT_EQ(lines[2].find("Team"), 13u);
     EXPECT_EQ(lines[3], "October 3    HAR  C        Al Lamb                    October 9    Sprained Ankle");
+    // The game leaves the comma out of a name it writes there (O'Brien, "Jr" stands as
+    // O'Brien "Jr"); a name reaching past the return date's column puts the rest on a new line at
+    // that column.
+    const std::string written = "<b>Al Nord\xE9 & <i> O'Brien \"Jr\"";
+    const auto pushed = team::InjuryHistoryLines("Pelvane League",
+                                                 {"March 30,HAR, LW C   ," + written + ",April 2,Concussion"},
+                                                 "<b>Al Nord\xE9 & <i>", "O'Brien, \"Jr\"", "HAR");
+    ASSERT_EQ(pushed.size(), 5u);
+    EXPECT_EQ(pushed[3], "March 30     HAR   LW C    " + written);
+    EXPECT_EQ(pushed[4], std::string(54, ' ') + "April 2      Concussion");
 }
 
 }  // namespace

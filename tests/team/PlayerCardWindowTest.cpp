@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 #include <fstream>
 
 #include "RosterTestTeam.h"
@@ -21,6 +22,8 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "season/FinishedGame.h"
+#include "season/GameHighlights.h"
 #include "support/QtTestApp.h"
 #include "support/SmallScreen.h"
 #include "support/TempFolder.h"
@@ -132,6 +135,10 @@ TEST_F(PlayerCardWindowTest, UsageNoticesAndMetricsHelp) {
     EXPECT_EQ(card->InjuryExemptCheck->text().toStdString(), "Injury Exempt(NA)");
     EXPECT_FALSE(card->InjuryExemptCheck->isEnabled());
     EXPECT_FALSE(card->TransactionRuleLabel->isHidden());
+    const auto notes = card->findChildren<QLabel*>("UsageNoteLabel");
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0]->text().toStdString(),
+              "Note: Higher levels of aggressiveness yield more SOG attempts at a lower shooting%.");
     t.ctx->league.Rules.LeagueRules.InjuryExemptions = 1;
     t.ctx->league.Rules.LeagueRules.UseTransactionDates = 1;
     card->DisplayPlayer();
@@ -340,6 +347,66 @@ TEST_F(PlayerCardWindowTest, InjuryResetStoresOrRefusesEachValue) {
     EXPECT_EQ(slot(3).SuspensionGames, 120);
 }
 
+// The injury history as a finished game writes it: a name with a comma and a file the league
+// spells in capitals still give the card its button and its lines.
+TEST_F(PlayerCardWindowTest, InjuryHistoryAsTheGameWroteIt) {
+    t.ctx->league.Teams[1].Abbreviation = "HAR";
+    std::ofstream(tmp.path() / "HKINJURYHISTORY", std::ios::binary) << "";
+    core::PlayerRecord& p = slot(3);
+    p.FirstName = "Zo\xEB";
+    p.LastName = "O'Brien, \"Jr\"";
+    p.TeamNumber = 1;
+    p.InjuryReturnMonth = 6, p.InjuryReturnDay = 3, p.InjuryKind = 2;
+    season::FinishedGame game;
+    game.GameMonth = 5, game.GameDay = 10;
+    game.TimeOnIce[1][3] = 600;
+    game.GameInjuryStatus[1][3] = 99;
+    std::array<std::string, 102> kinds{};
+    kinds[2] = "knee";
+    season::PostGameHighlights(t.ctx->league, *t.ctx->sides, game, {&kinds, &t.months});
+    open(3);
+    EXPECT_FALSE(card->InjuryHistoryCommand->isHidden());
+    card->onInjuryHistoryClicked();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().first, "INJURIES");
+    ASSERT_EQ(reports.back().second.size(), 4u);
+    EXPECT_NE(reports.back().second[3].find("Zo\xEB O'Brien \"Jr\""), std::string::npos)
+        << reports.back().second[3];
+}
+
+// The club's colours: its fore and back colours on the banner, the back colour on the nickname and
+// the photo's frame, its third colour round the banner; a card of no club is white on black.
+TEST_F(PlayerCardWindowTest, ClubColoursAndPictureShapesOfTheHeader) {
+    core::TeamRecord& club = t.ctx->league.Teams[1];
+    club.HomeForeColor = platform::Rgb(255, 255, 0);
+    club.HomeBackColor = platform::Rgb(0, 0, 128);
+    club.ThirdColor = platform::Rgb(200, 16, 46);
+    struct Case {
+        int team;
+        QColor fore, back, border;
+    };
+    for (const Case& c : {Case{1, QColor(255, 255, 0), QColor(0, 0, 128), QColor(200, 16, 46)},
+                          Case{999, QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 0, 192)}}) {
+        SCOPED_TRACE(c.team);
+        team::ui::CardSubject s;
+        s.sides = t.ctx->sides.get();
+        s.side = 1;
+        s.slot = 3;
+        s.CurrentTeam = c.team;
+        card->Open(std::move(s));
+        EXPECT_EQ(card->PLAYERLabel->palette().color(QPalette::WindowText), c.fore);
+        EXPECT_EQ(card->PLAYERLabel->palette().color(QPalette::Window), c.back);
+        EXPECT_EQ(card->NicknameLabel->palette().color(QPalette::WindowText), c.back);
+        EXPECT_EQ(card->PlayerImage->palette().color(QPalette::WindowText), c.back);
+        EXPECT_EQ(card->PlayerBorder->palette().color(QPalette::WindowText), c.border);
+    }
+    // The photo and the uniforms take the league's picture height-to-width ratio.
+    t.ctx->league.Rules.ImageScale = 1.25;
+    open(3);
+    EXPECT_EQ(card->PlayerImage->width(), std::lround(card->PlayerImage->height() / 1.25));
+    EXPECT_EQ(card->UniformImage[2]->width(), std::lround(card->TeamImage->height() / 1.25));
+}
+
 TEST_F(PlayerCardWindowTest, HistoryChoicesAreKept) {
     open(3);
     card->Tabs->setCurrentIndex(3);
@@ -349,6 +416,17 @@ TEST_F(PlayerCardWindowTest, HistoryChoicesAreKept) {
     EXPECT_EQ(setupSaves, 1);
     card->onEncyclopediaListClicked(2);
     EXPECT_EQ(chosenEncyclopedia, 3);
+    // Real or replay history is kept in the setup too, and a card opened later shows the kept one.
+    card->EncyclopediaZlist->setCurrentIndex(0);
+    card->onEncyclopediaZlistClicked(0);
+    EXPECT_EQ(program.Settings.SetupData.CardEncyclopediaKind, 0);
+    EXPECT_EQ(setupSaves, 2);
+    card->EncyclopediaZlist->setCurrentIndex(1);
+    open(3);
+    EXPECT_EQ(card->EncyclopediaZlist->currentIndex(), 0);
+    program.Settings.SetupData.CardEncyclopediaKind = 1;
+    open(3);
+    EXPECT_EQ(card->EncyclopediaZlist->currentIndex(), 1);
 }
 
 TEST_F(PlayerCardWindowTest, WebSearchOpensOnlyAWebAddress) {
@@ -373,12 +451,27 @@ TEST_F(PlayerCardWindowTest, LeaguePlayerShownFromACopy) {
     s.detached.TeamNumber = 1001;  // the record his earlier team keeps
     s.CurrentTeam = 1001;
     const core::PlayerRecord before = slot(1);
+    open(3);
+    EXPECT_EQ(card->YearLabel->toolTip().toStdString(), " Click to change player year. ");
     card->Open(std::move(s));
+    EXPECT_EQ(card->YearLabel->toolTip().toStdString(), "");  // no roster window to change it in
     EXPECT_EQ(card->PLAYERLabel->text().toStdString(), " Al Lamb - Harbor Comets");
     EXPECT_EQ(card->subject().detached.TeamNumber, 1001);
     EXPECT_EQ(slot(1).LastName, before.LastName);
     card->Tabs->setCurrentIndex(2);
     EXPECT_FALSE(card->UsagePage->isEnabled());
+    // The settings still show, read only, the pull-after value beyond the list reset as shown.
+    team::ui::CardSubject copy;
+    copy.detached = slot(3);
+    copy.detached.PreferredSide = 2, copy.detached.DeflectUsage = 5, copy.detached.PullWhenFatigueBelow = 40;
+    copy.detached.GoaliePullAfterGoals = 12;
+    copy.CurrentTeam = 1;
+    card->Open(std::move(copy));
+    EXPECT_EQ(card->Usage.PreferredSideList->currentIndex(), 2);
+    EXPECT_EQ(card->Usage.UsageList[2]->currentText().toStdString(), "Very Aggressive");
+    EXPECT_EQ(card->Usage.PullWhenFatigueBelowList->currentText().toStdString(), " 40");
+    EXPECT_EQ(card->Usage.GoaliePullAfterGoalsAllowedList->currentText().toStdString(), "Team Setting");
+    EXPECT_EQ(card->subject().detached.GoaliePullAfterGoals, 0);
 }
 
 TEST_F(PlayerCardWindowTest, EveryTabFitsASmallScreenWithLongMarkupNames) {

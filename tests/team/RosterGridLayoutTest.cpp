@@ -2,6 +2,7 @@
 // widths, and which season block the games column reads.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -277,6 +278,396 @@ TEST(RosterGridLayout, InGameStatusCodesTheLaterRuleWins) {
         EXPECT_EQ(t.status(1), c.code);
         EXPECT_EQ(t.cell(1, "Player"), "<b>Al Nordé & <i>, Al");
     }
+}
+
+// Every cell of a row in the player views, column by column: a swapped or misread figure shows
+// as a wrong cell.
+
+// Columns `from`..`to` of the row showing `slot`, each followed by "|".
+std::string viewRowCells(const RosterTestTeam& t, int slot, int from, int to) {
+    const platform::Grid& g = t.grid();
+    std::string cells = "(not listed)";
+    for (int r = 1; r < g.rows(); ++r)
+        if (g.text(r, 0) == std::to_string(slot)) {
+            cells.clear();
+            for (int c = from; c <= to; ++c) cells += g.text(r, c) + "|";
+        }
+    return cells;
+}
+
+// A block with a different figure in every counting field, so that no two columns can stand in
+// for each other.
+void fillDistinctStats(core::StatBlockRecord& b) {
+    b.GamesPlayed = 4;
+    b.Goals = 2;
+    b.Assists = 8;
+    b.PlusMinus = -3;
+    b.PenaltyMinutes = 14;
+    b.PowerPlayGoals = 1;
+    b.ShortHandedGoals = 3;
+    b.ShotsOnGoal = 16;
+    b.IceSeconds = 4400;         // 18.33 a game, 7:20 a point
+    b.PowerPlaySeconds = 480;    // 2.0 a game
+    b.ShortHandedSeconds = 330;  // 1.375 a game
+    b.Takeaways = 5;
+    b.Giveaways = 6;
+    b.Hits = 7;
+    b.BlockedShots = 9;
+}
+
+// The Stats view's seventeen figures come from one block: the real one, or the replay one when
+// "Replay Stats" is ticked or the league hides real statistics.
+TEST(RosterViewColumns, StatsViewRowFromTheChosenBlock) {
+    const char* real = "2|8|10|-3|14|1|3|16|12.5|18.3|2.0|1.4|7:20|5|6|7|9|";
+    // The replay block: a point but no time, no shots, and time on the power play without games.
+    const char* replay =
+        "1|0|1|4|0|0|0|0|"
+        "------------------------|0.0|0.0|0.0|"
+        "------------------------"
+        "|0|0|0|0|";
+    const struct {
+        int statKind, hideReal;
+        const char* want;
+    } cases[] = {{1, 0, real}, {2, 0, replay}, {1, 1, replay}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.statKind) + "/" + std::to_string(c.hideReal));
+        RosterTestTeam t;
+        core::PlayerRecord& p = t.add(1, "\xC5ldervoss, N\xF8rd");
+        fillDistinctStats(p.stats(1));
+        core::StatBlockRecord& r = p.stats(2);
+        r.Goals = 1;
+        r.PlusMinus = 4;
+        r.PowerPlaySeconds = 600;
+        t.setup.RosterStatKind = static_cast<std::uint8_t>(c.statKind);
+        t.ctx->league.Rules.LeagueRules.HideRealStats = static_cast<std::uint8_t>(c.hideReal);
+        t.screen->DisplayRoster();
+        ASSERT_EQ(t.grid().cols(), 23);
+        EXPECT_EQ(viewRowCells(t, 1, 5, 21), c.want);
+    }
+}
+
+// Ice time per point: whole minutes, then the seconds in two digits; the minutes have no bound.
+TEST(RosterViewColumns, TimePerPointMinutesAndTwoDigitSeconds) {
+    const struct {
+        int seconds, goals, assists;
+        std::string want;
+    } cases[] = {
+        {3000, 4, 6, "5:00"}, {3725, 3, 5, "7:45"},   {4380, 1, 0, "73:00"},          {249, 0, 1, "4:09"},
+        {250, 1, 0, "4:10"},  {7530, 0, 1, "125:30"}, {0, 2, 0, std::string(24, '-')}};
+    RosterTestTeam t;
+    int slot = 0;
+    for (const auto& c : cases) {
+        ++slot;
+        core::StatBlockRecord& b = t.add(slot, "P" + std::to_string(slot)).stats(1);
+        b.IceSeconds = c.seconds;
+        b.Goals = static_cast<std::uint8_t>(c.goals);
+        b.Assists = static_cast<std::int16_t>(c.assists);
+    }
+    t.screen->DisplayRoster();
+    slot = 0;
+    for (const auto& c : cases) EXPECT_EQ(t.cell(++slot, "PROD"), c.want) << c.seconds;
+}
+
+// Ratings with a different value in every field, so that no two columns can stand in for each
+// other: offence 8.5, defence 10.0 in tenths, the others as stored.
+core::PlayerRecord& addRated(RosterTestTeam& t, int slot, const std::string& name) {
+    core::PlayerRecord& p = t.add(slot, name);
+    p.OffenseRating = 85;
+    p.FaceoffRating = 7;  // the availability pass lowers one above 10 before any view
+    p.PassingRating = 10;
+    p.ScoringInRating = 11;
+    p.ScoringOutRating = 9;
+    p.PenaltyShotRating = 12;  // no cap
+    p.SkatingRating = 13;
+    p.DefenseRating = 100;
+    p.ShotBlockingRating = 3;
+    p.HittingRating = 4;
+    p.TakeawayRating = 6;
+    p.PenaltyKillLevel = 3;
+    p.SportsmanshipRating = 2;
+    p.DurabilityRating = 8;
+    p.Enforcer = 1;
+    return p;
+}
+
+// The Ratings view's fifteen cells, with the caps, the penalty-kill marks, the enforcer mark and
+// the durability, which a universal durability replaces by itself alone.
+TEST(RosterViewColumns, RatingsViewRow) {
+    RosterTestTeam t;
+    addRated(t, 1, "<b>Al Nord\xE9 & <i>");
+    const struct {
+        int kill, enforcer, offence;
+        const char* marks;
+        const char* enforcerCell;
+        const char* offenceCell;
+    } marks[] = {{0, 0, 0, "   -", "", "0.0"},
+                 {1, 2, 101, "   *", "", "10+"},
+                 {2, 1, 100, "   **", " Enf", "10.0"},
+                 {4, 9, 7, "   -", "", "0.7"}};
+    int slot = 1;
+    for (const auto& m : marks) {
+        ++slot;
+        core::PlayerRecord& p = addRated(t, slot, "P" + std::to_string(slot));
+        p.PenaltyKillLevel = static_cast<std::uint8_t>(m.kill);
+        p.Enforcer = static_cast<std::uint8_t>(m.enforcer);
+        p.OffenseRating = static_cast<std::uint8_t>(m.offence);
+    }
+    t.setup.RosterDisplayOption = 2;
+    t.screen->DisplayRoster();
+    ASSERT_EQ(t.grid().cols(), 21);
+    EXPECT_EQ(viewRowCells(t, 1, 5, 19), "8.5|7|10|10+|9|12|13|10.0|3|4|6|  ***|2|8| Enf|");
+    slot = 1;
+    for (const auto& m : marks) {
+        ++slot;
+        EXPECT_EQ(t.cell(slot, " PK"), m.marks) << m.kill;
+        EXPECT_EQ(t.cell(slot, " Enf"), m.enforcerCell) << m.enforcer;
+        EXPECT_EQ(t.cell(slot, "  Off"), m.offenceCell) << m.offence;
+    }
+    t.ctx->league.Rules.LeagueRules.UniversalDurability = 6;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "Dur"), "6");
+}
+
+// The combined view: the main figures of the chosen block, three derived ones and six ratings;
+// a universal durability is shown with the player's own in parentheses.
+TEST(RosterViewColumns, StatsAndRatingsViewRow) {
+    RosterTestTeam t;
+    core::PlayerRecord& p = addRated(t, 1, "Zo\xEB O'Brien, \"Jr\"");
+    fillDistinctStats(p.stats(1));
+    core::PlayerRecord& idle = addRated(t, 2, "Idle");
+    idle.DefenseRating = 101;
+    idle.PenaltyKillLevel = 1;
+    t.setup.RosterDisplayOption = 3;
+    t.screen->DisplayRoster();
+    ASSERT_EQ(t.grid().cols(), 22);
+    EXPECT_EQ(viewRowCells(t, 1, 5, 20), "2|8|10|-3|14|1|16|12.5|18.3|7:20|8.5|10.0|  ***|7|12|8|");
+    const std::string none(24, '-');
+    EXPECT_EQ(viewRowCells(t, 2, 5, 20), "0|0|0|0|0|0|0|" + none + "|0.0|" + none + "|8.5|10+|   *|7|12|8|");
+    t.ctx->league.Rules.LeagueRules.UniversalDurability = 6;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "Dur"), "6(8)");
+}
+
+// The Goalie view's twelve cells: save percentage and goals-against average with their guards,
+// ties and overtime losses by the league's overtime-loss point, and the run of games with the
+// goalie's limit.
+TEST(RosterViewColumns, GoalieViewRows) {
+    RosterTestTeam t;
+    core::PlayerRecord& g = t.add(1, "\xC5ldervoss, N\xF8rd", "00001");
+    g.GoalieRating = 101;
+    g.DurabilityRating = 7;
+    g.ConsecutiveGoalieGames = 3;
+    g.ConsecutiveGoalieLimit = 5;
+    core::StatBlockRecord& b = g.stats(1);
+    b.GamesPlayed = 10;
+    b.GoalsAgainst = 25;
+    b.Saves = 275;         // .917
+    b.IceSeconds = 30000;  // 500 minutes: 3.00 a sixty
+    b.Wins = 6;
+    b.Losses = 3;
+    b.Ties = 1;
+    b.OvertimeLosses = 2;
+    b.Shutouts = 4;
+    b.PenaltyMinutes = 12;
+    b.Assists = 9;
+    core::PlayerRecord& idle = t.add(2, "Idle", "00001");
+    idle.GoalieRating = 100;
+    core::PlayerRecord& untimed = t.add(3, "Untimed", "00001");
+    untimed.stats(1).GamesPlayed = 4;
+    untimed.stats(1).GoalsAgainst = 10;  // no time on ice: goals a game
+    untimed.stats(1).Saves = 0;
+    untimed.stats(1).IceSeconds = 0;
+    t.setup.RosterTab = team::kGoaliesTab;
+    t.screen->DisplayRoster();
+    ASSERT_EQ(t.grid().cols(), 17);
+    EXPECT_EQ(viewRowCells(t, 1, 5, 16), "10+|.917|3.00|6|3|1|2|4|12|9|7|3(5)|");
+    EXPECT_EQ(viewRowCells(t, 2, 5, 7), "10.0|.000|0.00|");
+    EXPECT_EQ(viewRowCells(t, 3, 5, 7), "0.0|.000|2.50|");
+    t.ctx->league.Rules.LeagueRules.UniversalDurability = 5;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(t.cell(1, "Dur"), "5(7)");
+
+    // With overtime-loss points the real season has no ties: they are told as overtime losses
+    // where none are recorded. The replay block, or a league without the point, shows both.
+    const struct {
+        int otPoint, statKind, hideReal, ties, overtime;
+        const char* want;  // "  T" then " OL"
+    } cases[] = {{1, 1, 0, 5, 0, "0|5|"},
+                 {1, 1, 0, 5, 2, "0|2|"},
+                 {1, 2, 0, 5, 2, "5|2|"},
+                 {1, 1, 1, 5, 2, "5|2|"},
+                 {0, 1, 0, 5, 2, "5|2|"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.otPoint) + "/" + std::to_string(c.statKind) + "/" +
+                     std::to_string(c.hideReal));
+        for (const int kind : {1, 2}) {
+            g.stats(kind).Ties = static_cast<std::uint8_t>(c.ties);
+            g.stats(kind).OvertimeLosses = static_cast<std::uint8_t>(c.overtime);
+        }
+        t.ctx->league.Rules.LeagueRules.OvertimeLossPoint = static_cast<std::uint8_t>(c.otPoint);
+        t.ctx->league.Rules.LeagueRules.HideRealStats = static_cast<std::uint8_t>(c.hideReal);
+        t.setup.RosterStatKind = static_cast<std::uint8_t>(c.statKind);
+        t.screen->DisplayRoster();
+        EXPECT_EQ(viewRowCells(t, 1, 10, 11), c.want);
+    }
+}
+
+// The Lines view names every line, pair and special unit the player holds a place in, forward
+// places first; its two ice-time columns are the real and the replay season whatever block the
+// grid shows.
+TEST(RosterViewColumns, LinesViewUnitsAndBothSeasonsIceTime) {
+    RosterTestTeam t;
+    core::PlayerRecord& all = t.add(1, "<b>Al Nord\xE9 & <i>");
+    all.OffenseRating = 101;
+    all.DefenseRating = 64;
+    for (int u = 0; u <= 30; ++u) {
+        t.ctx->sides->LineMembership[u][1][1] = 1;
+        t.ctx->sides->PairMembership[u][1][1] = 2;
+    }
+    all.stats(1).GamesPlayed = 2;
+    all.stats(1).IceSeconds = 2400;  // 20.0 a game
+    core::PlayerRecord& mixed = t.add(2, "Mixed");
+    t.ctx->sides->LineMembership[8][1][2] = 1;  // second power-play unit up front
+    t.ctx->sides->PairMembership[7][1][2] = 1;  // first power-play unit on the blue line
+    t.ctx->sides->PairMembership[3][1][2] = 1;
+    mixed.stats(2).GamesPlayed = 3;
+    mixed.stats(2).IceSeconds = 2700;  // 15.0 a game
+    t.add(3, "None");
+    t.setup.RosterDisplayOption = 4;
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        t.setup.RosterStatKind = static_cast<std::uint8_t>(kind);
+        t.screen->DisplayRoster();
+        ASSERT_EQ(t.grid().cols(), 11);
+        EXPECT_EQ(
+            viewRowCells(t, 1, 5, 9),
+            "10+|6.4|L1 L2 L3 L4 PP1 PP2 PP3 PP4 PK1 PK2 D1 D2 D3 D4 PP1 PP2 PP3 PP4 PK1 PK2 |20.0|0.0|");
+        EXPECT_EQ(viewRowCells(t, 2, 7, 9), "PP2 D3 PP1 |0.0|15.0|");
+        EXPECT_EQ(viewRowCells(t, 3, 7, 7), "|");
+    }
+}
+
+// The Status view's dates and money: a month name with the blank-led day (only the day where the
+// month is 0), and the figure in full with its separators and, hidden, as plain digits.
+TEST(RosterViewColumns, StatusViewDatesAndValue) {
+    RosterTestTeam t;
+    // During a game whose lineup was counted the stored dates stand as they are.
+    t.ctx->sides->GameInProgress = true;
+    t.ctx->sides->SideAvailabilityRefreshed[1] = 1;
+    core::PlayerRecord& a = t.add(1, "Zo\xEB O'Brien, \"Jr\"");
+    a.ActiveStartMonth = 2;
+    a.ActiveStartDay = 5;
+    a.ActiveEndMonth = 8;
+    a.ActiveEndDay = 30;
+    a.Salary = 0;
+    a.InjuryReturnMonth = 12;
+    a.InjuryReturnDay = 3;
+    a.InjuryKind = 0;
+    core::PlayerRecord& b = t.add(2, "Berg");
+    b.ActiveStartMonth = 0;
+    b.ActiveStartDay = 5;
+    b.Salary = 7;
+    t.setup.RosterTab = team::kStatusTab;
+    t.screen->DisplayRoster();
+    EXPECT_EQ(viewRowCells(t, 1, 6, 10), "October 5|April 30|Aug 3-shaken|0|0|");
+    EXPECT_EQ(viewRowCells(t, 2, 6, 10), " 5|August 31|No|7,000|7000|");
+}
+
+// The Metrics view: nine empty cells for a goalie and for a skater without a replayed game; each
+// figure only where its base is above 0, the relative ones only once the team has attempts.
+TEST(RosterViewColumns, MetricsViewGuards) {
+    const struct {
+        const char* what;
+        const char* flags;
+        int replayGames;
+        std::array<std::int16_t, 8> onIce;  // goals, shots, missed, blocked: for, against
+        const char* withTeam;               // columns 4..12, the team even at 50.0
+        const char* withoutTeam;            // the team without an attempt
+    } cases[] = {
+        {"goalie who also plays defence", "00011", 5, {1, 2, 20, 30, 5, 10, 5, 5}, "|||||||||", "|||||||||"},
+        {"no replay game", "01000", 0, {1, 2, 20, 30, 5, 10, 5, 5}, "|||||||||", "|||||||||"},
+        {"no shot either way", "01000", 5, {1, 2, 0, 0, 0, 0, 0, 0}, "1|2|||||-50.0||-50.0|", "1|2||||||||"},
+        {"below the team",
+         "00010",
+         5,
+         {2, 3, 20, 30, 5, 10, 5, 5},
+         "2|3|10.0|90.0|100.0|40.0|-10.0|38.5|-11.5|",
+         "2|3|10.0|90.0|100.0|40.0||38.5||"},
+    };
+    for (const bool teamAttempts : {true, false}) {
+        RosterTestTeam t;
+        int slot = 0;
+        for (const auto& c : cases) {
+            core::PlayerRecord& p = t.add(++slot, c.what, c.flags);
+            p.stats(2).GamesPlayed = static_cast<std::uint8_t>(c.replayGames);
+            p.EvenOnIceCounts = c.onIce;
+        }
+        core::TeamRecord& tr = t.ctx->league.Teams[1];
+        // Shots, missed and blocked attempts alike for the team and its opponents.
+        for (auto* trail : {&tr.TeamStatsA[0].TrailIntegers, &tr.TeamStatsB[0].TrailIntegers}) {
+            (*trail)[1] = teamAttempts ? 40 : 0;
+            (*trail)[9] = teamAttempts ? 6 : 0;
+            (*trail)[15] = teamAttempts ? 4 : 0;
+        }
+        t.setup.RosterTab = team::kMetricsTab;
+        t.screen->DisplayRoster();
+        slot = 0;
+        for (const auto& c : cases)
+            EXPECT_EQ(viewRowCells(t, ++slot, 4, 12), teamAttempts ? c.withTeam : c.withoutTeam)
+                << c.what << (teamAttempts ? "" : ", no team attempt");
+    }
+}
+
+// In a network game each machine sees the estimates of its own side only.
+TEST(RosterViewColumns, EstimatesOfTheOtherMachinesSideAreStars) {
+    const struct {
+        bool client, host;
+        int clientSide, hostSide;
+        bool shown;
+    } cases[] = {{false, false, 0, 0, true},
+                 {true, false, 2, 1, false},
+                 {true, false, 1, 2, true},
+                 {false, true, 1, 2, false},
+                 {false, true, 2, 1, true}};
+    for (const auto& c : cases) {
+        RosterTestTeam t;
+        t.add(1, "\xC5ldervoss, N\xF8rd");
+        t.ctx->sides->EstimatedToi[1][1] = 10;
+        t.screen->net = {c.client, c.host, c.clientSide, c.hostSide};
+        t.screen->DisplayRoster();
+        const std::string cell = t.cell(1, "Est TOI");
+        EXPECT_EQ(cell == "****", !c.shown)
+            << c.client << c.clientSide << c.host << c.hostSide << ": " << cell;
+    }
+}
+
+// A stored sort column is checked against the tab's view on the player tabs only: past the last
+// column, or past 20, it is dropped; 3 sorts by name as a click on that header does.
+TEST(RosterViewColumns, StoredSortColumnsCheckedByTheTabsView) {
+    const struct {
+        team::RosterTab tab;
+        int stored, kept;
+    } cases[] = {{team::kSkatersTab, 25, 0},  {team::kStatusTab, 14, 0},  {team::kGoaliesTab, 14, 14},
+                 {team::kSkatersTab, 22, 0},  {team::kGoaliesTab, 17, 0}, {team::kGoaliesTab, 16, 16},
+                 {team::kHistoryTab, 25, 25}, {team::kUsageTab, 25, 25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(team::kRosterTabCaptions[c.tab]) + " " + std::to_string(c.stored));
+        RosterTestTeam t;
+        t.add(1, "Berg", "01001");
+        t.setup.RosterTab = static_cast<std::uint8_t>(c.tab);
+        t.setup.RosterSortColumns[static_cast<std::size_t>(c.tab)] = static_cast<std::uint8_t>(c.stored);
+        t.screen->DisplayRoster();
+        EXPECT_EQ(t.setup.RosterSortColumns[static_cast<std::size_t>(c.tab)], c.kept);
+    }
+    RosterTestTeam t;
+    t.add(1, "Zo\xEB O'Brien, \"Jr\"");
+    t.add(2, "\xC5ldervoss, N\xF8rd");
+    t.add(3, "Berg");
+    t.setup.RosterSortColumns[0] = 3;
+    t.screen->DisplayRoster();
+    EXPECT_EQ((std::array{t.screen->ListedSlots[1], t.screen->ListedSlots[2], t.screen->ListedSlots[3]}),
+              (std::array{3, 1, 2}));
+    EXPECT_EQ(t.screen->LastSortColumn, 3);
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -43,6 +47,7 @@ struct LeadersWindowTest : ::testing::Test {
     core::Session session;
     reports::LeaderBoardData boards;
     std::vector<std::string> routed;
+    std::function<void()> onRoute;
     std::vector<const core::PlayerRecord*> cards;
 
     void SetUp() override {
@@ -73,7 +78,10 @@ struct LeadersWindowTest : ::testing::Test {
     }
     std::unique_ptr<reports::ui::LeadersWindow> open() {
         reports::ui::LeadersHooks hooks;
-        hooks.Route = [this](const std::string& kind) { routed.push_back(kind); };
+        hooks.Route = [this](const std::string& kind) {
+            routed.push_back(kind);
+            if (onRoute) onRoute();
+        };
         hooks.OpenPlayerCard = [this](const core::PlayerRecord& p) { cards.push_back(&p); };
         auto w = std::make_unique<reports::ui::LeadersWindow>(session, session.league.Players, boards, hooks);
         w->show();
@@ -255,8 +263,27 @@ TEST_F(LeadersWindowTest, CustomReportNeedsACategory) {
     w->LeaderZlist->setCurrentIndex(1);
     w->CustomLeaderList->item(0)->setSelected(true);
     w->CustomLeaderList->item(6)->setSelected(true);
+    // The router shows the report while the wait frame still stands in place of the grids.
+    bool waitShownWhileRouted = false;
+    bool gridsHiddenWhileRouted = false;
+    const QRect framePlace = w->LeaderFrame->geometry();
+    const QPoint viewPlace = w->VIEWCommand->mapTo(w.get(), QPoint(0, 0));
+    bool nothingMovedWhileRouted = false;
+    onRoute = [&] {
+        waitShownWhileRouted = w->PleaseWaitFrame->isVisible() &&
+                               w->BuildingReportLabel->text() == "Building report.." &&
+                               framePlace.contains(w->PleaseWaitFrame->geometry().center());
+        gridsHiddenWhileRouted = !w->LeaderFrame->isVisible();
+        w->layout()->activate();
+        nothingMovedWhileRouted = w->VIEWCommand->mapTo(w.get(), QPoint(0, 0)) == viewPlace;
+    };
     w->onViewClicked();
     ASSERT_EQ(routed, std::vector<std::string>{"DATABASE"});
+    EXPECT_TRUE(waitShownWhileRouted);
+    EXPECT_TRUE(gridsHiddenWhileRouted);
+    EXPECT_TRUE(nothingMovedWhileRouted) << "the controls under the grids keep their place";
+    EXPECT_FALSE(w->PleaseWaitFrame->isVisible());
+    EXPECT_TRUE(w->LeaderFrame->isVisible());
     std::ifstream in(reports::ReportFilePath(folder), std::ios::binary);
     std::string first;
     std::getline(in, first);

@@ -1,13 +1,16 @@
 // The report layout editor, driven through its handlers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 #include "reports/ui/PlayerDatabaseLayoutDialog.h"
+#include "reports/ui/PlayerDatabaseWindow.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/QtTestApp.h"
 
@@ -141,6 +144,55 @@ TEST(PlayerDatabaseLayoutDialog, AnEmptiedReportNameIsRefusedAndKept) {
     w.onOkClicked();
     EXPECT_EQ(e.saves, 1);
     EXPECT_EQ(e.setup.PlayerDbReportNames[20], "Goalies" + std::string(13, ' '));
+}
+
+// The shooting highs and the salary have lists of their own, which fill a column as the main
+// list does.
+TEST(PlayerDatabaseLayoutDialog, ShootingAndSpecialListsFillTheSelectedColumn) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor e;
+    reports::ui::PlayerDatabaseLayoutDialog w(e.setup, e.words, 20, e.save());
+    QStringList shooting;
+    for (int i = 0; i < w.ShootingList->count(); ++i) shooting << w.ShootingList->itemText(i);
+    EXPECT_EQ(shooting,
+              (QStringList{"Blocked Shots-High", "Takeaways-High", "Giveaways-High", "Missed Shots-High",
+                           "Faceoffs Won-High", "Faceoffs Lost-High", "Saves-High", "Goals Allowed-High"}));
+    ASSERT_EQ(w.SpecialList->count(), 1);
+    EXPECT_EQ(w.SpecialList->itemText(0), "Salary");
+
+    w.onColumnListClicked(2);
+    w.onColumnChosen(w.ShootingList, w.ShootingList->findText("Saves-High"));
+    EXPECT_EQ(e.setup.reportColumn(20, 3), 147);
+    EXPECT_EQ(w.ColumnList->item(2)->text(), "  3-Saves-High");
+    w.onColumnChosen(w.SpecialList, 0);
+    EXPECT_EQ(e.setup.reportColumn(20, 3), 265);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// "&Layout" opens the editor on the report the database shows, a built-in one too.
+TEST(PlayerDatabaseLayoutDialog, TheDatabasesLayoutButtonOpensItOnTheReportShown) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Editor e;
+    e.setup.PlayerDbReport = 3;
+    std::vector<core::PlayerRecord> players(1);
+    core::TeamTable teams(1);
+    core::RulesRecord rules;
+    core::EraTable era;
+    reports::ui::PlayerDatabaseWindow window({&players, &teams, &e.setup, &rules, &era, &e.words, {}, {}, {}},
+                                             {});
+    ASSERT_EQ(window.CurrentReport(), 3);
+    int opened = 0;
+    QTimer::singleShot(0, [&] {
+        auto* editor =
+            qobject_cast<reports::ui::PlayerDatabaseLayoutDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        opened = editor->CurrentReport();
+        editor->onOkClicked();
+    });
+    window.onPreferencesClicked();
+    EXPECT_EQ(opened, 3);
 }
 
 }  // namespace

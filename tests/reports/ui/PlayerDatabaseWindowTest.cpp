@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/Numbers.h"
+#include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/Twips.h"
@@ -82,7 +83,7 @@ struct DbLeague {
         }
     }
     reports::ui::PlayerDatabaseSources sources() {
-        return {&players, &teams, &setup, &rules, &era, &words, {}, {}};
+        return {&players, &teams, &setup, &rules, &era, &words, {}, {}, {}};
     }
 };
 
@@ -177,10 +178,17 @@ TEST(PlayerDatabaseWindow, PrintMaxSortingAndCards) {
     Opened o;
     reports::ui::PlayerDatabaseWindow w(l.sources(), o.hooks());
     ASSERT_EQ(w.Rows().rows.size(), 200U);
-    w.PrintMaxText->setText("50");
-    w.onPrintClicked();
-    ASSERT_EQ(o.printed.size(), 1U);
-    EXPECT_EQ(o.printed[0].lines.size(), 2U + 50U) << "a title, the headers, then 50 players";
+    // "Print Max" counts the rows printed under the header line; "All", or more than are shown,
+    // prints every row.
+    for (const auto& [max, lines] : {std::pair{"50", 1U + 50U}, {"All", 1U + 200U}, {"300", 1U + 200U}}) {
+        o.printed.clear();
+        w.PrintMaxList->setCurrentText(max);
+        w.onPrintClicked();
+        ASSERT_EQ(o.printed.size(), 1U);
+        EXPECT_EQ(o.printed[0].lines.size(), lines) << max;
+    }
+    EXPECT_EQ(w.PrintMaxList->itemText(0), "All");
+    EXPECT_EQ(w.PrintMaxList->itemText(10), "100");
 
     // "SOG" is the ninth report column after rank, name, team and position.
     const platform::Grid& g = w.DATAgrid->grid();
@@ -350,10 +358,10 @@ TEST(PlayerDatabaseWindow, GoalieAndPerGameReportsPrintWiderColumns) {
         w.onReportListClicked(w.ReportList->currentIndex());
         w.onPrintClicked();
         ASSERT_EQ(o.printed.size(), 1U);
-        ASSERT_GE(o.printed[0].lines.size(), 2U);
-        EXPECT_EQ(o.printed[0].lines[1].size(), c.width) << c.report;
-        EXPECT_EQ(o.printed[0].lines[1].substr(c.width - 3), "SOG") << c.report;
-        for (std::size_t r = 2; r < o.printed[0].lines.size(); ++r)
+        ASSERT_GE(o.printed[0].lines.size(), 1U);
+        EXPECT_EQ(o.printed[0].lines[0].size(), c.width) << c.report;
+        EXPECT_EQ(o.printed[0].lines[0].substr(c.width - 3), "SOG") << c.report;
+        for (std::size_t r = 1; r < o.printed[0].lines.size(); ++r)
             EXPECT_EQ(o.printed[0].lines[r].size(), c.width) << c.report;
     }
 }
@@ -538,12 +546,13 @@ TEST(PlayerDatabaseWindow, TeamListNamesDivisionsAndActiveTeamsInCharacterOrder)
 TEST(PlayerDatabaseWindow, RefreshOrdersByTheLastColumnHighestFirst) {
     pelvane::test::qtTestApp();
     DbLeague l(12);
-    l.setup.PlayerDbReport = 9;  // one column: shots on goal; the report keeps the table's order
+    l.setup.PlayerDbReport = 9;
+    // One column: shots on goal; without a figure of its own the report stands on its row numbers.
     for (std::size_t p = 1; p < l.players.size(); ++p)
         for (int kind : {1, 2}) l.players[p].stats(kind).ShotsOnGoal = static_cast<std::int16_t>(100 + p);
     Opened o;
     reports::ui::PlayerDatabaseWindow w(l.sources(), o.hooks());
-    ASSERT_EQ(w.Rows().rows.front().player, 1);
+    ASSERT_EQ(w.Rows().rows.front().player, 12);
     w.RefreshReport();
     const auto& rows = w.Rows().rows;
     ASSERT_EQ(rows.size(), 12U);
@@ -586,6 +595,130 @@ TEST(PlayerDatabaseWindow, OpeningScreenChoiceAndTheLeagueLogo) {
     l.rules.LeagueLogoFile = "../LeagueLogo.jpg";
     w.DisplayLeagueLogo();
     EXPECT_FALSE(w.LeagueLogoImage->isVisibleTo(&w)) << "only a bare name of the logo folder";
+}
+
+// Names typed into the boxes are compared in the records' code page, any letter's case alike.
+TEST(PlayerDatabaseWindow, NameBoxesFindAccentedAndMarkupNames) {
+    pelvane::test::qtTestApp();
+    DbLeague l(4);
+    l.players[2].LastName = platform::utf8ToCp1252("Åldervoss");
+    l.players[2].FirstName = platform::utf8ToCp1252("Nørd");
+    l.players[3].LastName = platform::utf8ToCp1252("<b>Al Nordé & <i>");
+    l.players[4].LastName = platform::utf8ToCp1252("O'Brien, \"Jr\"");
+    l.players[4].FirstName = platform::utf8ToCp1252("Zoë");
+    Opened o;
+    reports::ui::PlayerDatabaseWindow w(l.sources(), o.hooks());
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& row : w.Rows().rows) names.push_back(platform::cp1252ToUtf8(row.cells[1]));
+        return names;
+    };
+    const struct {
+        const char* first;
+        const char* last;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"", "åld", {"Åldervoss,Nørd"}},
+        {"NØR", "", {"Åldervoss,Nørd"}},
+        {"", "<B>AL NORDÉ", {"<b>Al Nordé & <i>,Ann"}},
+        {"zoË", "o'brien, \"", {"O'Brien, \"Jr\",Zoë"}},
+        {"Nor", "", {}},
+    };
+    for (const auto& c : cases) {
+        w.FirstNameText->setText(QString::fromUtf8(c.first));
+        w.LastNameText->setText(QString::fromUtf8(c.last));
+        w.DisplayData();
+        EXPECT_EQ(shown(), c.names) << c.first << "/" << c.last;
+    }
+}
+
+// A report chosen from the list, or a box changed, shows the report in its own order; only
+// "&Refresh" orders by the last column. "Nine" has no figure of its own to order on, so its
+// rows stand on their row numbers, highest first.
+TEST(PlayerDatabaseWindow, ChoicesShowTheReportsOwnOrderAndRefreshTheLastColumns) {
+    pelvane::test::qtTestApp();
+    DbLeague l(6);
+    Opened o;
+    reports::ui::PlayerDatabaseWindow w(l.sources(), o.hooks());
+    const auto players = [&] {
+        std::vector<int> numbers;
+        for (const auto& row : w.Rows().rows) numbers.push_back(row.player);
+        return numbers;
+    };
+    const std::vector<int> ownOrder{6, 5, 4, 3, 2, 1};
+    const std::vector<int> byShots{1, 2, 3, 4, 5, 6};  // shots on goal fall with the number
+    w.ReportList->setCurrentIndex(w.ReportList->findData(9));
+    w.onReportListClicked(w.ReportList->currentIndex());
+    EXPECT_EQ(players(), ownOrder);
+    w.RefreshReport();
+    EXPECT_EQ(players(), byShots);
+    w.Minimums[static_cast<std::size_t>(PlayerDbMinimum::Goals)]->setText("1");
+    EXPECT_EQ(players(), ownOrder);
+    // In "Combo Search" a box refreshes, and the rows keep the refreshed order.
+    w.ComboSearchCheck->setChecked(true);
+    w.Minimums[static_cast<std::size_t>(PlayerDbMinimum::Goals)]->setText("2");
+    EXPECT_EQ(players(), byShots);
+}
+
+TEST(PlayerDatabaseWindow, ExitSavesTheSetupHeadersTakeTheSeasonColourAndThePlayoffModuleIsMarked) {
+    pelvane::test::qtTestApp();
+    for (const int playoffLeague : {0, 1}) {
+        DbLeague l(3);
+        l.rules.PlayoffLeagueFlag = static_cast<std::uint8_t>(playoffLeague);
+        Opened o;
+        auto sources = l.sources();
+        sources.headerBack = platform::Rgb(0, 128, 128);
+        reports::ui::PlayerDatabaseWindow w(sources, o.hooks());
+        w.show();
+        EXPECT_EQ(w.DATAgrid->grid().backColorFixed, platform::Rgb(0, 128, 128));
+        EXPECT_EQ(w.DATAgrid->grid().foreColorFixed, platform::colours::White);
+        EXPECT_EQ(w.PlayoffModuleLabel->text(), "Playoffs");
+        EXPECT_EQ(w.PlayoffModuleLabel->isVisible(), playoffLeague == 1);
+        EXPECT_EQ(w.ExitCommand->text(), "E&xit");
+        QPushButton* csv = nullptr;
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text() == "CSV") csv = b;
+        ASSERT_NE(csv, nullptr);
+        EXPECT_EQ(csv->toolTip(), " Export Data To Csv File. ");
+        const int saves = o.saves;
+        w.ExitCommand->click();
+        EXPECT_EQ(o.saves, saves + 1);
+        EXPECT_FALSE(w.isVisible());
+    }
+}
+
+// With "Salary" checked the hidden raw salary prints nothing but goes into the CSV file; the
+// rank header sorts nothing.
+TEST(PlayerDatabaseWindow, HiddenSalaryIsExportedButNotPrinted) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    pelvane::test::TempFolder folder;
+    DbLeague l(5);
+    Opened o;
+    auto sources = l.sources();
+    sources.leagueFolder = folder.path();
+    reports::ui::PlayerDatabaseWindow w(sources, o.hooks());
+    w.ReportList->setCurrentIndex(w.ReportList->findData(9));
+    w.onReportListClicked(w.ReportList->currentIndex());
+    w.SalaryCheck->setChecked(true);
+    const std::vector<reports::PlayerDbGrid::Row> before = w.Rows().rows;
+    w.HeaderClick(0, false);
+    w.HeaderClick(0, true);
+    ASSERT_EQ(w.Rows().rows.size(), before.size());
+    for (std::size_t r = 0; r < before.size(); ++r) EXPECT_EQ(w.Rows().rows[r].player, before[r].player);
+
+    w.onPrintClicked();
+    ASSERT_EQ(o.printed.size(), 1U);
+    const std::string& header = o.printed[0].lines[0];
+    EXPECT_EQ(header.substr(header.size() - 6), "Salary") << "nothing after the salary";
+
+    const auto rows = exportCsv(w, folder.path());
+    ASSERT_EQ(rows.size(), w.Rows().rows.size() + 1);
+    const std::size_t hidden = w.Rows().headers.size() - 1;
+    ASSERT_EQ(rows[0].size(), hidden + 1) << "every column but the player numbers";
+    EXPECT_EQ(rows[0][hidden], "HIDDEN SALARY");
+    for (std::size_t r = 0; r < w.Rows().rows.size(); ++r)
+        EXPECT_EQ(rows[r + 1][hidden], w.Rows().rows[r].cells[hidden]) << r;
 }
 
 }  // namespace
