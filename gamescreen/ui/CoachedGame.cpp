@@ -308,6 +308,7 @@ bool CoachedGame::presentNext() {
             // The skaters move with the play; the screen's dice keep the game's draws untouched.
             extraPauseMs = std::max(0, window_.ShowPostPlayLayout(ctx_.game, *step->line, first, videoDice_));
             if (flies && beginShotVideo(*step, step->pauseMs + extraPauseMs)) return true;
+            if (!flies) drawUnflownShotScene(*step);
             if (media_ != nullptr && flies)
                 media_->ShowLine(ctx_.game, *step->line, *step->play, window_.isVisible(), false,
                                  lineSounds_[static_cast<std::size_t>(line)]);
