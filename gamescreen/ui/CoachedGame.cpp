@@ -584,8 +584,12 @@ void CoachedGame::optionSwitched(int item) {
     // side still the user's answers "your turn" once more.
     const bool released = item == 8 && !over_ && releaseWatchedPause();
     if (item == 8 && !over_ && !stepping_ && !timer_.isActive() && !presenting() &&
-        (last_ == CoachStep::HumanTurn || released))
+        (last_ == CoachStep::HumanTurn || released)) {
+        // Asked again only to follow the window's changes: a user's decision stays his.
+        ctx_.game.control.ReturningFromSetup =
+            !(engine::IsComputerSide(ctx_.game.Sides, 1) && engine::IsComputerSide(ctx_.game.Sides, 2));
         schedule();
+    }
 }
 
 void CoachedGame::holdWhile(const std::function<void()>& open) {
