@@ -509,7 +509,11 @@ void FindFreeIceSpot(RinkModel& m, core::Dice& dice, long long& top, long long& 
     }
     if (taken(row, col)) {
         const int centreRow = row, centreCol = col;
-        auto diff = [&](int k) { return dice.RollDie(k) - dice.RollDie(k); };
+        // The first die less the second: the two rolls are sequenced, so one seed gives one search.
+        auto diff = [&](int k) {
+            const int first = dice.RollDie(k);
+            return first - dice.RollDie(k);
+        };
         for (int tries = 1;; ++tries) {
             // Each try rolls the dice of every band it has reached; the last band reached counts.
             int dr = diff(2), dc = 0;

@@ -235,7 +235,7 @@ void PlaceMarkersFromTemplate(RinkModel& m, const RinkInputs& in, const core::Di
         const int old = m.ChosenSlot;
         m.ChosenSlot = chosen0.PuckCarrier;
         if (g.flow.StrengthText == "3-3" && (m.ChosenSlot == 2 || m.ChosenSlot == 5)) m.ChosenSlot = 4;
-        if (g.flow.PlayResult == Word::Save && m.ChosenSlot >= 1 &&
+        if (g.flow.PreviousResult == Word::Save && m.ChosenSlot >= 1 &&
             in.extras.ReboundOutcome == Word::GoaliePass)
             m.ChosenSlot = old;
     }

@@ -69,6 +69,33 @@ TEST(FreeSpotOrders, SearchWidensByItsTries) {
     EXPECT_EQ(far.ask(0, 7), Lattice::at(4, 7));
 }
 
+TEST(FreeSpotOrders, AnOffsetIsTheFirstDieLessTheSecond) {
+    // Only the point below the wanted one is free: a first try whose first die beats its second
+    // steps down onto it at once; one whose second die beats the first steps up and tries again.
+    int down = 0, up = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Lattice l(seed);
+        for (int row = 0; row <= 8; ++row)
+            if (row != 5) l.take(row, 7);
+        core::Dice peek = l.dice;
+        const int first = peek.RollDie(2), second = peek.RollDie(2);
+        const core::Dice before = l.dice;
+        const auto place = l.ask(4, 7);
+        const int draws = pelvane::test::DrawsBetween(before, l.dice);
+        if (first - second == 1) {
+            ++down;
+            EXPECT_EQ(place, Lattice::at(5, 7)) << seed;
+            EXPECT_EQ(draws, 2) << seed;
+        }
+        if (first - second == -1) {
+            ++up;
+            EXPECT_GT(draws, 2) << seed;
+        }
+    }
+    EXPECT_GT(down, 0);
+    EXPECT_GT(up, 0);
+}
+
 }  // namespace
 
 }  // namespace free_spot_orders_test

@@ -167,7 +167,7 @@ TEST(TemplateDraw, CarrierRememberedTemplateAndTheirPlaces) {
         DrawRink r(3);
         r.game->flow.PlaySituation = Word::NeutralZone;
         r.game->ice.ChosenSlot = 2;
-        r.game->flow.PlayResult = c.result;
+        r.game->flow.PreviousResult = c.result;
         r.extras.ReboundOutcome = c.rebound;
         r.place(neutral);
         EXPECT_EQ(r.model.ChosenSlot, c.carrier);
