@@ -239,8 +239,18 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     // The panel spans 90% of the window, centred under the scoreboard.
     const QRect box = cards.boxPanel()->geometry();
     EXPECT_NEAR(box.left(), f.w.centralWidget()->width() - box.right() - 1, 2);
+    // Further moves on the clock rebuild nothing; leaving over the play-by-play and coming
+    // back does.
+    const std::vector<std::string> first = cards.boxPanel()->lines();
+    f.s.league.Teams[static_cast<std::size_t>(f.g().Sides.SideTeam[1])].City = "\xC5ldervoss";
+    f.move(f.w.ClockLabel, QPointF(2, 2));
+    EXPECT_EQ(cards.boxPanel()->lines(), first);
     f.move(f.w.PlayByPlay->viewport(), QPointF(5, 5));
     EXPECT_FALSE(cards.boxPanel()->isVisible());
+    f.move(f.w.ClockLabel, QPointF(2, 2));
+    EXPECT_TRUE(cards.boxPanel()->isVisible());
+    EXPECT_NE(cards.boxPanel()->lines(), first);
+    f.move(f.w.PlayByPlay->viewport(), QPointF(5, 5));
 
     // The visitor's logo is on the scoreboard, the home side's is not.
     QPixmap logo(8, 8);
