@@ -259,6 +259,10 @@ void GameCards::openCardView() {
     in.imageScale = sources_.league.Rules.ImageScale;
     in.career = sources_.career;
     in.showCareerStats = sources_.league.Rules.LeagueRules.DisplayCareerStats == 1;
+    in.nameTipEdition = window_.cardNameTipEdition;
+    in.closeTipShown = window_.cardCloseTipShown;
+    in.editionYear = window_.editionYear;
+    in.saveSetup = window_.saveSetup;
     for (int side = 1; side <= 2; ++side) {
         const ColouredText& team = window_.shownModel().scoreboard.teams[at(side)];
         in.back[at(side)] = team.back;

@@ -258,6 +258,17 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     f.w.TeamImage[1]->setPixmap(logo);
     f.w.TeamImage[1]->show();
     f.w.TeamImage[2]->hide();
+    // The view's tips are told through the preferences' flags, once each.
+    f.w.cardNameTipEdition = &f.setup.InfoPanelValue;
+    f.w.cardCloseTipShown = &f.setup.CardCloseTipShown;
+    f.w.editionYear = 2025;
+    int setupSaves = 0;
+    f.w.saveSetup = [&setupSaves] { ++setupSaves; };
+    const auto told = [&](const char* title) {
+        int n = 0;
+        for (const auto& shown : f.dialogs.shown) n += shown.title == title;
+        return n;
+    };
     cards.cardsCommand()->click();
     ASSERT_NE(cards.cardView(), nullptr);
     EXPECT_TRUE(cards.cardView()->isVisible());
@@ -274,7 +285,14 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     emit cards.cardView()->playerCardRequested(2, 7);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], std::make_pair(2, 7));
-    cards.cardView()->hide();
+    cards.cardView()->CloseCommandClick();
+    cards.cardsCommand()->click();
+    cards.cardView()->CloseCommandClick();
+    EXPECT_EQ(told("Did you know?"), 1);
+    EXPECT_EQ(told("Did You Know?"), 1);
+    EXPECT_EQ(f.setup.InfoPanelValue, 25);
+    EXPECT_EQ(f.setup.CardCloseTipShown, 99);
+    EXPECT_EQ(setupSaves, 2);
     // A left press on the bare ice opens it as well; a press on a marker does not.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), f.w.IcePicture->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
