@@ -403,6 +403,19 @@ std::optional<std::string> playCallPromptText(const ScreenInputs& in, int off) {
                 default:
                     return team;
             }
+        case Word::OffenseZone: {
+            // Where in the zone the chosen attacker holds the puck, by his spot.
+            const int chosen = g.ice.ChosenSlot;
+            const int spot = chosen >= 1 && chosen <= engine::kOnIcePositions
+                                 ? g.ice.SpotCodes[static_cast<std::size_t>(chosen)]
+                                 : 0;
+            const char* where = spot == 1   ? " has the puck behind the net"
+                                : spot == 3 ? " has the puck inside"
+                                : spot == 4 ? " has the puck"
+                                : spot == 5 ? " has the puck outside"
+                                            : " has the puck in the offensive zone";
+            return g.ice.ActingPlayerName + where;
+        }
         default:
             return g.ice.ActingPlayerName;
     }

@@ -8,6 +8,7 @@
 #include "core/records/HistoryFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 
 namespace history {
 
@@ -64,7 +65,8 @@ std::string plainSum(double v) {
 
 double ratio(double num, double den) { return den > 0 ? num / den : 0.0; }
 
-std::string upper(std::string s) { return platform::AsciiUpper(std::move(s)); }
+// Names and abbreviations are record text: their accented letters have capitals too.
+std::string upper(std::string s) { return platform::Cp1252Upper(std::move(s)); }
 std::string trimmed(const std::string& s) { return platform::TrimSpaces(s); }
 
 bool limit(const std::string& box, double& value) {
@@ -203,7 +205,8 @@ SearchResult playerPass(const std::vector<PlayerRecord>& seasons, const SearchFi
         if (careers &&
             std::any_of(rows.begin(), rows.end(), [&](const PlayerRow& x) { return x.Label == row.Label; }))
             continue;
-        if (rows.size() >= kMaxShownRows) {
+        // Only the skater list is held to its ten thousand rows; goalies are far fewer.
+        if (!goalies && rows.size() >= kMaxShownRows) {
             r.Caption = kRowLimitCaption;
             r.CaptionRed = true;
             break;
@@ -234,7 +237,12 @@ SearchResult playerPass(const std::vector<PlayerRecord>& seasons, const SearchFi
         r.FoundRecords.insert(r.FoundRecords.end(), rows[n].Records.begin(), rows[n].Records.end());
     }
     std::sort(r.FoundRecords.begin(), r.FoundRecords.end());
-    if (r.Caption.empty()) r.Caption = foundCaption(rows.size());
+    // The goalie list words even one row in the plural, and a list of none says nothing, so the
+    // label keeps what it said before.
+    if (r.Caption.empty())
+        r.Caption = !goalies
+                        ? foundCaption(rows.size())
+                        : (rows.empty() ? std::string() : std::to_string(rows.size()) + " Records Found");
     if (r.Grid.rows() > 2) r.Grid.sortRows(1, r.Grid.rows() - 1, 0, platform::SortMode::GenericAscending);
     shapeTotals(r);
     return r;

@@ -38,17 +38,9 @@ std::string fullName(const core::PlayerRecord& p) {
     return Left(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName), 25);
 }
 
-// Team numbers outside 1..288 (free agents, earlier teams' records, totals, damaged records)
-// take no part.
-const core::TeamRecord* teamOf(const core::TeamTable& teams, const core::PlayerRecord& p) {
-    if (p.TeamNumber < 1 || p.TeamNumber > core::kMaxTeams) return nullptr;
-    if (static_cast<std::size_t>(p.TeamNumber) >= teams.size()) return nullptr;
-    return &teams[static_cast<std::size_t>(p.TeamNumber)];
-}
-
-// The MVP race takes the records of team numbers 0 to 288, team 0 with them; free agents,
-// earlier teams' records, totals and negative (damaged) numbers take no part.
-const core::TeamRecord* mvpTeamOf(const core::TeamTable& teams, const core::PlayerRecord& p) {
+// Both races take the records of team numbers 0 to 288, team 0 with them; free agents, earlier
+// teams' records, totals and negative (damaged) numbers take no part.
+const core::TeamRecord* rankedTeamOf(const core::TeamTable& teams, const core::PlayerRecord& p) {
     if (p.TeamNumber < 0 || p.TeamNumber > core::kMaxTeams) return nullptr;
     if (static_cast<std::size_t>(p.TeamNumber) >= teams.size()) return nullptr;
     return &teams[static_cast<std::size_t>(p.TeamNumber)];
@@ -84,7 +76,7 @@ AllStarTables ComputeAllStarTeams(const core::LeaguePlayers& players, const core
     AllStarTables tables;
     for (std::size_t r = 1; r < players.size(); ++r) {
         const core::PlayerRecord& p = players[r];
-        const core::TeamRecord* team = teamOf(teams, p);
+        const core::TeamRecord* team = rankedTeamOf(teams, p);
         if (!team) continue;
         const core::StatBlockRecord& st = p.stats(kReplayKind);
         const double s = winningShare(*team);
@@ -118,7 +110,7 @@ AwardRanking ComputeLeagueMvp(const core::LeaguePlayers& players, const core::Le
     AwardRanking ranking{};
     for (std::size_t r = 1; r < players.size(); ++r) {
         const core::PlayerRecord& p = players[r];
-        const core::TeamRecord* team = mvpTeamOf(teams, p);
+        const core::TeamRecord* team = rankedTeamOf(teams, p);
         if (!team) continue;
         const core::StatBlockRecord& st = p.stats(kReplayKind);
         const int games = std::max(GamesPlayed(*team), 1);

@@ -18,6 +18,11 @@ constexpr int kTwipsPerCharacter = 130;
 constexpr int kNarrowest = 350;
 constexpr int kNarrowestFromColumn7 = 500;
 constexpr int kWidest = 650;
+// Counters past these are damaged records: shown and added up as 0.
+constexpr int kMostFightsShown = 200;
+constexpr int kMostFights = 1000;
+constexpr int kMostPowerPlays = 2000;
+constexpr int kMostPowerPlayCount = 1000;
 
 using Overrides = std::vector<std::pair<std::vector<const char*>, int>>;
 
@@ -126,6 +131,11 @@ ComparisonGrid BuildGeneralGrid(const core::League& league, const std::vector<bo
         const core::TeamRecord& team = league.Teams[static_cast<std::size_t>(t)];
         const TeamFigures f = FiguresOf(team);
         const double gp = f.Games;
+        const int fights = f.Fights > kMostFightsShown ? 0 : f.Fights;
+        // The league line adds the checked counters; a power-play count past its limit takes its
+        // goals with it.
+        const bool powerPlaysDamaged = f.PowerPlays > kMostPowerPlays;
+        const bool shorthandedDamaged = f.TimesShorthanded > kMostPowerPlayCount;
         sum.games += gp;
         sum.goals += f.GoalsFor;
         sum.assists += f.Assists;
@@ -134,13 +144,15 @@ ComparisonGrid BuildGeneralGrid(const core::League& league, const std::vector<bo
         sum.hits += f.Hits;
         sum.blocks += f.BlockedShots;
         sum.takeaways += f.Takeaways;
-        sum.fights += f.Fights;
+        sum.fights += fights > kMostFights ? 0 : fights;
         sum.chances += f.ScoringChances;
         sum.shutouts += f.Shutouts;
-        sum.powerPlays += f.PowerPlays;
-        sum.powerPlayGoals += f.PowerPlayGoals;
-        sum.shorthanded += f.TimesShorthanded;
-        sum.goalsShorthanded += f.PowerPlayGoalsAgainst;
+        sum.powerPlays += powerPlaysDamaged ? 0 : f.PowerPlays;
+        sum.powerPlayGoals +=
+            powerPlaysDamaged || f.PowerPlayGoals > kMostPowerPlayCount ? 0 : f.PowerPlayGoals;
+        sum.shorthanded += shorthandedDamaged ? 0 : f.TimesShorthanded;
+        sum.goalsShorthanded +=
+            shorthandedDamaged || f.PowerPlayGoalsAgainst > kMostPowerPlayCount ? 0 : f.PowerPlayGoalsAgainst;
         auto figure = [&](int v, const char* averagePattern) {
             return averages ? fmt(v / gp, averagePattern) : whole(v);
         };
@@ -181,7 +193,7 @@ ComparisonGrid BuildGeneralGrid(const core::League& league, const std::vector<bo
                 : fmt(0, "##0.0"),
             "",
             "",
-            whole(f.Fights)};
+            whole(fights)};
     });
     const bool teamRows = sum.games > 0;
     if (teamRows)

@@ -2,7 +2,8 @@
 // The team comparison grids of the league reports window: "General" (record, points and season
 // team statistics, as totals or per-game averages), "Goals" (goals by strength) and "Penalties".
 // Each is built as plain cells with its column widths and its league line; the window draws them.
-// Built from the league in memory; nothing is changed (damaged counters are shown as they are).
+// Built from the league in memory; nothing is changed (a damaged fights count shows as 0, and the
+// league line adds damaged counters as 0).
 #include <string>
 #include <vector>
 

@@ -12,5 +12,6 @@ void ClockService::ComputePlayPotential(GameContext& ctx) { engine::ComputePlayP
 void ClockService::ComputePlayTime(GameContext& ctx) { engine::ComputePlayTime(ctx); }
 void ClockService::RunClock(GameContext& ctx) { engine::RunClock(ctx, *this); }
 void ClockService::EndGame(GameContext& ctx) { engine::EndGame(ctx, *this); }
+void ClockService::StopAtSimPoint(GameContext& ctx) { engine::StopAtSimPoint(ctx); }
 
 }  // namespace engine

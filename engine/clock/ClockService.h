@@ -28,7 +28,8 @@ public:
     virtual void PickThreeStars(GameContext&) {}
     // Posts the finished game to the league. Without the posting (season): nothing.
     virtual void PostGame(GameContext&) {}
-    virtual void StopAtSimPoint(GameContext&) {}    // stand-in: the game screen hands the game back
+    // A zoom target has been reached: the game goes back to its user (clock/GameClock.h).
+    virtual void StopAtSimPoint(GameContext& ctx);
     virtual void FillShootoutList(GameContext&) {}  // stand-in: the shootout list comes with the game screen
 };
 

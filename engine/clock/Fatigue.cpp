@@ -121,7 +121,6 @@ namespace {
 // What one play's charge is the same for every player of a side.
 struct ChargeScene {
     double seconds;
-    std::int32_t wholeSeconds;  // the seconds as the ice times count them
     bool faceoffRest, uneven, exhibition, afterPenalty, timeout;
     int side, other;
     double benchRate;
@@ -167,13 +166,17 @@ void ChargeSlot(GameContext& ctx, const ChargeScene& c, int slot) {
         }
         if (c.uneven) h *= kUnevenStrength;
         fatigue = Round(fatigue + seconds * h);
-        g.energy.GameIceSeconds[side][slot] += c.wholeSeconds;
+        // The sum is rounded, not the play's seconds: 1 + 2.5 is 4 and 2 + 2.5 is 4 too.
+        const auto addSeconds = [seconds](std::int32_t& total) {
+            total = static_cast<std::int32_t>(Round(total + seconds));
+        };
+        addSeconds(g.energy.GameIceSeconds[side][slot]);
         if (p.PlaysGoal != 1) {
             const auto& start = g.marks.PlayStartSkaters;
             if (start[side] > start[c.other])
-                g.energy.GamePowerPlaySeconds[side][slot] += c.wholeSeconds;
+                addSeconds(g.energy.GamePowerPlaySeconds[side][slot]);
             else if (start[side] < start[c.other])
-                g.energy.GameShortHandSeconds[side][slot] += c.wholeSeconds;
+                addSeconds(g.energy.GameShortHandSeconds[side][slot]);
         }
         if (g.energy.OnIceLastPlay[side][slot] == 0) {
             g.energy.OnIceLastPlay[side][slot] = 1;
@@ -212,7 +215,6 @@ void ChargePlay(GameContext& ctx, EnergySlots* toRecover) {
     Game& g = ctx.game;
     ChargeScene c{};
     c.seconds = g.clock.PlayTime;
-    c.wholeSeconds = static_cast<std::int32_t>(Round(c.seconds));
     c.faceoffRest =
         IsFaceoff(g.flow.PlaySituation) && g.clock.PeriodSecondsLeft != play::MinutesPerPeriod(ctx) * 60;
     c.uneven = g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2];

@@ -4,8 +4,10 @@
 
 #include "engine/clock/ClockService.h"
 #include "engine/clock/Fatigue.h"
+#include "engine/driver/PlayDriver.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
+#include "engine/game/StoredFlags.h"
 #include "engine/resolution/EndStage.h"
 
 namespace engine {
@@ -47,30 +49,6 @@ bool ZoomTargetReached(Word target, int period, int left) {
             return period == 3 && left < 60;
         default:
             return false;
-    }
-}
-
-// The period a stop point belongs to; 0 for anything else.
-int ZoomTargetPeriod(Word target) {
-    switch (target) {
-        case Word::ZoomEnd1:
-        case Word::Zoom1At10:
-        case Word::Zoom1At5:
-        case Word::Zoom1At2:
-            return 1;
-        case Word::ZoomEnd2:
-        case Word::Zoom2At10:
-        case Word::Zoom2At5:
-        case Word::Zoom2At2:
-            return 2;
-        case Word::ZoomEnd3:
-        case Word::Zoom3At10:
-        case Word::Zoom3At5:
-        case Word::Zoom3At2:
-        case Word::Zoom3At1:
-            return 3;
-        default:
-            return 0;
     }
 }
 
@@ -237,15 +215,16 @@ void RunClock(GameContext& ctx, ClockService& seam) {
 
     EnergySlots toRecover{};
     ChargePlay(ctx, &toRecover);
+    // The network update below carries the score as it stands after this play.
+    WriteScoreboardScore(g.announce.ScoreboardScore, g.score.SideScores[1], g.score.SideScores[2]);
     // The difference is rounded, not the play's seconds: 11 - 2.5 leaves 8, not 9.
     g.clock.PeriodSecondsLeft =
         static_cast<std::int32_t>(platform::RoundHalfEven(g.clock.PeriodSecondsLeft - g.clock.PlayTime));
 
     const Word zoomAtStart = g.modes.ZoomTarget;
+    // A target of a period already over is never reached: the zoom menus refuse such a choice.
     if (ZoomTargetReached(zoomAtStart, g.clock.CurrentPeriod, g.clock.PeriodSecondsLeft))
         g.modes.ZoomTarget = Word::None;
-    else if (ZoomTargetPeriod(zoomAtStart) != 0 && ZoomTargetPeriod(zoomAtStart) < g.clock.CurrentPeriod)
-        g.modes.ZoomTarget = Word::None;  // its period is over: it can no longer be reached
     if (g.modes.ZoomTarget == Word::None && zoomAtStart != Word::None) g.modes.ZoomReached = true;
     if (g.start.NetHost) ctx.network.SendGameUpdate(ctx);
 
@@ -264,6 +243,12 @@ void RunClock(GameContext& ctx, ClockService& seam) {
         if (!g.flow.GameOver && g.start.NetHost) ctx.network.SendGameUpdate(ctx);
     }
     seam.EndGame(ctx);
+}
+
+void StopAtSimPoint(GameContext& ctx) {
+    core::GameSides& sides = ctx.game.Sides;
+    if (IsComputerSide(sides, 1) && IsComputerSide(sides, 2))
+        sides.SideControl[1] = sides.SideControl[2] = "H";
 }
 
 }  // namespace engine

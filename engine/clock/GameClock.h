@@ -16,4 +16,8 @@ void RunClock(GameContext& ctx, ClockService& seam);
 // clock and the "Game Over" box.
 void EndGame(GameContext& ctx, ClockService& seam);
 
+// The zoom's stop point: a game the computer coaches on both sides is handed to the user, who
+// takes over both; the game screen then waits for his "Continue".
+void StopAtSimPoint(GameContext& ctx);
+
 }  // namespace engine

@@ -337,7 +337,8 @@ bool AutomaticDecision(GameContext& ctx) {
         g.ice.ExtraAttacker[2] == 1 || units.PreviousAutoDecision == 1 || g.start.NetClient)
         a = false;
     units.PreviousAutoDecision = a ? 1 : 0;
-    if ((!computer && noCalls) || g.flow.PreviousResult == Word::Clear) a = false;
+    if ((!computer && noCalls) || g.flow.PreviousResult == Word::Clear || g.control.ReturningFromSetup)
+        a = false;
     if (zoom || computer || fast) a = true;
     if (IsFaceoff(s) && !computer) a = false;
     if (zoom || fast) a = true;
@@ -384,6 +385,7 @@ PlayBoxOutcome PreparePlayBox(GameContext& ctx) {
     units.OfferedDice = ctx.dice.GetState();
     units.OfferedPreviousAuto = units.PreviousAutoDecision;
     const bool automatic = AutomaticDecision(ctx);
+    g.control.ReturningFromSetup = false;
     g.participants.AutoDecision[0] = automatic ? 1 : 0;
     if (!automatic) return PlayBoxOutcome::Human;
     ValidateLineup(ctx);

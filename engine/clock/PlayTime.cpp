@@ -48,7 +48,7 @@ void ComputePlayTime(GameContext& ctx) {
         P = 0;
         return;
     }
-    if (g.modes.ManualEntry && g.flow.PlayResult != Word::Empty && g.marks.ManualPlaySeconds > 0) {
+    if (g.modes.ManualEntry && g.marks.ManualPlaySeconds > 0) {
         P = std::min(g.marks.ManualPlaySeconds, static_cast<int>(g.clock.PeriodSecondsLeft));
         return;
     }
@@ -178,12 +178,11 @@ void ComputePlayTime(GameContext& ctx) {
         P = L;
         g.flow.PlaySituation = Word::FaceoffCenter1;
         g.flow.LineChangeMade = false;
-    } else if (L <= 3) {
-        // With three seconds or fewer left the play runs out the period: stopping short of 0
-        // would leave the clock standing or put time back on it.
-        P = L;
     } else if (P >= L) {
         P = L - dice.RollDie(3);
+        // Stopping short by more than the seconds left would leave the clock standing or put
+        // time back on it: such a play runs out the period instead.
+        if (P <= 0) P = L;
     }
     if (P < 0) P = 0;
 

@@ -56,6 +56,9 @@ struct ControlState {
     Word LastFaceoffSituation = Word::Empty;
     core::PerSide<Word> SidePlayCalls{};  // the last call of each side
     Word NetPlayCallWord = Word::Empty;   // the call a network client hands to the host
+    // The decision point is asked again after the preferences window closed: a user's decision
+    // is not taken from him then. Cleared by the decision it answers.
+    bool ReturningFromSetup = false;
 
     // --- the input guard ---
     bool Paused = false;         // play stopped (the pause button is up)

@@ -302,6 +302,8 @@ void ResolveFaceoff(GameContext& ctx) {
     ctx.lines.SetManpower(ctx);
     if (D == z && g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D] && g.flow.PlayCall == Word::Clear)
         g.flow.PlayCall = Word::Balanced;
+    // The head of the play's report lines is the faceoff's: its zone, winner and strengths.
+    BuildPlayLogHeader(ctx);
     ctx.clock.ComputePlayPotential(ctx);
 
     if (humanSide(g, P) && ctx.rules().NoComputerPlayCalls == 1) g.participants.AutoDecision[0] = 0;

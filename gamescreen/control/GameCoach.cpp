@@ -322,6 +322,11 @@ bool OffenseShootAllowed(const engine::Game& g) {
     return !((spot == 1 && !g.marks.WraparoundChance) || spot == 2);
 }
 
+bool RushSetupAllowed(const engine::Game& g) {
+    const int off = engine::play::ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
+    return g.ice.SkatersOnIce[off] >= g.ice.SkatersOnIce[engine::play::OtherSide(off)];
+}
+
 engine::KeyContext KeyContextOf(const engine::Game& g) {
     engine::KeyContext k;
     k.panel = engine::CurrentPlayCallPanel(g);
@@ -339,6 +344,7 @@ engine::KeyContext KeyContextOf(const engine::Game& g) {
     k.offenseShootEnabled = !changed && OffenseShootAllowed(g);
     k.offensePassEnabled = !changed;
     k.retreatEnabled = !changed;
+    k.rushSetupEnabled = RushSetupAllowed(g);
     return k;
 }
 

@@ -142,6 +142,9 @@ PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPan
 // without a wraparound chance, nor by one screening the goalie.
 bool OffenseShootAllowed(const engine::Game& g);
 
+// Whether a rush's "2-Setup" may be called: not by a side with fewer skaters on the ice.
+bool RushSetupAllowed(const engine::Game& g);
+
 // What the keys read of the screen at the current decision point.
 engine::KeyContext KeyContextOf(const engine::Game& g);
 

@@ -108,6 +108,7 @@ void BuildManualEntryPanel(ManualEntryPanelState& p, const engine::GameContext& 
         p.timeText = numberOf(def) != 0 ? def : std::string();
     }
     p.go = MeGoFace::NotReady;
+    p.goLaidOutByCheck = false;
     p.commandCaptions = {"GO",
                          "Reset",
                          "Ln-" + platform::TrimSpaces(abbreviation(ctx, 1)),
@@ -323,7 +324,7 @@ void FillManualEntryLists(ManualEntryPanelState& p, engine::GameContext& ctx, in
             clicked.choose(5, false);
     } else if (list == kMeSecondList && result == MeResult::Goal) {
         MeList& puck = p.List[kMePuckList];
-        if (row <= 5 && puck.isChosen(row) && clicked.isChosen(row)) {
+        if (row <= 5 && puck.isChosen(row)) {
             user.Beep();  // nobody assists his own goal
             clicked.choose(row, false);
         }
@@ -374,6 +375,7 @@ void FillManualEntryLists(ManualEntryPanelState& p, engine::GameContext& ctx, in
 void CheckManualEntryReady(ManualEntryPanelState& p, engine::GameContext& ctx) {
     engine::Game& g = ctx.game;
     p.go = MeGoFace::NotReady;
+    p.goLaidOutByCheck = true;
     const MeList& results = p.List[kMeResultList];
     if (results.current < 0) return;
 

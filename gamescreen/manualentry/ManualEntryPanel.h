@@ -122,6 +122,9 @@ struct ManualEntryPanelState {
     std::array<MeLabel, kMeControls> Label{};
     std::array<MeCombo, kMeControls> Combo{};
     MeGoFace go = MeGoFace::NotReady;
+    // GO as a readiness check last laid it out (0.17 of the panel's width) rather than as a build
+    // did (0.175): any check, passing or not, sets it.
+    bool goLaidOutByCheck = false;
     bool visible = false;  // the panel over the play-call area
     std::string timeText;  // the time box
     bool delayedPenalty = false;

@@ -308,6 +308,7 @@ bool CoachedGame::presentNext() {
             // The skaters move with the play; the screen's dice keep the game's draws untouched.
             extraPauseMs = std::max(0, window_.ShowPostPlayLayout(ctx_.game, *step->line, first, videoDice_));
             if (flies && beginShotVideo(*step, step->pauseMs + extraPauseMs)) return true;
+            if (!flies) drawUnflownShotScene(*step);
             if (media_ != nullptr && flies)
                 media_->ShowLine(ctx_.game, *step->line, *step->play, window_.isVisible(), false,
                                  lineSounds_[static_cast<std::size_t>(line)]);
@@ -584,8 +585,12 @@ void CoachedGame::optionSwitched(int item) {
     // side still the user's answers "your turn" once more.
     const bool released = item == 8 && !over_ && releaseWatchedPause();
     if (item == 8 && !over_ && !stepping_ && !timer_.isActive() && !presenting() &&
-        (last_ == CoachStep::HumanTurn || released))
+        (last_ == CoachStep::HumanTurn || released)) {
+        // Asked again only to follow the window's changes: a user's decision stays his.
+        ctx_.game.control.ReturningFromSetup =
+            !(engine::IsComputerSide(ctx_.game.Sides, 1) && engine::IsComputerSide(ctx_.game.Sides, 2));
         schedule();
+    }
 }
 
 void CoachedGame::holdWhile(const std::function<void()>& open) {

@@ -203,6 +203,8 @@ private:
     bool beginShotVideo(const PresentStep& step, int pauseMs);
     // The shot waited for flies, with its sounds; then the line's crowd and narrator.
     void flyShotVideo();
+    // With the shot video off, a shown line's logged shot still has its scene drawn.
+    void drawUnflownShotScene(const PresentStep& step);
     // The scenes around a play on the rink, at their moments of its showing.
     bool scenesShown() const;
     VideoSounds* sceneSounds(const PlayPresentation& play);

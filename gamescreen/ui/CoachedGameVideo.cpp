@@ -39,6 +39,11 @@ void CoachedGame::flyShotVideo() {
     standFor(f.pauseMs);
 }
 
+void CoachedGame::drawUnflownShotScene(const PresentStep& step) {
+    if (step.play == nullptr || step.line == nullptr || !scenesShown()) return;
+    window_.DrawUnflownShotScene(ctx_.game, step.play->shots, step.line->line, videoDice_);
+}
+
 bool CoachedGame::scenesShown() const {
     // A zoom or a game played without its pictures shows none of the scenes around a play.
     return !ctx_.game.modes.FastMode && ctx_.game.modes.ZoomTarget == engine::Word::None;

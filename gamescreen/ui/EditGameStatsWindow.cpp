@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "engine/game/OnIce.h"
 #include "gamescreen/manualentry/EditGameStats.h"
@@ -21,6 +22,14 @@
 namespace gamescreen::ui {
 
 using platform::qt::dialogs;
+
+namespace {
+
+constexpr int kTenMinuteWidth = 40;
+// Room for 0.6 of a row button, "-10", one pixel and "+10".
+constexpr int kTenMinuteGap = 15 + 2 * kTenMinuteWidth + 1 + 4;
+
+}  // namespace
 
 EditGameStatsWindow::EditGameStatsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("HKManualEntryEditGameStats");
@@ -63,28 +72,30 @@ EditGameStatsWindow::EditGameStatsWindow(QWidget* parent) : QDialog(parent) {
         PlusCommand[r]->setFixedWidth(24);
         connect(MinusCommand[r], &QPushButton::clicked, this, [this, row] { onMinusClicked(row); });
         connect(PlusCommand[r], &QPushButton::clicked, this, [this, row] { onPlusClicked(row); });
-        grid->addWidget(HeaderLabel[r], line, column * 4);
-        grid->addWidget(StatLabel[r], line, column * 4 + 1);
-        grid->addWidget(MinusCommand[r], line, column * 4 + 2);
-        grid->addWidget(PlusCommand[r], line, column * 4 + 3);
+        // Each column of rows takes five grid columns: the fifth, empty, is the gap after it.
+        grid->addWidget(HeaderLabel[r], line, column * 5);
+        grid->addWidget(StatLabel[r], line, column * 5 + 1);
+        grid->addWidget(MinusCommand[r], line, column * 5 + 2);
+        grid->addWidget(PlusCommand[r], line, column * 5 + 3);
     }
+    // The first gap holds the ten-minute buttons beside row 10.
+    grid->setColumnMinimumWidth(4, kTenMinuteGap);
     outer->addLayout(grid);
-    auto* tens = new QHBoxLayout;
     Minus10Command = new QPushButton("-10", this);
     Plus10Command = new QPushButton("+10", this);
     Minus10Command->setObjectName("Minus10Command");
     Plus10Command->setObjectName("Plus10Command");
+    Minus10Command->setFixedWidth(kTenMinuteWidth);
+    Plus10Command->setFixedWidth(kTenMinuteWidth);
     connect(Minus10Command, &QPushButton::clicked, this, [this] { onMinus10Clicked(); });
     connect(Plus10Command, &QPushButton::clicked, this, [this] { onPlus10Clicked(); });
     PenaltyBoxCheck = new QCheckBox("Penalty Box", this);
     PenaltyBoxCheck->setObjectName("PenaltyBoxCheck");
     connect(PenaltyBoxCheck, &QCheckBox::clicked, this, [this](bool on) { onPenaltyBoxCheckClicked(on); });
-    tens->addWidget(new QLabel("TOI:", this));
-    tens->addWidget(Minus10Command);
-    tens->addWidget(Plus10Command);
-    tens->addStretch(1);
-    tens->addWidget(PenaltyBoxCheck);
-    outer->addLayout(tens);
+    auto* boxLine = new QHBoxLayout;
+    boxLine->addStretch(1);
+    boxLine->addWidget(PenaltyBoxCheck);
+    outer->addLayout(boxLine);
 
     auto* clock = new QGroupBox("Clock", this);
     clock->setObjectName("ClockFrame");
@@ -132,6 +143,23 @@ void EditGameStatsWindow::LoadScreenDisplay() {
                            static_cast<QWidget*>(MinusCommand[r]), static_cast<QWidget*>(PlusCommand[r])})
             w->setVisible(!label.isEmpty());
     }
+    Minus10Command->setFont(PlusCommand[10]->font());
+    Plus10Command->setFont(Minus10Command->font());
+    layout()->activate();
+    PlaceTenMinuteButtons();
+}
+
+void EditGameStatsWindow::PlaceTenMinuteButtons() {
+    const QPushButton* plus = PlusCommand[10];
+    const int x = plus->x() + static_cast<int>(std::lround(1.6 * plus->width()));
+    Minus10Command->setGeometry(x, plus->y(), kTenMinuteWidth, plus->height());
+    Plus10Command->setGeometry(x + kTenMinuteWidth + 1, plus->y(), kTenMinuteWidth, plus->height());
+}
+
+void EditGameStatsWindow::resizeEvent(QResizeEvent* event) {
+    // The layout has placed the rows by now; the two buttons follow row 10.
+    QDialog::resizeEvent(event);
+    PlaceTenMinuteButtons();
 }
 
 void EditGameStatsWindow::DisplayTeam() {

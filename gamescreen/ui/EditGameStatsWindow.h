@@ -57,12 +57,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void reject() override {}  // Escape does not close it either
 
 private:
     void LoadScreenDisplay();
     void DisplayTeam();
     void DisplayPlayer();
+    // "-10" and "+10" stand beside row 10's "+" (the minutes on ice they step), outside the grid.
+    void PlaceTenMinuteButtons();
 
     engine::GameContext* ctx_ = nullptr;
     std::vector<int> listed_;

@@ -174,6 +174,9 @@ public:
     int DrawShotVideoScene(const engine::Game& game, const ShotLog& shots, int line, core::Dice& dice);
     void FlyShotVideo(const engine::Game& game, core::Dice& dice, std::array<int, 101>* lineSounds,
                       VideoSounds* sounds);
+    // With the shot video off a logged shot's scene is still drawn and left standing without
+    // a flight (0 when the line has no logged shot).
+    int DrawUnflownShotScene(const engine::Game& game, const ShotLog& shots, int line, core::Dice& dice);
     // "Click Or Press Any Key To Shoot" over the play-by-play: up while a shot waits for the
     // user, with the rink, the lineups and the rink switch out of reach and the video switch
     // refused; its click or any key takes it down.

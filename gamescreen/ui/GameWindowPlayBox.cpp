@@ -518,6 +518,7 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     const PlayCallPanelKind panel =
         humanTurn ? HumanPanelOf(game, shown_.playCall.kind) : PlayCallPanelKind::None;
     RushPlayCallPicture->setVisible(panel == PlayCallPanelKind::Rush);
+    RushCommand[2]->setEnabled(RushSetupAllowed(game));
     ShooterPlayCallPicture->setVisible(panel == PlayCallPanelKind::Shooter);
     OffensePlayCallPicture->setVisible(panel == PlayCallPanelKind::Offense);
     if (panel == PlayCallPanelKind::Offense) {

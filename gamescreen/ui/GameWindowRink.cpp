@@ -60,15 +60,26 @@ void GameWindow::paintRink(const engine::Game& game) {
     }
 }
 
+namespace {
+
+// The video's and the scenes' pace and sound, from the preferences as they stand.
+VideoSettings sceneSettings(const core::SetupRecord* s) {
+    VideoSettings v;
+    if (s == nullptr) return v;
+    if (s->ShotSpeed > 0) v.puckSpeed = s->ShotSpeed;
+    v.skaterSpeed = s->SkaterSpeed;
+    v.soundOn = s->SoundOn == 1;
+    v.homeGoalsOnly = s->HomeGoalSoundsOnly == 1;
+    return v;
+}
+
+}  // namespace
+
 int GameWindow::DrawShotVideoScene(const engine::Game& game, const ShotLog& shots, int line,
                                    core::Dice& dice) {
     if (!shots.Has(line)) return 0;
-    videoSettings_ = VideoSettings{};
-    if (const core::SetupRecord* s = sources_.setup; s != nullptr) {
-        if (s->ShotSpeed > 0) videoSettings_.puckSpeed = s->ShotSpeed;
-        videoSettings_.soundOn = s->SoundOn == 1;
-        videoSettings_.homeGoalsOnly = s->HomeGoalSoundsOnly == 1;
-    }
+    // The shooter's walk to his spot takes the skaters' pace, the flight the puck's.
+    videoSettings_ = sceneSettings(sources_.setup);
     // The flight moves the markers of its own copy of the log's scene; the rink keeps the
     // play's picture for the next refresh.
     videoLog_ = shots;
@@ -86,6 +97,13 @@ int GameWindow::DrawShotVideoScene(const engine::Game& game, const ShotLog& shot
         [&](RinkModel& scene, ShotScene& values) { paintShotScenePhotos(*start, line, scene, values); });
     // The scene fills in a shooting side the log lacked; the flight takes the road side then.
     return std::clamp(videoLog_.Sides[static_cast<std::size_t>(line)], 1, 2);
+}
+
+int GameWindow::DrawUnflownShotScene(const engine::Game& game, const ShotLog& shots, int line,
+                                     core::Dice& dice) {
+    const int side = DrawShotVideoScene(game, shots, line, dice);
+    IcePicture->keepShotSceneUnflown();
+    return side;
 }
 
 void GameWindow::FlyShotVideo(const engine::Game& game, core::Dice& dice, std::array<int, 101>* lineSounds,
@@ -131,21 +149,6 @@ int GameWindow::ShowPostPlayLayout(const engine::Game& game, const PresentedLine
 }
 
 bool GameWindow::ReplayLastShot() { return IcePicture->replayShot(lastShotFrames_); }
-
-namespace {
-
-// The scenes' pace and sound, from the preferences as they stand.
-VideoSettings sceneSettings(const core::SetupRecord* s) {
-    VideoSettings v;
-    if (s == nullptr) return v;
-    if (s->ShotSpeed > 0) v.puckSpeed = s->ShotSpeed;
-    v.skaterSpeed = s->SkaterSpeed;
-    v.soundOn = s->SoundOn == 1;
-    v.homeGoalsOnly = s->HomeGoalSoundsOnly == 1;
-    return v;
-}
-
-}  // namespace
 
 void GameWindow::PlayLineScenes(const engine::Game& game, const PlayPresentation& play,
                                 const PresentedLine& line, LineSceneMoment at, core::Dice& dice,

@@ -68,6 +68,8 @@ ManualEntryPanel::ManualEntryPanel(QWidget* playBox) : QWidget(playBox) {
         if (n >= 21) {
             auto* combo = new QComboBox(this);
             combo->setObjectName(QString("ManualEntryCombo_%1").arg(n));
+            // A point smaller than its row's label, so the kind fits the narrower box.
+            combo->setFont(QFont("Courier New", 8));
             for (const char* kind : kMePenaltyKinds) combo->addItem(kind);
             combo->hide();
             connect(combo, &QComboBox::activated, this, [this, n](int item) {
@@ -76,7 +78,12 @@ ManualEntryPanel::ManualEntryPanel(QWidget* playBox) : QWidget(playBox) {
             ManualEntryCombo[i] = combo;
         }
     }
-    ManualEntryList[kMeResultList]->setFont(QFont("Courier New", 9, QFont::Bold));
+    QListWidget* results = ManualEntryList[kMeResultList];
+    results->setFont(QFont("Courier New", 9, QFont::Bold));
+    QPalette resultColours = results->palette();
+    resultColours.setColor(QPalette::Base, QColor(255, 255, 192));
+    resultColours.setColor(QPalette::Text, QColor(0, 0, 0));
+    results->setPalette(resultColours);
     for (int n = 0; n < 8; ++n) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString("ManualEntryCommand_%1").arg(n));
@@ -223,7 +230,7 @@ void ManualEntryPanel::layoutControls() {
         w->setGeometry(x, y, std::max(wd, 1), std::max(ht, 1));
     };
     QPushButton* go = ManualEntryCommand[0];
-    const int goW = round((state.go == MeGoFace::NotReady ? 0.175 : 0.17) * W);
+    const int goW = round((state.goLaidOutByCheck ? 0.17 : 0.175) * W);
     place(go, W - goW - m, H - kButtonHeight - 2 * m, goW, kButtonHeight);
     place(ManualEntryTimeText, go->x() + goW / 2 - kTimeBoxWidth / 2, go->y() - round(1.2 * kTimeBoxHeight),
           kTimeBoxWidth, kTimeBoxHeight);

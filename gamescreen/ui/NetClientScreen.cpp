@@ -220,6 +220,11 @@ void NetClientScreen::showPlayLines() {
                 const bool flown = flyShot(*step, lineSounds);
                 if (media_ != nullptr && step->play != nullptr)
                     media_->ShowLine(g, *step->line, *step->play, visible, flown, lineSounds[sound]);
+                // With the shot video off the shot's scene is drawn all the same.
+                if (!flown && setup_ != nullptr && setup_->ShowShotVideo != 1 && !g.modes.FastMode &&
+                    g.modes.ZoomTarget == engine::Word::None &&
+                    step->line->line <= std::min(g.pbp.PbpLineCount, kShotLogLines))
+                    window_->DrawUnflownShotScene(g, client_.shotLog(), step->line->line, videoDice_);
                 playLineScenes(*step, LineSceneMoment::AfterLine);
                 break;
             }

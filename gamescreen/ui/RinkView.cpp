@@ -58,9 +58,11 @@ void RinkView::drawShotScene(const ShotVideoInputs& in, core::Dice& dice,
     glideTimer_.stop();
     video_ = model_;
     scene_ = ShotScene{};
+    drawingScene_ = true;
     DrawShotVideoScene(video_, scene_, in, dice, pacer_);
     if (beforeShown) beforeShown(video_, scene_);
     pacer_.Show(video_);
+    drawingScene_ = false;
     sceneDrawn_ = true;
 }
 
@@ -101,6 +103,7 @@ void RinkView::Pacer::Show(const RinkModel& model) {
 }
 
 void RinkView::Pacer::Sleep(int ms) {
+    if (view_.sleepNote_) view_.sleepNote_(ms);
     if (ms > 0 && view_.videoSleeps_) QThread::msleep(static_cast<unsigned long>(ms));
 }
 

@@ -49,6 +49,11 @@ public:
     void drawShotScene(const ShotVideoInputs& in, core::Dice& dice,
                        const std::function<void(RinkModel&, ShotScene&)>& beforeShown = {});
     void flyShot(const ShotVideoInputs& in, core::Dice& dice, ReplayFrames& frames);
+    // A drawn scene that will not fly (the shot video is off) stays on the ice as a picture
+    // like any other: the next model replaces it.
+    void keepShotSceneUnflown() { sceneDrawn_ = false; }
+    // True while a shot's scene is being drawn (its shooter walking to his spot).
+    bool drawingShotScene() const { return drawingScene_; }
     // A scene around a play played on the picture shown: it moves the markers through this
     // view's pacer, and the picture keeps where it left them until the next model is set. A
     // glide under way ends first; a shot scene waiting for its flight keeps the ice.
@@ -60,6 +65,8 @@ public:
     VideoPacer& pacer() { return pacer_; }
     // Off: the video's pauses are not slept (the pictures are still shown), as tests want.
     void setVideoSleeps(bool on) { videoSleeps_ = on; }
+    // Told each pause the video asks for, slept or not.
+    void setSleepNote(std::function<void(int ms)> note) { sleepNote_ = std::move(note); }
 
 signals:
     // A marker (1..12) was clicked.
@@ -91,11 +98,13 @@ private:
     };
     Pacer pacer_{*this};
     bool videoSleeps_ = true;
+    std::function<void(int)> sleepNote_;
 
     RinkModel model_;
     RinkModel video_;  // the scene drawn for the shot about to fly
     ShotScene scene_;
     bool sceneDrawn_ = false;
+    bool drawingScene_ = false;
     QTimer glideTimer_;
     int glideStep_ = 0;
 };

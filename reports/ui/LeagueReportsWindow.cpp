@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <filesystem>
 
 #include "core/league/LeagueLogo.h"
+#include "platform/Colour.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
@@ -167,9 +169,19 @@ void LeagueReportsWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void LeagueReportsWindow::onActivated() {
+    if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
+    if (hooks_.LabelColours) {
+        const auto [back, fore] = hooks_.LabelColours();
+        Grid->grid().backColorFixed = platform::Rgb(back.red(), back.green(), back.blue());
+        QPalette palette = leagueNameLabel->palette();
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::WindowText, fore);
+        leagueNameLabel->setPalette(palette);
+    }
     DisplayLeagueLogo();
     leagueNameLabel->setText(
         fromRecordText(platform::TrimTrailingSpaces(session_.league.Rules.LeagueRules.LeagueName)));
+    if (hooks_.LoadSetup) hooks_.LoadSetup();
     filling_ = true;
     TeamList->clear();
     TeamList->addItem("All Teams");
@@ -204,9 +216,18 @@ void LeagueReportsWindow::onCancelClicked() {
     hide();
 }
 
-void LeagueReportsWindow::onStandingsClicked() { route(StandingsReport(session_)); }
+void LeagueReportsWindow::onStandingsClicked() {
+    if (hooks_.LoadSetup) hooks_.LoadSetup();
+    if (hooks_.ReloadTeams) hooks_.ReloadTeams();
+    route(StandingsReport(session_));
+}
 
-void LeagueReportsWindow::onPowerRankingsClicked() { route(PowerRankingsReport(session_)); }
+void LeagueReportsWindow::onPowerRankingsClicked() {
+    if (hooks_.LoadSetup) hooks_.LoadSetup();
+    // The ranking reflects the stored team records, not unsaved changes in memory.
+    if (hooks_.ReloadTeams) hooks_.ReloadTeams();
+    route(PowerRankingsReport(session_));
+}
 
 void LeagueReportsWindow::onRefreshClicked() { rebuildGrid(); }
 

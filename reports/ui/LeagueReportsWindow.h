@@ -3,10 +3,12 @@
 // The league reports window: the listed teams compared in three grids ("General", "Goals",
 // "Penalties") with a league line under them, sorted by a heading click and printed, and the
 // standings, power rankings and injury reports. Loaded once and afterwards only hidden.
+#include <QColor>
 #include <QDialog>
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Session.h"
@@ -28,6 +30,13 @@ namespace reports::ui {
 
 struct LeagueReportsHooks {
     std::function<void()> SaveSetup;
+    // Re-reads the setup record and the league rules; an unsaved team choice reverts to the stored one.
+    std::function<void()> LoadSetup;
+    // Re-reads the team records and game plans from the league files.
+    std::function<void()> ReloadTeams;
+    // The back and fore colours of the main window's season label, which the title and the grid's
+    // headings take over.
+    std::function<std::pair<QColor, QColor>()> LabelColours;
     // Writes a finished report into "PVN.txt" and routes it (the main window's report router).
     std::function<void(const ReportText& report)> Route;
 };

@@ -85,12 +85,18 @@ void installReportsCommands(MainCommands& c) {
         c.ReloadTeams();
         c.Run(MainRoutine::StandingsDivision);
     });
+    // The conference standings show each team's results as its record stands in the team file.
     c.Set(Id::StandingsConference, [&c] {
         c.state().StandingsDateText.clear();
+        c.ReloadTeams();
         c.Run(MainRoutine::StandingsConference);
     });
     c.Opens(Id::StandingsByDate, Window::StandingsByDate, "Standings - By Date");
-    c.Set(Id::PowerRankings, [&c] { c.Run(MainRoutine::PowerRankings); });
+    // The ranking rates the stored team records, not unsaved changes in memory.
+    c.Set(Id::PowerRankings, [&c] {
+        c.ReloadTeams();
+        c.Run(MainRoutine::PowerRankings);
+    });
     c.Set(Id::AllStarTeams, [&c] { c.Run(MainRoutine::AllStarTeams); });
     c.Set(Id::LeaderBoards, [&c] {
         c.Run(MainRoutine::FillLeaderBoards);

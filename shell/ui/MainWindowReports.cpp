@@ -30,6 +30,7 @@
 #include "settings/ui/CustomSoundsWindow.h"
 #include "settings/ui/LeagueRulesWindow.h"
 #include "settings/ui/PreferencesWindow.h"
+#include "shell/OpeningScreen.h"
 #include "shell/ui/EncyclopediaOpener.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/HelpMenus.h"
@@ -105,6 +106,21 @@ void MainWindow::plugInReports() {
         if (!window) {
             reports::ui::LeagueReportsHooks hooks;
             hooks.SaveSetup = [this] { SaveSessionSetup(session_); };
+            hooks.LoadSetup = [this] {
+                std::vector<std::string> notes;
+                core::ReloadSetup(session_, notes);
+            };
+            hooks.ReloadTeams = [this] {
+                core::League& league = session_.league;
+                core::LoadTeamsAndGamePlans(league.LeagueFolder, league.Teams, league.Plans,
+                                            league.TeamTables, core::EraShotsFrom(session_.program.Era));
+            };
+            hooks.LabelColours = [this] {
+                const platform::Colour back = SeasonModeOf(session_.league).Back;
+                return std::pair{
+                    QColor(platform::RedOf(back), platform::GreenOf(back), platform::BlueOf(back)),
+                    QColor(Qt::white)};
+            };
             hooks.Route = [this](const reports::ReportText& report) {
                 QWidget* over = findChild<reports::ui::LeagueReportsWindow*>("HKLEAGUEREPORTS",
                                                                              Qt::FindDirectChildrenOnly);

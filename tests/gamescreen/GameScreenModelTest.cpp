@@ -390,6 +390,7 @@ TEST(GameScreenPlayCall, PromptBySituation) {
         bool lineChangeMade;
         const char* control;
         const char* prompt;  // nullptr: the line is left as it was
+        int spot = 0;        // of the chosen attacker, position 2
     };
     const Case cases[] = {
         {Word::FaceoffCenter1, Word::Empty, false, "C", "Faceoff - Aldervoss make line changes."},
@@ -399,7 +400,10 @@ TEST(GameScreenPlayCall, PromptBySituation) {
         {Word::Rush, Word::Rush2On1, false, "H", "Aldervoss with a 2-1 rush."},
         {Word::Rush, Word::Empty, false, "H", "Aldervoss"},
         {Word::Shootout, Word::Empty, false, "H", "Aldervoss now shooting."},
-        {Word::OffenseZone, Word::Empty, false, "H", "Sorromb"},
+        {Word::OffenseZone, Word::Empty, false, "H", "Sorromb has the puck in the offensive zone"},
+        {Word::OffenseZone, Word::Empty, false, "H", "Sorromb has the puck behind the net", 1},
+        {Word::OffenseZone, Word::Empty, false, "H", "Sorromb has the puck", 4},
+        {Word::OffenseZone, Word::Empty, false, "H", "Sorromb has the puck outside", 5},
         {Word::DefenseZone, Word::Empty, false, "C", nullptr},
     };
     for (const Case& c : cases) {
@@ -410,6 +414,8 @@ TEST(GameScreenPlayCall, PromptBySituation) {
         s.game->ice.ActingPlayerName = "Sorromb";
         s.game->Sides.SideControl[1] = c.control;
         s.game->flow.LineChangeMade = c.lineChangeMade;
+        s.game->ice.ChosenSlot = 2;
+        s.game->ice.SpotCodes[2] = c.spot;
         const auto prompt = s.model().playCallPrompt;
         if (c.prompt == nullptr) {
             EXPECT_FALSE(prompt.has_value()) << engine::Text(c.situation);

@@ -203,6 +203,20 @@ TEST(HistorySearchTest, CareersAddTheirSeasonsAndTestTheirOwnTotals) {
     EXPECT_EQ(searchGoalies({g1, g2}, goalieAssists, StatsView::Replay, true).Grid.rows(), 2);
     goalieAssists.Assists = "4";
     EXPECT_EQ(searchGoalies({g1, g2}, goalieAssists, StatsView::Replay, true).Grid.rows(), 1);
+
+    // A career's power-play goals are tested whole, past what one season's byte holds: 310 meets
+    // a minimum of 300 and shows 310.
+    auto p1 = skater("Pat", "Power", 1994);
+    p1.stats(2).PowerPlayGoals = 200;
+    auto p2 = skater("Pat", "Power", 1995);
+    p2.stats(2).PowerPlayGoals = 110;
+    SearchFilter ppg;
+    ppg.PowerPlayGoals = "300";
+    r = searchSkaters({p1, p2}, ppg, StatsView::Replay, true);
+    ASSERT_EQ(r.Grid.rows(), 2);
+    EXPECT_EQ(cell(r.Grid, 1, " PPG"), "310");
+    ppg.PowerPlayGoals = "311";
+    EXPECT_EQ(searchSkaters({p1, p2}, ppg, StatsView::Replay, true).Grid.rows(), 1);
 }
 
 TEST(HistorySearchTest, SkaterTotalsComeFromSummedCounts) {
@@ -271,6 +285,20 @@ TEST(HistorySearchTest, GoalieFiguresAndTotals) {
     const SearchResult ratings = searchGoalies({rated, plain}, {}, StatsView::Ratings, false);
     EXPECT_EQ(ratings.Grid.text(1, 3), "3.5");
     EXPECT_EQ(ratings.Grid.text(2, 3), "10+");
+}
+
+// The goalie list has no row limit, counts even one row as "Records", and a list of none leaves
+// the window's label as it was.
+TEST(HistorySearchTest, GoalieCaptionsAndNoRowLimit) {
+    const SearchResult one = searchGoalies({goalie("Gus", "Gate", 1995)}, {}, StatsView::Replay, false);
+    EXPECT_EQ(one.Caption, "1 Records Found");
+    EXPECT_TRUE(searchGoalies({}, {}, StatsView::Replay, false).Caption.empty());
+    const std::vector<core::PlayerRecord> many(10001, goalie("Gus", "Many", 1995));
+    const SearchResult r = searchGoalies(many, {}, StatsView::Replay, false);
+    EXPECT_EQ(r.Grid.rows(), 10002);
+    EXPECT_EQ(r.Caption, "10001 Records Found");
+    EXPECT_FALSE(r.CaptionRed);
+    EXPECT_EQ(r.FoundRecords.size(), 10001u);
 }
 
 TEST(HistorySearchTest, TeamSeasonsAsAveragesOrTotals) {

@@ -78,7 +78,7 @@ TEST(ComparisonGrids, GeneralRowsUnderBothOptionsAndGuardedCells) {
     EXPECT_EQ(dunmore[18], ".984");  // (1000 - 16) / 1000
     EXPECT_EQ(dunmore[24], "25.0");  // PP%
     EXPECT_EQ(dunmore[26], "90.0");  // PK%
-    EXPECT_EQ(dunmore[29], "250");   // a fight count above 200 is shown as it stands
+    EXPECT_EQ(dunmore[29], "0");     // a fight count above 200 is damage, shown as 0
     const auto& eskerby = rowOf(averages, "Eskerby");
     EXPECT_EQ(eskerby[2], "22");
     EXPECT_EQ(eskerby[15], "0.0");  // no faceoffs
@@ -96,14 +96,23 @@ TEST(ComparisonGrids, GeneralRowsUnderBothOptionsAndGuardedCells) {
 
 TEST(ComparisonGrids, LeagueLineCoversTheListedTeams) {
     core::League league = ReportsLeague();
-    setFigures(league.Teams[13], 400, 300, 2001, 10, 0, 0, 0);
-    setFigures(league.Teams[14], 100, 100, 0, 0, 0, 0, 0);
+    setFigures(league.Teams[13], 400, 300, 2001, 10, 1001, 3, 200);
+    setFigures(league.Teams[14], 100, 100, 10, 1001, 20, 1001, 201);
     const auto division2 = reports::SelectTeams(2);
     const auto totals = reports::BuildGeneralGrid(league, division2, false, 2);
     ASSERT_EQ(totals.cells.size(), 3u);
     EXPECT_EQ(totals.totals[0], "Total");
-    EXPECT_EQ(totals.totals[8], "40.00");    // (50 + 30) goals over the 2 listed teams
-    EXPECT_EQ(totals.totals[23], "1000.5");  // a damaged power-play count is shown, not cleared
+    EXPECT_EQ(totals.totals[8], "40.00");  // (50 + 30) goals over the 2 listed teams
+    // A damaged counter is shown in its team's row but added up as 0, a damaged power-play or
+    // shorthanded count taking its goals with it; fights past 200 are damaged and show as 0.
+    EXPECT_EQ(rowOf(totals, "Eskerby")[23], "2001");
+    EXPECT_EQ(rowOf(totals, "Eskerby")[29], "200");
+    EXPECT_EQ(rowOf(totals, "Fallowfield Heights")[29], "0");
+    EXPECT_EQ(totals.totals[23], "5.0");   // 10 power plays over the 2 teams
+    EXPECT_EQ(totals.totals[24], "0.0");   // and no goals of them counted
+    EXPECT_EQ(totals.totals[25], "10.0");  // 20 times shorthanded
+    EXPECT_EQ(totals.totals[26], "100.0");
+    EXPECT_EQ(totals.totals[29], "100.0");
     EXPECT_EQ(totals.totals[1], "");
     const auto averages = reports::BuildGeneralGrid(league, division2, true, 2);
     EXPECT_EQ(averages.totals[8], "3.20");   // 80 goals in 25 games

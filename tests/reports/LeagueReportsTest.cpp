@@ -332,6 +332,20 @@ TEST(Awards, AllStarGoalieNeedsSixTenthsOfTheGames) {
     EXPECT_EQ(tables.at(2, 1).Value, 2);  // a centre on his skater value: 1.7 x 1.05
 }
 
+// Team number 0 takes part like any team slot, on its own (empty) team record; a free agent and a
+// negative number stay out.
+TEST(Awards, AllStarRanksTheRecordsOfTeamZero) {
+    core::League league = ReportsLeague();
+    league.Teams[0].Abbreviation = "<b>";
+    core::LeaguePlayers players = ReportsPlayers();
+    players.push_back(reports::test::skater(0, cp("Nørd").c_str(), cp("Åldervoss").c_str(), 40, 50));
+    const auto tables = reports::ComputeAllStarTeams(players, players, league.Teams);
+    EXPECT_EQ(tables.at(2, 1).Player, 8);
+    EXPECT_EQ(tables.at(2, 1).Value, 118);  // 1.7 x 40 + 50, no team factor
+    EXPECT_EQ(tables.at(2, 1).Team, 0);
+    EXPECT_EQ(tables.at(2, 1).Name, cp("Nørd Åldervoss - <b>"));
+}
+
 // The last position flag read decides the group: left and right wing make a right wing, left
 // wing and defence a defenceman, no flag a centre.
 TEST(Awards, AllStarGroupByTheLastPositionFlag) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "reports/ui/LeadersWindow.h"
@@ -52,6 +53,30 @@ TEST(LeagueReportCommands, EachWritesItsReportAndRoutesIt) {
     }
     // No "not available" message on the way.
     EXPECT_TRUE(run.dialogs.shown.empty());
+}
+
+// The standings and the ranking show the team records as stored, not a change in memory that was
+// never saved.
+TEST(LeagueReportCommands, StandingsAndRankingsShowTheStoredTeams) {
+    for (const auto command :
+         {shell::MainCommandId::StandingsConference, shell::MainCommandId::StandingsDivision,
+          shell::MainCommandId::PowerRankings}) {
+        ReportCommandsRun run;
+        core::TeamRecord& first = run.program.session.league.Teams[1];
+        ASSERT_EQ(first.Active, 1);
+        const std::string stored = first.City;
+        first.City = "Unsaved";
+        shell::ScopedRecordedReportViewer viewer;
+        EXPECT_TRUE(run.window.Commands().Run(command));
+        ASSERT_EQ(viewer.shown.size(), 1u);
+        int storedLines = 0;
+        for (const std::string& line : viewer.shown[0].lines) {
+            EXPECT_EQ(line.find("Unsaved"), std::string::npos) << line;
+            if (line.find(platform::TrimTrailingSpaces(stored)) != std::string::npos) ++storedLines;
+        }
+        EXPECT_EQ(storedLines, 1) << viewer.shown[0].lines[0];
+        EXPECT_EQ(run.program.session.league.Teams[1].City, stored);
+    }
 }
 
 TEST(LeagueReportCommands, CompareOpensTheLeagueReportsWindowAndKeepsIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -199,6 +200,34 @@ TEST(Energy, ShiftFatigueIsRoundedAtEveryChange) {
         GameContext ctx = env.ctx();
         engine::ChargePlay(ctx);
         EXPECT_EQ(g.energy.ShiftFatigue[1][3], c.after);
+    }
+}
+
+// The ice times are whole seconds: the sum with the play's seconds is rounded, halves to even,
+// so the same 2.5 seconds add 3 to an odd total and 2 to an even one.
+TEST(Energy, IceTimesRoundTheSum) {
+    struct Case {
+        std::int32_t before;
+        double seconds;
+        std::int32_t after;
+    };
+    const Case cases[] = {{1, 2.5, 4}, {2, 2.5, 4}, {0, 7.4, 7}};
+    for (const Case& c : cases) {
+        Env env;
+        Game& g = *env.game;
+        g.clock.PeriodSecondsLeft = 700;
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.Sides.Stamina[1][3] = 60;
+        g.Sides.RestedEnergy[1][3] = 100;
+        g.energy.PlayerEnergy[1][3] = 100;
+        g.marks.PreviousOnIce[1][1] = 3;
+        g.marks.PlayStartSkaters = {0, 5, 4};
+        g.energy.GameIceSeconds[1][3] = g.energy.GamePowerPlaySeconds[1][3] = c.before;
+        g.clock.PlayTime = c.seconds;
+        GameContext ctx = env.ctx();
+        engine::ChargePlay(ctx);
+        EXPECT_EQ(g.energy.GameIceSeconds[1][3], c.after) << c.before << " + " << c.seconds;
+        EXPECT_EQ(g.energy.GamePowerPlaySeconds[1][3], c.after) << c.before << " + " << c.seconds;
     }
 }
 
@@ -482,6 +511,59 @@ TEST(PlayTime, TheClocksEndThePenaltysEndAndTheAttackTime) {
     }
     EXPECT_NEAR(static_cast<double>(atExpiry) / seeds, 2.0 / 3, 0.05);
     EXPECT_NEAR(static_cast<double>(beforeExpiry) / seeds, 1.0 / 3, 0.05);
+}
+
+// The last seconds of a period: a play that would reach 0 stops 1 to 3 seconds short, and one
+// that would so stop at or below 0 runs out the period; a play shorter than the seconds left keeps
+// its time. A time typed in manual entry counts, at most the seconds left, whatever the result.
+// 1500 seeds; shares within 0.05.
+TEST(PlayTime, TheLastSecondsOfAPeriod) {
+    struct Case {
+        int left, lines;
+        std::array<double, 4> shares;  // of 0..3 seconds
+    };
+    const Case cases[] = {
+        {1, 20, {0, 1, 0, 0}},
+        {2, 20, {0, 1.0 / 3, 2.0 / 3, 0}},
+        {3, 20, {0, 1.0 / 3, 1.0 / 3, 1.0 / 3}},
+        {4, 20, {0, 1.0 / 3, 1.0 / 3, 1.0 / 3}},
+    };
+    Env env;
+    Game& g = *env.game;
+    GameContext ctx = env.ctx();
+    const int seeds = 1500;
+    for (const Case& c : cases) {
+        std::array<int, 4> counts{};
+        for (int seed = 1; seed <= seeds; ++seed) {
+            env.dice.Seed(static_cast<std::uint64_t>(seed));
+            g.clock.PeriodSecondsLeft = c.left;
+            g.flow.PlayTimeSituation = Word::Offense;
+            g.pbp.PbpLineCount = c.lines;
+            ctx.clock.ComputePlayTime(ctx);
+            const double t = g.clock.PlayTime;
+            ASSERT_TRUE(t >= 0 && t <= 3 && t == std::floor(t)) << c.left << " left: " << t;
+            ++counts[static_cast<std::size_t>(t)];
+        }
+        for (std::size_t t = 0; t < 4; ++t)
+            EXPECT_NEAR(static_cast<double>(counts[t]) / seeds, c.shares[t], 0.05)
+                << c.left << " left, " << t;
+    }
+
+    g.pbp.PbpLineCount = 0;
+    g.clock.PeriodSecondsLeft = 3;
+    g.driver.ShortestBoxSecondsCopy = 1;  // a penalty ending in a second ends the play there
+    ctx.clock.ComputePlayTime(ctx);
+    EXPECT_EQ(g.clock.PlayTime, 1);
+    g.driver.ShortestBoxSecondsCopy = 999;
+
+    g.modes.ManualEntry = true;
+    g.marks.ManualPlaySeconds = 45;
+    g.clock.PeriodSecondsLeft = 30;
+    for (Word result : {Word::Save, Word::Empty}) {
+        g.flow.PlayResult = result;
+        ctx.clock.ComputePlayTime(ctx);
+        EXPECT_EQ(g.clock.PlayTime, 30) << engine::Text(result);
+    }
 }
 
 // The play potential's base and its rules for momentum, the man difference and the defending

@@ -169,7 +169,8 @@ TEST(GameClock, ZoomTargets) {
         {Word::Zoom2At2, 2, 130, 11, true},                                        // 119 left
         {Word::Zoom2At10, 2, 700, 99, false},                                      // 601 left
         {Word::ZoomEnd2, 2, 30, 29, false},  // 1 left: the period goes on
-        {Word::Zoom1At5, 2, 900, 5, true},   // its period is over: cleared, never waits forever
+        {Word::Zoom1At5, 2, 900, 5, false},  // its period is over: never reached, stays set
+        {Word::ZoomEnd1, 2, 5, 5, false},
     };
     for (const Case& c : cases) {
         Env env;
@@ -183,6 +184,36 @@ TEST(GameClock, ZoomTargets) {
         EXPECT_EQ(g.modes.ZoomReached, c.reached) << engine::Text(c.target);
         EXPECT_EQ(g.modes.ZoomTarget == Word::None, c.reached);
     }
+}
+
+// At a zoom's stop a game the computer coaches on both sides goes to the user on both; a game a
+// user coaches keeps its coaches.
+TEST(GameClock, TheZoomsStopHandsAComputerGameToTheUser) {
+    struct Case {
+        const char *visitor, *home, *visitorAfter, *homeAfter;
+    };
+    const Case cases[] = {{"C", "C", "H", "H"}, {"H", "C", "H", "C"}, {"C", "H", "C", "H"}};
+    for (const Case& c : cases) {
+        Env env;
+        Game& g = *env.game;
+        g.Sides.SideControl = {"", c.visitor, c.home};
+        GameContext ctx = env.ctx();
+        ctx.clock.StopAtSimPoint(ctx);
+        EXPECT_EQ(g.Sides.SideControl[1], c.visitorAfter) << c.visitor << c.home;
+        EXPECT_EQ(g.Sides.SideControl[2], c.homeAfter) << c.visitor << c.home;
+    }
+}
+
+// The score field of the game's scoreboard line, which the network update carries, holds the
+// score after the play: the visitor's goals right-aligned in three characters, "-", the home's.
+TEST(GameClock, TheScoreboardLineHoldsTheScoreAfterThePlay) {
+    Env env;
+    Game& g = *env.game;
+    g.score.SideScores = {0, 2, 13};
+    g.clock.PlayTime = 10;
+    GameContext ctx = env.ctx();
+    ctx.clock.RunClock(ctx);
+    EXPECT_EQ(g.announce.ScoreboardScore.view(), "  2-13 ");  // the field is 7 characters
 }
 
 // Energy from shift fatigue at and around the stamina limit.
@@ -264,9 +295,6 @@ TEST(PlayTime, TheClockAlwaysMovesAndEndsAtZero) {
             ctx.clock.ComputePlayTime(ctx);
             EXPECT_GT(g.clock.PlayTime, 0) << left;
             EXPECT_LE(g.clock.PlayTime, left);
-            if (left <= 3) {
-                EXPECT_EQ(g.clock.PlayTime, left);  // runs out the period
-            }
         }
     }
 }

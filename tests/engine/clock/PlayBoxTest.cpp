@@ -222,6 +222,29 @@ TEST(PlayBox, AHumanSidesRoutineCallIsMadeForHimNowAndThenButNeverTwiceInARow) {
     }
 }
 
+// The decision point asked again after the preferences window closed leaves a human side his
+// decision, where the computer would otherwise make the routine call on about 3 decisions in 7;
+// the mark answers that one decision only. A computer side still decides.
+TEST(PlayBox, ADecisionAskedAgainAfterTheSetUpStaysTheUsers) {
+    for (const char* coach : {"H", "C"}) {
+        SCOPED_TRACE(coach);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        g.Sides.SideControl[1] = coach;
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.flow.PlayPotential = 5;
+        GameContext ctx = f.ctx();
+        int computer = 0;
+        for (int i = 0; i < 300; ++i) {
+            g.clock.PeriodSecondsLeft = 1100 - i;
+            g.control.ReturningFromSetup = true;
+            computer += engine::PreparePlayBox(ctx) == PlayBoxOutcome::Computer;
+            EXPECT_FALSE(g.control.ReturningFromSetup);
+        }
+        EXPECT_EQ(computer, coach[0] == 'C' ? 300 : 0);
+    }
+}
+
 // At the continue box the side that did not send the play there decides, from the potential the
 // play left.
 TEST(PlayBox, TheContinueBoxPassesTheDecisionToTheOtherSide) {

@@ -119,6 +119,10 @@ TEST(FaceoffResolution, AfterTheDrawTheWinnerHasThePuckInItsOwnEndAndTheLogHasTh
     EXPECT_EQ(g.flow.PlaySituation, Word::DefenseZone);
     EXPECT_EQ(g.participants.FaceoffSituation, Word::FaceoffDefense12);
     EXPECT_EQ(g.marks.OffenseZoneFaceoffWin, winner == 2);  // side 1's zone: side 2 attacks
+    // The report lines of the play start with the faceoff's head: period, clock, winner, zone
+    // and strengths.
+    EXPECT_EQ(g.pbp.PlayLogHeader,
+              std::string(" 1  12:34  ") + (winner == 1 ? "HAR" : "PIN") + "   D    5-5  ");
     EXPECT_EQ(g.participants.SideFaceoffsWon[winner], 1);
     EXPECT_EQ(g.Sides.SidePlayers[winner][2].Stats[1].FaceoffsWon, 1);
     EXPECT_EQ(g.Sides.SidePlayers[3 - winner][2].Stats[2].FaceoffsLost, 1);

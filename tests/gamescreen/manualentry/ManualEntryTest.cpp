@@ -148,6 +148,14 @@ TEST(ManualEntryPanel, GoalIsReadyOnceTheScorerIsChosenAndAssistsKeepTheirRules)
     ASSERT_EQ(e.asked.size(), 1u);
     EXPECT_EQ(e.asked[0], "Select the Goalie for an Assist?");
     EXPECT_FALSE(assists.isChosen(5));
+    // An assistant who has since become the scorer beeps even as he is taken off the assists.
+    e.click(kMeSecondList, 6);
+    e.click(kMeSecondList, 0);
+    e.click(kMePuckList, 0);
+    const int beepsBefore = e.beeps;
+    e.click(kMeSecondList, 0);
+    EXPECT_EQ(e.beeps, beepsBefore + 1);
+    EXPECT_FALSE(assists.isChosen(0));
 }
 
 TEST(ManualEntryPanel, TheGoalieQuestionAndTheDelayedPenaltyBoxByResult) {

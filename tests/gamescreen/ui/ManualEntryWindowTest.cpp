@@ -108,6 +108,26 @@ TEST(ManualEntryWindow, AFaceoffEntryRunsItsPlayAndTheNextEntryStartsAfresh) {
     EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO");
 }
 
+// The result list reads black on pale yellow; GO is a little wider after a build than after
+// any readiness check, a failing one included (a time typed with no result chosen).
+TEST(ManualEntryWindow, ResultListColoursAndGoWidthAfterABuildAndAfterACheck) {
+    Window f(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ManualEntryPanel& p = f.panel();
+    ASSERT_TRUE(p.isVisible());
+    const QPalette results = p.ManualEntryList[kMeResultList]->palette();
+    EXPECT_EQ(results.color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(results.color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_TRUE(p.ManualEntryList[kMeResultList]->font().bold());
+    const int W = p.width();
+    EXPECT_EQ(p.ManualEntryCommand[0]->width(), static_cast<int>(std::lround(0.175 * W)));
+    p.onManualEntryTimeTextChanged("7");
+    EXPECT_EQ(p.ManualEntryCommand[0]->text(), "GO");
+    EXPECT_EQ(p.ManualEntryCommand[0]->width(), static_cast<int>(std::lround(0.17 * W)));
+    p.onManualEntryClicked(1);  // Reset
+    EXPECT_EQ(p.ManualEntryCommand[0]->width(), static_cast<int>(std::lround(0.175 * W)));
+}
+
 // No list of the panel lies over one of its buttons, whatever the result calls for, in the
 // window's usual size; a faceoff entry takes the time typed into the time box.
 TEST(ManualEntryWindow, ListsStayClearOfTheButtonsAndAFaceoffEntryTakesItsTime) {
@@ -134,6 +154,8 @@ TEST(ManualEntryWindow, ListsStayClearOfTheButtonsAndAFaceoffEntryTakesItsTime) 
                 }
         }
     }
+    p.onManualEntryListClicked(kMeResultList, kMePenalty);
+    EXPECT_EQ(p.ManualEntryCombo[21]->font().pointSize(), p.ManualEntryLabel[21]->font().pointSize() - 1);
 }
 
 TEST(ManualEntryWindow, RefusalsOfTheControls) {
@@ -237,6 +259,26 @@ struct Editor {
         return -1;
     }
 };
+
+// "-10" stands at the top of row 10's "+", 1.6 of its width from its left edge, "+10" just
+// right of it; both keep there when the window is resized.
+TEST(EditGameStatsWindow, TheTenMinuteButtonsStandBesideRowTen) {
+    Editor e;
+    for (const QSize size : {QSize(0, 0), QSize(900, 700)}) {
+        if (!size.isEmpty()) {
+            e.w.show();
+            e.w.resize(size);
+            QCoreApplication::processEvents();
+        }
+        const QPushButton* plus = e.w.PlusCommand[10];
+        EXPECT_EQ(e.w.Minus10Command->y(), plus->y());
+        EXPECT_EQ(e.w.Minus10Command->x(), plus->x() + static_cast<int>(std::lround(1.6 * plus->width())));
+        EXPECT_EQ(e.w.Plus10Command->y(), plus->y());
+        EXPECT_EQ(e.w.Plus10Command->x(), e.w.Minus10Command->x() + e.w.Minus10Command->width() + 1);
+        // Clear of the second column's rows.
+        EXPECT_LT(e.w.Plus10Command->geometry().right(), e.w.HeaderLabel[14]->x());
+    }
+}
 
 TEST(EditGameStatsWindow, EditsShowAtOnce) {
     Editor e;

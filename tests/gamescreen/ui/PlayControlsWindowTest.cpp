@@ -116,6 +116,18 @@ TEST(PlayControlsWindow, ARushOfTheUsersSideShowsTheRushCalls) {
          {f.w.BalancedPlayCallPicture, f.w.PowerPlayPlayCallPicture, f.w.ShortHandPlayCallPicture})
         EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
     EXPECT_EQ(f.w.RushCommand[1]->text().toStdString(), "1-Rush");
+    // "2-Setup" is refused, by its button and its key, to a side a skater short.
+    auto& skaters = f.g().ice.SkatersOnIce;
+    const auto kept = skaters;
+    for (const int mine : {4, 5}) {
+        skaters[1] = mine;
+        skaters[2] = 5;
+        f.w.ShowTurn(f.g(), true);
+        EXPECT_EQ(f.w.RushCommand[2]->isEnabled(), mine == 5) << mine;
+        EXPECT_EQ(gamescreen::KeyContextOf(f.g()).rushSetupEnabled, mine == 5) << mine;
+    }
+    skaters = kept;
+    f.w.ShowTurn(f.g(), true);
     const int plays = f.g().flow.PlayNumber;
     f.w.RushCommand[1]->click();
     EXPECT_GT(f.g().flow.PlayNumber, plays);

@@ -363,7 +363,8 @@ TEST(PlayPresentationWindow, TheRowsOfThePlaysStayInSightOfThePanel) {
 namespace {
 
 // "Display Shot Video" on: the shots of the plays shown fly on the rink and the last one can be
-// played again; off, the rink shows no video and there is nothing to replay.
+// played again; off, each shot's scene is still set up on the rink (the shooter walks to his
+// spot), but nothing flies and there is nothing to replay.
 TEST(PlayPresentationWindow, ShownShotsFlyOnTheRinkWhenTheShotVideoIsOn) {
     for (const bool videoOn : {true, false}) {
         SCOPED_TRACE(videoOn);
@@ -393,9 +394,42 @@ TEST(PlayPresentationWindow, ShownShotsFlyOnTheRinkWhenTheShotVideoIsOn) {
             EXPECT_TRUE(f.w.ReplayLastShot());
             EXPECT_GT(pictures, before);
         } else {
-            EXPECT_EQ(pictures, 0);
+            EXPECT_GT(pictures, 0);
             EXPECT_FALSE(f.w.ReplayLastShot());
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The shooter walks to his spot at the "Skater Move Speed" the preferences give: each step of
+// his walk pauses twice that many milliseconds, none at all at the fastest setting.
+TEST(PlayPresentationWindow, TheShootersWalkToHisSpotTakesTheSkatersPace) {
+    for (const int speed : {0, 40}) {
+        SCOPED_TRACE(speed);
+        Shown f;
+        f.setup.ShowShotVideo = 0;  // the scene alone: no flight paces itself by the puck
+        f.setup.SkaterSpeed = static_cast<std::uint8_t>(speed);
+        f.w.IcePicture->setVideoSleeps(false);
+        std::vector<int> pauses;
+        f.w.IcePicture->setSleepNote([&](int ms) {
+            if (f.w.IcePicture->drawingShotScene()) pauses.push_back(ms);
+        });
+        f.s.game->Sides.SideControl = {"", "C", "H"};
+        gamescreen::ui::CoachedGame game(f.w, *f.s.game, f.s.league, *f.s.era, f.s.dice, f.s.services,
+                                         nullptr, &f.setup);
+        game.setTickInterval(0);
+        game.seedScreenDice(20261217);
+        game.start();
+        for (int turn = 0; turn < 400 && !game.gameOver() && pauses.size() < 20; ++turn) {
+            game.runUntilHumanTurn();
+            if (game.gameOver()) break;
+            f.w.CPUCommand->click();
+        }
+        ASSERT_GE(pauses.size(), 20U);
+        for (const int ms : pauses) EXPECT_EQ(ms, 2 * speed);
     }
 }
 

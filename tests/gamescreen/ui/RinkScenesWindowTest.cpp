@@ -28,7 +28,7 @@ struct Watched {
     GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
     std::unique_ptr<CoachedGame> game;
     platform::qt::ScopedScriptedDialogs dialogs;
-    int pictures = 0;  // pictures the rink painted through its pacer
+    int pictures = 0;  // pictures the scenes painted through the rink's pacer
     int goals = 0, penalties = 0;
 
     Watched(std::uint64_t seed, int scenes) : s(seed) {
@@ -37,14 +37,17 @@ struct Watched {
         g.modes.WatchingComputerGame = true;
         setup.ViewComputerPlays = 1;
         setup.ShowPregameLineups = 0;
-        setup.ShowShotVideo = 0;  // only the scenes paint through the pacer
+        setup.ShowShotVideo = 0;  // no shot flies: only the shots' scenes and the scenes paint
         setup.ScreenLayout = 0;
         setup.FaceoffDisplays = scenes & kFaceoff ? 1 : 0;
         setup.GoalCelebration = scenes & kCelebration ? 1 : 0;
         setup.PenaltyLeavingIce = scenes & kPenaltyWalk ? 1 : 0;
         setup.FightDisplays = scenes & kFights ? 1 : 0;
         w.IcePicture->setVideoSleeps(false);
-        QObject::connect(w.IcePicture, &gamescreen::ui::RinkView::videoPictureShown, [this] { ++pictures; });
+        // A shot's scene stands on the ice without its flight; its pictures are not counted.
+        QObject::connect(w.IcePicture, &gamescreen::ui::RinkView::videoPictureShown, [this] {
+            if (!w.IcePicture->drawingShotScene()) ++pictures;
+        });
         game = std::make_unique<CoachedGame>(w, g, s.league, *s.era, s.dice, s.services, nullptr, &setup);
         game->setTickInterval(0);
         game->modalHook = [](QDialog&) {};

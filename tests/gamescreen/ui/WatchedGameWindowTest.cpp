@@ -187,6 +187,23 @@ TEST(WatchedGameWindow, AZoomsStopKeepsItsContinueThroughTheSetUp) {
     EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
 }
 
+// A computer game its user zooms is his at the stop point: both sides become his, and after
+// "Continue" the next decision waits for his call.
+TEST(WatchedGameWindow, AComputerGameZoomedIsTheUsersAtTheStop) {
+    Watched f(2031);
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    f.w.PauseCommand->click();  // "Start"
+    ASSERT_TRUE(f.tickUntil([&] { return f.g().flow.PlayNumber >= 2 && !f.game.presenting(); }));
+    f.w.ZoomMenu[3]->trigger();  // "End 1st Period"
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::Stopped);
+    ASSERT_EQ(f.g().clock.CurrentPeriod, 2);
+    EXPECT_EQ(f.g().Sides.SideControl[1], "H");
+    EXPECT_EQ(f.g().Sides.SideControl[2], "H");
+    ASSERT_EQ(f.w.PauseCommand->text(), "Continue");
+    f.w.PauseCommand->click();
+    EXPECT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+}
+
 // A game its user zooms from the start waits for the game start's "Start", set-up or not.
 TEST(WatchedGameWindow, AZoomFromTheStartKeepsItsStartThroughTheSetUp) {
     Watched f(2031, {"", "C", "H"});

@@ -135,6 +135,30 @@ TEST_F(EncyclopediaWindowTest, PickingSeasonsSetsTheYearsAndSearches) {
     EXPECT_TRUE(window->PlayerTypeCheck[0]->isChecked());
 }
 
+// Names that are not plain ASCII match the name boxes whatever the letter case typed, as plain
+// ones do: the boxes compare in the record text's own upper case.
+TEST_F(EncyclopediaWindowTest, NameBoxesMatchAccentedLettersInEitherCase) {
+    core::appendPlayerSeasons(files().PlayerFile, {skater("N\xF8rd", "\xC5ldervoss", 1995, 82),
+                                                   skater("Zo\xEB", "O'Brien", 1995, 80),
+                                                   skater("Al Nord\xE9 & <i>", "<b>", 1995, 70)});
+    window->onActivated();
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* shown;  // the one row expected, as the grid shows it
+    } cases[] = {{"", "\u00e5ld", "\u00c5ldervoss,N\u00f8rd"},
+                 {"N\u00d8", "", "\u00c5ldervoss,N\u00f8rd"},
+                 {"ZO\u00cb", "o'b", "O'Brien,Zo\u00eb"},
+                 {"al nord\u00c9 &", "<B>", "<b>,Al Nord\u00e9 & <i>"}};
+    for (const Case& c : cases) {
+        window->FirstText->setText(QString::fromUtf8(c.first));
+        window->LastText->setText(QString::fromUtf8(c.last));
+        window->onRefreshClicked();
+        ASSERT_EQ(window->Grid->grid().rows(), 2) << c.first << "/" << c.last;
+        EXPECT_EQ(platform::qt::fromRecordText(window->Grid->grid().text(1, 0)), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST_F(EncyclopediaWindowTest, AHeadingClickSortsTheRowsUpThenDown) {
     fill();
     core::appendPlayerSeasons(files().PlayerFile, {[] {

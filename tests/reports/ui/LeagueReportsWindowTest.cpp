@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPalette>
 #include <QRadioButton>
 #include <QTabBar>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "core/Session.h"
 #include "core/records/PlayerFile.h"
+#include "platform/Colour.h"
 #include "platform/qt/GridView.h"
 #include "reports/LeagueReports.h"
 #include "reports/ui/LeagueReportsWindow.h"
@@ -151,6 +153,59 @@ TEST_F(LeagueReportsWindowTest, ButtonsRouteTheirReports) {
               (std::vector<std::string>{"Fixture League Injuries", "", "Morgenstern-Ald,Stiganderolafur C D",
                                         std::string(29, ' ') + "Bra  August 2",
                                         "Aal,Rurik C                  Dun  November 14"}));
+}
+
+// The stored setup and team records, as the hooks of the main window read them back: the choice
+// saved last, and a team file whose first city differs from the one in memory.
+TEST_F(LeagueReportsWindowTest, StandingsAndRankingsReadTheStoredSetupAndTeams) {
+    int savedChoice = 1;
+    int reloads = 0;
+    const std::string storedCity = "\xC5ldervoss <b>&";  // Windows-1252, as the records hold it
+    reports::ui::LeagueReportsHooks hooks;
+    hooks.SaveSetup = [&] { savedChoice = session.program.Settings.SetupData.byteAt(13008); };
+    hooks.LoadSetup = [&] {
+        session.program.Settings.SetupData.setByteAt(13008, savedChoice);
+        session.program.Settings.SetupData.StandingsTeamName = 1;  // stored: nicknames
+    };
+    hooks.ReloadTeams = [&] {
+        ++reloads;
+        session.league.Teams[1].City = storedCity;
+        session.league.Teams[1].Nickname = storedCity + "s";
+    };
+    hooks.Route = [&](const reports::ReportText& r) { routed.push_back(r); };
+    hooks.LabelColours = [] { return std::pair{QColor(10, 20, 30), QColor(Qt::white)}; };
+    session.program.Settings.SetupData.setByteAt(13008, 3);  // changed in memory, never saved
+    window = std::make_unique<reports::ui::LeagueReportsWindow>(session, hooks);
+    window->show();
+    EXPECT_EQ(window->TeamList->currentIndex(), 1);
+    EXPECT_EQ(grid().backColorFixed, platform::Rgb(10, 20, 30));
+    EXPECT_EQ(window->leagueNameLabel->palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(window->leagueNameLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    // An unsaved division choice reverts to the saved one when a report reloads the setup, and the
+    // window comes back on it.
+    window->onTeamListClicked(2);
+    session.program.Settings.SetupData.StandingsTeamName = 0;  // unsaved
+    window->onStandingsClicked();
+    EXPECT_EQ(window->TeamList->currentIndex(), 1);
+    EXPECT_EQ(column(0).size(), 4u);
+    window->onTeamListClicked(2);
+    window->onCancelClicked();
+    window->show();
+    EXPECT_EQ(window->TeamList->currentIndex(), 2);
+    window->onPowerRankingsClicked();
+    EXPECT_EQ(window->TeamList->currentIndex(), 2);
+
+    EXPECT_EQ(reloads, 2);
+    ASSERT_EQ(routed.size(), 2u);
+    auto mentions = [&](const reports::ReportText& r, const std::string& text) {
+        for (const std::string& line : r.lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    // The standings rows show the stored nickname choice; the ranking always shows the city.
+    EXPECT_TRUE(mentions(routed[0], storedCity + "s"));
+    EXPECT_TRUE(mentions(routed[1], storedCity + " "));
 }
 
 // The sample league: opening the window, every tab and choice, and every report leave each league
