@@ -185,10 +185,11 @@ struct SetupRecord {
     std::uint8_t OrganiserOpenSlots = 0;
     std::string ScreenName;
     std::uint8_t ZipSetting = 0;
-    std::uint8_t InfoPanelValue = 0;
+    std::uint8_t InfoPanelValue = 0;  // the edition (year - 2000) the card view's name tip was told for
     std::uint8_t FatigueAlert = 0;
     std::array<std::uint8_t, 11> PostPlayPopups{};  // pop-up list entries 0..10
     std::uint8_t PostPlayPopupClose = 0;
+    std::uint8_t CardCloseTipShown = 0;  // 99 once the card view's Close tip has been told
     std::uint8_t LeadersTab = 0;
     std::int16_t OrganiserValue = 0;
     std::uint8_t InternetChat = 0;
@@ -375,6 +376,7 @@ struct SetupRecord {
         io.field(22989, r.FatigueAlert);
         io.array(22991, r.PostPlayPopups);
         io.field(23002, r.PostPlayPopupClose);
+        io.field(23003, r.CardCloseTipShown);
         io.field(23006, r.LeadersTab);
         io.field(23008, r.OrganiserValue);
         io.field(23011, r.InternetChat);

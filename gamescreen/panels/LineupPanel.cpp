@@ -16,12 +16,12 @@ constexpr int kRatingCap = 100;  // tenths: above 10.0 the panel writes "10+"
 
 std::string tenths(int byte) { return platform::FormatNumber(byte / 10.0, "##0.0"); }
 
-int memberSlot(const core::GameSides& sides, bool forwards, int unit, int side, int position) {
-    const auto& table = forwards ? sides.LineMembership : sides.PairMembership;
-    const auto& slots = table[static_cast<std::size_t>(unit)][static_cast<std::size_t>(side)];
-    for (int slot = 1; slot <= core::kSideSlots; ++slot)
-        if (slots[static_cast<std::size_t>(slot)] == position) return slot;
-    return 0;
+// The unit as the game plays it (the line grids show the same): the rebuilt units, not the
+// plan's memberships, which miss the players filled in for the injured and the scratched.
+int memberSlot(const engine::Game& g, bool forwards, int unit, int side, int position) {
+    const auto u = static_cast<std::size_t>(unit), s = static_cast<std::size_t>(side),
+               p = static_cast<std::size_t>(position);
+    return forwards ? g.units.LineSlots[u][s][p] : g.units.PairSlots[u][s][p];
 }
 
 // A number as the panel writes it: a blank before a value that is not negative, no trailing zeros.
@@ -82,7 +82,7 @@ LineupPanel BuildLineupPanel(const engine::Game& g, const core::League& league, 
     const int places = forwards ? 3 : 2;
     double offence = 0, passing = 0, defence = 0, sportsmanship = 0, energy = 0;
     for (int p = 1; p <= places; ++p) {
-        const int slot = memberSlot(g.Sides, forwards, unit, side, p);
+        const int slot = memberSlot(g, forwards, unit, side, p);
         if (slot < 1) continue;
         const core::PlayerRecord& r =
             g.Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];

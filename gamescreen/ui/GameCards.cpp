@@ -61,6 +61,12 @@ GameCards::GameCards(GameWindow& window, const ScreenSources& sources)
     // The units are listed inside the lineup tab, so their panel opens over the rink beside it.
     lineup_->setAttribute(Qt::WA_TransparentForMouseEvents);
     unitAreas_ = {areaOf(window_.ForwardLineList), areaOf(window_.DefencePairList)};
+    // The line and pair names over the line-change grids open the same panel.
+    headerAreas_ = {areaOf(window_.ForwardsGridHeader), areaOf(window_.DefensemenGridHeader)};
+    for (QWidget* header : headerAreas_) {
+        header->setMouseTracking(true);
+        header->installEventFilter(this);
+    }
     for (QWidget* list : unitAreas_) {
         list->setMouseTracking(true);
         list->installEventFilter(this);
@@ -181,9 +187,44 @@ void GameCards::hoverUnit(bool forwards, int unit) {
     const int column = 2 + 2 * unit;
     // Moving along the same unit repaints nothing.
     if (lineup_->isVisible() && column == shownColumn_ && forwards == shownForwards_) return;
+    showUnitPanel(forwards, column, (forwards ? "Line " : "Pair ") + std::to_string(unit));
+}
+
+void GameCards::hoverLinesHeader(bool forwards, int x) {
+    if (game_ == nullptr) return;
+    const engine::Game& g = *game_;
+    QTableWidget* header = forwards ? window_.ForwardsGridHeader : window_.DefensemenGridHeader;
+    // Nothing while the grid takes no clicks (between the user's turns, or with the lines
+    // locked), the other machine decides, or the game waits on its pause button.
+    const bool otherMachinesTurn =
+        g.start.NetLocalSide > 0 && window_.ControlShape->styleSheet().contains(QStringLiteral("#e02020"));
+    if (!header->isEnabled() || otherMachinesTurn || window_.PauseCommand->isVisible()) return;
+    if (g.flow.PlaySituation == engine::Word::PenaltyShot) {
+        platform::qt::dialogs().beep();
+        return;
+    }
+    const int oldColumn = headerColumn_;
+    if (const int column = header->columnAt(x); column >= 0) headerColumn_ = column;
+    const QTableWidgetItem* item = header->item(0, headerColumn_);
+    const QString text = item != nullptr ? item->text().trimmed() : QString();
+    const bool lineName = forwards ? QStringList{"Line 1", "Line 2", "Line 3", "Line 4"}.contains(text)
+                                   : QStringList{"Pair 1", "Pair 2", "Pair 3", "Pair 4"}.contains(text);
+    const int kind = forwards ? 1 : 2;
+    if (!lineName) {
+        lineup_->hide();
+        headerKind_ = kind;
+        return;
+    }
+    // Moving along the same name repaints nothing.
+    const bool redraw = !lineup_->isVisible() || headerColumn_ != oldColumn || headerKind_ != kind;
+    headerKind_ = kind;
+    if (redraw) showUnitPanel(forwards, headerColumn_, text.toStdString());
+}
+
+void GameCards::showUnitPanel(bool forwards, int column, const std::string& name) {
+    const engine::Game& g = *game_;
     shownColumn_ = column;
     shownForwards_ = forwards;
-    const std::string name = (forwards ? "Line " : "Pair ") + std::to_string(unit);
     const int side = g.flow.PuckSide == 2 ? 2 : 1;
     const ColouredText& team = window_.shownModel().scoreboard.teams[at(side)];
     lineup_->setPanel(
@@ -218,6 +259,10 @@ void GameCards::openCardView() {
     in.imageScale = sources_.league.Rules.ImageScale;
     in.career = sources_.career;
     in.showCareerStats = sources_.league.Rules.LeagueRules.DisplayCareerStats == 1;
+    in.nameTipEdition = window_.cardNameTipEdition;
+    in.closeTipShown = window_.cardCloseTipShown;
+    in.editionYear = window_.editionYear;
+    in.saveSetup = window_.saveSetup;
     for (int side = 1; side <= 2; ++side) {
         const ColouredText& team = window_.shownModel().scoreboard.teams[at(side)];
         in.back[at(side)] = team.back;
@@ -256,6 +301,12 @@ bool GameCards::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::Leave) lineup_->hide();
         return false;
     }
+    for (std::size_t k = 0; k < headerAreas_.size(); ++k)
+        if (watched == headerAreas_[k]) {
+            if (type == QEvent::MouseMove)
+                hoverLinesHeader(k == 0, static_cast<QMouseEvent*>(event)->position().toPoint().x());
+            return false;
+        }
     for (int side = 1; side <= 2; ++side) {
         if (watched != lineupAreas_[at(side)]) continue;
         QTableWidget* grid = window_.TeamGrid[at(side)];

@@ -44,6 +44,9 @@ public:
     // The unit panel for forward line 1..4 or defence pair 1..3 of the acting side, as the
     // coach tab lists them; a unit of 0 hides it.
     void hoverUnit(bool forwards, int unit);
+    // The unit panel for the line or pair name under `x` (pixels) of the line-change grid's
+    // header; elsewhere on the header it hides.
+    void hoverLinesHeader(bool forwards, int x);
     // The all-players card view on the players on the ice.
     void openCardView();
 
@@ -59,6 +62,7 @@ protected:
 
 private:
     void openCard(const CardTarget& target);
+    void showUnitPanel(bool forwards, int column, const std::string& name);
 
     GameWindow& window_;
     const ScreenSources& sources_;
@@ -74,6 +78,9 @@ private:
     LineupMouseOverPanel* lineup_ = nullptr;
     int shownColumn_ = 0;  // the header column (4, 6, 8, 10) the unit panel shows
     bool shownForwards_ = false;
+    std::array<QWidget*, 2> headerAreas_{};  // the line-change grids' header rows
+    int headerColumn_ = 0;                   // the header column last found under the pointer
+    int headerKind_ = 0;                     // the header it was found on: 1 forwards, 2 pairs
 };
 
 }  // namespace gamescreen::ui

@@ -215,6 +215,12 @@ public:
 
     // Told once the spotlight tip has been shown, so the preferences remember it.
     std::function<void()> cardTipSeen;
+    // The all-players view's one-time tips: the preferences' flags, written through, and what
+    // stores them. Unset: the tips are not told.
+    std::uint8_t* cardNameTipEdition = nullptr;
+    std::uint8_t* cardCloseTipShown = nullptr;
+    int editionYear = 0;
+    std::function<void()> saveSetup;
     // A card's name click in the all-players view opens the player's full card.
     std::function<void(int side, int slot)> openPlayerCard;
 

@@ -254,7 +254,11 @@ void GameWindow::ShowSpotlights(const engine::Game& game, const SpotlightShow& s
         if (!CardPicture[k]) {
             CardPicture[k] = new PlayerCardView(IcePicture);
             CardPicture[k]->setObjectName(QString("CardPicture%1").arg(c.card));
-            connect(CardPicture[k], &PlayerCardView::closeClicked, this, [this] { HideSpotlights(); });
+            // "X" clears the rink of every card, the marker card left up beneath them too.
+            connect(CardPicture[k], &PlayerCardView::closeClicked, this, [this] {
+                HideSpotlights();
+                if (cards_ != nullptr) cards_->hideCard();
+            });
         }
         const SpotlightPlace at = PlaceSpotlight(show.choice.layout, c.card, orientation, W, H, w);
         MouseOverPlacement place = PlaceMouseOverCard(orientation, c.card, W, H, H, 0, at.left, at.top);

@@ -114,7 +114,7 @@ void PlayerCardGalleryWindow::DisplayPlayerCards() {
     }
     placeCommands();
     if (in_.nameTipEdition != nullptr && *in_.nameTipEdition != in_.editionYear - 2000) {
-        *in_.nameTipEdition = static_cast<std::int16_t>(in_.editionYear - 2000);
+        *in_.nameTipEdition = static_cast<std::uint8_t>(in_.editionYear - 2000);
         if (in_.saveSetup) in_.saveSetup();
         platform::qt::dialogs().message(
             this, QStringLiteral("You can view the full player card by clicking a player name."),

@@ -40,7 +40,7 @@ struct CardViewInputs {
     QImage background;  // the main window's news picture
     // One-time tips: flags kept in the program's settings, and how to save them. Null: no tips.
     std::uint8_t* closeTipShown = nullptr;   // 99 once shown
-    std::int16_t* nameTipEdition = nullptr;  // edition (year - 2000) the name tip was last shown for
+    std::uint8_t* nameTipEdition = nullptr;  // edition (year - 2000) the name tip was last shown for
     int editionYear = 0;
     std::function<void()> saveSetup;
 };

@@ -420,6 +420,10 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
         session.program.Settings.SetupData.CardTipShown = 99;
         SaveSessionSetup(session);
     };
+    window.cardNameTipEdition = &session.program.Settings.SetupData.InfoPanelValue;
+    window.cardCloseTipShown = &session.program.Settings.SetupData.CardCloseTipShown;
+    window.editionYear = session.program.Settings.EditionYear;
+    window.saveSetup = [&session] { SaveSessionSetup(session); };
     window.openPlayerCard = [this, &session, &g, &window](int side, int slot) {
         OpenSidePlayerCard(session, context_.state, g, &window, side, slot);
     };

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "gamescreen/ui/PlayerCardGalleryWindow.h"
+#include "shell/StartUp.h"
 #include "team/ui/RosterWindow.h"
 
 namespace shell {
@@ -26,6 +27,11 @@ void ConnectRosterCards(team::ui::RosterWindow& roster, core::Session& session, 
                 in.rosterRows.push_back(screen.ListedSlots[static_cast<std::size_t>(row)]);
             in.rosterSide = screen.side();
             in.rosterVisible = true;
+            core::SetupRecord& setup = session.program.Settings.SetupData;
+            in.nameTipEdition = &setup.InfoPanelValue;
+            in.closeTipShown = &setup.CardCloseTipShown;
+            in.editionYear = session.program.Settings.EditionYear;
+            in.saveSetup = [&session] { SaveSessionSetup(session); };
             for (std::size_t side = 1; side <= 2; ++side) {
                 in.back[side] = screen.header.BackColor;
                 in.fore[side] = screen.header.ForeColor;

@@ -211,6 +211,7 @@ TEST_F(SetupTest, FieldsSitAtTheirFileOffsets) {
     s.EncyclopediaMaxRecords = 0xA3;
     s.CrowdVolume = 0xA4;
     s.CardTipShown = 99;
+    s.CardCloseTipShown = 98;
     s.TipEditionShown = 2025;
     s.PuckBorderColor = 0x01020304;
     s.DbMaxGaa = 999.0;
@@ -236,6 +237,7 @@ TEST_F(SetupTest, FieldsSitAtTheirFileOffsets) {
     EXPECT_EQ(b[13522], 0xA3);
     EXPECT_EQ(b[22844], 0xA4);
     EXPECT_EQ(b[13016], 99);
+    EXPECT_EQ(b[23003], 98);
     EXPECT_EQ(platform::getI16(b.data(), 13017), 2025);
     EXPECT_EQ(platform::getI32(b.data(), 13467), 0x01020304);
     EXPECT_EQ(platform::getF64(b.data(), 22938), 999.0);
@@ -364,7 +366,7 @@ TEST_F(SetupTest, MarkedGroupsKeepTheUsersValuesAndUnmarkedGroupsGetDefaults) {
         s.setByteAt(13439, 1);
         s.setByteAt(13008, 0x5A);           // league report settings: not ours, kept
         s.setByteAt(13544 + 30 * 12, 'L');  // legacy sound names: kept
-        s.setByteAt(23003, 0x77);           // not named here: kept
+        s.setByteAt(23004, 0x77);           // not named here: kept
         s.reportColumn(19, 1) = 2;          // a user's own report keeps valid codes
         s.reportColumn(19, 2) = 200;        // but not retired ones
         s.reportColumn(19, 3) = 401;
@@ -383,7 +385,7 @@ TEST_F(SetupTest, MarkedGroupsKeepTheUsersValuesAndUnmarkedGroupsGetDefaults) {
     EXPECT_EQ(s.byteAt(13439), 0);
     EXPECT_EQ(s.byteAt(13008), 0x5A);
     EXPECT_EQ(s.byteAt(13544 + 30 * 12), 'L');
-    EXPECT_EQ(s.byteAt(23003), 0x77);
+    EXPECT_EQ(s.byteAt(23004), 0x77);
     EXPECT_EQ(s.reportColumn(19, 1), 2);
     EXPECT_EQ(s.reportColumn(19, 2), 0);
     EXPECT_EQ(s.reportColumn(19, 3), 0);

@@ -702,10 +702,7 @@ TEST(LineupPanelTest, UnitsRatingsAndAverages) {
     g.flow.DefendingSide = 2;
     g.ice.SkatersOnIce = {0, 4, 4};
     // Line 1 at four on four has no centre: the middle stays blank, the averages still divide by 2.
-    auto& line = g.Sides.LineMembership[20][1];
-    line.fill(0);
-    line[3] = 1;
-    line[4] = 3;
+    g.units.LineSlots[20][1] = {0, 3, 0, 4};  // slot 3 on the left wing, 4 on the right
     g.energy.PlayerEnergy[1][3] = 90;
     g.energy.PlayerEnergy[1][4] = 70;
     // Every rating differs from the others, so an average of the wrong one shows.
@@ -737,10 +734,7 @@ TEST(LineupPanelTest, PhotosAreBareNamesInsideThePhotoFolder) {
     g.flow.PuckSide = 1;
     g.flow.DefendingSide = 2;
     g.ice.SkatersOnIce = {0, 4, 4};
-    auto& line = g.Sides.LineMembership[20][1];
-    line.fill(0);
-    line[3] = 1;
-    line[4] = 3;
+    g.units.LineSlots[20][1] = {0, 3, 0, 4};  // slot 3 on the left wing, 4 on the right
     const std::filesystem::path photos = s.tmp.path() / "photos";
     std::filesystem::create_directories(photos);
     std::ofstream(s.tmp.path() / "outside.jpg", std::ios::binary) << std::string(40, 'x');

@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "gamescreen/ui/GameCards.h"
+#include "gamescreen/ui/LineupMouseOverPanel.h"
+#include "platform/Text.h"
 #include "tests/gamescreen/LinesFrameFixture.h"
 
 namespace {
@@ -289,6 +294,63 @@ TEST(ForwardLinesWindow, AnOnIceForwardOpensTheQuickSubstitutionForHisPlace) {
     EXPECT_EQ(f.game.forwardsGridClick(2, 2).outcome, Outcome::QuickSub);
     EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{2, 2}}));
     EXPECT_EQ(f.row(f.w.ForwardsGrid, 2, 1, 1), f.name(20));
+}
+
+// Resting on a line or pair name over the line grids opens the unit's panel, with the players
+// the grids show for that unit.
+TEST(ForwardLinesWindow, RestingOnALineNameShowsTheUnitTheGridsShow) {
+    LinesGame f;
+    gamescreen::ui::LineupMouseOverPanel& panel = *f.w.cards()->lineupPanel();
+    const auto rest = [&](QTableWidget* header, int column) {
+        const QPointF at(header->columnViewportPosition(column) + 2, 4);
+        QMouseEvent e(QEvent::MouseMove, at, header->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &e);
+    };
+    const auto fullName = [&](int slot) {
+        return QString::fromStdString(platform::TrimSpaces(f.player(slot).FirstName) + " " +
+                                      platform::TrimSpaces(f.player(slot).LastName));
+    };
+    QTableWidget* lines = f.w.ForwardsGridHeader;
+    QTableWidget* pairs = f.w.DefensemenGridHeader;
+    rest(lines, 6);
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.caption()->text().endsWith(" Line 2 ")) << panel.caption()->text().toStdString();
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(panel.playerLabel(p)->text(), fullName(f.unit(2, p))) << p;
+    // Along the same name nothing is rebuilt; the next name is.
+    panel.caption()->setText("kept");
+    rest(lines, 6);
+    EXPECT_EQ(panel.caption()->text(), "kept");
+    rest(lines, 8);
+    EXPECT_TRUE(panel.caption()->text().endsWith(" Line 3 "));
+    EXPECT_FALSE(panel.playerLabel(2)->isVisible());  // unit 3 has no centre
+    // "Pair 1" and "Line 1" share column 4; the other header repaints all the same.
+    rest(pairs, 4);
+    EXPECT_TRUE(panel.caption()->text().endsWith(" Pair 1 "));
+    EXPECT_EQ(panel.playerLabel(1)->text(), fullName(f.pair(1, 1)));
+    EXPECT_FALSE(panel.playerLabel(3)->isVisible());
+    rest(lines, 4);
+    EXPECT_TRUE(panel.caption()->text().endsWith(" Line 1 "));
+    // A cell without a name hides it.
+    rest(lines, 5);
+    EXPECT_FALSE(panel.isVisible());
+    // Between the user's turns the grids take no clicks, and open nothing either.
+    f.w.ShowTurn(f.g, false);
+    rest(lines, 6);
+    EXPECT_FALSE(panel.isVisible());
+    f.w.ShowTurn(f.g, true);
+    f.w.PauseCommand->show();  // nor while the game waits on its pause button
+    rest(lines, 6);
+    EXPECT_FALSE(panel.isVisible());
+    f.w.PauseCommand->hide();
+    rest(lines, 6);
+    EXPECT_TRUE(panel.isVisible());
+    rest(lines, 5);
+    // With the lines locked nothing opens.
+    f.g.flow.PlaySituation = engine::Word::Rush;
+    f.w.ShowTurn(f.g, true);
+    rest(lines, 6);
+    EXPECT_FALSE(panel.isVisible());
 }
 
 }  // namespace

@@ -239,8 +239,18 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     // The panel spans 90% of the window, centred under the scoreboard.
     const QRect box = cards.boxPanel()->geometry();
     EXPECT_NEAR(box.left(), f.w.centralWidget()->width() - box.right() - 1, 2);
+    // Further moves on the clock rebuild nothing; leaving over the play-by-play and coming
+    // back does.
+    const std::vector<std::string> first = cards.boxPanel()->lines();
+    f.s.league.Teams[static_cast<std::size_t>(f.g().Sides.SideTeam[1])].City = "\xC5ldervoss";
+    f.move(f.w.ClockLabel, QPointF(2, 2));
+    EXPECT_EQ(cards.boxPanel()->lines(), first);
     f.move(f.w.PlayByPlay->viewport(), QPointF(5, 5));
     EXPECT_FALSE(cards.boxPanel()->isVisible());
+    f.move(f.w.ClockLabel, QPointF(2, 2));
+    EXPECT_TRUE(cards.boxPanel()->isVisible());
+    EXPECT_NE(cards.boxPanel()->lines(), first);
+    f.move(f.w.PlayByPlay->viewport(), QPointF(5, 5));
 
     // The visitor's logo is on the scoreboard, the home side's is not.
     QPixmap logo(8, 8);
@@ -248,6 +258,17 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     f.w.TeamImage[1]->setPixmap(logo);
     f.w.TeamImage[1]->show();
     f.w.TeamImage[2]->hide();
+    // The view's tips are told through the preferences' flags, once each.
+    f.w.cardNameTipEdition = &f.setup.InfoPanelValue;
+    f.w.cardCloseTipShown = &f.setup.CardCloseTipShown;
+    f.w.editionYear = 2025;
+    int setupSaves = 0;
+    f.w.saveSetup = [&setupSaves] { ++setupSaves; };
+    const auto told = [&](const char* title) {
+        int n = 0;
+        for (const auto& shown : f.dialogs.shown) n += shown.title == title;
+        return n;
+    };
     cards.cardsCommand()->click();
     ASSERT_NE(cards.cardView(), nullptr);
     EXPECT_TRUE(cards.cardView()->isVisible());
@@ -264,7 +285,14 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     emit cards.cardView()->playerCardRequested(2, 7);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], std::make_pair(2, 7));
-    cards.cardView()->hide();
+    cards.cardView()->CloseCommandClick();
+    cards.cardsCommand()->click();
+    cards.cardView()->CloseCommandClick();
+    EXPECT_EQ(told("Did you know?"), 1);
+    EXPECT_EQ(told("Did You Know?"), 1);
+    EXPECT_EQ(f.setup.InfoPanelValue, 25);
+    EXPECT_EQ(f.setup.CardCloseTipShown, 99);
+    EXPECT_EQ(setupSaves, 2);
     // A left press on the bare ice opens it as well; a press on a marker does not.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), f.w.IcePicture->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

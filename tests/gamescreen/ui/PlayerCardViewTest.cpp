@@ -139,7 +139,7 @@ TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
             static_cast<std::int32_t>(60 * (i + 1));
 
     std::uint8_t closeTip = 0;
-    std::int16_t nameTip = 0;
+    std::uint8_t nameTip = 0;
     int saves = 0;
     f.s.team(1).City =
         "\x8A"

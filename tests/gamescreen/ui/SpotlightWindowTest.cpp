@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "gamescreen/presenter/PlayPresentation.h"
+#include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkPicture.h"
@@ -143,6 +147,25 @@ TEST(SpotlightWindow, AGreatSaveCardCarriesItsCaptionAtTheNameLinesSize) {
                 card.lines[0].rect.left + card.lines[0].rect.width / 2, 1e-9);
     EXPECT_FALSE(card.badgeInverted);
     EXPECT_EQ(caption.text.substr(0, 12), "Great Save #");
+
+    // The card's "X" puts away every card, also the marker card the pointer left up beneath it.
+    w.cards()->hideCard();
+    w.cards()->hoverMarker(2);
+    ASSERT_FALSE(w.cards()->card()->isVisible());  // never opened over a play card
+    w.HideSpotlights();
+    w.cards()->hoverMarker(2);
+    ASSERT_TRUE(w.cards()->card()->isVisible());
+    w.ShowSpotlights(g, show);
+    ASSERT_TRUE(card.closeButton);
+    ui::PlayerCardView& shown = *w.CardPicture[1];
+    const double sx = shown.width() / card.W, sy = shown.height() / card.H;
+    const QPointF x((card.closeRect.left + card.closeRect.width / 2) * sx,
+                    (card.closeRect.top + card.closeRect.height / 2) * sy);
+    QMouseEvent press(QEvent::MouseButtonPress, x, shown.mapToGlobal(x), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&shown, &press);
+    EXPECT_FALSE(shown.isVisible());
+    EXPECT_FALSE(w.cards()->card()->isVisible());
 }
 
 }  // namespace
