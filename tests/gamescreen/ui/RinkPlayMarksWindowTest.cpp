@@ -38,8 +38,12 @@ struct PlayMarksWindow {
         w.RefreshGameScreen(game);
         return w.IcePicture->model();
     }
-    double y(int side, int position) { return w.IcePicture->model().MarkerY[RinkModel::Frac(side, position)]; }
-    double x(int side, int position) { return w.IcePicture->model().MarkerX[RinkModel::Frac(side, position)]; }
+    double y(int side, int position) {
+        return w.IcePicture->model().MarkerY[RinkModel::Frac(side, position)];
+    }
+    double x(int side, int position) {
+        return w.IcePicture->model().MarkerX[RinkModel::Frac(side, position)];
+    }
 };
 
 TEST(RinkPlayMarksWindow, ABreakawayShowsOnlyTheDefencemenTheRushLeftBack) {
