@@ -81,6 +81,10 @@ void writeFolder(const std::uint8_t* data, std::size_t size) {
         if (link) name.erase(0, 1);
         if (!bareName(name)) continue;
         std::error_code ec;
+        // A name met again replaces what the folder held under it: the input's own file is never
+        // written through a link it made before (that change would be the input's, not the
+        // recovery's).
+        fs::remove(folder() / name, ec);
         if (link)
             fs::create_symlink(outside() / (bareName(bytes) ? bytes : "secret.txt"), folder() / name, ec);
         else
