@@ -21,6 +21,7 @@ namespace {
 constexpr int kGoalIcon = 99;
 constexpr std::size_t kLineWidth = 75;  // characters of a line the panel has room for
 constexpr int kLampOutMs = 1500;
+constexpr int kFlashHoldMs = 1000;
 
 // The line tables are read through this: an entry past a table's end counts as empty, so a long
 // play never reads beyond what the narration filled.
@@ -374,6 +375,8 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
     if (!s.soundOn && !s.homeGoalsOnly) p.endPauseMs += s.pbpPause * 1000 / 3;
     if (p.lampLitAtEnd) p.lampPauseMs = kLampOutMs;
     p.endPauseMs += p.lampPauseMs;
+    for (const PresentedLine& line : p.lines)
+        if (!line.flash.empty()) p.flashHoldMs = kFlashHoldMs;
     p.nextRow = s.scrolling ? (count == 0 ? 1 : lastRow + 1) : 0;
     p.scenes = playScenes(g, s);
     return p;

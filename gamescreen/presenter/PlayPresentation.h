@@ -112,7 +112,10 @@ struct PlayPresentation {
     // The narrator's summary of the play (goal call with its time, penalty, key events, score),
     // taken from the game, which forgets them once they are handed over.
     SummaryTexts summary;
-    int lampPauseMs = 0;        // the lamp's last moment, the part of endPauseMs after the summary
+    int lampPauseMs = 0;  // the lamp's last moment, the part of endPauseMs after the summary
+    // A flash still on the rink stands this long more before the play hands the window back;
+    // the flash goes then.
+    int flashHoldMs = 0;
     bool coverPlayBox = false;  // the game is over (or shared over the network): the play box is covered
     // The panel's header line while the play is shown: a blank and the headline on the left,
     // the clock after the play and three blanks on the right.

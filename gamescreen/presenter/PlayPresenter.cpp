@@ -59,7 +59,11 @@ std::optional<PresentStep> PlayPresenter::NextStep() {
     const bool starts = !current_ && !queue_.empty();
     std::optional<PresentStep> step = nextStep();
     if (step && starts) step->startsPlay = true;
-    if (step && stage_ < 0) step->endsPlay = true;
+    if (step && stage_ < 0) {
+        step->endsPlay = true;
+        // The play's last step stands the flash's moment more: the window is handed back after it.
+        step->pauseMs += current_->flashHoldMs;
+    }
     return step;
 }
 

@@ -677,6 +677,8 @@ void CoachedGame::showModal(QDialog& dialog) {
 
 void CoachedGame::afterPlayWindows() {
     engine::Game& g = ctx_.game;
+    // The window is handed back: a flash the play left on the rink has had its moment.
+    window_.HideTurnoverIcon();
     const std::pair<int, std::size_t> play{g.flow.PlayNumber, g.control.FilmFrames.size()};
     if (GoalieServerChoiceDue(g) && serverOfferedAt_ != play) {
         serverOfferedAt_ = play;

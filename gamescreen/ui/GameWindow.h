@@ -162,6 +162,8 @@ public:
     int PbpPanelRowsFit() const;
     void ShowPresentedLine(const PresentedLine& line);
     void ShowPlayEnd(const PlayPresentation& play);
+    // The flash a play left on the rink goes when the play hands the window back.
+    void HideTurnoverIcon();
     // The play's player cards over the rink (the after-play spotlights), and their closing.
     void ShowSpotlights(const engine::Game& game, const SpotlightShow& show);
     void HideSpotlights();

@@ -224,11 +224,9 @@ void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
     PbpStatLabel->show();
 }
 
-void GameWindow::HideGoalLamp() {
-    GoalLamp->hide();
-    // The play is over on screen: its flash goes with the lamp.
-    TurnoverIcon->hide();
-}
+void GameWindow::HideGoalLamp() { GoalLamp->hide(); }
+
+void GameWindow::HideTurnoverIcon() { TurnoverIcon->hide(); }
 
 void GameWindow::ShowSpotlights(const engine::Game& game, const SpotlightShow& show) {
     HideSpotlights();

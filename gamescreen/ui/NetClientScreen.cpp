@@ -260,6 +260,7 @@ void NetClientScreen::showPlayLines() {
         }
         pause(step->pauseMs + extraPauseMs);
     }
+    window_->HideTurnoverIcon();
 }
 
 VideoSounds* NetClientScreen::sceneSounds(const PlayPresentation& play) {

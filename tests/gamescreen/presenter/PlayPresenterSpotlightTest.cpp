@@ -22,12 +22,13 @@ struct Env : pelvane::test::GameFixture {
         game->Sides.SideControl = {"", "H", "C"};
         game->Sides.GameKind = "E";
     }
-    // A goal by slot 7 of side 1 at centre, as a two-line play.
-    void goal() {
+    // A goal by slot 7 of side 1 at centre, as a two-line play; `event` flashes with its shot.
+    void goal(char event = 0) {
         engine::Game& g = *game;
         g.pbp.ClearPlayLines();
         g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Shot";
         g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.NewPbpLine())] = "Goal";
+        g.pbp.PbpLineEvents[1] = event;
         g.flow.PlayResult = engine::Word::Goal;
         g.marks.PlayStartSides = {1, 2};
         g.marks.PreviousOnIce[1][2] = 7;
@@ -44,6 +45,22 @@ struct Env : pelvane::test::GameFixture {
 };
 
 using Steps = std::vector<std::pair<PresentStepKind, int>>;
+
+// A flash left on the rink (a hit, a takeaway) stands a second more at the play's last step,
+// after the cards' own delay, before the window is handed back.
+TEST(PlayPresenterSpotlight, AFlashOnTheRinkHoldsTheHandBackASecondMore) {
+    Env env;
+    env.setup.PostPlayPopupClose = 3;
+    env.setup.ShowTurnoverIcon = 1;
+    env.goal('H');
+    const Steps flashed = env.tail();
+    ASSERT_FALSE(flashed.empty());
+    EXPECT_EQ(flashed.back(), (std::pair{PresentStepKind::SpotlightsOut, 1000}));
+    EXPECT_EQ(flashed[flashed.size() - 2], (std::pair{PresentStepKind::Spotlight, 3000}));
+    env.setup.ShowTurnoverIcon = 0;
+    env.goal('H');
+    EXPECT_EQ(env.tail().back(), (std::pair{PresentStepKind::SpotlightsOut, 0}));
+}
 
 TEST(PlayPresenterSpotlight, TheCardsFollowTheLampAndCloseAfterTheirDelay) {
     Env env;

@@ -141,7 +141,11 @@ TEST(PlayPresentationWindow, TheTurnoverIconFlashesEachEventOnTheRinkInTheDefend
     const QRect ice = f.w.IcePicture->rect();
     EXPECT_NEAR(f.w.TurnoverIcon->geometry().center().x(), ice.center().x(), 1);
     EXPECT_NEAR(f.w.TurnoverIcon->geometry().center().y(), ice.center().y(), 1);
+    // The flash outlasts the lamp and goes when the play hands the window back, a second on.
+    EXPECT_EQ(p.flashHoldMs, 1000);
     f.w.HideGoalLamp();
+    EXPECT_TRUE(f.w.TurnoverIcon->isVisible());
+    f.w.HideTurnoverIcon();
     EXPECT_FALSE(f.w.TurnoverIcon->isVisible());
 
     for (const auto& [icon, layout] : {std::pair{0, 0}, std::pair{1, 1}}) {
@@ -152,6 +156,7 @@ TEST(PlayPresentationWindow, TheTurnoverIconFlashesEachEventOnTheRinkInTheDefend
         f.w.ShowPlayStart(quiet);
         for (const auto& line : quiet.lines) f.w.ShowPresentedLine(line);
         EXPECT_FALSE(f.w.TurnoverIcon->isVisible()) << icon << layout;
+        EXPECT_EQ(quiet.flashHoldMs, 0) << icon << layout;
     }
 }
 
