@@ -10,6 +10,7 @@
 
 #include "engine/game/GameWords.h"
 #include "engine/game/OnIce.h"
+#include "gamescreen/GameScreenSideGrids.h"
 #include "gamescreen/PenaltyKindText.h"
 #include "gamescreen/presenter/PlayPresentation.h"
 #include "platform/Bytes.h"
@@ -26,7 +27,6 @@ using platform::NumText;
 using platform::TrimSpaces;
 
 constexpr Colour kRed = platform::Rgb(255, 0, 0);
-const std::string kDashes(99, '-');  // a cell that must show nothing of a player
 
 // Twips of one play-call option button and the gap under it, as the panel stacks them.
 constexpr int kButtonHeight = 495;
@@ -39,15 +39,12 @@ constexpr std::size_t kPowerPlayGoalsAt = 1158;
 constexpr std::size_t kTimesShorthandedAt = 1162;
 constexpr std::size_t kPowerPlayGoalsAgainstAt = 1166;
 
-int otherSide(int side) { return side == 1 ? 2 : 1; }
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+using screen::at;
+using screen::kDashes;
+using screen::otherSide;
+using screen::positionCode;
+using screen::teamOf;
 std::string trimmedNum(long long v) { return std::to_string(v); }
-
-const core::TeamRecord* teamOf(const ScreenInputs& in, int side) {
-    const int t = in.game.Sides.SideTeam[at(side)];
-    if (t < 1 || t > core::kMaxTeams || at(t) >= in.league.Teams.size()) return nullptr;
-    return &in.league.Teams[at(t)];
-}
 
 std::string cityOf(const ScreenInputs& in, int side) {
     const core::TeamRecord* t = teamOf(in, side);
@@ -81,12 +78,6 @@ std::string ordinal(const ScreenInputs& in, int n) {
                          : n % 10 == 3              ? "rd"
                                                     : "th";
     return std::to_string(n) + suffix;
-}
-
-std::string positionCode(const ScreenInputs& in, int p) {
-    static const std::array<const char*, 7> stock = {"", "LW", "C", "RW", "LD", "RD", "G"};
-    if (in.words && !in.words->PositionCodes[at(p)].empty()) return in.words->PositionCodes[at(p)];
-    return stock[at(p)];
 }
 
 int sideShots(const Game& g, int side) {
@@ -503,175 +494,6 @@ GridModel sideGrid(const ScreenInputs& in, int side, int rows, int cols, int fix
     return grid;
 }
 
-const core::PlayerRecord& playerAt(const Game& g, int side, int slot) {
-    return g.Sides.SidePlayers[at(side)][at(slot)];
-}
-
-bool homeLinesHidden(const ScreenInputs& in, int off) {
-    const Game& g = in.game;
-    // The home side's last change is kept from the visitor until the puck drops; after the
-    // final horn there is nothing left to keep.
-    if (g.flow.GameOver || !engine::IsFaceoff(g.flow.PlaySituation) || off != 1) return false;
-    const bool computerOrNetwork = g.Sides.SideControl[2] == "C" || g.start.NetLocalSide > 0;
-    return computerOrNetwork && in.league.Rules.LeagueRules.PlayerDisplayOption == 0 &&
-           !in.extras.PlayAwaitingDisplay;
-}
-
-// The side whose chosen change waits for the puck to leave its end, 0 none.
-int pendingChangeSide(const Game& g) {
-    return g.marks.LineChangeUnderway[0] == 1 ? g.marks.LineChangeUnderway[1] : 0;
-}
-
-// While a side's change waits, its lineup shows the unit still on the ice; while a play is
-// shown, the skaters it began with.
-int shownSlot(const ScreenInputs& in, int side, int p) {
-    const Game& g = in.game;
-    return in.extras.PlayBeingShown || pendingChangeSide(g) == side ? g.marks.PreviousOnIce[at(side)][at(p)]
-                                                                    : g.ice.OnIceSlots[at(side)][at(p)];
-}
-
-bool positionInUse(const ScreenInputs& in, int side, int p) {
-    if (p == 6) return true;
-    const Game& g = in.game;
-    const int mine = g.ice.SkatersOnIce[at(side)];
-    const int theirs = g.ice.SkatersOnIce[at(otherSide(side))];
-    if (mine == 3 && theirs == 3) {
-        const int team = g.Sides.SideTeam[at(side)];
-        const int formation =
-            team >= 1 && at(team) < in.league.Plans.size() ? in.league.Plans[at(team)].ThreeOnThreeChoice : 0;
-        if (formation == 1) return p != 2 && p != 5;
-        if (formation == 2) return p != 2 && p != 3;
-        return true;
-    }
-    if (mine == 3) return p != 1 && p != 3;
-    if (mine == 4) return p != 2;
-    return true;
-}
-
-GridModel buildLineup(const ScreenInputs& in, int side, int off, bool hidden) {
-    const Game& g = in.game;
-    GridModel grid = sideGrid(in, side, 7, 3, 1, {0.16, 0.62, 0.22});
-    if (const core::TeamRecord* t = teamOf(in, side)) grid.cells[0][1] = TrimSpaces(t->Nickname);
-    for (int p = 1; p <= 6; ++p) {
-        auto& row = grid.cells[at(p)];
-        const int slot = shownSlot(in, side, p);
-        if (hidden || !positionInUse(in, side, p)) {
-            row = {kDashes, kDashes, kDashes};
-            continue;
-        }
-        if (slot < 1 || slot > core::kSideSlots) continue;  // a position nobody fills shows empty
-        row[0] = p == 6 && g.ice.ExtraAttacker[at(side)] == 1 ? std::string("XA") : positionCode(in, p);
-        const bool changed = !in.extras.PlayBeingShown && pendingChangeSide(g) != 0 && side == off &&
-                             slot != g.marks.PreviousOnIce[at(side)][at(p)];
-        row[1] = (changed ? "*" : "") + playerAt(g, side, slot).ShortName;
-        const long long energy = platform::IntPart(g.energy.PlayerEnergy[at(side)][at(slot)]);
-        row[2] = std::to_string(energy) + (energy <= 79 ? "!" : "") + "  ";
-    }
-    return grid;
-}
-
-std::string ratingText(double v) { return platform::FormatNumber(v, "#0.0"); }
-
-GridModel buildRatings(const ScreenInputs& in, int side, bool hidden) {
-    const Game& g = in.game;
-    GridModel grid = sideGrid(in, side, 7, 2, 0,
-                              side == 1 ? std::vector<double>{0.6, 0.4} : std::vector<double>{0.2, 0.8});
-    static const std::array<const char*, 7> labels = {"Offense", "Passing", "Score-In", "Score-Out",
-                                                      "Defense", "Penalty", "Goalie"};
-    const std::array<double, 6> values = {
-        g.marks.UnitOffenseRating[at(side)],        g.participants.UnitPassingRating[at(side)],
-        g.participants.UnitScoreInRating[at(side)], g.participants.UnitScoreOutRating[at(side)],
-        g.marks.UnitDefenseRating[at(side)],        g.marks.UnitDiscipline[at(side)]};
-    const int slot = g.ice.OnIceSlots[at(side)][6];
-    const int goalie = slot >= 1 && slot <= core::kSideSlots ? playerAt(g, side, slot).GoalieRating : 0;
-    for (int r = 0; r <= 6; ++r) {
-        const std::string value = r < 6          ? ratingText(values[at(r)])
-                                  : goalie > 100 ? "10+"
-                                                 : platform::FormatNumber(goalie / 10.0, "0.0");
-        auto& row = grid.cells[at(r)];
-        if (hidden) {
-            row = {kDashes, kDashes};
-        } else if (side == 1) {
-            row = {labels[at(r)], value + "   "};
-        } else {
-            row = {value, std::string("    ") + labels[at(r)]};
-        }
-    }
-    return grid;
-}
-
-GridModel buildPenaltyBox(const ScreenInputs& in, int side) {
-    const Game& g = in.game;
-    GridModel grid = sideGrid(in, side, 1, 4, 1, {0, 0.14, 0.46, 0.4});
-    grid.cells[0] = {"", "Time", "Player", "Serving"};
-    struct Row {
-        int seconds;
-        std::vector<std::string> cells;
-    };
-    std::vector<Row> rows;
-    for (int slot = 1; slot <= core::kSideSlots; ++slot) {
-        // A negative box time reads as served; the box state itself is the engine's to keep.
-        const int box = std::max(0, g.box.PenaltyBoxSeconds[at(side)][at(slot)]);
-        const int misconduct = g.box.MisconductSeconds[at(side)][at(slot)];
-        const bool gameMisconduct = g.penalty.GameMisconduct[at(side)][at(slot)] == 1;
-        int wait = g.box.StoppageWait[at(side)][at(slot)];
-        if (misconduct <= 0 && box <= 0 && wait == 99) wait = 1;  // his time is up: he waits for a stoppage
-        const bool listed = box >= 1 || wait == 1 || (misconduct > 0 && !gameMisconduct);
-        if (!listed) continue;
-        std::string time = PenaltyTimeText(box > 0 ? box : misconduct);
-        if (misconduct > 0 && box > 0) time += "+";
-        if (wait == 1) time = " Wait";
-        const core::PlayerRecord& player = playerAt(g, side, slot);
-        std::string kind = PenaltyKindText(g.box.PenaltyKindCode[at(side)][at(slot)], gameMisconduct);
-        if (g.box.ServingOnly[at(side)][at(slot)] == 1) kind = "Serving Only";
-        if (wait == 1) kind = "Stoppage Wait";
-        rows.push_back({box,
-                        {std::to_string(box), time,
-                         TrimSpaces(player.FirstName) + " " + TrimSpaces(player.LastName), kind}});
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return a.seconds < b.seconds; });
-    for (Row& r : rows) grid.cells.push_back(std::move(r.cells));
-    return grid;
-}
-
-std::string fourWide(long long v) {
-    const std::string text = "    " + NumText(v);
-    return text.substr(text.size() - 4);
-}
-
-// kind 3 is this game's block, 1 the real season, 2 the replayed one.
-GridModel buildStats(const ScreenInputs& in, int side, int kind) {
-    const Game& g = in.game;
-    GridModel grid = sideGrid(in, side, 7, 7, 1, {0.1, 0.34, 0.11, 0.11, 0.11, 0.11, 0.11});
-    const core::TeamRecord* team = teamOf(in, side);
-    const std::string nickname = team ? team->Nickname : std::string();
-    grid.cells[0] = kind == 3 ? std::vector<std::string>{"", nickname, "TOI", "  G", "Ast", "SOG", "PIM"}
-                              : std::vector<std::string>{"", nickname, " GP", "   G", "Ast", "SOG", "PIM"};
-    const int last = g.ice.ExtraAttacker[at(side)] == 1 ? 6 : 5;
-    for (int p = 1; p <= last; ++p) {
-        auto& row = grid.cells[at(p)];
-        const int slot = shownSlot(in, side, p);
-        if (slot < 1 || slot > core::kSideSlots) {
-            row.assign(7, kDashes);
-            continue;
-        }
-        const core::PlayerRecord& player = playerAt(g, side, slot);
-        const core::StatBlockRecord& s = player.stats(kind);
-        const long long first =
-            kind == 3 ? platform::IntPart(g.energy.GameIceSeconds[at(side)][at(slot)] / 60.0 + 0.5)
-                      : s.GamesPlayed;
-        row = {p == 6 ? std::string("XA") : positionCode(in, p),
-               TrimSpaces(player.ShortName),
-               fourWide(first),
-               fourWide(s.Goals),
-               fourWide(s.Assists),
-               fourWide(s.ShotsOnGoal),
-               fourWide(s.PenaltyMinutes)};
-    }
-    return grid;
-}
-
 }  // namespace
 
 Colour DisplayColour(std::int32_t stored) {
@@ -794,16 +616,16 @@ std::optional<GameScreenModel> BuildGameScreenModel(const ScreenInputs& in) {
         model.playCallPrompt = ColouredText{};
     }
 
-    const bool homeHidden = homeLinesHidden(in, off);
+    const bool homeHidden = screen::HomeLinesHidden(in, off);
     for (int side = 1; side <= 2; ++side) {
         SidePanels& panels = model.sides[at(side)];
         const bool hidden = side == 2 && homeHidden;
-        panels.lineup = buildLineup(in, side, off, hidden);
-        panels.ratings = buildRatings(in, side, hidden);
-        panels.penaltyBox = buildPenaltyBox(in, side);
-        panels.stats[0] = buildStats(in, side, 3);
-        panels.stats[1] = buildStats(in, side, 1);
-        panels.stats[2] = buildStats(in, side, 2);
+        panels.lineup = screen::BuildLineup(in, side, off, hidden);
+        panels.ratings = screen::BuildRatings(in, side, hidden);
+        panels.penaltyBox = screen::BuildPenaltyBox(in, side);
+        panels.stats[0] = screen::BuildStats(in, side, 3);
+        panels.stats[1] = screen::BuildStats(in, side, 1);
+        panels.stats[2] = screen::BuildStats(in, side, 2);
     }
     return model;
 }

@@ -34,8 +34,6 @@ namespace tools::ui {
 
 namespace {
 
-QString devText(const std::string& s) { return platform::qt::fromProgramText(s); }
-
 QWidget* framedTab(QTabWidget* tabs, const char* tabCaption, const char* frameCaption, QVBoxLayout*& inner) {
     auto* page = new QWidget(tabs);
     auto* pageLayout = new QVBoxLayout(page);
@@ -49,18 +47,20 @@ QWidget* framedTab(QTabWidget* tabs, const char* tabCaption, const char* frameCa
 
 }  // namespace
 
-void DialogPrompter::message(const std::string& s) { platform::qt::dialogs().message(parent_, devText(s)); }
+void DialogPrompter::message(const std::string& s) {
+    platform::qt::dialogs().message(parent_, platform::qt::fromProgramText(s));
+}
 
 bool DialogPrompter::question(const std::string& s, bool critical) {
     return platform::qt::dialogs().question(
-               parent_, devText(s), {},
+               parent_, platform::qt::fromProgramText(s), {},
                critical ? platform::qt::Icon::Critical : platform::qt::Icon::Question) ==
            platform::qt::Answer::Yes;
 }
 
 void DialogPrompter::progress(const std::string& s) {
     if (!progressButton) return;
-    progressButton->setText(devText(s));
+    progressButton->setText(platform::qt::fromProgramText(s));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -12,6 +12,7 @@
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "platform/Text.h"
+#include "platform/qt/RecordText.h"
 #include "tests/gamescreen/LinesFrameFixture.h"
 
 namespace {
@@ -308,8 +309,8 @@ TEST(ForwardLinesWindow, RestingOnALineNameShowsTheUnitTheGridsShow) {
         QApplication::sendEvent(header->viewport(), &e);
     };
     const auto fullName = [&](int slot) {
-        return QString::fromStdString(platform::TrimSpaces(f.player(slot).FirstName) + " " +
-                                      platform::TrimSpaces(f.player(slot).LastName));
+        return platform::qt::fromRecordText(platform::TrimSpaces(f.player(slot).FirstName) + " " +
+                                            platform::TrimSpaces(f.player(slot).LastName));
     };
     QTableWidget* lines = f.w.ForwardsGridHeader;
     QTableWidget* pairs = f.w.DefensemenGridHeader;

@@ -17,6 +17,7 @@
 #include "core/settings/WordLists.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RecordText.h"
 #include "team/SampleTeamWindow.h"
 #include "team/lines/LineEditing.h"
 #include "team/ui/RosterWindow.h"
@@ -141,7 +142,7 @@ TEST_F(RosterWindowViewsTest, PhotoPlacesPhotoGenericOrBlank) {
     std::filesystem::create_directories(w->PhotoFolder);
     QImage image(12, 16, QImage::Format_RGB32);
     image.fill(Qt::red);
-    ASSERT_TRUE(image.save(QString::fromStdString((w->PhotoFolder / "good.bmp").string())));
+    ASSERT_TRUE(image.save(platform::qt::fromProgramText((w->PhotoFolder / "good.bmp").string())));
     std::ofstream(w->PhotoFolder / "broken.jpg", std::ios::binary) << std::string(200, 'x');
     std::ofstream(w->PhotoFolder / "short.jpg", std::ios::binary) << std::string(50, 'x');
     const struct {
