@@ -4,6 +4,20 @@
 
 namespace gamescreen {
 
+namespace {
+
+// A scrum of the play: its pair, the play's penalty kind and the sound as they stand.
+ScrumInputs scrumOf(const engine::Game& game, const PlayPresentation::Scenes& c,
+                    const VideoSettings& settings, VideoSounds* sounds) {
+    ScrumInputs in{game};
+    in.penaltyPairKind = c.penaltyPairKind;
+    in.soundOn = settings.soundOn;
+    in.sounds = sounds;
+    return in;
+}
+
+}  // namespace
+
 bool LineSceneDue(const PresentedLine& line, LineSceneMoment at) {
     switch (at) {
         case LineSceneMoment::BeforeText:
@@ -31,14 +45,11 @@ void RunLineScenes(RinkModel& model, const engine::Game& game, const PlayPresent
             return;
         case LineSceneMoment::AfterText:
             if (line.scrumPositions[1] > 0 && line.scrumPositions[2] > 0) {
-                ScrumInputs in{game};
+                ScrumInputs in = scrumOf(game, c, settings, sounds);
                 in.positions = line.scrumPositions;
                 // A scrum after the whistle with no pair of its own shows a picked pair, quietly.
                 in.pickPair = c.scrumAfterPlay;
                 in.roughingPair = line.scrumRoughing;
-                in.penaltyPairKind = c.penaltyPairKind;
-                in.soundOn = settings.soundOn;
-                in.sounds = sounds;
                 AnimatePostWhistleScrum(model, in, dice, pacer);
             }
             if (line.celebrate) AnimateGoalCelebration(model, c.scorerSide, c.scorerPosition, dice, pacer);
@@ -65,11 +76,8 @@ void RunPlayScenes(RinkModel& model, const engine::Game& game, const PlayPresent
     const PlayPresentation::Scenes& c = play.scenes;
     if (!PlaySceneDue(play, at)) return;
     if (at == PlaySceneMoment::AfterLines) {
-        ScrumInputs in{game};
+        ScrumInputs in = scrumOf(game, c, settings, sounds);
         in.pickPair = true;
-        in.penaltyPairKind = c.penaltyPairKind;
-        in.soundOn = settings.soundOn;
-        in.sounds = sounds;
         AnimatePostWhistleScrum(model, in, dice, pacer);
         return;
     }
