@@ -50,7 +50,7 @@ void ConnectRosterCards(team::ui::RosterWindow& roster, core::Session& session, 
             const QScreen* display = QGuiApplication::primaryScreen();
             const int width =
                 static_cast<int>(0.99 * (display != nullptr ? display->availableGeometry().width() : 1280));
-            cards.resize(width, static_cast<int>(0.48 * width));
+            cards.placeAcrossScreen(width);
             cards.openIn(gamescreen::CardViewMode::Roster, screen.side());
             cards.exec();
         });
