@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 #include "core/settings/DisplayTemplates.h"
 #include "gamescreen/cards/MouseOverCard.h"
@@ -249,6 +250,57 @@ TEST(StartingLineupsWindowTest, ShownOncePerGameWithEveryStarter) {
     lineupsShown = false;
     EXPECT_TRUE(window.DisplayStartingLineupPicture(*f.s.game, f.s.league, f.s.words.PositionCodes,
                                                     f.s.tmp.path(), lineupsShown));
+}
+
+// Each side is dressed as the game screen shows it: the team in its label's colours, the coach
+// the other way round, its logo, its uniform when the file holds a picture, and photos at the
+// league's ratio.
+TEST(StartingLineupsWindowTest, EachSideInItsColoursWithItsLogoAndUniform) {
+    Cards f;
+    const std::filesystem::path uniforms = f.s.tmp.path() / "uniforms";
+    std::filesystem::create_directories(uniforms);
+    QImage picture(60, 90, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QString::fromStdString((uniforms / "Nordé Road.bmp").string()), "BMP"));
+    std::ofstream(uniforms / "Tiny.bmp", std::ios::binary) << std::string(49, 'x');
+    ui::StartingLineupsLooks looks;
+    looks.teamColours = true;
+    looks.back = {0, platform::Rgb(200, 0, 0), platform::Rgb(0, 0, 150)};
+    looks.fore = {0, platform::Rgb(255, 255, 0), platform::Rgb(255, 255, 255)};
+    QImage logo(30, 30, QImage::Format_RGB32);
+    logo.fill(Qt::green);
+    looks.logos[1] = logo;  // the home side's scoreboard shows none
+    looks.imageScale = 1.25;
+    looks.uniformFolder = uniforms;
+    struct Case {
+        const char* file;
+        bool shown;
+    };
+    for (const Case& c : {Case{"Nordé Road.bmp", true}, Case{"Tiny.bmp", false}, Case{"Gone.bmp", false}}) {
+        SCOPED_TRACE(c.file);
+        f.s.team(1).UniformFiles[0] = c.file;
+        f.s.team(2).UniformFiles[1] = "Gone.bmp";
+        ui::StartingLineupsDialog window;
+        bool lineupsShown = false;
+        ASSERT_TRUE(window.DisplayStartingLineupPicture(*f.s.game, f.s.league, f.s.words.PositionCodes,
+                                                        f.s.tmp.path(), lineupsShown, looks));
+        EXPECT_EQ(window.uniformImage(1)->isVisibleTo(&window), c.shown);
+        EXPECT_FALSE(window.uniformImage(2)->isVisibleTo(&window));
+        EXPECT_TRUE(window.teamImage(1)->isVisibleTo(&window));
+        EXPECT_EQ(window.teamImage(1)->width(), window.teamImage(1)->height());
+        EXPECT_FALSE(window.teamImage(2)->isVisibleTo(&window));
+        for (int side = 1; side <= 2; ++side) {
+            const auto s = static_cast<std::size_t>(side);
+            EXPECT_EQ(window.teamLabel(side)->styleSheet(), platform::qt::colourStyle(looks.fore[s], looks.back[s]));
+            EXPECT_EQ(window.coachLabel(side)->styleSheet(), platform::qt::colourStyle(looks.back[s], looks.fore[s]));
+            EXPECT_EQ(window.playerLabel(side * 6 - 1)->styleSheet(),
+                      platform::qt::colourStyle(looks.fore[s], looks.back[s]));
+        }
+        const QPixmap photo = window.photo(0)->pixmap();
+        EXPECT_EQ(photo.width(), static_cast<int>(photo.height() / 1.25));
+        window.show();
+        if (c.shown) saveShot(window, "starting-lineups-dressed");
+    }
 }
 
 // Names are record text: the bytes above 0x7F that Windows-1252 gives its own letters and
