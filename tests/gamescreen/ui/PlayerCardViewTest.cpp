@@ -261,8 +261,15 @@ TEST(StartingLineupsWindowTest, EachSideInItsColoursWithItsLogoAndUniform) {
     std::filesystem::create_directories(uniforms);
     QImage picture(60, 90, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    ASSERT_TRUE(picture.save(QString::fromStdString((uniforms / "Nordé Road.bmp").string()), "BMP"));
-    std::ofstream(uniforms / "Tiny.bmp", std::ios::binary) << std::string(49, 'x');
+    ASSERT_TRUE(picture.save(QString::fromStdString((uniforms / "RoadJersey.bmp").string()), "BMP"));
+    // A whole picture, but under 50 bytes.
+    const unsigned char tinyGif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
+                                     0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04,
+                                     0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01,
+                                     0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    std::ofstream(uniforms / "Tiny.gif", std::ios::binary)
+        .write(reinterpret_cast<const char*>(tinyGif), sizeof tinyGif);
+    ASSERT_FALSE(QImage(QString::fromStdString((uniforms / "Tiny.gif").string())).isNull());
     ui::StartingLineupsLooks looks;
     looks.teamColours = true;
     looks.back = {0, platform::Rgb(200, 0, 0), platform::Rgb(0, 0, 150)};
@@ -276,7 +283,7 @@ TEST(StartingLineupsWindowTest, EachSideInItsColoursWithItsLogoAndUniform) {
         const char* file;
         bool shown;
     };
-    for (const Case& c : {Case{"Nordé Road.bmp", true}, Case{"Tiny.bmp", false}, Case{"Gone.bmp", false}}) {
+    for (const Case& c : {Case{"RoadJersey.bmp", true}, Case{"Tiny.gif", false}, Case{"Gone.bmp", false}}) {
         SCOPED_TRACE(c.file);
         f.s.team(1).UniformFiles[0] = c.file;
         f.s.team(2).UniformFiles[1] = "Gone.bmp";
