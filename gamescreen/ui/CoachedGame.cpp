@@ -724,9 +724,9 @@ void CoachedGame::afterPlayWindows() {
         !g.control.StartingLineupsShown && window_.sources().words != nullptr &&
         PrepareStartingLineups(ctx_, g.control.StartingLineupsShown)) {
         StartingLineupsDialog lineups(&window_);
-        if (lineups.DisplayStartingLineupPicture(g, ctx_.league, window_.sources().words->PositionCodes,
-                                                 window_.sources().photoFolder, g.control.StartingLineupsShown,
-                                                 startingLineupsLooksOf(window_, ctx_.league)))
+        if (lineups.DisplayStartingLineupPicture(
+                g, ctx_.league, window_.sources().words->PositionCodes, window_.sources().photoFolder,
+                g.control.StartingLineupsShown, startingLineupsLooksOf(window_, ctx_.league)))
             showModal(lineups);
     }
 }

@@ -68,7 +68,8 @@ void PlayerCardGalleryWindow::placeAcrossScreen(int width) {
     const QScreen* display = screen();
     if (display == nullptr) return;
     const QRect area = display->geometry();
-    move(area.x() + (area.width() - width) / 2, area.y() + static_cast<int>(std::lround(0.025 * area.height())));
+    move(area.x() + (area.width() - width) / 2,
+         area.y() + static_cast<int>(std::lround(0.025 * area.height())));
 }
 
 void PlayerCardGalleryWindow::DisplayPlayerCards() {

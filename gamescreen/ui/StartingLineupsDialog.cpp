@@ -106,7 +106,8 @@ bool StartingLineupsDialog::DisplayStartingLineupPicture(engine::Game& game, con
         teams_[s - 1]->setStyleSheet(teamStyle);
         coaches_[s - 1]->setStyleSheet(
             looks.teamColours ? platform::qt::colourStyle(looks.back[s], looks.fore[s]) : QString());
-        for (int p = 0; p < 6; ++p) players_[(s - 1) * 6 + static_cast<std::size_t>(p)]->setStyleSheet(teamStyle);
+        for (int p = 0; p < 6; ++p)
+            players_[(s - 1) * 6 + static_cast<std::size_t>(p)]->setStyleSheet(teamStyle);
         // The logo as the scoreboard shows it, as wide as high.
         QLabel* logo = logos_[s - 1];
         logo->hide();

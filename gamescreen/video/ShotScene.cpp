@@ -205,8 +205,7 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         const int range = log.Ranges[L];
         if (range == 1) {
             y = sceneRound((0.21 + 0.22 * sceneUniform(dice)) * z.IH * w.A);
-            x = sceneRound(static_cast<double>(sc.NetMouthX) +
-                           0.4 * z.LW * sceneSpread(dice));
+            x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.4 * z.LW * sceneSpread(dice));
             w.netSpread = true;
             if (log.Spots[L] == 1) {
                 y = sceneRound(0.06 * z.EH);
@@ -242,9 +241,7 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     if (0.2 * z.IW > static_cast<double>(x)) x = sceneRound(0.2 * z.IW);
     if (static_cast<double>(x) + z.LW > 0.8 * z.IW) x = sceneRound(0.8 * z.IW - z.LW);
     // V9
-    if (w.netSpread)
-        x = sceneRound(static_cast<double>(sc.NetMouthX) +
-                       0.7 * z.LW * sceneSpread(dice));
+    if (w.netSpread) x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.7 * z.LW * sceneSpread(dice));
     // V10
     if (log.BadAngleFlags[L] == 1) {
         bool right = chosen == 3 || chosen == 5;
@@ -284,8 +281,7 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     // V14
     if (log.ScreenSlots[L] > 0) {
         const int T = std::clamp(log.ScreenSlots[L] + w.own, 0, kMarkers);
-        const long tx = sceneRound(static_cast<double>(sc.NetMouthX) +
-                                   0.2 * z.LW * sceneSpread(dice));
+        const long tx = sceneRound(static_cast<double>(sc.NetMouthX) + 0.2 * z.LW * sceneSpread(dice));
         const double out = (1 + sceneUniform(dice)) * z.LH;
         const long ty = side == 1 ? sceneRound(static_cast<double>(sc.GoalLineY) - out)
                                   : sceneRound(static_cast<double>(sc.GoalLineY) + out);

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "core/records/TeamFiles.h"
 #include "gamescreen/ui/PlayerCardGalleryWindow.h"
 #include "gamescreen/ui/PlayerCardView.h"
-#include "core/records/TeamFiles.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/MainWindow.h"
 #include "team/ui/RosterWindow.h"

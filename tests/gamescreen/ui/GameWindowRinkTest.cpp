@@ -8,10 +8,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <fstream>
 

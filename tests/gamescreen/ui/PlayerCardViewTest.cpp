@@ -298,8 +298,10 @@ TEST(StartingLineupsWindowTest, EachSideInItsColoursWithItsLogoAndUniform) {
         EXPECT_FALSE(window.teamImage(2)->isVisibleTo(&window));
         for (int side = 1; side <= 2; ++side) {
             const auto s = static_cast<std::size_t>(side);
-            EXPECT_EQ(window.teamLabel(side)->styleSheet(), platform::qt::colourStyle(looks.fore[s], looks.back[s]));
-            EXPECT_EQ(window.coachLabel(side)->styleSheet(), platform::qt::colourStyle(looks.back[s], looks.fore[s]));
+            EXPECT_EQ(window.teamLabel(side)->styleSheet(),
+                      platform::qt::colourStyle(looks.fore[s], looks.back[s]));
+            EXPECT_EQ(window.coachLabel(side)->styleSheet(),
+                      platform::qt::colourStyle(looks.back[s], looks.fore[s]));
             EXPECT_EQ(window.playerLabel(side * 6 - 1)->styleSheet(),
                       platform::qt::colourStyle(looks.fore[s], looks.back[s]));
         }
