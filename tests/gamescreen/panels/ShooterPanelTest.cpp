@@ -127,7 +127,7 @@ TEST(ShooterPanel, RatingLinesGoalieAndCoveringDefender) {
         h.game->ice.ActingSlot = homeShooter;
         const int visitorCover = h.slotAt(1, 5);
         h.game->marks.CoveringDefenderSlot = visitorCover;
-        h.game->Sides.SidePlayers[1][static_cast<std::size_t>(visitorCover)].ShortName = "Åldervoss";
+        h.game->Sides.SidePlayers[1][static_cast<std::size_t>(visitorCover)].ShortName = "\xC5ldervoss";
         core::TeamRecord& visitor = h.league.Teams[static_cast<std::size_t>(h.game->Sides.SideTeam[1])];
         visitor.HomeForeColor = 0x111111;
         visitor.HomeBackColor = 0x222222;
@@ -136,7 +136,7 @@ TEST(ShooterPanel, RatingLinesGoalieAndCoveringDefender) {
             visitor.RoadForeColor = stored;
             const ShooterPanel away = h.panel();
             ASSERT_TRUE(away.defendedBy.has_value());
-            EXPECT_EQ(away.defendedBy->text.substr(0, 22), "Defended by Åldervoss");
+            EXPECT_EQ(away.defendedBy->text.substr(0, 21), "Defended by \xC5ldervoss");
             EXPECT_EQ(away.defendedBy->fore, shown);
             EXPECT_EQ(away.defendedBy->back, 0x0000FF);
         }

@@ -9,6 +9,7 @@
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
+#include "tests/support/WindowPictures.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
 namespace shooter_picture_window_test {
@@ -39,8 +40,9 @@ struct ShooterWindow {
         g.flow.PuckSide = 1;
         shooter = s.slotAt(1, 1);
         g.ice.ActingSlot = shooter;
-        player().FirstName = "Zoë";
-        player().LastName = "O'Brien, \"Jr\"";
+        // Record text: the names as the league's files hold them.
+        player().FirstName = "Zo\xEB";
+        player().LastName = "<b>Al Nord\xE9 & <i>";
         // The visitor's logo: a picture 40 wide and 20 high, all blue.
         core::TeamRecord& team = s.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[1])];
         team.LogoFile = "visitor.bmp";
@@ -76,7 +78,11 @@ TEST(ShooterPictureWindow, PhotoGenericFaceOrTheTeamsLogo) {
         f.setup.GenericPhotos = static_cast<std::uint8_t>(c.genericPhotos);
         if (c.writePhoto) ShooterWindow::write(f.photos / c.photoName, 60, 90, Qt::red);
         f.w.RefreshGameScreen(*f.s.game);
+        pelvane::test::SaveWindowPicture(f.w, std::string("shooter-picture-") + (*c.photoName ? c.photoName : "none") +
+                                                  (c.genericPhotos ? "-generic" : ""));
         ASSERT_TRUE(f.w.PlayerShootPicture->isVisible());
+        EXPECT_EQ(f.w.PlayerShootLabel->text(), QString::fromUtf8("Zo\xC3\xAB <b>Al Nord\xC3\xA9 & <i> LW"));
+        EXPECT_EQ(f.w.PlayerShootLabel->textFormat(), Qt::PlainText);
         ASSERT_TRUE(f.w.PlayerShootImage->isVisible());
         const QImage picture = f.shown();
         ASSERT_FALSE(picture.isNull());
