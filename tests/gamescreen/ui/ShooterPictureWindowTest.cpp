@@ -78,7 +78,8 @@ TEST(ShooterPictureWindow, PhotoGenericFaceOrTheTeamsLogo) {
         f.setup.GenericPhotos = static_cast<std::uint8_t>(c.genericPhotos);
         if (c.writePhoto) ShooterWindow::write(f.photos / c.photoName, 60, 90, Qt::red);
         f.w.RefreshGameScreen(*f.s.game);
-        pelvane::test::SaveWindowPicture(f.w, std::string("shooter-picture-") + (*c.photoName ? c.photoName : "none") +
+        pelvane::test::SaveWindowPicture(f.w, std::string("shooter-picture-") +
+                                                  (*c.photoName ? c.photoName : "none") +
                                                   (c.genericPhotos ? "-generic" : ""));
         ASSERT_TRUE(f.w.PlayerShootPicture->isVisible());
         EXPECT_EQ(f.w.PlayerShootLabel->text(), QString::fromUtf8("Zo\xC3\xAB <b>Al Nord\xC3\xA9 & <i> LW"));
