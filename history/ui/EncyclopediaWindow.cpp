@@ -306,6 +306,16 @@ void EncyclopediaWindow::forgetFound() {
     foundTab_ = -1;
 }
 
+void EncyclopediaWindow::clearResults() {
+    forgetFound();
+    Grid->grid().setRows(1);
+    Grid->refresh();
+    last_.Grid = Grid->grid();
+    last_.TotalsShown = false;
+    RecordsFoundLabel->clear();
+    HeaderGrid->hide();
+}
+
 void EncyclopediaWindow::onEncyclopediaListClicked(int index) {
     if (index < 0) return;
     auto& setup = session_.program.Settings.SetupData;
@@ -508,13 +518,7 @@ void EncyclopediaWindow::onDeleteFoundRecordsClicked() {
     } catch (const std::exception& e) {
         dialogs().message(this, fromRecordText(e.what()), "Encyclopedia");
     }
-    forgetFound();
-    Grid->grid().setRows(1);
-    Grid->refresh();
-    last_.Grid = Grid->grid();
-    last_.TotalsShown = false;
-    RecordsFoundLabel->clear();
-    HeaderGrid->hide();
+    clearResults();
     BuildSeasonsIncludedList();
 }
 
@@ -553,13 +557,7 @@ void EncyclopediaWindow::onEraseEncyclopediaClicked() {
     } catch (const std::exception& e) {
         dialogs().message(this, fromRecordText(e.what()), "Encyclopedia");
     }
-    forgetFound();
-    Grid->grid().setRows(1);
-    Grid->refresh();
-    last_.Grid = Grid->grid();
-    last_.TotalsShown = false;
-    RecordsFoundLabel->clear();
-    HeaderGrid->hide();
+    clearResults();
     BuildSeasonsIncludedList();
 }
 
@@ -576,7 +574,11 @@ void EncyclopediaWindow::onAddDataClicked() {
         entries.push_back(toRecordText(SeasonsIncludedList->itemText(i)));
     add.setIncluded(entries);
     runModal(add);
-    if (add.added()) forgetFound();
+    // Rows of an emptied slot would still offer seasons that are gone.
+    if (add.emptied())
+        clearResults();
+    else if (add.added())
+        forgetFound();
     onActivated();
     // The record book on show was built from the files before the add; build it again.
     if (add.added() && EncTab->currentIndex() == 2) RunSearch();

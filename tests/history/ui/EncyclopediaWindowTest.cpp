@@ -369,6 +369,33 @@ TEST_F(EncyclopediaWindowTest, TheAddWindowAsksBeforeItEmptiesTheSlot) {
     EXPECT_EQ(fs::file_size(files().TeamFile), 0u) << "only players were chosen";
 }
 
+// Emptying the slot from the add window leaves no rows of the seasons that were in it: the
+// results grid keeps its header alone and nothing found is left to delete.
+TEST_F(EncyclopediaWindowTest, EmptyingTheSlotBeforeAnAddClearsTheResults) {
+    fill();
+    auto scorer = skater(platform::utf8ToCp1252("Zoë"), "O'Brien, \"Jr\"", 1996);
+    scorer.TeamNumber = 1;
+    history::testing::writeLeague(dir.path() / "seasons" / "1996", {team("Corvalee", "COR", 1996)}, {scorer},
+                                  false);
+    window->onActivated();
+    window->onSeasonsIncludedListClicked(0);
+    ASSERT_EQ(window->Grid->grid().rows(), 3);
+    children.push_back([](QDialog& d) {
+        auto& add = dynamic_cast<ui::EncyclopediaAddSeasonsDialog&>(d);
+        ASSERT_EQ(add.FolderList->count(), 1);
+        add.FolderList->item(0)->setSelected(true);
+        add.TeamDataCheck->setChecked(false);
+        add.DeleteCurrentEncyCheck->setChecked(true);
+        add.onAddDataClicked();
+    });
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    window->onAddDataClicked();
+    EXPECT_EQ(dialogs.shown.back().text, "Encyclopedia Update Complete!");
+    EXPECT_EQ(window->Grid->grid().rows(), 1);
+    EXPECT_TRUE(window->foundRecords().empty());
+    EXPECT_EQ(seasonEntries().front(), "1996 (Players-1)");
+}
+
 // League folders are listed by the names the file system gives them (UTF-8), and the one chosen
 // is the one read: "Modél League" under "Sæsons" never shows as "ModÃ©l League".
 TEST_F(EncyclopediaWindowTest, TheAddWindowListsLeagueFoldersByTheirOwnNames) {
