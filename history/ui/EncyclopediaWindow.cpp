@@ -477,7 +477,10 @@ void EncyclopediaWindow::onViewPrintClicked() {
         for (std::size_t g = 0; g < 3; ++g) books[g] = RecordGrid[g]->grid();
         hooks_.ShowReport(this, "DATA", recordBookPrintout(books));
     } else {
-        hooks_.ShowReport(this, "DATA", gridPrintout(last_, tab == 1));
+        const PrintedGrid kind = tab == 1                    ? PrintedGrid::Teams
+                                 : SkaterOption->isChecked() ? PrintedGrid::Skaters
+                                                             : PrintedGrid::Goalies;
+        hooks_.ShowReport(this, "DATA", gridPrintout(Grid->grid(), kind));
     }
     onActivated();
 }

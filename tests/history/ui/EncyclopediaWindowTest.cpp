@@ -231,16 +231,25 @@ TEST_F(EncyclopediaWindowTest, TabsSearchTeamsAndBuildTheRecordBookAndPrintThem)
     window->onViewPrintClicked();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reportKinds[0], "DATA");
-    EXPECT_EQ(reports[0].size(), 4u);  // header, two seasons, totals
-    EXPECT_EQ(reports[0][3].substr(0, 5), "Total");
+    EXPECT_EQ(reports[0].size(), 3u) << "header and two seasons: team printouts carry no totals";
+
+    // A goalie printout reads the display choice and ends in its two lines of totals.
+    window->EncTab->setCurrentIndex(0);
+    window->GoalieOption->setChecked(true);
+    window->onRefreshClicked();
+    window->onViewPrintClicked();
+    ASSERT_EQ(reports.size(), 2u);
+    ASSERT_EQ(reports[1].size(), 4u);  // header, the goalie, two lines of totals
+    EXPECT_EQ(reports[1][1].substr(42, 4), "  60");
+    EXPECT_EQ(reports[1][2].substr(39, 7), "     60") << "the games total ends under the games column";
 
     window->EncTab->setCurrentIndex(2);
     EXPECT_EQ(window->RecordGrid[0]->grid().text(0, 1), "Skater Records");
     EXPECT_EQ(window->RecordGrid[0]->grid().text(2, 0), "40");
     window->onViewPrintClicked();
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[1][0].substr(41, 21), "       Goalie Records");
-    EXPECT_EQ(reports[1][0].substr(83, 19), "       Team Records");
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[2][0].substr(41, 21), "       Goalie Records");
+    EXPECT_EQ(reports[2][0].substr(83, 19), "       Team Records");
 }
 
 TEST_F(EncyclopediaWindowTest, ToolsAskAndReportInTheSystemsWords) {
