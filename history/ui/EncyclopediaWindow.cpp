@@ -436,6 +436,10 @@ void EncyclopediaWindow::RunSearch() {
                                                  : searchGoalies(players, filter(), view(), careers, scale));
             return;
         }
+        // Reading a large slot takes a while: say so before the files are read.
+        RecordsFoundLabel->setText(" Building Record Book.. ");
+        RecordsFoundLabel->setStyleSheet("color: #000000;");
+        RecordsFoundLabel->repaint();
         const auto teams =
             files ? core::readTeamHistory(files->TeamFile).Seasons : std::vector<core::TeamRecord>{};
         const auto books =
