@@ -230,6 +230,9 @@ TEST(HistorySearchTest, SkaterTotalsComeFromSummedCounts) {
     b.stats(2).ShotsOnGoal = 300;
     b.stats(2).FaceoffsWon = 10;
     b.stats(2).FaceoffsLost = 290;
+    // 1,180 seconds in one game each: 19 whole minutes a row, the strip 38 minutes in 2 games.
+    a.stats(2).IceSeconds = b.stats(2).IceSeconds = 1180;
+    a.stats(2).GamesPlayed = b.stats(2).GamesPlayed = 1;
     SearchResult r = searchSkaters({a, b}, {}, StatsView::Replay, false);
     ASSERT_TRUE(r.TotalsShown);
     EXPECT_EQ(cell(r.Grid, 0, "     G"), "     G");
@@ -242,6 +245,8 @@ TEST(HistorySearchTest, SkaterTotalsComeFromSummedCounts) {
     EXPECT_EQ(total("     G"), "30");
     EXPECT_EQ(total("    S%"), "7.5");  // 30 on 400, not 20.0 + 3.3
     EXPECT_EQ(total("  FO%"), "25.0");  // 100 of 400
+    EXPECT_EQ(total("   TOI"), "38");
+    EXPECT_EQ(total("    T/G"), "19.0") << "the strip's minutes over its games, not 2,360 seconds over 2";
     EXPECT_EQ(total(" Year"), "");
     // One row, or a ratings list, has no strip.
     EXPECT_FALSE(searchSkaters({a}, {}, StatsView::Replay, false).TotalsShown);
