@@ -426,11 +426,17 @@ std::vector<std::string> recordBookPrintout(const std::array<platform::Grid, 3>&
     std::vector<std::string> lines;
     for (int r = 0; r < rows; ++r) {
         std::string line;
-        // Each block starts at its own print column: 1, 42 and 84.
+        // Each block starts at its own print column: 1, 42 and 84. A book without this row
+        // leaves its place blank; the last one adds nothing.
         static const std::size_t kStart[] = {0, 41, 83};
+        static const std::size_t kBlank[] = {39, 79, 0};
         for (std::size_t g = 0; g < 3; ++g) {
-            if (line.size() < kStart[g]) line.resize(kStart[g], ' ');
-            if (r < books[g].rows()) line += block(books[g], r);
+            if (r < books[g].rows()) {
+                if (line.size() < kStart[g]) line.resize(kStart[g], ' ');
+                line += block(books[g], r);
+            } else if (line.size() < kBlank[g]) {
+                line.resize(kBlank[g], ' ');
+            }
         }
         lines.push_back(line);
     }

@@ -184,4 +184,17 @@ TEST(RecordBookTest, PrintoutBlocksStartAtColumnsOneFortyTwoAndEightyFour) {
     EXPECT_EQ(lines[2].substr(0, 40), "    52 Ari Scorer              HLX  1995");
     // Without files the printout is one line of the three titles.
     EXPECT_EQ(recordBookPrintout(buildRecordBook({}, {}, {}, StatsView::Replay, 3)).size(), 1u);
+
+    // A book that has run out leaves its place blank; the team book, last on the line, adds
+    // nothing, so a line ends after the last book that still has rows.
+    std::array<platform::Grid, 3> uneven{platform::Grid(3, 5, 1, 0), platform::Grid(2, 5, 1, 0),
+                                         platform::Grid(1, 5, 1, 0)};
+    uneven[0].setText(2, 0, "7");
+    uneven[1].setText(1, 0, "9");
+    const auto unevenLines = recordBookPrintout(uneven);
+    ASSERT_EQ(unevenLines.size(), 3u);
+    EXPECT_EQ(unevenLines[1].size(), 81u);
+    EXPECT_EQ(unevenLines[1].substr(41, 6), "     9");
+    EXPECT_EQ(unevenLines[2].size(), 79u);
+    EXPECT_EQ(unevenLines[2].substr(0, 6), "     7");
 }
