@@ -8,6 +8,7 @@
 #include "core/records/HistoryFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 
 namespace history {
 
@@ -58,8 +59,9 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 bool ascendingCategory(const std::string& name) { return name == "GAA" || endsWith(name, "Low"); }
 
+// Names and abbreviations are record text: their accented letters have capitals too.
 std::string recordBookUpperTrim(const std::string& s) {
-    return platform::AsciiUpper(platform::TrimSpaces(s));
+    return platform::Cp1252Upper(platform::TrimSpaces(s));
 }
 
 // The book's own prefix test: the box is trimmed, and the name begins with it.
@@ -76,7 +78,7 @@ bool abbreviationInBoxes(const std::array<std::string, 4>& boxes, const std::str
     for (const std::string& b : boxes) {
         if (platform::TrimSpaces(b).empty()) continue;
         any = true;
-        if (platform::AsciiUpper(b) == recordBookUpperTrim(abbrev)) return true;
+        if (platform::Cp1252Upper(b) == recordBookUpperTrim(abbrev)) return true;
     }
     return !any;
 }

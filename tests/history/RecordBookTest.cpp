@@ -141,6 +141,12 @@ TEST(RecordBookTest, TeamSeasonsNeedFiftyGoalsBothWays) {
     SearchFilter city;
     city.LastName = "bay";
     EXPECT_EQ(category(buildRecordBook({}, {good, other}, city, StatsView::Real, 3)[2], "Wins")->size(), 1u);
+    // The city box ignores letter case in accented letters too.
+    auto accented = team("\xC5ldervoss, N\xF8rd", "ALD", 1996, 50, 32);
+    history::testing::setTeamGoals(accented, 300, 2000, 180, 1800);
+    city.LastName = "\xE5LDERVOSS";
+    EXPECT_EQ(category(buildRecordBook({}, {good, accented}, city, StatsView::Real, 3)[2], "Wins")->size(),
+              1u);
     // In a short season the fifty-goal floor alone keeps a club out, for goals and against.
     auto fewAgainst = team("Short", "SHT", 1997, 20, 20);
     history::testing::setTeamGoals(fewAgainst, 100, 1000, 49, 900);
