@@ -116,7 +116,7 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
     const auto L = static_cast<std::size_t>(in.line);
     const int side = log.Sides[L];
     const int S = std::clamp(sc.ShooterMarker, 0, kMarkers);
-    // H1, H2: the puck on the stick side of the shooter, three puck widths inside the picture.
+    // The puck on the stick side of the shooter, three puck widths inside the picture.
     sc.PuckSize = static_cast<int>(Nearest(z.PH));
     const MarkerLabel& sl = m.label(S);
     sc.PuckSpotY = sl.Top + sl.Height / 2 - z.PH / 2;
@@ -132,7 +132,6 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
     m.Puck.Left = sc.PuckSpotX;
     m.Puck.Top = sc.PuckSpotY;
     m.Puck.Visible = true;
-    // H3
     PlaceShooterAndPuck(m, sc, in, dice, pacer);
 
     const bool styleFour = m.settings.MarkerCaptionStyle == 4;
@@ -140,7 +139,7 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
     w.opponent = side == 2 ? 0 : 6;
     const int B = blocker + w.opponent;
     if (blocker > 0) {
-        // H4: the blocker stands q/4 of the way from the shooter to the net he defends.
+        // The blocker stands q/4 of the way from the shooter to the net he defends.
         if (log.Calls[L] == Word::Penetrate || log.Situations[L] == Word::Rush) w.q = sceneUniform(dice) + 3;
         const auto di = static_cast<std::size_t>(w.d);
         const MarkerLabel& shooter = m.label(std::clamp(sc.ShooterMarker, 0, kMarkers));
@@ -151,19 +150,17 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
         if (styleFour) x = sceneRound(w.d == 1 ? 0.15 * z.IW : 0.85 * z.IW);
         MoveLabel(m, B, static_cast<double>(x), static_cast<double>(y));
         ShowCentred(m, B);
-        // H5
         if (styleFour && z.EH > 0) {
             const float s = static_cast<float>(m.label(S).Top / z.EH);
             const float b = static_cast<float>(m.label(B).Top / z.EH);
             if ((s < 0.5f && b > 0.5f) || (s >= 0.5f && b < 0.5f)) m.label(B).Top = 0.5 * z.EH;
         }
     }
-    // H6: read back from the blocker's marker, marker 6 when no blocker is logged (the offset
+    // Read back from the blocker's marker, marker 6 when no blocker is logged (the offset
     // is only set for the home side when there is a blocker to place).
     const int Bk = blocker > 0 ? std::clamp(B, 0, kMarkers) : 6;
     sc.BlockSpotX = sceneRound(m.label(Bk).Left);
     sc.HorizontalBlockSpotY = sceneRound(m.label(Bk).Top - sc.PuckSize / 2.0);
-    // H7
     const int T0 = std::clamp(log.ScreenSlots[L] + w.opponent, 0, kMarkers);
     sc.ScreenSpotX = sceneRound(m.label(T0).Left);
     sc.HorizontalScreenSpotY = sceneRound(m.label(T0).Top - sc.PuckSize / 2.0);
@@ -191,12 +188,10 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     const int side = log.Sides[L];
     const int M = std::clamp(sc.MarkerIndex, 1, kMarkers);
     const int chosen = sc.ChosenSlot;
-    // V1
     const double W1 = m.label(std::clamp(w.own + chosen, 0, kMarkers)).Width;
     long x = sceneRound(W1 / 2 + m.label(M).Left - 100);
     long y = 0;
     const Word call = log.Calls[L];
-    // V2
     if (sceneShootoutLike(call)) {
         y = sceneRound(0.7 * z.IH * w.A);
     } else if (call == Word::Rush) {
@@ -226,23 +221,19 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
             y = sceneRound((0.53 + 0.03 * sceneUniform(dice)) * z.IH * w.A);
         }
     }
-    // V3, V4, V5
     if (sceneShootoutLike(log.Situations[L])) {
         y = sceneRound(0.75 * z.IH * w.A);
         x = sc.NetMouthX;
     }
     if (side == 1) y = sceneRound(z.IH - static_cast<double>(y) - z.LH);
     x = sceneRound(static_cast<double>(x) - z.LW / 2);
-    // V6, V7, V8
     const double s = (sceneUniform(dice) + 0.1) * 0.2 * z.IW;
     const bool leftSide = chosen == 1 || chosen == 4;
     x = sceneRound(static_cast<double>(x) + ((leftSide == (side == 1)) ? s : -s));
     x = sceneRound(static_cast<double>(x) + 0.1 * z.IW * sceneSpread(dice));
     if (0.2 * z.IW > static_cast<double>(x)) x = sceneRound(0.2 * z.IW);
     if (static_cast<double>(x) + z.LW > 0.8 * z.IW) x = sceneRound(0.8 * z.IW - z.LW);
-    // V9
     if (w.netSpread) x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.7 * z.LW * sceneSpread(dice));
-    // V10
     if (log.BadAngleFlags[L] == 1) {
         bool right = chosen == 3 || chosen == 5;
         if (chosen == 2) right = dice.RollDie(2) == 1;
@@ -250,7 +241,6 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         x = right ? sceneRound(0.99 * z.IW - 0.12 * z.IW * sceneUniform(dice) - z.LW)
                   : sceneRound(0.01 * z.IW + 0.12 * z.IW * sceneUniform(dice));
     }
-    // V11, V12
     MoveLabel(m, M, static_cast<double>(x), static_cast<double>(y));
     ShowCentred(m, M);
     m.shape(M).Visible = m.label(M).Visible;
@@ -264,7 +254,6 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         m.Puck.Top = static_cast<double>(y) - 0.7 * P;
     }
     m.Puck.Visible = true;
-    // V13
     if (log.BlockerPositions[L] > 0) {
         w.opponent = side == 2 ? 0 : 6;
         const int B = log.BlockerPositions[L] + w.opponent;
@@ -278,7 +267,6 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         MoveLabel(m, B, static_cast<double>(bx), static_cast<double>(by));
         ShowCentred(m, B);
     }
-    // V14
     if (log.ScreenSlots[L] > 0) {
         const int T = std::clamp(log.ScreenSlots[L] + w.own, 0, kMarkers);
         const long tx = sceneRound(static_cast<double>(sc.NetMouthX) + 0.2 * z.LW * sceneSpread(dice));
@@ -553,13 +541,11 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
         const SceneDrawPair rj = sceneTwoDraws(dice);
         return rj.r1 * a - rj.r2 * a;
     };
-    // P1
     if (sc.ShooterMarker == 0) sc.ShooterMarker = (side - 1) * 6 + sc.ChosenSlot;
     if (sc.ShooterMarker <= 0) sc.ShooterMarker = 1;
     if (sceneShootoutLike(log.Situations[L])) sc.ShooterMarker = 1;
     const int mk = std::clamp(sc.ShooterMarker, 1, kMarkers);
     const int chosen = std::clamp(sc.ChosenSlot, 0, kMarkers);
-    // P2
     const double x0 = m.label(mk).Left, y0 = m.label(mk).Top;
     long x = sceneRound(x0);
     m.MarkerLabelWidth = static_cast<int>(Nearest(z.LW));
@@ -578,11 +564,9 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
     auto atMostY = [&](double a) {
         if (static_cast<double>(y) > a) y = sceneRound(a);
     };
-    // P3
     int s = 0;
     if (side == 1) s = (chosen == 3 || chosen == 5) ? 1 : (chosen == 1 || chosen == 4) ? -1 : 0;
     if (side == 2) s = (chosen == 3 || chosen == 5) ? -1 : (chosen == 1 || chosen == 4) ? 1 : 0;
-    // P4
     const Word call = log.Calls[L];
     const int range = log.Ranges[L];
     if (sceneShootoutLike(call) || call == Word::Rush) {
@@ -636,7 +620,6 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
                     : sceneRound(0.65 * z.EH);
         }
     }
-    // P5
     if (log.ReboundFlags[L] == 1) {
         const int k = std::clamp(log.DefendingSides[L], 1, 2);
         const auto ki = static_cast<std::size_t>(k);
@@ -644,7 +627,6 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
         x = k == 1 ? sceneRound(m.GoalieMarkerLeft[ki] + 3 * z.LH + r() * z.LH)
                    : sceneRound(m.GoalieMarkerLeft[ki] - (3 * z.LH + r() * z.LH));
     }
-    // P6
     if (log.BadAngleFlags[L] == 1) {
         int push = 0;  // -1 up, +1 down
         if (chosen == 1 || chosen == 4) {
@@ -665,7 +647,6 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
             if (static_cast<double>(y) < 0.75 * z.IH) y = sceneRound(0.5 * z.IH);
         }
     }
-    // P7
     addX(jitter(0.01 * z.IW));
     addX(r() * 0.02 * z.IW);
     if (static_cast<double>(y) < 0.15 * z.IH) y = sceneRound((0.16 + 0.06 * r()) * z.IH);
@@ -689,7 +670,7 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
                                         : sceneRound((0.55 + 0.02 * r()) * z.EH);
         x = leftHalf ? sceneRound(0.09 * z.EW) : sceneRound(0.86 * z.EW);
     }
-    // P8: the glide, one step per 100 twips.
+    // The glide, one step per 100 twips.
     auto place = [&](bool last) {
         CentreShape(m, mk);
         m.label(mk).Visible = true;
