@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/league/League.h"
+#include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
 #include "core/teamload/SaveTeam.h"
 #include "core/teamload/TeamLoad.h"
@@ -479,6 +480,51 @@ TEST_F(LoadTeamTest, OnlyARebuildFlagOfOneWritesThePlanBack) {
                   flag == 1 ? 0 : flag);
         EXPECT_EQ(folderImage(fx.folder) == files, flag != 1);
     }
+}
+
+// A roster that also lists another team's player (a hand-edited or damaged league): the load
+// keeps him out of the team's lineup and clears his places in its depth charts, and a save of
+// the team must not write that copy over the record of the team he plays for, neither alone nor
+// after a game between the two, where his own team's copy carries the game.
+TEST_F(LoadTeamTest, AnotherTeamsPlayerOnTheRosterIsNotSavedOverHisRecord) {
+    const int shared = fx.rosterPlayer(2, 3);
+    core::TeamRecord one = platform::unpackRecord<core::TeamRecord>(
+        platform::RecordFile::open(fx.folder / "HKTEAMS", core::TeamRecord::kLength).read(1));
+    one.RosterPlayer(fx.playersPerTeam + 1) = static_cast<std::int16_t>(shared);
+    core::SaveTeamRecord(fx.folder, 1, one);
+    const auto onFile = [&] { return core::readPlayer(fx.folder, static_cast<std::size_t>(shared)); };
+    const core::PlayerRecord before = onFile();
+    ASSERT_EQ(before.TeamNumber, 2);
+    ASSERT_GT(before.CentreDepth + before.LeftWingDepth + before.RightWingDepth + before.DefenceDepth, 0);
+
+    loadTeam(1, 1);
+    const core::PlayerRecord& copy = slot(1, fx.playersPerTeam + 1);
+    EXPECT_EQ(copy.PlayerNumber, shared);
+    EXPECT_EQ(ctx->sides->AvailableFlags[1][static_cast<std::size_t>(fx.playersPerTeam + 1)], 1);
+    core::SaveTeam(load());
+    EXPECT_EQ(platform::packRecord(onFile()), platform::packRecord(before));
+
+    // A game of team 2 (visitor) at team 1: his own side's copy is the one that played.
+    ctx->sides->GameInProgress = true;
+    core::TeamLoad visitor = load();
+    visitor.CurrentTeam = 2;
+    visitor.CurrentSide = 1;
+    ctx->sides->SideTeam[1] = 2;
+    core::LoadTeam(visitor);
+    core::TeamLoad home = load();
+    home.CurrentTeam = 1;
+    home.CurrentSide = 2;
+    ctx->sides->SideTeam[2] = 1;
+    core::LoadTeam(home);
+    core::PlayerRecord& played = slot(1, 3);
+    ASSERT_EQ(played.PlayerNumber, shared);
+    played.stats(2).GamesPlayed = static_cast<std::uint8_t>(played.stats(2).GamesPlayed + 1);
+    played.stats(2).Goals = 7;
+    core::TeamLoad* both[] = {&visitor, &home};
+    core::SaveTeams(both, nullptr);
+    EXPECT_EQ(static_cast<int>(onFile().stats(2).Goals), 7);
+    EXPECT_EQ(onFile().TeamNumber, 2);
+    EXPECT_EQ(onFile().CentreDepth, before.CentreDepth);
 }
 
 }  // namespace
