@@ -527,4 +527,33 @@ TEST_F(LoadTeamTest, AnotherTeamsPlayerOnTheRosterIsNotSavedOverHisRecord) {
     EXPECT_EQ(onFile().CentreDepth, before.CentreDepth);
 }
 
+// A roster that names one player in two slots: he is read into the first only, so he neither
+// dresses twice nor has a second copy saved over the first; a save drops the second entry.
+TEST_F(LoadTeamTest, APlayerNamedTwiceOnTheRosterIsReadOnce) {
+    const int twice = fx.rosterPlayer(1, 3);
+    const int second = fx.playersPerTeam + 1;
+    core::TeamRecord one = platform::unpackRecord<core::TeamRecord>(
+        platform::RecordFile::open(fx.folder / "HKTEAMS", core::TeamRecord::kLength).read(1));
+    one.RosterPlayer(second) = static_cast<std::int16_t>(twice);
+    core::SaveTeamRecord(fx.folder, 1, one);
+
+    loadTeam(1, 1);
+    EXPECT_EQ(slot(1, 3).PlayerNumber, twice);
+    EXPECT_EQ(slot(1, 3).TeamNumber, 1);
+    EXPECT_EQ(slot(1, second).TeamNumber, 0);
+    EXPECT_EQ(ctx->sides->AvailableFlags[1][static_cast<std::size_t>(second)], 1);
+    ASSERT_EQ(load().messages.size(), 1u);
+    EXPECT_NE(load().messages[0].find("slot 3"), std::string::npos) << load().messages[0];
+
+    slot(1, 3).stats(2).Goals = 9;
+    core::SaveTeam(load());
+    EXPECT_EQ(static_cast<int>(core::readPlayer(fx.folder, static_cast<std::size_t>(twice)).stats(2).Goals), 9);
+    EXPECT_EQ(ctx->league.Teams[1].RosterPlayer(second), 0);
+    core::SaveTeam(load());  // the team record on file keeps a cleared entry until the next save
+    const core::TeamRecord saved = platform::unpackRecord<core::TeamRecord>(
+        platform::RecordFile::open(fx.folder / "HKTEAMS", core::TeamRecord::kLength).read(1));
+    EXPECT_EQ(saved.RosterPlayer(3), twice);
+    EXPECT_EQ(saved.RosterPlayer(second), 0);
+}
+
 }  // namespace
