@@ -327,6 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DateCase{"5 games in 1985 take the era's season", 1985, kFiveGames, false, 0, {}, 2, 10, -1},
         DateCase{"5 games in 1900 stay 5", 1900, kFiveGames, false, 0, {}, 2, 10, 5},
+        DateCase{"5 games in 1901 take the era's season", 1901, kFiveGames, false, 0, {}, 2, 10, -1},
         DateCase{"5 games with a blank year stay 5", 0, kFiveGames, false, 0, {}, 2, 10, 5},
         DateCase{
             "9 games in 1985 take the era's season",

@@ -239,7 +239,7 @@ TEST(RosterRepairsLimit, EntriesAboveThePlayerLimitLeaveTheRosterAndAreReported)
 TEST(RosterRepairsClamps, RangesOfReadAndEmptySlots) {
     Side f;
     PlayerRecord& p = f.read(1, 10);
-    p.GamesWithoutMisconduct = 150;
+    p.GamesWithoutMisconduct = 100;
     p.BaseYear = 1899;
     p.PenaltyShotRating = 11;
     p.AbsenceGameCount = 100;
