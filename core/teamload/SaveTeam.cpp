@@ -26,7 +26,9 @@ bool isEarlierTeamCopy(int teamNumber) {
     return teamNumber > kEarlierTeamOffset && teamNumber <= kEarlierTeamOffset + kMaxTeams;
 }
 
-bool isOtherTeam(int teamNumber, int team) { return teamNumber >= 1 && teamNumber <= kMaxTeams && teamNumber != team; }
+bool isOtherTeam(int teamNumber, int team) {
+    return teamNumber >= 1 && teamNumber <= kMaxTeams && teamNumber != team;
+}
 
 // Brings side CurrentSide's game plan up to date in memory. False for a team number outside
 // 1..288 (nothing to save).

@@ -548,7 +548,8 @@ TEST_F(LoadTeamTest, APlayerNamedTwiceOnTheRosterIsReadOnce) {
 
     slot(1, 3).stats(2).Goals = 9;
     core::SaveTeam(load());
-    EXPECT_EQ(static_cast<int>(core::readPlayer(fx.folder, static_cast<std::size_t>(twice)).stats(2).Goals), 9);
+    EXPECT_EQ(static_cast<int>(core::readPlayer(fx.folder, static_cast<std::size_t>(twice)).stats(2).Goals),
+              9);
     EXPECT_EQ(ctx->league.Teams[1].RosterPlayer(second), 0);
     core::SaveTeam(load());  // the team record on file keeps a cleared entry until the next save
     const core::TeamRecord saved = platform::unpackRecord<core::TeamRecord>(
