@@ -232,6 +232,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
             p.PenaltyBoxSeconds[s][k] = g.box.PenaltyBoxSeconds[s][k];
             p.PenaltyKind[s][k] = g.box.PenaltyKindCode[s][k];
             p.StoppageWait[s][k] = g.box.StoppageWait[s][k];
+            p.InPenaltyBox[s][k] = g.box.ShorthandedPenalty[s][k];
             p.ShiftSeconds[s][k] = rounded(g.energy.ShiftFatigue[s][k]);
             p.PlayerEnergy[s][k] = rounded(g.energy.PlayerEnergy[s][k]);
             p.ShootoutShotTaken[s][k] = g.participants.ShootoutShotTaken[s][k];
@@ -279,6 +280,8 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
             g.box.PenaltyBoxSeconds[s][k] = p.PenaltyBoxSeconds[s][k];
             g.box.PenaltyKindCode[s][k] = p.PenaltyKind[s][k];
             g.box.StoppageWait[s][k] = p.StoppageWait[s][k];
+            // The penalty clocks and the strength read who sits in the box from this mark.
+            g.box.ShorthandedPenalty[s][k] = p.InPenaltyBox[s][k];
             g.energy.ShiftFatigue[s][k] = p.ShiftSeconds[s][k];
             g.energy.PlayerEnergy[s][k] = p.PlayerEnergy[s][k];
             // The shootout's shooter list offers only those who have not shot yet.

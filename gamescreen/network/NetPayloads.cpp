@@ -220,6 +220,7 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     w.perPlayerBytes(628, p.PenaltyKind);
     w.perPlayerBytes(728, p.StoppageWait);
+    w.perPlayerBytes(1428, p.InPenaltyBox);
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos) {
             const auto i = static_cast<std::size_t>((s - 1) * 6 + pos - 1);
@@ -279,6 +280,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     r.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     r.perPlayerBytes(628, p.PenaltyKind);
     r.perPlayerBytes(728, p.StoppageWait);
+    r.perPlayerBytes(1428, p.InPenaltyBox);
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos) {
             const auto i = static_cast<std::size_t>((s - 1) * 6 + pos - 1);

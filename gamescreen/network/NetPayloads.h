@@ -114,6 +114,7 @@ struct PlayBoxPayload {
     PerSlot<int> PenaltyBoxSeconds{};
     PerSlot<int> PenaltyKind{};
     PerSlot<int> StoppageWait{};
+    PerSlot<int> InPenaltyBox{};  // 1 while his box time takes a skater off his side
     NetPerPosition<int> OnIceSlots{};
     PerSide<int> ExtraAttacker{};
     PerSide<int> GoaliePulled{};

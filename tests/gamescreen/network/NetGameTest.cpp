@@ -18,6 +18,7 @@
 #include "engine/control/Decisions.h"
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetHostGame.h"
+#include "gamescreen/panels/PenaltyClocks.h"
 #include "platform/Bytes.h"
 #include "platform/RecordCodec.h"
 #include "tests/gamescreen/NetFakeLink.h"
@@ -776,6 +777,43 @@ TEST(NetGoalieSub, TheClientsChoiceServesTheGoaliesPenaltyOnTheHostOnlyForASkate
         EXPECT_EQ(h.box.PenaltyBoxSeconds[1][server], c.applied ? 0 : 120) << c.position;
         EXPECT_EQ(t.hostSession.told.size(), c.refused ? 1u : 0u) << c.position;
     }
+}
+
+}  // namespace
+}  // namespace gamescreen
+
+namespace gamescreen {
+namespace {
+
+// The small penalty clocks of the client's game window read who sits in the box from the decision
+// point the host sends; a game with penalties shows the same clocks on both machines throughout.
+// (The instigator's mark does not travel, so his clock is compared as a plain penalty's.)
+TEST(NetPlayBoxApply, TheClientsPenaltyClocksShowTheHostsBoxAtEveryDecision) {
+    NetGame t;
+    t.start(1);
+    int decisions = 0, boxed = 0;
+    for (int i = 0; i < 20000 && !t.hg().flow.GameOver; ++i) {
+        const engine::PlayBoxOutcome o = engine::PreparePlayBox(*t.ctx);
+        t.link.Flush();
+        if (o == engine::PlayBoxOutcome::GameOver) break;
+        if (o == engine::PlayBoxOutcome::Human) {
+            ++decisions;
+            auto plain = std::make_unique<engine::Game>(t.hg());
+            plain->penalty.InstigatorMark = {};
+            for (int s = 1; s <= 2; ++s) {
+                const auto host = PenaltyClockCaptions(*plain, s);
+                ASSERT_EQ(PenaltyClockCaptions(t.cg(), s), host) << "decision " << decisions << ", side " << s;
+                boxed += static_cast<int>(host.size());
+            }
+            t.client->SendPlayCall("CPU");
+        } else {
+            ASSERT_EQ(o, engine::PlayBoxOutcome::Computer) << t.hg().units.StallMessage;
+            engine::ComputerCoachStep(*t.ctx);
+        }
+        t.link.Flush();
+    }
+    EXPECT_GT(decisions, 10);
+    EXPECT_GT(boxed, 0) << "the game had no one in the box at a decision";
 }
 
 }  // namespace
