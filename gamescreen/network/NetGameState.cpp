@@ -233,6 +233,8 @@ PlayBoxPayload FillPlayBox(const Game& g) {
             p.PenaltyKind[s][k] = g.box.PenaltyKindCode[s][k];
             p.StoppageWait[s][k] = g.box.StoppageWait[s][k];
             p.InPenaltyBox[s][k] = g.box.ShorthandedPenalty[s][k];
+            p.PenaltyFlags[s][k] = g.box.PenaltySubstituted[s][k];
+            p.PenaltyCodes[s][k] = g.box.ServerMark[s][k];
             p.ShiftSeconds[s][k] = rounded(g.energy.ShiftFatigue[s][k]);
             p.PlayerEnergy[s][k] = rounded(g.energy.PlayerEnergy[s][k]);
             p.ShootoutShotTaken[s][k] = g.participants.ShootoutShotTaken[s][k];
@@ -280,8 +282,12 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
             g.box.PenaltyBoxSeconds[s][k] = p.PenaltyBoxSeconds[s][k];
             g.box.PenaltyKindCode[s][k] = p.PenaltyKind[s][k];
             g.box.StoppageWait[s][k] = p.StoppageWait[s][k];
-            // The penalty clocks and the strength read who sits in the box from this mark.
+            // The penalty clocks and the strength read who sits in the box from these marks: a
+            // boxed player counts against his side unless he serves for a teammate or may be
+            // replaced, so the three go together or the client's lineup check counts wrong.
             g.box.ShorthandedPenalty[s][k] = p.InPenaltyBox[s][k];
+            g.box.PenaltySubstituted[s][k] = p.PenaltyFlags[s][k];
+            g.box.ServerMark[s][k] = p.PenaltyCodes[s][k];
             g.energy.ShiftFatigue[s][k] = p.ShiftSeconds[s][k];
             g.energy.PlayerEnergy[s][k] = p.PlayerEnergy[s][k];
             // The shootout's shooter list offers only those who have not shot yet.

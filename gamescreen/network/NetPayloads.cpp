@@ -220,6 +220,8 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     w.perPlayerBytes(628, p.PenaltyKind);
     w.perPlayerBytes(728, p.StoppageWait);
+    w.perPlayerBytes(828, p.PenaltyFlags);
+    w.perPlayerBytes(928, p.PenaltyCodes);
     w.perPlayerBytes(1428, p.InPenaltyBox);
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos) {
@@ -280,6 +282,8 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     r.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     r.perPlayerBytes(628, p.PenaltyKind);
     r.perPlayerBytes(728, p.StoppageWait);
+    r.perPlayerBytes(828, p.PenaltyFlags);
+    r.perPlayerBytes(928, p.PenaltyCodes);
     r.perPlayerBytes(1428, p.InPenaltyBox);
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos) {

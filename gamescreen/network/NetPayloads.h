@@ -114,6 +114,8 @@ struct PlayBoxPayload {
     PerSlot<int> PenaltyBoxSeconds{};
     PerSlot<int> PenaltyKind{};
     PerSlot<int> StoppageWait{};
+    PerSlot<int> PenaltyFlags{};  // 1 when his side may replace him on the ice
+    PerSlot<int> PenaltyCodes{};  // 1 on a skater serving a teammate's time
     PerSlot<int> InPenaltyBox{};  // 1 while his box time takes a skater off his side
     NetPerPosition<int> OnIceSlots{};
     PerSide<int> ExtraAttacker{};
