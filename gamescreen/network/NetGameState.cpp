@@ -213,6 +213,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     p.CoveringDefenderSlot = g.marks.CoveringDefenderSlot;
     p.ChosenSlot = g.ice.ChosenSlot;
     p.PlayPotential = g.flow.PlayPotential;
+    p.SavedPlayPotential = g.units.PotentialBase;
     p.Momentum = g.flow.Momentum;
     p.ManpowerText = g.flow.StrengthText;
     p.GameMonth = g.start.GameMonth;
@@ -226,6 +227,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
         for (int pos = 1; pos <= 6; ++pos) {
             p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
             p.PreviousOnIceSlots[s][pos] = g.marks.PreviousOnIce[s][pos];
+            p.SavedOnIceSlots[s][pos] = g.units.OnIceAtDecision[s][pos];
         }
         for (int k = 1; k <= kSlots; ++k) {
             p.OutOfLineupFlags[s][k] = g.Sides.AvailableFlags[s][k];
@@ -261,6 +263,7 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.marks.CoveringDefenderSlot = p.CoveringDefenderSlot;
     g.ice.ChosenSlot = p.ChosenSlot;
     g.flow.PlayPotential = p.PlayPotential;
+    g.units.PotentialBase = p.SavedPlayPotential;
     g.flow.Momentum = p.Momentum;
     // The markers are placed from the display templates of this strength.
     g.flow.StrengthText = p.ManpowerText;
@@ -276,6 +279,9 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
         for (int pos = 1; pos <= 6; ++pos) {
             g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
             g.marks.PreviousOnIce[s][pos] = p.PreviousOnIceSlots[s][pos];
+            // What "Cancel" in the line-change frame puts back: the client's own decision
+            // point never saves it, the host's does.
+            g.units.OnIceAtDecision[s][pos] = p.SavedOnIceSlots[s][pos];
         }
         for (int k = 1; k <= kSlots; ++k) {
             g.Sides.AvailableFlags[s][k] = static_cast<std::int16_t>(p.OutOfLineupFlags[s][k]);

@@ -128,6 +128,8 @@ struct PlayBoxPayload {
     int PlayCallCount = 0;
     std::array<std::string, kNetPlayCallItems + 1> PlayCallTexts;  // 1..count, 60 characters
     NetPerPosition<int> PreviousOnIceSlots{};
+    NetPerPosition<int> SavedOnIceSlots{};  // on the ice when the decision opened: "Cancel" restores them
+    double SavedPlayPotential = 0;          // the decision's potential before any line change
     std::string LineChangeMarker;      // "LINE-CHANGE-MADE" when the deciding side has changed players
     PerSlot<int> ShootoutShotTaken{};  // 1 once the player has shot in the shootout
     PerSide<int> ShootoutGoals{};
