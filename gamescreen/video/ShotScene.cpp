@@ -28,6 +28,22 @@ constexpr double kMiddleRangeSpreadLevel = 0.6;
 constexpr double kEmptyNetDepthScale = 1.0;
 
 double sceneUniform(core::Dice& d) { return static_cast<double>(d.Fraction()); }
+// r1 - r2 of two fresh draws, the first drawn first: the operands of a subtraction are evaluated
+// in no set order, and a scene must draw the same way on every build.
+double sceneSpread(core::Dice& d) {
+    const double r1 = sceneUniform(d);
+    const double r2 = sceneUniform(d);
+    return r1 - r2;
+}
+// Two fresh draws, the first drawn first, for a formula that uses them apart.
+struct SceneDrawPair {
+    double r1, r2;
+};
+SceneDrawPair sceneTwoDraws(core::Dice& d) {
+    const double r1 = sceneUniform(d);
+    const double r2 = sceneUniform(d);
+    return {r1, r2};
+}
 long sceneRound(double x) { return static_cast<long>(Nearest(x)); }
 
 bool sceneShootoutLike(Word w) { return w == Word::PenaltyShot || w == Word::Shootout; }
@@ -155,7 +171,8 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
         const int T = std::clamp(log.ScreenSlots[L] + w.own, 0, kMarkers);
         const auto di = static_cast<std::size_t>(w.d);
         const double e = z.LW;  // one label width: the screen stands just off the goalie's crease
-        const double y = m.GoalieMarkerTop[di] + e * sceneUniform(dice) - e * sceneUniform(dice);
+        const SceneDrawPair ry = sceneTwoDraws(dice);
+        const double y = m.GoalieMarkerTop[di] + e * ry.r1 - e * ry.r2;
         const double x = side == 1 ? m.GoalieMarkerLeft[di] - e - e * sceneUniform(dice)
                                    : m.GoalieMarkerLeft[di] + e + e * sceneUniform(dice);
         sc.ScreenSpotX = sceneRound(x);
@@ -188,8 +205,7 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         const int range = log.Ranges[L];
         if (range == 1) {
             y = sceneRound((0.21 + 0.22 * sceneUniform(dice)) * z.IH * w.A);
-            x = sceneRound(static_cast<double>(sc.NetMouthX) +
-                           0.4 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
+            x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.4 * z.LW * sceneSpread(dice));
             w.netSpread = true;
             if (log.Spots[L] == 1) {
                 y = sceneRound(0.06 * z.EH);
@@ -221,13 +237,11 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     const double s = (sceneUniform(dice) + 0.1) * 0.2 * z.IW;
     const bool leftSide = chosen == 1 || chosen == 4;
     x = sceneRound(static_cast<double>(x) + ((leftSide == (side == 1)) ? s : -s));
-    x = sceneRound(static_cast<double>(x) + 0.1 * z.IW * (sceneUniform(dice) - sceneUniform(dice)));
+    x = sceneRound(static_cast<double>(x) + 0.1 * z.IW * sceneSpread(dice));
     if (0.2 * z.IW > static_cast<double>(x)) x = sceneRound(0.2 * z.IW);
     if (static_cast<double>(x) + z.LW > 0.8 * z.IW) x = sceneRound(0.8 * z.IW - z.LW);
     // V9
-    if (w.netSpread)
-        x = sceneRound(static_cast<double>(sc.NetMouthX) +
-                       0.7 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
+    if (w.netSpread) x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.7 * z.LW * sceneSpread(dice));
     // V10
     if (log.BadAngleFlags[L] == 1) {
         bool right = chosen == 3 || chosen == 5;
@@ -267,8 +281,7 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     // V14
     if (log.ScreenSlots[L] > 0) {
         const int T = std::clamp(log.ScreenSlots[L] + w.own, 0, kMarkers);
-        const long tx = sceneRound(static_cast<double>(sc.NetMouthX) +
-                                   0.2 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
+        const long tx = sceneRound(static_cast<double>(sc.NetMouthX) + 0.2 * z.LW * sceneSpread(dice));
         const double out = (1 + sceneUniform(dice)) * z.LH;
         const long ty = side == 1 ? sceneRound(static_cast<double>(sc.GoalLineY) - out)
                                   : sceneRound(static_cast<double>(sc.GoalLineY) + out);
@@ -490,7 +503,8 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
         m.shape(12).Visible = m.label(12).Visible;
     }
     if (sc.ChosenSlot == 0) sc.ChosenSlot = 1;
-    w.q = sceneUniform(dice) + 2 - sceneUniform(dice);
+    const SceneDrawPair rq = sceneTwoDraws(dice);
+    w.q = rq.r1 + 2 - rq.r2;
 
     if (m.settings.RinkOrientation == 0)
         PlaceHorizontal(m, sc, in, dice, pacer, w);
@@ -535,7 +549,10 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
     const auto L = static_cast<std::size_t>(in.line);
     const int side = log.Sides[L];
     auto r = [&] { return sceneUniform(dice); };
-    auto jitter = [&](double a) { return r() * a - r() * a; };
+    auto jitter = [&](double a) {
+        const SceneDrawPair rj = sceneTwoDraws(dice);
+        return rj.r1 * a - rj.r2 * a;
+    };
     // P1
     if (sc.ShooterMarker == 0) sc.ShooterMarker = (side - 1) * 6 + sc.ChosenSlot;
     if (sc.ShooterMarker <= 0) sc.ShooterMarker = 1;
@@ -607,7 +624,10 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
                 addY(-r() * 0.1 * z.EH);
         } else if (y >= sceneRound(0.2 * z.EH) && y <= sceneRound(0.8 * z.EH)) {
             addY(jitter((band == 2 ? 0.03 : 0.05) * z.IH));
-            if (dice.RollDie(2) == 1) addY((dice.RollDie(2) == 1 ? 1 : -1) * r() * 0.05 * z.IH);
+            if (dice.RollDie(2) == 1) {
+                const int sign = dice.RollDie(2) == 1 ? 1 : -1;
+                addY(sign * r() * 0.05 * z.IH);
+            }
         }
         if (band == 1 && log.Spots[L] == 1) {
             x = side == 1 ? sceneRound(z.EW - 1.3 * z.LH) : sceneRound(0.3 * z.LH);
