@@ -130,8 +130,8 @@ struct PlayBoxPayload {
     NetPerPosition<int> PreviousOnIceSlots{};
     NetPerPosition<int> SavedOnIceSlots{};  // on the ice when the decision opened: "Cancel" restores them
     double SavedPlayPotential = 0;          // the decision's potential before any line change
-    std::string LineChangeMarker;      // "LINE-CHANGE-MADE" when the deciding side has changed players
-    PerSlot<int> ShootoutShotTaken{};  // 1 once the player has shot in the shootout
+    std::string LineChangeMarker;           // "LINE-CHANGE-MADE" when the deciding side has changed players
+    PerSlot<int> ShootoutShotTaken{};       // 1 once the player has shot in the shootout
     PerSide<int> ShootoutGoals{};
     int GameMonth = 0;
     int Gate = 99;  // the three tables below are taken only when this is 99

@@ -813,7 +813,8 @@ TEST(NetPlayBoxApply, TheClientsPenaltyClocksShowTheHostsBoxAtEveryDecision) {
             plain->penalty.InstigatorMark = {};
             for (int s = 1; s <= 2; ++s) {
                 const auto host = PenaltyClockCaptions(*plain, s);
-                ASSERT_EQ(PenaltyClockCaptions(t.cg(), s), host) << "decision " << decisions << ", side " << s;
+                ASSERT_EQ(PenaltyClockCaptions(t.cg(), s), host)
+                    << "decision " << decisions << ", side " << s;
                 boxed += static_cast<int>(host.size());
             }
             engine::SetManpower(t.client->context());
