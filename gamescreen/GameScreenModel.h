@@ -143,6 +143,7 @@ struct GridModel {
     Colour fore = platform::colours::Black;
     Colour back = platform::colours::White;
     std::vector<double> columnShares;  // of the grid's width
+    std::optional<Colour> outside;     // the area past the cells; the back colour when unset
 };
 
 struct SidePanels {
