@@ -23,12 +23,17 @@ using platform::Colour;
 
 // Values the window shows that the game state does not carry yet; the window keeps them at
 // these neutral values until the engine keeps them itself.
+// Per side [1..2]: offense, passing, score-in, score-out, defense and penalty of the unit.
+using UnitRatingRows = std::array<std::array<double, 6>, 3>;
+
 struct ScreenExtras {
     int PowerPlayShots = 0;            // shots of the side with more skaters in this power play
     bool PlayAwaitingDisplay = false;  // a play is resolved and not yet shown
     // A resolved play is still being shown, the game already at the next decision: the lineups
     // list the skaters the play was played with, not the units sent out since.
     bool PlayBeingShown = false;
+    // The ratings of the units on the ice now; unset, the ratings the game holds are shown.
+    std::optional<UnitRatingRows> UnitRatingsNow;
 };
 
 // Everything the model is built from. The pointers may be null: defaults then stand in

@@ -101,10 +101,13 @@ GridModel BuildRatings(const ScreenInputs& in, int side, bool hidden) {
                               side == 1 ? std::vector<double>{0.6, 0.4} : std::vector<double>{0.2, 0.8});
     static const std::array<const char*, 7> labels = {"Offense", "Passing", "Score-In", "Score-Out",
                                                       "Defense", "Penalty", "Goalie"};
-    const std::array<double, 6> values = {
-        g.marks.UnitOffenseRating[at(side)],        g.participants.UnitPassingRating[at(side)],
-        g.participants.UnitScoreInRating[at(side)], g.participants.UnitScoreOutRating[at(side)],
-        g.marks.UnitDefenseRating[at(side)],        g.marks.UnitDiscipline[at(side)]};
+    const std::array<double, 6> values =
+        in.extras.UnitRatingsNow
+            ? (*in.extras.UnitRatingsNow)[at(side)]
+            : std::array<double, 6>{
+                  g.marks.UnitOffenseRating[at(side)],        g.participants.UnitPassingRating[at(side)],
+                  g.participants.UnitScoreInRating[at(side)], g.participants.UnitScoreOutRating[at(side)],
+                  g.marks.UnitDefenseRating[at(side)],        g.marks.UnitDiscipline[at(side)]};
     const int slot = g.ice.OnIceSlots[at(side)][6];
     const int goalie = slot >= 1 && slot <= core::kSideSlots ? playerAt(g, side, slot).GoalieRating : 0;
     for (int r = 0; r <= 6; ++r) {
