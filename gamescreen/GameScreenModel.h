@@ -149,6 +149,7 @@ struct GridModel {
     Colour back = platform::colours::White;
     std::vector<double> columnShares;  // of the grid's width
     std::optional<Colour> outside;     // the area past the cells; the back colour when unset
+    int rightAlignedFrom = 0;          // columns from this one on stand at the right; 0 none
 };
 
 struct SidePanels {

@@ -177,6 +177,9 @@ GridModel BuildStats(const ScreenInputs& in, int side, int kind) {
     GridModel grid = sideGrid(in, side, 7, 7, 1, {0.1, 0.34, 0.11, 0.11, 0.11, 0.11, 0.11});
     // Past its rows the statistics grid is in the team's text colour, like its header.
     grid.outside = grid.fore;
+    // The figures are right-aligned texts: a column too narrow for all four characters keeps
+    // the digits and loses the leading blanks.
+    grid.rightAlignedFrom = 2;
     const core::TeamRecord* team = teamOf(in, side);
     const std::string nickname = team ? team->Nickname : std::string();
     grid.cells[0] = kind == 3 ? std::vector<std::string>{"", nickname, "TOI", "  G", "Ast", "SOG", "PIM"}

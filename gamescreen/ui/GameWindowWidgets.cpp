@@ -116,6 +116,11 @@ void fillGrid(QTableWidget* grid, const GridModel& m) {
                 grid->setItem(r, c, item);
             }
             if (item->text() != text) item->setText(text);
+            const Qt::Alignment align =
+                (m.rightAlignedFrom > 0 && c >= m.rightAlignedFrom ? Qt::AlignRight : Qt::AlignLeft) |
+                Qt::AlignVCenter;
+            if (item->data(Qt::TextAlignmentRole).value<Qt::Alignment>() != align)
+                item->setTextAlignment(align);
             const QBrush f(fixed ? back : fore), b(fixed ? fore : back);
             if (item->foreground() != f) item->setForeground(f);
             if (item->background() != b) item->setBackground(b);

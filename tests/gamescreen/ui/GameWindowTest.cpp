@@ -495,6 +495,14 @@ TEST(GameWindow, AGridFilledAgainShowsOnlyTheNewModel) {
     EXPECT_TRUE(grid.styleSheet().contains("background-color: " + QColor(10, 20, 30).name()))
         << grid.styleSheet().toStdString();
     EXPECT_EQ(grid.item(1, 1)->background().color(), QColor(250, 240, 0));
+    // Figures stand at the right of their cells, so a narrow column keeps the digits.
+    m.rightAlignedFrom = 1;
+    gamescreen::ui::fillGrid(&grid, m);
+    EXPECT_TRUE(grid.item(1, 1)->textAlignment() & Qt::AlignRight);
+    EXPECT_FALSE(grid.item(1, 0)->textAlignment() & Qt::AlignRight);
+    m.rightAlignedFrom = 0;
+    gamescreen::ui::fillGrid(&grid, m);
+    EXPECT_FALSE(grid.item(1, 1)->textAlignment() & Qt::AlignRight);
 }
 
 // The line's potential shows and goes from play to play; the play buttons must stay where the
