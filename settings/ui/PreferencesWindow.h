@@ -116,6 +116,7 @@ private:
     void buildReports();
     void buildGameSetup(QWidget* parent);
     void drawPuck();
+    void showTeam(QLabel& label, int team, bool inGame);
     void pickColour(std::int32_t& colour);
     core::SetupRecord& setup();
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,8 +25,10 @@
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "settings/ui/PreferencesWindow.h"
+#include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
 #include "support/RecordBytes.h"
 #include "support/TempFolder.h"
@@ -279,6 +282,43 @@ TEST_F(Preferences, ZoomChoiceInAGame) {
     EXPECT_EQ(dialogs.shown[0].text, "Invalid Zoom Choice!");
     w->onZoomOptionClicked(1);
     EXPECT_FALSE(w->ZoomList->isEnabled());
+}
+
+// Each coach frame names its team on the team's home colours, and during a game in the font of
+// the team's game plan.
+TEST_F(Preferences, EachSideShowsItsTeamInItsColoursAndFont) {
+    core::TeamRecord& away = session->league.Teams[3];
+    away.City = pelvane::test::markup::kCity;
+    away.HomeForeColor = platform::Rgb(255, 255, 0);
+    away.HomeBackColor = platform::Rgb(0, 0, 128);
+    core::TeamRecord& home = session->league.Teams[5];
+    home.City = pelvane::test::markup::kFirst2 + " " + pelvane::test::markup::kLast2;
+    home.HomeForeColor = platform::Rgb(0, 0, 0);
+    home.HomeBackColor = platform::Rgb(200, 30, 30);
+    session->league.Plans.resize(core::kTeamTableSize);
+    session->league.Plans[3].TeamFont = "Courier New                   ";
+    sides->GameInProgress = true;
+    sides->SideTeam = {0, 3, 5};
+    auto w = open();
+    w->show();
+    EXPECT_EQ(w->TeamLabel[1]->text().toStdString(), pelvane::test::markup::kCityUtf8);
+    EXPECT_EQ(w->TeamLabel[2]->text().toStdString(), pelvane::test::markup::kFull2Utf8);
+    EXPECT_EQ(w->TeamLabel[2]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->TeamLabel[1]->font().family(), "Courier New");
+    EXPECT_EQ(w->TeamLabel[2]->font().family(), w->font().family());  // no font in its plan
+    // The colours as painted: a corner of the label is its background.
+    for (int side = 1; side <= 2; ++side) {
+        const core::TeamRecord& team = session->league.Teams[side == 1 ? 3u : 5u];
+        const QImage shot = w->TeamLabel[static_cast<std::size_t>(side)]->grab().toImage();
+        EXPECT_EQ(QColor(shot.pixel(1, 1)), platform::qt::toQColor(team.HomeBackColor)) << "side " << side;
+        EXPECT_EQ(w->TeamLabel[static_cast<std::size_t>(side)]->palette().color(QPalette::WindowText),
+                  platform::qt::toQColor(team.HomeForeColor))
+            << "side " << side;
+    }
+    // As preferences the plan's font is not used.
+    sides->GameInProgress = false;
+    w->onActivated();
+    EXPECT_EQ(w->TeamLabel[1]->font().family(), w->font().family());
 }
 
 TEST_F(Preferences, OkTakesCoachesAndDecidesFastMode) {
