@@ -425,6 +425,11 @@ void PreferencesWindow::buildGameSetup(QWidget* parent) {
     parent->layout()->addWidget(GameFolderLabel);
 }
 
+void PreferencesWindow::ListVoices(const std::vector<std::string>& voices) {
+    VoiceList->clear();
+    for (const std::string& voice : voices) VoiceList->addItem(QString::fromStdString(voice));
+}
+
 void PreferencesWindow::onActivated() {
     GameFolderLabel->setText("Game Folder: " +
                              platform::qt::fromProgramText(session_.program.Folders.ProgramFolder.string()));
