@@ -315,3 +315,21 @@ TEST(RatingsBounds, GoalieStarterComparisonFromGamesWithoutMinutes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Of 1,037.5 short-handed minutes, 2 per cent is 20.75: a player of 25 minutes over it is 2; one
+// of 12.5 under it is 1, unless they are more than 0.7 of his games + 5 (10 games: 12).
+TEST(RatingsBounds, PenaltyKillShareAndGames) {
+    RatingsSide t;
+    t.put(1, "C", 82).Stats[0].ShortHandedSeconds = 60000;
+    core::PlayerRecord& share = t.put(2, "C", 82);
+    share.Stats[0].ShortHandedSeconds = 1500;
+    core::PlayerRecord& busy = t.put(3, "C", 10);
+    busy.Stats[0].ShortHandedSeconds = 750;
+    t.gen.PenaltyKillRating();
+    EXPECT_EQ(share.PenaltyKillLevel, 2);
+    EXPECT_EQ(busy.PenaltyKillLevel, 2);
+}
+
+}  // namespace

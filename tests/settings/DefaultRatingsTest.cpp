@@ -426,6 +426,7 @@ TEST_F(Ratings, FaceoffFromWinningPercentage) {
         {"LW", 6, 30, 82, 3},    // more than 5 wins raise a forward to 3
         {"D", 6, 2, 82, 1},      // and a defenceman to 1
         {"C", 21, 19, 10, 5},    // 52.5 %: 6.93 + 0.5, held to 5 under 50 wins
+        {"D", 21, 49, 82, 2},    // 30 % counts as 40: 2.30 + 0.2
     };
     int slot = 0;
     for (const Row& r : rows) {
