@@ -19,6 +19,7 @@
 #include "gamescreen/manualentry/ManualEntryPosting.h"
 #include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/panels/CoachPanel.h"
+#include "gamescreen/panels/OnIceRatingsNow.h"
 #include "gamescreen/panels/PeriodRecap.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/ui/EditGameStatsWindow.h"
@@ -31,6 +32,27 @@
 #include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
+
+namespace {
+
+// The starting lineups dress each side as the game screen shows it: its team label's colours
+// and the logo at its end of the scoreboard.
+StartingLineupsLooks startingLineupsLooksOf(const GameWindow& window, const core::League& league) {
+    StartingLineupsLooks looks;
+    looks.teamColours = true;
+    for (std::size_t side = 1; side <= 2; ++side) {
+        const ColouredText& team = window.shownModel().scoreboard.teams[side];
+        looks.back[side] = team.back;
+        looks.fore[side] = team.fore;
+        const QLabel* logo = window.TeamImage[side];
+        if (logo != nullptr && logo->isVisible()) looks.logos[side] = logo->pixmap().toImage();
+    }
+    looks.imageScale = league.Rules.ImageScale;
+    looks.uniformFolder = window.uniformFolder;
+    return looks;
+}
+
+}  // namespace
 
 CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& league,
                          const core::EraTable& era, core::Dice& dice, engine::PlayServices& services,
@@ -117,6 +139,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     window_.analysisSource = [this](bool tabShown, bool wide) {
         return BuildPlayAnalysis(ctx_, tabShown, wide);
     };
+    window_.unitRatingsSource = [this] { return OnIceRatingsNow(ctx_); };
     connect(window_.TraceMenu, &QAction::triggered, this, [this] { presenter_.trace.nextPlay = true; });
     presenter_.traceBox = [this](const std::string& text) {
         return platform::qt::dialogs().question(&window_,
@@ -153,6 +176,7 @@ CoachedGame::~CoachedGame() {
     services_.network = previousNetwork_;
     window_.closeRequest = nullptr;
     window_.analysisSource = nullptr;
+    window_.unitRatingsSource = nullptr;
     window_.scoreboardHeld = nullptr;
     services_.presenter = previousPresenter_;
     services_.media = previousMedia_;
@@ -703,9 +727,9 @@ void CoachedGame::afterPlayWindows() {
         !g.control.StartingLineupsShown && window_.sources().words != nullptr &&
         PrepareStartingLineups(ctx_, g.control.StartingLineupsShown)) {
         StartingLineupsDialog lineups(&window_);
-        if (lineups.DisplayStartingLineupPicture(g, ctx_.league, window_.sources().words->PositionCodes,
-                                                 window_.sources().photoFolder,
-                                                 g.control.StartingLineupsShown))
+        if (lineups.DisplayStartingLineupPicture(
+                g, ctx_.league, window_.sources().words->PositionCodes, window_.sources().photoFolder,
+                g.control.StartingLineupsShown, startingLineupsLooksOf(window_, ctx_.league)))
             showModal(lineups);
     }
 }
