@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -57,16 +56,8 @@ std::string printRow(const platform::Grid& grid, int row, bool teams) {
     return line;
 }
 
-// A total in the report's plain number form: a blank before a number that is not negative, no
-// digit before the point of a number between -1 and 1, a fraction only when there is one.
-std::string plainTotal(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    std::string s = buf;
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-    return v < 0 ? s : " " + s;
-}
+// A total in the report's plain number form, a double's 15 digits at most.
+std::string plainTotal(double v) { return platform::RealNumText(v, 15); }
 
 double share(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
 

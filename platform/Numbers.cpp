@@ -92,6 +92,17 @@ std::string FormatNumber(double value, const std::string& pattern) {
 
 std::string NumText(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
 
+std::string RealNumText(double v, int digits) {
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
+        return NumText(static_cast<long long>(v));
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    std::string t = buf;
+    if (t.rfind("0.", 0) == 0) t.erase(0, 1);
+    if (t.rfind("-0.", 0) == 0) t.erase(1, 1);
+    return v < 0 ? t : " " + t;
+}
+
 namespace {
 
 // Reads a number from s[i]: an optional sign, digits and one decimal point. `blanksInside` skips

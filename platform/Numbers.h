@@ -48,6 +48,10 @@ std::string FormatNumber(double value, const std::string& pattern);
 
 // A whole number as report text: a leading blank when not negative (" 5", "-5").
 std::string NumText(long long v);
+// A real number as report text, as the general conversion writes it: a leading blank when not
+// negative, no zero before the decimal point (" .5", "-.25"), at most `digits` significant
+// digits, a fraction only when there is one (" 12").
+std::string RealNumText(double v, int digits);
 
 // The leading number of a text: skips leading blanks, reads an optional sign, digits and
 // one decimal point, and stops at the first other character; 0 when there is none.

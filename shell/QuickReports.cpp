@@ -76,18 +76,8 @@ std::string countText(const std::optional<int>& v) {
     return v ? platform::TrimSpaces(platform::NumText(*v)) : std::string();
 }
 
-// A real number as the general conversion writes it: a leading blank when not negative and no
-// zero before the decimal point.
-std::string realText(double v) {
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
-        return platform::NumText(static_cast<long long>(v));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", v);
-    std::string t = buf;
-    if (t.rfind("0.", 0) == 0) t.erase(0, 1);
-    if (t.rfind("-0.", 0) == 0) t.erase(1, 1);
-    return v < 0 ? t : " " + t;
-}
+// A real number as the general conversion writes it for a single-precision figure.
+std::string realText(double v) { return platform::RealNumText(v, 7); }
 
 // Every record of "HKPLAYER" into the league's players, whatever its team.
 void reloadAllPlayers(core::Session& s) {

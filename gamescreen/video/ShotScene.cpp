@@ -10,6 +10,7 @@
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/presenter/PostPlayCaptions.h"
 #include "gamescreen/rink/HorizontalRink.h"
+#include "gamescreen/video/SceneDraws.h"
 #include "gamescreen/video/ShotVideo.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -27,23 +28,6 @@ constexpr double kMiddleRangeSpreadLevel = 0.6;
 // The horizontal empty-net depth is measured in heights of the picture.
 constexpr double kEmptyNetDepthScale = 1.0;
 
-double sceneUniform(core::Dice& d) { return static_cast<double>(d.Fraction()); }
-// r1 - r2 of two fresh draws, the first drawn first: the operands of a subtraction are evaluated
-// in no set order, and a scene must draw the same way on every build.
-double sceneSpread(core::Dice& d) {
-    const double r1 = sceneUniform(d);
-    const double r2 = sceneUniform(d);
-    return r1 - r2;
-}
-// Two fresh draws, the first drawn first, for a formula that uses them apart.
-struct SceneDrawPair {
-    double r1, r2;
-};
-SceneDrawPair sceneTwoDraws(core::Dice& d) {
-    const double r1 = sceneUniform(d);
-    const double r2 = sceneUniform(d);
-    return {r1, r2};
-}
 long sceneRound(double x) { return static_cast<long>(Nearest(x)); }
 
 bool sceneShootoutLike(Word w) { return w == Word::PenaltyShot || w == Word::Shootout; }
@@ -140,7 +124,7 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
     const int B = blocker + w.opponent;
     if (blocker > 0) {
         // The blocker stands q/4 of the way from the shooter to the net he defends.
-        if (log.Calls[L] == Word::Penetrate || log.Situations[L] == Word::Rush) w.q = sceneUniform(dice) + 3;
+        if (log.Calls[L] == Word::Penetrate || log.Situations[L] == Word::Rush) w.q = SceneUniform(dice) + 3;
         const auto di = static_cast<std::size_t>(w.d);
         const MarkerLabel& shooter = m.label(std::clamp(sc.ShooterMarker, 0, kMarkers));
         long x = sceneRound(((4 - w.q) * shooter.Left + w.q * m.GoalieMarkerLeft[di]) / 4);
@@ -168,10 +152,10 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
         const int T = std::clamp(log.ScreenSlots[L] + w.own, 0, kMarkers);
         const auto di = static_cast<std::size_t>(w.d);
         const double e = z.LW;  // one label width: the screen stands just off the goalie's crease
-        const SceneDrawPair ry = sceneTwoDraws(dice);
+        const SceneDrawPair ry = SceneTwoDraws(dice);
         const double y = m.GoalieMarkerTop[di] + e * ry.r1 - e * ry.r2;
-        const double x = side == 1 ? m.GoalieMarkerLeft[di] - e - e * sceneUniform(dice)
-                                   : m.GoalieMarkerLeft[di] + e + e * sceneUniform(dice);
+        const double x = side == 1 ? m.GoalieMarkerLeft[di] - e - e * SceneUniform(dice)
+                                   : m.GoalieMarkerLeft[di] + e + e * SceneUniform(dice);
         sc.ScreenSpotX = sceneRound(x);
         sc.HorizontalScreenSpotY = sceneRound(Nearest(y) - sc.PuckSize / 2.0);
         MoveLabel(m, T, Nearest(x), Nearest(y));
@@ -195,12 +179,12 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     if (sceneShootoutLike(call)) {
         y = sceneRound(0.7 * z.IH * w.A);
     } else if (call == Word::Rush) {
-        y = sceneRound((0.35 + 0.2 * sceneUniform(dice)) * z.IH * w.A);
+        y = sceneRound((0.35 + 0.2 * SceneUniform(dice)) * z.IH * w.A);
     } else {
         const int range = log.Ranges[L];
         if (range == 1) {
-            y = sceneRound((0.21 + 0.22 * sceneUniform(dice)) * z.IH * w.A);
-            x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.4 * z.LW * sceneSpread(dice));
+            y = sceneRound((0.21 + 0.22 * SceneUniform(dice)) * z.IH * w.A);
+            x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.4 * z.LW * SceneSpread(dice));
             w.netSpread = true;
             if (log.Spots[L] == 1) {
                 y = sceneRound(0.06 * z.EH);
@@ -209,16 +193,16 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
                 w.netSpread = false;
             }
         } else if (range == 2) {
-            y = sceneRound((0.41 + 0.19 * sceneUniform(dice)) * z.IH * w.A);
-            if (MiddleRangeSpreads(sceneUniform(dice))) w.netSpread = true;
+            y = sceneRound((0.41 + 0.19 * SceneUniform(dice)) * z.IH * w.A);
+            if (MiddleRangeSpreads(SceneUniform(dice))) w.netSpread = true;
         } else if (range == kEmptyNetRange) {
-            y = sceneRound((0.75 + 0.1 * sceneUniform(dice)) * z.IH * w.A);
+            y = sceneRound((0.75 + 0.1 * SceneUniform(dice)) * z.IH * w.A);
             const bool goal = log.Results[L] == Word::Goal;
-            if (dice.RollDie(4) == 1 || goal) y = sceneRound((0.65 + 0.1 * sceneUniform(dice)) * z.IH * w.A);
+            if (dice.RollDie(4) == 1 || goal) y = sceneRound((0.65 + 0.1 * SceneUniform(dice)) * z.IH * w.A);
             const bool miss = log.Results[L] == Word::Miss;
-            if (dice.RollDie(2) == 1 || miss) y = sceneRound(z.IH * w.A - (2 + sceneUniform(dice)) * z.LH);
+            if (dice.RollDie(2) == 1 || miss) y = sceneRound(z.IH * w.A - (2 + SceneUniform(dice)) * z.LH);
         } else {
-            y = sceneRound((0.53 + 0.03 * sceneUniform(dice)) * z.IH * w.A);
+            y = sceneRound((0.53 + 0.03 * SceneUniform(dice)) * z.IH * w.A);
         }
     }
     if (sceneShootoutLike(log.Situations[L])) {
@@ -227,19 +211,19 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     }
     if (side == 1) y = sceneRound(z.IH - static_cast<double>(y) - z.LH);
     x = sceneRound(static_cast<double>(x) - z.LW / 2);
-    const double s = (sceneUniform(dice) + 0.1) * 0.2 * z.IW;
+    const double s = (SceneUniform(dice) + 0.1) * 0.2 * z.IW;
     const bool leftSide = chosen == 1 || chosen == 4;
     x = sceneRound(static_cast<double>(x) + ((leftSide == (side == 1)) ? s : -s));
-    x = sceneRound(static_cast<double>(x) + 0.1 * z.IW * sceneSpread(dice));
+    x = sceneRound(static_cast<double>(x) + 0.1 * z.IW * SceneSpread(dice));
     if (0.2 * z.IW > static_cast<double>(x)) x = sceneRound(0.2 * z.IW);
     if (static_cast<double>(x) + z.LW > 0.8 * z.IW) x = sceneRound(0.8 * z.IW - z.LW);
-    if (w.netSpread) x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.7 * z.LW * sceneSpread(dice));
+    if (w.netSpread) x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.7 * z.LW * SceneSpread(dice));
     if (log.BadAngleFlags[L] == 1) {
         bool right = chosen == 3 || chosen == 5;
         if (chosen == 2) right = dice.RollDie(2) == 1;
         if (side == 2) right = !right;
-        x = right ? sceneRound(0.99 * z.IW - 0.12 * z.IW * sceneUniform(dice) - z.LW)
-                  : sceneRound(0.01 * z.IW + 0.12 * z.IW * sceneUniform(dice));
+        x = right ? sceneRound(0.99 * z.IW - 0.12 * z.IW * SceneUniform(dice) - z.LW)
+                  : sceneRound(0.01 * z.IW + 0.12 * z.IW * SceneUniform(dice));
     }
     MoveLabel(m, M, static_cast<double>(x), static_cast<double>(y));
     ShowCentred(m, M);
@@ -258,7 +242,7 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         w.opponent = side == 2 ? 0 : 6;
         const int B = log.BlockerPositions[L] + w.opponent;
         const int G = 6 + w.opponent;
-        if (call == Word::Penetrate || log.Situations[L] == Word::Rush) w.q = sceneUniform(dice) + 3;
+        if (call == Word::Penetrate || log.Situations[L] == Word::Rush) w.q = SceneUniform(dice) + 3;
         const long bx = sceneRound(((4 - w.q) * m.label(M).Left + w.q * m.label(G).Left) / 4);
         const long by = sceneRound(((4 - w.q) * m.label(M).Top + w.q * m.label(G).Top) / 4);
         sc.BlockSpotX = bx;
@@ -269,8 +253,8 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     }
     if (log.ScreenSlots[L] > 0) {
         const int T = std::clamp(log.ScreenSlots[L] + w.own, 0, kMarkers);
-        const long tx = sceneRound(static_cast<double>(sc.NetMouthX) + 0.2 * z.LW * sceneSpread(dice));
-        const double out = (1 + sceneUniform(dice)) * z.LH;
+        const long tx = sceneRound(static_cast<double>(sc.NetMouthX) + 0.2 * z.LW * SceneSpread(dice));
+        const double out = (1 + SceneUniform(dice)) * z.LH;
         const long ty = side == 1 ? sceneRound(static_cast<double>(sc.GoalLineY) - out)
                                   : sceneRound(static_cast<double>(sc.GoalLineY) + out);
         sc.ScreenSpotX = tx;
@@ -491,7 +475,7 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
         m.shape(12).Visible = m.label(12).Visible;
     }
     if (sc.ChosenSlot == 0) sc.ChosenSlot = 1;
-    const SceneDrawPair rq = sceneTwoDraws(dice);
+    const SceneDrawPair rq = SceneTwoDraws(dice);
     w.q = rq.r1 + 2 - rq.r2;
 
     if (m.settings.RinkOrientation == 0)
@@ -536,9 +520,9 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
     const ShotLog& log = in.log;
     const auto L = static_cast<std::size_t>(in.line);
     const int side = log.Sides[L];
-    auto r = [&] { return sceneUniform(dice); };
+    auto r = [&] { return SceneUniform(dice); };
     auto jitter = [&](double a) {
-        const SceneDrawPair rj = sceneTwoDraws(dice);
+        const SceneDrawPair rj = SceneTwoDraws(dice);
         return rj.r1 * a - rj.r2 * a;
     };
     if (sc.ShooterMarker == 0) sc.ShooterMarker = (side - 1) * 6 + sc.ChosenSlot;

@@ -157,3 +157,21 @@ TEST(Numbers, CheckedNumberTakesTheWholeTextOrNothing) {
     EXPECT_EQ(CheckedNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
     EXPECT_EQ(CheckedNumber("-" + std::string(400, '9')), -std::numeric_limits<double>::infinity());
 }
+
+// Report text of a real number: a blank for a sign that is not shown, no zero before the point.
+TEST(Numbers, RealNumTextWritesAsTheGeneralConversion) {
+    struct Case {
+        double v;
+        int digits;
+        const char* text;
+    } cases[] = {{0.5, 7, " .5"},
+                 {-0.25, 7, "-.25"},
+                 {12, 7, " 12"},
+                 {-3, 15, "-3"},
+                 {2.75, 15, " 2.75"},
+                 {1.0 / 3, 7, " .3333333"},
+                 {1.0 / 3, 15, " .333333333333333"},
+                 {123456789.5, 7, " 1.234568e+08"},
+                 {0, 7, " 0"}};
+    for (const Case& c : cases) EXPECT_EQ(platform::RealNumText(c.v, c.digits), c.text) << c.v;
+}
