@@ -437,7 +437,8 @@ PowerPlayDisplay buildPowerPlay(const ScreenInputs& in, const PlayCallPanel& pan
     const Game& g = in.game;
     PowerPlayDisplay pp;
     const int d = g.ice.SkatersOnIce[1] - g.ice.SkatersOnIce[2];
-    const int shots = g.ice.SkatersOnIce[1] == g.ice.SkatersOnIce[2] ? 0 : in.extras.PowerPlayShots;
+    // The shot narration counts the power play's shots on goal and starts again at equal strength.
+    const int shots = g.ice.SkatersOnIce[1] == g.ice.SkatersOnIce[2] ? 0 : g.narration.PowerPlayShotCount;
     if (d != 0) {
         pp.side = d > 0 ? 1 : 2;
         pp.label = " Power Play ";

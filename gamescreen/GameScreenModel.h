@@ -24,7 +24,6 @@ using platform::Colour;
 // Values the window shows that the game state does not carry yet; the window keeps them at
 // these neutral values until the engine keeps them itself.
 struct ScreenExtras {
-    int PowerPlayShots = 0;            // shots of the side with more skaters in this power play
     bool PlayAwaitingDisplay = false;  // a play is resolved and not yet shown
     // A resolved play is still being shown, the game already at the next decision: the lineups
     // list the skaters the play was played with, not the units sent out since.

@@ -13,6 +13,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 
 namespace history {
 
@@ -46,6 +47,9 @@ std::string playerNameQuestion(const std::string& oldFirst, const std::string& o
 namespace {
 
 std::string upperTrim(const std::string& s) { return platform::AsciiUpper(platform::TrimSpaces(s)); }
+
+// Player names are record text: their accented letters have capitals too ("Zoë", "ZOË").
+std::string nameUpperTrim(const std::string& s) { return platform::Cp1252Upper(platform::TrimSpaces(s)); }
 
 platform::Bytes packPlayers(const std::vector<PlayerRecord>& seasons) {
     platform::Bytes out(seasons.size() * core::kHistoryRecordLength, 0);
@@ -136,7 +140,7 @@ std::size_t cleanPlayerHistory(const fs::path& playerFile) {
     for (const PlayerRecord& p : seasons) {
         auto pad = [](std::string s) {
             s.resize(15, ' ');
-            return platform::AsciiUpper(s);
+            return platform::Cp1252Upper(s);
         };
         const auto& a = p.stats(1);
         const auto& b = p.stats(2);
@@ -258,7 +262,8 @@ std::size_t renamePlayer(const fs::path& playerFile, const std::string& oldFirst
     std::size_t changed = 0;
     for (std::size_t i = 0; i < seasons.size(); ++i) {
         PlayerRecord& p = seasons[i];
-        if (upperTrim(p.LastName) != upperTrim(oldLast) || upperTrim(p.FirstName) != upperTrim(oldFirst))
+        if (nameUpperTrim(p.LastName) != nameUpperTrim(oldLast) ||
+            nameUpperTrim(p.FirstName) != nameUpperTrim(oldFirst))
             continue;
         p.FirstName = platform::TrimSpaces(newFirst).substr(0, 15);
         p.LastName = platform::TrimSpaces(newLast).substr(0, 15);

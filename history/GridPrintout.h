@@ -1,14 +1,17 @@
 #pragma once
 // The result grid of a player or team search as fixed-width report lines: hidden columns left
-// out, the name column first, each other column sized by its header; the totals strip, when it
-// is shown, printed under the grid through the same columns.
+// out, the name column first, each other column sized by its header. Under a player grid follows
+// a block of totals, summed from the cells shown, in two staggered lines of 7-character fields
+// (the columns are narrower than a field) that stand under the columns they add up.
 #include <string>
 #include <vector>
 
-#include "history/HistorySearch.h"
+#include "platform/Grid.h"
 
 namespace history {
 
-std::vector<std::string> gridPrintout(const SearchResult& result, bool teams);
+enum class PrintedGrid { Skaters, Goalies, Teams };
+
+std::vector<std::string> gridPrintout(const platform::Grid& grid, PrintedGrid kind);
 
 }  // namespace history

@@ -418,7 +418,8 @@ SearchResult searchSkaters(const std::vector<PlayerRecord>& seasons, const Searc
         if (h == "S%")
             cell = platform::FormatNumber(100.0 * ratio(double(sum.Goals), double(sum.Shots)), "##0.0");
         else if (h == "T/G")
-            cell = platform::FormatNumber(ratio(double(sum.IceSeconds) / 60.0, double(sum.Games)), "##0.0");
+            // The strip's own figures: its minutes (each row's whole minutes) over its games.
+            cell = platform::FormatNumber(ratio(columnSum(r.Grid, 14), columnSum(r.Grid, 4)), "##0.0");
         else if (h == "FO%")
             cell = platform::FormatNumber(
                 100.0 * ratio(double(sum.FaceoffsWon), double(sum.FaceoffsWon + sum.FaceoffsLost)), "##0.0");

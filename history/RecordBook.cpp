@@ -8,6 +8,7 @@
 #include "core/records/HistoryFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 
 namespace history {
 
@@ -58,8 +59,9 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 bool ascendingCategory(const std::string& name) { return name == "GAA" || endsWith(name, "Low"); }
 
+// Names and abbreviations are record text: their accented letters have capitals too.
 std::string recordBookUpperTrim(const std::string& s) {
-    return platform::AsciiUpper(platform::TrimSpaces(s));
+    return platform::Cp1252Upper(platform::TrimSpaces(s));
 }
 
 // The book's own prefix test: the box is trimmed, and the name begins with it.
@@ -76,7 +78,7 @@ bool abbreviationInBoxes(const std::array<std::string, 4>& boxes, const std::str
     for (const std::string& b : boxes) {
         if (platform::TrimSpaces(b).empty()) continue;
         any = true;
-        if (platform::AsciiUpper(b) == recordBookUpperTrim(abbrev)) return true;
+        if (platform::Cp1252Upper(b) == recordBookUpperTrim(abbrev)) return true;
     }
     return !any;
 }
@@ -426,11 +428,17 @@ std::vector<std::string> recordBookPrintout(const std::array<platform::Grid, 3>&
     std::vector<std::string> lines;
     for (int r = 0; r < rows; ++r) {
         std::string line;
-        // Each block starts at its own print column: 1, 42 and 84.
+        // Each block starts at its own print column: 1, 42 and 84. A book without this row
+        // leaves its place blank; the last one adds nothing.
         static const std::size_t kStart[] = {0, 41, 83};
+        static const std::size_t kBlank[] = {39, 79, 0};
         for (std::size_t g = 0; g < 3; ++g) {
-            if (line.size() < kStart[g]) line.resize(kStart[g], ' ');
-            if (r < books[g].rows()) line += block(books[g], r);
+            if (r < books[g].rows()) {
+                if (line.size() < kStart[g]) line.resize(kStart[g], ' ');
+                line += block(books[g], r);
+            } else if (line.size() < kBlank[g]) {
+                line.resize(kBlank[g], ' ');
+            }
         }
         lines.push_back(line);
     }

@@ -322,6 +322,9 @@ bool BeginPlay(GameContext& ctx) {
                     g.energy.ShiftFatigue[side][slot] = 0;
                 }
     }
+    // The scoreboard counts a power play's shots from its start: a play begun at equal strength
+    // ends the count of the one before, even when no shot was taken at that strength.
+    if (g.ice.SkatersOnIce[1] == g.ice.SkatersOnIce[2]) g.narration.PowerPlayShotCount = 0;
 
     g.driver.OpeningPuckSide = g.flow.PuckSide;
     g.driver.OpeningOtherSide = OtherSide(g.flow.PuckSide);

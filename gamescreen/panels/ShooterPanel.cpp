@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/game/GameWords.h"
+#include "gamescreen/rink/RinkMarkers.h"
 #include "platform/Numbers.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
@@ -142,10 +143,12 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
         const core::PlayerRecord& d = g.Sides.SidePlayers[shooterAt(defence)][shooterAt(cover)];
         ColouredText defended{"Defended by " + TrimSpaces(d.ShortName) + " " +
                               shooterTenths(d.DefenseRating)};
+        // In the colours of the goalie's marker he defends: the visitor's are its road colours.
         const int other = g.Sides.SideTeam[shooterAt(defence)];
         if (other >= 1 && shooterAt(other) < in.league.Teams.size()) {
-            defended.fore = DisplayColour(in.league.Teams[shooterAt(other)].HomeForeColor);
-            defended.back = DisplayColour(in.league.Teams[shooterAt(other)].HomeBackColor);
+            const MarkerColours colours = MarkerColoursOf(in.league.Teams[shooterAt(other)], defence);
+            defended.fore = DisplayColour(colours.fore);
+            defended.back = DisplayColour(colours.back);
         }
         panel.defendedBy = defended;
     }

@@ -81,7 +81,8 @@ std::string DefaultPhotoName(const core::PlayerRecord& p) {
 
 StartingLineupsView BuildStartingLineups(engine::Game& game, const core::League& league,
                                          const std::array<std::string, 46>& positionCodes,
-                                         const std::filesystem::path& photoFolder) {
+                                         const std::filesystem::path& photoFolder,
+                                         const std::filesystem::path& uniformFolder) {
     StartingLineupsView v;
     const auto teamOf = [&](int side) -> const core::TeamRecord& {
         return league.Teams[static_cast<std::size_t>(game.Sides.SideTeam[static_cast<std::size_t>(side)])];
@@ -91,6 +92,12 @@ StartingLineupsView BuildStartingLineups(engine::Game& game, const core::League&
         const std::string city = platform::TrimSpaces(t.City), nick = platform::TrimSpaces(t.Nickname);
         v.teamNames[static_cast<std::size_t>(side)] = nick != city ? city + " " + nick : city;
         v.coachNames[static_cast<std::size_t>(side)] = platform::TrimSpaces(t.CoachName);
+        // A uniform file under 50 bytes holds no picture worth showing.
+        if (!uniformFolder.empty())
+            v.uniformFiles[static_cast<std::size_t>(side)] =
+                platform::FindPhotoFile(uniformFolder, t.UniformFiles[static_cast<std::size_t>(side - 1)],
+                                        {50, 6, platform::kAllPictures})
+                    .value_or(std::filesystem::path{});
     }
     const int kind = StartingLineupKind(game.Sides.GameKind, teamOf(2));
     for (int i = 0; i < 12; ++i) {

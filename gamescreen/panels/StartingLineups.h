@@ -41,6 +41,9 @@ struct StarterView {
 
 struct StartingLineupsView {
     core::PerSide<std::string> teamNames, coachNames;
+    // Each side's uniform picture (the team's road uniform for the visitor, its home uniform for
+    // the home side); empty: no uniform is shown.
+    core::PerSide<std::filesystem::path> uniformFiles;
     std::array<StarterView, 12> starters{};  // 0..5 visitor, 6..11 home, positions 1..6
 };
 
@@ -49,6 +52,7 @@ struct StartingLineupsView {
 // it is and shows the generic picture.
 StartingLineupsView BuildStartingLineups(engine::Game& game, const core::League& league,
                                          const std::array<std::string, 46>& positionCodes,
-                                         const std::filesystem::path& photoFolder);
+                                         const std::filesystem::path& photoFolder,
+                                         const std::filesystem::path& uniformFolder = {});
 
 }  // namespace gamescreen

@@ -11,6 +11,31 @@ namespace {
 
 double Uniform(core::Dice& d) { return static_cast<double>(d.Fraction()); }
 
+// r1 - r2 of two fresh draws, the first drawn first: the operands of a subtraction are evaluated
+// in no set order, and a scene must draw the same way on every build.
+double UniformSpread(core::Dice& d) {
+    const double r1 = Uniform(d);
+    const double r2 = Uniform(d);
+    return r1 - r2;
+}
+
+// Two fresh draws, the first drawn first, for a formula that uses them apart.
+struct UniformPair {
+    double r1, r2;
+};
+UniformPair TwoUniforms(core::Dice& d) {
+    const double r1 = Uniform(d);
+    const double r2 = Uniform(d);
+    return {r1, r2};
+}
+
+// RollDie(n) - RollDie(n), the first rolled first.
+int DieSpread(core::Dice& d, int n) {
+    const int first = d.RollDie(n);
+    const int second = d.RollDie(n);
+    return first - second;
+}
+
 // A pause of a scene: paint, sleep, run the message loop.
 void Pause(VideoPacer& pacer, const RinkModel& m, double seconds) {
     pacer.Show(m);
@@ -41,7 +66,8 @@ void AnimateIcing(RinkModel& m, core::Dice& dice, VideoPacer& pacer, const Video
     const double x0 = m.Puck.Left, y0 = m.Puck.Top;
     const double x1 = static_cast<float>(0.5 * EW) > static_cast<float>(x0) ? EW - dice.RollDie(2) * PW
                                                                             : dice.RollDie(2) * PW;
-    double y1 = y0 + Uniform(dice) * 0.4 * IH - Uniform(dice) * 0.4 * IH;
+    const UniformPair ry = TwoUniforms(dice);
+    double y1 = y0 + ry.r1 * 0.4 * IH - ry.r2 * 0.4 * IH;
     if (y1 < 0.15 * IH) y1 = (0.15 + 0.03 * Uniform(dice)) * IH;
     if (y1 > 0.85 * IH) y1 = (0.85 - 0.03 * Uniform(dice)) * IH;
     double n = 30 + dice.RollDie(10);
@@ -96,8 +122,10 @@ ScrumOutcome AnimatePostWhistleScrum(RinkModel& m, const ScrumInputs& in, core::
     const double W = m.label(1).Width, H = m.label(1).Height;
     const double x1 = m.label(road).Left, y1 = m.label(road).Top;
     const double x2 = m.label(home).Left, y2 = m.label(home).Top;
-    double Xm = (x1 + x2) / 2 - W + 5 * W * Uniform(dice) - 5 * W * Uniform(dice);
-    double Ym = (y1 + y2) / 2 - H / 2 + 5 * H * Uniform(dice) - 5 * H * Uniform(dice);
+    const UniformPair rx = TwoUniforms(dice);
+    double Xm = (x1 + x2) / 2 - W + 5 * W * rx.r1 - 5 * W * rx.r2;
+    const UniformPair ry = TwoUniforms(dice);
+    double Ym = (y1 + y2) / 2 - H / 2 + 5 * H * ry.r1 - 5 * H * ry.r2;
     if (Xm < W + 100) Xm = W + 100;
     if (Xm + W + 100 > m.ImageWidth) Xm = m.ImageWidth - W - 100;
     if (Ym < H + 100) Ym = H + 100;
@@ -145,8 +173,10 @@ ScrumOutcome AnimatePostWhistleScrum(RinkModel& m, const ScrumInputs& in, core::
             }
         }
         if (blood) {
-            const double bx = Xm + W * Uniform(dice) - W * Uniform(dice);
-            const double by = Ym + H * Uniform(dice) - H * Uniform(dice) + H;
+            const UniformPair rx = TwoUniforms(dice);
+            const double bx = Xm + W * rx.r1 - W * rx.r2;
+            const UniformPair ry = TwoUniforms(dice);
+            const double by = Ym + H * ry.r1 - H * ry.r2 + H;
             const auto i = static_cast<std::size_t>(dice.RollDie(10) - 1);
             m.BloodKind[i] = dice.RollDie(6) - 1;
             m.Blood[i].Width = 30 + dice.RollDie(50);
@@ -183,8 +213,8 @@ void AnimateFaceoffDraw(RinkModel& m, const FaceoffDrawInputs& in, core::Dice& d
     for (int k = 1; k <= steps; ++k) {
         const double share = IW > 0 ? P.Left / IW : 0.5;
         const double f = share < 0.25 || share > 0.75 ? 0.15 : 1;
-        double x = P.Left + f * 0.04 * IH * (Uniform(dice) - Uniform(dice));
-        double y = P.Top + 0.04 * IH * (Uniform(dice) - Uniform(dice));
+        double x = P.Left + f * 0.04 * IH * UniformSpread(dice);
+        double y = P.Top + 0.04 * IH * UniformSpread(dice);
         keepInside(x, y);
         P.Left = Nearest(x);
         P.Top = Nearest(y);
@@ -198,7 +228,7 @@ void AnimateFaceoffDraw(RinkModel& m, const FaceoffDrawInputs& in, core::Dice& d
             if (winnerStep) {
                 mx = side == 1 ? P.Left - W : P.Left + P.Width;
             } else {
-                my += dice.RollDie(300) - dice.RollDie(300);
+                my += DieSpread(dice, 300);
                 mx = side == 1 ? P.Left - 30 - dice.RollDie(150) - W
                                : P.Left + P.Width + 30 + dice.RollDie(150);
             }
@@ -245,7 +275,8 @@ void AnimateGoalCelebration(RinkModel& m, int side, int chosenSlot, core::Dice& 
     if (scorer < 1 || scorer > kMarkers) return;
     const double W = m.label(1).Width, H = m.label(1).Height;
     std::array<double, kMarkers + 1> sx{}, sy{}, ex{}, ey{};
-    const double f = 0.7 + 0.2 * Uniform(dice) - 0.2 * Uniform(dice);
+    const UniformPair rf = TwoUniforms(dice);
+    const double f = 0.7 + 0.2 * rf.r1 - 0.2 * rf.r2;
     sx[static_cast<std::size_t>(scorer)] = m.label(scorer).Left;
     sy[static_cast<std::size_t>(scorer)] = m.label(scorer).Top;
     const double X = Nearest((1 - f) * m.Puck.Left + f * m.label(scorer).Left);
@@ -268,8 +299,8 @@ void AnimateGoalCelebration(RinkModel& m, int side, int chosenSlot, core::Dice& 
         const int col = (k - 1) % 3, row = (k - 1) / 3;  // 0 left / top, 1 middle, 2 right / bottom
         double x = X + (col - 1) * 1.5 * Wp;
         double y = Y + (row - 1) * (col == 1 ? 2.0 : 1.5) * H;
-        x += dice.RollDie(50) - dice.RollDie(50);
-        y += dice.RollDie(50) - dice.RollDie(50);
+        x += DieSpread(dice, 50);
+        y += DieSpread(dice, 50);
         ex[oi] = x;
         ey[oi] = y;
     }
@@ -287,8 +318,8 @@ void AnimateGoalCelebration(RinkModel& m, int side, int chosenSlot, core::Dice& 
     for (int s = 1; s <= n; ++s) {
         const int a = static_cast<int>(Nearest(0.3 * H));
         for (int gk = (side - 1) * 6 + 1; gk <= (side - 1) * 6 + 5; ++gk) {
-            const double x = m.label(gk).Left + dice.RollDie(a) - dice.RollDie(a);
-            const double y = m.label(gk).Top + dice.RollDie(a) - dice.RollDie(a);
+            const double x = m.label(gk).Left + DieSpread(dice, a);
+            const double y = m.label(gk).Top + DieSpread(dice, a);
             MoveMarker(m, gk, x, y);
             m.shape(gk).Visible = m.label(gk).Visible;
         }

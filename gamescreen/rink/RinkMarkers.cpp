@@ -371,6 +371,12 @@ void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {
     FitMarkerShapes(m, in);
 }
 
+MarkerColours MarkerColoursOf(const core::TeamRecord& team, int side) {
+    if (side == 1)
+        return {team.RoadForeColor > kLargestRoadTextColour ? 0 : team.RoadForeColor, team.RoadBackColor};
+    return {team.HomeForeColor, team.HomeBackColor};
+}
+
 void FitMarkerShapes(RinkModel& m, const RinkInputs& in) {
     if (in.game.modes.FastMode) return;
     const RinkSettings& s = m.settings;
@@ -398,17 +404,13 @@ void FitMarkerShapes(RinkModel& m, const RinkInputs& in) {
         // A third colour past eight digits is damage and counts as 0, as the scoreboard repairs it.
         const std::int32_t storedThird = team->ThirdColor > kLargestThirdColour ? 0 : team->ThirdColor;
         const std::uint32_t homeFore = markerRgb(team->HomeForeColor), third = markerRgb(storedThird);
-        if (side == 1) {
-            // Likewise a road text colour past 25000000 counts as 0.
-            label.TextColor =
-                markerRgb(team->RoadForeColor > kLargestRoadTextColour ? 0 : team->RoadForeColor);
-            shape.BackColor = markerRgb(team->RoadBackColor);
+        const MarkerColours colours = MarkerColoursOf(*team, side);
+        label.TextColor = markerRgb(colours.fore);
+        shape.BackColor = markerRgb(colours.back);
+        if (side == 1)
             shape.BorderColor = homeFore != kWhite ? homeFore : third != kWhite ? third : label.TextColor;
-        } else {
-            label.TextColor = homeFore;
-            shape.BackColor = markerRgb(team->HomeBackColor);
+        else
             shape.BorderColor = third != kWhite ? third : homeFore;
-        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/records/PlayerRecord.h"
+#include "core/records/TeamRecord.h"
 #include "gamescreen/rink/RinkModel.h"
 
 namespace gamescreen {
@@ -29,6 +30,13 @@ void SetMarkerHiddenFlags(RinkModel& model, const RinkInputs& in);
 // kinds, captions, visibility, the extra attacker, the shootout layout and the vertical view's
 // overlaps; ends by fitting the shapes.
 void DisplayPlayerMarkers(RinkModel& model, const RinkInputs& in);
+
+// The stored colours of a side's markers: the visitor skates in its road colours (a road text
+// colour past 25000000 counts as 0), the home side in its home colours.
+struct MarkerColours {
+    std::int32_t fore = 0, back = 0;
+};
+MarkerColours MarkerColoursOf(const core::TeamRecord& team, int side);
 
 // Sizes and centres each shape on its label and gives label and shape the team's font and colours.
 void FitMarkerShapes(RinkModel& model, const RinkInputs& in);

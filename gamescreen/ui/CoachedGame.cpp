@@ -32,6 +32,27 @@
 
 namespace gamescreen::ui {
 
+namespace {
+
+// The starting lineups dress each side as the game screen shows it: its team label's colours
+// and the logo at its end of the scoreboard.
+StartingLineupsLooks startingLineupsLooksOf(const GameWindow& window, const core::League& league) {
+    StartingLineupsLooks looks;
+    looks.teamColours = true;
+    for (std::size_t side = 1; side <= 2; ++side) {
+        const ColouredText& team = window.shownModel().scoreboard.teams[side];
+        looks.back[side] = team.back;
+        looks.fore[side] = team.fore;
+        const QLabel* logo = window.TeamImage[side];
+        if (logo != nullptr && logo->isVisible()) looks.logos[side] = logo->pixmap().toImage();
+    }
+    looks.imageScale = league.Rules.ImageScale;
+    looks.uniformFolder = window.uniformFolder;
+    return looks;
+}
+
+}  // namespace
+
 CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& league,
                          const core::EraTable& era, core::Dice& dice, engine::PlayServices& services,
                          const core::PhraseTable* phrases, const core::SetupRecord* setup,
@@ -703,9 +724,9 @@ void CoachedGame::afterPlayWindows() {
         !g.control.StartingLineupsShown && window_.sources().words != nullptr &&
         PrepareStartingLineups(ctx_, g.control.StartingLineupsShown)) {
         StartingLineupsDialog lineups(&window_);
-        if (lineups.DisplayStartingLineupPicture(g, ctx_.league, window_.sources().words->PositionCodes,
-                                                 window_.sources().photoFolder,
-                                                 g.control.StartingLineupsShown))
+        if (lineups.DisplayStartingLineupPicture(
+                g, ctx_.league, window_.sources().words->PositionCodes, window_.sources().photoFolder,
+                g.control.StartingLineupsShown, startingLineupsLooksOf(window_, ctx_.league)))
             showModal(lineups);
     }
 }

@@ -273,7 +273,7 @@ void GameCards::openCardView() {
     }
     cardView_->setInputs(std::move(in));
     const int width = static_cast<int>(0.99 * window_.width());
-    cardView_->resize(width, static_cast<int>(0.48 * width));
+    cardView_->placeAcrossScreen(width);
     cardView_->openIn(CardViewMode::Ice);
     cardView_->show();
     cardView_->raise();

@@ -284,13 +284,14 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintPlayByPlay();
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
     in.extras.PlayBeingShown = BoardHeld();
+    // The logos first: the shooter's panel and the shootout's pictures show the team's.
+    paintTeamPictures(game);
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
     paintShootout(game);
     paintBoxTab(m->gameOver);
     paintAnalysis();
     paintCoachPanel(game);
-    paintTeamPictures(game);
     paintUniformHolders(game);
     // The potential is the next decision's: read against its prompt, even while that waits.
     const std::string prompt = heldPrompt_ ? heldPrompt_->text : PlayCallLabel->text().toStdString();

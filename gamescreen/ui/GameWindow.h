@@ -516,6 +516,7 @@ private:
     void paintShotScenePhotos(const engine::Game& playStart, int line, RinkModel& scene, ShotScene& values);
     void moveMarkerPhotos();
     void hideMarkerPhotos();
+    void hideSkaterPhotos();
     void paintPlayByPlay();
     // A line shown on the panel, or the separator that closes a play, joins the log.
     void logLine(const std::string& text);

@@ -128,6 +128,16 @@ void GameWindow::hideMarkerPhotos() {
     }
 }
 
+// A faceoff draw moves the takers about the puck: the skaters' photos leave the rink until the
+// next refresh lays them out again; the goalies stay by their nets, and so do theirs.
+void GameWindow::hideSkaterPhotos() {
+    for (std::size_t m = 1; m <= kMarkers; ++m) {
+        if (m == 6 || m == 12) continue;
+        photos_.onIce[m].visible = false;
+        OlabImage[m]->hide();
+    }
+}
+
 // After a shown line's layout: each marker's photo follows its marker, keeping its picture and
 // whether it shows.
 void GameWindow::moveMarkerPhotos() {

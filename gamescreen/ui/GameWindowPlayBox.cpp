@@ -8,12 +8,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -340,8 +343,23 @@ void GameWindow::paintShooter(const ShooterPanel& panel) {
     grid.back = panel.nickname.back;
     grid.columnShares = {0.15, 0.85};
     fillGrid(PlayerShootGrid, grid);
+    // His photo, or the generic face the preferences ask for, at the players' pictures'
+    // proportions; without either (or with a photo that will not decode) his team's logo, square.
     QPixmap picture;
     if (panel.picture == ShooterPanel::Picture::Photo) picture.load(QFile::decodeName(panel.photo.c_str()));
+    const int height = PlayerShootImage->height();
+    const double scale = sources_.league.Rules.ImageScale > 0 ? sources_.league.Rules.ImageScale : 1.5;
+    const int portraitWidth = std::max(1, static_cast<int>(std::lround(height / scale)));
+    if (picture.isNull() && panel.picture == ShooterPanel::Picture::Generic) {
+        picture = QPixmap(portraitWidth, height);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintGenericPhoto(painter, QRectF(0, 0, portraitWidth, height), GenericPicture::Skater);
+    }
+    const bool portrait = !picture.isNull();
+    if (!portrait) picture = TeamImage[static_cast<std::size_t>(panel.side == 2 ? 2 : 1)]->pixmap();
+    PlayerShootImage->setFixedSize(portrait ? portraitWidth : height, height);
     PlayerShootImage->setPixmap(picture);
     PlayerShootImage->setVisible(!picture.isNull());
     for (std::size_t i = 1; i <= 5; ++i) {

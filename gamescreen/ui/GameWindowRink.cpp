@@ -155,6 +155,7 @@ void GameWindow::PlayLineScenes(const engine::Game& game, const PlayPresentation
                                 VideoSounds* sounds) {
     if (!LineSceneDue(line, at)) return;
     IcePicture->playScene([&](RinkModel& model, VideoPacer& pacer) {
+        if (at == LineSceneMoment::AfterLine) hideSkaterPhotos();
         RunLineScenes(model, game, play, line, at, dice, pacer, sceneSettings(sources_.setup), sounds);
     });
 }

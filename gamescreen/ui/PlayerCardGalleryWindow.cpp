@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <cmath>
 
 #include "gamescreen/ui/PlayerCardView.h"
@@ -60,6 +61,15 @@ void PlayerCardGalleryWindow::openIn(CardViewMode mode, int teamSide) {
     teamSide_ = teamSide;
     pageOffset_ = 0;
     DisplayPlayerCards();
+}
+
+void PlayerCardGalleryWindow::placeAcrossScreen(int width) {
+    resize(width, static_cast<int>(0.48 * width));
+    const QScreen* display = screen();
+    if (display == nullptr) return;
+    const QRect area = display->geometry();
+    move(area.x() + (area.width() - width) / 2,
+         area.y() + static_cast<int>(std::lround(0.025 * area.height())));
 }
 
 void PlayerCardGalleryWindow::DisplayPlayerCards() {

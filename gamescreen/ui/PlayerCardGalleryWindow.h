@@ -55,6 +55,8 @@ public:
     // The openers: the roster's "Hockey Cards" (Roster), the game screen's "Cards" and a left
     // press on its ice (Ice). Sets the page to 0 and fills the cards; the caller shows it.
     void openIn(CardViewMode mode, int teamSide = 1);
+    // Sized `width` wide and about half as high, centred across the top of the screen.
+    void placeAcrossScreen(int width);
     void DisplayPlayerCards();
 
     // Commands, as the buttons run them.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "gamescreen/ui/PlayerCardView.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
@@ -59,23 +60,74 @@ StartingLineupsDialog::StartingLineupsDialog(QWidget* parent) : QDialog(parent) 
             grid->addLayout(box, 2 + p, side == 0 ? column + 1 : column);
         }
     }
+    // Under each side's starters its logo and its uniform: the visitor's logo at the left edge,
+    // the home side's at the right.
+    for (int side = 0; side < 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        logos_[s] = new QLabel(this);
+        uniforms_[s] = new QLabel(this);
+        logos_[s]->setScaledContents(true);
+        uniforms_[s]->setScaledContents(true);
+        logos_[s]->hide();
+        uniforms_[s]->hide();
+        auto* row = new QHBoxLayout;
+        if (side == 0) {
+            row->addWidget(logos_[s]);
+            row->addStretch();
+            row->addWidget(uniforms_[s]);
+        } else {
+            row->addWidget(uniforms_[s]);
+            row->addStretch();
+            row->addWidget(logos_[s]);
+        }
+        grid->addLayout(row, 8, side * 2, 1, 2);
+    }
     hide_ = new QPushButton(QStringLiteral("Hide"), this);
-    grid->addWidget(hide_, 8, 0, 1, 4, Qt::AlignCenter);
+    grid->addWidget(hide_, 9, 0, 1, 4, Qt::AlignCenter);
     connect(hide_, &QPushButton::clicked, this, &StartingLineupsDialog::HideStartingLineupCommandClick);
 }
 
 bool StartingLineupsDialog::DisplayStartingLineupPicture(engine::Game& game, const core::League& league,
                                                          const std::array<std::string, 46>& positionCodes,
                                                          const std::filesystem::path& photoFolder,
-                                                         bool& lineupsShown) {
+                                                         bool& lineupsShown,
+                                                         const StartingLineupsLooks& looks) {
     if (!StartingLineupsDue(game, lineupsShown)) return false;
-    view_ = BuildStartingLineups(game, league, positionCodes, photoFolder);
+    view_ = BuildStartingLineups(game, league, positionCodes, photoFolder, looks.uniformFolder);
+    const double scale = looks.imageScale > 0 ? looks.imageScale : 1.5;
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         teams_[s - 1]->setText(platform::qt::fromRecordLines(view_.teamNames[s]));
         coaches_[s - 1]->setText(platform::qt::fromRecordLines(view_.coachNames[s]));
+        // The team's name in the colours of its label on the game screen, its coach the other
+        // way round.
+        const QString teamStyle =
+            looks.teamColours ? platform::qt::colourStyle(looks.fore[s], looks.back[s]) : QString();
+        teams_[s - 1]->setStyleSheet(teamStyle);
+        coaches_[s - 1]->setStyleSheet(
+            looks.teamColours ? platform::qt::colourStyle(looks.back[s], looks.fore[s]) : QString());
+        for (int p = 0; p < 6; ++p)
+            players_[(s - 1) * 6 + static_cast<std::size_t>(p)]->setStyleSheet(teamStyle);
+        // The logo as the scoreboard shows it, as wide as high.
+        QLabel* logo = logos_[s - 1];
+        logo->hide();
+        if (!looks.logos[s].isNull()) {
+            logo->setPixmap(QPixmap::fromImage(looks.logos[s]));
+            logo->setFixedSize(kPhotoHeight, kPhotoHeight);
+            logo->show();
+        }
+        // A uniform picture that does not load stays hidden.
+        QLabel* uniform = uniforms_[s - 1];
+        uniform->hide();
+        QPixmap picture;
+        if (!view_.uniformFiles[s].empty()) picture.load(QFile::decodeName(view_.uniformFiles[s].c_str()));
+        if (!picture.isNull()) {
+            uniform->setPixmap(picture);
+            uniform->setFixedSize(static_cast<int>(kPhotoHeight / scale), kPhotoHeight);
+            uniform->show();
+        }
     }
-    const int photoWidth = static_cast<int>(kPhotoHeight / 1.5);
+    const int photoWidth = static_cast<int>(kPhotoHeight / scale);
     for (std::size_t i = 0; i < view_.starters.size(); ++i) {
         const StarterView& st = view_.starters[i];
         texts_[i]->clear();

@@ -3,16 +3,28 @@
 // "Starting Lineups": the six starters of each team at the opening faceoff, with photos, names
 // and a season line, shown once per game before the first faceoff.
 #include <QDialog>
+#include <QImage>
 #include <array>
 
 #include "core/league/League.h"
 #include "engine/game/Game.h"
 #include "gamescreen/panels/StartingLineups.h"
+#include "platform/Colour.h"
 
 class QLabel;
 class QPushButton;
 
 namespace gamescreen::ui {
+
+// How the window dresses each side: the game screen's team label colours and logo, the
+// league's photo ratio, and the folder of the teams' uniform pictures.
+struct StartingLineupsLooks {
+    bool teamColours = false;  // false: the window's own colours
+    core::PerSide<platform::Colour> back{}, fore{};
+    core::PerSide<QImage> logos;  // a null image shows no logo
+    double imageScale = 1.5;      // a photo's height to its width
+    std::filesystem::path uniformFolder;
+};
 
 class StartingLineupsDialog : public QDialog {
     Q_OBJECT
@@ -25,17 +37,23 @@ public:
     // cleared when a game is prepared.
     bool DisplayStartingLineupPicture(engine::Game& game, const core::League& league,
                                       const std::array<std::string, 46>& positionCodes,
-                                      const std::filesystem::path& photoFolder, bool& lineupsShown);
+                                      const std::filesystem::path& photoFolder, bool& lineupsShown,
+                                      const StartingLineupsLooks& looks = {});
     // The "Hide" command.
     void HideStartingLineupCommandClick();
 
     const StartingLineupsView& view() const { return view_; }
     QLabel* playerLabel(int i) const { return players_[static_cast<std::size_t>(i)]; }
     QLabel* playerText(int i) const { return texts_[static_cast<std::size_t>(i)]; }
+    QLabel* photo(int i) const { return photos_[static_cast<std::size_t>(i)]; }
+    QLabel* teamLabel(int side) const { return teams_[static_cast<std::size_t>(side - 1)]; }
+    QLabel* coachLabel(int side) const { return coaches_[static_cast<std::size_t>(side - 1)]; }
+    QLabel* teamImage(int side) const { return logos_[static_cast<std::size_t>(side - 1)]; }
+    QLabel* uniformImage(int side) const { return uniforms_[static_cast<std::size_t>(side - 1)]; }
 
 private:
     StartingLineupsView view_;
-    std::array<QLabel*, 2> teams_{}, coaches_{};
+    std::array<QLabel*, 2> teams_{}, coaches_{}, logos_{}, uniforms_{};
     std::array<QLabel*, 12> photos_{}, players_{}, texts_{};
     QPushButton* hide_ = nullptr;
 };

@@ -164,6 +164,13 @@ int AfterKindOfSave(Word detail) {
     return 1;
 }
 
+// The base pause of an after-movement step: a goalie moving the puck aside is slowest, a
+// deflection's second leg a little slower than a rebound; a deflection that goes in flies on as
+// a goal.
+double AfterLegDelay(int kind) {
+    return 0.02 + (kind == 3 ? 0.03 : 0) + (kind >= kDeflectionMiss ? 0.01 : 0);
+}
+
 int DeflectionKind(Word result) {
     if (result == Word::Miss) return kDeflectionMiss;
     if (result == Word::Save) return kDeflectionSave;
@@ -301,7 +308,7 @@ void AnimateShotVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
         }
         const int legKind = kind == kDeflectionGoal ? 0 : kind;
         const int steps = FlightSteps(Nearest(f.distance()), IH);
-        const double base = 0.02 + (legKind == 3 ? 0.03 : 0) + (kind >= kDeflectionMiss ? 0.01 : 0);
+        const double base = AfterLegDelay(legKind);
         f.leg(steps, base * f.scale());
     }
     if (shootout && f.quietAfter()) {
@@ -464,7 +471,7 @@ void AnimateShotHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& i
         sc.PathEndY = R(ey);
         const int legKind = kind == kDeflectionGoal ? 0 : kind;
         const int steps = FlightSteps(Nearest(f.distance()), Nearest(IH));
-        const double base = 0.02 + (legKind == 3 ? 0.03 : 0) + (kind >= kDeflectionMiss ? 0.01 : 0);
+        const double base = AfterLegDelay(legKind);
         f.leg(steps, base * f.scale());
         if (f.stopped) return;
     }

@@ -28,6 +28,22 @@ constexpr double kMiddleRangeSpreadLevel = 0.6;
 constexpr double kEmptyNetDepthScale = 1.0;
 
 double sceneUniform(core::Dice& d) { return static_cast<double>(d.Fraction()); }
+// r1 - r2 of two fresh draws, the first drawn first: the operands of a subtraction are evaluated
+// in no set order, and a scene must draw the same way on every build.
+double sceneSpread(core::Dice& d) {
+    const double r1 = sceneUniform(d);
+    const double r2 = sceneUniform(d);
+    return r1 - r2;
+}
+// Two fresh draws, the first drawn first, for a formula that uses them apart.
+struct SceneDrawPair {
+    double r1, r2;
+};
+SceneDrawPair sceneTwoDraws(core::Dice& d) {
+    const double r1 = sceneUniform(d);
+    const double r2 = sceneUniform(d);
+    return {r1, r2};
+}
 long sceneRound(double x) { return static_cast<long>(Nearest(x)); }
 
 bool sceneShootoutLike(Word w) { return w == Word::PenaltyShot || w == Word::Shootout; }
@@ -100,7 +116,7 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
     const auto L = static_cast<std::size_t>(in.line);
     const int side = log.Sides[L];
     const int S = std::clamp(sc.ShooterMarker, 0, kMarkers);
-    // H1, H2: the puck on the stick side of the shooter, three puck widths inside the picture.
+    // The puck on the stick side of the shooter, three puck widths inside the picture.
     sc.PuckSize = static_cast<int>(Nearest(z.PH));
     const MarkerLabel& sl = m.label(S);
     sc.PuckSpotY = sl.Top + sl.Height / 2 - z.PH / 2;
@@ -116,7 +132,6 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
     m.Puck.Left = sc.PuckSpotX;
     m.Puck.Top = sc.PuckSpotY;
     m.Puck.Visible = true;
-    // H3
     PlaceShooterAndPuck(m, sc, in, dice, pacer);
 
     const bool styleFour = m.settings.MarkerCaptionStyle == 4;
@@ -124,7 +139,7 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
     w.opponent = side == 2 ? 0 : 6;
     const int B = blocker + w.opponent;
     if (blocker > 0) {
-        // H4: the blocker stands q/4 of the way from the shooter to the net he defends.
+        // The blocker stands q/4 of the way from the shooter to the net he defends.
         if (log.Calls[L] == Word::Penetrate || log.Situations[L] == Word::Rush) w.q = sceneUniform(dice) + 3;
         const auto di = static_cast<std::size_t>(w.d);
         const MarkerLabel& shooter = m.label(std::clamp(sc.ShooterMarker, 0, kMarkers));
@@ -135,19 +150,17 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
         if (styleFour) x = sceneRound(w.d == 1 ? 0.15 * z.IW : 0.85 * z.IW);
         MoveLabel(m, B, static_cast<double>(x), static_cast<double>(y));
         ShowCentred(m, B);
-        // H5
         if (styleFour && z.EH > 0) {
             const float s = static_cast<float>(m.label(S).Top / z.EH);
             const float b = static_cast<float>(m.label(B).Top / z.EH);
             if ((s < 0.5f && b > 0.5f) || (s >= 0.5f && b < 0.5f)) m.label(B).Top = 0.5 * z.EH;
         }
     }
-    // H6: read back from the blocker's marker, marker 6 when no blocker is logged (the offset
+    // Read back from the blocker's marker, marker 6 when no blocker is logged (the offset
     // is only set for the home side when there is a blocker to place).
     const int Bk = blocker > 0 ? std::clamp(B, 0, kMarkers) : 6;
     sc.BlockSpotX = sceneRound(m.label(Bk).Left);
     sc.HorizontalBlockSpotY = sceneRound(m.label(Bk).Top - sc.PuckSize / 2.0);
-    // H7
     const int T0 = std::clamp(log.ScreenSlots[L] + w.opponent, 0, kMarkers);
     sc.ScreenSpotX = sceneRound(m.label(T0).Left);
     sc.HorizontalScreenSpotY = sceneRound(m.label(T0).Top - sc.PuckSize / 2.0);
@@ -155,7 +168,8 @@ void PlaceHorizontal(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, cor
         const int T = std::clamp(log.ScreenSlots[L] + w.own, 0, kMarkers);
         const auto di = static_cast<std::size_t>(w.d);
         const double e = z.LW;  // one label width: the screen stands just off the goalie's crease
-        const double y = m.GoalieMarkerTop[di] + e * sceneUniform(dice) - e * sceneUniform(dice);
+        const SceneDrawPair ry = sceneTwoDraws(dice);
+        const double y = m.GoalieMarkerTop[di] + e * ry.r1 - e * ry.r2;
         const double x = side == 1 ? m.GoalieMarkerLeft[di] - e - e * sceneUniform(dice)
                                    : m.GoalieMarkerLeft[di] + e + e * sceneUniform(dice);
         sc.ScreenSpotX = sceneRound(x);
@@ -174,12 +188,10 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
     const int side = log.Sides[L];
     const int M = std::clamp(sc.MarkerIndex, 1, kMarkers);
     const int chosen = sc.ChosenSlot;
-    // V1
     const double W1 = m.label(std::clamp(w.own + chosen, 0, kMarkers)).Width;
     long x = sceneRound(W1 / 2 + m.label(M).Left - 100);
     long y = 0;
     const Word call = log.Calls[L];
-    // V2
     if (sceneShootoutLike(call)) {
         y = sceneRound(0.7 * z.IH * w.A);
     } else if (call == Word::Rush) {
@@ -188,8 +200,7 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         const int range = log.Ranges[L];
         if (range == 1) {
             y = sceneRound((0.21 + 0.22 * sceneUniform(dice)) * z.IH * w.A);
-            x = sceneRound(static_cast<double>(sc.NetMouthX) +
-                           0.4 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
+            x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.4 * z.LW * sceneSpread(dice));
             w.netSpread = true;
             if (log.Spots[L] == 1) {
                 y = sceneRound(0.06 * z.EH);
@@ -210,25 +221,19 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
             y = sceneRound((0.53 + 0.03 * sceneUniform(dice)) * z.IH * w.A);
         }
     }
-    // V3, V4, V5
     if (sceneShootoutLike(log.Situations[L])) {
         y = sceneRound(0.75 * z.IH * w.A);
         x = sc.NetMouthX;
     }
     if (side == 1) y = sceneRound(z.IH - static_cast<double>(y) - z.LH);
     x = sceneRound(static_cast<double>(x) - z.LW / 2);
-    // V6, V7, V8
     const double s = (sceneUniform(dice) + 0.1) * 0.2 * z.IW;
     const bool leftSide = chosen == 1 || chosen == 4;
     x = sceneRound(static_cast<double>(x) + ((leftSide == (side == 1)) ? s : -s));
-    x = sceneRound(static_cast<double>(x) + 0.1 * z.IW * (sceneUniform(dice) - sceneUniform(dice)));
+    x = sceneRound(static_cast<double>(x) + 0.1 * z.IW * sceneSpread(dice));
     if (0.2 * z.IW > static_cast<double>(x)) x = sceneRound(0.2 * z.IW);
     if (static_cast<double>(x) + z.LW > 0.8 * z.IW) x = sceneRound(0.8 * z.IW - z.LW);
-    // V9
-    if (w.netSpread)
-        x = sceneRound(static_cast<double>(sc.NetMouthX) +
-                       0.7 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
-    // V10
+    if (w.netSpread) x = sceneRound(static_cast<double>(sc.NetMouthX) + 0.7 * z.LW * sceneSpread(dice));
     if (log.BadAngleFlags[L] == 1) {
         bool right = chosen == 3 || chosen == 5;
         if (chosen == 2) right = dice.RollDie(2) == 1;
@@ -236,7 +241,6 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         x = right ? sceneRound(0.99 * z.IW - 0.12 * z.IW * sceneUniform(dice) - z.LW)
                   : sceneRound(0.01 * z.IW + 0.12 * z.IW * sceneUniform(dice));
     }
-    // V11, V12
     MoveLabel(m, M, static_cast<double>(x), static_cast<double>(y));
     ShowCentred(m, M);
     m.shape(M).Visible = m.label(M).Visible;
@@ -250,7 +254,6 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         m.Puck.Top = static_cast<double>(y) - 0.7 * P;
     }
     m.Puck.Visible = true;
-    // V13
     if (log.BlockerPositions[L] > 0) {
         w.opponent = side == 2 ? 0 : 6;
         const int B = log.BlockerPositions[L] + w.opponent;
@@ -264,11 +267,9 @@ void PlaceVertical(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, core:
         MoveLabel(m, B, static_cast<double>(bx), static_cast<double>(by));
         ShowCentred(m, B);
     }
-    // V14
     if (log.ScreenSlots[L] > 0) {
         const int T = std::clamp(log.ScreenSlots[L] + w.own, 0, kMarkers);
-        const long tx = sceneRound(static_cast<double>(sc.NetMouthX) +
-                                   0.2 * z.LW * (sceneUniform(dice) - sceneUniform(dice)));
+        const long tx = sceneRound(static_cast<double>(sc.NetMouthX) + 0.2 * z.LW * sceneSpread(dice));
         const double out = (1 + sceneUniform(dice)) * z.LH;
         const long ty = side == 1 ? sceneRound(static_cast<double>(sc.GoalLineY) - out)
                                   : sceneRound(static_cast<double>(sc.GoalLineY) + out);
@@ -490,7 +491,8 @@ void DrawShotVideoScene(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in, 
         m.shape(12).Visible = m.label(12).Visible;
     }
     if (sc.ChosenSlot == 0) sc.ChosenSlot = 1;
-    w.q = sceneUniform(dice) + 2 - sceneUniform(dice);
+    const SceneDrawPair rq = sceneTwoDraws(dice);
+    w.q = rq.r1 + 2 - rq.r2;
 
     if (m.settings.RinkOrientation == 0)
         PlaceHorizontal(m, sc, in, dice, pacer, w);
@@ -535,14 +537,15 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
     const auto L = static_cast<std::size_t>(in.line);
     const int side = log.Sides[L];
     auto r = [&] { return sceneUniform(dice); };
-    auto jitter = [&](double a) { return r() * a - r() * a; };
-    // P1
+    auto jitter = [&](double a) {
+        const SceneDrawPair rj = sceneTwoDraws(dice);
+        return rj.r1 * a - rj.r2 * a;
+    };
     if (sc.ShooterMarker == 0) sc.ShooterMarker = (side - 1) * 6 + sc.ChosenSlot;
     if (sc.ShooterMarker <= 0) sc.ShooterMarker = 1;
     if (sceneShootoutLike(log.Situations[L])) sc.ShooterMarker = 1;
     const int mk = std::clamp(sc.ShooterMarker, 1, kMarkers);
     const int chosen = std::clamp(sc.ChosenSlot, 0, kMarkers);
-    // P2
     const double x0 = m.label(mk).Left, y0 = m.label(mk).Top;
     long x = sceneRound(x0);
     m.MarkerLabelWidth = static_cast<int>(Nearest(z.LW));
@@ -561,11 +564,9 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
     auto atMostY = [&](double a) {
         if (static_cast<double>(y) > a) y = sceneRound(a);
     };
-    // P3
     int s = 0;
     if (side == 1) s = (chosen == 3 || chosen == 5) ? 1 : (chosen == 1 || chosen == 4) ? -1 : 0;
     if (side == 2) s = (chosen == 3 || chosen == 5) ? -1 : (chosen == 1 || chosen == 4) ? 1 : 0;
-    // P4
     const Word call = log.Calls[L];
     const int range = log.Ranges[L];
     if (sceneShootoutLike(call) || call == Word::Rush) {
@@ -607,7 +608,10 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
                 addY(-r() * 0.1 * z.EH);
         } else if (y >= sceneRound(0.2 * z.EH) && y <= sceneRound(0.8 * z.EH)) {
             addY(jitter((band == 2 ? 0.03 : 0.05) * z.IH));
-            if (dice.RollDie(2) == 1) addY((dice.RollDie(2) == 1 ? 1 : -1) * r() * 0.05 * z.IH);
+            if (dice.RollDie(2) == 1) {
+                const int sign = dice.RollDie(2) == 1 ? 1 : -1;
+                addY(sign * r() * 0.05 * z.IH);
+            }
         }
         if (band == 1 && log.Spots[L] == 1) {
             x = side == 1 ? sceneRound(z.EW - 1.3 * z.LH) : sceneRound(0.3 * z.LH);
@@ -616,7 +620,6 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
                     : sceneRound(0.65 * z.EH);
         }
     }
-    // P5
     if (log.ReboundFlags[L] == 1) {
         const int k = std::clamp(log.DefendingSides[L], 1, 2);
         const auto ki = static_cast<std::size_t>(k);
@@ -624,7 +627,6 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
         x = k == 1 ? sceneRound(m.GoalieMarkerLeft[ki] + 3 * z.LH + r() * z.LH)
                    : sceneRound(m.GoalieMarkerLeft[ki] - (3 * z.LH + r() * z.LH));
     }
-    // P6
     if (log.BadAngleFlags[L] == 1) {
         int push = 0;  // -1 up, +1 down
         if (chosen == 1 || chosen == 4) {
@@ -645,7 +647,6 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
             if (static_cast<double>(y) < 0.75 * z.IH) y = sceneRound(0.5 * z.IH);
         }
     }
-    // P7
     addX(jitter(0.01 * z.IW));
     addX(r() * 0.02 * z.IW);
     if (static_cast<double>(y) < 0.15 * z.IH) y = sceneRound((0.16 + 0.06 * r()) * z.IH);
@@ -669,7 +670,7 @@ void PlaceShooterAndPuck(RinkModel& m, ShotScene& sc, const ShotVideoInputs& in,
                                         : sceneRound((0.55 + 0.02 * r()) * z.EH);
         x = leftHalf ? sceneRound(0.09 * z.EW) : sceneRound(0.86 * z.EW);
     }
-    // P8: the glide, one step per 100 twips.
+    // The glide, one step per 100 twips.
     auto place = [&](bool last) {
         CentreShape(m, mk);
         m.label(mk).Visible = true;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,12 +65,13 @@ EncyclopediaAddSeasonsDialog::EncyclopediaAddSeasonsDialog(core::HistorySlotFile
     DeleteCurrentEncyCheck = new QCheckBox("Delete Current Encyclopedia Before Adding Data", this);
     PlayerDataCheck->setChecked(true);
     TeamDataCheck->setChecked(true);
-    auto* options = new QVBoxLayout;
-    options->addWidget(new QLabel("Data Options", this));
+    auto* frame = new QGroupBox("Data Options", this);
+    frame->setObjectName("Frame1");
+    auto* options = new QVBoxLayout(frame);
     options->addWidget(PlayerDataCheck);
     options->addWidget(TeamDataCheck);
     options->addWidget(DeleteCurrentEncyCheck);
-    layout->addLayout(options, 5, 0, 1, 3);
+    layout->addWidget(frame, 5, 0, 1, 3);
     AddDataCommand = new QPushButton("&Add Data", this);
     CancelCommand = new QPushButton("&Cancel", this);
     layout->addWidget(AddDataCommand, 6, 1);
@@ -124,7 +126,7 @@ void EncyclopediaAddSeasonsDialog::onAddDataClicked() {
                                    Icon::Critical) != Answer::Yes)
                 return;
             history::emptySlot(slot_);
-            added_ = true;
+            added_ = emptied_ = true;
         }
         history::addSeasons(folders, slot_, players, teams);
         added_ = true;

@@ -32,6 +32,8 @@ public:
     void setIncluded(const std::vector<std::string>& entries);
     // True once seasons were added (the slot's files changed).
     bool added() const { return added_; }
+    // True once the slot was emptied before the add.
+    bool emptied() const { return emptied_; }
 
     QLineEdit* folderText = nullptr;
     QListWidget* FolderList = nullptr;
@@ -46,6 +48,7 @@ private:
     core::HistorySlotFiles slot_;
     std::string slotName_;
     bool added_ = false;
+    bool emptied_ = false;
 };
 
 // "Edit Encyclopedia Names": the ten slot names.

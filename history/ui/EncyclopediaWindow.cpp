@@ -306,6 +306,16 @@ void EncyclopediaWindow::forgetFound() {
     foundTab_ = -1;
 }
 
+void EncyclopediaWindow::clearResults() {
+    forgetFound();
+    Grid->grid().setRows(1);
+    Grid->refresh();
+    last_.Grid = Grid->grid();
+    last_.TotalsShown = false;
+    RecordsFoundLabel->clear();
+    HeaderGrid->hide();
+}
+
 void EncyclopediaWindow::onEncyclopediaListClicked(int index) {
     if (index < 0) return;
     auto& setup = session_.program.Settings.SetupData;
@@ -426,6 +436,10 @@ void EncyclopediaWindow::RunSearch() {
                                                  : searchGoalies(players, filter(), view(), careers, scale));
             return;
         }
+        // Reading a large slot takes a while: say so before the files are read.
+        RecordsFoundLabel->setText(" Building Record Book.. ");
+        RecordsFoundLabel->setStyleSheet("color: #000000;");
+        RecordsFoundLabel->repaint();
         const auto teams =
             files ? core::readTeamHistory(files->TeamFile).Seasons : std::vector<core::TeamRecord>{};
         const auto books =
@@ -467,7 +481,10 @@ void EncyclopediaWindow::onViewPrintClicked() {
         for (std::size_t g = 0; g < 3; ++g) books[g] = RecordGrid[g]->grid();
         hooks_.ShowReport(this, "DATA", recordBookPrintout(books));
     } else {
-        hooks_.ShowReport(this, "DATA", gridPrintout(last_, tab == 1));
+        const PrintedGrid kind = tab == 1                    ? PrintedGrid::Teams
+                                 : SkaterOption->isChecked() ? PrintedGrid::Skaters
+                                                             : PrintedGrid::Goalies;
+        hooks_.ShowReport(this, "DATA", gridPrintout(Grid->grid(), kind));
     }
     onActivated();
 }
@@ -508,13 +525,7 @@ void EncyclopediaWindow::onDeleteFoundRecordsClicked() {
     } catch (const std::exception& e) {
         dialogs().message(this, fromRecordText(e.what()), "Encyclopedia");
     }
-    forgetFound();
-    Grid->grid().setRows(1);
-    Grid->refresh();
-    last_.Grid = Grid->grid();
-    last_.TotalsShown = false;
-    RecordsFoundLabel->clear();
-    HeaderGrid->hide();
+    clearResults();
     BuildSeasonsIncludedList();
 }
 
@@ -553,13 +564,7 @@ void EncyclopediaWindow::onEraseEncyclopediaClicked() {
     } catch (const std::exception& e) {
         dialogs().message(this, fromRecordText(e.what()), "Encyclopedia");
     }
-    forgetFound();
-    Grid->grid().setRows(1);
-    Grid->refresh();
-    last_.Grid = Grid->grid();
-    last_.TotalsShown = false;
-    RecordsFoundLabel->clear();
-    HeaderGrid->hide();
+    clearResults();
     BuildSeasonsIncludedList();
 }
 
@@ -576,7 +581,11 @@ void EncyclopediaWindow::onAddDataClicked() {
         entries.push_back(toRecordText(SeasonsIncludedList->itemText(i)));
     add.setIncluded(entries);
     runModal(add);
-    if (add.added()) forgetFound();
+    // Rows of an emptied slot would still offer seasons that are gone.
+    if (add.emptied())
+        clearResults();
+    else if (add.added())
+        forgetFound();
     onActivated();
     // The record book on show was built from the files before the add; build it again.
     if (add.added() && EncTab->currentIndex() == 2) RunSearch();

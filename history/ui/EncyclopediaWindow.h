@@ -125,6 +125,8 @@ private:
     StatsView view() const;
     // Forgets the found seasons: the slot changed or its files were rewritten.
     void forgetFound();
+    // Forgets the found seasons and leaves the results grid with its header row alone.
+    void clearResults();
     void showResult(SearchResult result);
     void runModal(QDialog& child);
 

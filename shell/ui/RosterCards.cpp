@@ -1,6 +1,7 @@
 #include "shell/ui/RosterCards.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include "gamescreen/ui/PlayerCardGalleryWindow.h"
@@ -36,6 +37,10 @@ void ConnectRosterCards(team::ui::RosterWindow& roster, core::Session& session, 
                 in.back[side] = screen.header.BackColor;
                 in.fore[side] = screen.header.ForeColor;
             }
+            // The cards carry the logo the roster shows for its team, when it shows one.
+            if (roster.TeamImage != nullptr && roster.TeamImage->isVisible() && screen.side() >= 1 &&
+                screen.side() <= 2)
+                in.logos[static_cast<std::size_t>(screen.side())] = roster.TeamImage->pixmap().toImage();
             gamescreen::ui::PlayerCardGalleryWindow cards(&roster);
             // A card's name click opens the full card as a roster row's double-click does.
             QObject::connect(&cards, &gamescreen::ui::PlayerCardGalleryWindow::playerCardRequested, &roster,
@@ -45,7 +50,7 @@ void ConnectRosterCards(team::ui::RosterWindow& roster, core::Session& session, 
             const QScreen* display = QGuiApplication::primaryScreen();
             const int width =
                 static_cast<int>(0.99 * (display != nullptr ? display->availableGeometry().width() : 1280));
-            cards.resize(width, static_cast<int>(0.48 * width));
+            cards.placeAcrossScreen(width);
             cards.openIn(gamescreen::CardViewMode::Roster, screen.side());
             cards.exec();
         });

@@ -30,7 +30,7 @@ GamePlanImportDialog::GamePlanImportDialog(core::TeamLoad& load, int importCoach
     auto* filesLayout = new QVBoxLayout(files);
     coachFileList = new QListWidget(files);
     filesLayout->addWidget(coachFileList, 1);
-    filesLayout->addWidget(new QLabel("Double-click the file to assign it to its proper team.", files));
+    filesLayout->addWidget(new QLabel("Double-click the file to assign it to it's proper team.", files));
     auto* from = new QGroupBox("Import From:", this);
     auto* fromLayout = new QVBoxLayout(from);
     Picker = new platform::qt::FolderPicker(from);

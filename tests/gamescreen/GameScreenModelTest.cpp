@@ -495,7 +495,7 @@ TEST(GameScreenPowerPlay, ScoreboardLabelsAndSpecialTeamsPanel) {
 
     g.flow.PlaySituation = Word::NeutralZone;
     g.ice.SkatersOnIce = {0, 5, 4};
-    s.extras.PowerPlayShots = 3;
+    g.narration.PowerPlayShotCount = 3;
     auto pp = s.model().powerPlay;
     EXPECT_EQ(pp.side, 1);
     EXPECT_EQ(pp.label, " Power Play ");

@@ -105,10 +105,15 @@ TEST(EncyclopediaToolsTest, CleanKeepsTheFirstOfEachRepeatedSeason) {
     auto deleted = skater("Bo", "Bell", 1996);
     deleted.TeamNumber = 0;
     auto live = skater("Bo", "Bell", 1996);
-    core::appendPlayerSeasons(files.PlayerFile, {first, caseOnly, otherGoals, deleted, live});
-    EXPECT_EQ(cleanPlayerHistory(files.PlayerFile), 2u);
+    // Accented letters have capitals too: "ZOË" repeats "Zoë".
+    auto accented = skater("Zo\xEB", "O'Brien", 1997);
+    auto accentedCaps = skater("ZO\xCB", "O'BRIEN", 1997);
+    core::appendPlayerSeasons(files.PlayerFile,
+                              {first, caseOnly, otherGoals, deleted, live, accented, accentedCaps});
+    EXPECT_EQ(cleanPlayerHistory(files.PlayerFile), 3u);
     const auto kept = core::readPlayerHistory(files.PlayerFile).Seasons;
-    ASSERT_EQ(kept.size(), 3u);
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[3].FirstName, "Zo\xEB");
     EXPECT_EQ(kept[0].FirstName, "Ari");
     EXPECT_EQ(kept[1].stats(2).Goals, 11);
     EXPECT_EQ(kept[2].TeamNumber, 0);  // the deleted season came first and stays
@@ -186,6 +191,12 @@ TEST(EncyclopediaToolsTest, NameEditorsRewriteEverySeasonThatMatches) {
     EXPECT_EQ(seasons[0].FirstName, "Aaron");
     EXPECT_EQ(seasons[2].LastName, "Abel");
     EXPECT_EQ(seasons[0].SeasonTeamAbbreviation, "HLX");
+
+    // Letter case is ignored in accented letters as in plain ones.
+    core::appendPlayerSeasons(files.PlayerFile, {skater("Zo\xEB", "Nord\xE9", 1997)});
+    EXPECT_EQ(renamePlayer(files.PlayerFile, "ZO\xCB", "NORD\xC9", "Zo\xEB", "O'Brien, \"Jr\""), 1u);
+    EXPECT_EQ(platform::TrimSpaces(core::readPlayerHistory(files.PlayerFile).Seasons[3].LastName),
+              "O'Brien, \"Jr\"");
 
     // A new name keeps the first 15 characters its field holds.
     EXPECT_EQ(renamePlayer(files.PlayerFile, "Aaron", "Abel", "<b>Al \xC5ldervoss-N\xF8rd",

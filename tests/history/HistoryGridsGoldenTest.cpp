@@ -224,11 +224,13 @@ TEST(HistoryGridsGolden, PrintoutsFollowTheShownColumns) {
         for (const std::string& line : lines) text += line + "|\n";
     };
     add("skaters, replay, seasons",
-        gridPrintout(searchSkaters(players, {}, StatsView::Replay, false), false));
-    add("skaters, replay, careers", gridPrintout(searchSkaters(players, {}, StatsView::Replay, true), false));
+        gridPrintout(searchSkaters(players, {}, StatsView::Replay, false).Grid, PrintedGrid::Skaters));
+    add("skaters, replay, careers",
+        gridPrintout(searchSkaters(players, {}, StatsView::Replay, true).Grid, PrintedGrid::Skaters));
     add("goalies, replay, seasons",
-        gridPrintout(searchGoalies(players, {}, StatsView::Replay, false), false));
-    add("teams, totals", gridPrintout(searchTeams(teams, {}, StatsView::Replay, true), true));
+        gridPrintout(searchGoalies(players, {}, StatsView::Replay, false).Grid, PrintedGrid::Goalies));
+    add("teams, totals",
+        gridPrintout(searchTeams(teams, {}, StatsView::Replay, true).Grid, PrintedGrid::Teams));
     pelvane::test::ExpectGoldenText(platform::cp1252ToUtf8(text),
                                     "tests/history/golden/search_printouts.txt");
 }

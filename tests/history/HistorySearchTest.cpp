@@ -230,6 +230,9 @@ TEST(HistorySearchTest, SkaterTotalsComeFromSummedCounts) {
     b.stats(2).ShotsOnGoal = 300;
     b.stats(2).FaceoffsWon = 10;
     b.stats(2).FaceoffsLost = 290;
+    // 1,180 seconds in one game each: 19 whole minutes a row, the strip 38 minutes in 2 games.
+    a.stats(2).IceSeconds = b.stats(2).IceSeconds = 1180;
+    a.stats(2).GamesPlayed = b.stats(2).GamesPlayed = 1;
     SearchResult r = searchSkaters({a, b}, {}, StatsView::Replay, false);
     ASSERT_TRUE(r.TotalsShown);
     EXPECT_EQ(cell(r.Grid, 0, "     G"), "     G");
@@ -242,6 +245,8 @@ TEST(HistorySearchTest, SkaterTotalsComeFromSummedCounts) {
     EXPECT_EQ(total("     G"), "30");
     EXPECT_EQ(total("    S%"), "7.5");  // 30 on 400, not 20.0 + 3.3
     EXPECT_EQ(total("  FO%"), "25.0");  // 100 of 400
+    EXPECT_EQ(total("   TOI"), "38");
+    EXPECT_EQ(total("    T/G"), "19.0") << "the strip's minutes over its games, not 2,360 seconds over 2";
     EXPECT_EQ(total(" Year"), "");
     // One row, or a ratings list, has no strip.
     EXPECT_FALSE(searchSkaters({a}, {}, StatsView::Replay, false).TotalsShown);
@@ -345,31 +350,77 @@ TEST(HistorySearchTest, TeamSeasonsAsAveragesOrTotals) {
     EXPECT_FALSE(none.TotalsShown);
 }
 
-TEST(HistorySearchTest, PrintoutLeavesHiddenColumnsOutAndFollowsTheGridsColumns) {
+// The printout leaves hidden columns out and cuts the name column; a career grid's totals start
+// 14 columns left of a season grid's fields, each ending under the column it adds up.
+TEST(HistorySearchTest, PrintoutLeavesHiddenColumnsOutAndPutsTotalsUnderTheirColumns) {
     auto a = skater("Bartholomew", "Abernathy-Smythe", 1995);
     a.stats(2).Goals = 7;
     auto b = skater("Bo", "Bell", 1995);
     b.stats(2).Goals = 5;
-    const SearchResult careers = searchSkaters({a, b}, {}, StatsView::Replay, true);
-    const auto lines = gridPrintout(careers, false);
-    ASSERT_EQ(lines.size(), 4u);  // header, two rows, totals
+    const auto lines =
+        gridPrintout(searchSkaters({a, b}, {}, StatsView::Replay, true).Grid, PrintedGrid::Skaters);
+    ASSERT_EQ(lines.size(), 5u);  // header, two careers, two lines of totals
     EXPECT_EQ(lines[1].substr(0, 19), "Abernathy-Smythe,B ");
     // Career rows hide the year, team and position columns: goals follow games directly.
     EXPECT_EQ(lines[1].substr(19, 9), "  80    7");
-    EXPECT_EQ(lines[3].substr(0, 28), "Total               160   12");
-    EXPECT_EQ(lines[3].size(), lines[1].size());
+    EXPECT_EQ(lines[3].substr(0, 23), std::string(16, ' ') + "    160");
+    EXPECT_EQ(lines[4].substr(0, 28), std::string(21, ' ') + "     12");
+}
+
+// A goalie season grid: the goals-against average is goals against per game, the save share
+// saves of the shots faced, and each of the ten fields stands under its column.
+TEST(HistorySearchTest, GoalieTotalsFillTwoLinesUnderTheirColumns) {
+    auto g1 = goalie("Zo\xEB", "O'Brien, \"Jr\"", 1995, 60);
+    auto g2 = goalie("Al", "Nord\xE9", 1995, 40);
+    auto setCounts = [](core::PlayerRecord& p, int ga, int saves, int w, int l, int t, int ol, int so) {
+        auto& s = p.stats(2);
+        s.GoalsAgainst = static_cast<std::int16_t>(ga);
+        s.Saves = static_cast<std::int16_t>(saves);
+        s.Wins = static_cast<std::uint8_t>(w);
+        s.Losses = static_cast<std::uint8_t>(l);
+        s.Ties = static_cast<std::uint8_t>(t);
+        s.OvertimeLosses = static_cast<std::uint8_t>(ol);
+        s.Shutouts = static_cast<std::uint8_t>(so);
+    };
+    setCounts(g1, 150, 1650, 30, 20, 5, 5, 4);
+    setCounts(g2, 110, 990, 20, 15, 3, 2, 1);
+    const auto lines =
+        gridPrintout(searchGoalies({g1, g2}, {}, StatsView::Replay, false).Grid, PrintedGrid::Goalies);
+    ASSERT_EQ(lines.size(), 5u);
+    struct Field {
+        std::size_t line, column;  // the column a field starts in, counted from 1
+        const char* text;
+    } fields[] = {{3, 40, "    100"}, {3, 52, "   2.60"}, {3, 65, "   .910"}, {3, 73, "     35"},
+                  {3, 81, "      7"}, {4, 45, "    260"}, {4, 58, "   2640"}, {4, 69, "     50"},
+                  {4, 77, "      8"}, {4, 85, "      5"}};
+    for (const Field& f : fields) EXPECT_EQ(lines[f.line].substr(f.column - 1, 7), f.text) << f.column;
+    // The games column of a season row (rows go by name: Nordé's first) ends where its total ends.
+    EXPECT_EQ(lines[1].substr(42, 4), "  40");
+    EXPECT_EQ(lines[3].size(), 87u);
+    EXPECT_EQ(lines[4].size(), 91u);
+
+    // An empty grid prints its header and a block of zeros in the fields' masks.
+    const auto none =
+        gridPrintout(searchGoalies({}, {}, StatsView::Replay, false).Grid, PrintedGrid::Goalies);
+    ASSERT_EQ(none.size(), 3u);
+    EXPECT_EQ(none[1].substr(39, 7), "      0");
+    EXPECT_EQ(none[1].substr(51, 7), "   0.00");
+    EXPECT_EQ(none[1].substr(64, 7), "   .000");
 }
 
 TEST(HistorySearchTest, APrintedNumberWiderThanItsColumnKeepsItsRightmostDigits) {
     // 130 seasons of 80 games: the games total, 10400, has five digits for a four-wide column.
     const std::vector<core::PlayerRecord> seasons(130, skater("Ari", "Many", 1995, 80));
     const SearchResult r = searchSkaters(seasons, {}, StatsView::Replay, false);
-    ASSERT_TRUE(r.TotalsShown);
-    const auto lines = gridPrintout(r, false);
+    auto wide = r.Grid;
+    wide.setText(1, 4, "12345");
+    const auto lines = gridPrintout(wide, PrintedGrid::Skaters);
     // Its column is the four characters before the goals: "  GP", "  80" in a season's row.
     EXPECT_EQ(lines[0].substr(48, 4), "  GP");
-    EXPECT_EQ(lines[1].substr(48, 4), "  80");
-    EXPECT_EQ(lines.back().substr(0, 52), "Total" + std::string(43, ' ') + "0400");
+    EXPECT_EQ(lines[1].substr(48, 4), "2345");
+    EXPECT_EQ(lines[2].substr(48, 4), "  80");
+    // The games total, 10400 less 80 plus 12345, ends under the games column.
+    EXPECT_EQ(lines[lines.size() - 2].substr(45, 7), "  22665");
 }
 
 // The totals strip stands under 2 to 998 skater rows and 1 to 998 goalie rows, never more.

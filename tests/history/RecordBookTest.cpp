@@ -141,6 +141,12 @@ TEST(RecordBookTest, TeamSeasonsNeedFiftyGoalsBothWays) {
     SearchFilter city;
     city.LastName = "bay";
     EXPECT_EQ(category(buildRecordBook({}, {good, other}, city, StatsView::Real, 3)[2], "Wins")->size(), 1u);
+    // The city box ignores letter case in accented letters too.
+    auto accented = team("\xC5ldervoss, N\xF8rd", "ALD", 1996, 50, 32);
+    history::testing::setTeamGoals(accented, 300, 2000, 180, 1800);
+    city.LastName = "\xE5LDERVOSS";
+    EXPECT_EQ(category(buildRecordBook({}, {good, accented}, city, StatsView::Real, 3)[2], "Wins")->size(),
+              1u);
     // In a short season the fifty-goal floor alone keeps a club out, for goals and against.
     auto fewAgainst = team("Short", "SHT", 1997, 20, 20);
     history::testing::setTeamGoals(fewAgainst, 100, 1000, 49, 900);
@@ -184,4 +190,17 @@ TEST(RecordBookTest, PrintoutBlocksStartAtColumnsOneFortyTwoAndEightyFour) {
     EXPECT_EQ(lines[2].substr(0, 40), "    52 Ari Scorer              HLX  1995");
     // Without files the printout is one line of the three titles.
     EXPECT_EQ(recordBookPrintout(buildRecordBook({}, {}, {}, StatsView::Replay, 3)).size(), 1u);
+
+    // A book that has run out leaves its place blank; the team book, last on the line, adds
+    // nothing, so a line ends after the last book that still has rows.
+    std::array<platform::Grid, 3> uneven{platform::Grid(3, 5, 1, 0), platform::Grid(2, 5, 1, 0),
+                                         platform::Grid(1, 5, 1, 0)};
+    uneven[0].setText(2, 0, "7");
+    uneven[1].setText(1, 0, "9");
+    const auto unevenLines = recordBookPrintout(uneven);
+    ASSERT_EQ(unevenLines.size(), 3u);
+    EXPECT_EQ(unevenLines[1].size(), 81u);
+    EXPECT_EQ(unevenLines[1].substr(41, 6), "     9");
+    EXPECT_EQ(unevenLines[2].size(), 79u);
+    EXPECT_EQ(unevenLines[2].substr(0, 6), "     7");
 }

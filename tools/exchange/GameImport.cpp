@@ -12,6 +12,7 @@
 #include "core/teamload/TeamLoad.h"
 #include "core/teamload/TeamLoadRecords.h"
 #include "platform/RecordFile.h"
+#include "platform/Text1252.h"
 #include "season/GamePosting.h"
 #include "season/PostingClockService.h"
 #include "season/ThreeStars.h"
@@ -117,7 +118,15 @@ core::PlayerRecord placeholderPlayer(const core::TeamRecord& team, int teamNumbe
     return p;
 }
 
-SlotMap placePlayers(core::League& league, const season::StoredGame& g, std::vector<std::string>& notes) {
+// A file's name in a message, which is record text like the team names beside it.
+std::string fileLabel(const fs::path& file) { return platform::utf8ToCp1252(file.filename().string()); }
+
+void noteUntold(FileImportOutcome& out, std::string text) {
+    out.notes.push_back(text);
+    out.untold.push_back(std::move(text));
+}
+
+SlotMap placePlayers(core::League& league, const season::StoredGame& g, FileImportOutcome& out) {
     SlotMap map{};
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
@@ -138,8 +147,8 @@ SlotMap placePlayers(core::League& league, const season::StoredGame& g, std::vec
             for (int j = 1; slot == 0 && j <= core::kRosterSlots; ++j)
                 if (team.RosterPlayer(j) == 0) slot = j;
             if (slot == 0) {
-                notes.push_back(teamNameOf(league, teamNumber) + ": no free roster slot for player " +
-                                std::to_string(number) + "; his game is not posted.");
+                noteUntold(out, teamNameOf(league, teamNumber) + ": no free roster slot for player " +
+                                    std::to_string(number) + "; his game is not posted.");
                 continue;
             }
             auto& players = league.Players;
@@ -154,8 +163,8 @@ SlotMap placePlayers(core::League& league, const season::StoredGame& g, std::vec
                 team.RosterPlayer(slot) = static_cast<std::int16_t>(number);
             } else if (known) {
                 // Another team's player here: his record is his own and is never overwritten.
-                notes.push_back(teamNameOf(league, teamNumber) + ": player " + std::to_string(number) +
-                                " belongs to another team here; his game is not posted.");
+                noteUntold(out, teamNameOf(league, teamNumber) + ": player " + std::to_string(number) +
+                                    " belongs to another team here; his game is not posted.");
                 continue;
             } else {
                 const int added = static_cast<int>(players.size());
@@ -163,9 +172,9 @@ SlotMap placePlayers(core::League& league, const season::StoredGame& g, std::vec
                                                     g.GameStats[s][static_cast<std::size_t>(k)]));
                 core::writePlayer(league.LeagueFolder, static_cast<std::size_t>(added), players.back());
                 team.RosterPlayer(slot) = static_cast<std::int16_t>(added);
-                notes.push_back(teamNameOf(league, teamNumber) + ": player " + std::to_string(number) +
-                                " added as " + players.back().LastName + " (player " + std::to_string(added) +
-                                ").");
+                noteUntold(out, teamNameOf(league, teamNumber) + ": player " + std::to_string(number) +
+                                    " added as " + players.back().LastName + " (player " +
+                                    std::to_string(added) + ").");
             }
             map[s][static_cast<std::size_t>(k)] = slot;
             rosterChanged = true;
@@ -349,8 +358,8 @@ public:
 
     GameResult importGame(int k, std::uintmax_t length) {
         if (length < kMinimumImportLength) {
-            critical("Invalid Import File: " + file_.filename().string() + ", game " + std::to_string(k) +
-                         ": " + lastLabel_ + "\rRetry exporting before attempting to import again.",
+            critical("Invalid Import File: " + fileLabel(file_) + ", game " + std::to_string(k) + ": " +
+                         lastLabel_ + "\rRetry exporting before attempting to import again.",
                      kInvalidFileTitle);
             return GameResult::Refused;
         }
@@ -358,7 +367,7 @@ public:
         const auto& records = records_;
         auto unpacked = season::UnpackBoxGameRecord(records[0]);
         if (!unpacked) {
-            critical("Invalid Import File: " + file_.filename().string() + ", game " + std::to_string(k) +
+            critical("Invalid Import File: " + fileLabel(file_) + ", game " + std::to_string(k) +
                          "\rRetry exporting before attempting to import again.",
                      kInvalidFileTitle);
             return GameResult::Refused;
@@ -371,9 +380,8 @@ public:
         lastLabel_ =
             GameLabel(league_, ctx_.monthNames, g.GameMonth, g.GameDay, g.SideTeam[1], g.SideTeam[2]);
         if (auto why = invalidValues(league_, g)) {
-            critical("Invalid Import File: " + file_.filename().string() + ", game " + std::to_string(k) +
-                         ": " + lastLabel_ + " (" + *why +
-                         ")\rRetry exporting before attempting to import again.",
+            critical("Invalid Import File: " + fileLabel(file_) + ", game " + std::to_string(k) + ": " +
+                         lastLabel_ + " (" + *why + ")\rRetry exporting before attempting to import again.",
                      kInvalidFileTitle);
             return GameResult::Refused;
         }
@@ -435,7 +443,7 @@ private:
 
     GameResult post(int scheduleIndex, int calendarMonth) {
         const season::StoredGame& g = stored_;
-        const SlotMap map = placePlayers(league_, g, out_.notes);
+        const SlotMap map = placePlayers(league_, g, out_);
         core::GameSides sides;
         // The teams are loaded for the game, as the copy that played it loaded them.
         sides.GameInProgress = true;
@@ -516,7 +524,7 @@ private:
             outcome.message = e.what();
         }
         if (!outcome.posted) {
-            out_.notes.push_back(lastLabel_ + ": not imported: " + outcome.message);
+            noteUntold(out_, lastLabel_ + ": not imported: " + outcome.message);
             return GameResult::Refused;
         }
         return GameResult::Imported;
@@ -540,6 +548,18 @@ std::string GameLabel(const core::League& league, const core::SeasonMonthNameLis
         month = importTrim((*monthNames)[static_cast<std::size_t>(seasonMonth)]);
     const std::string dayText = day >= 0 ? " " + std::to_string(day) : std::to_string(day);
     return month + dayText + ", " + teamNameOf(league, visitor) + " @ " + teamNameOf(league, home);
+}
+
+std::string ImportSummary(const ImportRunOutcome& run, const std::vector<fs::path>& marked) {
+    std::string text = kImportCompleteMessage;
+    for (std::size_t i = 0; i < run.files.size(); ++i) {
+        const FileImportOutcome& f = run.files[i];
+        if (!f.settled() && i < marked.size())
+            text += "\r" + fileLabel(marked[i]) + " is kept: " + std::to_string(f.imported) + " of " +
+                    std::to_string(f.games) + (f.games == 1 ? " game" : " games") + " imported.";
+        for (const std::string& note : f.untold) text += "\r" + note;
+    }
+    return text;
 }
 
 FileImportOutcome ImportExchangeFile(ImportContext& ctx, const fs::path& file, const ImportHooks& hooks) {

@@ -52,6 +52,9 @@ struct FileImportOutcome {
     int alreadyPlayed = 0;  // recognised as played here already (with or without a message)
     int refused = 0;        // invalid, declined or not posted
     std::vector<std::string> notes;
+    // The notes no message box has shown while the file was read: players added, signed or left
+    // out, games not posted. The import's closing message tells them.
+    std::vector<std::string> untold;
     // Every game was imported or recognised as played: the file has served its purpose.
     bool settled() const { return !noCompleteGames && imported + alreadyPlayed == games; }
 };
@@ -72,6 +75,10 @@ struct ImportRunOutcome {
 // played already is deleted, and a file with a game left out stays for another try.
 ImportRunOutcome ImportExchangeFiles(ImportContext& ctx, const std::vector<std::filesystem::path>& marked,
                                      const ImportHooks& hooks);
+
+// The import's closing message: "Import Complete!", then what the user has not been told yet:
+// each file kept for another try (some of its games were not imported) and the untold notes.
+std::string ImportSummary(const ImportRunOutcome& run, const std::vector<std::filesystem::path>& marked);
 
 // "October 5, Boston @ Chicago": the game's date and teams as the messages name them.
 std::string GameLabel(const core::League& league, const core::SeasonMonthNameList* monthNames,

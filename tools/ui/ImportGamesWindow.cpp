@@ -116,11 +116,12 @@ void ImportGamesWindow::onBeginImportClicked() {
     }
     exchange::ImportHooks hooks;
     hooks.Critical = [this, &d](const std::string& text, const std::string& title) {
-        d.message(this, platform::qt::fromProgramText(text), platform::qt::fromProgramText(title),
+        // The messages name teams and players: record text.
+        d.message(this, platform::qt::fromRecordText(text), platform::qt::fromRecordText(title),
                   platform::qt::Icon::Critical);
     };
     hooks.AskUnscheduled = [this, &d](const std::string& text, const std::string& title) {
-        return d.question(this, platform::qt::fromProgramText(text), platform::qt::fromProgramText(title),
+        return d.question(this, platform::qt::fromRecordText(text), platform::qt::fromRecordText(title),
                           platform::qt::Icon::Critical) == platform::qt::Answer::Yes;
     };
     try {
@@ -132,7 +133,8 @@ void ImportGamesWindow::onBeginImportClicked() {
     }
     if (LastRun.stopped) return;
     ctx_.league.PlayedGames = core::LoadScores(ctx_.league.LeagueFolder);
-    d.message(this, exchange::kImportCompleteMessage);
+    d.message(this, platform::qt::fromRecordText(exchange::ImportSummary(LastRun, marked)),
+              exchange::kImportCompleteMessage);
     if (newsRefresh_) newsRefresh_();
     hide();
     done(QDialog::Accepted);

@@ -292,10 +292,9 @@ void LeagueToolsWindow::onResetClicked() {
         platform::qt::WaitCursor wait;
         problem = BeginReset(session_.league, choices, places, [this](const std::string& t) { progress(t); });
     }
+    // A reset that went through ends silently: the window closing says it is done.
     if (!problem.empty())
         dialogs().message(this, platform::qt::fromProgramText(problem), "Begin Reset", Icon::Warning);
-    else
-        dialogs().message(this, "Reset Complete!");  // as the other tools of the window say
     finished();
 }
 

@@ -377,6 +377,21 @@ TEST(PlayDriverSetUp, ForecheckChangeAndItsCaps) {
     }
 }
 
+TEST(PlayDriverSetUp, APowerPlaysShotCountEndsAtEqualStrength) {
+    struct Case {
+        int visitors, home, after;  // from 3 shots before the play
+    } cases[] = {{5, 5, 0}, {4, 4, 0}, {5, 4, 3}, {4, 5, 3}, {5, 3, 3}};
+    for (const auto& c : cases) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.modes.AnalysisMode = 1;
+        g.ice.SkatersOnIce = {0, c.visitors, c.home};
+        g.narration.PowerPlayShotCount = 3;
+        engine::BeginPlay(fx.ctx);
+        EXPECT_EQ(g.narration.PowerPlayShotCount, c.after) << c.visitors << " on " << c.home;
+    }
+}
+
 TEST(PlayDriverSetUp, OvertimeRestsPlayersOnlyAtItsOwnLength) {
     struct Case {
         int rule;

@@ -118,6 +118,30 @@ TEST(ShooterPanel, RatingLinesGoalieAndCoveringDefender) {
     EXPECT_EQ(panel.defendedBy->text, "Defended by Holm 10.0");
     EXPECT_EQ(panel.scoringLines[3], "Goalie: none");
 
+    // The home side shooting: the visitor's goalie marker wears its road colours, a road text
+    // colour past 25000000 read as black.
+    {
+        Shot h;
+        h.game->flow.PuckSide = 2;
+        const int homeShooter = h.slotAt(2, 1);
+        h.game->ice.ActingSlot = homeShooter;
+        const int visitorCover = h.slotAt(1, 5);
+        h.game->marks.CoveringDefenderSlot = visitorCover;
+        h.game->Sides.SidePlayers[1][static_cast<std::size_t>(visitorCover)].ShortName = "\xC5ldervoss";
+        core::TeamRecord& visitor = h.league.Teams[static_cast<std::size_t>(h.game->Sides.SideTeam[1])];
+        visitor.HomeForeColor = 0x111111;
+        visitor.HomeBackColor = 0x222222;
+        visitor.RoadBackColor = 0x0000FF;
+        for (const auto& [stored, shown] : {std::pair{0x00FF00, 0x00FF00}, {30000000, 0}}) {
+            visitor.RoadForeColor = stored;
+            const ShooterPanel away = h.panel();
+            ASSERT_TRUE(away.defendedBy.has_value());
+            EXPECT_EQ(away.defendedBy->text.substr(0, 21), "Defended by \xC5ldervoss");
+            EXPECT_EQ(away.defendedBy->fore, shown);
+            EXPECT_EQ(away.defendedBy->back, 0x0000FF);
+        }
+    }
+
     // One on one the breakaway rating is shown, two blanks after the word, in a shootout too.
     p.PenaltyShotRating = 8;
     for (Word one : {Word::PenaltyShot, Word::Shootout}) {

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <fstream>
 
@@ -272,6 +273,15 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     cards.cardsCommand()->click();
     ASSERT_NE(cards.cardView(), nullptr);
     EXPECT_TRUE(cards.cardView()->isVisible());
+    {
+        // Nearly the game screen's width, about half as high, centred across the top of the screen.
+        const QRect screen = cards.cardView()->screen()->geometry();
+        const QRect view = cards.cardView()->geometry();
+        EXPECT_EQ(view.width(), static_cast<int>(0.99 * f.w.width()));
+        EXPECT_EQ(view.height(), static_cast<int>(0.48 * view.width()));
+        EXPECT_EQ(cards.cardView()->x(), screen.x() + (screen.width() - view.width()) / 2);
+        EXPECT_EQ(cards.cardView()->y(), screen.y() + std::lround(0.025 * screen.height()));
+    }
     EXPECT_EQ(cards.cardView()->mode(), gamescreen::CardViewMode::Ice);
     int withLogo = 0;
     for (int i = 0; i < 12; ++i) {

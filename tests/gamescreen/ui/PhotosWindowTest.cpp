@@ -174,6 +174,30 @@ TEST(GameWindowPhotos, NoPhotoShowsWhileTheShotPromptWaits) {
     EXPECT_EQ(shownCount(), 12);
 }
 
+// The faceoff draw moves the takers away from the places their photos were laid out for: the
+// skaters' photos leave the rink for the draw, the goalies' stay by their nets.
+TEST(GameWindowPhotos, AFaceoffDrawHidesTheSkatersPhotosAndKeepsTheGoalies) {
+    Window f;
+    f.setup.GenericPhotos = 1;
+    f.centreFaceoff();
+    for (std::size_t m = 1; m <= 12; ++m) ASSERT_TRUE(f.w.OlabImage[m]->isVisible()) << m;
+    f.w.IcePicture->setVideoSleeps(false);
+    gamescreen::PlayPresentation play;
+    play.scenes.drawSteps = 1;
+    play.scenes.drawTakers = {0, 2, 2};
+    gamescreen::PresentedLine line;
+    line.drawWinner = 2;
+    core::Dice dice(3);
+    f.w.PlayLineScenes(*f.s.game, play, line, gamescreen::LineSceneMoment::AfterLine, dice, nullptr);
+    for (std::size_t m = 1; m <= 12; ++m) {
+        const bool goalie = m == 6 || m == 12;
+        EXPECT_EQ(f.w.OlabImage[m]->isVisible(), goalie) << m;
+    }
+    // The next refresh lays them out again.
+    f.centreFaceoff();
+    for (std::size_t m = 1; m <= 12; ++m) EXPECT_TRUE(f.w.OlabImage[m]->isVisible()) << m;
+}
+
 TEST(GameWindowPhotos, WithUniformsPreferredASidesHeldUniformStandsInForItsPhotos) {
     Window f;
     const std::filesystem::path uniforms = f.s.tmp.path() / "uniforms";

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 #include "core/settings/DisplayTemplates.h"
 #include "gamescreen/cards/MouseOverCard.h"
@@ -249,6 +250,66 @@ TEST(StartingLineupsWindowTest, ShownOncePerGameWithEveryStarter) {
     lineupsShown = false;
     EXPECT_TRUE(window.DisplayStartingLineupPicture(*f.s.game, f.s.league, f.s.words.PositionCodes,
                                                     f.s.tmp.path(), lineupsShown));
+}
+
+// Each side is dressed as the game screen shows it: the team in its label's colours, the coach
+// the other way round, its logo, its uniform when the file holds a picture, and photos at the
+// league's ratio.
+TEST(StartingLineupsWindowTest, EachSideInItsColoursWithItsLogoAndUniform) {
+    Cards f;
+    const std::filesystem::path uniforms = f.s.tmp.path() / "uniforms";
+    std::filesystem::create_directories(uniforms);
+    QImage picture(60, 90, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QString::fromStdString((uniforms / "RoadJersey.bmp").string()), "BMP"));
+    // A whole picture, but under 50 bytes.
+    const unsigned char tinyGif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
+                                     0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04,
+                                     0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01,
+                                     0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    std::ofstream(uniforms / "Tiny.gif", std::ios::binary)
+        .write(reinterpret_cast<const char*>(tinyGif), sizeof tinyGif);
+    ASSERT_FALSE(QImage(QString::fromStdString((uniforms / "Tiny.gif").string())).isNull());
+    ui::StartingLineupsLooks looks;
+    looks.teamColours = true;
+    looks.back = {0, platform::Rgb(200, 0, 0), platform::Rgb(0, 0, 150)};
+    looks.fore = {0, platform::Rgb(255, 255, 0), platform::Rgb(255, 255, 255)};
+    QImage logo(30, 30, QImage::Format_RGB32);
+    logo.fill(Qt::green);
+    looks.logos[1] = logo;  // the home side's scoreboard shows none
+    looks.imageScale = 1.25;
+    looks.uniformFolder = uniforms;
+    struct Case {
+        const char* file;
+        bool shown;
+    };
+    for (const Case& c : {Case{"RoadJersey.bmp", true}, Case{"Tiny.gif", false}, Case{"Gone.bmp", false}}) {
+        SCOPED_TRACE(c.file);
+        f.s.team(1).UniformFiles[0] = c.file;
+        f.s.team(2).UniformFiles[1] = "Gone.bmp";
+        ui::StartingLineupsDialog window;
+        bool lineupsShown = false;
+        ASSERT_TRUE(window.DisplayStartingLineupPicture(*f.s.game, f.s.league, f.s.words.PositionCodes,
+                                                        f.s.tmp.path(), lineupsShown, looks));
+        EXPECT_EQ(window.uniformImage(1)->isVisibleTo(&window), c.shown);
+        EXPECT_FALSE(window.uniformImage(2)->isVisibleTo(&window));
+        EXPECT_TRUE(window.teamImage(1)->isVisibleTo(&window));
+        EXPECT_EQ(window.teamImage(1)->width(), window.teamImage(1)->height());
+        EXPECT_FALSE(window.teamImage(2)->isVisibleTo(&window));
+        for (int side = 1; side <= 2; ++side) {
+            const auto s = static_cast<std::size_t>(side);
+            EXPECT_EQ(window.teamLabel(side)->styleSheet(),
+                      platform::qt::colourStyle(looks.fore[s], looks.back[s]));
+            EXPECT_EQ(window.coachLabel(side)->styleSheet(),
+                      platform::qt::colourStyle(looks.back[s], looks.fore[s]));
+            EXPECT_EQ(window.playerLabel(side * 6 - 1)->styleSheet(),
+                      platform::qt::colourStyle(looks.fore[s], looks.back[s]));
+        }
+        const QPixmap photo = window.photo(0)->pixmap();
+        EXPECT_EQ(photo.width(), static_cast<int>(photo.height() / 1.25));
+        window.show();
+        if (c.shown) saveShot(window, "starting-lineups-dressed");
+    }
 }
 
 // Names are record text: the bytes above 0x7F that Windows-1252 gives its own letters and

@@ -402,6 +402,40 @@ TEST(ShotFlight, ABlockRebouncesWithTheGloveSoundAndADeflectedGoalFliesOneLeg) {
     }
 }
 
+TEST(ShotFlight, TheDeflectionsSecondLegStepsAtTheAfterMovementsPace) {
+    // At the nominal speed a deflection the goalie saves goes on at 30 ms a step; one that goes
+    // in flies its second leg as a goal, at 20 ms.
+    struct Case {
+        Word deflected;
+        int stepMs;
+    };
+    for (const Case& c : {Case{Word::Save, 30}, Case{Word::Goal, 20}}) {
+        SCOPED_TRACE(engine::Text(c.deflected));
+        Scene s(1);
+        s.logShot(2, c.deflected, 3);
+        s.log.ResultDetails[1] = Word::Rebound;
+        s.log.DeflectionFlags[1] = 1;
+        s.log.DeflectionResults[1] = c.deflected;
+        s.log.ScreenSlots[1] = 3;
+        s.log.BlockerPositions[1] = 0;
+        auto in = s.in();
+        in.settings.puckSpeed = 15;
+        gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+        s.pacer.sleeps.clear();
+        gamescreen::AnimateShotVertical(s.model, s.scene, in, s.dice, s.pacer, s.frames);
+        // The second leg starts where the screen redirected the puck.
+        EXPECT_EQ(s.scene.PathStartY, s.scene.VerticalScreenSpotY);
+        const int steps = gamescreen::FlightSteps(
+            gamescreen::Nearest(std::hypot(static_cast<double>(s.scene.PathEndX - s.scene.PathStartX),
+                                           static_cast<double>(s.scene.PathEndY - s.scene.PathStartY))),
+            s.model.PictureHeight);
+        ASSERT_GT(steps, 0);
+        ASSERT_GE(s.pacer.sleeps.size(), static_cast<std::size_t>(steps));
+        const std::vector<int> leg(s.pacer.sleeps.end() - steps, s.pacer.sleeps.end());
+        EXPECT_EQ(leg, std::vector<int>(static_cast<std::size_t>(steps), c.stepMs));
+    }
+}
+
 TEST(ShotFlight, AFlightPastTwoHundredFramesStopsAtTheLastOne) {
     Scene s(0);
     // A rink 40 times wider than high: the flight across it needs far more than 200 steps.

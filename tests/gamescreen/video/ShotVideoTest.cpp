@@ -353,6 +353,55 @@ TEST(ShotScene, HorizontalPlacementValuesChosenWhereNoneWereGiven) {
     EXPECT_EQ(s.scene.ShooterMarker, 1);
 }
 
+TEST(ShotScene, HorizontalBlockerStaysInFrontOfHisNetAndOnTheShootersHalfWithStyleFour) {
+    // A blocker is kept off the goal line: at least 0.13 of the width out from the left net, at
+    // most 0.86 toward the right one; with caption style 4 he stands at 0.15 or 0.85 exactly,
+    // and on the middle line when the rule put him in the other half from the shooter.
+    struct Case {
+        int side;   // the shooting side; the other defends
+        int style;  // marker caption style
+        Word call;  // a penetration takes the blocker three quarters of the way or more
+    };
+    int onTheMiddleLine = 0;
+    for (const Case& c : {Case{1, 0, Word::Penetrate}, Case{2, 0, Word::Penetrate}, Case{1, 4, Word::Shoot},
+                          Case{2, 4, Word::Shoot}})
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(testing::Message() << "side " << c.side << " style " << c.style << " seed " << seed);
+            Scene s(0, seed);
+            s.model.settings.MarkerCaptionStyle = c.style;
+            // The nets high on the ice: a blocker on the way from a shooter low down may stand in
+            // the upper half.
+            s.model.GoalieMarkerTop = {0, 0.15 * kHorizontalH, 0.15 * kHorizontalH};
+            if (seed % 2 == 1)  // the shooter starts low on the ice
+                for (int k : {2, 8}) {
+                    s.model.label(k).Top = 0.7 * kHorizontalH;
+                    gamescreen::CentreShape(s.model, k);
+                }
+            s.logShot(c.side, Word::Block, 2, 3, c.call);
+            s.log.BlockerPositions[1] = 4;
+            auto in = s.in();
+            gamescreen::DrawShotVideoScene(s.model, s.scene, in, s.dice, s.pacer);
+            const int blocker = c.side == 1 ? 10 : 4;
+            const auto& b = s.model.label(blocker);
+            const double IW = s.model.PictureWidth, EH = s.model.ImageHeight;
+            EXPECT_EQ(s.scene.BlockSpotX, static_cast<long>(gamescreen::Nearest(b.Left)));
+            if (c.style == 4) {
+                EXPECT_EQ(b.Left, gamescreen::Nearest(c.side == 1 ? 0.85 * IW : 0.15 * IW));
+                const bool shooterHigh = s.model.label(s.scene.ShooterMarker).Top / EH < 0.5;
+                if (b.Top != 0.5 * EH) {
+                    EXPECT_EQ(b.Top / EH < 0.5, shooterHigh);
+                } else {
+                    ++onTheMiddleLine;
+                }
+            } else if (c.side == 1) {
+                EXPECT_LE(b.Left, gamescreen::Nearest(0.86 * IW));
+            } else {
+                EXPECT_GE(b.Left, gamescreen::Nearest(0.13 * IW));
+            }
+        }
+    EXPECT_GT(onTheMiddleLine, 0);
+}
+
 TEST(ShotScene, HorizontalEmptyNetStartIsMeasuredInPictureHeights) {
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);

@@ -231,16 +231,25 @@ TEST_F(EncyclopediaWindowTest, TabsSearchTeamsAndBuildTheRecordBookAndPrintThem)
     window->onViewPrintClicked();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reportKinds[0], "DATA");
-    EXPECT_EQ(reports[0].size(), 4u);  // header, two seasons, totals
-    EXPECT_EQ(reports[0][3].substr(0, 5), "Total");
+    EXPECT_EQ(reports[0].size(), 3u) << "header and two seasons: team printouts carry no totals";
+
+    // A goalie printout reads the display choice and ends in its two lines of totals.
+    window->EncTab->setCurrentIndex(0);
+    window->GoalieOption->setChecked(true);
+    window->onRefreshClicked();
+    window->onViewPrintClicked();
+    ASSERT_EQ(reports.size(), 2u);
+    ASSERT_EQ(reports[1].size(), 4u);  // header, the goalie, two lines of totals
+    EXPECT_EQ(reports[1][1].substr(42, 4), "  60");
+    EXPECT_EQ(reports[1][2].substr(39, 7), "     60") << "the games total ends under the games column";
 
     window->EncTab->setCurrentIndex(2);
     EXPECT_EQ(window->RecordGrid[0]->grid().text(0, 1), "Skater Records");
     EXPECT_EQ(window->RecordGrid[0]->grid().text(2, 0), "40");
     window->onViewPrintClicked();
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[1][0].substr(41, 21), "       Goalie Records");
-    EXPECT_EQ(reports[1][0].substr(83, 19), "       Team Records");
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[2][0].substr(41, 21), "       Goalie Records");
+    EXPECT_EQ(reports[2][0].substr(83, 19), "       Team Records");
 }
 
 TEST_F(EncyclopediaWindowTest, ToolsAskAndReportInTheSystemsWords) {
@@ -367,6 +376,33 @@ TEST_F(EncyclopediaWindowTest, TheAddWindowAsksBeforeItEmptiesTheSlot) {
     EXPECT_EQ(players[0].SeasonTeamAbbreviation, "ALN");
     EXPECT_TRUE(fs::exists(files().TeamFile));
     EXPECT_EQ(fs::file_size(files().TeamFile), 0u) << "only players were chosen";
+}
+
+// Emptying the slot from the add window leaves no rows of the seasons that were in it: the
+// results grid keeps its header alone and nothing found is left to delete.
+TEST_F(EncyclopediaWindowTest, EmptyingTheSlotBeforeAnAddClearsTheResults) {
+    fill();
+    auto scorer = skater(platform::utf8ToCp1252("Zoë"), "O'Brien, \"Jr\"", 1996);
+    scorer.TeamNumber = 1;
+    history::testing::writeLeague(dir.path() / "seasons" / "1996", {team("Corvalee", "COR", 1996)}, {scorer},
+                                  false);
+    window->onActivated();
+    window->onSeasonsIncludedListClicked(0);
+    ASSERT_EQ(window->Grid->grid().rows(), 3);
+    children.push_back([](QDialog& d) {
+        auto& add = dynamic_cast<ui::EncyclopediaAddSeasonsDialog&>(d);
+        ASSERT_EQ(add.FolderList->count(), 1);
+        add.FolderList->item(0)->setSelected(true);
+        add.TeamDataCheck->setChecked(false);
+        add.DeleteCurrentEncyCheck->setChecked(true);
+        add.onAddDataClicked();
+    });
+    dialogs.answers = {platform::qt::Answer::Yes, platform::qt::Answer::Yes};
+    window->onAddDataClicked();
+    EXPECT_EQ(dialogs.shown.back().text, "Encyclopedia Update Complete!");
+    EXPECT_EQ(window->Grid->grid().rows(), 1);
+    EXPECT_TRUE(window->foundRecords().empty());
+    EXPECT_EQ(seasonEntries().front(), "1996 (Players-1)");
 }
 
 // League folders are listed by the names the file system gives them (UTF-8), and the one chosen

@@ -373,6 +373,11 @@ TEST(CoachFileWindows, ImportListsCoachFilesAndRefusesAnotherTeamsFile) {
     team::ui::GamePlanImportDialog w(lg.ctx->load, 1, places);
     w.onActivated();
     EXPECT_EQ(w.fileNames(), (std::vector<std::string>{"three.COA"}));
+    // The window's own words, as it has always written them.
+    QStringList labels;
+    for (const QLabel* l : w.findChildren<QLabel*>()) labels << l->text();
+    EXPECT_TRUE(labels.contains("Double-click the file to assign it to it's proper team."))
+        << labels.join('|').toStdString();
     ScopedScriptedDialogs d;
     w.onCoachFileDoubleClicked(0);
     ASSERT_EQ(d.shown.size(), 1u);

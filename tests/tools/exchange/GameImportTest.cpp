@@ -13,13 +13,17 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
+#include "platform/qt/Dialogs.h"
 #include "season/BoxScoreFile.h"
 #include "support/FixtureLeague.h"
 #include "support/MarkupNames.h"
 #include "support/TempFolder.h"
+#include "tests/support/QtTestApp.h"
 #include "tests/support/SeasonMonths.h"
 #include "tools/exchange/GameExchange.h"
 #include "tools/exchange/GameImport.h"
+#include "tools/ui/ImportGamesWindow.h"
 
 namespace {
 
@@ -522,3 +526,47 @@ TEST_F(GameImportTest, AFreeAgentIsSignedAndAnUnknownPlayerAddedAfterTheLastReco
 }
 
 }  // namespace
+
+// Through the import window: its closing message says what the user was not told while it ran,
+// a file kept for another try and a player left out of the posting, names shown as written.
+TEST_F(GameImportTest, TheClosingMessageTellsWhatTheImportLeftOut) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    namespace markup = pelvane::test::markup;
+    season::StoredGame left = scheduled(1, 2, 1);
+    league().Teams[static_cast<std::size_t>(left.SideTeam[1])].City = markup::kCity;
+    // The visitor's second slot holds a player who plays for the home team here.
+    const int stranger = fx.rosterPlayer(left.SideTeam[2], 5);
+    left.PlayerNumbers[1][2] = stranger;
+    // Entry 2's teams on a day no entry of theirs has: the user declines it as an unscheduled game.
+    season::StoredGame moved = scheduled(2, 1, 0);
+    const auto& schedule = league().ScheduleGames;
+    for (int day = 1; day <= 28; ++day)
+        if (std::none_of(schedule.begin(), schedule.end(), [&](const core::GameRecord& g) {
+                return g.VisitorTeam == moved.SideTeam[1] && g.HomeTeam == moved.SideTeam[2] &&
+                       g.Month == schedule[1].Month && g.Day == day;
+            })) {
+            moved.GameDay = day;
+            break;
+        }
+    ASSERT_NE(moved.GameDay, schedule[1].Day);
+    writeExchange("left.HKX", {left, moved});
+
+    platform::qt::LookInPlaces places;
+    places.LeagueFolder = tmp.path();
+    tools::ui::ImportGamesWindow w(*import, places, [] {});
+    w.onActivated();
+    ASSERT_EQ(w.files(), std::vector<std::string>{"left.HKX"});
+    w.onImportGridClicked(1, 0);
+    dialogs.answers = {platform::qt::Answer::No};
+    w.onBeginImportClicked();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.front().title.toStdString(), kUnscheduledTitle);
+    const auto& closing = dialogs.shown.back();
+    EXPECT_EQ(closing.title.toStdString(), kImportCompleteMessage);
+    EXPECT_EQ(closing.text.toStdString(),
+              std::string(kImportCompleteMessage) + "\rleft.HKX is kept: 1 of 2 games imported.\r" +
+                  platform::cp1252ToUtf8(markup::kCity) + ": player " + std::to_string(stranger) +
+                  " belongs to another team here; his game is not posted.");
+    EXPECT_TRUE(fs::exists(tmp.path() / "left.HKX"));
+}

@@ -140,8 +140,10 @@ TEST_F(LeagueToolsWindowTest, BeginResetWithStatisticsAloneAndTheDraftTools) {
     EXPECT_EQ(lastShown(), "Reset League?");
     EXPECT_EQ(session.league.ScheduleGames[0].Status, "P");
 
+    const std::size_t shownBefore = dialogs.shown.size();
     form->onResetClicked();
-    EXPECT_EQ(lastShown(), "Reset Complete!");
+    ASSERT_EQ(dialogs.shown.size(), shownBefore + 1) << "the question alone: a reset ends silently";
+    EXPECT_EQ(lastShown(), "Reset League?");
     EXPECT_EQ(reloaded, 1);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->progressLabel->text().isEmpty());
