@@ -27,6 +27,14 @@ bool isPureGoalie(const PlayerRecord& p) {
            p.PlaysDefense == 0;
 }
 
+// The earlier roster slot that names the same player as `slot`, or 0.
+int firstSlotNaming(const TeamRecord& team, int slot) {
+    const int entry = team.RosterPlayer(slot);
+    for (int earlier = 1; earlier < slot; ++earlier)
+        if (team.RosterPlayer(earlier) == entry) return earlier;
+    return 0;
+}
+
 }  // namespace
 
 void RepairPlayerOnRosterRead(TeamLoad& load, int slot) {
@@ -175,6 +183,16 @@ void ReadRosterIntoSide(TeamLoad& load) {
                     kPlayerFileName + " from a copy of the league.";
                 if (load.DamagedPlayerNote.empty()) load.DamagedPlayerNote = note;
                 load.messages.push_back(note);
+                static const std::array<std::uint8_t, PlayerRecord::kLength> kEmptyRecord{};
+                unpackPlayerInto(p, kEmptyRecord.data(), kEmptyRecord.size());
+            }
+            // A player named in two slots would dress twice, and the later slot's copy would be
+            // saved over the earlier one's: he is read into the first only.
+            if (const int first = firstSlotNaming(team, slot); first != 0) {
+                load.messages.push_back("Roster slot " + std::to_string(slot) + " of " +
+                                        platform::TrimTrailingSpaces(team.City) + " names player " +
+                                        std::to_string(entry) + ", who is in slot " + std::to_string(first) +
+                                        " already; the slot was read as an empty record.");
                 static const std::array<std::uint8_t, PlayerRecord::kLength> kEmptyRecord{};
                 unpackPlayerInto(p, kEmptyRecord.data(), kEmptyRecord.size());
             }

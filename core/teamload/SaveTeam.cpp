@@ -26,6 +26,10 @@ bool isEarlierTeamCopy(int teamNumber) {
     return teamNumber > kEarlierTeamOffset && teamNumber <= kEarlierTeamOffset + kMaxTeams;
 }
 
+bool isOtherTeam(int teamNumber, int team) {
+    return teamNumber >= 1 && teamNumber <= kMaxTeams && teamNumber != team;
+}
+
 // Brings side CurrentSide's game plan up to date in memory. False for a team number outside
 // 1..288 (nothing to save).
 bool prepareTeam(TeamLoad& load, const GameIceSecondsTable* gameIceSeconds) {
@@ -102,6 +106,11 @@ void preparePlayers(TeamLoad& load, std::vector<PlayerToWrite>& writes) {
                                     std::to_string(p.PlayerNumber) + ", which cannot be saved.");
             continue;
         }
+        // A copy carrying another team's number is that team's player, listed on this roster
+        // too (a hand-edited or damaged league): this side kept him out of its lineup and cleared
+        // his depth places, and its copy would overwrite the one his own team saves, a game's
+        // figures included.
+        if (isOtherTeam(p.TeamNumber, team)) continue;
         const auto number = static_cast<std::size_t>(p.PlayerNumber);
         // A release or trade leaves the record in its slot with the team's number + 1000, and
         // this save is what puts it over the record he played under for the team. It goes over

@@ -51,16 +51,11 @@ void CleanLeaguePlayers(const TeamToolTarget& target) {
             const int p = team.RosterPlayer(i);
             if (p <= 0) continue;
             for (int j = i + 1; j <= core::kRosterSlots; ++j) {
+                // Both places name one record, so their copies always agree; the load reads it
+                // into the earlier place only, and the later one goes.
                 if (team.RosterPlayer(j) != p) continue;
-                const core::PlayerRecord& a = side.player(i);
-                const core::PlayerRecord& b = side.player(j);
-                if (a.stats(1).GamesPlayed == b.stats(1).GamesPlayed &&
-                    a.stats(2).GamesPlayed == b.stats(2).GamesPlayed &&
-                    a.stats(1).IceSeconds == b.stats(1).IceSeconds &&
-                    a.stats(2).IceSeconds == b.stats(2).IceSeconds) {
-                    team.RosterPlayer(j) = 0;
-                    changed = true;
-                }
+                team.RosterPlayer(j) = 0;
+                changed = true;
             }
         }
         if (changed) core::SaveTeam(side.load);

@@ -133,6 +133,9 @@ TEST(LineupPreparationRecords, MarkerAndRangeRepairsOfEachSlot) {
     marked.OriginalTeam = "BOS";
     marked.InjuryKindMarker = 99;
     marked.InjuryKind = 6;
+    PlayerRecord& outOfRange = f.player(4, 10);
+    outOfRange.PullSettingMarker = 11;
+    outOfRange.GoaliePullAfterGoals = 9;
     PlayerRecord& traded = f.player(3, 10, false, false, 1005);
     traded.OriginalTeam = "HFD";
     traded.InjuryKind = 6;
@@ -152,6 +155,7 @@ TEST(LineupPreparationRecords, MarkerAndRangeRepairsOfEachSlot) {
 
     EXPECT_EQ(marked.HatTricks, 4);
     EXPECT_EQ(marked.GoaliePullAfterGoals, 8);
+    EXPECT_EQ(outOfRange.GoaliePullAfterGoals, 0);
     EXPECT_EQ(marked.OriginalTeam, "BOS");
     EXPECT_EQ(marked.InjuryKind, 6);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/league/League.h"
+#include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
 #include "core/teamload/SaveTeam.h"
 #include "core/teamload/TeamLoad.h"
@@ -326,6 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DateCase{"5 games in 1985 take the era's season", 1985, kFiveGames, false, 0, {}, 2, 10, -1},
         DateCase{"5 games in 1900 stay 5", 1900, kFiveGames, false, 0, {}, 2, 10, 5},
+        DateCase{"5 games in 1901 take the era's season", 1901, kFiveGames, false, 0, {}, 2, 10, -1},
         DateCase{"5 games with a blank year stay 5", 0, kFiveGames, false, 0, {}, 2, 10, 5},
         DateCase{
             "9 games in 1985 take the era's season",
@@ -479,6 +481,81 @@ TEST_F(LoadTeamTest, OnlyARebuildFlagOfOneWritesThePlanBack) {
                   flag == 1 ? 0 : flag);
         EXPECT_EQ(folderImage(fx.folder) == files, flag != 1);
     }
+}
+
+// A roster that also lists another team's player (a hand-edited or damaged league): the load
+// keeps him out of the team's lineup and clears his places in its depth charts, and a save of
+// the team must not write that copy over the record of the team he plays for, neither alone nor
+// after a game between the two, where his own team's copy carries the game.
+TEST_F(LoadTeamTest, AnotherTeamsPlayerOnTheRosterIsNotSavedOverHisRecord) {
+    const int shared = fx.rosterPlayer(2, 3);
+    core::TeamRecord one = platform::unpackRecord<core::TeamRecord>(
+        platform::RecordFile::open(fx.folder / "HKTEAMS", core::TeamRecord::kLength).read(1));
+    one.RosterPlayer(fx.playersPerTeam + 1) = static_cast<std::int16_t>(shared);
+    core::SaveTeamRecord(fx.folder, 1, one);
+    const auto onFile = [&] { return core::readPlayer(fx.folder, static_cast<std::size_t>(shared)); };
+    const core::PlayerRecord before = onFile();
+    ASSERT_EQ(before.TeamNumber, 2);
+    ASSERT_GT(before.CentreDepth + before.LeftWingDepth + before.RightWingDepth + before.DefenceDepth, 0);
+
+    loadTeam(1, 1);
+    const core::PlayerRecord& copy = slot(1, fx.playersPerTeam + 1);
+    EXPECT_EQ(copy.PlayerNumber, shared);
+    EXPECT_EQ(ctx->sides->AvailableFlags[1][static_cast<std::size_t>(fx.playersPerTeam + 1)], 1);
+    core::SaveTeam(load());
+    EXPECT_EQ(platform::packRecord(onFile()), platform::packRecord(before));
+
+    // A game of team 2 (visitor) at team 1: his own side's copy is the one that played.
+    ctx->sides->GameInProgress = true;
+    core::TeamLoad visitor = load();
+    visitor.CurrentTeam = 2;
+    visitor.CurrentSide = 1;
+    ctx->sides->SideTeam[1] = 2;
+    core::LoadTeam(visitor);
+    core::TeamLoad home = load();
+    home.CurrentTeam = 1;
+    home.CurrentSide = 2;
+    ctx->sides->SideTeam[2] = 1;
+    core::LoadTeam(home);
+    core::PlayerRecord& played = slot(1, 3);
+    ASSERT_EQ(played.PlayerNumber, shared);
+    played.stats(2).GamesPlayed = static_cast<std::uint8_t>(played.stats(2).GamesPlayed + 1);
+    played.stats(2).Goals = 7;
+    core::TeamLoad* both[] = {&visitor, &home};
+    core::SaveTeams(both, nullptr);
+    EXPECT_EQ(static_cast<int>(onFile().stats(2).Goals), 7);
+    EXPECT_EQ(onFile().TeamNumber, 2);
+    EXPECT_EQ(onFile().CentreDepth, before.CentreDepth);
+}
+
+// A roster that names one player in two slots: he is read into the first only, so he neither
+// dresses twice nor has a second copy saved over the first; a save drops the second entry.
+TEST_F(LoadTeamTest, APlayerNamedTwiceOnTheRosterIsReadOnce) {
+    const int twice = fx.rosterPlayer(1, 3);
+    const int second = fx.playersPerTeam + 1;
+    core::TeamRecord one = platform::unpackRecord<core::TeamRecord>(
+        platform::RecordFile::open(fx.folder / "HKTEAMS", core::TeamRecord::kLength).read(1));
+    one.RosterPlayer(second) = static_cast<std::int16_t>(twice);
+    core::SaveTeamRecord(fx.folder, 1, one);
+
+    loadTeam(1, 1);
+    EXPECT_EQ(slot(1, 3).PlayerNumber, twice);
+    EXPECT_EQ(slot(1, 3).TeamNumber, 1);
+    EXPECT_EQ(slot(1, second).TeamNumber, 0);
+    EXPECT_EQ(ctx->sides->AvailableFlags[1][static_cast<std::size_t>(second)], 1);
+    ASSERT_EQ(load().messages.size(), 1u);
+    EXPECT_NE(load().messages[0].find("slot 3"), std::string::npos) << load().messages[0];
+
+    slot(1, 3).stats(2).Goals = 9;
+    core::SaveTeam(load());
+    EXPECT_EQ(static_cast<int>(core::readPlayer(fx.folder, static_cast<std::size_t>(twice)).stats(2).Goals),
+              9);
+    EXPECT_EQ(ctx->league.Teams[1].RosterPlayer(second), 0);
+    core::SaveTeam(load());  // the team record on file keeps a cleared entry until the next save
+    const core::TeamRecord saved = platform::unpackRecord<core::TeamRecord>(
+        platform::RecordFile::open(fx.folder / "HKTEAMS", core::TeamRecord::kLength).read(1));
+    EXPECT_EQ(saved.RosterPlayer(3), twice);
+    EXPECT_EQ(saved.RosterPlayer(second), 0);
 }
 
 }  // namespace

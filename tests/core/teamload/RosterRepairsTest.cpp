@@ -212,7 +212,7 @@ TEST(RosterRepairsLimit, EntriesAboveThePlayerLimitLeaveTheRosterAndAreReported)
     PlayerRecord& over = f.read(1, 30001);
     PlayerRecord& atLimit = f.read(2, 30000);
     PlayerRecord& badRecord = f.read(3, 12);
-    badRecord.PlayerNumber = 30500;
+    badRecord.PlayerNumber = 30001;
     PlayerRecord& negative = f.read(4, 13);
     negative.PlayerNumber = -5;  // signed: not above the limit
     for (int s = 1; s <= 4; ++s) f.repair(s);
@@ -233,13 +233,13 @@ TEST(RosterRepairsLimit, EntriesAboveThePlayerLimitLeaveTheRosterAndAreReported)
     EXPECT_NE(f.load.messages[0].find("30001"), std::string::npos);
     EXPECT_NE(f.load.messages[0].find("Boston"), std::string::npos);
     EXPECT_NE(f.load.messages[1].find("slot 3"), std::string::npos);
-    EXPECT_NE(f.load.messages[1].find("30500"), std::string::npos);
+    EXPECT_NE(f.load.messages[1].find("30001"), std::string::npos);
 }
 
 TEST(RosterRepairsClamps, RangesOfReadAndEmptySlots) {
     Side f;
     PlayerRecord& p = f.read(1, 10);
-    p.GamesWithoutMisconduct = 150;
+    p.GamesWithoutMisconduct = 100;
     p.BaseYear = 1899;
     p.PenaltyShotRating = 11;
     p.AbsenceGameCount = 100;

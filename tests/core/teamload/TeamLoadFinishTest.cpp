@@ -150,6 +150,12 @@ TEST(TeamLoadFinishRepairs, PlayerFieldRepairs) {
     college.BaseYear = 2010;
     college.SportsmanshipMarker = 0;
     college.SportsmanshipRating = 7;
+    PlayerRecord& lastOlder = t.add(7, "C");
+    lastOlder.BaseYear = 2013;
+    lastOlder.SportsmanshipMarker = 0;
+    PlayerRecord& later = t.add(8, "C");
+    later.BaseYear = 2014;
+    later.SportsmanshipMarker = 0;
     t.finish();
     EXPECT_EQ(t.player(1).ShortName, "Alvarsson");
     EXPECT_EQ(t.player(2).ShortName, "Ali");
@@ -162,6 +168,8 @@ TEST(TeamLoadFinishRepairs, PlayerFieldRepairs) {
     EXPECT_EQ(fresh.UsageMark, 99);
     EXPECT_EQ(college.SportsmanshipMarker, 0);
     EXPECT_EQ(college.SportsmanshipRating, 7);
+    EXPECT_EQ(lastOlder.SportsmanshipMarker, 88);
+    EXPECT_EQ(later.SportsmanshipMarker, 0);
 }
 
 TEST(TeamLoadFinishRepairs, HittingRecentredOnDefenceOnce) {

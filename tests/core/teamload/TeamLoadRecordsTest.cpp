@@ -191,6 +191,12 @@ TEST(TeamLoadRecordsTest, RoadColoursRealRecordAndIcePicture) {
     core::RepairTeamPictureNames(c->load);
     EXPECT_EQ(t.RoadForeColor, 7);
     EXPECT_EQ(t.RealTies, 120);
+
+    // The shortest vertical picture name that has a stem.
+    t.IceFileMarker = 0;
+    t.VerticalIceFile = "R.jpg";
+    core::RepairTeamLogoAndIceNames(c->load);
+    EXPECT_EQ(t.HorizontalIceFile, "R-h.jpg");
 }
 
 // Each of the four real-record counters is checked on its own: 121 clears all four, 120 keeps
