@@ -23,11 +23,16 @@ using platform::Colour;
 
 // Values the window shows that the game state does not carry yet; the window keeps them at
 // these neutral values until the engine keeps them itself.
+// Per side [1..2]: offense, passing, score-in, score-out, defense and penalty of the unit.
+using UnitRatingRows = std::array<std::array<double, 6>, 3>;
+
 struct ScreenExtras {
     bool PlayAwaitingDisplay = false;  // a play is resolved and not yet shown
     // A resolved play is still being shown, the game already at the next decision: the lineups
     // list the skaters the play was played with, not the units sent out since.
     bool PlayBeingShown = false;
+    // The ratings of the units on the ice now; unset, the ratings the game holds are shown.
+    std::optional<UnitRatingRows> UnitRatingsNow;
 };
 
 // Everything the model is built from. The pointers may be null: defaults then stand in
@@ -142,6 +147,8 @@ struct GridModel {
     Colour fore = platform::colours::Black;
     Colour back = platform::colours::White;
     std::vector<double> columnShares;  // of the grid's width
+    std::optional<Colour> outside;     // the area past the cells; the back colour when unset
+    int rightAlignedFrom = 0;          // columns from this one on stand at the right; 0 none
 };
 
 struct SidePanels {

@@ -101,10 +101,13 @@ GridModel BuildRatings(const ScreenInputs& in, int side, bool hidden) {
                               side == 1 ? std::vector<double>{0.6, 0.4} : std::vector<double>{0.2, 0.8});
     static const std::array<const char*, 7> labels = {"Offense", "Passing", "Score-In", "Score-Out",
                                                       "Defense", "Penalty", "Goalie"};
-    const std::array<double, 6> values = {
-        g.marks.UnitOffenseRating[at(side)],        g.participants.UnitPassingRating[at(side)],
-        g.participants.UnitScoreInRating[at(side)], g.participants.UnitScoreOutRating[at(side)],
-        g.marks.UnitDefenseRating[at(side)],        g.marks.UnitDiscipline[at(side)]};
+    const std::array<double, 6> values =
+        in.extras.UnitRatingsNow
+            ? (*in.extras.UnitRatingsNow)[at(side)]
+            : std::array<double, 6>{
+                  g.marks.UnitOffenseRating[at(side)],        g.participants.UnitPassingRating[at(side)],
+                  g.participants.UnitScoreInRating[at(side)], g.participants.UnitScoreOutRating[at(side)],
+                  g.marks.UnitDefenseRating[at(side)],        g.marks.UnitDiscipline[at(side)]};
     const int slot = g.ice.OnIceSlots[at(side)][6];
     const int goalie = slot >= 1 && slot <= core::kSideSlots ? playerAt(g, side, slot).GoalieRating : 0;
     for (int r = 0; r <= 6; ++r) {
@@ -172,6 +175,11 @@ std::string fourWide(long long v) {
 GridModel BuildStats(const ScreenInputs& in, int side, int kind) {
     const Game& g = in.game;
     GridModel grid = sideGrid(in, side, 7, 7, 1, {0.1, 0.34, 0.11, 0.11, 0.11, 0.11, 0.11});
+    // Past its rows the statistics grid is in the team's text colour, like its header.
+    grid.outside = grid.fore;
+    // The figures are right-aligned texts: a column too narrow for all four characters keeps
+    // the digits and loses the leading blanks.
+    grid.rightAlignedFrom = 2;
     const core::TeamRecord* team = teamOf(in, side);
     const std::string nickname = team ? team->Nickname : std::string();
     grid.cells[0] = kind == 3 ? std::vector<std::string>{"", nickname, "TOI", "  G", "Ast", "SOG", "PIM"}

@@ -79,7 +79,11 @@ std::vector<int> BuildTeamRows(const core::TeamTable& teams) {
         n.resize(20, ' ');
         return n;
     };
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return padded(a) < padded(b); });
+    // The lists' own exchange order: two teams of one name stand in the order it leaves them,
+    // which no stable sort gives (Bay, Bay, Ash comes out Ash, then the second Bay first).
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j)
+            if (padded(rows[i]) > padded(rows[j])) std::swap(rows[i], rows[j]);
     return rows;
 }
 

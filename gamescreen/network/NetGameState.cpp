@@ -213,6 +213,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     p.CoveringDefenderSlot = g.marks.CoveringDefenderSlot;
     p.ChosenSlot = g.ice.ChosenSlot;
     p.PlayPotential = g.flow.PlayPotential;
+    p.SavedPlayPotential = g.units.PotentialBase;
     p.Momentum = g.flow.Momentum;
     p.ManpowerText = g.flow.StrengthText;
     p.GameMonth = g.start.GameMonth;
@@ -226,12 +227,16 @@ PlayBoxPayload FillPlayBox(const Game& g) {
         for (int pos = 1; pos <= 6; ++pos) {
             p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
             p.PreviousOnIceSlots[s][pos] = g.marks.PreviousOnIce[s][pos];
+            p.SavedOnIceSlots[s][pos] = g.units.OnIceAtDecision[s][pos];
         }
         for (int k = 1; k <= kSlots; ++k) {
             p.OutOfLineupFlags[s][k] = g.Sides.AvailableFlags[s][k];
             p.PenaltyBoxSeconds[s][k] = g.box.PenaltyBoxSeconds[s][k];
             p.PenaltyKind[s][k] = g.box.PenaltyKindCode[s][k];
             p.StoppageWait[s][k] = g.box.StoppageWait[s][k];
+            p.InPenaltyBox[s][k] = g.box.ShorthandedPenalty[s][k];
+            p.PenaltyFlags[s][k] = g.box.PenaltySubstituted[s][k];
+            p.PenaltyCodes[s][k] = g.box.ServerMark[s][k];
             p.ShiftSeconds[s][k] = rounded(g.energy.ShiftFatigue[s][k]);
             p.PlayerEnergy[s][k] = rounded(g.energy.PlayerEnergy[s][k]);
             p.ShootoutShotTaken[s][k] = g.participants.ShootoutShotTaken[s][k];
@@ -258,6 +263,7 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.marks.CoveringDefenderSlot = p.CoveringDefenderSlot;
     g.ice.ChosenSlot = p.ChosenSlot;
     g.flow.PlayPotential = p.PlayPotential;
+    g.units.PotentialBase = p.SavedPlayPotential;
     g.flow.Momentum = p.Momentum;
     // The markers are placed from the display templates of this strength.
     g.flow.StrengthText = p.ManpowerText;
@@ -273,12 +279,21 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
         for (int pos = 1; pos <= 6; ++pos) {
             g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
             g.marks.PreviousOnIce[s][pos] = p.PreviousOnIceSlots[s][pos];
+            // What "Cancel" in the line-change frame puts back: the client's own decision
+            // point never saves it, the host's does.
+            g.units.OnIceAtDecision[s][pos] = p.SavedOnIceSlots[s][pos];
         }
         for (int k = 1; k <= kSlots; ++k) {
             g.Sides.AvailableFlags[s][k] = static_cast<std::int16_t>(p.OutOfLineupFlags[s][k]);
             g.box.PenaltyBoxSeconds[s][k] = p.PenaltyBoxSeconds[s][k];
             g.box.PenaltyKindCode[s][k] = p.PenaltyKind[s][k];
             g.box.StoppageWait[s][k] = p.StoppageWait[s][k];
+            // The penalty clocks and the strength read who sits in the box from these marks: a
+            // boxed player counts against his side unless he serves for a teammate or may be
+            // replaced, so the three go together or the client's lineup check counts wrong.
+            g.box.ShorthandedPenalty[s][k] = p.InPenaltyBox[s][k];
+            g.box.PenaltySubstituted[s][k] = p.PenaltyFlags[s][k];
+            g.box.ServerMark[s][k] = p.PenaltyCodes[s][k];
             g.energy.ShiftFatigue[s][k] = p.ShiftSeconds[s][k];
             g.energy.PlayerEnergy[s][k] = p.PlayerEnergy[s][k];
             // The shootout's shooter list offers only those who have not shot yet.

@@ -220,10 +220,14 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     w.perPlayerBytes(628, p.PenaltyKind);
     w.perPlayerBytes(728, p.StoppageWait);
+    w.perPlayerBytes(828, p.PenaltyFlags);
+    w.perPlayerBytes(928, p.PenaltyCodes);
+    w.perPlayerBytes(1428, p.InPenaltyBox);
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos) {
             const auto i = static_cast<std::size_t>((s - 1) * 6 + pos - 1);
             w.byte(1528 + i, p.OnIceSlots[s][pos]);
+            w.byte(2791 + i, p.SavedOnIceSlots[s][pos]);
             w.byte(2803 + i, p.PreviousOnIceSlots[s][pos]);
         }
     for (int s = 1; s <= 2; ++s) {
@@ -241,6 +245,7 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.byte(2430, count);
     for (int i = 1; i <= kNetPlayCallItems; ++i)
         w.text(2431 + static_cast<std::size_t>((i - 1) * 60), 60, i <= count ? p.PlayCallTexts[i] : "");
+    w.dbl(2815, p.SavedPlayPotential);
     w.text(2823, 40, p.LineChangeMarker);
     w.perPlayerBytes(2903, p.ShootoutShotTaken);
     w.byte(3109, p.GameMonth);
@@ -279,10 +284,14 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     r.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     r.perPlayerBytes(628, p.PenaltyKind);
     r.perPlayerBytes(728, p.StoppageWait);
+    r.perPlayerBytes(828, p.PenaltyFlags);
+    r.perPlayerBytes(928, p.PenaltyCodes);
+    r.perPlayerBytes(1428, p.InPenaltyBox);
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos) {
             const auto i = static_cast<std::size_t>((s - 1) * 6 + pos - 1);
             p.OnIceSlots[s][pos] = r.byte(1528 + i);
+            p.SavedOnIceSlots[s][pos] = r.byte(2791 + i);
             p.PreviousOnIceSlots[s][pos] = r.byte(2803 + i);
         }
     for (int s = 1; s <= 2; ++s) {
@@ -297,6 +306,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.Momentum = r.dbl(1968);
     p.PlayCallLabel = r.text(1977, 50);
     p.PlayCallCount = r.byte(2430);
+    p.SavedPlayPotential = r.dbl(2815);
     p.LineChangeMarker = r.text(2823, 40);
     r.perPlayerBytes(2903, p.ShootoutShotTaken);
     p.GameMonth = r.byte(3109);
@@ -322,7 +332,8 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
         return std::nullopt;
     }
     if (!netfields::slotsOk(p.OnIceSlots, error, "PLAYBOX") ||
-        !netfields::slotsOk(p.PreviousOnIceSlots, error, "PLAYBOX"))
+        !netfields::slotsOk(p.PreviousOnIceSlots, error, "PLAYBOX") ||
+        !netfields::slotsOk(p.SavedOnIceSlots, error, "PLAYBOX"))
         return std::nullopt;
     for (int i = 1; i <= p.PlayCallCount; ++i)
         p.PlayCallTexts[i] = r.raw(2431 + static_cast<std::size_t>((i - 1) * 60), 60);

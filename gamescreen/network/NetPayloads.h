@@ -114,6 +114,9 @@ struct PlayBoxPayload {
     PerSlot<int> PenaltyBoxSeconds{};
     PerSlot<int> PenaltyKind{};
     PerSlot<int> StoppageWait{};
+    PerSlot<int> PenaltyFlags{};  // 1 when his side may replace him on the ice
+    PerSlot<int> PenaltyCodes{};  // 1 on a skater serving a teammate's time
+    PerSlot<int> InPenaltyBox{};  // 1 while his box time takes a skater off his side
     NetPerPosition<int> OnIceSlots{};
     PerSide<int> ExtraAttacker{};
     PerSide<int> GoaliePulled{};
@@ -125,8 +128,10 @@ struct PlayBoxPayload {
     int PlayCallCount = 0;
     std::array<std::string, kNetPlayCallItems + 1> PlayCallTexts;  // 1..count, 60 characters
     NetPerPosition<int> PreviousOnIceSlots{};
-    std::string LineChangeMarker;      // "LINE-CHANGE-MADE" when the deciding side has changed players
-    PerSlot<int> ShootoutShotTaken{};  // 1 once the player has shot in the shootout
+    NetPerPosition<int> SavedOnIceSlots{};  // on the ice when the decision opened: "Cancel" restores them
+    double SavedPlayPotential = 0;          // the decision's potential before any line change
+    std::string LineChangeMarker;           // "LINE-CHANGE-MADE" when the deciding side has changed players
+    PerSlot<int> ShootoutShotTaken{};       // 1 once the player has shot in the shootout
     PerSide<int> ShootoutGoals{};
     int GameMonth = 0;
     int Gate = 99;  // the three tables below are taken only when this is 99

@@ -1,9 +1,9 @@
 #include "gamescreen/panels/CoachPanel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/game/StoredFlags.h"
+#include "platform/Numbers.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
 
@@ -14,11 +14,9 @@ namespace {
 using platform::colours::Black;
 constexpr Colour kRed = platform::Rgb(255, 0, 0);
 
-std::string oneDecimal(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.1f", v);
-    return b;
-}
+// One decimal, halves rounded away from zero as every rating the window shows is; a bare
+// printf rounds an exact half such as 4.25 down to the even digit.
+std::string oneDecimal(double v) { return platform::FormatNumber(v, "#0.0"); }
 
 const core::TeamRecord* teamOf(const engine::Game& g, const core::League& league, int side) {
     const int t = g.Sides.SideTeam[static_cast<std::size_t>(side)];

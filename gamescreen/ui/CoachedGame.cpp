@@ -19,6 +19,7 @@
 #include "gamescreen/manualentry/ManualEntryPosting.h"
 #include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/panels/CoachPanel.h"
+#include "gamescreen/panels/OnIceRatingsNow.h"
 #include "gamescreen/panels/PeriodRecap.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/ui/EditGameStatsWindow.h"
@@ -138,6 +139,7 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     window_.analysisSource = [this](bool tabShown, bool wide) {
         return BuildPlayAnalysis(ctx_, tabShown, wide);
     };
+    window_.unitRatingsSource = [this] { return OnIceRatingsNow(ctx_); };
     connect(window_.TraceMenu, &QAction::triggered, this, [this] { presenter_.trace.nextPlay = true; });
     presenter_.traceBox = [this](const std::string& text) {
         return platform::qt::dialogs().question(&window_,
@@ -174,6 +176,7 @@ CoachedGame::~CoachedGame() {
     services_.network = previousNetwork_;
     window_.closeRequest = nullptr;
     window_.analysisSource = nullptr;
+    window_.unitRatingsSource = nullptr;
     window_.scoreboardHeld = nullptr;
     services_.presenter = previousPresenter_;
     services_.media = previousMedia_;

@@ -226,6 +226,7 @@ void GameWindow::keepLowerHalf(QWidget* pbpPanel) {
 std::optional<GameScreenModel> GameWindow::modelOf(const engine::Game& game) const {
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
     in.extras.PlayBeingShown = BoardHeld();
+    if (unitRatingsSource) in.extras.UnitRatingsNow = unitRatingsSource();
     return BuildGameScreenModel(in);
 }
 

@@ -206,6 +206,9 @@ public:
     // redraw with whether the analysis tab is current and whether the window is wide. Unset:
     // the tab shows that no analysis is available.
     std::function<PlayAnalysis(bool tabShown, bool wide)> analysisSource;
+    // The ratings of the units on the ice now, for the ratings comparison; unset, the ratings
+    // the game holds are shown.
+    std::function<UnitRatingRows()> unitRatingsSource;
 
     // The text box score of the game so far, for the "Box" tab. Unset: the tab stays empty.
     std::function<std::vector<std::string>()> boxSource;

@@ -101,7 +101,7 @@ void fillGrid(QTableWidget* grid, const GridModel& m) {
     const QString sheet = QStringLiteral(
                               "QTableWidget { background-color: %1; gridline-color: %2; }"
                               " QTableWidget::item { padding: 0px; }")
-                              .arg(back.name(), fore.name());
+                              .arg(toQColor(m.outside.value_or(m.back)).name(), fore.name());
     if (grid->styleSheet() != sheet) grid->setStyleSheet(sheet);
     // Grids are filled again after every play: cells are kept and only what changed is set, since
     // new items and a style sheet set anew made Qt restyle every grid on every play.
@@ -116,6 +116,11 @@ void fillGrid(QTableWidget* grid, const GridModel& m) {
                 grid->setItem(r, c, item);
             }
             if (item->text() != text) item->setText(text);
+            const Qt::Alignment align =
+                (m.rightAlignedFrom > 0 && c >= m.rightAlignedFrom ? Qt::AlignRight : Qt::AlignLeft) |
+                Qt::AlignVCenter;
+            if (item->data(Qt::TextAlignmentRole).value<Qt::Alignment>() != align)
+                item->setTextAlignment(align);
             const QBrush f(fixed ? back : fore), b(fixed ? fore : back);
             if (item->foreground() != f) item->setForeground(f);
             if (item->background() != b) item->setBackground(b);

@@ -113,8 +113,9 @@ DefaultRatingsWindow::DefaultRatingsWindow(core::TeamLoad& load, std::filesystem
     connect(none, &QPushButton::clicked, this, [this] { onUnselectAllClicked(); });
     connect(generate, &QPushButton::clicked, this, [this] { onGenerateDataClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] { onCancelClicked(); });
-    // An edit of the estimated shots allowed turns it back to black.
-    connect(TeamShotsAllowedText, &QLineEdit::textEdited, this,
+    // Any change of the estimated shots allowed turns it back to black, typed or filled in: red
+    // marks only the figure the goalie estimate put there.
+    connect(TeamShotsAllowedText, &QLineEdit::textChanged, this,
             [this] { TeamShotsAllowedText->setStyleSheet("color: black;"); });
 }
 

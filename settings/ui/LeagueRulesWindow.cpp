@@ -364,13 +364,30 @@ void LeagueRulesWindow::onUseLogoClicked() {
         platform::qt::dialogs().message(this, "You must highlight a logo!", "You must highlight a logo!");
         return;
     }
-    // Staged with the other edits; "Save" writes it.
-    rules_.LeagueLogoFile = logoFiles_[static_cast<std::size_t>(row)].substr(0, 50);
+    writeLogoAtOnce(logoFiles_[static_cast<std::size_t>(row)].substr(0, 50));
 }
 
 void LeagueRulesWindow::onDeleteLogoClicked() {
-    rules_.LeagueLogoFile.clear();
+    writeLogoAtOnce("");
     logoImage->clear();
+}
+
+// The logo is the league's at once, for every window that shows it, whether or not the form is
+// saved. The file takes the rules as the form holds them in memory, the clicks that act at once
+// (usage levels, team lists) included; what stands only in the controls waits for "Save".
+void LeagueRulesWindow::writeLogoAtOnce(const std::string& name) {
+    core::RulesRecord saved = rules_;
+    saved.LeagueLogoFile = name;
+    core::League& league = session_.league;
+    try {
+        core::SaveLeagueRules(league.LeagueFolder, saved);
+    } catch (const std::exception& e) {
+        platform::qt::dialogs().message(this, platform::qt::fromProgramText(e.what()), "Rules",
+                                        platform::qt::Icon::Critical);
+        return;
+    }
+    rules_ = saved;
+    league.Rules.LeagueRules = saved;
 }
 
 void LeagueRulesWindow::onLeagueWebsiteGOClicked() {

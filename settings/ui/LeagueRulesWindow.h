@@ -90,6 +90,8 @@ public:
     QCheckBox* GoalieGameUsagePenaltiesCheck = nullptr;
 
 private:
+    // Writes the rules the form holds in memory with the new logo; the controls are not read.
+    void writeLogoAtOnce(const std::string& name);
     using Binding = FormBinding;
     using Byte = std::function<std::uint8_t&(core::RulesRecord&)>;
     QWidget* page(const QString& title);

@@ -785,7 +785,12 @@ TEST(GameScreenStats, OnIceSkatersWithTheirGameAndSeasonFigures) {
             << grid;
         EXPECT_EQ(stats.fore, 0x0000FF) << grid;
         EXPECT_EQ(stats.back, 0x00FFFF) << grid;
+        EXPECT_EQ(stats.outside, 0x0000FF) << grid;    // past the rows: the text colour
+        EXPECT_EQ(stats.rightAlignedFrom, 2) << grid;  // the figures
     }
+    // The lineup and ratings grids stay in the background colour past their rows.
+    EXPECT_FALSE(m.sides[1].lineup.outside.has_value());
+    EXPECT_FALSE(m.sides[1].ratings.outside.has_value());
 }
 
 TEST(GameScreenColours, ColoursOutOfRangeShowAsBlack) {

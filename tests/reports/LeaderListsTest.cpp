@@ -196,6 +196,47 @@ TEST(LeaderLists, SecondaryValueFieldsAndRankWidths) {
     EXPECT_TRUE(b.sec("").empty());
 }
 
+// Who each rate and time category lists and in what order: goaltenders only under "GAA", after
+// the skaters under "TOI-PK", never under "TOI"; an unqualified goaltender after the qualified
+// one; a skater without a per-60 factor under "ASSISTS/60" with 0.00 but not under "GOALS/60".
+TEST(LeaderLists, RateAndTimeCategoriesListWhoTheirConditionsAdmitInKeyOrder) {
+    Board b;
+    auto& a = b.add(3, "\xC5ldervoss, N\xF8rd");  // no per-60 factor: below the games minimum
+    a.stats(2).IceSeconds = 1234;
+    a.stats(2).ShortHandedSeconds = 120;
+    a.stats(2).Assists = 2;
+    a.stats(2).Goals = 1;
+    auto& z = b.add(14, "Zo\xEB O'Brien, \"Jr\"");
+    z.stats(2).IceSeconds = 89;
+    z.stats(2).Assists = 1;
+    z.stats(2).Goals = 1;
+    b.table.Per60Factors.back() = {0, 3600.0 / 89};
+    auto& keeper = b.add(14, "Keeper", true);
+    keeper.stats(2).IceSeconds = 3600;
+    keeper.stats(2).ShortHandedSeconds = 300;
+    keeper.stats(2).GoalsAgainst = 3;
+    keeper.stats(2).Saves = 27;
+    auto& backup = b.add(3, "Backup", true);  // better figures, but he does not qualify
+    backup.stats(2).IceSeconds = 1800;
+    backup.stats(2).GoalsAgainst = 1;
+    backup.stats(2).Saves = 29;
+    b.table.LeaderQualified.back() = {0, 0};
+    b.main("Time");
+    const std::string aName = "\xC5ldervoss, N HAR", zName = "Zo\xEB O'Brien, MIL";
+    const struct {
+        const char* category;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"TOI", {"   1 " + aName + "    21", "   2 " + zName + "    1"}},
+        {"GAA", {"    1 Keeper       MIL  3.00", "    2 Backup       HAR  2.00"}},
+        {"SAVE%", {"    1 Keeper       MIL  .900", "    2 Backup       HAR  .967"}},
+        {"TOI-PK", {"    1 " + aName + "    2", "    2 Keeper       MIL    5"}},
+        {"ASSISTS/60", {"    1 " + zName + " 40.45", "    2 " + aName + "  0.00"}},
+        {"GOALS/60", {"    1 " + zName + " 40.45"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(b.sec(c.category), c.lines) << c.category;
+}
+
 TEST(LeaderLists, PerKindCountsOfPenaltiesAndTheCurrentGameKind) {
     Board b;
     auto& p = b.add(3, "Rough");

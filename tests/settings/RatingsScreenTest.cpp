@@ -118,6 +118,13 @@ TEST_F(RatingsScreen, GoalieEstimateShowsItsLabels) {
     EXPECT_TRUE(w.AverageTeamGoalieText->text().startsWith("Average Goalie: "));
     EXPECT_TRUE(w.EstSavePercentLabel->text().startsWith("Est. Save%: "));
     EXPECT_TRUE(w.EstSavePercentLabel->text().endsWith("%"));
+    // The estimate stands in red until the box changes again, whoever changes it: the next set-up
+    // puts the game plan's figure back in black.
+    ASSERT_TRUE(w.TeamShotsAllowedText->styleSheet().contains("red"));
+    const QString estimated = w.TeamShotsAllowedText->text();
+    w.onActivated();
+    ASSERT_NE(w.TeamShotsAllowedText->text(), estimated);
+    EXPECT_FALSE(w.TeamShotsAllowedText->styleSheet().contains("red")) << estimated.toStdString();
     w.onSelectAllClicked();
     w.onGenerateDataClicked();
     EXPECT_TRUE(w.isHidden());

@@ -1,5 +1,6 @@
 // The league rules form offscreen, on a fixture league: defaults, conversions, the staged copy
-// that "Save" (and a favourite-team click) writes, the team lists, the usage labels and the web address.
+// that "Save" (and a favourite-team click) writes, the logo commands that write at once, the team
+// lists, the usage labels and the web address.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -332,13 +333,28 @@ TEST_F(RulesForm, LogoFilesPreviewAssignAndDelete) {
     w->logoFileList->setCurrentRow(0);
     w->onLogoFileClicked(0);  // a .jpeg file is listed and may be assigned, but not previewed
     EXPECT_TRUE(w->logoImage->pixmap().isNull());
+    // "Assign Logo" writes the rules file at once: with a level the usage list took at its click,
+    // without a box not yet saved; "Save" writes that later.
+    w->get<QCheckBox>("NoFightingCheck")->setChecked(true);
+    w->onUsageListClicked(true, 1, 49);
     w->onUseLogoClicked();
     EXPECT_EQ(w->staged().LeagueLogoFile, "Crest.jpeg");
-    EXPECT_EQ(session->league.Rules.LeagueRules.LeagueLogoFile, "LeagueLogo.jpg");  // staged until Save
-    w->SaveSettings();
     EXPECT_EQ(session->league.Rules.LeagueRules.LeagueLogoFile, "Crest.jpeg");
+    {
+        auto reread = open();
+        EXPECT_EQ(reread->staged().LeagueLogoFile, "Crest.jpeg");
+        EXPECT_FALSE(reread->get<QCheckBox>("NoFightingCheck")->isChecked());
+        EXPECT_EQ(reread->get<QComboBox>("SkaterUsageList1")->currentText(), "50% Of Real Life Usage");
+    }
+    w->SaveSettings();
+    EXPECT_EQ(open()->staged().NoFighting, 1);
+    // "Delete Logo" too, and a cancelled form keeps it deleted.
+    w->onActivated();
     w->onDeleteLogoClicked();
+    w->onCancelClicked();
     EXPECT_EQ(w->staged().LeagueLogoFile, "");
+    EXPECT_EQ(open()->staged().LeagueLogoFile, "");
+    EXPECT_EQ(session->league.Rules.LeagueRules.LeagueLogoFile, "");
 }
 
 TEST_F(RulesForm, AlternateRealityLockedOnceTheSeasonStarted) {

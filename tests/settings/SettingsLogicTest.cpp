@@ -158,6 +158,13 @@ TEST(RulesEdit, TeamRowsLogoAndAddress) {
     teams[5].Active = 2;
     teams[5].City = "Aardvark";
     EXPECT_EQ(settings::BuildTeamRows(teams), (std::vector<int>{2, 4, 1, 3}));
+    // Names compared as stored, by character code (a name outside plain ASCII after Z); two
+    // teams of one name in the order the exchange leaves them, which a stable sort does not.
+    teams[1].City = "Zeta";
+    teams[4].City = "\xC5ldervoss";
+    teams[6].Active = 1;
+    teams[6].City = "Avon";
+    EXPECT_EQ(settings::BuildTeamRows(teams), (std::vector<int>{2, 6, 3, 1, 4}));  // Zeta 3 before 1
     EXPECT_FALSE(settings::SeasonStarted(teams));
     teams[3].ReplayOvertimeLosses = 1;
     EXPECT_TRUE(settings::SeasonStarted(teams));

@@ -16,8 +16,10 @@
 #include "core/records/CoachPlan.h"
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
+#include "engine/lines/Strength.h"
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetHostGame.h"
+#include "gamescreen/panels/PenaltyClocks.h"
 #include "platform/Bytes.h"
 #include "platform/RecordCodec.h"
 #include "tests/gamescreen/NetFakeLink.h"
@@ -281,8 +283,14 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     h.ice.ExtraAttackerOnIce = {0, 0, 1};
     h.participants.ShootoutShotTaken[2][7] = 1;  // he has shot: the shooter list leaves him out
     h.flow.LineChangeMade = false;               // a new decision, no change made at it yet
+    // Three boxed skaters of side 2: one serving his goalie's minor, one who may be replaced.
+    for (const int k : {9, 10, 11}) h.box.ShorthandedPenalty[2][k] = 1;
+    h.box.ServerMark[2][10] = 1;
+    h.box.PenaltySubstituted[2][11] = 1;
     const platform::Bytes boxBytes = EncodePlayBox(FillPlayBox(h));
     EXPECT_EQ(boxBytes[2903 + 50 + 6], 1);
+    EXPECT_EQ((std::array{boxBytes[1428 + 50 + 8], boxBytes[928 + 50 + 9], boxBytes[828 + 50 + 10]}),
+              (std::array<std::uint8_t, 3>{1, 1, 1}));
     const auto box = DecodePlayBox(boxBytes, error);
     ASSERT_TRUE(box) << error;
     ApplyPlayBox(c, *box);
@@ -292,6 +300,9 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     EXPECT_EQ(c.ice.ExtraAttacker, h.ice.ExtraAttacker);
     EXPECT_EQ(c.ice.ExtraAttackerOnIce, h.ice.ExtraAttackerOnIce);
     EXPECT_EQ(c.participants.ShootoutShotTaken, h.participants.ShootoutShotTaken);
+    EXPECT_EQ(c.box.ShorthandedPenalty, h.box.ShorthandedPenalty);
+    EXPECT_EQ(c.box.ServerMark, h.box.ServerMark);
+    EXPECT_EQ(c.box.PenaltySubstituted, h.box.PenaltySubstituted);
     // A rush: the client's rink shows the joiners the host's does.
     h.flow.PlaySituation = engine::Word::Rush;
     h.marks.RushJoiners = {0, 1, 0, 1, 0, 1, 0};
@@ -776,6 +787,48 @@ TEST(NetGoalieSub, TheClientsChoiceServesTheGoaliesPenaltyOnTheHostOnlyForASkate
         EXPECT_EQ(h.box.PenaltyBoxSeconds[1][server], c.applied ? 0 : 120) << c.position;
         EXPECT_EQ(t.hostSession.told.size(), c.refused ? 1u : 0u) << c.position;
     }
+}
+
+}  // namespace
+}  // namespace gamescreen
+
+namespace gamescreen {
+namespace {
+
+// The small penalty clocks of the client's game window and the client's count of the skaters each
+// side may dress read who sits in the box from the decision point the host sends; a game with
+// penalties shows the same clocks and counts the same box on both machines throughout.
+// (The instigator's mark does not travel, so his clock is compared as a plain penalty's.)
+TEST(NetPlayBoxApply, TheClientsPenaltyClocksShowTheHostsBoxAtEveryDecision) {
+    NetGame t;
+    t.start(1);
+    int decisions = 0, boxed = 0;
+    for (int i = 0; i < 20000 && !t.hg().flow.GameOver; ++i) {
+        const engine::PlayBoxOutcome o = engine::PreparePlayBox(*t.ctx);
+        t.link.Flush();
+        if (o == engine::PlayBoxOutcome::GameOver) break;
+        if (o == engine::PlayBoxOutcome::Human) {
+            ++decisions;
+            auto plain = std::make_unique<engine::Game>(t.hg());
+            plain->penalty.InstigatorMark = {};
+            for (int s = 1; s <= 2; ++s) {
+                const auto host = PenaltyClockCaptions(*plain, s);
+                ASSERT_EQ(PenaltyClockCaptions(t.cg(), s), host)
+                    << "decision " << decisions << ", side " << s;
+                boxed += static_cast<int>(host.size());
+            }
+            engine::SetManpower(t.client->context());
+            ASSERT_EQ(t.cg().ice.BoxCount, t.hg().ice.BoxCount) << "decision " << decisions;
+            ASSERT_EQ(t.cg().ice.SkatersOnIce, t.hg().ice.SkatersOnIce) << "decision " << decisions;
+            t.client->SendPlayCall("CPU");
+        } else {
+            ASSERT_EQ(o, engine::PlayBoxOutcome::Computer) << t.hg().units.StallMessage;
+            engine::ComputerCoachStep(*t.ctx);
+        }
+        t.link.Flush();
+    }
+    EXPECT_GT(decisions, 10);
+    EXPECT_GT(boxed, 0) << "the game had no one in the box at a decision";
 }
 
 }  // namespace

@@ -339,6 +339,22 @@ TEST(CoachPanelTest, StrengthCompareRowsShadowsAndThePotentialLine) {
     g.flow.PlaySituation = Word::NeutralZone;
     EXPECT_EQ(LinePotentialLine(g, s.league, "Select How To Proceed").text,
               "Potential 10.0     Off-4.6   Def-6.1   Fore-2");
+    // Halves round away from zero, as in every rating the window shows; 6.35 is stored a hair
+    // below its half and still reads 6.4.
+    g.flow.PlayPotential = 4.25;
+    g.marks.UnitOffenseRating = {0, 6.35, 5.0};
+    g.marks.UnitDefenseRating = {0, 3.0, 0.04};
+    EXPECT_EQ(LinePotentialLine(g, s.league, "Select How To Proceed").text,
+              "Potential 4.3     Off-6.4   Def-0.0   Fore-2");
+    g.Sides.SideControl = {"", "H", "C"};
+    c = BuildCoachPanel(g, s.league, &s.words, labels, s.tmp.path());
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->compareOffense[1].text, "Off:6.4");
+    EXPECT_EQ(c->compareDefense[2].text, "Def:0.0");
+    g.Sides.SideControl = {"", "C", "C"};
+    g.flow.PlayPotential = 10;
+    g.marks.UnitOffenseRating = {0, 4.63, 5.0};
+    g.marks.UnitDefenseRating = {0, 3.0, 6.1};
     // The continue box follows the calling side's attack, in its colours.
     g.control.ContinueBoxSide = 2;
     const LinePotential box = LinePotentialLine(g, s.league, "Riverton make line changes.");

@@ -488,6 +488,21 @@ TEST(GameWindow, AGridFilledAgainShowsOnlyTheNewModel) {
     EXPECT_EQ(grid.item(1, 0)->foreground().color(), QColor(0, 0, 160));
     EXPECT_EQ(grid.item(1, 1)->background().color(), QColor(250, 240, 0));
     EXPECT_TRUE(grid.styleSheet().contains(QColor(250, 240, 0).name()));
+    // A grid whose area past the cells has a colour of its own shows it there, the cells keeping
+    // the background colour.
+    m.outside = platform::Rgb(10, 20, 30);
+    gamescreen::ui::fillGrid(&grid, m);
+    EXPECT_TRUE(grid.styleSheet().contains("background-color: " + QColor(10, 20, 30).name()))
+        << grid.styleSheet().toStdString();
+    EXPECT_EQ(grid.item(1, 1)->background().color(), QColor(250, 240, 0));
+    // Figures stand at the right of their cells, so a narrow column keeps the digits.
+    m.rightAlignedFrom = 1;
+    gamescreen::ui::fillGrid(&grid, m);
+    EXPECT_TRUE(grid.item(1, 1)->textAlignment() & Qt::AlignRight);
+    EXPECT_FALSE(grid.item(1, 0)->textAlignment() & Qt::AlignRight);
+    m.rightAlignedFrom = 0;
+    gamescreen::ui::fillGrid(&grid, m);
+    EXPECT_FALSE(grid.item(1, 1)->textAlignment() & Qt::AlignRight);
 }
 
 // The line's potential shows and goes from play to play; the play buttons must stay where the

@@ -174,6 +174,29 @@ TEST(NetGameWindow, TheClientsLineChoiceReachesTheHostWithItsNextCall) {
     for (int pos = 1; pos <= 6; ++pos) EXPECT_EQ(t.hg().ice.OnIceSlots[1][pos], chosen[pos]) << pos;
 }
 
+// "Cancel" in the client's line-change frame takes back the client's own change: the skaters on
+// the ice at this decision point, as the host sent it, go back on, and its play potential with them.
+TEST(NetGameWindow, TheClientsCancelPutsBackTheSkatersOfTheDecisionPoint) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    const auto before = t.cg().ice.OnIceSlots[1];
+    // A potential that a faceoff's decision does not have by itself, so that it shows travelling.
+    const double potential = 1.25;
+    t.hg().units.PotentialBase = potential;
+    t.cg().units.PotentialBase = -1;  // what the client's own decision point might have left
+    t.link.host.Send(EncodeFrame(NetKind::PlayBox, EncodePlayBox(FillPlayBox(t.hg()))));
+    t.link.Flush();
+    emit t.screen->window()->unitChosen(2, 2);
+    ASSERT_NE(t.cg().ice.OnIceSlots[1], before);
+    ASSERT_TRUE(t.screen->window()->CancelLineChangesCommand->isEnabled());
+    t.screen->window()->CancelLineChangesCommand->click();
+    for (int pos = 1; pos <= 5; ++pos) EXPECT_EQ(t.cg().ice.OnIceSlots[1][pos], before[pos]) << pos;
+    EXPECT_DOUBLE_EQ(t.cg().flow.PlayPotential, potential);
+}
+
 // The line-change frame on the client: a whole pair and one forward sent on from the grids change
 // the client's copy, show there at once, and reach the host with the next call; once the call is
 // on its way the grids take no clicks.
