@@ -22,6 +22,7 @@
 
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 
 namespace settings::ui {
@@ -317,7 +318,7 @@ void PreferencesWindow::buildGraphicsAndSound() {
     scroll(sound, "SoundVolScroll", "Sound Volume", 100, BYTE_FIELD(SoundVolume), false);
     scroll(sound, "BackgroundCrowdVolumeScroll", "Background Crowd Volume", 100, BYTE_FIELD(CrowdVolume),
            false);
-    scroll(sound, "StoppageTimeoutVolumeScroll", "Stoppage/Timeout Volume", 100, BYTE_FIELD(StoppageVolume),
+    scroll(sound, "StoppageTimeoutVolumeScroll", "Stoppage\\Timeout Volume", 100, BYTE_FIELD(StoppageVolume),
            false);
     list(sound, "GoalMusicList", "Home Goal Music  Length", secondsList("None", 120), SETUP(GoalMusic))
         ->setToolTip(" Duration Of Goal Music. ");
@@ -424,6 +425,11 @@ void PreferencesWindow::buildGameSetup(QWidget* parent) {
     parent->layout()->addWidget(GameFolderLabel);
 }
 
+void PreferencesWindow::ListVoices(const std::vector<std::string>& voices) {
+    VoiceList->clear();
+    for (const std::string& voice : voices) VoiceList->addItem(QString::fromStdString(voice));
+}
+
 void PreferencesWindow::onActivated() {
     GameFolderLabel->setText("Game Folder: " +
                              platform::qt::fromProgramText(session_.program.Folders.ProgramFolder.string()));
@@ -470,12 +476,7 @@ void PreferencesWindow::onActivated() {
     }
     for (int side = 1; side <= 2; ++side) {
         const auto i = static_cast<std::size_t>(side);
-        const int team = sides_.SideTeam[i];
-        QString name;
-        if (team >= 1 && team < static_cast<int>(session_.league.Teams.size()))
-            name = fromRecordText(
-                platform::TrimSpaces(session_.league.Teams[static_cast<std::size_t>(team)].City));
-        TeamLabel[i]->setText(name);
+        showTeam(*TeamLabel[i], sides_.SideTeam[i], inGame);
         (sides_.SideControl[i] == "C" ? ComputerOption[i] : HumanOption[i])->setChecked(true);
         CoachFrame[i]->setEnabled(!(game_.NetClient || game_.NetHost));
         HumanOption[i]->setEnabled(game_.NetLocalSide == 0);
@@ -497,6 +498,26 @@ bool PreferencesWindow::SaveSettings() {
     setup().PbpLength = PBPOption[1]->isChecked() ? 1 : 2;
     if (hooks_.saveSetup) hooks_.saveSetup();
     return true;
+}
+
+// The team's name on its home colours; during a game also in the font of its game plan.
+void PreferencesWindow::showTeam(QLabel& label, int team, bool inGame) {
+    QFont font = this->font();
+    if (team < 1 || team >= static_cast<int>(session_.league.Teams.size())) {
+        label.setText({});
+        label.setStyleSheet({});
+        label.setFont(font);
+        return;
+    }
+    const core::TeamRecord& t = session_.league.Teams[static_cast<std::size_t>(team)];
+    label.setText(fromRecordText(platform::TrimSpaces(t.City)));
+    label.setStyleSheet(platform::qt::colourStyle(t.HomeForeColor, t.HomeBackColor));
+    if (inGame && static_cast<std::size_t>(team) < session_.league.Plans.size()) {
+        const std::string family =
+            platform::TrimSpaces(session_.league.Plans[static_cast<std::size_t>(team)].TeamFont);
+        if (!family.empty()) font.setFamily(fromRecordText(family));
+    }
+    label.setFont(font);
 }
 
 void PreferencesWindow::onSaveGameSetupClicked() {
@@ -582,22 +603,14 @@ void PreferencesWindow::onPuckSizeListClicked(int index) {
     drawPuck();
 }
 
-namespace {
-
-// Windows colour values keep red in the low byte.
-QColor fromStored(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-std::int32_t toStored(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
-
-}  // namespace
-
 // Shows the colour dialog on `colour` and stores the choice; a cancel keeps the colour.
 void PreferencesWindow::pickColour(std::int32_t& colour) {
     if (hooks_.chooseColour) {
         const std::optional<std::int32_t> chosen = hooks_.chooseColour(colour);
         colour = chosen.value_or(colour);
     } else {
-        const QColor c = QColorDialog::getColor(fromStored(colour), this);
-        if (c.isValid()) colour = toStored(c);
+        const QColor c = QColorDialog::getColor(platform::qt::toQColor(colour), this);
+        if (c.isValid()) colour = platform::qt::fromQColor(c);
     }
     drawPuck();
 }

@@ -57,6 +57,8 @@ public:
     PreferencesWindow(core::Session& session, core::GameSides& sides, GameSetupState& game,
                       GameSetupHooks hooks, QWidget* parent = nullptr);
 
+    // The speech voices the program found at start-up (UTF-8), the voice list's items.
+    void ListVoices(const std::vector<std::string>& voices);
     void onActivated();
     // Writes the preferences; false, with nothing written, when a box is refused.
     bool SaveSettings();
@@ -116,6 +118,7 @@ private:
     void buildReports();
     void buildGameSetup(QWidget* parent);
     void drawPuck();
+    void showTeam(QLabel& label, int team, bool inGame);
     void pickColour(std::int32_t& colour);
     core::SetupRecord& setup();
 

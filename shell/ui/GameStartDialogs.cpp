@@ -160,6 +160,7 @@ bool OpenGameOptionWindow(GameStartContext& context, gamescreen::ui::CoachedGame
             hooks.saveSetup = [&session] { SaveSessionSetup(session); };
             hooks.newsRefresh = [&context] { context.state.NewsRefresh = true; };
             settings::ui::PreferencesWindow form(session, g.Sides, setupState, hooks, parent);
+            form.ListVoices(context.state.VoiceList);
             form.onActivated();
             if (form.exec() == QDialog::Accepted &&
                 settings::ShowsStartCommand(g.Sides.SideControl[1], g.Sides.SideControl[2],
@@ -362,6 +363,7 @@ void GameStartDialogs::ShowGameSetup() {
     };
     hooks.armGameScreen = [this](const settings::GameSetupState&) { gameSetup_.confirmed = true; };
     settings::ui::PreferencesWindow form(session, g.Sides, state, hooks, parent_);
+    form.ListVoices(context_.state.VoiceList);
     form.onActivated();
     if (AnswerGameSetup)
         AnswerGameSetup(form);

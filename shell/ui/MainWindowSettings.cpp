@@ -107,6 +107,7 @@ void MainWindow::plugInSettings() {
             Commands().OpenWindow(MainWindowId::CustomSounds, "Custom Sounds");
         };
         settings::ui::PreferencesWindow form(session_, state_.game->Sides, setupState, hooks, this);
+        form.ListVoices(state_.VoiceList);
         form.onActivated();
         if (tab >= 0 && form.Tabs) form.Tabs->setCurrentIndex(tab);
         form.exec();

@@ -261,6 +261,7 @@ TEST_F(Ratings, PassingRows) {
         {30, 1200, 41, 7},  // the last limit: unchanged
         {30, 1200, 40, 5},  // x 0.8
         {30, 1200, 28, 4},  // x 0.65
+        {30, 1200, 29, 5},  // 28.7 rounds to 29: x 0.8
         {33, 1200, 28, 5},  // p 6.99 x 0.65 = 4.54 (x 0.6 would give 4)
         {30, 1200, 8, 3},   // x 0.4 (limits 8, 16, 29, 41)
         {30, 1200, 7, 1},   // x 0.2
@@ -284,16 +285,22 @@ TEST_F(Ratings, ScoringRows) {
         int goals;
         double minutes;
         int in, out;
+        int shots = 0;
     };
     const Row rows[] = {
         {"C", 0, 0, 1, 0},    // without minutes: 0, lowered, raised to 1
         {"D", 0, 0, 0, 1},    // 0.3 and 1.1 of 1
         {"G", 9, 600, 1, 0},  // goalies are rated 0 before the floor
         {"C", 3, 60, 3, 2},   // capped at 3 / 3 + 2
+        // One goal in 600 minutes: 0.7 x (0.5 - 2.785) + 5 = 3.4, capped at 2.33; lowered by 1
+        // while his shots are under 10 / 2 + 5.
+        {"C", 1, 600, 1, 1, 9},
+        {"C", 1, 600, 2, 1, 10},
     };
     for (const Row& r : rows) {
         core::PlayerRecord& p = t.put(1, r.pos, 10);
         p.Stats[0].Goals = static_cast<std::uint8_t>(r.goals);
+        p.Stats[0].ShotsOnGoal = static_cast<std::int16_t>(r.shots);
         ws.SlotMinutes[1] = r.minutes;
         ws.SlotGoals[1] = r.goals;
         gen.ScoringRating();
@@ -311,6 +318,7 @@ TEST_F(Ratings, SkatingRows) {
         {"C", 60, 6, 3, 6, 5},        // 12 - 7.32 = 4.68
         {"C", 60, 10, 5, 10, 4},      // below 1, held to 1, raised to 6 - 2
         {"C", 19, 9, 9, 9, 1},        // offence 1.9 or less
+        {"C", 20, 0, 0, 0, 4},        // offence 2: 4, within 2 of it
         {"C", 90, 255, 255, 255, 7},  // a large sum does not overflow: held to 1, then 9 - 2
         {"G", 60, 6, 3, 6, 0},
     };
@@ -342,7 +350,18 @@ TEST_F(Ratings, HittingBlockingTakeawayRows) {
         {"C", 60, 0, 0, 0, 0, 5, 0, 190, 0, 5, 6, 7},
         {"D", 60, 0, 0, 0, 0, 5, 0, 120, 0, 3, 5, 6},  // light and few games
         {"C", 60, 0, 0, 0, 0, 5, 0, 120, 0, 4, 6, 7},
-        {"C", 5, 0, 0, 0, 0, 5, 0, 120, 0, 4, 2, 1},  // defence held to 10: blocking 1.5
+        {"C", 5, 0, 0, 0, 0, 5, 0, 120, 0, 4, 2, 1},    // defence held to 10: blocking 1.5
+        {"C", 90, 0, 0, 0, 0, 5, 0, 120, 0, 4, 8, 10},  // held to 85: 9 - 1.5 / 2 = 8.25
+        // Defence 75 (q 7.5): blocking and takeaway of 11 stay, over 11 they become 10.
+        {"C", 75, 10, 41, 0, 60000, 82, 0, 200, 1, 4, 11, 7},
+        {"C", 75, 10, 51, 0, 60000, 82, 0, 200, 1, 4, 10, 7},
+        {"C", 75, 22, 0, 60, 60000, 82, 0, 200, 1, 4, 7, 10},  // 7.5 + 4.49 = 11.99
+        // 21 counts: 24.5 held to 6 + 3; with 20 the estimate gives 4, 6, 7.
+        {"C", 60, 21, 0, 0, 60000, 82, 0, 200, 1, 9, 5, 5},
+        {"C", 60, 20, 0, 0, 60000, 82, 0, 200, 1, 4, 6, 7},
+        {"D", 60, 0, 0, 0, 0, 5, 0, 135, 0, 2, 6, 6},  // heavy above 130: (135 - 190) / 30 + 4
+        // A forward's first takeaway of -1 counts as 0: 1.5 + 0.5 - 1.71 = 0.29 -> blocking 0.
+        {"C", 10, 0, 0, 0, 0, 5, 0, 400, 0, 10, 0, 0},
     };
     for (const Row& r : rows) {
         core::PlayerRecord& p = t.put(1, r.pos, r.games);
@@ -380,12 +399,12 @@ TEST_F(Ratings, FaceoffByScoringShareWhenFewDraws) {
         double pointValue;
         int rating;
     };
-    const Row rows[] = {{"C", 16, 8},  {"C", 9, 7},    {"C", 5, 6}, {"C+LW", 0.5, 5},
-                        {"LW", 50, 3}, {"C+D", 30, 1}, {"G", 0, 0}};
+    const Row rows[] = {{"C", 16, 8},  {"C", 9, 7},   {"C", 5, 6},    {"C+LW", 0.5, 5},
+                        {"C", 1.5, 6}, {"LW", 50, 3}, {"C+D", 30, 1}, {"G", 0, 0}};
     int slot = 0;
     for (const Row& r : rows) {
         core::PlayerRecord& p = t.put(++slot, r.pos, 10);
-        p.Stats[0].FaceoffsWon = 30;  // individual records do not count: 7 x 10 = 70 draws
+        p.Stats[0].FaceoffsWon = 30;  // individual records do not count: 8 x 10 = 80 draws
         p.Stats[0].FaceoffsLost = -20;
         ws.SlotPointValue[static_cast<std::size_t>(slot)] = r.pointValue;
     }
@@ -407,6 +426,7 @@ TEST_F(Ratings, FaceoffFromWinningPercentage) {
         {"LW", 6, 30, 82, 3},    // more than 5 wins raise a forward to 3
         {"D", 6, 2, 82, 1},      // and a defenceman to 1
         {"C", 21, 19, 10, 5},    // 52.5 %: 6.93 + 0.5, held to 5 under 50 wins
+        {"D", 21, 49, 82, 2},    // 30 % counts as 40: 2.30 + 0.2
     };
     int slot = 0;
     for (const Row& r : rows) {
@@ -546,6 +566,12 @@ TEST_F(Ratings, PenaltyKillRows) {
     gen.PenaltyKillRating();
     EXPECT_EQ(none.PenaltyKillLevel, 2);
     EXPECT_EQ(t.at(40).PenaltyKillLevel, 2);
+    busy.Stats[0].ShortHandedSeconds = 24 * 60;  // 29 minutes
+    gen.PenaltyKillRating();
+    EXPECT_EQ(none.PenaltyKillLevel, 2);
+    busy.Stats[0].ShortHandedSeconds = 25 * 60;  // 30 minutes: graded
+    gen.PenaltyKillRating();
+    EXPECT_EQ(none.PenaltyKillLevel, 0);
 }
 
 TEST_F(Ratings, RunOrderSkatingReadsThisRunsOffence) {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,8 +25,10 @@
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "settings/ui/PreferencesWindow.h"
+#include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
 #include "support/RecordBytes.h"
 #include "support/TempFolder.h"
@@ -281,14 +284,144 @@ TEST_F(Preferences, ZoomChoiceInAGame) {
     EXPECT_FALSE(w->ZoomList->isEnabled());
 }
 
+// Each coach frame names its team on the team's home colours, and during a game in the font of
+// the team's game plan.
+TEST_F(Preferences, EachSideShowsItsTeamInItsColoursAndFont) {
+    core::TeamRecord& away = session->league.Teams[3];
+    away.City = pelvane::test::markup::kCity;
+    away.HomeForeColor = platform::Rgb(255, 255, 0);
+    away.HomeBackColor = platform::Rgb(0, 0, 128);
+    core::TeamRecord& home = session->league.Teams[5];
+    home.City = pelvane::test::markup::kFirst2 + " " + pelvane::test::markup::kLast2;
+    home.HomeForeColor = platform::Rgb(0, 0, 0);
+    home.HomeBackColor = platform::Rgb(200, 30, 30);
+    session->league.Plans.resize(core::kTeamTableSize);
+    session->league.Plans[3].TeamFont = "Courier New                   ";
+    sides->GameInProgress = true;
+    sides->SideTeam = {0, 3, 5};
+    auto w = open();
+    w->show();
+    EXPECT_EQ(w->TeamLabel[1]->text().toStdString(), pelvane::test::markup::kCityUtf8);
+    EXPECT_EQ(w->TeamLabel[2]->text().toStdString(), pelvane::test::markup::kFull2Utf8);
+    EXPECT_EQ(w->TeamLabel[2]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->TeamLabel[1]->font().family(), "Courier New");
+    EXPECT_EQ(w->TeamLabel[2]->font().family(), w->font().family());  // no font in its plan
+    // The colours as painted: a corner of the label is its background.
+    for (int side = 1; side <= 2; ++side) {
+        const core::TeamRecord& team = session->league.Teams[side == 1 ? 3u : 5u];
+        const QImage shot = w->TeamLabel[static_cast<std::size_t>(side)]->grab().toImage();
+        EXPECT_EQ(QColor(shot.pixel(1, 1)), platform::qt::toQColor(team.HomeBackColor)) << "side " << side;
+        EXPECT_EQ(w->TeamLabel[static_cast<std::size_t>(side)]->palette().color(QPalette::WindowText),
+                  platform::qt::toQColor(team.HomeForeColor))
+            << "side " << side;
+    }
+    // As preferences the plan's font is not used.
+    sides->GameInProgress = false;
+    w->onActivated();
+    EXPECT_EQ(w->TeamLabel[1]->font().family(), w->font().family());
+}
+
+// What a game's set-up lets the user change: the coaches unless the game is played over the
+// network (and the options not at all once a side is the local one), the zoom unless the start
+// path allows none or this machine is the client, and neutral ice until the first play. The
+// rule "All Games On Neutral Ice" checks the box; activation never clears it.
+TEST_F(Preferences, WhatAGamesSetUpLetsTheUserChange) {
+    struct Row {
+        const char* what;
+        bool netClient, netHost;
+        int localSide;
+        bool zoomBlocked, firstPlayRun, allNeutral;
+        bool coaches, options, zoom, neutralEnabled, neutralChecked;
+    };
+    const Row rows[] = {
+        {"a game on this machine", false, false, 0, false, false, false, true, true, true, true, false},
+        {"after the first play", false, false, 0, false, true, false, true, true, true, false, false},
+        {"all games on neutral ice", false, false, 0, false, false, true, true, true, true, true, true},
+        {"a start path without zoom", false, false, 0, true, false, false, true, true, false, true, false},
+        {"the network host", false, true, 0, false, false, false, false, true, true, true, false},
+        {"the network client", true, false, 2, false, false, false, false, false, false, true, false},
+    };
+    sides->GameInProgress = true;
+    sides->SideTeam = {0, 3, 5};
+    for (const Row& r : rows) {
+        game = settings::GameSetupState{};
+        game.NetClient = r.netClient;
+        game.NetHost = r.netHost;
+        game.NetLocalSide = r.localSide;
+        game.ZoomBlocked = r.zoomBlocked;
+        sides->FirstPlayRun = r.firstPlayRun;
+        session->league.Rules.LeagueRules.AllGamesNeutralIce = r.allNeutral ? 1 : 0;
+        auto w = open();
+        for (std::size_t side = 1; side <= 2; ++side) {
+            EXPECT_EQ(w->CoachFrame[side]->isEnabled(), r.coaches) << r.what;
+            EXPECT_EQ(w->HumanOption[side]->isEnabledTo(w->CoachFrame[side]), r.options) << r.what;
+            EXPECT_EQ(w->ComputerOption[side]->isEnabledTo(w->CoachFrame[side]), r.options) << r.what;
+        }
+        EXPECT_EQ(w->control("ZoomFrame")->isEnabled(), r.zoom) << r.what;
+        EXPECT_TRUE(w->ZoomOption[2]->isEnabledTo(w->control("ZoomFrame"))) << r.what;
+        EXPECT_EQ(w->NeutralCheck->isEnabled(), r.neutralEnabled) << r.what;
+        EXPECT_EQ(w->NeutralCheck->isChecked(), r.neutralChecked) << r.what;
+        EXPECT_EQ(game.NeutralIce, r.neutralChecked ? "Y" : "N") << r.what;
+        // The next redraw of the game screen loads the rink again: its layout may change here.
+        EXPECT_FALSE(game.RinkPictureLoaded) << r.what;
+    }
+    // The window stays loaded between showings: a box the rule checked stays checked.
+    session->league.Rules.LeagueRules.AllGamesNeutralIce = 1;
+    auto w = open();
+    session->league.Rules.LeagueRules.AllGamesNeutralIce = 0;
+    w->onActivated();
+    EXPECT_TRUE(w->NeutralCheck->isChecked());
+    EXPECT_EQ(game.NeutralIce, "Y");
+}
+
+// Stored values the controls cannot show are put right when the window opens, and stored so;
+// here the preferences in memory, as a game's set-up shows them without reading the file.
+TEST_F(Preferences, OutOfRangeValuesArePutRight) {
+    core::SetupRecord& s = session->program.Settings.SetupData;
+    s.TeamColorPbp = 7;
+    s.PbpSpeed = 51;
+    s.PbpPause = 31;
+    s.ShotSpeed = 31;
+    s.VideoPause = 60;
+    s.PbpLength = 1;
+    s.PuckSize = 10;
+    auto w = std::make_unique<PreferencesWindow>(*session, *sides, game, settings::ui::GameSetupHooks{});
+    w->onActivated();
+    EXPECT_TRUE(w->get<QCheckBox>("TeamColorCheck")->isChecked());
+    EXPECT_EQ(s.TeamColorPbp, 1);
+    for (const char* name : {"PBPscroll", "PBPdelayscroll", "ShotSpeedScroll", "VideoPauseScroll"})
+        EXPECT_EQ(w->get<QScrollBar>(name)->value(), 0) << name;
+    EXPECT_EQ(s.PbpSpeed, 0);
+    EXPECT_EQ(s.PbpPause, 0);
+    EXPECT_EQ(s.ShotSpeed, 0);
+    EXPECT_EQ(s.VideoPause, 0);
+    EXPECT_EQ(w->get<QLabel>("PlaySpeedLabel")->text(), "0");
+    EXPECT_TRUE(w->PBPOption[1]->isChecked());
+    EXPECT_FALSE(w->PBPOption[2]->isChecked());
+    // The puck preview: 10 / 10 x 330 + 60 = 390 twips, 26 pixels square.
+    EXPECT_EQ(w->PuckShape->size(), QSize(26, 26));
+    w->onPuckSizeListClicked(0);  // size 1: 93 twips, 6 pixels
+    EXPECT_EQ(s.PuckSize, 1);
+    EXPECT_EQ(w->PuckShape->size(), QSize(6, 6));
+    // A length that is neither short nor long selects neither option; saved, it is long.
+    s.PbpLength = 0;
+    auto fresh = std::make_unique<PreferencesWindow>(*session, *sides, game, settings::ui::GameSetupHooks{});
+    fresh->onActivated();
+    EXPECT_FALSE(fresh->PBPOption[1]->isChecked() || fresh->PBPOption[2]->isChecked());
+    fresh->SaveSettings();
+    EXPECT_EQ(s.PbpLength, 2);
+}
+
 TEST_F(Preferences, OkTakesCoachesAndDecidesFastMode) {
     sides->GameInProgress = true;
     sides->FirstPlayRun = false;
     sides->SideControl = {"", "H", "C"};
     auto w = open();
     w->ComputerOption[1]->setChecked(true);
+    game.SavedSideControl = {"", "", ""};
     w->onSaveGameSetupClicked();
     EXPECT_EQ(sides->SideControl[1], "C");
+    EXPECT_EQ(game.SavedSideControl[2], "C");
     EXPECT_EQ(game.FastMode, 1);
     EXPECT_EQ(game.SavedSideControl[1], "C");
     EXPECT_EQ(prepared, 1);

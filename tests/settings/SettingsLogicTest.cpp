@@ -196,6 +196,7 @@ TEST(GameSetup, ZoomChoices) {
         {"1st Period - 10 Minutes", 1, 600, true, true},
         {"1st Period - 10 Minutes", 1, 599, true, false},
         {"End 1st Period", 2, 1200, true, false},
+        {"1st Period - 10 Minutes", 2, 1200, true, false},  // the first period is over
         {"2nd Period - 2 Minutes", 2, 120, true, true},
         {"End 2nd Period", 2, 0, true, true},
         {"3rd Period - 1 Minute", 3, 59, true, false},

@@ -10,6 +10,7 @@
 #include "settings/ui/EraAveragesWindow.h"
 #include "settings/ui/LeagueRulesWindow.h"
 #include "settings/ui/PreferencesWindow.h"
+#include "shell/StartUp.h"
 #include "shell/ui/MainWindow.h"
 #include "tests/shell/ProgramFixture.h"
 #include "tests/support/QtTestApp.h"
@@ -56,6 +57,31 @@ TEST(SettingsWindows, EachOpensFromTheMainWindow) {
     EXPECT_EQ(run.opens<settings::ui::DefaultRatingsWindow>(shell::MainCommandId::GenerateDefaultPlayerData,
                                                             [](auto& f) { f.onCancelClicked(); }),
               "Generate Default Player Data");
+}
+
+}  // namespace
+
+namespace {
+
+// The speech voices the program found at start-up are the preferences window's voice list; the
+// one chosen there is the narrator's from then on.
+TEST(SettingsWindows, ThePreferencesListTheVoicesFoundAtStartUp) {
+    SettingsRun run;
+    run.program.state.VoiceList = {"Zo\xC3\xAB's voice", "<b>Al Nord\xC3\xA9 & <i>"};
+    run.program.session.program.Settings.SetupData.NarratorVoice = 1;
+    shell::SaveSessionSetup(run.program.session);  // the window shows the preferences file
+    QStringList shown;
+    int chosen = -1;
+    run.opens<settings::ui::PreferencesWindow>(shell::MainCommandId::GamePreferences, [&](auto& f) {
+        for (int i = 0; i < f.VoiceList->count(); ++i) shown << f.VoiceList->itemText(i);
+        chosen = f.VoiceList->currentIndex();
+        f.VoiceList->setCurrentIndex(0);
+        f.onSaveGameSetupClicked();
+    });
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("Zo\xC3\xAB's voice"),
+                                  QString::fromUtf8("<b>Al Nord\xC3\xA9 & <i>")}));
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(run.program.session.program.Settings.SetupData.NarratorVoice, 0);
 }
 
 }  // namespace
