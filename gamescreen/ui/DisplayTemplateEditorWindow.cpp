@@ -190,6 +190,12 @@ DisplayTemplateEditorWindow::DisplayTemplateEditorWindow(core::DisplayTemplateSe
     IcePicture->dropped = [this] { SetLocations(); };
 
     PlayboxList->setCurrentRow(0);
+    Activate();
+    resize(1000, 640);
+}
+
+void DisplayTemplateEditorWindow::Activate() {
+    PlayboxList->setCurrentRow(0);
     IceStatusList->setCurrentRow(0);
     PuckGuyList->setCurrentRow(1);
     UsageList->setCurrentRow(0);
@@ -197,7 +203,11 @@ DisplayTemplateEditorWindow::DisplayTemplateEditorWindow(core::DisplayTemplateSe
     ForecheckersList->setCurrentRow(0);
     SetLocations();
     BuildSavedList();
-    resize(1000, 640);
+}
+
+void DisplayTemplateEditorWindow::showEvent(QShowEvent* event) {
+    Activate();
+    QDialog::showEvent(event);
 }
 
 core::TemplateBox DisplayTemplateEditorWindow::chosenBox() const {

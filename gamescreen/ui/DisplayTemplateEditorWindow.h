@@ -25,6 +25,9 @@ public:
 
     void SetLocations();
     void BuildSavedList();
+    // Every opening: the lists go back to the offensive zone at 5-5 with the centre on the puck,
+    // and the saved list is refilled; the markers stay where they were left.
+    void Activate();
     // The arrangement on the ice with the lists' choices.
     TemplateDraft draft() const;
     // Whether marker k (1..12) stands on the ice for the chosen zone and strength.
@@ -40,6 +43,9 @@ public:
     QPushButton* SaveDisplayCommand = nullptr;
     QPushButton* DeleteCommand = nullptr;
     TemplateIce* IcePicture = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     core::TemplateBox chosenBox() const;

@@ -564,6 +564,7 @@ private:
     bool playLogOnPanel_ = false;       // the play-by-play panel holds playLog_ as it stands
     bool playLogWriting_ = false;       // the log itself is changing the panel
     bool cardTipShown_ = false;         // "Did You Know?" is told once
+    bool spotlightWait_ = false;        // the hourglass stands while timed cards are up
     std::array<std::vector<int>, 3> shadowTargetSlots_{}, shadowPlayerSlots_{};  // the lists' rows
     std::array<std::optional<std::filesystem::path>, 3> shownPictures_{};        // [0] league, [1..2] teams
     // [1..2] the side's uniform holder counts as shown (it may stand out of sight), and its file.

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/cards/MouseOverCard.h"
@@ -304,11 +305,20 @@ void GameWindow::ShowSpotlights(const engine::Game& game, const SpotlightShow& s
         platform::qt::dialogs().message(this, kSpotlightTipText, kSpotlightTipTitle);
         if (cardTipSeen) cardTipSeen();
     }
+    // Timed cards carry no "X": the hourglass tells the user the game goes on when they go.
+    bool anyShown = false;
+    for (std::size_t k = 1; k <= 3; ++k)
+        anyShown = anyShown || (CardPicture[k] && CardPicture[k]->isVisible());
+    if (show.closeAfterMs > 0 && anyShown) {
+        setCursor(Qt::WaitCursor);
+        spotlightWait_ = true;
+    }
 }
 
 void GameWindow::HideSpotlights() {
     for (std::size_t k = 1; k <= 3; ++k)
         if (CardPicture[k]) CardPicture[k]->hide();
+    if (std::exchange(spotlightWait_, false)) unsetCursor();
 }
 
 void GameWindow::RedrawFirstPbpLabel(const engine::Game&) {

@@ -160,20 +160,24 @@ void MainWindow::plugInLeagueTools() {
             window.exec();
         });
     }
-    c.SetWindow(MainWindowId::DeveloperTools, [this] {
+    // The display test area is one window for the run: its markers stay where they were dragged
+    // until they are moved again or a saved display is shown.
+    auto displayArea = std::make_shared<std::unique_ptr<gamescreen::ui::DisplayTemplateEditorWindow>>();
+    c.SetWindow(MainWindowId::DeveloperTools, [this, displayArea] {
         tools::ui::ToolFormHooks hooks;
         hooks.RouteReport = [this] { StatReportXXX(session_, "TEXT", this); };
         hooks.ReloadLeague = [this] {
             reloadLeagueAfterTool();
             PaintNews();
         };
-        hooks.ShowDisplayTestArea = [this] {
+        hooks.ShowDisplayTestArea = [this, displayArea] {
             core::Program& program = session_.program;
             core::LoadDisplayTemplates(program.Settings.Templates, program.Folders.ProgramFolder,
                                        program.InstallFolder);
-            gamescreen::ui::DisplayTemplateEditorWindow area(
-                program.Settings.Templates, program.Folders.ProgramFolder, program.InstallFolder, this);
-            area.exec();
+            if (!*displayArea)
+                *displayArea = std::make_unique<gamescreen::ui::DisplayTemplateEditorWindow>(
+                    program.Settings.Templates, program.Folders.ProgramFolder, program.InstallFolder, this);
+            (*displayArea)->exec();
         };
         tools::ui::DeveloperToolsWindow form(session_, std::move(hooks), this);
         form.exec();

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "gamescreen/ui/DisplayTemplateEditorWindow.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
@@ -54,3 +58,48 @@ TEST(DeveloperCommands, CalibrationReportAndToolsWindowOnlyWithTheDeveloperFolde
 }
 
 }  // namespace
+
+// The display test area is one window for the run: "Exit" only hides it, so a reopening finds
+// the markers where they were left, with the lists back on their opening choices.
+TEST(DeveloperCommands, DisplayTestAreaKeepsItsMarkersBetweenOpenings) {
+    MainWindowRun run;
+    std::filesystem::create_directories(run.home.paths.DataRoot / "VbVantrel");
+    std::vector<gamescreen::TemplateDraft> seen;
+    std::vector<std::string> choices;
+    int areas = 0;
+    auto inArea = [&](bool showSaved) {
+        auto* area =
+            qobject_cast<gamescreen::ui::DisplayTemplateEditorWindow*>(QApplication::activeModalWidget());
+        if (area == nullptr) return;
+        ++areas;
+        choices.push_back(area->PlayboxList->currentItem()->text().toStdString() + " " +
+                          area->IceStatusList->currentItem()->text().toStdString() + " " +
+                          area->PuckGuyList->currentItem()->text().toStdString());
+        if (showSaved && area->SavedDisplayList->count() > 0) {
+            // The last saved display moves the markers to its places and its choices.
+            area->SavedDisplayList->setCurrentRow(area->SavedDisplayList->count() - 1);
+        }
+        seen.push_back(area->draft());
+        area->findChild<QPushButton*>("Command1")->click();
+    };
+    auto inTools = [&] {
+        auto* tools = qobject_cast<tools::ui::DeveloperToolsWindow*>(QApplication::activeModalWidget());
+        if (tools == nullptr) return;
+        QTimer::singleShot(0, [&] { inArea(true); });
+        tools->DisplayTestAreaCommand->click();
+        QTimer::singleShot(0, [&] { inArea(false); });
+        tools->DisplayTestAreaCommand->click();
+        tools->ExitCommand->click();
+    };
+    QTimer::singleShot(0, inTools);
+    run.window.ZorinsToolsCommand->click();
+    ASSERT_EQ(areas, 2);
+    ASSERT_GT(run.program.session.program.Settings.Templates.DisplayTemplateCount, 0);
+    EXPECT_EQ(choices[1], "OFFENSE 5-5 2-C");
+    const core::DisplayTemplateRecord& last = run.program.session.program.Settings.Templates.at(
+        run.program.session.program.Settings.Templates.DisplayTemplateCount);
+    EXPECT_DOUBLE_EQ(seen[1].Left[0], last.FirstGroupX[0] * gamescreen::kEditorIceWidth);
+    EXPECT_DOUBLE_EQ(seen[1].Top[9], last.SecondGroupY[4] * gamescreen::kEditorIceHeight);
+    EXPECT_EQ(seen[1].Left, seen[0].Left);
+    EXPECT_EQ(seen[1].Top, seen[0].Top);
+}

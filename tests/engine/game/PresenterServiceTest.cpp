@@ -46,6 +46,14 @@ TEST(PlayFilm, LongPlayTakesASecondFrameAndSidesCarryOver) {
     EXPECT_EQ(frameLine(g, second, 1), "line 31");
     EXPECT_EQ(frameLine(g, second, 5), "line 35");
     EXPECT_EQ(frameLine(g, second, 6), "");
+
+    // Lines past 50 are not filmed: the second frame stops at its twentieth line.
+    setLines(g, 55, 1);
+    engine::RecordFilmFrame(ctx);
+    ASSERT_EQ(g.control.FilmFrames.size(), 4u);
+    EXPECT_EQ(g.control.FilmFrames[3].LineCount, 25);
+    EXPECT_EQ(frameLine(g, g.control.FilmFrames[3], 20), "line 50");
+    EXPECT_EQ(frameLine(g, g.control.FilmFrames[3], 21), "");
 }
 
 // A filmed line is trimmed of blanks and cut to the film file's 60 characters; a cut that ends on

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamescreen/presenter/FilmViewer.h"
@@ -92,6 +93,8 @@ TEST(FilmViewerTest, OlderFilmsLongFilmsAndUnreadableFilms) {
     ASSERT_EQ(old->Shown()->lines.size(), 20u);
     EXPECT_EQ(old->Shown()->lines[19], "  t" + std::string(44, ' '));
     EXPECT_EQ(old->Shown()->clock, " 0:45");
+    for (const auto& [seconds, text] : {std::pair{549, " 9:09"}, {0, " 0:00"}, {610, " 10:10"}})
+        EXPECT_EQ(gamescreen::FilmClockText(seconds), text) << seconds;
 
     // More plays than the viewer holds: the first 1500, with a note.
     std::vector<std::uint8_t> current = season::PackFilmFrame(frame(1, 0, 0));

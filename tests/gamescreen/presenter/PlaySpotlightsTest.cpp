@@ -132,9 +132,12 @@ TEST(PlaySpotlights, PlacesAndCaptions) {
     EXPECT_EQ(PlaceSpotlight(SpotlightLayout::Trio, 3, 0, 9000, 4000, 2000).left, 5600);
     // Vertical rink: the scorer at the top centre, the assists below at the edges.
     const SpotlightPlace scorer = PlaceSpotlight(SpotlightLayout::Trio, 1, 1, 4000, 9000, 1500);
+    const SpotlightPlace first = PlaceSpotlight(SpotlightLayout::Trio, 2, 1, 4000, 9000, 1500);
     const SpotlightPlace second = PlaceSpotlight(SpotlightLayout::Trio, 3, 1, 4000, 9000, 1500);
     EXPECT_EQ(scorer.left, 1250);
     EXPECT_EQ(scorer.top, 90);
+    EXPECT_EQ(first.left, 200);
+    EXPECT_EQ(first.top, 4590);
     EXPECT_EQ(second.left, 2300);
     EXPECT_EQ(second.top, 4590);
 

@@ -2,9 +2,12 @@
 // and name captions, defensive-zone turnovers and an extra attacker, kept as a golden file.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "gamescreen/rink/HorizontalRink.h"
 #include "tests/support/GoldenFile.h"
@@ -78,6 +81,73 @@ TEST(HorizontalZonePlaces, ZonePlacementBySituationSideAndCaption) {
     }
     text += zoned({Word::NeutralZone, 1, 4, Word::Empty, 0, 0, 2});  // side 2's extra attacker
     pelvane::test::ExpectGoldenText(text, "tests/gamescreen/rink/golden/horizontal_zone_places.txt");
+}
+
+// One placement of a situation with every marker's fractions given, for the rules the golden
+// file shows only in passing.
+struct Placed {
+    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
+    gamescreen::RinkModel m;
+    Placed(Word situation, int puckSide, bool names) {
+        m.settings.MarkerCaptionStyle = names ? 4 : 0;
+        gamescreen::SizeRinkModel(m, 10080, 4500);
+        m.NameCaptionFlag = names ? 1 : 0;
+        game->flow.PlaySituation = situation;
+        game->flow.PuckSide = puckSide;
+        game->flow.DefendingSide = 3 - puckSide;
+    }
+    void fractions(int side, int p, double x, double y) {
+        m.MarkerX[gamescreen::RinkModel::Frac(side, p)] = x;
+        m.MarkerY[gamescreen::RinkModel::Frac(side, p)] = y;
+    }
+    void place(std::uint64_t seed = 5) {
+        core::Dice dice(seed);
+        gamescreen::PlaceHorizontalZoneMarkers(m, {*game, nullptr, {}}, dice);
+    }
+    double top(int k) { return m.label(k).Top; }
+};
+
+// With name captions the puck side keeps to even rows of a twentieth of the ice and the other
+// side to odd ones: from row 11 the centre steps in to row 10 and a wing out to row 12; near an
+// end a defenceman leaves the goal's rows for row 8.
+TEST(HorizontalZonePlaces, NameCaptionRowsStepByPositionAndLeaveTheGoal) {
+    Placed r(Word::Rush, 2, true);
+    const double h = r.m.label(1).Height, IH = r.m.ImageHeight;
+    // Home with the puck: Y = (1 - x) H is row 10.9 of the image for x = 0.455.
+    r.fractions(2, 2, 0.455, 0.8);     // the centre mid-ice, 0.48 of the image across
+    r.fractions(2, 1, 0.455, 0.6);     // a wing
+    r.fractions(2, 3, 0.455, 0.1667);  // a wing near the end
+    r.fractions(2, 4, 0.455, 0.1667);  // a defenceman near the end: in to 10, then out to 8
+    r.fractions(1, 2, 0.505, 0.8);     // the defending centre on row 10 keeps to odd rows: 11
+    r.place();
+    auto rowTop = [&](int row) { return std::nearbyint(std::nearbyint(row * 0.05 * IH) - 0.4 * h); };
+    EXPECT_EQ(r.top(8), rowTop(10));
+    EXPECT_EQ(r.top(7), rowTop(12));
+    EXPECT_EQ(r.top(9), rowTop(12));
+    EXPECT_EQ(r.top(10), rowTop(8));
+    EXPECT_EQ(r.top(2), rowTop(11));
+}
+
+// A defensive-zone turnover that a forward (slots 1-3) made sends every marker a further
+// marker height and more toward the attacked goal; the goalie's sends nobody.
+TEST(HorizontalZonePlaces, AForwardsTurnoverScattersEveryMarkerTwice) {
+    auto lefts = [](int chosen) {
+        Placed r(Word::DefenseZone, 1, true);  // names on: no jitter, so only the scatter moves
+        r.game->flow.PlayResult = Word::To;
+        r.game->ice.ChosenSlot = chosen;
+        for (int side = 1; side <= 2; ++side)
+            for (int p = 1; p <= 5; ++p) r.fractions(side, p, 0.25 + 0.1 * p, 0.5);
+        r.place();
+        std::array<double, 13> left{};
+        for (int k = 1; k <= 12; ++k) left[at(k)] = r.m.label(k).Left;
+        return std::pair{left, r.m.label(1).Height};
+    };
+    const auto [still, h] = lefts(6);
+    for (int chosen : {1, 3}) {
+        const auto moved = lefts(chosen).first;
+        for (int k : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11})
+            EXPECT_GE(moved[at(k)] - still[at(k)], h + 2) << "chosen " << chosen << " marker " << k;
+    }
 }
 
 }  // namespace

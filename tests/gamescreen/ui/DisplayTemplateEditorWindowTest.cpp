@@ -11,6 +11,7 @@
 #include "gamescreen/ui/DisplayTemplateEditorWindow.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowPictures.h"
 
 namespace {
 
@@ -179,6 +180,14 @@ TEST_F(EditorWindowTest, ASavedDisplayShowsItsChoicesAndPlaces) {
     EXPECT_EQ(w->PlayboxList->currentRow(), 1);
     EXPECT_FALSE(w->markerShown(1) || w->markerShown(3) || w->markerShown(12));
     EXPECT_EQ(w->SavedDisplayList->item(1)->text().toStdString(), gamescreen::SavedDisplayLine(neutral));
+    // Opened again, it is back on the offensive zone at 5-5 with the markers where they were.
+    w->hide();
+    w->show();
+    EXPECT_EQ(w->PlayboxList->currentRow(), 0);
+    EXPECT_EQ(w->IceStatusList->currentItem()->text(), "5-5");
+    EXPECT_TRUE(w->markerShown(1) && w->markerShown(3) && w->markerShown(12));
+    EXPECT_DOUBLE_EQ(w->draft().Left[0], 0.1 * gamescreen::kEditorIceWidth);
+    pelvane::test::SaveWindowPicture(*w, "display-test-area-reopened");
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ TEST(SpotlightWindow, AGreatSaveCardCarriesItsCaptionAtTheNameLinesSize) {
     ASSERT_TRUE(w.cards()->card()->isVisible());
     w.ShowSpotlights(g, show);
     ASSERT_TRUE(card.closeButton);
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);  // the cards stay up without keeping anyone
     ui::PlayerCardView& shown = *w.CardPicture[1];
     const double sx = shown.width() / card.W, sy = shown.height() / card.H;
     const QPointF x((card.closeRect.left + card.closeRect.width / 2) * sx,
@@ -166,6 +167,18 @@ TEST(SpotlightWindow, AGreatSaveCardCarriesItsCaptionAtTheNameLinesSize) {
     QApplication::sendEvent(&shown, &press);
     EXPECT_FALSE(shown.isVisible());
     EXPECT_FALSE(w.cards()->card()->isVisible());
+
+    // With a close delay the user waits for the cards under the hourglass; it goes with them.
+    setup.PostPlayPopupClose = 3;
+    g.Sides.SideControl[1] = "H";  // two computer sides are watched without a pause for cards
+    const SpotlightShow timed = PlanSpotlights(g, SpotlightPrefsOf(&setup, 0));
+    ASSERT_EQ(timed.closeAfterMs, 3000);
+    w.ShowSpotlights(g, timed);
+    EXPECT_TRUE(w.CardPicture[1]->isVisible());
+    EXPECT_FALSE(w.CardPicture[1]->face().closeButton);
+    EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+    w.HideSpotlights();
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace
