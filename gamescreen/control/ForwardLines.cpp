@@ -50,8 +50,10 @@ long long energyOf(const engine::Game& g, int side, int slot) {
     return platform::IntPart(g.energy.PlayerEnergy[linesAt(side)][linesAt(slot)]);
 }
 
+// The grids round the energy (a half to the even neighbour) before they judge it tired: 79.6 is
+// shown as a rested "80".
 std::string energyCell(const engine::Game& g, int side, int slot) {
-    const long long e = energyOf(g, side, slot);
+    const long long e = platform::RoundHalfEven(g.energy.PlayerEnergy[linesAt(side)][linesAt(slot)]);
     return std::to_string(e) + (e <= 79 ? "*" : "");
 }
 

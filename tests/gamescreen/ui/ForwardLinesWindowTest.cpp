@@ -41,7 +41,7 @@ TEST(ForwardLinesWindow, TheGridsShowTheForwardsOnTheIceAndTheUnitsOfTheStrength
                                                      f.name(2) + "|100|" + f.name(5) + "|100|" + hashes +
                                                      "|" + hashes + "|" + f.name(11) + "|100");
     EXPECT_EQ(f.row(f.w.ForwardsGrid, 3, 0, 7),
-              "RW|O'Brien, \"Jr\"|79*|" + hashes + "|O'Brien, \"Jr\"|79*|" + f.name(6) + "|100");
+              "RW|O'Brien, \"Jr\"|80|" + hashes + "|O'Brien, \"Jr\"|80|" + f.name(6) + "|100");
     // Column 3 is filled and hidden.
     EXPECT_TRUE(f.w.ForwardsGrid->isColumnHidden(3));
     EXPECT_TRUE(f.w.ForwardsGrid->isRowHidden(0));
@@ -71,6 +71,27 @@ TEST(ForwardLinesWindow, TheGridsShowTheForwardsOnTheIceAndTheUnitsOfTheStrength
     f.w.ShowTurn(f.g, true);
     EXPECT_EQ(static_cast<QGroupBox*>(f.w.LinesFrame)->title(), "Line Changes Locked");
     EXPECT_FALSE(f.w.ForwardsGrid->isEnabled());
+}
+
+// An energy is rounded, a half to the even neighbour, before it is judged: the "*" marks a tired
+// player at 79 or less of the rounded figure, on the ice and in the units alike.
+TEST(ForwardLinesWindow, AnEnergyIsRoundedBeforeItIsMarkedTired) {
+    LinesGame f;
+    auto& on = f.g.ice.OnIceSlots[2];
+    on[1] = 1, on[2] = 2, on[3] = 3;
+    const struct {
+        double energy;
+        const char* shown;
+    } cases[] = {
+        {80, "80"}, {79, "79*"}, {79.6, "80"}, {79.5, "80"}, {79.4, "79*"}, {78.5, "78*"}, {80.5, "80"}, {0.4, "0*"},
+    };
+    for (const auto& c : cases) {
+        f.g.energy.PlayerEnergy[2][1] = c.energy;
+        f.strength(5, 5);
+        // The left wing on the ice and the first unit's left wing are the same player.
+        EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 2, 2), c.shown) << c.energy;
+        EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 5, 5), c.shown) << c.energy;
+    }
 }
 
 // At a small screen's width a long name does not fit its column: its cell's tip holds it whole,
