@@ -83,7 +83,8 @@ TEST(ForwardLinesWindow, AnEnergyIsRoundedBeforeItIsMarkedTired) {
         double energy;
         const char* shown;
     } cases[] = {
-        {80, "80"}, {79, "79*"}, {79.6, "80"}, {79.5, "80"}, {79.4, "79*"}, {78.5, "78*"}, {80.5, "80"}, {0.4, "0*"},
+        {80, "80"},    {79, "79*"},   {79.6, "80"}, {79.5, "80"},
+        {79.4, "79*"}, {78.5, "78*"}, {80.5, "80"}, {0.4, "0*"},
     };
     for (const auto& c : cases) {
         f.g.energy.PlayerEnergy[2][1] = c.energy;
