@@ -386,8 +386,8 @@ TEST(ModWindowSize, FollowsTheScreenHeightAndFallsBackToTheDesignedSize) {
         {QRect(0, 0, 1280, 1024), QSize(1180, 700)},  // 922 high would be 1554 wide
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tools::ui::ModWindowSize(designed, c.area), c.expected) << c.area.width() << "x"
-                                                                          << c.area.height();
+        EXPECT_EQ(tools::ui::ModWindowSize(designed, c.area), c.expected)
+            << c.area.width() << "x" << c.area.height();
 }
 
 }  // namespace
