@@ -1,7 +1,9 @@
 #include "tools/ui/ModWindowSupport.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/qt/FolderPicker.h"
 #include "team/ui/GamePlanExchange.h"
@@ -20,6 +22,21 @@ void AddLookInButtons(platform::qt::FolderPicker* picker, const core::Session& s
                       [picker, places] { picker->lookInDownloads(places.SeasonsFolder); });
     picker->addButton("Vossfield-Data/Hockey Folder",
                       [picker, places] { picker->setFolder(places.DataTree); });
+}
+
+QSize ModWindowSize(QSize designed, const QRect& area) {
+    if (designed.isEmpty() || area.isEmpty()) return designed;
+    constexpr double kWideScreen = 2.1;
+    const double share = area.width() > kWideScreen * area.height() ? 0.8 : 0.9;
+    const int height = qRound(share * area.height());
+    const int width = qRound(double(designed.width()) / designed.height() * height);
+    if (width <= area.width() && height <= area.height()) return {width, height};
+    return designed.boundedTo(area.size());
+}
+
+QSize ModWindowSize(QSize designed) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? ModWindowSize(designed, screen->availableGeometry()) : designed;
 }
 
 }  // namespace tools::ui

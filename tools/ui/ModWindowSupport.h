@@ -1,6 +1,8 @@
 #pragma once
 // What the team mod and media package windows share: the working folder they all set, the team
 // tools' view of the session, the media folders, and the hooks the main window gives them.
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -39,5 +41,11 @@ bool FontIsUsable(const std::string& fontName);
 // The four look-in buttons ("Game Folder", "League Folder", "Downloads Folder",
 // "Vossfield-Data/Hockey Folder") under a folder list.
 void AddLookInButtons(platform::qt::FolderPicker* picker, const core::Session& session);
+// A mod or package window's size on a screen whose free area is `area`: 90% of its height (80% on
+// a screen more than 2.1 times as wide as high) in the designed proportions; where that would
+// not fit, the designed size, kept inside the area.
+QSize ModWindowSize(QSize designed, const QRect& area);
+// The same on the primary screen.
+QSize ModWindowSize(QSize designed);
 
 }  // namespace tools::ui

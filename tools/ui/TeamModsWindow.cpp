@@ -37,6 +37,9 @@ QString colourLabelStyle(std::int32_t fore, std::int32_t back, const QString& fo
     return style;
 }
 
+constexpr int kModToolsDesignWidth = 1180;
+constexpr int kModToolsDesignHeight = 700;
+
 struct WaitCursorOn {
     WaitCursorOn() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
     ~WaitCursorOn() { QApplication::restoreOverrideCursor(); }
@@ -206,7 +209,7 @@ TeamModsWindow::TeamModsWindow(core::Session& session, ModWindowHooks hooks, Mod
         state_.ModFolder.empty() ? std::filesystem::path(session_.league.LeagueFolder) : state_.ModFolder;
     if (!Picker->setFolder(start)) Picker->setFolder(session_.league.LeagueFolder);
     UpdateModFolder();
-    resize(1180, 700);
+    resize(ModWindowSize(QSize(kModToolsDesignWidth, kModToolsDesignHeight)));
 }
 
 void TeamModsWindow::showEvent(QShowEvent* event) {
@@ -243,9 +246,14 @@ void TeamModsWindow::rereadModList() {
 }
 
 void TeamModsWindow::BlankMod() {
-    HomeColorLabel->setStyleSheet("color: white; background-color: black;");
-    RoadColorLabel->setStyleSheet("color: black; background-color: white;");
-    ThirdColorLabel->setStyleSheet("color: black; border: 2px solid black;");
+    // The samples go back to black and white but keep the last mod's caption and font.
+    constexpr std::int32_t kBlack = 0x000000;
+    constexpr std::int32_t kWhite = 0xFFFFFF;
+    HomeColorLabel->setStyleSheet(colourLabelStyle(kWhite, kBlack, shownFont_));
+    RoadColorLabel->setStyleSheet(colourLabelStyle(kBlack, kWhite, shownFont_));
+    QString third = "color: black; border: 2px solid black;";
+    if (!shownFont_.isEmpty()) third += QString("font-family: \"%1\";").arg(shownFont_);
+    ThirdColorLabel->setStyleSheet(third);
     AbbreviationLabel->setText("Abbreviation:");
     AKALabel->setText("AKA:");
     for (std::size_t i = 0; i < 4; ++i) {
@@ -266,6 +274,7 @@ void TeamModsWindow::DisplayMod() {
     TestModFont();
     const QString city = platform::qt::fromRecordText(platform::TrimSpaces(CurrentMod.CityName));
     const QString font = platform::qt::fromRecordText(platform::TrimSpaces(CurrentMod.TeamFont));
+    shownFont_ = font;
     HomeColorLabel->setText(city);
     RoadColorLabel->setText(city);
     ThirdColorLabel->setText(city);

@@ -88,6 +88,7 @@ private:
     ModWindowHooks hooks_;
     ModWindowState& state_;
     std::vector<int> rows_;
+    QString shownFont_;  // the font of the mod shown last
 };
 
 }  // namespace tools::ui

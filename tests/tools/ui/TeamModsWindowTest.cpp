@@ -211,6 +211,8 @@ TEST_F(TeamModsWindowTest, ImportAndDeleteRefusalsAndTheReport) {
 
     w->onDeleteModClicked();
     EXPECT_EQ(lastShown(), "You must select a mod to delete!");
+    // These refusals repeat their text as their title.
+    EXPECT_EQ(dialogs.shown.back().title, "You must select a mod to delete!");
     dialogs.answers = {platform::qt::Answer::No};
     w->onDeleteAllModsClicked();
     EXPECT_EQ(w->ModFiles->count(), 1);
@@ -219,6 +221,7 @@ TEST_F(TeamModsWindowTest, ImportAndDeleteRefusalsAndTheReport) {
     EXPECT_TRUE(tools::ListModFiles(mods).empty());
     w->onDeleteAllModsClicked();
     EXPECT_EQ(lastShown(), "There are no HKM files in this folder!");
+    EXPECT_EQ(dialogs.shown.back().title, "There are no HKM files in this folder!");
 }
 
 TEST_F(TeamModsWindowTest, PackageWindowsNameCreateAndListPackages) {
@@ -324,6 +327,18 @@ TEST_F(TeamModsWindowTest, TheModDisplayLooksUpEachPictureInItsOwnFolder) {
     w->TeamList->item(2)->setSelected(true);
     EXPECT_EQ(w->CurrentTeam, w->teamRows()[2]);
     EXPECT_FALSE(w->AssignToTeamCommand->isEnabled());
+
+    // Another folder blanks the display: black and white samples that keep the caption and font.
+    w->UpdateModFolder();
+    EXPECT_EQ(w->HomeColorLabel->text(), QString::fromUtf8("<i>Nordé & Co"));
+    EXPECT_EQ(w->HomeColorLabel->styleSheet(),
+              "color: #ffffff; background-color: #000000;font-family: \"Arial\";");
+    EXPECT_EQ(w->RoadColorLabel->styleSheet(),
+              "color: #000000; background-color: #ffffff;font-family: \"Arial\";");
+    EXPECT_NE(w->ThirdColorLabel->styleSheet().indexOf("\"Arial\""), -1);
+    EXPECT_EQ(w->AbbreviationLabel->text(), "Abbreviation:");
+    EXPECT_EQ(w->AKALabel->text(), "AKA:");
+    for (const QLabel* l : w->ModImageNotAvailableLabel) EXPECT_TRUE(l->text().isEmpty());
 }
 
 // Deleting one mod and all of them ask first, each with its own words.
@@ -344,6 +359,7 @@ TEST_F(TeamModsWindowTest, DeletingAModAsksByItsFileName) {
     dialogs.answers = {platform::qt::Answer::No};
     w->onDeleteAllModsClicked();
     EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Delete all HKM MOD files in " + mods.string() + "/?");
+    EXPECT_EQ(dialogs.shown.back().title, dialogs.shown.back().text);
     EXPECT_EQ(dialogs.shown.back().icon, platform::qt::Icon::Critical);
     EXPECT_EQ(w->ModFiles->count(), 1);
     w->ModFiles->setCurrentRow(0);
@@ -351,3 +367,27 @@ TEST_F(TeamModsWindowTest, DeletingAModAsksByItsFileName) {
     EXPECT_EQ(w->ModFiles->count(), 0);
     EXPECT_TRUE(tools::ListModFiles(mods).empty());
 }
+
+namespace {
+
+// The mod window fills most of the screen's height in its designed proportions, and keeps its
+// designed size where that would run past the screen.
+TEST(ModWindowSize, FollowsTheScreenHeightAndFallsBackToTheDesignedSize) {
+    const QSize designed(1180, 700);
+    const struct {
+        QRect area;
+        QSize expected;
+    } cases[] = {
+        {QRect(0, 0, 1366, 768), QSize(1165, 691)},   // 90% of the height
+        {QRect(0, 0, 1920, 1080), QSize(1639, 972)},  //
+        {QRect(0, 0, 2268, 1080), QSize(1639, 972)},  // exactly 2.1 times as wide: still 90%
+        {QRect(0, 0, 2560, 1080), QSize(1456, 864)},  // wider: 80%
+        {QRect(0, 0, 800, 600), QSize(800, 600)},     // too narrow: the designed size, kept inside
+        {QRect(0, 0, 1280, 1024), QSize(1180, 700)},  // 922 high would be 1554 wide
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tools::ui::ModWindowSize(designed, c.area), c.expected)
+            << c.area.width() << "x" << c.area.height();
+}
+
+}  // namespace
