@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/ExchangeSort.h"
 #include "core/teamload/SaveTeam.h"
 #include "platform/Paths.h"
 #include "platform/PictureFiles.h"
@@ -257,8 +258,9 @@ std::vector<int> ModTeamRows(const core::TeamTable& teams) {
     for (int t = 1; t <= core::kMaxTeams && t < static_cast<int>(teams.size()); ++t)
         if (teams[static_cast<std::size_t>(t)].Active == 1) rows.push_back(t);
     auto key = [&](int t) { return padRight(teams[static_cast<std::size_t>(t)].City, 20); };
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        const std::string ka = key(a), kb = key(b);
+    // The lists' own exchange sort, so teams of one city name stand as its swaps leave them.
+    core::exchangeSort(rows, [&](int earlier, int later) {
+        const std::string ka = key(later), kb = key(earlier);
         return std::lexicographical_compare(ka.begin(), ka.end(), kb.begin(), kb.end(), [](char x, char y) {
             return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
         });

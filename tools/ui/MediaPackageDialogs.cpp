@@ -35,11 +35,14 @@ MediaPackageCreateDialog::MediaPackageCreateDialog(core::Session& session, ModWi
     auto* teamsFrame = new QGroupBox("Teams To Include", this);
     auto* teamsLayout = new QVBoxLayout(teamsFrame);
     TeamList = new QListWidget(teamsFrame);
+    TeamList->setObjectName("TeamList");
     TeamList->setSelectionMode(QAbstractItemView::MultiSelection);
     teamsLayout->addWidget(TeamList, 1);
     auto* selectRow = new QHBoxLayout;
     SelectAllCommand = new QPushButton("Select All", teamsFrame);
+    SelectAllCommand->setObjectName("SelectAllCommand");
     DeSelectAllTeamsCommand = new QPushButton("Deselect All", teamsFrame);
+    DeSelectAllTeamsCommand->setObjectName("DeSelectAllTeamsCommand");
     selectRow->addWidget(SelectAllCommand);
     selectRow->addWidget(DeSelectAllTeamsCommand);
     teamsLayout->addLayout(selectRow);
@@ -50,13 +53,16 @@ MediaPackageCreateDialog::MediaPackageCreateDialog(core::Session& session, ModWi
     for (int k = 0; k < kMediaPackageKinds; ++k) {
         IncludeCheck[static_cast<std::size_t>(k)] =
             new QCheckBox(qs(MediaPackageName(k, std::nullopt)), filesFrame);
+        IncludeCheck[static_cast<std::size_t>(k)]->setObjectName(QString("IncludeCheck(%1)").arg(k));
         filesLayout->addWidget(IncludeCheck[static_cast<std::size_t>(k)]);
     }
     filesLayout->addWidget(new QLabel("Description(Recommended)", filesFrame));
     DescriptionText = new QLineEdit(filesFrame);
+    DescriptionText->setObjectName("DescriptionText");
     filesLayout->addWidget(DescriptionText);
     filesLayout->addStretch(1);
     CreateZipsCommand = new QPushButton("Create Zips", filesFrame);
+    CreateZipsCommand->setObjectName("CreateZipsCommand");
     filesLayout->addWidget(CreateZipsCommand);
     filesLayout->addWidget(cancelButton(filesFrame));
     layout->addWidget(filesFrame, 2);
@@ -127,9 +133,11 @@ MediaPackageInstallDialog::MediaPackageInstallDialog(core::Session& session, Mod
     auto* listFrame = new QGroupBox("Select Files To Install", this);
     auto* listLayout = new QVBoxLayout(listFrame);
     ZipFileList = new QListWidget(listFrame);
+    ZipFileList->setObjectName("ZipFileList");
     ZipFileList->setSelectionMode(QAbstractItemView::MultiSelection);
     listLayout->addWidget(ZipFileList, 1);
     InstallZipsCommand = new QPushButton("Install Zips", listFrame);
+    InstallZipsCommand->setObjectName("InstallZipsCommand");
     listLayout->addWidget(InstallZipsCommand);
     listLayout->addWidget(cancelButton(listFrame));
     layout->addWidget(listFrame, 1);

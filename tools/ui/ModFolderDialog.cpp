@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/FolderPicker.h"
+#include "tools/ui/ModWindowSupport.h"
 
 namespace tools::ui {
 
@@ -20,9 +21,11 @@ QGroupBox* ModFolderDialog::folderFrame(const char* caption) {
     auto* frame = new QGroupBox(caption, this);
     auto* layout = new QVBoxLayout(frame);
     Picker = new platform::qt::FolderPicker(frame);
+    Picker->setObjectName("Dir1");
     layout->addWidget(Picker, 1);
     AddLookInButtons(Picker, session_);
     ModFolderLabel = new QLabel(frame);
+    ModFolderLabel->setObjectName("ModFolderLabel");
     ModFolderLabel->setWordWrap(true);
     layout->addWidget(ModFolderLabel);
     return frame;
@@ -30,6 +33,7 @@ QGroupBox* ModFolderDialog::folderFrame(const char* caption) {
 
 QPushButton* ModFolderDialog::cancelButton(QWidget* frame) {
     ExitCommand = new QPushButton("Cancel", frame);
+    ExitCommand->setObjectName("ExitCommand");
     connect(ExitCommand, &QPushButton::clicked, this, [this] {
         hide();
         done(QDialog::Rejected);
@@ -43,7 +47,7 @@ void ModFolderDialog::startIn(int width, int height) {
         state_.ModFolder.empty() ? std::filesystem::path(session_.league.LeagueFolder) : state_.ModFolder;
     if (!Picker->setFolder(start)) Picker->setFolder(session_.league.LeagueFolder);
     UpdateModFolder();
-    resize(width, height);
+    resize(ModWindowSize(QSize(width, height)));
 }
 
 void ModFolderDialog::UpdateModFolder() {

@@ -12,6 +12,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
 #include "platform/qt/RecordText.h"
+#include "platform/qt/ScreenFit.h"
 #include "tools/folders/NewLeagueFolder.h"
 
 namespace fs = std::filesystem;
@@ -22,11 +23,14 @@ namespace {
 
 QString text(const std::string& s) { return platform::qt::fromProgramText(s); }
 
+// The window as drawn: three folder frames side by side over the buttons.
+constexpr int kDesignedWidth = 900, kDesignedHeight = 560;
+
 constexpr const char* kExplanation =
     "The Model League form may be used to quickly update a draft league with player data from a new season "
     "file. The Original League folder must be the league you would like to model with new data. TIP: Before "
-    "modeling open the New Data folder, use Tools to release all players and then Draft > Draft Players and "
-    "select Tools > Delete Partial Players.";
+    "modeling open the New Data folder, use Tools to release all players and then Draft\\Draft Players and "
+    "select Tools\\Delete Partial Players.";
 
 // A frame of a text box over its folder list; a move of the list copies its folder into the box.
 QGroupBox* folderFrame(QWidget* parent, const char* caption, const char* textName, QLineEdit*& box,
@@ -49,6 +53,7 @@ ModelLeagueDialog::ModelLeagueDialog(core::Session& session, QWidget* parent)
     : NewLeagueDialog(session, "HkModelLeague", "Model League", parent) {
     QVBoxLayout* layout = column_;
     explanationLabel = new QLabel(kExplanation, this);
+    explanationLabel->setObjectName("Label1");
     explanationLabel->setWordWrap(true);
     layout->addWidget(explanationLabel);
 
@@ -63,6 +68,8 @@ ModelLeagueDialog::ModelLeagueDialog(core::Session& session, QWidget* parent)
 
     addButtons(beginModelButton, "&Begin Model", "Command1", CancelCommand, "CancelCommand",
                [this] { onBeginModelClicked(); });
+    // Most of the screen's height, so the three folder lists show many folders at once.
+    resize(platform::qt::FitToScreenHeight(QSize(kDesignedWidth, kDesignedHeight), 0.85, 0.98));
 }
 
 void ModelLeagueDialog::onActivated() {
@@ -89,12 +96,7 @@ void ModelLeagueDialog::onBeginModelClicked() {
         session_,
         {OldText->text().toStdString(), SourceText->text().toStdString(), NewText->text().toStdString()},
         hooks);
-    // The new league replaces the one the user was working in: say so, and what the match did.
-    if (outcome_.Switched)
-        message("The model league in " + session_.league.LeagueFolder.string() +
-                    " is now the active league. " + std::to_string(outcome_.Matched) + " of " +
-                    std::to_string(outcome_.PlayerCount) + " players joined a team.",
-                "Model League");
+    // The switch itself tells the user: the main window shows the new league once this one hides.
     if (outcome_.Built) hide();
 }
 

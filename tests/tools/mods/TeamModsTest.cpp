@@ -347,6 +347,12 @@ TEST_F(ModLeague, TeamRowsAreActiveTeamsByCityCharacterCodes) {
     EXPECT_EQ(tools::ModTeamRows(lg.ctx->league.Teams), (std::vector<int>{2, 1}));
     lg.team(3).Active = 2;  // only a flag of 1 is a team in use
     EXPECT_EQ(tools::ModTeamRows(lg.ctx->league.Teams), (std::vector<int>{2, 1}));
+    // Teams of one name stand as the exchanges leave them: the later "Able" swaps past both.
+    lg.team(1).City = "Same";
+    lg.team(2).City = "Same";
+    lg.team(3).City = "Able";
+    lg.team(3).Active = 1;
+    EXPECT_EQ(tools::ModTeamRows(lg.ctx->league.Teams), (std::vector<int>{3, 2, 1}));
 }
 
 }  // namespace

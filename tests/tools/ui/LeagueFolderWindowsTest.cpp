@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -82,7 +85,7 @@ TEST_F(LeagueFolderWindowsTest, ModelWindowStartsFromTheActiveLeagueAndAsksForTh
     EXPECT_FALSE(window.outcome().Built);
 }
 
-TEST_F(LeagueFolderWindowsTest, ModelWindowSaysTheNewLeagueIsNowTheActiveOne) {
+TEST_F(LeagueFolderWindowsTest, ModelWindowSwitchesToTheNewLeagueWithoutABoxOfItsOwn) {
     const auto draft = activeFixture("Draft", 2, 5);
     const fs::path newData = seasons() / "NewData";
     fs::create_directories(newData);
@@ -90,17 +93,27 @@ TEST_F(LeagueFolderWindowsTest, ModelWindowSaysTheNewLeagueIsNowTheActiveOne) {
     players[3].FirstName = "Somebody";  // no namesake on any roster: a free agent
     core::saveLeaguePlayers(newData, players);
     tools::ui::ModelLeagueDialog window(session);
-    window.onActivated();
+    EXPECT_EQ(window.explanationLabel->text().toStdString(),
+              "The Model League form may be used to quickly update a draft league with player data from a "
+              "new season file. The Original League folder must be the league you would like to model with "
+              "new data. TIP: Before modeling open the New Data folder, use Tools to release all players and "
+              "then Draft\\Draft Players and select Tools\\Delete Partial Players.");
+    // Most of the screen's height, or most of its width where the proportions would pass it.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(std::abs(window.height() - 0.85 * area.height()) <= 1 ||
+                std::abs(window.width() - 0.98 * area.width()) <= 1)
+        << window.width() << "x" << window.height() << " on " << area.width() << "x" << area.height();
+    EXPECT_NEAR(double(window.height()) / window.width(), 560.0 / 900.0, 0.01);
+    window.show();
     window.SourceText->setText(platform::qt::fromProgramText(newData.string()));
     window.NewText->setText(platform::qt::fromProgramText((seasons() / "Next").string()));
     window.onBeginModelClicked();
     ASSERT_TRUE(window.outcome().Switched);
+    EXPECT_EQ(window.outcome().Matched, 9);
     EXPECT_EQ(session.league.LeagueFolder, seasons() / "Next" / "");
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text.toStdString(),
-              "The model league in " + (seasons() / "Next" / "").string() +
-                  " is now the active league. 9 of 10 players joined a team.");
-    EXPECT_EQ(dialogs.shown[0].title, "Model League");
+    // The folder messages and the overwrite question are the window's only boxes.
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace
