@@ -14,14 +14,21 @@ GamePlanExportFolderDialog::GamePlanExportFolderDialog(platform::qt::LookInPlace
     auto* frame = new QGroupBox("Export To:", this);
     auto* inner = new QVBoxLayout(frame);
     Picker = new platform::qt::FolderPicker(frame);
+    Picker->setObjectName("Dir1");
     inner->addWidget(Picker);
     layout->addWidget(frame);
-    Picker->addButton("Export Vossfield-Data/Hockey Folder", [this] { onDataTreeClicked(); });
-    Picker->addButton("Export To Highlighted Folder", [this] { onHighlightFolderClicked(); });
-    Picker->addButton("Export To Game Folder", [this] { onLookInGameClicked(); });
-    Picker->addButton("Export To League Folder", [this] { onLookInLeagueFolderFolderClicked(); });
-    Picker->addButton("Export To Downloads Folder", [this] { onLookInDownloadsFolderClicked(); });
+    Picker->addButton("Export Vossfield-Data/Hockey Folder", [this] { onDataTreeClicked(); })
+        ->setObjectName("Command1");
+    Picker->addButton("Export To Highlighted Folder", [this] { onHighlightFolderClicked(); })
+        ->setObjectName("HighlightFolderCommand");
+    Picker->addButton("Export To Game Folder", [this] { onLookInGameClicked(); })
+        ->setObjectName("LookInGameCommand");
+    Picker->addButton("Export To League Folder", [this] { onLookInLeagueFolderFolderClicked(); })
+        ->setObjectName("LookInLeagueFolderFolderCommand");
+    Picker->addButton("Export To Downloads Folder", [this] { onLookInDownloadsFolderClicked(); })
+        ->setObjectName("LookInDownloadsFolderCommand");
     auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("CancelCommand");
     layout->addWidget(cancel);
     connect(cancel, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     resize(420, 520);

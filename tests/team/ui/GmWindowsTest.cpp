@@ -320,16 +320,21 @@ TEST(CoachFileWindows, ExportLocationCancelAndCloseBoxGiveCancel) {
     w.Picker->FolderList->setCurrentRow(1);  // "sub"
     w.onHighlightFolderClicked();
     EXPECT_EQ(w.CoachExportFolder, (tmp.path() / "league" / "sub").string());
-    // Each place button gives its own folder.
-    const std::pair<void (team::ui::GamePlanExportFolderDialog::*)(), std::filesystem::path> buttons[] = {
-        {&team::ui::GamePlanExportFolderDialog::onLookInGameClicked, places.ProgramFolder},
-        {&team::ui::GamePlanExportFolderDialog::onLookInLeagueFolderFolderClicked, places.LeagueFolder},
-        {&team::ui::GamePlanExportFolderDialog::onDataTreeClicked, places.DataTree}};
-    for (const auto& [click, folder] : buttons) {
+    // Each place button, clicked as the user does, gives its own folder.
+    const std::pair<const char*, std::filesystem::path> buttons[] = {
+        {"LookInGameCommand", places.ProgramFolder},
+        {"LookInLeagueFolderFolderCommand", places.LeagueFolder},
+        {"Command1", places.DataTree}};
+    for (const auto& [name, folder] : buttons) {
         w.onActivated();
-        (w.*click)();
-        EXPECT_EQ(w.CoachExportFolder, folder.string());
+        auto* button = w.findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+        EXPECT_EQ(w.CoachExportFolder, folder.string()) << name;
     }
+    w.onActivated();
+    w.findChild<QPushButton*>("CancelCommand")->click();
+    EXPECT_EQ(w.CoachExportFolder, "CANCEL");
 }
 
 TEST(CoachFileWindows, ExportWritesTheCoachFileOrNothingOnCancel) {
