@@ -46,11 +46,6 @@ int TakeBack(GameContext& ctx, int opened) {
     return ctx.game.pbp.PbpLineCount;
 }
 
-// The side that had the puck when the step began.
-int PossessionSide(const Game& g) {
-    return play::ValidSide(g.marks.PlayStartSides[0]) ? g.marks.PlayStartSides[0] : g.flow.PuckSide;
-}
-
 // The clear line at even strength (rolls 1..23) or otherwise (1..25, the first three and the last
 // five worded as a plain clear).
 void WriteClearLine(GameContext& ctx, std::string& s, bool even) {
