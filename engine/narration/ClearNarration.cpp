@@ -147,7 +147,10 @@ void WriteDumpLine(GameContext& ctx, std::string& s) {
 void PuckNarration::DescribeForcedClear(GameContext& ctx) {
     Game& g = ctx.game;
     const int off = g.flow.PuckSide;
-    const int clearing = play::OtherSide(off);
+    // The clearing team is the defending side of the play. A loose puck's clear hands the puck
+    // side to the clearing team for its lines while the defending side stays, so the clearing
+    // team is not simply the side other than the puck side.
+    const int clearing = play::ValidSide(g.flow.DefendingSide) ? g.flow.DefendingSide : play::OtherSide(off);
     const std::string_view team = TeamName(ctx, clearing);
     const int summary = OpenSummaryLine(ctx);
     Set(SummaryLine(ctx, summary), team,
