@@ -86,7 +86,9 @@ void HitLeadIn(GameContext& ctx, std::string_view A) {
         }
     }
     if (g.pbp.PbpLineCount == c || g.pbp.PbpLineCount == 0) {
-        const std::string_view last = Trim(PlayLineText(ctx, g.pbp.PbpLineCount));
+        // The line the carrier follows is kept trimmed, as it is compared and shown.
+        if (g.pbp.PbpLineCount >= 1) TrimInPlace(Line(ctx, g.pbp.PbpLineCount));
+        const std::string_view last = PlayLineText(ctx, g.pbp.PbpLineCount);
         if (g.narration.PuckHolderName != A && !NamesAtAnEnd(last, A))
             Set(Line(ctx, OpenLine(ctx, off)), A, " ", PossessionWords(ctx));
     }

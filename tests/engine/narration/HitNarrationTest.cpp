@@ -99,6 +99,17 @@ TEST(DescribeHit, ControlLineNicknameShareAndTheLeadInsNeedMoreThanAMinute) {
             EXPECT_GT(passes, 20);
         }
     }
+    {  // the carrier is named after the play's last line, which is kept trimmed
+        Env env;
+        HitPlay(env, 2);
+        env.game->clock.PeriodSecondsLeft = 60;  // no lead-in passes
+        narration_test::Line(env, "faceoff won");
+        narration_test::Line(env, " V2 moves it up ");
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        EXPECT_EQ(env.line(2), "V2 moves it up");
+        EXPECT_EQ(env.line(3).rfind("Vic ", 0), 0u) << env.line(3);
+    }
 }
 
 TEST(DescribeHit, NarratorNamesBothPlayersOnABoardsCheckAndVisitorsKeepTheirNames) {
