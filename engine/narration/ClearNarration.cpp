@@ -46,11 +46,6 @@ int TakeBack(GameContext& ctx, int opened) {
     return ctx.game.pbp.PbpLineCount;
 }
 
-// The side that had the puck when the step began.
-int PossessionSide(const Game& g) {
-    return play::ValidSide(g.marks.PlayStartSides[0]) ? g.marks.PlayStartSides[0] : g.flow.PuckSide;
-}
-
 // The clear line at even strength (rolls 1..23) or otherwise (1..25, the first three and the last
 // five worded as a plain clear).
 void WriteClearLine(GameContext& ctx, std::string& s, bool even) {
@@ -152,7 +147,10 @@ void WriteDumpLine(GameContext& ctx, std::string& s) {
 void PuckNarration::DescribeForcedClear(GameContext& ctx) {
     Game& g = ctx.game;
     const int off = g.flow.PuckSide;
-    const int clearing = play::OtherSide(off);
+    // The clearing team is the defending side of the play. A loose puck's clear hands the puck
+    // side to the clearing team for its lines while the defending side stays, so the clearing
+    // team is not simply the side other than the puck side.
+    const int clearing = play::ValidSide(g.flow.DefendingSide) ? g.flow.DefendingSide : play::OtherSide(off);
     const std::string_view team = TeamName(ctx, clearing);
     const int summary = OpenSummaryLine(ctx);
     Set(SummaryLine(ctx, summary), team,

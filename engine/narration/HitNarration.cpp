@@ -86,7 +86,9 @@ void HitLeadIn(GameContext& ctx, std::string_view A) {
         }
     }
     if (g.pbp.PbpLineCount == c || g.pbp.PbpLineCount == 0) {
-        const std::string_view last = Trim(PlayLineText(ctx, g.pbp.PbpLineCount));
+        // The line the carrier follows is kept trimmed, as it is compared and shown.
+        if (g.pbp.PbpLineCount >= 1) TrimInPlace(Line(ctx, g.pbp.PbpLineCount));
+        const std::string_view last = PlayLineText(ctx, g.pbp.PbpLineCount);
         if (g.narration.PuckHolderName != A && !NamesAtAnEnd(last, A))
             Set(Line(ctx, OpenLine(ctx, off)), A, " ", PossessionWords(ctx));
     }
@@ -366,7 +368,6 @@ void FlowNarration::DescribeAfterWhistle(GameContext& ctx) {
     Game& g = ctx.game;
     NarrationState& nar = g.narration;
     const int off = g.flow.PuckSide;
-    const int other = play::OtherSide(off);
     constexpr int kFightOnBothSides = 2;
     if (g.box.PenaltyEventKind == kFightOnBothSides) return;
     nar.PostWhistleScrum = true;
@@ -400,8 +401,12 @@ void FlowNarration::DescribeAfterWhistle(GameContext& ctx) {
             s = "a little scrum in front of the net";
     }
 
-    if (ctx.dice.RollDie(20) == 1 && g.ice.ExtraAttacker[other] == 0) {
-        const std::string& G = HitNameOfSlot(g, other, play::OnIce(g, other, 6));
+    // The goalie run over and the pair exchanging words are told by who had the puck when the
+    // step began, not by who has it now.
+    const int holding = PossessionSide(g);
+    const int chasing = play::OtherSide(holding);
+    if (ctx.dice.RollDie(20) == 1 && g.ice.ExtraAttacker[chasing] == 0) {
+        const std::string& G = HitNameOfSlot(g, chasing, play::OnIce(g, chasing, 6));
         std::string& run = Line(ctx, OpenLine(ctx));
         const int w = ctx.dice.RollDie(10);
         if (w <= 2)
@@ -419,10 +424,10 @@ void FlowNarration::DescribeAfterWhistle(GameContext& ctx) {
     }
 
     const auto& scrum = nar.ScrumPlayerSlots;
-    if (scrum[off] > 0 && scrum[other] > 0) {
+    if (scrum[holding] > 0 && scrum[chasing] > 0) {
         const int w = ctx.dice.RollDie(10);
-        Set(Line(ctx, OpenLine(ctx, off)), ShortNameOf(g, off, scrum[off]), " and ",
-            ShortNameOf(g, other, scrum[other]),
+        Set(Line(ctx, OpenLine(ctx, off)), ShortNameOf(g, holding, scrum[holding]), " and ",
+            ShortNameOf(g, chasing, scrum[chasing]),
             w <= 2   ? " jawing"
             : w <= 4 ? " getting heated"
             : w <= 6 ? " are upset"

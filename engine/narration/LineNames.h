@@ -40,6 +40,12 @@ inline std::string_view PossessionWordsByTens(GameContext& ctx) {
     return Phrase(ctx, r <= 2 ? kHasControlKind : r <= 4 ? kHasControlKind + 1 : kHasControlKind + 2);
 }
 
+// The side that had the puck when the step began; the side with the puck before any step has begun.
+inline int PossessionSide(const Game& g) {
+    const int side = g.marks.PlayStartSides[0];
+    return side == 1 || side == 2 ? side : g.flow.PuckSide;
+}
+
 void TagLineSide(GameContext& ctx, int n, int side);
 // Queues the crowd's reaction to the shot for the current line, when sounds are on and the game
 // is watched.

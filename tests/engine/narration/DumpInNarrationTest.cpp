@@ -460,6 +460,22 @@ TEST(DescribeForcedClear, ShortPlayByPlayGivesOnlyTheTaggedSummary) {
     EXPECT_EQ(env.lines(), 0);
 }
 
+TEST(DescribeForcedClear, ALoosePucksClearNamesTheDefendingTeamInItsColours) {
+    // The loose puck's clear gives the puck side to the defending side for its lines.
+    for (int seed = 1; seed <= 40; ++seed) {
+        PuckEnv env(static_cast<std::uint64_t>(seed));
+        env.game->flow.PuckSide = 2;
+        env.game->flow.DefendingSide = 2;
+        env.game->flow.PlaySituation = Word::DefenseZone;
+        narration_test::Line(env, "H4 has control");
+        engine::GameContext ctx = env.ctx();
+        ctx.puckNarration.DescribeForcedClear(ctx);
+        EXPECT_EQ(env.summary(1), "Hometown clears the puck all the way down");
+        EXPECT_EQ(env.line(env.lines()).find("Visitors"), std::string::npos) << env.line(env.lines());
+        EXPECT_EQ(env.side(env.lines()), 2);
+    }
+}
+
 TEST(DescribeIcing, ReplacesTheClearSummaryWithTheCallAndBlowsTheWhistle) {
     const struct {
         int rule;

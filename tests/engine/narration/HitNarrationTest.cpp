@@ -99,6 +99,17 @@ TEST(DescribeHit, ControlLineNicknameShareAndTheLeadInsNeedMoreThanAMinute) {
             EXPECT_GT(passes, 20);
         }
     }
+    {  // the carrier is named after the play's last line, which is kept trimmed
+        Env env;
+        HitPlay(env, 2);
+        env.game->clock.PeriodSecondsLeft = 60;  // no lead-in passes
+        narration_test::Line(env, "faceoff won");
+        narration_test::Line(env, " V2 moves it up ");
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeHit(ctx);
+        EXPECT_EQ(env.line(2), "V2 moves it up");
+        EXPECT_EQ(env.line(3).rfind("Vic ", 0), 0u) << env.line(3);
+    }
 }
 
 TEST(DescribeHit, NarratorNamesBothPlayersOnABoardsCheckAndVisitorsKeepTheirNames) {
@@ -224,6 +235,25 @@ TEST(DescribeAfterWhistle, ScrumLinesOnlyAtAStoppageAndNeverAfterAFight) {
         EXPECT_TRUE(words.count(env.line(env.lines()))) << env.line(env.lines());
         EXPECT_EQ(env.side(env.lines()), 1);
     }
+    // The puck changed hands in the step: the goalie run over and the first of the pair are told
+    // by the side that had the puck when the step began.
+    bool ranOver = false;
+    for (int seed = 1; seed <= 200; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        engine::Game& g = *env.game;
+        g.flow.PlaySituation = Word::FaceoffNeutral11;
+        g.marks.PlayStartSides = {2, 1};
+        g.narration.ScrumPlayerSlots = {0, 2, 3};
+        engine::GameContext ctx = env.ctx();
+        ctx.flowNarration.DescribeAfterWhistle(ctx);
+        EXPECT_EQ(env.line(env.lines()).rfind("H3 and V2 ", 0), 0u) << env.line(env.lines());
+        EXPECT_EQ(env.side(env.lines()), 1);
+        for (int n = 2; n < env.lines(); ++n) {
+            EXPECT_EQ(env.line(n).find("H6"), std::string::npos) << env.line(n);
+            ranOver = ranOver || env.line(n).find("V6") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(ranOver);
     {  // the play goes on: no line, but the scrum is marked
         Env env;
         env.game->flow.PlaySituation = Word::OffenseZone;
