@@ -37,6 +37,9 @@ inline tools::SeasonModeHooks SeasonModeHooksOf(MainCommands& c) {
         if (c.hooks().Message) c.hooks().Message(text, text);
     };
     h.WaitCursor = [&c](bool on) { c.WaitCursor(on); };
+    h.Progress = [&c](const std::string& caption) {
+        if (c.hooks().SeasonModeCaption) c.hooks().SeasonModeCaption(caption);
+    };
     return h;
 }
 
