@@ -113,6 +113,9 @@ struct MainWindowHooks {
     std::function<bool(const std::string& text, const std::string& title)> AskCritical;
     // "<name> is not available in this version."
     std::function<void(const std::string& name)> Unavailable;
+    // The season-mode label's caption on a red ground, painted at once (the playoff module's
+    // progress while it is made).
+    std::function<void(const std::string& caption)> SeasonModeCaption;
     // Problems reported by reloads (shown once each by the window).
     std::function<void(const std::vector<std::string>& notes)> Notes;
 };

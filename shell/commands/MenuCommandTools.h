@@ -16,6 +16,9 @@ public:
     void message(const std::string& text) override {
         if (hooks_.Message) hooks_.Message(text, text);
     }
+    void message(const std::string& text, const std::string& title) override {
+        if (hooks_.Message) hooks_.Message(text, title);
+    }
     bool question(const std::string& text, bool /*critical*/) override {
         return hooks_.AskCritical && hooks_.AskCritical(text, text);
     }
@@ -37,6 +40,9 @@ inline tools::SeasonModeHooks SeasonModeHooksOf(MainCommands& c) {
         if (c.hooks().Message) c.hooks().Message(text, text);
     };
     h.WaitCursor = [&c](bool on) { c.WaitCursor(on); };
+    h.Progress = [&c](const std::string& caption) {
+        if (c.hooks().SeasonModeCaption) c.hooks().SeasonModeCaption(caption);
+    };
     return h;
 }
 

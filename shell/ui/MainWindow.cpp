@@ -170,6 +170,12 @@ MainWindow::MainWindow(core::Session& session, MainMenuState& state, QWidget* pa
     };
     hooks.Unavailable = [this](const std::string& name) { Unavailable(name, this); };
     hooks.Notes = [this](const std::vector<std::string>& notes) { ShowNotes(notes); };
+    hooks.SeasonModeCaption = [this](const std::string& caption) {
+        if (!CurrentLabel) return;
+        CurrentLabel->setText(fromUtf8(caption));
+        CurrentLabel->setStyleSheet("background-color: rgb(255,0,0); color: white;");
+        CurrentLabel->repaint();
+    };
     commands_ = std::make_unique<MainCommands>(session_, state_, std::move(hooks));
     commands_->SetWindow(MainWindowId::About, [this] {
         AboutDialog about(this);

@@ -199,7 +199,8 @@ void onDeleteReleaseMultiplePlayersChosen(RosterWindow& w) {
     const RosterScreen& s = w.screen();
     std::vector<int> rowSlots(s.ListedSlots.begin() + 1, s.ListedSlots.begin() + 1 + s.ListedSlotCount);
     ReleasePlayersDialog window(loadOf(w), std::move(rowSlots), w.TeamLabel->text(), &w);
-    window.TeamLabel->setPalette(w.TeamLabel->palette());
+    // The roster's team label draws its colours through its style sheet, so that is what is carried.
+    window.TeamLabel->setStyleSheet(w.TeamLabel->styleSheet());
     window.onActivated();
     window.exec();
     redraw(w);

@@ -138,7 +138,8 @@ struct Recorder {
     std::vector<std::string> events;
     std::vector<std::string> unavailable;
     std::vector<std::pair<std::string, std::string>> asked, messages;
-    std::vector<bool> answers;  // for AskCritical; Yes when empty
+    std::vector<bool> answers;          // for AskCritical; Yes when empty
+    std::vector<std::string> captions;  // the season-mode label's progress captions
 
     shell::MainWindowHooks hooks() {
         shell::MainWindowHooks h;
@@ -161,6 +162,7 @@ struct Recorder {
             return a;
         };
         h.Unavailable = [this](const std::string& name) { unavailable.push_back(name); };
+        h.SeasonModeCaption = [this](const std::string& caption) { captions.push_back(caption); };
         return h;
     }
 };
@@ -345,6 +347,9 @@ TEST_F(MainCommandsRun, PlayoffCommandsMakeTheModuleAndSwitchBetweenTheSeasons) 
     EXPECT_TRUE(
         commands.Run(shell::MainCommandId::CreatePlayoffFolder));  // Yes: the module is made and entered
     EXPECT_EQ(active(), playoffs);
+    const std::vector<std::string> progress{"Creating Playoffs..", "Creating Playoffs...",
+                                            "Creating Playoffs...."};
+    EXPECT_EQ(rec.captions, progress);
     EXPECT_EQ(rec.events.back(), "PaintNews");
 
     EXPECT_TRUE(commands.Run(shell::MainCommandId::CreatePlayoffFolder));

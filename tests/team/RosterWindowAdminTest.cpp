@@ -18,6 +18,7 @@
 #include "platform/qt/RecordText.h"
 #include "team/ui/PlayerEditorWindow.h"
 #include "team/ui/PlayerImportDialog.h"
+#include "team/ui/ReleasePlayersDialog.h"
 #include "team/ui/RosterWindow.h"
 #include "team/ui/RosterWindowAdmin.h"
 #include "team/ui/TeamStrategyWindow.h"
@@ -256,6 +257,22 @@ TEST_F(RosterWindowAdminTest, SetRosterToLeagueLimitIsRefusedDuringAGame) {
     EXPECT_EQ(dialogs.beeps, 2);
     team::ui::onDeleteReleaseMultiplePlayersChosen(*w);  // beeps before any window opens
     EXPECT_EQ(dialogs.beeps, 3);
+}
+
+// The several-player window heads its list with the roster's team caption in the roster's colours.
+TEST_F(RosterWindowAdminTest, TheSeveralPlayerWindowShowsTheTeamInTheRostersColours) {
+    QString caption, style;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<team::ui::ReleasePlayersDialog*>(QApplication::activeModalWidget())) {
+            caption = d->TeamLabel->text();
+            style = d->TeamLabel->styleSheet();
+            d->done(QDialog::Rejected);
+        }
+    });
+    team::ui::onDeleteReleaseMultiplePlayersChosen(*w);
+    EXPECT_EQ(caption, "  " + w->TeamLabel->text() + "  ");
+    EXPECT_FALSE(w->TeamLabel->styleSheet().isEmpty());
+    EXPECT_EQ(style, w->TeamLabel->styleSheet());
 }
 
 TEST_F(RosterWindowAdminTest, ActiveInactiveWritesTheStatusAtOnce) {

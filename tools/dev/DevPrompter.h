@@ -13,6 +13,8 @@ public:
     virtual ~DevPrompter() = default;
     // An OK box showing `text`.
     virtual void message(const std::string& text) = 0;
+    // An OK box with a title of its own (the plain one repeats its text as its title).
+    virtual void message(const std::string& text, const std::string& /*title*/) { message(text); }
     // A Yes/No question; true for Yes. `critical` asks with the stop icon.
     virtual bool question(const std::string& text, bool critical = false) = 0;
     // The wait cursor on (true) or off; every tool that turns it on turns it off on every exit.
@@ -26,11 +28,16 @@ class ScriptedPrompter : public DevPrompter {
 public:
     std::deque<bool> answers;
     std::vector<std::string> messages;
+    std::vector<std::string> titles;  // of each message: its own, or its text
     std::vector<std::string> questions;
     int waitDepth = 0;
     std::vector<std::string> progressTexts;
 
-    void message(const std::string& text) override { messages.push_back(text); }
+    void message(const std::string& text) override { message(text, text); }
+    void message(const std::string& text, const std::string& title) override {
+        messages.push_back(text);
+        titles.push_back(title);
+    }
     bool question(const std::string& text, bool /*critical*/) override {
         questions.push_back(text);
         if (answers.empty()) return true;

@@ -130,9 +130,12 @@ bool RestorePhotoAssignmentsCommand(core::League& league, DevPrompter& prompter)
     if (!length || *length < 100) {
         const std::string folder = league.LeagueFolder.string();
         // A file there but too short for one assignment is named as what it is, not as missing.
-        prompter.message(length ? "The Photo-Assignments file in " + folder + " holds no assignment (it is " +
-                                      std::to_string(*length) + " bytes long)!"
-                                : "Photo-Assignments file not found in " + folder + "!");
+        if (length)
+            prompter.message("The Photo-Assignments file in " + folder + " holds no assignment (it is " +
+                             std::to_string(*length) + " bytes long)!");
+        else
+            prompter.message("Photo-Assignments file not found in " + folder + "!",
+                             "Photo-Assignments file not found!");
         return false;
     }
     if (!prompter.question("Restore player photo assignments?")) return false;

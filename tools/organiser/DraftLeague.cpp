@@ -32,10 +32,11 @@ constexpr int kColourRolls = 4;
 constexpr platform::Colour kWhite = 0xFFFFFF;
 constexpr const char* kEmptyScheduleName = "Schedule.skd";
 
-DraftLeagueOutcome refused(const std::string& message, const std::string& title) {
+DraftLeagueOutcome refused(const std::string& message, const std::string& title, bool critical = false) {
     DraftLeagueOutcome o;
     o.message = message;
     o.title = title;
+    o.critical = critical;
     return o;
 }
 
@@ -89,7 +90,7 @@ DraftLeagueOutcome CreateDraftLeague(core::Session& session, const fs::path& sea
     std::error_code ec;
     if (name.empty() || fs::exists(folder, ec))
         return refused((name.empty() ? seasonsFolder : folder).string() + " already exists!",
-                       "Folder already exists!");
+                       "Folder already exists!", true);
     if (!plainFolderName(name)) return refused(name + " is not a folder name!", "Invalid Selection!");
     if (options.teams == DraftTeams::Import &&
         !fs::exists(platform::findInFolder(options.teamFolder, core::kTeamFileName), ec))
@@ -108,11 +109,12 @@ DraftLeagueOutcome CreateDraftLeague(core::Session& session, const fs::path& sea
         if (options.teams == DraftTeams::Import) teams = readTeams(options.teamFolder);
         if (options.importPlayers) players = core::readLeaguePlayers(options.playerFolder);
     } catch (const std::exception& e) {
-        return refused(e.what(), "Create New Draft League");
+        return refused(e.what(), "Create New Draft League", true);
     }
 
     if (!fs::create_directory(folder, ec) || ec)
-        return refused(folder.string() + " could not be created: " + ec.message(), "Create New Draft League");
+        return refused(folder.string() + " could not be created: " + ec.message(), "Create New Draft League",
+                       true);
     try {
         core::GamePlans plans(core::kTeamTableSize);
         if (options.teams == DraftTeams::Import) {
@@ -169,13 +171,13 @@ DraftLeagueOutcome CreateDraftLeague(core::Session& session, const fs::path& sea
                            static_cast<std::int16_t>(options.year), static_cast<std::int16_t>(options.year));
     } catch (const std::exception& e) {
         return refused(std::string("The new league could not be written: ") + e.what(),
-                       "Create New Draft League");
+                       "Create New Draft League", true);
     }
     const core::LeagueSwitchResult switched = core::MakeActiveLeague(session, folder.string());
     if (!switched.FolderFound) {
         std::string why = "The new league could not be opened.";
         for (const std::string& m : switched.messages) why += " " + m;
-        return refused(why, "Create New Draft League");
+        return refused(why, "Create New Draft League", true);
     }
     DraftLeagueOutcome done;
     done.created = true;

@@ -28,6 +28,7 @@ struct DraftLeagueOutcome {
     bool created = false;
     std::string message;  // "New Folder Created!" or why nothing was made
     std::string title;
+    bool critical = false;  // shown with the critical-stop icon: the folder exists or could not be made
     std::filesystem::path folder;
 };
 

@@ -51,6 +51,11 @@ void DialogPrompter::message(const std::string& s) {
     platform::qt::dialogs().message(parent_, platform::qt::fromProgramText(s));
 }
 
+void DialogPrompter::message(const std::string& s, const std::string& title) {
+    platform::qt::dialogs().message(parent_, platform::qt::fromProgramText(s),
+                                    platform::qt::fromProgramText(title));
+}
+
 bool DialogPrompter::question(const std::string& s, bool critical) {
     return platform::qt::dialogs().question(
                parent_, platform::qt::fromProgramText(s), {},

@@ -33,6 +33,7 @@ class DialogPrompter : public DevPrompter {
 public:
     explicit DialogPrompter(QWidget* parent) : parent_(parent) {}
     void message(const std::string& text) override;
+    void message(const std::string& text, const std::string& title) override;
     bool question(const std::string& text, bool critical) override;
     void waitCursor(bool on) override;
     // Shown as the caption of the button whose tool runs.

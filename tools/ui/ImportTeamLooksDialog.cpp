@@ -15,7 +15,7 @@ namespace tools::ui {
 ImportTeamLooksDialog::ImportTeamLooksDialog(core::Session& session, ModWindowHooks hooks, QWidget* parent)
     : QDialog(parent), session_(session), hooks_(std::move(hooks)) {
     setObjectName("HkImportTeamColorsNicknamesLogos");
-    setWindowTitle("Import Colors, Nicknames, Logos");
+    setWindowTitle("Import Team Colors, Nicknames, Logos");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Current League:", this));
     CurrentLeagueLabel = new QLabel(this);

@@ -133,7 +133,7 @@ void NewDraftLeagueDialog::onCreateClicked() {
     QApplication::restoreOverrideCursor();
     platform::qt::dialogs().message(
         this, organiserText(outcome.message), organiserText(outcome.title),
-        outcome.created ? platform::qt::Icon::None : platform::qt::Icon::Critical);
+        outcome.critical ? platform::qt::Icon::Critical : platform::qt::Icon::None);
     if (!outcome.created) return;
     if (LeagueCreated) LeagueCreated();
     hide();

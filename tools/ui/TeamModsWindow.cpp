@@ -416,8 +416,9 @@ void TeamModsWindow::onCreateModsClicked() {
 void TeamModsWindow::onImportModsClicked() {
     auto& d = platform::qt::dialogs();
     if (ListModFiles(state_.ModFolder).empty()) {
+        // The working folder is named as it is kept, with its closing separator.
         d.message(this, qs("No HKM MOD files Available in " +
-                           platform::AsciiUpper(state_.ModFolder.string()) + "!"));
+                           platform::AsciiUpper((state_.ModFolder / "").string()) + "!"));
         return;
     }
     const std::vector<int> teams = selectedTeams();

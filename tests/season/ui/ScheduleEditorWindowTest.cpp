@@ -13,6 +13,7 @@
 
 #include "core/records/ScheduleFiles.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/FolderPicker.h"
 #include "platform/qt/GridView.h"
 #include "season/ScheduleEditing.h"
 #include "season/ui/CsvScheduleImport.h"
@@ -391,18 +392,35 @@ TEST_F(ScheduleEditorWindowTest, ImportCsvScheduleReplacesTheScheduleOnlyWhenAsk
         std::ofstream bad(fx.folder / "Bad.csv", std::ios::binary);
         bad << "Nov,3,Nowhere,Team1\r\n";
     }
+    std::ofstream(fx.folder / "Notes.doc", std::ios::binary) << "x";
     const std::size_t before = fileGames().size();
-    dialogs.inputs = {QString("missing.csv"), QString("new.CSV"), QString("Bad.csv"), QString("New.csv")};
+    season::ui::CsvScheduleImportDialog form(session);
+    EXPECT_EQ(form.objectName(), "HkImportCsvSchedule");
+    EXPECT_EQ(form.windowTitle(), "Import CSV Schedule");
+    form.onActivated();
+    EXPECT_EQ(form.folderPicker->folder(), session.league.LeagueFolder);
+    QStringList listed;
+    for (int r = 0; r < form.fileList->count(); ++r) listed << form.fileList->item(r)->text();
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"Bad.csv", "New.csv"}));  // not Notes.doc
+    const auto choose = [&](const QString& name) {
+        const auto found = form.fileList->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        form.fileList->setCurrentItem(found[0]);
+    };
+    EXPECT_FALSE(form.onImportClicked());  // nothing chosen: said so, nothing asked
+    EXPECT_FALSE(dialogs.shown.back().question);
     dialogs.answers = {Answer::No, Answer::Yes, Answer::Yes};
-    EXPECT_FALSE(season::ui::ImportCsvSchedule(session, nullptr));
-    EXPECT_EQ(dialogs.shown.back().text, "missing.csv was not found in the league folder.");
-    EXPECT_FALSE(season::ui::ImportCsvSchedule(session, nullptr));  // answered No
-    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Import new.CSV from " + fx.folder.string() + "?");
-    EXPECT_FALSE(season::ui::ImportCsvSchedule(session, nullptr));  // a bad team: nothing changes
+    choose("New.csv");
+    EXPECT_FALSE(form.onImportClicked());  // answered No
+    EXPECT_EQ(dialogs.shown.back().text.toStdString(), "Import New.csv from " + fx.folder.string() + "?");
+    choose("Bad.csv");
+    EXPECT_FALSE(form.onImportClicked());  // a bad team: nothing changes
     EXPECT_EQ(dialogs.shown.back().text, "Invalid Team: Nowhere");
     EXPECT_EQ(fileGames().size(), before);
     EXPECT_EQ(session.league.ScheduleGames.size(), before);
-    EXPECT_TRUE(season::ui::ImportCsvSchedule(session, nullptr));
+    choose("New.csv");
+    EXPECT_TRUE(form.onImportClicked());
     EXPECT_EQ(dialogs.shown.back().text, "Imported 2 games!");
     const auto games = fileGames();
     ASSERT_EQ(games.size(), 2u);
@@ -419,8 +437,7 @@ TEST_F(ScheduleEditorWindowTest, AScheduleExportedByTheWindowImportsBackUnchange
         csv += exported.text(r, 0) + "," + exported.text(r, 1) + "," + exported.text(r, 2) + "," +
                exported.text(r, 3) + "\r\n";
     std::ofstream(fx.folder / "Back.csv", std::ios::binary) << csv;
-    dialogs.inputs = {QString("Back.csv")};
-    EXPECT_TRUE(season::ui::ImportCsvSchedule(session, nullptr));
+    EXPECT_TRUE(season::ui::ImportCsvScheduleFile(session, fx.folder, "Back.csv", nullptr));
     EXPECT_EQ(dialogs.shown.back().text.toStdString(),
               "Imported " + std::to_string(before.size()) + " games!");
     const auto after = fileGames();

@@ -92,6 +92,7 @@ TEST(PhotoAssignments, AMissingOrShortFileIsReportedAndOneShortRecordIsRead) {
     EXPECT_FALSE(tools::RestorePhotoAssignmentsCommand(lg.ctx->league, lg.prompter));
     ASSERT_EQ(lg.prompter.messages.size(), 1u);
     EXPECT_EQ(lg.prompter.messages[0].rfind("Photo-Assignments file not found in ", 0), 0u);
+    EXPECT_EQ(lg.prompter.titles[0], "Photo-Assignments file not found!");
     EXPECT_TRUE(lg.prompter.questions.empty());
 
     // A file of 99 bytes is as good as none; one of 100 is read.

@@ -179,6 +179,7 @@ TEST_F(DraftLeagueTest, RefusalsWriteNothing) {
     struct Case {
         tools::DraftLeagueOptions options;
         std::string message;
+        bool critical;
     };
     tools::DraftLeagueOptions base;
     base.folderName = "New";
@@ -187,18 +188,21 @@ TEST_F(DraftLeagueTest, RefusalsWriteNothing) {
         change(o);
         return o;
     };
+    // Only a name that is taken (or cannot be made) stops with the critical-stop icon.
     const Case cases[] = {
-        {with([](auto& o) { o.teams = tools::DraftTeams::Import; }), "You must select a TEAM folder!"},
-        {with([](auto& o) { o.importPlayers = true; }), "You must select a PLAYER folder!"},
-        {with([](auto& o) { o.folderName = ""; }), "You must enter a new folder name!"},
-        {with([](auto& o) { o.folderName = "Taken"; }), (seasons / "Taken").string() + " already exists!"},
-        {with([](auto& o) { o.folderName = "   "; }), seasons.string() + " already exists!"},
-        {with([](auto& o) { o.folderName = "../Outside"; }), "../Outside is not a folder name!"},
+        {with([](auto& o) { o.teams = tools::DraftTeams::Import; }), "You must select a TEAM folder!", false},
+        {with([](auto& o) { o.importPlayers = true; }), "You must select a PLAYER folder!", false},
+        {with([](auto& o) { o.folderName = ""; }), "You must enter a new folder name!", false},
+        {with([](auto& o) { o.folderName = "Taken"; }), (seasons / "Taken").string() + " already exists!",
+         true},
+        {with([](auto& o) { o.folderName = "   "; }), seasons.string() + " already exists!", true},
+        {with([](auto& o) { o.folderName = "../Outside"; }), "../Outside is not a folder name!", false},
     };
     for (const Case& c : cases) {
         const tools::DraftLeagueOutcome o = tools::CreateDraftLeague(session, seasons, c.options);
         EXPECT_FALSE(o.created);
         EXPECT_EQ(o.message, c.message);
+        EXPECT_EQ(o.critical, c.critical) << c.message;
     }
     EXPECT_TRUE(folderBytes(seasons) == before);
     EXPECT_FALSE(fs::exists(seasons.parent_path() / "Outside"));

@@ -29,6 +29,7 @@ TEST(ImportTeamLooksDialog, AsksWithTheFolderAndImportsOnlyOnYes) {
     tools::ui::ModWindowHooks hooks;
     hooks.TeamsChanged = [&] { ++changed; };
     tools::ui::ImportTeamLooksDialog window(session, hooks);
+    EXPECT_EQ(window.windowTitle(), "Import Team Colors, Nicknames, Logos");
     window.onActivated();
     EXPECT_NE(window.CurrentLeagueLabel->text().toStdString().find(lg.fx.folder.string()), std::string::npos);
     ASSERT_TRUE(window.Picker->setFolder(source));

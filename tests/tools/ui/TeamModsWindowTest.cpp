@@ -199,7 +199,7 @@ TEST_F(TeamModsWindowTest, ImportAndDeleteRefusalsAndTheReport) {
     auto w = open();
     w->onImportModsClicked();
     EXPECT_EQ(lastShown().toStdString(),
-              "No HKM MOD files Available in " + platform::AsciiUpper(mods.string()) + "!");
+              "No HKM MOD files Available in " + platform::AsciiUpper(mods.string()) + "/!");
     w->TeamList->item(0)->setSelected(true);
     w->onCreateModsClicked();
     w->TeamList->clearSelection();
