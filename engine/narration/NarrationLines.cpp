@@ -32,6 +32,7 @@ int OpenSummaryLine(GameContext& ctx) {
     int n = 0;
     if (pbp.EventSummaryCount < kEventSummaryCapacity) {
         n = ++pbp.EventSummaryCount;
+        if (n > pbp.EventSummariesOpened) pbp.EventSummariesOpened = n;
     } else {
         ++ctx.game.narration.RefusedLines;
     }

@@ -34,6 +34,8 @@ inline int OpenLine(GameContext& ctx, int side = 0, int kind = 0) {
     int n = 0;
     if (pbp.PbpLineCount < kPbpLineCapacity) {
         n = ++pbp.PbpLineCount;
+        // A line withdrawn later keeps its words and tags: the play's clear must still reach it.
+        if (n > pbp.PbpLinesOpened) pbp.PbpLinesOpened = n;
     } else {
         ++ctx.game.narration.RefusedLines;
     }

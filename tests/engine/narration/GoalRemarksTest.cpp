@@ -324,3 +324,37 @@ TEST(DescribeGoalRemark, AGoalieBeatenHighOrLowNeedsTwoLinesBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The power-play remark credits the team that scored with the extra skater, even when the step
+// began with the other side holding the puck (a loose puck or a turnover before the goal), and
+// never comes in overtime.
+TEST(DescribeGoalRemark, ThePowerPlayGoalIsTheScoringTeamsInRegulationOnly) {
+    const Lines scorers = {"Hometown with the power play goal", "Hometown scores on the power play",
+                           "Locals with the power play goal"};
+    for (int period : {1, 4}) {
+        int told = 0;
+        constexpr int kSeeds = 600;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            GoalPlay(env, 2);
+            engine::Game& g = *env.game;
+            g.clock.CurrentPeriod = period;
+            g.ice.SkatersOnIce[2] = 5;
+            g.ice.SkatersOnIce[1] = 4;
+            g.resolution.PossessionSide = 1;
+            for (const auto& l : Remark(env)) {
+                if (l.find("power play") == std::string::npos) continue;
+                EXPECT_TRUE(scorers.count(l)) << l;
+                ++told;
+            }
+        }
+        if (period == 1)
+            EXPECT_NEAR(static_cast<double>(told) / kSeeds, 0.2, 0.05);
+        else
+            EXPECT_EQ(told, 0);
+    }
+}
+
+}  // namespace

@@ -56,6 +56,25 @@ TEST(NarrationLines, SeparatorWithdrawalAndTheLastLine) {
     EXPECT_EQ(Phrase(ctx, 164), "GOAL!");  // no table loaded: the built-in wording
 }
 
+// The play driver empties every line the play wrote, the ones withdrawn afterwards as well:
+// a withdrawn line keeps its words and sound, and the next play's line at that number must not
+// play them again.
+TEST(NarrationLines, EmptyingThePlayClearsWithdrawnLinesToo) {
+    Env env;
+    engine::GameContext ctx = env.ctx();
+    for (int i = 1; i <= 6; ++i) Line(ctx, OpenLine(ctx, 2, 8)) = "told";
+    SummaryLine(ctx, OpenSummaryLine(ctx)) = "said";
+    SummaryLine(ctx, OpenSummaryLine(ctx)) = "said";
+    for (int i = 0; i < 4; ++i) WithdrawLine(ctx);
+    env.game->pbp.EventSummaryCount = 0;
+    env.game->pbp.ClearPlayLines();
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(env.line(n), "") << n;
+        EXPECT_EQ(env.kind(n), 0) << n;
+    }
+    EXPECT_EQ(env.summary(2), "");
+}
+
 // A line opened with a side or a kind takes it; a 0 leaves the tag the number held, so a line
 // written over a withdrawn one keeps the withdrawn line's tags.
 TEST(NarrationLines, AnOpenedLineTakesTheTagsGivenAndZeroKeepsTheOldOnes) {
