@@ -78,7 +78,10 @@ void adjustForecheck(GameContext& ctx) {
     const int D = OtherSide(P);
     int& f = g.tactics.SideForecheckers[D];
     if (g.modes.AnalysisMode != 1 && dice.RollDie(100) <= 20) {
-        f = f + dice.RollDie(2) - dice.RollDie(2);
+        // One die adds a forechecker, the next takes one away, drawn in that order on every build.
+        const int more = dice.RollDie(2);
+        const int fewer = dice.RollDie(2);
+        f = f + more - fewer;
         if (EffectiveSkaters(g, D) < EffectiveSkaters(g, P)) {
             if (f >= 3) f = 2;
         } else if (f >= 4) {

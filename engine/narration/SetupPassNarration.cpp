@@ -280,9 +280,13 @@ void PuckNarration::DescribeCenteringPass(GameContext& ctx) {
         case 2:
             Set(s, "to ", R, " ", Phrase(ctx, kInFrontOfTheNet));
             break;
-        case 3:
-            Set(s, Trim(Phrase(ctx, kPassesToKind)), " ", R, " ", Phrase(ctx, kInTheSlot), "!");
+        case 3: {
+            // The place is drawn before the pass words: two draws in one call would come in
+            // whatever order a compiler picks, and a seed must tell the same game on every build.
+            const std::string_view spot = Phrase(ctx, kInTheSlot);
+            Set(s, Trim(Phrase(ctx, kPassesToKind)), " ", R, " ", spot, "!");
             break;
+        }
         case 4:
             Set(s, "to ", R, " ", Phrase(ctx, kInTheLowSlot), "!");
             break;
@@ -331,7 +335,8 @@ void PuckNarration::DescribePassToPoint(GameContext& ctx) {
     }
     const int r = ctx.dice.RollDie(17);
     if (r <= 3) {
-        Set(s, Phrase(ctx, kPassesToKind), " ", R, " ", Phrase(ctx, r));
+        const std::string_view where = Phrase(ctx, r);  // drawn first, as above
+        Set(s, Phrase(ctx, kPassesToKind), " ", R, " ", where);
     } else if (r == 4) {
         Set(s, nar.PasserName, " to ", R, " ", Phrase(ctx, kPointWords));
     } else if (r <= 10) {
@@ -341,7 +346,8 @@ void PuckNarration::DescribePassToPoint(GameContext& ctx) {
                                                      "steered back to "};
         Set(s, kBack[r - 11], R, " at the point");
     } else {
-        Set(s, Phrase(ctx, kPassesToKind), " ", R, " ", Phrase(ctx, kPointWords));
+        const std::string_view point = Phrase(ctx, kPointWords);  // drawn first, as above
+        Set(s, Phrase(ctx, kPassesToKind), " ", R, " ", point);
     }
     const Word result = g.flow.PlayResult;
     if (result == Word::Offsides || result == Word::Clear || result == Word::ToNeutral)

@@ -46,6 +46,8 @@ ToolOutcome CorrectSkaterAndGoalieStats(const ImportTarget& target, DevPrompter&
         const int number = static_cast<int>(rows.size()) + 1;
         file->text();  // rank
         r.name = textName(file->text());
+        prompter.progress(platform::NumText(number) + " " + platform::TrimSpaces(r.name.First) + " " +
+                          platform::TrimSpaces(r.name.Last));
         r.age = file->number();
         r.team = file->text();
         const std::string position = file->text();

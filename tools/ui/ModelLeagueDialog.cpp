@@ -29,8 +29,8 @@ constexpr int kDesignedWidth = 900, kDesignedHeight = 560;
 constexpr const char* kExplanation =
     "The Model League form may be used to quickly update a draft league with player data from a new season "
     "file. The Original League folder must be the league you would like to model with new data. TIP: Before "
-    "modeling open the New Data folder, use Tools to release all players and then Draft\\Draft Players and "
-    "select Tools\\Delete Partial Players.";
+    "modeling open the New Data folder, use Tools to release all players and then Draft > Draft Players and "
+    "select Tools > Delete Partial Players.";
 
 // A frame of a text box over its folder list; a move of the list copies its folder into the box.
 QGroupBox* folderFrame(QWidget* parent, const char* caption, const char* textName, QLineEdit*& box,

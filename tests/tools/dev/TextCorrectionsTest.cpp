@@ -55,6 +55,9 @@ TEST_F(TextCorrectionsTest, SkatersTakeTheFilesSpellingPositionsAndStatistics) {
     EXPECT_EQ(f[3].Stats[0].Goals, 9);
     EXPECT_EQ(f[4].PlaysCenter, 0);
     EXPECT_EQ(out.ReportLines, (std::vector<std::string>{"Bad Names", "", "QMX NAME Eli Fenn"}));
+    // Each row read shows its number and the name as split, the identifier cut off.
+    EXPECT_EQ(prompter.progressTexts,
+              (std::vector<std::string>{" 1 Jonas Berg", " 2 Carl Dorn", " 3 Ivo Jansen"}));
 }
 
 TEST_F(TextCorrectionsTest, AnUnknownPositionOrTeamEndsWithoutWriting) {

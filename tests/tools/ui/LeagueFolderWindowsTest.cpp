@@ -97,7 +97,7 @@ TEST_F(LeagueFolderWindowsTest, ModelWindowSwitchesToTheNewLeagueWithoutABoxOfIt
               "The Model League form may be used to quickly update a draft league with player data from a "
               "new season file. The Original League folder must be the league you would like to model with "
               "new data. TIP: Before modeling open the New Data folder, use Tools to release all players and "
-              "then Draft\\Draft Players and select Tools\\Delete Partial Players.");
+              "then Draft > Draft Players and select Tools > Delete Partial Players.");
     // Most of the screen's height, or most of its width where the proportions would pass it.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(std::abs(window.height() - 0.85 * area.height()) <= 1 ||
