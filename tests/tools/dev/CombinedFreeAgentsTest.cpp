@@ -95,6 +95,14 @@ TEST(CombinedFreeAgents, APlayerOnThreeTeamsBeginsOneCombinedRecord) {
     EXPECT_EQ(after[4].PlayerNumber, 4);
     EXPECT_EQ(after[4].Stats[0].GamesPlayed, 60);
     EXPECT_EQ(after[4].OffenseRating, 52);  // (20 x 51 + 20 x 52 + 20 x 53) / 60
+
+    // A half goes up: 145 over 2 games gives 73.
+    players.resize(1);
+    players.push_back(skater(1, "Åldervoss", "Nørd", 1, 72));
+    players.push_back(skater(2, "Åldervoss", "Nørd", 1, 73));
+    core::saveLeaguePlayers(l.fx.folder, players);
+    ASSERT_TRUE(tools::CreateCombinedFreeAgents(l.target(), l.prompter).Written);
+    EXPECT_EQ(core::readLeaguePlayers(l.fx.folder).at(3).OffenseRating, 73);
 }
 
 }  // namespace
