@@ -283,6 +283,23 @@ TEST_F(PlayerImportsTest, TransactionsBoundEachRecordsDaysWithItsTeam) {
     EXPECT_EQ(prompter.messages.back(), "Done!");
 }
 
+TEST_F(PlayerImportsTest, ATransactionsTeamIsTheLastWhoseWholeAbbreviationBeginsTheField) {
+    fx.teams[1].Abbreviation = "TO ";  // "TOR" begins with it, and with team 2's "TOR" too
+    AddPlayer(players, 1, "Carl", "Dorn");
+    AddPlayer(players, 2, "Carl", "Dorn");
+    save();
+    // "TO" is shorter than team 2's abbreviation, so it names team 1 alone.
+    fx.writeStats("HK2024Transactions.csv", "Date,Player,To,From\n1-Nov,Carl Dorn,TOR,TO\n");
+    ASSERT_TRUE(tools::ImportTransactions(target(), prompter).Written);
+    const auto f = file();
+    EXPECT_EQ((std::array<int, 4>{f[1].ActiveStartMonth, f[1].ActiveStartDay, f[1].ActiveEndMonth,
+                                  f[1].ActiveEndDay}),
+              (std::array<int, 4>{0, 0, 2, 31}));
+    EXPECT_EQ((std::array<int, 4>{f[2].ActiveStartMonth, f[2].ActiveStartDay, f[2].ActiveEndMonth,
+                                  f[2].ActiveEndDay}),
+              (std::array<int, 4>{3, 1, 0, 0}));
+}
+
 TEST_F(PlayerImportsTest, AMissingFileIsNamedAndNothingIsWritten) {
     AddPlayer(players, 1, "Carl", "Dorn");
     save();
