@@ -265,7 +265,13 @@ QWidget* GameWindow::buildLineupTab() {
             RushPlayCallPicture,        ShooterPlayCallPicture,   OffensePlayCallPicture};
         std::array<bool, 9> shown{};
         for (std::size_t i = 0; i < pictures.size(); ++i) shown[i] = !pictures[i]->isHidden();
+        // Nor do the skaters and the puck move: the rink stays as the decision left it.
+        const RinkModel onIce = IcePicture->model();
         RefreshGameScreen(*lastGame_);
+        PutMarkersBack(rink_.model, onIce);
+        RinkModel kept = IcePicture->model();
+        PutMarkersBack(kept, onIce);
+        IcePicture->setModel(kept);
         for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setVisible(shown[i]);
     });
     return LineupTab;

@@ -215,6 +215,21 @@ TEST(CoachedGame, TheGuardRefusesClicksAndKeysOutOfTurnAndChangesNothing) {
         EXPECT_EQ(g.flow.PlayNumber, plays);
         EXPECT_EQ(g.flow.PlaySituation, situation);
     }
+    // A key is dropped while a zoom plays on, unwatched, or under the hourglass.
+    const Case dropped[] = {
+        {"zooming", [&] { g.modes.ZoomTarget = engine::Word::ZoomEnd3; },
+         [&] { g.modes.ZoomTarget = engine::Word::None; }, CommandResult::NotYourTurn},
+        {"fast", [&] { g.modes.FastMode = 1; }, [&] { g.modes.FastMode = 0; }, CommandResult::NotYourTurn},
+        {"hourglass", [&] { f.w.setCursor(Qt::WaitCursor); }, [&] { f.w.unsetCursor(); },
+         CommandResult::NotYourTurn},
+    };
+    for (const Case& c : dropped) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        EXPECT_EQ(f.game.key('1'), c.expected);
+        c.reset();
+        EXPECT_EQ(g.flow.PlayNumber, plays);
+    }
     // Two clicks at one decision point run one decision: the second waits for the loop's next
     // step, whatever the first one left on the screen.
     const int filmed = static_cast<int>(g.control.FilmFrames.size());
