@@ -543,7 +543,7 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
         !window_.manualEntryPanel->shootoutEntered())
         return engine::CommandResult::NotAvailable;
-    if (shooterMissing(*command)) return engine::CommandResult::NotAvailable;
+    if (shooterMissing(*command) || lineupRefused(*command)) return engine::CommandResult::NotAvailable;
     if (command->id == engine::CommandId::OffenseShoot && !OffenseShootAllowed(ctx_.game) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
         // No shot from behind the net or from the screen: the click only beeps.
@@ -656,7 +656,8 @@ engine::CommandResult CoachedGame::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
-    if (shooterMissing(outcome.command)) return engine::CommandResult::NotAvailable;
+    if (shooterMissing(outcome.command) || lineupRefused(outcome.command))
+        return engine::CommandResult::NotAvailable;
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);
     stepping_ = false;

@@ -184,6 +184,43 @@ TEST(CoachedGame, AShootoutWaitingForTheUserGoesOnWhenHisSideIsHandedToTheComput
               g.score.SideScores[2] + g.flow.ShootoutGoals[2]);
 }
 
+// A team-level call with a place of the unit left empty tells the user what is missing and plays
+// nothing, by click or key; the play calls of a skater go on as they are.
+TEST(CoachedGame, ATeamCallWithAnIncompleteUnitIsRefusedWithWhatIsMissing) {
+    Coached f(11);
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(g.flow.PuckSide, 2);
+    const int plays = g.flow.PlayNumber;
+    const int wing = g.ice.OnIceSlots[2][1];
+    g.ice.OnIceSlots[2][1] = 0;
+    const std::string city =
+        platform::TrimSpaces(f.s.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[2])].City);
+    const struct {
+        const char* what;
+        std::function<CommandResult()> call;
+    } calls[] = {
+        {"balanced", [&] { return f.game.click(PlayCallPanelKind::Balanced, 1); }},
+        {"power play", [&] { return f.game.click(PlayCallPanelKind::PowerPlay, 1); }},
+        {"key", [&] { return f.game.key('1'); }},
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.what);
+        dialogs.shown.clear();
+        EXPECT_EQ(c.call(), CommandResult::NotAvailable);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text.toStdString(), city + " lineup is invalid!\n\nLeft Wing");
+        EXPECT_EQ(dialogs.shown[0].title.toStdString(), city + " Lineup Is Invalid!");
+        EXPECT_EQ(g.flow.PlayNumber, plays);
+        EXPECT_EQ(g.ice.OnIceSlots[2][1], 0);
+    }
+    g.ice.OnIceSlots[2][1] = wing;
+    dialogs.shown.clear();
+    EXPECT_EQ(f.game.key('1'), CommandResult::Done);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST(CoachedGame, TheGuardRefusesClicksAndKeysOutOfTurnAndChangesNothing) {
     Coached f(11);
     engine::Game& g = *f.s.game;
