@@ -564,15 +564,7 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
             }
         }
     }
-    // An option that calls the play first settles a roster off the league's limits.
-    const bool playCall = command->id == engine::CommandId::OffenseOption ||
-                          command->id == engine::CommandId::PowerPlayOption ||
-                          command->id == engine::CommandId::ShortHandOption;
-    if (playCall && engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done &&
-        !offerRoster(RosterOfferPoint::PlayCall)) {
-        refresh(true);
-        return engine::CommandResult::NotAvailable;
-    }
+    if (rosterKept(*command)) return engine::CommandResult::NotAvailable;
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
     stepping_ = false;
@@ -656,7 +648,7 @@ engine::CommandResult CoachedGame::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
-    if (shooterMissing(outcome.command) || lineupRefused(outcome.command))
+    if (shooterMissing(outcome.command) || lineupRefused(outcome.command) || rosterKept(outcome.command))
         return engine::CommandResult::NotAvailable;
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);
@@ -762,6 +754,20 @@ bool CoachedGame::offerRoster(RosterOfferPoint point) {
     };
     ui.showRoster = showRoster;
     return rosterOffer_.Offer(ctx_, point, window_.isVisible(), ui);
+}
+
+bool CoachedGame::rosterKept(const engine::Command& command) {
+    // An option that calls the play, by click or key, first settles a roster off the league's
+    // limits.
+    const bool playCall = command.id == engine::CommandId::OffenseOption ||
+                          command.id == engine::CommandId::PowerPlayOption ||
+                          command.id == engine::CommandId::ShortHandOption;
+    if (!playCall ||
+        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) != engine::CommandResult::Done ||
+        offerRoster(RosterOfferPoint::PlayCall))
+        return false;
+    refresh(true);
+    return true;
 }
 
 bool CoachedGame::confirmClose() {

@@ -194,6 +194,8 @@ private:
     std::unique_ptr<LinesFrameClicks> linesClicks_;
     // The roster-limit offer before a play call or a zoom; false when the user stopped it.
     bool offerRoster(RosterOfferPoint point);
+    // A play call's roster offer kept the roster off its limits: the decision stays open.
+    bool rosterKept(const engine::Command& command);
     // The windows due once a play has been shown, before the next decision: the goalie
     // penalty's server, the period recap, the starting lineups before the first faceoff.
     void afterPlayWindows();

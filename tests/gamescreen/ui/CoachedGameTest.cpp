@@ -490,6 +490,12 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     EXPECT_EQ(g.flow.PlayNumber, plays);
     EXPECT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
     EXPECT_EQ(dialogs.shown.size(), 4u);
+    // The option's key asks the same.
+    dialogs.answers = {Answer::No, Answer::No};
+    EXPECT_EQ(f.game.key('1'), CommandResult::NotAvailable);
+    EXPECT_EQ(rosters, (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(g.flow.PlayNumber, plays);
+    dialogs.shown.resize(4);
 
     // The computer manager dresses the side and the play call goes on.
     dialogs.answers = {Answer::No, Answer::Yes};
@@ -500,7 +506,7 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     EXPECT_EQ(dialogs.shown[6].text, "Roster ready!");
     EXPECT_FALSE(dialogs.shown[6].question);
     EXPECT_EQ(g.Sides.DressedSkaterCount[2], 10);
-    EXPECT_EQ(rosters.size(), 2u);
+    EXPECT_EQ(rosters.size(), 3u);
 }
 
 // A window opened over the game from its menus holds the loop: no play is shown behind it while
