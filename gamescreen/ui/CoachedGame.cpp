@@ -565,6 +565,13 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         }
     }
     if (rosterKept(*command)) return engine::CommandResult::NotAvailable;
+    // Under the watched game's or the zoom's button a timeout is told why not, the rules first.
+    if (command->id == engine::CommandId::Timeout && ctx_.game.control.Paused && !ctx_.game.flow.GameOver) {
+        const bool forbidden = ctx_.rules().TimeoutsAllowed == 0;
+        const char* text = forbidden ? kTimeoutsForbiddenText : kTimeoutNotAvailableText;
+        platform::qt::dialogs().message(&window_, text, text);
+        return forbidden ? engine::CommandResult::RulesForbid : engine::CommandResult::NotAvailable;
+    }
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
     stepping_ = false;

@@ -338,7 +338,7 @@ TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
                             [&](QLabel* l) { return l->text().trimmed() == line && !l->isHidden(); }));
     EXPECT_TRUE(f.w.PlayByPlay->toPlainText().contains(line));
     EXPECT_FALSE(f.w.TimeoutCommand->isEnabled());
-    // The one timeout is spent: a second is refused with the Part's words and changes nothing.
+    // The one timeout is spent: a second is refused with the window's words and changes nothing.
     ASSERT_TRUE(engine::IsFaceoff(g.flow.PlaySituation));
     EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kTimeoutOption),
               CommandResult::NotAvailable);
@@ -350,6 +350,19 @@ TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
               CommandResult::RulesForbid);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text, "Your league rules do not allow timeouts!");
+    // Under the pause button a timeout left is not available either; the rules speak first.
+    g.tactics.TimeoutAvailable[2] = 1;
+    g.control.Paused = true;
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kTimeoutOption),
+              CommandResult::RulesForbid);
+    f.s.league.Rules.LeagueRules.TimeoutsAllowed = 1;
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kTimeoutOption),
+              CommandResult::NotAvailable);
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(dialogs.shown[2].text, "Your league rules do not allow timeouts!");
+    EXPECT_EQ(dialogs.shown[3].text, "Not Available!");
+    EXPECT_EQ(g.tactics.TimeoutAvailable[2], 1);
+    g.control.Paused = false;
     EXPECT_EQ(dialogs.beeps, 0);
     f.w.CPUCommand->click();
     EXPECT_FALSE(g.flow.GameOver);
