@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "gamescreen/presenter/PlayPresentation.h"
 #include "gamescreen/ui/GameCards.h"
@@ -154,6 +156,13 @@ TEST(SpotlightWindow, APlayCallPressedPutsTheCardsAway) {
         c.button->click();
         EXPECT_EQ(w.CardPicture[1]->isVisible(), !c.away);
     }
+    // A press on the rink puts them away too.
+    w.HidePauseCommand();
+    w.ShowSpotlights(g, show);
+    ASSERT_TRUE(w.CardPicture[1]->isVisible());
+    QTest::mousePress(w.IcePicture, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(w.CardPicture[1]->isVisible());
+    if (auto* options = qobject_cast<QMenu*>(w.OptionMenu[0]->parent())) options->hide();
 }
 
 // A great save's card shows the goalie who stood in the net as the play began; its caption is
