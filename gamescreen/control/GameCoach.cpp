@@ -1,6 +1,7 @@
 #include "gamescreen/control/GameCoach.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
@@ -9,6 +10,7 @@
 #include "engine/game/StoredFlags.h"
 #include "engine/lines/Availability.h"
 #include "engine/lines/LineChange.h"
+#include "engine/lines/LineupCheck.h"
 #include "gamescreen/panels/ShootoutShooterList.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "platform/Text.h"
@@ -325,6 +327,34 @@ bool OffenseShootAllowed(const engine::Game& g) {
 bool RushSetupAllowed(const engine::Game& g) {
     const int off = engine::play::ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
     return g.ice.SkatersOnIce[off] >= g.ice.SkatersOnIce[engine::play::OtherSide(off)];
+}
+
+engine::LineupProblem LineupProblemOf(const engine::GameContext& ctx, int side,
+                                      const std::function<void(engine::GameContext&)>& before) {
+    auto scratch = std::make_unique<engine::Game>(ctx.game);
+    core::Dice dice = ctx.dice;
+    engine::PlayServices services;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    engine::GameContext check(*scratch, ctx.league, ctx.era, dice, services, view, wait, ctx.phrases,
+                              ctx.setup);
+    if (before) before(check);
+    return engine::FindLineupProblem(check, side);
+}
+
+bool CommandChecksLineup(const engine::Command& command) {
+    using engine::CommandId;
+    switch (command.id) {
+        case CommandId::OffenseOption:
+        case CommandId::PowerPlayOption:
+        case CommandId::ShortHandOption:
+        case CommandId::EmptyNetShoot:
+        case CommandId::EmptyNetAdvance:
+        case CommandId::EmptyNetClear:
+            return true;
+        default:
+            return false;
+    }
 }
 
 engine::KeyContext KeyContextOf(const engine::Game& g) {

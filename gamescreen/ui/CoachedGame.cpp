@@ -543,7 +543,7 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
         !window_.manualEntryPanel->shootoutEntered())
         return engine::CommandResult::NotAvailable;
-    if (shooterMissing(*command)) return engine::CommandResult::NotAvailable;
+    if (shooterMissing(*command) || lineupRefused(*command)) return engine::CommandResult::NotAvailable;
     if (command->id == engine::CommandId::OffenseShoot && !OffenseShootAllowed(ctx_.game) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
         // No shot from behind the net or from the screen: the click only beeps.
@@ -564,14 +564,13 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
             }
         }
     }
-    // An option that calls the play first settles a roster off the league's limits.
-    const bool playCall = command->id == engine::CommandId::OffenseOption ||
-                          command->id == engine::CommandId::PowerPlayOption ||
-                          command->id == engine::CommandId::ShortHandOption;
-    if (playCall && engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done &&
-        !offerRoster(RosterOfferPoint::PlayCall)) {
-        refresh(true);
-        return engine::CommandResult::NotAvailable;
+    if (rosterKept(*command)) return engine::CommandResult::NotAvailable;
+    // Under the watched game's or the zoom's button a timeout is told why not, the rules first.
+    if (command->id == engine::CommandId::Timeout && ctx_.game.control.Paused && !ctx_.game.flow.GameOver) {
+        const bool forbidden = ctx_.rules().TimeoutsAllowed == 0;
+        const char* text = forbidden ? kTimeoutsForbiddenText : kTimeoutNotAvailableText;
+        platform::qt::dialogs().message(&window_, text, text);
+        return forbidden ? engine::CommandResult::RulesForbid : engine::CommandResult::NotAvailable;
     }
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
@@ -634,6 +633,12 @@ engine::CommandResult CoachedGame::continueShootout() {
 }
 
 engine::CommandResult CoachedGame::key(char typed) {
+    // A stretch the computer plays on without stopping, or the hourglass up while the game goes
+    // on by itself, drops what is typed.
+    const engine::Game& g = ctx_.game;
+    if (g.modes.FastMode == 1 || g.modes.ZoomTarget != engine::Word::None ||
+        (window_.testAttribute(Qt::WA_SetCursor) && window_.cursor().shape() == Qt::WaitCursor))
+        return engine::CommandResult::NotYourTurn;
     engine::KeyContext context = KeyContextOf(ctx_.game);
     context.clickToShootShown = window_.ClickToShootShown();
     const engine::KeyOutcome outcome = engine::KeyToCommand(typed, context);
@@ -650,7 +655,8 @@ engine::CommandResult CoachedGame::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
-    if (shooterMissing(outcome.command)) return engine::CommandResult::NotAvailable;
+    if (shooterMissing(outcome.command) || lineupRefused(outcome.command) || rosterKept(outcome.command))
+        return engine::CommandResult::NotAvailable;
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);
     stepping_ = false;
@@ -755,6 +761,20 @@ bool CoachedGame::offerRoster(RosterOfferPoint point) {
     };
     ui.showRoster = showRoster;
     return rosterOffer_.Offer(ctx_, point, window_.isVisible(), ui);
+}
+
+bool CoachedGame::rosterKept(const engine::Command& command) {
+    // An option that calls the play, by click or key, first settles a roster off the league's
+    // limits.
+    const bool playCall = command.id == engine::CommandId::OffenseOption ||
+                          command.id == engine::CommandId::PowerPlayOption ||
+                          command.id == engine::CommandId::ShortHandOption;
+    if (!playCall ||
+        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) != engine::CommandResult::Done ||
+        offerRoster(RosterOfferPoint::PlayCall))
+        return false;
+    refresh(true);
+    return true;
 }
 
 bool CoachedGame::confirmClose() {

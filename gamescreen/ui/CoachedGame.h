@@ -178,6 +178,9 @@ private:
     void syncPauseGuard();
     // A shootout attempt the user asks for with no shooter chosen: told so, and nothing runs.
     bool shooterMissing(const engine::Command& command);
+    // A team-level call of a user whose unit on the ice is incomplete: he is told what is
+    // missing and the decision stays open.
+    bool lineupRefused(const engine::Command& command);
     // Longest run of zoomed decisions between two turns of the event loop.
     static constexpr int kZoomBatchMs = 40;
     // A zoom is playing the game on to its stop point.
@@ -191,6 +194,8 @@ private:
     std::unique_ptr<LinesFrameClicks> linesClicks_;
     // The roster-limit offer before a play call or a zoom; false when the user stopped it.
     bool offerRoster(RosterOfferPoint point);
+    // A play call's roster offer kept the roster off its limits: the decision stays open.
+    bool rosterKept(const engine::Command& command);
     // The windows due once a play has been shown, before the next decision: the goalie
     // penalty's server, the period recap, the starting lineups before the first faceoff.
     void afterPlayWindows();
