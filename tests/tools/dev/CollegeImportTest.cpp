@@ -20,7 +20,8 @@ TEST(CollegeImport, RowNumbersArePlayerNumbersAndRostersAreRebuilt) {
     fx.teams[1].RosterPlayer(1) = 77;
     core::LeaguePlayers memory;
     tools::ScriptedPrompter prompter;
-    fx.writeLeagueFile("HK2009College.csv", std::string(20, ',') + "\n" + college("bu", "Al Bo", "F", "600.5") +
+    fx.writeLeagueFile("HK2009College.csv", std::string(20, ',') + "\n" +
+                                                college("bu", "Al Bo", "F", "600.5") +
                                                 college("BC", "Bench", "G") + college("BC", "Cy Do Re", "L") +
                                                 college("XX", "Ed Fu", "G") + college("BC", "Bench", "G") +
                                                 college("BC", "0", "D"));
@@ -67,9 +68,9 @@ TEST(CollegeImport, LongFilesShowTheLastThreeKeptRowsLastNames) {
     const std::string gap(20, ' ');
     // Quiet for the first hundred rows, and a bench row shows nothing of its own.
     EXPECT_EQ(prompter.progressTexts,
-              (std::vector<std::string>{"R99            " + gap + "R100           " + gap + "O'Brien-Sixteen",
-                                        "O'Brien-Sixteen" + gap + "               " + gap +
-                                            "\xC5ldervoss, N\xF8rd"}));
+              (std::vector<std::string>{
+                  "R99            " + gap + "R100           " + gap + "O'Brien-Sixteen",
+                  "O'Brien-Sixteen" + gap + "               " + gap + "\xC5ldervoss, N\xF8rd"}));
 }
 
 }  // namespace
