@@ -145,6 +145,21 @@ TEST_F(PlayerImportsTest, ARowNotMatchedByItsFullNameMustLieWithinTenMinutes) {
     EXPECT_EQ(f[2].RealPenaltyMarker, 0);
 }
 
+TEST_F(PlayerImportsTest, ATotalRowReadInSmallLettersNamesItsPlayerOnAnyTeam) {
+    // Only "TOT" exactly is passed over; "tot" is a total all the same and fits every team. A
+    // skater whose breakdown holds majors alone has one, so he is not listed as missing.
+    AddPlayer(players, 1, "Ole", "Berg").Stats[0].PenaltyMinutes = 10;
+    AddPlayer(players, 2, "Kip", "Lund").Stats[0].PenaltyMinutes = 5;
+    save();
+    fx.writeStats("HK2024Penalties.csv", "a,b,c,d,e,f,g\nOle Berg,tot,5,0,0,0,0\nKip Lund,TOR,0,1,0,0,0\n");
+    const auto out = tools::ImportPenaltyStats(target(), prompter);
+    ASSERT_TRUE(out.Written);
+    const auto f = file();
+    EXPECT_EQ((std::array<int, 2>{f[1].RealMinors, f[1].RealPenaltyMarker}), (std::array<int, 2>{5, 99}));
+    EXPECT_EQ(f[2].RealMajors, 1);
+    EXPECT_EQ(out.ReportLines.size(), 3u);
+}
+
 TEST_F(PlayerImportsTest, AnUnknownTeamStopsTheImportsBeforeAnythingIsWritten) {
     AddPlayer(players, 1, "Carl", "Dorn");
     save();
