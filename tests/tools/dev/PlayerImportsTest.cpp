@@ -271,6 +271,21 @@ TEST_F(PlayerImportsTest, TimeOnIceTotalsForRosteredSkaters) {
     EXPECT_EQ(prompter.messages.back(), "Import Complete,  3 Players!");
 }
 
+TEST_F(PlayerImportsTest, TimeOnIceTotalsWantTheRowsTeamAndThePlayersOwnRoster) {
+    // Fenn has moved to TOR but still fills a MON roster place: no MON row reaches him there.
+    AddPlayer(players, 1, "Carl", "Dorn");
+    AddPlayer(players, 2, "Eli", "Fenn");
+    fx.teams[1].RosterPlayer(1) = 1;
+    fx.teams[1].RosterPlayer(2) = 2;
+    save();
+    const std::string tail = ",x,x,x,x,x,x,x,x,x,x,x\n";
+    fx.writeLeagueFile("HK2024Toi.csv", "TOR,Carl Dorn,C,100,x,10" + tail + "MON,Eli Fenn,C,200,x,20" + tail);
+    ASSERT_TRUE(tools::ImportTimeOnIceTotals(target(), prompter).Written);
+    const auto f = file();
+    EXPECT_EQ((std::array<int, 2>{f[1].Stats[0].IceSeconds, f[2].Stats[0].IceSeconds}),
+              (std::array<int, 2>{0, 0}));
+}
+
 TEST_F(PlayerImportsTest, TransactionsBoundEachRecordsDaysWithItsTeam) {
     AddPlayer(players, 1, "Carl", "Dorn");
     AddPlayer(players, 2, "Carl", "Dorn");
