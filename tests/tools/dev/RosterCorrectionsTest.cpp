@@ -116,6 +116,18 @@ TEST_F(RosterCorrectionsTest, UniformNumbersGoToTheNamedPlayerOfTheRowsTeam) {
     EXPECT_EQ(ps[22].UniformNumber, "12");
 }
 
+TEST_F(RosterCorrectionsTest, MontrealWrittenMtlFindsTheMonTeamButNoOtherSpellingDoes) {
+    l.team(1).Abbreviation = "MON";
+    l.saveTeams();
+    l.reload();
+    const std::string before = players()[4].UniformNumber;
+    ASSERT_TRUE(run(tools::ImportUniformNumberCorrections, " Uniform Numbers.csv",
+                    "Tm,Player,No\nMtl," + name(3) + ",7\nMTL," + name(4) + ",8\n"));
+    const core::LeaguePlayers ps = players();
+    EXPECT_EQ(ps[3].UniformNumber, "7");
+    EXPECT_EQ(ps[4].UniformNumber, before);  // "MTL" names no team: the row is skipped
+}
+
 TEST_F(RosterCorrectionsTest, AFailingRowOnALaterTeamLeavesEveryTeamAsItWas) {
     const std::string first = name(1);
     const struct {
