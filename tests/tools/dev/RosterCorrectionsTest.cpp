@@ -121,8 +121,10 @@ TEST_F(RosterCorrectionsTest, MontrealWrittenMtlFindsTheMonTeamButNoOtherSpellin
     l.saveTeams();
     l.reload();
     const std::string before = players()[4].UniformNumber;
+    // A row without a number is never looked for, so its unknown name stops nothing.
     ASSERT_TRUE(run(tools::ImportUniformNumberCorrections, " Uniform Numbers.csv",
-                    "Tm,Player,No\nMtl," + name(3) + ",7\nMTL," + name(4) + ",8\n"));
+                    "Tm,Player,No\nMtl," + name(3) + ",7\nMTL," + name(4) + ",8\nMtl,Nobody Here,\n"));
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"DONE: Impct: 3"});
     const core::LeaguePlayers ps = players();
     EXPECT_EQ(ps[3].UniformNumber, "7");
     EXPECT_EQ(ps[4].UniformNumber, before);  // "MTL" names no team: the row is skipped
