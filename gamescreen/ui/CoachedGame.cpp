@@ -14,6 +14,7 @@
 #include "engine/control/GameLifecycle.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
+#include "engine/lines/LineupCheck.h"
 #include "gamescreen/control/GoalieServerChoice.h"
 #include "gamescreen/manualentry/ManualEntryPanel.h"
 #include "gamescreen/manualentry/ManualEntryPosting.h"
@@ -23,6 +24,7 @@
 #include "gamescreen/panels/PeriodRecap.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/ui/EditGameStatsWindow.h"
+#include "gamescreen/ui/FatigueAlert.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
@@ -147,6 +149,9 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
                                                 "Pelvane Hockey") == platform::qt::Answer::Yes;
     };
     attachAmbience();
+    fatigueAlert_ = std::make_unique<FatigueAlert>(
+        window_, ctx_.game, [this] { return ctx_.setup != nullptr ? ctx_.setup->FatigueAlert : 0; },
+        [this] { return presenting(); });
     plateTimer_.setInterval(kPlateTimerMs);
     connect(&plateTimer_, &QTimer::timeout, this, [this] {
         if (media_ == nullptr) return;
@@ -525,6 +530,16 @@ CoachStep CoachedGame::runUntilHumanTurn() {
 }
 
 void CoachedGame::afterCommand() {
+    const engine::Game& g = ctx_.game;
+    if (g.units.LineupValid == 0) {
+        // The lineup check refused the call: the user is told what to mend, and calls again.
+        const int side = g.units.LineupSide;
+        const std::string text =
+            engine::LineupMessage(ctx_, side, g.units.LineupFault, g.ice.ExtraAttacker[side]);
+        platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(text).replace('\r', '\n'),
+                                        platform::qt::fromRecordText(engine::LineupMessageTitle(ctx_, side)));
+        ctx_.game.units.LineupValid = 1;  // told once
+    }
     refresh(false);
     if (ctx_.game.flow.GameOver) {
         // The command's play ended the game: the loop's next step says so.
@@ -550,10 +565,10 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         platform::qt::dialogs().beep();
         return engine::CommandResult::NotAvailable;
     }
-    if (command->id == engine::CommandId::OffenseOption &&
+    if ((command->id == engine::CommandId::OffenseOption || command->id == engine::CommandId::Cpu) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
-        // Before the opening faceoff a press of a play-call option first plays an anthem; the
-        // press ends there. The computer's choice, the other buttons and the keys go straight on.
+        // Before the opening faceoff a press of a play-call option or of "CPU" first plays an
+        // anthem; the press ends there. The other buttons and the keys go straight on.
         // An anthem nobody can hear is passed over: the press would seem to do nothing.
         for (engine::PregameCues cues = engine::RunPregameSteps(ctx_, false); cues.anthemSide != 0;
              cues = engine::RunPregameSteps(ctx_, false)) {

@@ -29,6 +29,7 @@ class NetHostGame;
 
 namespace gamescreen::ui {
 
+class FatigueAlert;
 class GameWindow;
 
 // What a "Timeout" press that cannot be taken says (text and title alike).
@@ -139,6 +140,8 @@ public:
     // Anthems the opening presses played (each press that plays one ends there).
     int anthemsPlayed() const { return anthemsPlayed_; }
     engine::GameContext& context() { return ctx_; }
+    // The rink's fatigue alert, driven by its own timer.
+    FatigueAlert& fatigueAlert() { return *fatigueAlert_; }
 
     // The end of a shown play hands this on (gamescreen/PlayWrapUp.h): the game in progress is
     // to be saved. Unset: nothing happens.
@@ -265,6 +268,7 @@ private:
     QString armedCaption_;  // the set-up's start command still to be pressed; empty when none
     CoachStep last_ = CoachStep::HumanTurn;
     RosterLimitOffer rosterOffer_;
+    std::unique_ptr<FatigueAlert> fatigueAlert_;
     std::pair<int, std::size_t> serverOfferedAt_{-1, 0};  // the play whose goalie penalty was offered
 };
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "engine/game/StoredFlags.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -157,7 +158,10 @@ void ManualEntryPanel::attach(engine::GameContext* ctx) {
     if (ctx_ == nullptr) return;
     engine::Game& g = ctx_->game;
     const bool network = g.start.NetClient || g.start.NetHost;
-    if (network) g.modes.ManualEntry = false;
+    // Nobody enters the plays of a game the computer coaches on both sides, nor of a network
+    // game; switching it on would hand both sides to the user.
+    const bool computerGame = engine::IsComputerSide(g.Sides, 1) && engine::IsComputerSide(g.Sides, 2);
+    if (network || computerGame) g.modes.ManualEntry = false;
     ManualEntryOnOffCommand->setVisible(ctx_->rules().AllowManualEntry == 1 && !network);
     ManualEntryOnOffCommand->setText(g.modes.ManualEntry ? "ME: On" : "ME: Off");
     if (g.modes.ManualEntry) {

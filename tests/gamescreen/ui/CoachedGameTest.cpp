@@ -414,18 +414,24 @@ TEST(CoachedGame, TheCoachTabSendsAUnitOnAndHandsTheLinesToTheComputer) {
     EXPECT_EQ(g.ice.OnIceSlots, now);
 }
 
-// With the anthems on, the user's first presses at the opening faceoff play the anthems and go
-// no further; the next press plays the faceoff.
+// With the anthems on, the user's first presses of a play-call option or of "CPU" at the opening
+// faceoff play the anthems and go no further; the next press plays the faceoff. A key goes
+// straight to the faceoff.
 TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
     // With an anthem nobody can hear (the sounds off, or only home goals heard) the press goes
     // on to the faceoff at once, as a press that seems to do nothing would be lost on the user.
+    enum class Press { Option, Cpu, Key };
     struct Case {
         const char* what;
+        Press press;
         std::uint8_t soundOn, homeGoalsOnly;
         bool heard;
     };
-    const Case cases[] = {
-        {"sounds on", 1, 0, true}, {"sounds off", 0, 0, false}, {"home goals only", 1, 1, false}};
+    const Case cases[] = {{"sounds on", Press::Option, 1, 0, true},
+                          {"sounds off", Press::Option, 0, 0, false},
+                          {"home goals only", Press::Option, 1, 1, false},
+                          {"CPU", Press::Cpu, 1, 0, true},
+                          {"key", Press::Key, 1, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Coached f(2025);
@@ -444,7 +450,12 @@ TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
         const int playsBefore = g.flow.PlayNumber;
         int presses = 0;
         while (g.flow.PlayNumber == playsBefore && presses < 5) {
-            f.game.click(PlayCallPanelKind::Balanced, 1);
+            if (c.press == Press::Option)
+                f.game.click(PlayCallPanelKind::Balanced, 1);
+            else if (c.press == Press::Cpu)
+                f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption);
+            else
+                f.game.key('1');
             ++presses;
         }
         const int anthems = f.game.anthemsPlayed();
@@ -456,25 +467,6 @@ TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
         f.game.click(PlayCallPanelKind::Balanced, 1);
         EXPECT_EQ(f.game.anthemsPlayed(), anthems);
         f.game.setMedia(nullptr);
-    }
-}
-
-// Only a press of a play-call option plays the anthems: letting the computer decide the
-// opening faceoff, or a number key, goes straight to the faceoff.
-TEST(CoachedGame, TheComputersChoiceOrAKeyAtTheOpeningFaceoffPlaysNoAnthem) {
-    for (const bool byKey : {false, true}) {
-        Coached f(2025);
-        f.setup.NationalAnthem = 1;
-        engine::Game& g = *f.s.game;
-        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
-        const engine::Word situation = g.flow.PlaySituation;
-        const int side = g.flow.PuckSide;
-        if (byKey)
-            f.game.key('1');
-        else
-            f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption);
-        EXPECT_EQ(f.game.anthemsPlayed(), 0) << byKey;
-        EXPECT_TRUE(g.flow.PlaySituation != situation || g.flow.PuckSide != side) << "the decision was made";
     }
 }
 
