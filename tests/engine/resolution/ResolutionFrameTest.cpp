@@ -146,6 +146,31 @@ TEST(ResolvePlay, OffsideAndIcingEndInAFaceoffWithPuckSideOne) {
     }
 }
 
+// Under the two-line pass rule some offsides are called as a two-line pass: the faceoff goes to
+// the end of the side that had the puck. The call belongs to its own play only.
+TEST(ResolvePlay, ATwoLinePassFacesOffInThePassingSidesEnd) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    fx.league.Rules.LeagueRules.NoTwoLinePass = 1;
+    int twoLine = 0, offside = 0;
+    for (int seed = 1; seed <= 100; ++seed) {
+        fx.dice.Seed(static_cast<std::uint64_t>(seed));
+        g.flow.PuckSide = 2;
+        g.flow.DefendingSide = 1;
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.flow.PlayResult = Word::Offsides;
+        fx.ctx.resolution.ResolvePlay(fx.ctx);
+        const bool called = g.narration.TwoLinePassCalled;
+        EXPECT_EQ(g.flow.PlaySituation, called ? Word::FaceoffDefense21 : Word::FaceoffNeutral11) << seed;
+        (called ? twoLine : offside) += 1;
+    }
+    // One offside in twenty is a two-line pass; a call left over from an earlier play would make
+    // every later offside one.
+    EXPECT_GT(twoLine, 0);
+    EXPECT_LT(twoLine, 20);
+    EXPECT_GT(offside, 0);
+}
+
 TEST(ResolvePlay, APassReachesTheShooterSpotOnlyWhereTheLeagueAllowsIt) {
     for (const int allowed : {0, 1}) {
         DriverFixture fx;
