@@ -72,6 +72,53 @@ TEST(ClearBranch, WhereAClearOrADumpEnds) {
     }
 }
 
+// Icing that would be called is waived: after a shot off the post, after a rebound or loose puck
+// earlier in the play, where the league allows icing, and for a dump still in the neutral zone.
+TEST(ClearBranch, IcingIsWaived) {
+    struct Case {
+        const char* what;
+        Word situation, start;
+        std::function<void(DriverFixture&)> setUp;
+        double iced;
+    };
+    const Case cases[] = {
+        {"a clear from the own end", Word::DefenseZone, Word::DefenseZone, [](DriverFixture&) {}, 0.2},
+        {"after a shot off the post", Word::DefenseZone, Word::DefenseZone,
+         [](DriverFixture& fx) { fx.game->narration.ShotHitPost = true; }, 0},
+        {"after a save's rebound", Word::DefenseZone, Word::DefenseZone,
+         [](DriverFixture& fx) { fx.game->marks.SaveFollowUp = Word::Rebound; }, 0},
+        {"after a loose puck", Word::DefenseZone, Word::DefenseZone,
+         [](DriverFixture& fx) { fx.game->narration.LoosePuckOutcome = Word::Rebound; }, 0},
+        {"icing allowed", Word::DefenseZone, Word::DefenseZone,
+         [](DriverFixture& fx) { fx.league.Rules.LeagueRules.Icing = 2; }, 0},
+        {"a dump begun in the neutral zone", Word::OffenseZone, Word::NeutralZone, [](DriverFixture&) {},
+         0.15},
+        {"its shot off the post", Word::OffenseZone, Word::NeutralZone,
+         [](DriverFixture& fx) { fx.game->narration.ShotHitPost = true; }, 0},
+        {"a dump still in the neutral zone", Word::NeutralZone, Word::NeutralZone, [](DriverFixture&) {}, 0},
+    };
+    for (const Case& c : cases) {
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        fx.league.Rules.LeagueRules.Icing = 0;
+        constexpr int kClears = 3000;
+        int iced = 0;
+        for (int i = 0; i < kClears; ++i) {
+            g.flow.PuckSide = 1;
+            g.flow.DefendingSide = 2;
+            g.flow.PlaySituation = c.situation;
+            g.resolution.StartSituation = c.start;
+            g.tactics.SideForecheckers[1] = 0;
+            g.driver.ShortestBoxSeconds = 999;
+            c.setUp(fx);
+            engine::ResolveClearBranch(fx.ctx);
+            iced += g.driver.ClearDestination == Word::Icing;
+        }
+        EXPECT_NEAR(iced / double(kClears), c.iced, 0.025) << c.what;
+    }
+}
+
 // --- turnovers ---------------------------------------------------------------------------------
 
 TEST(TurnoverBranch, HowThePuckWasLost) {
