@@ -295,6 +295,55 @@ TEST(TurnoverBranch, AfterATakeawayTheNewCarrierIsADefenceman) {
     }
 }
 
+TEST(TurnoverBranch, TheNewCarrierHasAStickAndTheTakeawaysSpotLeadsTheNextDecision) {
+    {
+        // An empty position and a skater without a stick are never the carrier.
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.ice.OnIceSlots[2][1] = 0;
+        g.marks.NoStick[2][g.ice.OnIceSlots[2][3]] = 1;
+        g.narration.Turnover = engine::TurnoverKind::Giveaway;
+        g.resolution.NewCarrierSide = 2;
+        for (int i = 0; i < 1000; ++i) {
+            engine::PickNewPuckCarrier(fx.ctx);
+            const int pos = g.ice.ChosenSlot;
+            ASSERT_TRUE(pos == 2 || pos == 4 || pos == 5) << pos;
+            EXPECT_EQ(g.ice.ActingSlot, g.ice.OnIceSlots[2][pos]);
+            EXPECT_EQ(g.resolution.GoaliePassTarget, g.ice.ActingSlot);
+        }
+    }
+    for (const bool hitterHasStick : {true, false}) {
+        // A hit and takeaway goes to the hitter unless his stick is gone.
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        g.modes.ManualEntry = true;
+        g.resolution.ManualTurnoverKind = Word::HitTakeaway;
+        g.participants.HitterSlot = 13;
+        g.participants.HitterName = "Player2-13";
+        g.narration.HitNarrated = true;
+        g.marks.NoStick[2][13] = hitterHasStick ? 0 : 1;
+        g.flow.PlayResult = Word::To;
+        engine::ResolveTurnoverBranch(fx.ctx);
+        EXPECT_EQ(quiet.participants.count("PickTakeawayPlayer"), hitterHasStick ? 0 : 1);
+    }
+    {
+        // A neutral-zone takeaway at centre: the next decision is his, the carrier a defenceman.
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        g.modes.ManualEntry = true;
+        g.resolution.ManualTurnoverKind = Word::Takeaway;
+        g.participants.TakeawaySlot = g.ice.OnIceSlots[2][2];
+        g.participants.TakeawayPosition = 2;
+        g.flow.PlayResult = Word::ToNeutral;
+        engine::ResolveTurnoverBranch(fx.ctx);
+        EXPECT_EQ(g.flow.PlaySituation, Word::NeutralZone);
+        EXPECT_EQ(g.ice.ChosenSlot, 2);
+        EXPECT_TRUE(g.ice.ActingSlot == g.ice.OnIceSlots[2][4] || g.ice.ActingSlot == g.ice.OnIceSlots[2][5]);
+    }
+}
+
 // --- the rush a turnover springs ---------------------------------------------------------------
 
 TEST(RushSetUp, WhoJoins) {
