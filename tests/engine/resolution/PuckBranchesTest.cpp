@@ -528,6 +528,41 @@ TEST(LoosePuck, WhatFollowsAMissOrABlock) {
     }
 }
 
+// A block is logged on the shot's entry under the blocking team and counted for the blocker, his
+// team and the period; a miss is counted for the shooter and his team.
+TEST(LoosePuck, TheShotsEntryAndCountsOfAMissOrABlock) {
+    for (const Word result : {Word::Block, Word::Miss}) {
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        const bool block = result == Word::Block;
+        g.clock.CurrentPeriod = 2;
+        g.ice.ActingSlot = 2;
+        g.participants.BlockerSlot = 13;
+        g.flow.PlayResult = result;
+        g.flow.PlaySituation = Word::OffenseZone;
+        g.modes.ManualEntry = true;  // the loose puck as entered: the attack keeps it
+        g.resolution.ManualBlockSide = 0;
+        engine::WriteResultLogEntry(fx.ctx);
+        ASSERT_EQ(g.log.PlayLogIndex, 1);
+        const engine::PlayLogEntry& e = g.log.PlayLog[1];
+        const std::string shot(engine::narration::Trim(e.Text.view()));
+        engine::ResolveMissOrBlockBranch(fx.ctx);
+        const std::string blocker(engine::frame::NameOf(g, 2, 13));
+        EXPECT_EQ(std::string(engine::narration::Trim(e.Text.view())),
+                  block ? shot + "(block-" + blocker + ")" : shot);
+        EXPECT_EQ(std::string(engine::narration::Trim(e.Team.view())),
+                  engine::narration::TeamAbbreviation(fx.ctx, block ? 2 : 1));
+        for (const int k : {2, 3}) {
+            EXPECT_EQ(g.Sides.SidePlayers[2][13].stats(k).BlockedShots, block ? 1 : 0) << k;
+            EXPECT_EQ(g.Sides.SidePlayers[1][2].stats(k).MissedShots, block ? 0 : 1) << k;
+        }
+        EXPECT_EQ(g.resolution.TeamBlockedShots[2], block ? 1 : 0);
+        EXPECT_EQ(g.resolution.PeriodBlockedShots[2][2], block ? 1 : 0);
+        EXPECT_EQ(g.resolution.TeamMissedShots[1], block ? 0 : 1);
+    }
+}
+
 TEST(LoosePuck, TheBranchesLinesAndTheirShares) {
     struct Case {
         const char* what;
