@@ -363,7 +363,9 @@ engine::KeyContext KeyContextOf(const engine::Game& g) {
     k.situation = g.flow.PlaySituation;
     // The continue box and a faceoff confirmation answer Enter with Continue.
     k.continueEnabled = g.flow.PlaySituation == engine::Word::ContinueBox;
-    k.cpuEnabled = true;
+    // A penalty shot or shootout attempt idles the computer command, so Enter leaves it too.
+    k.cpuEnabled =
+        g.flow.PlaySituation != engine::Word::Shootout && g.flow.PlaySituation != engine::Word::PenaltyShot;
     int entries = 0;
     const auto list = PlayCallListEntries(g);
     for (int p = 1; p <= 6; ++p)

@@ -188,7 +188,15 @@ void ManualEntryPanel::showForTurn() {
         FillManualEntryShootoutList(state, ctx_->game);
         paintShootoutList();
     }
-    if (ctx_ == nullptr || !ctx_->game.modes.ManualEntry) return;
+    if (ctx_ == nullptr) return;
+    if (!ctx_->game.modes.ManualEntry) {
+        // Ended by the game (a zoom hands the stretch to the computer): the panel goes.
+        if (state.visible) {
+            state.visible = false;
+            paintState();
+        }
+        return;
+    }
     if (!state.visible || builtForPlay_ != ctx_->game.flow.PlayNumber) rebuild();
 }
 

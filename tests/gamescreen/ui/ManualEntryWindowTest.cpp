@@ -276,6 +276,20 @@ struct Editor {
 
 // "-10" stands at the top of row 10's "+", 1.6 of its width from its left edge, "+10" just
 // right of it; both keep there when the window is resized.
+// A zoom hands the stretch to the computer: manual entry ends and its panel goes.
+TEST(ManualEntryWindow, AZoomEndsManualEntry) {
+    Window f(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ManualEntryPanel& p = f.panel();
+    ASSERT_TRUE(p.isVisible());
+    f.w->ZoomMenu[1]->trigger();  // "1st Period - 5 Minutes"
+    EXPECT_FALSE(f.s.game->modes.ManualEntry);
+    EXPECT_FALSE(p.isVisible());
+    f.game->runUntilHumanTurn();
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(p.ManualEntryOnOffCommand->text(), "ME: Off");
+}
+
 TEST(EditGameStatsWindow, TheTenMinuteButtonsStandBesideRowTen) {
     Editor e;
     for (const QSize size : {QSize(0, 0), QSize(900, 700)}) {
