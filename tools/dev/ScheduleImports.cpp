@@ -60,8 +60,9 @@ ToolOutcome ImportProjectionSchedule(const TeamToolTarget& target, DevPrompter& 
         return out;
     }
     const core::TeamTable& teams = league.Teams;
+    const ClubNameTable clubs = WithClubNames(ProjectionScheduleClubNames(), target.ClubNames);
     auto teamOf = [&](const std::string& read) {
-        const std::string name = MapClubName(target.ClubNames, platform::TrimSpaces(read), year);
+        const std::string name = MapClubName(clubs, platform::TrimSpaces(read), year);
         int found = 0;
         for (int t = 1; t <= 80 && t < static_cast<int>(teams.size()); ++t)
             if (detail::upperTrim(teams[static_cast<std::size_t>(t)].City) == platform::AsciiUpper(name))
@@ -168,8 +169,9 @@ ToolOutcome ImportAsPlayedSchedule(const TeamToolTarget& target, DevPrompter& pr
     }
 
     const core::TeamTable& teams = league.Teams;
+    const ClubNameTable clubs = WithClubNames(AsPlayedClubNames(), target.ClubNames);
     auto teamOf = [&](const std::string& read) {
-        const std::string name = MapClubName(target.ClubNames, platform::TrimSpaces(read), year);
+        const std::string name = MapClubName(clubs, platform::TrimSpaces(read), year);
         int found = 0;
         for (int t = 1; t <= 100 && t < static_cast<int>(teams.size()); ++t)
             if (platform::TrimSpaces(teams[static_cast<std::size_t>(t)].City) == name) found = t;
@@ -208,7 +210,7 @@ ToolOutcome ImportAsPlayedSchedule(const TeamToolTarget& target, DevPrompter& pr
                                std::filesystem::copy_options::overwrite_existing);
     // Not marked written: the league in memory already holds the new schedule under its new
     // name, which a reload from the rules file would give up.
-    prompter.message(platform::NumText(static_cast<long long>(count)));
+    prompter.message(std::to_string(count));
     return out;
 }
 

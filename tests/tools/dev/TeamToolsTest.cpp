@@ -201,7 +201,7 @@ TEST_F(Base82Test, RefusedWithoutGamesToScaleByAndOnNo) {
 TEST(TeamRecordsImport, RecordsGoalsAndShotsPerGameForEveryTeam) {
     TeamToolLeague l(3, 20, 0);
     l.team(2).Abbreviation = "CGY";
-    l.team(3).City = "Corrin I";
+    l.team(3).City = "New York I";
     l.setReal(1, 1, 1, 5, 1);  // ties are not in the file and stay
     l.saveTeams();
     l.ctx->era.forYear(2000).ProGames = 82;
@@ -210,17 +210,15 @@ TEST(TeamRecordsImport, RecordsGoalsAndShotsPerGameForEveryTeam) {
                  "Aldmoor,42,30,10,94,250,231\n"
                  "Elsewhere,1,2,3,4,5,6\n"
                  "Brackwater,40,30,12,92,240,230\n"
-                 "Corrin Bay Islanders,30,40,12,72,200,260\n");
+                 "New York Islanders,30,40,12,72,200,260\n");
     l.writeStats("HK2000TeamSOG.csv",
                  "Rk,Tm,SOG,OSOG\n"
                  "1,ALD,2583,2460\n"
-                 "2,Cgr,2500,2501\n"
+                 "2,Cal,2500,2501\n"
                  "3,cor,2400,2700\n"
                  "4,XYZ,1,1\n");
-    // The files' own club names, mapped to the league's.
-    tools::TeamToolTarget target = l.target();
-    target.ClubNames = {{"Corrin Bay Islanders", "Corrin I"}, {"Cgr", "Cgy"}};
-    const tools::ToolOutcome out = tools::ImportTeamRecordsAndShots(target, l.prompter);
+    // The files' own club names ("New York Islanders", "Cal") rewritten to the league's.
+    const tools::ToolOutcome out = tools::ImportTeamRecordsAndShots(l.target(), l.prompter);
     ASSERT_TRUE(out.Written);
     EXPECT_EQ(l.prompter.messages, (std::vector<std::string>{"UPDATE League ERA Data!", " 4 Teams Done!"}));
     l.reload();
@@ -249,6 +247,8 @@ TEST(TeamRecordsImport, ATeamMissingFromEitherFileIsNamedAndNothingChanges) {
         {"Aldmoor,1,2,3,4,5,6\n", "1,ALD,1,1\n2,BRA,1,1\n", "Brackwater           Not Found - TEAM RECORDS!"},
         {"Aldmoor,1,2,3,4,5,6\nBrackwater,1,2,3,4,5,6\n", "1,ALD,1,1\n",
          "Brackwater           Not Found - TEAM SOG!"},
+        // Every team's record is looked for before any team's shots.
+        {"Aldmoor,1,2,3,4,5,6\n", "2,BRA,1,1\n", "Brackwater           Not Found - TEAM RECORDS!"},
     };
     for (const auto& c : cases) {
         TeamToolLeague l(2, 20, 0);
