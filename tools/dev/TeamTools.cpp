@@ -180,7 +180,9 @@ ToolOutcome Base82Games(const TeamToolTarget& target, DevPrompter& prompter) {
     for (std::size_t n = 1; n < players.size(); ++n) {
         core::PlayerRecord& p = players[n];
         const int team = p.TeamNumber;
-        const int teamGames = team >= 1 && team <= kMaxTeams && active(teams, team)
+        // A player on a team, active or not, goes by that team's real games; one off every team
+        // (or on a team without a real record) by the era's.
+        const int teamGames = team >= 1 && team <= kMaxTeams && team < static_cast<int>(teams.size())
                                   ? realGames(teams[static_cast<std::size_t>(team)])
                                   : 0;
         if (teamGames == 0 && eraGames == 0) {

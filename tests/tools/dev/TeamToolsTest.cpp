@@ -102,6 +102,7 @@ struct Base82Test : ::testing::Test {
     Base82Test() {
         l.setReal(1, 42, 30, 8, 0);
         l.setReal(2, 10, 10, 10, 0);  // each count scaled rounds down: wins take what is left
+        l.setReal(3, 20, 20, 0, 0);   // inactive: its players go by its 40 games, its record stays
         l.saveTeams();
         core::LeaguePlayers players = core::readLeaguePlayers(l.fx.folder);
         StatBlockRecord& a = players[1].Stats[0];
@@ -116,6 +117,8 @@ struct Base82Test : ::testing::Test {
         players[2].Stats[0].GamesPlayed = 81;
         players[21].Stats[0].GamesPlayed = 30;  // all of team 2's 30 games
         players[41].Stats[0].GamesPlayed = 20;  // the free agent, by the era's games
+        players[22].TeamNumber = 3;
+        players[22].Stats[0].GamesPlayed = 10;
         core::saveLeaguePlayers(l.fx.folder, players);
         l.reload();
         l.ctx->era.forYear(l.team(1).SeasonYear).ProGames = 41;
@@ -150,6 +153,8 @@ TEST_F(Base82Test, ScalesPlayersAndRecordsToEightyTwoGamesOnce) {
     EXPECT_EQ(players[2].Stats[0].GamesPlayed, 82);   // 83.5 capped
     EXPECT_EQ(players[21].Stats[0].GamesPlayed, 82);  // 30 x 82 / 30
     EXPECT_EQ(players[41].Stats[0].GamesPlayed, 40);  // 82 / 41 = 2
+    EXPECT_EQ(players[22].Stats[0].GamesPlayed, 21);  // 10 x 82 / 40 = 20.5, not 10 x 82 / 41
+    EXPECT_EQ(l.team(3).RealWins + l.team(3).RealLosses, 40);
     EXPECT_EQ(players[1].Salary, tools::Base82PlayerValue(players[1], l.ctx->era));
     EXPECT_GE(players[1].Salary, 400);
 
@@ -194,6 +199,17 @@ TEST_F(Base82Test, RefusedWithoutGamesToScaleByAndOnNo) {
         EXPECT_EQ(l.bytes("HKPLAYER"), playerBytes);
         EXPECT_EQ(l.bytes("HKTEAMS"), teamBytes);
     }
+    // A replayed season of 82 games or more for team 1 (as held in memory): done, nothing asked.
+    l.setReal(2, 10, 10, 10, 0);
+    l.team(1).ReplayWins = 40;
+    l.team(1).ReplayLosses = 30;
+    l.team(1).ReplayTies = 8;
+    l.team(1).ReplayOvertimeLosses = 4;
+    tools::ScriptedPrompter p;
+    EXPECT_FALSE(tools::Base82Games(l.target(), p).Written);
+    EXPECT_EQ(p.messages, std::vector<std::string>{"Already Done!"});
+    EXPECT_TRUE(p.questions.empty());
+    EXPECT_EQ(l.bytes("HKPLAYER"), playerBytes);
 }
 
 // ---------------------------------------------------------------- team records and shots
