@@ -9,7 +9,8 @@ const ClubNameTable& ProjectionScheduleClubNames() {
 }
 
 const ClubNameTable& TeamRecordsClubNames() {
-    static const ClubNameTable table{{"New York Islanders", "New York I"}, {"New York Rangers", "New York R"}};
+    static const ClubNameTable table{{"New York Islanders", "New York I"},
+                                     {"New York Rangers", "New York R"}};
     return table;
 }
 
