@@ -78,6 +78,16 @@ TEST(ProjectionSchedule, TheFilesShortClubNamesAreTheLeaguesCities) {
     EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames), (std::vector<Game>{{1, 2, 10, 7}, {3, 1, 10, 8}}));
 }
 
+TEST(ProjectionSchedule, AnEmptyFileLeavesAnEmptySchedule) {
+    TeamToolLeague l(2, 20, 0);
+    TeamToolLeague::writeIn(l.ctx->league.LeagueFolder, "HK2011Schedule.csv", "");
+    ASSERT_FALSE(l.bytes("Sked.skd").empty());
+    ASSERT_TRUE(tools::ImportProjectionSchedule(l.target(), l.prompter).Written);
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 0"});
+    EXPECT_TRUE(l.ctx->league.ScheduleGames.empty());
+    EXPECT_TRUE(l.bytes("Sked.skd").empty());
+}
+
 TEST(ProjectionSchedule, TeamEightyIsTheLastTeamMatched) {
     TeamToolLeague l(2, 20, 0);
     TeamToolLeague::writeIn(l.ctx->league.LeagueFolder, "HK2011Schedule.csv", "Town 80,Aldmoor,10/07/11\n");
