@@ -119,9 +119,11 @@ struct Base82Test : ::testing::Test {
         players[41].Stats[0].GamesPlayed = 20;  // the free agent, by the era's games
         players[22].TeamNumber = 3;
         players[22].Stats[0].GamesPlayed = 10;
+        players[23].BaseYear = 1905;  // a year without games per team: his share goes by 2009's
         core::saveLeaguePlayers(l.fx.folder, players);
         l.reload();
         l.ctx->era.forYear(l.team(1).SeasonYear).ProGames = 41;
+        l.ctx->era.forYear(1905).ProGames = 0;
     }
 };
 
@@ -155,6 +157,8 @@ TEST_F(Base82Test, ScalesPlayersAndRecordsToEightyTwoGamesOnce) {
     EXPECT_EQ(players[41].Stats[0].GamesPlayed, 40);  // 82 / 41 = 2
     EXPECT_EQ(players[22].Stats[0].GamesPlayed, 21);  // 10 x 82 / 40 = 20.5, not 10 x 82 / 41
     EXPECT_EQ(l.team(3).RealWins + l.team(3).RealLosses, 40);
+    EXPECT_EQ(players[23].BaseYear, 2009);  // written into his record
+    EXPECT_EQ(players[24].BaseYear, l.team(1).SeasonYear);
     EXPECT_EQ(players[1].Salary, tools::Base82PlayerValue(players[1], l.ctx->era));
     EXPECT_GE(players[1].Salary, 400);
 
