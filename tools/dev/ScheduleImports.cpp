@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "tools/dev/ImportCommon.h"
 
 namespace tools {
@@ -65,7 +66,8 @@ ToolOutcome ImportProjectionSchedule(const TeamToolTarget& target, DevPrompter& 
         const std::string name = MapClubName(clubs, platform::TrimSpaces(read), year);
         int found = 0;
         for (int t = 1; t <= 80 && t < static_cast<int>(teams.size()); ++t)
-            if (detail::upperTrim(teams[static_cast<std::size_t>(t)].City) == platform::AsciiUpper(name))
+            if (platform::Cp1252Upper(platform::TrimSpaces(teams[static_cast<std::size_t>(t)].City)) ==
+                platform::Cp1252Upper(name))
                 found = t;
         if (found == 0) prompter.message("Not Found:" + name);
         return found;

@@ -67,15 +67,18 @@ TEST(ProjectionSchedule, ReplacesTheScheduleWithUnplayedComputerGames) {
 }
 
 TEST(ProjectionSchedule, TheFilesShortClubNamesAreTheLeaguesCities) {
-    TeamToolLeague l(3, 20, 0);
+    TeamToolLeague l(4, 20, 0);
     l.team(1).City = "New York R";
     l.team(2).City = "New York I";
     l.team(3).City = "St. Louis";
+    l.team(4).City = "\xC5ldervoss";  // record text, any letter case
     TeamToolLeague::writeIn(l.ctx->league.LeagueFolder, "HK2011Schedule.csv",
-                            "NY Rangers, NY Islanders, 10/07/11\nSt Louis,NY Rangers,10/08/11\n");
+                            "NY Rangers, NY Islanders, 10/07/11\nSt Louis,NY Rangers,10/08/11\n"
+                            "\xE5LDERVOSS,St. Louis,10/09/11\n");
     ASSERT_TRUE(tools::ImportProjectionSchedule(l.target(), l.prompter).Written);
-    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 2"});
-    EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames), (std::vector<Game>{{1, 2, 10, 7}, {3, 1, 10, 8}}));
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 3"});
+    EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames),
+              (std::vector<Game>{{1, 2, 10, 7}, {3, 1, 10, 8}, {4, 3, 10, 9}}));
 }
 
 TEST(ProjectionSchedule, AnEmptyFileLeavesAnEmptySchedule) {
