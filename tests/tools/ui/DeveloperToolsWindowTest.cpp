@@ -115,7 +115,7 @@ TEST_F(DeveloperToolsWindowTest, EveryButtonHasItsCaptionTabAndTool) {
         {"CreateCombinedPlayerFreeAgentsCommand", 0,
          "DO LAST AFTER RATINGS CREATED: Create Combined Player FREE AGENTS", "?Create FREE AGENTS?"},
         {"AddPartialPlayerPenaltiesForFreeAgentTotalsCommand", 0,
-         "Add Partial Player Penalty Stats For Free Agents", "! 0"},
+         "Add Partial Player Penalty Stats For Free Agents", "!0"},
         {"ImportPenaltyStatsCommand", 0, "Import PENALTY Stats HK____Penalties",
          "!File not found: ~/hockey statistics/HK2024Penalties.csv"},
         {"ImportFightStatsCommand", 0, "Import FIGHT Stats  Stats HK____Fights",
