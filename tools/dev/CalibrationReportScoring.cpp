@@ -51,7 +51,7 @@ void CalibrationReport::scoringSection(std::vector<std::string>& out) {
     };
     Line sog;
     sog.lit("SOG/G Forwards: ")
-        .fig(forwardSum(PositionShots, 1) / forwardSum(PositionGames, 1), "0.00")
+        .fig(ratio(forwardSum(PositionShots, 1), forwardSum(PositionGames, 1)), "0.00")
         .lit("  ");
     atLeastOne(PositionGames[1][2]);
     sog.fig(forwardSum(PositionShots, 2) / forwardSum(PositionGames, 2), "0.00");

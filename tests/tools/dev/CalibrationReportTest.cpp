@@ -72,6 +72,9 @@ TEST(CalibrationReport, EraFiguresAndANoReplayLeague) {
     // The replay's shots start at one, so its shots per game read 1.00.
     EXPECT_EQ(LineOf(lines, "        SOG/G "), "        SOG/G 31.91  1.00   Real SOG is from HKERA");
     EXPECT_EQ(LineOf(lines, " Shooting% "), " Shooting% .09 .00");
+    // No forward has a real game: the real shots per game read 0, not a quotient by zero; the
+    // replay's empty positions hold one shot each over the one game the left wing is given.
+    EXPECT_EQ(LineOf(lines, "SOG/G Forwards: "), "SOG/G Forwards: 0.00  3.00");
     // Without a replayed game the replay divides by one team game, one shot and one goal.
     EXPECT_EQ(LineOf(lines, "    Games "), "    Games  82   1 ");
     EXPECT_EQ(LineOf(lines, "    Goals "), "    Goals  20   1 ");
