@@ -466,3 +466,23 @@ TEST(CalibrationReport, APositionWithoutReplayedGamesDividesItsShotsByOneGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Teams 1..80 are read and only the active ones: in an 81-team league with team 2 inactive, the
+// real team games are the era's 82 for 79 teams.
+TEST(CalibrationReport, ReadsOnlyActiveTeamsUpToEighty) {
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureOptions options;
+    options.gamesPerPair = 0;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 81, 1, options);
+    core::Session session;
+    session.program.Era = pelvane::test::FixtureEraTable();
+    core::LoadLeague(session.league, fx.folder, session.program.Era);
+    session.league.Teams[2].Active = 0;
+    const int games = session.program.Era.forYear(session.league.LeagueYear()).ProGames;
+    const auto lines = tools::BuildCalibrationReport(session);
+    EXPECT_EQ(LineOf(lines, "    Games "), "    Games  " + std::to_string(79 * games) + "   1 ");
+}
+
+}  // namespace
