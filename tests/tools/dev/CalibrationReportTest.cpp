@@ -463,6 +463,62 @@ TEST(CalibrationReport, APositionWithoutReplayedGamesDividesItsShotsByOneGame) {
     EXPECT_EQ(table[2], "C   2.00  2.50");
     EXPECT_EQ(table[4], "LD  2.00  1.00");
     EXPECT_EQ(table[7], " SOG/G Defense: 2.00  1.00");
+    // The scoring section's defence line comes first and divides by the replayed games plus 0.1.
+    EXPECT_EQ(LineOf(lines, " SOG/G Defense: "), " SOG/G Defense: 2.00  10.00");
+}
+
+// Who adds to which total: the offence figures take a player's own era year and skip years up
+// to 1900; empty-net goals split by the defence flag; a goalie's shot kinds count for all
+// players only; the team's replayed power plays once per team; playing time by each pass's own
+// minutes per game.
+TEST(CalibrationReport, ClassesYearsAndTeamFiguresReachTheirOwnTotals) {
+    core::EraTable era = EraWith(3.00, 90.6);
+    era.forYear(2010).ProAssistsPerGoal = 1.36;
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    t.team.SeasonCounters737[0] = 40;
+    auto& d2010 = t.player(1);
+    d2010.PlaysDefense = 1;
+    d2010.BaseYear = 2010;
+    d2010.OffenseRating = 60;
+    d2010.Stats[0].Goals = 10;
+    d2010.Stats[0].Assists = 20;  // 20 x 1.36 / 1.7 = 16
+    d2010.Stats[0].IceSeconds = 36000;
+    d2010.Stats[1].EmptyNetGoals = 2;
+    auto& d1900 = t.player(2);
+    d1900.PlaysDefense = 1;
+    d1900.BaseYear = 1900;
+    d1900.OffenseRating = 99;
+    d1900.Stats[0].Goals = 50;
+    d1900.Stats[0].IceSeconds = 36000;
+    auto& forward = t.player(3);
+    forward.PlaysLeftWing = 1;
+    forward.Stats[1].Goals = 1;
+    forward.Stats[1].ShotsOnGoal = 1;
+    forward.Stats[1].EmptyNetGoals = 3;
+    t.minutes.Estimated[1][3] = 5;
+    t.minutes.Estimated[2][3] = 20;
+    auto& goalie = t.player(4);  // exactly 100 real saves: in the save bands
+    goalie.PlaysGoal = 1;
+    goalie.Stats[0].Saves = 100;
+    goalie.Stats[0].GoalsAgainst = 10;
+    goalie.Stats[1].Saves = 50;
+    goalie.Stats[1].GoalsAgainst = 5;
+    goalie.ShotsByZone[core::PlayerRecord::zoneIndex(2, 3)] = 4;
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    EXPECT_EQ(LineOf(lines, "Offense-Defense:"), "Offense-Defense:6.0");
+    EXPECT_EQ(LineOf(lines, "Points/60-Defense:"), "Points/60-Defense:2.6");
+    EXPECT_EQ(LineOf(lines, "Empty Net Goals"),
+              "Empty Net Goals (Mostly Forwards): Forwards: 3  Defensemen: 2");
+    EXPECT_EQ(LineOf(lines, "Replay Power Plays "), "Replay Power Plays  40  0.0%");
+    EXPECT_EQ(LineOf(lines, "  Forwards "), "  Forwards .00 .91");
+    EXPECT_EQ(LineOf(lines, "20+ Minutes "), "20+ Minutes .000 .909");
+    EXPECT_EQ(LineOf(lines, "Goalie Save% 91.0"), "Goalie Save% 91.0   90.8    90.7");
+    EXPECT_EQ(LineOf(lines, "Outside "), "Outside     4 0.0");
+    const auto forwards = std::find(lines.begin(), lines.end(), "     Forwards Shooting ");
+    ASSERT_NE(forwards, lines.end());
+    EXPECT_EQ(forwards[3], "Outside   0.0%     0.0    Goals  0     Att  0 ");
 }
 
 }  // namespace
