@@ -412,6 +412,27 @@ TEST(CalibrationReport, GoldenReportOfATwoTeamLeague) {
         replay.IceSeconds = real.IceSeconds / 2;
         replay.Hits = static_cast<std::int16_t>(i % 7);
         players[i].ReplayMinors = static_cast<std::int16_t>(replay.PenaltyMinutes / 2);
+        // Small counts spread over the players, so that no figure of the report is only zeros.
+        const bool goalie = players[i].PlaysGoal == 1;
+        const auto n = static_cast<int>(i);
+        replay.MissedShots = static_cast<std::int16_t>(n % 4);
+        real.MissedShots = static_cast<std::int16_t>(n % 5);
+        replay.PowerPlayGoals = static_cast<std::uint8_t>(n % 3 == 0);
+        replay.PenaltyShotAttempts = static_cast<std::uint8_t>(n % 12 == 0);
+        replay.PenaltyShotGoals = static_cast<std::uint8_t>(n == 24);
+        real.PenaltyShotGoals = static_cast<std::uint8_t>(n == 14);
+        replay.EmptyNetGoals = static_cast<std::uint8_t>(n % 7 == 0 && !goalie);
+        if (goalie) replay.PenaltyMinutes = static_cast<std::int16_t>(2 + 2 * (n % 2));
+        players[i].PowerPlayShots[core::PlayerRecord::pairIndex(2)] = static_cast<std::int16_t>(n % 5);
+        players[i].SeasonFightCount = static_cast<std::uint8_t>(n % 6 == 0);
+        players[i].ReplaySuspensions = static_cast<std::int16_t>(n % 13 == 0 ? 2 : 0);
+        players[i].RealMisconducts = static_cast<std::uint8_t>(n % 10 == 0);
+        for (int kind = 1; kind <= 5; ++kind) {
+            players[i].ShotsByZone[core::PlayerRecord::zoneIndex(2, kind)] =
+                static_cast<std::int16_t>((n + kind) % 4);
+            players[i].GoalsByZone[core::PlayerRecord::zoneIndex(2, kind)] =
+                static_cast<std::uint8_t>((n + kind) % 9 == 0);
+        }
     }
     core::saveLeaguePlayers(fx.folder, players);
     const core::EraTable era = pelvane::test::FixtureEraTable();
@@ -477,6 +498,7 @@ TEST(CalibrationReport, ClassesYearsAndTeamFiguresReachTheirOwnTotals) {
     CalibrationReport report(era, kYear, 0);
     OneTeam t;
     t.team.SeasonCounters737[0] = 40;
+    t.team.ReplayTies = 1;  // one overtime game: half a tie a team, written without its zero
     auto& d2010 = t.player(1);
     d2010.PlaysDefense = 1;
     d2010.BaseYear = 2010;
@@ -512,6 +534,7 @@ TEST(CalibrationReport, ClassesYearsAndTeamFiguresReachTheirOwnTotals) {
     EXPECT_EQ(LineOf(lines, "Empty Net Goals"),
               "Empty Net Goals (Mostly Forwards): Forwards: 3  Defensemen: 2");
     EXPECT_EQ(LineOf(lines, "Replay Power Plays "), "Replay Power Plays  40  0.0%");
+    EXPECT_EQ(LineOf(lines, "League Ties"), "League Ties (2011-12 = 12%, 67-68 =18%)  .5 100.0");
     EXPECT_EQ(LineOf(lines, "  Forwards "), "  Forwards .00 .91");
     EXPECT_EQ(LineOf(lines, "20+ Minutes "), "20+ Minutes .000 .909");
     EXPECT_EQ(LineOf(lines, "Goalie Save% 91.0"), "Goalie Save% 91.0   90.8    90.7");
