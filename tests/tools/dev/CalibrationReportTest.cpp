@@ -477,11 +477,15 @@ TEST(CalibrationReport, APositionWithoutReplayedGamesDividesItsShotsByOneGame) {
     defenceman.PlaysDefense = 1;
     defenceman.Stats[0].GamesPlayed = 50;
     defenceman.Stats[0].ShotsOnGoal = 100;
+    auto& rightWing = t.player(3);  // ten real games without a shot: his position's shots are 1
+    rightWing.PlaysRightWing = 1;
+    rightWing.Stats[0].GamesPlayed = 10;
     report.addTeam(1, t.team, *t.slots, t.minutes);
     const auto lines = report.lines();
     const auto table = std::find(lines.begin(), lines.end(), " SOG by Pos/G");
     ASSERT_GE(lines.end() - table, 8);
     EXPECT_EQ(table[2], "C   2.00  2.50");
+    EXPECT_EQ(table[3], "RW  0.10  1.00");
     EXPECT_EQ(table[4], "LD  2.00  1.00");
     EXPECT_EQ(table[7], " SOG/G Defense: 2.00  1.00");
     // The scoring section's defence line comes first and divides by the replayed games plus 0.1.
