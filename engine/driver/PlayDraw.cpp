@@ -6,6 +6,7 @@
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/game/DrawnTests.h"
 #include "engine/game/OnIce.h"
+#include "platform/Text.h"
 
 namespace engine {
 
@@ -23,10 +24,8 @@ void voidPenalty(Game& g) {
 // line's storage.
 void addEventLine(GameContext& ctx, int side, const char* tail) {
     Game& g = ctx.game;
-    const std::string& city = SideTeamRecord(ctx, side).City;
-    const auto last = city.find_last_not_of(' ');
     std::string& line = g.pbp.EventSummaryLines[static_cast<std::size_t>(g.pbp.NewEventSummaryLine())];
-    line.assign(city, 0, last == std::string::npos ? 0 : last + 1);
+    line.assign(platform::TrimSpacesView(SideTeamRecord(ctx, side).City));
     line += tail;
 }
 

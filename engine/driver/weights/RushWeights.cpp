@@ -5,6 +5,7 @@
 #include "engine/driver/OutcomeWeights.h"
 #include "engine/driver/weights/StageHelpers.h"
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 
 namespace engine {
 
@@ -49,9 +50,7 @@ void pickRushShooter(GameContext& ctx) {
         if (chosen || tries > 100000) {  // the last guard only bounds a damaged rate table
             g.ice.ActingSlot = slot;
             g.ice.ChosenSlot = pos;
-            const std::string& name = Player(g, P, slot).ShortName;
-            const auto last = name.find_last_not_of(' ');
-            g.ice.ActingPlayerName.assign(name, 0, last == std::string::npos ? 0 : last + 1);
+            g.ice.ActingPlayerName.assign(platform::TrimSpacesView(Player(g, P, slot).ShortName));
             return;
         }
     }

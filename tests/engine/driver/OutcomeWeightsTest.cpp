@@ -166,11 +166,13 @@ TEST(OutcomeWeightsRush, ShooterIsARushingSkaterWithAStick) {
     g.flow.RushType = engine::Word::Rush2On1;
     g.marks.RushJoiners = {0, 1, 1, 0, 0, 0, 0};
     g.marks.NoStick[1][2] = 1;
+    // The shooter is named by his short name without the blanks of its field, at either end.
+    g.Sides.SidePlayers[1][g.ice.OnIceSlots[1][1]].ShortName = "  <b>Al Nordé & <i>  ";
     for (int i = 0; i < 300; ++i) {
         engine::SetRushWeights(fx.ctx);
         ASSERT_TRUE(g.ice.ChosenSlot == 1 || g.ice.ChosenSlot == 2);
         ASSERT_EQ(g.ice.ActingSlot, g.ice.OnIceSlots[1][g.ice.ChosenSlot]);
-        EXPECT_FALSE(g.ice.ActingPlayerName.empty());
+        ASSERT_EQ(g.ice.ActingPlayerName, "<b>Al Nordé & <i>");
     }
     // Nobody rushing and nobody with a stick still ends with a shooter.
     g.marks.RushJoiners = {};

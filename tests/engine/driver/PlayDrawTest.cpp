@@ -90,6 +90,14 @@ TEST(PlayDrawOutcome, ZoneSetupWritesTheEventLine) {
     engine::DrawOutcome(fx.ctx);
     ASSERT_EQ(g.pbp.EventSummaryCount, 1);
     EXPECT_EQ(g.pbp.EventSummaryLines[1], "Harbor City gains the offensive zone");
+
+    // The team's name loses the blanks of its field at both ends, and only those.
+    fx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[1])].City = "  Åldervoss, Nørd  ";
+    clearWeights(g);
+    g.weights.PassWeight = 1000;
+    engine::DrawOutcome(fx.ctx);
+    ASSERT_EQ(g.pbp.EventSummaryCount, 2);
+    EXPECT_EQ(g.pbp.EventSummaryLines[2], "Åldervoss, Nørd cycles the puck");
 }
 
 TEST(PlayDrawOutcome, TurnoversWithoutSharesStayPlainTurnovers) {
