@@ -417,8 +417,8 @@ std::optional<std::string> playCallPromptText(const ScreenInputs& in, int off) {
 ColouredText lineChangePendingText(const ScreenInputs& in) {
     const Game& g = in.game;
     const int side = g.marks.LineChangeUnderway[1];
-    if (g.marks.LineChangeUnderway[0] != 1 || g.flow.PlaySituation != Word::DefenseZone ||
-        side != g.flow.PuckSide || (side != 1 && side != 2))
+    if (g.marks.LineChangeUnderway[0] != 1 || g.marks.PendingLabelHidden ||
+        g.flow.PlaySituation != Word::DefenseZone || side != g.flow.PuckSide || (side != 1 && side != 2))
         return {};
     std::string names;
     for (std::size_t pos = 1; pos <= 5; ++pos) {

@@ -10,6 +10,7 @@
 #include "engine/driver/PlayDriver.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
+#include "engine/lines/LineupCheck.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -28,9 +29,6 @@ void emptyNetShot(GameContext& ctx) {
     g.marks.PasserSlots = {0, 0};
     g.flow.PlayCall = Word::Shoot;
 }
-
-// The lineup check of the side to act. Every position its strength needs must be filled; the
-// lines keep the units complete, so this only refuses a side left short by hand.
 
 // A call that runs one play, or goes to the host from a network client.
 void callAndRun(GameContext& ctx, Word call) {
@@ -52,9 +50,11 @@ void clearFaceoffSetPlay(Game& g) {
 
 bool CheckLineup(GameContext& ctx) {
     Game& g = ctx.game;
-    // The lines keep the on-ice units complete; the check that refuses a unit left short by
-    // hand belongs to them and is called here once they offer it.
+    // A computer side is repaired by the check; a human side left short or with a player twice
+    // is refused, and the screen tells him what is wrong.
     g.control.LineupValid = 1;
+    ValidateLineup(ctx);
+    g.control.LineupValid = g.units.LineupValid;
     g.flow.CurrentSide = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
     return g.control.LineupValid == 1;
 }

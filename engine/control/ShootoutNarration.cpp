@@ -166,9 +166,11 @@ void missOrSave(GameContext& ctx, std::string_view shooter, bool penaltyShot, in
     if (r < 40) {
         line = Phrase(ctx, 42);
         g.pbp.PbpLineKinds[static_cast<std::size_t>(resultLine)] = kPostSound;
+        g.narration.ShotMissKind = MissKind::Post;
     } else if (r < 60) {
         line = Phrase(ctx, 43);
         g.pbp.PbpLineKinds[static_cast<std::size_t>(resultLine)] = kPostSound;
+        g.narration.ShotMissKind = MissKind::Cross;
     } else if (r < 160) {
         line = "he missed the net!";
     } else if (r < 180) {
@@ -178,6 +180,7 @@ void missOrSave(GameContext& ctx, std::string_view shooter, bool penaltyShot, in
     } else {
         narration::WithdrawLine(ctx);
         ctx.shotNarration.DescribeSave(ctx);
+        g.narration.AttemptVideoResult = Word::Save;
     }
 }
 
@@ -196,6 +199,9 @@ void DesShootOut(GameContext& ctx) {
     g.pbp.PlayLogHeader.clear();
     BuildPlayLogHeader(ctx);
     g.narration.SaveOutcome = Word::ShootoutSave;
+    // The video shows a miss unless the result says otherwise, and no post unless it was hit.
+    g.narration.AttemptVideoResult = Word::Miss;
+    g.narration.ShotMissKind = MissKind::None;
     for (int n = 0; n <= 30; ++n) g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = P;
     g.flow.DefendingSide = D;
     g.incident.DefendingGoalieName = g.Sides.SlotNames[D][static_cast<std::size_t>(OnIce(g, D, 6))];
@@ -228,6 +234,7 @@ void DesShootOut(GameContext& ctx) {
     const Word r = g.flow.PlayResult;
     if (r == Word::Goal || r == Word::ShootoutGoal) {
         narration::Set(Line(ctx, resultLine), shooter, " scores!");
+        g.narration.AttemptVideoResult = Word::Goal;
     } else if (r != Word::NoShot) {
         missOrSave(ctx, shooter, penaltyShot, resultLine);
     }

@@ -529,6 +529,9 @@ struct ResolutionMarks {
     PerPosition<int> PreviousOnIce{};         // on-ice slots when the last resolution began
     PerSlot<int> NoStickAtPlayStart{};        // NoStick when the last resolution began
     std::array<int, 2> LineChangeUnderway{};  // [0] an on-the-fly change, [1] its side
+    // The pending-change label is put away (by a later line change or a zoom) though the change
+    // stands; it comes back only when the side with the puck's change is worked out again.
+    bool PendingLabelHidden = false;
     std::array<int, 2> ShotCalibration{
         5, 0};  // [0] scoring-chance level (5 neutral), [1] 1 in the play box's run
     std::array<std::array<int, 21>, 3> ShotsByPeriod{};  // [side][period 0..20]

@@ -275,6 +275,7 @@ void ChangeLines(GameContext& ctx, int side) {
     if (own == 5) SwapForPreferredSide(g, side, 1, 3);
     if (!(own == 3 && other == 3)) SwapForPreferredSide(g, side, 4, 5);
 
+    if (!g.modes.FastMode) g.marks.PendingLabelHidden = true;
     if (side == g.flow.PuckSide) ShowLineChangePending(ctx, side);
 }
 
@@ -329,8 +330,15 @@ void ShowLineChangePending(GameContext& ctx, int workSide) {
             }
         }
     if (g.modes.FastMode) return;
+    g.marks.PendingLabelHidden = true;
     // Shown only for the side with the puck and when both sides began the play alike.
-    if (g.marks.PlayStartSkaters[1] != g.marks.PlayStartSkaters[2] || workSide != side) pending[0] = 0;
+    if (g.marks.PlayStartSkaters[1] != g.marks.PlayStartSkaters[2] || workSide != side) {
+        pending[0] = 0;
+        return;
+    }
+    // A game running to a stop point shows nothing of it; the change itself stands.
+    if (g.modes.ZoomTarget != Word::None) return;
+    g.marks.PendingLabelHidden = false;
 }
 
 }  // namespace engine

@@ -62,6 +62,9 @@ struct NarrationState {
     bool ShotHitPost = false;     // the missed shot hit the post: no icing on the clear after it
     bool PuckOutOfPlay = false;   // the step told the puck leaving the playing area
     MissKind ShotMissKind = MissKind::None;
+    // How the video shows a penalty shot or shootout attempt: the goal, the save or the miss its
+    // narration told (the attempt's own result word says only scored or not).
+    Word AttemptVideoResult = Word::Empty;
     bool SaveHeld = false;
     bool GreatSaveFlag = false;
     bool GoalReviewed = false;

@@ -93,7 +93,7 @@ void BeginPlayStep(GameContext& ctx) {
     rs.ZoneAdvanceShown = false;
     rs.SkateToCenterDone = false;
     g.penalty.MatchPenaltyCalled = 0;
-    rs.TwoLinePassCalled = false;
+    g.narration.TwoLinePassCalled = false;
     g.incident.PostWhistleFightFlag = 0;
     g.participants.BadBlood = 0;  // bad blood raises only the play after the one that showed it
     // The last play's injury and fight marks, the player it hit and its notice of players back

@@ -72,7 +72,7 @@ bool dispatchResult(GameContext& ctx) {
             return false;
         case Word::Offsides:
             ctx.flowNarration.DescribeOffside(ctx);
-            g.flow.PlaySituation = g.resolution.TwoLinePassCalled
+            g.flow.PlaySituation = g.narration.TwoLinePassCalled
                                        ? frame::DefenseFaceoff(g.driver.OpeningPuckSide)
                                        : frame::NeutralFaceoff(g.flow.DefendingSide);
             g.flow.PuckSide = 1;

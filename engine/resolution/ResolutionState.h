@@ -128,9 +128,8 @@ struct ResolutionState {
 
     // --- the dispatch and its branches ---
     int ReboundShotStep = 0;
-    int NeutralClearPosition = 0;    // the position that takes a clear in the neutral zone, 0 none
-    bool TwoLinePassCalled = false;  // the offside was a two-line pass
-    int CurrentLogEntry = 0;         // the play-log entry the branch completes, 0 none
+    int NeutralClearPosition = 0;  // the position that takes a clear in the neutral zone, 0 none
+    int CurrentLogEntry = 0;       // the play-log entry the branch completes, 0 none
     int NewCarrierSide = 0;
     std::array<int, 2> CarrierDisplaySlot{};  // the new carrier's slot and on-ice position
     int PossessionSlot = 0;

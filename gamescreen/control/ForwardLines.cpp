@@ -182,6 +182,7 @@ std::optional<LinesFrameView> BuildLinesFrame(const engine::Game& g, const core:
     // The caption names the side to decide, even while manual entry shows the other side.
     const core::TeamRecord* deciding = teamOf(g, league, DrawnOffenseSide(g));
     v.locked = ManualEntryLinesLocked(g);
+    v.takesClicks = !v.locked || g.modes.ManualEntry;
     v.caption = v.locked
                     ? kLinesLockedCaption
                     : (deciding != nullptr ? platform::TrimSpaces(deciding->City) : std::string()) + " Lines";

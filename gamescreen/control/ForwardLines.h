@@ -36,6 +36,7 @@ struct LinesFrameView {
     std::array<std::string, kDefensemenHeaderColumns> defenceHeader{};
     std::string caption;  // "Riverton Lines", or "Line Changes Locked"
     bool locked = false;
+    bool takesClicks = true;                           // locked, the grids still take manual entry's changes
     platform::Colour fore = platform::colours::Black;  // the fixed cells and the header
     platform::Colour back = platform::colours::White;
 };

@@ -1,6 +1,7 @@
 #include "gamescreen/control/GameCoach.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
@@ -9,6 +10,7 @@
 #include "engine/game/StoredFlags.h"
 #include "engine/lines/Availability.h"
 #include "engine/lines/LineChange.h"
+#include "engine/lines/LineupCheck.h"
 #include "gamescreen/panels/ShootoutShooterList.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "platform/Text.h"
@@ -327,13 +329,43 @@ bool RushSetupAllowed(const engine::Game& g) {
     return g.ice.SkatersOnIce[off] >= g.ice.SkatersOnIce[engine::play::OtherSide(off)];
 }
 
+engine::LineupProblem LineupProblemOf(const engine::GameContext& ctx, int side,
+                                      const std::function<void(engine::GameContext&)>& before) {
+    auto scratch = std::make_unique<engine::Game>(ctx.game);
+    core::Dice dice = ctx.dice;
+    engine::PlayServices services;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    engine::GameContext check(*scratch, ctx.league, ctx.era, dice, services, view, wait, ctx.phrases,
+                              ctx.setup);
+    if (before) before(check);
+    return engine::FindLineupProblem(check, side);
+}
+
+bool CommandChecksLineup(const engine::Command& command) {
+    using engine::CommandId;
+    switch (command.id) {
+        case CommandId::OffenseOption:
+        case CommandId::PowerPlayOption:
+        case CommandId::ShortHandOption:
+        case CommandId::EmptyNetShoot:
+        case CommandId::EmptyNetAdvance:
+        case CommandId::EmptyNetClear:
+            return true;
+        default:
+            return false;
+    }
+}
+
 engine::KeyContext KeyContextOf(const engine::Game& g) {
     engine::KeyContext k;
     k.panel = engine::CurrentPlayCallPanel(g);
     k.situation = g.flow.PlaySituation;
     // The continue box and a faceoff confirmation answer Enter with Continue.
     k.continueEnabled = g.flow.PlaySituation == engine::Word::ContinueBox;
-    k.cpuEnabled = true;
+    // A penalty shot or shootout attempt idles the computer command, so Enter leaves it too.
+    k.cpuEnabled =
+        g.flow.PlaySituation != engine::Word::Shootout && g.flow.PlaySituation != engine::Word::PenaltyShot;
     int entries = 0;
     const auto list = PlayCallListEntries(g);
     for (int p = 1; p <= 6; ++p)

@@ -11,6 +11,7 @@
 #include "engine/control/GameKeys.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/WaitService.h"
+#include "engine/lines/UnitState.h"
 #include "gamescreen/GameScreenModel.h"
 #include "gamescreen/control/GoaliePull.h"
 #include "gamescreen/panels/StrategySliders.h"
@@ -141,6 +142,16 @@ PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPan
 // Whether the offensive zone's "7-Shoot" may be called: not by an attacker behind the net
 // without a wraparound chance, nor by one screening the goalie.
 bool OffenseShootAllowed(const engine::Game& g);
+
+// What is wrong with `side`'s lineup now (None when nothing), judged on a copy of the game with
+// `before` applied to it: the check sets the strength and empties the places the strength leaves
+// vacant, which the game itself must not see before its call runs.
+engine::LineupProblem LineupProblemOf(const engine::GameContext& ctx, int side,
+                                      const std::function<void(engine::GameContext&)>& before = {});
+
+// Whether `command` checks the deciding side's lineup before it calls the play: the options of
+// the balanced, power-play and short-handed panels and the empty-net calls.
+bool CommandChecksLineup(const engine::Command& command);
 
 // Whether a rush's "2-Setup" may be called: not by a side with fewer skaters on the ice.
 bool RushSetupAllowed(const engine::Game& g);

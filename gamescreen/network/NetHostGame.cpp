@@ -10,6 +10,7 @@
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/PlayDriver.h"
 #include "engine/lines/LineupCheck.h"
+#include "gamescreen/control/GameCoach.h"
 #include "gamescreen/control/GoalieServerChoice.h"
 #include "gamescreen/control/RinkSubstitution.h"
 #include "gamescreen/network/NetShotLog.h"
@@ -45,15 +46,8 @@ void takeCall(engine::GameContext& ctx, int cs, const PlayCallPayload& call) {
 
 engine::LineupProblem CallLineupProblem(const engine::GameContext& ctx, int clientSide,
                                         const PlayCallPayload& call) {
-    auto scratch = std::make_unique<Game>(ctx.game);
-    core::Dice dice = ctx.dice;
-    engine::PlayServices services;
-    engine::NullGameView view;
-    engine::NoWaitService wait;
-    engine::GameContext check(*scratch, ctx.league, ctx.era, dice, services, view, wait, ctx.phrases,
-                              ctx.setup);
-    takeCall(check, clientSide, call);
-    return engine::FindLineupProblem(check, clientSide);
+    return LineupProblemOf(ctx, clientSide,
+                           [&](engine::GameContext& check) { takeCall(check, clientSide, call); });
 }
 
 NetHostGame::NetHostGame(NetSession& session, NetWaiter& waiter) : session_(session), waiter_(waiter) {}

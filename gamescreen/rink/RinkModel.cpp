@@ -87,4 +87,15 @@ void CentreShape(RinkModel& m, int k) {
     s.Top = l.Top + l.Height * 0.5 - s.Height * 0.5;
 }
 
+void PutMarkersBack(RinkModel& now, const RinkModel& before) {
+    for (std::size_t k = 0; k < now.Labels.size(); ++k) {
+        now.Labels[k].Left = before.Labels[k].Left;
+        now.Labels[k].Top = before.Labels[k].Top;
+        now.Shapes[k].Left = before.Shapes[k].Left;
+        now.Shapes[k].Top = before.Shapes[k].Top;
+    }
+    now.Puck.Left = before.Puck.Left <= 100 ? -100 : before.Puck.Left;
+    now.Puck.Top = before.Puck.Top <= 100 ? -100 : before.Puck.Top;
+}
+
 }  // namespace gamescreen

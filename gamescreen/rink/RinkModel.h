@@ -230,4 +230,9 @@ void CentreShape(RinkModel& model, int k);
 // Nearest whole number, halves to even, as every rink place is rounded.
 double Nearest(double x);
 
+// A redraw that must not disturb the rink (another tab chosen): the markers and the puck of
+// `now` go back to where they stood in `before`, a puck parked within 100 twips of the top or
+// left edge put out of sight.
+void PutMarkersBack(RinkModel& now, const RinkModel& before);
+
 }  // namespace gamescreen

@@ -14,6 +14,7 @@
 #include "engine/control/GameLifecycle.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
+#include "engine/lines/LineupCheck.h"
 #include "gamescreen/control/GoalieServerChoice.h"
 #include "gamescreen/manualentry/ManualEntryPanel.h"
 #include "gamescreen/manualentry/ManualEntryPosting.h"
@@ -23,6 +24,7 @@
 #include "gamescreen/panels/PeriodRecap.h"
 #include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/ui/EditGameStatsWindow.h"
+#include "gamescreen/ui/FatigueAlert.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
@@ -147,6 +149,9 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
                                                 "Pelvane Hockey") == platform::qt::Answer::Yes;
     };
     attachAmbience();
+    fatigueAlert_ = std::make_unique<FatigueAlert>(
+        window_, ctx_.game, [this] { return ctx_.setup != nullptr ? ctx_.setup->FatigueAlert : 0; },
+        [this] { return presenting(); });
     plateTimer_.setInterval(kPlateTimerMs);
     connect(&plateTimer_, &QTimer::timeout, this, [this] {
         if (media_ == nullptr) return;
@@ -525,6 +530,16 @@ CoachStep CoachedGame::runUntilHumanTurn() {
 }
 
 void CoachedGame::afterCommand() {
+    const engine::Game& g = ctx_.game;
+    if (g.units.LineupValid == 0) {
+        // The lineup check refused the call: the user is told what to mend, and calls again.
+        const int side = g.units.LineupSide;
+        const std::string text =
+            engine::LineupMessage(ctx_, side, g.units.LineupFault, g.ice.ExtraAttacker[side]);
+        platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(text).replace('\r', '\n'),
+                                        platform::qt::fromRecordText(engine::LineupMessageTitle(ctx_, side)));
+        ctx_.game.units.LineupValid = 1;  // told once
+    }
     refresh(false);
     if (ctx_.game.flow.GameOver) {
         // The command's play ended the game: the loop's next step says so.
@@ -543,17 +558,17 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
         !window_.manualEntryPanel->shootoutEntered())
         return engine::CommandResult::NotAvailable;
-    if (shooterMissing(*command)) return engine::CommandResult::NotAvailable;
+    if (shooterMissing(*command) || lineupRefused(*command)) return engine::CommandResult::NotAvailable;
     if (command->id == engine::CommandId::OffenseShoot && !OffenseShootAllowed(ctx_.game) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
         // No shot from behind the net or from the screen: the click only beeps.
         platform::qt::dialogs().beep();
         return engine::CommandResult::NotAvailable;
     }
-    if (command->id == engine::CommandId::OffenseOption &&
+    if ((command->id == engine::CommandId::OffenseOption || command->id == engine::CommandId::Cpu) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
-        // Before the opening faceoff a press of a play-call option first plays an anthem; the
-        // press ends there. The computer's choice, the other buttons and the keys go straight on.
+        // Before the opening faceoff a press of a play-call option or of "CPU" first plays an
+        // anthem; the press ends there. The other buttons and the keys go straight on.
         // An anthem nobody can hear is passed over: the press would seem to do nothing.
         for (engine::PregameCues cues = engine::RunPregameSteps(ctx_, false); cues.anthemSide != 0;
              cues = engine::RunPregameSteps(ctx_, false)) {
@@ -564,14 +579,13 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
             }
         }
     }
-    // An option that calls the play first settles a roster off the league's limits.
-    const bool playCall = command->id == engine::CommandId::OffenseOption ||
-                          command->id == engine::CommandId::PowerPlayOption ||
-                          command->id == engine::CommandId::ShortHandOption;
-    if (playCall && engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done &&
-        !offerRoster(RosterOfferPoint::PlayCall)) {
-        refresh(true);
-        return engine::CommandResult::NotAvailable;
+    if (rosterKept(*command)) return engine::CommandResult::NotAvailable;
+    // Under the watched game's or the zoom's button a timeout is told why not, the rules first.
+    if (command->id == engine::CommandId::Timeout && ctx_.game.control.Paused && !ctx_.game.flow.GameOver) {
+        const bool forbidden = ctx_.rules().TimeoutsAllowed == 0;
+        const char* text = forbidden ? kTimeoutsForbiddenText : kTimeoutNotAvailableText;
+        platform::qt::dialogs().message(&window_, text, text);
+        return forbidden ? engine::CommandResult::RulesForbid : engine::CommandResult::NotAvailable;
     }
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
@@ -634,6 +648,12 @@ engine::CommandResult CoachedGame::continueShootout() {
 }
 
 engine::CommandResult CoachedGame::key(char typed) {
+    // A stretch the computer plays on without stopping, or the hourglass up while the game goes
+    // on by itself, drops what is typed.
+    const engine::Game& g = ctx_.game;
+    if (g.modes.FastMode == 1 || g.modes.ZoomTarget != engine::Word::None ||
+        (window_.testAttribute(Qt::WA_SetCursor) && window_.cursor().shape() == Qt::WaitCursor))
+        return engine::CommandResult::NotYourTurn;
     engine::KeyContext context = KeyContextOf(ctx_.game);
     context.clickToShootShown = window_.ClickToShootShown();
     const engine::KeyOutcome outcome = engine::KeyToCommand(typed, context);
@@ -650,7 +670,8 @@ engine::CommandResult CoachedGame::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
-    if (shooterMissing(outcome.command)) return engine::CommandResult::NotAvailable;
+    if (shooterMissing(outcome.command) || lineupRefused(outcome.command) || rosterKept(outcome.command))
+        return engine::CommandResult::NotAvailable;
     stepping_ = true;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);
     stepping_ = false;
@@ -755,6 +776,20 @@ bool CoachedGame::offerRoster(RosterOfferPoint point) {
     };
     ui.showRoster = showRoster;
     return rosterOffer_.Offer(ctx_, point, window_.isVisible(), ui);
+}
+
+bool CoachedGame::rosterKept(const engine::Command& command) {
+    // An option that calls the play, by click or key, first settles a roster off the league's
+    // limits.
+    const bool playCall = command.id == engine::CommandId::OffenseOption ||
+                          command.id == engine::CommandId::PowerPlayOption ||
+                          command.id == engine::CommandId::ShortHandOption;
+    if (!playCall ||
+        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) != engine::CommandResult::Done ||
+        offerRoster(RosterOfferPoint::PlayCall))
+        return false;
+    refresh(true);
+    return true;
 }
 
 bool CoachedGame::confirmClose() {

@@ -29,6 +29,7 @@ class NetHostGame;
 
 namespace gamescreen::ui {
 
+class FatigueAlert;
 class GameWindow;
 
 // What a "Timeout" press that cannot be taken says (text and title alike).
@@ -139,6 +140,8 @@ public:
     // Anthems the opening presses played (each press that plays one ends there).
     int anthemsPlayed() const { return anthemsPlayed_; }
     engine::GameContext& context() { return ctx_; }
+    // The rink's fatigue alert, driven by its own timer.
+    FatigueAlert& fatigueAlert() { return *fatigueAlert_; }
 
     // The end of a shown play hands this on (gamescreen/PlayWrapUp.h): the game in progress is
     // to be saved. Unset: nothing happens.
@@ -178,6 +181,9 @@ private:
     void syncPauseGuard();
     // A shootout attempt the user asks for with no shooter chosen: told so, and nothing runs.
     bool shooterMissing(const engine::Command& command);
+    // A team-level call of a user whose unit on the ice is incomplete: he is told what is
+    // missing and the decision stays open.
+    bool lineupRefused(const engine::Command& command);
     // Longest run of zoomed decisions between two turns of the event loop.
     static constexpr int kZoomBatchMs = 40;
     // A zoom is playing the game on to its stop point.
@@ -191,6 +197,8 @@ private:
     std::unique_ptr<LinesFrameClicks> linesClicks_;
     // The roster-limit offer before a play call or a zoom; false when the user stopped it.
     bool offerRoster(RosterOfferPoint point);
+    // A play call's roster offer kept the roster off its limits: the decision stays open.
+    bool rosterKept(const engine::Command& command);
     // The windows due once a play has been shown, before the next decision: the goalie
     // penalty's server, the period recap, the starting lineups before the first faceoff.
     void afterPlayWindows();
@@ -260,6 +268,7 @@ private:
     QString armedCaption_;  // the set-up's start command still to be pressed; empty when none
     CoachStep last_ = CoachStep::HumanTurn;
     RosterLimitOffer rosterOffer_;
+    std::unique_ptr<FatigueAlert> fatigueAlert_;
     std::pair<int, std::size_t> serverOfferedAt_{-1, 0};  // the play whose goalie penalty was offered
 };
 

@@ -1,11 +1,32 @@
 // The coached game's answers to the line-change frame: what the frame's rules decide, shown to
 // the user and applied to the game, with the loop held while the quick substitution is open.
 #include "engine/control/Commands.h"
+#include "engine/lines/LineupCheck.h"
+#include "gamescreen/control/GameCoach.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
+
+bool CoachedGame::lineupRefused(const engine::Command& command) {
+    const engine::Game& g = ctx_.game;
+    if (!CommandChecksLineup(command) ||
+        engine::CheckCommand(g, engine::CommandCaller{}) != engine::CommandResult::Done)
+        return false;
+    // A stretch the computer plays on repairs the lineup itself.
+    if (g.modes.ZoomTarget != engine::Word::None) return false;
+    const int side = g.flow.PuckSide;
+    const engine::LineupProblem problem = LineupProblemOf(ctx_, side);
+    if (problem == engine::LineupProblem::None) return false;
+    const std::string text =
+        engine::LineupMessage(ctx_, side, problem, g.ice.ExtraAttacker[static_cast<std::size_t>(side)]);
+    platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(text).replace('\r', '\n'),
+                                    platform::qt::fromRecordText(engine::LineupMessageTitle(ctx_, side)));
+    return true;
+}
 
 LinesClickInputs CoachedGame::linesInputs() const {
     LinesClickInputs in;

@@ -6,6 +6,7 @@
 #include "gamescreen/rink/ZoomChoice.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/ManualEntryPanel.h"
 #include "platform/Colour.h"
 #include "platform/qt/Dialogs.h"
 
@@ -24,6 +25,8 @@ GameCoach::ZoomStart CoachedGame::zoom(int index) {
     if (started == GameCoach::ZoomStart::Invalid)
         platform::qt::dialogs().message(&window_, kInvalidZoomMessage, kInvalidZoomMessage);
     if (started != GameCoach::ZoomStart::Started) return started;
+    // Manual entry has ended: the computer enters every play of the stretch.
+    if (ManualEntryPanel* panel = window_.manualEntryPanel) panel->showForTurn();
     window_.setCursor(Qt::WaitCursor);
     window_.HidePauseCommand();
     syncPauseGuard();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "platform/Text1252.h"
 #include "platform/qt/QtColour.h"
@@ -20,6 +21,10 @@ constexpr int kLogoSize = 96;
 GamePreviewWindow::GamePreviewWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("HkUpcomingGamePreview");
     setWindowTitle("Game Preview");
+    BackgroundImage = new QLabel(this);
+    BackgroundImage->setObjectName("BackgroundImage");
+    BackgroundImage->setScaledContents(true);
+    BackgroundImage->hide();
     auto* grid = new QGridLayout(this);
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
@@ -75,5 +80,17 @@ void GamePreviewWindow::onPlayNowClicked() {
 }
 
 void GamePreviewWindow::onOkClicked() { hide(); }
+
+void GamePreviewWindow::setBackground(const QPixmap& picture) {
+    BackgroundImage->setPixmap(picture);
+    BackgroundImage->setVisible(!picture.isNull());
+    BackgroundImage->setGeometry(rect());
+    BackgroundImage->lower();
+}
+
+void GamePreviewWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    BackgroundImage->setGeometry(rect());
+}
 
 }  // namespace gamescreen::ui

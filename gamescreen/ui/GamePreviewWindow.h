@@ -7,6 +7,7 @@
 #include "gamescreen/control/GamePreview.h"
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 
 namespace gamescreen::ui {
@@ -21,6 +22,8 @@ public:
     void onActivated(const std::optional<GamePreviewView>& view);
     void onPlayNowClicked();
     void onOkClicked();
+    // The opener's panel picture behind the window's controls; none leaves it plain.
+    void setBackground(const QPixmap& picture);
 
     // Set by "Play Now!"; "Cancel" and the close box leave it off.
     bool PlayNowChosen = false;
@@ -31,6 +34,10 @@ public:
     QLabel* GameDateLabel = nullptr;
     QPushButton* PlayNowCommand = nullptr;
     QPushButton* OkCommand = nullptr;
+    QLabel* BackgroundImage = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace gamescreen::ui

@@ -357,8 +357,10 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
         placeShooter();
         placePauseCommand();
     }
-    // A right press on the rink brings up the Options menu where the pointer is.
+    // Any press on the rink puts the play's cards away; a right press brings up the Options menu
+    // where the pointer is.
     if (watched == IcePicture && event->type() == QEvent::MouseButtonPress) {
+        HideSpotlights();
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {
             optionsMenu_->popup(press->globalPosition().toPoint());

@@ -189,6 +189,8 @@ public:
     void FocusKeyPressList();
     // A network game whose decision is the other machine's: the window's commands wait.
     bool OtherMachineDecides() const;
+    // A play-call button or list entry pressed, before the game hears of it.
+    void playCallPressed(PlayCallPanelKind kind, int option);
     bool ClickToShootShown() const;
     // The skaters' formation a shown line asks for, drawn on the rink with the screen's dice
     // (`firstLine` starts the play afresh); the pause it wants, or -1 when nothing moved.

@@ -209,11 +209,11 @@ void GameWindow::ShowLinesFrame(const std::optional<LinesFrameView>& view) {
     paintLinesGrid(DefensemenGrid, defence, kDefenceShares, 3, *view);
     paintLinesGrid(DefensemenGridHeader, {{view->defenceHeader.begin(), view->defenceHeader.end()}},
                    defenceHeaderShares(), kDefensemenHeaderColumns, *view);
-    // Locked, the grids show the lines and take no clicks, and nothing can be changed or undone.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ForwardsGrid, ForwardsGridHeader, DefensemenGrid,
-                                         DefensemenGridHeader, RollLinesCommand, CancelLineChangesCommand})
-        w->setEnabled(!view->locked);
+    // Locked, the grids show the lines and take no clicks, and nothing can be changed or undone;
+    // a result entered by hand may still change who is on the ice.
+    for (QWidget* w : {ForwardsGrid, ForwardsGridHeader, DefensemenGrid, DefensemenGridHeader})
+        w->setEnabled(view->takesClicks);
+    for (QWidget* w : {RollLinesCommand, CancelLineChangesCommand}) w->setEnabled(!view->locked);
 }
 
 namespace {

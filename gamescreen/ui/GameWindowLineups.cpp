@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -168,16 +169,19 @@ QWidget* GameWindow::buildLineupTab() {
         compare->addWidget(TeamOffenseLabel[i], r, 1);
         compare->addWidget(TeamDefenseLabel[i], r, 2);
     }
-    auto* shadows = new QGridLayout;
+    // Each pair reads "<own player> With > <opponent>".
+    auto* shadowFrame = new QGroupBox("Shadows", coach);
+    shadowFrame->setObjectName("ShadowFrame");
+    auto* shadows = new QGridLayout(shadowFrame);
     for (int p = 1; p <= 2; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        shadows->addWidget(new QLabel(QString("Shadow #%1").arg(p), coach), p - 1, 0);
-        ShadowOffenseList[i] = new QComboBox(coach);
+        ShadowOffenseList[i] = new QComboBox(shadowFrame);
         ShadowOffenseList[i]->setObjectName(QString("ShadowOffenseList%1").arg(p));
-        ShadowDefenseList[i] = new QComboBox(coach);
+        ShadowDefenseList[i] = new QComboBox(shadowFrame);
         ShadowDefenseList[i]->setObjectName(QString("ShadowDefenseList%1").arg(p));
-        shadows->addWidget(ShadowOffenseList[i], p - 1, 1);
-        shadows->addWidget(ShadowDefenseList[i], p - 1, 2);
+        shadows->addWidget(ShadowDefenseList[i], p - 1, 0);
+        shadows->addWidget(new QLabel("With >", shadowFrame), p - 1, 1);
+        shadows->addWidget(ShadowOffenseList[i], p - 1, 2);
         connect(ShadowOffenseList[i], &QComboBox::activated, this, [this, i](int row) {
             if (row >= 0 && static_cast<std::size_t>(row) < shadowTargetSlots_[i].size())
                 emit shadowChosen(static_cast<int>(i), true,
@@ -211,7 +215,7 @@ QWidget* GameWindow::buildLineupTab() {
             [this](int value) { emit strategyMoved(static_cast<int>(StrategySlider::ZoneEntry), value); });
     cl->addWidget(DefenseCoachFrame);
     cl->addLayout(compare);
-    cl->addLayout(shadows);
+    cl->addWidget(shadowFrame);
     cl->addStretch();
     connect(ForwardLineList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit unitChosen(item->data(Qt::UserRole).toInt(), 0); });
@@ -265,7 +269,13 @@ QWidget* GameWindow::buildLineupTab() {
             RushPlayCallPicture,        ShooterPlayCallPicture,   OffensePlayCallPicture};
         std::array<bool, 9> shown{};
         for (std::size_t i = 0; i < pictures.size(); ++i) shown[i] = !pictures[i]->isHidden();
+        // Nor do the skaters and the puck move: the rink stays as the decision left it.
+        const RinkModel onIce = IcePicture->model();
         RefreshGameScreen(*lastGame_);
+        PutMarkersBack(rink_.model, onIce);
+        RinkModel kept = IcePicture->model();
+        PutMarkersBack(kept, onIce);
+        IcePicture->setModel(kept);
         for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setVisible(shown[i]);
     });
     return LineupTab;

@@ -29,6 +29,7 @@
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GameWindowWidgets.h"
+#include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
 #include "gamescreen/ui/PlayBoxCover.h"
 #include "gamescreen/ui/PlayerCardView.h"
@@ -84,7 +85,10 @@ QWidget* GameWindow::buildPlayBox() {
         return w;
     };
     auto click = [this](QPushButton* b, PlayCallPanelKind kind, int option) {
-        connect(b, &QPushButton::clicked, this, [this, kind, option] { emit playCallClicked(kind, option); });
+        connect(b, &QPushButton::clicked, this, [this, kind, option] {
+            playCallPressed(kind, option);
+            emit playCallClicked(kind, option);
+        });
     };
     // Options 1.. of a panel, one a button named `name` and the option; `captions` where the
     // panel gives them their text here.
@@ -139,6 +143,7 @@ QWidget* GameWindow::buildPlayBox() {
     PlayCallList->setMaximumHeight(110);
     OffensePlayCallPicture->layout()->addWidget(PlayCallList);
     connect(PlayCallList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        playCallPressed(PlayCallPanelKind::Offense, item->data(Qt::UserRole).toInt());
         emit playCallClicked(PlayCallPanelKind::Offense, item->data(Qt::UserRole).toInt());
     });
     auto* zoneRow = new QHBoxLayout;
@@ -641,6 +646,21 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
         ScoreLabel[2]->setText(QString::number(scores[2]));
     }
     FinalScoreLabel->setVisible(finalShown);
+}
+
+void GameWindow::playCallPressed(PlayCallPanelKind kind, int option) {
+    using Kind = PlayCallPanelKind;
+    // The play's spotlight cards go once a team or skater call is pressed; the shooter's pass
+    // puts them away even when the press is refused.
+    const bool pass = kind == Kind::Shooter && option == 3;
+    const bool cards = kind == Kind::Balanced || kind == Kind::PowerPlay || kind == Kind::ShortHanded ||
+                       kind == Kind::Shooter || (kind == Kind::Offense && option >= 1 && option <= 9);
+    if (!cards) return;
+    if (!pass && (OtherMachineDecides() || PauseCommand->isVisible())) return;
+    HideSpotlights();
+    // The dump also puts the lineup pop-up away.
+    if (kind == Kind::Offense && option == 9 && cards_ != nullptr && cards_->lineupPanel() != nullptr)
+        cards_->lineupPanel()->hide();
 }
 
 }  // namespace gamescreen::ui

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "engine/game/StoredFlags.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
@@ -157,7 +158,10 @@ void ManualEntryPanel::attach(engine::GameContext* ctx) {
     if (ctx_ == nullptr) return;
     engine::Game& g = ctx_->game;
     const bool network = g.start.NetClient || g.start.NetHost;
-    if (network) g.modes.ManualEntry = false;
+    // Nobody enters the plays of a game the computer coaches on both sides, nor of a network
+    // game; switching it on would hand both sides to the user.
+    const bool computerGame = engine::IsComputerSide(g.Sides, 1) && engine::IsComputerSide(g.Sides, 2);
+    if (network || computerGame) g.modes.ManualEntry = false;
     ManualEntryOnOffCommand->setVisible(ctx_->rules().AllowManualEntry == 1 && !network);
     ManualEntryOnOffCommand->setText(g.modes.ManualEntry ? "ME: On" : "ME: Off");
     if (g.modes.ManualEntry) {
@@ -184,7 +188,15 @@ void ManualEntryPanel::showForTurn() {
         FillManualEntryShootoutList(state, ctx_->game);
         paintShootoutList();
     }
-    if (ctx_ == nullptr || !ctx_->game.modes.ManualEntry) return;
+    if (ctx_ == nullptr) return;
+    if (!ctx_->game.modes.ManualEntry) {
+        // Ended by the game (a zoom hands the stretch to the computer): the panel goes.
+        if (state.visible) {
+            state.visible = false;
+            paintState();
+        }
+        return;
+    }
     if (!state.visible || builtForPlay_ != ctx_->game.flow.PlayNumber) rebuild();
 }
 

@@ -34,7 +34,8 @@ public:
 
     // Rebuilds the panel for a new entry and shows it while manual entry is on.
     void rebuild();
-    // Rebuilds after a play was shown (or when hidden), else leaves the pending entry alone.
+    // Rebuilds after a play was shown (or when hidden), else leaves the pending entry alone; once
+    // manual entry has ended the panel is taken away.
     void showForTurn();
     // Paints the state into the controls.
     void paintState();

@@ -145,6 +145,10 @@ void CompleteLoggedShot(ShotLog& log, const engine::Game& g, core::Dice& dice) {
         }
     }
     if (g.driver.BadAngleShot) log.BadAngleFlags[i] = 1;
+    // An attempt's own result word says only scored or not: the video shows what was told.
+    if ((log.Situations[i] == Word::PenaltyShot || log.Situations[i] == Word::Shootout) &&
+        nar.AttemptVideoResult != Word::Empty)
+        log.Results[i] = nar.AttemptVideoResult;
     if (log.Results[i] == Word::Miss) log.MissKinds[i] = nar.ShotMissKind;
     if (log.Results[i] == Word::Save) log.ResultDetails[i] = nar.SaveOutcome;
     const Word rebound = nar.SaveOutcome;

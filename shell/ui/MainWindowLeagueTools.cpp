@@ -9,6 +9,7 @@
 #include "core/league/DataFolders.h"
 #include "core/league/League.h"
 #include "core/settings/DisplayTemplates.h"
+#include "core/settings/EraTable.h"
 #include "gamescreen/ui/DisplayTemplateEditorWindow.h"
 #include "gamescreen/ui/GameFilmListWindow.h"
 #include "gamescreen/ui/NetPlay.h"
@@ -198,6 +199,9 @@ void MainWindow::plugInLeagueTools() {
     });
     c.Set(MainRoutine::CalibrationReport, [this] {
         RunReport(session_, this, [this] {
+            // The era figures come from the table as saved, not from unsaved edits in memory.
+            core::LoadEraTable(session_.program.Era, session_.program.Folders.ProgramFolder,
+                               session_.program.InstallFolder, core::EditionYear);
             reports::WriteReportFile(session_.league.LeagueFolder, tools::BuildCalibrationReport(session_));
             return std::string("DATABASE");
         });

@@ -675,6 +675,7 @@ void OpeningScreenView::onUpcomingGamesGridClicked(int row) {
                                                  "League", session.program.Folders.LogoFolder);
     if (!shown) return;  // a schedule entry without two teams of the league has nothing to show
     gamescreen::ui::GamePreviewWindow preview(&window_);
+    preview.setBackground(window_.LeaderPicture->pixmap());
     preview.onActivated(shown);
     preview.exec();
     if (!preview.PlayNowChosen) return;

@@ -6,11 +6,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "gamescreen/ui/DisplayTemplateEditorWindow.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Dialogs.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportOutput.h"
@@ -46,12 +48,22 @@ TEST(DeveloperCommands, CalibrationReportAndToolsWindowOnlyWithTheDeveloperFolde
         EXPECT_TRUE(run.dialogs.shown.empty());
     }
     std::filesystem::create_directories(run.home.paths.DataRoot / "VbVantrel");
+    // An era edit left unsaved in memory: the report reads the era table as saved.
+    core::EraRecord& era = run.program.session.program.Era.forYear(run.program.session.league.LeagueYear());
+    const double savedGoals = era.ProGoalsPerGame;
+    era.ProGoalsPerGame = savedGoals + 5;
     shell::ScopedRecordedReportViewer viewer;
     run.window.calibrationReportButton->click();
     ASSERT_EQ(viewer.shown.size(), 1u);
     EXPECT_EQ(viewer.shown[0].kind, "DATABASE");
-    ASSERT_GT(viewer.shown[0].lines.size(), 3u);
-    EXPECT_EQ(viewer.shown[0].lines[0], " ");
+    const std::vector<std::string>& lines = viewer.shown[0].lines;
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[0], " ");
+    const std::string goals = "      Goals/G " + platform::FormatNumber(savedGoals, "0.00") + " ";
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.rfind(goals, 0) == 0; }),
+              lines.end());
+    EXPECT_EQ(era.ProGoalsPerGame, savedGoals);
     QTimer::singleShot(0, closeTools);
     run.window.ZorinsToolsCommand->click();
     EXPECT_EQ(toolWindows, 1);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
@@ -162,11 +163,17 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
         return QString::fromStdString(
             platform::TrimSpaces(program.session.league.Teams[static_cast<std::size_t>(team)].City));
     };
-    bool previewed = false;
+    bool previewed = false, panelBehind = false;
     QString visitor, homeSide;
+    // The preview stands on the leader panel's picture.
+    QPixmap panelPicture(16, 16);
+    panelPicture.fill(Qt::darkBlue);
+    window.LeaderPicture->setPixmap(panelPicture);
     QTimer::singleShot(0, [&] {
         if (auto* p = qobject_cast<gamescreen::ui::GamePreviewWindow*>(QApplication::activeModalWidget())) {
             previewed = true;
+            panelBehind = p->BackgroundImage->isVisible() && p->BackgroundImage->pixmap().cacheKey() ==
+                                                                 window.LeaderPicture->pixmap().cacheKey();
             visitor = p->TeamLabel[1]->text();
             homeSide = p->TeamLabel[2]->text();
             p->onOkClicked();
@@ -174,6 +181,7 @@ TEST(OpeningScreenWindow, ChosenWindowOncePerRunLinksSnapshotAndToggle) {
     });
     view.onUpcomingGamesGridClicked(1);
     EXPECT_TRUE(previewed);
+    EXPECT_TRUE(panelBehind);
     EXPECT_TRUE(visitor.startsWith(cityOf(first.VisitorTeam))) << visitor.toStdString();
     EXPECT_TRUE(homeSide.startsWith(cityOf(first.HomeTeam))) << homeSide.toStdString();
     EXPECT_FALSE(program.state.GameInProgress());

@@ -64,7 +64,6 @@ void CalibrationReport::gatherPositions(int pass, const core::PlayerRecord& p, c
 }
 
 void CalibrationReport::positionSection(std::vector<std::string>& out) {
-    static const char* const kCodes[] = {"", "LW", "C", "RW", "LD"};
     auto posTable = [&out](const std::string& header,
                            const std::function<double(std::size_t, std::size_t)>& figure,
                            const std::string& separator, bool emptyAfter,
@@ -73,7 +72,7 @@ void CalibrationReport::positionSection(std::vector<std::string>& out) {
         for (std::size_t pos = 1; pos <= 4; ++pos) {
             if (guard) guard(pos);
             out.push_back(Line()
-                              .lit(kCodes[pos])
+                              .lit(positionCode(pos))
                               .tab(5)
                               .fig(figure(pos, 1), "0.00")
                               .lit(separator)

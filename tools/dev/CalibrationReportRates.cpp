@@ -120,11 +120,10 @@ void CalibrationReport::rateSection(std::vector<std::string>& out) {
                 .str());
     out.push_back("");
 
-    static const char* const kCodes[] = {"", "LW", "C", "RW", "LD"};
     out.push_back(" Shoot% by Pos");
     for (std::size_t pos = 1; pos <= 4; ++pos)
         out.push_back(Line()
-                          .lit(kCodes[pos])
+                          .lit(positionCode(pos))
                           .tab(5)
                           .fig(PositionGoals[pos][1] / PositionShots[pos][1], "#.000")
                           .lit(" ")

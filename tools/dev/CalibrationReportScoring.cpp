@@ -51,7 +51,7 @@ void CalibrationReport::scoringSection(std::vector<std::string>& out) {
     };
     Line sog;
     sog.lit("SOG/G Forwards: ")
-        .fig(forwardSum(PositionShots, 1) / forwardSum(PositionGames, 1), "0.00")
+        .fig(ratio(forwardSum(PositionShots, 1), forwardSum(PositionGames, 1)), "0.00")
         .lit("  ");
     atLeastOne(PositionGames[1][2]);
     sog.fig(forwardSum(PositionShots, 2) / forwardSum(PositionGames, 2), "0.00");
@@ -68,10 +68,9 @@ void CalibrationReport::scoringSection(std::vector<std::string>& out) {
     pair(" Shooting% ", TotalGoals[1] / TotalShots[1], "#.00", " ", TotalGoals[2] / TotalShots[2], "#.00");
 
     out.push_back(" Ast by Pos/G");
-    static const char* const kCodes[] = {"", "LW", "C", "RW", "LD"};
     for (std::size_t pos = 1; pos <= 4; ++pos)
         out.push_back(Line()
-                          .lit(kCodes[pos])
+                          .lit(positionCode(pos))
                           .tab(5)
                           .fig(PositionAssists[pos][1] / tg1, "0.00")
                           .lit("  ")

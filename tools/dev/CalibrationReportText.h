@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/records/TeamRecord.h"
+#include "core/settings/WordLists.h"
 #include "platform/Bytes.h"
 #include "platform/Numbers.h"
 
@@ -68,6 +69,16 @@ inline void belowOneToOne(double& v) {
 inline std::string rightAligned(const std::string& s, std::size_t width) {
     const std::string padded = std::string(width, ' ') + s;
     return padded.substr(padded.size() - width);
+}
+
+// The row label of position 1..4 (left wing, centre, right wing, defence) in the position tables.
+inline const std::string& positionCode(std::size_t position) {
+    static const core::WordTables words = [] {
+        core::WordTables w;
+        core::FillPlayerWordTables(w);
+        return w;
+    }();
+    return words.PositionCodes[position];
 }
 
 inline std::int16_t teamCounter(const core::TeamRecord& t, std::size_t at) {

@@ -32,6 +32,20 @@ bool noPlayer(const std::string& name) {
     return n == "Bench" || n.empty() || n == "0" || n == "1";
 }
 
+// The last three rows' last names, each in its 15-character field, 20 blanks apart: the running
+// display of a long import, quiet for the first hundred rows.
+constexpr int kQuietRows = 100;
+constexpr std::size_t kNameField = 15;
+std::string progressLine(const core::LeaguePlayers& players, std::size_t i) {
+    std::string line;
+    for (std::size_t n = i - 2; n <= i; ++n) {
+        if (n != i - 2) line += std::string(20, ' ');
+        const std::string cut = players[n].LastName.substr(0, kNameField);
+        line += cut + std::string(kNameField - cut.size(), ' ');
+    }
+    return line;
+}
+
 }  // namespace
 
 ToolOutcome ImportCollegeSeason(const ImportTarget& target, DevPrompter& prompter) {
@@ -60,18 +74,20 @@ ToolOutcome ImportCollegeSeason(const ImportTarget& target, DevPrompter& prompte
             return platform::LeadingNumber(f[static_cast<std::size_t>(field - 1)]);
         };
         const auto i = static_cast<std::int16_t>(players.size());
-        players.emplace_back();
-        written.push_back(!noPlayer(f[1]));
-        if (!written.back()) {
-            ++out.RefusedRows;
-            continue;
-        }
-        core::PlayerRecord& p = players.back();
+        core::PlayerRecord& p = players.emplace_back();
         p.BaseYear = static_cast<std::int16_t>(kCollegeYear);
         const PlayerName name = SplitPlayerName(f[1]);
         p.FirstName = name.First;
         p.LastName = name.Last;
         p.ShortName = name.Last;
+        written.push_back(!noPlayer(f[1]));
+        if (!written.back()) {
+            p = core::PlayerRecord{};
+            p.LastName = name.Last;  // still shown in the progress line
+            ++out.RefusedRows;
+            continue;
+        }
+        if (i > kQuietRows) prompter.progress(progressLine(players, i));
         p.Age = byteOf(num(5));
         for (const CollegePosition& pos : kCollegePositions)
             if (f[5] == pos.text) {
@@ -86,7 +102,8 @@ ToolOutcome ImportCollegeSeason(const ImportTarget& target, DevPrompter& prompte
         s.Goals = byteOf(num(8));
         s.Assists = int16Of(num(9));
         s.PenaltyMinutes = int16Of(num(11));
-        s.IceSeconds = static_cast<std::int32_t>(platform::RoundHalfEven(num(12) * 60));
+        // The file's whole minutes are stored first, then turned into seconds.
+        s.IceSeconds = static_cast<std::int32_t>(platform::RoundHalfEven(num(12))) * 60;
         s.GoalsAgainst = int16Of(num(13));
         s.Wins = byteOf(num(14));
         s.Losses = byteOf(num(15));
@@ -112,7 +129,7 @@ ToolOutcome ImportCollegeSeason(const ImportTarget& target, DevPrompter& prompte
     while (players.size() > 1 && !written[players.size() - 1]) players.pop_back();
     platform::Bytes image((players.size() - 1) * core::PlayerRecord::kLength, 0);
     for (std::size_t n = 1; n < players.size(); ++n)
-        if (!players[n].FirstName.empty() || players[n].TeamNumber != 0)
+        if (written[n])
             core::packPlayerInto(players[n], image.data() + (n - 1) * core::PlayerRecord::kLength);
     commitPlayersAndTeams(target.LeagueFolder, image, teams);
     if (target.Players) *target.Players = core::readLeaguePlayers(target.LeagueFolder);

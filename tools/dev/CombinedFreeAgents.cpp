@@ -20,6 +20,9 @@ using core::PlayerRecord;
 // The fifteen rating bytes averaged by games: these fourteen, and the unnamed byte between
 // takeaways and the penalty-kill grade, which only the record's bytes hold.
 constexpr std::size_t kUnnamedRatingOffset = 123;
+// The unnamed byte before the season's team abbreviation: a usage byte of the team record it came
+// from, which a free agent does not carry.
+constexpr std::size_t kUnnamedUsageOffset = 697;
 constexpr std::array<std::uint8_t PlayerRecord::*, 14> kRatings{
     &PlayerRecord::FaceoffRating,       &PlayerRecord::PassingRating,      &PlayerRecord::ScoringInRating,
     &PlayerRecord::ScoringOutRating,    &PlayerRecord::SkatingRating,      &PlayerRecord::PenaltyShotRating,
@@ -103,6 +106,7 @@ CombinedPlayers CombineTradedPlayers(const core::LeaguePlayers& source, const co
         n.PlanDefencePlaces = {};
         n.ActiveEndMonth = n.ActiveEndDay = 0;
         n.UsageMark = n.ShotAggressiveness = n.PenetrateUsage = n.DeflectUsage = n.RushUsage = 0;
+        if (n.raw.size() > kUnnamedUsageOffset) n.raw[kUnnamedUsageOffset] = 0;
         std::array<double, kRatings.size()> sums{};
         const int ownGames = p.Stats[0].GamesPlayed;
         for (std::size_t r = 0; r < kRatings.size(); ++r) sums[r] = ownGames * double(p.*kRatings[r]);

@@ -46,7 +46,7 @@ ToolOutcome AddPartialPenaltiesForFreeAgents(const TeamToolTarget& target, DevPr
         core::saveLeaguePlayers(target.League.LeagueFolder, players);
         out.Written = true;
     }
-    prompter.message(platform::NumText(freeAgents));
+    prompter.message(std::to_string(freeAgents));
     return out;
 }
 

@@ -34,7 +34,8 @@ std::vector<RosterRow> ReadRosterRows(CsvFields& file, int headerFields, int row
     while (!file.atEnd()) {
         std::vector<std::string> f = file.row(rowFields);
         RosterRow r;
-        r.Team = MapClubName(clubNames, f[0]);
+        // These files write Montreal as "Mtl" where the league has "Mon"; only that spelling.
+        r.Team = f[0] == "Mtl" ? std::string("Mon") : MapClubName(clubNames, f[0]);
         r.Name = f[1];
         r.Fields.assign(f.begin() + 2, f.end());
         rows.push_back(std::move(r));
@@ -83,8 +84,7 @@ ToolOutcome ImportLines(const TeamToolTarget& target, DevPrompter& prompter) {
             }
             for (const auto& [text, unit] : {std::pair{r.Fields[2], "PP"}, std::pair{r.Fields[3], "PK"}})
                 if (!KnownSpecialSlotText(text, unit)) {
-                    prompter.message(std::string("MISSING ") + unit + " SLOT TEXT: " +
-                                     paddedAbbreviation(team) + "-" + r.Name + " \"" + text + "\"");
+                    prompter.message(std::string("MISSING ") + unit + " SLOT TEXT");
                     return out;
                 }
             placed[static_cast<std::size_t>(t)].push_back({slot, &r});
@@ -93,6 +93,7 @@ ToolOutcome ImportLines(const TeamToolTarget& target, DevPrompter& prompter) {
 
     side.load.WritePlanBack = true;
     core::GameSides& s = side.sides;
+    const std::int16_t useInactiveBefore = s.AutofillUseInactive;
     for (int t = 1; t <= core::kMaxTeams; ++t) {
         if (league.Teams[static_cast<std::size_t>(t)].Active != 1) continue;
         side.loadTeam(t);
@@ -126,10 +127,10 @@ ToolOutcome ImportLines(const TeamToolTarget& target, DevPrompter& prompter) {
         }
         s.AutofillUseInactive = 1;
         core::BuildAllLines(side.load);
-        // The texts and the switch belong to this run: left behind they would bias every later
-        // depth ranking of any team by slot number.
+        // The texts and the switch belong to this run: the texts left behind would bias every
+        // later depth ranking of any team by slot number, and the switch is the user's own.
         clearSlotTexts(s);
-        s.AutofillUseInactive = 0;
+        s.AutofillUseInactive = useInactiveBefore;
         core::SaveTeam(side.load);
     }
     out.Written = true;

@@ -7,8 +7,8 @@
 
 namespace tools {
 
-// The roster-matched rows of a file: team (mapped through the club-name table), name as written,
-// and the fields after them.
+// The roster-matched rows of a file: team ("Mtl" written so becomes "Mon", others go through the
+// club-name table), name as written, and the fields after them.
 struct RosterRow {
     std::string Team;
     std::string Name;

@@ -44,7 +44,7 @@ void toColumn(std::string& line, std::size_t column) {
 
 const char* const kSectionHeadings[4][2] = {
     {"Listed ONLY as CENTER but with low faceoff totals.",
-     "Need a LW/RW designation, faceoffs too low for C only!"},
+     "Need a LW/RW designation, faceoffs to low for C only!"},
     {"Listed CENTER AND WING but with low faceoff totals.", "Remove CENTER position?"},
     {"NOT listed at CENTER but with higher faceoff totals.", "Add CENTER position?"},
     {"Listed at ALL FORWARD.", "Just check them out"}};

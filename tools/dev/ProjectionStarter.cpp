@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "core/league/League.h"
 #include "core/league/PlayerTable.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/TeamFiles.h"
 #include "core/records/TeamRecord.h"
+#include "core/teamload/SaveTeam.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "tools/dev/ImportCommon.h"
 #include "tools/dev/Projection.h"
+#include "tools/dev/TeamSide.h"
 
 namespace tools {
 
@@ -98,6 +101,21 @@ ToolOutcome CreateProjectionStarter(const TeamToolTarget& target, DevPrompter& p
         if (std::filesystem::exists(from))
             std::filesystem::copy_file(from, folder / name,
                                        std::filesystem::copy_options::overwrite_existing);
+    }
+    // Each team through the team loader and saver, so its rostered players are stored as a side
+    // prepared for play leaves them; a player off a full roster keeps his projected record.
+    core::League built;
+    built.LeagueFolder = folder;
+    built.Rules = target.League.Rules;
+    core::LoadTeamsAndGamePlans(folder, built.Teams, built.Plans, built.TeamTables,
+                                core::EraShotsFrom(target.Era));
+    built.Players = core::readLeaguePlayers(folder);
+    TeamToolTarget projection{built, target.Era, target.Dice, target.Folders, target.ProgramFolder};
+    detail::TeamSide side(projection);
+    for (int t = 1; t <= core::kMaxTeams; ++t) {
+        if (built.Teams[static_cast<std::size_t>(t)].Active != 1) continue;
+        side.loadTeam(t);
+        core::SaveTeam(side.load);
     }
     prompter.message("Complete!");
     return out;

@@ -15,7 +15,8 @@ std::filesystem::path ProjectionFolder(const DevFolders& folders, int year);
 
 // After "Create Projection?": the projection league of `year` built from the combined seasons of
 // the three years before. A missing source folder is named and nothing is written. Writes the
-// projection's team, player, game-plan and team-sounds files; "Complete!".
+// projection's team, player, game-plan and team-sounds files, then passes each active team of the
+// projection through the team loader and saver; "Complete!".
 ToolOutcome CreateProjectionStarter(const TeamToolTarget& target, DevPrompter& prompter, int year);
 
 }  // namespace tools

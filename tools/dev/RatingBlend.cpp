@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "tools/dev/ImportCommon.h"
 
 namespace tools {
@@ -24,6 +25,10 @@ std::uint8_t blended(int c, int p, int own, int theirs, int limit) {
 std::uint8_t relativeToDefence(int c, int p, double d, double previousD) {
     return platform::ClampByte(platform::IntPart(d / 10 + ((c - d / 10) + (p - previousD / 10)) / 2 + 0.5));
 }
+
+// A name as the two seasons are matched on: in capitals, accented letters too, so "Nord\xE9"
+// finds "NORD\xC9".
+std::string nameKey(const std::string& name) { return platform::Cp1252Upper(platform::TrimSpaces(name)); }
 
 }  // namespace
 
@@ -73,11 +78,11 @@ ToolOutcome BlendNewSeasonRatings(const TeamToolTarget& target, DevPrompter& pro
             done[n] = true;
             continue;
         }
-        const std::string first = detail::upperTrim(p.FirstName);
-        const std::string last = detail::upperTrim(p.LastName);
+        const std::string first = nameKey(p.FirstName);
+        const std::string last = nameKey(p.LastName);
         for (std::size_t k = 1; k < previous.size(); ++k) {
             const core::PlayerRecord& e = previous[k];
-            if (detail::upperTrim(e.FirstName) != first || detail::upperTrim(e.LastName) != last ||
+            if (nameKey(e.FirstName) != first || nameKey(e.LastName) != last ||
                 e.Stats[core::PlayerRecord::kindIndex(1)].GamesPlayed <= 19)
                 continue;
             done[n] = true;

@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/Text1252.h"
 #include "tools/dev/ImportCommon.h"
 
 namespace tools {
@@ -60,11 +61,13 @@ ToolOutcome ImportProjectionSchedule(const TeamToolTarget& target, DevPrompter& 
         return out;
     }
     const core::TeamTable& teams = league.Teams;
+    const ClubNameTable clubs = WithClubNames(ProjectionScheduleClubNames(), target.ClubNames);
     auto teamOf = [&](const std::string& read) {
-        const std::string name = MapClubName(target.ClubNames, platform::TrimSpaces(read), year);
+        const std::string name = MapClubName(clubs, platform::TrimSpaces(read), year);
         int found = 0;
         for (int t = 1; t <= 80 && t < static_cast<int>(teams.size()); ++t)
-            if (detail::upperTrim(teams[static_cast<std::size_t>(t)].City) == platform::AsciiUpper(name))
+            if (platform::Cp1252Upper(platform::TrimSpaces(teams[static_cast<std::size_t>(t)].City)) ==
+                platform::Cp1252Upper(name))
                 found = t;
         if (found == 0) prompter.message("Not Found:" + name);
         return found;
@@ -168,8 +171,9 @@ ToolOutcome ImportAsPlayedSchedule(const TeamToolTarget& target, DevPrompter& pr
     }
 
     const core::TeamTable& teams = league.Teams;
+    const ClubNameTable clubs = WithClubNames(AsPlayedClubNames(), target.ClubNames);
     auto teamOf = [&](const std::string& read) {
-        const std::string name = MapClubName(target.ClubNames, platform::TrimSpaces(read), year);
+        const std::string name = MapClubName(clubs, platform::TrimSpaces(read), year);
         int found = 0;
         for (int t = 1; t <= 100 && t < static_cast<int>(teams.size()); ++t)
             if (platform::TrimSpaces(teams[static_cast<std::size_t>(t)].City) == name) found = t;
@@ -208,7 +212,7 @@ ToolOutcome ImportAsPlayedSchedule(const TeamToolTarget& target, DevPrompter& pr
                                std::filesystem::copy_options::overwrite_existing);
     // Not marked written: the league in memory already holds the new schedule under its new
     // name, which a reload from the rules file would give up.
-    prompter.message(platform::NumText(static_cast<long long>(count)));
+    prompter.message(std::to_string(count));
     return out;
 }
 

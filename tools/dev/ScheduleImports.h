@@ -22,8 +22,9 @@ ScheduleDate ProjectionScheduleDate(const std::string& text);
 inline constexpr int kProjectionScheduleYear = 2011;
 
 // The projection league's schedule from "HK<year>Schedule.csv" in the league folder: visitor
-// city, home city, date per game, no header; teams 1..80 by City, any letter case, the last
-// one found counting. Replaces the league's schedule file with unplayed computer games.
+// city, home city, date per game, no header; the file's short club names ("NY Rangers") made the
+// league's cities; teams 1..80 by City, any letter case, the last one found counting. Replaces the league's
+// schedule file with unplayed computer games.
 ToolOutcome ImportProjectionSchedule(const TeamToolTarget& target, DevPrompter& prompter,
                                      int year = kProjectionScheduleYear);
 
@@ -49,8 +50,8 @@ struct AsPlayedLayouts {
 
 // A real season's schedule from the schedule folder ("HK<season>Schedule.csv", four header
 // fields): saved as "HK<year>-As-Played-Schedule.skd", which becomes the league's schedule
-// file name for this run, and copied to "Sked". Teams 1..100 by exact City after the club-name
-// table.
+// file name for this run, and copied to "Sked". Teams 1..100 by exact City after the clubs' full
+// names are made the league's cities.
 ToolOutcome ImportAsPlayedSchedule(const TeamToolTarget& target, DevPrompter& prompter,
                                    const AsPlayedLayouts& layouts = {});
 

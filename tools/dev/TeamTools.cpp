@@ -180,7 +180,9 @@ ToolOutcome Base82Games(const TeamToolTarget& target, DevPrompter& prompter) {
     for (std::size_t n = 1; n < players.size(); ++n) {
         core::PlayerRecord& p = players[n];
         const int team = p.TeamNumber;
-        const int teamGames = team >= 1 && team <= kMaxTeams && active(teams, team)
+        // A player on a team, active or not, goes by that team's real games; one off every team
+        // (or on a team without a real record) by the era's.
+        const int teamGames = team >= 1 && team <= kMaxTeams && team < static_cast<int>(teams.size())
                                   ? realGames(teams[static_cast<std::size_t>(team)])
                                   : 0;
         if (teamGames == 0 && eraGames == 0) {
@@ -244,22 +246,26 @@ ToolOutcome ImportTeamRecordsAndShots(const TeamToolTarget& target, DevPrompter&
     if (!shots) return out;
 
     std::vector<std::vector<std::string>> recordRows;
+    const ClubNameTable cities = WithClubNames(TeamRecordsClubNames(), target.ClubNames);
     records->skip(7);
     while (!records->atEnd()) {
         std::vector<std::string> row = records->row(7);
-        row[0] = MapClubName(target.ClubNames, row[0]);
+        row[0] = MapClubName(cities, row[0]);
         recordRows.push_back(std::move(row));
     }
     std::vector<std::vector<std::string>> shotRows;
+    const ClubNameTable abbreviations = WithClubNames(TeamShotsClubNames(), target.ClubNames);
     shots->skip(4);
     while (!shots->atEnd()) {
         std::vector<std::string> row = shots->row(4);
-        row[1] = MapClubName(target.ClubNames, row[1]);
+        row[1] = MapClubName(abbreviations, row[1]);
         shotRows.push_back(std::move(row));
     }
 
     core::TeamTable teams = league.Teams;
     core::GamePlans plans = league.Plans;
+    // Every team's record first, then every team's shots, so a team missing from the records
+    // file is named before any missing from the shots file.
     std::vector<int> changed;
     for (int t = 1; t <= kMaxTeams; ++t) {
         if (!active(teams, t)) continue;
@@ -279,7 +285,12 @@ ToolOutcome ImportTeamRecordsAndShots(const TeamToolTarget& target, DevPrompter&
             prompter.message(storedCity(team) + " Not Found - TEAM RECORDS!");
             return out;
         }
-        found = false;
+        changed.push_back(t);
+    }
+    for (int t : changed) {
+        const core::TeamRecord& team = teams[static_cast<std::size_t>(t)];
+        core::GamePlanRecord& plan = plans.at(static_cast<std::size_t>(t));
+        bool found = false;
         const double games = target.Era.forYear(team.SeasonYear).ProGames;
         for (const auto& row : shotRows) {
             if (platform::AsciiUpper(row[1]) != detail::upperTrim(team.Abbreviation)) continue;
@@ -300,7 +311,6 @@ ToolOutcome ImportTeamRecordsAndShots(const TeamToolTarget& target, DevPrompter&
             prompter.message(storedCity(team) + " Not Found - TEAM SOG!");
             return out;
         }
-        changed.push_back(t);
     }
     for (int t : changed) core::SaveGamePlan(league.LeagueFolder, t, plans[static_cast<std::size_t>(t)]);
     core::SaveTeams(league.LeagueFolder, teams);

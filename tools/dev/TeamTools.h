@@ -57,8 +57,9 @@ ToolOutcome Base82Games(const TeamToolTarget& target, DevPrompter& prompter);
 
 // Real records, goals and shots per game of every active team from the season's
 // "TeamRecords.csv" (teams by City) and "TeamSOG.csv" (by Abbreviation, any letter case) in the
-// statistics folder, club names mapped through the target's table. Every team is matched in both
-// files before anything is written; a team without a row is named and nothing changes.
+// statistics folder, the files' own club names rewritten to the league's (then the target's rows).
+// Every team is matched in the records, then in the shots, before anything is written; a team
+// without a row is named and nothing changes.
 ToolOutcome ImportTeamRecordsAndShots(const TeamToolTarget& target, DevPrompter& prompter);
 // Every active team's real record set to zero (after a question).
 ToolOutcome ClearRealRecords(const TeamToolTarget& target, DevPrompter& prompter);

@@ -57,10 +57,10 @@ void DialogPrompter::message(const std::string& s, const std::string& title) {
 }
 
 bool DialogPrompter::question(const std::string& s, bool critical) {
-    return platform::qt::dialogs().question(
-               parent_, platform::qt::fromProgramText(s), {},
-               critical ? platform::qt::Icon::Critical : platform::qt::Icon::Question) ==
-           platform::qt::Answer::Yes;
+    // The tools' plain questions are bare Yes/No boxes; only the warnings carry the stop icon.
+    return platform::qt::dialogs().question(parent_, platform::qt::fromProgramText(s), {},
+                                            critical ? platform::qt::Icon::Critical
+                                                     : platform::qt::Icon::None) == platform::qt::Answer::Yes;
 }
 
 void DialogPrompter::progress(const std::string& s) {

@@ -102,4 +102,46 @@ TEST(ShootoutNarrationWords, AMissOfTheLastRollsIsSummarisedAsNoShot) {
     EXPECT_LT(w.noShotSummaries, 40);
 }
 
+// The video shows an attempt as it was told: a goal, a save (rolls 230 and up of 1000), off the
+// post (below 40) or the crossbar (40 to 59), else wide; never the miss kind of an earlier shot.
+TEST(ShootoutNarrationWords, TheVideoShowsTheAttemptAsItWasTold) {
+    pelvane::test::SampleGame s(narrationLeague(), 11);
+    s.start(narrationLeague().teams[2], narrationLeague().teams[5]);
+    Game& g = *s.game;
+    g.flow.PlaySituation = Word::PenaltyShot;
+    g.flow.PuckSide = 1;
+    g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
+    g.ice.ActingPlayerName = "Vannor";
+    constexpr int kAttempts = 3000;
+    int saves = 0, posts = 0, bars = 0, wide = 0;
+    for (int i = 0; i < kAttempts; ++i) {
+        g.pbp.ClearPlayLines();
+        g.specialTeams.PenaltySummaryCount = 0;
+        g.narration.ShotMissKind = engine::MissKind::Left;
+        g.flow.PlayResult = i % 10 == 0 ? Word::Goal : Word::Save;
+        engine::DesShootOut(s.ctx);
+        const Word shown = g.narration.AttemptVideoResult;
+        const engine::MissKind miss = g.narration.ShotMissKind;
+        if (g.flow.PlayResult == Word::Goal) {
+            EXPECT_EQ(shown, Word::Goal);
+            continue;
+        }
+        ASSERT_TRUE(shown == Word::Save || shown == Word::Miss) << engine::Text(shown);
+        if (shown == Word::Save) {
+            ++saves;
+            continue;
+        }
+        const int kind = g.pbp.PbpLineKinds[static_cast<std::size_t>(g.pbp.PbpLineCount)];
+        EXPECT_EQ(kind == 21, miss == engine::MissKind::Post || miss == engine::MissKind::Cross);
+        posts += miss == engine::MissKind::Post;
+        bars += miss == engine::MissKind::Cross;
+        wide += miss == engine::MissKind::None;
+    }
+    const double misses = kAttempts * 0.9;
+    EXPECT_NEAR(saves / misses, 0.77, 0.03);
+    EXPECT_NEAR(posts / misses, 0.04, 0.012);
+    EXPECT_NEAR(bars / misses, 0.02, 0.01);
+    EXPECT_NEAR(wide / misses, 0.17, 0.025);
+}
+
 }  // namespace

@@ -62,7 +62,9 @@ TEST(StartOfPlayDecision, TheContinueBoxOpensAfterALineChangeOrForAPowerPlayInIt
     }
 }
 
-TEST(StartOfPlayDecision, AShortHandedClearAtAnEmptyNetIsADefencemansShotWhenTheForwardsAreGone) {
+// Four skaters leave the centre's place empty: a shooter drawn there is a defenceman instead.
+TEST(StartOfPlayDecision, AShortHandedClearAtAnEmptyNetIsAShotByASkaterOnTheIce) {
+    bool defenceman = false;
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         Deciding s;
         Game& g = s.g();
@@ -70,13 +72,38 @@ TEST(StartOfPlayDecision, AShortHandedClearAtAnEmptyNetIsADefencemansShotWhenThe
         g.flow.PlaySituation = Word::NeutralZone;
         g.ice.SkatersOnIce = {0, 4, 5};
         g.ice.ExtraAttacker[2] = 1;
-        for (int p = 1; p <= 3; ++p) g.ice.OnIceSlots[1][p] = 0;  // no forward on the ice
         g.marks.PasserSlots = {7, 8};
         g.control.PlayCallOption = 1;
         engine::ShortHandCommandCalled(s.ctx);
         EXPECT_EQ(g.flow.PlayCall, Word::Shoot);
-        EXPECT_TRUE(g.ice.ChosenSlot == 4 || g.ice.ChosenSlot == 5) << g.ice.ChosenSlot;
+        EXPECT_EQ(g.ice.OnIceSlots[1][2], 0);
+        EXPECT_GT(g.ice.OnIceSlots[1][g.ice.ChosenSlot], 0) << g.ice.ChosenSlot;
+        defenceman = defenceman || g.ice.ChosenSlot == 4 || g.ice.ChosenSlot == 5;
         EXPECT_EQ(g.marks.PasserSlots, (std::array<int, 2>{0, 0}));
+    }
+    EXPECT_TRUE(defenceman);
+}
+
+// A unit left short by hand stops the call of a human side, which is told what is missing; a
+// computer side's unit is mended and the call goes on.
+TEST(StartOfPlayDecision, ACallWithAPlaceLeftEmptyIsRefusedForAHumanSide) {
+    for (const char* control : {"H", "C"}) {
+        SCOPED_TRACE(control);
+        Deciding s;
+        Game& g = s.g();
+        g.Sides.SideControl[1] = control;
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.ice.SkatersOnIce = {0, 5, 5};
+        g.ice.OnIceSlots[1][4] = 0;
+        g.control.PlayCallOption = 0;
+        g.flow.PlayCall = Word::Safe;
+        engine::OffenseCommandClicked(s.ctx);
+        const bool human = control[0] == 'H';
+        EXPECT_EQ(g.control.LineupValid, human ? 0 : 1);
+        EXPECT_EQ(g.units.LineupFault,
+                  human ? engine::LineupProblem::LeftDefenseman : engine::LineupProblem::None);
+        EXPECT_EQ(g.control.SidePlayCalls[1] == Word::Safe, !human) << "the call went on";
+        EXPECT_EQ(g.ice.OnIceSlots[1][4] > 0, !human);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "engine/lines/Availability.h"
 #include "engine/lines/LineChange.h"
@@ -70,7 +71,8 @@ TEST(LineChangeMarker, TheChangeMovesThePotential) {
 
 // In the own zone, players just put on for the side with the puck make a pending change, but only
 // where a player was replaced by another, for the side with the puck, and when both sides began the
-// play at the same strength; in fast mode the flag stands as worked out.
+// play at the same strength; in fast mode the flag stands as worked out and the label is left as it
+// was, and a zoom keeps the flag but puts the label away.
 TEST(PendingChange, OnlyAReplacedSkaterInTheOwnZoneCounts) {
     struct Case {
         const char* name;
@@ -78,16 +80,20 @@ TEST(PendingChange, OnlyAReplacedSkaterInTheOwnZoneCounts) {
         int position, before, now;  // side 1's position: the slot at the play's start and now
         int workSide;
         int otherStart;  // side 2's skaters at the play's start
-        bool fast;
+        bool fast, zoom;
         int pending;
+        bool labelShown;
     };
     const Case cases[] = {
-        {"a winger replaced", Word::DefenseZone, 1, 7, 1, 1, 5, false, 1},
-        {"an empty place filled", Word::DefenseZone, 1, 0, 1, 1, 5, false, 0},
-        {"in the neutral zone", Word::NeutralZone, 1, 7, 1, 1, 5, false, 0},
-        {"the sides began at different strengths", Word::DefenseZone, 1, 7, 1, 1, 4, false, 0},
-        {"worked out for the side without the puck", Word::DefenseZone, 1, 7, 1, 2, 5, false, 0},
-        {"fast mode keeps the flag", Word::DefenseZone, 1, 7, 1, 2, 4, true, 1},
+        {"a winger replaced", Word::DefenseZone, 1, 7, 1, 1, 5, false, false, 1, true},
+        {"an empty place filled", Word::DefenseZone, 1, 0, 1, 1, 5, false, false, 0, false},
+        {"in the neutral zone", Word::NeutralZone, 1, 7, 1, 1, 5, false, false, 0, false},
+        {"the sides began at different strengths", Word::DefenseZone, 1, 7, 1, 1, 4, false, false, 0, false},
+        {"worked out for the side without the puck", Word::DefenseZone, 1, 7, 1, 2, 5, false, false, 0,
+         false},
+        {"fast mode keeps the flag and the label", Word::DefenseZone, 1, 7, 1, 2, 4, true, false, 1, true},
+        {"a zoom keeps the flag and puts the label away", Word::DefenseZone, 1, 7, 1, 1, 5, false, true, 1,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,13 +104,34 @@ TEST(PendingChange, OnlyAReplacedSkaterInTheOwnZoneCounts) {
         g.ice.OnIceSlots[1][c.position] = c.now;
         g.marks.PlayStartSkaters = {0, 5, c.otherStart};
         g.modes.FastMode = c.fast;
+        if (c.zoom) g.modes.ZoomTarget = Word::EndPeriod;
         g.marks.LineChangeUnderway = {0, 0};
+        g.marks.PendingLabelHidden = false;  // as an earlier change left it, shown
         GameContext ctx = f.ctx();
         engine::ShowLineChangePending(ctx, c.workSide);
         EXPECT_EQ(g.marks.LineChangeUnderway[0], c.pending);
         if (c.pending == 1) {
             EXPECT_EQ(g.marks.LineChangeUnderway[1], 1);
         }
+        EXPECT_EQ(g.marks.LineChangeUnderway[0] == 1 && !g.marks.PendingLabelHidden, c.labelShown);
+    }
+
+    // A line change of the side without the puck puts the label away; the change still stands.
+    // A human side whose lines are its coach's own changes nothing, nor does it touch the label.
+    for (const char* control : {"C", "H"}) {
+        SCOPED_TRACE(control);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.ice.OnIceSlots[1][1] = 1;
+        GameContext ctx = f.ctx();
+        engine::ShowLineChangePending(ctx, 1);
+        ASSERT_FALSE(g.marks.PendingLabelHidden);
+        g.Sides.SideControl[2] = control;
+        g.tactics.AutoLinesAlways[2] = 0;
+        ctx.lines.ChangeLines(ctx, 2);
+        EXPECT_EQ(g.marks.LineChangeUnderway, (std::array<int, 2>{1, 1}));
+        EXPECT_EQ(g.marks.PendingLabelHidden, std::string(control) == "C");
     }
 }
 

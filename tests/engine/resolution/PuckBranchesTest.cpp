@@ -72,6 +72,53 @@ TEST(ClearBranch, WhereAClearOrADumpEnds) {
     }
 }
 
+// Icing that would be called is waived: after a shot off the post, after a rebound or loose puck
+// earlier in the play, where the league allows icing, and for a dump still in the neutral zone.
+TEST(ClearBranch, IcingIsWaived) {
+    struct Case {
+        const char* what;
+        Word situation, start;
+        std::function<void(DriverFixture&)> setUp;
+        double iced;
+    };
+    const Case cases[] = {
+        {"a clear from the own end", Word::DefenseZone, Word::DefenseZone, [](DriverFixture&) {}, 0.2},
+        {"after a shot off the post", Word::DefenseZone, Word::DefenseZone,
+         [](DriverFixture& fx) { fx.game->narration.ShotHitPost = true; }, 0},
+        {"after a save's rebound", Word::DefenseZone, Word::DefenseZone,
+         [](DriverFixture& fx) { fx.game->marks.SaveFollowUp = Word::Rebound; }, 0},
+        {"after a loose puck", Word::DefenseZone, Word::DefenseZone,
+         [](DriverFixture& fx) { fx.game->narration.LoosePuckOutcome = Word::Rebound; }, 0},
+        {"icing allowed", Word::DefenseZone, Word::DefenseZone,
+         [](DriverFixture& fx) { fx.league.Rules.LeagueRules.Icing = 2; }, 0},
+        {"a dump begun in the neutral zone", Word::OffenseZone, Word::NeutralZone, [](DriverFixture&) {},
+         0.15},
+        {"its shot off the post", Word::OffenseZone, Word::NeutralZone,
+         [](DriverFixture& fx) { fx.game->narration.ShotHitPost = true; }, 0},
+        {"a dump still in the neutral zone", Word::NeutralZone, Word::NeutralZone, [](DriverFixture&) {}, 0},
+    };
+    for (const Case& c : cases) {
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        fx.league.Rules.LeagueRules.Icing = 0;
+        constexpr int kClears = 3000;
+        int iced = 0;
+        for (int i = 0; i < kClears; ++i) {
+            g.flow.PuckSide = 1;
+            g.flow.DefendingSide = 2;
+            g.flow.PlaySituation = c.situation;
+            g.resolution.StartSituation = c.start;
+            g.tactics.SideForecheckers[1] = 0;
+            g.driver.ShortestBoxSeconds = 999;
+            c.setUp(fx);
+            engine::ResolveClearBranch(fx.ctx);
+            iced += g.driver.ClearDestination == Word::Icing;
+        }
+        EXPECT_NEAR(iced / double(kClears), c.iced, 0.025) << c.what;
+    }
+}
+
 // --- turnovers ---------------------------------------------------------------------------------
 
 TEST(TurnoverBranch, HowThePuckWasLost) {
@@ -245,6 +292,55 @@ TEST(TurnoverBranch, AfterATakeawayTheNewCarrierIsADefenceman) {
         EXPECT_EQ(chosen[1] + chosen[2] + chosen[3] == 0, takeaway);
         EXPECT_GT(chosen[4], 0);
         EXPECT_GT(chosen[5], 0);
+    }
+}
+
+TEST(TurnoverBranch, TheNewCarrierHasAStickAndTheTakeawaysSpotLeadsTheNextDecision) {
+    {
+        // An empty position and a skater without a stick are never the carrier.
+        DriverFixture fx;
+        Game& g = *fx.game;
+        g.ice.OnIceSlots[2][1] = 0;
+        g.marks.NoStick[2][g.ice.OnIceSlots[2][3]] = 1;
+        g.narration.Turnover = engine::TurnoverKind::Giveaway;
+        g.resolution.NewCarrierSide = 2;
+        for (int i = 0; i < 1000; ++i) {
+            engine::PickNewPuckCarrier(fx.ctx);
+            const int pos = g.ice.ChosenSlot;
+            ASSERT_TRUE(pos == 2 || pos == 4 || pos == 5) << pos;
+            EXPECT_EQ(g.ice.ActingSlot, g.ice.OnIceSlots[2][pos]);
+            EXPECT_EQ(g.resolution.GoaliePassTarget, g.ice.ActingSlot);
+        }
+    }
+    for (const bool hitterHasStick : {true, false}) {
+        // A hit and takeaway goes to the hitter unless his stick is gone.
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        g.modes.ManualEntry = true;
+        g.resolution.ManualTurnoverKind = Word::HitTakeaway;
+        g.participants.HitterSlot = 13;
+        g.participants.HitterName = "Player2-13";
+        g.narration.HitNarrated = true;
+        g.marks.NoStick[2][13] = hitterHasStick ? 0 : 1;
+        g.flow.PlayResult = Word::To;
+        engine::ResolveTurnoverBranch(fx.ctx);
+        EXPECT_EQ(quiet.participants.count("PickTakeawayPlayer"), hitterHasStick ? 0 : 1);
+    }
+    {
+        // A neutral-zone takeaway at centre: the next decision is his, the carrier a defenceman.
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        g.modes.ManualEntry = true;
+        g.resolution.ManualTurnoverKind = Word::Takeaway;
+        g.participants.TakeawaySlot = g.ice.OnIceSlots[2][2];
+        g.participants.TakeawayPosition = 2;
+        g.flow.PlayResult = Word::ToNeutral;
+        engine::ResolveTurnoverBranch(fx.ctx);
+        EXPECT_EQ(g.flow.PlaySituation, Word::NeutralZone);
+        EXPECT_EQ(g.ice.ChosenSlot, 2);
+        EXPECT_TRUE(g.ice.ActingSlot == g.ice.OnIceSlots[2][4] || g.ice.ActingSlot == g.ice.OnIceSlots[2][5]);
     }
 }
 
@@ -429,6 +525,41 @@ TEST(LoosePuck, WhatFollowsAMissOrABlock) {
         engine::ResolveMissOrBlockBranch(fx.ctx);
         EXPECT_EQ(g.flow.PlaySituation, c.next) << c.what;
         EXPECT_EQ(g.flow.PuckSide, c.puckSide) << c.what;
+    }
+}
+
+// A block is logged on the shot's entry under the blocking team and counted for the blocker, his
+// team and the period; a miss is counted for the shooter and his team.
+TEST(LoosePuck, TheShotsEntryAndCountsOfAMissOrABlock) {
+    for (const Word result : {Word::Block, Word::Miss}) {
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        const bool block = result == Word::Block;
+        g.clock.CurrentPeriod = 2;
+        g.ice.ActingSlot = 2;
+        g.participants.BlockerSlot = 13;
+        g.flow.PlayResult = result;
+        g.flow.PlaySituation = Word::OffenseZone;
+        g.modes.ManualEntry = true;  // the loose puck as entered: the attack keeps it
+        g.resolution.ManualBlockSide = 0;
+        engine::WriteResultLogEntry(fx.ctx);
+        ASSERT_EQ(g.log.PlayLogIndex, 1);
+        const engine::PlayLogEntry& e = g.log.PlayLog[1];
+        const std::string shot(engine::narration::Trim(e.Text.view()));
+        engine::ResolveMissOrBlockBranch(fx.ctx);
+        const std::string blocker(engine::frame::NameOf(g, 2, 13));
+        EXPECT_EQ(std::string(engine::narration::Trim(e.Text.view())),
+                  block ? shot + "(block-" + blocker + ")" : shot);
+        EXPECT_EQ(std::string(engine::narration::Trim(e.Team.view())),
+                  engine::narration::TeamAbbreviation(fx.ctx, block ? 2 : 1));
+        for (const int k : {2, 3}) {
+            EXPECT_EQ(g.Sides.SidePlayers[2][13].stats(k).BlockedShots, block ? 1 : 0) << k;
+            EXPECT_EQ(g.Sides.SidePlayers[1][2].stats(k).MissedShots, block ? 0 : 1) << k;
+        }
+        EXPECT_EQ(g.resolution.TeamBlockedShots[2], block ? 1 : 0);
+        EXPECT_EQ(g.resolution.PeriodBlockedShots[2][2], block ? 1 : 0);
+        EXPECT_EQ(g.resolution.TeamMissedShots[1], block ? 0 : 1);
     }
 }
 

@@ -146,6 +146,31 @@ TEST(ResolvePlay, OffsideAndIcingEndInAFaceoffWithPuckSideOne) {
     }
 }
 
+// Under the two-line pass rule some offsides are called as a two-line pass: the faceoff goes to
+// the end of the side that had the puck. The call belongs to its own play only.
+TEST(ResolvePlay, ATwoLinePassFacesOffInThePassingSidesEnd) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    fx.league.Rules.LeagueRules.NoTwoLinePass = 1;
+    int twoLine = 0, offside = 0;
+    for (int seed = 1; seed <= 100; ++seed) {
+        fx.dice.Seed(static_cast<std::uint64_t>(seed));
+        g.flow.PuckSide = 2;
+        g.flow.DefendingSide = 1;
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.flow.PlayResult = Word::Offsides;
+        fx.ctx.resolution.ResolvePlay(fx.ctx);
+        const bool called = g.narration.TwoLinePassCalled;
+        EXPECT_EQ(g.flow.PlaySituation, called ? Word::FaceoffDefense21 : Word::FaceoffNeutral11) << seed;
+        (called ? twoLine : offside) += 1;
+    }
+    // One offside in twenty is a two-line pass; a call left over from an earlier play would make
+    // every later offside one.
+    EXPECT_GT(twoLine, 0);
+    EXPECT_LT(twoLine, 20);
+    EXPECT_GT(offside, 0);
+}
+
 TEST(ResolvePlay, APassReachesTheShooterSpotOnlyWhereTheLeagueAllowsIt) {
     for (const int allowed : {0, 1}) {
         DriverFixture fx;
@@ -415,6 +440,51 @@ TEST(PlayerSearches, RushPassersGiveUpWhenNobodyQualifies) {
     EXPECT_EQ(g.marks.PasserSlots[0], 0);
     EXPECT_EQ(g.marks.PasserSlots[1], 0);
     EXPECT_TRUE(g.marks.FirstPasserName.empty());
+}
+
+// The shooter never passes; a 2-on-1 has one passer at most and a breakaway none; a rush leader
+// who does not shoot is the first passer on a d2 of 1 besides his chances in the search.
+TEST(PlayerSearches, WhoPassesOnARush) {
+    auto share = [](Word shape, int leader, auto counted) {
+        DriverFixture fx;
+        Game& g = *fx.game;
+        for (int slot = 1; slot <= 20; ++slot) {
+            g.Sides.AssistsPer60[1][1][slot] = 3;
+            g.Sides.GoalsPer60[1][1][slot] = 1;
+            g.Sides.ShotsPer60[1][1][slot] = 10;
+        }
+        constexpr int kRushes = 3000;
+        int n = 0;
+        for (int i = 0; i < kRushes; ++i) {
+            g.flow.PuckSide = 1;
+            g.flow.RushType = shape;
+            g.ice.ActingSlot = 2;
+            g.resolution.RushLeaderSlot = leader;
+            g.marks.RushJoiners = {0, 1, 1, 1, 1, 1, 0};
+            g.marks.PasserSlots = {7, 8};
+            g.participants.PasserPositions = {3, 4};
+            engine::PickRushPassers(fx.ctx);
+            const auto& a = g.marks.PasserSlots;
+            EXPECT_NE(a[0], 2);
+            EXPECT_NE(a[1], 2);
+            if (shape != Word::Rush3On2) {
+                EXPECT_EQ(a[1], 0);
+            }
+            if (shape == Word::Rush1On0) {
+                EXPECT_EQ(a[0], 0);
+                EXPECT_EQ(g.participants.PasserPositions[0], 0);
+                EXPECT_TRUE(g.marks.FirstPasserName.empty());
+            }
+            n += counted(g) ? 1 : 0;
+        }
+        return n / double(kRushes);
+    };
+    const auto leaderFirst = [](const Game& g) { return g.marks.PasserSlots[0] == 1; };
+    const double byChance = share(Word::Rush3On2, 0, leaderFirst);
+    EXPECT_NEAR(share(Word::Rush3On2, 1, leaderFirst), 0.5 + 0.5 * byChance, 0.04);
+    EXPECT_NEAR(share(Word::Rush3On2, 2, leaderFirst), byChance, 0.04);  // the leader shoots
+    EXPECT_GT(share(Word::Rush2On1, 0, [](const Game& g) { return g.marks.PasserSlots[0] > 0; }), 0.5);
+    share(Word::Rush1On0, 1, leaderFirst);
 }
 
 TEST(PlayerStatistics, CountsHoldAtTheLimitOfTheirStoredField) {

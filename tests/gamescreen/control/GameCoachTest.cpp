@@ -133,6 +133,24 @@ TEST(GameCoach, SevenShootsOnlyFromASpotThatHasAShot) {
     }
 }
 
+// Enter and "C" ask the computer only where the window's computer command is enabled: not at a
+// penalty shot or a shootout attempt, where "1" takes the shot.
+TEST(GameCoach, EnterLeavesAPenaltyShotOrShootoutAttemptToTheUser) {
+    pelvane::test::SampleGame s(3);
+    engine::Game& g = *s.game;
+    for (const engine::Word situation :
+         {engine::Word::PenaltyShot, engine::Word::Shootout, engine::Word::OffenseZone}) {
+        SCOPED_TRACE(engine::Text(situation));
+        g.flow.PlaySituation = situation;
+        const bool attempt = situation != engine::Word::OffenseZone;
+        const auto keys = gamescreen::KeyContextOf(g);
+        for (const char key : {'\r', 'c'}) {
+            const auto out = engine::KeyToCommand(key, keys);
+            EXPECT_EQ(out.action == engine::KeyAction::Command && out.command.id == CommandId::Cpu, !attempt);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

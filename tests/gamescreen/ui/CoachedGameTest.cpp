@@ -184,6 +184,43 @@ TEST(CoachedGame, AShootoutWaitingForTheUserGoesOnWhenHisSideIsHandedToTheComput
               g.score.SideScores[2] + g.flow.ShootoutGoals[2]);
 }
 
+// A team-level call with a place of the unit left empty tells the user what is missing and plays
+// nothing, by click or key; the play calls of a skater go on as they are.
+TEST(CoachedGame, ATeamCallWithAnIncompleteUnitIsRefusedWithWhatIsMissing) {
+    Coached f(11);
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(g.flow.PuckSide, 2);
+    const int plays = g.flow.PlayNumber;
+    const int wing = g.ice.OnIceSlots[2][1];
+    g.ice.OnIceSlots[2][1] = 0;
+    const std::string city =
+        platform::TrimSpaces(f.s.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[2])].City);
+    const struct {
+        const char* what;
+        std::function<CommandResult()> call;
+    } calls[] = {
+        {"balanced", [&] { return f.game.click(PlayCallPanelKind::Balanced, 1); }},
+        {"power play", [&] { return f.game.click(PlayCallPanelKind::PowerPlay, 1); }},
+        {"key", [&] { return f.game.key('1'); }},
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.what);
+        dialogs.shown.clear();
+        EXPECT_EQ(c.call(), CommandResult::NotAvailable);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text.toStdString(), city + " lineup is invalid!\n\nLeft Wing");
+        EXPECT_EQ(dialogs.shown[0].title.toStdString(), city + " Lineup Is Invalid!");
+        EXPECT_EQ(g.flow.PlayNumber, plays);
+        EXPECT_EQ(g.ice.OnIceSlots[2][1], 0);
+    }
+    g.ice.OnIceSlots[2][1] = wing;
+    dialogs.shown.clear();
+    EXPECT_EQ(f.game.key('1'), CommandResult::Done);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST(CoachedGame, TheGuardRefusesClicksAndKeysOutOfTurnAndChangesNothing) {
     Coached f(11);
     engine::Game& g = *f.s.game;
@@ -214,6 +251,21 @@ TEST(CoachedGame, TheGuardRefusesClicksAndKeysOutOfTurnAndChangesNothing) {
         c.reset();
         EXPECT_EQ(g.flow.PlayNumber, plays);
         EXPECT_EQ(g.flow.PlaySituation, situation);
+    }
+    // A key is dropped while a zoom plays on, unwatched, or under the hourglass.
+    const Case dropped[] = {
+        {"zooming", [&] { g.modes.ZoomTarget = engine::Word::ZoomEnd3; },
+         [&] { g.modes.ZoomTarget = engine::Word::None; }, CommandResult::NotYourTurn},
+        {"fast", [&] { g.modes.FastMode = 1; }, [&] { g.modes.FastMode = 0; }, CommandResult::NotYourTurn},
+        {"hourglass", [&] { f.w.setCursor(Qt::WaitCursor); }, [&] { f.w.unsetCursor(); },
+         CommandResult::NotYourTurn},
+    };
+    for (const Case& c : dropped) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        EXPECT_EQ(f.game.key('1'), c.expected);
+        c.reset();
+        EXPECT_EQ(g.flow.PlayNumber, plays);
     }
     // Two clicks at one decision point run one decision: the second waits for the loop's next
     // step, whatever the first one left on the screen.
@@ -286,7 +338,7 @@ TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
                             [&](QLabel* l) { return l->text().trimmed() == line && !l->isHidden(); }));
     EXPECT_TRUE(f.w.PlayByPlay->toPlainText().contains(line));
     EXPECT_FALSE(f.w.TimeoutCommand->isEnabled());
-    // The one timeout is spent: a second is refused with the Part's words and changes nothing.
+    // The one timeout is spent: a second is refused with the window's words and changes nothing.
     ASSERT_TRUE(engine::IsFaceoff(g.flow.PlaySituation));
     EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kTimeoutOption),
               CommandResult::NotAvailable);
@@ -298,6 +350,19 @@ TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
               CommandResult::RulesForbid);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text, "Your league rules do not allow timeouts!");
+    // Under the pause button a timeout left is not available either; the rules speak first.
+    g.tactics.TimeoutAvailable[2] = 1;
+    g.control.Paused = true;
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kTimeoutOption),
+              CommandResult::RulesForbid);
+    f.s.league.Rules.LeagueRules.TimeoutsAllowed = 1;
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kTimeoutOption),
+              CommandResult::NotAvailable);
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(dialogs.shown[2].text, "Your league rules do not allow timeouts!");
+    EXPECT_EQ(dialogs.shown[3].text, "Not Available!");
+    EXPECT_EQ(g.tactics.TimeoutAvailable[2], 1);
+    g.control.Paused = false;
     EXPECT_EQ(dialogs.beeps, 0);
     f.w.CPUCommand->click();
     EXPECT_FALSE(g.flow.GameOver);
@@ -349,18 +414,24 @@ TEST(CoachedGame, TheCoachTabSendsAUnitOnAndHandsTheLinesToTheComputer) {
     EXPECT_EQ(g.ice.OnIceSlots, now);
 }
 
-// With the anthems on, the user's first presses at the opening faceoff play the anthems and go
-// no further; the next press plays the faceoff.
+// With the anthems on, the user's first presses of a play-call option or of "CPU" at the opening
+// faceoff play the anthems and go no further; the next press plays the faceoff. A key goes
+// straight to the faceoff.
 TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
     // With an anthem nobody can hear (the sounds off, or only home goals heard) the press goes
     // on to the faceoff at once, as a press that seems to do nothing would be lost on the user.
+    enum class Press { Option, Cpu, Key };
     struct Case {
         const char* what;
+        Press press;
         std::uint8_t soundOn, homeGoalsOnly;
         bool heard;
     };
-    const Case cases[] = {
-        {"sounds on", 1, 0, true}, {"sounds off", 0, 0, false}, {"home goals only", 1, 1, false}};
+    const Case cases[] = {{"sounds on", Press::Option, 1, 0, true},
+                          {"sounds off", Press::Option, 0, 0, false},
+                          {"home goals only", Press::Option, 1, 1, false},
+                          {"CPU", Press::Cpu, 1, 0, true},
+                          {"key", Press::Key, 1, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Coached f(2025);
@@ -379,7 +450,12 @@ TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
         const int playsBefore = g.flow.PlayNumber;
         int presses = 0;
         while (g.flow.PlayNumber == playsBefore && presses < 5) {
-            f.game.click(PlayCallPanelKind::Balanced, 1);
+            if (c.press == Press::Option)
+                f.game.click(PlayCallPanelKind::Balanced, 1);
+            else if (c.press == Press::Cpu)
+                f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption);
+            else
+                f.game.key('1');
             ++presses;
         }
         const int anthems = f.game.anthemsPlayed();
@@ -391,25 +467,6 @@ TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
         f.game.click(PlayCallPanelKind::Balanced, 1);
         EXPECT_EQ(f.game.anthemsPlayed(), anthems);
         f.game.setMedia(nullptr);
-    }
-}
-
-// Only a press of a play-call option plays the anthems: letting the computer decide the
-// opening faceoff, or a number key, goes straight to the faceoff.
-TEST(CoachedGame, TheComputersChoiceOrAKeyAtTheOpeningFaceoffPlaysNoAnthem) {
-    for (const bool byKey : {false, true}) {
-        Coached f(2025);
-        f.setup.NationalAnthem = 1;
-        engine::Game& g = *f.s.game;
-        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
-        const engine::Word situation = g.flow.PlaySituation;
-        const int side = g.flow.PuckSide;
-        if (byKey)
-            f.game.key('1');
-        else
-            f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption);
-        EXPECT_EQ(f.game.anthemsPlayed(), 0) << byKey;
-        EXPECT_TRUE(g.flow.PlaySituation != situation || g.flow.PuckSide != side) << "the decision was made";
     }
 }
 
@@ -438,6 +495,12 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     EXPECT_EQ(g.flow.PlayNumber, plays);
     EXPECT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
     EXPECT_EQ(dialogs.shown.size(), 4u);
+    // The option's key asks the same.
+    dialogs.answers = {Answer::No, Answer::No};
+    EXPECT_EQ(f.game.key('1'), CommandResult::NotAvailable);
+    EXPECT_EQ(rosters, (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(g.flow.PlayNumber, plays);
+    dialogs.shown.resize(4);
 
     // The computer manager dresses the side and the play call goes on.
     dialogs.answers = {Answer::No, Answer::Yes};
@@ -448,7 +511,7 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     EXPECT_EQ(dialogs.shown[6].text, "Roster ready!");
     EXPECT_FALSE(dialogs.shown[6].question);
     EXPECT_EQ(g.Sides.DressedSkaterCount[2], 10);
-    EXPECT_EQ(rosters.size(), 2u);
+    EXPECT_EQ(rosters.size(), 3u);
 }
 
 // A window opened over the game from its menus holds the loop: no play is shown behind it while

@@ -71,6 +71,12 @@ TEST(ForwardLinesWindow, TheGridsShowTheForwardsOnTheIceAndTheUnitsOfTheStrength
     f.w.ShowTurn(f.g, true);
     EXPECT_EQ(static_cast<QGroupBox*>(f.w.LinesFrame)->title(), "Line Changes Locked");
     EXPECT_FALSE(f.w.ForwardsGrid->isEnabled());
+    // Entering results by hand, the locked grids still take the changes.
+    f.g.modes.ManualEntry = true;
+    f.w.ShowTurn(f.g, true);
+    EXPECT_EQ(static_cast<QGroupBox*>(f.w.LinesFrame)->title(), "Line Changes Locked");
+    EXPECT_TRUE(f.w.ForwardsGrid->isEnabled());
+    EXPECT_TRUE(f.w.ForwardsGridHeader->isEnabled());
 }
 
 // An energy is rounded, a half to the even neighbour, before it is judged: the "*" marks a tired

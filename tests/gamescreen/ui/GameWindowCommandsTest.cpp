@@ -38,11 +38,29 @@ TEST(GameWindowCommands, ChoosingATabLeavesThePlayCallPicturesAsTheyWere) {
     w.RefreshGameScreen(g);
     w.ShowTurn(g, true);
     ASSERT_TRUE(w.OffensePlayCallPicture->isVisible());
+    // The markers and the puck stand where they were.
+    const auto places = [&w] {
+        const gamescreen::RinkModel& m = w.IcePicture->model();
+        std::vector<double> at = {m.Puck.Left, m.Puck.Top};
+        for (const auto& label : m.Labels) at.insert(at.end(), {label.Left, label.Top});
+        for (const auto& shape : m.Shapes) at.insert(at.end(), {shape.Left, shape.Top});
+        return at;
+    };
+    const std::vector<double> before = places();
     for (int tab : {1, 2, 0}) {
         w.LineupTab->setCurrentIndex(tab);
         EXPECT_TRUE(w.OffensePlayCallPicture->isVisible()) << tab;
         EXPECT_FALSE(w.BalancedPlayCallPicture->isVisible()) << tab;
+        EXPECT_EQ(places(), before) << tab;
     }
+    // A puck parked by the left boards goes out of sight.
+    gamescreen::RinkModel parked = w.IcePicture->model();
+    parked.Puck.Left = 60;
+    w.IcePicture->setModel(parked);
+    w.LineupTab->setCurrentIndex(1);
+    EXPECT_EQ(w.IcePicture->model().Puck.Left, -100);
+    EXPECT_EQ(w.IcePicture->model().Puck.Top, before[1]);
+    w.LineupTab->setCurrentIndex(0);
 
     // At a faceoff the computer decides for the visitor: the balanced picture is away.
     g.flow.PlaySituation = engine::Word::FaceoffCenter1;

@@ -43,7 +43,8 @@ struct Window {
     std::unique_ptr<GameWindow> w;
     std::unique_ptr<CoachedGame> game;
 
-    explicit Window(bool onAtStart = false) : s(2031) {
+    explicit Window(bool onAtStart = false, const char* home = "H") : s(2031) {
+        s.game->Sides.SideControl[2] = home;
         auto& rules = s.league.Rules.LeagueRules;
         rules.AllowManualEntry = 1;
         rules.ManualEntryOnAtStart = onAtStart ? 1 : 0;
@@ -79,6 +80,19 @@ TEST(ManualEntryWindow, TheSwitchShowsThePanelOverThePlayCallsAndMakesBothSidesH
     EXPECT_EQ(p.ManualEntryOnOffCommand->text(), "ME: Off");
     EXPECT_FALSE(p.isVisible());
     EXPECT_EQ(f.s.game->Sides.SideControl[1], "H");
+}
+
+// Switched on at the start by the rules, manual entry makes both sides the user's; a game the
+// computer coaches on both sides starts with it off and stays the computer's.
+TEST(ManualEntryWindow, OnAtStartUnlessTheComputerCoachesBothSides) {
+    for (const char* home : {"H", "C"}) {
+        SCOPED_TRACE(home);
+        Window f(true, home);
+        const bool human = home[0] == 'H';
+        EXPECT_EQ(f.s.game->modes.ManualEntry, human);
+        EXPECT_EQ(f.panel().ManualEntryOnOffCommand->text(), human ? "ME: On" : "ME: Off");
+        EXPECT_EQ(f.s.game->Sides.SideControl[1], human ? "H" : "C");
+    }
 }
 
 TEST(ManualEntryWindow, AFaceoffEntryRunsItsPlayAndTheNextEntryStartsAfresh) {
@@ -262,6 +276,20 @@ struct Editor {
 
 // "-10" stands at the top of row 10's "+", 1.6 of its width from its left edge, "+10" just
 // right of it; both keep there when the window is resized.
+// A zoom hands the stretch to the computer: manual entry ends and its panel goes.
+TEST(ManualEntryWindow, AZoomEndsManualEntry) {
+    Window f(true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ManualEntryPanel& p = f.panel();
+    ASSERT_TRUE(p.isVisible());
+    f.w->ZoomMenu[1]->trigger();  // "1st Period - 5 Minutes"
+    EXPECT_FALSE(f.s.game->modes.ManualEntry);
+    EXPECT_FALSE(p.isVisible());
+    f.game->runUntilHumanTurn();
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(p.ManualEntryOnOffCommand->text(), "ME: Off");
+}
+
 TEST(EditGameStatsWindow, TheTenMinuteButtonsStandBesideRowTen) {
     Editor e;
     for (const QSize size : {QSize(0, 0), QSize(900, 700)}) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -101,6 +103,18 @@ TEST(PanelsWindow, AShootoutShowsItsRoundsAndACoachedSideShortOfASkaterItsPenalt
                 f.w.CoachTabStrengthLabel->styleSheet().contains("#ff0000"))
         << f.w.CoachTabStrengthLabel->styleSheet().toStdString();
     EXPECT_EQ(f.w.ShadowOffenseList[1]->currentText(), "None");
+    // Each shadow pair reads "own player With > opponent" in the "Shadows" frame.
+    const auto* shadows = f.w.findChild<QGroupBox*>("ShadowFrame");
+    ASSERT_NE(shadows, nullptr);
+    EXPECT_EQ(shadows->title(), "Shadows");
+    const auto* grid = static_cast<QGridLayout*>(shadows->layout());
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_EQ(grid->itemAtPosition(p - 1, 0)->widget(),
+                  f.w.ShadowDefenseList[static_cast<std::size_t>(p)]);
+        EXPECT_EQ(static_cast<QLabel*>(grid->itemAtPosition(p - 1, 1)->widget())->text(), "With >");
+        EXPECT_EQ(grid->itemAtPosition(p - 1, 2)->widget(),
+                  f.w.ShadowOffenseList[static_cast<std::size_t>(p)]);
+    }
     EXPECT_TRUE(f.w.TeamOffenseLabel[1]->text().startsWith("Off:"));
     EXPECT_TRUE(f.w.LinePotentialLabel->text().startsWith("Potential "));
     EXPECT_FALSE(f.w.ShootOutGrid->isVisible());

@@ -133,6 +133,7 @@ TEST(PostPlayLayoutWindow, APendingLineChangeNamesItsNewPlayers) {
         g.flow.PlaySituation = c.situation;
         g.flow.PuckSide = c.puck;
         g.marks.LineChangeUnderway = {1, c.pendingSide};
+        g.marks.PendingLabelHidden = false;  // the change as the side's line change worked it out
         auto& players = g.Sides.SidePlayers[2];
         const std::array<const char*, 7> names = {
             "", "<b>Al Nord\xE9 & <i>  ", "Q", "", "Zo\xEB O'Brien, \"Jr\"", "", "\xC5ldervoss"};
@@ -164,6 +165,7 @@ TEST(PostPlayLayoutWindow, APendingLineChangeStandsOverTheRinkUntilTheSkatersMov
         g.flow.PlaySituation = engine::Word::DefenseZone;
         g.flow.PuckSide = 2;
         g.marks.LineChangeUnderway = {1, 2};
+        g.marks.PendingLabelHidden = false;
         g.marks.PreviousOnIce[2] = g.ice.OnIceSlots[2];
         g.Sides.SidePlayers[2][45].ShortName = "<b>Al Nord\xE9 & <i>";
         g.ice.OnIceSlots[2][5] = 45;
@@ -197,6 +199,7 @@ TEST(PostPlayLayoutWindow, AZoomPutsThePendingLineChangeAway) {
     g.flow.PlaySituation = engine::Word::DefenseZone;
     g.flow.PuckSide = 2;
     g.marks.LineChangeUnderway = {1, 2};
+    g.marks.PendingLabelHidden = false;
     g.marks.PreviousOnIce[2] = g.ice.OnIceSlots[2];
     g.Sides.SidePlayers[2][45].ShortName = "Zo\xEB O'Brien, \"Jr\"";
     g.ice.OnIceSlots[2][5] = 45;
@@ -211,6 +214,10 @@ TEST(PostPlayLayoutWindow, AZoomPutsThePendingLineChangeAway) {
     f.w.RefreshGameScreen(g);
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->text().toStdString(), " * Line Change Pending: Zo\xC3\xAB O'Brien, \"Jr\" ");
+    // A later line change put the label away: the change still stands, unshown.
+    g.marks.PendingLabelHidden = true;
+    f.w.RefreshGameScreen(g);
+    EXPECT_FALSE(label->isVisible());
 }
 
 TEST(PostPlayLayoutWindow, ACoachedGameShowsLayoutsAtItsLinesAndEndsEachAtItsPlannedPlaces) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
 
 #include "gamescreen/presenter/PlayPresentation.h"
 #include "gamescreen/ui/GameCards.h"
@@ -110,6 +113,56 @@ TEST(SpotlightWindow, AfterAGoalTheScorerAndHisAssistsShowTheirCardsUntilTheNext
     w.ShowPresentedLine(next.lines[0]);
     EXPECT_FALSE(w.CardPicture[1]->isVisible());
     EXPECT_FALSE(w.CardPicture[2]->isVisible());
+}
+
+// A play call pressed puts the cards away, unless the watched game's button refuses it; the
+// shooter's pass puts them away even then.
+TEST(SpotlightWindow, APlayCallPressedPutsTheCardsAway) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s(31);
+    core::SetupRecord setup;
+    setup.PostPlayPopups.fill(1);
+    setup.PostPlayPopupClose = 0;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    w.resize(1300, 850);
+    w.show();
+    engine::Game& g = *s.game;
+    w.RefreshGameScreen(g);
+    g.flow.PlayResult = engine::Word::Goal;
+    g.marks.PlayStartSides = {1, 2};
+    g.marks.PreviousOnIce = g.ice.OnIceSlots;
+    g.ice.ActingSlot = s.slotAt(1, 2);
+    g.marks.PasserSlots = {s.slotAt(1, 1), 0};
+    const SpotlightShow show = PlanSpotlights(g, SpotlightPrefsOf(&setup, 0));
+    platform::qt::ScopedScriptedDialogs dialogs;
+    const struct {
+        const char* what;
+        QPushButton* button;
+        bool paused, away;
+    } cases[] = {
+        {"balanced", w.OffenseCommand[1], false, true},
+        {"balanced under the pause", w.OffenseCommand[1], true, false},
+        {"pass under the pause", w.ShooterCommand[3], true, true},
+        {"rush", w.RushCommand[1], false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.ShowSpotlights(g, show);
+        ASSERT_TRUE(w.CardPicture[1]->isVisible());
+        if (c.paused)
+            w.ShowPauseCommand("Pause", platform::Rgb(255, 0, 0));
+        else
+            w.HidePauseCommand();
+        c.button->click();
+        EXPECT_EQ(w.CardPicture[1]->isVisible(), !c.away);
+    }
+    // A press on the rink puts them away too.
+    w.HidePauseCommand();
+    w.ShowSpotlights(g, show);
+    ASSERT_TRUE(w.CardPicture[1]->isVisible());
+    QTest::mousePress(w.IcePicture, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(w.CardPicture[1]->isVisible());
+    if (auto* options = qobject_cast<QMenu*>(w.OptionMenu[0]->parent())) options->hide();
 }
 
 // A great save's card shows the goalie who stood in the net as the play began; its caption is

@@ -88,6 +88,44 @@ TEST(ShotLog, EntriesByCallSpotRangeAndKind) {
     }
 }
 
+// A penalty shot or shootout attempt is logged with its own result word; once told, the video
+// shows the goal, the save or the miss off the post the narration gave it. An ordinary shot keeps
+// its result.
+TEST(ShotLog, AnAttemptIsShownAsItWasTold) {
+    struct Case {
+        const char* name;
+        Word situation, logged, told;
+        engine::MissKind miss;
+        Word shown;
+    };
+    const Case cases[] = {
+        {"a shootout goal", Word::Shootout, Word::ShootoutGoal, Word::Goal, engine::MissKind::None,
+         Word::Goal},
+        {"a shootout save", Word::Shootout, Word::ShootoutMiss, Word::Save, engine::MissKind::None,
+         Word::Save},
+        {"a penalty shot off the post", Word::PenaltyShot, Word::Save, Word::Miss, engine::MissKind::Post,
+         Word::Miss},
+        {"an ordinary save", Word::OffenseZone, Word::Save, Word::Goal, engine::MissKind::None, Word::Save},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShotLog log;
+        core::Dice dice(3);
+        gamescreen::ShotFacts f;
+        f.pbpLineCount = 4;
+        f.playResult = c.logged;
+        f.playSituation = c.situation;
+        f.playCall = c.situation;
+        ASSERT_TRUE(gamescreen::LogShotForVideo(log, f, dice));
+        auto g = std::make_unique<engine::Game>();
+        g->narration.AttemptVideoResult = c.told;
+        g->narration.ShotMissKind = c.miss;
+        gamescreen::CompleteLoggedShot(log, *g, dice);
+        EXPECT_EQ(engine::Text(log.Results[5]), engine::Text(c.shown));
+        EXPECT_EQ(log.MissKinds[5], c.miss);
+    }
+}
+
 TEST(ShotLog, EveryReboundShotIsLoggedAsInClose) {
     // The shot's zone gives its range, but a rebound shot counts as close whatever the zone.
     const struct {

@@ -72,6 +72,9 @@ TEST(CalibrationReport, EraFiguresAndANoReplayLeague) {
     // The replay's shots start at one, so its shots per game read 1.00.
     EXPECT_EQ(LineOf(lines, "        SOG/G "), "        SOG/G 31.91  1.00   Real SOG is from HKERA");
     EXPECT_EQ(LineOf(lines, " Shooting% "), " Shooting% .09 .00");
+    // No forward has a real game: the real shots per game read 0, not a quotient by zero; the
+    // replay's empty positions hold one shot each over the one game the left wing is given.
+    EXPECT_EQ(LineOf(lines, "SOG/G Forwards: "), "SOG/G Forwards: 0.00  3.00");
     // Without a replayed game the replay divides by one team game, one shot and one goal.
     EXPECT_EQ(LineOf(lines, "    Games "), "    Games  82   1 ");
     EXPECT_EQ(LineOf(lines, "    Goals "), "    Goals  20   1 ");
@@ -409,6 +412,27 @@ TEST(CalibrationReport, GoldenReportOfATwoTeamLeague) {
         replay.IceSeconds = real.IceSeconds / 2;
         replay.Hits = static_cast<std::int16_t>(i % 7);
         players[i].ReplayMinors = static_cast<std::int16_t>(replay.PenaltyMinutes / 2);
+        // Small counts spread over the players, so that no figure of the report is only zeros.
+        const bool goalie = players[i].PlaysGoal == 1;
+        const auto n = static_cast<int>(i);
+        replay.MissedShots = static_cast<std::int16_t>(n % 4);
+        real.MissedShots = static_cast<std::int16_t>(n % 5);
+        replay.PowerPlayGoals = static_cast<std::uint8_t>(n % 3 == 0);
+        replay.PenaltyShotAttempts = static_cast<std::uint8_t>(n % 12 == 0);
+        replay.PenaltyShotGoals = static_cast<std::uint8_t>(n == 24);
+        real.PenaltyShotGoals = static_cast<std::uint8_t>(n == 14);
+        replay.EmptyNetGoals = static_cast<std::uint8_t>(n % 7 == 0 && !goalie);
+        if (goalie) replay.PenaltyMinutes = static_cast<std::int16_t>(2 + 2 * (n % 2));
+        players[i].PowerPlayShots[core::PlayerRecord::pairIndex(2)] = static_cast<std::int16_t>(n % 5);
+        players[i].SeasonFightCount = static_cast<std::uint8_t>(n % 6 == 0);
+        players[i].ReplaySuspensions = static_cast<std::int16_t>(n % 13 == 0 ? 2 : 0);
+        players[i].RealMisconducts = static_cast<std::uint8_t>(n % 10 == 0);
+        for (int kind = 1; kind <= 5; ++kind) {
+            players[i].ShotsByZone[core::PlayerRecord::zoneIndex(2, kind)] =
+                static_cast<std::int16_t>((n + kind) % 4);
+            players[i].GoalsByZone[core::PlayerRecord::zoneIndex(2, kind)] =
+                static_cast<std::uint8_t>((n + kind) % 9 == 0);
+        }
     }
     core::saveLeaguePlayers(fx.folder, players);
     const core::EraTable era = pelvane::test::FixtureEraTable();
@@ -453,13 +477,95 @@ TEST(CalibrationReport, APositionWithoutReplayedGamesDividesItsShotsByOneGame) {
     defenceman.PlaysDefense = 1;
     defenceman.Stats[0].GamesPlayed = 50;
     defenceman.Stats[0].ShotsOnGoal = 100;
+    auto& rightWing = t.player(3);  // ten real games without a shot: his position's shots are 1
+    rightWing.PlaysRightWing = 1;
+    rightWing.Stats[0].GamesPlayed = 10;
     report.addTeam(1, t.team, *t.slots, t.minutes);
     const auto lines = report.lines();
     const auto table = std::find(lines.begin(), lines.end(), " SOG by Pos/G");
     ASSERT_GE(lines.end() - table, 8);
     EXPECT_EQ(table[2], "C   2.00  2.50");
+    EXPECT_EQ(table[3], "RW  0.10  1.00");
     EXPECT_EQ(table[4], "LD  2.00  1.00");
     EXPECT_EQ(table[7], " SOG/G Defense: 2.00  1.00");
+    // The scoring section's defence line comes first and divides by the replayed games plus 0.1.
+    EXPECT_EQ(LineOf(lines, " SOG/G Defense: "), " SOG/G Defense: 2.00  10.00");
+}
+
+// Who adds to which total: the offence figures take a player's own era year and skip years up
+// to 1900; empty-net goals split by the defence flag; a goalie's shot kinds count for all
+// players only; the team's replayed power plays once per team; playing time by each pass's own
+// minutes per game.
+TEST(CalibrationReport, ClassesYearsAndTeamFiguresReachTheirOwnTotals) {
+    core::EraTable era = EraWith(3.00, 90.6);
+    era.forYear(2010).ProAssistsPerGoal = 1.36;
+    CalibrationReport report(era, kYear, 0);
+    OneTeam t;
+    t.team.SeasonCounters737[0] = 40;
+    t.team.ReplayTies = 1;  // one overtime game: half a tie a team, written without its zero
+    auto& d2010 = t.player(1);
+    d2010.PlaysDefense = 1;
+    d2010.BaseYear = 2010;
+    d2010.OffenseRating = 60;
+    d2010.Stats[0].Goals = 10;
+    d2010.Stats[0].Assists = 20;  // 20 x 1.36 / 1.7 = 16
+    d2010.Stats[0].IceSeconds = 36000;
+    d2010.Stats[1].EmptyNetGoals = 2;
+    auto& d1900 = t.player(2);
+    d1900.PlaysDefense = 1;
+    d1900.BaseYear = 1900;
+    d1900.OffenseRating = 99;
+    d1900.Stats[0].Goals = 50;
+    d1900.Stats[0].IceSeconds = 36000;
+    auto& forward = t.player(3);
+    forward.PlaysLeftWing = 1;
+    forward.Stats[1].Goals = 1;
+    forward.Stats[1].ShotsOnGoal = 1;
+    forward.Stats[1].EmptyNetGoals = 3;
+    t.minutes.Estimated[1][3] = 5;
+    t.minutes.Estimated[2][3] = 20;
+    auto& goalie = t.player(4);  // exactly 100 real saves: in the save bands
+    goalie.PlaysGoal = 1;
+    goalie.Stats[0].Saves = 100;
+    goalie.Stats[0].GoalsAgainst = 10;
+    goalie.Stats[1].Saves = 50;
+    goalie.Stats[1].GoalsAgainst = 5;
+    goalie.ShotsByZone[core::PlayerRecord::zoneIndex(2, 3)] = 4;
+    report.addTeam(1, t.team, *t.slots, t.minutes);
+    const auto lines = report.lines();
+    EXPECT_EQ(LineOf(lines, "Offense-Defense:"), "Offense-Defense:6.0");
+    EXPECT_EQ(LineOf(lines, "Points/60-Defense:"), "Points/60-Defense:2.6");
+    EXPECT_EQ(LineOf(lines, "Empty Net Goals"),
+              "Empty Net Goals (Mostly Forwards): Forwards: 3  Defensemen: 2");
+    EXPECT_EQ(LineOf(lines, "Replay Power Plays "), "Replay Power Plays  40  0.0%");
+    EXPECT_EQ(LineOf(lines, "League Ties"), "League Ties (2011-12 = 12%, 67-68 =18%)  .5 100.0");
+    EXPECT_EQ(LineOf(lines, "  Forwards "), "  Forwards .00 .91");
+    EXPECT_EQ(LineOf(lines, "20+ Minutes "), "20+ Minutes .000 .909");
+    EXPECT_EQ(LineOf(lines, "Goalie Save% 91.0"), "Goalie Save% 91.0   90.8    90.7");
+    EXPECT_EQ(LineOf(lines, "Outside "), "Outside     4 0.0");
+    const auto forwards = std::find(lines.begin(), lines.end(), "     Forwards Shooting ");
+    ASSERT_NE(forwards, lines.end());
+    EXPECT_EQ(forwards[3], "Outside   0.0%     0.0    Goals  0     Att  0 ");
+}
+
+}  // namespace
+
+namespace {
+
+// Teams 1..80 are read and only the active ones: in an 81-team league with team 2 inactive, the
+// real team games are the era's 82 for 79 teams.
+TEST(CalibrationReport, ReadsOnlyActiveTeamsUpToEighty) {
+    pelvane::test::TempFolder tmp;
+    pelvane::test::FixtureOptions options;
+    options.gamesPerPair = 0;
+    const auto fx = pelvane::test::WriteFixtureLeague(tmp.path(), 81, 1, options);
+    core::Session session;
+    session.program.Era = pelvane::test::FixtureEraTable();
+    core::LoadLeague(session.league, fx.folder, session.program.Era);
+    session.league.Teams[2].Active = 0;
+    const int games = session.program.Era.forYear(session.league.LeagueYear()).ProGames;
+    const auto lines = tools::BuildCalibrationReport(session);
+    EXPECT_EQ(LineOf(lines, "    Games "), "    Games  " + std::to_string(79 * games) + "   1 ");
 }
 
 }  // namespace

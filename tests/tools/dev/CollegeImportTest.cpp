@@ -10,8 +10,9 @@ namespace {
 
 // A college row of 20 fields: team, name, x, x, age, position, GP, G, A, x, PIM, TOI, GA, W, L, T,
 // SV, x, x, SO.
-std::string college(const std::string& team, const std::string& name, const std::string& pos) {
-    return team + "," + name + ",x,x,20," + pos + ",30,5,7,x,12,600,40,10,8,2,500,x,x,3\n";
+std::string college(const std::string& team, const std::string& name, const std::string& pos,
+                    const std::string& minutes = "600") {
+    return team + "," + name + ",x,x,20," + pos + ",30,5,7,x,12," + minutes + ",40,10,8,2,500,x,x,3\n";
 }
 
 TEST(CollegeImport, RowNumbersArePlayerNumbersAndRostersAreRebuilt) {
@@ -19,7 +20,8 @@ TEST(CollegeImport, RowNumbersArePlayerNumbersAndRostersAreRebuilt) {
     fx.teams[1].RosterPlayer(1) = 77;
     core::LeaguePlayers memory;
     tools::ScriptedPrompter prompter;
-    fx.writeLeagueFile("HK2009College.csv", std::string(20, ',') + "\n" + college("bu", "Al Bo", "F") +
+    fx.writeLeagueFile("HK2009College.csv", std::string(20, ',') + "\n" +
+                                                college("bu", "Al Bo", "F", "600.5") +
                                                 college("BC", "Bench", "G") + college("BC", "Cy Do Re", "L") +
                                                 college("XX", "Ed Fu", "G") + college("BC", "Bench", "G") +
                                                 college("BC", "0", "D"));
@@ -33,7 +35,7 @@ TEST(CollegeImport, RowNumbersArePlayerNumbersAndRostersAreRebuilt) {
               (std::array<int, 5>{1, 1, 1, 0, 0}));
     EXPECT_EQ(f[1].TeamNumber, 3);  // both teams named BU take him; the later number stands
     EXPECT_EQ(f[1].BaseYear, 2009);
-    EXPECT_EQ(f[1].Stats[0].IceSeconds, 36000);
+    EXPECT_EQ(f[1].Stats[0].IceSeconds, 36000);  // whole minutes, rounded half to even, then seconds
     EXPECT_EQ(f[1].Stats[0].Saves, 500);
     EXPECT_EQ(f[2].PlayerNumber, 0);  // the bench row used its number only
     EXPECT_EQ(f[2].FirstName, "");
@@ -51,6 +53,24 @@ TEST(CollegeImport, RowNumbersArePlayerNumbersAndRostersAreRebuilt) {
     EXPECT_EQ(stored[3].RosterPlayer(1), 1);
     EXPECT_EQ(stored[2].RosterPlayer(1), 3);
     EXPECT_EQ(memory.size(), 5u);
+}
+
+TEST(CollegeImport, LongFilesShowTheLastThreeKeptRowsLastNames) {
+    pelvane::test::DevLeague fx({"BU"});
+    std::string csv(20, ',');
+    csv += "\n";
+    for (int row = 1; row <= 100; ++row) csv += college("BU", "Al R" + std::to_string(row), "D");
+    csv += college("BU", "Zo\xEB O'Brien-Sixteen-Long", "D") + college("BU", "Bench", "G") +
+           college("BU", "\"Cy \xC5ldervoss, N\xF8rd\"", "C");
+    fx.writeLeagueFile("HK2009College.csv", csv);
+    tools::ScriptedPrompter prompter;
+    tools::ImportCollegeSeason({fx.league, fx.folders, fx.teams, nullptr, {}}, prompter);
+    const std::string gap(20, ' ');
+    // Quiet for the first hundred rows, and a bench row shows nothing of its own.
+    EXPECT_EQ(prompter.progressTexts,
+              (std::vector<std::string>{
+                  "R99            " + gap + "R100           " + gap + "O'Brien-Sixteen",
+                  "O'Brien-Sixteen" + gap + "               " + gap + "\xC5ldervoss, N\xF8rd"}));
 }
 
 }  // namespace

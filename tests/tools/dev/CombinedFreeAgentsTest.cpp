@@ -44,6 +44,7 @@ TEST(CombinedFreeAgents, TradedPlayersGetOneRecordOfTheirSeasonTotals) {
     for (auto [record, rating] : {std::pair{1, 61}, std::pair{3, 81}}) {
         players[record].raw.assign(PlayerRecord::kLength, 0);
         players[record].raw[123] = static_cast<std::uint8_t>(rating);
+        players[record].raw[697] = 4;  // the team record's own usage byte, not the free agent's
     }
     players[1].RealMinors = 200;
     players[3].RealMinors = 100;  // 300 does not fit a byte
@@ -70,6 +71,8 @@ TEST(CombinedFreeAgents, TradedPlayersGetOneRecordOfTheirSeasonTotals) {
     EXPECT_EQ(n.RealMinors, 255);
     EXPECT_EQ(n.OffenseRating, 71);  // (30 x 60 + 40 x 80) / 70 = 71.4
     EXPECT_EQ(n.raw.at(123), 72);    // (30 x 61 + 40 x 81) / 70 = 72.4
+    EXPECT_EQ(n.raw.at(697), 0);
+    EXPECT_EQ(after[1].raw.at(697), 4);
     EXPECT_EQ(n.PlaysCenter + n.PlaysLeftWing, 2);
 
     // A second run rebuilds the same file.
@@ -92,6 +95,14 @@ TEST(CombinedFreeAgents, APlayerOnThreeTeamsBeginsOneCombinedRecord) {
     EXPECT_EQ(after[4].PlayerNumber, 4);
     EXPECT_EQ(after[4].Stats[0].GamesPlayed, 60);
     EXPECT_EQ(after[4].OffenseRating, 52);  // (20 x 51 + 20 x 52 + 20 x 53) / 60
+
+    // A half goes up: 145 over 2 games gives 73.
+    players.resize(1);
+    players.push_back(skater(1, "Åldervoss", "Nørd", 1, 72));
+    players.push_back(skater(2, "Åldervoss", "Nørd", 1, 73));
+    core::saveLeaguePlayers(l.fx.folder, players);
+    ASSERT_TRUE(tools::CreateCombinedFreeAgents(l.target(), l.prompter).Written);
+    EXPECT_EQ(core::readLeaguePlayers(l.fx.folder).at(3).OffenseRating, 73);
 }
 
 }  // namespace

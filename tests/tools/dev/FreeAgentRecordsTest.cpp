@@ -61,7 +61,7 @@ TEST(FreeAgentPenalties, AFreeAgentGetsTheSumsOfHisTeamRecords) {
     l.reload();
 
     EXPECT_TRUE(tools::AddPartialPenaltiesForFreeAgents(l.target(), l.prompter).Written);
-    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 3"});
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"3"});
     const core::LeaguePlayers after = core::readLeaguePlayers(l.fx.folder);
     const struct {
         std::size_t record;

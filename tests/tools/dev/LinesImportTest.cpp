@@ -95,6 +95,10 @@ TEST_F(LinesImportTest, SlotTextsRankTheirPlayersFirstAndAreClearedAfterwards) {
         EXPECT_EQ(sides->ImportedPenaltyKillText[s], "") << slot;
     }
     EXPECT_EQ(sides->AutofillUseInactive, 0);
+    // The user's own choice to let the builders use inactive players outlives the run.
+    sides->AutofillUseInactive = 1;
+    ASSERT_TRUE(run());
+    EXPECT_EQ(sides->AutofillUseInactive, 1);
     // Every team has lines again: the first three forward lines have their three places.
     for (int team : {1, 2})
         for (int unit = 1; unit <= 3; ++unit) {
@@ -117,8 +121,8 @@ TEST_F(LinesImportTest, ARowOffTheRosterOrAnUnknownTextChangesNothing) {
         {"BRA," + someone + ",C,C1,,\n", "Can't find this guy on roster: BRA-" + someone},
         {"ALD," + platform::AsciiUpper(someone) + ",C,C1,,\n",
          "Can't find this guy on roster: ALD-" + platform::AsciiUpper(someone)},
-        {"ALD," + someone + ",C,C1,PP3,\n", "MISSING PP SLOT TEXT: ALD-" + someone + " \"PP3\""},
-        {"ALD," + someone + ",C,C1,,X\n", "MISSING PK SLOT TEXT: ALD-" + someone + " \"X\""},
+        {"ALD," + someone + ",C,C1,PP3,\n", "MISSING PP SLOT TEXT"},
+        {"ALD," + someone + ",C,C1,,X\n", "MISSING PK SLOT TEXT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -145,6 +145,21 @@ TEST_F(PlayerImportsTest, ARowNotMatchedByItsFullNameMustLieWithinTenMinutes) {
     EXPECT_EQ(f[2].RealPenaltyMarker, 0);
 }
 
+TEST_F(PlayerImportsTest, ATotalRowReadInSmallLettersNamesItsPlayerOnAnyTeam) {
+    // Only "TOT" exactly is passed over; "tot" is a total all the same and fits every team. A
+    // skater whose breakdown holds majors alone has one, so he is not listed as missing.
+    AddPlayer(players, 1, "Ole", "Berg").Stats[0].PenaltyMinutes = 10;
+    AddPlayer(players, 2, "Kip", "Lund").Stats[0].PenaltyMinutes = 5;
+    save();
+    fx.writeStats("HK2024Penalties.csv", "a,b,c,d,e,f,g\nOle Berg,tot,5,0,0,0,0\nKip Lund,TOR,0,1,0,0,0\n");
+    const auto out = tools::ImportPenaltyStats(target(), prompter);
+    ASSERT_TRUE(out.Written);
+    const auto f = file();
+    EXPECT_EQ((std::array<int, 2>{f[1].RealMinors, f[1].RealPenaltyMarker}), (std::array<int, 2>{5, 99}));
+    EXPECT_EQ(f[2].RealMajors, 1);
+    EXPECT_EQ(out.ReportLines.size(), 3u);
+}
+
 TEST_F(PlayerImportsTest, AnUnknownTeamStopsTheImportsBeforeAnythingIsWritten) {
     AddPlayer(players, 1, "Carl", "Dorn");
     save();
@@ -256,6 +271,21 @@ TEST_F(PlayerImportsTest, TimeOnIceTotalsForRosteredSkaters) {
     EXPECT_EQ(prompter.messages.back(), "Import Complete,  3 Players!");
 }
 
+TEST_F(PlayerImportsTest, TimeOnIceTotalsWantTheRowsTeamAndThePlayersOwnRoster) {
+    // Fenn has moved to TOR but still fills a MON roster place: no MON row reaches him there.
+    AddPlayer(players, 1, "Carl", "Dorn");
+    AddPlayer(players, 2, "Eli", "Fenn");
+    fx.teams[1].RosterPlayer(1) = 1;
+    fx.teams[1].RosterPlayer(2) = 2;
+    save();
+    const std::string tail = ",x,x,x,x,x,x,x,x,x,x,x\n";
+    fx.writeLeagueFile("HK2024Toi.csv", "TOR,Carl Dorn,C,100,x,10" + tail + "MON,Eli Fenn,C,200,x,20" + tail);
+    ASSERT_TRUE(tools::ImportTimeOnIceTotals(target(), prompter).Written);
+    const auto f = file();
+    EXPECT_EQ((std::array<int, 2>{f[1].Stats[0].IceSeconds, f[2].Stats[0].IceSeconds}),
+              (std::array<int, 2>{0, 0}));
+}
+
 TEST_F(PlayerImportsTest, TransactionsBoundEachRecordsDaysWithItsTeam) {
     AddPlayer(players, 1, "Carl", "Dorn");
     AddPlayer(players, 2, "Carl", "Dorn");
@@ -281,6 +311,23 @@ TEST_F(PlayerImportsTest, TransactionsBoundEachRecordsDaysWithItsTeam) {
     EXPECT_EQ((std::array<int, 2>{f[5].ActiveStartMonth, f[5].ActiveStartDay}), (std::array<int, 2>{5, 9}));
     EXPECT_EQ(prompter.messages.front(), " 5");
     EXPECT_EQ(prompter.messages.back(), "Done!");
+}
+
+TEST_F(PlayerImportsTest, ATransactionsTeamIsTheLastWhoseWholeAbbreviationBeginsTheField) {
+    fx.teams[1].Abbreviation = "TO ";  // "TOR" begins with it, and with team 2's "TOR" too
+    AddPlayer(players, 1, "Carl", "Dorn");
+    AddPlayer(players, 2, "Carl", "Dorn");
+    save();
+    // "TO" is shorter than team 2's abbreviation, so it names team 1 alone.
+    fx.writeStats("HK2024Transactions.csv", "Date,Player,To,From\n1-Nov,Carl Dorn,TOR,TO\n");
+    ASSERT_TRUE(tools::ImportTransactions(target(), prompter).Written);
+    const auto f = file();
+    EXPECT_EQ((std::array<int, 4>{f[1].ActiveStartMonth, f[1].ActiveStartDay, f[1].ActiveEndMonth,
+                                  f[1].ActiveEndDay}),
+              (std::array<int, 4>{0, 0, 2, 31}));
+    EXPECT_EQ((std::array<int, 4>{f[2].ActiveStartMonth, f[2].ActiveStartDay, f[2].ActiveEndMonth,
+                                  f[2].ActiveEndDay}),
+              (std::array<int, 4>{3, 1, 0, 0}));
 }
 
 TEST_F(PlayerImportsTest, AMissingFileIsNamedAndNothingIsWritten) {

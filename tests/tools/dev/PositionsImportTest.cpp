@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,49 @@ TEST_F(PositionsImportTest, AnUnusedRowOrAnUnknownPositionChangesNothing) {
         EXPECT_EQ(l.bytes("HKTEAMS"), teams);
         EXPECT_EQ(l.prompter.waitDepth, 0);
     }
+}
+
+TEST_F(PositionsImportTest, AListedSkaterOfAnyTeamLosesHisDepthAndStoredLinesButNotTheLastUnits) {
+    // A free agent: the line pass never reaches him, so what he ends with is the position pass's.
+    PlayerRecord free = players[static_cast<std::size_t>(skater(1, false, 0))];
+    free.TeamNumber = 999;
+    free.FirstName = "Zo\xEB";
+    free.LastName = "Nord\xE9";
+    free.ExtraAttackerOrder = free.ShootoutOrder = 5;
+    free.LeftWingDepth = free.RightWingDepth = free.CentreDepth = free.DefenceDepth = 5;
+    free.PowerPlayForwardDepth1 = free.PowerPlayForwardDepth2 = free.PowerPlayForwardDepth3 = 5;
+    free.PowerPlayDefenceDepth = 5;
+    free.PenaltyKillDepth = {5, 5, 5};
+    free.GoaliePriority = 7;
+    free.SavedForwardPlaces.fill(2);
+    free.SavedDefencePlaces.fill(1);
+    free.SavedForwardPlace22 = free.SavedForwardPlace23 = free.SavedDefencePlace22 =
+        free.SavedDefencePlace23 = 3;
+    free.PlanForwardPlaces.fill(1);
+    free.PlanDefencePlaces.fill(2);
+    players.push_back(free);
+    const int n = static_cast<int>(players.size()) - 1;
+    core::saveLeaguePlayers(l.fx.folder, players);
+    l.reload();
+    row(n, "D", "1-LW", "1-D", "", "");
+    ASSERT_TRUE(run().Written);
+    const PlayerRecord p = core::readLeaguePlayers(l.fx.folder)[static_cast<std::size_t>(n)];
+    EXPECT_EQ(p.PlaysDefense, 1);
+    EXPECT_EQ(
+        (std::vector<int>{p.ExtraAttackerOrder, p.ShootoutOrder, p.LeftWingDepth, p.RightWingDepth,
+                          p.CentreDepth, p.DefenceDepth, p.PowerPlayForwardDepth1, p.PowerPlayForwardDepth2,
+                          p.PowerPlayForwardDepth3, p.PowerPlayDefenceDepth, p.PenaltyKillDepth[0],
+                          p.PenaltyKillDepth[1], p.PenaltyKillDepth[2], p.SavedForwardPlace22,
+                          p.SavedForwardPlace23, p.SavedDefencePlace22, p.SavedDefencePlace23}),
+        std::vector<int>(17, 0));
+    EXPECT_EQ(p.GoaliePriority, 7);
+    std::array<std::uint8_t, 30> forward{}, defence{};
+    std::fill(forward.begin() + 21, forward.end(), 2);
+    std::fill(defence.begin() + 21, defence.end(), 1);
+    EXPECT_EQ(p.SavedForwardPlaces, forward);  // units 22 to 30 keep theirs
+    EXPECT_EQ(p.SavedDefencePlaces, defence);
+    EXPECT_EQ(p.PlanForwardPlaces, (std::array<std::uint8_t, 150>{}));
+    EXPECT_EQ(p.PlanDefencePlaces, (std::array<std::uint8_t, 150>{}));
 }
 
 }  // namespace

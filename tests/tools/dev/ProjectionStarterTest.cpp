@@ -100,7 +100,8 @@ TEST_F(ProjectionStarterTest, ATeamOfFiftyOneKeepsTheLastOneOffItsRoster) {
     core::LeaguePlayers players = core::readLeaguePlayers(l.fx.folder);
     for (std::size_t n = 1; n < players.size(); ++n)
         players[n].Stats[core::PlayerRecord::kindIndex(1)].GamesPlayed = 60;
-    for (int i = 0; i < 31; ++i) {  // records 41 to 71, all on team 1
+    players[1].OffenseRating = 120;  // over the loader's cap of 100, as are the copies below
+    for (int i = 0; i < 31; ++i) {   // records 41 to 71, all on team 1
         core::PlayerRecord extra = players[1];
         extra.LastName = "Nordé & <i>" + std::to_string(i);
         extra.PlayerNumber = static_cast<std::int16_t>(players.size());
@@ -116,7 +117,12 @@ TEST_F(ProjectionStarterTest, ATeamOfFiftyOneKeepsTheLastOneOffItsRoster) {
     EXPECT_EQ(teams[1].RosterPlayer(20), 20);
     EXPECT_EQ(teams[1].RosterPlayer(21), 41);
     EXPECT_EQ(teams[1].RosterPlayer(50), 70);  // record 71 stays on team 1, off the roster
-    EXPECT_EQ(core::readLeaguePlayers(projection())[71].TeamNumber, 1);
+    const core::LeaguePlayers p = core::readLeaguePlayers(projection());
+    EXPECT_EQ(p[71].TeamNumber, 1);
+    // The rostered players went through the team loader and saver; the one off the roster did not.
+    EXPECT_EQ(p[1].OffenseRating, 100);
+    EXPECT_EQ(p[70].OffenseRating, 100);
+    EXPECT_EQ(p[71].OffenseRating, 120);
 }
 
 }  // namespace

@@ -76,16 +76,18 @@ TEST(RatingBlend, TheToolBlendsPlayersAboveTheThresholdAndListsThoseWithoutAnEar
         return p;
     };
     core::LeaguePlayers now(1);
-    now.push_back(player(1, "Ivo", "Marsh", 60, 60));          // blended twice: 65, then 70
-    now.push_back(player(2, "Cole", "Brand", 29, 60));         // under the threshold: untouched, unlisted
-    now.push_back(player(2, "<b>Al", "Nordé & <i>", 40, 60));  // earlier record of 19 games: listed
-    now.push_back(player(999, "Emil", "Roe", 40, 60));         // no earlier record: listed as a free agent
-    now.push_back(player(0, "Finn", "Lowe", 40, 60));          // team 0 repeats the line before
+    now.push_back(player(1, "Ivo", "Marsh", 60, 60));            // blended twice: 65, then 70
+    now.push_back(player(2, "Cole", "Brand", 29, 60));           // under the threshold: untouched, unlisted
+    now.push_back(player(2, "<b>Al", "Nordé & <i>", 40, 60));    // earlier record of 19 games: listed
+    now.push_back(player(999, "Emil", "Roe", 40, 60));           // no earlier record: listed as a free agent
+    now.push_back(player(0, "Finn", "Lowe", 40, 60));            // team 0 repeats the line before
+    now.push_back(player(1, "Zo\xEB", "\xC5ldervoss", 40, 60));  // record text: matched in capitals
     core::LeaguePlayers before(1);
     before.push_back(player(3, "IVO", "marsh", 40, 90));
     before.push_back(player(4, "Ivo", "Marsh", 20, 90));
     before.push_back(player(3, "Cole", "Brand", 60, 90));
     before.push_back(player(3, "<b>Al", "Nordé & <i>", 19, 90));
+    before.push_back(player(3, "ZO\xCB", "\xE5LDERVOSS", 40, 90));
     const auto folder = folders.Seasons / "HK2000";
     std::filesystem::create_directories(folder);
     std::filesystem::create_directories(folders.Seasons / "HK1999");
@@ -102,6 +104,7 @@ TEST(RatingBlend, TheToolBlendsPlayersAboveTheThresholdAndListsThoseWithoutAnEar
     EXPECT_EQ(after[1].OffenseRating, 70);
     EXPECT_EQ(after[2].OffenseRating, 60);
     EXPECT_EQ(after[3].OffenseRating, 60);
+    EXPECT_EQ(after[6].OffenseRating, 65);
     std::ifstream in(folder / "Player Not Changed.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -116,6 +116,20 @@ TEST_F(RosterCorrectionsTest, UniformNumbersGoToTheNamedPlayerOfTheRowsTeam) {
     EXPECT_EQ(ps[22].UniformNumber, "12");
 }
 
+TEST_F(RosterCorrectionsTest, MontrealWrittenMtlFindsTheMonTeamButNoOtherSpellingDoes) {
+    l.team(1).Abbreviation = "MON";
+    l.saveTeams();
+    l.reload();
+    const std::string before = players()[4].UniformNumber;
+    // A row without a number is never looked for, so its unknown name stops nothing.
+    ASSERT_TRUE(run(tools::ImportUniformNumberCorrections, " Uniform Numbers.csv",
+                    "Tm,Player,No\nMtl," + name(3) + ",7\nMTL," + name(4) + ",8\nMtl,Nobody Here,\n"));
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"DONE: Impct: 3"});
+    const core::LeaguePlayers ps = players();
+    EXPECT_EQ(ps[3].UniformNumber, "7");
+    EXPECT_EQ(ps[4].UniformNumber, before);  // "MTL" names no team: the row is skipped
+}
+
 TEST_F(RosterCorrectionsTest, AFailingRowOnALaterTeamLeavesEveryTeamAsItWas) {
     const std::string first = name(1);
     const struct {

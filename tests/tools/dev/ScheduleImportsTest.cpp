@@ -66,6 +66,31 @@ TEST(ProjectionSchedule, ReplacesTheScheduleWithUnplayedComputerGames) {
     EXPECT_EQ(gamesOf(read), want);
 }
 
+TEST(ProjectionSchedule, TheFilesShortClubNamesAreTheLeaguesCities) {
+    TeamToolLeague l(4, 20, 0);
+    l.team(1).City = "New York R";
+    l.team(2).City = "New York I";
+    l.team(3).City = "St. Louis";
+    l.team(4).City = "\xC5ldervoss";  // record text, any letter case
+    TeamToolLeague::writeIn(l.ctx->league.LeagueFolder, "HK2011Schedule.csv",
+                            "NY Rangers, NY Islanders, 10/07/11\nSt Louis,NY Rangers,10/08/11\n"
+                            "\xE5LDERVOSS,St. Louis,10/09/11\n");
+    ASSERT_TRUE(tools::ImportProjectionSchedule(l.target(), l.prompter).Written);
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 3"});
+    EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames),
+              (std::vector<Game>{{1, 2, 10, 7}, {3, 1, 10, 8}, {4, 3, 10, 9}}));
+}
+
+TEST(ProjectionSchedule, AnEmptyFileLeavesAnEmptySchedule) {
+    TeamToolLeague l(2, 20, 0);
+    TeamToolLeague::writeIn(l.ctx->league.LeagueFolder, "HK2011Schedule.csv", "");
+    ASSERT_FALSE(l.bytes("Sked.skd").empty());
+    ASSERT_TRUE(tools::ImportProjectionSchedule(l.target(), l.prompter).Written);
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 0"});
+    EXPECT_TRUE(l.ctx->league.ScheduleGames.empty());
+    EXPECT_TRUE(l.bytes("Sked.skd").empty());
+}
+
 TEST(ProjectionSchedule, TeamEightyIsTheLastTeamMatched) {
     TeamToolLeague l(2, 20, 0);
     TeamToolLeague::writeIn(l.ctx->league.LeagueFolder, "HK2011Schedule.csv", "Town 80,Aldmoor,10/07/11\n");
@@ -166,7 +191,7 @@ TEST(AsPlayedSchedule, EachLayoutReadsItsFileIntoTheNewScheduleAndItsCopy) {
         tools::TeamToolTarget target = l.target();
         target.ClubNames = {{"Brackwater Foxes", "Brackwater"}};
         tools::ImportAsPlayedSchedule(target, l.prompter, c.layouts);
-        EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 2"});
+        EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"2"});
         // The short-date layout keeps six characters from the fifth, so its day is the month's
         // first digit: 10/8/0 gives 1 and 9/25/0 gives 9.
         const bool cut = std::string(c.what) == "short date";
@@ -212,8 +237,32 @@ TEST(AsPlayedSchedule, TeamOneHundredIsTheLastTeamFound) {
     TeamToolLeague::writeIn(tools::DevFolders::under(l.tmp.path()).Schedules, "HK2000Schedule.csv",
                             "a,b,c,d\n10/8/2000,Town 100,Aldmoor,x\n");
     tools::ImportAsPlayedSchedule(l.target(), l.prompter);
-    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{" 1"});
+    EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"1"});
     EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames), (std::vector<Game>{{100, 1, 10, 8}}));
+}
+
+// The clubs' full names become the cities the league's teams carry; the Rangers were plain
+// "New York" up to 1960.
+TEST(AsPlayedSchedule, ClubNamesBecomeTheTeamsCitiesByEra) {
+    const struct {
+        int year;
+        const char* rangersCity;
+    } cases[] = {{1955, "New York"}, {1960, "New York"}, {1970, "New York R"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        TeamToolLeague l(3, 20, 0);
+        l.team(1).SeasonYear = static_cast<std::int16_t>(c.year);
+        l.team(1).City = c.rangersCity;
+        l.team(2).City = "St. Louis";
+        l.team(3).City = "Chicago";
+        TeamToolLeague::writeIn(tools::DevFolders::under(l.tmp.path()).Schedules,
+                                "HK" + std::to_string(c.year) + "Schedule.csv",
+                                "a,b,c,d\n10/8/1999,New York Rangers,St. Louis Blues,x\n"
+                                "10/9/1999,Chicago Black Hawks,New York Rangers,x\n");
+        tools::ImportAsPlayedSchedule(l.target(), l.prompter);
+        EXPECT_EQ(l.prompter.messages, std::vector<std::string>{"2"});
+        EXPECT_EQ(gamesOf(l.ctx->league.ScheduleGames), (std::vector<Game>{{1, 2, 10, 8}, {3, 1, 10, 9}}));
+    }
 }
 
 }  // namespace

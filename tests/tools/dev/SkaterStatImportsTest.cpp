@@ -114,4 +114,39 @@ TEST_F(SkaterStatImportsTest, AdvancedAsksAboutRegularsWithoutAnyCountBeforeWrit
     EXPECT_EQ(fx.bytesOf("HKPLAYER"), before);
 }
 
+// Which players each tool asks about, in its own words: missed shots asks about teamless skaters
+// too, the other two pass them over; only the advanced import knows "VGS"; the looser name tests
+// still want the games to agree.
+TEST(SkaterStatImportsQuestions, EachToolAsksAboutItsOwnPlayersInItsOwnWords) {
+    pelvane::test::DevLeague fx({"MON", "TOR", "VEG"});
+    core::LeaguePlayers players;
+    AddPlayer(players, 3, "Vic", "Vega").Stats[0].GamesPlayed = 80;
+    AddPlayer(players, 1, "Carl", "Dorn").Stats[0].GamesPlayed = 80;
+    AddPlayer(players, 0, "Ned", "Free");
+    core::saveLeaguePlayers(fx.league, players);
+    fx.writeStats("HK2024MsS.csv", "n,t,m\nVic Vega,VEG,3\n");
+    fx.writeStats("HK2024PPSHTOITotals.csv", "n,t,gp,pp,sh\nVic Vega,VGS,80,5,5\nCarl D,MON,70,5,5\n");
+    fx.writeStats("HK2024SkatersAdvanced.csv",
+                  "n,t,gp,h,b,g,tk,fw,fl\nVic Vega,VGS,80,1,1,1,1,1,1\nCarl D,MON,70,1,1,1,1,1,1\n");
+    const std::string city1 = "City1" + std::string(15, ' '), city3 = "City3" + std::string(15, ' ');
+    struct Case {
+        tools::ToolOutcome (*tool)(const tools::ImportTarget&, tools::DevPrompter&);
+        std::vector<std::string> questions;
+    };
+    const Case cases[] = {
+        {tools::ImportMissedShots,
+         {"Carl Dorn MON Not Found In CSV!\r\rGames: 80 Missing Due To Low Games Played?",
+          "Ned Free     Not Found In CSV!\r\rGames: 0 Missing Due To Low Games Played?"}},
+        {tools::ImportSpecialTimeOnIce,
+         {city3 + "  Vic Vega not found! X: 1", city1 + "  Carl Dorn not found! X: 2"}},
+        {tools::ImportAdvancedStats,
+         {"QMX Data: " + city1 + "  Carl Dorn not found in CSV! X= 2\r\rGames: 80"}},
+    };
+    for (const Case& c : cases) {
+        tools::ScriptedPrompter prompter;
+        EXPECT_TRUE(c.tool({fx.league, fx.folders, fx.teams, nullptr, {}}, prompter).Written);
+        EXPECT_EQ(prompter.questions, c.questions);
+    }
+}
+
 }  // namespace

@@ -102,6 +102,7 @@ struct Base82Test : ::testing::Test {
     Base82Test() {
         l.setReal(1, 42, 30, 8, 0);
         l.setReal(2, 10, 10, 10, 0);  // each count scaled rounds down: wins take what is left
+        l.setReal(3, 20, 20, 0, 0);   // inactive: its players go by its 40 games, its record stays
         l.saveTeams();
         core::LeaguePlayers players = core::readLeaguePlayers(l.fx.folder);
         StatBlockRecord& a = players[1].Stats[0];
@@ -116,9 +117,13 @@ struct Base82Test : ::testing::Test {
         players[2].Stats[0].GamesPlayed = 81;
         players[21].Stats[0].GamesPlayed = 30;  // all of team 2's 30 games
         players[41].Stats[0].GamesPlayed = 20;  // the free agent, by the era's games
+        players[22].TeamNumber = 3;
+        players[22].Stats[0].GamesPlayed = 10;
+        players[23].BaseYear = 1905;  // a year without games per team: his share goes by 2009's
         core::saveLeaguePlayers(l.fx.folder, players);
         l.reload();
         l.ctx->era.forYear(l.team(1).SeasonYear).ProGames = 41;
+        l.ctx->era.forYear(1905).ProGames = 0;
     }
 };
 
@@ -150,6 +155,10 @@ TEST_F(Base82Test, ScalesPlayersAndRecordsToEightyTwoGamesOnce) {
     EXPECT_EQ(players[2].Stats[0].GamesPlayed, 82);   // 83.5 capped
     EXPECT_EQ(players[21].Stats[0].GamesPlayed, 82);  // 30 x 82 / 30
     EXPECT_EQ(players[41].Stats[0].GamesPlayed, 40);  // 82 / 41 = 2
+    EXPECT_EQ(players[22].Stats[0].GamesPlayed, 21);  // 10 x 82 / 40 = 20.5, not 10 x 82 / 41
+    EXPECT_EQ(l.team(3).RealWins + l.team(3).RealLosses, 40);
+    EXPECT_EQ(players[23].BaseYear, 2009);  // written into his record
+    EXPECT_EQ(players[24].BaseYear, l.team(1).SeasonYear);
     EXPECT_EQ(players[1].Salary, tools::Base82PlayerValue(players[1], l.ctx->era));
     EXPECT_GE(players[1].Salary, 400);
 
@@ -194,6 +203,17 @@ TEST_F(Base82Test, RefusedWithoutGamesToScaleByAndOnNo) {
         EXPECT_EQ(l.bytes("HKPLAYER"), playerBytes);
         EXPECT_EQ(l.bytes("HKTEAMS"), teamBytes);
     }
+    // A replayed season of 82 games or more for team 1 (as held in memory): done, nothing asked.
+    l.setReal(2, 10, 10, 10, 0);
+    l.team(1).ReplayWins = 40;
+    l.team(1).ReplayLosses = 30;
+    l.team(1).ReplayTies = 8;
+    l.team(1).ReplayOvertimeLosses = 4;
+    tools::ScriptedPrompter p;
+    EXPECT_FALSE(tools::Base82Games(l.target(), p).Written);
+    EXPECT_EQ(p.messages, std::vector<std::string>{"Already Done!"});
+    EXPECT_TRUE(p.questions.empty());
+    EXPECT_EQ(l.bytes("HKPLAYER"), playerBytes);
 }
 
 // ---------------------------------------------------------------- team records and shots
@@ -201,7 +221,7 @@ TEST_F(Base82Test, RefusedWithoutGamesToScaleByAndOnNo) {
 TEST(TeamRecordsImport, RecordsGoalsAndShotsPerGameForEveryTeam) {
     TeamToolLeague l(3, 20, 0);
     l.team(2).Abbreviation = "CGY";
-    l.team(3).City = "Corrin I";
+    l.team(3).City = "New York I";
     l.setReal(1, 1, 1, 5, 1);  // ties are not in the file and stay
     l.saveTeams();
     l.ctx->era.forYear(2000).ProGames = 82;
@@ -210,17 +230,15 @@ TEST(TeamRecordsImport, RecordsGoalsAndShotsPerGameForEveryTeam) {
                  "Aldmoor,42,30,10,94,250,231\n"
                  "Elsewhere,1,2,3,4,5,6\n"
                  "Brackwater,40,30,12,92,240,230\n"
-                 "Corrin Bay Islanders,30,40,12,72,200,260\n");
+                 "New York Islanders,30,40,12,72,200,260\n");
     l.writeStats("HK2000TeamSOG.csv",
                  "Rk,Tm,SOG,OSOG\n"
                  "1,ALD,2583,2460\n"
-                 "2,Cgr,2500,2501\n"
+                 "2,Cal,2500,2501\n"
                  "3,cor,2400,2700\n"
                  "4,XYZ,1,1\n");
-    // The files' own club names, mapped to the league's.
-    tools::TeamToolTarget target = l.target();
-    target.ClubNames = {{"Corrin Bay Islanders", "Corrin I"}, {"Cgr", "Cgy"}};
-    const tools::ToolOutcome out = tools::ImportTeamRecordsAndShots(target, l.prompter);
+    // The files' own club names ("New York Islanders", "Cal") rewritten to the league's.
+    const tools::ToolOutcome out = tools::ImportTeamRecordsAndShots(l.target(), l.prompter);
     ASSERT_TRUE(out.Written);
     EXPECT_EQ(l.prompter.messages, (std::vector<std::string>{"UPDATE League ERA Data!", " 4 Teams Done!"}));
     l.reload();
@@ -249,6 +267,8 @@ TEST(TeamRecordsImport, ATeamMissingFromEitherFileIsNamedAndNothingChanges) {
         {"Aldmoor,1,2,3,4,5,6\n", "1,ALD,1,1\n2,BRA,1,1\n", "Brackwater           Not Found - TEAM RECORDS!"},
         {"Aldmoor,1,2,3,4,5,6\nBrackwater,1,2,3,4,5,6\n", "1,ALD,1,1\n",
          "Brackwater           Not Found - TEAM SOG!"},
+        // Every team's record is looked for before any team's shots.
+        {"Aldmoor,1,2,3,4,5,6\n", "2,BRA,1,1\n", "Brackwater           Not Found - TEAM RECORDS!"},
     };
     for (const auto& c : cases) {
         TeamToolLeague l(2, 20, 0);

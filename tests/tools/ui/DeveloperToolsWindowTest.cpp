@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/records/PlayerFile.h"
+#include "platform/qt/Dialogs.h"
 #include "reports/ReportFile.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/tools/dev/DevFixture.h"
@@ -114,7 +115,7 @@ TEST_F(DeveloperToolsWindowTest, EveryButtonHasItsCaptionTabAndTool) {
         {"CreateCombinedPlayerFreeAgentsCommand", 0,
          "DO LAST AFTER RATINGS CREATED: Create Combined Player FREE AGENTS", "?Create FREE AGENTS?"},
         {"AddPartialPlayerPenaltiesForFreeAgentTotalsCommand", 0,
-         "Add Partial Player Penalty Stats For Free Agents", "! 0"},
+         "Add Partial Player Penalty Stats For Free Agents", "!0"},
         {"ImportPenaltyStatsCommand", 0, "Import PENALTY Stats HK____Penalties",
          "!File not found: ~/hockey statistics/HK2024Penalties.csv"},
         {"ImportFightStatsCommand", 0, "Import FIGHT Stats  Stats HK____Fights",
@@ -243,9 +244,21 @@ TEST_F(DeveloperToolsWindowTest, ThePositionReportSaysWhatEachSectionHolds) {
     const platform::Bytes report = fx.bytesOf(reports::kReportFileName);
     const std::string text(report.begin(), report.end());
     EXPECT_NE(text.find("Listed ONLY as CENTER but with low faceoff totals.\r\n"
-                        "Need a LW/RW designation, faceoffs too low for C only!\r\n"),
+                        "Need a LW/RW designation, faceoffs to low for C only!\r\n"),
               std::string::npos)
         << text;
+}
+
+TEST_F(DeveloperToolsWindowTest, PlainQuestionsHaveNoIconAndWarningsTheStopIcon) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    dialogs.answers = {platform::qt::Answer::No, platform::qt::Answer::Yes};
+    tools::ui::DialogPrompter asks(form.get());
+    EXPECT_FALSE(asks.question("Set PK Ratings?", false));
+    EXPECT_TRUE(asks.question("Base 82 Tool?", true));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Set PK Ratings?");
+    EXPECT_EQ(dialogs.shown[0].icon, platform::qt::Icon::None);
+    EXPECT_EQ(dialogs.shown[1].icon, platform::qt::Icon::Critical);
 }
 
 TEST_F(DeveloperToolsWindowTest, ExitHidesTheForm) {
