@@ -648,6 +648,10 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
         UnpackRecordedFilm(b.FilmBytes, b.Running.FilmFrameCount, game.control);
         if (b.HasPlayDetails) RestorePlayDetails(b, game);
     }
+    // A game kept after its first play goes on from the skaters on the ice: the lines must not
+    // send out fresh units as they do for the opening faceoff. A file that kept no play count
+    // tells it by the faceoffs taken.
+    game.Sides.FirstPlayRun = game.flow.PlayNumber > 0 || b.FaceoffsWon[1] + b.FaceoffsWon[2] > 0;
 }
 
 KeptPlay KeptPlayOf(const StoredGame& stored) {

@@ -664,6 +664,8 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     }
     PrepareGame(ctx);
     if (!ctx.windows.LoadBoxScoreFile(block)) return;
+    // Whether the kept game had run its first play, as the stored game tells it.
+    const bool firstPlayHadRun = g.Sides.FirstPlayRun;
 
     // Season month 1 is September.
     int month = g.start.GameMonth + 8;
@@ -696,7 +698,9 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     // A game that had ended is loaded but not shown.
     if (g.flow.GameOver) return;
 
-    setFirstPlayRun(g, false);
+    // A game kept after its first play goes on as one: its lines keep the skaters on the ice and
+    // the day's starting goalie is not put in again, so it plays on as it would have unclosed.
+    setFirstPlayRun(g, firstPlayHadRun);
     f.GameScreenOpened = 1;
     f.StartingLineupsShown = 1;
     guard.keepIf(ctx.windows.ShowGameScreen());

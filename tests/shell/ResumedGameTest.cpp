@@ -130,11 +130,7 @@ TEST(ResumedGame, PostsWhatTheGamePlayedStraightThroughPosts) {
     });
 }
 
-// Not yet run: closed at the faceoff after a double minor, the first play resumed already parts
-// from the straight game (another clock, energy and save weights), so something the box or the
-// faceoff reads is still not kept. It passed only while the last play's injury mark stayed set
-// for the rest of the game and forced a line change at every decision, which hid the gap.
-TEST(ResumedGame, DISABLED_WithAPlayerInTheBoxPostsWhatTheStraightGamePosts) {
+TEST(ResumedGame, WithAPlayerInTheBoxPostsWhatTheStraightGamePosts) {
     expectPostedAsStraight([](const engine::Game& g) {
         return g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft < 900 && someoneInTheBox(g);
     });
@@ -143,6 +139,12 @@ TEST(ResumedGame, DISABLED_WithAPlayerInTheBoxPostsWhatTheStraightGamePosts) {
 TEST(ResumedGame, InTheLastFiveMinutesPostsWhatTheStraightGamePosts) {
     expectPostedAsStraight(
         [](const engine::Game& g) { return g.clock.CurrentPeriod == 3 && g.clock.PeriodSecondsLeft < 300; });
+}
+
+// Closed at a decision while a line change on the fly is under way: the resumed game goes on
+// with the skaters of the change still coming on.
+TEST(ResumedGame, DuringALineChangeOnTheFlyPostsWhatTheStraightGamePosts) {
+    expectPostedAsStraight([](const engine::Game& g) { return g.marks.LineChangeUnderway[0] != 0; });
 }
 
 }  // namespace
