@@ -126,7 +126,7 @@ QWidget* GameWindow::buildPlayBox() {
     click(ShootOutCommand, PlayCallPanelKind::Shootout, 1);
     EmptyNetPlayCallPicture = panel("EmptyNetPlayCallPicture", "* Opponent Empty Net *");
     options(EmptyNetCommand, "EmptyNetCommand", EmptyNetPlayCallPicture, PlayCallPanelKind::EmptyNet);
-    RushPlayCallPicture = panel("RushPlayCallPicture", "Rush");
+    RushPlayCallPicture = panel("RushPlayCallPicture", "Rush!");
     options(RushCommand, "RushCommand", RushPlayCallPicture, PlayCallPanelKind::Rush,
             {"1-Rush", "2-Setup", "3-Clear"});
     ShooterPlayCallPicture = panel("ShooterPlayCallPicture", "Shooter");

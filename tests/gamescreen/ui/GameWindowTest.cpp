@@ -12,6 +12,7 @@
 #include <QTest>
 #include <array>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "engine/control/HeadlessGame.h"
@@ -46,6 +47,23 @@ struct Window {
         return grid->item(r, c) ? grid->item(r, c)->text() : QString();
     }
 };
+
+// Each play-call picture carries its title over its calls.
+TEST(GameWindow, ThePlayCallPicturesCarryTheirTitles) {
+    Window f;
+    const std::vector<std::pair<QWidget*, QString>> titles = {
+        {f.w.BalancedPlayCallPicture, "Select How To Proceed"},
+        {f.w.PowerPlayPlayCallPicture, "Power Play"},
+        {f.w.ShortHandPlayCallPicture, "Shorthanded"},
+        {f.w.PenaltyShotPlayCallPicture, "Penalty Shot"},
+        {f.w.RushPlayCallPicture, "Rush!"},
+        {f.w.EmptyNetPlayCallPicture, "* Opponent Empty Net *"}};
+    for (const auto& [picture, title] : titles) {
+        const auto* label = picture->findChild<QLabel*>(picture->objectName() + "Label");
+        ASSERT_NE(label, nullptr) << picture->objectName().toStdString();
+        EXPECT_EQ(label->text(), title) << picture->objectName().toStdString();
+    }
+}
 
 TEST(GameWindow, PaintsTheScoreboardPanelsAndGridsOfTheGame) {
     Window f;
