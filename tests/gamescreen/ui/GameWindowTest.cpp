@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -62,6 +63,21 @@ TEST(GameWindow, ThePlayCallPicturesCarryTheirTitles) {
         const auto* label = picture->findChild<QLabel*>(picture->objectName() + "Label");
         ASSERT_NE(label, nullptr) << picture->objectName().toStdString();
         EXPECT_EQ(label->text(), title) << picture->objectName().toStdString();
+    }
+}
+
+// The lineup and ratings grids line their figures up in a fixed-width face; the penalty box,
+// names and kinds, is in the plain face; all in bold 8.25 points.
+TEST(GameWindow, TheSideGridsTakeTheirFaces) {
+    Window f;
+    for (std::size_t side = 1; side <= 2; ++side) {
+        for (QTableWidget* grid : {f.w.TeamGrid[side], f.w.TeamRatingGrid[side], f.w.PenaltyBoxGrid[side]}) {
+            EXPECT_TRUE(grid->font().bold()) << grid->objectName().toStdString();
+            EXPECT_DOUBLE_EQ(grid->font().pointSizeF(), 8.25) << grid->objectName().toStdString();
+        }
+        EXPECT_TRUE(QFontInfo(f.w.TeamGrid[side]->font()).fixedPitch());
+        EXPECT_TRUE(QFontInfo(f.w.TeamRatingGrid[side]->font()).fixedPitch());
+        EXPECT_FALSE(QFontInfo(f.w.PenaltyBoxGrid[side]->font()).fixedPitch());
     }
 }
 
