@@ -81,6 +81,31 @@ TEST(GameWindow, TheSideGridsTakeTheirFaces) {
     }
 }
 
+// The play-call pictures carry the deciding team's picture beside their title, square; with no
+// picture for the team they carry none.
+TEST(GameWindow, ThePlayCallPicturesCarryTheDecidingTeamsPicture) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    QImage logo(24, 16, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(QString::fromStdString((f.s.tmp.path() / "homelogo.bmp").string()), "BMP"));
+    f.s.team(2).LogoFile = "homelogo.bmp";
+    f.w.logoFolder = f.s.tmp.path();
+    for (const int side : {1, 2}) {
+        g.flow.PlaySituation = side == 1 ? Word::FaceoffCenter1 : Word::FaceoffCenter2;
+        f.w.RefreshGameScreen(g);
+        ASSERT_TRUE(f.w.BalancedPlayCallPicture->isVisible()) << side;
+        for (QLabel* image : {f.w.BalancedImage, f.w.PowerPlayImage, f.w.ShortHandImage, f.w.OffenseZoneImage,
+                              f.w.EmptyNetImage}) {
+            EXPECT_EQ(image->width(), image->height()) << image->objectName().toStdString();
+            EXPECT_EQ(image->isHidden(), side == 1) << image->objectName().toStdString();
+            if (side == 2) {
+                EXPECT_EQ(image->pixmap().toImage(), f.w.TeamImage[2]->pixmap().toImage());
+            }
+        }
+    }
+}
+
 TEST(GameWindow, PaintsTheScoreboardPanelsAndGridsOfTheGame) {
     Window f;
     engine::Game& g = *f.s.game;
