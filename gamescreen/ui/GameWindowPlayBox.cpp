@@ -348,6 +348,9 @@ void GameWindow::buildPlayCallTeamImages() {
         return label;
     };
     BalancedImage = image("BalancedImage", BalancedPlayCallPicture);
+    // The even-strength picture names whose call it is: the coach's.
+    if (auto* row = qobject_cast<QHBoxLayout*>(BalancedImage->parentWidget()->layout()->itemAt(0)->layout()))
+        row->insertWidget(1, namedLabel("CoachLabel", "Coach", BalancedPlayCallPicture));
     PowerPlayImage = image("PowerPlayImage", PowerPlayPlayCallPicture);
     ShortHandImage = image("ShortHandImage", ShortHandPlayCallPicture);
     OffenseZoneImage = image("OffenseZoneImage", OffensePlayCallPicture);

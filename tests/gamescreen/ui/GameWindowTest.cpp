@@ -64,6 +64,9 @@ TEST(GameWindow, ThePlayCallPicturesCarryTheirTitles) {
         ASSERT_NE(label, nullptr) << picture->objectName().toStdString();
         EXPECT_EQ(label->text(), title) << picture->objectName().toStdString();
     }
+    const auto* coach = f.w.BalancedPlayCallPicture->findChild<QLabel*>("CoachLabel");
+    ASSERT_NE(coach, nullptr);
+    EXPECT_EQ(coach->text(), "Coach");
 }
 
 // The lineup and ratings grids line their figures up in a fixed-width face; the penalty box,
