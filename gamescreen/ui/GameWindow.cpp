@@ -287,6 +287,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     in.extras.PlayBeingShown = BoardHeld();
     // The logos first: the shooter's panel and the shootout's pictures show the team's.
     paintTeamPictures(game);
+    paintPlayCallTeamImages(m->playCall.side);
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
     paintShootout(game);

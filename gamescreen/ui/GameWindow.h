@@ -263,6 +263,9 @@ public:
     // The shooter's picture in the shootout and penalty-shot play-call boxes.
     QLabel* ShootOutImage = nullptr;
     QLabel* PenaltyShotImage = nullptr;
+    // The deciding team's picture beside the title of each play-call picture.
+    QLabel *BalancedImage = nullptr, *PowerPlayImage = nullptr, *ShortHandImage = nullptr,
+           *OffenseZoneImage = nullptr, *EmptyNetImage = nullptr;
     std::array<QLabel*, 2> PowerPlayStatPictureLabel{};
     QWidget* PowerPlayStatPicture = nullptr;
     QWidget* BalancedPlayCallPicture = nullptr;
@@ -532,6 +535,8 @@ private:
     void paintAnalysis();
     void paintShootout(const engine::Game& game);
     void buildShootoutImages();
+    void buildPlayCallTeamImages();
+    void paintPlayCallTeamImages(int side);
     void paintShootoutImages(const engine::Game& game);
     // The continue panel shown while the computer's shooter waits, hidden otherwise; true
     // while it is shown.

@@ -69,6 +69,12 @@ QWidget* GameWindow::buildLineupTab() {
                 [this, side](int row, int) { onTeamGridClicked(side, row); });
         TeamRatingGrid[i] = namedGrid(QString("TeamRatingGrid%1").arg(side));
         PenaltyBoxGrid[i] = namedGrid(QString("PenaltyBoxGrid%1").arg(side));
+        // The box lists names and kinds, not columns of figures to line up: the plain face reads
+        // them in less width.
+        QFont names = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        names.setBold(true);
+        names.setPointSizeF(8.25);
+        PenaltyBoxGrid[i]->setFont(names);
     }
     auto* lineups = new QWidget;
     auto* lg = new QGridLayout(lineups);

@@ -130,7 +130,7 @@ QWidget* GameWindow::buildPlayBox() {
     click(ShootOutCommand, PlayCallPanelKind::Shootout, 1);
     EmptyNetPlayCallPicture = panel("EmptyNetPlayCallPicture", "* Opponent Empty Net *");
     options(EmptyNetCommand, "EmptyNetCommand", EmptyNetPlayCallPicture, PlayCallPanelKind::EmptyNet);
-    RushPlayCallPicture = panel("RushPlayCallPicture", "Rush");
+    RushPlayCallPicture = panel("RushPlayCallPicture", "Rush!");
     options(RushCommand, "RushCommand", RushPlayCallPicture, PlayCallPanelKind::Rush,
             {"1-Rush", "2-Setup", "3-Clear"});
     ShooterPlayCallPicture = panel("ShooterPlayCallPicture", "Shooter");
@@ -330,6 +330,45 @@ void GameWindow::buildShooterPanel() {
     PlayPotentialLabel = namedLabel("PlayPotentialLabel", {}, PlayerShootPicture);
     g->addWidget(PlayPotentialLabel, 9, 0, 1, 3);
     PlayerShootPicture->hide();
+}
+
+void GameWindow::buildPlayCallTeamImages() {
+    // A small square beside the picture's title, so the picture keeps nearly its height.
+    auto image = [](const QString& name, QWidget* picture) {
+        auto* label = new QLabel(picture);
+        label->setObjectName(name);
+        label->setScaledContents(true);
+        const int side = 2 * label->fontMetrics().height();
+        label->setFixedSize(side, side);
+        label->hide();
+        auto* column = qobject_cast<QVBoxLayout*>(picture->layout());
+        QLabel* title = picture->findChild<QLabel*>(picture->objectName() + "Label");
+        const int at = column != nullptr && title != nullptr ? column->indexOf(title) : -1;
+        if (at < 0) return label;
+        column->removeWidget(title);
+        auto* row = new QHBoxLayout;
+        row->addWidget(label);
+        row->addWidget(title, 1);
+        column->insertLayout(at, row);
+        return label;
+    };
+    BalancedImage = image("BalancedImage", BalancedPlayCallPicture);
+    // The even-strength picture names whose call it is: the coach's.
+    if (auto* row = qobject_cast<QHBoxLayout*>(BalancedImage->parentWidget()->layout()->itemAt(0)->layout()))
+        row->insertWidget(1, namedLabel("CoachLabel", "Coach", BalancedPlayCallPicture));
+    PowerPlayImage = image("PowerPlayImage", PowerPlayPlayCallPicture);
+    ShortHandImage = image("ShortHandImage", ShortHandPlayCallPicture);
+    OffenseZoneImage = image("OffenseZoneImage", OffensePlayCallPicture);
+    EmptyNetImage = image("EmptyNetImage", EmptyNetPlayCallPicture);
+}
+
+void GameWindow::paintPlayCallTeamImages(int side) {
+    const QLabel* team = TeamImage[static_cast<std::size_t>(side == 2 ? 2 : 1)];
+    const QPixmap picture = team->isHidden() ? QPixmap() : team->pixmap();
+    for (QLabel* image : {BalancedImage, PowerPlayImage, ShortHandImage, OffenseZoneImage, EmptyNetImage}) {
+        image->setPixmap(picture);
+        image->setVisible(!picture.isNull());
+    }
 }
 
 void GameWindow::paintShooter(const ShooterPanel& panel) {

@@ -28,6 +28,7 @@ void GameWindow::attachRinkAndCards() {
     cards_ = new GameCards(*this, sources_);
     buildPhotos();
     buildShootoutImages();
+    buildPlayCallTeamImages();
 }
 
 RinkSettings GameWindow::rinkSettings() const {

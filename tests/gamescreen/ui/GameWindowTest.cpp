@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <array>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "engine/control/HeadlessGame.h"
@@ -46,6 +48,66 @@ struct Window {
         return grid->item(r, c) ? grid->item(r, c)->text() : QString();
     }
 };
+
+// Each play-call picture carries its title over its calls.
+TEST(GameWindow, ThePlayCallPicturesCarryTheirTitles) {
+    Window f;
+    const std::vector<std::pair<QWidget*, QString>> titles = {
+        {f.w.BalancedPlayCallPicture, "Select How To Proceed"},
+        {f.w.PowerPlayPlayCallPicture, "Power Play"},
+        {f.w.ShortHandPlayCallPicture, "Shorthanded"},
+        {f.w.PenaltyShotPlayCallPicture, "Penalty Shot"},
+        {f.w.RushPlayCallPicture, "Rush!"},
+        {f.w.EmptyNetPlayCallPicture, "* Opponent Empty Net *"}};
+    for (const auto& [picture, title] : titles) {
+        const auto* label = picture->findChild<QLabel*>(picture->objectName() + "Label");
+        ASSERT_NE(label, nullptr) << picture->objectName().toStdString();
+        EXPECT_EQ(label->text(), title) << picture->objectName().toStdString();
+    }
+    const auto* coach = f.w.BalancedPlayCallPicture->findChild<QLabel*>("CoachLabel");
+    ASSERT_NE(coach, nullptr);
+    EXPECT_EQ(coach->text(), "Coach");
+}
+
+// The lineup and ratings grids line their figures up in a fixed-width face; the penalty box,
+// names and kinds, is in the plain face; all in bold 8.25 points.
+TEST(GameWindow, TheSideGridsTakeTheirFaces) {
+    Window f;
+    for (std::size_t side = 1; side <= 2; ++side) {
+        for (QTableWidget* grid : {f.w.TeamGrid[side], f.w.TeamRatingGrid[side], f.w.PenaltyBoxGrid[side]}) {
+            EXPECT_TRUE(grid->font().bold()) << grid->objectName().toStdString();
+            EXPECT_DOUBLE_EQ(grid->font().pointSizeF(), 8.25) << grid->objectName().toStdString();
+        }
+        EXPECT_TRUE(QFontInfo(f.w.TeamGrid[side]->font()).fixedPitch());
+        EXPECT_TRUE(QFontInfo(f.w.TeamRatingGrid[side]->font()).fixedPitch());
+        EXPECT_FALSE(QFontInfo(f.w.PenaltyBoxGrid[side]->font()).fixedPitch());
+    }
+}
+
+// The play-call pictures carry the deciding team's picture beside their title, square; with no
+// picture for the team they carry none.
+TEST(GameWindow, ThePlayCallPicturesCarryTheDecidingTeamsPicture) {
+    Window f;
+    engine::Game& g = *f.s.game;
+    QImage logo(24, 16, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(QString::fromStdString((f.s.tmp.path() / "homelogo.bmp").string()), "BMP"));
+    f.s.team(2).LogoFile = "homelogo.bmp";
+    f.w.logoFolder = f.s.tmp.path();
+    for (const int side : {1, 2}) {
+        g.flow.PlaySituation = side == 1 ? Word::FaceoffCenter1 : Word::FaceoffCenter2;
+        f.w.RefreshGameScreen(g);
+        ASSERT_TRUE(f.w.BalancedPlayCallPicture->isVisible()) << side;
+        for (QLabel* image : {f.w.BalancedImage, f.w.PowerPlayImage, f.w.ShortHandImage, f.w.OffenseZoneImage,
+                              f.w.EmptyNetImage}) {
+            EXPECT_EQ(image->width(), image->height()) << image->objectName().toStdString();
+            EXPECT_EQ(image->isHidden(), side == 1) << image->objectName().toStdString();
+            if (side == 2) {
+                EXPECT_EQ(image->pixmap().toImage(), f.w.TeamImage[2]->pixmap().toImage());
+            }
+        }
+    }
+}
 
 TEST(GameWindow, PaintsTheScoreboardPanelsAndGridsOfTheGame) {
     Window f;
