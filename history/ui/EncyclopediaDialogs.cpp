@@ -16,6 +16,7 @@
 #include "history/EncyclopediaTools.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
+#include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 
@@ -121,6 +122,8 @@ void EncyclopediaAddSeasonsDialog::onAddDataClicked() {
                            messages::kConfirmAddTitle) != Answer::Yes)
         return;
     try {
+        // Reading every chosen league takes a while; the pointer says so until the work is done.
+        platform::qt::WaitCursor wait;
         if (DeleteCurrentEncyCheck->isChecked()) {
             if (dialogs().question(this, messages::kDeleteCurrentQuestion, messages::kPleaseConfirm,
                                    Icon::Critical) != Answer::Yes)

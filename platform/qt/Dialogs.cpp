@@ -43,6 +43,11 @@ QString titleOr(const QString& title, const QString& text) {
     return wanted;
 }
 
+bool waitCursorUp() {
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
 // What a window manager's title bar takes besides the title: the window's icon, the minimise,
 // maximise and close buttons and the margins between them.
 constexpr int kTitleBarButtons = 140;
@@ -127,11 +132,11 @@ DialogService& dialogs() { return installed ? *installed : realDialogs(); }
 void setDialogService(DialogService* service) { installed = service; }
 
 void ScriptedDialogs::message(QWidget*, const QString& text, const QString& title, Icon icon) {
-    shown.push_back({text, titleOr(title, text), icon, false, false, {}});
+    shown.push_back({text, titleOr(title, text), icon, false, false, {}, waitCursorUp()});
 }
 
 Answer ScriptedDialogs::question(QWidget*, const QString& text, const QString& title, Icon icon) {
-    shown.push_back({text, titleOr(title, text), icon, true, false, {}});
+    shown.push_back({text, titleOr(title, text), icon, true, false, {}, waitCursorUp()});
     if (answers.empty()) return Answer::Yes;
     Answer a = answers.front();
     answers.pop_front();

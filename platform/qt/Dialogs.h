@@ -56,8 +56,9 @@ public:
         QString title;
         Icon icon;
         bool question;
-        bool inputBox = false;  // an input box (text is its prompt)
-        QString initial;        // the input box's starting value
+        bool inputBox = false;    // an input box (text is its prompt)
+        QString initial;          // the input box's starting value
+        bool waitCursor = false;  // the wait cursor was up while the box was shown
     };
     std::deque<Answer> answers;                       // for question(); Yes when empty
     std::deque<std::optional<QString>> inputs;        // for input(); cancel when empty

@@ -3,6 +3,7 @@
 // editors' messages.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -361,6 +362,9 @@ TEST_F(EncyclopediaWindowTest, TheAddWindowAsksBeforeItEmptiesTheSlot) {
     EXPECT_EQ(dialogs.shown[2].text, "Delete Current Encyclopedia?");
     EXPECT_EQ(dialogs.shown[2].title, "Please Confirm!");
     EXPECT_EQ(dialogs.shown[2].icon, platform::qt::Icon::Critical);
+    // The add is under way once it is confirmed: the wait pointer is up from then to its end.
+    EXPECT_FALSE(dialogs.shown[1].waitCursor);
+    EXPECT_TRUE(dialogs.shown[2].waitCursor);
     EXPECT_FALSE(add.added());
     EXPECT_EQ(platform::readDiskFile(files().PlayerFile), playersBefore);
     EXPECT_EQ(platform::readDiskFile(files().TeamFile), teamsBefore);
@@ -369,6 +373,8 @@ TEST_F(EncyclopediaWindowTest, TheAddWindowAsksBeforeItEmptiesTheSlot) {
     add.onAddDataClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Encyclopedia Update Complete!");
     EXPECT_EQ(dialogs.shown.back().title, "Pelvane Hockey");
+    EXPECT_FALSE(dialogs.shown.back().waitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(add.added());
     const auto players = core::readPlayerHistory(files().PlayerFile).Seasons;
     ASSERT_EQ(players.size(), 1u);
