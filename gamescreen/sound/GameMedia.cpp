@@ -43,8 +43,9 @@ void GameMedia::ShowLine(const engine::Game& g, const PresentedLine& line, const
         if (reaction.code > 0) sounds_.PlayCrowdReaction(g, reaction, play.hitTakeaway);
     }
     if (s.NarratorOn == 1) {
-        const std::string& text = !line.speech.empty() || s.NarratorFullPbp != 1 ? line.speech : line.text;
-        speak(text, SpeakFlags::Queue, windowVisible);
+        // The narrator's own words for the line, then, with "Full PBP", the line as written.
+        if (line.speech.size() > 3) speak(line.speech, SpeakFlags::Queue, windowVisible);
+        if (s.NarratorFullPbp == 1) speak(line.text, SpeakFlags::Queue, windowVisible);
     }
 }
 

@@ -165,6 +165,20 @@ TEST(GameMedia, AShownLinePlaysItsSoundTheCrowdAndSaysItsText) {
     EXPECT_GE(m.crowd.volume, 48);
     ASSERT_EQ(m.voice.said.size(), 1u);
     EXPECT_EQ(m.voice.said[0].text, " a ninth save");
+    // "Full PBP" says the line as well, after the narrator's words; three characters say nothing.
+    m.setup.NarratorFullPbp = 1;
+    line.soundCode = 0;
+    line.crowdResult = engine::Word::Empty;
+    line.text = " Holm stops it";
+    m.media.ShowLine(*m.game, line, play, true);
+    ASSERT_EQ(m.voice.said.size(), 3u);
+    EXPECT_EQ(m.voice.said[1].text, " a ninth save");
+    EXPECT_NE(m.voice.said[2].text.find("Holm stops it"), std::string::npos);
+    line.speech = "ok!";
+    m.media.ShowLine(*m.game, line, play, true);
+    ASSERT_EQ(m.voice.said.size(), 4u);
+    EXPECT_NE(m.voice.said[3].text.find("Holm stops it"), std::string::npos);
+    m.setup.NarratorFullPbp = 0;
 
     m.setup.MuteWhistle = 1;
     line = {};
