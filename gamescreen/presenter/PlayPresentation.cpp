@@ -328,10 +328,6 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
             line.flashSide = g.driver.OpeningOtherSide;
         }
         if (!shootout) lineScenes(g, s, n, line);
-        if (entryOr(pbp.PbpMinuteWarnings, n) == 1)
-            line.clockMark = "1.00";
-        else if (entryOr(pbp.PbpClockNoteFlags, n) == 1)
-            line.clockMark = "0.00";
         if (line.lampLit) p.lampLitAtEnd = true;
         lastRow = line.row;
         p.lines.push_back(std::move(line));

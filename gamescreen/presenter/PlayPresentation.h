@@ -84,9 +84,6 @@ struct PresentedLine {
     bool scrumRoughing = false;
     bool celebrate = false;
     int drawWinner = 0;
-    // The scoreboard clock this line sets: "0.00" on the line that ends a period, "1.00" on the
-    // one that calls the last minute; empty leaves the clock as it is.
-    std::string clockMark;
     // The panel label's font: "Consolas" for a manual play's entry log, which lines up in
     // columns, "Arial" otherwise; in the size and weight the preferences give.
     std::string fontName = "Arial";

@@ -178,11 +178,6 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
     PbpLabel[row]->setStyleSheet(colourStyle(line.fore, line.back));
     PbpLabel[row]->setText(fromRecordText(line.text));
     PbpLabel[row]->show();
-    // The clock stops at the period's end and at the minute call; the header's clock follows.
-    if (!line.clockMark.empty()) {
-        ClockLabel->setText(fromRecordText(line.clockMark));
-        ExtraPbpHeader->setText(ClockLabel->text());
-    }
     ReplayList->addItem(PbpLabel[row]->text());
     logLine(line.text);
     if (line.icon) {

@@ -112,25 +112,6 @@ TEST(PlayPresentationWindow, AGoalShowsItsIconAndLightsTheLampWithTheNextLine) {
     EXPECT_FALSE(f.w.GoalLamp->isVisible());
 }
 
-// The line that ends a period stops the scoreboard clock at "0.00", the minute call sets it to
-// "1.00", and the header's clock follows; other lines leave both alone.
-TEST(PlayPresentationWindow, ThePeriodsEndAndTheMinuteCallSetTheClock) {
-    Shown f;
-    engine::Game& g = *f.s.game;
-    f.play(3, 0);
-    g.pbp.PbpClockNoteFlags[1] = g.pbp.PbpMinuteWarnings[1] = 1;
-    g.pbp.PbpClockNoteFlags[3] = 1;
-    const PlayPresentation p =
-        gamescreen::PresentPlay(g, f.s.league, gamescreen::PresentationSettingsOf(&f.setup), 0, 24);
-    f.w.ClockLabel->setText("12:34");
-    const char* clocks[] = {"1.00", "1.00", "0.00"};
-    for (std::size_t n = 0; n < 3; ++n) {
-        f.w.ShowPresentedLine(p.lines[n]);
-        EXPECT_EQ(f.w.ClockLabel->text().toStdString(), clocks[n]) << n;
-        EXPECT_EQ(f.w.ExtraPbpHeader->text().toStdString(), clocks[n]) << n;
-    }
-}
-
 // With "Turnover Icon" on, a takeaway, giveaway, hit or great save flashes in the middle of the
 // horizontal rink in the colours of the side without the puck, until the play is over; off, or
 // on the upright rink, nothing flashes.
