@@ -186,6 +186,19 @@ TEST(GameMedia, AShownLinePlaysItsSoundTheCrowdAndSaysItsText) {
     m.media.ShowLine(*m.game, line, play, true);
     EXPECT_EQ(m.action.played.size(), 1u);
 
+    // The stuck horn sounds on the player the line names, with the sounds on only.
+    line = {};
+    line.arenaSound = "PVN buzzer.wav";
+    line.arenaPlayer = 1;
+    m.media.ShowLine(*m.game, line, play, true);
+    ASSERT_FALSE(m.crowd.played.empty());
+    EXPECT_EQ(m.crowd.played.back(), "PVN buzzer.wav");
+    m.setup.SoundOn = 0;
+    line.arenaPlayer = 0;
+    m.media.ShowLine(*m.game, line, play, true);
+    EXPECT_TRUE(m.anthem.played.empty());
+    m.setup.SoundOn = 1;
+
     play.stoppageFollows = true;
     m.media.EndPlay(*m.game, play, true);
     EXPECT_EQ(m.stoppage.played.back(), "Arena.mp3");
