@@ -151,7 +151,6 @@ constexpr std::size_t kBoxPenaltyKinds = 26629;
 constexpr std::size_t kPenaltyBoxSeconds = 26729;
 constexpr std::size_t kBoxServerMarks = 27129;
 constexpr std::size_t kGameFights = 27331;
-constexpr int kMostGameFights = 2;
 constexpr std::size_t kConsecutiveFlag = 27438;
 constexpr std::size_t kMisconductThisGame = 27538;
 constexpr std::size_t kTactics = 27638;  // eight per-side bytes, system first
@@ -633,9 +632,7 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
             g.GameStats[s][sl] = getLine(p + kPlayerLines + kPlayerLineLength * i);
             g.GameInjuryStatus[s][sl] = platform::getByte(p, off(kGameInjuryStatus) + i);
             g.IncidentsThisGame[s][sl] = platform::getByte(p, off(kIncidentsThisGame) + i);
-            // No player fights more than twice in a game: a larger count is no count.
-            const int fights = platform::getByte(p, kGameFights + i);
-            g.GameFights[s][sl] = fights > kMostGameFights ? 0 : fights;
+            g.GameFights[s][sl] = platform::getByte(p, kGameFights + i);
             g.GameMajors[s][sl] = platform::getByte(p, kGameMajors + i);
             g.GameMinors[s][sl] = platform::getByte(p, kGameMinors + i);
             g.GameMisconducts[s][sl] = platform::getByte(p, kGameMisconducts + i);

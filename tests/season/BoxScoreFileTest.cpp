@@ -648,8 +648,6 @@ TEST(BoxScoreFile, OutOfRangePlayValuesReadAsTheirLimits) {
         {29691, 2, [](const StoredGame& g) { return g.Play.AutoLines[1]; }, 1},
         {29694, 5, [](const StoredGame& g) { return g.Play.AutoSpecialLines[2]; }, 1},
         {29489, 99, [](const StoredGame& g) { return g.Play.StoppageWaitMarks[1][1]; }, 0},
-        {27331, 3, [](const StoredGame& g) { return g.GameFights[1][1]; }, 0},
-        {27331, 2, [](const StoredGame& g) { return g.GameFights[1][1]; }, 2},
         // Sides, roster slots and positions out of range read as none: they index the game's tables.
         {54, 3, [](const StoredGame& g) { return g.Play.OffenseSide; }, 0},
         {53, 200, [](const StoredGame& g) { return g.Play.DecisionSide; }, 0},
