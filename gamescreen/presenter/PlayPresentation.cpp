@@ -31,6 +31,21 @@ auto entryOr(const Table& table, int n) -> typename Table::value_type {
     return table[static_cast<std::size_t>(n)];
 }
 
+// The arena's stoppages that the play's lines sound and stretch: the stuck horn, a fan on the ice.
+void arenaStoppage(const engine::Game& g, int n, PresentedLine& line) {
+    if (g.modes.FastMode) return;
+    constexpr int kStoppageLinePauseMs = 501;
+    for (const auto& [on, file] : {std::pair{g.stoppage.DelayHornStuck == 1, "PVN buzzer.wav"},
+                                   std::pair{g.stoppage.DelayFanOnIce == 1, "PVN Boo.wav"}}) {
+        if (!on) continue;
+        line.pauseMs += kStoppageLinePauseMs;
+        if (n == 2 || n == 4 || n == 6) {
+            line.arenaSound = file;
+            line.arenaPlayer = n / 2 - 1;
+        }
+    }
+}
+
 std::string secondsPart(int r) {
     if (r == 0) return "00";
     if (r < 10) return "0" + std::to_string(r);
@@ -318,6 +333,7 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
         line.lampLit =
             !shootout && n > 1 && entryOr(pbp.PbpLineTickers, n - 1) == kGoalIcon && !g.modes.FastMode;
         line.pauseMs = pause;
+        arenaStoppage(g, n, line);
         line.soundCode = entryOr(pbp.PbpLineKinds, n);
         line.crowdCode = n <= 100 ? g.fightIncident.PbpCrowdCodes[static_cast<std::size_t>(n)] : 0;
         if (!(goalCall && n == count)) line.speech = pbp.PbpSpeechLines[static_cast<std::size_t>(n)];

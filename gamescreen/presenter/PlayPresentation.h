@@ -84,6 +84,11 @@ struct PresentedLine {
     bool scrumRoughing = false;
     bool celebrate = false;
     int drawWinner = 0;
+    // A stoppage in the arena: while the horn is stuck or a fan is on the ice, lines 2, 4 and 6
+    // sound it on the anthem's, the crowd's and the action's player in turn (`arenaPlayer` 0, 1,
+    // 2), and every line of the play stands 501 ms longer. Empty: no such sound on this line.
+    std::string arenaSound;
+    int arenaPlayer = 0;
     // The panel label's font: "Consolas" for a manual play's entry log, which lines up in
     // columns, "Arial" otherwise; in the size and weight the preferences give.
     std::string fontName = "Arial";

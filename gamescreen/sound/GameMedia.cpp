@@ -4,6 +4,7 @@
 
 #include "gamescreen/sound/NarratorVoice.h"
 #include "gamescreen/sound/SpokenAnnouncements.h"
+#include "platform/Paths.h"
 
 namespace gamescreen {
 
@@ -28,6 +29,14 @@ void GameMedia::speak(const std::string& text, SpeakFlags flags, bool windowVisi
 void GameMedia::ShowLine(const engine::Game& g, const PresentedLine& line, const PlayPresentation& play,
                          bool windowVisible, bool videoFlown, int soundCode) {
     const core::SetupRecord& s = sources_.setup;
+    // The stuck horn or the booing at a fan on the ice, on its own player.
+    if (!line.arenaSound.empty() && s.SoundOn == 1 && windowVisible && !g.modes.FastMode) {
+        platform::MediaPlayer* p = line.arenaPlayer == 0   ? players_.AnthemPlayer
+                                   : line.arenaPlayer == 1 ? players_.CrowdPlayer
+                                                           : players_.ActionPlayer;
+        const auto file = platform::joinBareName(sources_.soundsFolder, line.arenaSound);
+        if (p != nullptr && file) p->Play(*file);
+    }
     int code = soundCode >= 0 ? soundCode : line.soundCode;
     if (code == kWhistle && s.MuteWhistle == 1) code = 0;
     if (code >= 1 && !videoFlown && (s.SoundOn == 1 || (s.HomeGoalSoundsOnly == 1 && code == kHomeGoal)))
@@ -43,8 +52,9 @@ void GameMedia::ShowLine(const engine::Game& g, const PresentedLine& line, const
         if (reaction.code > 0) sounds_.PlayCrowdReaction(g, reaction, play.hitTakeaway);
     }
     if (s.NarratorOn == 1) {
-        const std::string& text = !line.speech.empty() || s.NarratorFullPbp != 1 ? line.speech : line.text;
-        speak(text, SpeakFlags::Queue, windowVisible);
+        // The narrator's own words for the line, then, with "Full PBP", the line as written.
+        if (line.speech.size() > 3) speak(line.speech, SpeakFlags::Queue, windowVisible);
+        if (s.NarratorFullPbp == 1) speak(line.text, SpeakFlags::Queue, windowVisible);
     }
 }
 

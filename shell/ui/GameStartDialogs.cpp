@@ -591,6 +591,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                          [this, &session, &game, &window, &voice, &posting, league](int item) {
                              if (ToggleGameOption(session, item)) game.optionSwitched(item);
                              if (item < 4 || item > 8) return;
+                             // The box score shows the game as it is kept: kept first.
+                             if (item == 7 && game.autosave) game.autosave();
                              bool opened = false;
                              game.holdWhile([&] {
                                  opened = OpenGameOptionWindow(context_, game, &window, voice.get(), item,

@@ -310,8 +310,9 @@ TEST(GameScreenStart, AnExhibitionWithATeamOfAnotherLeagueLeavesTheActiveLeagueA
     }
 }
 
-// After a goal the game so far is kept as a stored game beside the league's files, and closing
-// the window keeps it once more before asking, so the stored score is the one at the close.
+// After a goal the game so far is kept as a stored game beside the league's files, the box score
+// keeps it before it is shown, and closing the window keeps it once more before asking, so the
+// stored score is the one at the close.
 TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
     SampleSession s(4242);
     platform::qt::ScopedScriptedDialogs dialogs;  // "End The Game In Progress?": Yes
@@ -337,6 +338,14 @@ TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
         const int playAtGoal = g.flow.PlayNumber;
         coachUntil(w, game, [&] { return g.flow.PlayNumber >= playAtGoal + 5; });
         playsAfterGoal = g.flow.PlayNumber - playAtGoal;
+        // The box score from the Options menu keeps the game first.
+        for (const fs::path& kept : storedGames()) fs::remove(kept);
+        {
+            shell::ScopedRecordedReportViewer viewer;
+            w.OptionMenu[7]->trigger();
+            EXPECT_FALSE(viewer.shown.empty());
+        }
+        EXPECT_EQ(storedGames().size(), 1u) << "kept before the box score";
         goalsAtClose = goals();
         w.close();
     };

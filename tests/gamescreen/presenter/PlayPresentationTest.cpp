@@ -161,6 +161,34 @@ TEST(PlayPresentationTest, PausesOfLinesAndEndOfPlay) {
     }
 }
 
+// The stuck horn and a fan on the ice sound on lines 2, 4 and 6 (anthem, crowd, action player)
+// and hold every line of the play 501 ms longer; a play run unseen does neither.
+TEST(PlayPresentationTest, AnArenaStoppageSoundsOnEveryOtherLineAndSlowsThePlay) {
+    GameFixture env(3);
+    engine::Game& g = *env.game;
+    PresentationSettings s;
+    s.pbpSpeed = 5;
+    s.soundOn = true;
+    for (const bool horn : {true, false}) {
+        SCOPED_TRACE(horn ? "horn" : "fan");
+        fillPlay(g, 7);
+        g.stoppage.DelayHornStuck = horn ? 1 : 0;
+        g.stoppage.DelayFanOnIce = horn ? 0 : 1;
+        const PlayPresentation p = PresentPlay(g, env.league, s, 0, 24);
+        ASSERT_EQ(p.lines.size(), 7u);
+        for (const auto& line : p.lines) {
+            EXPECT_EQ(line.pauseMs, 350 + 501) << line.line;
+            const bool sounds = line.line == 2 || line.line == 4 || line.line == 6;
+            EXPECT_EQ(line.arenaSound, sounds ? (horn ? "PVN buzzer.wav" : "PVN Boo.wav") : "") << line.line;
+            if (sounds) {
+                EXPECT_EQ(line.arenaPlayer, line.line / 2 - 1);
+            }
+        }
+    }
+    g.stoppage.DelayFanOnIce = 0;
+    EXPECT_EQ(PresentPlay(g, env.league, s, 0, 24).lines[1].arenaSound, "");
+}
+
 TEST(PlayPresentationTest, LineTextAndResultWord) {
     GameFixture env(4);
     engine::Game& g = *env.game;

@@ -165,12 +165,39 @@ TEST(GameMedia, AShownLinePlaysItsSoundTheCrowdAndSaysItsText) {
     EXPECT_GE(m.crowd.volume, 48);
     ASSERT_EQ(m.voice.said.size(), 1u);
     EXPECT_EQ(m.voice.said[0].text, " a ninth save");
+    // "Full PBP" says the line as well, after the narrator's words; three characters say nothing.
+    m.setup.NarratorFullPbp = 1;
+    line.soundCode = 0;
+    line.crowdResult = engine::Word::Empty;
+    line.text = " Holm stops it";
+    m.media.ShowLine(*m.game, line, play, true);
+    ASSERT_EQ(m.voice.said.size(), 3u);
+    EXPECT_EQ(m.voice.said[1].text, " a ninth save");
+    EXPECT_NE(m.voice.said[2].text.find("Holm stops it"), std::string::npos);
+    line.speech = "ok!";
+    m.media.ShowLine(*m.game, line, play, true);
+    ASSERT_EQ(m.voice.said.size(), 4u);
+    EXPECT_NE(m.voice.said[3].text.find("Holm stops it"), std::string::npos);
+    m.setup.NarratorFullPbp = 0;
 
     m.setup.MuteWhistle = 1;
     line = {};
     line.soundCode = 2;
     m.media.ShowLine(*m.game, line, play, true);
     EXPECT_EQ(m.action.played.size(), 1u);
+
+    // The stuck horn sounds on the player the line names, with the sounds on only.
+    line = {};
+    line.arenaSound = "PVN buzzer.wav";
+    line.arenaPlayer = 1;
+    m.media.ShowLine(*m.game, line, play, true);
+    ASSERT_FALSE(m.crowd.played.empty());
+    EXPECT_EQ(m.crowd.played.back(), "PVN buzzer.wav");
+    m.setup.SoundOn = 0;
+    line.arenaPlayer = 0;
+    m.media.ShowLine(*m.game, line, play, true);
+    EXPECT_TRUE(m.anthem.played.empty());
+    m.setup.SoundOn = 1;
 
     play.stoppageFollows = true;
     m.media.EndPlay(*m.game, play, true);
