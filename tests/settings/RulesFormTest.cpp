@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -333,6 +334,22 @@ TEST_F(RulesForm, LogoFilesPreviewAssignAndDelete) {
     w->logoFileList->setCurrentRow(0);
     w->onLogoFileClicked(0);  // a .jpeg file is listed and may be assigned, but not previewed
     EXPECT_TRUE(w->logoImage->pixmap().isNull());
+    // A broken picture leaves the last good preview standing; a too-small file clears it.
+    {
+        QImage crest(8, 8, QImage::Format_RGB32);
+        crest.fill(Qt::red);
+        ASSERT_TRUE(crest.save(QString::fromStdString((logos / "Good.bmp").string()), "BMP"));
+        std::ofstream(logos / "Broken.jpg") << std::string(100, 'x');
+        w->onActivated();
+        ASSERT_EQ(w->logoFileList->count(), 4);  // Broken.jpg, Crest.jpeg, Good.bmp, tiny.gif
+        w->onLogoFileClicked(2);
+        ASSERT_FALSE(w->logoImage->pixmap().isNull());
+        w->onLogoFileClicked(0);
+        EXPECT_FALSE(w->logoImage->pixmap().isNull());
+        w->onLogoFileClicked(3);
+        EXPECT_TRUE(w->logoImage->pixmap().isNull());
+        w->logoFileList->setCurrentRow(1);
+    }
     // "Assign Logo" writes the rules file at once: with a level the usage list took at its click,
     // without a box not yet saved; "Save" writes that later.
     w->get<QCheckBox>("NoFightingCheck")->setChecked(true);
