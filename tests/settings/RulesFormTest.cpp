@@ -217,6 +217,16 @@ TEST_F(RulesForm, ContinuousSuddenDeathDisablesPlayoffShootout) {
     w->get<QCheckBox>("OnePointForOvertimeLossCheck")->setChecked(true);
     w->onShootoutlistClicked(0);
     EXPECT_FALSE(w->get<QCheckBox>("OnePointForOvertimeLossCheck")->isChecked());
+    // Auto-lines "Always" brings "Faceoffs" with it; unchecking it leaves "Faceoffs" alone.
+    auto* always = w->get<QCheckBox>("AutoLinesCheck");
+    auto* faceoffs = w->get<QCheckBox>("AutolineFaceoffsCheck");
+    always->setChecked(false);
+    faceoffs->setChecked(false);
+    always->click();
+    EXPECT_TRUE(faceoffs->isChecked());
+    always->click();
+    EXPECT_FALSE(always->isChecked());
+    EXPECT_TRUE(faceoffs->isChecked());
     // A type set on the list without its click is still caught by the save: "Continuous SD"
     // disables the playoff shootout there, "Full Period" leaves it as it was.
     for (const int type : {2, 1}) {
