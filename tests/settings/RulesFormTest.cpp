@@ -390,6 +390,18 @@ TEST_F(RulesForm, AlternateRealityLockedOnceTheSeasonStarted) {
     auto w = open();
     EXPECT_FALSE(w->AlternateRealityCheck->isEnabled());
     EXPECT_EQ(w->AlternateRealityCheck->text(), "Alternate Reality (Season started!)");
+    // Before the first result the box may be switched, and its notice follows it at once.
+    session->league.Teams[2].ReplayWins = 0;
+    w->onActivated();
+    ASSERT_TRUE(w->AlternateRealityCheck->isEnabled());
+    EXPECT_EQ(w->AlternateRealityCheck->text(), "Alternate Reality (Play analysis disabled)");
+    EXPECT_TRUE(w->AlternateRealityModeLabel->isHidden());
+    w->AlternateRealityCheck->click();
+    EXPECT_EQ(w->staged().AlternateReality, 1);
+    EXPECT_FALSE(w->AlternateRealityModeLabel->isHidden());
+    w->AlternateRealityCheck->click();
+    EXPECT_EQ(w->staged().AlternateReality, 0);
+    EXPECT_TRUE(w->AlternateRealityModeLabel->isHidden());
 }
 
 }  // namespace
