@@ -191,6 +191,33 @@ TEST_F(RulesForm, SaveWritesOnlyEditedFieldsAndReopensTheSame) {
     EXPECT_EQ(again->get<QLineEdit>("ConferenceText1")->text(), "Eastern Confere");
 }
 
+TEST_F(RulesForm, AnotherEncyclopediaReleasesTheOpeningScreenAndRebuildsItsCareers) {
+    load(2010);
+    int released = 0;
+    settings::ui::RulesFormHooks hooks;
+    hooks.saveSetup = [this] { ++setupSaves; };
+    hooks.loadCareerSnapshots = [this] { ++careerRebuilds; };
+    hooks.releaseOpeningScreenHold = [&released] { ++released; };
+    LeagueRulesWindow w(*session, hooks);
+    w.onActivated();
+    auto* list = w.get<QComboBox>("EncyclopediaList");
+    ASSERT_EQ(list->currentText(), "Slot 1");  // the league's own, while the program uses slot 3
+    w.SaveSettings();  // the program takes the league's slot; its careers were read at opening
+    EXPECT_EQ(setupSaves, 1);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(careerRebuilds, 0);
+    EXPECT_EQ(session->program.Settings.SetupData.EncyclopediaSlot, 1);
+    list->setCurrentIndex(4);
+    w.SaveSettings();
+    EXPECT_EQ(released, 2);
+    EXPECT_EQ(careerRebuilds, 1);
+    EXPECT_EQ(session->program.Settings.SetupData.EncyclopediaSlot, 5);
+    EXPECT_EQ(session->league.Rules.LeagueRules.EncyclopediaSlot, 5);
+    w.SaveSettings();  // saved again unchanged: the setup is written, nothing else
+    EXPECT_EQ(setupSaves, 3);
+    EXPECT_EQ(released, 2);
+}
+
 TEST_F(RulesForm, RosterMaximumFiftyShowsNoLimitAndSavesZero) {
     load(2010);
     auto w = open();
