@@ -35,6 +35,7 @@ DefaultRatingsWindow::DefaultRatingsWindow(core::TeamLoad& load, std::filesystem
     outer->addWidget(ratingsBorder);
 
     auto* averagesFrame = new QGroupBox("League/Team Averages", ratingsBorder);
+    averagesFrame->setObjectName("Frame2");
     auto* grid = new QGridLayout(averagesFrame);
     auto box = [&](const char* name, int row, int col) {
         auto* e = new QLineEdit(averagesFrame);
@@ -77,6 +78,7 @@ DefaultRatingsWindow::DefaultRatingsWindow(core::TeamLoad& load, std::filesystem
     inner->addWidget(averagesFrame);
 
     auto* generateFrame = new QGroupBox("Generate Ratings", ratingsBorder);
+    generateFrame->setObjectName("Frame1");
     auto* checks = new QVBoxLayout(generateFrame);
     const char* checkNames[] = {"DefenseCheck",     "OffenseCheck",    "PassingCheck",
                                 "ScoringCheck",     "SkatingCheck",    "SportsmanshipCheck",

@@ -351,11 +351,13 @@ void LeagueRulesWindow::onLogoFileClicked(int row) {
     const fs::path file = session_.program.Folders.LogoFolder / name;
     const auto size = fs::file_size(file, ec);
     if (ec) return;  // the preview stays as it was
-    QPixmap pix;
-    if (LogoPreviewQualifies(name, size) && pix.load(QFile::decodeName(file.c_str())))
-        logoImage->setPixmap(pix);
-    else
+    if (!LogoPreviewQualifies(name, size)) {
         logoImage->clear();
+        return;
+    }
+    // A picture that will not load leaves the last preview standing.
+    QPixmap pix;
+    if (pix.load(QFile::decodeName(file.c_str()))) logoImage->setPixmap(pix);
 }
 
 void LeagueRulesWindow::onUseLogoClicked() {

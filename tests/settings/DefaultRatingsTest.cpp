@@ -93,6 +93,10 @@ TEST_F(Ratings, ShotEstimates) {
     core::PlayerRecord& g = t.put(2, "G", 60);
     g.GoalieRating = 75;
     g.Stats[0].GoalsAgainst = 150;
+    g.Stats[0].Saves = 350;  // 500 shots against is not above the limit either
+    gen.inputs.TeamShotsAllowedText = "keep";
+    gen.EstimateSogAllowed();
+    EXPECT_EQ(gen.inputs.TeamShotsAllowedText, "keep");
     g.Stats[0].Saves = 351;
     gen.inputs.TeamShotsText = "keep";
     gen.EstimateSogAllowed();

@@ -234,9 +234,12 @@ TEST_F(Preferences, HandlersAndImmediateFields) {
     all->setChecked(true);
     w->onSoundCheckReleased();
     EXPECT_FALSE(home->isChecked());
+    const char* partial[] = {"NarratorScoringCheck", "NarratorFoulsCheck", "NarratorMiscCheck",
+                             "NarratorQuarterScoresCheck", "NarratorTurnoversCheck"};
+    for (const char* name : partial) w->get<QCheckBox>(name)->setChecked(true);
     w->get<QCheckBox>("NarratorFullPbpCheck")->setChecked(true);
     w->onNarratorFullPbpCheckClicked();
-    EXPECT_FALSE(w->get<QCheckBox>("NarratorMiscCheck")->isChecked());
+    for (const char* name : partial) EXPECT_FALSE(w->get<QCheckBox>(name)->isChecked()) << name;
     // The puck colours are stored at once; a cancelled colour dialog keeps the colour.
     std::optional<std::int32_t> answer = 0x00FF00;
     settings::ui::GameSetupHooks hooks;
@@ -385,8 +388,12 @@ TEST_F(Preferences, OutOfRangeValuesArePutRight) {
     s.VideoPause = 60;
     s.PbpLength = 1;
     s.PuckSize = 10;
+    s.NarratorVoice = 2;  // past the last of two voices
     auto w = std::make_unique<PreferencesWindow>(*session, *sides, game, settings::ui::GameSetupHooks{});
+    w->ListVoices({"Åldervoss", "Zoë"});
     w->onActivated();
+    EXPECT_EQ(s.NarratorVoice, 0);
+    EXPECT_EQ(w->VoiceList->currentText(), "Åldervoss");
     EXPECT_TRUE(w->get<QCheckBox>("TeamColorCheck")->isChecked());
     EXPECT_EQ(s.TeamColorPbp, 1);
     for (const char* name : {"PBPscroll", "PBPdelayscroll", "ShotSpeedScroll", "VideoPauseScroll"})

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -190,6 +191,33 @@ TEST_F(RulesForm, SaveWritesOnlyEditedFieldsAndReopensTheSame) {
     EXPECT_EQ(again->get<QLineEdit>("ConferenceText1")->text(), "Eastern Confere");
 }
 
+TEST_F(RulesForm, AnotherEncyclopediaReleasesTheOpeningScreenAndRebuildsItsCareers) {
+    load(2010);
+    int released = 0;
+    settings::ui::RulesFormHooks hooks;
+    hooks.saveSetup = [this] { ++setupSaves; };
+    hooks.loadCareerSnapshots = [this] { ++careerRebuilds; };
+    hooks.releaseOpeningScreenHold = [&released] { ++released; };
+    LeagueRulesWindow w(*session, hooks);
+    w.onActivated();
+    auto* list = w.get<QComboBox>("EncyclopediaList");
+    ASSERT_EQ(list->currentText(), "Slot 1");  // the league's own, while the program uses slot 3
+    w.SaveSettings();  // the program takes the league's slot; its careers were read at opening
+    EXPECT_EQ(setupSaves, 1);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(careerRebuilds, 0);
+    EXPECT_EQ(session->program.Settings.SetupData.EncyclopediaSlot, 1);
+    list->setCurrentIndex(4);
+    w.SaveSettings();
+    EXPECT_EQ(released, 2);
+    EXPECT_EQ(careerRebuilds, 1);
+    EXPECT_EQ(session->program.Settings.SetupData.EncyclopediaSlot, 5);
+    EXPECT_EQ(session->league.Rules.LeagueRules.EncyclopediaSlot, 5);
+    w.SaveSettings();  // saved again unchanged: the setup is written, nothing else
+    EXPECT_EQ(setupSaves, 3);
+    EXPECT_EQ(released, 2);
+}
+
 TEST_F(RulesForm, RosterMaximumFiftyShowsNoLimitAndSavesZero) {
     load(2010);
     auto w = open();
@@ -216,6 +244,16 @@ TEST_F(RulesForm, ContinuousSuddenDeathDisablesPlayoffShootout) {
     w->get<QCheckBox>("OnePointForOvertimeLossCheck")->setChecked(true);
     w->onShootoutlistClicked(0);
     EXPECT_FALSE(w->get<QCheckBox>("OnePointForOvertimeLossCheck")->isChecked());
+    // Auto-lines "Always" brings "Faceoffs" with it; unchecking it leaves "Faceoffs" alone.
+    auto* always = w->get<QCheckBox>("AutoLinesCheck");
+    auto* faceoffs = w->get<QCheckBox>("AutolineFaceoffsCheck");
+    always->setChecked(false);
+    faceoffs->setChecked(false);
+    always->click();
+    EXPECT_TRUE(faceoffs->isChecked());
+    always->click();
+    EXPECT_FALSE(always->isChecked());
+    EXPECT_TRUE(faceoffs->isChecked());
     // A type set on the list without its click is still caught by the save: "Continuous SD"
     // disables the playoff shootout there, "Full Period" leaves it as it was.
     for (const int type : {2, 1}) {
@@ -333,6 +371,22 @@ TEST_F(RulesForm, LogoFilesPreviewAssignAndDelete) {
     w->logoFileList->setCurrentRow(0);
     w->onLogoFileClicked(0);  // a .jpeg file is listed and may be assigned, but not previewed
     EXPECT_TRUE(w->logoImage->pixmap().isNull());
+    // A broken picture leaves the last good preview standing; a too-small file clears it.
+    {
+        QImage crest(8, 8, QImage::Format_RGB32);
+        crest.fill(Qt::red);
+        ASSERT_TRUE(crest.save(QString::fromStdString((logos / "Good.bmp").string()), "BMP"));
+        std::ofstream(logos / "Broken.jpg") << std::string(100, 'x');
+        w->onActivated();
+        ASSERT_EQ(w->logoFileList->count(), 4);  // Broken.jpg, Crest.jpeg, Good.bmp, tiny.gif
+        w->onLogoFileClicked(2);
+        ASSERT_FALSE(w->logoImage->pixmap().isNull());
+        w->onLogoFileClicked(0);
+        EXPECT_FALSE(w->logoImage->pixmap().isNull());
+        w->onLogoFileClicked(3);
+        EXPECT_TRUE(w->logoImage->pixmap().isNull());
+        w->logoFileList->setCurrentRow(1);
+    }
     // "Assign Logo" writes the rules file at once: with a level the usage list took at its click,
     // without a box not yet saved; "Save" writes that later.
     w->get<QCheckBox>("NoFightingCheck")->setChecked(true);
@@ -363,6 +417,18 @@ TEST_F(RulesForm, AlternateRealityLockedOnceTheSeasonStarted) {
     auto w = open();
     EXPECT_FALSE(w->AlternateRealityCheck->isEnabled());
     EXPECT_EQ(w->AlternateRealityCheck->text(), "Alternate Reality (Season started!)");
+    // Before the first result the box may be switched, and its notice follows it at once.
+    session->league.Teams[2].ReplayWins = 0;
+    w->onActivated();
+    ASSERT_TRUE(w->AlternateRealityCheck->isEnabled());
+    EXPECT_EQ(w->AlternateRealityCheck->text(), "Alternate Reality (Play analysis disabled)");
+    EXPECT_TRUE(w->AlternateRealityModeLabel->isHidden());
+    w->AlternateRealityCheck->click();
+    EXPECT_EQ(w->staged().AlternateReality, 1);
+    EXPECT_FALSE(w->AlternateRealityModeLabel->isHidden());
+    w->AlternateRealityCheck->click();
+    EXPECT_EQ(w->staged().AlternateReality, 0);
+    EXPECT_TRUE(w->AlternateRealityModeLabel->isHidden());
 }
 
 }  // namespace
