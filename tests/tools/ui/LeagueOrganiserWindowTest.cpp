@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <functional>
 
 #include "core/records/AddressBook.h"
@@ -384,6 +386,28 @@ TEST_F(LeagueOrganiserWindowTest, AnUnreadableAddressBookIsReportedAndNeverWritt
     EXPECT_EQ(naming, 1);
     EXPECT_TRUE(std::filesystem::is_directory(fx.folder / core::kAddressBookFileName));
     EXPECT_TRUE(w->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// The organiser stands 95% of the screen high in its designed proportions, never wider than the
+// screen.
+TEST(LeagueOrganiserWindowSize, TakesMostOfTheScreenHeight) {
+    const QSize designed(tools::ui::kOrganiserDesignedWidth, tools::ui::kOrganiserDesignedHeight);
+    struct Case {
+        QRect screen;
+        QSize expected;
+    };
+    for (const Case& c : {Case{{0, 0, 1366, 768}, {1147, 730}}, Case{{0, 0, 800, 600}, {800, 570}},
+                          Case{{0, 0, 1920, 1080}, {1612, 1026}}})
+        EXPECT_EQ(tools::ui::OrganiserWindowSize(designed, c.screen), c.expected) << c.screen.width();
+    pelvane::test::QtTestAppMember app;
+    core::Session session;
+    LeagueOrganiserWindow w(session, {});
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w.height(), qRound(0.95 * area.height()));
 }
 
 }  // namespace
