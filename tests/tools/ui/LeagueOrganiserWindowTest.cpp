@@ -27,6 +27,7 @@
 #include "support/TempFolder.h"
 #include "tools/organiser/TeamSlotCommands.h"
 #include "tools/ui/DeleteTeamsDialog.h"
+#include "tools/ui/ImportTeamsDialog.h"
 #include "tools/ui/LeagueOrganiserWindow.h"
 #include "tools/ui/MoveTeamsDialog.h"
 
@@ -391,6 +392,22 @@ TEST_F(LeagueOrganiserWindowTest, AnUnreadableAddressBookIsReportedAndNeverWritt
 }  // namespace
 
 namespace {
+
+// The import window's label counts the room left when it opens; a listed folder then tells how
+// many teams this opening takes: one for a chosen slot, the room left otherwise.
+TEST_F(LeagueOrganiserWindowTest, ImportLabelCountsTheRoomThenTellsHowManyAListedFolderMayGive) {
+    const auto source = pelvane::test::WriteFixtureLeague(dir.path() / "other", 2, 3);
+    const std::string room = "Select Teams To Import\rMaximum " + std::to_string(core::kMaxTeams - 4);
+    for (const int slot : {0, 7}) {
+        tools::ui::ImportTeamsDialog w(session, slot);
+        w.onActivated();
+        EXPECT_EQ(w.SelectTeamsToImportLabel->text().toStdString(), room) << slot;
+        w.FillTeamList(source.folder);
+        EXPECT_EQ(w.ImportTeamList->count(), 2);
+        EXPECT_EQ(w.SelectTeamsToImportLabel->text().toStdString(),
+                  slot > 0 ? "Select One Team To Import" : room);
+    }
+}
 
 // The organiser stands 95% of the screen high in its designed proportions, never wider than the
 // screen.
