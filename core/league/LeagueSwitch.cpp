@@ -13,10 +13,11 @@ namespace core {
 
 namespace {
 
-// Entries 1 to 29 move down one place (entry 30 is dropped) and the folder becomes entry 1.
-void putOnTop(DataFolders& folders, const std::string& folder) {
-    for (std::size_t j = kRecentLeagueCount - 1; j >= 1; --j)
-        folders.RecentLeagues[j] = folders.RecentLeagues[j - 1];
+// The entries the shift covers move down one place (the last of them is dropped) and the
+// folder becomes entry 1.
+void putOnTop(DataFolders& folders, const std::string& folder, RecentShift shift) {
+    const std::size_t last = shift == RecentShift::FirstNineteen ? 19 : kRecentLeagueCount - 1;
+    for (std::size_t j = last; j >= 1; --j) folders.RecentLeagues[j] = folders.RecentLeagues[j - 1];
     folders.RecentLeagues[0] = folder;
     folders.LeagueFolder = folders.RecentLeagues[0];
 }
@@ -34,7 +35,8 @@ void saveSetupNow(Session& session) {
 
 }  // namespace
 
-LeagueSwitchResult SwitchActiveLeague(Session& session, const std::string& NewLeagueFolder) {
+LeagueSwitchResult SwitchActiveLeague(Session& session, const std::string& NewLeagueFolder,
+                                      RecentShift shift) {
     session.program.NewsPainted = 0;
 
     if (!TestFolderExists(NewLeagueFolder)) {
@@ -42,10 +44,10 @@ LeagueSwitchResult SwitchActiveLeague(Session& session, const std::string& NewLe
         result.NotAvailable = NewLeagueFolder + " is not available!";
         return result;
     }
-    return MakeActiveLeague(session, NewLeagueFolder);
+    return MakeActiveLeague(session, NewLeagueFolder, shift);
 }
 
-LeagueSwitchResult MakeActiveLeague(Session& session, const std::string& NewLeagueFolder) {
+LeagueSwitchResult MakeActiveLeague(Session& session, const std::string& NewLeagueFolder, RecentShift shift) {
     LeagueSwitchResult result;
     Program& program = session.program;
     program.NewsPainted = 0;
@@ -74,7 +76,7 @@ LeagueSwitchResult MakeActiveLeague(Session& session, const std::string& NewLeag
     const std::uint8_t privatePhotos = next.Rules.LeagueRules.PrivateLeaguePhotoFolder;
 
     const DataFolders before = program.Folders;
-    putOnTop(program.Folders, NewLeagueFolder);
+    putOnTop(program.Folders, NewLeagueFolder, shift);
     try {
         SaveRecentLeagues(program.Folders, privatePhotos);
     } catch (const platform::FileError& e) {

@@ -62,17 +62,19 @@ ImportTeamResult ImportTeam(core::League& league, const fs::path& sourceFolder, 
     // values of the team's year, as a team load in its own league would have done: stamping it
     // unset would keep whatever bytes it holds as the team's strategy.
 
-    // Slot s keeps its place in the numbering, so the last slot decides whether all fit.
+    // Only the team's own players go, appended one after another; a roster entry of another
+    // team number (an earlier-team record, a traded player) is not the team's to give.
     std::vector<std::pair<int, core::PlayerRecord>> players;
+    long long number = leaguePlayerCount;
     for (int s = 1; s <= core::kRosterSlots; ++s) {
         std::int16_t& entry = team.RosterPlayers[static_cast<std::size_t>(s - 1)];
         core::PlayerRecord p = entry > 0 ? core::readPlayer(sourceFolder, static_cast<std::size_t>(entry))
                                          : core::PlayerRecord{};
-        if (entry <= 0 || p.TeamNumber <= 0) {
+        if (entry <= 0 || p.TeamNumber != sourceTeam) {
             entry = 0;
             continue;
         }
-        const long long number = static_cast<long long>(leaguePlayerCount) + s;
+        ++number;
         if (number > std::numeric_limits<std::int16_t>::max()) return ImportTeamResult::DatabaseFull;
         entry = static_cast<std::int16_t>(number);
         p.TeamNumber = static_cast<std::int16_t>(target);

@@ -27,8 +27,10 @@ inline constexpr const char* kDatabaseFull = "Data base is full!";
 
 enum class ImportTeamResult { Imported, NoTeamSelected, SpotNotAvailable, DatabaseFull };
 
-// Imports team `sourceTeam` of `sourceFolder` into the free slot `target` of `league`: the player
-// of roster slot s becomes number leaguePlayerCount + s (empty slots leave their number unused),
+// Imports team `sourceTeam` of `sourceFolder` into the free slot `target` of `league`: the
+// roster players who belong to the team are appended in slot order as numbers leaguePlayerCount
+// + 1, + 2, ...; an empty slot, or one holding a player of another team number (an earlier-team
+// record, a traded player), is emptied;
 // the plan is copied as it stands (one never set up is set up by the league's next load of it,
 // which reads the era values of the team's year). Numbers past the 16-bit limit are
 // refused. The team, plan and player records are written as one journalled change and

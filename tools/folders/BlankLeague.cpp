@@ -186,7 +186,8 @@ BlankLeagueOutcome CreateBlankLeague(core::Session& session, const BlankLeagueCh
                 kInvalidTitle);
             return out;
         }
-        const core::LeagueSwitchResult switched = core::MakeActiveLeague(session, folderText);
+        const core::LeagueSwitchResult switched =
+            core::MakeActiveLeague(session, folderText, core::RecentShift::FirstNineteen);
         out.messages = switched.messages;
         if (!switched.FolderFound) {
             message(hooks, folderText + " was built but could not be opened. The active league is unchanged.",

@@ -173,7 +173,8 @@ DraftLeagueOutcome CreateDraftLeague(core::Session& session, const fs::path& sea
         return refused(std::string("The new league could not be written: ") + e.what(),
                        "Create New Draft League", true);
     }
-    const core::LeagueSwitchResult switched = core::MakeActiveLeague(session, folder.string());
+    const core::LeagueSwitchResult switched =
+        core::MakeActiveLeague(session, folder.string(), core::RecentShift::FirstNineteen);
     if (!switched.FolderFound) {
         std::string why = "The new league could not be opened.";
         for (const std::string& m : switched.messages) why += " " + m;

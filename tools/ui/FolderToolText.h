@@ -15,7 +15,8 @@ namespace tools::ui {
 inline QString qs(const std::string& s) { return platform::qt::fromProgramText(s); }
 inline std::string ss(const QString& s) { return platform::qt::toProgramText(s); }
 
-// Makes `folder` the active league (recent list, setup, reload); the notes the switch met are
+// Makes `folder` the active league (recent list, where entries 1 to 19 move down, setup, reload);
+// the notes the switch met are
 // shown. False, with the old league still active, when the folder was refused.
 bool SwitchToLeagueFolder(core::Session& session, const std::string& folder, QWidget* parent);
 

@@ -67,8 +67,10 @@ void ImportTeamsDialog::onActivated() {
         if (it->is_directory(ec))
             leagueFolderList->addItem(organiserText(it->path().filename().string()),
                                       organiserText(it->path().string()));
+    // The label counts the room left before any folder is listed; listing one says how many
+    // teams this opening may take.
     SelectTeamsToImportLabel->setText(
-        organiserText(ImportLabel(CountActiveTeams(session_.league.Teams), singleTeamSlot_ > 0)));
+        organiserText(ImportLabel(CountActiveTeams(session_.league.Teams), false)));
 }
 
 void ImportTeamsDialog::FillTeamList(const fs::path& folder) {
@@ -85,6 +87,8 @@ void ImportTeamsDialog::FillTeamList(const fs::path& folder) {
         ListTeams.push_back(t.number);
         ImportTeamList->addItem(organiserText(ImportTeamListLine(t)));
     }
+    SelectTeamsToImportLabel->setText(
+        organiserText(ImportLabel(CountActiveTeams(session_.league.Teams), singleTeamSlot_ > 0)));
 }
 
 void ImportTeamsDialog::onSelectAllClicked() {

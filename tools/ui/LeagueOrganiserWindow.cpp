@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -173,8 +175,20 @@ LeagueOrganiserWindow::LeagueOrganiserWindow(core::Session& session, OrganiserHo
     });
     connect(RecentList, qOverload<int>(&QComboBox::activated), this,
             &LeagueOrganiserWindow::onRecentListClicked);
-    resize(1100, 700);
+    resize(OrganiserWindowSize(QSize(kOrganiserDesignedWidth, kOrganiserDesignedHeight)));
     BuildTeamList();
+}
+
+QSize OrganiserWindowSize(QSize designed, const QRect& area) {
+    if (designed.isEmpty() || area.isEmpty()) return designed;
+    const int height = qRound(kOrganiserHeightShare * area.height());
+    const int width = qRound(double(designed.width()) / designed.height() * height);
+    return {std::min(width, area.width()), height};
+}
+
+QSize OrganiserWindowSize(QSize designed) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? OrganiserWindowSize(designed, screen->availableGeometry()) : designed;
 }
 
 void LeagueOrganiserWindow::resizeEvent(QResizeEvent* event) {
@@ -546,7 +560,8 @@ void LeagueOrganiserWindow::onDivisionClicked(int index) {
 void LeagueOrganiserWindow::onRecentListClicked(int index) {
     if (index < 0) return;
     const std::string folder = organiserRecordText(RecentList->itemData(index).toString());
-    const core::LeagueSwitchResult result = core::SwitchActiveLeague(session_, folder);
+    const core::LeagueSwitchResult result =
+        core::SwitchActiveLeague(session_, folder, core::RecentShift::FirstNineteen);
     if (!result.NotAvailable.empty()) {
         platform::qt::dialogs().message(this, q(result.NotAvailable), q(result.NotAvailable),
                                         platform::qt::Icon::Critical);

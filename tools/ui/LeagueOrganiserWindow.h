@@ -5,6 +5,8 @@
 // the buttons to the league's other windows, the league and page controls and the recent
 // leagues. Modal; the board is rebuilt at every activation.
 #include <QDialog>
+#include <QRect>
+#include <QSize>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -60,6 +62,14 @@ struct OrganiserHooks {
     // The teams or the league changed: the opening screen refreshes its news.
     std::function<void()> LeagueChanged;
 };
+
+// The organiser takes 95% of the screen's height, as wide as its designed proportions make it
+// (never wider than the screen).
+inline constexpr double kOrganiserHeightShare = 0.95;
+inline constexpr int kOrganiserDesignedWidth = 1100;
+inline constexpr int kOrganiserDesignedHeight = 700;
+QSize OrganiserWindowSize(QSize designed, const QRect& area);
+QSize OrganiserWindowSize(QSize designed);
 
 inline constexpr const char* kOrganiserTip =
     "You can right-click a team or blank team slot to open, create, delete, import, or move a team.";

@@ -30,7 +30,7 @@ MediaPackageCreateDialog::MediaPackageCreateDialog(core::Session& session, ModWi
                                                    QWidget* parent)
     : ModFolderDialog(session, state, "HKModToolCreateZips", "Create User Zip Files", parent) {
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(folderFrame("Save Zips To:"), 2);
+    layout->addWidget(folderFrame("Save Zips To:", kSaveZipsLookIn), 2);
 
     auto* teamsFrame = new QGroupBox("Teams To Include", this);
     auto* teamsLayout = new QVBoxLayout(teamsFrame);
@@ -141,7 +141,7 @@ MediaPackageInstallDialog::MediaPackageInstallDialog(core::Session& session, Mod
     listLayout->addWidget(InstallZipsCommand);
     listLayout->addWidget(cancelButton(listFrame));
     layout->addWidget(listFrame, 1);
-    layout->addWidget(folderFrame("Look In Folder"), 1);
+    layout->addWidget(folderFrame("Look In Folder", kInstallZipsLookIn), 1);
 
     connect(InstallZipsCommand, &QPushButton::clicked, this, [this] { onInstallZipsClicked(); });
     startIn(820, 520);

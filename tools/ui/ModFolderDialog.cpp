@@ -17,13 +17,13 @@ ModFolderDialog::ModFolderDialog(core::Session& session, ModWindowState& state, 
     setWindowTitle(title);
 }
 
-QGroupBox* ModFolderDialog::folderFrame(const char* caption) {
+QGroupBox* ModFolderDialog::folderFrame(const char* caption, const LookInCaptions& lookIn) {
     auto* frame = new QGroupBox(caption, this);
     auto* layout = new QVBoxLayout(frame);
     Picker = new platform::qt::FolderPicker(frame);
     Picker->setObjectName("Dir1");
     layout->addWidget(Picker, 1);
-    AddLookInButtons(Picker, session_);
+    AddLookInButtons(Picker, session_, lookIn);
     ModFolderLabel = new QLabel(frame);
     ModFolderLabel->setObjectName("ModFolderLabel");
     ModFolderLabel->setWordWrap(true);

@@ -26,8 +26,8 @@ public:
 protected:
     ModFolderDialog(core::Session& session, ModWindowState& state, const char* objectName, const char* title,
                     QWidget* parent);
-    // The frame of the folder list and the folder's name.
-    QGroupBox* folderFrame(const char* caption);
+    // The frame of the folder list, its look-in buttons and the folder's name.
+    QGroupBox* folderFrame(const char* caption, const LookInCaptions& lookIn);
     // "Cancel" on `frame`.
     QPushButton* cancelButton(QWidget* frame);
     // Once the controls are there: the list followed, the working folder (else the league's)

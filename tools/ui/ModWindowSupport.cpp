@@ -14,14 +14,15 @@ bool FontIsUsable(const std::string& fontName) {
     return !fontName.empty() && QFontDatabase::families().contains(qs(fontName), Qt::CaseInsensitive);
 }
 
-void AddLookInButtons(platform::qt::FolderPicker* picker, const core::Session& session) {
+QPushButton* AddLookInButtons(platform::qt::FolderPicker* picker, const core::Session& session,
+                              const LookInCaptions& captions) {
     const platform::qt::LookInPlaces places = team::ui::LookInPlacesOf(session);
-    picker->addButton("Game Folder", [picker, places] { picker->setFolder(places.ProgramFolder); });
-    picker->addButton("League Folder", [picker, places] { picker->setFolder(places.LeagueFolder); });
-    picker->addButton("Downloads Folder",
-                      [picker, places] { picker->lookInDownloads(places.SeasonsFolder); });
-    picker->addButton("Vossfield-Data/Hockey Folder",
-                      [picker, places] { picker->setFolder(places.DataTree); });
+    picker->addButton(captions.Game, [picker, places] { picker->setFolder(places.ProgramFolder); });
+    picker->addButton(captions.League, [picker, places] { picker->setFolder(places.LeagueFolder); });
+    QPushButton* downloads = picker->addButton(
+        captions.Downloads, [picker, places] { picker->lookInDownloads(places.SeasonsFolder); });
+    picker->addButton(captions.DataTree, [picker, places] { picker->setFolder(places.DataTree); });
+    return downloads;
 }
 
 QSize ModWindowSize(QSize designed, const QRect& area) {

@@ -61,7 +61,7 @@ TeamModsWindow::TeamModsWindow(core::Session& session, ModWindowHooks hooks, Mod
     // The mod folder's label below the buttons names the folder; the list's caption would name it twice.
     Picker->FolderLabel->hide();
     folderLayout->addWidget(Picker, 1);
-    AddLookInButtons(Picker, session_);
+    QPushButton* downloadsButton = AddLookInButtons(Picker, session_);
     auto* label7 = new QLabel("Select a folder to use for exporting and importing MOD files.", folderFrame);
     label7->setWordWrap(true);
     folderLayout->addWidget(label7);
@@ -197,6 +197,9 @@ TeamModsWindow::TeamModsWindow(core::Session& session, ModWindowHooks hooks, Mod
     connect(CreateModsCommand, &QPushButton::clicked, this, [this] { onCreateModsClicked(); });
     connect(ImportModsCommand, &QPushButton::clicked, this, [this] { onImportModsClicked(); });
     connect(AssignToTeamCommand, &QPushButton::clicked, this, [this] { onAssignToTeamClicked(); });
+    // After a jump to Downloads the assign button waits for a team to be chosen again.
+    connect(downloadsButton, &QPushButton::clicked, AssignToTeamCommand,
+            [this] { AssignToTeamCommand->setEnabled(false); });
     connect(DeleteModCommand, &QPushButton::clicked, this, [this] { onDeleteModClicked(); });
     connect(DeleteAllModsCommand, &QPushButton::clicked, this, [this] { onDeleteAllModsClicked(); });
     connect(ModFiles, &QListWidget::currentRowChanged, this, [this](int row) { onModFilesClicked(row); });

@@ -179,3 +179,20 @@ TEST(LeagueSelectionChoices, TheSeasonsFolderItselfIsRecognisedInAnyCase) {
 }
 
 }  // namespace
+
+// A full recent list of 30 entries: the league selection moves entries 1 to 29 down, the league
+// tools only entries 1 to 19, so their old entry 20 is dropped and entries 21 to 30 stay put.
+TEST_F(LeagueSwitchTest, ANewTopEntryMovesAsManyRecentEntriesAsTheShiftCovers) {
+    const auto alpha = pelvane::test::WriteFixtureLeague(seasons() / "Alpha", 2, 20);
+    for (const core::RecentShift shift : {core::RecentShift::AllEntries, core::RecentShift::FirstNineteen}) {
+        auto& recent = session.program.Folders.RecentLeagues;
+        for (std::size_t j = 0; j < core::kRecentLeagueCount; ++j)
+            recent[j] = (home.path() / ("Old " + std::to_string(j + 1))).string() + "/";
+        const auto before = recent;
+        ASSERT_TRUE(core::MakeActiveLeague(session, alpha.folder.string(), shift).FolderFound);
+        const std::size_t moved = shift == core::RecentShift::FirstNineteen ? 19 : 29;
+        EXPECT_EQ(recent[0], folderText(alpha.folder));
+        for (std::size_t j = 1; j < core::kRecentLeagueCount; ++j)
+            EXPECT_EQ(recent[j], j <= moved ? before[j - 1] : before[j]) << "entry " << j + 1;
+    }
+}

@@ -32,12 +32,17 @@ struct ImportFixture {
     core::League league;
     ImportFixture() {
         source = pelvane::test::WriteFixtureLeague(dir.path() / "source", 2, 5);
-        // Team 2 of the source keeps players in roster slots 1, 2 and 5 only.
+        // Team 2 of the source keeps players in roster slots 1, 2, 4 and 5 only, and the one of
+        // slot 4 is an earlier-team record (team number 1002), not the team's own.
         core::League src;
         core::LoadLeague(src, source.folder, pelvane::test::FixtureEraTable());
         src.Teams[2].RosterPlayers[2] = 0;
-        src.Teams[2].RosterPlayers[3] = 0;
         core::SaveTeams(source.folder, src.Teams);
+        core::PlayerRecord earlier =
+            core::readPlayer(source.folder, static_cast<std::size_t>(src.Teams[2].RosterPlayers[3]));
+        earlier.TeamNumber = 1002;
+        core::writePlayers(source.folder,
+                           {{static_cast<std::size_t>(src.Teams[2].RosterPlayers[3]), &earlier}});
         active = pelvane::test::WriteFixtureLeague(dir.path() / "active", 3, 3);
         core::LoadLeague(league, active.folder, pelvane::test::FixtureEraTable());
     }
@@ -61,18 +66,20 @@ TEST(ImportTeam, ListsTheSourceTeamsAndNumbersPlayersAfterTheLeague) {
     const core::TeamRecord& t = again.Teams[10];
     EXPECT_EQ(t.Active, 1);
     EXPECT_EQ(t.City, listed[1].city);
-    const std::array<int, 5> want = {count + 1, count + 2, 0, 0, count + 5};
+    // The team's own players follow the league's last record one after another.
+    const std::array<int, 5> want = {count + 1, count + 2, 0, 0, count + 3};
     for (std::size_t s = 0; s < want.size(); ++s) EXPECT_EQ(t.RosterPlayers[s], want[s]) << s;
-    for (int s : {1, 2, 5}) {
-        const core::PlayerRecord p = core::readPlayer(f.active.folder, static_cast<std::size_t>(count + s));
-        EXPECT_EQ(p.PlayerNumber, count + s);
+    const std::array<int, 3> fromSlot = {1, 2, 5};
+    for (int k = 1; k <= 3; ++k) {
+        const core::PlayerRecord p = core::readPlayer(f.active.folder, static_cast<std::size_t>(count + k));
+        EXPECT_EQ(p.PlayerNumber, count + k);
         EXPECT_EQ(p.TeamNumber, 10);
-        const core::PlayerRecord from =
-            core::readPlayer(f.source.folder, static_cast<std::size_t>(f.source.rosterPlayer(2, s)));
-        EXPECT_EQ(p.LastName, from.LastName) << s;
+        const core::PlayerRecord from = core::readPlayer(
+            f.source.folder,
+            static_cast<std::size_t>(f.source.rosterPlayer(2, fromSlot[static_cast<std::size_t>(k - 1)])));
+        EXPECT_EQ(p.LastName, from.LastName) << k;
     }
-    for (int s : {3, 4})
-        EXPECT_EQ(core::readPlayer(f.active.folder, static_cast<std::size_t>(count + s)).PlayerNumber, 0);
+    EXPECT_EQ(core::readPlayer(f.active.folder, static_cast<std::size_t>(count + 4)).PlayerNumber, 0);
     const core::GamePlanRecord plan = again.Plans[10];
     EXPECT_EQ(plan.PlanVersion, 44);
     EXPECT_EQ(plan.ShotRateMarker, 133);
@@ -124,7 +131,7 @@ TEST(ImportTeam, RefusalsChangeNoFile) {
         {0, 10, 9, team::ImportTeamResult::NoTeamSelected},
         {7, 10, 9, team::ImportTeamResult::NoTeamSelected},  // no team in that slot of the source
         {1, 2, 9, team::ImportTeamResult::SpotNotAvailable},
-        {2, 10, 32767 - 4, team::ImportTeamResult::DatabaseFull},  // slot 5 would pass 32767
+        {2, 10, 32767 - 2, team::ImportTeamResult::DatabaseFull},  // the third player would pass 32767
     };
     for (const Case& c : cases)
         EXPECT_EQ(team::ImportTeam(f.league, f.source.folder, c.sourceTeam, c.target, c.count), c.want)

@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <functional>
 
 #include "core/records/AddressBook.h"
@@ -25,6 +27,7 @@
 #include "support/TempFolder.h"
 #include "tools/organiser/TeamSlotCommands.h"
 #include "tools/ui/DeleteTeamsDialog.h"
+#include "tools/ui/ImportTeamsDialog.h"
 #include "tools/ui/LeagueOrganiserWindow.h"
 #include "tools/ui/MoveTeamsDialog.h"
 
@@ -384,6 +387,44 @@ TEST_F(LeagueOrganiserWindowTest, AnUnreadableAddressBookIsReportedAndNeverWritt
     EXPECT_EQ(naming, 1);
     EXPECT_TRUE(std::filesystem::is_directory(fx.folder / core::kAddressBookFileName));
     EXPECT_TRUE(w->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// The import window's label counts the room left when it opens; a listed folder then tells how
+// many teams this opening takes: one for a chosen slot, the room left otherwise.
+TEST_F(LeagueOrganiserWindowTest, ImportLabelCountsTheRoomThenTellsHowManyAListedFolderMayGive) {
+    const auto source = pelvane::test::WriteFixtureLeague(dir.path() / "other", 2, 3);
+    const std::string room = "Select Teams To Import\rMaximum " + std::to_string(core::kMaxTeams - 4);
+    for (const int slot : {0, 7}) {
+        tools::ui::ImportTeamsDialog w(session, slot);
+        w.onActivated();
+        EXPECT_EQ(w.SelectTeamsToImportLabel->text().toStdString(), room) << slot;
+        w.FillTeamList(source.folder);
+        EXPECT_EQ(w.ImportTeamList->count(), 2);
+        EXPECT_EQ(w.SelectTeamsToImportLabel->text().toStdString(),
+                  slot > 0 ? "Select One Team To Import" : room);
+    }
+}
+
+// The organiser stands 95% of the screen high in its designed proportions, never wider than the
+// screen.
+TEST(LeagueOrganiserWindowSize, TakesMostOfTheScreenHeight) {
+    const QSize designed(tools::ui::kOrganiserDesignedWidth, tools::ui::kOrganiserDesignedHeight);
+    struct Case {
+        QRect screen;
+        QSize expected;
+    };
+    for (const Case& c : {Case{{0, 0, 1366, 768}, {1147, 730}}, Case{{0, 0, 800, 600}, {800, 570}},
+                          Case{{0, 0, 1920, 1080}, {1612, 1026}}})
+        EXPECT_EQ(tools::ui::OrganiserWindowSize(designed, c.screen), c.expected) << c.screen.width();
+    pelvane::test::QtTestAppMember app;
+    core::Session session;
+    LeagueOrganiserWindow w(session, {});
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w.height(), qRound(0.95 * area.height()));
 }
 
 }  // namespace

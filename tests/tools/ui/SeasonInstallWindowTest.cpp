@@ -81,8 +81,14 @@ TEST_F(SeasonInstallWindow, ADatedPackageInstallsAsTheCleanFolderKeepingTeamSoun
     EXPECT_EQ(form.NewFolderText->text(), "HKLeague");
     EXPECT_EQ(form.GameDirLabel->text(), QFile::decodeName((seasons() / "HKLeague").c_str()));
 
+    // A full recent list: the installed league pushes entries 1 to 19 down, 21 to 30 stay.
+    auto& recent = session.program.Folders.RecentLeagues;
+    for (std::size_t j = 2; j < recent.size(); ++j)
+        recent[j] = (seasons() / ("Old " + std::to_string(j + 1))).string() + "/";
+    const auto recentBefore = recent;
     dialogs.answers = {Answer::Yes};  // the folder holds a file already
     ASSERT_TRUE(form.onBeginInstallationClicked());
+    for (std::size_t j = 20; j < recent.size(); ++j) EXPECT_EQ(recent[j], recentBefore[j]) << j + 1;
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, "Directory already exists, overwrite?");
     EXPECT_EQ(dialogs.shown[1].text, "Installation Complete!");

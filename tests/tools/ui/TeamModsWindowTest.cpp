@@ -126,6 +126,14 @@ TEST_F(TeamModsWindowTest, CreateShowAndAssignAMod) {
     ASSERT_TRUE(tools::WriteTeamModFile(mods / file, mod, error));
     w->onTeamListReleased();
     ASSERT_TRUE(w->AssignToTeamCommand->isEnabled());
+    // A jump to Downloads takes the assign button away until a team is chosen again.
+    for (QPushButton* button : w->findChildren<QPushButton*>())
+        if (button->text() == "Downloads Folder") button->click();
+    EXPECT_FALSE(w->AssignToTeamCommand->isEnabled());
+    w->Picker->setFolder(mods);
+    w->ModFiles->setCurrentRow(0);
+    w->onTeamListReleased();
+    ASSERT_TRUE(w->AssignToTeamCommand->isEnabled());
     dialogs.answers = {platform::qt::Answer::No};
     w->onAssignToTeamClicked();
     EXPECT_NE(session.league.Teams[static_cast<std::size_t>(team)].Nickname, "Renamed");
@@ -225,7 +233,16 @@ TEST_F(TeamModsWindowTest, ImportAndDeleteRefusalsAndTheReport) {
 }
 
 TEST_F(TeamModsWindowTest, PackageWindowsNameCreateAndListPackages) {
+    // Each package window words its look-in buttons as what it does with the folder.
+    const auto captions = [](const QWidget& w) {
+        QStringList texts;
+        for (const QPushButton* button : w.findChildren<QPushButton*>()) texts << button->text();
+        return texts;
+    };
     tools::ui::MediaPackageCreateDialog create(session, state);
+    for (const char* caption : {"Save To Game Folder", "Save To League Folder", "Save To Downloads Folder",
+                                "Save To Vossfield-Data/HockeyFolder"})
+        EXPECT_TRUE(captions(create).contains(caption)) << caption;
     create.onActivated();
     EXPECT_EQ(create.IncludeCheck[4]->text(), "Hockey-VictorySongs.zip");
     create.DescriptionText->setText("Blue");
@@ -248,6 +265,9 @@ TEST_F(TeamModsWindowTest, PackageWindowsNameCreateAndListPackages) {
     EXPECT_TRUE(std::filesystem::exists(mods / "Hockey-Logos-Blue.zip"));
 
     tools::ui::MediaPackageInstallDialog install(session, state);
+    for (const char* caption : {"Look In Game Folder", "Look In League Folder", "Look In Downloads Folder",
+                                "Look In Vossfield-Data/Hockey Folder"})
+        EXPECT_TRUE(captions(install).contains(caption)) << caption;
     ASSERT_EQ(install.ZipFileList->count(), 1);
     install.onInstallZipsClicked();
     EXPECT_EQ(lastShown(), "You must select at least one file to install!");
