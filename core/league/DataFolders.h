@@ -17,6 +17,8 @@ namespace core {
 inline constexpr int EditionYear = 2025;
 
 inline constexpr std::size_t kRecentLeagueCount = 30;
+// The main window's background picture in the program folder; the starting lineups show it too.
+inline constexpr const char* kMainWindowPictureFileName = "HockeyTexture.jpg";
 
 // Texts for the user, collected by the routines that cannot show a window themselves.
 using FolderMessages = std::vector<std::string>;

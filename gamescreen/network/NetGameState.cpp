@@ -237,6 +237,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
             p.InPenaltyBox[s][k] = g.box.ShorthandedPenalty[s][k];
             p.PenaltyFlags[s][k] = g.box.PenaltySubstituted[s][k];
             p.PenaltyCodes[s][k] = g.box.ServerMark[s][k];
+            p.GameEjected[s][k] = g.penalty.GameMisconduct[s][k];
             p.ShiftSeconds[s][k] = rounded(g.energy.ShiftFatigue[s][k]);
             p.PlayerEnergy[s][k] = rounded(g.energy.PlayerEnergy[s][k]);
             p.ShootoutShotTaken[s][k] = g.participants.ShootoutShotTaken[s][k];
@@ -294,6 +295,8 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
             g.box.ShorthandedPenalty[s][k] = p.InPenaltyBox[s][k];
             g.box.PenaltySubstituted[s][k] = p.PenaltyFlags[s][k];
             g.box.ServerMark[s][k] = p.PenaltyCodes[s][k];
+            // A player thrown out of the game is offered to no line here either.
+            g.penalty.GameMisconduct[s][k] = p.GameEjected[s][k];
             g.energy.ShiftFatigue[s][k] = p.ShiftSeconds[s][k];
             g.energy.PlayerEnergy[s][k] = p.PlayerEnergy[s][k];
             // The shootout's shooter list offers only those who have not shot yet.

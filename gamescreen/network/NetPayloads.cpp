@@ -222,6 +222,7 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.perPlayerBytes(728, p.StoppageWait);
     w.perPlayerBytes(828, p.PenaltyFlags);
     w.perPlayerBytes(928, p.PenaltyCodes);
+    w.perPlayerIntegers(1228, p.GameEjected);
     w.perPlayerBytes(1428, p.InPenaltyBox);
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos) {
@@ -286,6 +287,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     r.perPlayerBytes(728, p.StoppageWait);
     r.perPlayerBytes(828, p.PenaltyFlags);
     r.perPlayerBytes(928, p.PenaltyCodes);
+    r.perPlayerIntegers(1228, p.GameEjected);
     r.perPlayerBytes(1428, p.InPenaltyBox);
     for (int s = 1; s <= 2; ++s)
         for (int pos = 1; pos <= 6; ++pos) {

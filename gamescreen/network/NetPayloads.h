@@ -117,6 +117,7 @@ struct PlayBoxPayload {
     PerSlot<int> PenaltyFlags{};  // 1 when his side may replace him on the ice
     PerSlot<int> PenaltyCodes{};  // 1 on a skater serving a teammate's time
     PerSlot<int> InPenaltyBox{};  // 1 while his box time takes a skater off his side
+    PerSlot<int> GameEjected{};   // 1 on a player thrown out of the game: no line may take him
     NetPerPosition<int> OnIceSlots{};
     PerSide<int> ExtraAttacker{};
     PerSide<int> GoaliePulled{};

@@ -92,6 +92,9 @@ StartingLineupsView BuildStartingLineups(engine::Game& game, const core::League&
         const std::string city = platform::TrimSpaces(t.City), nick = platform::TrimSpaces(t.Nickname);
         v.teamNames[static_cast<std::size_t>(side)] = nick != city ? city + " " + nick : city;
         v.coachNames[static_cast<std::size_t>(side)] = platform::TrimSpaces(t.CoachName);
+        const auto team = static_cast<std::size_t>(game.Sides.SideTeam[static_cast<std::size_t>(side)]);
+        if (team < league.Plans.size())
+            v.teamFonts[static_cast<std::size_t>(side)] = platform::TrimSpaces(league.Plans[team].TeamFont);
         // A uniform file under 50 bytes holds no picture worth showing.
         if (!uniformFolder.empty())
             v.uniformFiles[static_cast<std::size_t>(side)] =

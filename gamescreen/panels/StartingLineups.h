@@ -41,6 +41,7 @@ struct StarterView {
 
 struct StartingLineupsView {
     core::PerSide<std::string> teamNames, coachNames;
+    core::PerSide<std::string> teamFonts;  // the font of each team's game plan; empty: the window's
     // Each side's uniform picture (the team's road uniform for the visitor, its home uniform for
     // the home side); empty: no uniform is shown.
     core::PerSide<std::filesystem::path> uniformFiles;

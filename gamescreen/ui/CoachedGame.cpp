@@ -51,6 +51,7 @@ StartingLineupsLooks startingLineupsLooksOf(const GameWindow& window, const core
     }
     looks.imageScale = league.Rules.ImageScale;
     looks.uniformFolder = window.uniformFolder;
+    looks.background = window.mainWindowPicture;
     return looks;
 }
 

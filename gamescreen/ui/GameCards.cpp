@@ -245,7 +245,6 @@ void GameCards::openCardView() {
     if (window_.PauseCommand->isVisible() && window_.PauseCommand->text() == "Pause") return;
     if (cardView_ == nullptr) {
         cardView_ = new PlayerCardGalleryWindow(&window_);
-        cardView_->setObjectName("HkPlayerCardsALL");
         cardView_->setWindowModality(Qt::ApplicationModal);
         connect(cardView_, &PlayerCardGalleryWindow::playerCardRequested, this, [this](int side, int slot) {
             if (window_.openPlayerCard) window_.openPlayerCard(side, slot);

@@ -3,6 +3,7 @@
 // The game window: paints the game screen model (gamescreen/GameScreenModel.h) of the game it
 // is shown for and reports play-call clicks; the decision loop acts on them. It is the
 // engine's view of the game screen, and never changes the game or the league.
+#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -219,6 +220,8 @@ public:
     std::filesystem::path logoFolder;
     // The folder of the teams' uniform pictures; empty shows none.
     std::filesystem::path uniformFolder;
+    // The main window's background picture, behind the starting lineups; null shows none.
+    QImage mainWindowPicture;
 
     // Told once the spotlight tip has been shown, so the preferences remember it.
     std::function<void()> cardTipSeen;

@@ -22,8 +22,10 @@ constexpr int kLastLowerCard = 10;  // ">" pages on only while this card still s
 }  // namespace
 
 PlayerCardGalleryWindow::PlayerCardGalleryWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("HkPlayerCardsALL"));
     setWindowTitle(QStringLiteral("Player Cards"));
     court_ = new QLabel(this);
+    court_->setObjectName(QStringLiteral("CardCourtImage"));
     court_->setScaledContents(true);
     court_->setStyleSheet(QStringLiteral("background-color: #dfe8ef;"));
     for (int i = 0; i < kCardCount; ++i) {
@@ -36,14 +38,19 @@ PlayerCardGalleryWindow::PlayerCardGalleryWindow(QWidget* parent) : QDialog(pare
         cards_[static_cast<std::size_t>(i)] = c;
     }
     close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_->setObjectName(QStringLiteral("CloseCommand"));
     ice_ = new QPushButton(QStringLiteral("Ice"), this);
+    ice_->setObjectName(QStringLiteral("CourtCommand"));
     for (int s = 1; s <= 2; ++s) {
         team_[static_cast<std::size_t>(s)] = new QPushButton(QStringLiteral("Team"), this);
+        team_[static_cast<std::size_t>(s)]->setObjectName(QStringLiteral("TeamCommand%1").arg(s));
         connect(team_[static_cast<std::size_t>(s)], &QPushButton::clicked, this,
                 [this, s] { TeamCommandClick(s); });
     }
     arrows_[0] = new QPushButton(QStringLiteral("<"), this);
     arrows_[1] = new QPushButton(QStringLiteral(">"), this);
+    arrows_[0]->setObjectName(QStringLiteral("ArrowCommand0"));
+    arrows_[1]->setObjectName(QStringLiteral("ArrowCommand1"));
     connect(close_, &QPushButton::clicked, this, &PlayerCardGalleryWindow::CloseCommandClick);
     connect(ice_, &QPushButton::clicked, this, &PlayerCardGalleryWindow::CourtCommandClick);
     connect(arrows_[0], &QPushButton::clicked, this, [this] { ArrowCommandClick(0); });

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include "gamescreen/ui/PlayerCardView.h"
 #include "platform/qt/QtColour.h"
@@ -26,20 +27,30 @@ QPixmap genericPhoto(int kind, int height, int width) {
     return pm;
 }
 
+// The team names' font: large and bold, in the team's own family when it has one.
+QFont teamNameFont(QFont font, const std::string& family) {
+    font.setPointSize(14);
+    font.setBold(true);
+    if (!family.empty()) font.setFamily(platform::qt::fromRecordText(family));
+    return font;
+}
+
 }  // namespace
 
 StartingLineupsDialog::StartingLineupsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("HkStartingLineups");
     setWindowTitle(QStringLiteral("Starting Lineups"));
+    // The main window's picture covers the whole window, under everything else.
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("StartingLineupPicture"));
+    picture_->setScaledContents(true);
+    picture_->hide();
     auto* grid = new QGridLayout(this);
     for (int side = 0; side < 2; ++side) {
         const int column = side * 2;
         teams_[static_cast<std::size_t>(side)] = new QLabel(this);
         coaches_[static_cast<std::size_t>(side)] = new QLabel(this);
-        QFont big = font();
-        big.setPointSize(14);
-        big.setBold(true);
-        teams_[static_cast<std::size_t>(side)]->setFont(big);
+        teams_[static_cast<std::size_t>(side)]->setFont(teamNameFont(font(), {}));
         for (QLabel* l : {teams_[static_cast<std::size_t>(side)], coaches_[static_cast<std::size_t>(side)]}) {
             l->setAlignment(Qt::AlignCenter);
             l->setAutoFillBackground(true);
@@ -85,6 +96,16 @@ StartingLineupsDialog::StartingLineupsDialog(QWidget* parent) : QDialog(parent) 
     hide_ = new QPushButton(QStringLiteral("Hide"), this);
     grid->addWidget(hide_, 9, 0, 1, 4, Qt::AlignCenter);
     connect(hide_, &QPushButton::clicked, this, &StartingLineupsDialog::HideStartingLineupCommandClick);
+    // Nearly the screen's height, in the window's fixed proportions.
+    const QScreen* display = screen();
+    const int height = static_cast<int>(0.92 * (display != nullptr ? display->geometry().height() : 768));
+    resize(static_cast<int>(height * 11088.0 / 9555.0), height);
+}
+
+void StartingLineupsDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    picture_->setGeometry(rect());
+    picture_->lower();
 }
 
 bool StartingLineupsDialog::DisplayStartingLineupPicture(engine::Game& game, const core::League& league,
@@ -95,9 +116,12 @@ bool StartingLineupsDialog::DisplayStartingLineupPicture(engine::Game& game, con
     if (!StartingLineupsDue(game, lineupsShown)) return false;
     view_ = BuildStartingLineups(game, league, positionCodes, photoFolder, looks.uniformFolder);
     const double scale = looks.imageScale > 0 ? looks.imageScale : 1.5;
+    picture_->setPixmap(looks.background.isNull() ? QPixmap() : QPixmap::fromImage(looks.background));
+    picture_->setVisible(!looks.background.isNull());
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         teams_[s - 1]->setText(platform::qt::fromRecordLines(view_.teamNames[s]));
+        teams_[s - 1]->setFont(teamNameFont(font(), view_.teamFonts[s]));
         coaches_[s - 1]->setText(platform::qt::fromRecordLines(view_.coachNames[s]));
         // The team's name in the colours of its label on the game screen, its coach the other
         // way round.

@@ -24,6 +24,7 @@ struct StartingLineupsLooks {
     core::PerSide<QImage> logos;  // a null image shows no logo
     double imageScale = 1.5;      // a photo's height to its width
     std::filesystem::path uniformFolder;
+    QImage background;  // the main window's picture, over the whole window; null shows none
 };
 
 class StartingLineupsDialog : public QDialog {
@@ -50,8 +51,13 @@ public:
     QLabel* coachLabel(int side) const { return coaches_[static_cast<std::size_t>(side - 1)]; }
     QLabel* teamImage(int side) const { return logos_[static_cast<std::size_t>(side - 1)]; }
     QLabel* uniformImage(int side) const { return uniforms_[static_cast<std::size_t>(side - 1)]; }
+    QLabel* backgroundPicture() const { return picture_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QLabel* picture_ = nullptr;
     StartingLineupsView view_;
     std::array<QLabel*, 2> teams_{}, coaches_{}, logos_{}, uniforms_{};
     std::array<QLabel*, 12> photos_{}, players_{}, texts_{};

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -417,6 +418,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
     window.setWindowModality(Qt::ApplicationModal);
     window.logoFolder = program.Folders.LogoFolder;
     window.uniformFolder = program.Folders.UniformsFolder;
+    window.mainWindowPicture.load(QFile::decodeName(
+        platform::findInFolder(program.Folders.ProgramFolder, core::kMainWindowPictureFileName).c_str()));
     // The spotlight tip is told once ever: the preferences keep that it was.
     window.cardTipSeen = [&session] {
         session.program.Settings.SetupData.CardTipShown = 99;

@@ -312,7 +312,7 @@ void MainWindow::onOpened() {
     // The background texture from the program folder; without it the panels stay plain.
     texture_ = std::make_unique<QPixmap>();
     const std::filesystem::path textureFile =
-        platform::findInFolder(session_.program.Folders.ProgramFolder, "HockeyTexture.jpg");
+        platform::findInFolder(session_.program.Folders.ProgramFolder, core::kMainWindowPictureFileName);
     if (!texture_->load(QFile::decodeName(textureFile.c_str()))) texture_.reset();
     if (texture_) {
         for (QLabel* panel : {NewsPicture, LeaderPicture, HockeyBackgroundImage}) {

@@ -287,13 +287,16 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     for (const int k : {9, 10, 11}) h.box.ShorthandedPenalty[2][k] = 1;
     h.box.ServerMark[2][10] = 1;
     h.box.PenaltySubstituted[2][11] = 1;
+    h.penalty.GameMisconduct[2][12] = 1;  // thrown out: the client's lines must not take him
     const platform::Bytes boxBytes = EncodePlayBox(FillPlayBox(h));
+    EXPECT_EQ(boxBytes[1228 + 2 * (50 + 11)], 1);
     EXPECT_EQ(boxBytes[2903 + 50 + 6], 1);
     EXPECT_EQ((std::array{boxBytes[1428 + 50 + 8], boxBytes[928 + 50 + 9], boxBytes[828 + 50 + 10]}),
               (std::array<std::uint8_t, 3>{1, 1, 1}));
     const auto box = DecodePlayBox(boxBytes, error);
     ASSERT_TRUE(box) << error;
     ApplyPlayBox(c, *box);
+    EXPECT_EQ(c.penalty.GameMisconduct[2][12], 1);
     EXPECT_FALSE(c.flow.LineChangeMade) << "the next decision starts from the host's word";
     EXPECT_EQ(c.clock.DecidingSide, 2);
     EXPECT_EQ(c.flow.PuckSide, 1);

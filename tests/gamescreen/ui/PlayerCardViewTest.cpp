@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <fstream>
 
@@ -152,6 +153,7 @@ TEST(PlayerCardViewTest, TeamViewPagesElevenPlayersAndTipsShowOnce) {
     in.saveSetup = [&] { ++saves; };
     ui::PlayerCardGalleryWindow view;
     view.setInputs(in);
+    EXPECT_EQ(view.objectName(), "HkPlayerCardsALL");
     view.openIn(CardViewMode::Ice);
     saveShot(view, "all-players-ice");
     EXPECT_TRUE(view.iceCommand()->isVisibleTo(&view));
@@ -210,6 +212,9 @@ TEST(PlayerCardViewTest, TeamViewBeforeAnyoneHasPlayedSaysSo) {
 TEST(StartingLineupsWindowTest, ShownOncePerGameWithEveryStarter) {
     Cards f;
     ui::StartingLineupsDialog window;
+    // Nearly the screen's height, in the window's own proportions.
+    EXPECT_NEAR(window.height(), 0.92 * window.screen()->geometry().height(), 1);
+    EXPECT_NEAR(window.width(), window.height() * 11088.0 / 9555.0, 1);
     bool lineupsShown = false;
     int showings = 0;
     for (int attempt = 0; attempt < 2; ++attempt)
@@ -279,6 +284,15 @@ TEST(StartingLineupsWindowTest, EachSideInItsColoursWithItsLogoAndUniform) {
     looks.logos[1] = logo;  // the home side's scoreboard shows none
     looks.imageScale = 1.25;
     looks.uniformFolder = uniforms;
+    looks.background = QImage(40, 30, QImage::Format_RGB32);
+    looks.background.fill(Qt::darkCyan);
+    // The visitor's name in its game plan's font; the home team has none and keeps the window's.
+    const auto plan = [&](int side) -> core::GamePlanRecord& {
+        return f.s.league
+            .Plans[static_cast<std::size_t>(f.s.game->Sides.SideTeam[static_cast<std::size_t>(side)])];
+    };
+    plan(1).TeamFont = "Courier New";
+    plan(2).TeamFont = "";
     struct Case {
         const char* file;
         bool shown;
@@ -307,7 +321,11 @@ TEST(StartingLineupsWindowTest, EachSideInItsColoursWithItsLogoAndUniform) {
         }
         const QPixmap photo = window.photo(0)->pixmap();
         EXPECT_EQ(photo.width(), static_cast<int>(photo.height() / 1.25));
+        EXPECT_EQ(window.teamLabel(1)->font().family(), "Courier New");
+        EXPECT_NE(window.teamLabel(2)->font().family(), "Courier New");
         window.show();
+        EXPECT_TRUE(window.backgroundPicture()->isVisibleTo(&window));
+        EXPECT_EQ(window.backgroundPicture()->geometry(), window.rect());
         if (c.shown) saveShot(window, "starting-lineups-dressed");
     }
 }
