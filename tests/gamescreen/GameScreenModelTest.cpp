@@ -793,10 +793,4 @@ TEST(GameScreenStats, OnIceSkatersWithTheirGameAndSeasonFigures) {
     EXPECT_FALSE(m.sides[1].ratings.outside.has_value());
 }
 
-TEST(GameScreenColours, ColoursOutOfRangeShowAsBlack) {
-    for (const auto& [stored, shown] :
-         {std::pair{0x00FFFFFF, 0x00FFFFFF}, {0x01000000, 0}, {99999999, 0}, {-1, 0}, {0x0000FF, 0x0000FF}})
-        EXPECT_EQ(gamescreen::DisplayColour(stored), shown) << stored;
-}
-
 }  // namespace

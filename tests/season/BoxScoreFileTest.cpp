@@ -772,13 +772,9 @@ TEST(BoxScoreFile, EveryFieldBehindSideControlTextsOfAnyLengthReadsBack) {
         const auto packed = season::PackBoxGameRecord(original);
         const auto straight = season::UnpackBoxGameRecord(packed);
         ASSERT_TRUE(straight);
-        for (const auto& [first, second] :
-             std::vector<std::pair<std::string, std::string>>{{"", ""},
-                                                              {"H", ""},
-                                                              {"", "C"},
-                                                              {"HN", "C"},
-                                                              {"H", "CCCCCCC"},
-                                                              {"Human coach", "Computer"}}) {
+        const std::vector<std::pair<std::string, std::string>> texts = {
+            {"", ""}, {"H", ""}, {"", "C"}, {"HN", "C"}, {"H", "CCCCCCC"}, {"Human coach", "Computer"}};
+        for (const auto& [first, second] : texts) {
             SCOPED_TRACE(first + "/" + second);
             std::vector<std::uint8_t> r(packed.begin(), packed.begin() + 27655);
             for (const std::string& text : {first, second}) {

@@ -1,0 +1,156 @@
+// The coached game's crowd and shadows, and a shootout attempt that waits for its shooter.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+
+#include "core/records/SoundsRecord.h"
+#include "gamescreen/sound/GameMedia.h"
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameCards.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/PeriodRecapDialog.h"
+#include "gamescreen/ui/PlayBoxCover.h"
+#include "platform/Text.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/gamescreen/ui/CoachedGameFixture.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/RecordingMedia.h"
+
+namespace {
+
+using namespace coached_game_test;
+
+TEST(CoachedGame, ShadowChoicesAreTheDecidingSidesAndBringTheCrowdBack) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s(17);
+    core::SetupRecord setup;
+    setup.SoundOn = 1;
+    setup.CrowdVolume = 50;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    core::ProgramSoundsRecord table;
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                nullptr, {setup, table, s.league, translations, s.tmp.path()});
+    s.game->Sides.SideControl = {"", "C", "H"};
+    CoachedGame game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+    game.setTickInterval(0);
+    game.setMedia(&media);
+    w.resize(1300, 850);
+    w.show();
+    game.start();
+    engine::Game& g = *s.game;
+    ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(g.flow.PuckSide, 2);
+    ASSERT_GE(w.ShadowDefenseList[2]->count(), 2);
+    ASSERT_GE(w.ShadowOffenseList[2]->count(), 2);
+    g.marks.ShadowPlayers[1][2] = 99;
+    g.marks.ShadowTargets[1][2] = 98;
+    const std::size_t loops = stadium.played.size();
+    stadium.playing = false;  // the crowd loop has ended
+    emit w.ShadowDefenseList[2]->activated(1);
+    emit w.ShadowOffenseList[2]->activated(1);
+    const int player = g.marks.ShadowPlayers[2][2];
+    const int target = g.marks.ShadowTargets[2][2];
+    EXPECT_GT(player, 0);
+    EXPECT_GT(target, 0);
+    EXPECT_EQ(g.marks.ShadowPlayers[1][2], 99) << "pair 1 untouched";
+    EXPECT_EQ(g.marks.ShadowTargets[1][2], 98);
+    EXPECT_EQ(g.marks.ShadowPlayers[2][1], 0) << "stored for the deciding side only";
+    EXPECT_EQ(stadium.played.size(), loops + 1);
+
+    // The other machine's turn: the offensive system is refused, a shadow still stored.
+    g.start.NetLocalSide = 1;
+    const int system = g.tactics.SideOffensiveSystem[2];
+    w.OffenseSystemList->setCurrentRow(system == 3 ? 2 : 3);
+    EXPECT_EQ(g.tactics.SideOffensiveSystem[2], system);
+    emit w.ShadowDefenseList[2]->activated(0);
+    EXPECT_NE(g.marks.ShadowPlayers[2][2], player);
+    g.start.NetLocalSide = 0;
+}
+
+// The set-up window's "&Ok" during a game: the crowd starts afresh with the sounds and the crowd
+// on, and with either off there the quiet crowd and the stadium loop fall silent while the
+// other players go on.
+TEST(CoachedGame, TheSetUpWindowsOkStartsTheCrowdAfreshOrSilencesIt) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s(17);
+    core::SetupRecord setup;
+    setup.SoundOn = 1;
+    setup.CrowdVolume = 50;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    core::ProgramSoundsRecord table;
+    core::NarratorTranslations translations;
+    pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+    gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                nullptr, {setup, table, s.league, translations, s.tmp.path()});
+    s.game->Sides.SideControl = {"", "C", "H"};
+    CoachedGame game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+    game.setTickInterval(0);
+    game.setMedia(&media);
+    w.resize(1300, 850);
+    w.show();
+    game.start();
+    ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    const struct {
+        int sound, crowd;
+        bool runs;
+    } cases[] = {{1, 0, false}, {1, 50, true}, {0, 50, false}, {1, 75, true}};
+    for (const auto& c : cases) {
+        setup.SoundOn = static_cast<std::uint8_t>(c.sound);
+        setup.CrowdVolume = static_cast<std::uint8_t>(c.crowd);
+        const std::size_t quiet = ambient0.played.size(), loops = stadium.played.size();
+        const int stops0 = ambient0.stops, stops1 = ambient1.stops, loopStops = stadium.stops,
+                  otherStops = action.stops + crowd.stops + anthem.stops + stoppage.stops;
+        game.optionSwitched(8);
+        SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", crowd " << c.crowd);
+        EXPECT_EQ(game.ambienceRunning(), c.runs);
+        EXPECT_EQ(ambient0.played.size(), quiet + (c.runs ? 1 : 0));
+        EXPECT_EQ(stadium.played.size(), loops + (c.runs ? 1 : 0));
+        if (c.runs) {
+            EXPECT_EQ(ambient0.played.back().rfind("PVN Crowd Quiet ", 0), 0u);
+            EXPECT_EQ(stadium.played.back(), "PVN Large Stadium Crowd.mp3");
+        }
+        EXPECT_EQ(ambient0.stops - stops0, c.runs ? 0 : 1);
+        EXPECT_EQ(ambient1.stops - stops1, c.runs ? 0 : 1);
+        EXPECT_EQ(stadium.stops - loopStops, c.runs ? 0 : 1);
+        EXPECT_EQ(action.stops + crowd.stops + anthem.stops + stoppage.stops, otherStops);
+    }
+}
+
+// A shootout attempt with no shooter chosen says so, by its button or its key, and nothing is shot.
+TEST(CoachedGame, AShootoutAttemptWithNoShooterAsksForOne) {
+    for (const bool byKey : {false, true}) {
+        Coached f(17);
+        engine::Game& g = *f.s.game;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        g.flow.PlaySituation = engine::Word::Shootout;
+        g.flow.PuckSide = 2;
+        g.flow.ShootoutRound = 1;
+        g.ice.ActingSlot = 0;
+        platform::qt::ScopedScriptedDialogs dialogs;
+        const CommandResult result = byKey ? f.game.key('1') : f.game.click(PlayCallPanelKind::Shootout, 1);
+        EXPECT_EQ(result, CommandResult::NotAvailable);
+        ASSERT_EQ(dialogs.shown.size(), 1u) << byKey;
+        EXPECT_EQ(dialogs.shown[0].text.toStdString(), "You must select a shooter!");
+        EXPECT_EQ(dialogs.shown[0].title.toStdString(), "You must select a shooter!");
+        EXPECT_EQ(g.control.ShootoutResults[1][2], 0) << "no attempt was made";
+        // Out of turn it stays silent.
+        g.flow.PuckSide = 1;
+        f.game.click(PlayCallPanelKind::Shootout, 1);
+        EXPECT_EQ(dialogs.shown.size(), 1u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// A sample-league game in the game window, coached through the window's own handlers: the
+// fixture the coached-game tests share.
+#include <QPushButton>
+
+#include "gamescreen/ui/CoachedGame.h"
+#include "gamescreen/ui/GameWindow.h"
+#include "tests/gamescreen/SampleGame.h"
+#include "tests/support/QtTestApp.h"
+
+namespace coached_game_test {
+
+using engine::CommandResult;
+using gamescreen::PlayCallPanelKind;
+using gamescreen::ui::CoachedGame;
+using gamescreen::ui::GameWindow;
+
+// A sample-league game in the window: the visitor coached by the computer, the home side by the
+// user, the decisions run with no pause between them.
+struct Coached {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    CoachedGame game;
+
+    explicit Coached(std::uint64_t seed, core::PerSide<std::string> control = {"", "C", "H"})
+        : s(seed), game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup) {
+        s.game->Sides.SideControl = control;
+        game.setTickInterval(0);
+        w.resize(1300, 850);
+        w.show();
+        game.start();
+    }
+
+    // The first visible, enabled play-call button the user sees, clicked as a user would.
+    bool clickFirstButton() {
+        for (QWidget* picture :
+             {w.BalancedPlayCallPicture, w.PowerPlayPlayCallPicture, w.ShortHandPlayCallPicture,
+              w.PenaltyShotPlayCallPicture, w.ShootOutPlayCallPicture, w.EmptyNetPlayCallPicture,
+              w.RushPlayCallPicture, w.ShooterPlayCallPicture, w.OffensePlayCallPicture}) {
+            if (!picture->isVisible()) continue;
+            for (QPushButton* b : picture->findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled()) {
+                    b->click();
+                    return true;
+                }
+        }
+        if (w.ContinueCommand->isVisible()) {
+            w.ContinueCommand->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace coached_game_test
