@@ -134,23 +134,17 @@ void NarrateLeadIn(GameContext& ctx) {
     const Word call = g.flow.PlayCall;
     auto& note = g.driver.ZoneAdvanceNote;
 
-    // 1
     rs.PassSourceSlot = g.marks.PasserSlots[0];
     rs.PassSourceName = g.marks.FirstPasserName;
     rs.PassTargetSlot = g.ice.ActingSlot;
     rs.PassTargetName = g.ice.ActingPlayerName;
     rs.PassSpots = {g.participants.PasserPositions[0], g.ice.ChosenSlot};
-    // 2-3
     narrateGoaliePulls(ctx);
-    // 4-5
     detectLineChanges(ctx);
-    // 6
     checkTooManyMen(ctx);
-    // 7
     if (!(g.modes.FastMode && g.log.PlayLogIndex >= kSituationLogLimit))
         ctx.flowNarration.DescribeGameSituation(ctx);
     ctx.participants.PickPassers(ctx);
-    // 8
     const bool wasNotWritten = note[0] == kNoteNotWritten;
     if (!wasNotWritten) note[0] = 1;
     if (call == Word::Pass || rs.EmptyNetPlay || r == Word::ToNeutral || r == Word::ToDefense ||
@@ -160,7 +154,6 @@ void NarrateLeadIn(GameContext& ctx) {
         isOffensive(situation) || situation == ownDefenseFaceoff(P))
         note[0] = 0;
     rs.BreakoutNote = false;
-    // 9
     int b = 0;
     if (situation == Word::DefenseZone || situation == Word::NeutralZone) {
         rs.ShotSetupNote = !(r == Word::ToNeutral || r == Word::ToDefense || r == Word::Offsides);
@@ -170,20 +163,17 @@ void NarrateLeadIn(GameContext& ctx) {
     } else {
         rs.ShotSetupNote = false;
     }
-    // 10
     // The goalie's pass out of the last save starts this play's advance.
     if (situation == Word::DefenseZone && g.flow.PreviousResult == Word::Save &&
         g.endStage.ReboundResult == Word::GoaliePass)
         note[0] = 1;
     if (rs.ShortChangeLine) note[0] = 1;
-    // 11
     if (rs.StartSituation == Word::NeutralZone) b = 40;
     if ((call == Word::Shoot && rs.EmptyNetPlay) || call == Word::Retreat || r == Word::MoveUp ||
         rs.EmptyNetPlay || r == Word::NoPlay || rs.GoalieAssist || rs.ShortChangeLine ||
         g.marks.LineChangeUnderway[0] == 1 || rs.BreakoutBlock)
         b = 0;
     rs.BreakoutBlock = false;
-    // 12
     const bool changeUnderway = g.marks.LineChangeUnderway[0] == 1;
     if (dice.RollDie(100) <= b) {
         rs.BreakoutNote = true;
@@ -192,12 +182,10 @@ void NarrateLeadIn(GameContext& ctx) {
     }
     g.participants.FaceoffSituation = Word::Empty;
     if (rs.BreakoutNote) ctx.puckNarration.DescribeBreakout(ctx);
-    // 13
     rs.GoaliePassTarget = 0;
     if (r == Word::Clear) note[0] = 0;
     if (changeUnderway && r != Word::ToDefense) note[0] = 1;
     if (situation == Word::Rush) note[0] = 0;
-    // 14
     const bool faceoffWin = rs.FaceoffWinPlay;
     if (note[0] == 0 && faceoffWin && !g.marks.OffenseZoneFaceoffWin && r != Word::Clear &&
         r != Word::ToDefense && r != Word::NoPlay && r != Word::Offsides && r != Word::MoveUp) {
@@ -208,13 +196,11 @@ void NarrateLeadIn(GameContext& ctx) {
             Set(frame::NewLine(ctx), "empty ", narration::TeamName(ctx, D), " net!");
         }
     }
-    // 15
     if (rs.ZoneAdvanceDone) note[0] = 0;
     if (g.marks.OffsideWaived) {
         note[0] = 0;
         g.marks.OffsideWaived = false;
     }
-    // 16
     if (note[0] == 1) {
         ctx.puckNarration.DescribeZoneAdvance(ctx);
         rs.PassSourceName.clear();
@@ -227,7 +213,6 @@ void NarrateLeadIn(GameContext& ctx) {
             !g.narration.HitNarrated)
             ctx.flowNarration.DescribeHit(ctx);
     }
-    // 17
     if (changeUnderway) {
         const int line = g.pbp.PbpLineCount;
         if (line >= 0 && line <= kResolutionLines) {
@@ -238,7 +223,6 @@ void NarrateLeadIn(GameContext& ctx) {
         for (int pos = 1; pos <= 5; ++pos)
             rs.ChangingUnit[static_cast<std::size_t>(pos)] = g.ice.OnIceSlots[P][pos];
     }
-    // 18
     if (!rs.SkateToCenterDone && note[0] == 0) {
         if (r == Word::ToNeutral) {
             ctx.puckNarration.DescribeSkateToCenter(ctx);
@@ -251,14 +235,12 @@ void NarrateLeadIn(GameContext& ctx) {
             ctx.puckNarration.DescribeZoneAdvance(ctx);
         }
     }
-    // 19
     if (r == Word::ClearSave || r == Word::ToNeutral || r == Word::ToDefense || r == Word::Clear ||
         r == Word::MoveUp || r == Word::NoPlay || call == Word::PlayTo ||
         (call == Word::Shoot && g.ice.ExtraAttacker[D] == 1) || rs.GoalieAssist || g.marks.DumpInPlay ||
         (situation == Word::Rush && g.flow.RushType == Word::Rush1On0))
         rs.ShotSetupNote = false;
     if (rs.ShotSetupNote) ctx.shotNarration.DescribeShotSetup(ctx);
-    // 20
     if (r == Word::MoveUp && situation != Word::Rush && note[1] != 1) {
         if (situation == Word::DefenseZone) {
             Set(narration::SummaryLine(ctx, narration::OpenSummaryLine(ctx)), narration::TeamName(ctx, P),
@@ -271,11 +253,9 @@ void NarrateLeadIn(GameContext& ctx) {
             ctx.puckNarration.DescribeZoneAdvance(ctx);
         }
     }
-    // 21
     if (dice.RollDie(1000) == 1 && !g.narration.StickBreakOnPlay && g.ice.SkatersOnIce[1] > 3 &&
         g.ice.SkatersOnIce[2] > 3)
         ctx.flowNarration.BreakDefenderStick(ctx);
-    // 22
     if (r == Word::Goal || r == Word::Save || r == Word::Miss || r == Word::Block || r == Word::Penalty ||
         r == Word::To) {
         const int next = g.pbp.PbpLineCount + 1;
@@ -284,7 +264,6 @@ void NarrateLeadIn(GameContext& ctx) {
             rs.ChangeLineSides[static_cast<std::size_t>(next)] = P;
         if (IsFaceoff(situation) || situation == Word::NeutralZone) rs.StoppageSideMark = P;
     }
-    // 23
     bool pressure = false;
     if (call == Word::PlayTo) {
         pressure = true;
@@ -356,7 +335,6 @@ void NarrateBeforeResult(GameContext& ctx) {
                 ctx.puckNarration.DescribePassToPoint(ctx);
         }
     }
-    // 2-4
     if (!manual && call == Word::Retreat && result == Word::Retreat) {
         g.flow.PlaySituation = dice.RollDie(100) <= 70 ? Word::NeutralZoneRetreat : Word::DefenseZoneRetreat;
         ctx.puckNarration.DescribeRegroup(ctx);
@@ -393,16 +371,13 @@ void NarrateBeforeResult(GameContext& ctx) {
             }
         }
     }
-    // 6-7
     if (result == Word::PuckFrozen)
         FreezePuckAlongBoards(ctx);
     else if (g.flow.PlaySituation == Word::OffenseZone && g.clock.PeriodSecondsLeft > 30)
         AddPuckBattleLine(ctx);
-    // 8
     if (dice.RollDie(1000) == 1 && !g.narration.StickBreakOnPlay && g.ice.SkatersOnIce[1] > 3 &&
         g.ice.SkatersOnIce[2] > 3 && result != Word::ToRush && g.flow.PlaySituation != Word::Rush)
         ctx.flowNarration.BreakDefenderStick(ctx);
-    // 9
     if (g.box.DelayedPenaltyState == 1) ctx.penalties.AnnounceDelayedPenalty(ctx);
     // 10: nobody in net to save it.
     if (rs.EmptyNetPlay && (result == Word::ClearSave || (result == Word::Save && !manual)))

@@ -237,7 +237,6 @@ bool ResolveMissOrBlockBranch(GameContext& ctx) {
     const int D = OtherSide(P);
     Word& outcome = g.narration.LoosePuckOutcome;
 
-    // 1
     ResolveLoosePuck(ctx);
     // 2: the statistics and narration of the shot.
     if (g.flow.PlayResult == Word::Block) {
@@ -285,7 +284,6 @@ bool ResolveMissOrBlockBranch(GameContext& ctx) {
         if (outcome == Word::Icing && situation == Word::NeutralZone) outcome = Word::DefenseZone;
         if (g.box.DelayedPenaltyState >= 1) outcome = Word::DefenseZone;
     }
-    // 4
     switch (outcome) {
         case Word::Icing:
             ctx.flowNarration.DescribeIcing(ctx);

@@ -184,7 +184,6 @@ void SetNamesAndPeriodEnd(GameContext& ctx) {
         if (d2 == 1 && r * 0.2 + 1 > Era(ctx, SideTeamRecord(ctx, P).SeasonYear).ProAssistsPerGoal)
             assists = {};
     }
-    // 13
     if (assists[0] == g.ice.ActingSlot) assists[0] = 0;
     if (assists[1] == g.ice.ActingSlot) assists[1] = 0;
     if (assists[0] == assists[1]) assists[0] = 0;
@@ -193,7 +192,6 @@ void SetNamesAndPeriodEnd(GameContext& ctx) {
     g.marks.SecondPasserName = NameOf(g, P, assists[1]);
     g.incident.DefendingGoalieName = NameOf(g, D, g.ice.OnIceSlots[D][6]);
     rs.PuckGoalieName = NameOf(g, P, g.ice.OnIceSlots[P][6]);
-    // 14
     if (!manual) {
         const double goals = ValidSlot(g.ice.ActingSlot) ? g.Sides.GoalsPer60[1][P][g.ice.ActingSlot] : 0;
         if (g.flow.PlayCall == Word::Penetrate) {
@@ -214,7 +212,6 @@ void SetNamesAndPeriodEnd(GameContext& ctx) {
             rs.RushPassFlagB = 0;
         }
     }
-    // 15
     narration::Set(rs.PlayCallText, Text(g.flow.PlayCall), ":", g.ice.ActingPlayerName, " ",
                    Text(g.flow.PlayResult));
     if (manual) return;

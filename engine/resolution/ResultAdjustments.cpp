@@ -121,35 +121,27 @@ void ApplyResultAdjustments(GameContext& ctx) {
     const int secondsLeft = g.clock.PeriodSecondsLeft;
     const int year = SideTeamRecord(ctx, P).SeasonYear;
 
-    // 1-2
     if (result == Word::Penalty && g.modes.FastMode && g.pbp.PbpLineCount > kFastModePenaltyLines)
         result = Word::To;
     g.flow.PlayTimeSituation = g.flow.PlaySituation;
     g.incident.TooManyMen = 0;
     g.incident.ChanceFoulInterference = g.incident.ChanceFoulSlashing = g.incident.ChanceFoulTripping = 0;
-    // 3
     if (!manual && result == Word::Goal && g.ice.SkatersOnIce[D] < g.ice.SkatersOnIce[P] &&
         goalEndsWrongPenalty(g, D))
         result = Word::Save;
-    // 4
     noteGoaliesUsed(g);
-    // 5
     if (!manual && g.flow.PlayCall == Word::Clear && g.ice.ExtraAttacker[D] == 0 &&
         g.flow.PlaySituation != Word::DefenseZone && g.flow.PlaySituation != Word::NeutralZone)
         result = Word::Clear;
-    // 6
     if (g.pbp.PlayLogHeader.empty()) BuildPlayLogHeader(ctx);
-    // 7
     const Word callSituation = g.flow.CallSituation;
     if (!manual && (callSituation == Word::NeutralZone || callSituation == Word::DefenseZone) &&
         result == Word::Clear && secondsLeft > 60 && g.ice.ExtraAttacker[D] == 0) {
         if (dice.RollDie(25000) == 1) result = Word::ClearGoal;
         if (dice.RollDie(100) == 1) result = Word::ClearSave;
     }
-    // 8
     g.incident.DefendingGoalieName = NameOf(g, D, g.ice.OnIceSlots[D][6]);
     g.incident.PuckOverGlass = 0;
-    // 9
     if (!manual && callSituation == Word::DefenseZone && rules.MinorPenalties == 1 && result == Word::Clear &&
         g.ice.SkatersOnIce[P] >= g.ice.SkatersOnIce[D] && secondsLeft > 60 &&
         g.log.PlayLogIndex < kGlassLogLimit) {
@@ -161,7 +153,6 @@ void ApplyResultAdjustments(GameContext& ctx) {
             }
         }
     }
-    // 10-11
     if (!manual) {
         const bool candidate = goalieIsPenaltyCandidate(ctx, D);
         if (candidate && result == Word::Penalty && g.incident.PuckOverGlass == 0 && !anyExtraAttacker(g) &&
@@ -179,16 +170,13 @@ void ApplyResultAdjustments(GameContext& ctx) {
                 presetScreenPenalty(ctx, P, true);
         }
     }
-    // 12
     if (manual && g.marks.PenalizedOnIce[D][6] == 1) {
         g.participants.GoaliePenalty = 1;
         g.incident.GoaliePenaltyKind = kGoalieDelay;
         if (g.flow.PlaySituation == Word::DefenseZone || g.flow.PlaySituation == Word::NeutralZone)
             presetScreenPenalty(ctx, P, false);
     }
-    // 13
     if (IsFaceoff(g.flow.PlaySituation)) g.ice.GoaliePullState = {};
-    // 14
     if (!manual && g.flow.PlaySituation == Word::Rush && result != Word::Penalty &&
         g.box.DelayedPenaltyState == 0 && !anyExtraAttacker(g)) {
         if (dice.RollDie(1000) == 1) result = Word::PenaltyShot;
@@ -210,7 +198,6 @@ void ApplyResultAdjustments(GameContext& ctx) {
         if (n > 0 && dice.RollDie(1000) <= n) result = Word::PenaltyShot;
         if (result == Word::PenaltyShot) ++rs.PenaltyShotCount;
     }
-    // 15-16
     if (g.box.DelayedPenaltyState == 1) {
         g.box.DelayedPenaltyState = 2;
         g.incident.HitThisPlay = 0;
@@ -221,7 +208,6 @@ void ApplyResultAdjustments(GameContext& ctx) {
             defenderWithoutStick = defenderWithoutStick || frame::HasNoStick(g, D, g.ice.OnIceSlots[D][pos]);
         if (g.box.DelayedPenaltyState > 0 || defenderWithoutStick) result = Word::To;
     }
-    // 17
     if (!manual && g.box.PenaltySides[1] > 0 && g.box.PenaltySides[2] > 0) {
         for (int side = 1; side <= 2; ++side)
             for (int pos = 1; pos <= 6; ++pos) {
@@ -241,7 +227,6 @@ void ApplyResultAdjustments(GameContext& ctx) {
                     g.penalty.FightGameMisconductMark[side][pos] = 1;
             }
     }
-    // 18
     rs.GoalieAssist = false;
     if (!manual) {
         bool targetOnIce = false;
@@ -256,7 +241,6 @@ void ApplyResultAdjustments(GameContext& ctx) {
             (d15 == 1 || goalie.stats(1).Assists >= d3) && frame::IsShotResult(result))
             applyGoaliePass(ctx, P);
     }
-    // 19
     g.driver.OpeningPuckSide = P;
     g.driver.OpeningOtherSide = D;
     rs.OpeningResult = result;
@@ -264,7 +248,6 @@ void ApplyResultAdjustments(GameContext& ctx) {
     rs.OpeningAssistSlots = g.marks.PasserSlots;
     rs.OpeningChosenSlot = g.ice.ChosenSlot;
     if (g.modes.ZoomTarget == Word::None && !g.modes.FastMode) g.driver.PenaltyPanelRedraw = true;
-    // 20
     ctx.lines.SetManpower(ctx);
     if (g.ice.SkatersOnIce[P] > g.ice.SkatersOnIce[D])
         rs.StrengthSuffix = " - Power Play";
@@ -272,7 +255,6 @@ void ApplyResultAdjustments(GameContext& ctx) {
         rs.StrengthSuffix = " - Shorthanded";
     else
         rs.StrengthSuffix.clear();
-    // 21
     if (result == Word::Penalty) {
         if (!manual)
             for (auto& side : g.marks.PenalizedOnIce) side.fill(0);
@@ -283,7 +265,6 @@ void ApplyResultAdjustments(GameContext& ctx) {
             ctx.participants.PickPenalizedPlayer(ctx);
         }
     }
-    // 22
     g.incident.FightInstigator = 0;
     const int instigatorRoll = dice.RollDie(100);
     if (rules.FightInstigator == 1 && instigatorRoll <= 3 && g.box.PenaltyEventKind == 2 &&
@@ -303,9 +284,7 @@ void ApplyResultAdjustments(GameContext& ctx) {
             }
         }
     }
-    // 23
     if (g.box.DelayedPenaltyState > 0) rs.DelayedPenaltyZoneSide = D;
-    // 24
     const bool equal = g.ice.SkatersOnIce[P] == g.ice.SkatersOnIce[D];
     const int delayRoll = manual ? 100 : dice.RollDie(100);
     if (!manual && secondsLeft > 90 && g.driver.ShortestBoxSecondsCopy > 20 && result == Word::Penalty &&

@@ -115,10 +115,8 @@ void ResolveTurnoverBranch(GameContext& ctx) {
     const Word result = g.flow.PlayResult;
     int& hit = g.incident.HitThisPlay;
 
-    // 1
     PlayLogEntry* entry = currentEntry(g);
     if (entry != nullptr) entry->Text = g.ice.ActingPlayerName;
-    // 2
     if (hit == 1 && g.fightIncident.FightThisPlay == 0) {
         const core::PlayerRecord& hitter = Player(g, D, g.participants.HitterSlot);
         const int d50 = dice.RollDie(50);
@@ -127,11 +125,9 @@ void ResolveTurnoverBranch(GameContext& ctx) {
             gainMomentum(g, D, kHitMomentum);
         if (hitter.Enforcer == 1 && d100 <= 10) gainMomentum(g, D, kHitMomentum);
     }
-    // 3-4
     if (manual && rs.ManualTurnoverKind == Word::Lost) hit = 0;
     g.narration.HitOnPlay = hit == 1;
     if (hit == 1 && !g.narration.HitNarrated) ctx.flowNarration.DescribeHit(ctx);
-    // 5
     const int r = dice.RollDie(100);
     TurnoverKind kind;
     if (hit == 1)
@@ -177,15 +173,12 @@ void ResolveTurnoverBranch(GameContext& ctx) {
         default:
             break;  // a word of manual entry with nothing to log or count
     }
-    // 10-11
     ctx.puckNarration.DescribeTurnover(ctx);
     if (kind == TurnoverKind::Takeaway) frame::NewLine(ctx) = "..";
-    // 12
     g.flow.PuckSide = D;
     rs.NewCarrierSide = D;
     PickNewPuckCarrier(ctx);
     ctx.shotNarration.DescribePuckRecovered(ctx);
-    // 13
     switch (result) {
         case Word::To:
             g.flow.PlaySituation = Word::DefenseZone;
@@ -200,7 +193,6 @@ void ResolveTurnoverBranch(GameContext& ctx) {
             g.flow.PlaySituation = Word::Rush;
             break;
     }
-    // 14-15
     const int newSide = g.flow.PuckSide;
     switch (g.flow.PlaySituation) {
         case Word::Rush:
