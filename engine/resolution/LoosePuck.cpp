@@ -41,9 +41,8 @@ void clearLoosePuck(GameContext& ctx) {
     if (g.ice.OnIceSlots[D][p] == 0) p = 4;
     const int slot = g.ice.OnIceSlots[D][p];
     g.ice.ActingPlayerName = NameOf(g, D, slot);
-    rs.PossessionSlot = slot;
-    rs.PossessionSide = D;
-    ctx.flowNarration.DescribePossession(ctx);
+    // The defender who gains the loose puck is named, in his team's colours, before he clears it.
+    NarratePossessionOf(ctx, D, slot);
     g.flow.PlaySituation = dice.RollDie(10) <= 3 ? Word::DefenseZone : Word::NeutralZone;
     g.flow.PuckSide = D;
     ctx.puckNarration.DescribeForcedClear(ctx);
@@ -55,6 +54,16 @@ void clearLoosePuck(GameContext& ctx) {
 }
 
 }  // namespace
+
+void NarratePossessionOf(GameContext& ctx, int side, int slot) {
+    NarrationState& nar = ctx.game.narration;
+    nar.PossessionNamedSlot = slot;
+    nar.PossessionNamedSide = side;
+    nar.RecoverySide = side;
+    ctx.flowNarration.DescribePossession(ctx);
+    // The step's later lines take their sides from the puck again.
+    nar.RecoverySide = 0;
+}
 
 void ShootLooseRebound(GameContext& ctx) {
     Game& g = ctx.game;

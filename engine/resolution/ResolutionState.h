@@ -132,8 +132,6 @@ struct ResolutionState {
     int CurrentLogEntry = 0;       // the play-log entry the branch completes, 0 none
     int NewCarrierSide = 0;
     std::array<int, 2> CarrierDisplaySlot{};  // the new carrier's slot and on-ice position
-    int PossessionSlot = 0;
-    int PossessionSide = 0;
     std::string PlaySummaryText;
     int BreakawaySlot = 0;
     int RushLeaderSlot = 0;

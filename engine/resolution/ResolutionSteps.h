@@ -29,6 +29,9 @@ void FreezePuckAlongBoards(GameContext& ctx);
 void AddPuckBattleLine(GameContext& ctx);
 // Picks the new puck carrier of the side that won the puck.
 void PickNewPuckCarrier(GameContext& ctx);
+// The possession line of the player in `slot` of `side`, who gains the puck: his name, or his
+// team's when he is not on the ice, in that side's colours.
+void NarratePossessionOf(GameContext& ctx, int side, int slot);
 // Where the puck goes after a missed or blocked shot.
 void ResolveLoosePuck(GameContext& ctx);
 // The passers of an odd-man rush.

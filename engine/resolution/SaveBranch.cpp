@@ -175,9 +175,7 @@ bool ResolveSaveBranch(GameContext& ctx) {
             const int pos = ClearingPosition(ctx, D);
             const int slot = SlotOf(g, D, pos);
             g.ice.ActingPlayerName = SlotName(g, D, slot);
-            g.resolution.PossessionSlot = slot;
-            g.resolution.PossessionSide = D;
-            ctx.flowNarration.DescribePossession(ctx);
+            NarratePossessionOf(ctx, D, slot);
             SetCurrentSide(ctx, D);
             ctx.puckNarration.DescribeForcedClear(ctx);
             // The defenders only get it out of the zone; the shooting side keeps the puck.

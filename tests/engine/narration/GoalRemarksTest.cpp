@@ -343,7 +343,7 @@ TEST(DescribeGoalRemark, ThePowerPlayGoalIsTheScoringTeamsInRegulationOnly) {
             g.clock.CurrentPeriod = period;
             g.ice.SkatersOnIce[2] = 5;
             g.ice.SkatersOnIce[1] = 4;
-            g.resolution.PossessionSide = 1;
+            g.narration.PossessionNamedSide = 1;
             for (const auto& l : Remark(env)) {
                 if (l.find("power play") == std::string::npos) continue;
                 EXPECT_TRUE(scorers.count(l)) << l;
