@@ -427,7 +427,7 @@ void PreferencesWindow::buildGameSetup(QWidget* parent) {
 
 void PreferencesWindow::ListVoices(const std::vector<std::string>& voices) {
     VoiceList->clear();
-    for (const std::string& voice : voices) VoiceList->addItem(QString::fromStdString(voice));
+    for (const std::string& voice : voices) VoiceList->addItem(platform::qt::fromProgramText(voice));
 }
 
 void PreferencesWindow::onActivated() {

@@ -21,6 +21,7 @@
 #include "gamescreen/ui/GameWindowWidgets.h"
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
+#include "platform/qt/RecordText.h"
 #include "platform/qt/Twips.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
@@ -91,7 +92,7 @@ TEST(GameWindow, ThePlayCallPicturesCarryTheDecidingTeamsPicture) {
     engine::Game& g = *f.s.game;
     QImage logo(24, 16, QImage::Format_RGB32);
     logo.fill(Qt::blue);
-    ASSERT_TRUE(logo.save(QString::fromStdString((f.s.tmp.path() / "homelogo.bmp").string()), "BMP"));
+    ASSERT_TRUE(logo.save(platform::qt::fromProgramText((f.s.tmp.path() / "homelogo.bmp").string()), "BMP"));
     f.s.team(2).LogoFile = "homelogo.bmp";
     f.w.logoFolder = f.s.tmp.path();
     for (const int side : {1, 2}) {

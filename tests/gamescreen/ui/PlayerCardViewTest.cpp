@@ -266,7 +266,7 @@ TEST(StartingLineupsWindowTest, EachSideInItsColoursWithItsLogoAndUniform) {
     std::filesystem::create_directories(uniforms);
     QImage picture(60, 90, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    ASSERT_TRUE(picture.save(QString::fromStdString((uniforms / "RoadJersey.bmp").string()), "BMP"));
+    ASSERT_TRUE(picture.save(platform::qt::fromProgramText((uniforms / "RoadJersey.bmp").string()), "BMP"));
     // A whole picture, but under 50 bytes.
     const unsigned char tinyGif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
                                      0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04,
