@@ -632,7 +632,8 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
             g.GameStats[s][sl] = getLine(p + kPlayerLines + kPlayerLineLength * i);
             g.GameInjuryStatus[s][sl] = platform::getByte(p, off(kGameInjuryStatus) + i);
             g.IncidentsThisGame[s][sl] = platform::getByte(p, off(kIncidentsThisGame) + i);
-            g.GameFights[s][sl] = platform::getByte(p, kGameFights + i);
+            const int fights = platform::getByte(p, kGameFights + i);
+            g.GameFights[s][sl] = fights > kMostGameFights ? 0 : fights;
             g.GameMajors[s][sl] = platform::getByte(p, kGameMajors + i);
             g.GameMinors[s][sl] = platform::getByte(p, kGameMinors + i);
             g.GameMisconducts[s][sl] = platform::getByte(p, kGameMisconducts + i);

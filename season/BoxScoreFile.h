@@ -35,6 +35,9 @@ inline constexpr std::size_t kBoxSummaryWidth = 70;  // characters of a scoring 
 inline constexpr int kBoxPlayLogEntries = 300;
 inline constexpr int kBoxPlayLogTexts = 290;  // a longer log is stored without descriptions
 inline constexpr int kBoxPbpLines = 700;
+// A fighter fights no more in a game after his third fight: a stored count above this is none
+// a game made, and reads as no fight.
+inline constexpr int kMostGameFights = 3;
 
 // One play-log entry as the stored game keeps it.
 struct StoredLogEntry {

@@ -168,29 +168,30 @@ void SetMarkerHiddenFlags(RinkModel& m, const RinkInputs& in) {
             hide(side, 1);
             hide(side, 3);
         }
-        // A position nobody holds has no marker to show.
-        for (int p = 1; p <= 6; ++p)
-            if (g.ice.OnIceSlots[markersAt(side)][markersAt(p)] == 0) hide(side, p);
     }
     if (g.flow.PlaySituation == Word::OffenseShooter && puckSide >= 1 && puckSide <= 2) {
-        // The shooter and the defender who covers him, wherever that defender stands.
+        // The shooter and the defender who covers him are drawn even where the strength hides
+        // their positions; the other skaters show as the strength has it.
         const int shooter = g.ice.ChosenSlot;
-        int cover = 0;
+        if (shooter >= 1 && shooter <= 6) m.MarkerHidden[RinkModel::Hid(puckSide, shooter)] = 0;
         if (defending >= 1 && defending <= 2 && g.marks.CoveringDefenderSlot > 0)
             for (int p = 1; p <= 5; ++p)
                 if (g.ice.OnIceSlots[markersAt(defending)][markersAt(p)] == g.marks.CoveringDefenderSlot)
-                    cover = p;
-        for (int p = 1; p <= 5; ++p) {
-            if (p != shooter) hide(puckSide, p);
-            if (p != cover) hide(defending, p);
-        }
+                    m.MarkerHidden[RinkModel::Hid(defending, p)] = 0;
     }
     if (g.flow.PlaySituation == Word::Rush && puckSide >= 1 && puckSide <= 2) {
-        for (int p = 1; p <= 5; ++p)
+        // A rush shows who takes part in it, whatever the strength hid: the attackers who join
+        // it (their goalie too, when he does) and the defencemen back against it.
+        m.MarkerHidden.fill(0);
+        for (int p = 1; p <= 6; ++p)
             if (g.marks.RushJoiners[markersAt(p)] == 0) hide(puckSide, p);
         for (int p = 4; p <= 5; ++p)
             if (in.extras.RushDefendersBack[markersAt(p)] == 0) hide(defending, p);
     }
+    // A position nobody holds has no marker to show.
+    for (int side = 1; side <= 2; ++side)
+        for (int p = 1; p <= 6; ++p)
+            if (g.ice.OnIceSlots[markersAt(side)][markersAt(p)] == 0) hide(side, p);
 }
 
 void DisplayPlayerMarkers(RinkModel& m, const RinkInputs& in) {

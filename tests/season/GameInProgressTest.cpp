@@ -397,6 +397,28 @@ TEST(GameInProgress, AShootoutKeptInProgressComesBackWithItsLinesAndMarks) {
     EXPECT_EQ(back.control.ShootoutResults[3][2], 0);
 }
 
+// A fighter can have fought three times in a game: a resumed game keeps the third fight in the
+// game and the season, and a count no game makes is read as none.
+TEST(GameInProgress, AResumedGameKeepsAThirdFightAndDropsACountNoGameMakes) {
+    GameUnderway env;
+    const int stored[] = {2, 3, 4, 200};
+    for (int k = 0; k < 4; ++k) env.game->Sides.SidePlayers[1][k + 1].CurrentGameFights = stored[k];
+    auto ctx = env.context();
+    season::SaveStoredGameNow(ctx, "Fights.HAL", {true, "12-16-2026", "October", "test", {}});
+    const auto file = season::LoadBoxScoreFile(env.fx.folder, "Fights.HAL");
+    ASSERT_TRUE(file);
+    auto resumed = std::make_unique<engine::Game>();
+    resumed->Sides = *env.load->sides;
+    season::RestoreStoredGame(*file, *resumed, true);
+    const int read[] = {2, 3, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        const core::PlayerRecord& before = env.load->sides->SidePlayers[1][k + 1];
+        const core::PlayerRecord& p = resumed->Sides.SidePlayers[1][k + 1];
+        EXPECT_EQ(p.CurrentGameFights, read[k]) << stored[k];
+        EXPECT_EQ(p.ReplayFights, before.ReplayFights + read[k]) << stored[k];
+    }
+}
+
 // The box score of a schedule game set on neutral ice names no arena while the game is played.
 TEST(GameInProgress, ABoxScoreOfAScheduleGameOnNeutralIceNamesNoArena) {
     GameUnderway env;

@@ -488,9 +488,8 @@ private:
                 p.GameMajors = static_cast<std::int16_t>(g.GameMajors[s][from]);
                 p.GameMinors = static_cast<std::int16_t>(g.GameMinors[s][from]);
                 p.GameMisconducts = static_cast<std::uint8_t>(g.GameMisconducts[s][from]);
-                // A fight count above 3 is no count the game can have made: it counts none.
-                const int fights = g.GameFights[s][from];
-                p.CurrentGameFights = static_cast<std::uint8_t>(fights >= 0 && fights <= 3 ? fights : 0);
+                // The stored game's reader already dropped a count no game can make.
+                p.CurrentGameFights = static_cast<std::uint8_t>(g.GameFights[s][from]);
                 p.ReplayFights =
                     static_cast<std::uint8_t>(std::min(255, p.ReplayFights + p.CurrentGameFights));
                 postPlayCounters(p, g, s, from);

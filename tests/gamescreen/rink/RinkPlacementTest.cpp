@@ -707,9 +707,11 @@ TEST(RinkMarkers, HiddenFlagsByStrengthAndSituation) {
         {3, 3, 0, 3, Word::NeutralZone, 0, {}, {}},  // no choice: the line's three show
         {3, 5, 2, 2, Word::NeutralZone, 0, {1, 3}, {}},
         {5, 3, 1, 1, Word::DefenseZone, 0, {}, {1, 3}},
-        // Only the shooter (3) and the defender who covers him, whatever his position.
-        {5, 5, 1, 1, Word::OffenseShooter, 4, {1, 2, 4, 5}, {1, 2, 3, 5}},
-        {5, 5, 1, 1, Word::OffenseShooter, 3, {1, 2, 4, 5}, {1, 2, 4, 5}},
+        // At the shot the strength decides, but the shooter (3) and the defender who covers him
+        // show even at a position the strength hides.
+        {5, 5, 1, 1, Word::OffenseShooter, 4, {}, {}},
+        {3, 5, 1, 1, Word::OffenseShooter, 4, {1}, {}},
+        {5, 3, 1, 1, Word::OffenseShooter, 3, {}, {1}},
     };
     for (const Case& c : cases) {
         Rink r(0);

@@ -106,10 +106,10 @@ TEST(GameWindowRink, MarkersOfThePlayersOnTheIceAndThePuckInBothOrientations) {
         const RinkModel& m = f.rink();
         EXPECT_EQ(f.w.IcePicture->orientation(), orientation);
         EXPECT_DOUBLE_EQ(m.PictureWidth, f.w.IcePicture->widthTwips());
-        // The shooter and the goalie he shoots at stand on the rink in their team colours; the
-        // skaters out of the play are off it.
-        EXPECT_FALSE(m.label(1).Visible);
-        EXPECT_FALSE(m.label(3).Visible);
+        // The shooter and the goalie he shoots at stand on the rink in their team colours; at
+        // full strength his linemates are not taken off it.
+        EXPECT_EQ(m.MarkerHidden[RinkModel::Hid(1, 1)], 0);
+        EXPECT_EQ(m.MarkerHidden[RinkModel::Hid(1, 3)], 0);
         for (int k : {2, 12}) {
             const auto& shape = m.shape(k);
             ASSERT_TRUE(shape.Visible) << k;
