@@ -400,6 +400,7 @@ void RosterWindow::onDefaultPlayerUsageChosen() {
 
 void RosterWindow::onRosterManagementChosen() {
     PlayerAvailabilityWindow avail(*screen_, this);
+    avail.PhotoFolder = PhotoFolder;
     avail.onActivated();
     avail.exec();
     // Before the first play the opening unit is chosen again from the availability just set;
