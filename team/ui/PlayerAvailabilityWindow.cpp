@@ -2,13 +2,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/PictureFiles.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "platform/qt/Dialogs.h"
@@ -20,35 +26,54 @@ namespace team::ui {
 
 namespace {
 using platform::qt::fromRecordText;
+constexpr int kPhotoHeight = 150;
+// A photo is two thirds as wide as it is high.
+constexpr double kPhotoWidthToHeight = 0.666;
 }  // namespace
 
 PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget* parent)
     : QDialog(parent), s_(screen) {
     setObjectName("HKAVAIL");
     setWindowTitle("Player Availability and Usage");
-    auto* grid = new QGridLayout(this);
-    PLAYERList = new QListWidget(this);
-    // Wide enough for a long last name, without a scroll bar across it.
-    PLAYERList->setMinimumWidth(PLAYERList->fontMetrics().horizontalAdvance("Wwwwwwwwwwwwww") + 24);
-    grid->addWidget(PLAYERList, 0, 0, 8, 1);
+    auto* columns = new QHBoxLayout(this);
+    const auto frame = [this](QGroupBox*& box, const char* caption, const char* name) {
+        box = new QGroupBox(caption, this);
+        box->setObjectName(name);
+        return new QGridLayout(box);
+    };
+
+    // The list of the roster's players, the chosen player's names and his photo.
+    auto* left = new QVBoxLayout;
     TeamLabel = new QLabel(this);
     PlayerLabel = new QLabel(this);
     // Names are shown as written: a name holding markup characters is never read as markup.
-    TeamLabel->setTextFormat(Qt::PlainText);
-    PlayerLabel->setTextFormat(Qt::PlainText);
-    grid->addWidget(TeamLabel, 0, 1);
-    grid->addWidget(PlayerLabel, 0, 2);
-    PlayerGrid = new platform::qt::GridView(this);
-    PlayerGrid->setObjectName("PlayerGrid");
-    PlayerGrid->grid() = platform::Grid(2, 7, 1, 1);
-    PlayerGrid->setFixedHeight(PlayerGrid->fontMetrics().height() * 2 + 12);
-    grid->addWidget(PlayerGrid, 9, 2, 1, 3);
-    ActiveCheck = new QCheckBox("Active", this);
-    AlwaysActiveWhenAvailableCheck = new QCheckBox("Always Active When Available", this);
-    OnlyActiveInEmergenciesCheck = new QCheckBox("Only Active In Emergencies", this);
-    grid->addWidget(ActiveCheck, 1, 1);
-    grid->addWidget(AlwaysActiveWhenAvailableCheck, 1, 2);
-    grid->addWidget(OnlyActiveInEmergenciesCheck, 1, 3);
+    for (QLabel* label : {TeamLabel, PlayerLabel}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        left->addWidget(label);
+    }
+    PLAYERList = new QListWidget(this);
+    // Wide enough for a long last name, without a scroll bar across it.
+    PLAYERList->setMinimumWidth(PLAYERList->fontMetrics().horizontalAdvance("Wwwwwwwwwwwwww") + 24);
+    left->addWidget(PLAYERList, 1);
+    PlayerImage = new QLabel(this);
+    PlayerImage->setObjectName("PlayerImage");
+    PlayerImage->setScaledContents(true);
+    PlayerImage->setFixedHeight(kPhotoHeight);
+    PlayerImage->setFixedWidth(static_cast<int>(kPhotoWidthToHeight * kPhotoHeight));
+    PlayerImage->hide();
+    left->addWidget(PlayerImage, 0, Qt::AlignHCenter);
+    columns->addLayout(left);
+
+    auto* middle = new QVBoxLayout;
+    QGridLayout* availability = frame(RosterAvailabilityFrame, "Roster Availability", "Frame2");
+    ActiveCheck = new QCheckBox("Active", RosterAvailabilityFrame);
+    AlwaysActiveWhenAvailableCheck = new QCheckBox("Always Active When Available", RosterAvailabilityFrame);
+    OnlyActiveInEmergenciesCheck = new QCheckBox("Only Active In Emergencies", RosterAvailabilityFrame);
+    availability->addWidget(ActiveCheck, 0, 0);
+    availability->addWidget(AlwaysActiveWhenAvailableCheck, 0, 1, 1, 2);
+    availability->addWidget(OnlyActiveInEmergenciesCheck, 1, 1, 1, 2);
     const auto months = [&](QComboBox* box, bool none) {
         if (none) box->addItem("None");
         for (int m = 1; m <= 12; ++m)
@@ -58,20 +83,21 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
         if (none) box->addItem("None");
         for (int d = 1; d <= 31; ++d) box->addItem(" " + QString::number(d));
     };
-    StartMonthList = new QComboBox(this);
-    StartDayList = new QComboBox(this);
-    EndMonthList = new QComboBox(this);
-    EndDayList = new QComboBox(this);
+    StartMonthList = new QComboBox(RosterAvailabilityFrame);
+    StartDayList = new QComboBox(RosterAvailabilityFrame);
+    EndMonthList = new QComboBox(RosterAvailabilityFrame);
+    EndDayList = new QComboBox(RosterAvailabilityFrame);
     months(StartMonthList, false);
     months(EndMonthList, false);
     days(StartDayList, false);
     days(EndDayList, false);
-    grid->addWidget(new QLabel("Start", this), 2, 1);
-    grid->addWidget(StartMonthList, 2, 2);
-    grid->addWidget(StartDayList, 2, 3);
-    grid->addWidget(new QLabel("End", this), 3, 1);
-    grid->addWidget(EndMonthList, 3, 2);
-    grid->addWidget(EndDayList, 3, 3);
+    availability->addWidget(new QLabel("Start", RosterAvailabilityFrame), 2, 0);
+    availability->addWidget(StartMonthList, 2, 1);
+    availability->addWidget(StartDayList, 2, 2);
+    availability->addWidget(new QLabel("End", RosterAvailabilityFrame), 3, 0);
+    availability->addWidget(EndMonthList, 3, 1);
+    availability->addWidget(EndDayList, 3, 2);
+    middle->addWidget(RosterAvailabilityFrame);
     const std::pair<QComboBox*, AvailabilityField> spans[] = {
         {StartMonthList, AvailabilityField::ActiveStartMonth},
         {StartDayList, AvailabilityField::ActiveStartDay},
@@ -82,50 +108,98 @@ PlayerAvailabilityWindow::PlayerAvailabilityWindow(RosterScreen& screen, QWidget
         connect(box, qOverload<int>(&QComboBox::activated), this,
                 [this, f](int item) { onSpanListClicked(f, item); });
     }
+
+    QGridLayout* periods = frame(InactivePeriodsFrame, "Additional Inactive Periods", "Frame5");
     for (int k = 1; k <= 5; ++k)
         for (int part = 0; part < 4; ++part) {
-            auto* box = new QComboBox(this);
+            auto* box = new QComboBox(InactivePeriodsFrame);
             if (part % 2 == 0)
                 months(box, true);
             else
                 days(box, true);
             InactiveLists[k][part] = box;
-            grid->addWidget(box, 3 + k, 1 + part);
+            // start month, start day, "to", stop month, stop day
+            periods->addWidget(box, k - 1, part < 2 ? part : part + 1);
             connect(box, qOverload<int>(&QComboBox::activated), this,
                     [this, k, part](int item) { onInactiveListClicked(k, part, item); });
+            if (part == 1) periods->addWidget(new QLabel("to", InactivePeriodsFrame), k - 1, 2);
         }
-    clearInactiveDatesButton = new QPushButton("Clear Inactive Dates", this);
-    grid->addWidget(clearInactiveDatesButton, 9, 1);
-    EstimateToiLabel = new QLabel(this);
-    LinesLabel = new QLabel(this);
-    DepthLabel = new QLabel(this);
-    grid->addWidget(EstimateToiLabel, 10, 1);
-    grid->addWidget(LinesLabel, 11, 1);
-    grid->addWidget(DepthLabel, 11, 2);
-    ActivateAdditionalPlayersCheck = new QCheckBox("Allow Computer GM To Make Roster Changes", this);
-    UseDailyLinesIfAvailableCheck = new QCheckBox("Use Daily Dressed (If Available)", this);
-    CountsLabel = new QLabel(this);
-    grid->addWidget(ActivateAdditionalPlayersCheck, 12, 1, 1, 2);
-    grid->addWidget(UseDailyLinesIfAvailableCheck, 13, 1, 1, 2);
-    grid->addWidget(CountsLabel, 14, 1, 1, 3);
-    okButton = new QPushButton("&Ok", this);
-    grid->addWidget(okButton, 15, 3);
+    clearInactiveDatesButton = new QPushButton("Clear Inactive Dates", InactivePeriodsFrame);
+    clearInactiveDatesButton->setObjectName("Command2");
+    periods->addWidget(clearInactiveDatesButton, 5, 0, 1, 5, Qt::AlignHCenter);
+    middle->addWidget(InactivePeriodsFrame);
 
-    // Usage, subbing and goalie preferences, right of the four columns of the inactive periods.
+    PlayerGrid = new platform::qt::GridView(this);
+    PlayerGrid->setObjectName("PlayerGrid");
+    PlayerGrid->grid() = platform::Grid(2, 7, 1, 1);
+    PlayerGrid->setFixedHeight(PlayerGrid->fontMetrics().height() * 2 + 12);
+    middle->addWidget(PlayerGrid);
+
+    QGridLayout* playing = frame(PlayingTimeFrame, "Playing Time", "Frame3");
+    EstimateToiLabel = new QLabel(PlayingTimeFrame);
+    LinesLabel = new QLabel(PlayingTimeFrame);
+    DepthLabel = new QLabel(PlayingTimeFrame);
+    for (QLabel* label : {EstimateToiLabel, LinesLabel, DepthLabel}) label->setAlignment(Qt::AlignTop);
+    playing->addWidget(EstimateToiLabel, 0, 0, 1, 2);
+    playing->addWidget(new QLabel("Lines", PlayingTimeFrame), 1, 0);
+    playing->addWidget(new QLabel("Depth Chart", PlayingTimeFrame), 1, 1);
+    playing->addWidget(LinesLabel, 2, 0);
+    playing->addWidget(DepthLabel, 2, 1);
+    playing->setRowStretch(2, 1);
+    middle->addWidget(PlayingTimeFrame, 1);
+    columns->addLayout(middle);
+
+    // Usage, subbing and goalie preferences, and the team's roster management.
+    auto* right = new QVBoxLayout;
     const UsagePreferenceControls::Captions captions = {
         "Target Starts",
         {"Never On Power Play", "Never Use As Extra Attacker", "Never On Penalty Kill",
          "Never Late  With Lead", "Never Use On Faceoffs", "Never Pull In Games Started"}};
-    const int row = Usage.build(this, grid, 0, 5, captions, this, [this](UsageSetting setting, int value) {
-        onUsageControlClicked(setting, value);
-    });
-    DoubleShiftWhenBehindLateCheck = new QCheckBox("Double Shift When Behind Late", this);
-    DoubleShiftWhenBehindLateCheck->setEnabled(false);
-    grid->addWidget(DoubleShiftWhenBehindLateCheck, row, 5, 1, 2);
-    auto* note = new QLabel(kAggressivenessNote, this);
+    QGridLayout* usage = frame(UsagePreferencesFrame, "Usage Preferences", "UsagePreferencesFrame");
+    QGridLayout* subbing = frame(SubbingPreferencesFrame, "Subbing Preferences", "SubbingPreferencesFrame");
+    QGridLayout* goalie = frame(GoalieUsageFrame, "Goalie Usage", "GoalieUsageFrame");
+    Usage.build({usage, subbing, goalie}, captions, this,
+                [this](UsageSetting setting, int value) { onUsageControlClicked(setting, value); });
+    auto* note = new QLabel(kAggressivenessNote, UsagePreferencesFrame);
     note->setObjectName("UsageNoteLabel");
     note->setWordWrap(true);
-    grid->addWidget(note, row + 1, 5, 1, 2);
+    // Two lines of the frame's width: a wrapped label gets no more height than it asks for.
+    note->setMinimumHeight(2 * note->fontMetrics().lineSpacing() + 4);
+    usage->addWidget(note, usage->rowCount(), 0, 1, 2);
+    DoubleShiftWhenBehindLateCheck = new QCheckBox("Double Shift When Behind Late", SubbingPreferencesFrame);
+    DoubleShiftWhenBehindLateCheck->setEnabled(false);
+    subbing->addWidget(DoubleShiftWhenBehindLateCheck, subbing->rowCount(), 0, 1, 2);
+    right->addWidget(UsagePreferencesFrame);
+    auto* subbingAndGoalie = new QHBoxLayout;
+    subbingAndGoalie->addWidget(SubbingPreferencesFrame);
+    subbingAndGoalie->addWidget(GoalieUsageFrame, 0, Qt::AlignTop);
+    right->addLayout(subbingAndGoalie);
+
+    QGridLayout* management =
+        frame(RosterManagementFrame, "Roster Management", "TeamRosterManagementPreferencesFrame");
+    ActivateAdditionalPlayersCheck =
+        new QCheckBox("Allow Computer GM To Make Roster Changes", RosterManagementFrame);
+    UseDailyLinesIfAvailableCheck = new QCheckBox("Use Daily Dressed (If Available)", RosterManagementFrame);
+    management->addWidget(ActivateAdditionalPlayersCheck, 0, 0, 1, 4);
+    management->addWidget(UseDailyLinesIfAvailableCheck, 1, 0, 1, 4);
+    const char* const counts[] = {
+        "Active Forwards:", "Active Defensemen:", "Active Goalies:",     "Active Skaters:",
+        "Total Active:",    "Injured Forwards:",  "Injured Defensemen:", "Injured Goalies:"};
+    for (std::size_t k = 0; k < CountLabels.size(); ++k) {
+        // Active counts in the first pair of columns, injured ones in the second.
+        const int row = 2 + static_cast<int>(k < 5 ? k : k - 5);
+        const int column = k < 5 ? 0 : 2;
+        management->addWidget(new QLabel(counts[k], RosterManagementFrame), row, column);
+        CountLabels[k] = new QLabel(RosterManagementFrame);
+        CountLabels[k]->setObjectName(QString("CountLabel%1").arg(k));
+        management->addWidget(CountLabels[k], row, column + 1);
+    }
+    right->addWidget(RosterManagementFrame);
+    okButton = new QPushButton("&Ok", this);
+    okButton->setObjectName("Command1");
+    right->addWidget(okButton, 0, Qt::AlignRight);
+    right->addStretch(1);
+    columns->addLayout(right);
 
     connect(PLAYERList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!loading_ && row >= 0) onPlayerListClicked(row);
@@ -148,6 +222,7 @@ void PlayerAvailabilityWindow::onActivated() {
     TeamLabel->setStyleSheet(colours);
     PlayerLabel->setStyleSheet(colours);
     showPlayerGrid({});
+    PlayerImage->hide();
     EstimateToiLabel->clear();
     LinesLabel->clear();
     DepthLabel->clear();
@@ -165,42 +240,23 @@ void PlayerAvailabilityWindow::onActivated() {
     ActiveCountDisplay();
     UseDailyLinesIfAvailableCheck->setChecked(plan.UseDailyDressed == 1);
     ActivateAdditionalPlayersCheck->setChecked(plan.ComputerGmRosterChanges == 1);
-    const bool locked = s_.load.sides.GameInProgress && s_.load.sides.FirstPlayRun;
+    RosterManagementFrame->setTitle("Roster Management");
     // Once the game's first play has run, every player setting is fixed for this game; the team
     // switches, the list and Ok stay usable.
-    std::vector<QWidget*> playerControls = {ActiveCheck,
-                                            AlwaysActiveWhenAvailableCheck,
-                                            OnlyActiveInEmergenciesCheck,
-                                            StartMonthList,
-                                            StartDayList,
-                                            EndMonthList,
-                                            EndDayList,
-                                            clearInactiveDatesButton};
-    for (int k = 1; k <= 5; ++k)
-        for (QComboBox* box : InactiveLists[static_cast<std::size_t>(k)]) playerControls.push_back(box);
-    for (QComboBox* box : Usage.UsageList) playerControls.push_back(box);
-    for (QComboBox* box : {Usage.PreferredSideList, Usage.PullWhenFatigueBelowList,
-                           Usage.GoalieTargetStartsList, Usage.GoaliePullAfterGoalsAllowedList})
-        playerControls.push_back(box);
-    for (const auto& [check, setting] : Usage.UsageChecks) playerControls.push_back(check);
-    for (QWidget* w : playerControls)
-        if (w) w->setEnabled(!locked);
+    const bool locked = s_.load.sides.GameInProgress && s_.load.sides.FirstPlayRun;
+    for (QGroupBox* f : playerFrames()) f->setEnabled(!locked);
+}
+
+std::array<QGroupBox*, 6> PlayerAvailabilityWindow::playerFrames() const {
+    return {UsagePreferencesFrame,   RosterAvailabilityFrame, PlayingTimeFrame,
+            SubbingPreferencesFrame, InactivePeriodsFrame,    GoalieUsageFrame};
 }
 
 void PlayerAvailabilityWindow::ActiveCountDisplay() {
     const ActiveCounts c = team::ActiveCountDisplay(s_);
-    CountsLabel->setText(
-        QStringLiteral("Active Forwards: %1  Active Defensemen: %2  Active Goalies: %3  Active "
-                       "Skaters: %4  Total Active: %5\nInjured Forwards: %6  Injured Defensemen: %7  "
-                       "Injured Goalies: %8")
-            .arg(c.forwards)
-            .arg(c.defencemen)
-            .arg(c.goalies)
-            .arg(c.skaters())
-            .arg(c.total())
-            .arg(c.injuredForwards)
-            .arg(c.injuredDefencemen)
-            .arg(c.injuredGoalies));
+    const int values[] = {c.forwards, c.defencemen,      c.goalies,           c.skaters(),
+                          c.total(),  c.injuredForwards, c.injuredDefencemen, c.injuredGoalies};
+    for (std::size_t k = 0; k < CountLabels.size(); ++k) CountLabels[k]->setNum(values[k]);
 }
 
 void PlayerAvailabilityWindow::onPlayerListClicked(int item) {
@@ -232,6 +288,11 @@ void PlayerAvailabilityWindow::DisplayPlayer() {
     Usage.showChecks(p);
     DoubleShiftWhenBehindLateCheck->setChecked(p.DoubleShiftWhenBehindLate == 1);
     loading_ = false;
+    UsagePreferencesFrame->setTitle("Usage Preferences");
+    RosterAvailabilityFrame->setTitle("Roster Availability");
+    PlayingTimeFrame->setTitle("Playing Time");
+    SubbingPreferencesFrame->setTitle("Subbing");
+    InactivePeriodsFrame->setTitle("Additional Inactive Periods");
     PlayerLabel->setText(
         fromRecordText(platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName)));
     const AvailabilityView v = team::DisplayPlayer(s_, s_.SelectedSlot);
@@ -239,6 +300,22 @@ void PlayerAvailabilityWindow::DisplayPlayer() {
     EstimateToiLabel->setText(fromRecordText(v.EstimateToi));
     LinesLabel->setText(fromRecordText(v.Lines).replace('\r', '\n'));
     DepthLabel->setText(fromRecordText(v.Depth).replace('\r', '\n'));
+    showPhoto(p);
+}
+
+void PlayerAvailabilityWindow::showPhoto(const core::PlayerRecord& p) {
+    PlayerImage->hide();
+    // A bitmap, JPEG or GIF of more than 10 bytes by its bare name in the photo folder; anything
+    // else (no folder, no file, no picture in it) leaves the place empty.
+    const auto file = platform::FindPhotoFile(PhotoFolder, p.PhotoName);
+    QPixmap photo;
+    if (file && photo.load(QFile::decodeName(file->c_str()))) {
+        PlayerImage->setPixmap(photo);
+        PlayerImage->show();
+    } else {
+        PlayerImage->clear();
+    }
+    PlayerImage->setFixedWidth(static_cast<int>(kPhotoWidthToHeight * PlayerImage->height()));
 }
 
 void PlayerAvailabilityWindow::showPlayerGrid(const std::array<std::string, 7>& values) {

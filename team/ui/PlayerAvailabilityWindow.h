@@ -4,6 +4,7 @@
 // active span and inactive periods, with the team's counts and two roster-management switches.
 #include <QDialog>
 #include <array>
+#include <filesystem>
 
 #include "team/lines/PlayerAvailability.h"
 #include "team/lines/PlayerUsagePreferences.h"
@@ -11,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -53,7 +55,18 @@ public:
     QLabel* DepthLabel = nullptr;
     QLabel* PlayerLabel = nullptr;
     QLabel* TeamLabel = nullptr;
-    QLabel* CountsLabel = nullptr;
+    // Active forwards, defencemen, goalies, skaters, total; injured forwards, defencemen, goalies.
+    std::array<QLabel*, 8> CountLabels{};
+    QLabel* PlayerImage = nullptr;
+    QGroupBox* RosterAvailabilityFrame = nullptr;
+    QGroupBox* InactivePeriodsFrame = nullptr;
+    QGroupBox* PlayingTimeFrame = nullptr;
+    QGroupBox* RosterManagementFrame = nullptr;
+    QGroupBox* UsagePreferencesFrame = nullptr;
+    QGroupBox* SubbingPreferencesFrame = nullptr;
+    QGroupBox* GoalieUsageFrame = nullptr;
+    // Where the players' photos are; the opener sets it.
+    std::filesystem::path PhotoFolder;
     platform::qt::GridView* PlayerGrid = nullptr;  // the chosen player's main ratings
     QPushButton* okButton = nullptr;
     UsagePreferenceControls Usage;
@@ -65,6 +78,9 @@ private:
     void ActiveCountDisplay();
     bool refuse(bool done);
     void showPlayerGrid(const std::array<std::string, 7>& values);
+    void showPhoto(const core::PlayerRecord& p);
+    // The six frames that hold the chosen player's settings.
+    std::array<QGroupBox*, 6> playerFrames() const;
     RosterScreen& s_;
     bool loading_ = false;
 };

@@ -130,7 +130,10 @@ void RosterWindow::onActivated() {
     RosterGrid->viewport()->setMouseTracking(true);
     installEventFilter(this);
     setMouseTracking(true);
-    for (QWidget* view : lineViews()) view->installEventFilter(this);
+    for (QWidget* view : lineViews()) {
+        view->installEventFilter(this);
+        view->setMouseTracking(true);
+    }
     for (QWidget* view : depthViews()) view->installEventFilter(this);
 }
 
@@ -257,7 +260,17 @@ void RosterWindow::LineGrid_Press(LineGrid grid, int row, int col, MouseButton b
     const PressResult r = PressLineGrid(*screen_, lines_, grid, row, col, button,
                                         [this](const std::string& text) { return askYesNo(this, text); });
     if (r == PressResult::Beep) platform::qt::dialogs().beep();
-    if (r == PressResult::Changed) hideDragTag();  // the held player was put down
+    // A drop keeps the player in hand, so he can go into the next place too; a removal from the
+    // forward or defence lines puts him down. The extra-attacker and shootout lists leave the
+    // tag as it stands.
+    const bool held = screen_->HeldSlot >= 1 && screen_->HeldSlot <= core::kSideSlots;
+    const bool orders = grid == LineGrid::ExtraAttacker || grid == LineGrid::Shootout;
+    if (r == PressResult::Changed && !orders) {
+        if (held)
+            showDragTag();
+        else if (grid == LineGrid::Forward || grid == LineGrid::Defense)
+            hideDragTag();
+    }
     showLines();
     if (r == PressResult::Changed) DisplayLineUsageBox();
 }
@@ -400,6 +413,7 @@ void RosterWindow::onDefaultPlayerUsageChosen() {
 
 void RosterWindow::onRosterManagementChosen() {
     PlayerAvailabilityWindow avail(*screen_, this);
+    avail.PhotoFolder = PhotoFolder;
     avail.onActivated();
     avail.exec();
     // Before the first play the opening unit is chosen again from the availability just set;

@@ -284,6 +284,8 @@ private:
     void changed();  // a preference changed: save it
     void showDragTag();
     void moveDragTag(QPoint inGrid);  // pointer position in the roster grid's viewport
+    // The pointer moved over line grid `view` (a viewport of lineViews()).
+    void moveDragTagOverLines(QWidget* view, QPoint inView);
     void hideDragTag();
     // Enables the team, player and coach commands for the game's state (RosterWindowControls.cpp).
     void applyMenuStates(bool inGame, bool firstPlayRun, bool computerSide);

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "core/records/TeamFiles.h"
 #include "core/teamload/SaveTeam.h"
@@ -507,6 +508,24 @@ void RosterWindow::moveDragTag(QPoint inGrid) {
     DragPicture->raise();
 }
 
+void RosterWindow::moveDragTagOverLines(QWidget* view, QPoint inView) {
+    const RosterScreen& s = *screen_;
+    // Right of the pointer and a little above it; the top is spread by the window's own measure
+    // of its height, so low in the window the tag stands below the pointer, clear of the row.
+    constexpr int kTwipsPerPixel = 15;
+    constexpr int kRightOfPointer = 200 / kTwipsPerPixel;
+    constexpr int kAbovePointer = 100 / kTwipsPerPixel;
+    constexpr double kTopSpread = 1.06;
+    const QPoint at = view->mapTo(this, inView);
+    DragPicture->move(at.x() + kRightOfPointer,
+                      static_cast<int>(std::lround((at.y() - kAbovePointer) * kTopSpread)));
+    if (DragLabel->text().size() > 2 && s.HeldSlot >= 1 && s.HeldSlot <= core::kSideSlots)
+        DragPicture->show();
+    if (view == DefenseLinesGrid->viewport() || view == Even3ForwardGrid->viewport() ||
+        view == Even3DefenseGrid->viewport())
+        DragPicture->raise();
+}
+
 void RosterWindow::hideDragTag() { DragPicture->hide(); }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -526,6 +545,11 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
     // The drag tag follows the pointer over the grid and goes when it crosses the window itself.
     if (event->type() == QEvent::MouseMove && watched == RosterGrid->viewport()) {
         moveDragTag(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove && among(lineViews())) {
+        moveDragTagOverLines(static_cast<QWidget*>(watched),
+                             static_cast<QMouseEvent*>(event)->position().toPoint());
         return false;
     }
     if (event->type() == QEvent::MouseMove && watched == this) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <tuple>
 
 #include "platform/qt/RecordText.h"
 
@@ -21,6 +22,27 @@ constexpr std::array<UsageSetting, 6> kNeverSettings = {
 int UsagePreferenceControls::build(QWidget* parent, QGridLayout* grid, int row, int column,
                                    const Captions& captions, QObject* receiver,
                                    const std::function<void(UsageSetting, int)>& changed) {
+    Places places{{grid, grid, grid}, {&row, &row, &row}, {parent, parent, parent}, column};
+    place(places, captions, receiver, changed);
+    return row;
+}
+
+void UsagePreferenceControls::build(const Grids& grids, const Captions& captions, QObject* receiver,
+                                    const std::function<void(UsageSetting, int)>& changed) {
+    int rows[3] = {0, 0, 0};
+    Places places{{grids.usage, grids.subbing, grids.goalie},
+                  {&rows[0], &rows[1], &rows[2]},
+                  {grids.usage->parentWidget(), grids.subbing->parentWidget(), grids.goalie->parentWidget()},
+                  0};
+    place(places, captions, receiver, changed);
+}
+
+void UsagePreferenceControls::place(const Places& places, const Captions& captions, QObject* receiver,
+                                    const std::function<void(UsageSetting, int)>& changed) {
+    const int column = places.column;
+    QWidget* parent = places.owners[0];
+    QGridLayout* grid = places.grids[0];
+    int& row = *places.rows[0];
     grid->addWidget(new QLabel("SOG Aggressiveness", parent), row++, column);
     const UsageSetting levels[] = {UsageSetting::OffensiveZone, UsageSetting::Penetrate,
                                    UsageSetting::Deflect, UsageSetting::Rush};
@@ -38,41 +60,47 @@ int UsagePreferenceControls::build(QWidget* parent, QGridLayout* grid, int row, 
     const auto numbers = [](QComboBox* box) {
         for (int n = 0; n <= 100; ++n) box->addItem(QStringLiteral("%1").arg(n, 3));
     };
+    QWidget* goalieParent = places.owners[2];
     PreferredSideList = new QComboBox(parent);
     PreferredSideList->addItems({"Either", "Left", "Right"});
     PullWhenFatigueBelowList = new QComboBox(parent);
     numbers(PullWhenFatigueBelowList);
-    GoalieTargetStartsList = new QComboBox(parent);
+    GoalieTargetStartsList = new QComboBox(goalieParent);
     numbers(GoalieTargetStartsList);
-    GoaliePullAfterGoalsAllowedList = new QComboBox(parent);
+    GoaliePullAfterGoalsAllowedList = new QComboBox(goalieParent);
     for (const std::string& item : GoaliePullItems())
         GoaliePullAfterGoalsAllowedList->addItem(platform::qt::fromRecordText(item));
-    const std::pair<QComboBox*, UsageSetting> lists[] = {
-        {PreferredSideList, UsageSetting::PreferredSide},
-        {PullWhenFatigueBelowList, UsageSetting::PullWhenFatigueBelow},
-        {GoalieTargetStartsList, UsageSetting::GoalieTargetStarts},
-        {GoaliePullAfterGoalsAllowedList, UsageSetting::GoaliePullAfterGoals}};
+    // Which of the three places each list stands in: 0 usage, 2 goalie.
+    const std::tuple<QComboBox*, UsageSetting, std::size_t> lists[] = {
+        {PreferredSideList, UsageSetting::PreferredSide, 0},
+        {PullWhenFatigueBelowList, UsageSetting::PullWhenFatigueBelow, 0},
+        {GoalieTargetStartsList, UsageSetting::GoalieTargetStarts, 2},
+        {GoaliePullAfterGoalsAllowedList, UsageSetting::GoaliePullAfterGoals, 2}};
     const char* listLabels[] = {"Preferred Side", "Pull When Fatigue Below", captions.targetStarts, "Pull"};
     for (std::size_t k = 0; k < 4; ++k) {
-        grid->addWidget(new QLabel(listLabels[k], parent), row, column);
-        grid->addWidget(lists[k].first, row++, column + 1);
-        const UsageSetting setting = lists[k].second;
-        QObject::connect(lists[k].first, qOverload<int>(&QComboBox::activated), receiver,
-                         [changed, setting](int item) { changed(setting, item); });
+        const auto& [box, setting, at] = lists[k];
+        QGridLayout* into = places.grids[at];
+        int& r = *places.rows[at];
+        into->addWidget(new QLabel(listLabels[k], box->parentWidget()), r, column);
+        into->addWidget(box, r++, column + 1);
+        const UsageSetting s = setting;
+        QObject::connect(box, qOverload<int>(&QComboBox::activated), receiver,
+                         [changed, s](int item) { changed(s, item); });
     }
-    const auto addCheck = [&](const char* caption, UsageSetting setting) {
-        auto* box = new QCheckBox(caption, parent);
+    const auto addCheck = [&](const char* caption, UsageSetting setting, std::size_t at) {
+        QGridLayout* into = places.grids[at];
+        auto* box = new QCheckBox(caption, places.owners[at]);
         UsageChecks.emplace_back(box, setting);
-        grid->addWidget(box, row++, column, 1, 2);
+        into->addWidget(box, (*places.rows[at])++, column, 1, 2);
         QObject::connect(box, &QCheckBox::clicked, receiver,
                          [changed, setting](bool on) { changed(setting, on ? 1 : 0); });
     };
+    // The last "never" setting is the goalie's.
     for (std::size_t k = 0; k < kNeverSettings.size(); ++k) {
-        addCheck(captions.checks[k], kNeverSettings[k]);
+        addCheck(captions.checks[k], kNeverSettings[k], k + 1 == kNeverSettings.size() ? 2 : 1);
         if (k == 1 && captions.doubleShift)
-            addCheck(captions.doubleShift, UsageSetting::DoubleShiftWhenBehindLate);
+            addCheck(captions.doubleShift, UsageSetting::DoubleShiftWhenBehindLate, 1);
     }
-    return row;
 }
 
 void UsagePreferenceControls::showLists(const UsagePreferencesView& u) {

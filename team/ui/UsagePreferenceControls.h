@@ -36,6 +36,15 @@ struct UsagePreferenceControls {
     // `changed` (on `receiver`) gets each setting the user picks.
     int build(QWidget* parent, QGridLayout* grid, int row, int column, const Captions& captions,
               QObject* receiver, const std::function<void(UsageSetting, int)>& changed);
+    // The same controls in three grids of their own, each from row 0, column 0: the shooting,
+    // side and fatigue settings, the "never" checks, and the goalie's starts and pull.
+    struct Grids {
+        QGridLayout* usage;
+        QGridLayout* subbing;
+        QGridLayout* goalie;
+    };
+    void build(const Grids& grids, const Captions& captions, QObject* receiver,
+               const std::function<void(UsageSetting, int)>& changed);
     // The lists as the preferences view gives them (the target starts red when asked).
     void showLists(const UsagePreferencesView& u);
     // The "never" checks from the player's flags.
@@ -47,6 +56,17 @@ struct UsagePreferenceControls {
     QComboBox* GoalieTargetStartsList = nullptr;
     QComboBox* GoaliePullAfterGoalsAllowedList = nullptr;
     std::vector<std::pair<QCheckBox*, UsageSetting>> UsageChecks;
+
+private:
+    // Where each group goes: [0] usage, [1] subbing, [2] goalie; the rows count on in place.
+    struct Places {
+        std::array<QGridLayout*, 3> grids;
+        std::array<int*, 3> rows;
+        std::array<QWidget*, 3> owners;
+        int column;
+    };
+    void place(const Places& places, const Captions& captions, QObject* receiver,
+               const std::function<void(UsageSetting, int)>& changed);
 };
 
 }  // namespace team::ui

@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -415,6 +417,51 @@ TEST(PlayerAvailabilityWindow, RatingsRowTeamColoursAndTheLockAfterTheFirstPlay)
         EXPECT_FALSE(locked->isEnabled()) << locked->metaObject()->className();
     EXPECT_TRUE(w.UseDailyLinesIfAvailableCheck->isEnabled());
     EXPECT_TRUE(w.PLAYERList->isEnabled());
+}
+
+// The chosen player's photo by its stored name, two thirds as wide as high, or no photo at all;
+// the frames' captions; the team's counts, one number to a label.
+TEST(PlayerAvailabilityWindow, PhotoFrameCaptionsAndCounts) {
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder photos;
+    QImage picture(30, 45, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString((photos.path() / "AMES.BMP").string()), "BMP"));
+    ASSERT_TRUE(picture.save(QString::fromStdString((photos.path() / "ames.png").string()), "PNG"));
+    std::ofstream(photos.path() / "tiny.gif", std::ios::binary) << "GIF89a1234";  // no picture in it
+    RosterTestTeam t;
+    core::PlayerRecord& p = t.add(1, "Ames");
+    t.add(2, "Berg", "00010").InjuryReturnMonth = 4;
+    t.add(3, "Cole", "00001");
+    t.screen->DisplayRoster();
+    team::ui::PlayerAvailabilityWindow w(*t.screen);
+    w.PhotoFolder = photos.path();
+    w.onActivated();
+    EXPECT_FALSE(w.PlayerImage->isVisibleTo(&w));
+    const std::pair<const char*, bool> cases[] = {{"ames.bmp", true},  {"ames.png", false},
+                                                  {"tiny.gif", false}, {"gone.jpg", false},
+                                                  {"", false},         {"ames.bmp   ", true}};
+    for (const auto& [name, shown] : cases) {
+        p.PhotoName = name;
+        w.onPlayerListClicked(0);
+        EXPECT_EQ(w.PlayerImage->isVisibleTo(&w), shown) << name;
+        EXPECT_EQ(w.PlayerImage->width(), static_cast<int>(0.666 * w.PlayerImage->height())) << name;
+    }
+    EXPECT_EQ(w.SubbingPreferencesFrame->title().toStdString(), "Subbing");
+    EXPECT_EQ(w.RosterManagementFrame->title().toStdString(), "Roster Management");
+    const char* const counts[] = {"1", "0", "1", "1", "2", "0", "1", "0"};
+    for (std::size_t k = 0; k < std::size(counts); ++k)
+        EXPECT_EQ(w.CountLabels[k]->text().toStdString(), counts[k]) << k;
+    // After the first play the player's frames are greyed, the team's stays; no photo is shown
+    // until a player is chosen again.
+    t.ctx->sides->GameInProgress = true;
+    t.ctx->sides->FirstPlayRun = true;
+    w.onActivated();
+    for (QGroupBox* f : {w.UsagePreferencesFrame, w.RosterAvailabilityFrame, w.PlayingTimeFrame,
+                         w.SubbingPreferencesFrame, w.InactivePeriodsFrame, w.GoalieUsageFrame})
+        EXPECT_FALSE(f->isEnabled()) << f->title().toStdString();
+    EXPECT_TRUE(w.RosterManagementFrame->isEnabled());
+    EXPECT_FALSE(w.PlayerImage->isVisibleTo(&w));
 }
 
 // The team's and the player's names are shown as written, never read as markup.

@@ -2,11 +2,14 @@
 // handlers: what a usage change, a redraw and the labels around the grid leave on the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -83,6 +86,53 @@ TEST_F(RosterWindowViewsTest, ARedrawPutsTheHeldPlayersTagAway) {
     EXPECT_EQ(w->screen().SelectedSlot, 0);
     w->onRosterGridClicked(1);
     EXPECT_TRUE(w->DragPicture->isVisibleTo(w.get()));
+}
+
+// The held player's tag follows the pointer over the line grids, beside and a little above it;
+// a drop keeps him in hand with his tag, a removal from the lines puts him down, and a right
+// press on the extra-attacker list releases him but leaves the tag where it is.
+TEST_F(RosterWindowViewsTest, TheHeldPlayersTagOverTheLineGrids) {
+    auto w = openRoster();
+    w->show();
+    QApplication::processEvents();
+    const auto moveOver = [&w](platform::qt::GridView* grid, QPoint at) {
+        QWidget* view = grid->viewport();
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        const QPoint pointer = view->mapTo(w.get(), at);
+        EXPECT_EQ(w->DragPicture->pos(),
+                  QPoint(pointer.x() + 13, static_cast<int>(std::lround((pointer.y() - 6) * 1.06))));
+    };
+    const auto away = [&w] {
+        QMouseEvent across(QEvent::MouseMove, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)), Qt::NoButton,
+                           Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &across);
+    };
+    w->onRosterGridClicked(1);
+    const QString name = w->DragLabel->text();
+    away();
+    moveOver(w->ForwardLinesGrid, QPoint(60, 40));
+    EXPECT_TRUE(w->DragPicture->isVisible());
+    away();
+    moveOver(w->Even3DefenseGrid, QPoint(20, 10));
+    EXPECT_TRUE(w->DragPicture->isVisible());
+
+    w->LineGrid_Press(team::LineGrid::Forward, 2, 2, team::MouseButton::Left);
+    EXPECT_NE(w->screen().HeldSlot, 0);
+    EXPECT_TRUE(w->DragPicture->isVisible());
+    EXPECT_EQ(w->DragLabel->text(), name);
+    w->LineGrid_Press(team::LineGrid::Forward, 2, 2, team::MouseButton::Right);
+    EXPECT_EQ(w->screen().HeldSlot, 0);
+    EXPECT_FALSE(w->DragPicture->isVisible());
+    moveOver(w->ForwardLinesGrid, QPoint(60, 40));
+    EXPECT_FALSE(w->DragPicture->isVisible());
+
+    w->onRosterGridClicked(1);
+    w->LineGrid_Press(team::LineGrid::ExtraAttacker, 1, 1, team::MouseButton::Right);
+    EXPECT_EQ(w->screen().HeldSlot, 0);
+    EXPECT_TRUE(w->DragPicture->isVisible());
+    w->hide();
 }
 
 // The labels around the grid: the photo places in the team's colours, as the grid's headers are;
