@@ -96,6 +96,7 @@ struct PlayBoxPayload {
     std::string PlaySituation;
     std::string RushOddManText;
     std::array<int, 6> RushAttackers{};  // positions 1..5: 1 when the skater joins the rush
+    std::array<int, 2> RushDefenders{};  // defence positions 4 and 5
     int PeriodSecondsLeft = 0;
     int OffenseSide = 1;
     int DefenseSide = 2;
@@ -106,11 +107,13 @@ struct PlayBoxPayload {
     std::string ActingPlayerName;
     int CoveringDefenderSlot = 0;
     int ChosenSlot = 0;
+    int CoveringDefenderPos = 0;  // on-ice position 0..6 of the covering defender
     PerSide<int> SkatersOnIce{};
     std::array<int, 7> SpotCodes{};
     std::string ManpowerText;
     int IceCondition = 0;
     PerSlot<int> OutOfLineupFlags{};
+    PerSlot<int> GamePenaltyCounts{};  // penalties the player has taken in this game
     PerSlot<int> PenaltyBoxSeconds{};
     PerSlot<int> PenaltyKind{};
     PerSlot<int> StoppageWait{};
@@ -135,7 +138,8 @@ struct PlayBoxPayload {
     PerSlot<int> ShootoutShotTaken{};       // 1 once the player has shot in the shootout
     PerSide<int> ShootoutGoals{};
     int GameMonth = 0;
-    int Gate = 99;  // the three tables below are taken only when this is 99
+    int CalendarMonth = 0;  // the calendar month of GameMonth (1 = January)
+    int Gate = 99;          // the three tables below are taken only when this is 99
     NetTable3x52 PenaltyReleaseFlags{};
     NetTable3x52 ServingOnly{};
     NetTable3x52 StaminaTable{};
