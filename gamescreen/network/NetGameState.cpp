@@ -34,6 +34,11 @@ int calendarMonthOf(int seasonMonth) {
     return seasonMonth <= 4 ? seasonMonth + 8 : seasonMonth - 4;
 }
 
+// Where a shootout attempt's mark stands in the decision point's marks.
+std::size_t shootoutMarkAt(int round, int side) {
+    return static_cast<std::size_t>((round - 1) * 2 + side - 1);
+}
+
 // How a play call says that its side changed players at the decision point.
 constexpr std::string_view kLineChangeMade = "LINE-CHANGE-MADE";
 
@@ -226,6 +231,11 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     for (int pos = 1; pos <= 6; ++pos) p.SpotCodes[pos] = g.ice.SpotCodes[pos];
     for (int pos = 1; pos <= 5; ++pos) p.RushAttackers[pos] = g.marks.RushJoiners[pos];
     p.RushDefenders = g.resolution.RushDefenders;
+    for (int round = 1; round <= engine::kShootoutRounds; ++round)
+        for (int s = 1; s <= 2; ++s)
+            if (const char mark =
+                    g.control.ShootoutResults[static_cast<std::size_t>(round)][static_cast<std::size_t>(s)])
+                p.ShootoutMarks[shootoutMarkAt(round, s)] = mark;
     for (int s = 1; s <= 2; ++s) {
         p.SkatersOnIce[s] = g.ice.SkatersOnIce[s];
         p.ExtraAttacker[s] = g.ice.ExtraAttacker[s];
@@ -285,6 +295,14 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     for (int pos = 1; pos <= 5; ++pos) g.marks.RushJoiners[pos] = p.RushAttackers[pos];
     // Which defenceman stays back: the rink draws the rush from it.
     g.resolution.RushDefenders = p.RushDefenders;
+    // The shootout grid shows each attempt's mark.
+    for (int round = 1; round <= engine::kShootoutRounds; ++round)
+        for (int s = 1; s <= 2; ++s) {
+            const std::size_t at = shootoutMarkAt(round, s);
+            const char mark = at < p.ShootoutMarks.size() ? p.ShootoutMarks[at] : ' ';
+            g.control.ShootoutResults[static_cast<std::size_t>(round)][static_cast<std::size_t>(s)] =
+                mark == ' ' ? '\0' : mark;
+        }
     for (int s = 1; s <= 2; ++s) {
         g.ice.SkatersOnIce[s] = p.SkatersOnIce[s];
         g.ice.ExtraAttacker[s] = p.ExtraAttacker[s];

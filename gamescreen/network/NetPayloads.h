@@ -26,6 +26,7 @@ inline constexpr int kNetPbpLines = 50;
 inline constexpr int kNetEventSummaryLines = 10;
 inline constexpr int kNetPlayCallItems = 6;
 inline constexpr int kNetPlayLogLast = 350;
+inline constexpr std::size_t kNetShootoutMarks = 100;
 
 template <class T>
 using NetPerPosition = std::array<std::array<T, 7>, 3>;  // [side 1..2][position 1..6]
@@ -137,6 +138,9 @@ struct PlayBoxPayload {
     std::string LineChangeMarker;           // "LINE-CHANGE-MADE" when the deciding side has changed players
     PerSlot<int> ShootoutShotTaken{};       // 1 once the player has shot in the shootout
     PerSide<int> ShootoutGoals{};
+    // Each shootout attempt's mark, round 1 side 1, round 1 side 2, ... round 50 side 2: "G" a
+    // goal, "X" a miss, a blank before the attempt.
+    std::string ShootoutMarks = std::string(kNetShootoutMarks, ' ');
     int GameMonth = 0;
     int CalendarMonth = 0;  // the calendar month of GameMonth (1 = January)
     int Gate = 99;          // the three tables below are taken only when this is 99

@@ -318,12 +318,17 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     h.penalty.GamePenaltyCount[1][3] = 1;
     c.penalty.GamePenaltyCount = {};
     h.Sides.Stamina[2][5] = 87.6;
+    h.control.ShootoutResults[1] = {0, 'G', 'X'};
+    h.control.ShootoutResults[50][2] = 'G';
+    c.control.ShootoutResults[2][1] = 'X';  // gone: the host's round 2 has no attempt yet
     h.flow.LineChangeMade = true;
     const platform::Bytes rushBytes = EncodePlayBox(FillPlayBox(h));
     EXPECT_EQ((std::array{rushBytes[50], rushBytes[51], rushBytes[101]}),
               (std::array<std::uint8_t, 3>{0, 1, 5}));
     EXPECT_EQ((std::array{rushBytes[328 + 2], rushBytes[328 + 50 + 3]}), (std::array<std::uint8_t, 2>{1, 2}));
     EXPECT_EQ(rushBytes[3425 + 2 * 52 + 5], 88);
+    EXPECT_EQ(std::string(rushBytes.begin() + 3006, rushBytes.begin() + 3010), "GX  ");
+    EXPECT_EQ(rushBytes[3105], 'G');
     EXPECT_EQ(std::string(rushBytes.begin() + 2823, rushBytes.begin() + 2863),
               "LINE-CHANGE-MADE                        ");
     EXPECT_EQ(std::vector<int>(rushBytes.begin() + 45, rushBytes.begin() + 50),
@@ -336,6 +341,7 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     EXPECT_EQ(c.resolution.RushDefenders, h.resolution.RushDefenders);
     EXPECT_EQ(c.participants.CoverPosition, 5);
     EXPECT_EQ(c.penalty.GamePenaltyCount, h.penalty.GamePenaltyCount);
+    EXPECT_EQ(c.control.ShootoutResults, h.control.ShootoutResults);
     EXPECT_EQ(c.Sides.Stamina[2][5], 87.6) << "the game data's stamina, not the byte's";
     EXPECT_TRUE(c.flow.LineChangeMade);
 
