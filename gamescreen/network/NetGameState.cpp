@@ -225,6 +225,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     p.SavedPlayPotential = g.units.PotentialBase;
     p.Momentum = g.flow.Momentum;
     p.ManpowerText = g.flow.StrengthText;
+    p.IceCondition = g.clock.IceQuality;
     p.GameMonth = g.start.GameMonth;
     p.CalendarMonth = calendarMonthOf(g.start.GameMonth);
     p.CoveringDefenderPos = g.participants.CoverPosition;
@@ -289,6 +290,8 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.flow.Momentum = p.Momentum;
     // The markers are placed from the display templates of this strength.
     g.flow.StrengthText = p.ManpowerText;
+    // The scoreboard shows the ice as the host's game has worn it.
+    g.clock.IceQuality = p.IceCondition;
     g.start.NetClient = true;
     for (int pos = 1; pos <= 6; ++pos) g.ice.SpotCodes[pos] = p.SpotCodes[pos];
     // The rush's joiners: the rink shows only them, and the rush caption names them.

@@ -223,13 +223,16 @@ TEST(NetPayloadFill, TheCalendarMonthTheStrengthAndTheCallTravelFromTheEngine) {
         EXPECT_EQ(EncodePlayBox(FillPlayBox(h))[3110], m.calendarMonth) << m.seasonMonth;
     }
     h.flow.StrengthText = "5-4";
+    h.clock.IceQuality = 7;
     const platform::Bytes box = EncodePlayBox(FillPlayBox(h));
     EXPECT_EQ(std::string(box.begin() + 117, box.begin() + 127), "5-4       ");
+    EXPECT_EQ(box[127], 7);
     const auto back = DecodePlayBox(box, error);
     ASSERT_TRUE(back) << error;
     t.cg().flow.StrengthText = "5-5";
     ApplyPlayBox(t.cg(), *back);
     EXPECT_EQ(t.cg().flow.StrengthText, "5-4");
+    EXPECT_EQ(t.cg().clock.IceQuality, 7);
     // The play's own call, though the period's end has cleared the coming one.
     h.flow.LastPlayCall = engine::Word::Shoot;
     h.flow.PlayCall = engine::Word::Empty;
