@@ -254,6 +254,7 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.text(2823, 40, p.LineChangeMarker);
     w.perPlayerBytes(2903, p.ShootoutShotTaken);
     w.text(3006, kNetShootoutMarks, p.ShootoutMarks);
+    w.byte(3108, p.OffenseZonePlayCallsRule);
     w.byte(3109, p.GameMonth);
     w.byte(3110, p.CalendarMonth);
     w.byte(3112, 99);
@@ -321,6 +322,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.LineChangeMarker = r.text(2823, 40);
     r.perPlayerBytes(2903, p.ShootoutShotTaken);
     p.ShootoutMarks = r.raw(3006, kNetShootoutMarks);
+    p.OffenseZonePlayCallsRule = r.byte(3108);
     p.GameMonth = r.byte(3109);
     p.CalendarMonth = r.byte(3110);
     p.Gate = r.byte(3112);

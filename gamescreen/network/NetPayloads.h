@@ -141,6 +141,7 @@ struct PlayBoxPayload {
     // Each shootout attempt's mark, round 1 side 1, round 1 side 2, ... round 50 side 2: "G" a
     // goal, "X" a miss, a blank before the attempt.
     std::string ShootoutMarks = std::string(kNetShootoutMarks, ' ');
+    int OffenseZonePlayCallsRule = 0;  // the league's rule as the host's engine plays it
     int GameMonth = 0;
     int CalendarMonth = 0;  // the calendar month of GameMonth (1 = January)
     int Gate = 99;          // the three tables below are taken only when this is 99

@@ -222,6 +222,13 @@ TEST(NetPayloadFill, TheCalendarMonthTheStrengthAndTheCallTravelFromTheEngine) {
         EXPECT_EQ(platform::getI16(data->data(), 7), m.year) << m.seasonMonth;
         EXPECT_EQ(EncodePlayBox(FillPlayBox(h))[3110], m.calendarMonth) << m.seasonMonth;
     }
+    // The host's rule for calls in the offensive zone, as it sends its decision point.
+    for (const int rule : {1, 0}) {
+        t.host.league.Rules.LeagueRules.OffensiveZonePlayCalls = static_cast<std::uint8_t>(rule);
+        t.net.SendPlayBox(*t.ctx);
+        ASSERT_FALSE(t.link.host.outbox.empty());
+        EXPECT_EQ(t.link.host.outbox.back().at(20 + 3108), rule);
+    }
     h.flow.StrengthText = "5-4";
     h.clock.IceQuality = 7;
     const platform::Bytes box = EncodePlayBox(FillPlayBox(h));
