@@ -64,6 +64,10 @@ struct MainMenuState {
     // when the speech service answers, after start-up.
     std::vector<std::string> VoiceList;
 
+    // The year the era averages window was left on: it opens on it again while the program
+    // runs (0 until the window has been shown).
+    int EraShownYear = 0;
+
     bool GameInProgress() const { return game->Sides.GameInProgress; }
     void SetGameInProgress(bool inProgress) { game->Sides.GameInProgress = inProgress; }
     bool NetHost() const { return game->start.NetHost; }

@@ -28,6 +28,17 @@ void setWord(Word& target, const std::string& text) {
 
 int rounded(double v) { return static_cast<int>(std::lround(v)); }
 
+// The calendar month of the game's season month (1 = September); 0 for none.
+int calendarMonthOf(int seasonMonth) {
+    if (seasonMonth < 1 || seasonMonth > 12) return 0;
+    return seasonMonth <= 4 ? seasonMonth + 8 : seasonMonth - 4;
+}
+
+// Where a shootout attempt's mark stands in the decision point's marks.
+std::size_t shootoutMarkAt(int round, int side) {
+    return static_cast<std::size_t>((round - 1) * 2 + side - 1);
+}
+
 // How a play call says that its side changed players at the decision point.
 constexpr std::string_view kLineChangeMade = "LINE-CHANGE-MADE";
 
@@ -87,9 +98,7 @@ GameDataPayload FillGameData(const Game& g, const NetSides& sides, int seasonYea
     p.NetClientSide = sides.NetClientSide;
     p.NetHostSide = sides.NetHostSide;
     p.GameMonth = g.start.GameMonth;
-    // The calendar month of the game's season month (1 = September).
-    if (g.start.GameMonth >= 1 && g.start.GameMonth <= 12)
-        p.CalendarMonth = g.start.GameMonth <= 4 ? g.start.GameMonth + 8 : g.start.GameMonth - 4;
+    p.CalendarMonth = calendarMonthOf(g.start.GameMonth);
     p.GameDay = g.start.GameDay;
     // The season's second calendar year begins in January (season month 5).
     if (seasonYear != 0) p.GameYear = seasonYear + (g.start.GameMonth >= 5 ? 1 : 0);
@@ -216,9 +225,18 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     p.SavedPlayPotential = g.units.PotentialBase;
     p.Momentum = g.flow.Momentum;
     p.ManpowerText = g.flow.StrengthText;
+    p.IceCondition = g.clock.IceQuality;
     p.GameMonth = g.start.GameMonth;
+    p.CalendarMonth = calendarMonthOf(g.start.GameMonth);
+    p.CoveringDefenderPos = g.participants.CoverPosition;
     for (int pos = 1; pos <= 6; ++pos) p.SpotCodes[pos] = g.ice.SpotCodes[pos];
     for (int pos = 1; pos <= 5; ++pos) p.RushAttackers[pos] = g.marks.RushJoiners[pos];
+    p.RushDefenders = g.resolution.RushDefenders;
+    for (int round = 1; round <= engine::kShootoutRounds; ++round)
+        for (int s = 1; s <= 2; ++s)
+            if (const char mark =
+                    g.control.ShootoutResults[static_cast<std::size_t>(round)][static_cast<std::size_t>(s)])
+                p.ShootoutMarks[shootoutMarkAt(round, s)] = mark;
     for (int s = 1; s <= 2; ++s) {
         p.SkatersOnIce[s] = g.ice.SkatersOnIce[s];
         p.ExtraAttacker[s] = g.ice.ExtraAttacker[s];
@@ -241,7 +259,10 @@ PlayBoxPayload FillPlayBox(const Game& g) {
             p.ShiftSeconds[s][k] = rounded(g.energy.ShiftFatigue[s][k]);
             p.PlayerEnergy[s][k] = rounded(g.energy.PlayerEnergy[s][k]);
             p.ShootoutShotTaken[s][k] = g.participants.ShootoutShotTaken[s][k];
+            p.GamePenaltyCounts[s][k] = g.penalty.GamePenaltyCount[s][k];
             p.ServingOnly[static_cast<std::size_t>(s * 52 + k)] = ToByte(g.box.ServingOnly[s][k]);
+            p.StaminaTable[static_cast<std::size_t>(s * 52 + k)] =
+                ToByte(std::llround(g.Sides.Stamina[s][k]));
         }
     }
     return p;
@@ -262,16 +283,29 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.ice.ActingSlot = p.ActingSlot;
     g.ice.ActingPlayerName = p.ActingPlayerName;
     g.marks.CoveringDefenderSlot = p.CoveringDefenderSlot;
+    g.participants.CoverPosition = p.CoveringDefenderPos;
     g.ice.ChosenSlot = p.ChosenSlot;
     g.flow.PlayPotential = p.PlayPotential;
     g.units.PotentialBase = p.SavedPlayPotential;
     g.flow.Momentum = p.Momentum;
     // The markers are placed from the display templates of this strength.
     g.flow.StrengthText = p.ManpowerText;
+    // The scoreboard shows the ice as the host's game has worn it.
+    g.clock.IceQuality = p.IceCondition;
     g.start.NetClient = true;
     for (int pos = 1; pos <= 6; ++pos) g.ice.SpotCodes[pos] = p.SpotCodes[pos];
     // The rush's joiners: the rink shows only them, and the rush caption names them.
     for (int pos = 1; pos <= 5; ++pos) g.marks.RushJoiners[pos] = p.RushAttackers[pos];
+    // Which defenceman stays back: the rink draws the rush from it.
+    g.resolution.RushDefenders = p.RushDefenders;
+    // The shootout grid shows each attempt's mark.
+    for (int round = 1; round <= engine::kShootoutRounds; ++round)
+        for (int s = 1; s <= 2; ++s) {
+            const std::size_t at = shootoutMarkAt(round, s);
+            const char mark = at < p.ShootoutMarks.size() ? p.ShootoutMarks[at] : ' ';
+            g.control.ShootoutResults[static_cast<std::size_t>(round)][static_cast<std::size_t>(s)] =
+                mark == ' ' ? '\0' : mark;
+        }
     for (int s = 1; s <= 2; ++s) {
         g.ice.SkatersOnIce[s] = p.SkatersOnIce[s];
         g.ice.ExtraAttacker[s] = p.ExtraAttacker[s];
@@ -298,10 +332,13 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
             // A player thrown out of the game is offered to no line here either.
             g.penalty.GameMisconduct[s][k] = p.GameEjected[s][k];
             g.energy.ShiftFatigue[s][k] = p.ShiftSeconds[s][k];
+            g.penalty.GamePenaltyCount[s][k] = p.GamePenaltyCounts[s][k];
             g.energy.PlayerEnergy[s][k] = p.PlayerEnergy[s][k];
             // The shootout's shooter list offers only those who have not shot yet.
             g.participants.ShootoutShotTaken[s][k] = p.ShootoutShotTaken[s][k];
-            // The three side x 52 tables are taken only behind the gate byte.
+            // The side x 52 tables are taken only behind the gate byte. The stamina table is
+            // not taken at all: the game data carried each player's stamina whole, and its byte
+            // here rounds it and cuts a goalie's down to 255.
             if (p.Gate == 99) g.box.ServingOnly[s][k] = p.ServingOnly[static_cast<std::size_t>(s * 52 + k)];
         }
     }

@@ -135,7 +135,10 @@ void NetHostGame::SendGameUpdate(engine::GameContext& ctx) {
 void NetHostGame::SendPlayBox(engine::GameContext& ctx) {
     if (!ctx.game.start.NetHost || ctx.game.flow.GameOver) return;
     if (session_.status() != NetSession::Status::Connected) return;
-    session_.Send(NetKind::PlayBox, EncodePlayBox(FillPlayBox(ctx.game)));
+    PlayBoxPayload box = FillPlayBox(ctx.game);
+    // Only this machine's engine plays by the rule; the client keeps its own league's rules.
+    box.OffenseZonePlayCallsRule = ctx.rules().OffensiveZonePlayCalls;
+    session_.Send(NetKind::PlayBox, EncodePlayBox(box));
     ++playBoxesSent;
     callAnswered_ = true;
     pendingCall_.reset();

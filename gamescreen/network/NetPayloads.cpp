@@ -201,6 +201,8 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.text(0, 40, p.PlaySituation);
     w.text(40, 5, p.RushOddManText);
     for (int pos = 1; pos <= 5; ++pos) w.byte(45 + static_cast<std::size_t>(pos - 1), p.RushAttackers[pos]);
+    w.byte(50, p.RushDefenders[0]);
+    w.byte(51, p.RushDefenders[1]);
     w.integer(52, p.PeriodSecondsLeft);
     w.byte(54, p.OffenseSide);
     w.byte(55, p.DefenseSide);
@@ -211,12 +213,14 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.text(79, 20, p.ActingPlayerName);
     w.byte(99, p.CoveringDefenderSlot);
     w.byte(100, p.ChosenSlot);
+    w.byte(101, p.CoveringDefenderPos);
     w.byte(103, p.SkatersOnIce[1]);
     w.byte(104, p.SkatersOnIce[2]);
     for (int pos = 1; pos <= 6; ++pos) w.byte(105 + static_cast<std::size_t>(pos - 1), p.SpotCodes[pos]);
     w.text(117, 10, p.ManpowerText);
     w.byte(127, p.IceCondition);
     w.perPlayerBytes(128, p.OutOfLineupFlags);
+    w.perPlayerBytes(328, p.GamePenaltyCounts);
     w.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     w.perPlayerBytes(628, p.PenaltyKind);
     w.perPlayerBytes(728, p.StoppageWait);
@@ -249,7 +253,10 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.dbl(2815, p.SavedPlayPotential);
     w.text(2823, 40, p.LineChangeMarker);
     w.perPlayerBytes(2903, p.ShootoutShotTaken);
+    w.text(3006, kNetShootoutMarks, p.ShootoutMarks);
+    w.byte(3108, p.OffenseZonePlayCallsRule);
     w.byte(3109, p.GameMonth);
+    w.byte(3110, p.CalendarMonth);
     w.byte(3112, 99);
     for (std::size_t i = 0; i < 156; ++i) {
         w.byte(3113 + i, p.PenaltyReleaseFlags[i]);
@@ -266,6 +273,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.PlaySituation = r.text(0, 40);
     p.RushOddManText = r.text(40, 5);
     for (int pos = 1; pos <= 5; ++pos) p.RushAttackers[pos] = r.byte(45 + static_cast<std::size_t>(pos - 1));
+    p.RushDefenders = {r.byte(50), r.byte(51)};
     p.PeriodSecondsLeft = r.integer(52);
     p.OffenseSide = r.byte(54);
     p.DefenseSide = r.byte(55);
@@ -276,12 +284,14 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.ActingPlayerName = r.text(79, 20);
     p.CoveringDefenderSlot = r.byte(99);
     p.ChosenSlot = r.byte(100);
+    p.CoveringDefenderPos = r.byte(101);
     p.SkatersOnIce[1] = r.byte(103);
     p.SkatersOnIce[2] = r.byte(104);
     for (int pos = 1; pos <= 6; ++pos) p.SpotCodes[pos] = r.byte(105 + static_cast<std::size_t>(pos - 1));
     p.ManpowerText = r.text(117, 10);
     p.IceCondition = r.byte(127);
     r.perPlayerBytes(128, p.OutOfLineupFlags);
+    r.perPlayerBytes(328, p.GamePenaltyCounts);
     r.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     r.perPlayerBytes(628, p.PenaltyKind);
     r.perPlayerBytes(728, p.StoppageWait);
@@ -311,7 +321,10 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.SavedPlayPotential = r.dbl(2815);
     p.LineChangeMarker = r.text(2823, 40);
     r.perPlayerBytes(2903, p.ShootoutShotTaken);
+    p.ShootoutMarks = r.raw(3006, kNetShootoutMarks);
+    p.OffenseZonePlayCallsRule = r.byte(3108);
     p.GameMonth = r.byte(3109);
+    p.CalendarMonth = r.byte(3110);
     p.Gate = r.byte(3112);
     for (std::size_t i = 0; i < 156; ++i) {
         p.PenaltyReleaseFlags[i] = static_cast<std::uint8_t>(r.byte(3113 + i));
@@ -329,7 +342,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
         return std::nullopt;
     }
     if (!netfields::validSlot(p.ActingSlot) || !netfields::validSlot(p.CoveringDefenderSlot) ||
-        p.ChosenSlot > 6) {
+        p.ChosenSlot > 6 || p.CoveringDefenderPos > 6) {
         error = "PLAYBOX: acting player out of range";
         return std::nullopt;
     }

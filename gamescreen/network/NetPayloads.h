@@ -26,6 +26,7 @@ inline constexpr int kNetPbpLines = 50;
 inline constexpr int kNetEventSummaryLines = 10;
 inline constexpr int kNetPlayCallItems = 6;
 inline constexpr int kNetPlayLogLast = 350;
+inline constexpr std::size_t kNetShootoutMarks = 100;
 
 template <class T>
 using NetPerPosition = std::array<std::array<T, 7>, 3>;  // [side 1..2][position 1..6]
@@ -96,6 +97,7 @@ struct PlayBoxPayload {
     std::string PlaySituation;
     std::string RushOddManText;
     std::array<int, 6> RushAttackers{};  // positions 1..5: 1 when the skater joins the rush
+    std::array<int, 2> RushDefenders{};  // defence positions 4 and 5
     int PeriodSecondsLeft = 0;
     int OffenseSide = 1;
     int DefenseSide = 2;
@@ -106,11 +108,13 @@ struct PlayBoxPayload {
     std::string ActingPlayerName;
     int CoveringDefenderSlot = 0;
     int ChosenSlot = 0;
+    int CoveringDefenderPos = 0;  // on-ice position 0..6 of the covering defender
     PerSide<int> SkatersOnIce{};
     std::array<int, 7> SpotCodes{};
     std::string ManpowerText;
     int IceCondition = 0;
     PerSlot<int> OutOfLineupFlags{};
+    PerSlot<int> GamePenaltyCounts{};  // penalties the player has taken in this game
     PerSlot<int> PenaltyBoxSeconds{};
     PerSlot<int> PenaltyKind{};
     PerSlot<int> StoppageWait{};
@@ -134,8 +138,13 @@ struct PlayBoxPayload {
     std::string LineChangeMarker;           // "LINE-CHANGE-MADE" when the deciding side has changed players
     PerSlot<int> ShootoutShotTaken{};       // 1 once the player has shot in the shootout
     PerSide<int> ShootoutGoals{};
+    // Each shootout attempt's mark, round 1 side 1, round 1 side 2, ... round 50 side 2: "G" a
+    // goal, "X" a miss, a blank before the attempt.
+    std::string ShootoutMarks = std::string(kNetShootoutMarks, ' ');
+    int OffenseZonePlayCallsRule = 0;  // the league's rule as the host's engine plays it
     int GameMonth = 0;
-    int Gate = 99;  // the three tables below are taken only when this is 99
+    int CalendarMonth = 0;  // the calendar month of GameMonth (1 = January)
+    int Gate = 99;          // the three tables below are taken only when this is 99
     NetTable3x52 PenaltyReleaseFlags{};
     NetTable3x52 ServingOnly{};
     NetTable3x52 StaminaTable{};

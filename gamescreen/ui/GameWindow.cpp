@@ -146,7 +146,10 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     IcePicture->installEventFilter(this);
     buildShooterPanel();
     middle->addWidget(buildLineupTab(), 0);
+    buildTeamStatPanels();
+    middle->addWidget(teamStatPanels_[1], 0);
     middle->addWidget(IcePicture, 1);
+    middle->addWidget(teamStatPanels_[2], 0);
     // The upright rink takes the whole height under the scoreboard, at the left of the lineups,
     // the play call and the play-by-play; the horizontal one lies in the middle row.
     body_ = new QHBoxLayout;
@@ -270,15 +273,17 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     setWindowTitle(fromRecordText(m->caption));
     if (IcePicture->orientation() != m->rinkOrientation) {
         // The vertical rink stands at the left of everything under the scoreboard; the
-        // horizontal rink lies right of the lineups.
+        // horizontal rink lies right of the lineups, between the team panels.
         middle_->removeWidget(IcePicture);
         body_->removeWidget(IcePicture);
         if (m->rinkOrientation == 1)
             body_->insertWidget(0, IcePicture, 0);
         else
-            middle_->addWidget(IcePicture, 1);
+            middle_->insertWidget(middle_->indexOf(teamStatPanels_[2]), IcePicture, 1);
     }
     IcePicture->setOrientation(m->rinkOrientation);
+    // The panels beside the rink take their width from it before anything is placed over it.
+    placeTeamStatPanels();
     paintRinkPicture(game, m->rinkOrientation);
     paintPlayCall(*m);
     paintGrids(*m);
@@ -303,6 +308,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
         LinePotentialLabel->setStyleSheet(colourStyle(potential.colours->fore, potential.colours->back));
     LinePotentialLabel->setVisible(m->playPotentialShown &&
                                    game.flow.PlaySituation != engine::Word::Shootout);
+    paintTeamStatPanels(game);
     // Last, so the markers are placed for the rink's size once the panels above have settled.
     paintRink(game);
     giveKeysBack();

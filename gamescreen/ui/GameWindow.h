@@ -398,6 +398,10 @@ public:
     std::array<QComboBox*, 3> ShadowOffenseList{}, ShadowDefenseList{};
     // The player photos: [1..12] beside the rink markers, and outside the rink in its border.
     std::array<QLabel*, 13> OlabImage{}, HorOlabImage{};
+    // [1..2] beside the horizontal rink, the visitor's left of it and the home side's right:
+    // the side's game counts and season record, over the team's logo.
+    std::array<QTableWidget*, 3> HorTeamGrid{};
+    std::array<QLabel*, 3> HorTeamImage{};
     const RinkPhotos& photos() const { return photos_; }
     std::array<QAction*, 10> OptionMenu{};
     std::array<QAction*, 13> ZoomMenu{};
@@ -521,6 +525,11 @@ private:
     void paintRink(const engine::Game& game);
     RinkSettings rinkSettings() const;
     void buildPhotos();
+    void buildTeamStatPanels();
+    // Shows or hides the panels beside the rink as its orientation and the window's width
+    // allow, and settles the layout; true when they show.
+    bool placeTeamStatPanels();
+    void paintTeamStatPanels(const engine::Game& game);
     void paintPhotos(const engine::Game& game);
     PhotoInputs photoInputs(const engine::Game& game, const RinkModel& model) const;
     void showMarkerPhotos(bool border);
@@ -563,8 +572,10 @@ private:
     GameRink playStartRink_;  // the rink of the shown play's start, drawn for its shot scene
     RinkPhotos photos_;
     GameCards* cards_ = nullptr;
-    QHBoxLayout* middle_ = nullptr;  // the lineup tab and the horizontal rink
-    QHBoxLayout* body_ = nullptr;    // the upright rink beside everything below the scoreboard
+    QHBoxLayout* middle_ = nullptr;             // the lineup tab and the horizontal rink
+    std::array<QWidget*, 3> teamStatPanels_{};  // [1..2] the team panels beside the horizontal rink
+    int lineupsWidest_ = 0;                     // the lineups' width while the panels stand aside
+    QHBoxLayout* body_ = nullptr;               // the upright rink beside everything below the scoreboard
     std::optional<std::filesystem::path> rinkPicturePath_;  // the rink picture shown; empty: the stock rink
     const engine::Game* lastGame_ = nullptr;
     bool drawingHeld_ = false;

@@ -17,7 +17,7 @@
 
 namespace settings::ui {
 
-EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
+EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent, int openYear)
     : QDialog(parent), session_(session) {
     setObjectName("HKERAFORM");
     setWindowTitle("Yearly Statistical Averages");
@@ -110,8 +110,9 @@ EraAveragesWindow::EraAveragesWindow(core::Session& session, QWidget* parent)
     connect(OkCommand, &QPushButton::clicked, this, [this] { onOkClicked(); });
     connect(YearList, qOverload<int>(&QComboBox::activated), this, [this](int i) { onYearListClicked(i); });
 
-    YearList->setCurrentIndex(core::EditionYear - 1 - core::EraTable::kFirstYear);
-    ShownYear = core::EditionYear - 1;
+    const bool listed = openYear >= core::EraTable::kFirstYear && openYear <= core::EraTable::kLastFileYear;
+    ShownYear = listed ? openYear : core::EditionYear - 1;
+    YearList->setCurrentIndex(ShownYear - core::EraTable::kFirstYear);
     DisplayYear();
 }
 

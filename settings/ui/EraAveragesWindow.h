@@ -19,7 +19,9 @@ namespace settings::ui {
 class EraAveragesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit EraAveragesWindow(core::Session& session, QWidget* parent = nullptr);
+    // Opens on `openYear` when it is one of the list's years, else on the year before the
+    // edition year.
+    explicit EraAveragesWindow(core::Session& session, QWidget* parent = nullptr, int openYear = 0);
 
     void onYearListClicked(int index);
     void DisplayYear();

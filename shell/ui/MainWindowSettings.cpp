@@ -80,8 +80,9 @@ void MainWindow::plugInSettings() {
         form.exec();
     });
     c.SetWindow(MainWindowId::EraAverages, [this] {
-        settings::ui::EraAveragesWindow form(session_, this);
+        settings::ui::EraAveragesWindow form(session_, this, state_.EraShownYear);
         form.exec();
+        state_.EraShownYear = form.ShownYear;
     });
     c.SetWindow(MainWindowId::PhraseEditor, [this] {
         core::Program& program = session_.program;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <functional>
 
@@ -57,6 +58,26 @@ TEST(SettingsWindows, EachOpensFromTheMainWindow) {
     EXPECT_EQ(run.opens<settings::ui::DefaultRatingsWindow>(shell::MainCommandId::GenerateDefaultPlayerData,
                                                             [](auto& f) { f.onCancelClicked(); }),
               "Generate Default Player Data");
+}
+
+// The era window opens again on the year it was left on, for as long as the program runs.
+TEST(SettingsWindows, TheEraWindowOpensAgainOnTheYearItWasLeftOn) {
+    SettingsRun run;
+    int opened = 0;
+    QString label;
+    run.opens<settings::ui::EraAveragesWindow>(shell::MainCommandId::HistoricalEraData, [&](auto& f) {
+        opened = f.ShownYear;
+        f.onYearListClicked(1980 - 1900);
+        f.reject();  // closed by its frame
+    });
+    EXPECT_EQ(opened, core::EditionYear - 1);
+    run.opens<settings::ui::EraAveragesWindow>(shell::MainCommandId::HistoricalEraData, [&](auto& f) {
+        opened = f.ShownYear;
+        label = f.YearLabel->text();
+        f.onOkClicked();
+    });
+    EXPECT_EQ(opened, 1980);
+    EXPECT_EQ(label, " 1980-1981 Season ");
 }
 
 }  // namespace

@@ -220,15 +220,26 @@ TEST(NetPayloadFill, TheCalendarMonthTheStrengthAndTheCallTravelFromTheEngine) {
         ASSERT_TRUE(data) << error;
         EXPECT_EQ((*data)[5], m.calendarMonth) << m.seasonMonth;
         EXPECT_EQ(platform::getI16(data->data(), 7), m.year) << m.seasonMonth;
+        EXPECT_EQ(EncodePlayBox(FillPlayBox(h))[3110], m.calendarMonth) << m.seasonMonth;
+    }
+    // The host's rule for calls in the offensive zone, as it sends its decision point.
+    for (const int rule : {1, 0}) {
+        t.host.league.Rules.LeagueRules.OffensiveZonePlayCalls = static_cast<std::uint8_t>(rule);
+        t.net.SendPlayBox(*t.ctx);
+        ASSERT_FALSE(t.link.host.outbox.empty());
+        EXPECT_EQ(t.link.host.outbox.back().at(20 + 3108), rule);
     }
     h.flow.StrengthText = "5-4";
+    h.clock.IceQuality = 7;
     const platform::Bytes box = EncodePlayBox(FillPlayBox(h));
     EXPECT_EQ(std::string(box.begin() + 117, box.begin() + 127), "5-4       ");
+    EXPECT_EQ(box[127], 7);
     const auto back = DecodePlayBox(box, error);
     ASSERT_TRUE(back) << error;
     t.cg().flow.StrengthText = "5-5";
     ApplyPlayBox(t.cg(), *back);
     EXPECT_EQ(t.cg().flow.StrengthText, "5-4");
+    EXPECT_EQ(t.cg().clock.IceQuality, 7);
     // The play's own call, though the period's end has cleared the coming one.
     h.flow.LastPlayCall = engine::Word::Shoot;
     h.flow.PlayCall = engine::Word::Empty;
@@ -310,16 +321,38 @@ TEST(NetPayloadFill, EachValueReachesItsOwnFieldOnTheOtherMachine) {
     h.flow.PlaySituation = engine::Word::Rush;
     h.marks.RushJoiners = {0, 1, 0, 1, 0, 1, 0};
     c.marks.RushJoiners = {};
+    h.resolution.RushDefenders = {0, 1};  // the right defenceman stays back
+    c.resolution.RushDefenders = {1, 0};
+    h.participants.CoverPosition = 5;
+    h.penalty.GamePenaltyCount[2][4] = 2;
+    h.penalty.GamePenaltyCount[1][3] = 1;
+    c.penalty.GamePenaltyCount = {};
+    h.Sides.Stamina[2][5] = 87.6;
+    h.control.ShootoutResults[1] = {0, 'G', 'X'};
+    h.control.ShootoutResults[50][2] = 'G';
+    c.control.ShootoutResults[2][1] = 'X';  // gone: the host's round 2 has no attempt yet
     h.flow.LineChangeMade = true;
     const platform::Bytes rushBytes = EncodePlayBox(FillPlayBox(h));
+    EXPECT_EQ((std::array{rushBytes[50], rushBytes[51], rushBytes[101]}),
+              (std::array<std::uint8_t, 3>{0, 1, 5}));
+    EXPECT_EQ((std::array{rushBytes[328 + 2], rushBytes[328 + 50 + 3]}), (std::array<std::uint8_t, 2>{1, 2}));
+    EXPECT_EQ(rushBytes[3425 + 2 * 52 + 5], 88);
+    EXPECT_EQ(std::string(rushBytes.begin() + 3006, rushBytes.begin() + 3010), "GX  ");
+    EXPECT_EQ(rushBytes[3105], 'G');
     EXPECT_EQ(std::string(rushBytes.begin() + 2823, rushBytes.begin() + 2863),
               "LINE-CHANGE-MADE                        ");
     EXPECT_EQ(std::vector<int>(rushBytes.begin() + 45, rushBytes.begin() + 50),
               (std::vector<int>{1, 0, 1, 0, 1}));
     const auto rush = DecodePlayBox(rushBytes, error);
     ASSERT_TRUE(rush) << error;
+    c.Sides.Stamina[2][5] = 87.6;
     ApplyPlayBox(c, *rush);
     EXPECT_EQ(c.marks.RushJoiners, h.marks.RushJoiners);
+    EXPECT_EQ(c.resolution.RushDefenders, h.resolution.RushDefenders);
+    EXPECT_EQ(c.participants.CoverPosition, 5);
+    EXPECT_EQ(c.penalty.GamePenaltyCount, h.penalty.GamePenaltyCount);
+    EXPECT_EQ(c.control.ShootoutResults, h.control.ShootoutResults);
+    EXPECT_EQ(c.Sides.Stamina[2][5], 87.6) << "the game data's stamina, not the byte's";
     EXPECT_TRUE(c.flow.LineChangeMade);
 
     // A play: each line's kind, side and ticker side, the replay's units and the last three
