@@ -1,7 +1,8 @@
 // Writes the program's stock media archives into the folder named on the command line: rink
 // pictures ("<city>.jpg" upright, "<city>-h.jpg" lying, or the names of the stock city tables) and
 // generic logos ("<city>1.jpg") for the sample league's cities and the stock city tables, and a
-// few sound effects, all drawn and synthesised here. The build runs it to put them into the program's install folder.
+// few sound effects, all drawn and synthesised here. The build runs it to put them into the
+// program's install folder.
 #include <QColor>
 #include <QFile>
 #include <QFont>
