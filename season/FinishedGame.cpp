@@ -249,6 +249,12 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     finished.ShootoutGoals = game.flow.ShootoutGoals;
     finished.ShootoutRound = game.flow.ShootoutRound;
     finished.CurrentPeriod = game.clock.CurrentPeriod;
+    finished.Events.Fights = game.incidentTotals.GameFightCount;
+    finished.Events.PostWhistleFights = game.incidentTotals.GamePostWhistleFightCount;
+    finished.Events.TooManyMen = game.resolution.TooManyMenCount;
+    finished.Events.PenaltyShots = game.resolution.PenaltyShotCount;
+    finished.Events.Deflections = game.narration.Deflections;
+    finished.Events.DeflectionGoals = game.narration.DeflectionGoals;
     // The stars, once the end of the game has picked them (kept 1-based in the game).
     for (std::size_t k = 1; k <= 3; ++k) {
         finished.StarSides[k - 1] = game.control.StarSides[k];
