@@ -57,6 +57,10 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
     }
     const int winner = winningSide(g);
     if (winner != 0) b.DecisionSides = {winner, otherSide(winner)};
+    // A tie is credited to the goalie in net when it was tied, who need not be the starter: the
+    // stored game names him, so a copy that imports the game credits the same goalie.
+    if (winner == 0)
+        for (std::size_t s = 1; s <= 2; ++s) b.Play.GoalieInNet[s] = g.TieGoalieSlots[s];
     b.CurrentPeriod = g.CurrentPeriod;
     b.GameKind = sides.GameKind;
     b.AutoplayGame = g.AutoplayGame;

@@ -153,6 +153,19 @@ TEST(PostingClockService, APostedGamesRareEventsJoinTheRunsTally) {
     EXPECT_EQ(tally.DeflectionGoals, 2);
 }
 
+// The stored game of a tie names each side's tie goalie, whom an importing copy credits.
+TEST(PostingClockService, AStoredTieNamesItsTieGoalies) {
+    FinishedLeagueGame env;
+    season::FinishedGame tie;
+    tie.SideScores = {0, 2, 2};
+    tie.TieGoalieSlots = {0, kGoalie, kGoalie - 1};
+    const auto stored = season::StoredGameOf(env.load->league, env.game->Sides, tie);
+    EXPECT_EQ(stored.Play.GoalieInNet, (core::PerSide<int>{0, kGoalie, kGoalie - 1}));
+    tie.SideScores = {0, 2, 3};  // decided: no tie to credit
+    EXPECT_EQ(season::StoredGameOf(env.load->league, env.game->Sides, tie).Play.GoalieInNet,
+              (core::PerSide<int>{}));
+}
+
 // The stars read the game's own score: of two scorers with the same game, the one whose team won
 // takes the first star (a later player takes a tie).
 TEST(PostingClockService, TheFirstStarGoesToTheScorerWhoseTeamWon) {
