@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Dice.h"
+#include "core/GameEventTally.h"
 #include "core/league/DataFolders.h"
 #include "core/league/League.h"
 #include "core/settings/EraTable.h"
@@ -34,6 +35,7 @@ struct Program {
     // the user is told once.
     std::string RefusedLeagueFolder;
     std::string UnlockedLeagueFolder;  // one opened without its lock (none can be made there)
+    GameEventTally GameEvents;         // the games posted in this run, each added as it is posted
 };
 
 struct Session {

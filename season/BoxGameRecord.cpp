@@ -549,7 +549,13 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
     platform::putByte(p, kZoomUsed, byteOf(g.ZoomUsed));
     platform::putByte(p, kQuickPlayed, byteOf(g.QuickPlayed));
     platform::putText(p, kInfoDate, 15, g.SaveDate);
-    if (g.HasPlayState) packPlayState(p, g.Play);
+    if (g.HasPlayState) {
+        packPlayState(p, g.Play);
+    } else {
+        // A posted tie names its tie goalies where a game in progress keeps its goalies in net.
+        for (std::size_t side = 1; side <= 2; ++side)
+            platform::putByte(p, kGoalieInNet + side - 1, byteOf(g.Play.GoalieInNet[side]));
+    }
 }
 
 }  // namespace boxrecord

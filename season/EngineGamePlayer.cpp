@@ -45,6 +45,11 @@ void EngineGamePlayer::SetAllTimeRecordsFolder(const std::filesystem::path& fold
     posting_->SetAllTimeRecordsFolder(folder);
 }
 
+void EngineGamePlayer::SetRunTally(core::GameEventTally* tally) {
+    runTally_ = tally;
+    posting_->SetRunTally(tally);
+}
+
 EngineGamePlayer::LeagueFlags EngineGamePlayer::leagueFlags() const {
     return {core::RealFightDataFlagOf(league_), core::FullSeason2020FlagOf(league_.Players)};
 }
@@ -354,6 +359,7 @@ void EngineGamePlayer::PlayAndPostDay(const std::vector<GameToPlay>& games, cons
             slot.dice.Seed(GameSeed(*RunSeed, games[i].scheduleIndex));
             slot.message.clear();
             slot.posting.SetAllTimeRecordsFolder(allTimeRecordsFolder_);
+            slot.posting.SetRunTally(runTally_);
             slot.posting.HoldPostings(true);
             slot.ready = false;
             const bool cleared = std::exchange(slot.sidesCleared, false);

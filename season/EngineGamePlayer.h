@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Dice.h"
+#include "core/GameEventTally.h"
 #include "core/league/League.h"
 #include "core/records/SetupRecord.h"
 #include "core/settings/EraTable.h"
@@ -74,6 +75,8 @@ public:
     // The folder of the records book kept across all leagues (the data root's hockey folder);
     // unset, only the league's own book takes the games.
     void SetAllTimeRecordsFolder(const std::filesystem::path& folder);
+    // The run's tally the posted games' rare events are added to; unset, none is kept.
+    void SetRunTally(core::GameEventTally* tally);
 
     // The seams the games run with (engine/game/GameContext.h): a front end or a test puts its
     // own object in one place and leaves the other defaults.
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<engine::PlayServices> services_;
     std::unique_ptr<PostingClockService> posting_;
     std::filesystem::path allTimeRecordsFolder_;
+    core::GameEventTally* runTally_ = nullptr;
     int threads_ = 0;
     std::vector<std::unique_ptr<DayGameSlot>> day_;
     // The day's workers, kept for the next day; ended before the slots their jobs clear.

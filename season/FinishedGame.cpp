@@ -57,6 +57,10 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
     }
     const int winner = winningSide(g);
     if (winner != 0) b.DecisionSides = {winner, otherSide(winner)};
+    // A tie is credited to the goalie in net when it was tied, who need not be the starter: the
+    // stored game names him, so a copy that imports the game credits the same goalie.
+    if (winner == 0)
+        for (std::size_t s = 1; s <= 2; ++s) b.Play.GoalieInNet[s] = g.TieGoalieSlots[s];
     b.CurrentPeriod = g.CurrentPeriod;
     b.GameKind = sides.GameKind;
     b.AutoplayGame = g.AutoplayGame;
@@ -249,6 +253,12 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     finished.ShootoutGoals = game.flow.ShootoutGoals;
     finished.ShootoutRound = game.flow.ShootoutRound;
     finished.CurrentPeriod = game.clock.CurrentPeriod;
+    finished.Events.Fights = game.incidentTotals.GameFightCount;
+    finished.Events.PostWhistleFights = game.incidentTotals.GamePostWhistleFightCount;
+    finished.Events.TooManyMen = game.resolution.TooManyMenCount;
+    finished.Events.PenaltyShots = game.resolution.PenaltyShotCount;
+    finished.Events.Deflections = game.narration.Deflections;
+    finished.Events.DeflectionGoals = game.narration.DeflectionGoals;
     // The stars, once the end of the game has picked them (kept 1-based in the game).
     for (std::size_t k = 1; k <= 3; ++k) {
         finished.StarSides[k - 1] = game.control.StarSides[k];

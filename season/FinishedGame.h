@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameEventTally.h"
 #include "core/league/League.h"
 #include "core/teamload/GameSides.h"
 #include "season/BoxScoreFile.h"
@@ -109,9 +110,10 @@ struct FinishedGame {
     // The stored games (".HAL") the game was kept as while it was played: posting deletes them
     // too, so a game kept in progress and then played to its end cannot be resumed either.
     std::vector<std::string> InProgressFiles;
-    bool AnalysisMode = false;  // the engine ran plays for the analysis grid only
-    int TickerSequence = 0;     // the ticker's running number of the next snapshot
-    std::string TickerText;     // the ticker note of the game
+    bool AnalysisMode = false;    // the engine ran plays for the analysis grid only
+    core::GameEventTally Events;  // the game's rare events, for the run's tally
+    int TickerSequence = 0;       // the ticker's running number of the next snapshot
+    std::string TickerText;       // the ticker note of the game
     // Set by the posting: a game is posted once.
     bool Posted = false;
     // A game another member's copy of the league played and exported: it is posted from its

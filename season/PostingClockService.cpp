@@ -104,7 +104,10 @@ void PostingClockService::PostGame(engine::GameContext& ctx) {
         if (ctx.setup) posting.boxLayout = BoxLayoutOf(*ctx.setup);
         posting.beforeReadAgain = beforeReadAgain_;
         outcome_ = PostFinishedGame(posting);
-        if (outcome_.posted) ++gamesPosted_;
+        if (outcome_.posted) {
+            ++gamesPosted_;
+            if (runTally_) *runTally_ += finished_.Events;
+        }
     } catch (const std::exception& e) {
         // A league file that could not be written ends the posting, not the program.
         outcome_.posted = false;

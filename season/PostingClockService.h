@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameEventTally.h"
 #include "core/records/SetupRecord.h"
 #include "engine/clock/ClockService.h"
 #include "season/GamePosting.h"
@@ -53,6 +54,8 @@ public:
     explicit PostingClockService(std::filesystem::path allTimeRecordsFolder = {})
         : allTimeRecordsFolder_(std::move(allTimeRecordsFolder)) {}
     void SetAllTimeRecordsFolder(std::filesystem::path folder) { allTimeRecordsFolder_ = std::move(folder); }
+    // The run's tally each posted game's rare events are added to; null keeps none.
+    void SetRunTally(core::GameEventTally* tally) { runTally_ = tally; }
     // Handed to each posting (PostingContext::beforeReadAgain).
     void SetBeforeReadAgain(std::function<void()> stopOthers) { beforeReadAgain_ = std::move(stopOthers); }
 
@@ -100,6 +103,7 @@ private:
     void takeGame(engine::GameContext& ctx);
 
     std::filesystem::path allTimeRecordsFolder_;
+    core::GameEventTally* runTally_ = nullptr;
     std::function<void()> beforeReadAgain_;
     GameFacts facts_;
     FinishedGame finished_;

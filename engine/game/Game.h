@@ -588,10 +588,11 @@ struct PerGameState {
     PenaltyRecordState penalty;
     InjuryState injury;
     NarrationState narration;
-    ResolutionState resolution;  // the frame, the dispatch and its branches
-    EndStageState endStage;      // the save and goal branches and the end stage
-    UnitState units;             // the lines: units for each strength and their scores
-    ControlState control;        // the decision loop and the presenter's bookkeeping
+    ResolutionState resolution;     // the frame, the dispatch and its branches
+    EndStageState endStage;         // the save and goal branches and the end stage
+    UnitState units;                // the lines: units for each strength and their scores
+    ControlState control;           // the decision loop and the presenter's bookkeeping
+    IncidentTotals incidentTotals;  // this game's fights
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -601,7 +602,6 @@ struct PerGameState {
 struct Game : PerGameState {
     GameStartState start;  // kept across games
     GameModes modes;
-    IncidentTotals incidentTotals;  // kept for the whole run
     core::GameSides Sides;
 };
 

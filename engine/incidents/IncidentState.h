@@ -124,7 +124,7 @@ struct InjuryState {
     int InjuryBudget = 0;  // the games budget last worked out for a departure
 };
 
-// Kept for the whole run: incidents since the program started (the calibration report's).
+// The fights of this game; the posting adds them to the run's tally.
 struct IncidentTotals {
     int GameFightCount = 0;
     int GamePostWhistleFightCount = 0;

@@ -86,6 +86,7 @@ AutoplayWindow::AutoplayWindow(core::Session& session, SeasonWindowHooks hooks, 
             std::make_unique<EngineGamePlayer>(session_.league, program.Era, session_.dice, &program.Phrases,
                                                &program.Settings.SetupData, &program.SeasonMonthNames);
         engine->SetAllTimeRecordsFolder(core::HockeyFolder(program.Paths.DataRoot));
+        engine->SetRunTally(&program.GameEvents);
         ownPlayer_ = std::move(engine);
         player = ownPlayer_.get();
     }

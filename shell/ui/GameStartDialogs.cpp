@@ -233,6 +233,7 @@ season::ui::SeasonWindowHooks GameStartDialogs::seasonHooks() {
             season::EngineGamePlayer player(context_.session.league, program.Era, context_.session.dice,
                                             &program.Phrases, &program.Settings.SetupData,
                                             &program.SeasonMonthNames);
+            player.SetRunTally(&program.GameEvents);
             return player.PlayAndPost(game);
         }
         lastPosting_ = season::PostingOutcome{};
@@ -441,6 +442,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
     // A league game is posted by the engine's clock at its end; an exhibition posts nothing. A
     // joined game keeps the clock of the player that began it, which knows its schedule game.
     season::PostingClockService posting(core::HockeyFolder(program.Paths.DataRoot));
+    posting.SetRunTally(&program.GameEvents);
     engine::ClockService* clockBefore = services.clock;
     const bool league = g.Sides.GameKind == "L" && !joined;
     if (league) {

@@ -34,6 +34,7 @@
 #include "gamescreen/ui/NarratorTranslationWindow.h"
 #include "gamescreen/ui/NetPlay.h"
 #include "gamescreen/ui/PhraseEditorWindow.h"
+#include "platform/Colour.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
@@ -63,6 +64,7 @@
 #include "settings/ui/LeagueRulesWindow.h"
 #include "settings/ui/PreferencesWindow.h"
 #include "shell/OpeningLists.h"
+#include "shell/OpeningScreen.h"
 #include "shell/commands/MainMenuTable.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/DraftRoomOpener.h"
@@ -171,10 +173,10 @@ MainWindow::MainWindow(core::Session& session, MainMenuState& state, QWidget* pa
     hooks.Unavailable = [this](const std::string& name) { Unavailable(name, this); };
     hooks.Notes = [this](const std::vector<std::string>& notes) { ShowNotes(notes); };
     hooks.SeasonModeCaption = [this](const std::string& caption) {
-        if (!CurrentLabel) return;
-        CurrentLabel->setText(fromUtf8(caption));
-        CurrentLabel->setStyleSheet("background-color: rgb(255,0,0); color: white;");
-        CurrentLabel->repaint();
+        if (!SeasonModeLabel) return;
+        SeasonModeLabel->setText(fromUtf8(caption));
+        SeasonModeLabel->setStyleSheet("background-color: rgb(255,0,0); color: white;");
+        SeasonModeLabel->repaint();
     };
     commands_ = std::make_unique<MainCommands>(session_, state_, std::move(hooks));
     commands_->SetWindow(MainWindowId::About, [this] {
@@ -308,6 +310,7 @@ void MainWindow::onOpened() {
         b->setGeometry(-9999, -9999, 10, 10);
     WinsockLabel->setText("");
     CurrentLabel->setText("");
+    SeasonModeLabel->setText("");
 
     // The background texture from the program folder; without it the panels stay plain.
     texture_ = std::make_unique<QPixmap>();
@@ -421,8 +424,19 @@ void MainWindow::buildControls() {
     calibrationReportButton = buttons.at(MainCommandId::CalibrationReportButton);
     EndCommand = buttons.at(MainCommandId::EndButton);
 
+    SeasonModeLabel = new QLabel(canvas_);
+    SeasonModeLabel->setObjectName("SeasonModeLabel");
+    SeasonModeLabel->setAlignment(Qt::AlignCenter);
+    SeasonModeLabel->setAutoFillBackground(true);
+    SeasonModeLabel->setCursor(Qt::PointingHandCursor);
+    SeasonModeLabel->installEventFilter(this);
     CurrentLabel = new QLabel(canvas_);
     CurrentLabel->setObjectName("CurrentLabel");
+    CurrentLabel->setAutoFillBackground(true);
+    CurrentLabel->setStyleSheet(QString("background-color: rgb(%1,%2,%3); color: white;")
+                                    .arg(platform::RedOf(kRegularSeasonColour))
+                                    .arg(platform::GreenOf(kRegularSeasonColour))
+                                    .arg(platform::BlueOf(kRegularSeasonColour)));
     WinsockLabel = new QLabel(canvas_);
     WinsockLabel->setObjectName("WinsockLabel");
     WinsockLabel->setAlignment(Qt::AlignCenter);
@@ -472,11 +486,12 @@ void MainWindow::layoutWindow() {
     for (int i = 0; i < kCommandBarSize; ++i)
         MainCommand[static_cast<std::size_t>(i)]->setGeometry(toRect(bar[i]));
 
-    // The bottom row: league label, playoff buttons, the opening picture, network and edition.
-    // The league label holds two lines (the league, then the season mode) whatever it holds now.
-    const int twoLines = 2 * CurrentLabel->fontMetrics().lineSpacing() + 4;
-    const int rowHeight =
-        std::max({CurrentLabel->sizeHint().height(), twoLines, PlayoffBracketsCommand->sizeHint().height()});
+    // The bottom row: season mode and league folder, playoff buttons, the opening picture,
+    // network and edition. The season-mode label holds two lines (the league, then the season
+    // mode) whatever it holds now.
+    const int twoLines = 2 * SeasonModeLabel->fontMetrics().lineSpacing() + 4;
+    const int rowHeight = std::max(
+        {SeasonModeLabel->sizeHint().height(), twoLines, PlayoffBracketsCommand->sizeHint().height()});
     const int rowTop = static_cast<int>(H - u) - rowHeight;
     const PanelRects panels = LayoutPanels(W, H, bar[0], rowTop - u);
     NewsPicture->setGeometry(toRect(panels.news));
@@ -491,7 +506,15 @@ void MainWindow::layoutWindow() {
     const auto logos = LeagueLogoPlaces(pictureLeft, rowTop, pictureWidth, rowHeight);
     // The standings toggle keeps its room at the label's right, so it never covers the label.
     const int toggleRoom = opening_ ? opening_->StandingsToggleRoom() : 0;
-    CurrentLabel->setGeometry(gap, rowTop, std::max(0, logos[0].left - 2 * gap - toggleRoom), rowHeight);
+    // The season mode as wide as its longer line, at most half the room; the folder beside it.
+    const int labelsRoom = std::max(0, logos[0].left - 3 * gap - toggleRoom);
+    const QFontMetrics modeFont = SeasonModeLabel->fontMetrics();
+    int modeWidth = 0;
+    for (const QString& line : SeasonModeLabel->text().split('\n'))
+        modeWidth = std::max(modeWidth, modeFont.horizontalAdvance(line));
+    modeWidth = std::min(modeWidth + 4 * gap, labelsRoom / 2);
+    SeasonModeLabel->setGeometry(gap, rowTop, modeWidth, rowHeight);
+    CurrentLabel->setGeometry(2 * gap + modeWidth, rowTop, labelsRoom - modeWidth, rowHeight);
     if (opening_) opening_->PlaceStandingsToggle();
     OpeningPicture->setGeometry(pictureLeft, rowTop, pictureWidth, rowHeight);
     seasonsLabel->setGeometry(OpeningPicture->rect());
@@ -565,6 +588,7 @@ void MainWindow::runActivation() {
         font.setPointSizeF(10);
         CurrentLabel->setFont(font);
     }
+    CurrentLabel->setText(fromUtf8(" " + session_.league.LeagueFolder.string() + " "));
     const bool playoffs = PlayoffButtonsVisible(session_);
     PlayoffBracketsCommand->setVisible(playoffs);
     SwitchToRegularSeasonCommand->setVisible(playoffs);
@@ -646,6 +670,11 @@ void MainWindow::onMainCommandMouseMoved(int index) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == seasonsLabel && event->type() == QEvent::MouseButtonRelease) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) onSeasonsLabelClicked();
+        return true;
+    }
+    if (watched == SeasonModeLabel && event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            Commands().Run(MainCommandId::SwitchToPlayoffs);
         return true;
     }
     if (watched == HideRealStatsLabel && event->type() == QEvent::MouseButtonRelease) {

@@ -87,6 +87,10 @@ public:
     std::map<MainCommandId, QAction*> MenuItems;  // every menu item by its command
     QAction* EXITMENU = nullptr;
     QLabel* YearLabel = nullptr;
+    // The league's name over its season mode, red in a playoff folder; a click switches between
+    // the regular season and its playoffs.
+    QLabel* SeasonModeLabel = nullptr;
+    // The active league folder; a click opens the league's web page.
     QLabel* CurrentLabel = nullptr;
     QLabel* WinsockLabel = nullptr;
     // "Hide Real Stats Rule Selected  ", shown while the league hides real statistics; a click

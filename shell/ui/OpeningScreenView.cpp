@@ -200,12 +200,14 @@ void OpeningScreenView::Paint() {
     const SeasonMode mode = SeasonModeOf(league);
     QString text = openingFromUtf8(mode.Text);
     text.replace('\r', '\n');
-    window_.CurrentLabel->setText(text);
-    window_.CurrentLabel->setAutoFillBackground(true);
-    window_.CurrentLabel->setStyleSheet(QString("background-color: rgb(%1,%2,%3); color: white;")
-                                            .arg(platform::RedOf(mode.Back))
-                                            .arg(platform::GreenOf(mode.Back))
-                                            .arg(platform::BlueOf(mode.Back)));
+    const bool modeWidthChanged = window_.SeasonModeLabel->text() != text;
+    window_.SeasonModeLabel->setText(text);
+    window_.SeasonModeLabel->setStyleSheet(QString("background-color: rgb(%1,%2,%3); color: white;")
+                                               .arg(platform::RedOf(mode.Back))
+                                               .arg(platform::GreenOf(mode.Back))
+                                               .arg(platform::BlueOf(mode.Back)));
+    window_.CurrentLabel->setText(openingFromUtf8(" " + league.LeagueFolder.string() + " "));
+    if (modeWidthChanged) window_.Relayout();
     const bool createFolder = CreatePlayoffFolderShown(league);
     // The bottom row follows the folder the screen shows: a season switch changes it without the
     // window coming to the front again.
@@ -239,6 +241,10 @@ void OpeningScreenView::Paint() {
     // The alternate-reality rule replays the season with changed form, so the screen says so.
     AlternateRealityModeLabel->setVisible(league.Rules.LeagueRules.AlternateReality != 0);
     AlternateRealityModeLabel->adjustSize();
+    // Cut short in a narrow window rather than over the season mode.
+    AlternateRealityModeLabel->resize(
+        std::min(AlternateRealityModeLabel->width(), std::max(0, window_.CurrentLabel->width() - 8)),
+        AlternateRealityModeLabel->height());
     // At the league label's bottom right, below the standings toggle, beside the season mode.
     AlternateRealityModeLabel->move(
         window_.CurrentLabel->x() + window_.CurrentLabel->width() - AlternateRealityModeLabel->width() - 4,

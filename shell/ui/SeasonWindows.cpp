@@ -67,6 +67,7 @@ bool OpenPlayoffWindow(core::Session& session, QWidget* parent, season::ui::Seas
     core::Program& program = session.program;
     season::EngineGamePlayer player(session.league, program.Era, session.dice, &program.Phrases,
                                     &program.Settings.SetupData, &program.SeasonMonthNames);
+    player.SetRunTally(&program.GameEvents);
     season::ui::PlayoffsWindow window(session, std::move(hooks), &player, parent);
     window.onActivated();
     window.exec();

@@ -127,6 +127,45 @@ TEST(PostingClockService, EndOfGamePostsOnceWithStars) {
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
 }
 
+// The run's tally takes each posted game's rare events once, on top of the earlier games'.
+TEST(PostingClockService, APostedGamesRareEventsJoinTheRunsTally) {
+    FinishedLeagueGame env;
+    core::GameEventTally tally;
+    tally.Fights = 4;  // from earlier games of the run
+    tally.Deflections = 10;
+    env.posting.SetRunTally(&tally);
+    env.game->incidentTotals.GameFightCount = 2;
+    env.game->incidentTotals.GamePostWhistleFightCount = 1;
+    env.game->resolution.TooManyMenCount = 1;
+    env.game->resolution.PenaltyShotCount = 3;
+    env.game->narration.Deflections = 5;
+    env.game->narration.DeflectionGoals = 2;
+    env.posting.SetGameFacts({.GameYear = 2001, .EntryDate = "01-02-2027"});
+    auto ctx = env.context();
+    ctx.clock.EndGame(ctx);
+    ASSERT_TRUE(env.posting.LastOutcome().posted) << env.posting.LastOutcome().message;
+    ctx.clock.EndGame(ctx);  // not posted twice, not counted twice
+    EXPECT_EQ(tally.Fights, 6);
+    EXPECT_EQ(tally.PostWhistleFights, 1);
+    EXPECT_EQ(tally.TooManyMen, 1);
+    EXPECT_EQ(tally.PenaltyShots, 3);
+    EXPECT_EQ(tally.Deflections, 15);
+    EXPECT_EQ(tally.DeflectionGoals, 2);
+}
+
+// The stored game of a tie names each side's tie goalie, whom an importing copy credits.
+TEST(PostingClockService, AStoredTieNamesItsTieGoalies) {
+    FinishedLeagueGame env;
+    season::FinishedGame tie;
+    tie.SideScores = {0, 2, 2};
+    tie.TieGoalieSlots = {0, kGoalie, kGoalie - 1};
+    const auto stored = season::StoredGameOf(env.load->league, env.game->Sides, tie);
+    EXPECT_EQ(stored.Play.GoalieInNet, (core::PerSide<int>{0, kGoalie, kGoalie - 1}));
+    tie.SideScores = {0, 2, 3};  // decided: no tie to credit
+    EXPECT_EQ(season::StoredGameOf(env.load->league, env.game->Sides, tie).Play.GoalieInNet,
+              (core::PerSide<int>{}));
+}
+
 // The stars read the game's own score: of two scorers with the same game, the one whose team won
 // takes the first star (a later player takes a tie).
 TEST(PostingClockService, TheFirstStarGoesToTheScorerWhoseTeamWon) {

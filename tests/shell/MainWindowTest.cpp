@@ -87,20 +87,26 @@ TEST(MainWindow, RunsOnAFixtureLeagueAndTheFirstRunStepsComeOnce) {
         run.window.onActivated();
         EXPECT_EQ(countShown(run.dialogs, kInstallationComplete), 1);
         EXPECT_EQ(run.window.YearLabel->text(), "2025 Edition");
-        // The league name and its season mode.
+        // The league name and its season mode, and beside it the league's folder.
         QString mode = QString::fromStdString(shell::SeasonModeOf(run.program.session.league).Text);
-        EXPECT_EQ(run.window.CurrentLabel->text(), mode.replace('\r', '\n'));
-        EXPECT_TRUE(run.window.CurrentLabel->text().endsWith("Regular Season"));
+        QLabel* modeLabel = run.window.SeasonModeLabel;
+        EXPECT_EQ(modeLabel->text(), mode.replace('\r', '\n'));
+        EXPECT_TRUE(modeLabel->text().endsWith("Regular Season"));
+        EXPECT_EQ(run.window.CurrentLabel->text(),
+                  QString::fromStdString(" " + run.program.session.league.LeagueFolder.string() + " "));
+        EXPECT_FALSE(modeLabel->geometry().intersects(run.window.CurrentLabel->geometry()));
         // Both of its lines fit the label, even when the window is laid out while the label
         // still holds one line (as at start-up, before the opening screen is painted).
-        const QString twoLines = run.window.CurrentLabel->text();
-        run.window.CurrentLabel->setText("one line");
+        const QString twoLines = modeLabel->text();
+        modeLabel->setText("one line");
         run.window.resize(run.window.width() + 1, run.window.height());
         QApplication::processEvents();
-        run.window.CurrentLabel->setText(twoLines);
-        EXPECT_GE(run.window.CurrentLabel->height(), run.window.CurrentLabel->fontMetrics()
-                                                         .boundingRect(QRect(0, 0, 10000, 10000), 0, twoLines)
-                                                         .height());
+        modeLabel->setText(twoLines);
+        const QRect needed = modeLabel->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, twoLines);
+        EXPECT_GE(modeLabel->height(), needed.height());
+        run.window.resize(1366, 740);
+        QApplication::processEvents();
+        EXPECT_GE(modeLabel->contentsRect().width(), needed.width());
         EXPECT_EQ(run.program.state.LeaguePlayerCount(), static_cast<std::size_t>(home.league.playerCount));
 
         run.window.ExitProgram();
@@ -607,8 +613,15 @@ TEST(MainWindow, TheBottomButtonsMakeThePlayoffFolderAndFollowTheSeasonSwitch) {
     EXPECT_EQ(bottomRow(), (std::vector<bool>{true, true, false}));
     QTest::mouseClick(run.window.SwitchToRegularSeasonCommand, Qt::LeftButton);
     ASSERT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 0);
-    EXPECT_TRUE(run.window.CurrentLabel->text().contains("Regular Season"));
+    EXPECT_TRUE(run.window.SeasonModeLabel->text().contains("Regular Season"));
     EXPECT_EQ(bottomRow(), (std::vector<bool>{false, false, false}));
+    // A click on the season mode switches to the playoffs and back.
+    QTest::mouseClick(run.window.SeasonModeLabel, Qt::LeftButton);
+    ASSERT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 1);
+    EXPECT_TRUE(run.window.SeasonModeLabel->text().endsWith("Playoffs"));
+    EXPECT_TRUE(run.window.CurrentLabel->text().contains("-Playoffs"));
+    QTest::mouseClick(run.window.SeasonModeLabel, Qt::LeftButton);
+    ASSERT_EQ(run.program.session.league.Rules.LeagueRules.PlayoffLeagueFlag, 0);
     // And back again through the Play menu's switch.
     platform::qt::ScopedScriptedDialogs dialogs;
     run.window.MenuItems.at(shell::MainCommandId::SwitchToPlayoffs)->trigger();

@@ -298,9 +298,9 @@ TEST(OpeningScreenWindow, TheHiddenStatsNoticeOpensTheRulesAndTheSeasonListTextC
     ASSERT_EQ(program.session.league.Rules.LeagueRules.HideRealStats, 1);
     ASSERT_FALSE(window.HideRealStatsLabel->isHidden());
     EXPECT_EQ(window.HideRealStatsLabel->text(), "Hide Real Stats Rule Selected  ");
-    for (QWidget* other :
-         std::initializer_list<QWidget*>{window.CurrentLabel, view.RealLifeStandingsLabel,
-                                         window.OpeningPicture, window.YearLabel, window.WinsockLabel})
+    for (QWidget* other : std::initializer_list<QWidget*>{window.SeasonModeLabel, window.CurrentLabel,
+                                                          view.RealLifeStandingsLabel, window.OpeningPicture,
+                                                          window.YearLabel, window.WinsockLabel})
         EXPECT_FALSE(window.HideRealStatsLabel->geometry().intersects(other->geometry()))
             << other->objectName().toStdString();
     QString opened;
@@ -605,11 +605,11 @@ TEST(OpeningScreenWindow, TheStandingsToggleStandsBesideTheLeagueLabel) {
         QApplication::processEvents();
         besideTheLabel("after a layout without a paint");
     }
-    const int withToggle = league->width();
+    const int withToggle = league->geometry().right();
     program.session.league.Rules.LeagueRules.PlayoffLeagueFlag = 1;
     window.PaintNews();
     EXPECT_TRUE(toggle->isHidden());
-    EXPECT_EQ(league->width(), withToggle + 7 + toggle->width());
+    EXPECT_EQ(league->geometry().right(), withToggle + 7 + toggle->width());
     program.session.league.Rules.LeagueRules.PlayoffLeagueFlag = 0;
     window.PaintNews();
     besideTheLabel("back in the regular season");

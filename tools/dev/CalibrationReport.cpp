@@ -219,9 +219,9 @@ void CalibrationReport::header(std::vector<std::string>& out) const {
     out.push_back("Alt-L Uses era data!");
 }
 
-std::vector<std::string> BuildCalibrationReport(core::Session& s, const ProgramGameCounters& counters) {
+std::vector<std::string> BuildCalibrationReport(core::Session& s) {
     CalibrationReport report(s.program.Era, s.league.LeagueYear(), s.league.Rules.LeagueRules.GameEra,
-                             counters);
+                             s.program.GameEvents);
     auto sides = std::make_unique<core::GameSides>();
     int gameMonth = 0;
     int gameDay = 0;

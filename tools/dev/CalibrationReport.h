@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameEventTally.h"
 #include "core/Session.h"
 #include "core/records/PlayerRecord.h"
 #include "core/records/TeamRecord.h"
@@ -15,16 +16,9 @@
 
 namespace tools {
 
-// Counts the game engine keeps for the whole program run (not saved): the report prints them as
-// they stand.
-struct ProgramGameCounters {
-    long long Fights = 0;
-    long long PostWhistleFights = 0;
-    long long TooManyMen = 0;
-    long long PenaltyShots = 0;
-    long long Deflections = 0;
-    long long DeflectionGoals = 0;
-};
+// The run's tally of the games posted since the program started: the report prints it as it
+// stands.
+using ProgramGameCounters = core::GameEventTally;
 
 // The highest team number the report reads.
 inline constexpr int kCalibrationLastTeam = 80;
@@ -129,8 +123,7 @@ private:
 int RealGamesBand(int games);
 
 // Runs the report on the session's league (active teams 1..80, each loaded into a side set of the
-// report's own) and returns its lines.
-std::vector<std::string> BuildCalibrationReport(core::Session& session,
-                                                const ProgramGameCounters& counters = {});
+// report's own) and returns its lines, with the run's tally of the games posted so far.
+std::vector<std::string> BuildCalibrationReport(core::Session& session);
 
 }  // namespace tools

@@ -332,8 +332,14 @@ season::FinishedGame finishedGameOf(const season::StoredGame& g, const SlotMap& 
     f.WinningGoalieSlot = slotOf(winner, g.WinningGoalieSlot);
     f.LosingGoalieSlot = slotOf(g.DecisionSides[1], g.LosingGoalieSlot);
     f.GameWinningGoalSlot = slotOf(winner, g.GameWinningGoalSlot);
+    // The tie goes to the goalie the stored game names; a file that names none credits the
+    // starter.
     if (g.SideScores[1] + g.ShootoutGoals[1] == g.SideScores[2] + g.ShootoutGoals[2])
-        f.TieGoalieSlots = f.GoalieOfRecord;
+        for (int side = 1; side <= 2; ++side) {
+            const auto s = static_cast<std::size_t>(side);
+            const int named = slotOf(side, g.Play.GoalieInNet[s]);
+            f.TieGoalieSlots[s] = named != 0 ? named : f.GoalieOfRecord[s];
+        }
     for (std::size_t k = 0; k < 3; ++k) {
         f.StarSides[k] = g.StarSides[k];
         f.StarSlots[k] = slotOf(g.StarSides[k], g.StarSlots[k]);

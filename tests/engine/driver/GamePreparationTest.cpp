@@ -194,6 +194,16 @@ TEST(GamePreparation, ClearsOnlyTheCurrentGameGoalCounters) {
     }
 }
 
+// A game's fights are its own: the run's tally adds them up, so a new game starts from none.
+TEST(GamePreparation, ANewGameCountsNoFightsOfTheLastOne) {
+    Fixture fx;
+    fx.game->incidentTotals.GameFightCount = 3;
+    fx.game->incidentTotals.GamePostWhistleFightCount = 1;
+    fx.prepare();
+    EXPECT_EQ(fx.game->incidentTotals.GameFightCount, 0);
+    EXPECT_EQ(fx.game->incidentTotals.GamePostWhistleFightCount, 0);
+}
+
 TEST(GamePreparation, CopiesTacticsFromTheGamePlans) {
     Fixture fx;
     core::GamePlanRecord& plan = fx.league.Plans[2];

@@ -447,6 +447,14 @@ TEST(CalibrationReport, GoldenReportOfATwoTeamLeague) {
         team.ShootoutWins = static_cast<std::uint8_t>(t);
         core::SaveTeamRecord(fx.folder, t, team);
     }
+    // The games posted earlier in the run: the fights, too-many-men, penalty-shot and deflection
+    // lines print the run's tally.
+    session.program.GameEvents = {.Fights = 24,
+                                  .PostWhistleFights = 6,
+                                  .TooManyMen = 3,
+                                  .PenaltyShots = 5,
+                                  .Deflections = 101,
+                                  .DeflectionGoals = 19};
 
     std::string text;
     for (const std::string& line : tools::BuildCalibrationReport(session)) text += line + "\n";

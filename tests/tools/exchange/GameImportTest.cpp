@@ -378,18 +378,25 @@ TEST_F(GameImportTest, ThePlayersOwnCountersOfTheGameFollowTheirRules) {
     EXPECT_EQ(stored(fx.rosterPlayer(home, 2)).EvenOnIceCounts[7], homeMate.EvenOnIceCounts[7] + 2);
 }
 
+// A tied game gives each side's tie to the goalie the stored game names, or to the starter when
+// it names none.
 TEST_F(GameImportTest, ATiedGameGivesBothGoaliesATie) {
-    const season::StoredGame tie = scheduled(3, 1, 1);
-    std::array<int, 3> goalies{};
-    std::array<int, 3> tiesBefore{};
-    for (std::size_t side = 1; side <= 2; ++side) {
-        goalies[side] = fx.rosterPlayer(tie.SideTeam[side], goalieSlot(tie.SideTeam[side]));
-        tiesBefore[side] = league().Players.at(static_cast<std::size_t>(goalies[side])).Stats[1].Ties;
-    }
+    season::StoredGame tie = scheduled(3, 1, 1);
+    constexpr int kRelief = 2;  // the home side's goalie in net when the game was tied
+    tie.Play.GoalieInNet[2] = kRelief;
+    const std::array<int, 3> credited{0, fx.rosterPlayer(tie.SideTeam[1], goalieSlot(tie.SideTeam[1])),
+                                      fx.rosterPlayer(tie.SideTeam[2], kRelief)};
+    const int homeStarter = fx.rosterPlayer(tie.SideTeam[2], goalieSlot(tie.SideTeam[2]));
+    auto ties = [this](int number) {
+        return league().Players.at(static_cast<std::size_t>(number)).Stats[1].Ties;
+    };
+    const std::array<int, 3> before{0, ties(credited[1]), ties(credited[2])};
+    const int starterBefore = ties(homeStarter);
     const auto out = run({writeExchange("tie.HKX", {tie})});
     ASSERT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
     for (std::size_t side = 1; side <= 2; ++side)
-        EXPECT_EQ(stored(goalies[side]).Stats[1].Ties, tiesBefore[side] + 1) << "side " << side;
+        EXPECT_EQ(stored(credited[side]).Stats[1].Ties, before[side] + 1) << "side " << side;
+    EXPECT_EQ(stored(homeStarter).Stats[1].Ties, starterBefore);
 }
 
 TEST_F(GameImportTest, APlayoffWinThatCompletesSeriesThreeEntersSeriesTen) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 
 #include "platform/Text.h"
 #include "platform/Zip.h"
@@ -92,11 +91,11 @@ TEST(StockNames, TheCityTablesNameRinksAndTheFirstLogoTried) {
         const char* vertical;
         const char* horizontal;
     };
-    for (const Case& c : {Case{"Drummask", "Drummask3.jpg", "DrummaskA-h.jpg"},
-                          Case{"Corvalee", "Corvalee3.jpg", "Corvalee3-h.jpg"},
-                          Case{" Brannoch Falls ", "BrannochFalls.jpg", "BrannochFalls-h.jpg"},
-                          Case{"Yarlow Ridge", "YarlowRidge.jpg", "YarlowRidge-h.jpg"},
-                          Case{"Drummask3", "Drummask3.jpg", "DrummaskA-h.jpg"},
+    for (const Case& c : {Case{"Colorado", "Colorado3.jpg", "ColoradoA-h.jpg"},
+                          Case{"Detroit", "Detroit3.jpg", "Detroit3-h.jpg"},
+                          Case{" New York R ", "NewYorkR2.jpg", "NewYorkR2-h.jpg"},
+                          Case{"St. Louis", "StLouis.jpg", "StLouis-h.jpg"},
+                          Case{"Colorado3", "Colorado3.jpg", "ColoradoA-h.jpg"},
                           Case{"Riverton", "Riverton.jpg", "Riverton-h.jpg"}}) {
         const std::string vertical = tools::StockVerticalRink(c.city);
         EXPECT_EQ(vertical, c.vertical) << c.city;
@@ -104,15 +103,15 @@ TEST(StockNames, TheCityTablesNameRinksAndTheFirstLogoTried) {
     }
     pelvane::test::TempFolder tmp;
     const auto logos = tmp.path() / "Logos";
-    writeBytes(logos / "Yarlow Ridge1.jpg", 100);
-    EXPECT_EQ(tools::FindStockLogo(logos, "Yarlow Ridge"), "Yarlow Ridge1.jpg");
-    writeBytes(logos / "YarlowRidge1.jpg", 100);
-    EXPECT_EQ(tools::FindStockLogo(logos, " Yarlow Ridge "), "YarlowRidge1.jpg");
-    writeBytes(logos / "Brannoch Falls.jpg", 100);
-    writeBytes(logos / "BrannochFalls1.jpg", 99);  // too short: the city's own names follow
-    EXPECT_EQ(tools::FindStockLogo(logos, "Brannoch Falls"), "");
-    writeBytes(logos / "Brannoch Falls3.jpg", 100);
-    EXPECT_EQ(tools::FindStockLogo(logos, "Brannoch Falls"), "Brannoch Falls3.jpg");
+    writeBytes(logos / "New York R1.jpg", 100);
+    EXPECT_EQ(tools::FindStockLogo(logos, "New York R"), "New York R1.jpg");
+    writeBytes(logos / "NewYorkR1.jpg", 100);
+    EXPECT_EQ(tools::FindStockLogo(logos, " New York R "), "NewYorkR1.jpg");
+    writeBytes(logos / "Tampa Bay.jpg", 100);
+    writeBytes(logos / "TampaBay1.jpg", 99);  // too short: the city's own names follow
+    EXPECT_EQ(tools::FindStockLogo(logos, "Tampa Bay"), "");
+    writeBytes(logos / "Tampa Bay3.jpg", 100);
+    EXPECT_EQ(tools::FindStockLogo(logos, "Tampa Bay"), "Tampa Bay3.jpg");
 }
 
 // The archives the program ships hold the pictures that assigning the stock names gives every
@@ -130,7 +129,6 @@ TEST(StockNames, TheShippedArchivesHoldEverySampleTeamsAssignedPictures) {
     std::filesystem::copy(install / "Pelvane Sample League", fx.folder,
                           std::filesystem::copy_options::recursive);
     const auto ctx = pelvane::test::MakeLoadContext(&fx);
-    std::set<std::string> tableCities;
     int teams = 0;
     for (std::size_t t = 1; t < ctx->league.Teams.size(); ++t) {
         const core::TeamRecord& team = ctx->league.Teams[t];
@@ -143,10 +141,16 @@ TEST(StockNames, TheShippedArchivesHoldEverySampleTeamsAssignedPictures) {
         const std::string logo = tools::FindStockLogo(media.Logos, city);
         EXPECT_EQ(logo,
                   tools::StockLogoName(city) != city + ".jpg" ? tools::StockLogoName(city) : city + "1.jpg");
-        if (tools::StockRinkBase(city) != city) tableCities.insert(city);
     }
     EXPECT_GT(teams, 20);
-    EXPECT_EQ(tableCities.size(), tools::kStockRinkNames.size()) << "every rink row is a sample city";
+    // A league of the tables' cities finds its pictures too.
+    for (const tools::StockRinkRow& row : tools::kStockRinkNames) {
+        const std::string vertical = tools::StockVerticalRink(std::string(row.City));
+        EXPECT_TRUE(std::filesystem::exists(media.Rinks / vertical)) << vertical;
+        EXPECT_TRUE(std::filesystem::exists(media.Rinks / tools::StockHorizontalRink(vertical))) << vertical;
+    }
+    for (const tools::StockLogoRow& row : tools::kStockLogoNames)
+        EXPECT_EQ(tools::FindStockLogo(media.Logos, std::string(row.City)), row.Logo);
 }
 
 TEST(StockNames, AssigningGivesEveryActiveTeamItsNames) {

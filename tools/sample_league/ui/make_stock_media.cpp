@@ -1,13 +1,15 @@
 // Writes the program's stock media archives into the folder named on the command line: rink
 // pictures ("<city>.jpg" upright, "<city>-h.jpg" lying, or the names of the stock city tables) and
-// generic logos ("<city>1.jpg") for the sample league's cities, and a few sound effects, all drawn
-// and synthesised here. The build runs it to put them into the program's install folder.
+// generic logos ("<city>1.jpg") for the sample league's cities and the stock city tables, and a
+// few sound effects, all drawn and synthesised here. The build runs it to put them into the
+// program's install folder.
 #include <QColor>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -155,6 +157,37 @@ int main(int argc, char** argv) {
         rinks.push_back(h);
         logos.push_back(logo);
         if (ownLogoName) logos.push_back(work / "logos" / tableLogo);
+    }
+    // The table cities get plain pictures of their own, so that a league of those cities finds
+    // its stock rinks and logos as well.
+    const auto saved = [](const QImage& img, const fs::path& file, std::vector<fs::path>& list) {
+        if (fs::exists(file)) return true;  // a sample city's picture stays
+        list.push_back(file);
+        return img.save(QFile::decodeName(file.c_str()), "JPG", 85);
+    };
+    const QImage plainRink = drawRink(QColor(90, 90, 90));
+    for (const tools::StockRinkRow& row : tools::kStockRinkNames) {
+        const std::string base(row.Base);
+        if (!saved(plainRink, work / "rinks" / (base + ".jpg"), rinks) ||
+            !saved(plainRink.transformed(QTransform().rotate(90)),
+                   work / "rinks" / (tools::StockHorizontalRinkBase(base) + "-h.jpg"), rinks)) {
+            std::fprintf(stderr, "make_stock_media: the rink %s could not be written\n", base.c_str());
+            return 1;
+        }
+    }
+    for (const tools::StockLogoRow& row : tools::kStockLogoNames) {
+        tools::sample::ClubIdentity plain;
+        plain.City = std::string(row.City);
+        for (char c : plain.City)
+            if (std::isalpha(static_cast<unsigned char>(c)) && plain.Abbreviation.size() < 3)
+                plain.Abbreviation += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        plain.HomeBack = 0x505050;
+        plain.HomeFore = 0xFFFFFF;
+        if (!saved(drawLogo(plain), work / "logos" / std::string(row.Logo), logos)) {
+            std::fprintf(stderr, "make_stock_media: the logo %s could not be written\n",
+                         std::string(row.Logo).c_str());
+            return 1;
+        }
     }
     const std::pair<const char*, std::vector<std::int16_t>> effects[] = {
         {"Horn.wav", tones({233.0}, 1.6, 0.6)},
