@@ -178,7 +178,7 @@ std::string BeginReset(const core::League& league, const ResetChoices& choices, 
                        const ResetProgress& progress) {
     const fs::path& folder = league.LeagueFolder;
     try {
-        if (choices.DeleteSavedGames) DeleteSavedGamesAndFilms(folder);
+        DeleteSavedGamesAndFilms(folder);
         if (choices.AddToEncyclopedia) {
             show(progress, "Adding stats to encyclopedia..");
             // Added before anything is zeroed: the season goes in as it was played.

@@ -16,8 +16,8 @@ namespace tools {
 
 inline constexpr const char* kResetQuestion = "Reset League?";
 
-// The "Reset Statistics" boxes. Deleting the league's saved games and game films is a choice of
-// its own: a reset never throws away a game in progress unasked.
+// The "Reset Statistics" boxes. The league's saved games and game films go with every reset,
+// whatever is checked: a game kept from the old season has no place in the new one.
 struct ResetChoices {
     bool AddToEncyclopedia = false;
     bool ZeroStatistics = false;
@@ -25,7 +25,6 @@ struct ResetChoices {
     bool ResetAllTimeRecords = false;
     bool ResetInjuries = false;
     bool SetAllActive = false;
-    bool DeleteSavedGames = false;
 };
 
 // Files outside the league folder that the reset writes.
@@ -71,10 +70,10 @@ std::size_t DeleteSavedGamesAndFilms(const std::filesystem::path& leagueFolder);
 // Opens a file for writing and closes it: length 0, created when missing.
 void EmptyLeagueFile(const std::filesystem::path& folder, const std::string& name);
 
-// "Begin Reset" once the user said Yes: the chosen steps in their order, with the played games
-// read from "SCORES" first. The roster clean-up follows "Set All Players Active" or "Reset
-// Injuries" (not the statistics reset alone). Returns "" or what failed; steps already done
-// stay done.
+// "Begin Reset" once the user said Yes: the saved games and films deleted, then the chosen steps
+// in their order, with the played games read from "SCORES" first. The roster clean-up follows "Set All
+// Players Active" or "Reset Injuries" (not the statistics reset alone). Returns "" or what failed; steps
+// already done stay done.
 std::string BeginReset(const core::League& league, const ResetChoices& choices, const ResetPlaces& places,
                        const ResetProgress& progress = {});
 

@@ -103,13 +103,12 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
     AllTimeRecordCheck = check("Reset ALL-TIME Records");
     InjuryCheck = check("Reset Injuries");
     SetAllActiveCheck = check("Set All Players Active");
-    DeleteSavedGamesCheck = check("Delete Saved Games And Game Films");
     RESETCommand = new QPushButton("Begin Reset", this);
     progressLabel = new QLabel(this);
     DeletePlayoffFolderCommand = new QPushButton("Delete Playoff Folder For This League", this);
     row = 0;
-    for (QCheckBox* box : {EncyclopediaCheck, ZEROCheck, RECORDCheck, AllTimeRecordCheck, InjuryCheck,
-                           SetAllActiveCheck, DeleteSavedGamesCheck})
+    for (QCheckBox* box :
+         {EncyclopediaCheck, ZEROCheck, RECORDCheck, AllTimeRecordCheck, InjuryCheck, SetAllActiveCheck})
         reset->addWidget(box, row++, 0);
     reset->addWidget(RESETCommand, row++, 0);
     reset->addWidget(progressLabel, row++, 0);
@@ -177,9 +176,9 @@ void LeagueToolsWindow::onActivated() {
     DeletePlayoffFolderCommand->setEnabled(rules.PlayoffLeagueFlag == 0 && rules.PlayoffModuleExists == 1);
     progressLabel->clear();
     CustomSuffixText->clear();
-    for (QCheckBox* box : {ResetSalariesCheck, ClearPlayerPreviousTeamAbbreviationsCheck, SetAllActiveCheck,
-                           RECORDCheck, ReleaseALLPlayersCheck, DeleteALLTeamsCheck, ZEROCheck, InjuryCheck,
-                           AllTimeRecordCheck, DeleteSavedGamesCheck})
+    for (QCheckBox* box :
+         {ResetSalariesCheck, ClearPlayerPreviousTeamAbbreviationsCheck, SetAllActiveCheck, RECORDCheck,
+          ReleaseALLPlayersCheck, DeleteALLTeamsCheck, ZEROCheck, InjuryCheck, AllTimeRecordCheck})
         box->setChecked(false);
 }
 
@@ -273,7 +272,6 @@ void LeagueToolsWindow::onResetClicked() {
     choices.ResetAllTimeRecords = AllTimeRecordCheck->isChecked();
     choices.ResetInjuries = InjuryCheck->isChecked();
     choices.SetAllActive = SetAllActiveCheck->isChecked();
-    choices.DeleteSavedGames = DeleteSavedGamesCheck->isChecked();
     ResetPlaces places;
     const std::filesystem::path hockey = core::HockeyFolder(session_.program.Paths.DataRoot);
     places.AllTimeRecordsFolder = hockey;

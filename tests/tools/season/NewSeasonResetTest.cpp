@@ -126,8 +126,8 @@ TEST(NewSeasonReset, StatisticsAloneClearTheReplayedSeasonAndKeepTheRealOneAndTh
     EXPECT_EQ(s.size("HkHighlights.txt"), 0u);
     EXPECT_EQ(s.size("HkInjuryHistory"), 0u);
     EXPECT_EQ(s.size("HKRECORDS"), 20u);
-    EXPECT_TRUE(s.has("Game1.HAL"));  // saved games go only when chosen
-    EXPECT_TRUE(s.has("Final.flm"));
+    EXPECT_FALSE(s.has("Game1.HAL"));  // saved games and films go with any reset
+    EXPECT_FALSE(s.has("Final.flm"));
 
     s.reload();
     ASSERT_EQ(s.league.ScheduleGames.size(), static_cast<std::size_t>(s.fx.scheduleGames));
@@ -187,7 +187,7 @@ TEST(NewSeasonReset, EitherPlayerPassAloneRunsTheRosterCleanUp) {
     }
 }
 
-TEST(NewSeasonReset, TheSeasonGoesToTheEncyclopediaBeforeItIsZeroedAndFilesGoOnlyWhenChosen) {
+TEST(NewSeasonReset, TheSeasonGoesToTheEncyclopediaBeforeItIsZeroedAndRecordsGoOnlyWhenChosen) {
     SeasonLeague s;
     const fs::path history = s.tmp.path() / "Slot One";
     const fs::path allTime = s.tmp.path() / "root";
@@ -199,7 +199,6 @@ TEST(NewSeasonReset, TheSeasonGoesToTheEncyclopediaBeforeItIsZeroedAndFilesGoOnl
     choices.ZeroStatistics = true;
     choices.ResetLeagueRecords = true;
     choices.ResetAllTimeRecords = true;
-    choices.DeleteSavedGames = true;
     EXPECT_EQ(tools::BeginReset(s.league, choices, {history, allTime}), "");
     EXPECT_EQ(tools::BeginReset(s.league, tools::ResetChoices{.AddToEncyclopedia = true}, {history, allTime}),
               "");
