@@ -1,12 +1,16 @@
 #include "tools/season/NewSeasonReset.h"
 
 #include <exception>
+#include <memory>
 
 #include "core/records/HistoryFiles.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
 #include "core/records/ZeroStatistics.h"
+#include "core/teamload/GameSides.h"
+#include "core/teamload/SaveTeam.h"
+#include "core/teamload/TeamLoad.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -123,26 +127,36 @@ void ResetInjuries(const fs::path& leagueFolder, const ResetProgress& progress) 
     });
 }
 
-void RosterCleanUp(const fs::path& leagueFolder) {
-    const core::LeaguePlayers players = core::readLeaguePlayers(leagueFolder);
-    platform::RecordFile teams = platform::RecordFile::open(
-        leagueFolder / core::kTeamFileName, core::TeamRecord::kLength, true, core::kTeamFileMaxBytes);
-    for (int t = 1; t <= core::kMaxTeams; ++t) {
-        auto team = platform::unpackRecord<core::TeamRecord>(teams.read(static_cast<std::size_t>(t)));
-        if (team.Active != 1) continue;
-        bool changed = false;
-        for (int s = 1; s <= core::kRosterSlots; ++s) {
-            const int number = team.RosterPlayer(s);
-            if (number == 0) continue;
-            const bool stays = number > 0 && static_cast<std::size_t>(number) < players.size() &&
-                               players[static_cast<std::size_t>(number)].TeamNumber == t;
-            if (stays) continue;
-            team.RosterPlayer(s) = 0;
-            changed = true;
-        }
-        if (changed) teams.write(static_cast<std::size_t>(t), platform::packRecord(team));
+void RosterCleanUp(core::League& league, const core::EraTable& era, core::Dice& dice) {
+    std::vector<int> inUse;
+    {
+        const platform::RecordFile teams =
+            platform::RecordFile::open(league.LeagueFolder / core::kTeamFileName, core::TeamRecord::kLength,
+                                       true, core::kTeamFileMaxBytes);
+        for (int t = 1; t <= core::kMaxTeams; ++t)
+            if (platform::unpackRecord<core::TeamRecord>(teams.read(static_cast<std::size_t>(t))).Active == 1)
+                inUse.push_back(t);
     }
-    if (teams.changed()) teams.save();
+    // Each team goes through the loader and the saver, as any roster change does: a damaged or
+    // doubled roster entry is read as an empty slot, and only the players kept are written.
+    const auto sides = std::make_unique<core::GameSides>();
+    int month = 0, day = 0;
+    core::TeamLoad load{league, era, dice, *sides, 0, 1, month, day, {}};
+    for (const int t : inUse) {
+        load.CurrentTeam = t;
+        load.CurrentSide = 1;
+        sides->SideTeam[1] = static_cast<std::int16_t>(t);
+        core::LoadTeam(load);
+        core::TeamRecord& team = league.Teams[static_cast<std::size_t>(t)];
+        for (int s = 1; s <= core::kRosterSlots; ++s) {
+            core::PlayerRecord& p = sides->SidePlayers[1][static_cast<std::size_t>(s)];
+            if (team.RosterPlayer(s) != 0 && p.TeamNumber == t) continue;
+            team.RosterPlayer(s) = 0;
+            p.TeamNumber = 0;
+            p.PlayerNumber = 0;
+        }
+        core::SaveTeam(load);
+    }
 }
 
 std::size_t AddSeasonToEncyclopedia(const fs::path& leagueFolder, const core::TeamTable& teams,
@@ -174,7 +188,8 @@ std::size_t DeleteSavedGamesAndFilms(const fs::path& leagueFolder) {
     return deleted;
 }
 
-std::string BeginReset(const core::League& league, const ResetChoices& choices, const ResetPlaces& places,
+std::string BeginReset(core::League& league, const core::EraTable& era, core::Dice& dice,
+                       const ResetChoices& choices, const ResetPlaces& places,
                        const ResetProgress& progress) {
     const fs::path& folder = league.LeagueFolder;
     try {
@@ -189,7 +204,7 @@ std::string BeginReset(const core::League& league, const ResetChoices& choices, 
             zeroSTATS(folder, league.Rules.ScheduleFileText, league.Teams, played, progress);
         if (choices.SetAllActive) SetAllActive(folder);
         if (choices.ResetInjuries) ResetInjuries(folder, progress);
-        if (choices.SetAllActive || choices.ResetInjuries) RosterCleanUp(folder);
+        if (choices.SetAllActive || choices.ResetInjuries) RosterCleanUp(league, era, dice);
         if (choices.ResetLeagueRecords) EmptyLeagueFile(folder, "HKRECORDS");
         if (choices.ResetAllTimeRecords) EmptyLeagueFile(places.AllTimeRecordsFolder, "HKRECORDS");
         return {};

@@ -288,7 +288,8 @@ void LeagueToolsWindow::onResetClicked() {
     std::string problem;
     {
         platform::qt::WaitCursor wait;
-        problem = BeginReset(session_.league, choices, places, [this](const std::string& t) { progress(t); });
+        problem = BeginReset(session_.league, session_.program.Era, session_.dice, choices, places,
+                             [this](const std::string& t) { progress(t); });
     }
     // A reset that went through ends silently: the window closing says it is done.
     if (!problem.empty())

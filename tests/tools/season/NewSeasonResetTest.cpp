@@ -41,6 +41,8 @@ struct SeasonLeague {
     TempFolder tmp;
     FixtureLeague fx;
     core::League league;
+    core::EraTable era = pelvane::test::FixtureEraTable();
+    core::Dice dice{7};
 
     SeasonLeague() {
         pelvane::test::FixtureOptions o;
@@ -107,7 +109,8 @@ TEST(NewSeasonReset, StatisticsAloneClearTheReplayedSeasonAndKeepTheRealOneAndTh
     tools::ResetChoices choices;
     choices.ZeroStatistics = true;
     std::vector<std::string> shown;
-    EXPECT_EQ(tools::BeginReset(s.league, choices, {}, [&](const std::string& t) { shown.push_back(t); }),
+    EXPECT_EQ(tools::BeginReset(s.league, s.era, s.dice, choices, {},
+                                [&](const std::string& t) { shown.push_back(t); }),
               "");
 
     const core::PlayerRecord after = core::readPlayer(s.fx.folder, 4);
@@ -158,7 +161,7 @@ TEST(NewSeasonReset, ActiveAndInjuryPassesRunTheRosterCleanUp) {
     choices.ZeroStatistics = true;
     choices.SetAllActive = true;
     choices.ResetInjuries = true;
-    EXPECT_EQ(tools::BeginReset(s.league, choices, {}), "");
+    EXPECT_EQ(tools::BeginReset(s.league, s.era, s.dice, choices, {}), "");
     const core::LeaguePlayers players = core::readLeaguePlayers(s.fx.folder);
     for (std::size_t n = 1; n < players.size(); ++n) {
         EXPECT_EQ(players[n].InactiveMark, 0) << n;
@@ -170,7 +173,8 @@ TEST(NewSeasonReset, ActiveAndInjuryPassesRunTheRosterCleanUp) {
     EXPECT_EQ(players[1].TeamNumber, 2);  // his own record is left alone
 }
 
-// Either player pass alone runs the roster clean-up.
+// Either player pass alone runs the roster clean-up. The teams go through the loader, so a player
+// listed twice on one roster keeps only his first entry.
 TEST(NewSeasonReset, EitherPlayerPassAloneRunsTheRosterCleanUp) {
     for (const bool active : {true, false}) {
         SCOPED_TRACE(active ? "active" : "injuries");
@@ -178,12 +182,18 @@ TEST(NewSeasonReset, EitherPlayerPassAloneRunsTheRosterCleanUp) {
         core::PlayerRecord moved = core::readPlayer(s.fx.folder, 1);
         moved.TeamNumber = 2;
         core::writePlayer(s.fx.folder, 1, moved);
+        core::TeamRecord doubled = readTeam(s.fx.folder, 1);
+        ASSERT_EQ(doubled.RosterPlayer(4), 0);
+        doubled.RosterPlayer(4) = 2;
+        writeTeam(s.fx.folder, 1, doubled);
         tools::ResetChoices choices;
         choices.SetAllActive = active;
         choices.ResetInjuries = !active;
-        EXPECT_EQ(tools::BeginReset(s.league, choices, {}), "");
+        EXPECT_EQ(tools::BeginReset(s.league, s.era, s.dice, choices, {}), "");
         EXPECT_EQ(readTeam(s.fx.folder, 1).RosterPlayer(1), 0);
         EXPECT_EQ(readTeam(s.fx.folder, 1).RosterPlayer(2), 2);
+        EXPECT_EQ(readTeam(s.fx.folder, 1).RosterPlayer(4), 0);
+        EXPECT_EQ(core::readPlayer(s.fx.folder, 2).TeamNumber, 1);
     }
 }
 
@@ -199,8 +209,9 @@ TEST(NewSeasonReset, TheSeasonGoesToTheEncyclopediaBeforeItIsZeroedAndRecordsGoO
     choices.ZeroStatistics = true;
     choices.ResetLeagueRecords = true;
     choices.ResetAllTimeRecords = true;
-    EXPECT_EQ(tools::BeginReset(s.league, choices, {history, allTime}), "");
-    EXPECT_EQ(tools::BeginReset(s.league, tools::ResetChoices{.AddToEncyclopedia = true}, {history, allTime}),
+    EXPECT_EQ(tools::BeginReset(s.league, s.era, s.dice, choices, {history, allTime}), "");
+    EXPECT_EQ(tools::BeginReset(s.league, s.era, s.dice, tools::ResetChoices{.AddToEncyclopedia = true},
+                                {history, allTime}),
               "");
 
     const auto seasons = core::readPlayerHistory(history).Seasons;
