@@ -1,21 +1,18 @@
 #include "tools/season/NewSeasonReset.h"
 
 #include <exception>
-#include <memory>
 
 #include "core/records/HistoryFiles.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
 #include "core/records/ZeroStatistics.h"
-#include "core/teamload/GameSides.h"
-#include "core/teamload/SaveTeam.h"
-#include "core/teamload/TeamLoad.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "tools/season/LeagueTools.h"
 
 namespace tools {
 
@@ -128,35 +125,18 @@ void ResetInjuries(const fs::path& leagueFolder, const ResetProgress& progress) 
 }
 
 void RosterCleanUp(core::League& league, const core::EraTable& era, core::Dice& dice) {
-    std::vector<int> inUse;
-    {
-        const platform::RecordFile teams =
-            platform::RecordFile::open(league.LeagueFolder / core::kTeamFileName, core::TeamRecord::kLength,
-                                       true, core::kTeamFileMaxBytes);
-        for (int t = 1; t <= core::kMaxTeams; ++t)
-            if (platform::unpackRecord<core::TeamRecord>(teams.read(static_cast<std::size_t>(t))).Active == 1)
-                inUse.push_back(t);
-    }
-    // Each team goes through the loader and the saver, as any roster change does: a damaged or
-    // doubled roster entry is read as an empty slot, and only the players kept are written.
-    const auto sides = std::make_unique<core::GameSides>();
-    int month = 0, day = 0;
-    core::TeamLoad load{league, era, dice, *sides, 0, 1, month, day, {}};
-    for (const int t : inUse) {
-        load.CurrentTeam = t;
-        load.CurrentSide = 1;
-        sides->SideTeam[1] = static_cast<std::int16_t>(t);
-        core::LoadTeam(load);
+    // Through the loader, a damaged or doubled roster entry is read as an empty slot too.
+    ForEachTeamInUse(league, era, dice, [&league](core::TeamLoad& load) {
+        const int t = load.CurrentTeam;
         core::TeamRecord& team = league.Teams[static_cast<std::size_t>(t)];
         for (int s = 1; s <= core::kRosterSlots; ++s) {
-            core::PlayerRecord& p = sides->SidePlayers[1][static_cast<std::size_t>(s)];
+            core::PlayerRecord& p = load.sides.SidePlayers[1][static_cast<std::size_t>(s)];
             if (team.RosterPlayer(s) != 0 && p.TeamNumber == t) continue;
             team.RosterPlayer(s) = 0;
             p.TeamNumber = 0;
             p.PlayerNumber = 0;
         }
-        core::SaveTeam(load);
-    }
+    });
 }
 
 std::size_t AddSeasonToEncyclopedia(const fs::path& leagueFolder, const core::TeamTable& teams,

@@ -218,7 +218,7 @@ void LeagueToolsWindow::onSetupToolsClicked() {
     choices.AssignRink = AssignTeamCourtGraphicCheck->isChecked();
     try {
         platform::qt::WaitCursor wait;
-        ExecuteTeamSetupTools(session_.league.LeagueFolder, choices);
+        ExecuteTeamSetupTools(session_.league, session_.program.Era, session_.dice, choices);
     } catch (const std::exception& e) {
         dialogs().message(this, platform::qt::fromProgramText(e.what()), "Execute Team Setup Tools",
                           Icon::Warning);
@@ -305,7 +305,8 @@ void LeagueToolsWindow::onExecuteDraftToolsClicked() {
         platform::qt::WaitCursor wait;
         try {
             if (ReleaseALLPlayersCheck->isChecked()) ReleaseAllPlayers(folder, problem);
-            if (problem.empty() && ReleaseInactivePlayersCheck->isChecked()) ReleaseInactivePlayers(folder);
+            if (problem.empty() && ReleaseInactivePlayersCheck->isChecked())
+                ReleaseInactivePlayers(session_.league, session_.program.Era, session_.dice);
             if (problem.empty() && DeleteALLTeamsCheck->isChecked()) {
                 DeleteAllTeams(folder, session_.league.Rules.ScheduleFileText);
                 session_.league.ScheduleGames.clear();
