@@ -571,12 +571,16 @@ AdminOutcome ImportPlayers(core::TeamLoad& load, const std::vector<core::PlayerR
     for (const auto& incoming : players) {
         const long long number = NewPlayerNumber(load.league.LeagueFolder, 0.5);
         if (number > kImportNumberLimit) return stopped(kDataBaseFull);
-        // The lowest slot without a current player of the team; an earlier-team record gives
-        // up its place, its record staying in the file.
+        // The lowest slot without a current player of the team. An earlier-team record keeps its
+        // place while it holds replayed games: the team's season still counts them.
         int slot = 0;
-        for (int s = 1; s <= core::kSideSlots && slot == 0; ++s)
-            if (teamRecord(load).RosterPlayer(s) == 0 || slotPlayer(load, s).TeamNumber != load.CurrentTeam)
+        for (int s = 1; s <= core::kSideSlots && slot == 0; ++s) {
+            const core::PlayerRecord& held = slotPlayer(load, s);
+            const bool earlier = held.TeamNumber == load.CurrentTeam + kEarlierTeamOffset;
+            if (teamRecord(load).RosterPlayer(s) == 0 || (held.TeamNumber != load.CurrentTeam && !earlier) ||
+                (earlier && ReplayGames(held) == 0))
                 slot = s;
+        }
         if (slot == 0) return stopped("Roster is full! Players imported:" + platform::NumText(imported));
 
         SlotBackup backup(load, slot);

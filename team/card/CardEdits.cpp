@@ -52,14 +52,14 @@ void SaveInjuryReset(core::PlayerRecord& p, int monthLine, int dayLine, const st
     }
 }
 
-std::optional<platform::FieldRefusal> CheckInjuryReset(const core::PlayerRecord& p, int monthLine,
-                                                       int dayLine, const std::string& suspensionText) {
+std::optional<platform::FieldRefusal> CheckInjuryReset(const core::PlayerRecord& p,
+                                                       const std::string& suspensionText) {
     platform::FieldCheck check;
-    if (monthLine >= 1 && monthLine <= 12 && (dayLine < 0 || dayLine > 30))
-        check.refuse(kInjuryResetDayField, "Invalid Day!");
-    // A suspension of 100 or more was set by the league: the box leaves it alone.
+    // A mistyped box must not wipe the suspension as 0; a number outside 0..99 is simply not
+    // taken, and a month without a day returns on day 0. A suspension of 100 or more was set by
+    // the league: the box leaves it alone.
     if (p.SuspensionGames <= 99)
-        check.numberIn(kInjuryResetSuspensionField, "Current Suspension", suspensionText, 0, 99);
+        check.numberIn(kInjuryResetSuspensionField, "Current Suspension", suspensionText, -1e9, 1e9);
     return check.refusal();
 }
 

@@ -29,12 +29,10 @@ inline constexpr const char* kBlankImage = "Can't assign a blank image!";
 // line (-1 none); the typed suspension counts only from 0 to 99, and only while the stored one
 // is 0 to 99.
 void SaveInjuryReset(core::PlayerRecord& p, int monthLine, int dayLine, const std::string& suspensionText);
-// What "Save" refuses before it stores anything: a return month without a day ("Invalid Day!"),
-// and, while the stored suspension is one the box may change (0 to 99), a suspension that is no
-// number from 0 to 99 (an empty box is 0). The field: 0 the day, 1 the suspension.
-inline constexpr int kInjuryResetDayField = 0;
+// What "Save" refuses before it stores anything: while the stored suspension is one the box may
+// change (0 to 99), a suspension text that is no number at all (an empty box is 0).
 inline constexpr int kInjuryResetSuspensionField = 1;
-std::optional<platform::FieldRefusal> CheckInjuryReset(const core::PlayerRecord& p, int monthLine,
-                                                       int dayLine, const std::string& suspensionText);
+std::optional<platform::FieldRefusal> CheckInjuryReset(const core::PlayerRecord& p,
+                                                       const std::string& suspensionText);
 
 }  // namespace team

@@ -143,10 +143,8 @@ InjuryResetDialog::InjuryResetDialog(core::PlayerRecord& player, const core::Sea
 
 void InjuryResetDialog::onSaveClicked() {
     const std::string suspension = toRecordText(SuspensionText->text());
-    if (const auto refusal = CheckInjuryReset(player_, ReturnMonthList->currentIndex(),
-                                              ReturnDayList->currentIndex(), suspension)) {
-        platform::qt::showRefusal(this, refusal->message,
-                                  refusal->field == kInjuryResetSuspensionField ? SuspensionText : nullptr);
+    if (const auto refusal = CheckInjuryReset(player_, suspension)) {
+        platform::qt::showRefusal(this, refusal->message, SuspensionText);
         return;
     }
     SaveInjuryReset(player_, ReturnMonthList->currentIndex(), ReturnDayList->currentIndex(), suspension);

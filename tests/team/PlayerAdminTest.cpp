@@ -357,8 +357,8 @@ TEST(ImportPlayers, PlayerListLinesAndTheFreeSlotRule) {
     EXPECT_EQ(lines[0].text.substr(18, 8), "C       ");
     core::PlayerRecord all = lines[1].player;
     all.PlaysLeftWing = all.PlaysCenter = all.PlaysRightWing = all.PlaysDefense = 1;
-    // The lowest slot without a current player: an earlier-team record with replay games gives up
-    // its place before a free agent's slot above it, and stays in the file.
+    // The lowest slot without a current player: an earlier-team record keeps its place while it
+    // holds replay games, so a free agent's slot above it is taken; without games it is taken.
     a.slot(2).TeamNumber = 999;
     a.slot(1).TeamNumber = 1001;
     a.slot(1).stats(2).GamesPlayed = 3;
@@ -367,8 +367,11 @@ TEST(ImportPlayers, PlayerListLinesAndTheFreeSlotRule) {
     const auto out = team::ImportPlayers(a.load(), {all});
     ASSERT_TRUE(out.done) << out.message;
     EXPECT_EQ(out.message, "One player has been imported!");
-    EXPECT_EQ(a.entry(1), 13);
-    EXPECT_EQ(a.entry(2), 2);
+    EXPECT_EQ(a.entry(1), former);
+    EXPECT_EQ(a.entry(2), 13);
+    a.slot(1).stats(2).GamesPlayed = 0;
+    EXPECT_EQ(team::ImportPlayers(a.load(), {all}).message, "One player has been imported!");
+    EXPECT_EQ(a.entry(1), 14);
     EXPECT_EQ(a.onDisk(former).TeamNumber, 1001);
     EXPECT_EQ(team::ImportPlayers(a.load(), {}).message, "No players have been imported!");
 }

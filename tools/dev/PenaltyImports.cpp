@@ -202,9 +202,10 @@ ToolOutcome ImportFightStats(const ImportTarget& target, DevPrompter& prompter) 
                 r.found = true;
                 matched[i] = true;
                 p.RealFights = byteOf(r.fights);
-                if (p.PlaysGoal == 1)  // from the estimate, not the stored figure, so reruns agree
-                    p.RealMinors =
-                        byteOf(std::max(0.0, estimatedGoalieMinors(p) - kMinorsPerFight * r.fights));
+                // On the minors as stored: the penalty import's estimate is what a fresh run
+                // lowers, so the two are run in that order.
+                if (p.PlaysGoal == 1)
+                    p.RealMinors = byteOf(std::max(0.0, p.RealMinors - kMinorsPerFight * r.fights));
             }
         }
     }

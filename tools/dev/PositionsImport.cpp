@@ -85,7 +85,7 @@ ToolOutcome ImportPositionsAndDepth(const TeamToolTarget& target, DevPrompter& p
             {platform::AsciiUpper(f[1]), f[3], {f[4], f[5], f[6], f[7]}, platform::LeadingNumber(f[8])});
     }
 
-    // Positions: every row checked and placed before anything is written.
+    // Positions: an unknown position text stops the tool before anything is written.
     core::LeaguePlayers players = detail::loadPlayers(files);
     std::vector<bool> used(rows.size(), false);
     for (std::size_t n = 1; n < players.size(); ++n)
@@ -104,13 +104,15 @@ ToolOutcome ImportPositionsAndDepth(const TeamToolTarget& target, DevPrompter& p
             p.PlaysDefense = f.Defence;
             clearDepth(p);
         }
+    detail::commitPlayers(files, players, out);
+    const std::vector<std::string> refused = DefaultPlayerRatings(target);
+    // A row no skater took (a name spelt without its accents, say) stops the tool before the lines
+    // are built: the positions and ratings stay, and a run on the mended file builds them.
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (!used[i]) {
             prompter.message(rows[i].Name + "  in the CSV file not used! Check European accents!");
             return out;
         }
-    detail::commitPlayers(files, players, out);
-    const std::vector<std::string> refused = DefaultPlayerRatings(target);
 
     // Lines: the file's places, each given once per team.
     detail::TeamSide side(target);

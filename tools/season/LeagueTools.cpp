@@ -1,15 +1,19 @@
 #include "tools/season/LeagueTools.h"
 
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "core/league/LeagueRules.h"
+#include "core/league/PlayerTable.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/PlayoffFile.h"
 #include "core/records/RulesRecord.h"
 #include "core/records/ScheduleFiles.h"
 #include "core/records/TeamFiles.h"
 #include "core/records/TeamRecord.h"
+#include "core/teamload/GameSides.h"
+#include "core/teamload/SaveTeam.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -32,10 +36,6 @@ core::TeamRecord teamAt(const platform::RecordFile& teams, int t) {
     return platform::unpackRecord<core::TeamRecord>(teams.read(static_cast<std::size_t>(t)));
 }
 
-bool holds(const core::LeaguePlayers& players, int number) {
-    return number > 0 && static_cast<std::size_t>(number) < players.size();
-}
-
 std::string keepWidth(const std::string& s) { return s.substr(0, std::min(s.size(), kPhotoNameWidth)); }
 
 std::string joinedName(const std::string& first, const std::string& last, PhotoFormat format) {
@@ -54,28 +54,40 @@ std::string joinedName(const std::string& first, const std::string& last, PhotoF
 
 }  // namespace
 
-int ExecuteTeamSetupTools(const fs::path& leagueFolder, const TeamSetupChoices& choices) {
+void ForEachTeamInUse(core::League& league, const core::EraTable& era, core::Dice& dice,
+                      const std::function<void(core::TeamLoad&)>& change) {
+    std::vector<int> inUse;
+    {
+        const platform::RecordFile teams = openTeams(league.LeagueFolder);
+        for (int t = 1; t <= core::kMaxTeams; ++t)
+            if (teamAt(teams, t).Active == 1) inUse.push_back(t);
+    }
+    const auto sides = std::make_unique<core::GameSides>();  // too large for the stack
+    int month = 0, day = 0;
+    core::TeamLoad load{league, era, dice, *sides, 0, 1, month, day, {}};
+    for (const int t : inUse) {
+        load.CurrentTeam = t;
+        load.CurrentSide = 1;
+        sides->SideTeam[1] = static_cast<std::int16_t>(t);
+        core::LoadTeam(load);
+        change(load);
+        core::SaveTeam(load);
+    }
+}
+
+int ExecuteTeamSetupTools(core::League& league, const core::EraTable& era, core::Dice& dice,
+                          const TeamSetupChoices& choices) {
     static constexpr const char* kTypes[] = {"P", "D", "C"};
-    platform::RecordFile teams = openTeams(leagueFolder);
-    core::LeaguePlayers players = core::readLeaguePlayers(leagueFolder);
-    std::vector<bool> playerChanged(players.size(), false);
     int changedTeams = 0;
-    for (int t = 1; t <= core::kMaxTeams; ++t) {
-        core::TeamRecord team = teamAt(teams, t);
-        if (team.Active != 1) continue;
+    ForEachTeamInUse(league, era, dice, [&](core::TeamLoad& load) {
+        core::TeamRecord& team = league.Teams[static_cast<std::size_t>(load.CurrentTeam)];
         for (int s = 1; s <= core::kRosterSlots; ++s) {
-            const int n = team.RosterPlayer(s);
-            if (!holds(players, n)) continue;
-            core::PlayerRecord& p = players[static_cast<std::size_t>(n)];
+            core::PlayerRecord& p = load.sides.SidePlayers[1][static_cast<std::size_t>(s)];
             if (choices.ClearPreviousTeamAbbreviations) {
                 p.OriginalTeam = "";
                 p.OriginalTeamMarker = 0;
-                playerChanged[static_cast<std::size_t>(n)] = true;
             }
-            if (choices.PlayerYear > 0) {
-                p.BaseYear = static_cast<std::int16_t>(choices.PlayerYear);
-                playerChanged[static_cast<std::size_t>(n)] = true;
-            }
+            if (choices.PlayerYear > 0) p.BaseYear = static_cast<std::int16_t>(choices.PlayerYear);
         }
         if (choices.TeamType >= 0 && choices.TeamType <= 2) team.TeamKind = kTypes[choices.TeamType];
         if (choices.TeamYear > 0) team.SeasonYear = static_cast<std::int16_t>(choices.TeamYear);
@@ -88,14 +100,8 @@ int ExecuteTeamSetupTools(const fs::path& leagueFolder, const TeamSetupChoices& 
                 rink.size() >= 4 ? rink.substr(0, rink.size() - 4) + "-h." + rink.substr(rink.size() - 3)
                                  : rink;
         }
-        teams.write(static_cast<std::size_t>(t), platform::packRecord(team));
         ++changedTeams;
-    }
-    std::vector<core::PlayerToWrite> writes;
-    for (std::size_t n = 1; n < players.size(); ++n)
-        if (playerChanged[n]) writes.push_back({n, &players[n]});
-    if (!writes.empty()) core::writePlayers(leagueFolder, writes);
-    if (teams.changed()) teams.save();
+    });
     return changedTeams;
 }
 
@@ -133,29 +139,22 @@ std::size_t AssignDefaultPhotoNames(const fs::path& leagueFolder, const PhotoNam
     return writes.size();
 }
 
-std::size_t ReleaseInactivePlayers(const fs::path& leagueFolder) {
-    platform::RecordFile teams = openTeams(leagueFolder);
-    core::LeaguePlayers players = core::readLeaguePlayers(leagueFolder);
-    std::vector<core::PlayerToWrite> writes;
-    for (int t = 1; t <= core::kMaxTeams; ++t) {
-        core::TeamRecord team = teamAt(teams, t);
-        if (team.Active != 1) continue;
-        bool changed = false;
+std::size_t ReleaseInactivePlayers(core::League& league, const core::EraTable& era, core::Dice& dice) {
+    std::size_t released = 0;
+    ForEachTeamInUse(league, era, dice, [&](core::TeamLoad& load) {
+        const int t = load.CurrentTeam;
+        core::TeamRecord& team = league.Teams[static_cast<std::size_t>(t)];
         for (int s = 1; s <= core::kRosterSlots; ++s) {
-            const int n = team.RosterPlayer(s);
-            if (!holds(players, n)) continue;
-            core::PlayerRecord& p = players[static_cast<std::size_t>(n)];
-            if (p.InactiveMark != 99 || p.TeamNumber != t) continue;
+            core::PlayerRecord& p = load.sides.SidePlayers[1][static_cast<std::size_t>(s)];
+            if (p.InactiveMark != 99 || p.TeamNumber != t || p.PlayerNumber <= 0) continue;
             team.RosterPlayer(s) = 0;
-            p.TeamNumber = 999;
-            writes.push_back({static_cast<std::size_t>(n), &p});
-            changed = true;
+            p.TeamNumber = core::kFreeAgentCode;
+            // Written at once: the save writes only the players the roster keeps.
+            core::writePlayer(league.LeagueFolder, static_cast<std::size_t>(p.PlayerNumber), p);
+            ++released;
         }
-        if (changed) teams.write(static_cast<std::size_t>(t), platform::packRecord(team));
-    }
-    if (!writes.empty()) core::writePlayers(leagueFolder, writes);
-    if (teams.changed()) teams.save();
-    return writes.size();
+    });
+    return released;
 }
 
 void DeleteAllTeams(const fs::path& leagueFolder, const std::string& scheduleFileName) {

@@ -4,11 +4,23 @@
 // The new-season reset and releasing all players have files of their own.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "core/Dice.h"
+#include "core/league/League.h"
 #include "core/records/RulesRecord.h"
+#include "core/settings/EraTable.h"
+#include "core/teamload/TeamLoad.h"
 
 namespace tools {
+
+// Every team in use (by its flag in "HKTEAMS") loaded into side 1 of sides of its own, handed to
+// `change` and saved, as the roster screen loads and saves a team: the save writes the team's own
+// players, never the copy of one who has gone to another team. Loading draws from `dice` as any
+// load does. Throws platform::FileError when a file cannot be read or written.
+void ForEachTeamInUse(core::League& league, const core::EraTable& era, core::Dice& dice,
+                      const std::function<void(core::TeamLoad&)>& change);
 
 // "Execute Team Setup Tools" for every team in use and the players on its roster.
 struct TeamSetupChoices {
@@ -20,7 +32,8 @@ struct TeamSetupChoices {
     bool AssignRink = false;  // "<City>.jpg" and "<City>-h.jpg"
 };
 // Returns the teams changed. Throws platform::FileError when a file cannot be read or written.
-int ExecuteTeamSetupTools(const std::filesystem::path& leagueFolder, const TeamSetupChoices& choices);
+int ExecuteTeamSetupTools(core::League& league, const core::EraTable& era, core::Dice& dice,
+                          const TeamSetupChoices& choices);
 
 enum class PhotoFormat { FirstLast, LastFirst, CommaFirstLast, CommaLastFirst };
 struct PhotoNameChoices {
@@ -43,7 +56,7 @@ std::size_t AssignDefaultPhotoNames(const std::filesystem::path& leagueFolder,
 
 // "Release INACTIVE Players": inactive players (status 99) still on the team whose roster holds
 // them become free agents and leave the roster. Returns how many.
-std::size_t ReleaseInactivePlayers(const std::filesystem::path& leagueFolder);
+std::size_t ReleaseInactivePlayers(core::League& league, const core::EraTable& era, core::Dice& dice);
 
 // "Delete All Teams": the schedule emptied and every field of team records 1..288 zero.
 void DeleteAllTeams(const std::filesystem::path& leagueFolder, const std::string& scheduleFileName);

@@ -12,6 +12,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Text.h"
+#include "tools/season/LeagueTools.h"
 
 namespace tools {
 
@@ -123,26 +124,19 @@ void ResetInjuries(const fs::path& leagueFolder, const ResetProgress& progress) 
     });
 }
 
-void RosterCleanUp(const fs::path& leagueFolder) {
-    const core::LeaguePlayers players = core::readLeaguePlayers(leagueFolder);
-    platform::RecordFile teams = platform::RecordFile::open(
-        leagueFolder / core::kTeamFileName, core::TeamRecord::kLength, true, core::kTeamFileMaxBytes);
-    for (int t = 1; t <= core::kMaxTeams; ++t) {
-        auto team = platform::unpackRecord<core::TeamRecord>(teams.read(static_cast<std::size_t>(t)));
-        if (team.Active != 1) continue;
-        bool changed = false;
+void RosterCleanUp(core::League& league, const core::EraTable& era, core::Dice& dice) {
+    // Through the loader, a damaged or doubled roster entry is read as an empty slot too.
+    ForEachTeamInUse(league, era, dice, [&league](core::TeamLoad& load) {
+        const int t = load.CurrentTeam;
+        core::TeamRecord& team = league.Teams[static_cast<std::size_t>(t)];
         for (int s = 1; s <= core::kRosterSlots; ++s) {
-            const int number = team.RosterPlayer(s);
-            if (number == 0) continue;
-            const bool stays = number > 0 && static_cast<std::size_t>(number) < players.size() &&
-                               players[static_cast<std::size_t>(number)].TeamNumber == t;
-            if (stays) continue;
+            core::PlayerRecord& p = load.sides.SidePlayers[1][static_cast<std::size_t>(s)];
+            if (team.RosterPlayer(s) != 0 && p.TeamNumber == t) continue;
             team.RosterPlayer(s) = 0;
-            changed = true;
+            p.TeamNumber = 0;
+            p.PlayerNumber = 0;
         }
-        if (changed) teams.write(static_cast<std::size_t>(t), platform::packRecord(team));
-    }
-    if (teams.changed()) teams.save();
+    });
 }
 
 std::size_t AddSeasonToEncyclopedia(const fs::path& leagueFolder, const core::TeamTable& teams,
@@ -174,11 +168,12 @@ std::size_t DeleteSavedGamesAndFilms(const fs::path& leagueFolder) {
     return deleted;
 }
 
-std::string BeginReset(const core::League& league, const ResetChoices& choices, const ResetPlaces& places,
+std::string BeginReset(core::League& league, const core::EraTable& era, core::Dice& dice,
+                       const ResetChoices& choices, const ResetPlaces& places,
                        const ResetProgress& progress) {
     const fs::path& folder = league.LeagueFolder;
     try {
-        if (choices.DeleteSavedGames) DeleteSavedGamesAndFilms(folder);
+        DeleteSavedGamesAndFilms(folder);
         if (choices.AddToEncyclopedia) {
             show(progress, "Adding stats to encyclopedia..");
             // Added before anything is zeroed: the season goes in as it was played.
@@ -189,7 +184,7 @@ std::string BeginReset(const core::League& league, const ResetChoices& choices, 
             zeroSTATS(folder, league.Rules.ScheduleFileText, league.Teams, played, progress);
         if (choices.SetAllActive) SetAllActive(folder);
         if (choices.ResetInjuries) ResetInjuries(folder, progress);
-        if (choices.SetAllActive || choices.ResetInjuries) RosterCleanUp(folder);
+        if (choices.SetAllActive || choices.ResetInjuries) RosterCleanUp(league, era, dice);
         if (choices.ResetLeagueRecords) EmptyLeagueFile(folder, "HKRECORDS");
         if (choices.ResetAllTimeRecords) EmptyLeagueFile(places.AllTimeRecordsFolder, "HKRECORDS");
         return {};

@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "core/Dice.h"
 #include "core/league/League.h"
 #include "core/records/GameRecord.h"
+#include "core/settings/EraTable.h"
 
 namespace tools {
 
 inline constexpr const char* kResetQuestion = "Reset League?";
 
-// The "Reset Statistics" boxes. Deleting the league's saved games and game films is a choice of
-// its own: a reset never throws away a game in progress unasked.
+// The "Reset Statistics" boxes. The league's saved games and game films go with every reset,
+// whatever is checked: a game kept from the old season has no place in the new one.
 struct ResetChoices {
     bool AddToEncyclopedia = false;
     bool ZeroStatistics = false;
@@ -25,7 +27,6 @@ struct ResetChoices {
     bool ResetAllTimeRecords = false;
     bool ResetInjuries = false;
     bool SetAllActive = false;
-    bool DeleteSavedGames = false;
 };
 
 // Files outside the league folder that the reset writes.
@@ -55,9 +56,10 @@ void zeroSTATS(const std::filesystem::path& leagueFolder, const std::string& sch
 void SetAllActive(const std::filesystem::path& leagueFolder);
 void ResetInjuries(const std::filesystem::path& leagueFolder, const ResetProgress& progress = {});
 
-// For every team in use: a roster entry whose player has gone to another team (or is empty) is
-// cleared. The players' own records are not written.
-void RosterCleanUp(const std::filesystem::path& leagueFolder);
+// For every team in use, loaded into a side of its own and saved: a roster entry whose player has
+// gone to another team (or that the load reads as an empty slot) is cleared. The records of the
+// players gone are not written. Loading draws from `dice` as any load does.
+void RosterCleanUp(core::League& league, const core::EraTable& era, core::Dice& dice);
 
 // Appends every player of the league to the encyclopedia player file, each with its season team
 // abbreviation: its team's, or "FA" for a player of no team 1..288. Returns the count written.
@@ -71,11 +73,12 @@ std::size_t DeleteSavedGamesAndFilms(const std::filesystem::path& leagueFolder);
 // Opens a file for writing and closes it: length 0, created when missing.
 void EmptyLeagueFile(const std::filesystem::path& folder, const std::string& name);
 
-// "Begin Reset" once the user said Yes: the chosen steps in their order, with the played games
-// read from "SCORES" first. The roster clean-up follows "Set All Players Active" or "Reset
-// Injuries" (not the statistics reset alone). Returns "" or what failed; steps already done
-// stay done.
-std::string BeginReset(const core::League& league, const ResetChoices& choices, const ResetPlaces& places,
+// "Begin Reset" once the user said Yes: the saved games and films deleted, then the chosen steps
+// in their order, with the played games read from "SCORES" first. The roster clean-up follows "Set All
+// Players Active" or "Reset Injuries" (not the statistics reset alone). Returns "" or what failed; steps
+// already done stay done.
+std::string BeginReset(core::League& league, const core::EraTable& era, core::Dice& dice,
+                       const ResetChoices& choices, const ResetPlaces& places,
                        const ResetProgress& progress = {});
 
 }  // namespace tools

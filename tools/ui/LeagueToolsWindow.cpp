@@ -103,13 +103,12 @@ LeagueToolsWindow::LeagueToolsWindow(core::Session& session, LeagueToolsHooks ho
     AllTimeRecordCheck = check("Reset ALL-TIME Records");
     InjuryCheck = check("Reset Injuries");
     SetAllActiveCheck = check("Set All Players Active");
-    DeleteSavedGamesCheck = check("Delete Saved Games And Game Films");
     RESETCommand = new QPushButton("Begin Reset", this);
     progressLabel = new QLabel(this);
     DeletePlayoffFolderCommand = new QPushButton("Delete Playoff Folder For This League", this);
     row = 0;
-    for (QCheckBox* box : {EncyclopediaCheck, ZEROCheck, RECORDCheck, AllTimeRecordCheck, InjuryCheck,
-                           SetAllActiveCheck, DeleteSavedGamesCheck})
+    for (QCheckBox* box :
+         {EncyclopediaCheck, ZEROCheck, RECORDCheck, AllTimeRecordCheck, InjuryCheck, SetAllActiveCheck})
         reset->addWidget(box, row++, 0);
     reset->addWidget(RESETCommand, row++, 0);
     reset->addWidget(progressLabel, row++, 0);
@@ -177,9 +176,9 @@ void LeagueToolsWindow::onActivated() {
     DeletePlayoffFolderCommand->setEnabled(rules.PlayoffLeagueFlag == 0 && rules.PlayoffModuleExists == 1);
     progressLabel->clear();
     CustomSuffixText->clear();
-    for (QCheckBox* box : {ResetSalariesCheck, ClearPlayerPreviousTeamAbbreviationsCheck, SetAllActiveCheck,
-                           RECORDCheck, ReleaseALLPlayersCheck, DeleteALLTeamsCheck, ZEROCheck, InjuryCheck,
-                           AllTimeRecordCheck, DeleteSavedGamesCheck})
+    for (QCheckBox* box :
+         {ResetSalariesCheck, ClearPlayerPreviousTeamAbbreviationsCheck, SetAllActiveCheck, RECORDCheck,
+          ReleaseALLPlayersCheck, DeleteALLTeamsCheck, ZEROCheck, InjuryCheck, AllTimeRecordCheck})
         box->setChecked(false);
 }
 
@@ -219,7 +218,7 @@ void LeagueToolsWindow::onSetupToolsClicked() {
     choices.AssignRink = AssignTeamCourtGraphicCheck->isChecked();
     try {
         platform::qt::WaitCursor wait;
-        ExecuteTeamSetupTools(session_.league.LeagueFolder, choices);
+        ExecuteTeamSetupTools(session_.league, session_.program.Era, session_.dice, choices);
     } catch (const std::exception& e) {
         dialogs().message(this, platform::qt::fromProgramText(e.what()), "Execute Team Setup Tools",
                           Icon::Warning);
@@ -273,7 +272,6 @@ void LeagueToolsWindow::onResetClicked() {
     choices.ResetAllTimeRecords = AllTimeRecordCheck->isChecked();
     choices.ResetInjuries = InjuryCheck->isChecked();
     choices.SetAllActive = SetAllActiveCheck->isChecked();
-    choices.DeleteSavedGames = DeleteSavedGamesCheck->isChecked();
     ResetPlaces places;
     const std::filesystem::path hockey = core::HockeyFolder(session_.program.Paths.DataRoot);
     places.AllTimeRecordsFolder = hockey;
@@ -290,7 +288,8 @@ void LeagueToolsWindow::onResetClicked() {
     std::string problem;
     {
         platform::qt::WaitCursor wait;
-        problem = BeginReset(session_.league, choices, places, [this](const std::string& t) { progress(t); });
+        problem = BeginReset(session_.league, session_.program.Era, session_.dice, choices, places,
+                             [this](const std::string& t) { progress(t); });
     }
     // A reset that went through ends silently: the window closing says it is done.
     if (!problem.empty())
@@ -306,7 +305,8 @@ void LeagueToolsWindow::onExecuteDraftToolsClicked() {
         platform::qt::WaitCursor wait;
         try {
             if (ReleaseALLPlayersCheck->isChecked()) ReleaseAllPlayers(folder, problem);
-            if (problem.empty() && ReleaseInactivePlayersCheck->isChecked()) ReleaseInactivePlayers(folder);
+            if (problem.empty() && ReleaseInactivePlayersCheck->isChecked())
+                ReleaseInactivePlayers(session_.league, session_.program.Era, session_.dice);
             if (problem.empty() && DeleteALLTeamsCheck->isChecked()) {
                 DeleteAllTeams(folder, session_.league.Rules.ScheduleFileText);
                 session_.league.ScheduleGames.clear();

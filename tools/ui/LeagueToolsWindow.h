@@ -69,7 +69,6 @@ public:
     QCheckBox* AllTimeRecordCheck = nullptr;
     QCheckBox* InjuryCheck = nullptr;
     QCheckBox* SetAllActiveCheck = nullptr;
-    QCheckBox* DeleteSavedGamesCheck = nullptr;
     QPushButton* RESETCommand = nullptr;
     QLabel* progressLabel = nullptr;
     QPushButton* DeletePlayoffFolderCommand = nullptr;

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/FormFields.h"
 #include "platform/Paths.h"
 #include "platform/PictureFiles.h"
 #include "platform/Text.h"
@@ -380,21 +379,6 @@ void TeamModsWindow::onCreateModsClicked() {
     if (teams.empty()) {
         d.message(this, "No Teams Selected!");
         return;
-    }
-    // A year range is two years of four digits, the first not after the last: a box that holds
-    // no such year was read as the number it begins with, or as 0.
-    if (!YearOption[0]->isChecked()) {
-        platform::FieldCheck check;
-        const auto first =
-            check.numberIn(0, "First Year", platform::qt::toRecordText(FirstYearText->text()), 0, 9999, -1);
-        const auto last =
-            check.numberIn(1, "Last Year", platform::qt::toRecordText(LastYearText->text()), 0, 9999, -1);
-        if (first && last) check.within(1, "Last Year", *last, *first, 9999);
-        if (check.refused()) {
-            platform::qt::showRefusal(this, check.refusal()->message,
-                                      check.refusal()->field == 0 ? FirstYearText : LastYearText);
-            return;
-        }
     }
     ModCreateOptions options;
     options.TeamYear = YearOption[0]->isChecked();

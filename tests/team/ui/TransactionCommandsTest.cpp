@@ -322,9 +322,9 @@ TEST(TransactionCommands, ImportBringsPlayersFromAnotherLeagueOrRefusesAFullTeam
 }
 
 // A full team whose only other places are earlier-team records with replay games: the window
-// opens the import while one of them has at most 80 games, and the imports take those places from
-// the lowest up, the records themselves staying in the file with the team's number + 1000.
-TEST(TransactionCommands, ImportTakesTheEarlierTeamRecordsOfAFullTeam) {
+// opens the import while one of them has at most 80 games, but the import places no one there,
+// since those records still count in the team's replayed season.
+TEST(TransactionCommands, ImportKeepsOffTheEarlierTeamRecordsOfAFullTeam) {
     struct Case {
         int gamesIn10, gamesIn20;
         bool opens;
@@ -349,9 +349,9 @@ TEST(TransactionCommands, ImportTakesTheEarlierTeamRecordsOfAFullTeam) {
             import->onSelectAllClicked();
             ScopedScriptedDialogs d2;
             import->onImportClicked();
-            EXPECT_EQ(import->Imported, 2);
+            EXPECT_EQ(import->Imported, 0);
             ASSERT_FALSE(d2.shown.empty());
-            EXPECT_EQ(d2.shown.back().text, "Roster is full! Players imported: 2");
+            EXPECT_EQ(d2.shown.back().text, "Roster is full! Players imported: 0");
         };
         ScopedScriptedDialogs d;
         t.w->ImportPlayerCommand->click();
@@ -362,12 +362,12 @@ TEST(TransactionCommands, ImportTakesTheEarlierTeamRecordsOfAFullTeam) {
             continue;
         }
         const auto roster = t.rosterOnDisk();
-        EXPECT_EQ(roster[10], static_cast<std::int16_t>(before + 1));
-        EXPECT_EQ(roster[20], static_cast<std::int16_t>(before + 2));
-        EXPECT_EQ(t.onDisk(static_cast<int>(before + 2)).TeamNumber, t.team());
+        EXPECT_EQ(roster[10], static_cast<std::int16_t>(old10));
+        EXPECT_EQ(roster[20], static_cast<std::int16_t>(old20));
+        EXPECT_EQ(t.records(), before);
         EXPECT_EQ(t.onDisk(old10).TeamNumber, former);
         EXPECT_EQ(t.onDisk(old20).TeamNumber, former);
-        EXPECT_EQ(t.w->PlayerList->count(), 50);
+        EXPECT_EQ(t.w->PlayerList->count(), 48);  // the two earlier-team records are not listed
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(PlayerImportsTest, AnUnknownTeamStopsTheImportsBeforeAnythingIsWritten) {
     EXPECT_EQ(fx.bytesOf("HKPLAYER"), before);
 }
 
-TEST_F(PlayerImportsTest, FightsSetCountsAndLowerAGoaliesEstimateTheSameOnEveryRun) {
+TEST_F(PlayerImportsTest, FightsSetCountsAndLowerAGoaliesMinorsOnEveryRun) {
     auto& goalie = AddPlayer(players, 1, "Ivo", "Jansen");
     goalie.PlaysGoal = 1;
     goalie.Stats[0].PenaltyMinutes = 7;
@@ -191,10 +191,11 @@ TEST_F(PlayerImportsTest, FightsSetCountsAndLowerAGoaliesEstimateTheSameOnEveryR
         const auto out = tools::ImportFightStats(target(), prompter);
         ASSERT_TRUE(out.Written);
         const auto f = file();
-        EXPECT_EQ(f[1].RealFights, 1);                   // the first row wins; the second row finds him taken
-        EXPECT_EQ(f[1].RealMinors, 2) << "run " << run;  // 4 - 2.5 = 1.5, to the even 2
-        EXPECT_EQ(f[2].RealFights, 3);                   // pass 2: initial and last name, 40 minutes
-        EXPECT_EQ(f[3].RealFights, 0);                   // pass 3 wants 5 minutes
+        EXPECT_EQ(f[1].RealFights, 1);  // the first row wins; the second row finds him taken
+        // 4 - 2.5 = 1.5, to the even 2; a second run lowers that again, to no less than 0.
+        EXPECT_EQ(f[1].RealMinors, run == 1 ? 2 : 0) << "run " << run;
+        EXPECT_EQ(f[2].RealFights, 3);  // pass 2: initial and last name, 40 minutes
+        EXPECT_EQ(f[3].RealFights, 0);  // pass 3 wants 5 minutes
         EXPECT_EQ(f[4].RealFights, 4);
         EXPECT_EQ(f[4].RealMinors, 9);  // a skater's penalties are never touched
         ASSERT_EQ(out.ReportLines.size(), 5u);
@@ -202,9 +203,9 @@ TEST_F(PlayerImportsTest, FightsSetCountsAndLowerAGoaliesEstimateTheSameOnEveryR
         EXPECT_EQ(out.ReportLines[3], "LONGTEAM Nobody  1");
         EXPECT_EQ(prompter.messages.back(), "DONE FIGHTS!");
     }
-    // 20 minutes estimate 10 minors: 3 fights leave 2.5, to the even 2; a big fighter's estimate
-    // never goes below 0.
-    players[1].Stats[0].PenaltyMinutes = 20;
+    // 10 stored minors (what the penalty import estimates for 20 minutes): 3 fights leave 2.5, to
+    // the even 2, whatever his minutes; a big fighter's minors never go below 0.
+    players[1].RealMinors = 10;
     save();
     fx.writeStats("HK2024Fights.csv", "Tm,Player,F\nMON,Ivo Jansen,3\n");
     ASSERT_TRUE(tools::ImportFightStats(target(), prompter).Written);

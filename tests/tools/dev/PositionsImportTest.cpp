@@ -115,8 +115,10 @@ TEST_F(PositionsImportTest, PositionsAndThePlacesTheFileNames) {
     EXPECT_EQ(at(idle).InactiveMark, 0);
 }
 
-TEST_F(PositionsImportTest, AnUnusedRowOrAnUnknownPositionChangesNothing) {
-    const int f1 = skater(1, false, 0);
+// An unknown position stops the tool before anything is written; a row no skater takes stops it
+// after the positions are written, before the lines are built.
+TEST_F(PositionsImportTest, AnUnknownPositionChangesNothingAndAnUnusedRowBuildsNoLines) {
+    const int f1 = skater(1, false, 0), f2 = skater(1, false, 1);
     const int g = 20;  // the team's last slot is a goalie, and goalies are never matched
     const struct {
         std::string what;
@@ -137,15 +139,21 @@ TEST_F(PositionsImportTest, AnUnusedRowOrAnUnknownPositionChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         rows.clear();
-        row(skater(1, false, 1), "C", "1-C", "", "", "");
+        row(f2, "C", "1-C", "", "", "");
         row(c.player, c.positions, "", "", "", "", c.games);
         const platform::Bytes before = l.bytes("HKPLAYER");
-        const platform::Bytes teams = l.bytes("HKTEAMS");
-        EXPECT_FALSE(run().Written);
+        const bool unknown = c.positions == std::string("W/C");
+        EXPECT_EQ(run().Written, !unknown);
         EXPECT_EQ(l.prompter.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(l.bytes("HKPLAYER"), before);
-        EXPECT_EQ(l.bytes("HKTEAMS"), teams);
         EXPECT_EQ(l.prompter.waitDepth, 0);
+        if (unknown) {
+            EXPECT_EQ(l.bytes("HKPLAYER"), before);
+            continue;
+        }
+        const core::LeaguePlayers after = core::readLeaguePlayers(l.fx.folder);
+        const PlayerRecord& taken = after[static_cast<std::size_t>(f2)];
+        EXPECT_EQ(taken.PlaysLeftWing * 100 + taken.PlaysCenter * 10 + taken.PlaysRightWing, 10);
+        EXPECT_EQ(taken.SavedForwardPlaces[0], 0);  // no line built
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/league/League.h"
 #include "core/league/LeagueRules.h"
 #include "core/records/PlayerFile.h"
 #include "platform/RecordCodec.h"
@@ -31,10 +32,14 @@ void writeTeam(const fs::path& folder, int t, const core::TeamRecord& team) {
 struct ToolLeague {
     TempFolder tmp;
     FixtureLeague fx;
+    core::League league;
+    core::EraTable era = pelvane::test::FixtureEraTable();
+    core::Dice dice{7};
     ToolLeague() {
         pelvane::test::FixtureOptions o;
         o.freeAgents = 1;
         fx = pelvane::test::WriteFixtureLeague(tmp.path() / "Pro 2024", 2, 3, o);
+        core::LoadLeague(league, fx.folder, era);
     }
 };
 
@@ -94,8 +99,13 @@ TEST(LeagueTools, TeamSetupSetsTeamsInUseAndTheirRosteredPlayers) {
     idle.City = "Idle";
     writeTeam(l.fx.folder, 9, idle);
     const core::TeamRecord before = readTeam(l.fx.folder, 1);
+    // On team 2's roster, but gone to team 1: team 2's copy of him is not saved over his record.
+    core::PlayerRecord moved = core::readPlayer(l.fx.folder, 5);
+    moved.TeamNumber = 1;
+    core::writePlayer(l.fx.folder, 5, moved);
 
-    EXPECT_EQ(tools::ExecuteTeamSetupTools(l.fx.folder, {}), 2);  // nothing chosen: nothing changes
+    EXPECT_EQ(tools::ExecuteTeamSetupTools(l.league, l.era, l.dice, {}),
+              2);  // nothing chosen: nothing changes
     EXPECT_EQ(readTeam(l.fx.folder, 1).TeamKind, before.TeamKind);
     EXPECT_EQ(readTeam(l.fx.folder, 1).SeasonYear, before.SeasonYear);
 
@@ -106,7 +116,7 @@ TEST(LeagueTools, TeamSetupSetsTeamsInUseAndTheirRosteredPlayers) {
     choices.PlayerYear = 2004;
     choices.AssignLogo = true;
     choices.AssignRink = true;
-    EXPECT_EQ(tools::ExecuteTeamSetupTools(l.fx.folder, choices), 2);
+    EXPECT_EQ(tools::ExecuteTeamSetupTools(l.league, l.era, l.dice, choices), 2);
     const core::TeamRecord team = readTeam(l.fx.folder, 2);
     EXPECT_EQ(team.TeamKind, "C");
     EXPECT_EQ(team.SeasonYear, 2005);
@@ -118,21 +128,27 @@ TEST(LeagueTools, TeamSetupSetsTeamsInUseAndTheirRosteredPlayers) {
     EXPECT_EQ(p.OriginalTeam, "");
     EXPECT_EQ(p.OriginalTeamMarker, 0);
     EXPECT_NE(core::readPlayer(l.fx.folder, 7).BaseYear, 2004);  // the free agent is on no roster
+    EXPECT_EQ(core::readPlayer(l.fx.folder, 5).BaseYear, moved.BaseYear);
+    EXPECT_NE(moved.BaseYear, 2004);
     EXPECT_EQ(readTeam(l.fx.folder, 9).TeamKind, idle.TeamKind);
 }
 
+// The teams are loaded as for play: a player always dressed when available is active there.
 TEST(LeagueTools, ReleaseInactiveTakesOnlyInactivePlayersStillOnTheirTeam) {
     ToolLeague l;
-    for (int n : {2, 5}) {
+    for (int n : {2, 3, 5}) {
         core::PlayerRecord p = core::readPlayer(l.fx.folder, static_cast<std::size_t>(n));
         p.InactiveMark = 99;
         if (n == 5) p.TeamNumber = 1;  // on team 2's roster, but gone to team 1
+        if (n == 3) p.UsageMarker = 222, p.AlwaysActiveWhenAvailable = 1;
         core::writePlayer(l.fx.folder, static_cast<std::size_t>(n), p);
     }
-    EXPECT_EQ(tools::ReleaseInactivePlayers(l.fx.folder), 1u);
+    EXPECT_EQ(tools::ReleaseInactivePlayers(l.league, l.era, l.dice), 1u);
     EXPECT_EQ(core::readPlayer(l.fx.folder, 2).TeamNumber, 999);
     EXPECT_EQ(readTeam(l.fx.folder, 1).RosterPlayer(2), 0);
     EXPECT_EQ(readTeam(l.fx.folder, 1).RosterPlayer(1), 1);
+    EXPECT_EQ(readTeam(l.fx.folder, 1).RosterPlayer(3), 3);
+    EXPECT_EQ(core::readPlayer(l.fx.folder, 3).TeamNumber, 1);
     EXPECT_EQ(core::readPlayer(l.fx.folder, 5).TeamNumber, 1);
     EXPECT_EQ(readTeam(l.fx.folder, 2).RosterPlayer(2), 5);
 }

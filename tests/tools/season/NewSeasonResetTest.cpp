@@ -41,6 +41,8 @@ struct SeasonLeague {
     TempFolder tmp;
     FixtureLeague fx;
     core::League league;
+    core::EraTable era = pelvane::test::FixtureEraTable();
+    core::Dice dice{7};
 
     SeasonLeague() {
         pelvane::test::FixtureOptions o;
@@ -107,7 +109,8 @@ TEST(NewSeasonReset, StatisticsAloneClearTheReplayedSeasonAndKeepTheRealOneAndTh
     tools::ResetChoices choices;
     choices.ZeroStatistics = true;
     std::vector<std::string> shown;
-    EXPECT_EQ(tools::BeginReset(s.league, choices, {}, [&](const std::string& t) { shown.push_back(t); }),
+    EXPECT_EQ(tools::BeginReset(s.league, s.era, s.dice, choices, {},
+                                [&](const std::string& t) { shown.push_back(t); }),
               "");
 
     const core::PlayerRecord after = core::readPlayer(s.fx.folder, 4);
@@ -126,8 +129,8 @@ TEST(NewSeasonReset, StatisticsAloneClearTheReplayedSeasonAndKeepTheRealOneAndTh
     EXPECT_EQ(s.size("HkHighlights.txt"), 0u);
     EXPECT_EQ(s.size("HkInjuryHistory"), 0u);
     EXPECT_EQ(s.size("HKRECORDS"), 20u);
-    EXPECT_TRUE(s.has("Game1.HAL"));  // saved games go only when chosen
-    EXPECT_TRUE(s.has("Final.flm"));
+    EXPECT_FALSE(s.has("Game1.HAL"));  // saved games and films go with any reset
+    EXPECT_FALSE(s.has("Final.flm"));
 
     s.reload();
     ASSERT_EQ(s.league.ScheduleGames.size(), static_cast<std::size_t>(s.fx.scheduleGames));
@@ -158,7 +161,7 @@ TEST(NewSeasonReset, ActiveAndInjuryPassesRunTheRosterCleanUp) {
     choices.ZeroStatistics = true;
     choices.SetAllActive = true;
     choices.ResetInjuries = true;
-    EXPECT_EQ(tools::BeginReset(s.league, choices, {}), "");
+    EXPECT_EQ(tools::BeginReset(s.league, s.era, s.dice, choices, {}), "");
     const core::LeaguePlayers players = core::readLeaguePlayers(s.fx.folder);
     for (std::size_t n = 1; n < players.size(); ++n) {
         EXPECT_EQ(players[n].InactiveMark, 0) << n;
@@ -170,7 +173,8 @@ TEST(NewSeasonReset, ActiveAndInjuryPassesRunTheRosterCleanUp) {
     EXPECT_EQ(players[1].TeamNumber, 2);  // his own record is left alone
 }
 
-// Either player pass alone runs the roster clean-up.
+// Either player pass alone runs the roster clean-up. The teams go through the loader, so a player
+// listed twice on one roster keeps only his first entry.
 TEST(NewSeasonReset, EitherPlayerPassAloneRunsTheRosterCleanUp) {
     for (const bool active : {true, false}) {
         SCOPED_TRACE(active ? "active" : "injuries");
@@ -178,16 +182,22 @@ TEST(NewSeasonReset, EitherPlayerPassAloneRunsTheRosterCleanUp) {
         core::PlayerRecord moved = core::readPlayer(s.fx.folder, 1);
         moved.TeamNumber = 2;
         core::writePlayer(s.fx.folder, 1, moved);
+        core::TeamRecord doubled = readTeam(s.fx.folder, 1);
+        ASSERT_EQ(doubled.RosterPlayer(4), 0);
+        doubled.RosterPlayer(4) = 2;
+        writeTeam(s.fx.folder, 1, doubled);
         tools::ResetChoices choices;
         choices.SetAllActive = active;
         choices.ResetInjuries = !active;
-        EXPECT_EQ(tools::BeginReset(s.league, choices, {}), "");
+        EXPECT_EQ(tools::BeginReset(s.league, s.era, s.dice, choices, {}), "");
         EXPECT_EQ(readTeam(s.fx.folder, 1).RosterPlayer(1), 0);
         EXPECT_EQ(readTeam(s.fx.folder, 1).RosterPlayer(2), 2);
+        EXPECT_EQ(readTeam(s.fx.folder, 1).RosterPlayer(4), 0);
+        EXPECT_EQ(core::readPlayer(s.fx.folder, 2).TeamNumber, 1);
     }
 }
 
-TEST(NewSeasonReset, TheSeasonGoesToTheEncyclopediaBeforeItIsZeroedAndFilesGoOnlyWhenChosen) {
+TEST(NewSeasonReset, TheSeasonGoesToTheEncyclopediaBeforeItIsZeroedAndRecordsGoOnlyWhenChosen) {
     SeasonLeague s;
     const fs::path history = s.tmp.path() / "Slot One";
     const fs::path allTime = s.tmp.path() / "root";
@@ -199,9 +209,9 @@ TEST(NewSeasonReset, TheSeasonGoesToTheEncyclopediaBeforeItIsZeroedAndFilesGoOnl
     choices.ZeroStatistics = true;
     choices.ResetLeagueRecords = true;
     choices.ResetAllTimeRecords = true;
-    choices.DeleteSavedGames = true;
-    EXPECT_EQ(tools::BeginReset(s.league, choices, {history, allTime}), "");
-    EXPECT_EQ(tools::BeginReset(s.league, tools::ResetChoices{.AddToEncyclopedia = true}, {history, allTime}),
+    EXPECT_EQ(tools::BeginReset(s.league, s.era, s.dice, choices, {history, allTime}), "");
+    EXPECT_EQ(tools::BeginReset(s.league, s.era, s.dice, tools::ResetChoices{.AddToEncyclopedia = true},
+                                {history, allTime}),
               "");
 
     const auto seasons = core::readPlayerHistory(history).Seasons;

@@ -139,6 +139,7 @@ TEST_F(LeagueToolsWindowTest, BeginResetWithStatisticsAloneAndTheDraftTools) {
     form->onResetClicked();
     EXPECT_EQ(lastShown(), "Reset League?");
     EXPECT_EQ(session.league.ScheduleGames[0].Status, "P");
+    EXPECT_TRUE(fs::exists(fx.folder / "Game1.HAL"));  // No changes nothing
 
     const std::size_t shownBefore = dialogs.shown.size();
     form->onResetClicked();
@@ -148,7 +149,7 @@ TEST_F(LeagueToolsWindowTest, BeginResetWithStatisticsAloneAndTheDraftTools) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->progressLabel->text().isEmpty());
     for (const core::GameRecord& g : session.league.ScheduleGames) EXPECT_EQ(g.Status, "U");
-    EXPECT_TRUE(fs::exists(fx.folder / "Game1.HAL"));
+    EXPECT_FALSE(fs::exists(fx.folder / "Game1.HAL"));  // saved games go with every reset
 
     form->onActivated();
     form->ReleaseALLPlayersCheck->setChecked(true);

@@ -143,34 +143,34 @@ TEST_F(TeamModsWindowTest, CreateShowAndAssignAMod) {
     EXPECT_EQ(lg.team(team).Nickname, "Renamed");
 }
 
-// The year range's boxes through Create: a year of four digits is taken, the last not before the
-// first; anything else is refused by name and no mod file is written (it was read as the number
-// it begins with, or as 0).
-TEST_F(TeamModsWindowTest, TheYearRangeTakesTwoYearsOrRefusesByName) {
+// The year range's boxes through Create: each year is the number its box begins with (0 when
+// none), kept to 0..9999; the two are not compared, so every range writes its mod unasked.
+TEST_F(TeamModsWindowTest, TheYearRangeIsClampedAndNeverRefused) {
     const struct {
         const char *first, *last;
-        const char* refusal;  // "" when the mod is written
+        int firstYear, lastYear;
     } cases[] = {
-        {"", "9999", "First Year must be a number from 0 to 9999."},
-        {"-5", "9999", "First Year must be a number from 0 to 9999."},
-        {"19x0", "9999", "First Year must be a number."},
-        {"1990", "", "Last Year must be a number from 0 to 9999."},
-        {"1990", "abcd", "Last Year must be a number."},
-        {"1990", "1989", "Last Year must be a number from 1990 to 9999."},
-        {"0", "0", ""},
-        {"1990", "1999", ""},
+        {"1990", "1995", 1990, 1995}, {"-3", "2000", 0, 2000},      {"", "", 0, 0},
+        {"19x0", "abcd", 19, 0},      {"1990", "1989", 1990, 1989},
     };
     auto w = open();
     w->TeamList->item(0)->setSelected(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + "-" + c.last);
-        const int before = w->ModFiles->count();
+        std::filesystem::remove_all(mods);
+        std::filesystem::create_directories(mods);
         dialogs.shown.clear();
         w->FirstYearText->setText(c.first);
         w->LastYearText->setText(c.last);
         w->onCreateModsClicked();
-        EXPECT_EQ(lastShown().toStdString(), c.refusal);
-        EXPECT_EQ(w->ModFiles->count(), *c.refusal ? before : before + 1);
+        EXPECT_TRUE(dialogs.shown.empty());
+        std::vector<std::filesystem::path> written;
+        for (const auto& e : std::filesystem::directory_iterator(mods)) written.push_back(e.path());
+        ASSERT_EQ(written.size(), 1u);
+        const auto mod = tools::ReadTeamModFile(written[0]);
+        ASSERT_TRUE(mod);
+        EXPECT_EQ(mod->FirstYear, c.firstYear);
+        EXPECT_EQ(mod->LastYear, c.lastYear);
     }
 }
 
