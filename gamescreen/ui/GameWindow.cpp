@@ -279,14 +279,15 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
             middle_->addWidget(IcePicture, 1);
     }
     IcePicture->setOrientation(m->rinkOrientation);
+    // The logos first: the shooter's panel and the shootout's pictures show the team's, and a
+    // picture coming onto the board settles the rink's size before anything is placed on it.
+    paintTeamPictures(game);
     paintRinkPicture(game, m->rinkOrientation);
     paintPlayCall(*m);
     paintGrids(*m);
     paintPlayByPlay();
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
     in.extras.PlayBeingShown = BoardHeld();
-    // The logos first: the shooter's panel and the shootout's pictures show the team's.
-    paintTeamPictures(game);
     paintPlayCallTeamImages(m->playCall.side);
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());
