@@ -173,6 +173,16 @@ TEST(ArenaStoppageWindow, TheRefereeComesUpWithAPenaltysLine) {
         f.w.ShowDecisionPrompt();
         EXPECT_FALSE(f.w.PenaltyCalledPicture->isVisible());
     }
+    // Beside the upright rink he stands on the play-call line.
+    Arena f;
+    f.setup.ScreenLayout = 1;
+    f.w.RefreshGameScreen(f.g());
+    PlayPresentation p = f.play(1, 5, [](engine::Game& g) { g.pbp.PbpLineTickers[1] = 1; });
+    f.w.ShowPresentedLine(p.lines[0]);
+    ASSERT_TRUE(f.w.PenaltyCalledPicture->isVisible());
+    const QRect ref = f.w.PenaltyCalledPicture->geometry(), call = f.w.PlayCallLabel->geometry();
+    EXPECT_EQ(ref.left(), call.left());
+    EXPECT_EQ(ref.bottom() + 1, call.top());
 }
 
 }  // namespace
