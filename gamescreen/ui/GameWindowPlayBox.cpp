@@ -539,6 +539,8 @@ bool GameWindow::promptWaits(const engine::Game& game) const {
 void GameWindow::ShowDecisionPrompt() {
     if (BoardHeld()) return;
     paintPlayCallPrompt(heldPrompt_);
+    // The header over the play-by-play catches up with the board's clock.
+    ExtraPbpHeader->setText(ClockLabel->text().trimmed() + "   ");
     // The referee of the play's penalty leaves the rink to the decision.
     PenaltyCalledPicture->hide();
 }
@@ -560,7 +562,8 @@ void GameWindow::paintGameOver(const GameScreenModel& m) {
         CPUCommand->setEnabled(false);
         RollLinesCommand->setEnabled(false);
         CancelLineChangesCommand->setEnabled(false);
-        ExtraPbpHeader->setText(fromRecordText(m.scoreboard.clock));
+        // The last play still being shown keeps the board's clock over its lines.
+        if (!BoardHeld()) ExtraPbpHeader->setText(fromRecordText(m.scoreboard.clock));
     }
     PullGoalieCommand->setEnabled(!over);
     if (cards_ != nullptr) cards_->cardsCommand()->setEnabled(!over);

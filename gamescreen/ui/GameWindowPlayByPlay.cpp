@@ -144,7 +144,8 @@ void GameWindow::ShowPlayStart(const PlayPresentation& play) {
     PlayCallLabel->setText(fromRecordText(std::string(kPbpBanner)));
     HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
     PbpHeader->setText(fromRecordText(play.header));
-    ExtraPbpHeader->setText(fromRecordText(play.headerClock));
+    // The board's clock: the play's own shows with the board's once the play has been shown.
+    ExtraPbpHeader->setText(ClockLabel->text().trimmed() + "   ");
 }
 
 void GameWindow::ClearPbpPanel() {
@@ -259,11 +260,11 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
         TurnoverIcon->show();
     }
     if (!line.clockMark.empty()) {
-        // The header repeats the clock.
         ClockLabel->setText(fromRecordText(line.clockMark));
         ClockLabel->repaint();
-        ExtraPbpHeader->setText(ClockLabel->text());
     }
+    // The header repeats the clock the board shows: held from before the play, or a line's mark.
+    ExtraPbpHeader->setText(ClockLabel->text());
     if (line.lampLit) {
         GoalLamp->setGeometry(IcePicture->rect());
         GoalLamp->raise();
@@ -274,8 +275,6 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
 void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
     // The end of the game covers the play calls; any other play uncovers them. The log gets the
     // line that closes the play.
-    // The header's clock is the play's again, whatever its lines or a haywire board put there.
-    ExtraPbpHeader->setText(fromRecordText(play.headerClock));
     if (play.coverPlayBox)
         HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
     else

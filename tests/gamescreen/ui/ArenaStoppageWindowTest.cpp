@@ -121,7 +121,7 @@ TEST(ArenaStoppageWindow, TheScoreboardFlickersFromItsLineToTheLastButOne) {
 }
 
 // The clock reads "0.00" with the line that ends the period and "1.00" with the one that calls
-// the last minute, and the header repeats it; the other lines leave both as they were.
+// the last minute, and the header repeats it; the other lines leave the clock as it was.
 TEST(ArenaStoppageWindow, TheClockMarksThePeriodsEndAndTheLastMinute) {
     Arena f;
     PlayPresentation p = f.play(4, 0, [](engine::Game& g) {
@@ -132,7 +132,7 @@ TEST(ArenaStoppageWindow, TheClockMarksThePeriodsEndAndTheLastMinute) {
     f.w.ClockLabel->setText("1:05");
     f.w.ExtraPbpHeader->setText("1:05   ");
     const char* clocks[] = {"1:05", "0.00", "1.00", "1.00"};
-    const char* headers[] = {"1:05   ", "0.00", "1.00", "1.00"};
+    const char* headers[] = {"1:05", "0.00", "1.00", "1.00"};
     for (int n = 1; n <= 4; ++n) {
         f.w.ShowPresentedLine(p.lines[static_cast<std::size_t>(n - 1)]);
         EXPECT_EQ(f.w.ClockLabel->text().toStdString(), clocks[n - 1]) << "line " << n;

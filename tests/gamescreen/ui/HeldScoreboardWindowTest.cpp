@@ -268,6 +268,12 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
             if (f.held()) {
                 wasHeld = true;
                 ASSERT_EQ(f.heldShown(rest), rest) << "play " << plays;
+                // The header over the lines reads the board's clock (it is empty until the
+                // game's first play).
+                const QString header = f.w.ExtraPbpHeader->text().trimmed();
+                if (!header.isEmpty()) {
+                    ASSERT_EQ(header, f.w.ClockLabel->text()) << "play " << plays;
+                }
                 ASSERT_EQ(f.strength(), strengthRest) << "play " << plays;
                 ASSERT_FALSE(f.w.FinalScoreLabel->isVisible());
                 continue;
