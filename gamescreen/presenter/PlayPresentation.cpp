@@ -35,6 +35,12 @@ auto entryOr(const Table& table, int n) -> typename Table::value_type {
 void arenaStoppage(const engine::Game& g, int n, PresentedLine& line) {
     if (g.modes.FastMode) return;
     constexpr int kStoppageLinePauseMs = 501;
+    constexpr int kFlickerPauseMs = 753;
+    line.lightsOut = g.stoppage.DelayLightsOut == 1 && n == g.stoppage.DelayLightsLine;
+    // The last line of the play shows the board as it is again.
+    line.scoreboardFlicker = g.stoppage.DelayScoreboardOut == 1 && n >= g.stoppage.DelayScoreboardLine &&
+                             n <= g.pbp.PbpLineCount - 1;
+    if (line.scoreboardFlicker) line.pauseMs += kFlickerPauseMs;
     for (const auto& [on, file] : {std::pair{g.stoppage.DelayHornStuck == 1, "PVN buzzer.wav"},
                                    std::pair{g.stoppage.DelayFanOnIce == 1, "PVN Boo.wav"}}) {
         if (!on) continue;
@@ -330,6 +336,10 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
         line.text = " " + std::string(text);
         lineColours(g, league, s, entryOr(pbp.PbpLineSides, n), line);
         line.icon = shootout ? std::nullopt : TickerIconOf(entryOr(pbp.PbpLineTickers, n));
+        line.penaltyCalled = !shootout && entryOr(pbp.PbpLineTickers, n) == 1;
+        line.penaltyPictureOff = g.box.DelayedPenaltyState == 0 && start <= 1;
+        if (entryOr(pbp.PbpClockNoteFlags, n) == 1)
+            line.clockMark = entryOr(pbp.PbpMinuteWarnings, n) == 1 ? "1.00" : "0.00";
         line.lampLit =
             !shootout && n > 1 && entryOr(pbp.PbpLineTickers, n - 1) == kGoalIcon && !g.modes.FastMode;
         line.pauseMs = pause;

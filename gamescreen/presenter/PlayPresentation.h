@@ -89,6 +89,17 @@ struct PresentedLine {
     // 2), and every line of the play stands 501 ms longer. Empty: no such sound on this line.
     std::string arenaSound;
     int arenaPlayer = 0;
+    // The arena's other stoppages: the lights go out over the rink at this line, for the rest of
+    // the game; or the scoreboard goes haywire, showing figures of its own for 753 ms more.
+    bool lightsOut = false;
+    bool scoreboardFlicker = false;
+    // The clock the board shows from this line: "0.00" as the line ends the period, "1.00" as
+    // it calls the last minute; empty: the clock keeps what it shows.
+    std::string clockMark;
+    // The referee's picture comes up over the rink with a penalty's line; `penaltyPictureOff`:
+    // it goes again at once (no delayed penalty waits and the play starts at the panel's top).
+    bool penaltyCalled = false;
+    bool penaltyPictureOff = false;
     // The panel label's font: "Consolas" for a manual play's entry log, which lines up in
     // columns, "Arial" otherwise; in the size and weight the preferences give.
     std::string fontName = "Arial";

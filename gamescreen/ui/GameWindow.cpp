@@ -282,6 +282,9 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
             middle_->insertWidget(middle_->indexOf(teamStatPanels_[2]), IcePicture, 1);
     }
     IcePicture->setOrientation(m->rinkOrientation);
+    // The logos first: the shooter's panel and the shootout's pictures show the team's, and a
+    // picture coming onto the board settles the rink's size before anything is placed on it.
+    paintTeamPictures(game);
     // The panels beside the rink take their width from it before anything is placed over it.
     placeTeamStatPanels();
     paintRinkPicture(game, m->rinkOrientation);
@@ -290,8 +293,6 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     paintPlayByPlay();
     ScreenInputs in{game, sources_.league, sources_.setup, sources_.words, sources_.monthNames, extras};
     in.extras.PlayBeingShown = BoardHeld();
-    // The logos first: the shooter's panel and the shootout's pictures show the team's.
-    paintTeamPictures(game);
     paintPlayCallTeamImages(m->playCall.side);
     paintShooter(BuildShooterPanel(in, sources_.photoFolder));
     PlayPotentialLabel->setVisible(m->playPotentialShown && !PlayPotentialLabel->text().isEmpty());

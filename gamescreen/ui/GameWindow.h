@@ -162,6 +162,9 @@ public:
     // box's height holds below the header, in the label height of the panel's font size.
     int PbpPanelRowsFit() const;
     void ShowPresentedLine(const PresentedLine& line);
+    // The same, the board first going haywire when the line asks for it: random figures for the
+    // scores and the clock, and now and then a white board, black again after the line's 753 ms.
+    void ShowPresentedLine(const PresentedLine& line, core::Dice& dice);
     void ShowPlayEnd(const PlayPresentation& play);
     // The flash a play left on the rink goes when the play hands the window back.
     void HideTurnoverIcon();
@@ -346,13 +349,17 @@ public:
     QPlainTextEdit* PlayByPlay = nullptr;
     // The panel of the plays being shown: a row per line, its ticker icon at the right end.
     QLabel* PbpHeader = nullptr;       // the header line over it: the play's headline
-    QLabel* ExtraPbpHeader = nullptr;  // and, at its right end, the clock after the play
+    QLabel* ExtraPbpHeader = nullptr;  // and, at its right end, the play's clock (a line may mark it)
     std::array<QLabel*, 26> PbpLabel{};
     std::array<QLabel*, 26> PbpIconLabel{};
-    QLabel* PbpStatLabel = nullptr;            // the play's result under its text
-    QLabel* PlayerReturnLabel = nullptr;       // players back from the box, beside the result
-    QLabel* GoalLamp = nullptr;                // the red frame round the rink after a goal
-    QLabel* TurnoverIcon = nullptr;            // a takeaway, giveaway, hit or great save flashed on the rink
+    QLabel* PbpStatLabel = nullptr;       // the play's result under its text
+    QLabel* PlayerReturnLabel = nullptr;  // players back from the box, beside the result
+    QLabel* GoalLamp = nullptr;           // the red frame round the rink after a goal
+    QLabel* TurnoverIcon = nullptr;       // a takeaway, giveaway, hit or great save flashed on the rink
+    QLabel* LightsOutPicture = nullptr;   // the dark over the rink once the arena's lights went out
+    // The referee over the rink when a penalty is called; his picture fills it.
+    QLabel* PenaltyCalledPicture = nullptr;
+    QLabel* HockeyRefImage = nullptr;
     QLabel* LineChangePendingLabel = nullptr;  // the pending change's new players, over the rink
     PlayBoxCover* HidePicture = nullptr;       // the cover over the play calls once the game is over
     // The manual-entry panel over the play calls, with its "ME:" switch.

@@ -333,16 +333,17 @@ void GameWindow::buildShooterPanel() {
 }
 
 void GameWindow::buildPlayCallTeamImages() {
-    // A small square beside the picture's title, so the picture keeps nearly its height.
+    // A small square beside the picture's title, no taller than the title: the picture keeps its
+    // height with its team's picture or without, so nothing round the play box moves.
     auto image = [](const QString& name, QWidget* picture) {
         auto* label = new QLabel(picture);
         label->setObjectName(name);
         label->setScaledContents(true);
-        const int side = 2 * label->fontMetrics().height();
-        label->setFixedSize(side, side);
-        label->hide();
         auto* column = qobject_cast<QVBoxLayout*>(picture->layout());
         QLabel* title = picture->findChild<QLabel*>(picture->objectName() + "Label");
+        const int side = title != nullptr ? title->sizeHint().height() : 2 * label->fontMetrics().height();
+        label->setFixedSize(side, side);
+        label->hide();
         const int at = column != nullptr && title != nullptr ? column->indexOf(title) : -1;
         if (at < 0) return label;
         column->removeWidget(title);
@@ -536,7 +537,12 @@ bool GameWindow::promptWaits(const engine::Game& game) const {
 }
 
 void GameWindow::ShowDecisionPrompt() {
-    if (!BoardHeld()) paintPlayCallPrompt(heldPrompt_);
+    if (BoardHeld()) return;
+    paintPlayCallPrompt(heldPrompt_);
+    // The header over the play-by-play catches up with the board's clock.
+    ExtraPbpHeader->setText(ClockLabel->text().trimmed() + "   ");
+    // The referee of the play's penalty leaves the rink to the decision.
+    PenaltyCalledPicture->hide();
 }
 
 void GameWindow::ShowHeldGameOverMessage() {
@@ -556,7 +562,8 @@ void GameWindow::paintGameOver(const GameScreenModel& m) {
         CPUCommand->setEnabled(false);
         RollLinesCommand->setEnabled(false);
         CancelLineChangesCommand->setEnabled(false);
-        ExtraPbpHeader->setText(fromRecordText(m.scoreboard.clock));
+        // The last play still being shown keeps the board's clock over its lines.
+        if (!BoardHeld()) ExtraPbpHeader->setText(fromRecordText(m.scoreboard.clock));
     }
     PullGoalieCommand->setEnabled(!over);
     if (cards_ != nullptr) cards_->cardsCommand()->setEnabled(!over);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
+#include "platform/qt/StockPictures.h"
 #include "platform/qt/Twips.h"
 
 namespace gamescreen::ui {
@@ -41,6 +43,8 @@ using platform::qt::fromRecordText;
 constexpr std::size_t kPlayLogLines = 400;
 // Rows 0..20 of the panel take the play's font family.
 constexpr std::size_t kPbpFamilyRows = 20;
+constexpr int kRefereeHeight = 120;  // pixels
+constexpr int kFlickerMs = 753;
 
 }  // namespace
 
@@ -93,6 +97,18 @@ QWidget* GameWindow::buildPbpPanel(QWidget* parent) {
     GoalLamp->setAttribute(Qt::WA_TransparentForMouseEvents);
     GoalLamp->setStyleSheet("border: 7px solid rgb(255, 0, 0); background: transparent;");
     GoalLamp->hide();
+    LightsOutPicture = namedLabel("LightsOutPicture", {}, IcePicture);
+    LightsOutPicture->setStyleSheet("background-color: black;");
+    LightsOutPicture->hide();
+    // The referee stands half as wide as he is tall; his picture runs a little past the box.
+    PenaltyCalledPicture = namedLabel("PenaltyCalledPicture", {}, IcePicture->parentWidget());
+    PenaltyCalledPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PenaltyCalledPicture->setFixedSize(kRefereeHeight / 2, kRefereeHeight);
+    HockeyRefImage = namedLabel("HockeyRefImage", {}, PenaltyCalledPicture);
+    HockeyRefImage->setGeometry(0, 0, PenaltyCalledPicture->width() + 10, PenaltyCalledPicture->height() + 5);
+    HockeyRefImage->setPixmap(
+        platform::qt::RefereePicture(HockeyRefImage->width(), HockeyRefImage->height()));
+    PenaltyCalledPicture->hide();
     TurnoverIcon = namedLabel("TurnoverIcon", {}, IcePicture);
     TurnoverIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     TurnoverIcon->hide();
@@ -128,7 +144,8 @@ void GameWindow::ShowPlayStart(const PlayPresentation& play) {
     PlayCallLabel->setText(fromRecordText(std::string(kPbpBanner)));
     HidePicture->cover(*TeamLabel[1], *TeamLabel[2]);
     PbpHeader->setText(fromRecordText(play.header));
-    ExtraPbpHeader->setText(fromRecordText(play.headerClock));
+    // The board's clock: the play's own shows with the board's once the play has been shown.
+    ExtraPbpHeader->setText(ClockLabel->text().trimmed() + "   ");
 }
 
 void GameWindow::ClearPbpPanel() {
@@ -141,7 +158,35 @@ void GameWindow::ClearPbpPanel() {
     PlayerReturnLabel->hide();
 }
 
+void GameWindow::ShowPresentedLine(const PresentedLine& line, core::Dice& dice) {
+    if (line.scoreboardFlicker) {
+        QWidget* board = findChild<QWidget*>("ScoreboardPicture");
+        const bool white = dice.RollDie(2) == 1;
+        if (white && board != nullptr) {
+            board->setStyleSheet("#ScoreboardPicture { background-color: white; } QLabel { color: white; }");
+            QTimer::singleShot(kFlickerMs, board, [board] {
+                board->setStyleSheet(
+                    "#ScoreboardPicture { background-color: #101418; } QLabel { color: white; }");
+            });
+        }
+        for (std::size_t side = 1; side <= 2; ++side)
+            ScoreLabel[side]->setText(QString::number(dice.RollDie(99)));
+        const int minutes = dice.RollDie(99);
+        const QString clock = QString("%1:%2").arg(minutes).arg(dice.RollDie(99));
+        ClockLabel->setText(clock);
+        ExtraPbpHeader->setText(clock);
+    }
+    ShowPresentedLine(line);
+}
+
 void GameWindow::ShowPresentedLine(const PresentedLine& line) {
+    if (line.lightsOut) {
+        // The arena stays dark for the rest of the game.
+        LightsOutPicture->setGeometry(0, 0, static_cast<int>(1.3 * IcePicture->width()),
+                                      static_cast<int>(1.3 * IcePicture->height()));
+        LightsOutPicture->raise();
+        LightsOutPicture->show();
+    }
     PbpStatLabel->hide();
     PlayerReturnLabel->hide();
     if (line.line == 1) HideSpotlights();  // the last play's cards go when the next one starts
@@ -188,6 +233,20 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
         icon->setToolTip(platform::qt::fromRecordText(line.icon->tip));
         icon->show();
     }
+    if (line.penaltyCalled) {
+        // Centred low over the horizontal rink; over the play-call line beside the upright one.
+        const QRect ice = IcePicture->geometry();
+        const int w = PenaltyCalledPicture->width(), h = PenaltyCalledPicture->height();
+        if (IcePicture->orientation() == 0)
+            PenaltyCalledPicture->move(ice.left() + ice.width() / 2 - w / 2,
+                                       ice.top() + ice.height() - h - platform::qt::twipsToPixels(80));
+        else
+            PenaltyCalledPicture->move(PlayCallLabel->x(), PlayCallLabel->y() - h);
+        PenaltyCalledPicture->show();
+        PenaltyCalledPicture->raise();
+        PenaltyCalledPicture->repaint();
+    }
+    if (line.penaltyPictureOff) PenaltyCalledPicture->hide();
     if (!line.flash.empty()) {
         // In the colours of the side without the puck, centred on the rink.
         const int side = line.flashSide == 1 ? 1 : 2;
@@ -200,6 +259,12 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
         TurnoverIcon->raise();
         TurnoverIcon->show();
     }
+    if (!line.clockMark.empty()) {
+        ClockLabel->setText(fromRecordText(line.clockMark));
+        ClockLabel->repaint();
+    }
+    // The header repeats the clock the board shows: held from before the play, or a line's mark.
+    ExtraPbpHeader->setText(ClockLabel->text());
     if (line.lampLit) {
         GoalLamp->setGeometry(IcePicture->rect());
         GoalLamp->raise();

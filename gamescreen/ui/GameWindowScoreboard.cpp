@@ -26,6 +26,7 @@
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/ScreenFit.h"
+#include "platform/qt/StockPictures.h"
 #include "platform/qt/Twips.h"
 
 namespace gamescreen::ui {
@@ -102,6 +103,11 @@ void GameWindow::buildScoreboard(QWidget* parent) {
         TeamImage[side] = namedLabel(QString("TeamImage%1").arg(side), {}, board);
         TeamImage[side]->setFixedSize(40, 40);
         TeamImage[side]->setScaledContents(true);
+        // Its place is kept while it is hidden: the board is as tall before the first picture
+        // comes as after it, and nothing under the board moves when it does.
+        QSizePolicy keep = TeamImage[side]->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        TeamImage[side]->setSizePolicy(keep);
         TeamImage[side]->hide();
     }
     LeagueLogoImage = namedLabel("LeagueLogoImage", {}, board);
@@ -221,24 +227,30 @@ void GameWindow::paintScoreboardLook(const engine::Game& game) {
     }
 }
 
-// The logos are loaded again only when the picture to show changes; a picture that does not
-// load leaves its place empty.
+// The logos are loaded again only when the picture to show changes. A league logo that does not
+// load leaves its place empty; a team's leaves the stock skate picture in its place.
 void GameWindow::paintTeamPictures(const engine::Game& game) {
-    auto show = [this](std::size_t at, QLabel* label, const std::optional<std::filesystem::path>& path) {
-        if (shownPictures_[at] == path && (path.has_value() == label->isVisible())) return;
+    auto show = [this](std::size_t at, QLabel* label, const std::optional<std::filesystem::path>& path,
+                       const QPixmap& fallback) {
+        const bool shown = path.has_value() || !fallback.isNull();
+        if (shownPictures_[at] == path && shown == label->isVisible()) return;
         shownPictures_[at] = path;
-        QPixmap picture;
-        if (path) picture.load(QFile::decodeName(path->c_str()));
+        QPixmap picture = fallback;
+        if (path) {
+            QPixmap logo;
+            if (logo.load(QFile::decodeName(path->c_str()))) picture = logo;
+        }
         label->setPixmap(picture);
         label->setVisible(!picture.isNull());
     };
-    show(0, LeagueLogoImage, LeagueLogoPicture(sources_.league.Rules.LeagueRules, logoFolder));
+    show(0, LeagueLogoImage, LeagueLogoPicture(sources_.league.Rules.LeagueRules, logoFolder), QPixmap());
+    static const QPixmap skate = platform::qt::SkatePicture();
     for (std::size_t side = 1; side <= 2; ++side) {
         const int team = game.Sides.SideTeam[side];
         std::optional<std::filesystem::path> logo;
         if (team >= 1 && static_cast<std::size_t>(team) < sources_.league.Teams.size())
             logo = TeamLogoPicture(sources_.league.Teams[static_cast<std::size_t>(team)], logoFolder);
-        show(side, TeamImage[side], logo);
+        show(side, TeamImage[side], logo, skate);
     }
 }
 

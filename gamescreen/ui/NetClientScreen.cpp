@@ -211,7 +211,7 @@ void NetClientScreen::showPlayLines() {
                 break;
             case PresentStepKind::Line: {
                 playLineScenes(*step, LineSceneMoment::BeforeText);
-                window_->ShowPresentedLine(*step->line);
+                window_->ShowPresentedLine(*step->line, videoDice_);
                 playLineScenes(*step, LineSceneMoment::AfterText);
                 const bool first = step->play != nullptr && step->line == &step->play->lines.front();
                 if (first) lineSounds = step->play->lineSounds;

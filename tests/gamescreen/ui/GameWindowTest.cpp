@@ -13,6 +13,8 @@
 #include <QTest>
 #include <array>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "gamescreen/ui/RinkPicture.h"
 #include "gamescreen/ui/TickerPicture.h"
 #include "platform/qt/RecordText.h"
+#include "platform/qt/StockPictures.h"
 #include "platform/qt/Twips.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
@@ -85,27 +88,42 @@ TEST(GameWindow, TheSideGridsTakeTheirFaces) {
     }
 }
 
-// The play-call pictures carry the deciding team's picture beside their title, square; with no
-// picture for the team they carry none.
+// The play-call pictures carry the deciding team's picture beside their title, square: its logo,
+// or the stock skate picture on the scoreboard for a team whose logo is missing, too short to be
+// a picture (10 bytes) or will not decode.
 TEST(GameWindow, ThePlayCallPicturesCarryTheDecidingTeamsPicture) {
     Window f;
     engine::Game& g = *f.s.game;
     QImage logo(24, 16, QImage::Format_RGB32);
     logo.fill(Qt::blue);
     ASSERT_TRUE(logo.save(platform::qt::fromProgramText((f.s.tmp.path() / "homelogo.bmp").string()), "BMP"));
-    f.s.team(2).LogoFile = "homelogo.bmp";
+    auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(f.s.tmp.path() / name, std::ios::binary) << bytes;
+    };
+    write("tiny.bmp", std::string(10, 'x'));
+    write("broken.bmp", std::string(200, 'x'));
     f.w.logoFolder = f.s.tmp.path();
-    for (const int side : {1, 2}) {
-        g.flow.PlaySituation = side == 1 ? Word::FaceoffCenter1 : Word::FaceoffCenter2;
+    const QImage skate = platform::qt::SkatePicture().toImage();
+    struct Case {
+        const char* logo;
+        bool own;
+    };
+    for (const Case& c : {Case{"homelogo.bmp", true}, Case{"none.bmp", false}, Case{"tiny.bmp", false},
+                          Case{"broken.bmp", false}, Case{"homelogo.bmp", true}}) {
+        SCOPED_TRACE(c.logo);
+        f.s.team(2).LogoFile = c.logo;
+        g.flow.PlaySituation = Word::FaceoffCenter2;
         f.w.RefreshGameScreen(g);
-        ASSERT_TRUE(f.w.BalancedPlayCallPicture->isVisible()) << side;
+        ASSERT_TRUE(f.w.BalancedPlayCallPicture->isVisible());
+        EXPECT_TRUE(f.w.TeamImage[2]->isVisible());
+        const QImage shown = f.w.TeamImage[2]->pixmap().toImage();
+        EXPECT_EQ(shown == skate, !c.own);
+        EXPECT_EQ(shown.pixelColor(0, 0) == QColor(Qt::blue), c.own);
         for (QLabel* image : {f.w.BalancedImage, f.w.PowerPlayImage, f.w.ShortHandImage, f.w.OffenseZoneImage,
                               f.w.EmptyNetImage}) {
             EXPECT_EQ(image->width(), image->height()) << image->objectName().toStdString();
-            EXPECT_EQ(image->isHidden(), side == 1) << image->objectName().toStdString();
-            if (side == 2) {
-                EXPECT_EQ(image->pixmap().toImage(), f.w.TeamImage[2]->pixmap().toImage());
-            }
+            EXPECT_FALSE(image->isHidden()) << image->objectName().toStdString();
+            EXPECT_EQ(image->pixmap().toImage(), shown) << image->objectName().toStdString();
         }
     }
 }

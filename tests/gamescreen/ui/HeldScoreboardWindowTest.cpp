@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -118,6 +119,18 @@ struct Board {
                    : std::string("0:00");
     }
     bool held() const { return w.scoreboardHeld && w.scoreboardHeld(); }
+    // What the board shows while a play is held, read against what it held: the clock a line
+    // marked as it ended the period ("0.00") or called the last minute ("1.00") stands for the
+    // held clock (and is counted in `marks`).
+    std::map<std::string, int> marks;
+    BoardFigures heldShown(const BoardFigures& held) {
+        BoardFigures f = shown();
+        if (f.clock == "0.00" || f.clock == "1.00") {
+            ++marks[f.clock];
+            f.clock = held.clock;
+        }
+        return f;
+    }
     // One move of the game: where the loop rests, "Start" of a watched game, the "1-Continue"
     // that the computer's shootout shooter waits on for the other side's user, or the user's
     // "CPU"; else a tick.
@@ -254,7 +267,13 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
             f.move();
             if (f.held()) {
                 wasHeld = true;
-                ASSERT_EQ(f.shown(), rest) << "play " << plays;
+                ASSERT_EQ(f.heldShown(rest), rest) << "play " << plays;
+                // The header over the lines reads the board's clock (it is empty until the
+                // game's first play).
+                const QString header = f.w.ExtraPbpHeader->text().trimmed();
+                if (!header.isEmpty()) {
+                    ASSERT_EQ(header, f.w.ClockLabel->text()) << "play " << plays;
+                }
                 ASSERT_EQ(f.strength(), strengthRest) << "play " << plays;
                 ASSERT_FALSE(f.w.FinalScoreLabel->isVisible());
                 continue;
@@ -269,6 +288,8 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         }
         EXPECT_GT(plays, 10);
         EXPECT_GT(strengthChanges, 0) << "no penalty changed the strength";
+        EXPECT_GT(f.marks["0.00"], 0) << "no period's end showed on the clock";
+        EXPECT_GT(f.marks["1.00"], 0) << "no last minute showed on the clock";
         EXPECT_EQ(f.g().flow.ShootoutRound >= 2, c.shootout);
         EXPECT_FALSE(f.held());
         EXPECT_EQ(f.shown(), f.game_());

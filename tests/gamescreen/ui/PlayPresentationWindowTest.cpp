@@ -663,7 +663,8 @@ TEST(PlayPresentationWindow, NamesWithMarkupCharactersShowAsWritten) {
 
 namespace {
 
-// Before a play's lines: the header line names how the play began and the clock after it, the
+// Before a play's lines: the header line names how the play began and the clock the board holds
+// from before it (its lines have not been shown), the
 // banner takes the play-call prompt's place, the play calls are covered, and the pause row that
 // ended the play before goes (only when it is the last row shown).
 TEST(PlayPresentationWindow, APlayStartsWithItsHeadlineTheClockAndTheBanner) {
@@ -695,11 +696,12 @@ TEST(PlayPresentationWindow, APlayStartsWithItsHeadlineTheClockAndTheBanner) {
     c.presenter.ShowPlayResult(c);
     const auto step = presenter.NextStep();
     ASSERT_TRUE(step && step->startsPlay);
+    f.w.ClockLabel->setText(" 12:45 ");
     f.w.ShowPlayStart(*step->play);
 
     EXPECT_EQ(f.w.PbpHeader->text().toStdString(), " <b>Al Nord\xC3\xA9 & <i> - SHOOT (5.7)");
     EXPECT_EQ(f.w.PbpHeader->textFormat(), Qt::PlainText);
-    EXPECT_EQ(f.w.ExtraPbpHeader->text().toStdString(), "12:34   ");
+    EXPECT_EQ(f.w.ExtraPbpHeader->text().toStdString(), "12:45   ");
     EXPECT_GE(f.w.ExtraPbpHeader->geometry().right(), f.w.PbpHeader->geometry().right());
     EXPECT_EQ(f.w.PlayCallLabel->text().toStdString(), "***  Play-By-Play  ***");
     EXPECT_EQ(f.w.PlayCallLabel->font().family().toStdString(), "Arial");
