@@ -290,6 +290,10 @@ TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
     EXPECT_EQ(g.energy.PlayerEnergy[1][static_cast<std::size_t>(slot)],
               g.Sides.RestedEnergy[1][static_cast<std::size_t>(slot)]);
     ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    // The faceoff went back to its first step: the computer's visitor has confirmed again and the
+    // user is at his own step.
+    EXPECT_EQ(g.flow.PuckSide, 2);
+    EXPECT_EQ(engine::Text(g.flow.PlaySituation).back(), '2') << engine::Text(g.flow.PlaySituation);
     // The timeout is shown as a play of its own line, on the panel and in the play-by-play.
     const QString line =
         platform::qt::fromRecordText(platform::TrimSpaces(f.s.team(2).City)) + " uses its timeout";
