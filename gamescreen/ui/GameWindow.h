@@ -229,6 +229,8 @@ public:
     // stores them. Unset: the tips are not told.
     std::uint8_t* cardNameTipEdition = nullptr;
     std::uint8_t* cardCloseTipShown = nullptr;
+    // The "Cards" button's own one-time tip, written through and stored by saveSetup.
+    std::uint8_t* cardsTipShown = nullptr;
     int editionYear = 0;
     std::function<void()> saveSetup;
     // A card's name click in the all-players view opens the player's full card.

@@ -427,6 +427,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
     };
     window.cardNameTipEdition = &session.program.Settings.SetupData.InfoPanelValue;
     window.cardCloseTipShown = &session.program.Settings.SetupData.CardCloseTipShown;
+    window.cardsTipShown = &session.program.Settings.SetupData.CardsTipShown;
     window.editionYear = session.program.Settings.EditionYear;
     window.saveSetup = [&session] { SaveSessionSetup(session); };
     window.openPlayerCard = [this, &session, &g, &window](int side, int slot) {
