@@ -264,6 +264,7 @@ TEST(CoachedGame, NumberKeysOnTheWindowCallPlaysAndTheCloseRequestAsks) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Are you sure?");
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "End The Game In Progress?");
+    EXPECT_EQ(dialogs.shown[0].icon, platform::qt::Icon::Warning);  // the exclamation mark
     EXPECT_TRUE(f.w.close());
     EXPECT_TRUE(f.game.gameOver());
     EXPECT_FALSE(g.Sides.GameInProgress);
