@@ -383,6 +383,9 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void GameWindow::paintMenus(const Menus& m) {
     OptionMenu[0]->setText(platform::qt::fromRecordText(m.rinkSwitchCaption));
+    // A team's "&" is shown as itself, not taken for the entry's shortcut letter.
+    VisitorMenu->setText(platform::qt::fromRecordText(m.rosterCaptions[1]).replace('&', "&&"));
+    HomeMenu->setText(platform::qt::fromRecordText(m.rosterCaptions[2]).replace('&', "&&"));
     OptionMenu[1]->setChecked(m.shotVideoChecked);
     OptionMenu[2]->setChecked(m.soundChecked);
     OptionMenu[3]->setChecked(m.narratorChecked);
