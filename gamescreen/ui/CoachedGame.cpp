@@ -397,6 +397,7 @@ void CoachedGame::tick() {
         presented_ = true;
         return;
     }
+    showPregameRosters();
     afterPlayWindows();
     if (watchedGameHolds()) return;
     stepping_ = true;

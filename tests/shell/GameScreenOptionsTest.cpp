@@ -39,6 +39,8 @@ TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
     std::uint8_t narrator = 9, video = 9;
     bool saved = false;
     dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+        // The user's roster before the first play is closed at once.
+        game.modalHook = [](QDialog&) {};
         game.runUntilHumanTurn();
         w.OptionMenu[3]->trigger();
         w.OptionMenu[1]->trigger();
@@ -215,8 +217,9 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
         EXPECT_EQ(shown.beeps, 1);
     };
     shell::PlayScheduledGame(dialogs.context(), game);
-    EXPECT_EQ(opened,
-              (std::vector<QString>{"HKTEAMSTRATEGY", "HkTranslationEditor", "HKRULESFORM", "HKGAMEsetup"}));
+    // The user's roster comes up once before the first play, the four windows over the game after.
+    EXPECT_EQ(opened, (std::vector<QString>{"HkRoster", "HKTEAMSTRATEGY", "HkTranslationEditor",
+                                            "HKRULESFORM", "HKGAMEsetup"}));
     ASSERT_EQ(reports.shown.size(), 1u);
     EXPECT_EQ(reports.shown[0].kind, "BOXSCORE");
     EXPECT_FALSE(reports.shown[0].lines.empty());
