@@ -407,6 +407,7 @@ public:
     QAction* HomeMenu = nullptr;                     // Rosters > "Home"
     QAction* PlayByPlayMenu = nullptr;               // Reports > "Play-By-Play"
     QAction* SummaryMenu = nullptr;                  // Reports > "Summary"
+    QAction* BoxMenu = nullptr;                      // Reports > "Box"
     QAction* InternetResetGameScreenMenu = nullptr;  // "Reset Game Screen", only on a network game's host
     QAction* ChatMenu = nullptr;                     // "Chat": the chat panel, in a network game only
 

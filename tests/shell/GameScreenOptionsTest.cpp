@@ -208,6 +208,11 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
     dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
         for (int item = 4; item <= 8; ++item) w.OptionMenu[static_cast<std::size_t>(item)]->trigger();
+        // Reports > "Box" shows the same box score; under the pause button it waits.
+        w.BoxMenu->trigger();
+        w.PauseCommand->show();
+        w.BoxMenu->trigger();
+        w.PauseCommand->hide();
         EXPECT_EQ(shown.beeps, 0);
         auto& control = game.context().game.Sides.SideControl;
         const auto side = static_cast<std::size_t>(game.context().game.flow.PuckSide);
@@ -220,8 +225,9 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
     // The user's roster comes up once before the first play, the four windows over the game after.
     EXPECT_EQ(opened, (std::vector<QString>{"HkRoster", "HKTEAMSTRATEGY", "HkTranslationEditor",
                                             "HKRULESFORM", "HKGAMEsetup"}));
-    ASSERT_EQ(reports.shown.size(), 1u);
+    ASSERT_EQ(reports.shown.size(), 2u);
     EXPECT_EQ(reports.shown[0].kind, "BOXSCORE");
+    EXPECT_EQ(reports.shown[1].kind, "BOXSCORE");
     EXPECT_FALSE(reports.shown[0].lines.empty());
     // The drawn box score has the game itself: its teams, score and stored state.
     const auto& box = reports.shown[0].boxGame;
