@@ -167,6 +167,7 @@ Menus buildMenus(const ScreenInputs& in) {
     Menus m;
     const core::SetupRecord setup = in.setup ? *in.setup : core::SetupRecord{};
     m.rinkSwitchCaption = setup.ScreenLayout == 1 ? "Switch To Horizontal Rink" : "Switch To Vertical Rink";
+    for (int side = 1; side <= 2; ++side) m.rosterCaptions[at(side)] = cityOf(in, side) + " Roster";
     m.shotVideoChecked = setup.ShowShotVideo != 0;
     m.soundChecked = setup.SoundOn != 0;
     m.narratorChecked = setup.NarratorOn != 0;

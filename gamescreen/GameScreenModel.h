@@ -133,7 +133,8 @@ BoardFigures BoardFiguresOf(const engine::Game& game, const core::League& league
 std::array<int, 3> ShownSideScores(const engine::Game& game);
 
 struct Menus {
-    std::string rinkSwitchCaption;  // option item 0
+    std::string rinkSwitchCaption;                // option item 0
+    std::array<std::string, 3> rosterCaptions{};  // Rosters menu [1] visitor, [2] home: "<team> Roster"
     bool shotVideoChecked = false, soundChecked = false, narratorChecked = false;
     bool rulesEnabled = true;
     std::array<bool, 13> zoomEnabled{};

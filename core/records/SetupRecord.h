@@ -46,6 +46,9 @@ struct SetupRecord {
     // Shown once per setup record: 99 once the game screen's player-card tip was shown. Kept
     // in a byte no other window uses.
     std::uint8_t CardTipShown = 0;
+    // 99 once the game screen's "Cards" button has told where the player cards open from: a
+    // flag of its own, apart from the spotlight tip's.
+    std::uint8_t CardsTipShown = 0;
     // The edition year for which the report viewer's box-score tip was last shown.
     std::int16_t TipEditionShown = 0;
     // "Automatically Display Box After Game": a reserved byte of its own (13503 is the chat
@@ -246,6 +249,7 @@ struct SetupRecord {
         io.array(12993, r.PreferenceLevels);
         io.field(13014, r.PbpPause);
         io.field(13016, r.CardTipShown);
+        io.field(13021, r.CardsTipShown);
         io.field(13017, r.TipEditionShown);
         io.field(13019, r.AutoDisplayBoxAfterGame);
         io.field(13061, r.ShowPhotoBar);

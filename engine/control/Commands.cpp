@@ -36,7 +36,7 @@ CommandResult IssueCommand(GameContext& ctx, const Command& command, const Comma
     g.control.PlayCallButton = 1;
     switch (command.id) {
         case CommandId::Continue:
-            g.control.LineupValid = 1;
+            g.units.LineupValid = 1;
             ContinueRoutine(ctx);
             break;
         case CommandId::Cpu:

@@ -45,7 +45,6 @@ struct ControlState {
     bool NetClientScreenDrawn = false;
 
     // --- decision bookkeeping ---
-    int LineupValid = 1;                      // the lineup check's result; callers set it to 1 first
     int PlayCallOption = 0;                   // option number of a pressed button or number key
     int PlayCallButton = 0;                   // 0: the computer made the call, no button was pressed
     int PlayCallListChoice = 0;               // entry 1..6 of the play-call list chosen

@@ -52,11 +52,9 @@ bool CheckLineup(GameContext& ctx) {
     Game& g = ctx.game;
     // A computer side is repaired by the check; a human side left short or with a player twice
     // is refused, and the screen tells him what is wrong.
-    g.control.LineupValid = 1;
-    ValidateLineup(ctx);
-    g.control.LineupValid = g.units.LineupValid;
+    const bool valid = ValidateLineup(ctx);
     g.flow.CurrentSide = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
-    return g.control.LineupValid == 1;
+    return valid;
 }
 
 DecisionScope::DecisionScope(Game& g) : g_(g) {

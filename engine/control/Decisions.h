@@ -62,8 +62,8 @@ void DesShootOut(GameContext& ctx);
 // The goal chance per 1000 of a penalty shot or a shootout attempt before the round rules.
 double PenaltyShotChance(int shooterRating, int goalieRating);
 
-// The lineup check before a call (LineupValid, 1 when the side to act may play); the side
-// to act becomes the current side.
+// The lineup check before a call (its result in game.units, LineupValid 1 when the side to act
+// may play); the side to act becomes the current side.
 bool CheckLineup(GameContext& ctx);
 
 // Marks one decision running for the depth count of the loop's test.

@@ -3,6 +3,7 @@
 #include "engine/driver/GamePreparation.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
+#include "engine/lines/GoalieChoice.h"
 
 namespace engine {
 
@@ -24,6 +25,12 @@ int NextPregameRosterSide(GameContext& ctx) {
         if (!IsHumanSide(g.Sides, side) || g.control.PregameRosterShown[side] == 1) continue;
         g.control.PregameRosterShown[side] = 1;
         g.flow.CurrentSide = side;
+        // The roster opens on the coach's goalie of the day in net, when he dresses.
+        const int daily = DailyStarter(ctx, side);
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            if (slot == daily && g.Sides.SidePlayers[side][slot].TeamNumber == g.Sides.SideTeam[side] &&
+                g.Sides.AvailableFlags[side][slot] == 0)
+                g.ice.OnIceSlots[side][kOnIcePositions] = slot;
         return side;
     }
     return 0;

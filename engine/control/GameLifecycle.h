@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// The side whose roster the screen is to show before the first play, marked as shown; 0 when
+// The side whose roster the screen is to show before the first play, marked as shown and with
+// its goalie of the day (the game plan's starter for the date, when he dresses) in net; 0 when
 // every human side has had its roster (or in a network game, where no roster is shown).
 int NextPregameRosterSide(GameContext& ctx);
 

@@ -57,7 +57,8 @@ Word OptionCall(const Game& g, PlayCallPanel panel, int option) {
                 return Word::Empty;
             }
             if (drawPlayOptions(g)) {
-                if (option == 1) return Word::Balanced;
+                // "1-Normal": no set play, and not the balanced call either.
+                if (option == 1) return Word::Normal;
                 if (option == 2) return Word::DrawBack;
                 if (option == 3) return Word::DrawForward;
                 return Word::Empty;

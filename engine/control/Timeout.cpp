@@ -61,6 +61,12 @@ void TimeoutCalled(GameContext& ctx) {
             g.energy.ShiftFatigue[side][slot] = 0;
         }
     g.flow.PlaySituation = firstStep(g.flow.PlaySituation);
+    // The faceoff's first step is the visitor's: he confirms again before the caller's turn comes
+    // back, so the caller's next press is his own step and not the visitor's.
+    if (IsFaceoff(g.flow.PlaySituation)) {
+        g.flow.PuckSide = 1;
+        g.flow.DefendingSide = 2;
+    }
     g.tactics.IntimidationBalance = easedIntimidation(g.tactics.IntimidationBalance);
     g.pbp.ClearPlayLines();
     const int n = narration::OpenLine(ctx, ValidSide(callerSide) ? callerSide : P);

@@ -80,6 +80,7 @@ namespace engine {
     /* faceoff calls, and the draw choice of a computer side */   \
     X(DrawForward, "DRAW FORWARD")                                \
     X(DrawBack, "DRAW BACK")                                      \
+    X(Normal, "NORMAL")                                           \
     X(Computer, "COMPUTER")                                       \
     /* results */                                                 \
     X(Goal, "GOAL")                                               \

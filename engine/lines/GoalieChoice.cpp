@@ -34,8 +34,8 @@ bool ProjectionLeague(const GameContext& ctx) {
     return true;
 }
 
-// The coach's starting goalie for this game: the plan's cell of the date, or in a playoff league
-// the cell of the series game (row) and round (column). 0 when there is none.
+}  // namespace
+
 int DailyStarter(const GameContext& ctx, int side) {
     const Game& g = ctx.game;
     const int team = g.Sides.SideTeam[side];
@@ -56,8 +56,6 @@ int DailyStarter(const GameContext& ctx, int side) {
     if (column < 1 || column > 12 || row < 1 || row > 31) return 0;
     return plan.DateFlag(column, row);
 }
-
-}  // namespace
 
 double GoalieScore(GameContext& ctx, int side, int slot) {
     Game& g = ctx.game;

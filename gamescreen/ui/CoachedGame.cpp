@@ -397,6 +397,7 @@ void CoachedGame::tick() {
         presented_ = true;
         return;
     }
+    showPregameRosters();
     afterPlayWindows();
     if (watchedGameHolds()) return;
     stepping_ = true;
@@ -757,8 +758,9 @@ bool CoachedGame::confirmClose() {
     if (over_ || !engine::CloseNeedsConfirmation(ctx_.game)) return true;
     // Kept first, whatever the answer: a game ended here can still be taken up again.
     if (autosave) autosave();
-    const bool yes = platform::qt::dialogs().question(
-                         &window_, "Are you sure?", "End The Game In Progress?") == platform::qt::Answer::Yes;
+    const bool yes =
+        platform::qt::dialogs().question(&window_, "Are you sure?", "End The Game In Progress?",
+                                         platform::qt::Icon::Warning) == platform::qt::Answer::Yes;
     if (!yes) return false;
     timer_.stop();
     engine::AbandonGame(ctx_);

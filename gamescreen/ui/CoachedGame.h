@@ -150,6 +150,11 @@ public:
     // questions (the decision then ends without a play), or from Rosters > "Home". Unset: no
     // roster opens.
     std::function<void(int side)> showRoster;
+    // Before the first play each user's side gets its roster through showRoster, once.
+    void showPregameRosters();
+    // How showRoster runs its window: the roster the game opens by itself before the first play
+    // goes through showModal (so modalHook answers it), any other runs at once.
+    void runRosterWindow(QDialog& roster);
 
     // GO on the manual-entry panel: the entry is posted and its play shown; false when the loop
     // owns the game or a lineup is invalid.
@@ -265,7 +270,8 @@ private:
     bool presented_ = false;  // the last tick showed a step of a play, not a decision
     bool over_ = false;
     int anthemsPlayed_ = 0;
-    QString armedCaption_;  // the set-up's start command still to be pressed; empty when none
+    bool pregameRosterOpen_ = false;  // the roster before the first play is up
+    QString armedCaption_;            // the set-up's start command still to be pressed; empty when none
     CoachStep last_ = CoachStep::HumanTurn;
     RosterLimitOffer rosterOffer_;
     std::unique_ptr<FatigueAlert> fatigueAlert_;

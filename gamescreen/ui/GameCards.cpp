@@ -27,6 +27,10 @@ namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
+constexpr std::uint8_t kCardsTipDone = 99;
+constexpr const char* kCardsTipText = "You can view player cards by left clicking the ice image.";
+constexpr const char* kCardsTipTitle = "Did you know?";
+
 // The grid's own area, where its mouse events arrive.
 QWidget* areaOf(QWidget* w) {
     if (auto* scroll = qobject_cast<QAbstractScrollArea*>(w)) return scroll->viewport();
@@ -240,9 +244,18 @@ void GameCards::showUnitPanel(bool forwards, int column, const std::string& name
 }
 
 void GameCards::openCardView() {
+    // The spotlight cards go whether or not the view opens.
+    window_.HideSpotlights();
     if (game_ == nullptr) return;
-    // Nothing opens while the game waits on its pause button.
-    if (window_.PauseCommand->isVisible() && window_.PauseCommand->text() == "Pause") return;
+    // Nothing opens while the other machine decides or the game waits on its pause button.
+    if (window_.OtherMachineDecides() ||
+        (window_.PauseCommand->isVisible() && window_.PauseCommand->text() == "Pause"))
+        return;
+    if (window_.cardsTipShown != nullptr && *window_.cardsTipShown != kCardsTipDone) {
+        *window_.cardsTipShown = kCardsTipDone;
+        if (window_.saveSetup) window_.saveSetup();
+        platform::qt::dialogs().message(&window_, kCardsTipText, kCardsTipTitle);
+    }
     if (cardView_ == nullptr) {
         cardView_ = new PlayerCardGalleryWindow(&window_);
         cardView_->setWindowModality(Qt::ApplicationModal);

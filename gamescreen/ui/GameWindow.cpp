@@ -112,6 +112,12 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
     connect(SummaryMenu, &QAction::triggered, this, [this] {
         if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit summaryReportChosen();
     });
+    // The box score of the game so far, as Options > "Box" shows it.
+    BoxMenu = reports->addAction("Box");
+    BoxMenu->setObjectName("BoxMenu");
+    connect(BoxMenu, &QAction::triggered, this, [this] {
+        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit optionChosen(7);
+    });
     // The host of a network game sends the decision point again, to rebuild the other
     // machine's screen; whoever hosts enables it.
     QMenu* internet = menuBar()->addMenu("Internet");
@@ -390,6 +396,9 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void GameWindow::paintMenus(const Menus& m) {
     OptionMenu[0]->setText(platform::qt::fromRecordText(m.rinkSwitchCaption));
+    // A team's "&" is shown as itself, not taken for the entry's shortcut letter.
+    VisitorMenu->setText(platform::qt::fromRecordText(m.rosterCaptions[1]).replace('&', "&&"));
+    HomeMenu->setText(platform::qt::fromRecordText(m.rosterCaptions[2]).replace('&', "&&"));
     OptionMenu[1]->setChecked(m.shotVideoChecked);
     OptionMenu[2]->setChecked(m.soundChecked);
     OptionMenu[3]->setChecked(m.narratorChecked);
@@ -415,7 +424,8 @@ void GameWindow::ShowClickToShoot() {
     // The rink switch and the shot video are refused under the waiting shot: they are shown
     // disabled, not left to take a click that does nothing.
     for (QAction* item : {OptionMenu[0], OptionMenu[1]}) item->setEnabled(false);
-    for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu}) menu->setEnabled(false);
+    for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu, BoxMenu})
+        menu->setEnabled(false);
     // As wide as the panel less 120 twips, 60 twips in; its top 40 twips above the panel's, or
     // 60 twips above the play box's foot when that would overhang the panel. Kept inside the
     // panel, so that a play box taller than the panel cannot push it out of sight.
@@ -436,7 +446,8 @@ void GameWindow::HideClickToShoot() {
     IcePicture->setEnabled(true);
     LineupTab->setEnabled(true);
     for (QAction* item : {OptionMenu[0], OptionMenu[1]}) item->setEnabled(true);
-    for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu}) menu->setEnabled(true);
+    for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu, BoxMenu})
+        menu->setEnabled(true);
 }
 
 bool GameWindow::ClickToShootShown() const { return !ClickToShootCommand->isHidden(); }

@@ -232,6 +232,8 @@ public:
     // stores them. Unset: the tips are not told.
     std::uint8_t* cardNameTipEdition = nullptr;
     std::uint8_t* cardCloseTipShown = nullptr;
+    // The "Cards" button's own one-time tip, written through and stored by saveSetup.
+    std::uint8_t* cardsTipShown = nullptr;
     int editionYear = 0;
     std::function<void()> saveSetup;
     // A card's name click in the all-players view opens the player's full card.
@@ -416,6 +418,7 @@ public:
     QAction* HomeMenu = nullptr;                     // Rosters > "Home"
     QAction* PlayByPlayMenu = nullptr;               // Reports > "Play-By-Play"
     QAction* SummaryMenu = nullptr;                  // Reports > "Summary"
+    QAction* BoxMenu = nullptr;                      // Reports > "Box"
     QAction* InternetResetGameScreenMenu = nullptr;  // "Reset Game Screen", only on a network game's host
     QAction* ChatMenu = nullptr;                     // "Chat": the chat panel, in a network game only
 

@@ -428,6 +428,7 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
     };
     window.cardNameTipEdition = &session.program.Settings.SetupData.InfoPanelValue;
     window.cardCloseTipShown = &session.program.Settings.SetupData.CardCloseTipShown;
+    window.cardsTipShown = &session.program.Settings.SetupData.CardsTipShown;
     window.editionYear = session.program.Settings.EditionYear;
     window.saveSetup = [&session] { SaveSessionSetup(session); };
     window.openPlayerCard = [this, &session, &g, &window](int side, int slot) {
@@ -539,7 +540,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                              done.ShowGame(view);
                              game.showModal(done);
                          });
-        // Both roster-limit questions turned down: the side's roster is set by hand.
+        // Both roster-limit questions turned down, the roster of each user's side before the
+        // first play, or the Rosters menu: the side's roster is set by hand.
         game.showRoster = [this, &session, &g, &game, &window](int side) {
             team::ui::OpenGameSideRosterWindow(
                 session, g, [&session] { SaveSessionSetup(session); }, &window, side,
@@ -556,7 +558,8 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                     ctx.lines.ChangeLines(ctx, s);
                     ctx.game.flow.CurrentSide = working;
                 },
-                [&game](int s) { engine::PickUnitForManpower(game.context(), s); });
+                [&game](int s) { engine::PickUnitForManpower(game.context(), s); },
+                [&game](QDialog& roster) { game.runRosterWindow(roster); });
         };
         // Reports > "Play-By-Play" and "PBP": the game's summary so far. Reports > "Summary":
         // every play-by-play line of the game so far, routed as the database reports are.

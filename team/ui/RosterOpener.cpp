@@ -49,7 +49,8 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
                               QWidget* parent, int side, std::function<void(int side)> applyGamePlanLines,
                               const std::filesystem::path& teamFolder,
                               std::function<void(int side)> changeLines,
-                              std::function<void(int side)> pickOpeningUnit) {
+                              std::function<void(int side)> pickOpeningUnit,
+                              const std::function<void(QDialog&)>& run) {
     if (!core::IsGameSide(side)) return false;
     const auto s = static_cast<std::size_t>(side);
     core::TeamLoad load{session.league,       session.program.Era,    session.dice,
@@ -86,7 +87,10 @@ bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::f
     net.NetClientSide = game.start.NetClient ? game.start.NetLocalSide : 0;
     net.NetHostSide = game.start.NetHost ? game.start.NetLocalSide : 0;
     window.onActivated();
-    window.exec();
+    if (run)
+        run(window);
+    else
+        window.exec();
     // The goalie picked in the window's "Starting Goalie" box is the game's goalie.
     game.ice.OnIceSlots[s][6] = tables.OnIceSlots[s][6];
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Opening the roster window from the main window: outside a game, on side 1, with the team
 // loaded first and saved by the window's Exit.
+#include <QDialog>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -24,13 +25,14 @@ bool OpenRosterWindow(core::Session& session, engine::Game& game, std::function<
 // `teamFolder` is the folder the side's team came from (empty: the league's), where a dressed
 // list saved during the game writes the team's plan.
 // `changeLines` runs the game's line change on a side and `pickOpeningUnit` its choice of the
-// opening unit (the game's line service).
+// opening unit (the game's line service). `run` shows the window modally (exec() when unset).
 bool OpenGameSideRosterWindow(core::Session& session, engine::Game& game, std::function<void()> saveSetup,
                               QWidget* parent, int side,
                               std::function<void(int side)> applyGamePlanLines = {},
                               const std::filesystem::path& teamFolder = {},
                               std::function<void(int side)> changeLines = {},
-                              std::function<void(int side)> pickOpeningUnit = {});
+                              std::function<void(int side)> pickOpeningUnit = {},
+                              const std::function<void(QDialog&)>& run = {});
 
 // Opens the quick substitution modally for on-ice `position` 1..6 of a game side; the player the
 // user double-clicks takes the place in the game's lineup. False for a side or position that is

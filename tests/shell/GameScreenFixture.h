@@ -35,6 +35,7 @@
 #include "shell/GameStartCommands.h"
 #include "shell/ui/GameStartDialogs.h"
 #include "shell/ui/ReportOutput.h"
+#include "team/ui/RosterWindow.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
@@ -141,6 +142,8 @@ struct Played {
     int gameDoneShown = 0;  // "Game Finished" dialogs the end of the game opened
     std::string gameDoneScore;
     std::string gameDoneFirstStar;
+    std::vector<int> rosterSides;  // the roster windows the game opened by itself, by side
+    bool rostersBeforeAnyPlay = true;
 };
 
 // The team pick's first two rows as visitor and home.
@@ -169,6 +172,10 @@ inline Played playFromTheStartPath(SampleSession& s, void (*command)(shell::Game
     dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         played.shown = w.isVisible();
         game.modalHook = [&](QDialog& d) {
+            if (auto* roster = qobject_cast<team::ui::RosterWindow*>(&d)) {
+                played.rosterSides.push_back(roster->screen().side());
+                played.rostersBeforeAnyPlay &= game.context().game.control.FilmFrames.empty();
+            }
             if (auto* done = qobject_cast<season::ui::GameFinishedDialog*>(&d)) {
                 ++played.gameDoneShown;
                 played.gameDoneFirstStar = done->StarLabel[1]->text().toStdString();

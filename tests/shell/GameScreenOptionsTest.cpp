@@ -39,6 +39,8 @@ TEST(GameScreenStart, TheOptionsSwitchesToggleAndSaveTheirPreferences) {
     std::uint8_t narrator = 9, video = 9;
     bool saved = false;
     dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+        // The user's roster before the first play is closed at once.
+        game.modalHook = [](QDialog&) {};
         game.runUntilHumanTurn();
         w.OptionMenu[3]->trigger();
         w.OptionMenu[1]->trigger();
@@ -206,6 +208,11 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
     dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
         for (int item = 4; item <= 8; ++item) w.OptionMenu[static_cast<std::size_t>(item)]->trigger();
+        // Reports > "Box" shows the same box score; under the pause button it waits.
+        w.BoxMenu->trigger();
+        w.PauseCommand->show();
+        w.BoxMenu->trigger();
+        w.PauseCommand->hide();
         EXPECT_EQ(shown.beeps, 0);
         auto& control = game.context().game.Sides.SideControl;
         const auto side = static_cast<std::size_t>(game.context().game.flow.PuckSide);
@@ -215,10 +222,12 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
         EXPECT_EQ(shown.beeps, 1);
     };
     shell::PlayScheduledGame(dialogs.context(), game);
-    EXPECT_EQ(opened,
-              (std::vector<QString>{"HKTEAMSTRATEGY", "HkTranslationEditor", "HKRULESFORM", "HKGAMEsetup"}));
-    ASSERT_EQ(reports.shown.size(), 1u);
+    // The user's roster comes up once before the first play, the four windows over the game after.
+    EXPECT_EQ(opened, (std::vector<QString>{"HkRoster", "HKTEAMSTRATEGY", "HkTranslationEditor",
+                                            "HKRULESFORM", "HKGAMEsetup"}));
+    ASSERT_EQ(reports.shown.size(), 2u);
     EXPECT_EQ(reports.shown[0].kind, "BOXSCORE");
+    EXPECT_EQ(reports.shown[1].kind, "BOXSCORE");
     EXPECT_FALSE(reports.shown[0].lines.empty());
     // The drawn box score has the game itself: its teams, score and stored state.
     const auto& box = reports.shown[0].boxGame;

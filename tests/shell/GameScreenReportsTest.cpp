@@ -42,6 +42,8 @@ struct ReportsGame {
         platform::qt::ScopedScriptedDialogs shown;
         bool drove = false;
         dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+            // The user's roster before the first play is closed at once.
+            game.modalHook = [](QDialog&) {};
             drive(w, game);
             drove = true;
         };

@@ -43,6 +43,9 @@ TEST(GameScreenStart, AnExhibitionCoachedFromTheWindowEndsWithTheEngineScoreAndP
     EXPECT_EQ(p.gameDoneShown, 1);
     EXPECT_EQ(p.gameDoneScore, std::to_string(p.visitor) + "-" + std::to_string(p.home));
     EXPECT_FALSE(p.gameDoneFirstStar.empty()) << "an exhibition names its stars";
+    // The user's home side had its roster once, before the opening faceoff.
+    EXPECT_EQ(p.rosterSides, std::vector<int>{2});
+    EXPECT_TRUE(p.rostersBeforeAnyPlay);
     // The start path leaves no game in progress behind.
     EXPECT_FALSE(s.state.game->Sides.GameInProgress);
 }

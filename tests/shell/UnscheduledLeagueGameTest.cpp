@@ -123,6 +123,7 @@ TEST(UnscheduledLeagueGame, GamesAfterOneLeftAtItsZoomStopArePlayedToTheirEndAnd
         confirmTheGameSetup(start);
         bool stopped = false;
         start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+            game.modalHook = [](QDialog&) {};  // the user's roster before the first play: closed
             ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
             w.ZoomMenu[0]->trigger();  // "1st Period - 10 Minutes"
             stopped = game.runUntilHumanTurn() == gamescreen::CoachStep::Stopped;

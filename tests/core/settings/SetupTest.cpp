@@ -212,6 +212,7 @@ TEST_F(SetupTest, FieldsSitAtTheirFileOffsets) {
     s.CrowdVolume = 0xA4;
     s.CardTipShown = 99;
     s.CardCloseTipShown = 98;
+    s.CardsTipShown = 97;
     s.TipEditionShown = 2025;
     s.PuckBorderColor = 0x01020304;
     s.DbMaxGaa = 999.0;
@@ -237,6 +238,7 @@ TEST_F(SetupTest, FieldsSitAtTheirFileOffsets) {
     EXPECT_EQ(b[13522], 0xA3);
     EXPECT_EQ(b[22844], 0xA4);
     EXPECT_EQ(b[13016], 99);
+    EXPECT_EQ(b[13021], 97);
     EXPECT_EQ(b[23003], 98);
     EXPECT_EQ(platform::getI16(b.data(), 13017), 2025);
     EXPECT_EQ(platform::getI32(b.data(), 13467), 0x01020304);

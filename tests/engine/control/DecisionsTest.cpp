@@ -516,6 +516,47 @@ TEST(GameLifecycle, AnthemsAndLineupsHappenOncePerGame) {
     home.AnthemIndex = kept.second;
 }
 
+// The roster shown before the first play opens on the game plan's goalie of the day, when he
+// dresses for the side's team; otherwise the goalie the game chose stays in net.
+TEST(GameLifecycle, ThePregameRosterPutsTheGoalieOfTheDayInNet) {
+    struct Case {
+        const char* what;
+        bool otherTeam, resting, network;
+        bool inNet;
+    };
+    const Case cases[] = {
+        {"the day's goalie dresses", false, false, false, true},
+        {"he does not dress", false, true, false, false},
+        {"the slot holds another team's player", true, false, false, false},
+        {"a network game shows no roster", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Started s;
+        Game& g = s.g();
+        g.Sides.SideControl = {"", "C", "H"};
+        g.start.GameMonth = 3;
+        g.start.GameDay = 14;
+        g.start.NetHost = c.network;
+        const int before = g.ice.OnIceSlots[2][6];
+        ASSERT_GT(before, 0);
+        int daily = 0;
+        for (int slot = 1; slot <= core::kSideSlots && daily == 0; ++slot)
+            if (slot != before && g.Sides.SidePlayers[2][slot].PlaysGoal == 1 &&
+                g.Sides.AvailableFlags[2][slot] == 0)
+                daily = slot;
+        ASSERT_GT(daily, 0);
+        if (c.otherTeam) g.Sides.SidePlayers[2][daily].TeamNumber = g.Sides.SideTeam[1];
+        if (c.resting) g.Sides.AvailableFlags[2][daily] = 1;
+        core::GamePlanRecord& plan = s.ctx.league.Plans[static_cast<std::size_t>(g.Sides.SideTeam[2])];
+        const std::uint8_t kept = plan.DateFlag(3, 14);
+        plan.DateFlag(3, 14) = static_cast<std::uint8_t>(daily);
+        EXPECT_EQ(engine::NextPregameRosterSide(s.ctx), c.network ? 0 : 2);
+        EXPECT_EQ(g.ice.OnIceSlots[2][6], c.inNet ? daily : before);
+        plan.DateFlag(3, 14) = kept;
+    }
+}
+
 TEST(GameLifecycle, AbandoningClearsTheGameAndItsNetworkRoles) {
     Started s;
     Game& g = s.g();

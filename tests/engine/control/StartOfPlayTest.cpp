@@ -99,7 +99,7 @@ TEST(StartOfPlayDecision, ACallWithAPlaceLeftEmptyIsRefusedForAHumanSide) {
         g.flow.PlayCall = Word::Safe;
         engine::OffenseCommandClicked(s.ctx);
         const bool human = control[0] == 'H';
-        EXPECT_EQ(g.control.LineupValid, human ? 0 : 1);
+        EXPECT_EQ(g.units.LineupValid, human ? 0 : 1);
         EXPECT_EQ(g.units.LineupFault,
                   human ? engine::LineupProblem::LeftDefenseman : engine::LineupProblem::None);
         EXPECT_EQ(g.control.SidePlayCalls[1] == Word::Safe, !human) << "the call went on";

@@ -90,6 +90,7 @@ TEST(FaceoffResolution, TheCoachesAndTheHumanAttackersDrawCallMoveTheScores) {
          20000},
         {"a human side 2 attacking, a set play", Word::FaceoffDefense12, "H", Word::DrawBack, 50.0 / 101,
          20000},
+        {"a human side 2 attacking, normal", Word::FaceoffDefense12, "H", Word::Normal, 50.0 / 101, 20000},
         {"a computer side's call changes nothing", Word::FaceoffDefense12, "C", Word::DrawBack, 0.50, 20000},
     };
     for (const Case& c : cases) {

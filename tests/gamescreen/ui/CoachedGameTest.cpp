@@ -264,6 +264,7 @@ TEST(CoachedGame, NumberKeysOnTheWindowCallPlaysAndTheCloseRequestAsks) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Are you sure?");
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "End The Game In Progress?");
+    EXPECT_EQ(dialogs.shown[0].icon, platform::qt::Icon::Warning);  // the exclamation mark
     EXPECT_TRUE(f.w.close());
     EXPECT_TRUE(f.game.gameOver());
     EXPECT_FALSE(g.Sides.GameInProgress);
@@ -290,6 +291,10 @@ TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
     EXPECT_EQ(g.energy.PlayerEnergy[1][static_cast<std::size_t>(slot)],
               g.Sides.RestedEnergy[1][static_cast<std::size_t>(slot)]);
     ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    // The faceoff went back to its first step: the computer's visitor has confirmed again and the
+    // user is at his own step.
+    EXPECT_EQ(g.flow.PuckSide, 2);
+    EXPECT_EQ(engine::Text(g.flow.PlaySituation).back(), '2') << engine::Text(g.flow.PlaySituation);
     // The timeout is shown as a play of its own line, on the panel and in the play-by-play.
     const QString line =
         platform::qt::fromRecordText(platform::TrimSpaces(f.s.team(2).City)) + " uses its timeout";
@@ -429,6 +434,37 @@ TEST(CoachedGame, OpeningPressesPlayTheAnthemsBeforeTheFaceoff) {
     }
 }
 
+// Before the opening faceoff the user's side gets its roster once, opened on the coach's goalie
+// of the day; the computer's side gets none.
+TEST(CoachedGame, TheUsersSideGetsItsRosterOnceBeforeTheFirstPlayWithTheGoalieOfTheDayInNet) {
+    platform::qt::ScopedScriptedDialogs dialogs;
+    Coached f(2025);
+    engine::Game& g = *f.s.game;
+    g.start.GameMonth = 3;
+    g.start.GameDay = 14;
+    const int chosen = g.ice.OnIceSlots[2][6];
+    int daily = 0;
+    for (int slot = 1; slot <= core::kSideSlots && daily == 0; ++slot)
+        if (slot != chosen && g.Sides.SidePlayers[2][slot].PlaysGoal == 1 &&
+            g.Sides.AvailableFlags[2][slot] == 0)
+            daily = slot;
+    ASSERT_GT(daily, 0);
+    f.s.league.Plans[static_cast<std::size_t>(g.Sides.SideTeam[2])].DateFlag(3, 14) =
+        static_cast<std::uint8_t>(daily);
+    std::vector<std::pair<int, int>> rosters;  // side, goalie in net
+    bool beforeAnyPlay = true;
+    f.game.showRoster = [&](int side) {
+        rosters.emplace_back(side, g.ice.OnIceSlots[static_cast<std::size_t>(side)][6]);
+        beforeAnyPlay &= g.control.FilmFrames.empty();
+    };
+    for (int turn = 0; turn < 3; ++turn) {
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        f.w.CPUCommand->click();
+    }
+    EXPECT_EQ(rosters, (std::vector<std::pair<int, int>>{{2, daily}}));
+    EXPECT_TRUE(beforeAnyPlay);
+}
+
 TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     platform::qt::ScopedScriptedDialogs dialogs;
     using platform::qt::Answer;
@@ -437,9 +473,9 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     // Ten skaters, fewer than the home side dresses.
     f.s.league.Rules.LeagueRules.SkaterLimit = 9;
     f.s.league.Rules.LeagueRules.GoalieLimit = 2;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
     std::vector<int> rosters;
     f.game.showRoster = [&](int side) { rosters.push_back(side); };
-    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
     ASSERT_EQ(g.flow.PuckSide, 2);
     ASSERT_GE(g.clock.PeriodSecondsLeft, 1190);
     const int plays = g.flow.PlayNumber;

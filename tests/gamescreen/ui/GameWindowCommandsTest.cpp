@@ -86,9 +86,9 @@ TEST(GameWindowCommands, TheRostersHomeEntryOpensTheHomeSidesRoster) {
     game.setTickInterval(0);
     w.show();
     std::vector<int> opened;
-    game.showRoster = [&](int side) { opened.push_back(side); };
     game.start();
     ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    game.showRoster = [&](int side) { opened.push_back(side); };
     w.HomeMenu->trigger();
     EXPECT_EQ(opened, std::vector<int>{2});
     w.ShowContinueCommand();

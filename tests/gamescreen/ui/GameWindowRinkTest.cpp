@@ -310,6 +310,52 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     EXPECT_TRUE(cards.cardView()->isVisible());
 }
 
+// "Cards" always takes the spotlight cards down; while the game waits on "Pause" it opens
+// nothing more. Its tip, where else the cards open from, is told once, before the first view,
+// and kept in its own preference byte, apart from the spotlight tip's.
+TEST(GameWindowRink, TheCardsButtonTellsItsTipOnceAndClearsTheSpotlightsEvenWhenItOpensNothing) {
+    Window f;
+    f.w.RefreshGameScreen(f.g());
+    gamescreen::ui::GameCards& cards = *f.w.cards();
+    f.w.cardsTipShown = &f.setup.CardsTipShown;
+    int setupSaves = 0;
+    f.w.saveSetup = [&] { ++setupSaves; };
+    f.w.CardPicture[1] = new gamescreen::ui::PlayerCardView(f.w.IcePicture);
+    f.w.CardPicture[1]->show();
+    f.w.PauseCommand->setText("Pause");
+    f.w.PauseCommand->show();
+    cards.cardsCommand()->click();
+    EXPECT_FALSE(f.w.CardPicture[1]->isVisible());
+    EXPECT_TRUE(cards.cardView() == nullptr || !cards.cardView()->isVisible());
+    EXPECT_TRUE(f.dialogs.shown.empty());
+    // Nor while the other machine of a network game decides.
+    f.w.PauseCommand->hide();
+    f.g().start.NetLocalSide = 1;
+    f.w.SetControlShapeRed();
+    cards.cardsCommand()->click();
+    EXPECT_TRUE(cards.cardView() == nullptr || !cards.cardView()->isVisible());
+    EXPECT_TRUE(f.dialogs.shown.empty());
+    f.g().start.NetLocalSide = 0;
+    // Paused behind "Continue", the cards open.
+    f.w.PauseCommand->show();
+    f.w.PauseCommand->setText("Continue");
+    for (int press = 1; press <= 2; ++press) {
+        cards.cardsCommand()->click();
+        ASSERT_NE(cards.cardView(), nullptr);
+        EXPECT_TRUE(cards.cardView()->isVisible());
+        cards.cardView()->hide();
+    }
+    ASSERT_FALSE(f.dialogs.shown.empty());
+    EXPECT_EQ(f.dialogs.shown[0].text, "You can view player cards by left clicking the ice image.");
+    EXPECT_EQ(f.dialogs.shown[0].title, "Did you know?");
+    int tips = 0;
+    for (const auto& shown : f.dialogs.shown) tips += shown.text == f.dialogs.shown[0].text;
+    EXPECT_EQ(tips, 1);
+    EXPECT_EQ(f.setup.CardsTipShown, 99);
+    EXPECT_EQ(f.setup.CardTipShown, 0);
+    EXPECT_EQ(setupSaves, 1);
+}
+
 TEST(GameWindowRink, RestingOnALineShowsItsUnitPanel) {
     Window f;
     f.w.RefreshGameScreen(f.g());

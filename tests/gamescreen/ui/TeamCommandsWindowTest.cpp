@@ -10,7 +10,9 @@
 #include <QTableWidget>
 
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 #include "tests/gamescreen/LinesFrameFixture.h"
+#include "tests/support/MarkupNames.h"
 
 namespace {
 
@@ -38,7 +40,15 @@ TEST(TeamCommandsWindow, RostersAndTeamNamesOpenTheSidesRoster) {
         const QTableWidget* grid = f.w.TeamRatingGrid[static_cast<std::size_t>(side)];
         return grid->item(0, side == 1 ? 1 : 0)->text().trimmed().toStdString();
     };
-    EXPECT_EQ(f.w.VisitorMenu->text(), "Visitor");
+    // The entries name the teams; a team's "&" stays a character, not a shortcut mark.
+    namespace markup = pelvane::test::markup;
+    f.s.league.Teams[static_cast<std::size_t>(f.g.Sides.SideTeam[1])].City =
+        markup::kFirst2 + " " + markup::kLast2;
+    f.w.RefreshGameScreen(f.g);
+    EXPECT_EQ(f.w.VisitorMenu->text(), QString::fromUtf8("<b>Al Nord\xC3\xA9 && <i> Roster"));
+    EXPECT_EQ(f.w.HomeMenu->text().toStdString(),
+              platform::TrimSpaces(f.s.league.Teams[static_cast<std::size_t>(f.g.Sides.SideTeam[2])].City) +
+                  " Roster");
     f.w.VisitorMenu->trigger();
     EXPECT_EQ(opened, (std::vector<int>{1}));
     EXPECT_NE(offence(1), kStale);
