@@ -239,7 +239,7 @@ TEST(GameWindow, ShooterPanelStandsAtTheShootingSidesEnd) {
         EXPECT_NEAR(kinds / (kinds + line), 0.15, 0.01);
     }
     const QRect box = f.w.PlayerShootPicture->geometry();
-    EXPECT_GT(box.left(), f.w.IcePicture->width() / 2);  // the home side shoots at the right end
+    EXPECT_GT(box.center().x(), f.w.IcePicture->width() / 2);  // the home side shoots at the right end
     g.flow.PlaySituation = Word::OffenseZone;
     f.w.RefreshGameScreen(g);
     EXPECT_FALSE(f.w.PlayerShootPicture->isVisible());

@@ -100,7 +100,8 @@ TEST(TeamStatPanels, CountsAndRecordsBesideTheRink) {
         EXPECT_TRUE(style.contains(heading->background().color().name())) << style.toStdString();
         EXPECT_TRUE(style.contains(heading->foreground().color().name())) << style.toStdString();
     }
-    // The home logo, square as wide as the grid, its bottom on the rink's; the visitor has none.
+    // The home logo, square as wide as the grid, its bottom on the rink's; the visitor, who has
+    // no logo, shows the default picture the scoreboard shows for him.
     QLabel* logo = f.w.HorTeamImage[2];
     ASSERT_TRUE(logo->isVisible());
     const QRect square = f.inWindow(logo);
@@ -108,7 +109,9 @@ TEST(TeamStatPanels, CountsAndRecordsBesideTheRink) {
     EXPECT_EQ(square.height(), square.width());
     EXPECT_EQ(square.bottom(), rink.bottom());
     EXPECT_EQ(logo->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
-    EXPECT_TRUE(f.w.HorTeamImage[1]->isHidden());
+    ASSERT_TRUE(f.w.HorTeamImage[1]->isVisible());
+    EXPECT_EQ(f.w.HorTeamImage[1]->pixmap().toImage(), f.w.TeamImage[1]->pixmap().toImage());
+    EXPECT_NE(f.w.HorTeamImage[1]->pixmap().toImage(), logo->pixmap().toImage());
 
     f.s.league.Rules.LeagueRules.OvertimeLossPoint = 0;
     f.refresh();
