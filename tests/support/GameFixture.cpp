@@ -146,7 +146,6 @@ std::unique_ptr<core::EraTable> TakeEraTable() { return sparesOf<core::EraTable>
 std::unique_ptr<engine::Game> TakeGame() { return sparesOf<engine::Game>().take(); }
 void GiveBack(std::unique_ptr<core::EraTable> era) { sparesOf<core::EraTable>().giveBack(std::move(era)); }
 void GiveBack(std::unique_ptr<engine::Game> game) { sparesOf<engine::Game>().giveBack(std::move(game)); }
-void CopyGame(engine::Game& game, const engine::Game& from) { game = from; }
 
 GameLeague::GameLeague() {
     auto& leagues = freeLeagues();

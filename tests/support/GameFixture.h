@@ -52,9 +52,10 @@ std::unique_ptr<engine::Game> TakeGame();
 void GiveBack(std::unique_ptr<core::EraTable> era);
 void GiveBack(std::unique_ptr<engine::Game> game);
 
-// `game = from`, engine::Game's own copy, compiled optimised. A statistical test that starts each
-// draw from one prepared game spends nearly all its time copying the game (its 156 player
-// records above all), which unoptimised under the sanitizers costs several times the draw.
+// `game = from`, engine::Game's own copy, compiled optimised and without the address sanitizer's
+// check of each field (GameCopy.cpp). A statistical test that starts each draw from one prepared
+// game spends nearly all its time copying the game (its 156 player records above all), which
+// unoptimised under the sanitizers costs several times the draw.
 void CopyGame(engine::Game& game, const engine::Game& from);
 
 struct GameFixture {
