@@ -73,7 +73,9 @@ LeagueLoadReport loadLeagueCopy(League& league, const std::filesystem::path& lea
     // its team file, so read that first.
     int year = loadTeams();
     LeagueRulesHooks hooks;
-    hooks.loadTeamsAndGamePlans = loadTeams;
+    // A rules record that never had its teams loaded asks for them: they were read from this
+    // folder just now and nothing has written to it since, so they are not read a second time.
+    hooks.loadTeamsAndGamePlans = [&next] { return next.LeagueYear(); };
     LeagueRulesLoadReport rules = LoadLeagueRules(leagueFolder, next.Rules, year, hooks);
     report.messages.insert(report.messages.end(), rules.messages.begin(), rules.messages.end());
 

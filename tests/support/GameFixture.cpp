@@ -1,7 +1,5 @@
 #include "tests/support/GameFixture.h"
 
-#include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <new>
 #include <string>
@@ -22,29 +20,6 @@ const core::League& builtLeague() {
     return league;
 }
 
-// Whether a team's sounds hold nothing, as in a new league. The binding names every field of
-// the record, so a field added to it stops this from compiling until it is looked at here too.
-bool soundsUnset(const core::TeamSoundsRecord& record) {
-    const auto& [raw, mark, sounds] = record;
-    if (!raw.empty() || mark != 0) return false;
-    for (const std::string& sound : sounds)
-        if (!sound.empty()) return false;
-    return true;
-}
-
-// Whether a records book entry holds nothing, as in a new league; the binding names every field,
-// as above.
-bool recordUnset(const core::RecordsBookRecord& record) {
-    const auto& [raw, values, holders, teams, opponents, seasons] = record;
-    if (!raw.empty()) return false;
-    for (const std::int16_t value : values)
-        if (value != 0) return false;
-    for (const auto* texts : {&holders, &teams, &opponents, &seasons})
-        for (const std::string& text : *texts)
-            if (!text.empty()) return false;
-    return true;
-}
-
 // The records book is its 800 entries and nothing else (16,000 strings), set back as the team
 // sounds are. A member added to the book changes its size and stops this from compiling.
 static_assert(sizeof(core::RecordsBook) == sizeof(std::vector<core::RecordsBookRecord>));
@@ -52,14 +27,14 @@ void setBackRecords(core::RecordsBook& book, const core::RecordsBook& built) {
     static const std::vector<bool> builtUnset = [&built] {
         std::vector<bool> unset;
         for (int category = 1; category <= core::RecordsBook::kCategories; ++category)
-            for (int kind = 2; kind <= 3; ++kind) unset.push_back(recordUnset(built.Record(category, kind)));
+            for (int kind = 2; kind <= 3; ++kind) unset.push_back(RecordUnset(built.Record(category, kind)));
         return unset;
     }();
     std::size_t i = 0;
     for (int category = 1; category <= core::RecordsBook::kCategories; ++category)
         for (int kind = 2; kind <= 3; ++kind, ++i) {
             core::RecordsBookRecord& record = book.Record(category, kind);
-            if (!builtUnset[i] || !recordUnset(record)) record = built.Record(category, kind);
+            if (!builtUnset[i] || !RecordUnset(record)) record = built.Record(category, kind);
         }
 }
 
@@ -80,14 +55,14 @@ void setBack(core::League& league, const core::League& built) {
     plans = builtPlans;
     static const std::vector<bool> builtUnset = [&builtSounds] {
         std::vector<bool> unset;
-        for (const core::TeamSoundsRecord& record : builtSounds) unset.push_back(soundsUnset(record));
+        for (const core::TeamSoundsRecord& record : builtSounds) unset.push_back(SoundsUnset(record));
         return unset;
     }();
     if (sounds.size() != builtSounds.size()) {
         sounds = builtSounds;
     } else {
         for (std::size_t t = 0; t < sounds.size(); ++t)
-            if (!builtUnset[t] || !soundsUnset(sounds[t])) sounds[t] = builtSounds[t];
+            if (!builtUnset[t] || !SoundsUnset(sounds[t])) sounds[t] = builtSounds[t];
     }
     tables = builtTables;
     schedule = builtSchedule;
@@ -140,13 +115,43 @@ Spares<T>& sparesOf() {
     return spares;
 }
 
+const engine::Game& builtGame() {
+    static const engine::Game game{};
+    return game;
+}
+
+// Games given back on this thread, kept whole. One taken again is copied over from a game as
+// built, by Game's own copy: building a game anew constructs its 156 player records field by
+// field under the sanitizer's checks, several times what the copy costs, and the copy leaves
+// the same values a new game holds.
+class SpareGames {
+public:
+    std::unique_ptr<engine::Game> take() {
+        if (spares_.empty()) return std::make_unique<engine::Game>();
+        std::unique_ptr<engine::Game> game = std::move(spares_.back());
+        spares_.pop_back();
+        CopyGame(*game, builtGame());
+        return game;
+    }
+    void giveBack(std::unique_ptr<engine::Game> game) {
+        if (game) spares_.push_back(std::move(game));
+    }
+
+private:
+    std::vector<std::unique_ptr<engine::Game>> spares_;
+};
+
+SpareGames& spareGames() {
+    thread_local SpareGames spares;
+    return spares;
+}
+
 }  // namespace
 
 std::unique_ptr<core::EraTable> TakeEraTable() { return sparesOf<core::EraTable>().take(); }
-std::unique_ptr<engine::Game> TakeGame() { return sparesOf<engine::Game>().take(); }
+std::unique_ptr<engine::Game> TakeGame() { return spareGames().take(); }
 void GiveBack(std::unique_ptr<core::EraTable> era) { sparesOf<core::EraTable>().giveBack(std::move(era)); }
-void GiveBack(std::unique_ptr<engine::Game> game) { sparesOf<engine::Game>().giveBack(std::move(game)); }
-void CopyGame(engine::Game& game, const engine::Game& from) { game = from; }
+void GiveBack(std::unique_ptr<engine::Game> game) { spareGames().giveBack(std::move(game)); }
 
 GameLeague::GameLeague() {
     auto& leagues = freeLeagues();

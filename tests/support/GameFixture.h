@@ -45,17 +45,25 @@ private:
 // A new era table and a new game, as make_unique builds them, in the memory of ones an earlier
 // fixture on this thread gave back. Both are large enough that the address sanitizer maps fresh
 // pages for each and unmaps them when it is freed; the page faults of a fixture per draw cost a
-// statistical test more than its draws did. An object given back is destroyed at once and built
-// again in place when taken, so the fixture sees exactly what a new one holds.
+// statistical test more than its draws did. An era table given back is destroyed at once and
+// built again in place when taken; a game given back is kept and, when taken, copied over from a
+// game as built. Either way the fixture sees exactly what a new one holds.
 std::unique_ptr<core::EraTable> TakeEraTable();
 std::unique_ptr<engine::Game> TakeGame();
 void GiveBack(std::unique_ptr<core::EraTable> era);
 void GiveBack(std::unique_ptr<engine::Game> game);
 
-// `game = from`, engine::Game's own copy, compiled optimised. A statistical test that starts each
-// draw from one prepared game spends nearly all its time copying the game (its 156 player
-// records above all), which unoptimised under the sanitizers costs several times the draw.
+// `game = from`, engine::Game's own copy, compiled optimised and without the address sanitizer's
+// check of each field (GameFixtureScans.cpp). A statistical test that starts each draw from one prepared
+// game spends nearly all its time copying the game (its 156 player records above all), which
+// unoptimised under the sanitizers costs several times the draw.
 void CopyGame(engine::Game& game, const engine::Game& from);
+
+// Whether a team's sounds, or a records book entry, hold nothing, as in a new league: what a
+// pooled league is set back by reads tens of thousands of strings each time, and is compiled
+// as CopyGame is.
+bool SoundsUnset(const core::TeamSoundsRecord& record);
+bool RecordUnset(const core::RecordsBookRecord& record);
 
 struct GameFixture {
 private:
