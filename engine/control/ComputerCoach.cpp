@@ -4,6 +4,7 @@
 #include "engine/driver/PlayDriver.h"
 #include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
+#include "engine/lines/LineChange.h"
 
 namespace engine {
 
@@ -50,6 +51,8 @@ void ComputerCoachStep(GameContext& ctx) {
             return;
         case Word::DefenseZone:
         case Word::NeutralZone:
+            // A change the computer made for this decision costs the attack its set-up time.
+            CheckLineChangeMade(ctx);
             ctx.participants.ChooseZoneStrategy(ctx);
             OffenseCommandClicked(ctx);
             return;

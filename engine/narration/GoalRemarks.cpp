@@ -432,7 +432,9 @@ void ShotNarration::DescribeGoalRemark(GameContext& ctx) {
     const std::string& F = g.marks.FirstPasserName;
     const core::PlayerRecord& scorer = play::Player(g, off, g.ice.ActingSlot);
     const std::string& firstName = NameOfSlot(g, off, assists[0]);
-    bool firstNamed = false;
+    // Without a passer the name is blank, and a blank name begins every line: the set-up rolls
+    // are drawn as for a passer the play told, though nothing can come of them.
+    bool firstNamed = firstName.empty() && g.pbp.PbpLineCount >= 1;
     for (int n = 1; n <= g.pbp.PbpLineCount && !firstNamed; ++n)
         firstNamed = NamesAtAnEnd(PlayLineText(ctx, n), firstName);
     if (firstNamed) {

@@ -154,8 +154,10 @@ void ShooterSetUp(GameContext& ctx) {
                 std::string& to = NewLine(ctx, P);
                 Set(to, "to ", first);
                 if (dice.RollDie(2) == 1) Set(to, PassPhrase(ctx), " ", first);
-                const int n = g.pbp.PbpLineCount;
-                if ((n >= 2 && g.pbp.PbpLines[static_cast<std::size_t>(n - 1)] == "..") || n == 1)
+                // After a break in the play (or as its first lines) the first passer is told
+                // holding the puck rather than taking a pass.
+                const int pair = g.pbp.PbpLineCount - 1;
+                if ((pair >= 2 && g.pbp.PbpLines[static_cast<std::size_t>(pair - 1)] == "..") || pair == 1)
                     SetPossessionLine(ctx, to, first);
                 NameOnCurrentLine(ctx, P, a[0]);
             } else if (r <= 7) {

@@ -16,7 +16,7 @@
 namespace pelvane::test {
 
 struct NetGame {
-    SampleGame host{2031};
+    SampleGame host;
     TempFolder clientFolder;
     core::League clientLeague;
     core::SetupRecord clientSetup;
@@ -30,7 +30,8 @@ struct NetGame {
     std::unique_ptr<gamescreen::NetClientGame> client;
     int playBoxes = 0;
 
-    NetGame() {
+    // `seed`: the host's dice, for a test whose game must take a course of its own.
+    explicit NetGame(std::uint64_t seed = 2031) : host{seed} {
         clientLeague.LeagueFolder = clientFolder.path();
         clientLeague.Rules = host.league.Rules;
         inner = host.services.presenter;

@@ -365,7 +365,7 @@ TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
 }
 
 TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPostedOnce) {
-    SampleSession s(4243);
+    SampleSession s(4300);
     auto& league = s.session.league;
     const std::size_t playedBefore = core::LoadScores(league.LeagueFolder).size();
     std::map<int, core::StatBlockRecord> seasonBefore;

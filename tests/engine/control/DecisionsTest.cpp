@@ -75,6 +75,49 @@ TEST(ComputerCoach, PenaltyShotIsTakenUnlessAWatchingHumanMustPress) {
     }
 }
 
+// A change the computer made at a decision in its own end or the neutral zone costs the attack
+// what it was worth before the change, and the zone call is chosen knowing it.
+TEST(ComputerCoach, AChangeInTheOwnOrNeutralZoneIsChargedBeforeTheCall) {
+    struct Spy : engine::ParticipantService {
+        double potential = -1;
+        bool changed = false;
+        void ChooseZoneStrategy(engine::GameContext& ctx) override {
+            if (potential < 0) {
+                potential = ctx.game.flow.PlayPotential;
+                changed = ctx.game.flow.LineChangeMade;
+            }
+            engine::ParticipantService::ChooseZoneStrategy(ctx);
+        }
+    };
+    const struct {
+        Word situation;
+        int position;  // the on-ice place changed, 0 none
+        double potential;
+    } cases[] = {
+        {Word::DefenseZone, 2, 2.3},
+        {Word::NeutralZone, 5, 2.4},
+        {Word::NeutralZone, 0, 3.0},
+    };
+    for (const auto& c : cases) {
+        Started s;
+        Game& g = s.g();
+        g.flow.PlaySituation = c.situation;
+        g.flow.PuckSide = 1;
+        g.flow.DefendingSide = 2;
+        g.marks.PreviousOnIce[1] = g.ice.OnIceSlots[1];
+        if (c.position > 0) g.marks.PreviousOnIce[1][static_cast<std::size_t>(c.position)] = 0;
+        g.units.PotentialBase = 3;
+        g.flow.PlayPotential = 9;
+        Spy spy;
+        s.services.participants = &spy;
+        engine::GameContext ctx(g, s.ctx.league, s.ctx.era, s.dice, s.services, s.view, s.wait, s.ctx.phrases,
+                                s.ctx.setup);
+        engine::ComputerCoachStep(ctx);
+        EXPECT_NEAR(spy.potential, c.potential, 1e-9) << c.position;
+        EXPECT_EQ(spy.changed, c.position > 0) << c.position;
+    }
+}
+
 TEST(PenaltyShot, GoalChanceFollowsBothRatingsWithinItsBounds) {
     struct Case {
         int shooter, goalie;

@@ -296,6 +296,39 @@ TEST(DescribeGoalRemark, AGreatPassNeedsTheTellerSawThePasserAndHisPassing) {
     }
 }
 
+TEST(DescribeGoalRemark, TheSetUpRollsComeBeforeTheBadDefenceRollWhenThePasserIsTold) {
+    // The set-up rolls (8, 3 and 5) are drawn when the first passer is told in the play, and a
+    // goal nobody set up counts as told once the play has a line: the bad-defence roll of 25
+    // comes three draws later then, and first otherwise.
+    const struct {
+        int passer;
+        const char* line;  // nullptr: the play has no line yet
+        int before;
+    } cases[] = {
+        {3, "V3 passes", 3},
+        {3, "the puck is loose", 0},
+        {0, "the puck is loose", 3},
+        {0, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 200; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            GoalPlay(env, 1);
+            engine::Game& g = *env.game;
+            g.marks.PasserSlots = {c.passer, 0};
+            g.marks.FirstPasserName = c.passer > 0 ? "V3" : "";
+            g.Sides.SidePlayers[1][3].PassingRating = 1;  // never a great pass
+            if (c.line != nullptr) narration_test::Line(env, c.line);
+            core::Dice ahead = env.dice;
+            for (int i = 0; i < c.before; ++i) ahead.RollDie(2);
+            const bool badDefence = ahead.RollDie(25) == 1;
+            Remark(env);
+            ASSERT_EQ(g.narration.Shot == ShotKind::BadDefense, badDefence)
+                << c.passer << " " << (c.line ? c.line : "-") << " seed " << seed;
+        }
+    }
+}
+
 TEST(DescribeGoalRemark, AGoalieBeatenHighOrLowNeedsTwoLinesBefore) {
     // With a line before the remark that ends in "high", the plain "got beat" line keeps its spot
     // and "!"; only from the third line of the play is it corrected to a high spot.

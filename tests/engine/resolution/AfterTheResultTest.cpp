@@ -287,25 +287,35 @@ TEST(NextDecision, SpotsOfTheZoneAndShooterSetUps) {
 
 TEST(NextDecision, TheShooterSetUpsPassingLines) {
     // Two passers: on 1-5 of a d10 the second passer's line and then a line to the first, else
-    // one line for both; then the pass to the shooter.
-    QuietServices quiet;
-    DriverFixture fx(&quiet.services);
-    Game& g = *fx.game;
-    constexpr int kSetUps = 4000;
-    int threeLines = 0;
-    for (int i = 0; i < kSetUps; ++i) {
-        g.pbp.ClearPlayLines();
-        g.flow.PlaySituation = Word::OffenseShooter;
-        g.flow.PlayResult = Word::Pass;
-        g.marks.PasserSlots = {1, 3};
-        g.marks.FirstPasserName = "Player1-1";
-        g.marks.SecondPasserName = "Player1-3";
-        g.ice.ChosenSlot = 2;
-        g.ice.ActingSlot = 2;
-        engine::SetUpNextDecision(fx.ctx);
-        threeLines += g.pbp.PbpLineCount == 3;
+    // one line for both; then the pass to the shooter. The line to the first passer tells him
+    // holding the puck when the pair opens the play or follows a break ("..").
+    const char* const before[] = {nullptr, "..", "Player1-5 has the puck"};
+    for (const char* above : before) {
+        QuietServices quiet;
+        DriverFixture fx(&quiet.services);
+        Game& g = *fx.game;
+        constexpr int kSetUps = 4000;
+        int threeLines = 0, firstHolds = 0;
+        for (int i = 0; i < kSetUps; ++i) {
+            g.pbp.ClearPlayLines();
+            if (above != nullptr) g.pbp.PbpLines[static_cast<std::size_t>(++g.pbp.PbpLineCount)] = above;
+            const int base = g.pbp.PbpLineCount;
+            g.flow.PlaySituation = Word::OffenseShooter;
+            g.flow.PlayResult = Word::Pass;
+            g.marks.PasserSlots = {1, 3};
+            g.marks.FirstPasserName = "Player1-1";
+            g.marks.SecondPasserName = "Player1-3";
+            g.ice.ChosenSlot = 2;
+            g.ice.ActingSlot = 2;
+            engine::SetUpNextDecision(fx.ctx);
+            if (g.pbp.PbpLineCount != base + 3) continue;
+            ++threeLines;
+            firstHolds += g.pbp.PbpLines[static_cast<std::size_t>(base + 2)].starts_with("Player1-1 ");
+        }
+        EXPECT_NEAR(threeLines / double(kSetUps), 0.5, 0.03) << (above ? above : "-");
+        EXPECT_EQ(firstHolds, above == nullptr || std::string(above) == ".." ? threeLines : 0)
+            << (above ? above : "-");
     }
-    EXPECT_NEAR(threeLines / double(kSetUps), 0.5, 0.03);
 }
 
 TEST(NextDecision, TheZoneSetUpsCarrierLine) {

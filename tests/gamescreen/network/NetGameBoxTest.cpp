@@ -72,7 +72,7 @@ namespace {
 // penalties shows the same clocks and counts the same box on both machines throughout.
 // (The instigator's mark does not travel, so his clock is compared as a plain penalty's.)
 TEST(NetPlayBoxApply, TheClientsPenaltyClocksShowTheHostsBoxAtEveryDecision) {
-    NetGame t;
+    NetGame t(2100);
     t.start(1);
     int decisions = 0, boxed = 0;
     for (int i = 0; i < 20000 && !t.hg().flow.GameOver; ++i) {

@@ -489,7 +489,7 @@ std::string trimmed(std::string s) {
 }
 
 TEST(NetWholeGame, AComputerCalledGameEndsTheSameOnBothMachines) {
-    NetGame t;
+    NetGame t(2100);
     t.clientSetup.AutoDisplayBoxAfterGame = 1;
     t.start(1);
     int calls = 0;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "gamescreen/panels/StrategySliders.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/LineupMouseOverPanel.h"
 #include "platform/Text.h"
@@ -99,6 +100,24 @@ TEST(ForwardLinesWindow, AnEnergyIsRoundedBeforeItIsMarkedTired) {
         EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 2, 2), c.shown) << c.energy;
         EXPECT_EQ(f.row(f.w.ForwardsGrid, 1, 5, 5), c.shown) << c.energy;
     }
+}
+
+// The frame is drawn again after every move of the user's (a slider, the auto-lines boxes), as
+// often as he makes them; drawing rebuilds no unit and rolls no die, so how often the window was
+// drawn never changes the game.
+TEST(ForwardLinesWindow, DrawingTheFrameAgainRollsNoDieAndKeepsTheUnits) {
+    LinesGame f;
+    const auto units = f.g.units.LineSlots;
+    const auto pairs = f.g.units.PairSlots;
+    const std::uint64_t draws = f.s.dice.Draws();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.game.setAutoLines(i % 2 == 0, false), engine::CommandResult::Done);
+        f.game.setStrategy(gamescreen::StrategySlider::Aggressiveness, 3 + i);
+    }
+    EXPECT_EQ(f.s.dice.Draws(), draws);
+    EXPECT_EQ(f.g.units.LineSlots, units);
+    EXPECT_EQ(f.g.units.PairSlots, pairs);
+    EXPECT_EQ(f.row(f.w.ForwardsGrid, 2, 4, 4), f.name(2));  // the first unit's centre, as set
 }
 
 // At a small screen's width a long name does not fit its column: its cell's tip holds it whole,

@@ -238,9 +238,9 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
         bool timeLeft;  // a goal ended the game before its period's end
     };
     const Case cases[] = {
-        {"watched, overtime", 2034, {"", "C", "C"}, false, true},
-        {"watched, shootout", 2035, {"", "C", "C"}, true, false},
-        {"coached", 2028, {"", "H", "H"}, false, false},
+        {"watched, overtime", 2100, {"", "C", "C"}, false, true},
+        {"watched, shootout", 2105, {"", "C", "C"}, true, false},
+        {"coached", 2101, {"", "H", "H"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
