@@ -249,6 +249,7 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.dbl(2815, p.SavedPlayPotential);
     w.text(2823, 40, p.LineChangeMarker);
     w.perPlayerBytes(2903, p.ShootoutShotTaken);
+    w.byte(3003, p.ShooterWaits);
     w.byte(3109, p.GameMonth);
     w.byte(3112, 99);
     for (std::size_t i = 0; i < 156; ++i) {
@@ -311,6 +312,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.SavedPlayPotential = r.dbl(2815);
     p.LineChangeMarker = r.text(2823, 40);
     r.perPlayerBytes(2903, p.ShootoutShotTaken);
+    p.ShooterWaits = r.byte(3003);
     p.GameMonth = r.byte(3109);
     p.Gate = r.byte(3112);
     for (std::size_t i = 0; i < 156; ++i) {

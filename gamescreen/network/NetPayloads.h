@@ -133,6 +133,7 @@ struct PlayBoxPayload {
     double SavedPlayPotential = 0;          // the decision's potential before any line change
     std::string LineChangeMarker;           // "LINE-CHANGE-MADE" when the deciding side has changed players
     PerSlot<int> ShootoutShotTaken{};       // 1 once the player has shot in the shootout
+    int ShooterWaits = 0;                   // 1 while the computer's shooter waits for the other side's press
     PerSide<int> ShootoutGoals{};
     int GameMonth = 0;
     int Gate = 99;  // the three tables below are taken only when this is 99
