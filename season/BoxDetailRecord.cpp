@@ -103,6 +103,7 @@ void eachDetail(D& d, Io& io) {
         io.text(d.PlayCallTexts[row], kPlayCallWidth);
         io.text(d.PlayCallLines[row], kPlayCallWidth);
     }
+    for (auto& v : d.LineChangeUnderway) io.byte(v);
 }
 
 constexpr std::size_t kLastPlayCount = 8000;
@@ -114,7 +115,7 @@ static_assert(kLastPlayLines + kBoxLastPlayLines * (1 + kBoxLastPlayWidth) <= kB
 constexpr std::size_t fieldsEnd() {
     return kFirstDetailField + kBoxUnits * 2 * core::kSideSlots * 2 + 2 * (2 * kDetailWordWidth + 2) +
            2 * kDetailWordWidth + 15 * 2 + 5 * kBoxUnits + 2 * 8 + 14 * 2 + 4 * kDetailWordWidth +
-           2 * (3 * 8 + 6) + 4 * 2 + 12 * kPlayCallWidth;
+           2 * (3 * 8 + 6) + 4 * 2 + 12 * kPlayCallWidth + 2;
 }
 static_assert(fieldsEnd() <= kLastPlayCount, "the fields end before the last play");
 

@@ -234,6 +234,8 @@ struct StoredPlayDetails {
     int PlayCallChoice = 0, PlayCallLineCount = 0, PlayCallListEnabled = 0, PlayCallListSelected = 0;
     std::array<std::string, 6> PlayCallTexts{}, PlayCallLines{};
     std::array<std::array<int, kBoxUnits + 1>, 6> UnitPositions{};  // [position 1..5][unit 1..30]
+    // A change on the fly still under way (1) and its side.
+    std::array<int, 2> LineChangeUnderway{};
     // The last play's lines and the side whose colours each is shown in.
     std::vector<std::string> LastPlayLines;
     std::vector<int> LastPlayLineSides;

@@ -73,6 +73,7 @@ void eachDetailValue(GameT& g, StoredT& b, Copy copy) {
     for (std::size_t k = 0; k < 2; ++k) {
         copy(g.marks.PlayStartSides[k], d.PlayStartSides[k]);
         copy(g.marks.PasserSlots[k], d.PasserSlots[k]);
+        copy(g.marks.LineChangeUnderway[k], d.LineChangeUnderway[k]);
     }
     for (std::size_t pos = 1; pos <= 5; ++pos)
         for (std::size_t unit = 1; unit <= static_cast<std::size_t>(kBoxUnits); ++unit)

@@ -74,6 +74,8 @@ CoachStep GameCoach::Step() {
     const Progress before = progressOf(g);
     engine::ComputerCoachStep(ctx_);
     if (g.control.ShootoutContinueShown) {
+        // The side that presses on may be the other machine's: it is told the shooter waits.
+        if (g.start.NetHost) ctx_.network.SendPlayBox(ctx_);
         idle_ = 0;
         return CoachStep::HumanTurn;
     }
@@ -91,6 +93,10 @@ engine::CommandResult GameCoach::Issue(const engine::Command& c, engine::Command
 engine::CommandResult GameCoach::ContinueShootout() {
     engine::Game& g = ctx_.game;
     if (!g.control.ShootoutContinueShown || g.flow.GameOver) return engine::CommandResult::NotYourTurn;
+    // In a network game the press is the waiting side's machine's.
+    if (const int local = g.start.NetLocalSide;
+        local > 0 && engine::play::OtherSide(g.flow.PuckSide) != local)
+        return engine::CommandResult::NotYourTurn;
     engine::PenaltyShootoutContinueClicked(ctx_);
     idle_ = 0;
     return engine::CommandResult::Done;

@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <fstream>
+#include <utility>
 
 #include "core/records/CoachPlan.h"
+#include "engine/control/Decisions.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/GamePreparation.h"
 #include "gamescreen/network/NetFrames.h"
@@ -221,6 +223,18 @@ void NetClientGame::SendPlayCall(const std::string& word) {
     PlayCallPayload p = FillPlayCall(g, cs, engine::Word::Empty);
     p.PlayCallWord = word;
     session_.Send(NetKind::PlayCall, EncodePlayCall(p));
+}
+
+bool NetClientGame::ContinueShootout() {
+    engine::Game& g = *game_;
+    if (!g.control.ShootoutContinueShown || g.flow.GameOver) return false;
+    // The engine's press only names the call here; the host takes the attempt.
+    g.control.NetPlayCallWord = engine::Word::Empty;
+    engine::PenaltyShootoutContinueClicked(ctx_);
+    const engine::Word call = std::exchange(g.control.NetPlayCallWord, engine::Word::Empty);
+    if (call == engine::Word::Empty) return false;
+    SendPlayCall(call);
+    return true;
 }
 
 void NetClientGame::SendClientCoach() {

@@ -31,6 +31,8 @@ public:
     // The user's decision: the call word and the client's settings go to the host.
     void SendPlayCall(engine::Word word);
     void SendPlayCall(const std::string& word);
+    // The press that sends the host's waiting computer shooter on; false when none waits.
+    bool ContinueShootout();
     // The client's game plan changed (roster Exit, strategy Save).
     void SendClientCoach();
     // The skater (roster slot) the client's coach chose to serve his goalie's penalty.

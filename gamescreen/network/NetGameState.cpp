@@ -265,6 +265,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
                 ToByte(std::llround(g.Sides.Stamina[s][k]));
         }
     }
+    p.ShooterWaits = g.control.ShootoutContinueShown && !g.flow.GameOver ? 1 : 0;
     return p;
 }
 
@@ -274,6 +275,8 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.flow.PuckSide = p.OffenseSide;
     g.flow.DefendingSide = p.DefenseSide;
     g.clock.DecidingSide = p.DecidingSide;
+    // The host's computer shooter waits for this side's user to press on.
+    g.control.ShootoutContinueShown = p.ShooterWaits == 1;
     // At the continue box the call that waits there is the other side's.
     if (g.flow.PlaySituation == engine::Word::ContinueBox)
         g.control.ContinueBoxSide = p.OffenseSide == 1 ? 2 : 1;

@@ -9,6 +9,7 @@
 #include "engine/control/Decisions.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/PlayDriver.h"
+#include "engine/game/OnIce.h"
 #include "engine/lines/LineupCheck.h"
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/control/GoalieServerChoice.h"
@@ -212,6 +213,23 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
     if (cs != 1 && cs != 2) {
         error = "the client has no side";
         return false;
+    }
+    // The computer's shooter waits for the client's user: his press sends the attempt on.
+    const engine::Word waiting = g.flow.PlaySituation;
+    if (g.control.ShootoutContinueShown && callAnswered_ && engine::play::OtherSide(g.flow.PuckSide) == cs &&
+        call->PlayCallWord == engine::Text(waiting) &&
+        (waiting == engine::Word::Shootout || waiting == engine::Word::PenaltyShot)) {
+        const auto press = [this, &ctx] {
+            ++callsRun;
+            callAnswered_ = false;
+            lastCallRun = "PenaltyShootoutContinueClicked";
+            engine::PenaltyShootoutContinueClicked(ctx);
+        };
+        if (!runCall)
+            press();
+        else if (!runCall(press))
+            pendingCall_ = frame;
+        return true;
     }
     // The peer coaches its own side only, and only when that side's decision point has gone out
     // and is still open: a call at any other time would play the host's turn for it.

@@ -253,6 +253,7 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.dbl(2815, p.SavedPlayPotential);
     w.text(2823, 40, p.LineChangeMarker);
     w.perPlayerBytes(2903, p.ShootoutShotTaken);
+    w.byte(3003, p.ShooterWaits);
     w.text(3006, kNetShootoutMarks, p.ShootoutMarks);
     w.byte(3108, p.OffenseZonePlayCallsRule);
     w.byte(3109, p.GameMonth);
@@ -321,6 +322,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.SavedPlayPotential = r.dbl(2815);
     p.LineChangeMarker = r.text(2823, 40);
     r.perPlayerBytes(2903, p.ShootoutShotTaken);
+    p.ShooterWaits = r.byte(3003);
     p.ShootoutMarks = r.raw(3006, kNetShootoutMarks);
     p.OffenseZonePlayCallsRule = r.byte(3108);
     p.GameMonth = r.byte(3109);

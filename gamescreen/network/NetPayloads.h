@@ -137,6 +137,7 @@ struct PlayBoxPayload {
     double SavedPlayPotential = 0;          // the decision's potential before any line change
     std::string LineChangeMarker;           // "LINE-CHANGE-MADE" when the deciding side has changed players
     PerSlot<int> ShootoutShotTaken{};       // 1 once the player has shot in the shootout
+    int ShooterWaits = 0;                   // 1 while the computer's shooter waits for the other side's press
     PerSide<int> ShootoutGoals{};
     // Each shootout attempt's mark, round 1 side 1, round 1 side 2, ... round 50 side 2: "G" a
     // goal, "X" a miss, a blank before the attempt.

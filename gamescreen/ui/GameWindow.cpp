@@ -18,7 +18,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "engine/game/OnIce.h"
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/panels/CoachPanel.h"
@@ -254,6 +256,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     if (drawingHeld_) return;
     const std::optional<GameScreenModel> m = modelOf(game);
     if (!m) {
+        if (lastGame_ == nullptr) paintBoardBeforeContinueBox(game);
         paintContinueBoxPrompt(game);
         return;
     }
@@ -319,6 +322,25 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     // Last, so the markers are placed for the rink's size once the panels above have settled.
     paintRink(game);
     giveKeysBack();
+}
+
+void GameWindow::paintBoardBeforeContinueBox(const engine::Game& game) {
+    // The continue box leaves the board as the call that opened it found it. A window that opens
+    // on a game already waiting there (a saved game taken up again) has drawn no board yet: it
+    // draws that one, from the play kept aside for the box.
+    if (game.flow.PlaySituation != engine::Word::ContinueBox || !game.Sides.GameInProgress ||
+        game.modes.FastMode || !engine::play::ValidSide(game.control.ContinueBoxSide))
+        return;
+    auto before = std::make_unique<engine::Game>(game);
+    before->flow.PlaySituation = game.control.ContinueBoxSituation;
+    before->flow.PlayCall = game.control.ContinueBoxCall;
+    before->flow.PuckSide = game.control.ContinueBoxSide;
+    before->flow.DefendingSide = engine::play::OtherSide(game.control.ContinueBoxSide);
+    if (!modelOf(*before)) return;
+    RefreshGameScreen(*before);
+    // Nothing keeps the copy: the window and its cards follow the game itself.
+    lastGame_ = &game;
+    cards_->setGame(&game);
 }
 
 void GameWindow::paintContinueBoxPrompt(const engine::Game& game) {

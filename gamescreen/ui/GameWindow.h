@@ -510,6 +510,7 @@ private:
     std::optional<ColouredText> heldPrompt_;
     bool gameOverHeld_ = false;  // the "Game Over" box waits for the last play's end
     void paintPlayCallPrompt(std::optional<ColouredText> prompt);
+    void paintBoardBeforeContinueBox(const engine::Game& game);
     void paintContinueBoxPrompt(const engine::Game& game);
     bool promptWaits(const engine::Game& game) const;
     // The side's roster and cards may open: the guard of the window's commands, and in a network

@@ -573,11 +573,12 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     const bool over = game.flow.GameOver;
     // The computer's shooter waits for the press of the other side's human: only the continue
     // panel answers it.
-    if (showShootoutContinue(game)) humanTurn = false;
+    const bool shooterWaits = showShootoutContinue(game);
+    if (shooterWaits) humanTurn = false;
     // In a network game the machine whose side decides shows the decision uncovered; the other
     // shows the other machine's turn, its play box covered and its indicator red.
     if (const int local = game.start.NetLocalSide; local > 0 && !over) {
-        if (game.flow.PuckSide == local) {
+        if (game.flow.PuckSide == local || shooterWaits) {
             HidePicture->hide();
         } else {
             humanTurn = false;

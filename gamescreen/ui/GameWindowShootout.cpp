@@ -59,7 +59,10 @@ void GameWindow::buildShootoutImages() {
 }
 
 bool GameWindow::showShootoutContinue(const engine::Game& game) {
-    const bool waiting = game.control.ShootoutContinueShown && !game.flow.GameOver;
+    // In a network game only the waiting side's machine offers the press.
+    const int local = game.start.NetLocalSide;
+    const bool waiting = game.control.ShootoutContinueShown && !game.flow.GameOver &&
+                         (local <= 0 || local != (game.flow.PuckSide == 2 ? 2 : 1));
     if (waiting) {
         const int side = game.flow.PuckSide == 2 ? 2 : 1;
         const int team = game.Sides.SideTeam[static_cast<std::size_t>(side)];

@@ -60,6 +60,7 @@ void NetClientScreen::open() {
         connect(w, &GameWindow::playCallClicked, this,
                 [this](PlayCallPanelKind panel, int option) { click(panel, option); });
         connect(w, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
+        connect(w, &GameWindow::shootoutContinueClicked, this, [this] { continueShootout(); });
         // The coach tab's lines and tactics set the client's own copy; they go to the host with
         // the next call.
         connect(w, &GameWindow::unitChosen, this, [this](int line, int pair) {
@@ -353,7 +354,16 @@ engine::CommandResult NetClientScreen::click(PlayCallPanelKind panel, int option
     return send(*command, engine::CommandSource::Click);
 }
 
+engine::CommandResult NetClientScreen::continueShootout() {
+    if (sent_ || !client_.ContinueShootout()) return engine::CommandResult::NotYourTurn;
+    sent_ = true;
+    ++callsSent;
+    if (window_) window_->ShowTurn(client_.game(), false);
+    return engine::CommandResult::Done;
+}
+
 engine::CommandResult NetClientScreen::key(char typed) {
+    if (typed == '1' && client_.game().control.ShootoutContinueShown) return continueShootout();
     engine::KeyContext context = KeyContextOf(client_.game());
     context.clickToShootShown = window_ && window_->ClickToShootShown();
     const engine::KeyOutcome outcome = engine::KeyToCommand(typed, context);

@@ -43,6 +43,7 @@ public:
     // A click on the window's play-call panel, or a key, of this machine's side: sent to the host.
     engine::CommandResult click(PlayCallPanelKind panel, int option);
     engine::CommandResult key(char typed);
+    engine::CommandResult continueShootout();
     // The line-change frame's clicks, on the client's own copy of the game: what they change goes
     // to the host with the next call, as the coach tab's line choice does. Null until the window
     // opens.

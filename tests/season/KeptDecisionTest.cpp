@@ -56,7 +56,8 @@ auto narrationOf(const engine::Game& g) {
 }
 
 // What the record behind the film keeps: the calls made at the decision, the units the latest
-// change sent on, the box's count, the ratings of the units on the ice and the last play shown.
+// change sent on and a change on the fly still under way, the box's count, the ratings of the units on the
+// ice and the last play shown.
 auto detailsOf(const engine::Game& g) {
     std::vector<std::pair<int, std::string>> lastPlay;
     for (std::size_t n = 1; n <= static_cast<std::size_t>(g.pbp.PbpLineCount); ++n)
@@ -65,7 +66,7 @@ auto detailsOf(const engine::Game& g) {
                       g.units.LastForwardUnit, g.units.LastDefenceUnit, g.ice.BoxCount, g.flow.PowerPlaySide,
                       g.participants.UnitPassingRating, g.participants.UnitScoreInRating,
                       g.participants.PlayedOnIceSlots, g.units.UnitPositions, g.flow.PlayTimeSituation,
-                      g.narration.Shot, lastPlay);
+                      g.narration.Shot, lastPlay, g.marks.LineChangeUnderway);
 }
 
 TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
@@ -81,6 +82,7 @@ TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
          [](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::ContinueBox; }},
         {"a rush", 24, [](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::Rush; }},
         {"the second period", 12, [](const engine::Game& g) { return g.clock.CurrentPeriod == 2; }},
+        {"a change on the fly", 25, [](const engine::Game& g) { return g.marks.LineChangeUnderway[0] == 1; }},
     };
     auto& sample = sampleLeague();
     const int visitor = sample.teams[0], home = sample.teams[1];
@@ -129,6 +131,10 @@ TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
         // Kept after the decision's play (as after a goal is shown) and before the next decision
         // was set up, it is set up on resuming.
         engine::ComputerCoachStep(first.ctx);
+        // A call after a line change waits at the continue box first.
+        if (first.game->flow.PlaySituation == engine::Word::ContinueBox &&
+            engine::PreparePlayBox(first.ctx) == engine::PlayBoxOutcome::Computer)
+            engine::ComputerCoachStep(first.ctx);
         const auto afterPlay = season::StoredGameNow(first.ctx, {true, "12-16-2026", "October", "test", {}});
         pelvane::test::SampleGame third(sample, c.seed + 200);
         third.start(visitor, home);

@@ -201,14 +201,24 @@ inline Played playFromTheStartPath(SampleSession& s, void (*command)(shell::Game
 struct GameOnScreen {
     std::string period, clock, visitor, home;
     std::vector<std::tuple<int, int, int, int, int, int, int>> blocks;  // per side and slot
+    std::string caption, prompt;
+    bool continueShown = false;
     bool operator==(const GameOnScreen&) const = default;
+    friend void PrintTo(const GameOnScreen& s, std::ostream* os) {
+        *os << "period " << s.period << " clock " << s.clock << " score " << s.visitor << "-" << s.home
+            << " caption \"" << s.caption << "\" prompt \"" << s.prompt << "\" continue " << s.continueShown
+            << " blocks " << s.blocks.size();
+    }
 };
 inline GameOnScreen onScreen(const GameWindow& w, const engine::Game& g) {
     GameOnScreen shown{w.PeriodLabel->text().toStdString(),
                        w.ClockLabel->text().toStdString(),
                        w.ScoreLabel[1]->text().toStdString(),
                        w.ScoreLabel[2]->text().toStdString(),
-                       {}};
+                       {},
+                       w.windowTitle().toStdString(),
+                       w.PlayCallLabel->text().toStdString(),
+                       w.ContinueCommand->isVisible()};
     for (int side = 1; side <= 2; ++side)
         for (int slot = 1; slot <= core::kSideSlots; ++slot) {
             const auto& b = g.Sides.SidePlayers[side][slot].stats(3);

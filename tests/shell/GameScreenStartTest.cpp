@@ -367,99 +367,110 @@ TEST(GameScreenStart, TheGameInProgressIsKeptAfterAGoalAndWhenTheWindowCloses) {
     EXPECT_EQ(dialogs.shown.back().title.toStdString(), "End The Game In Progress?");
 }
 
+// One game is closed in the middle of play, the other as it waits at the continue box, whose board
+// the window that takes it up must draw without a play of its own.
 TEST(GameScreenStart, ASavedGameResumesThroughTheWindowsWhereItStoppedAndIsPostedOnce) {
-    SampleSession s(4300);
-    auto& league = s.session.league;
-    const std::size_t playedBefore = core::LoadScores(league.LeagueFolder).size();
-    std::map<int, core::StatBlockRecord> seasonBefore;
-    for (const auto& p : league.Players) seasonBefore[p.PlayerNumber] = p.stats(2);
-    platform::qt::ScopedScriptedDialogs dialogs;  // "End The Game In Progress?": Yes
-    shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
-    confirmTheGameSetup(start);
-    start.GameScreenMedia = false;
+    for (const auto& [seed, atTheContinueBox] : {std::pair{4300, false}, std::pair{4243, true}}) {
+        SCOPED_TRACE(seed);
+        SampleSession s(seed);
+        auto& league = s.session.league;
+        const std::size_t playedBefore = core::LoadScores(league.LeagueFolder).size();
+        std::map<int, core::StatBlockRecord> seasonBefore;
+        for (const auto& p : league.Players) seasonBefore[p.PlayerNumber] = p.stats(2);
+        platform::qt::ScopedScriptedDialogs dialogs;  // "End The Game In Progress?": Yes
+        shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
+        confirmTheGameSetup(start);
+        start.GameScreenMedia = false;
 
-    GameOnScreen atClose;
-    int pbpAtClose = 0;
-    std::string firstPbpLine;
-    start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
-        const engine::Game& g = game.context().game;
-        coachUntil(w, game, [&] { return g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft <= 600; });
-        ASSERT_FALSE(game.gameOver());
-        atClose = onScreen(w, g);
-        pbpAtClose = g.control.GamePbpReportCount;
-        firstPbpLine = g.control.GamePbpReportLines[1];
-        w.close();
-    };
-    pickTheTeamsWhenAsked();
-    shell::LEAGUEGAME(start.context());
-    ASSERT_EQ(atClose.period, "2");
-    std::vector<std::string> saved;
-    for (const auto& e : fs::directory_iterator(league.LeagueFolder))
-        if (e.path().extension() == ".HAL") saved.push_back(e.path().filename().string());
-    ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(core::LoadScores(league.LeagueFolder).size(), playedBefore);
+        GameOnScreen atClose;
+        bool closedAtTheBox = false;
+        int pbpAtClose = 0;
+        std::string firstPbpLine;
+        start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+            const engine::Game& g = game.context().game;
+            coachUntil(w, game,
+                       [&] { return g.clock.CurrentPeriod == 2 && g.clock.PeriodSecondsLeft <= 600; });
+            ASSERT_FALSE(game.gameOver());
+            atClose = onScreen(w, g);
+            closedAtTheBox = g.flow.PlaySituation == engine::Word::ContinueBox;
+            pbpAtClose = g.control.GamePbpReportCount;
+            firstPbpLine = g.control.GamePbpReportLines[1];
+            w.close();
+        };
+        pickTheTeamsWhenAsked();
+        shell::LEAGUEGAME(start.context());
+        ASSERT_EQ(atClose.period, "2");
+        ASSERT_EQ(closedAtTheBox, atTheContinueBox);
+        std::vector<std::string> saved;
+        for (const auto& e : fs::directory_iterator(league.LeagueFolder))
+            if (e.path().extension() == ".HAL") saved.push_back(e.path().filename().string());
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(core::LoadScores(league.LeagueFolder).size(), playedBefore);
 
-    GameOnScreen atResume;
-    bool listed = false, playsShown = false;
-    core::PerSide<std::vector<core::PlayerRecord>> finalSides;
-    start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
-        const engine::Game& g = game.context().game;
-        atResume = onScreen(w, g);
-        // The window has taken the game over: its plays are shown and filmed again.
-        const std::size_t frames = g.control.FilmFrames.size();
-        const int plays = g.flow.PlayNumber;
-        coachUntil(w, game, [&] { return g.flow.PlayNumber >= plays + 3; });
-        playsShown = g.control.FilmFrames.size() > frames;
-        coachToTheEnd(w, game);
-        for (int side = 1; side <= 2; ++side)
-            for (int slot = 1; slot <= core::kSideSlots; ++slot)
-                finalSides[static_cast<std::size_t>(side)].push_back(g.Sides.SidePlayers[side][slot]);
-    };
-    QTimer::singleShot(0, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* choices = qobject_cast<tools::ui::ResumeGameDialog*>(top);
-                choices && choices->isVisible()) {
-                listed = choices->gameList->count() == 1 &&
-                         choices->gameList->item(0)->text().toStdString() == saved[0];
-                choices->onGameDoubleClicked(0);
+        GameOnScreen atResume;
+        bool listed = false, playsShown = false;
+        core::PerSide<std::vector<core::PlayerRecord>> finalSides;
+        start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
+            const engine::Game& g = game.context().game;
+            // The decision the game was closed at is offered again.
+            game.runUntilHumanTurn();
+            atResume = onScreen(w, g);
+            // The window has taken the game over: its plays are shown and filmed again.
+            const std::size_t frames = g.control.FilmFrames.size();
+            const int plays = g.flow.PlayNumber;
+            coachUntil(w, game, [&] { return g.flow.PlayNumber >= plays + 3; });
+            playsShown = g.control.FilmFrames.size() > frames;
+            coachToTheEnd(w, game);
+            for (int side = 1; side <= 2; ++side)
+                for (int slot = 1; slot <= core::kSideSlots; ++slot)
+                    finalSides[static_cast<std::size_t>(side)].push_back(g.Sides.SidePlayers[side][slot]);
+        };
+        QTimer::singleShot(0, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* choices = qobject_cast<tools::ui::ResumeGameDialog*>(top);
+                    choices && choices->isVisible()) {
+                    listed = choices->gameList->count() == 1 &&
+                             choices->gameList->item(0)->text().toStdString() == saved[0];
+                    choices->onGameDoubleClicked(0);
+                }
+        });
+        shell::RESUMEGAMEMENU(start.context());
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(atResume, atClose);
+        EXPECT_TRUE(playsShown);
+        EXPECT_TRUE(start.LastPosting().posted) << start.LastPosting().message;
+        EXPECT_EQ(core::LoadScores(league.LeagueFolder).size(), playedBefore + 1);
+        EXPECT_FALSE(fs::exists(league.LeagueFolder / saved[0]));
+        // The posted game's play-by-play begins with the part played before the save.
+        ASSERT_GT(pbpAtClose, 0);
+        const auto posted = season::LoadBoxScoreFile(league.LeagueFolder, start.LastPosting().BoxFileName);
+        ASSERT_TRUE(posted);
+        ASSERT_GT(posted->PbpLines.size(),
+                  static_cast<std::size_t>(std::min(pbpAtClose, season::kBoxPbpLines - 1)));
+        EXPECT_EQ(posted->PbpLines[0], platform::TrimTrailingSpaces(firstPbpLine));
+
+        core::League after;
+        core::LoadLeague(after, league.LeagueFolder, s.session.program.Era);
+        std::map<int, core::StatBlockRecord> seasonAfter;
+        for (const auto& p : after.Players) seasonAfter[p.PlayerNumber] = p.stats(2);
+        int checked = 0;
+        for (const auto& side : finalSides)
+            for (const core::PlayerRecord& p : side) {
+                if (p.PlayerNumber == 0) continue;
+                SCOPED_TRACE(p.PlayerNumber);
+                const auto& game = p.stats(3);
+                EXPECT_EQ(seasonAfter[p.PlayerNumber].Goals, seasonBefore[p.PlayerNumber].Goals + game.Goals);
+                EXPECT_EQ(seasonAfter[p.PlayerNumber].ShotsOnGoal,
+                          seasonBefore[p.PlayerNumber].ShotsOnGoal + game.ShotsOnGoal);
+                EXPECT_EQ(seasonAfter[p.PlayerNumber].Saves, seasonBefore[p.PlayerNumber].Saves + game.Saves);
+                // One game played, whether or not he had played before the save.
+                EXPECT_EQ(seasonAfter[p.PlayerNumber].GamesPlayed,
+                          seasonBefore[p.PlayerNumber].GamesPlayed + game.GamesPlayed);
+                ++checked;
             }
-    });
-    shell::RESUMEGAMEMENU(start.context());
-    EXPECT_TRUE(listed);
-    EXPECT_EQ(atResume, atClose);
-    EXPECT_TRUE(playsShown);
-    EXPECT_TRUE(start.LastPosting().posted) << start.LastPosting().message;
-    EXPECT_EQ(core::LoadScores(league.LeagueFolder).size(), playedBefore + 1);
-    EXPECT_FALSE(fs::exists(league.LeagueFolder / saved[0]));
-    // The posted game's play-by-play begins with the part played before the save.
-    ASSERT_GT(pbpAtClose, 0);
-    const auto posted = season::LoadBoxScoreFile(league.LeagueFolder, start.LastPosting().BoxFileName);
-    ASSERT_TRUE(posted);
-    ASSERT_GT(posted->PbpLines.size(),
-              static_cast<std::size_t>(std::min(pbpAtClose, season::kBoxPbpLines - 1)));
-    EXPECT_EQ(posted->PbpLines[0], platform::TrimTrailingSpaces(firstPbpLine));
-
-    core::League after;
-    core::LoadLeague(after, league.LeagueFolder, s.session.program.Era);
-    std::map<int, core::StatBlockRecord> seasonAfter;
-    for (const auto& p : after.Players) seasonAfter[p.PlayerNumber] = p.stats(2);
-    int checked = 0;
-    for (const auto& side : finalSides)
-        for (const core::PlayerRecord& p : side) {
-            if (p.PlayerNumber == 0) continue;
-            SCOPED_TRACE(p.PlayerNumber);
-            const auto& game = p.stats(3);
-            EXPECT_EQ(seasonAfter[p.PlayerNumber].Goals, seasonBefore[p.PlayerNumber].Goals + game.Goals);
-            EXPECT_EQ(seasonAfter[p.PlayerNumber].ShotsOnGoal,
-                      seasonBefore[p.PlayerNumber].ShotsOnGoal + game.ShotsOnGoal);
-            EXPECT_EQ(seasonAfter[p.PlayerNumber].Saves, seasonBefore[p.PlayerNumber].Saves + game.Saves);
-            // One game played, whether or not he had played before the save.
-            EXPECT_EQ(seasonAfter[p.PlayerNumber].GamesPlayed,
-                      seasonBefore[p.PlayerNumber].GamesPlayed + game.GamesPlayed);
-            ++checked;
-        }
-    EXPECT_GT(checked, 30);
-    s.state.game->Sides.GameInProgress = false;
+        EXPECT_GT(checked, 30);
+        s.state.game->Sides.GameInProgress = false;
+    }
 }
 
 TEST(GameScreenStart, ALeagueGameCoachedFromTheWindowIsPostedOnce) {

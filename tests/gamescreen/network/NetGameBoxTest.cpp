@@ -15,6 +15,7 @@
 #include "engine/clock/PlayBox.h"
 #include "engine/control/Decisions.h"
 #include "engine/lines/Strength.h"
+#include "gamescreen/control/GameCoach.h"
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/panels/PenaltyClocks.h"
@@ -101,6 +102,37 @@ TEST(NetPlayBoxApply, TheClientsPenaltyClocksShowTheHostsBoxAtEveryDecision) {
     }
     EXPECT_GT(decisions, 10);
     EXPECT_GT(boxed, 0) << "the game had no one in the box at a decision";
+}
+
+// The host's computer shooter in the shootout waits for the client's user: the client is told, its
+// press sends the attempt on, and the game is played to its end on both machines.
+TEST(NetWholeGame, TheClientsPressSendsTheHostsWaitingShooterOn) {
+    NetGame t(2031);
+    t.start(1);
+    GameCoach coach(*t.ctx);
+    int presses = 0;
+    for (int i = 0; i < 20000 && !t.hg().flow.GameOver; ++i) {
+        const CoachStep step = coach.Step();
+        t.link.Flush();
+        if (step == CoachStep::GameOver) break;
+        ASSERT_NE(step, CoachStep::Stalled) << t.hg().units.StallMessage;
+        if (step != CoachStep::HumanTurn) continue;
+        if (t.hg().control.ShootoutContinueShown) {
+            ASSERT_TRUE(t.cg().control.ShootoutContinueShown) << "the client is not told the shooter waits";
+            ASSERT_EQ(t.cg().ice.ActingSlot, t.hg().ice.ActingSlot);
+            ASSERT_TRUE(t.client->ContinueShootout());
+            ++presses;
+        } else {
+            ASSERT_FALSE(t.cg().control.ShootoutContinueShown);
+            t.client->SendPlayCall("CPU");
+        }
+        t.link.Flush();
+    }
+    ASSERT_TRUE(t.hg().flow.GameOver);
+    EXPECT_GT(presses, 0);
+    EXPECT_EQ(t.cg().score.SideScores, t.hg().score.SideScores);
+    EXPECT_EQ(t.cg().flow.ShootoutGoals, t.hg().flow.ShootoutGoals);
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
 }
 
 }  // namespace
