@@ -107,8 +107,30 @@ void eachDetail(D& d, Io& io) {
 
 constexpr std::size_t kLastPlayCount = 8000;
 constexpr std::size_t kLastPlayLines = kLastPlayCount + 2;  // each line's side, then its text
-static_assert(kLastPlayLines + kBoxLastPlayLines * (1 + kBoxLastPlayWidth) <= kBoxRecordLength,
-              "the last play stays in the record");
+constexpr std::size_t kNarrationAt = kLastPlayLines + kBoxLastPlayLines * (1 + kBoxLastPlayWidth);
+constexpr std::size_t kNarrationTextWidth = 120;
+static_assert(kNarrationAt + kKeptNarrationValues * 2 + kKeptNarrationWords * kDetailWordWidth +
+                      (kKeptNarrationTexts + 1) * kNarrationTextWidth + kKeptPlayValues * 2 + 1 +
+                      2 * core::kSideSlots * 3 * 8 <=
+                  kBoxRecordLength,
+              "the narration stays in the record");
+
+// What the narration carries into the next play, the acting player's name, what the play reads
+// of the last one and what the players' loads drew, behind the last play's lines.
+template <class D, class Io>
+void eachNarration(D& d, Io& io) {
+    for (auto& v : d.NarrationValues) io.integer(v);
+    for (auto& w : d.NarrationWords) io.text(w, kDetailWordWidth);
+    for (auto& t : d.NarrationTexts) io.text(t, kNarrationTextWidth);
+    io.text(d.ActingPlayerName, kNarrationTextWidth);
+    for (auto& v : d.PlayValues) io.integer(v);
+    io.byte(d.LoadDrawsKept);
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            io.real(d.ShootingPct[side][slot]);
+            for (std::size_t kind = 1; kind <= 2; ++kind) io.real(d.FightTendency[kind][side][slot]);
+        }
+}
 
 // The fields before the last play's lines end before them.
 constexpr std::size_t fieldsEnd() {
@@ -134,6 +156,8 @@ std::vector<std::uint8_t> PackBoxDetailRecord(const StoredGame& g) {
         platform::putByte(p, at, byteOf(n < d.LastPlayLineSides.size() ? d.LastPlayLineSides[n] : 0));
         platform::putText(p, at + 1, kBoxLastPlayWidth, d.LastPlayLines[n]);
     }
+    DetailWriter narration{p, kNarrationAt};
+    eachNarration(d, narration);
     return record;
 }
 
@@ -161,6 +185,8 @@ void UnpackBoxDetailRecord(const std::vector<std::uint8_t>& stored, StoredGame& 
         d.LastPlayLineSides.push_back(sideOrNone(platform::getByte(p, at)));
         d.LastPlayLines.push_back(storedText(p, at + 1, kBoxLastPlayWidth));
     }
+    DetailReader narration{p, kNarrationAt};
+    eachNarration(d, narration);
 }
 
 }  // namespace season

@@ -196,6 +196,10 @@ inline constexpr int kPairMembership = 64;   // added to the unit of a defence p
 // of the last play as the window shows them, and the marks of a shooter waiting on the continue
 // panel. A file written before it reads as one without it.
 inline constexpr int kBoxLastPlayLines = 100;
+inline constexpr std::size_t kKeptNarrationValues = 80;
+inline constexpr std::size_t kKeptNarrationWords = 6;
+inline constexpr std::size_t kKeptNarrationTexts = 20;
+inline constexpr std::size_t kKeptPlayValues = 40;
 inline constexpr std::size_t kBoxLastPlayWidth = 120;
 struct StoredPlayDetails {
     // [unit 1..30][side][slot 1..50]: the place of the slot's player in the unit, 0 none.
@@ -234,6 +238,23 @@ struct StoredPlayDetails {
     // The last play's lines and the side whose colours each is shown in.
     std::vector<std::string> LastPlayLines;
     std::vector<int> LastPlayLineSides;
+    // What the narration carries from one play to the next (who had the puck, who passed it to
+    // whom, what the last play told and how it ended), behind the last play's lines: numbers, its
+    // words as text and the names. A file written before them reads zeros and empty texts, as a
+    // game at its first play has them.
+    std::array<int, kKeptNarrationValues> NarrationValues{};
+    std::array<std::string, kKeptNarrationWords> NarrationWords{};
+    std::array<std::string, kKeptNarrationTexts> NarrationTexts{};
+    // The name of the player the decision is about, as the prompt names him.
+    std::string ActingPlayerName;
+    // What the play that waits reads of the last one (the rush's joiners, the zone entry's
+    // carrier, a wraparound chance, who takes a penalty, the bad blood between the sides, the
+    // clock's tenths), numbers by place; and what each player's load drew for the game: his
+    // shooting percentage and his fight rates (which fights in the game lower).
+    std::array<int, kKeptPlayValues> PlayValues{};
+    PerSlot<double> ShootingPct{};
+    std::array<PerSlot<double>, 3> FightTendency{};  // [kind 1..2][side][slot]
+    int LoadDrawsKept = 0;                           // 1: those two were kept
 };
 
 // What the posting leaves in each player's record beyond his game's figures, which the copy
