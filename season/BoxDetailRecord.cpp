@@ -190,3 +190,59 @@ void UnpackBoxDetailRecord(const std::vector<std::uint8_t>& stored, StoredGame& 
 }
 
 }  // namespace season
+
+namespace season {
+
+namespace {
+
+constexpr std::uint8_t kLineEndsPresent = 0x45;
+constexpr std::size_t kLineEndCount = 1;
+constexpr std::size_t kFirstLineEnd = 3;  // each: the line (1..700), its end's length, its end
+
+}  // namespace
+
+std::vector<std::uint8_t> PackBoxLineEndRecord(const StoredGame& g) {
+    std::vector<std::uint8_t> record(kBoxRecordLength, 0);
+    std::uint8_t* p = record.data();
+    platform::putByte(p, kDetailMarker, kLineEndsPresent);
+    std::size_t at = kFirstLineEnd;
+    int count = 0;
+    const std::size_t lines = std::min<std::size_t>(g.PbpLines.size(), kBoxPbpLines);
+    for (std::size_t n = 0; n < lines; ++n) {
+        const std::string& line = g.PbpLines[n];
+        if (line.size() <= kBoxPbpLineWidth) continue;
+        const std::size_t end = std::min<std::size_t>(line.size() - kBoxPbpLineWidth, 255);
+        if (at + 3 + end > kBoxRecordLength) break;
+        platform::putI16(p, at, integerOf(static_cast<int>(n) + 1));
+        platform::putByte(p, at + 2, static_cast<std::uint8_t>(end));
+        std::copy_n(line.begin() + static_cast<std::ptrdiff_t>(kBoxPbpLineWidth), end,
+                    record.begin() + static_cast<std::ptrdiff_t>(at + 3));
+        at += 3 + end;
+        ++count;
+    }
+    platform::putI16(p, kLineEndCount, integerOf(count));
+    return record;
+}
+
+void UnpackBoxLineEndRecord(const std::vector<std::uint8_t>& stored, StoredGame& g) {
+    std::vector<std::uint8_t> record(stored);
+    record.resize(kBoxRecordLength, 0);
+    const std::uint8_t* p = record.data();
+    if (platform::getByte(p, kDetailMarker) != kLineEndsPresent) return;
+    const int count = platform::getI16(p, kLineEndCount);
+    std::size_t at = kFirstLineEnd;
+    for (int k = 0; k < count && at + 3 <= kBoxRecordLength; ++k) {
+        const int line = platform::getI16(p, at);
+        const std::size_t end = platform::getByte(p, at + 2);
+        if (at + 3 + end > kBoxRecordLength) break;
+        if (line >= 1 && static_cast<std::size_t>(line) <= g.PbpLines.size()) {
+            // Records 3 and 4 kept the line's first characters less their trailing blanks.
+            std::string& text = g.PbpLines[static_cast<std::size_t>(line) - 1];
+            text.resize(kBoxPbpLineWidth, ' ');
+            text.append(reinterpret_cast<const char*>(p + at + 3), end);
+        }
+        at += 3 + end;
+    }
+}
+
+}  // namespace season

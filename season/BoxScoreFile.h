@@ -22,9 +22,10 @@ using core::PerSlot;
 inline constexpr std::size_t kBoxRecordLength = core::kBoxFileRecordLength;
 inline constexpr int kBoxRecords = core::kBoxFileRecords;
 // A game in progress keeps its film so far in whole records behind record 4 (500 frames of
-// 2000 bytes at most), then one record of its details. No stored game is longer.
+// 2000 bytes at most), then one record of its details and one of its play-by-play lines' ends.
+// No stored game is longer.
 inline constexpr std::size_t kBoxFilmRecords = 34;
-inline constexpr std::size_t kBoxFileMaxBytes = kBoxRecordLength * (kBoxRecords + kBoxFilmRecords + 1);
+inline constexpr std::size_t kBoxFileMaxBytes = kBoxRecordLength * (kBoxRecords + kBoxFilmRecords + 2);
 inline constexpr int kBoxTextLineSlots = 140;         // text box score lines a file keeps
 inline constexpr int kStoredShootoutLineRounds = 10;  // shootout rounds whose lines a file keeps
 inline constexpr int kStoredShootoutMarkRounds = 50;  // shootout rounds whose marks it keeps
@@ -35,6 +36,7 @@ inline constexpr std::size_t kBoxSummaryWidth = 70;  // characters of a scoring 
 inline constexpr int kBoxPlayLogEntries = 300;
 inline constexpr int kBoxPlayLogTexts = 290;  // a longer log is stored without descriptions
 inline constexpr int kBoxPbpLines = 700;
+inline constexpr std::size_t kBoxPbpLineWidth = 80;  // characters of a play-by-play line records 3 and 4 keep
 
 // One play-log entry as the stored game keeps it.
 struct StoredLogEntry {
@@ -249,8 +251,8 @@ struct StoredPlayDetails {
     std::string ActingPlayerName;
     // What the play that waits reads of the last one (the rush's joiners, the zone entry's
     // carrier, a wraparound chance, who takes a penalty, the bad blood between the sides, the
-    // clock's tenths), numbers by place; and what each player's load drew for the game: his
-    // shooting percentage and his fight rates (which fights in the game lower).
+    // clock's tenths, who was hurt, a line change held back), numbers by place; and what each player's load
+    // drew for the game: his shooting percentage and his fight rates (which fights in the game lower).
     std::array<int, kKeptPlayValues> PlayValues{};
     PerSlot<double> ShootingPct{};
     std::array<PerSlot<double>, 3> FightTendency{};  // [kind 1..2][side][slot]
@@ -401,6 +403,13 @@ void UnpackBoxTextRecord(const std::vector<std::uint8_t>& record, int side, Stor
 // leaves HasPlayDetails false.
 std::vector<std::uint8_t> PackBoxDetailRecord(const StoredGame& game);
 void UnpackBoxDetailRecord(const std::vector<std::uint8_t>& record, StoredGame& game);
+
+// The record of a game in progress's play-by-play lines past what records 3 and 4 keep of each,
+// behind its details, and back: a line longer than kBoxPbpLineWidth reads back whole, as many of
+// them as the record has room for. A record without its marker leaves the lines as records 3 and
+// 4 cut them.
+std::vector<std::uint8_t> PackBoxLineEndRecord(const StoredGame& game);
+void UnpackBoxLineEndRecord(const std::vector<std::uint8_t>& record, StoredGame& game);
 
 // Record 1 of a stored game as bytes, and back. The reader needs the record up to the text
 // box score's line count; fields past the end of a shorter record read as zero, and the

@@ -589,6 +589,11 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
                 p.GreatSaves[gamePair] = static_cast<std::int16_t>(b.GameGreatSaves[side][slot]);
             p.EmptyNetGoalsAgainst[gamePair] =
                 static_cast<std::uint8_t>(b.GameEmptyNetGoalsAgainst[side][slot]);
+            // A game in progress: a goalie's run of penalty shots saved goes on from where the
+            // game had it, not from where his last posted game left it.
+            if (b.HasPlayerMarks && b.HasRunningValues)
+                p.PenaltyShotSaveStreak =
+                    static_cast<std::uint8_t>(std::clamp(b.Marks.PenaltyShotSaveRun[side][slot], 0, 255));
             if (addToSeason && p.PlayerNumber != 0) {
                 addBlock(p.Stats[core::PlayerRecord::kindIndex(2)], current);
                 addInto(p.ReplayFights, b.GameFights[side][slot]);

@@ -149,6 +149,13 @@ void eachPlayValue(GameT& g, StoredT& d, Copy copy) {
     next(g.participants.BadBlood);
     next(g.participants.FaceoffTension);
     next(g.clock.ClockTenths);
+    next(g.injury.InjuredSide);
+    next(g.injury.InjuredSlot);
+    next(g.injury.HitInjurySide);
+    next(g.injury.HitInjurySlot);
+    next(g.injury.InjuryBudget);
+    for (std::size_t side = 1; side <= 2; ++side) next(g.resolution.LineChangeHold[side]);
+    next(g.resolution.TooManyMenCount);
 }
 
 // What each player's load drew for the game. A file that did not keep it leaves the resumed
