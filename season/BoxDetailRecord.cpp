@@ -111,7 +111,7 @@ constexpr std::size_t kNarrationAt = kLastPlayLines + kBoxLastPlayLines * (1 + k
 constexpr std::size_t kNarrationTextWidth = 120;
 static_assert(kNarrationAt + kKeptNarrationValues * 2 + kKeptNarrationWords * kDetailWordWidth +
                       (kKeptNarrationTexts + 1) * kNarrationTextWidth + kKeptPlayValues * 2 + 1 +
-                      2 * core::kSideSlots * 3 * 8 <=
+                      2 * core::kSideSlots * 3 * 8 + kKeptPlayTexts * kNarrationTextWidth <=
                   kBoxRecordLength,
               "the narration stays in the record");
 
@@ -130,6 +130,7 @@ void eachNarration(D& d, Io& io) {
             io.real(d.ShootingPct[side][slot]);
             for (std::size_t kind = 1; kind <= 2; ++kind) io.real(d.FightTendency[kind][side][slot]);
         }
+    for (auto& t : d.PlayTexts) io.text(t, kNarrationTextWidth);
 }
 
 // The fields before the last play's lines end before them.

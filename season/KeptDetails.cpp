@@ -170,6 +170,17 @@ void eachLoadDraw(GameT& g, StoredT& d, Copy copy) {
         }
 }
 
+// The names of the last play's players the next one tells, by place.
+template <class GameT, class Each>
+void eachPlayText(GameT& g, Each each) {
+    auto& r = g.resolution;
+    std::size_t at = 0;
+    for (auto* t :
+         {&r.GoalieNames[1], &r.GoalieNames[2], &r.PuckGoalieName, &r.PassSourceName, &r.PassTargetName,
+          &r.GoaliePassTargetName, &r.PreviousGoaliePassTargetName, &r.CarrierName})
+        each(*t, at++);
+}
+
 // Its words and names, by place.
 template <class NarrationT, class Each>
 void eachNarrationText(NarrationT& n, Each each) {
@@ -270,6 +281,7 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
     eachPlayValue(g, b.Details, Save{});
     eachLoadDraw(g, b.Details, Save{});
     b.Details.LoadDrawsKept = 1;
+    eachPlayText(g, [&b](const std::string& t, std::size_t at) { b.Details.PlayTexts.at(at) = t; });
 }
 
 void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
@@ -279,6 +291,7 @@ void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
     g.ice.ActingPlayerName = b.Details.ActingPlayerName;
     eachPlayValue(g, b.Details, Restore{});
     if (b.Details.LoadDrawsKept == 1) eachLoadDraw(g, b.Details, Restore{});
+    eachPlayText(g, [&b](std::string& t, std::size_t at) { t = b.Details.PlayTexts.at(at); });
 }
 
 }  // namespace season
