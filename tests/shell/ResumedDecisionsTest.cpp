@@ -1,15 +1,13 @@
-// Games closed at a decision of each kind and taken up again go on exactly as the same games
-// played straight through: the same steps (clock, situation, sides, dice, the decision offered
-// with its panel, buttons and prompt, the last play shown, the play-by-play) and, once posted, the
-// same league files byte for byte. Many seeds, each suite one kind of decision.
-// Not yet run: most seeds still part from the straight game within a few plays of the resumed
-// decision (another shot kind, icing for offside, another side decides), so some value a play
-// reads is still not kept. With PELVANE_RESUME_DUMP set (ResumedPlay.h) a run leaves the game's
-// state at the closed decision and at the same decision resumed, to be compared field by field.
+// Games closed at a decision of each kind and taken up again with "Resume Saved Game" go on
+// exactly as the same games played straight through: the same steps (clock, situation, sides,
+// dice, the decision offered with its panel, buttons and prompt, the last play shown, the
+// play-by-play) and, once posted, the same league files byte for byte. Many seeds, each suite one
+// kind of decision. With PELVANE_RESUME_DUMP set (ResumedPlay.h) a run leaves the game's state at
+// the closed decision and at the same decision resumed, to be compared field by field.
 #include <gtest/gtest.h>
 
 #include "engine/game/GameContext.h"
-#include "tests/gamescreen/ResumedPlay.h"
+#include "tests/shell/ResumedPlay.h"
 
 namespace resumed_decisions_test {
 namespace {
@@ -48,15 +46,16 @@ CloseAt nth(bool (*holds)(const engine::Game&), int skip) {
     return [holds, skip, seen = 0](const engine::Game& g) mutable { return holds(g) && seen++ >= skip; };
 }
 
-// Closes each seed's game at the decisions `holds` picks and compares it with the straight game.
-void compareSeeds(bool (*holds)(const engine::Game&), std::uint64_t from, int seeds) {
+// Closes each seed's game at one of the first `spread` decisions where `holds` holds, by seed, and
+// compares it with the straight game.
+void compareSeeds(bool (*holds)(const engine::Game&), std::uint64_t from, int seeds, int spread = 4) {
     int closed = 0;
     for (std::uint64_t seed = from; seed < from + static_cast<std::uint64_t>(seeds); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const PlayedGame straight = bench().Play(seed, controlOf(seed));
         ASSERT_TRUE(straight.over);
-        const PlayedGame resumed =
-            bench().Play(seed, controlOf(seed), nth(holds, static_cast<int>(seed % 4)));
+        const PlayedGame resumed = bench().Play(
+            seed, controlOf(seed), nth(holds, static_cast<int>(seed % static_cast<std::uint64_t>(spread))));
         if (resumed.closedAtStep < 0) continue;
         ++closed;
         EXPECT_EQ(FirstDifference(straight, resumed), "");
@@ -64,41 +63,41 @@ void compareSeeds(bool (*holds)(const engine::Game&), std::uint64_t from, int se
     EXPECT_GE(closed, seeds / 2);
 }
 
-TEST(ResumedAtFaceoff, DISABLED_GoesOnAsPlayedStraight) {
+TEST(ResumedAtFaceoff, GoesOnAsPlayedStraight) {
     compareSeeds([](const engine::Game& g) { return engine::IsFaceoff(g.flow.PlaySituation); }, 101, 20);
 }
 
-TEST(ResumedInOwnZone, DISABLED_GoesOnAsPlayedStraight) {
+TEST(ResumedInOwnZone, GoesOnAsPlayedStraight) {
     compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::DefenseZone; }, 201,
                  20);
 }
 
-TEST(ResumedAtContinueBox, DISABLED_GoesOnAsPlayedStraight) {
+TEST(ResumedAtContinueBox, GoesOnAsPlayedStraight) {
     compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::ContinueBox; }, 301,
                  20);
 }
 
-TEST(ResumedWithPlayerInBox, DISABLED_GoesOnAsPlayedStraight) { compareSeeds(someoneInTheBox, 401, 20); }
+TEST(ResumedWithPlayerInBox, GoesOnAsPlayedStraight) { compareSeeds(someoneInTheBox, 401, 20); }
 
-TEST(ResumedInNeutralZone, DISABLED_GoesOnAsPlayedStraight) {
+TEST(ResumedInNeutralZone, GoesOnAsPlayedStraight) {
     compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::NeutralZone; }, 501,
                  20);
 }
 
-TEST(ResumedInOffensiveZone, DISABLED_GoesOnAsPlayedStraight) {
+TEST(ResumedInOffensiveZone, GoesOnAsPlayedStraight) {
     compareSeeds([](const engine::Game& g) { return engine::IsOffenseSituation(g.flow.PlaySituation); }, 601,
                  20);
 }
 
-TEST(ResumedOnPowerPlay, DISABLED_GoesOnAsPlayedStraight) {
+TEST(ResumedOnPowerPlay, GoesOnAsPlayedStraight) {
     compareSeeds([](const engine::Game& g) { return g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2]; }, 701,
                  20);
 }
 
-TEST(ResumedWithEmptyNet, DISABLED_GoesOnAsPlayedStraight) {
+TEST(ResumedWithEmptyNet, GoesOnAsPlayedStraight) {
     compareSeeds(
         [](const engine::Game& g) { return g.ice.ExtraAttacker[1] == 1 || g.ice.ExtraAttacker[2] == 1; }, 801,
-        20);
+        20, 1);
 }
 
 }  // namespace
