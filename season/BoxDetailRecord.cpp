@@ -48,7 +48,10 @@ struct DetailReader {
         at += 2;
     }
     void text(std::string& v, std::size_t width) {
-        v = storedText(p, at, width);
+        // A field a file written before it was kept holds zeros: it reads as empty.
+        std::size_t used = width;
+        while (used > 0 && p[at + used - 1] == 0) --used;
+        v = storedText(p, at, used);
         at += width;
     }
     void real(double& v) {
