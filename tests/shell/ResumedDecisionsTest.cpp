@@ -47,8 +47,10 @@ CloseAt nth(bool (*holds)(const engine::Game&), int skip) {
 }
 
 // Closes each seed's game at one of the first `spread` decisions where `holds` holds, by seed, and
-// compares it with the straight game.
-void compareSeeds(bool (*holds)(const engine::Game&), std::uint64_t from, int seeds, int spread = 4) {
+// compares it with the straight game; at least `fewest` of the seeds (half of them unless told)
+// reach such a decision.
+void compareSeeds(bool (*holds)(const engine::Game&), std::uint64_t from, int seeds, int spread = 4,
+                  int fewest = -1) {
     int closed = 0;
     for (std::uint64_t seed = from; seed < from + static_cast<std::uint64_t>(seeds); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -60,7 +62,7 @@ void compareSeeds(bool (*holds)(const engine::Game&), std::uint64_t from, int se
         ++closed;
         EXPECT_EQ(FirstDifference(straight, resumed), "");
     }
-    EXPECT_GE(closed, seeds / 2);
+    EXPECT_GE(closed, fewest >= 0 ? fewest : seeds / 2);
 }
 
 TEST(ResumedAtFaceoff, GoesOnAsPlayedStraight) {
@@ -98,6 +100,25 @@ TEST(ResumedWithEmptyNet, GoesOnAsPlayedStraight) {
     compareSeeds(
         [](const engine::Game& g) { return g.ice.ExtraAttacker[1] == 1 || g.ice.ExtraAttacker[2] == 1; }, 801,
         20, 1);
+}
+
+// Games past regulation are fewer: the seeds that reach such a decision are counted.
+TEST(ResumedInOvertime, GoesOnAsPlayedStraight) {
+    compareSeeds(
+        [](const engine::Game& g) {
+            return g.clock.CurrentPeriod >= 4 && g.flow.PlaySituation != engine::Word::Shootout;
+        },
+        901, 30, 2, 7);
+}
+
+TEST(ResumedInShootout, GoesOnAsPlayedStraight) {
+    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::Shootout; }, 1001,
+                 30, 2, 2);
+}
+
+TEST(ResumedAtPenaltyShot, GoesOnAsPlayedStraight) {
+    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::PenaltyShot; },
+                 1101, 30, 1, 1);
 }
 
 }  // namespace
