@@ -427,9 +427,11 @@ StoredGame storedNow(const engine::GameContext& ctx, FinishedGame& state) {
     stored.PeriodSecondsLeft = ctx.game.clock.PeriodSecondsLeft;
     stored.ZoomUsed = 0;
     savePlayState(ctx.game, stored);
-    // A decision offered and not yet answered is taken up again from before its side was drawn.
+    // A decision offered and not yet answered is taken up again from before its side was drawn;
+    // a shooter already chosen, who waits on the continue panel, is not chosen again.
     const engine::UnitState& units = ctx.game.units;
-    const bool offered = units.DecisionSetUp && !units.DecisionReady;
+    const bool offered =
+        units.DecisionSetUp && !units.DecisionReady && !ctx.game.control.ShootoutContinueShown;
     stored.Running.DiceState = offered ? units.OfferedDice : ctx.dice.GetState();
     if (offered) stored.Details.PreviousAutoDecision = units.OfferedPreviousAuto;
     return stored;

@@ -116,6 +116,11 @@ TEST(ResumedInShootout, GoesOnAsPlayedStraight) {
                  30, 2, 2);
 }
 
+TEST(ResumedInOtherShootouts, GoesOnAsPlayedStraight) {
+    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::Shootout; }, 1031,
+                 30, 2, 3);
+}
+
 TEST(ResumedAtPenaltyShot, GoesOnAsPlayedStraight) {
     compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::PenaltyShot; },
                  1101, 30, 1, 1);
