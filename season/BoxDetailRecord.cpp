@@ -48,7 +48,10 @@ struct DetailReader {
         at += 2;
     }
     void text(std::string& v, std::size_t width) {
-        v = storedText(p, at, width);
+        // A field a file written before it was kept holds zeros: it reads as empty.
+        std::size_t used = width;
+        while (used > 0 && p[at + used - 1] == 0) --used;
+        v = storedText(p, at, used);
         at += width;
     }
     void real(double& v) {
@@ -108,8 +111,31 @@ void eachDetail(D& d, Io& io) {
 
 constexpr std::size_t kLastPlayCount = 8000;
 constexpr std::size_t kLastPlayLines = kLastPlayCount + 2;  // each line's side, then its text
-static_assert(kLastPlayLines + kBoxLastPlayLines * (1 + kBoxLastPlayWidth) <= kBoxRecordLength,
-              "the last play stays in the record");
+constexpr std::size_t kNarrationAt = kLastPlayLines + kBoxLastPlayLines * (1 + kBoxLastPlayWidth);
+constexpr std::size_t kNarrationTextWidth = 120;
+static_assert(kNarrationAt + kKeptNarrationValues * 2 + kKeptNarrationWords * kDetailWordWidth +
+                      (kKeptNarrationTexts + 1) * kNarrationTextWidth + kKeptPlayValues * 2 + 1 +
+                      2 * core::kSideSlots * 3 * 8 + kKeptPlayTexts * kNarrationTextWidth <=
+                  kBoxRecordLength,
+              "the narration stays in the record");
+
+// What the narration carries into the next play, the acting player's name, what the play reads
+// of the last one and what the players' loads drew, behind the last play's lines.
+template <class D, class Io>
+void eachNarration(D& d, Io& io) {
+    for (auto& v : d.NarrationValues) io.integer(v);
+    for (auto& w : d.NarrationWords) io.text(w, kDetailWordWidth);
+    for (auto& t : d.NarrationTexts) io.text(t, kNarrationTextWidth);
+    io.text(d.ActingPlayerName, kNarrationTextWidth);
+    for (auto& v : d.PlayValues) io.integer(v);
+    io.byte(d.LoadDrawsKept);
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            io.real(d.ShootingPct[side][slot]);
+            for (std::size_t kind = 1; kind <= 2; ++kind) io.real(d.FightTendency[kind][side][slot]);
+        }
+    for (auto& t : d.PlayTexts) io.text(t, kNarrationTextWidth);
+}
 
 // The fields before the last play's lines end before them.
 constexpr std::size_t fieldsEnd() {
@@ -135,6 +161,8 @@ std::vector<std::uint8_t> PackBoxDetailRecord(const StoredGame& g) {
         platform::putByte(p, at, byteOf(n < d.LastPlayLineSides.size() ? d.LastPlayLineSides[n] : 0));
         platform::putText(p, at + 1, kBoxLastPlayWidth, d.LastPlayLines[n]);
     }
+    DetailWriter narration{p, kNarrationAt};
+    eachNarration(d, narration);
     return record;
 }
 
@@ -161,6 +189,64 @@ void UnpackBoxDetailRecord(const std::vector<std::uint8_t>& stored, StoredGame& 
         const std::size_t at = kLastPlayLines + static_cast<std::size_t>(n) * (1 + kBoxLastPlayWidth);
         d.LastPlayLineSides.push_back(sideOrNone(platform::getByte(p, at)));
         d.LastPlayLines.push_back(storedText(p, at + 1, kBoxLastPlayWidth));
+    }
+    DetailReader narration{p, kNarrationAt};
+    eachNarration(d, narration);
+}
+
+}  // namespace season
+
+namespace season {
+
+namespace {
+
+constexpr std::uint8_t kLineEndsPresent = 0x45;
+constexpr std::size_t kLineEndCount = 1;
+constexpr std::size_t kFirstLineEnd = 3;  // each: the line (1..700), its end's length, its end
+
+}  // namespace
+
+std::vector<std::uint8_t> PackBoxLineEndRecord(const StoredGame& g) {
+    std::vector<std::uint8_t> record(kBoxRecordLength, 0);
+    std::uint8_t* p = record.data();
+    platform::putByte(p, kDetailMarker, kLineEndsPresent);
+    std::size_t at = kFirstLineEnd;
+    int count = 0;
+    const std::size_t lines = std::min<std::size_t>(g.PbpLines.size(), kBoxPbpLines);
+    for (std::size_t n = 0; n < lines; ++n) {
+        const std::string& line = g.PbpLines[n];
+        if (line.size() <= kBoxPbpLineWidth) continue;
+        const std::size_t end = std::min<std::size_t>(line.size() - kBoxPbpLineWidth, 255);
+        if (at + 3 + end > kBoxRecordLength) break;
+        platform::putI16(p, at, integerOf(static_cast<int>(n) + 1));
+        platform::putByte(p, at + 2, static_cast<std::uint8_t>(end));
+        std::copy_n(line.begin() + static_cast<std::ptrdiff_t>(kBoxPbpLineWidth), end,
+                    record.begin() + static_cast<std::ptrdiff_t>(at + 3));
+        at += 3 + end;
+        ++count;
+    }
+    platform::putI16(p, kLineEndCount, integerOf(count));
+    return record;
+}
+
+void UnpackBoxLineEndRecord(const std::vector<std::uint8_t>& stored, StoredGame& g) {
+    std::vector<std::uint8_t> record(stored);
+    record.resize(kBoxRecordLength, 0);
+    const std::uint8_t* p = record.data();
+    if (platform::getByte(p, kDetailMarker) != kLineEndsPresent) return;
+    const int count = platform::getI16(p, kLineEndCount);
+    std::size_t at = kFirstLineEnd;
+    for (int k = 0; k < count && at + 3 <= kBoxRecordLength; ++k) {
+        const int line = platform::getI16(p, at);
+        const std::size_t end = platform::getByte(p, at + 2);
+        if (at + 3 + end > kBoxRecordLength) break;
+        if (line >= 1 && static_cast<std::size_t>(line) <= g.PbpLines.size()) {
+            // Records 3 and 4 kept the line's first characters less their trailing blanks.
+            std::string& text = g.PbpLines[static_cast<std::size_t>(line) - 1];
+            text.resize(kBoxPbpLineWidth, ' ');
+            text.append(reinterpret_cast<const char*>(p + at + 3), end);
+        }
+        at += 3 + end;
     }
 }
 

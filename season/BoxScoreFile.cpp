@@ -42,13 +42,15 @@ void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::stri
     const std::size_t film =
         game.HasRunningValues ? filmBytesOf(game.FilmBytes.size(), game.Running.FilmFrameCount) : 0;
     const std::size_t filmArea = filmAreaOf(film);
-    const std::size_t details = game.HasRunningValues && game.HasPlayDetails ? kBoxRecordLength : 0;
+    const std::size_t details = game.HasRunningValues && game.HasPlayDetails ? 2 * kBoxRecordLength : 0;
     platform::Bytes bytes(kStoredGameBytes + filmArea + details, 0);
     std::copy_n(game.FilmBytes.begin(), film, bytes.begin() + static_cast<std::ptrdiff_t>(kStoredGameBytes));
     if (details != 0) {
+        const auto at = bytes.begin() + static_cast<std::ptrdiff_t>(kStoredGameBytes + filmArea);
         const auto record = PackBoxDetailRecord(game);
-        std::copy(record.begin(), record.end(),
-                  bytes.begin() + static_cast<std::ptrdiff_t>(kStoredGameBytes + filmArea));
+        std::copy(record.begin(), record.end(), at);
+        const auto ends = PackBoxLineEndRecord(game);
+        std::copy(ends.begin(), ends.end(), at + static_cast<std::ptrdiff_t>(kBoxRecordLength));
     }
     std::uint8_t* p = bytes.data();
     packGameRecordAt(p, game);
@@ -120,6 +122,13 @@ std::optional<StoredGame> LoadBoxScoreFile(const std::filesystem::path& leagueFo
                     bytes.begin() + static_cast<std::ptrdiff_t>(details),
                     bytes.begin() + static_cast<std::ptrdiff_t>(details + kBoxRecordLength)),
                 *game);
+        // The lines' ends lie behind it.
+        const std::size_t ends = details + kBoxRecordLength;
+        if (bytes.size() >= ends + kBoxRecordLength)
+            UnpackBoxLineEndRecord(std::vector<std::uint8_t>(
+                                       bytes.begin() + static_cast<std::ptrdiff_t>(ends),
+                                       bytes.begin() + static_cast<std::ptrdiff_t>(ends + kBoxRecordLength)),
+                                   *game);
     }
     return game;
 }

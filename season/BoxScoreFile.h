@@ -22,9 +22,10 @@ using core::PerSlot;
 inline constexpr std::size_t kBoxRecordLength = core::kBoxFileRecordLength;
 inline constexpr int kBoxRecords = core::kBoxFileRecords;
 // A game in progress keeps its film so far in whole records behind record 4 (500 frames of
-// 2000 bytes at most), then one record of its details. No stored game is longer.
+// 2000 bytes at most), then one record of its details and one of its play-by-play lines' ends.
+// No stored game is longer.
 inline constexpr std::size_t kBoxFilmRecords = 34;
-inline constexpr std::size_t kBoxFileMaxBytes = kBoxRecordLength * (kBoxRecords + kBoxFilmRecords + 1);
+inline constexpr std::size_t kBoxFileMaxBytes = kBoxRecordLength * (kBoxRecords + kBoxFilmRecords + 2);
 inline constexpr int kBoxTextLineSlots = 140;         // text box score lines a file keeps
 inline constexpr int kStoredShootoutLineRounds = 10;  // shootout rounds whose lines a file keeps
 inline constexpr int kStoredShootoutMarkRounds = 50;  // shootout rounds whose marks it keeps
@@ -35,6 +36,7 @@ inline constexpr std::size_t kBoxSummaryWidth = 70;  // characters of a scoring 
 inline constexpr int kBoxPlayLogEntries = 300;
 inline constexpr int kBoxPlayLogTexts = 290;  // a longer log is stored without descriptions
 inline constexpr int kBoxPbpLines = 700;
+inline constexpr std::size_t kBoxPbpLineWidth = 80;  // characters of a play-by-play line records 3 and 4 keep
 // A fighter fights no more in a game after his third fight: a stored count above this is none
 // a game made, and reads as no fight.
 inline constexpr int kMostGameFights = 3;
@@ -199,6 +201,11 @@ inline constexpr int kPairMembership = 64;   // added to the unit of a defence p
 // of the last play as the window shows them, and the marks of a shooter waiting on the continue
 // panel. A file written before it reads as one without it.
 inline constexpr int kBoxLastPlayLines = 100;
+inline constexpr std::size_t kKeptNarrationValues = 80;
+inline constexpr std::size_t kKeptNarrationWords = 6;
+inline constexpr std::size_t kKeptNarrationTexts = 20;
+inline constexpr std::size_t kKeptPlayValues = 40;
+inline constexpr std::size_t kKeptPlayTexts = 8;
 inline constexpr std::size_t kBoxLastPlayWidth = 120;
 struct StoredPlayDetails {
     // [unit 1..30][side][slot 1..50]: the place of the slot's player in the unit, 0 none.
@@ -239,6 +246,26 @@ struct StoredPlayDetails {
     // The last play's lines and the side whose colours each is shown in.
     std::vector<std::string> LastPlayLines;
     std::vector<int> LastPlayLineSides;
+    // What the narration carries from one play to the next (who had the puck, who passed it to
+    // whom, what the last play told and how it ended), behind the last play's lines: numbers, its
+    // words as text and the names. A file written before them reads zeros and empty texts, as a
+    // game at its first play has them.
+    std::array<int, kKeptNarrationValues> NarrationValues{};
+    std::array<std::string, kKeptNarrationWords> NarrationWords{};
+    std::array<std::string, kKeptNarrationTexts> NarrationTexts{};
+    // The name of the player the decision is about, as the prompt names him.
+    std::string ActingPlayerName;
+    // What the play that waits reads of the last one (the rush's joiners, the zone entry's
+    // carrier, a wraparound chance, who takes a penalty, the bad blood between the sides, the
+    // clock's tenths, who was hurt, a line change held back), numbers by place; and what each player's load
+    // drew for the game: his shooting percentage and his fight rates (which fights in the game lower).
+    std::array<int, kKeptPlayValues> PlayValues{};
+    PerSlot<double> ShootingPct{};
+    std::array<PerSlot<double>, 3> FightTendency{};  // [kind 1..2][side][slot]
+    int LoadDrawsKept = 0;                           // 1: those two were kept
+    // The names the play that waits tells of the last one's players: the goalies in net, the
+    // pass and the goalie's pass, the puck carrier, by place.
+    std::array<std::string, kKeptPlayTexts> PlayTexts{};
 };
 
 // What the posting leaves in each player's record beyond his game's figures, which the copy
@@ -385,6 +412,13 @@ void UnpackBoxTextRecord(const std::vector<std::uint8_t>& record, int side, Stor
 // leaves HasPlayDetails false.
 std::vector<std::uint8_t> PackBoxDetailRecord(const StoredGame& game);
 void UnpackBoxDetailRecord(const std::vector<std::uint8_t>& record, StoredGame& game);
+
+// The record of a game in progress's play-by-play lines past what records 3 and 4 keep of each,
+// behind its details, and back: a line longer than kBoxPbpLineWidth reads back whole, as many of
+// them as the record has room for. A record without its marker leaves the lines as records 3 and
+// 4 cut them.
+std::vector<std::uint8_t> PackBoxLineEndRecord(const StoredGame& game);
+void UnpackBoxLineEndRecord(const std::vector<std::uint8_t>& record, StoredGame& game);
 
 // Record 1 of a stored game as bytes, and back. The reader needs the record up to the text
 // box score's line count; fields past the end of a shorter record read as zero, and the

@@ -16,7 +16,7 @@ namespace {
 // Records 3 and 4.
 constexpr std::size_t kPbpCount = 0;
 constexpr std::size_t kPbpLineSlots = 2;  // slot 0 is reserved
-constexpr std::size_t kPbpWidth = 80;
+constexpr std::size_t kPbpWidth = kBoxPbpLineWidth;
 constexpr int kPbpPerRecord = 350;
 constexpr std::size_t kTextMarker = 28082;
 constexpr std::size_t kEvenOnIce = 28083;  // eight tables of 50: goals, shots, missed, blocked

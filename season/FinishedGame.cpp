@@ -271,23 +271,23 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
     finished.WinningGoalieSlot = game.endStage.WinningGoalie;
     finished.LosingGoalieSlot = game.endStage.LosingGoalie;
     // A shootout decides the game after the end stage set its goalies: the shootout's own
-    // goalies of record stand, and its rounds are shown as the shootout grid kept them.
+    // goalies of record stand. Its rounds are shown as the shootout grid kept them, the attempts
+    // of a first round still under way too (a game kept then goes on with them).
     for (auto& round : finished.ShootoutLines) round = {};
     for (auto& round : finished.ShootoutMarks) round = {};
-    if (game.flow.ShootoutRound >= 2) {
-        if (game.control.WinningGoalieSlot != 0) {
-            finished.WinningGoalieSlot = game.control.WinningGoalieSlot;
-            finished.LosingGoalieSlot = game.control.LosingGoalieSlot;
-        }
-        for (std::size_t round = 1;
-             round <= static_cast<std::size_t>(kShootoutRounds) && round < game.control.ShootoutLines.size();
-             ++round)
-            for (std::size_t side = 1; side <= 2; ++side) {
-                finished.ShootoutLines[round][side] = game.control.ShootoutLines[round][side];
-                if (round < game.control.ShootoutResults.size())
-                    finished.ShootoutMarks[round][side] = game.control.ShootoutResults[round][side];
-            }
+    if (game.flow.ShootoutRound >= 2 && game.control.WinningGoalieSlot != 0) {
+        finished.WinningGoalieSlot = game.control.WinningGoalieSlot;
+        finished.LosingGoalieSlot = game.control.LosingGoalieSlot;
     }
+    const bool shootout = game.flow.ShootoutRound >= 2 || game.narration.ShootoutStarted;
+    for (std::size_t round = 1; shootout && round <= static_cast<std::size_t>(kShootoutRounds) &&
+                                round < game.control.ShootoutLines.size();
+         ++round)
+        for (std::size_t side = 1; side <= 2; ++side) {
+            finished.ShootoutLines[round][side] = game.control.ShootoutLines[round][side];
+            if (round < game.control.ShootoutResults.size())
+                finished.ShootoutMarks[round][side] = game.control.ShootoutResults[round][side];
+        }
     finished.ScoringSummaryLines.clear();
     for (int n = 1; n <= game.endStage.ScoringSummaryCount &&
                     static_cast<std::size_t>(n) < game.endStage.ScoringSummary.size();

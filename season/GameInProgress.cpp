@@ -427,9 +427,11 @@ StoredGame storedNow(const engine::GameContext& ctx, FinishedGame& state) {
     stored.PeriodSecondsLeft = ctx.game.clock.PeriodSecondsLeft;
     stored.ZoomUsed = 0;
     savePlayState(ctx.game, stored);
-    // A decision offered and not yet answered is taken up again from before its side was drawn.
+    // A decision offered and not yet answered is taken up again from before its side was drawn;
+    // a shooter already chosen, who waits on the continue panel, is not chosen again.
     const engine::UnitState& units = ctx.game.units;
-    const bool offered = units.DecisionSetUp && !units.DecisionReady;
+    const bool offered =
+        units.DecisionSetUp && !units.DecisionReady && !ctx.game.control.ShootoutContinueShown;
     stored.Running.DiceState = offered ? units.OfferedDice : ctx.dice.GetState();
     if (offered) stored.Details.PreviousAutoDecision = units.OfferedPreviousAuto;
     return stored;
@@ -589,6 +591,11 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
                 p.GreatSaves[gamePair] = static_cast<std::int16_t>(b.GameGreatSaves[side][slot]);
             p.EmptyNetGoalsAgainst[gamePair] =
                 static_cast<std::uint8_t>(b.GameEmptyNetGoalsAgainst[side][slot]);
+            // A game in progress: a goalie's run of penalty shots saved goes on from where the
+            // game had it, not from where his last posted game left it.
+            if (b.HasPlayerMarks && b.HasRunningValues)
+                p.PenaltyShotSaveStreak =
+                    static_cast<std::uint8_t>(std::clamp(b.Marks.PenaltyShotSaveRun[side][slot], 0, 255));
             if (addToSeason && p.PlayerNumber != 0) {
                 addBlock(p.Stats[core::PlayerRecord::kindIndex(2)], current);
                 addInto(p.ReplayFights, b.GameFights[side][slot]);

@@ -79,6 +79,146 @@ void eachDetailValue(GameT& g, StoredT& b, Copy copy) {
         for (std::size_t unit = 1; unit <= static_cast<std::size_t>(kBoxUnits); ++unit)
             copy(g.units.UnitPositions[pos][unit], d.UnitPositions[pos][unit]);
 }
+// What the narration carries into the next play, the same way: numbers by place, in this order.
+template <class NarrationT, class StoredT, class Copy>
+void eachNarrationValue(NarrationT& n, StoredT& d, Copy copy) {
+    std::size_t at = 0;
+    const auto next = [&](auto& value) { copy(value, d.NarrationValues.at(at++)); };
+    for (auto* v : {&n.EmptyNetShot,
+                    &n.ClearedOverGlass,
+                    &n.StickBrokeThisPlay,
+                    &n.DumpInTurnover,
+                    &n.HitOnPlay,
+                    &n.HitNarrated,
+                    &n.StickBreakOnPlay,
+                    &n.ShotHitPost,
+                    &n.PuckOutOfPlay,
+                    &n.SaveHeld,
+                    &n.GreatSaveFlag,
+                    &n.GoalOverturned,
+                    &n.ShootoutStarted,
+                    &n.ForcedBlueLineEntry,
+                    &n.BreakoutPassMade,
+                    &n.DumpInNarrated,
+                    &n.CarrierCheckNarrated,
+                    &n.GoalieOutletPass,
+                    &n.TwoLinePassCalled,
+                    &n.TakeawayNarrated,
+                    &n.ShotAtBuzzer,
+                    &n.ReboundShotTaken,
+                    &n.OneTimerShot,
+                    &n.DeflectionNarrated,
+                    &n.PostWhistleScrum})
+        next(*v);
+    for (auto* v :
+         {&n.BrokenStickSlot,    &n.BrokenStickSide,        &n.ReboundDefenderSlot,  &n.RefusedLines,
+          &n.Deflections,        &n.BrokenSticks,           &n.VideoReviews,         &n.BreakawaySlot,
+          &n.NewCarrierSlot,     &n.PickedReceiverPosition, &n.PossessionNamedSlot,  &n.PossessionNamedSide,
+          &n.PuckMarkerSlot,     &n.PuckMarkerPosition,     &n.LastCarrierSlot,      &n.LastCarrierPos,
+          &n.PassReceiverPos,    &n.CarryPosition,          &n.DefenderPuckPosition, &n.OutletPos,
+          &n.OutletReceiverSlot, &n.OutletReceiverSide,     &n.SetupLastSlot,        &n.IcingVideoLine,
+          &n.RushCarrierSlot,    &n.ShotChancePercent,      &n.PowerPlayShotCount,   &n.DeflectionGoals,
+          &n.PasserSlot,         &n.PassReceiverSlot,       &n.RecoverySide})
+        next(*v);
+    next(n.Turnover);
+    next(n.ShotMissKind);
+    for (std::size_t k = 0; k < 2; ++k) {
+        next(n.DefendersBack[k]);
+        next(n.DeflectionFlags[k]);
+        next(n.PreDeflectionAssistSlots[k]);
+        next(n.PassPositions[k]);
+    }
+    for (std::size_t side = 1; side <= 2; ++side) {
+        next(n.LineChanged[side]);
+        next(n.ShootoutBonus[side]);
+        next(n.ScrumPlayerSlots[side]);
+    }
+}
+
+// What the play that waits reads of the last one, by place.
+template <class GameT, class StoredT, class Copy>
+void eachPlayValue(GameT& g, StoredT& d, Copy copy) {
+    std::size_t at = 0;
+    const auto next = [&](auto& value) { copy(value, d.PlayValues.at(at++)); };
+    next(g.marks.WraparoundChance);
+    next(g.marks.ZoneEntryCarrier);
+    for (std::size_t pos = 1; pos <= static_cast<std::size_t>(engine::kOnIcePositions); ++pos) {
+        next(g.marks.RushJoiners[pos]);
+        for (std::size_t side = 1; side <= 2; ++side) next(g.marks.PenalizedOnIce[side][pos]);
+    }
+    for (std::size_t side = 1; side <= 2; ++side) next(g.box.PenaltySides[side]);
+    next(g.participants.BadBlood);
+    next(g.participants.FaceoffTension);
+    next(g.clock.ClockTenths);
+    next(g.injury.InjuredSide);
+    next(g.injury.InjuredSlot);
+    next(g.injury.HitInjurySide);
+    next(g.injury.HitInjurySlot);
+    next(g.injury.InjuryBudget);
+    for (std::size_t side = 1; side <= 2; ++side) next(g.resolution.LineChangeHold[side]);
+    next(g.resolution.TooManyMenCount);
+}
+
+// What each player's load drew for the game. A file that did not keep it leaves the resumed
+// load's own draws.
+template <class GameT, class StoredT, class Copy>
+void eachLoadDraw(GameT& g, StoredT& d, Copy copy) {
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            copy(g.Sides.ShootingPct[side][slot], d.ShootingPct[side][slot]);
+            for (std::size_t kind = 1; kind <= 2; ++kind)
+                copy(g.Sides.FightTendency[kind][side][slot], d.FightTendency[kind][side][slot]);
+        }
+}
+
+// The names of the last play's players the next one tells, by place.
+template <class GameT, class Each>
+void eachPlayText(GameT& g, Each each) {
+    auto& r = g.resolution;
+    std::size_t at = 0;
+    for (auto* t :
+         {&r.GoalieNames[1], &r.GoalieNames[2], &r.PuckGoalieName, &r.PassSourceName, &r.PassTargetName,
+          &r.GoaliePassTargetName, &r.PreviousGoaliePassTargetName, &r.CarrierName})
+        each(*t, at++);
+}
+
+// Its words and names, by place.
+template <class NarrationT, class Each>
+void eachNarrationText(NarrationT& n, Each each) {
+    std::size_t at = 0;
+    for (auto* w :
+         {&n.SaveOutcome, &n.LoosePuckOutcome, &n.ClearOutcome, &n.AttemptVideoResult, &n.StartSituation})
+        each(*w, at++);
+}
+template <class NarrationT, class Each>
+void eachNarrationName(NarrationT& n, Each each) {
+    std::size_t at = 0;
+    for (auto* t :
+         {&n.PuckHolderName, &n.PreviousPlayLastLine, &n.BrokenStickName, &n.WorkText, &n.SpokenScoreSummary,
+          &n.PickedReceiverName, &n.CheckedCarrierName, &n.CheckingDefenderName, &n.PasserName,
+          &n.PassReceiverName, &n.RushCarrierName, &n.DefenderNames, &n.SavedActingName,
+          &n.OriginalShooterName, &n.PressuredCarrierName, &n.PreviousPuckHolderName})
+        each(*t, at++);
+}
+
+void saveNarration(const engine::NarrationState& n, StoredPlayDetails& d) {
+    eachNarrationValue(n, d, Save{});
+    eachNarrationText(
+        n, [&d](engine::Word w, std::size_t at) { d.NarrationWords.at(at) = std::string(engine::Text(w)); });
+    eachNarrationName(n, [&d](const std::string& t, std::size_t at) { d.NarrationTexts.at(at) = t; });
+}
+
+void restoreNarration(const StoredPlayDetails& d, engine::NarrationState& n) {
+    eachNarrationValue(n, d, Restore{});
+    // A damaged file's kinds read as none.
+    if (n.Turnover > engine::TurnoverKind::Takeaway) n.Turnover = engine::TurnoverKind::None;
+    if (n.ShotMissKind > engine::MissKind::Out) n.ShotMissKind = engine::MissKind::None;
+    eachNarrationText(n, [&d](engine::Word& w, std::size_t at) {
+        w = engine::WordFromText(d.NarrationWords.at(at)).value_or(engine::Word::Empty);
+    });
+    eachNarrationName(n, [&d](std::string& t, std::size_t at) { t = d.NarrationTexts.at(at); });
+}
+
 // The details the stored game keeps as text: the calls made at the decision, and the last
 // play's lines with their sides.
 void saveDetailTexts(const engine::Game& g, StoredPlayDetails& d) {
@@ -137,11 +277,22 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
     b.HasPlayDetails = true;
     eachDetailValue(g, b, Save{});
     saveDetailTexts(g, b.Details);
+    saveNarration(g.narration, b.Details);
+    b.Details.ActingPlayerName = g.ice.ActingPlayerName;
+    eachPlayValue(g, b.Details, Save{});
+    eachLoadDraw(g, b.Details, Save{});
+    b.Details.LoadDrawsKept = 1;
+    eachPlayText(g, [&b](const std::string& t, std::size_t at) { b.Details.PlayTexts.at(at) = t; });
 }
 
 void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
     eachDetailValue(g, b, Restore{});
     restoreDetailTexts(b.Details, g);
+    restoreNarration(b.Details, g.narration);
+    g.ice.ActingPlayerName = b.Details.ActingPlayerName;
+    eachPlayValue(g, b.Details, Restore{});
+    if (b.Details.LoadDrawsKept == 1) eachLoadDraw(g, b.Details, Restore{});
+    eachPlayText(g, [&b](std::string& t, std::size_t at) { t = b.Details.PlayTexts.at(at); });
 }
 
 }  // namespace season

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "tests/shell/GameScreenFixture.h"
@@ -17,25 +16,6 @@ using namespace gamescreen_test;
 using Files = std::map<std::string, std::string>;
 using CloseAt = bool (*)(const engine::Game&);
 
-// What the stored game does not keep, as it stood when the window closed: the resume rebuilds the
-// line memberships from the units the game kept, and the narration's memory of the last play
-// (who had the puck, which parts of a rush it told) goes. Put back where the resumed window
-// opens, they leave what the save kept to be compared.
-struct NotKept {
-    engine::NarrationState narration;
-    core::PerUnitSlot<std::uint8_t> lineMembership{}, pairMembership{};
-
-    explicit NotKept(const engine::Game& g)
-        : narration(g.narration),
-          lineMembership(g.Sides.LineMembership),
-          pairMembership(g.Sides.PairMembership) {}
-    void putBack(engine::Game& g) const {
-        g.narration = narration;
-        g.Sides.LineMembership = lineMembership;
-        g.Sides.PairMembership = pairMembership;
-    }
-};
-
 // The sample league's first two teams as a league game, the user coaching the home side. With
 // `closeAt`, the window is closed at the first decision where it holds ("End The Game In
 // Progress?": Yes), and the game is resumed from "Resume Saved Game" and coached to its end.
@@ -46,7 +26,7 @@ Files playLeagueGame(std::uint64_t seed, CloseAt closeAt) {
     shell::GameStartDialogs start(s.session, s.state, s.flags, {}, nullptr);
     confirmTheGameSetup(start);
     start.GameScreenMedia = false;
-    std::optional<NotKept> notKept;
+    bool closed = false;
     // How far the game had come, as the stored game must keep it: a resumed game that counted
     // its plays from 0 would be taken for one at its first play.
     struct Progress {
@@ -66,22 +46,21 @@ Files playLeagueGame(std::uint64_t seed, CloseAt closeAt) {
         }
         coachUntil(w, game, [&] { return closeAt(g); });
         ASSERT_FALSE(game.gameOver());
-        notKept.emplace(g);
+        closed = true;
         atClose = progressOf(g);
         w.close();
     };
     pickTheTeamsWhenAsked();
     shell::LEAGUEGAME(start.context());
     if (closeAt != nullptr) {
-        EXPECT_TRUE(notKept.has_value()) << "the game ends before it is closed";
-        if (!notKept) return {};
+        EXPECT_TRUE(closed) << "the game ends before it is closed";
+        if (!closed) return {};
         start.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
             const Progress resumed = progressOf(game.context().game);
             EXPECT_TRUE(resumed == atClose)
                 << "plays " << resumed.plays << " of " << atClose.plays << ", line-change note "
                 << resumed.lineChangeNote << " of " << atClose.lineChangeNote << ", last call "
                 << engine::Text(resumed.lastCall) << " of " << engine::Text(atClose.lastCall);
-            notKept->putBack(game.context().game);
             coachToTheEnd(w, game);
         };
         onWindow<tools::ui::ResumeGameDialog>(

@@ -1,4 +1,6 @@
-#include "tests/gamescreen/ResumedPlay.h"
+#include "tests/shell/ResumedPlay.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,8 @@
 #include "gamescreen/control/GameCoach.h"
 #include "season/GameInProgress.h"
 #include "season/PostingClockService.h"
+#include "shell/GameStartCommands.h"
+#include "shell/StartUp.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/LeagueTablesImage.h"
@@ -45,21 +49,23 @@ struct OneGame {
     engine::GameContext ctx;
 
     OneGame(const core::League& base, const fs::path& folder, std::uint64_t seed, const core::EraTable& era,
-            const core::PhraseTable& phrases)
+            const core::PhraseTable& phrases, const core::SetupRecord& setup)
         : league(base),
           dice(seed),
           wired_([this] {
               services.clock = &posting;
               return true;
           }()),
-          ctx(*game, league, era, dice, services, view, wait, &phrases, nullptr) {
+          ctx(*game, league, era, dice, services, view, wait, &phrases, &setup) {
         league.LeagueFolder = folder;
         season::GameFacts facts;
         facts.EntryDate = kEntryDate;
         posting.SetGameFacts(facts);
     }
 
-    void loadTeams(int visitor, int home, const core::PerSide<std::string>& control) {
+    // As a game's start loads them, a team without arena sounds of its own taking the program's.
+    void loadTeams(int visitor, int home, const core::PerSide<std::string>& control,
+                   const core::ProgramSoundsRecord& sounds) {
         engine::Game& g = *game;
         g.Sides.GameKind = "L";
         g.Sides.PlayoffGame = false;
@@ -72,7 +78,7 @@ struct OneGame {
             g.Sides.SideTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(teams[side]);
             core::TeamLoad load{league,          ctx.era, dice, g.Sides, teams[side], side, g.start.GameMonth,
                                 g.start.GameDay, {}};
-            load.FromStoredCopy = true;
+            load.ArenaSoundTable = &sounds;
             core::LoadTeam(load);
         }
     }
@@ -163,13 +169,13 @@ void dumpGame(const engine::Game& g, const char* name) {
 
 // Plays the game on from where it stands through the window's loop. Stops at the first human
 // decision where `closeAt` holds (true), or at the game's end (false).
-bool playOn(OneGame& o, const CloseAt& closeAt, PlayedGame& played, int& reportSeen) {
-    gamescreen::GameCoach coach(o.ctx);
-    engine::Game& g = *o.game;
+bool playOn(engine::GameContext& ctx, const CloseAt& closeAt, PlayedGame& played, int& reportSeen) {
+    gamescreen::GameCoach coach(ctx);
+    engine::Game& g = ctx.game;
     while (static_cast<int>(played.steps.size()) < kMostSteps) {
         const gamescreen::CoachStep step = coach.Step();
         const int reportBefore = reportSeen;
-        played.steps.push_back(stepText(o.ctx, step, reportSeen));
+        played.steps.push_back(stepText(ctx, step, reportSeen));
         if (!closeAt && played.closedAtStep + 1 == static_cast<int>(played.steps.size()))
             dumpGame(g, "resumed.bin");
         if (step == gamescreen::CoachStep::GameOver) {
@@ -208,41 +214,83 @@ ResumeBench::ResumeBench() : era_(std::make_unique<core::EraTable>(FixtureEraTab
     leagueCopy_ = league;
 }
 
+namespace {
+
+// "Resume Saved Game" as the main window runs it, without its windows: the kept game is the one
+// picked, and the game screen is the window's loop played on headless.
+class ResumeWindows final : public shell::GameStartWindows {
+public:
+    ResumeWindows(std::string file, std::function<void()> play)
+        : file_(std::move(file)), play_(std::move(play)) {}
+    void ShowResumeChoices() override { ctx->flags.BoxFileName = file_; }
+    bool LoadBoxScoreFile(shell::SavedGameBlock& block) override { return shell::LoadSavedGame(*ctx, block); }
+    shell::WindowOutcome ShowGameScreen() override {
+        // The window takes the game over.
+        ctx->state.game->Sides.ResumePending = false;
+        play_();
+        return shell::WindowOutcome::GamePlayed;
+    }
+    engine::PlayServices& Services() override { return services; }
+    void Notes(const std::vector<std::string>& notes) override {
+        for (const std::string& note : notes) ADD_FAILURE() << note;
+    }
+    engine::PlayServices services;
+    shell::GameStartContext* ctx = nullptr;
+
+private:
+    std::string file_;
+    std::function<void()> play_;
+};
+
+}  // namespace
+
 PlayedGame ResumeBench::Play(std::uint64_t seed, const core::PerSide<std::string>& control,
                              const CloseAt& closeAt) {
     const fs::path folder = folder_.path() / ("game" + std::to_string(++games_));
     fs::copy(leagueCopy_, folder, fs::copy_options::recursive);
     PlayedGame played;
     int reportSeen = 0;
-    auto first = std::make_unique<OneGame>(base_, folder, seed, *era_, phrases_);
-    first->loadTeams(visitor_, home_, control);
+    auto first = std::make_unique<OneGame>(base_, folder, seed, *era_, phrases_, setup_);
+    first->loadTeams(visitor_, home_, control, sounds_);
     engine::PrepareGame(first->ctx);
     engine::BeginGamePlay(first->ctx);
     // The window shows the ratings of the units that face off first.
     first->ctx.participants.ComputeOnIceRatings(first->ctx);
-    std::unique_ptr<OneGame> second;
-    if (playOn(*first, closeAt, played, reportSeen)) {
+    if (playOn(first->ctx, closeAt, played, reportSeen)) {
         // Closed: the window keeps the game and goes; the decision it stood at is offered again.
         played.closedAtStep = static_cast<int>(played.steps.size()) - 1;
         played.steps.pop_back();
         season::InProgressSave save{true, kEntryDate, "October", "test", {}};
         season::SaveStoredGameNow(first->ctx, kKeptName, save);
-        const auto stored = season::LoadBoxScoreFile(folder, kKeptName);
         first.reset();
-        if (!stored) return played;
-        // Another session: the league as its files hold it, other dice, the teams loaded again.
-        second = std::make_unique<OneGame>(base_, folder, seed + 7919, *era_, phrases_);
-        engine::Game& g = *second->game;
-        g.Sides.ResumePending = true;
-        engine::PrepareGame(second->ctx);
-        season::RestoreStoredGame(*stored, g, true);
-        second->loadTeams(stored->SideTeam[1], stored->SideTeam[2], stored->SideControl);
-        engine::PrepareGame(second->ctx);
-        season::RestoreStoredGame(*stored, g, true);
-        season::ResumeKeptPlay(second->ctx, season::KeptPlayOf(*stored));
-        // The window takes the game over.
-        g.Sides.ResumePending = false;
-        playOn(*second, {}, played, reportSeen);
+        // Another session, with other dice: the league as its files hold it.
+        core::Session session;
+        session.program.Era = *era_;
+        session.program.Phrases = phrases_;
+        session.program.Settings.SetupData = setup_;
+        session.program.Settings.ProgramSoundSettings = sounds_;
+        session.league = base_;
+        session.league.LeagueFolder = folder;
+        session.dice = core::Dice(seed + 7919);
+        shell::MainMenuState state;
+        shell::GameStartFlags flags;
+        season::PostingClockService posting;
+        season::GameFacts facts;
+        facts.EntryDate = kEntryDate;
+        posting.SetGameFacts(facts);
+        ResumeWindows windows(kKeptName, [&] {
+            engine::NullGameView view;
+            engine::NoWaitService wait;
+            engine::GameContext ctx(*state.game, session.league, session.program.Era, session.dice,
+                                    windows.services, view, wait, &session.program.Phrases,
+                                    &session.program.Settings.SetupData);
+            playOn(ctx, {}, played, reportSeen);
+        });
+        shell::GameStartContext start{session, state, flags, windows};
+        windows.ctx = &start;
+        windows.services.clock = &posting;
+        shell::RESUMEGAMEMENU(start);
+        EXPECT_FALSE(state.game->Sides.ResumePending) << "the kept game was not resumed";
     }
     played.files = FolderFileBytes(folder);
     played.files.erase(kKeptName);

@@ -15,8 +15,10 @@
 
 #include "core/Dice.h"
 #include "core/league/League.h"
+#include "core/records/SetupRecord.h"
 #include "core/settings/EraTable.h"
 #include "core/settings/PhraseTable.h"
+#include "core/settings/Setup.h"
 #include "engine/game/Game.h"
 #include "tests/support/TempFolder.h"
 
@@ -57,6 +59,8 @@ private:
     std::unique_ptr<core::EraTable> era_;
     core::League base_;
     core::PhraseTable phrases_;
+    core::SetupRecord setup_;
+    core::ProgramSoundsRecord sounds_;
     std::filesystem::path leagueCopy_;
     int visitor_ = 0, home_ = 0;
     int games_ = 0;
