@@ -128,7 +128,8 @@ GridModel BuildRatings(const ScreenInputs& in, int side, bool hidden) {
 
 GridModel BuildPenaltyBox(const ScreenInputs& in, int side) {
     const Game& g = in.game;
-    GridModel grid = sideGrid(in, side, 1, 4, 1, {0, 0.14, 0.46, 0.4});
+    // The time column holds its heading ("Time") and a clock ("10:00") on the narrowest lineups tab.
+    GridModel grid = sideGrid(in, side, 1, 4, 1, {0, 0.19, 0.43, 0.38});
     grid.cells[0] = {"", "Time", "Player", "Serving"};
     struct Row {
         int seconds;

@@ -3,6 +3,7 @@
 // they stand aside on a window too narrow and with the upright rink.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QTableWidget>
@@ -99,6 +100,14 @@ TEST(TeamStatPanels, CountsAndRecordsBesideTheRink) {
         const QString style = f.w.TeamLabel[S]->styleSheet();
         EXPECT_TRUE(style.contains(heading->background().color().name())) << style.toStdString();
         EXPECT_TRUE(style.contains(heading->foreground().color().name())) << style.toStdString();
+    }
+    // Beside the panels the lineups tab is at its narrowest: the penalty box's headings still fit.
+    for (int side : {1, 2}) {
+        const QTableWidget* box = f.w.PenaltyBoxGrid[static_cast<std::size_t>(side)];
+        const QFontMetrics metrics(box->font());
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_GE(box->columnWidth(c), metrics.horizontalAdvance(box->item(0, c)->text()) + 4)
+                << "side " << side << " column " << c;
     }
     // The home logo, square as wide as the grid, its bottom on the rink's; the visitor, who has
     // no logo, shows the default picture the scoreboard shows for him.
