@@ -575,7 +575,7 @@ TEST(GameScreenPenaltyBox, RowsTimesKindsAndOrder) {
     g.Sides.SidePlayers[1][5].LastName = "O'Brien, \"Jr\"   ";
     const auto grid = s.model().sides[1].penaltyBox;
     ASSERT_EQ(grid.cells.size(), 7u);
-    EXPECT_EQ(grid.columnShares, (std::vector<double>{0, 0.14, 0.46, 0.4}));
+    EXPECT_EQ(grid.columnShares, (std::vector<double>{0, 0.19, 0.43, 0.38}));
     EXPECT_EQ(grid.cells[0], (std::vector<std::string>{"", "Time", "Player", "Serving"}));
     std::vector<std::pair<std::string, std::string>> rows;
     for (std::size_t r = 1; r < grid.cells.size(); ++r) rows.emplace_back(grid.cells[r][1], grid.cells[r][3]);

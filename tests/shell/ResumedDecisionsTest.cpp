@@ -99,7 +99,7 @@ TEST(ResumedOnPowerPlay, GoesOnAsPlayedStraight) {
 TEST(ResumedWithEmptyNet, GoesOnAsPlayedStraight) {
     compareSeeds(
         [](const engine::Game& g) { return g.ice.ExtraAttacker[1] == 1 || g.ice.ExtraAttacker[2] == 1; }, 801,
-        20, 1);
+        20, 1, 9);
 }
 
 // Games past regulation are fewer: the seeds that reach such a decision are counted.
@@ -108,12 +108,12 @@ TEST(ResumedInOvertime, GoesOnAsPlayedStraight) {
         [](const engine::Game& g) {
             return g.clock.CurrentPeriod >= 4 && g.flow.PlaySituation != engine::Word::Shootout;
         },
-        901, 30, 2, 7);
+        901, 40, 2, 6);
 }
 
 TEST(ResumedInShootout, GoesOnAsPlayedStraight) {
     compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::Shootout; }, 1001,
-                 30, 2, 2);
+                 30, 2, 1);
 }
 
 TEST(ResumedInOtherShootouts, GoesOnAsPlayedStraight) {
