@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +31,7 @@ namespace {
 
 using platform::qt::fromRecordText;
 
-QString pathText(const fs::path& p) { return QString::fromStdString(p.string()); }
+QString pathText(const fs::path& p) { return QFile::decodeName(p.c_str()); }
 
 void tell(QWidget* parent, const std::string& text, const std::string& title) {
     platform::qt::dialogs().message(parent, fromRecordText(text), fromRecordText(title));

@@ -3,6 +3,7 @@
 // they stand aside on a window too narrow and with the upright rink.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -36,7 +37,7 @@ struct Window {
         w.logoFolder = logos;
         QImage logo(40, 40, QImage::Format_RGB32);
         logo.fill(Qt::blue);
-        EXPECT_TRUE(logo.save(QString::fromStdString((logos / "home.bmp").string()), "BMP"));
+        EXPECT_TRUE(logo.save(QFile::decodeName((logos / "home.bmp").c_str()), "BMP"));
         s.team(2).LogoFile = "home.bmp";
         w.resize(1300, 720);
         w.show();

@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FolderPicker.h"
+#include "platform/qt/RecordText.h"
 #include "support/FixtureLeague.h"
 #include "support/MarkupNames.h"
 #include "support/QtTestApp.h"
@@ -86,7 +87,7 @@ TEST(MoveTeamDialog, MovesTheTeamToTheFreeSlotDoubleClickedOnceTheUserAgrees) {
     // The list is built again from the tables: the old slot is free now.
     form.onActivated();
     EXPECT_EQ(form.List1->item(20)->text().toStdString().rfind("21 ", 0), 0u);
-    EXPECT_TRUE(form.List1->item(20)->text().endsWith(QString::fromStdString(m::kCityUtf8)));
+    EXPECT_TRUE(form.List1->item(20)->text().endsWith(platform::qt::fromRecordText(m::kCity)));
 }
 
 // The organiser's command: only a team that exists and has not played is moved.
