@@ -494,6 +494,10 @@ private:
                 p.GameMajors = static_cast<std::int16_t>(g.GameMajors[s][from]);
                 p.GameMinors = static_cast<std::int16_t>(g.GameMinors[s][from]);
                 p.GameMisconducts = static_cast<std::uint8_t>(g.GameMisconducts[s][from]);
+                // A player thrown out with a game misconduct: the stored game's ejection mark,
+                // which only a game misconduct sets. The team's total follows in the posting.
+                p.GameGameMisconducts = g.GameEjections[s][from] >= 1 ? 1 : 0;
+                addCount(p.ReplayGameMisconducts, p.GameGameMisconducts);
                 // The stored game's reader already dropped a count no game can make.
                 p.CurrentGameFights = static_cast<std::uint8_t>(g.GameFights[s][from]);
                 p.ReplayFights =

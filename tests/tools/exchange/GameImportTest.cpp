@@ -399,6 +399,45 @@ TEST_F(GameImportTest, ATiedGameGivesBothGoaliesATie) {
     EXPECT_EQ(stored(homeStarter).Stats[1].Ties, starterBefore);
 }
 
+// Through the import window: a player thrown out with a game misconduct in the other copy's game
+// counts it in his season and his team's total, as a game played here would; the rest do not.
+TEST_F(GameImportTest, AGameMisconductCountsForThePlayerAndHisTeam) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    season::StoredGame g = scheduled(1, 2, 1);
+    g.GameEjections[1][3] = 1;
+    g.GameEjections[2][5] = 1;
+    const int visitor = g.SideTeam[1], home = g.SideTeam[2];
+    const int players[] = {fx.rosterPlayer(visitor, 3), fx.rosterPlayer(home, 5), fx.rosterPlayer(home, 6)};
+    const int added[] = {1, 1, 0};
+    auto misconducts = [this](int number) {
+        return league().Players.at(static_cast<std::size_t>(number)).ReplayGameMisconducts;
+    };
+    auto teamTotal = [this](int team) {
+        return platform::getI16(league().Teams.at(static_cast<std::size_t>(team)).raw.data(), 1122);
+    };
+    int before[3];
+    for (int i = 0; i < 3; ++i) before[i] = misconducts(players[i]);
+    const int visitorBefore = teamTotal(visitor), homeBefore = teamTotal(home);
+    writeExchange("thrown.HKX", {g});
+
+    platform::qt::LookInPlaces places;
+    places.LeagueFolder = tmp.path();
+    tools::ui::ImportGamesWindow w(*import, places, [] {});
+    w.onActivated();
+    ASSERT_EQ(w.files(), std::vector<std::string>{"thrown.HKX"});
+    w.onImportGridClicked(1, 0);
+    w.onBeginImportClicked();
+    ASSERT_EQ(w.LastRun.files.size(), 1u);
+    ASSERT_EQ(w.LastRun.files[0].imported, 1) << ::testing::PrintToString(w.LastRun.files[0].notes);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(stored(players[i]).ReplayGameMisconducts, before[i] + added[i]) << "player " << players[i];
+        EXPECT_EQ(stored(players[i]).GameGameMisconducts, added[i]) << "player " << players[i];
+    }
+    EXPECT_EQ(teamTotal(visitor), visitorBefore + 1);
+    EXPECT_EQ(teamTotal(home), homeBefore + 1);
+}
+
 TEST_F(GameImportTest, APlayoffWinThatCompletesSeriesThreeEntersSeriesTen) {
     auto& p = league().Playoffs;
     p.SeriesHome[3] = 1;
