@@ -1,13 +1,14 @@
 #include "tools/season/ReleaseAllPlayers.h"
 
 #include <exception>
+#include <vector>
 
+#include "core/league/PlayerTable.h"
 #include "core/records/DraftFiles.h"
 #include "core/records/PlayerFile.h"
-#include "core/records/TeamFiles.h"
-#include "core/records/TeamRecord.h"
-#include "platform/RecordCodec.h"
-#include "platform/RecordFile.h"
+#include "core/teamload/TeamLoad.h"
+#include "platform/FolderStore.h"
+#include "tools/season/LeagueTools.h"
 
 namespace tools {
 
@@ -17,36 +18,36 @@ bool releaseOnATeam(int teamNumber) { return teamNumber >= 1 && teamNumber <= co
 
 }  // namespace
 
-bool ReleaseAllPlayers(const std::filesystem::path& leagueFolder, std::string& error) {
+bool ReleaseAllPlayers(core::League& league, const core::EraTable& era, core::Dice& dice,
+                       std::string& error) {
+    // The teams' loads and saves change the tables in memory as they go: a release that fails
+    // puts them back with the files.
+    const auto teamsBefore = league.Teams;
+    const auto plansBefore = league.Plans;
     try {
-        // Everything is read before anything is written, so a file that cannot be read stops
-        // the release with no change at all.
-        core::LeaguePlayers players = core::readLeaguePlayers(leagueFolder);
-        platform::RecordFile teams = platform::RecordFile::open(
-            leagueFolder / core::kTeamFileName, core::TeamRecord::kLength, false, core::kTeamFileMaxBytes);
-        core::DraftFiles draft = core::LoadDraftFiles(leagueFolder);
-
+        // Left without its commit, the transaction undoes every change made under it.
+        platform::FolderTransaction transaction(league.LeagueFolder);
+        core::LeaguePlayers players = core::readLeaguePlayers(league.LeagueFolder);
         std::vector<core::PlayerToWrite> released;
         for (std::size_t n = 1; n < players.size(); ++n) {
             if (!releaseOnATeam(players[n].TeamNumber)) continue;
-            players[n].TeamNumber = 999;
+            players[n].TeamNumber = core::kFreeAgentCode;
             released.push_back({n, &players[n]});
         }
-        for (int t = 1; t <= core::kMaxTeams; ++t) {
-            auto team = platform::unpackRecord<core::TeamRecord>(teams.read(static_cast<std::size_t>(t)));
-            if (team.Active != 1) continue;
-            team.RosterPlayers.fill(0);
-            teams.write(static_cast<std::size_t>(t), platform::packRecord(team));
-        }
+        if (!released.empty()) core::writePlayers(league.LeagueFolder, released);
+        ForEachTeamInUse(league, era, dice, [&league](core::TeamLoad& load) {
+            league.Teams[static_cast<std::size_t>(load.CurrentTeam)].RosterPlayers.fill(0);
+        });
+        core::DraftFiles draft = core::LoadDraftFiles(league.LeagueFolder);
         draft.DraftRegister.RegisterTeamTable.fill(0);
         draft.DraftLogPicks.ManualPickTeam.fill(0);
         draft.DraftLogPicks.ManualPickPlayer.fill(0);
-
-        if (!released.empty()) core::writePlayers(leagueFolder, released);
-        if (teams.changed()) teams.save();
-        core::SaveDraftFiles(leagueFolder, draft);
+        core::SaveDraftFiles(league.LeagueFolder, draft);
+        transaction.commit();
         return true;
     } catch (const std::exception& e) {
+        league.Teams = teamsBefore;
+        league.Plans = plansBefore;
         error = e.what();
         return false;
     }

@@ -508,7 +508,8 @@ void LeagueOrganiserWindow::onReleaseAllPlayersChosen() {
             return;
     }
     std::string error;
-    if (!ReleaseAllPlayers(session_.league.LeagueFolder, error)) tell(this, error, "Release All Players");
+    if (!ReleaseAllPlayers(session_.league, session_.program.Era, session_.dice, error))
+        tell(this, error, "Release All Players");
     try {
         core::LoadTeamsAndGamePlans(session_.league.LeagueFolder, session_.league.Teams,
                                     session_.league.Plans, session_.league.TeamTables,

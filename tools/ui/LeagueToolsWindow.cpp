@@ -304,7 +304,8 @@ void LeagueToolsWindow::onExecuteDraftToolsClicked() {
     {
         platform::qt::WaitCursor wait;
         try {
-            if (ReleaseALLPlayersCheck->isChecked()) ReleaseAllPlayers(folder, problem);
+            if (ReleaseALLPlayersCheck->isChecked())
+                ReleaseAllPlayers(session_.league, session_.program.Era, session_.dice, problem);
             if (problem.empty() && ReleaseInactivePlayersCheck->isChecked())
                 ReleaseInactivePlayers(session_.league, session_.program.Era, session_.dice);
             if (problem.empty() && DeleteALLTeamsCheck->isChecked()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/league/League.h"
 #include "core/records/DraftFiles.h"
 #include "core/records/PlayerFile.h"
 #include "core/records/TeamRecord.h"
@@ -49,8 +50,11 @@ TEST(ReleaseAllPlayers, FreesEveryTeamedPlayerEmptiesRostersInUseAndClearsTheDra
     draft.DraftLogHeader.RoundCount = 6;
     core::SaveDraftFiles(fx.folder, draft);
 
+    core::League league;
+    core::LoadLeague(league, fx.folder, pelvane::test::FixtureEraTable());
+    core::Dice dice(1);
     std::string error;
-    ASSERT_TRUE(tools::ReleaseAllPlayers(fx.folder, error)) << error;
+    ASSERT_TRUE(tools::ReleaseAllPlayers(league, pelvane::test::FixtureEraTable(), dice, error)) << error;
 
     const core::LeaguePlayers after = core::readLeaguePlayers(fx.folder);
     ASSERT_EQ(after.size(), 8u);  // 6 rostered players, a free agent, entry 0
@@ -71,15 +75,29 @@ TEST(ReleaseAllPlayers, FreesEveryTeamedPlayerEmptiesRostersInUseAndClearsTheDra
     EXPECT_EQ(cleared.DraftLogHeader.RoundCount, 6);
 }
 
-TEST(ReleaseAllPlayers, AnUnreadableTeamFileChangesNothingAndSaysWhy) {
-    TempFolder tmp;
-    const FixtureLeague fx = pelvane::test::WriteFixtureLeague(tmp.path() / "L", 2, 3);
-    std::filesystem::remove(fx.folder / "HKTEAMS");
-    std::filesystem::create_directory(fx.folder / "HKTEAMS");  // not a file
-    std::string error;
-    EXPECT_FALSE(tools::ReleaseAllPlayers(fx.folder, error));
-    EXPECT_NE(error.find("HKTEAMS"), std::string::npos) << error;
-    EXPECT_EQ(core::readPlayer(fx.folder, 1).TeamNumber, 1);
+// A team file that cannot be read, or a draft file that fails once the players were freed and
+// every roster emptied: no file changes, the teams in memory keep their rosters.
+TEST(ReleaseAllPlayers, AFailingTeamFileChangesNothingAndSaysWhy) {
+    for (const char* failing : {"HKTEAMS", "DraftLog"}) {
+        TempFolder tmp;
+        const FixtureLeague fx = pelvane::test::WriteFixtureLeague(tmp.path() / "L", 2, 3);
+        core::League league;
+        core::LoadLeague(league, fx.folder, pelvane::test::FixtureEraTable());
+        const int rostered = league.Teams[1].RosterPlayer(1);
+        ASSERT_NE(rostered, 0);
+        core::Dice dice(1);
+        std::filesystem::remove(fx.folder / failing);
+        std::filesystem::create_directory(fx.folder / failing);  // not a file
+        std::string error;
+        EXPECT_FALSE(tools::ReleaseAllPlayers(league, pelvane::test::FixtureEraTable(), dice, error))
+            << failing;
+        EXPECT_NE(error.find(failing), std::string::npos) << error;
+        EXPECT_EQ(core::readPlayer(fx.folder, 1).TeamNumber, 1) << failing;
+        EXPECT_EQ(league.Teams[1].RosterPlayer(1), rostered) << failing;
+        if (std::string(failing) != "HKTEAMS") {
+            EXPECT_EQ(readTeam(fx.folder, 1).RosterPlayer(1), rostered);
+        }
+    }
 }
 
 }  // namespace

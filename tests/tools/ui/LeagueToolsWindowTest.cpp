@@ -9,7 +9,11 @@
 
 #include "core/league/League.h"
 #include "core/league/LeagueRules.h"
+#include "core/records/DraftFiles.h"
 #include "core/records/PlayerFile.h"
+#include "core/records/TeamFiles.h"
+#include "core/teamload/SaveTeam.h"
+#include "platform/RecordFile.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/support/FixtureLeague.h"
 #include "tests/support/QtTestApp.h"
@@ -157,6 +161,73 @@ TEST_F(LeagueToolsWindowTest, BeginResetWithStatisticsAloneAndTheDraftTools) {
     EXPECT_EQ(lastShown(), "Draft Tools Complete!");
     EXPECT_EQ(core::readPlayer(fx.folder, 1).TeamNumber, 999);
     EXPECT_EQ(session.league.Teams[1].RosterPlayer(1), 0);
+}
+
+// Release ALL goes through each team's load and save: the rosters and the dressed and line marks
+// of the game plan are emptied; a file that fails on the way leaves every file as it was.
+TEST_F(LeagueToolsWindowTest, ReleaseAllEmptiesEveryRosterOrChangesNoFile) {
+    const char* kFiles[] = {"HKPLAYER", "HKTEAMS", core::kGamePlanFileName, "DraftRegister", "DraftLog"};
+    core::DraftFiles draft = core::LoadDraftFiles(fx.folder);
+    draft.DraftRegister.RegisterTeamEntry(1, 1) = 9;
+    core::SaveDraftFiles(fx.folder, draft);
+    // Team 1's first player dressed and on its first line.
+    session.league.Plans[1].SlotByte(1) = 1;
+    session.league.Plans[1].SlotUnitByte(1, 1) = 1;
+    core::WriteTeamFiles(session.league, 1);
+    // The league is read again after each command; with a file made a folder that read fails
+    // as the main window's would, and is told.
+    tools::ui::LeagueToolsHooks hooks;
+    int readFailures = 0;
+    hooks.ReloadLeague = [&] {
+        try {
+            core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
+        } catch (const std::exception&) {
+            ++readFailures;
+        }
+    };
+    form = std::make_unique<LeagueToolsWindow>(session, hooks);
+    struct Case {
+        const char* failing;  // a file that cannot be written, made a folder; none: the release runs
+    };
+    std::vector<platform::Bytes> before;
+    for (const char* name : kFiles) before.push_back(platform::readDiskFile(fx.folder / name));
+    for (const Case& c : {Case{"DraftLog"}, Case{core::kGamePlanFileName}, Case{nullptr}}) {
+        const std::string at = c.failing ? c.failing : "none failing";
+        for (std::size_t f = 0; f < std::size(kFiles); ++f)
+            platform::writeFileAtomic(fx.folder / kFiles[f], before[f]);
+        core::LoadLeague(session.league, fx.folder, pelvane::test::FixtureEraTable());
+        if (c.failing) {
+            fs::remove(fx.folder / c.failing);
+            fs::create_directory(fx.folder / c.failing);
+        }
+        form->onActivated();
+        form->ReleaseALLPlayersCheck->setChecked(true);
+        dialogs.shown.clear();
+        form->onExecuteDraftToolsClicked();
+        ASSERT_FALSE(dialogs.shown.empty()) << at;
+        if (c.failing) {
+            EXPECT_EQ(dialogs.shown.back().title, "Execute Draft Tools") << at;
+            fs::remove(fx.folder / c.failing);
+            platform::writeFileAtomic(fx.folder / c.failing, before[c.failing == kFiles[4] ? 4 : 2]);
+            for (std::size_t f = 0; f < std::size(kFiles); ++f)
+                EXPECT_TRUE(platform::readDiskFile(fx.folder / kFiles[f]) == before[f])
+                    << at << ": " << kFiles[f];
+            EXPECT_NE(session.league.Teams[1].RosterPlayer(1), 0) << at;
+            continue;
+        }
+        EXPECT_EQ(lastShown(), "Draft Tools Complete!");
+        core::League onFile;
+        core::LoadLeague(onFile, fx.folder, pelvane::test::FixtureEraTable());
+        for (int t = 1; t <= 2; ++t)
+            for (int s = 1; s <= core::kRosterSlots; ++s) {
+                EXPECT_EQ(onFile.Teams[static_cast<std::size_t>(t)].RosterPlayer(s), 0) << t << "/" << s;
+                EXPECT_EQ(onFile.Plans[static_cast<std::size_t>(t)].SlotByte(s), 0) << t << "/" << s;
+                EXPECT_EQ(onFile.Plans[static_cast<std::size_t>(t)].SlotUnitByte(1, s), 0) << t << "/" << s;
+            }
+        for (std::size_t n = 1; n < onFile.Players.size(); ++n)
+            EXPECT_EQ(onFile.Players[n].TeamNumber, 999) << "player " << n;
+        EXPECT_EQ(core::LoadDraftFiles(fx.folder).DraftRegister.RegisterTeamEntry(1, 1), 0);
+    }
 }
 
 TEST_F(LeagueToolsWindowTest, DeletePlayoffFolderAsksAndClearsTheMark) {
