@@ -71,8 +71,9 @@ bool ShowScratchBoxScore(core::Session& session, engine::GameContext& ctx, bool 
                          const season::PostingOutcome* posted) {
     std::optional<season::StoredGame> scratch;
     try {
-        season::SaveStoredGameNow(ctx, kGameScreenBoxFile, InProgressSaveOf(ctx.game, session.program));
-        scratch = season::LoadBoxScoreFile(session.league.LeagueFolder, kGameScreenBoxFile);
+        season::SaveStoredGameNow(ctx, season::kGameScreenBoxFile,
+                                  InProgressSaveOf(ctx.game, session.program));
+        scratch = season::LoadBoxScoreFile(session.league.LeagueFolder, season::kGameScreenBoxFile);
     } catch (const std::exception& e) {
         platform::qt::dialogs().message(parent, platform::qt::fromProgramText(e.what()), "Pelvane Hockey");
         return false;

@@ -19,11 +19,8 @@ season::InProgressSave InProgressSaveOf(const engine::Game& game, const core::Pr
 bool ShowGameBoxScore(core::Session& session, engine::GameContext& ctx, bool over, QWidget* parent,
                       const season::PostingOutcome* posted = nullptr);
 
-// The game window's scratch stored game of its "Box" command, in the league folder.
-inline constexpr const char* kGameScreenBoxFile = "TempAPB.box";
-
 // The game window's "Box": the game as it stands is written as the scratch stored game
-// kGameScreenBoxFile, and the box score read back from it is routed as "BOX" (a posted game's
+// season::kGameScreenBoxFile, and the box score read back from it is routed as "BOX" (a posted game's
 // as posted). The game is only read.
 bool ShowScratchBoxScore(core::Session& session, engine::GameContext& ctx, bool over, QWidget* parent,
                          const season::PostingOutcome* posted = nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "season/BoxScoreFile.h"
+#include "season/GameInProgress.h"
 #include "season/GameTextReports.h"
 #include "shell/ui/GameEndViews.h"
 #include "tests/shell/GameScreenFixture.h"
@@ -95,8 +96,9 @@ PlayedGame playLeagueGame(bool pressBox, shell::ScopedRecordedReportViewer& repo
     // The report file and the scratch copy are the press's own; everything posted is compared.
     played.files = pelvane::test::FolderFileBytes(session.league.LeagueFolder);
     if (pressBox) {
-        EXPECT_EQ(played.files.count(shell::kGameScreenBoxFile), 1u);
-        const auto scratch = season::LoadBoxScoreFile(session.league.LeagueFolder, shell::kGameScreenBoxFile);
+        EXPECT_EQ(played.files.count(season::kGameScreenBoxFile), 1u);
+        const auto scratch =
+            season::LoadBoxScoreFile(session.league.LeagueFolder, season::kGameScreenBoxFile);
         EXPECT_TRUE(scratch.has_value());
         if (scratch) {
             // The scratch copy is the game as it stood at the press.
@@ -109,7 +111,7 @@ PlayedGame playLeagueGame(bool pressBox, shell::ScopedRecordedReportViewer& repo
             }
         }
     }
-    played.files.erase(shell::kGameScreenBoxFile);
+    played.files.erase(season::kGameScreenBoxFile);
     played.files.erase("PVN.txt");
     return played;
 }
