@@ -41,6 +41,9 @@ struct InProgressSave {
 // written, nothing when the game was not saved. Throws platform::FileError naming the file.
 std::optional<std::string> SaveGameInProgress(engine::GameContext& ctx, const InProgressSave& save);
 
+// The game window's scratch stored game of its "Box" command, in the league folder.
+inline constexpr const char* kGameScreenBoxFile = "TempAPB.box";
+
 // Writes the game as it stands now, shown or not, as the stored game `fileName` (a bare name)
 // in the league folder: its text box score first, then the stored game. The game is only read.
 // Returns the text box score lines. Throws platform::FileError naming the file.

@@ -93,7 +93,7 @@ GameCards::GameCards(GameWindow& window, const ScreenSources& sources)
     if (QWidget* frame = window_.findChild<QWidget*>("LineChangeFrame"))
         if (auto* row = qobject_cast<QHBoxLayout*>(frame->layout()))
             row->insertWidget(row->count() - 1, cardsCommand_);
-    connect(cardsCommand_, &QPushButton::clicked, this, &GameCards::openCardView);
+    connect(cardsCommand_, &QPushButton::clicked, this, [this] { openCardView(true); });
 }
 
 GameCards::~GameCards() = default;
@@ -243,15 +243,17 @@ void GameCards::showUnitPanel(bool forwards, int column, const std::string& name
     lineup_->show();
 }
 
-void GameCards::openCardView() {
+void GameCards::openCardView(bool fromCommand) {
     // The spotlight cards go whether or not the view opens.
     window_.HideSpotlights();
     if (game_ == nullptr) return;
-    // Nothing opens while the other machine decides or the game waits on its pause button.
-    if (window_.OtherMachineDecides() ||
-        (window_.PauseCommand->isVisible() && window_.PauseCommand->text() == "Pause"))
+    // The command opens nothing while the other machine decides or the game waits on its pause
+    // button.
+    if (fromCommand && (window_.OtherMachineDecides() ||
+                        (window_.PauseCommand->isVisible() && window_.PauseCommand->text() == "Pause")))
         return;
-    if (window_.cardsTipShown != nullptr && *window_.cardsTipShown != kCardsTipDone) {
+    // The tip tells of the ice press: the press itself needs no telling.
+    if (fromCommand && window_.cardsTipShown != nullptr && *window_.cardsTipShown != kCardsTipDone) {
         *window_.cardsTipShown = kCardsTipDone;
         if (window_.saveSetup) window_.saveSetup();
         platform::qt::dialogs().message(&window_, kCardsTipText, kCardsTipTitle);
@@ -335,7 +337,7 @@ bool GameCards::eventFilter(QObject* watched, QEvent* event) {
             auto* press = static_cast<QMouseEvent*>(event);
             // A left press on the bare ice opens the cards of the players on the ice.
             if (press->button() == Qt::LeftButton && window_.IcePicture->markerAt(press->position()) == 0)
-                openCardView();
+                openCardView(false);
         }
         return false;
     }

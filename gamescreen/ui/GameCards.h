@@ -47,8 +47,9 @@ public:
     // The unit panel for the line or pair name under `x` (pixels) of the line-change grid's
     // header; elsewhere on the header it hides.
     void hoverLinesHeader(bool forwards, int x);
-    // The all-players card view on the players on the ice.
-    void openCardView();
+    // The all-players card view on the players on the ice. The "Cards" command's own checks
+    // and tip come first; a press on the ice opens it at once.
+    void openCardView(bool fromCommand = true);
 
     PlayerCardView* card() const { return card_; }
     const std::optional<CardTarget>& cardTarget() const { return target_; }

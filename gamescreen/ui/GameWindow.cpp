@@ -80,10 +80,11 @@ GameWindow::GameWindow(ScreenSources sources, QWidget* parent) : QMainWindow(par
                 OptionMenu[i]->setChecked(!OptionMenu[i]->isChecked());
                 return;
             }
-            // The rink switch and the strategy wait while the other machine decides; the
-            // strategy also while the watched game's or the zoom's button is up.
-            if ((i == 0 || i == 4) && OtherMachineDecides()) return;
-            if (i == 4 && PauseCommand->isVisible()) return;
+            // The rink switch, the strategy and the box score wait while the other machine
+            // decides; the strategy and the box score also while the watched game's or the
+            // zoom's button is up.
+            if ((i == 0 || i == 4 || i == 7) && OtherMachineDecides()) return;
+            if ((i == 4 || i == 7) && PauseCommand->isVisible()) return;
             // The preferences wait for the other machine and while a watched game runs.
             if (i == 8 &&
                 (OtherMachineDecides() || (PauseCommand->isVisible() && PauseCommand->text() == "Pause")))

@@ -343,6 +343,7 @@ public:
     QListWidget* KeyPressList = nullptr;
     QPushButton* StrategyCommand = nullptr;  // "Strategy": the strategy window of the side with the puck
     QPushButton* SummaryCommand = nullptr;   // "PBP": the game's summary so far
+    QPushButton* BoxCommand = nullptr;       // "Box": the box score of the game so far
     QWidget* ReplayFrame = nullptr;
     QListWidget* ReplayList = nullptr;  // every line shown, and a dashed line after each play
     QPushButton* HideReplayCommand = nullptr;
@@ -476,6 +477,8 @@ signals:
     void summaryReportChosen();
     // "Strategy": the strategy window of the side with the puck, whoever coaches it.
     void strategyCommandClicked();
+    // "Box": the box score of the game so far, the game kept first as a scratch stored game.
+    void boxCommandClicked();
     // Internet's "Reset Game Screen".
     void resetGameScreenChosen();
     // Help's "Manual" (1) or "Strategy Guide" (2).

@@ -199,6 +199,11 @@ QWidget* GameWindow::buildPlayBox() {
     connect(SummaryCommand, &QPushButton::clicked, this, [this] {
         if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit playByPlayReportChosen();
     });
+    BoxCommand = namedButton("BoxCommand", box);
+    BoxCommand->setText("Box");
+    connect(BoxCommand, &QPushButton::clicked, this, [this] {
+        if (!OtherMachineDecides() && !PauseCommand->isVisible()) emit boxCommandClicked();
+    });
     PullGoalieCommand = namedButton("PullGoalieCommand", lineChange);
     PullGoalieCommand->setText("Goalie");
     connect(PauseCommand, &QPushButton::clicked, this, [this] { emit pauseClicked(); });
@@ -247,6 +252,7 @@ QWidget* GameWindow::buildPlayBox() {
     commands->addWidget(StrategyCommand);
     commands->addWidget(SummaryCommand);
     commands->addWidget(ReplayCommand);
+    commands->addWidget(BoxCommand);
     v->addLayout(commands);
     return box;
 }

@@ -20,6 +20,8 @@
 #include "gamescreen/video/ShotVideo.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
+#include "season/GameInProgress.h"
+#include "season/PostingClockService.h"
 
 namespace gamescreen::ui {
 
@@ -61,6 +63,7 @@ void NetClientScreen::open() {
                 [this](PlayCallPanelKind panel, int option) { click(panel, option); });
         connect(w, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
         connect(w, &GameWindow::shootoutContinueClicked, this, [this] { continueShootout(); });
+        connect(w, &GameWindow::boxCommandClicked, this, [this] { boxScoreNow(); });
         // The coach tab's lines and tactics set the client's own copy; they go to the host with
         // the next call.
         connect(w, &GameWindow::unitChosen, this, [this](int line, int pair) {
@@ -346,6 +349,29 @@ void NetClientScreen::boxScoreAtEnd() {
         window_->ShowTurn(g, false);
     }
     showBoxReport(window_.get(), client_.boxLines);
+}
+
+// "Box": the game as this machine holds it is kept as the window's scratch stored game, and its
+// box score goes to the report output as a box score.
+void NetClientScreen::boxScoreNow() {
+    if (!showBoxReport) return;
+    const engine::Game& g = client_.game();
+    season::InProgressSave save;
+    save.ScreenVisible = true;
+    save.Today = season::TodayText();
+    if (g.start.GameMonth >= 1 && g.start.GameMonth <= 12)
+        save.SeasonMonthName = monthNames_[static_cast<std::size_t>(g.start.GameMonth)];
+    if (setup_ != nullptr) save.Layout = season::BoxLayoutOf(*setup_);
+    std::optional<season::StoredGame> stored;
+    try {
+        season::SaveStoredGameNow(client_.context(), season::kGameScreenBoxFile, save);
+        // The box score shown is the one read back from the stored copy.
+        stored = season::LoadBoxScoreFile(client_.context().league.LeagueFolder, season::kGameScreenBoxFile);
+    } catch (const std::exception& e) {
+        say(e.what());
+        return;
+    }
+    if (stored) showBoxReport(window_.get(), stored->TextLines);
 }
 
 engine::CommandResult NetClientScreen::click(PlayCallPanelKind panel, int option) {

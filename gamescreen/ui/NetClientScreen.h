@@ -100,6 +100,7 @@ private:
     void waitUntil(const std::function<bool()>& done);
     void gameFinished();
     void boxScoreAtEnd();
+    void boxScoreNow();
     void open();
     void say(const std::string& text);
     bool closeRequested();

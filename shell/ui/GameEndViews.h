@@ -19,4 +19,10 @@ season::InProgressSave InProgressSaveOf(const engine::Game& game, const core::Pr
 bool ShowGameBoxScore(core::Session& session, engine::GameContext& ctx, bool over, QWidget* parent,
                       const season::PostingOutcome* posted = nullptr);
 
+// The game window's "Box": the game as it stands is written as the scratch stored game
+// season::kGameScreenBoxFile, and the box score read back from it is routed as "BOX" (a posted game's
+// as posted). The game is only read.
+bool ShowScratchBoxScore(core::Session& session, engine::GameContext& ctx, bool over, QWidget* parent,
+                         const season::PostingOutcome* posted = nullptr);
+
 }  // namespace shell

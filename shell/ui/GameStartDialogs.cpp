@@ -583,6 +583,14 @@ WindowOutcome GameStartDialogs::runGameScreen(engine::Game& g, engine::PlayServi
                              game.holdWhile([&] { ShowGameStrategy(session, game, &window, false); });
                              game.optionSwitched(4);
                          });
+        // "Box": the game kept as the window's scratch stored game, its box score shown from it.
+        QObject::connect(&window, &gamescreen::ui::GameWindow::boxCommandClicked, &game,
+                         [&session, &game, &window, &posting, league] {
+                             game.holdWhile([&] {
+                                 ShowScratchBoxScore(session, game.context(), game.gameOver(), &window,
+                                                     league ? &posting.LastOutcome() : nullptr);
+                             });
+                         });
         // Help's manual and strategy guide, as from the main window.
         QObject::connect(&window, &gamescreen::ui::GameWindow::helpChosen, &window,
                          [&session, &window](int item) {

@@ -35,17 +35,18 @@ struct OptionsWindow {
     }
 };
 
-// In a network game the rink switch and the strategy wait while the other machine decides;
-// the strategy also waits under the watched game's button. The other entries go through.
-TEST(GameWindowOptions, TheRinkSwitchAndTheStrategyWaitForTheOtherMachineAndThePauseButton) {
+// In a network game the rink switch, the strategy and the box score wait while the other
+// machine decides; the strategy and the box score also wait under the watched game's button.
+// The other entries go through.
+TEST(GameWindowOptions, TheRinkSwitchTheStrategyAndTheBoxWaitForTheOtherMachineAndThePauseButton) {
     OptionsWindow f;
     f.s.game->start.NetLocalSide = 1;
     f.w.ShowTurn(*f.s.game, false);  // the turn indicator is red
-    EXPECT_EQ(f.choose({0, 4, 6, 7}), (std::vector<int>{6, 7}));
+    EXPECT_EQ(f.choose({0, 4, 6, 7}), (std::vector<int>{6}));
     f.w.ShowTurn(*f.s.game, true);
     EXPECT_EQ(f.choose({0, 4}), (std::vector<int>{0, 4}));
     f.w.ShowContinueCommand();
-    EXPECT_EQ(f.choose({0, 4, 7}), (std::vector<int>{0, 7}));
+    EXPECT_EQ(f.choose({0, 4, 7}), (std::vector<int>{0}));
     // Outside a network game a red indicator is only the computer's turn.
     f.w.PauseCommand->hide();
     f.s.game->start.NetLocalSide = 0;
@@ -82,24 +83,29 @@ TEST(GameWindowOptions, ThePlayByPlayReportWaitsAsTheRosterDoes) {
     EXPECT_EQ(asked, 1);
 }
 
-// "Strategy" and "PBP" beside "Replay", and Reports > "Summary": each asks for its own window or
-// report, and none while the other machine decides or the watched game's or the zoom's button
-// is up. "PBP" asks for the same summary as Reports > "Play-By-Play".
+// "Strategy", "PBP" and "Box" beside "Replay", Reports > "Summary" and both menus' "Box": each
+// asks for its own window or report, and none while the other machine decides or the watched
+// game's or the zoom's button is up. "PBP" asks for the same summary as Reports > "Play-By-Play";
+// the two menus' "Box" for the same box score view.
 TEST(GameWindowOptions, StrategyPbpAndSummaryAskForTheirOwnAndWaitAsThePlayCallsDo) {
     OptionsWindow f;
     std::string asked;
     QObject::connect(&f.w, &GameWindow::playByPlayReportChosen, [&asked] { asked += "summary;"; });
     QObject::connect(&f.w, &GameWindow::summaryReportChosen, [&asked] { asked += "play-by-play;"; });
     QObject::connect(&f.w, &GameWindow::strategyCommandClicked, [&asked] { asked += "strategy;"; });
+    QObject::connect(&f.w, &GameWindow::boxCommandClicked, [&asked] { asked += "box;"; });
     QObject::connect(&f.w, &GameWindow::optionChosen,
                      [&asked](int item) { asked += std::to_string(item) + ";"; });
     EXPECT_EQ(f.w.StrategyCommand->text(), "Strategy");
     EXPECT_EQ(f.w.SummaryCommand->text(), "PBP");
     EXPECT_EQ(f.w.SummaryMenu->text(), "Summary");
+    EXPECT_EQ(f.w.BoxCommand->text(), "Box");
+    EXPECT_EQ(f.w.BoxCommand->objectName(), "BoxCommand");
     EXPECT_EQ(f.w.SummaryMenu->parent(), f.w.PlayByPlayMenu->parent());
     // They stand together with "Replay", in reach in a watched game too.
     EXPECT_EQ(f.w.StrategyCommand->parentWidget(), f.w.ReplayCommand->parentWidget());
     EXPECT_EQ(f.w.SummaryCommand->parentWidget(), f.w.ReplayCommand->parentWidget());
+    EXPECT_EQ(f.w.BoxCommand->parentWidget(), f.w.ReplayCommand->parentWidget());
     struct Case {
         const char* name;
         std::function<void()> press;
@@ -109,6 +115,9 @@ TEST(GameWindowOptions, StrategyPbpAndSummaryAskForTheirOwnAndWaitAsThePlayCalls
         {"Strategy", [&f] { f.w.StrategyCommand->click(); }, "strategy;"},
         {"PBP", [&f] { f.w.SummaryCommand->click(); }, "summary;"},
         {"Summary", [&f] { f.w.SummaryMenu->trigger(); }, "play-by-play;"},
+        {"Box", [&f] { f.w.BoxCommand->click(); }, "box;"},
+        {"Options Box", [&f] { f.w.OptionMenu[7]->trigger(); }, "7;"},
+        {"Reports Box", [&f] { f.w.BoxMenu->trigger(); }, "7;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -310,9 +310,10 @@ TEST(GameWindowRink, ClockShowsTheRunningBoxScoreAndCardsOpenTheAllPlayersView) 
     EXPECT_TRUE(cards.cardView()->isVisible());
 }
 
-// "Cards" always takes the spotlight cards down; while the game waits on "Pause" it opens
-// nothing more. Its tip, where else the cards open from, is told once, before the first view,
-// and kept in its own preference byte, apart from the spotlight tip's.
+// "Cards" always takes the spotlight cards down; while the game waits on "Pause" or on the other
+// machine it opens nothing more, where a press on the ice opens the cards. Its tip, where else the cards open
+// from, is told once, before the first view, and kept in its own preference byte, apart from the spotlight
+// tip's.
 TEST(GameWindowRink, TheCardsButtonTellsItsTipOnceAndClearsTheSpotlightsEvenWhenItOpensNothing) {
     Window f;
     f.w.RefreshGameScreen(f.g());
@@ -335,6 +336,17 @@ TEST(GameWindowRink, TheCardsButtonTellsItsTipOnceAndClearsTheSpotlightsEvenWhen
     cards.cardsCommand()->click();
     EXPECT_TRUE(cards.cardView() == nullptr || !cards.cardView()->isVisible());
     EXPECT_TRUE(f.dialogs.shown.empty());
+    // A left press on the bare ice opens the cards all the same, and tells no tip of itself.
+    f.w.CardPicture[1]->show();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), f.w.IcePicture->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.w.IcePicture, &press);
+    EXPECT_FALSE(f.w.CardPicture[1]->isVisible());
+    ASSERT_NE(cards.cardView(), nullptr);
+    EXPECT_TRUE(cards.cardView()->isVisible());
+    cards.cardView()->hide();
+    EXPECT_TRUE(f.dialogs.shown.empty());
+    EXPECT_EQ(f.setup.CardsTipShown, 0);
     f.g().start.NetLocalSide = 0;
     // Paused behind "Continue", the cards open.
     f.w.PauseCommand->show();

@@ -21,6 +21,8 @@
 #include "gamescreen/ui/NetClientScreen.h"
 #include "gamescreen/ui/PlayBoxCover.h"
 #include "platform/qt/Dialogs.h"
+#include "season/BoxScoreFile.h"
+#include "season/GameInProgress.h"
 #include "tests/gamescreen/NetWindows.h"
 
 namespace {
@@ -292,3 +294,36 @@ TEST(NetGameScreens, TheClientsGameOverOpensItsBoxScoreWhenThePreferencesAskForI
     EXPECT_EQ(reports[0], written);
     EXPECT_TRUE(t.clientTold.empty()) << t.clientTold.front();
 }
+
+namespace {
+
+// The client's "Box" on its own turn keeps the game as the client holds it in the window's
+// scratch stored game and shows that game's box score; while the host decides it waits.
+TEST(NetGameScreens, TheClientsBoxShowsItsGameSoFarOnItsTurnOnly) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    std::vector<std::vector<std::string>> reports;
+    t.screen->showBoxReport = [&](QWidget* parent, const std::vector<std::string>& lines) {
+        EXPECT_EQ(parent, t.screen->window());
+        reports.push_back(lines);
+    };
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    ASSERT_TRUE(t.screen->ourTurn());
+    gamescreen::ui::GameWindow& cw = *t.screen->window();
+    cw.ShowTurn(t.cg(), false);  // the host decides
+    cw.BoxCommand->click();
+    EXPECT_TRUE(reports.empty());
+    cw.ShowTurn(t.cg(), true);
+    t.cg().score.SideScores = {0, 3, 4};
+    cw.BoxCommand->click();
+    ASSERT_EQ(reports.size(), 1u);
+    const auto stored = season::LoadBoxScoreFile(t.clientFolder.path(), season::kGameScreenBoxFile);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->SideScores[1], 3);
+    EXPECT_EQ(stored->SideScores[2], 4);
+    EXPECT_EQ(reports[0], stored->TextLines);
+    EXPECT_TRUE(t.clientTold.empty()) << t.clientTold.front();
+}
+
+}  // namespace
