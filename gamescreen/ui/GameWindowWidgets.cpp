@@ -134,7 +134,10 @@ void fillGrid(QTableWidget* grid, const GridModel& m) {
 
 void setColoured(QLabel* label, const ColouredText& t) {
     label->setText(fromRecordText(t.text));
-    label->setStyleSheet(colourStyle(t.fore, t.back));
+    // Qt restyles a widget whenever a style sheet is set, even the one it has: these labels are
+    // set after every play, and restyling them unchanged was a sixth of a play's screen update.
+    const QString sheet = colourStyle(t.fore, t.back);
+    if (label->styleSheet() != sheet) label->setStyleSheet(sheet);
 }
 
 }  // namespace gamescreen::ui
