@@ -316,7 +316,7 @@ void GameWindow::RefreshGameScreen(const engine::Game& game) {
     const LinePotential potential = LinePotentialLine(game, sources_.league, prompt);
     LinePotentialLabel->setText(platform::qt::fromRecordText(potential.text));
     if (potential.colours)
-        LinePotentialLabel->setStyleSheet(colourStyle(potential.colours->fore, potential.colours->back));
+        restyle(LinePotentialLabel, colourStyle(potential.colours->fore, potential.colours->back));
     LinePotentialLabel->setVisible(m->playPotentialShown &&
                                    game.flow.PlaySituation != engine::Word::Shootout);
     paintTeamStatPanels(game);
@@ -357,7 +357,7 @@ void GameWindow::paintContinueBoxPrompt(const engine::Game& game) {
     const LinePotential potential = LinePotentialLine(game, sources_.league, prompt->text);
     LinePotentialLabel->setText(platform::qt::fromRecordText(potential.text));
     if (potential.colours)
-        LinePotentialLabel->setStyleSheet(colourStyle(potential.colours->fore, potential.colours->back));
+        restyle(LinePotentialLabel, colourStyle(potential.colours->fore, potential.colours->back));
 }
 
 void GameWindow::giveKeysBack() {

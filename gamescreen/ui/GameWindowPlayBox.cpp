@@ -386,7 +386,7 @@ void GameWindow::paintShooter(const ShooterPanel& panel) {
     setColoured(TeamPlayerShootLabel, panel.nickname);
     setColoured(PlayerShootAbbrevLabel, panel.abbreviation);
     PlayerShootRatingLabel->setText(platform::qt::fromProgramText(panel.ratingCaption));
-    PlayerShootPicture->setStyleSheet(colourStyle(panel.nickname.fore, panel.nickname.back));
+    restyle(PlayerShootPicture, colourStyle(panel.nickname.fore, panel.nickname.back));
     GridModel grid;
     for (const auto& row : panel.stats) grid.cells.push_back({row[0], row[1]});
     grid.fixedRows = 1;
@@ -466,7 +466,7 @@ void GameWindow::paintPlayCall(const GameScreenModel& m) {
     QString round = platform::qt::fromRecordText(p.shootoutRoundCaption);
     ShootOutRoundLabel->setText(round.replace('\r', '\n'));
     const ColouredText& team = m.scoreboard.teams[static_cast<std::size_t>(p.side)];
-    ShootOutRoundLabel->setStyleSheet(colourStyle(team.fore, team.back));
+    restyle(ShootOutRoundLabel, colourStyle(team.fore, team.back));
 
     // One picture at a time: the one the deciding side answers first.
     HidePlayCallPictures();
@@ -688,8 +688,7 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     const bool continueBox = humanTurn && game.flow.PlaySituation == engine::Word::ContinueBox;
     ContinueCommand->setVisible(continueBox);
     CPUCommand->setEnabled(humanTurn && !over);
-    ControlShape->setStyleSheet(humanTurn && !over ? "background-color: #20a040;"
-                                                   : "background-color: #e02020;");
+    restyle(ControlShape, humanTurn && !over ? "background-color: #20a040;" : "background-color: #e02020;");
     // The final score waits, as the board does, for the last play to be shown.
     const bool finalShown = over && !BoardHeld();
     if (finalShown) {

@@ -195,10 +195,10 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
         for (int r = 0; r < line.row; ++r) {
             const auto at = static_cast<std::size_t>(r);
             PbpLabel[at]->setText(PbpLabel[at + 1]->text());
-            PbpLabel[at]->setStyleSheet(PbpLabel[at + 1]->styleSheet());
+            restyle(PbpLabel[at], PbpLabel[at + 1]->styleSheet());
             PbpLabel[at]->setVisible(PbpLabel[at + 1]->isVisibleTo(PbpLabel[at + 1]->parentWidget()));
             PbpIconLabel[at]->setText(PbpIconLabel[at + 1]->text());
-            PbpIconLabel[at]->setStyleSheet(PbpIconLabel[at + 1]->styleSheet());
+            restyle(PbpIconLabel[at], PbpIconLabel[at + 1]->styleSheet());
             PbpIconLabel[at]->setToolTip(PbpIconLabel[at + 1]->toolTip());
             PbpIconLabel[at]->setVisible(
                 PbpIconLabel[at + 1]->isVisibleTo(PbpIconLabel[at + 1]->parentWidget()));
@@ -220,7 +220,7 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
     QFont iconFont = PbpIconLabel[row]->font();
     iconFont.setPointSize(line.fontSize);
     PbpIconLabel[row]->setFont(iconFont);
-    PbpLabel[row]->setStyleSheet(colourStyle(line.fore, line.back));
+    restyle(PbpLabel[row], colourStyle(line.fore, line.back));
     PbpLabel[row]->setText(fromRecordText(line.text));
     PbpLabel[row]->show();
     ReplayList->addItem(PbpLabel[row]->text());
@@ -229,7 +229,7 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
         QLabel* icon = PbpIconLabel[row];
         icon->setText(platform::qt::fromRecordText(line.icon->text));
         // An icon without a background of its own keeps the colours the label had.
-        if (line.icon->back) icon->setStyleSheet(colourStyle(line.icon->fore, *line.icon->back));
+        if (line.icon->back) restyle(icon, colourStyle(line.icon->fore, *line.icon->back));
         icon->setToolTip(platform::qt::fromRecordText(line.icon->tip));
         icon->show();
     }
@@ -251,7 +251,7 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
         // In the colours of the side without the puck, centred on the rink.
         const int side = line.flashSide == 1 ? 1 : 2;
         TurnoverIcon->setText(fromRecordText(line.flash));
-        TurnoverIcon->setStyleSheet(TeamLabel[static_cast<std::size_t>(side)]->styleSheet());
+        restyle(TurnoverIcon, TeamLabel[static_cast<std::size_t>(side)]->styleSheet());
         TurnoverIcon->setFont(TeamLabel[static_cast<std::size_t>(side)]->font());
         TurnoverIcon->adjustSize();
         TurnoverIcon->move(IcePicture->width() / 2 - TurnoverIcon->width() / 2,
@@ -285,7 +285,7 @@ void GameWindow::ShowPlayEnd(const PlayPresentation& play) {
     PlayerReturnLabel->setVisible(!play.returnNote.empty());
     if (play.resultWord.empty()) return;
     pbpStatBack_ = play.resultBack;
-    PbpStatLabel->setStyleSheet(colourStyle(platform::colours::Black, play.resultBack));
+    restyle(PbpStatLabel, colourStyle(platform::colours::Black, play.resultBack));
     PbpStatLabel->setText(fromRecordText(play.resultWord));
     PbpStatLabel->show();
 }

@@ -213,8 +213,7 @@ void GameWindow::paintScoreboardLook(const engine::Game& game) {
         const QString family = platform::qt::fromRecordText(s.nameFont);
         font.setFamily(families.contains(family, Qt::CaseInsensitive) ? family : QStringLiteral("Arial"));
         TeamLabel[side]->setFont(font);
-        if (s.powerPlay)
-            PowerPlayLabel[side]->setStyleSheet(colourStyle(s.powerPlay->fore, s.powerPlay->back));
+        if (s.powerPlay) restyle(PowerPlayLabel[side], colourStyle(s.powerPlay->fore, s.powerPlay->back));
     }
     if (look.otherFont) {
         const QString family = platform::qt::fromRecordText(*look.otherFont);
@@ -312,7 +311,7 @@ void GameWindow::paintScoreboard(const GameScreenModel& m) {
         PeriodLabel->setText(platform::qt::fromRecordText(s.period));
         ClockLabel->setText(platform::qt::fromRecordText(s.clock));
         IceStatusLabel->setText(platform::qt::fromRecordText(s.strength));
-        IceStatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(s.strengthColour).name()));
+        restyle(IceStatusLabel, QStringLiteral("color: %1;").arg(toQColor(s.strengthColour).name()));
     }
     IceQualityLabel->setText(platform::qt::fromRecordText(s.iceQuality));
     if (const int side = s.intimidationSide; s.intimidationShown && (side == 1 || side == 2)) {

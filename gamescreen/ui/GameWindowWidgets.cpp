@@ -102,7 +102,7 @@ void fillGrid(QTableWidget* grid, const GridModel& m) {
                               "QTableWidget { background-color: %1; gridline-color: %2; }"
                               " QTableWidget::item { padding: 0px; }")
                               .arg(toQColor(m.outside.value_or(m.back)).name(), fore.name());
-    if (grid->styleSheet() != sheet) grid->setStyleSheet(sheet);
+    restyle(grid, sheet);
     // Grids are filled again after every play: cells are kept and only what changed is set, since
     // new items and a style sheet set anew made Qt restyle every grid on every play.
     for (int r = 0; r < rows; ++r)
@@ -134,7 +134,11 @@ void fillGrid(QTableWidget* grid, const GridModel& m) {
 
 void setColoured(QLabel* label, const ColouredText& t) {
     label->setText(fromRecordText(t.text));
-    label->setStyleSheet(colourStyle(t.fore, t.back));
+    restyle(label, colourStyle(t.fore, t.back));
+}
+
+void restyle(QWidget* widget, const QString& sheet) {
+    if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
 }
 
 }  // namespace gamescreen::ui

@@ -17,5 +17,9 @@ QPushButton* namedButton(const QString& name, QWidget* parent);
 QTableWidget* namedGrid(const QString& name);
 void fillGrid(QTableWidget* grid, const GridModel& m);
 void setColoured(QLabel* label, const ColouredText& t);
+// Sets a widget's style sheet unless it already has that one: Qt restyles the widget, and its
+// children, whenever a sheet is set, even the same one, and the game screen sets them after
+// every line of every play.
+void restyle(QWidget* widget, const QString& sheet);
 
 }  // namespace gamescreen::ui

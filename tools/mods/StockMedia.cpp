@@ -1,5 +1,7 @@
 #include "tools/mods/StockMedia.h"
 
+#include <set>
+
 #include "core/teamload/SaveTeam.h"
 #include "platform/Paths.h"
 #include "platform/PictureFiles.h"
@@ -62,21 +64,18 @@ StockUnpackResult UnpackStock(const std::filesystem::path& installFolder, StockK
             result.Problems.push_back(std::string(archiveName(kind)) + ": " + error);
         return result;
     }
-    std::vector<std::string> names;
-    if (!platform::ZipEntryNames(archive, names, error)) {
+    // The files the folder already holds are kept; the rest come out of one pass over the
+    // archive. Unpacked a file at a time, the archive's whole directory was read again for each
+    // file, so a first start spent most of its time on the rinks archive alone.
+    std::set<std::string> present;
+    for (const std::string& name : platform::folderEntryNames(folder))
+        present.insert(platform::asciiLower(name));
+    platform::UnzipRules rules;
+    rules.takes = [&present](const std::string& name) {
+        return present.count(platform::asciiLower(name)) == 0;
+    };
+    if (!platform::UnzipFlattened(archive, folder, "", result.Written, error, rules))
         result.Problems.push_back(std::string(archiveName(kind)) + ": " + error);
-        return result;
-    }
-    for (const std::string& stored : names) {
-        const std::string name = bareEntry(stored);
-        if (name.empty() || platform::existsInFolder(folder, name)) continue;
-        std::vector<std::string> written;
-        if (!platform::UnzipFlattened(archive, folder, name, written, error)) {
-            result.Problems.push_back(std::string(archiveName(kind)) + ": " + error);
-            return result;
-        }
-        result.Written.insert(result.Written.end(), written.begin(), written.end());
-    }
     return result;
 }
 

@@ -52,9 +52,13 @@ TEST_F(StockFolders, FirstUnpackFillsTheFoldersAndALaterOneKeepsTheUsersFile) {
 
     writeBytes(media.Logos / "Logo.jpg", 120, 'u');  // the user's own
     std::filesystem::remove(media.Sounds / "Horn.wav");
+    // A file of the user's under the stock name in other letters counts as the stock file.
+    std::filesystem::remove(media.Rinks / "Riverton.jpg");
+    writeBytes(media.Rinks / "RIVERTON.JPG", 90, 'U');
     const auto again = tools::UnpackAllStock(install, media, false);
     EXPECT_EQ(again.Written, std::vector<std::string>{"Horn.wav"});
     EXPECT_EQ(pelvane::test::fileText(media.Logos / "Logo.jpg"), std::string(120, 'u'));
+    EXPECT_FALSE(std::filesystem::exists(media.Rinks / "Riverton.jpg"));
     // Reinstalling puts the stock file back.
     const auto reinstall = tools::UnpackStock(install, tools::StockKind::Logos, media, true);
     EXPECT_EQ(tools::StockReinstallText(reinstall), "Reinstall Complete!");
