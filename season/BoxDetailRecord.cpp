@@ -115,7 +115,8 @@ constexpr std::size_t kNarrationAt = kLastPlayLines + kBoxLastPlayLines * (1 + k
 constexpr std::size_t kNarrationTextWidth = 120;
 static_assert(kNarrationAt + kKeptNarrationValues * 2 + kKeptNarrationWords * kDetailWordWidth +
                       (kKeptNarrationTexts + 1) * kNarrationTextWidth + kKeptPlayValues * 2 + 1 +
-                      2 * core::kSideSlots * 3 * 8 + kKeptPlayTexts * kNarrationTextWidth <=
+                      2 * core::kSideSlots * 3 * 8 + kKeptPlayTexts * kNarrationTextWidth +
+                      2 * core::kSideSlots * 2 <=
                   kBoxRecordLength,
               "the narration stays in the record");
 
@@ -135,6 +136,11 @@ void eachNarration(D& d, Io& io) {
             for (std::size_t kind = 1; kind <= 2; ++kind) io.real(d.FightTendency[kind][side][slot]);
         }
     for (auto& t : d.PlayTexts) io.text(t, kNarrationTextWidth);
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            io.byte(d.GameMisconducts[side][slot]);
+            io.byte(d.MatchPenalties[side][slot]);
+        }
 }
 
 // The fields before the last play's lines end before them.

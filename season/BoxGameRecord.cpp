@@ -58,6 +58,11 @@ constexpr std::size_t kMarksMarker = 27229;
 constexpr std::uint8_t kMarksPresent = 0x4D;
 constexpr std::size_t kMarksActiveStart = 27230;
 constexpr std::size_t kMarksPenaltyShotRuns = 29743;
+// The players' roster status behind the runs, under a marker of its own in the last reserved
+// byte before the fights.
+constexpr std::size_t kInactiveMarksMarker = 27330;
+constexpr std::uint8_t kInactiveMarksPresent = 0x49;
+constexpr std::size_t kInactiveMarks = 29843;
 constexpr std::uint8_t kMarksHighBit = 0x80;
 constexpr std::size_t kWinningGoalieSlot = 8416;
 constexpr std::size_t kLosingGoalieSlot = 8417;
@@ -159,6 +164,12 @@ constexpr std::size_t kSidePlayFlags = 27719;
 constexpr std::size_t kSkatersOnIce = 27926;
 constexpr std::size_t kChosenSlot = 29239;
 constexpr std::size_t kCoveringSlot = 29240;
+// Each side's team's goals of the game at five against five, then its ten per-game counters,
+// [counter 1..10][side]; a writer that finds either of the first two above what a game holds
+// stores all eleven as zeros.
+constexpr std::size_t kTeamGameCount = 29241;
+constexpr std::size_t kTeamGameCounters = 29243;
+constexpr int kMostTeamGameCount = 20;
 constexpr std::size_t kShadowOffense = 29263;
 constexpr std::size_t kShadowDefense = 29273;
 constexpr std::size_t kGoalieInNet = 29483;
@@ -480,6 +491,8 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
                                                             (m.Dressed[s][sl] != 0 ? kMarksHighBit : 0)));
                 platform::putByte(p, kMarksPenaltyShotRuns + i, byteOf(m.PenaltyShotSaveRun[s][sl]));
             }
+            if (g.HasInactiveMarks)
+                platform::putByte(p, kInactiveMarks + i, byteOf(g.Marks.InactiveMark[s][sl]));
             // A posted game keeps its players' injury dates, goalie-in-net marks and misconducts
             // too: the copy importing it takes them from here.
             if (!g.HasPlayState) {
@@ -499,6 +512,12 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
         for (std::size_t k = 0; k < 3; ++k)
             platform::putByte(p, kGoaliesUsed + (s - 1) * 3 + k, byteOf(g.GoaliesUsed[s][k]));
         platform::putByte(p, kGoaliesUsedCount + s - 1, byteOf(g.GoaliesUsedCount[s]));
+        const TeamManpowerGoals& goals = g.TeamGoalsByManpower[s];
+        if (goals[0] <= kMostTeamGameCount && goals[1] <= kMostTeamGameCount) {
+            platform::putByte(p, kTeamGameCount + s - 1, byteOf(goals[0]));
+            for (std::size_t k = 1; k < kTeamManpowerCounts; ++k)
+                platform::putByte(p, kTeamGameCounters + (k - 1) * 2 + s - 1, byteOf(goals[k]));
+        }
     }
     platform::putText(p, kInjuriesText, kGameTextWidth, g.InjuriesText);
     platform::putText(p, kEjectionsText, kGameTextWidth, g.EjectionsText);
@@ -509,6 +528,7 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
     }
     if (bigTeam) platform::putByte(p, kTeamExtensionMarker, kTeamExtensionPresent);
     if (g.HasPlayerMarks) platform::putByte(p, kMarksMarker, kMarksPresent);
+    if (g.HasInactiveMarks) platform::putByte(p, kInactiveMarksMarker, kInactiveMarksPresent);
     platform::putByte(p, kCurrentPeriod, byteOf(g.CurrentPeriod));
     platform::putI32(p, kPeriodSecondsLeft, g.PeriodSecondsLeft);
     platform::putText(p, kGameKind, 1, oneLetter(g.GameKind, "E"));
@@ -595,6 +615,7 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
     StoredGame g;
     const bool extended = platform::getByte(p, kTeamExtensionMarker) == kTeamExtensionPresent;
     g.HasPlayerMarks = behind && platform::getByte(p, kMarksMarker) == kMarksPresent;
+    g.HasInactiveMarks = behind && platform::getByte(p, kInactiveMarksMarker) == kInactiveMarksPresent;
     for (int side = 1; side <= 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         g.SideTeam[s] = platform::getByte(p, kSideTeam + s - 1) +
@@ -662,6 +683,8 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
                 m.Dressed[s][sl] = (start & kMarksHighBit) != 0 ? 1 : 0;
                 m.PenaltyShotSaveRun[s][sl] = platform::getByte(p, off(kMarksPenaltyShotRuns) + i);
             }
+            if (g.HasInactiveMarks)
+                g.Marks.InactiveMark[s][sl] = platform::getByte(p, off(kInactiveMarks) + i);
         }
         for (std::size_t period = 1; period <= 20; ++period)
             g.ShotsByPeriod[period][s] = platform::getByte(p, kShotsByPeriod + (s - 1) * 20 + period - 1);
@@ -672,6 +695,10 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
         for (std::size_t k = 0; k < 3; ++k)
             g.GoaliesUsed[s][k] = platform::getByte(p, off(kGoaliesUsed) + (s - 1) * 3 + k);
         g.GoaliesUsedCount[s] = platform::getByte(p, off(kGoaliesUsedCount) + s - 1);
+        TeamManpowerGoals& goals = g.TeamGoalsByManpower[s];
+        goals[0] = platform::getByte(p, off(kTeamGameCount) + s - 1);
+        for (std::size_t k = 1; k < kTeamManpowerCounts; ++k)
+            goals[k] = platform::getByte(p, off(kTeamGameCounters) + (k - 1) * 2 + s - 1);
     }
     g.InjuriesText = storedText(p, kInjuriesText, kGameTextWidth);
     g.EjectionsText = storedText(p, kEjectionsText, kGameTextWidth);

@@ -32,6 +32,15 @@ std::size_t filmAreaOf(std::size_t film) {
 
 }  // namespace
 
+TeamManpowerGoals KeptTeamGoalsByManpower(const StoredGame& game, int side) {
+    const auto s = static_cast<std::size_t>(side);
+    TeamManpowerGoals goals = game.TeamGoalsByManpower[s];
+    const int scored = game.SideScores[s];
+    goals[0] = std::min(goals[0], scored);
+    if (goals[1] > scored) goals[1] = 0;
+    return goals;
+}
+
 void SaveBoxScoreFile(const std::filesystem::path& leagueFolder, const std::string& fileName,
                       const StoredGame& game) {
     const auto path = platform::joinBareName(leagueFolder, fileName);

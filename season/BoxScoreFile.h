@@ -266,6 +266,9 @@ struct StoredPlayDetails {
     // The names the play that waits tells of the last one's players: the goalies in net, the
     // pass and the goalie's pass, the puck carrier, by place.
     std::array<std::string, kKeptPlayTexts> PlayTexts{};
+    // Each player's game misconducts and match penalties of the game so far, which the engine
+    // counts into his season as they are called.
+    PerSlot<int> GameMisconducts{}, MatchPenalties{};
 };
 
 // What the posting leaves in each player's record beyond his game's figures, which the copy
@@ -275,7 +278,17 @@ struct StoredPlayDetails {
 // record 1 leaves reserved, under a marker; older files have none.
 struct StoredPlayerMarks {
     PerSlot<int> InjuryKind{}, InjuryFlag{}, ActiveStartMonth{}, Dressed{}, PenaltyShotSaveRun{};
+    // Each player's roster status (0 active, 99 inactive) as the game had it, under a marker of
+    // its own: a resumed game puts it back as it was, where the not-dressed flags alone would
+    // take a player thrown out of the game for one the roster had made inactive.
+    PerSlot<int> InactiveMark{};
 };
+
+// The goals of the game by manpower each side's team counts, [0] at five against five and
+// [1..10] the team's ten per-game counters (5-4, 5-3, 4-4, 4-3, 3-3, 3-4, 3-5, 4-5, empty net,
+// penalty shot), as the engine counts them.
+inline constexpr std::size_t kTeamManpowerCounts = 11;
+using TeamManpowerGoals = std::array<int, kTeamManpowerCounts>;
 
 // The part of record 1 this module keeps. Sides 1 (visitor) and 2 (home), slots 1..50.
 struct StoredGame {
@@ -328,6 +341,8 @@ struct StoredGame {
     PerSide<int> TeamBlocks{};
     PerSide<int> MissedShots{};
     PerSide<int> ScoringChances{};
+    // Each side's goals by manpower, as the file holds them (zeros in a file that kept none).
+    PerSide<TeamManpowerGoals> TeamGoalsByManpower{};
     std::string InjuriesText, EjectionsText, SuspensionText;  // 60 characters each
     std::array<int, 3> StarSlots{};
     std::array<int, 3> StarSides{};
@@ -373,6 +388,7 @@ struct StoredGame {
     bool HasPlayDetails = false;
     StoredPlayDetails Details;
     bool HasPlayerMarks = false;
+    bool HasInactiveMarks = false;  // Marks.InactiveMark is valid
     StoredPlayerMarks Marks;
     // Records 3 and 4.
     std::vector<std::string> PbpLines;  // at most 700
@@ -385,6 +401,10 @@ struct StoredGame {
     int ZoomUsed = 0;
     int QuickPlayed = 0;  // 1 when the game ran without drawing
 };
+
+// A side's goals by manpower as a resumed or imported game takes them from the file: the count
+// at five against five is held to the side's goals, and a count at 5-4 above them is no count.
+TeamManpowerGoals KeptTeamGoalsByManpower(const StoredGame& game, int side);
 
 // Writes the stored game as the four records of `fileName` in `leagueFolder`, replacing the
 // file atomically. Refuses (platform::FileError) a name that is not a bare file name.

@@ -37,6 +37,7 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
         b.PowerPlayGoals[s] = g.PowerPlayGoals[s];
         b.TimeOfAttack[s] = g.TimeOfAttack[s];
         b.ShootoutGoals[s] = g.ShootoutGoals[s];
+        b.TeamGoalsByManpower[s] = g.TeamGoalsByManpower[s];
         for (std::size_t round = 1; round <= static_cast<std::size_t>(kStoredShootoutLineRounds); ++round)
             b.ShootoutLines[round][s] = g.ShootoutLines[round][s];
         for (std::size_t round = 1; round <= static_cast<std::size_t>(kStoredShootoutMarkRounds); ++round)
@@ -122,6 +123,7 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
                 g.GameInjuryStatus[s][slot] == kOutOfTheGame ? p.ActiveStartMonth : 0;
             b.Marks.Dressed[s][slot] = sides.AvailableFlags[s][slot] == 0 ? 1 : 0;
             b.Marks.PenaltyShotSaveRun[s][slot] = p.PenaltyShotSaveStreak;
+            b.Marks.InactiveMark[s][slot] = p.InactiveMark;
             b.Play.InjuryReturnMonth[s][slot] = p.InjuryReturnMonth;
             b.Play.InjuryReturnDay[s][slot] = p.InjuryReturnDay;
             b.Play.ConsecutiveFlag[s][slot] = p.GoalieInNetMark;
@@ -134,6 +136,7 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
         }
     }
     b.HasPlayerMarks = true;
+    b.HasInactiveMarks = true;
     b.InjuriesText = g.InjuriesText;
     b.EjectionsText = g.EjectionsText;
     b.SuspensionText = g.SuspensionText;
@@ -294,6 +297,10 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
          ++n)
         finished.ScoringSummaryLines.push_back(game.endStage.ScoringSummary[static_cast<std::size_t>(n)]);
     finished.TieGoalieSlots = game.endStage.TiedGameGoalies;
+    static_assert(kTeamManpowerCounts == engine::kManpowerTexts, "every manpower count the engine keeps");
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t k = 0; k < kTeamManpowerCounts; ++k)
+            finished.TeamGoalsByManpower[side][k] = game.endStage.TeamGoalsByManpower[side][k];
     finished.InjuriesText = game.injury.OneGameInjuryList;
     finished.AnalysisMode = game.modes.AnalysisMode;
     finished.EjectionsText = game.penalty.EjectionList;

@@ -45,6 +45,8 @@ struct FinishedGame {
     std::array<PerSide<int>, kPeriodSlots + 1> GoalsByPeriod{};  // [period 1..10][side]
     // For the n-th goal (1..99) of a side, the roster slot of its scorer.
     PerSide<std::array<int, kGoalListCapacity + 1>> GoalScorers{};
+    // Each side's goals by manpower, as its team's per-game counters take them.
+    PerSide<TeamManpowerGoals> TeamGoalsByManpower{};
     PerSide<int> GoalieOfRecord{};  // the goalie who started, per side
     PerSide<int> TieGoalieSlots{};
     PerSide<int> ShutoutGoalie{};    // the slot credited with the shutout, set by the posting

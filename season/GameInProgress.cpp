@@ -542,6 +542,7 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
         game.resolution.TeamHits[side] = b.TeamHits[side];
         game.resolution.TeamBlockedShots[side] = b.TeamBlocks[side];
         game.resolution.TeamMissedShots[side] = b.MissedShots[side];
+        game.endStage.TeamGoalsByManpower[side] = KeptTeamGoalsByManpower(b, static_cast<int>(side));
         for (std::size_t period = 1; period <= 10; ++period)
             game.endStage.GoalsByPeriod[period][side] = b.GoalsByPeriod[period][side];
         for (std::size_t period = 1; period <= 20; ++period)
@@ -565,12 +566,26 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
                 b.GameMajors[side][slot] + b.GameMinors[side][slot] + b.GameMisconducts[side][slot];
             game.penalty.GameInstigatorCount[side][slot] = b.IncidentsThisGame[side][slot];
             auto& p = game.Sides.SidePlayers[side][slot];
+            // The roster status as the game had it: the not-dressed flags the team's load went by
+            // hold a player thrown out of this game too, and he had dressed for it.
+            if (b.HasInactiveMarks)
+                p.InactiveMark =
+                    static_cast<std::uint8_t>(std::clamp(b.Marks.InactiveMark[side][slot], 0, 255));
+            else if (b.GameEjections[side][slot] >= 1)
+                p.InactiveMark = 0;
             auto& current = p.Stats[core::PlayerRecord::kindIndex(3)];
             current = b.GameStats[side][slot];
             p.GameMajors = static_cast<std::int16_t>(b.GameMajors[side][slot]);
             p.GameMinors = static_cast<std::int16_t>(b.GameMinors[side][slot]);
             p.GameMisconducts = static_cast<std::uint8_t>(b.GameMisconducts[side][slot]);
             p.CurrentGameFights = static_cast<std::uint8_t>(std::clamp(b.GameFights[side][slot], 0, 255));
+            // A file that kept no details holds none of these: zeros, as the load left them.
+            const int gameMisconducts = b.Details.GameMisconducts[side][slot];
+            const int matchPenalties = b.Details.MatchPenalties[side][slot];
+            if (b.HasPlayDetails) {
+                p.GameGameMisconducts = static_cast<std::uint8_t>(std::clamp(gameMisconducts, 0, 255));
+                p.GameMatchPenalties = static_cast<std::uint8_t>(std::clamp(matchPenalties, 0, 255));
+            }
             game.endStage.GoalieSaveRun[side][slot] = b.GoalieSaveRun[side][slot];
             for (std::size_t f = 1; f <= 2; ++f) {
                 game.endStage.EvenGoalsOnIce[f][side][slot] = b.EvenOnIce[f][side][slot];
@@ -602,6 +617,8 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
                 addInto(p.ReplayMajors, b.GameMajors[side][slot]);
                 addInto(p.ReplayMinors, b.GameMinors[side][slot]);
                 addInto(p.ReplayMisconducts, b.GameMisconducts[side][slot]);
+                addInto(p.ReplayGameMisconducts, gameMisconducts);
+                addInto(p.ReplayMatchPenalties, matchPenalties);
                 addCountersToSeason(b, side, slot, p);
             }
         }

@@ -283,6 +283,12 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
     eachLoadDraw(g, b.Details, Save{});
     b.Details.LoadDrawsKept = 1;
     eachPlayText(g, [&b](const std::string& t, std::size_t at) { b.Details.PlayTexts.at(at) = t; });
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            const core::PlayerRecord& p = g.Sides.SidePlayers[side][slot];
+            b.Details.GameMisconducts[side][slot] = p.GameGameMisconducts;
+            b.Details.MatchPenalties[side][slot] = p.GameMatchPenalties;
+        }
 }
 
 void RestorePlayDetails(const StoredGame& b, engine::Game& g) {

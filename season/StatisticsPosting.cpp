@@ -108,6 +108,12 @@ void postTeamCounters(core::League& league, const core::GameSides& sides, const 
     addCounter(team, 1158, at(g.PowerPlayGoals, s));
     addCounter(team, 1162, at(g.PowerPlayChances, o));
     addCounter(team, 1166, at(g.PowerPlayGoals, o));
+    // The game's goals by manpower stand in the team's current-game counters, and go into its
+    // season ones.
+    const TeamManpowerGoals& goals = g.TeamGoalsByManpower[static_cast<std::size_t>(s)];
+    platform::putI16(team.GameCounters.data(), 1132 - kGameCountersOffset,
+                     static_cast<std::int16_t>(std::clamp(goals[0], 0, 32767)));
+    for (std::size_t k = 1; k <= 10; ++k) counterByte(team, 1133 + 2 * k) = byteOf(goals[k]);
     addCounter(team, 1130, counterAt(team, 1132));
     if (counterByte(team, 1134) >= kFirstPairCeiling) counterByte(team, 1134) = 0;
     for (std::size_t k = 1; k <= 10; ++k) {

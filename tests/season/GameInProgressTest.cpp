@@ -10,6 +10,7 @@
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/GameContext.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Text1252.h"
 #include "season/GameFilm.h"
@@ -416,6 +417,84 @@ TEST(GameInProgress, AResumedGameKeepsAThirdFightAndDropsACountNoGameMakes) {
         const core::PlayerRecord& p = resumed->Sides.SidePlayers[1][k + 1];
         EXPECT_EQ(p.CurrentGameFights, read[k]) << stored[k];
         EXPECT_EQ(p.ReplayFights, before.ReplayFights + read[k]) << stored[k];
+    }
+}
+
+// A team's goals of the game by manpower go on from the kept game: at five against five held to
+// the side's goals, at 5-4 dropped when above them, and all eleven kept as none when either of
+// those two is more than a game holds.
+TEST(GameInProgress, AResumedGameGoesOnWithItsTeamsGoalsByManpower) {
+    using Goals = season::TeamManpowerGoals;
+    struct Case {
+        const char* what;
+        int scored;
+        Goals kept, resumed;
+    };
+    const Case cases[] = {
+        {"as kept", 4, {2, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {2, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+        {"even strength above the goals",
+         3,
+         {4, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1},
+         {3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"5-4 above the goals", 3, {1, 5, 0, 2, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0}},
+        {"more than a game holds", 25, {25, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameUnderway env;
+        env.game->score.SideScores[2] = c.scored;
+        env.game->endStage.TeamGoalsByManpower[2] = c.kept;
+        auto ctx = env.context();
+        season::SaveStoredGameNow(ctx, "Goals.HAL", {true, "12-16-2026", "October", "test", {}});
+        // The home side's bytes of the eleven: 29242 at five against five, then 29244 + 2(k - 1).
+        const auto bytes = platform::readWholeFile(env.fx.folder / "Goals.HAL");
+        const bool stored = c.kept[0] <= 20 && c.kept[1] <= 20;
+        for (std::size_t k = 0; k < c.kept.size(); ++k)
+            EXPECT_EQ(bytes.at(k == 0 ? 29242 : 29244 + 2 * (k - 1)), stored ? c.kept[k] : 0) << k;
+        const auto file = season::LoadBoxScoreFile(env.fx.folder, "Goals.HAL");
+        ASSERT_TRUE(file);
+        auto resumed = std::make_unique<engine::Game>();
+        resumed->Sides = *env.load->sides;
+        season::RestoreStoredGame(*file, *resumed, true);
+        EXPECT_EQ(resumed->endStage.TeamGoalsByManpower[2], c.resumed);
+        EXPECT_EQ(resumed->endStage.TeamGoalsByManpower[1], Goals{});
+    }
+}
+
+// Each player's roster status comes back as the game had it. A file that did not keep it leaves
+// what the team's load made of the not-dressed flags (inactive), but a player thrown out of the
+// game had dressed for it: he is active, as the straight game leaves him.
+TEST(GameInProgress, AResumedGameGivesThePlayersTheirStatusAsTheGameHadIt) {
+    struct Case {
+        const char* what;
+        bool kept;
+        int status, ejected, resumed;
+    };
+    const Case cases[] = {
+        {"kept active", true, 0, 0, 0},
+        {"kept inactive", true, 99, 0, 99},
+        {"not kept, thrown out", false, 0, 1, 0},
+        {"not kept, scratched", false, 0, 0, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameUnderway env;
+        env.game->Sides.SidePlayers[1][4].InactiveMark = static_cast<std::uint8_t>(c.status);
+        env.game->penalty.GameMisconduct[1][4] = c.ejected;
+        auto ctx = env.context();
+        season::SaveStoredGameNow(ctx, "Status.HAL", {true, "12-16-2026", "October", "test", {}});
+        const std::filesystem::path path = env.fx.folder / "Status.HAL";
+        auto bytes = platform::readWholeFile(path);
+        if (!c.kept) bytes.at(27330) = 0;  // the marker of the kept status
+        platform::writeFileAtomic(path, bytes);
+        const auto file = season::LoadBoxScoreFile(env.fx.folder, "Status.HAL");
+        ASSERT_TRUE(file);
+        auto resumed = std::make_unique<engine::Game>();
+        resumed->Sides = *env.load->sides;
+        // As the team's load left him by the not-dressed flag.
+        resumed->Sides.SidePlayers[1][4].InactiveMark = 99;
+        season::RestoreStoredGame(*file, *resumed, true);
+        EXPECT_EQ(resumed->Sides.SidePlayers[1][4].InactiveMark, c.resumed);
     }
 }
 

@@ -370,11 +370,10 @@ TEST_F(GamePostingTest, TeamCountersOfTheGame) {
     game.PowerPlayGoals = {0, 1, 2};
     for (int side = 1; side <= 2; ++side) {
         auto& t = teamOnSide(side);
-        platform::putI16(t.GameCounters.data(), 1132 - 1114, 2);  // this game's total
-        t.GameCounters[1134 - 1114] = 251;                        // first season byte
-        t.GameCounters[1135 - 1114] = 3;                          // ...and its game byte
+        // The game's goals at five against five, then at 5-4 and 5-3: the team's game counters.
+        game.TeamGoalsByManpower[static_cast<std::size_t>(side)] = {2, 3, 1};
+        t.GameCounters[1134 - 1114] = 251;  // first season byte
         t.GameCounters[1136 - 1114] = 5;
-        t.GameCounters[1137 - 1114] = 1;
         t.TeamStatsA[0].TrailIntegers[0] = 30005;  // shifts are held at 30000 before adding
     }
     player(2, 4).HomeStats[2].Goals = 1;  // the home game block, added into the home totals
@@ -398,6 +397,7 @@ TEST_F(GamePostingTest, TeamCountersOfTheGame) {
         EXPECT_EQ(counter(1162), game.PowerPlayChances[static_cast<std::size_t>(other)]);
         EXPECT_EQ(counter(1166), game.PowerPlayGoals[static_cast<std::size_t>(other)]);
         EXPECT_EQ(counter(1130), 2);
+        EXPECT_EQ(counter(1132), 2);  // the game's, as the team file keeps it after the game
         EXPECT_EQ(t.GameCounters[1134 - 1114], 3);
         EXPECT_EQ(t.GameCounters[1136 - 1114], 6);
         EXPECT_EQ(t.TeamShutouts, 0);  // nobody was shut out

@@ -313,6 +313,7 @@ season::FinishedGame finishedGameOf(const season::StoredGame& g, const SlotMap& 
         for (std::size_t goal = 1; goal <= static_cast<std::size_t>(season::kBoxGoalListSlots); ++goal)
             f.GoalScorers[s][goal] = slotOf(side, g.GoalScorers[goal][s]);
         f.GoalieOfRecord[s] = slotOf(side, g.GoalieOfRecord[s]);
+        f.TeamGoalsByManpower[s] = season::KeptTeamGoalsByManpower(g, side);
         for (int k = 1; k <= core::kSideSlots; ++k) {
             const int j = slotOf(side, k);
             if (j == 0) continue;

@@ -315,6 +315,31 @@ TEST_F(GameImportTest, TheGamesFightsCountForTheFightersAndTheirTeams) {
     EXPECT_EQ(teamFights(home), homeBefore + 2);
 }
 
+// The game's goals by manpower grow each team's season counters as a game played here does: at
+// five against five held to the side's goals, at 5-4 none when above them.
+TEST_F(GameImportTest, TheGamesGoalsByManpowerGrowTheTeamsCounters) {
+    season::StoredGame g = scheduled(1, 3, 1);
+    g.TeamGoalsByManpower[1] = {4, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+    g.TeamGoalsByManpower[2] = {0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const auto counters = [&](int team) {
+        const auto& t = league().Teams.at(static_cast<std::size_t>(team));
+        std::array<int, 11> season{platform::getI16(t.GameCounters.data(), 1130 - 1114)};
+        for (std::size_t k = 1; k <= 10; ++k) season[k] = t.GameCounters.at(1132 + 2 * k - 1114);
+        return season;
+    };
+    const int visitor = g.SideTeam[1], home = g.SideTeam[2];
+    std::array<int, 11> visitorAfter = counters(visitor), homeAfter = counters(home);
+    visitorAfter[0] += 3;
+    visitorAfter[1] += 1;
+    visitorAfter[9] += 1;
+    homeAfter[10] += 1;
+
+    const auto out = run({writeExchange("manpower.HKX", {g})});
+    ASSERT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
+    EXPECT_EQ(counters(visitor), visitorAfter);
+    EXPECT_EQ(counters(home), homeAfter);
+}
+
 // What the copy that played the game counted play by play: a goalie who allowed a goal starts
 // his save run again at the saves made since, one who allowed none adds them all; the zone,
 // power-play, great-save and empty-net counts become the game's and grow the season's, but a

@@ -1,0 +1,89 @@
+// Games closed on the game window and taken up again with "Resume Saved Game" post the league
+// files the same games played straight through post, for what the resume must carry over beyond
+// the plays: each team's goals of the game by manpower, and a player thrown out of the game (his
+// roster status and his game misconduct).
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/records/TeamFiles.h"
+#include "core/records/TeamRecord.h"
+#include "engine/game/GameContext.h"
+#include "tests/shell/ResumedPlay.h"
+
+namespace resumed_league_files_test {
+namespace {
+
+using pelvane::test::resumed::CloseAt;
+using pelvane::test::resumed::FirstDifference;
+using pelvane::test::resumed::PlayedGame;
+using pelvane::test::resumed::ResumeBench;
+
+ResumeBench& bench() {
+    static auto* b = new ResumeBench();
+    return *b;
+}
+
+const core::PerSide<std::string> kBothUsers{"", "H", "H"};
+
+bool someoneEjected(const engine::Game& g) {
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            if (g.penalty.GameMisconduct[side][slot] != 0) return true;
+    return false;
+}
+
+// A goal at five against five and one the team's per-game counters keep (a power play's, ...).
+bool goalsByManpowerCounted(const engine::Game& g) {
+    bool even = false, counted = false;
+    for (int side = 1; side <= 2; ++side) {
+        const auto& goals = g.endStage.TeamGoalsByManpower[static_cast<std::size_t>(side)];
+        even = even || goals[0] > 0;
+        for (std::size_t k = 1; k < goals.size(); ++k) counted = counted || goals[k] > 0;
+    }
+    return even && counted;
+}
+
+// The current-game goals by manpower the posting left in the team file, summed over the league's
+// teams: at five against five (an Integer) and in the ten per-game bytes.
+struct GoalsOnFile {
+    int even = 0, counted = 0;
+};
+GoalsOnFile gameGoalsByManpowerOnFile(const PlayedGame& game) {
+    const std::string& bytes = game.files.at(core::kTeamFileName);
+    GoalsOnFile sum;
+    for (std::size_t at = 0; at + core::TeamRecord::kLength <= bytes.size();
+         at += core::TeamRecord::kLength) {
+        std::int16_t even = 0;
+        std::memcpy(&even, bytes.data() + at + 1132, 2);
+        sum.even += even;
+        for (std::size_t k = 1; k <= 10; ++k)
+            sum.counted += static_cast<unsigned char>(bytes[at + 1133 + 2 * k]);
+    }
+    return sum;
+}
+
+PlayedGame resumedAt(std::uint64_t seed, const CloseAt& closeAt) {
+    PlayedGame resumed = bench().Play(seed, kBothUsers, closeAt);
+    EXPECT_GE(resumed.closedAtStep, 0) << "the game never reached its closing point";
+    EXPECT_TRUE(resumed.over);
+    return resumed;
+}
+
+TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
+    const PlayedGame straight = bench().Play(3, kBothUsers);
+    ASSERT_TRUE(straight.over);
+    const GoalsOnFile posted = gameGoalsByManpowerOnFile(straight);
+    EXPECT_GT(posted.even, 0) << "the goals at five against five were not posted";
+    EXPECT_GT(posted.counted, 0) << "the team's per-game counters were not posted";
+    EXPECT_EQ(FirstDifference(straight, resumedAt(3, goalsByManpowerCounted)), "");
+}
+
+TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStraight) {
+    const PlayedGame straight = bench().Play(5, kBothUsers);
+    ASSERT_TRUE(straight.over);
+    EXPECT_EQ(FirstDifference(straight, resumedAt(5, someoneEjected)), "");
+}
+
+}  // namespace
+}  // namespace resumed_league_files_test
