@@ -88,7 +88,7 @@ GridModel BuildLineup(const ScreenInputs& in, int side, int off, bool hidden) {
                              slot != g.marks.PreviousOnIce[at(side)][at(p)];
         row[1] = (changed ? "*" : "") + playerAt(g, side, slot).ShortName;
         const long long energy = platform::IntPart(g.energy.PlayerEnergy[at(side)][at(slot)]);
-        row[2] = std::to_string(energy) + (energy <= 79 ? "!" : "") + "  ";
+        row[2] = lineupEnergyText(energy);
     }
     return grid;
 }

@@ -22,10 +22,16 @@ inline const core::TeamRecord* teamOf(const ScreenInputs& in, int side) {
 }
 
 // The code of on-ice position 1..6: the league's word when it has one, else the stock code.
-inline std::string positionCode(const ScreenInputs& in, int p) {
+inline std::string positionCode(const core::WordTables* words, int p) {
     static const std::array<const char*, 7> stock = {"", "LW", "C", "RW", "LD", "RD", "G"};
-    if (in.words && !in.words->PositionCodes[at(p)].empty()) return in.words->PositionCodes[at(p)];
+    if (words && !words->PositionCodes[at(p)].empty()) return words->PositionCodes[at(p)];
     return stock[at(p)];
+}
+inline std::string positionCode(const ScreenInputs& in, int p) { return positionCode(in.words, p); }
+
+// A lineup row's energy: the whole number, marked "!" once the player is down to 79.
+inline std::string lineupEnergyText(long long energy) {
+    return std::to_string(energy) + (energy <= 79 ? "!" : "") + "  ";
 }
 
 // Whether the home side's last line change is kept from the visitor until the puck drops.

@@ -348,6 +348,10 @@ struct PlayBuffers {
     std::array<int, kPbpLineCapacity + 1> PbpLineShooters{};    // the shooter's slot on a shot line
     std::array<int, kPbpLineCapacity + 1>
         PbpLineNamedSlots{};  // side * 100 + slot of the player a line names
+    // The side whose penalized skater comes back to make it whole again at a line (0 none), and
+    // its skaters on the ice then, by position 1..5: the lineup shows them from that line.
+    std::array<int, kPbpLineCapacity + 1> StrengthReturnSide{};
+    std::array<std::array<int, kOnIcePositions>, kPbpLineCapacity + 1> StrengthReturnSlots{};
     std::array<std::string, kEventSummaryCapacity + 1> EventSummaryLines;
     int EventSummaryCount = 0;
     std::string PlayNotice;     // the game screen's notice label
@@ -398,6 +402,8 @@ struct PlayBuffers {
             PbpLineZoneSides[i] = 0;
             PbpLineShooters[i] = 0;
             PbpLineNamedSlots[i] = 0;
+            StrengthReturnSide[i] = 0;
+            StrengthReturnSlots[i] = {};
         }
         PbpLineCount = PbpLinesOpened = 0;
         const std::size_t entries = lastOf(EventSummariesOpened, EventSummaryCount, kEventSummaryCapacity);

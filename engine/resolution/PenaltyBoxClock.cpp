@@ -322,6 +322,12 @@ void RunPenaltyBoxSteps(GameContext& ctx, const SideSlots& among) {
             } else if (g.ice.SkatersOnIce[side] == 4) {
                 onIce[2] = b.slot;
                 const int n = g.pbp.PbpLineCount;
+                if (n >= 1) {
+                    const auto line = static_cast<std::size_t>(n);
+                    g.pbp.StrengthReturnSide[line] = side;
+                    for (int pos = 1; pos < kOnIcePositions; ++pos)
+                        g.pbp.StrengthReturnSlots[line][static_cast<std::size_t>(pos)] = onIce[pos];
+                }
                 std::string& spoken = g.pbp.PbpSpeechLines[static_cast<std::size_t>(n)];
                 narration::Set(spoken, narration::TeamName(ctx, side), " returns to full strength , ");
                 if (side == 2 && written && side1Line && n >= 2) {

@@ -275,6 +275,26 @@ void lineScenes(const engine::Game& g, const PresentationSettings& s, int n, Pre
         line.drawWinner = g.participants.PbpLineDrawWinner[static_cast<std::size_t>(n)];
 }
 
+// The unit of a side made whole again at line `n`, as the engine noted it there.
+PresentedLine::UnitBack unitBackAt(const engine::Game& g, int n) {
+    PresentedLine::UnitBack u;
+    if (g.start.NetHost || g.start.NetClient || n < 1 || n > engine::kPbpLineCapacity) return u;
+    const auto line = static_cast<std::size_t>(n);
+    const int side = g.pbp.StrengthReturnSide[line];
+    if (side != 1 && side != 2) return u;
+    u.side = side;
+    const auto us = static_cast<std::size_t>(side);
+    for (std::size_t p = 1; p <= 5; ++p) {
+        PresentedLine::UnitBackRow& row = u.rows[p];
+        const int slot = g.pbp.StrengthReturnSlots[line][p];
+        if (slot < 1 || slot > core::kSideSlots) continue;
+        row.slot = slot;
+        row.name = g.Sides.SidePlayers[us][static_cast<std::size_t>(slot)].LastName;
+        row.energy = platform::IntPart(g.energy.PlayerEnergy[us][static_cast<std::size_t>(slot)]);
+    }
+    return u;
+}
+
 PlayPresentation::Scenes playScenes(const engine::Game& g, const PresentationSettings& s) {
     PlayPresentation::Scenes c;
     const bool horizontal = !s.verticalRink;
@@ -354,6 +374,7 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
             line.flashSide = g.driver.OpeningOtherSide;
         }
         if (!shootout) lineScenes(g, s, n, line);
+        line.unitBack = unitBackAt(g, n);
         if (line.lampLit) p.lampLitAtEnd = true;
         lastRow = line.row;
         p.lines.push_back(std::move(line));

@@ -100,6 +100,19 @@ struct PresentedLine {
     // it goes again at once (no delayed penalty waits and the play starts at the panel's top).
     bool penaltyCalled = false;
     bool penaltyPictureOff = false;
+    // The side whose penalized skater comes back to make it whole at this line: the lineup's
+    // rows 1..5 of that side show the unit then on the ice, each player's last name as stored
+    // with his energy; a position with nobody reads dashes. `side` 0: the lineup stays (so in a
+    // network game, whose lineups come from the host).
+    struct UnitBackRow {
+        int slot = 0;
+        std::string name;
+        long long energy = 0;
+    };
+    struct UnitBack {
+        int side = 0;
+        std::array<UnitBackRow, 6> rows{};  // by position 1..5
+    } unitBack;
     // The panel label's font: "Consolas" for a manual play's entry log, which lines up in
     // columns, "Arial" otherwise; in the size and weight the preferences give.
     std::string fontName = "Arial";

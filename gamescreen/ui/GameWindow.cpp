@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -437,6 +438,14 @@ bool GameWindow::OtherMachineDecides() const {
            ControlShape->styleSheet().contains(QStringLiteral("#e02020"));
 }
 
+namespace {
+
+// The panels that wait with a shot waiting for the user's click.
+constexpr std::array<const char*, 3> kShotWaitPanels = {"ScoreboardPicture", "PlayBoxPicture",
+                                                        "LineChangeFrame"};
+
+}  // namespace
+
 void GameWindow::ShowClickToShoot() {
     // Only the prompt, the keys and the other menus act while the shot waits.
     unsetCursor();
@@ -449,6 +458,9 @@ void GameWindow::ShowClickToShoot() {
     for (QAction* item : {OptionMenu[0], OptionMenu[1]}) item->setEnabled(false);
     for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu, BoxMenu})
         menu->setEnabled(false);
+    // So do the scoreboard, the play box's commands and the line-change frame.
+    for (const char* name : kShotWaitPanels)
+        if (QWidget* panel = findChild<QWidget*>(name)) panel->setEnabled(false);
     // As wide as the panel less 120 twips, 60 twips in; its top 40 twips above the panel's, or
     // 60 twips above the play box's foot when that would overhang the panel. Kept inside the
     // panel, so that a play box taller than the panel cannot push it out of sight.
@@ -471,6 +483,8 @@ void GameWindow::HideClickToShoot() {
     for (QAction* item : {OptionMenu[0], OptionMenu[1]}) item->setEnabled(true);
     for (QAction* menu : {VisitorMenu, HomeMenu, PlayByPlayMenu, SummaryMenu, BoxMenu})
         menu->setEnabled(true);
+    for (const char* name : kShotWaitPanels)
+        if (QWidget* panel = findChild<QWidget*>(name)) panel->setEnabled(true);
 }
 
 bool GameWindow::ClickToShootShown() const { return !ClickToShootCommand->isHidden(); }

@@ -508,6 +508,7 @@ private:
     void keepLowerHalf(QWidget* pbpPanel);
     void giveKeysBack();
     bool BoardHeld() const { return scoreboardHeld && scoreboardHeld(); }
+    void showUnitBack(const PresentedLine::UnitBack& unit);
     // The prompt of the last redraw made while a play was held, shown at that play's end;
     // nothing when it keeps the line as it was.
     std::optional<ColouredText> heldPrompt_;

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "engine/game/StoredFlags.h"
+#include "gamescreen/GameScreenSideGrids.h"
 #include "gamescreen/cards/MouseOverCard.h"
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/ui/GameCards.h"
@@ -269,6 +271,27 @@ void GameWindow::ShowPresentedLine(const PresentedLine& line) {
         GoalLamp->setGeometry(IcePicture->rect());
         GoalLamp->raise();
         GoalLamp->show();
+    }
+    if (line.unitBack.side == 1 || line.unitBack.side == 2) showUnitBack(line.unitBack);
+}
+
+void GameWindow::showUnitBack(const PresentedLine::UnitBack& unit) {
+    // The lineup otherwise keeps the skaters the play began with until its end: the side made
+    // whole shows its full unit from the line that brings the skater back.
+    QTableWidget* grid = TeamGrid[static_cast<std::size_t>(unit.side)];
+    if (grid->columnCount() < 3) return;
+    for (int p = 1; p <= 5 && p < grid->rowCount(); ++p) {
+        const PresentedLine::UnitBackRow& row = unit.rows[static_cast<std::size_t>(p)];
+        const bool nobody = row.slot < 1;
+        const std::array<std::string, 3> cells =
+            nobody ? std::array<std::string, 3>{screen::kDashes, screen::kDashes, screen::kDashes}
+                   : std::array<std::string, 3>{screen::positionCode(sources_.words, p), row.name,
+                                                screen::lineupEnergyText(row.energy)};
+        for (int c = 0; c < 3; ++c) {
+            QTableWidgetItem* item = grid->item(p, c);
+            if (item == nullptr) grid->setItem(p, c, item = new QTableWidgetItem);
+            item->setText(fromRecordText(cells[static_cast<std::size_t>(c)]));
+        }
     }
 }
 

@@ -95,7 +95,15 @@ int GameWindow::DrawShotVideoScene(const engine::Game& game, const ShotLog& shot
                            IcePicture->widthTwips(), IcePicture->heightTwips());
     IcePicture->drawShotScene(
         {game, videoLog_, line, videoSettings_, nullptr, nullptr, &playStartRink_.model}, dice,
-        [&](RinkModel& scene, ShotScene& values) { paintShotScenePhotos(*start, line, scene, values); });
+        [&](RinkModel& scene, ShotScene& values) {
+            paintShotScenePhotos(*start, line, scene, values);
+            // The board and the header over the lines read the time of the shot; a shot logged
+            // without one leaves them as they were.
+            if (!values.ClockCaption.empty()) {
+                ClockLabel->setText(platform::qt::fromRecordText(values.ClockCaption));
+                ExtraPbpHeader->setText(ClockLabel->text());
+            }
+        });
     // The scene fills in a shooting side the log lacked; the flight takes the road side then.
     return std::clamp(videoLog_.Sides[static_cast<std::size_t>(line)], 1, 2);
 }

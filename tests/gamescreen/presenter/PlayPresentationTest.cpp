@@ -5,6 +5,7 @@
 #include "gamescreen/GameScreenModel.h"
 #include "gamescreen/presenter/PlayPresentation.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/MarkupNames.h"
 
 namespace {
 
@@ -131,6 +132,39 @@ TEST(PlayPresentationTest, GoalLampFollowsTheGoalLine) {
     for (const auto& line : attempt.lines) EXPECT_FALSE(line.icon.has_value()) << line.line;
     env.game->flow.PlaySituation = engine::Word::Faceoff;
     EXPECT_TRUE(PresentPlay(*env.game, env.league, {}, 0, 24).lines[1].icon.has_value());
+}
+
+// The unit of a side made whole again goes with the line the engine noted it on, each
+// player's last name and energy; a place nobody fills stays empty. A network game's lineups
+// are the host's: no line there brings a unit.
+TEST(PlayPresentationTest, AUnitBackAtFullStrengthGoesWithItsLine) {
+    GameFixture env(2);
+    engine::Game& g = *env.game;
+    struct Case {
+        bool netHost, netClient;
+        int side;  // 0: no unit on the line
+    };
+    for (const Case c : {Case{false, false, 2}, Case{true, false, 0}, Case{false, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << "host " << c.netHost << " client " << c.netClient);
+        fillPlay(g, 3);
+        g.start.NetHost = c.netHost;
+        g.start.NetClient = c.netClient;
+        g.pbp.StrengthReturnSide[2] = 2;
+        g.pbp.StrengthReturnSlots[2] = {0, 11, 12, 13, 14, 0};
+        const int centre = 12;
+        g.Sides.SidePlayers[2][12].LastName = pelvane::test::markup::kLast2;
+        g.energy.PlayerEnergy[2][12] = 78.6;
+        const PlayPresentation p = PresentPlay(g, env.league, {}, 0, 24);
+        EXPECT_EQ(p.lines[0].unitBack.side, 0);
+        EXPECT_EQ(p.lines[2].unitBack.side, 0);
+        const auto& unit = p.lines[1].unitBack;
+        ASSERT_EQ(unit.side, c.side);
+        if (c.side == 0) continue;
+        EXPECT_EQ(unit.rows[2].slot, centre);
+        EXPECT_EQ(unit.rows[2].name, pelvane::test::markup::kLast2);
+        EXPECT_EQ(unit.rows[2].energy, 78);
+        EXPECT_EQ(unit.rows[5].slot, 0);
+    }
 }
 
 TEST(PlayPresentationTest, PausesOfLinesAndEndOfPlay) {

@@ -29,6 +29,7 @@
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/SmallScreen.h"
+#include "tests/support/WindowPictures.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
 namespace game_window_test {
@@ -494,7 +495,8 @@ TEST(GameWindow, UnderTheShotPromptEveryOptionsItemActsOrIsDisabled) {
 }
 
 // While the shot waits for the user, the rink and the watched game's button on it are out of
-// reach, and so are the rosters and the game's reports; the prompt's click gives them back.
+// reach, and so are the rosters, the game's reports, the scoreboard, the play box and the
+// line-change frame; the prompt's click gives them back.
 TEST(GameWindow, TheShotPromptHoldsTheRinkTheRostersAndTheReports) {
     Window f;
     f.w.RefreshGameScreen(*f.s.game);
@@ -506,14 +508,26 @@ TEST(GameWindow, TheShotPromptHoldsTheRinkTheRostersAndTheReports) {
     QSignalSpy summaries(&f.w, &gamescreen::ui::GameWindow::playByPlayReportChosen);
     QSignalSpy playByPlays(&f.w, &gamescreen::ui::GameWindow::summaryReportChosen);
     const std::vector<QAction*> menus = {f.w.VisitorMenu, f.w.HomeMenu, f.w.PlayByPlayMenu, f.w.SummaryMenu};
+    QSignalSpy calls(&f.w, &gamescreen::ui::GameWindow::playCallClicked);
+    const std::vector<QWidget*> panels = {f.w.findChild<QWidget*>("ScoreboardPicture"),
+                                          f.w.findChild<QWidget*>("PlayBoxPicture"),
+                                          f.w.findChild<QWidget*>("LineChangeFrame")};
+    for (QWidget* panel : panels) ASSERT_NE(panel, nullptr);
     f.w.ShowClickToShoot();
     EXPECT_FALSE(f.w.PauseCommand->isEnabled());
     QTest::mouseClick(f.w.PauseCommand, Qt::LeftButton);
     EXPECT_EQ(paused.count(), 0);
     for (QAction* menu : menus) EXPECT_FALSE(menu->isEnabled()) << menu->text().toStdString();
+    // The scoreboard, the play box and the line-change frame wait too: its "CPU" is not heard.
+    for (QWidget* panel : panels) EXPECT_FALSE(panel->isEnabled()) << panel->objectName().toStdString();
+    QTest::mouseClick(f.w.CPUCommand, Qt::LeftButton);
+    EXPECT_EQ(calls.count(), 0);
+    pelvane::test::SaveWindowPicture(f.w, "window-shot-prompt");
+    EXPECT_TRUE(f.w.ClickToShootCommand->isEnabled());
     f.w.ClickToShootCommand->click();
     EXPECT_FALSE(f.w.ClickToShootShown());
     for (QAction* menu : menus) EXPECT_TRUE(menu->isEnabled()) << menu->text().toStdString();
+    for (QWidget* panel : panels) EXPECT_TRUE(panel->isEnabled()) << panel->objectName().toStdString();
     QTest::mouseClick(f.w.PauseCommand, Qt::LeftButton);
     EXPECT_EQ(paused.count(), 1);
     // With the watched game's button put away, the menus answer again.

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 
 #include "engine/game/StoredFlags.h"
 #include "gamescreen/GameScreenModel.h"
@@ -72,11 +73,15 @@ struct Board {
         game->setTickInterval(0);
         game->seedScreenDice(20261228);
         game->modalHook = [](QDialog&) {};
+        // The clock as each shot scene of the play shows it: the time of that shot.
+        QObject::connect(w.IcePicture, &gamescreen::ui::RinkView::videoPictureShown, w.IcePicture,
+                         [this] { shotClocks.insert(w.ClockLabel->text().toStdString()); });
         w.resize(1300, 850);
         w.show();
         game->start();
     }
     engine::Game& g() { return *s.game; }
+    std::set<std::string> shotClocks;
     // What the board shows.
     BoardFigures shown() const {
         BoardFigures f;
@@ -120,13 +125,17 @@ struct Board {
     }
     bool held() const { return w.scoreboardHeld && w.scoreboardHeld(); }
     // What the board shows while a play is held, read against what it held: the clock a line
-    // marked as it ended the period ("0.00") or called the last minute ("1.00") stands for the
-    // held clock (and is counted in `marks`).
+    // marked as it ended the period ("0.00") or called the last minute ("1.00"), or the time of
+    // a shot whose scene has been shown, stands for the held clock (and is counted in `marks`,
+    // a shot's as "shot").
     std::map<std::string, int> marks;
     BoardFigures heldShown(const BoardFigures& held) {
         BoardFigures f = shown();
         if (f.clock == "0.00" || f.clock == "1.00") {
             ++marks[f.clock];
+            f.clock = held.clock;
+        } else if (f.clock != held.clock && shotClocks.contains(f.clock)) {
+            ++marks["shot"];
             f.clock = held.clock;
         }
         return f;
@@ -189,14 +198,15 @@ TEST(HeldScoreboardWindow, AGoalReachesTheBoardOnlyAfterItsLinesAndItsShotHaveBe
             f.game->tick();
             if (f.game->shotWaiting()) {
                 flew = true;
-                EXPECT_EQ(f.shown(), before) << "while the shot waits to fly";
+                EXPECT_EQ(f.heldShown(before), before) << "while the shot waits to fly";
             }
             if (!f.held()) break;
             if (f.w.PbpStatLabel->isVisible() && f.w.PbpStatLabel->text().trimmed() == "Goal")
                 resultSeen = true;
-            EXPECT_EQ(f.shown(), before);
+            EXPECT_EQ(f.heldShown(before), before);
         }
         EXPECT_TRUE(flew) << "no shot flew in the goal's play";
+        EXPECT_GT(f.marks["shot"], 0) << "no shot's time showed while its scene stood";
         EXPECT_TRUE(resultSeen) << "the board moved before the play's result was shown";
         EXPECT_EQ(f.shown(), after);
         EXPECT_EQ(f.shown(), f.game_());
@@ -280,6 +290,7 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
             }
             if (wasHeld) ++plays;
             wasHeld = false;
+            f.shotClocks.clear();
             ASSERT_EQ(f.shown(), f.game_()) << "after play " << plays;
             ASSERT_EQ(f.strength(), f.strengthDrawn()) << "after play " << plays;
             if (f.strength() != strengthRest) ++strengthChanges;

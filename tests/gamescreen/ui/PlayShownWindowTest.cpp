@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <array>
 #include <memory>
@@ -75,9 +76,10 @@ struct Shown {
             w.CPUCommand->click();
     }
     // The names the Lineups grid lists for the side's skaters (a pending change's mark left off),
-    // and the names of the skaters `onIce` places; a place shown struck through is left out of both.
+    // and the names of the skaters `onIce` places, short names or `lastNames`; a place shown
+    // struck through is left out of both.
     std::pair<std::vector<std::string>, std::vector<std::string>> lineupAgainst(
-        int side, const engine::PerPosition<int>& onIce) const {
+        int side, const engine::PerPosition<int>& onIce, bool lastNames = false) const {
         std::pair<std::vector<std::string>, std::vector<std::string>> out;
         const QTableWidget* grid = w.TeamGrid[static_cast<std::size_t>(side)];
         for (int p = 1; p <= 5; ++p) {
@@ -87,13 +89,14 @@ struct Shown {
             if (shown.starts_with("*")) shown.erase(0, 1);
             out.first.push_back(platform::TrimSpaces(shown));
             const int slot = onIce[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
-            out.second.push_back(
+            const core::PlayerRecord* player =
                 slot >= 1 && slot <= core::kSideSlots
-                    ? platform::TrimSpaces(
-                          s.game->Sides
-                              .SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
-                              .ShortName)
-                    : std::string());
+                    ? &s.game->Sides
+                           .SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
+                    : nullptr;
+            out.second.push_back(player != nullptr
+                                     ? platform::TrimSpaces(lastNames ? player->LastName : player->ShortName)
+                                     : std::string());
         }
         return out;
     }
@@ -116,11 +119,27 @@ TEST(PlayShownWindow, TheLineupsShowThePlaysSkatersUntilThePlayHasBeenShown) {
     // The box as the grid showed it, and as the game held it, when no play was being shown.
     std::array<std::string, 3> boxBeforePlay{};
     std::array<std::vector<std::vector<std::string>>, 3> gameBoxBeforePlay{};
-    int prompts = 0, changedBehind = 0, boxChangedBehind = 0, rests = 0;
+    int prompts = 0, changedBehind = 0, boxChangedBehind = 0, rests = 0, madeWhole = 0;
+    // From the line that brings a penalized skater back to make his side whole, the lineup lists
+    // that side's unit then on the ice: the play's skaters and him in the centre's place the play
+    // began without, each by his last name.
+    const QRegularExpression back("^ (.+) is back on the ice \\(");
+    std::array<std::string, 3> returned{};
+    int linesSeen = f.w.ReplayList->count();
     for (int n = 0; prompts < 25 && !f.game->gameOver(); ++n) {
         ASSERT_LT(n, 40000) << "not enough shots";
         f.move();
         const bool held = f.w.scoreboardHeld && f.w.scoreboardHeld();
+        if (!held) returned = {};
+        for (; linesSeen < f.w.ReplayList->count(); ++linesSeen) {
+            const auto m = back.match(f.w.ReplayList->item(linesSeen)->text());
+            if (!m.hasMatch()) continue;
+            for (std::size_t side = 1; side <= 2; ++side)
+                for (const core::PlayerRecord& p : f.g().Sides.SidePlayers[side])
+                    if (platform::TrimSpaces(p.ShortName) == platform::qt::toRecordText(m.captured(1)) &&
+                        f.g().marks.PreviousOnIce[side][2] == 0)
+                        returned[side] = platform::TrimSpaces(p.LastName);
+        }
         const std::optional<gamescreen::GameScreenModel> now =
             gamescreen::BuildGameScreenModel({f.g(), f.s.league, &f.setup, &f.s.words, &f.s.monthNames, {}});
         if (held) {
@@ -129,7 +148,13 @@ TEST(PlayShownWindow, TheLineupsShowThePlaysSkatersUntilThePlayHasBeenShown) {
             prompts += prompt ? 1 : 0;
             for (int side = 1; side <= 2; ++side) {
                 const auto i = static_cast<std::size_t>(side);
-                const auto [listed, played] = f.lineupAgainst(side, f.g().marks.PreviousOnIce);
+                const bool whole = !returned[i].empty();
+                auto [listed, played] = f.lineupAgainst(side, f.g().marks.PreviousOnIce, whole);
+                if (whole && played.size() >= 2) {
+                    EXPECT_EQ(played[1], "");
+                    played[1] = returned[i];
+                    ++madeWhole;
+                }
                 EXPECT_EQ(listed, played) << "side " << side << " at move " << n;
                 if (prompt && f.lineupAgainst(side, f.g().ice.OnIceSlots).second != played) ++changedBehind;
                 EXPECT_EQ(gridText(f.w.PenaltyBoxGrid[i]), boxBeforePlay[i])
@@ -158,6 +183,7 @@ TEST(PlayShownWindow, TheLineupsShowThePlaysSkatersUntilThePlayHasBeenShown) {
     EXPECT_GT(changedBehind, 0) << "no shot came with new units already sent out behind it";
     EXPECT_GT(boxChangedBehind, 0) << "no shot came with a penalty called behind it";
     EXPECT_GT(rests, 10);
+    EXPECT_GT(madeWhole, 0) << "no skater came back to make his side whole";
 }
 
 // A game the user coaches with the computer's calls: the note on players back from the box or
