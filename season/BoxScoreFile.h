@@ -205,7 +205,7 @@ inline constexpr std::size_t kKeptNarrationValues = 80;
 inline constexpr std::size_t kKeptNarrationWords = 6;
 inline constexpr std::size_t kKeptNarrationTexts = 20;
 inline constexpr std::size_t kKeptPlayValues = 40;
-inline constexpr std::size_t kKeptPlayTexts = 8;
+inline constexpr std::size_t kKeptPlayTexts = 9;
 inline constexpr std::size_t kBoxLastPlayWidth = 120;
 struct StoredPlayDetails {
     // [unit 1..30][side][slot 1..50]: the place of the slot's player in the unit, 0 none.
@@ -264,7 +264,7 @@ struct StoredPlayDetails {
     std::array<PerSlot<double>, 3> FightTendency{};  // [kind 1..2][side][slot]
     int LoadDrawsKept = 0;                           // 1: those two were kept
     // The names the play that waits tells of the last one's players: the goalies in net, the
-    // pass and the goalie's pass, the puck carrier, by place.
+    // pass and the goalie's pass, the puck carrier, the covering defender, by place.
     std::array<std::string, kKeptPlayTexts> PlayTexts{};
     // Each player's game misconducts and match penalties of the game so far, which the engine
     // counts into his season as they are called.

@@ -39,6 +39,7 @@ season::StoredGame keptGame() {
     d.LoadDrawsKept = 1;
     d.PlayTexts[0] = "\xC5ldervoss";
     d.PlayTexts[7] = "<b>Al Nord\xE9 & <i>";
+    d.PlayTexts[8] = "Zo\xEB O'Brien, \"Jr\"";
     return g;
 }
 

@@ -1,10 +1,18 @@
 // Games closed at a decision of each kind and taken up again with "Resume Saved Game" go on
 // exactly as the same games played straight through: the same steps (clock, situation, sides,
 // dice, the decision offered with its panel, buttons and prompt, the last play shown, the
-// play-by-play) and, once posted, the same league files byte for byte. Many seeds, each suite one
-// kind of decision. With PELVANE_RESUME_DUMP set (ResumedPlay.h) a run leaves the game's state at
-// the closed decision and at the same decision resumed, to be compared field by field.
+// play-by-play) and, once posted, the same league files byte for byte. With PELVANE_RESUME_DUMP
+// set (ResumedPlay.h) a run leaves the game's state at the closed decision and at the same decision
+// resumed, to be compared field by field.
+//
+// Each seed's game is played straight once, and closed and resumed once at every kind of decision
+// it reaches. The seeds are picked by playing games the same way with nothing shown or posted
+// (ResumeBench::CountDecisions, a fraction of a compared game's cost): a shootout or a penalty shot
+// comes in few games, and each shard looks through seeds of its own until it has its share of
+// games at every kind. The shards are entries of their own.
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "engine/game/GameContext.h"
 #include "tests/shell/ResumedPlay.h"
@@ -13,13 +21,15 @@ namespace resumed_decisions_test {
 namespace {
 
 using pelvane::test::resumed::CloseAt;
+using pelvane::test::resumed::DecisionTest;
 using pelvane::test::resumed::FirstDifference;
-using pelvane::test::resumed::PlayedGame;
+using pelvane::test::resumed::PlayedSeed;
 using pelvane::test::resumed::ResumeBench;
 
+// Shared by the shards a process runs; its folder goes at the process's end.
 ResumeBench& bench() {
-    static auto* b = new ResumeBench();
-    return *b;
+    static ResumeBench b;
+    return b;
 }
 
 // The user coaches the home side, the visitor, or both, by seed.
@@ -41,90 +51,116 @@ bool someoneInTheBox(const engine::Game& g) {
     return false;
 }
 
+bool inShootout(const engine::Game& g) { return g.flow.PlaySituation == engine::Word::Shootout; }
+
+struct Kind {
+    const char* name;
+    DecisionTest holds;
+    // A seed's game is closed at one of the kind's first `spread` decisions, by seed.
+    int spread;
+    // Games compared at the kind, over all the shards.
+    int fewest;
+};
+
+const std::array kKinds{
+    Kind{"a faceoff", [](const engine::Game& g) { return engine::IsFaceoff(g.flow.PlaySituation); }, 4, 16},
+    Kind{"the own zone",
+         [](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::DefenseZone; }, 4, 16},
+    Kind{"a continue box",
+         [](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::ContinueBox; }, 4, 16},
+    Kind{"a player in the box", someoneInTheBox, 4, 16},
+    Kind{"the neutral zone",
+         [](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::NeutralZone; }, 4, 16},
+    Kind{"the offensive zone",
+         [](const engine::Game& g) { return engine::IsOffenseSituation(g.flow.PlaySituation); }, 4, 16},
+    Kind{"a power play", [](const engine::Game& g) { return g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2]; },
+         4, 16},
+    Kind{"an empty net",
+         [](const engine::Game& g) { return g.ice.ExtraAttacker[1] == 1 || g.ice.ExtraAttacker[2] == 1; }, 1,
+         8},
+    Kind{"overtime", [](const engine::Game& g) { return g.clock.CurrentPeriod >= 4 && !inShootout(g); }, 2,
+         8},
+    Kind{"the shootout shooter's choice",
+         [](const engine::Game& g) { return inShootout(g) && !g.control.ShootoutContinueShown; }, 2, 8},
+    Kind{"the computer's shooter waiting",
+         [](const engine::Game& g) { return inShootout(g) && g.control.ShootoutContinueShown; }, 2, 8},
+    Kind{"a later shootout round",
+         [](const engine::Game& g) { return inShootout(g) && g.flow.ShootoutRound >= 2; }, 2, 8},
+    Kind{"a penalty shot",
+         [](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::PenaltyShot; }, 1, 8},
+};
+
+const std::vector<DecisionTest>& kindTests() {
+    static const std::vector<DecisionTest> tests = [] {
+        std::vector<DecisionTest> out;
+        for (const Kind& k : kKinds) out.push_back(k.holds);
+        return out;
+    }();
+    return tests;
+}
+
+constexpr int kShards = 4;
+// Each shard looks at seeds of its own, from kFirstSeed + shard * kSeedsPerShard.
+constexpr std::uint64_t kFirstSeed = 1001;
+constexpr int kSeedsPerShard = 200;
+
+// Which of its kind's decisions a seed's game is closed at: 0 the first.
+int closingAt(const Kind& kind, std::uint64_t seed) {
+    return static_cast<int>(seed % static_cast<std::uint64_t>(kind.spread));
+}
+
 // The `skip`+1-th decision where `holds` holds.
-CloseAt nth(bool (*holds)(const engine::Game&), int skip) {
+CloseAt nth(DecisionTest holds, int skip) {
     return [holds, skip, seen = 0](const engine::Game& g) mutable { return holds(g) && seen++ >= skip; };
 }
 
-// Closes each seed's game at one of the first `spread` decisions where `holds` holds, by seed, and
-// compares it with the straight game; at least `fewest` of the seeds (half of them unless told)
-// reach such a decision.
-void compareSeeds(bool (*holds)(const engine::Game&), std::uint64_t from, int seeds, int spread = 4,
-                  int fewest = -1) {
-    int closed = 0;
-    for (std::uint64_t seed = from; seed < from + static_cast<std::uint64_t>(seeds); ++seed) {
+class ResumedDecisions : public ::testing::TestWithParam<int> {};
+
+TEST_P(ResumedDecisions, GoOnAsPlayedStraight) {
+    const int shard = GetParam();
+    std::array<int, kKinds.size()> wanted{}, compared{};
+    for (std::size_t k = 0; k < kKinds.size(); ++k) wanted[k] = (kKinds[k].fewest + kShards - 1) / kShards;
+    const std::uint64_t from = kFirstSeed + static_cast<std::uint64_t>(shard * kSeedsPerShard);
+    auto short_of = [&] {
+        for (std::size_t k = 0; k < kKinds.size(); ++k)
+            if (compared[k] < wanted[k]) return true;
+        return false;
+    };
+    for (std::uint64_t seed = from; seed < from + kSeedsPerShard && short_of(); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const PlayedGame straight = bench().Play(seed, controlOf(seed));
-        ASSERT_TRUE(straight.over);
-        const PlayedGame resumed = bench().Play(
-            seed, controlOf(seed), nth(holds, static_cast<int>(seed % static_cast<std::uint64_t>(spread))));
-        if (resumed.closedAtStep < 0) continue;
-        ++closed;
-        EXPECT_EQ(FirstDifference(straight, resumed), "");
+        const std::vector<int> counts = bench().CountDecisions(seed, controlOf(seed), kindTests());
+        bool needed = false;
+        for (std::size_t k = 0; k < kKinds.size(); ++k)
+            needed = needed || (compared[k] < wanted[k] && counts[k] > closingAt(kKinds[k], seed));
+        if (!needed) continue;
+        std::vector<CloseAt> closes;
+        std::vector<std::size_t> kinds;
+        for (std::size_t k = 0; k < kKinds.size(); ++k) {
+            const int at = closingAt(kKinds[k], seed);
+            if (counts[k] <= at) continue;
+            closes.push_back(nth(kKinds[k].holds, at));
+            kinds.push_back(k);
+        }
+        const PlayedSeed played = bench().Play(seed, controlOf(seed), closes, &kindTests());
+        ASSERT_TRUE(played.straight.over);
+        ASSERT_EQ(played.straight.decisions, counts)
+            << "the look for seeds played another game than the window's";
+        for (std::size_t n = 0; n < kinds.size(); ++n) {
+            const Kind& kind = kKinds[kinds[n]];
+            SCOPED_TRACE(std::string("closed at ") + kind.name + " " +
+                         std::to_string(closingAt(kind, seed) + 1));
+            ASSERT_GE(played.resumed[n].closedAtStep, 0);
+            ++compared[kinds[n]];
+            EXPECT_EQ(FirstDifference(played.straight, played.resumed[n]), "");
+        }
     }
-    EXPECT_GE(closed, fewest >= 0 ? fewest : seeds / 2);
+    for (std::size_t k = 0; k < kKinds.size(); ++k)
+        EXPECT_GE(compared[k], wanted[k]) << "seeds " << from << " to " << from + kSeedsPerShard - 1
+                                          << " reach " << kKinds[k].name << " in too few games; "
+                                          << "widen kSeedsPerShard";
 }
 
-TEST(ResumedAtFaceoff, GoesOnAsPlayedStraight) {
-    compareSeeds([](const engine::Game& g) { return engine::IsFaceoff(g.flow.PlaySituation); }, 101, 20);
-}
-
-TEST(ResumedInOwnZone, GoesOnAsPlayedStraight) {
-    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::DefenseZone; }, 201,
-                 20);
-}
-
-TEST(ResumedAtContinueBox, GoesOnAsPlayedStraight) {
-    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::ContinueBox; }, 301,
-                 20);
-}
-
-TEST(ResumedWithPlayerInBox, GoesOnAsPlayedStraight) { compareSeeds(someoneInTheBox, 401, 20); }
-
-TEST(ResumedInNeutralZone, GoesOnAsPlayedStraight) {
-    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::NeutralZone; }, 501,
-                 20);
-}
-
-TEST(ResumedInOffensiveZone, GoesOnAsPlayedStraight) {
-    compareSeeds([](const engine::Game& g) { return engine::IsOffenseSituation(g.flow.PlaySituation); }, 601,
-                 20);
-}
-
-TEST(ResumedOnPowerPlay, GoesOnAsPlayedStraight) {
-    compareSeeds([](const engine::Game& g) { return g.ice.SkatersOnIce[1] != g.ice.SkatersOnIce[2]; }, 701,
-                 20);
-}
-
-TEST(ResumedWithEmptyNet, GoesOnAsPlayedStraight) {
-    compareSeeds(
-        [](const engine::Game& g) { return g.ice.ExtraAttacker[1] == 1 || g.ice.ExtraAttacker[2] == 1; }, 801,
-        20, 1, 9);
-}
-
-// Games past regulation are fewer: the seeds that reach such a decision are counted.
-TEST(ResumedInOvertime, GoesOnAsPlayedStraight) {
-    compareSeeds(
-        [](const engine::Game& g) {
-            return g.clock.CurrentPeriod >= 4 && g.flow.PlaySituation != engine::Word::Shootout;
-        },
-        901, 40, 2, 6);
-}
-
-TEST(ResumedInShootout, GoesOnAsPlayedStraight) {
-    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::Shootout; }, 1001,
-                 30, 2, 1);
-}
-
-TEST(ResumedInOtherShootouts, GoesOnAsPlayedStraight) {
-    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::Shootout; }, 1031,
-                 30, 2, 3);
-}
-
-TEST(ResumedAtPenaltyShot, GoesOnAsPlayedStraight) {
-    compareSeeds([](const engine::Game& g) { return g.flow.PlaySituation == engine::Word::PenaltyShot; },
-                 1101, 30, 1, 1);
-}
+INSTANTIATE_TEST_SUITE_P(Shard, ResumedDecisions, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace resumed_decisions_test

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "core/league/SampleLeagueInstall.h"
 #include "core/teamload/SideRatings.h"
@@ -36,11 +37,19 @@ constexpr const char* kKeptName = "Kept Game.HAL";
 constexpr const char* kEntryDate = "12-16-2026";
 constexpr int kMostSteps = 20000;
 
+// The posting of a game no test reads: its end writes no file.
+struct UnpostedClockService final : season::PostingClockService {
+    void PostGame(engine::GameContext&) override {}
+};
+
+}  // namespace
+
 // One game's own league copy, dice and seams, as one session of the program has them.
 struct OneGame {
     core::League league;
     core::Dice dice;
     season::PostingClockService posting;
+    UnpostedClockService unposted;
     engine::PlayServices services;
     bool wired_;
     engine::NullGameView view;
@@ -49,11 +58,11 @@ struct OneGame {
     engine::GameContext ctx;
 
     OneGame(const core::League& base, const fs::path& folder, std::uint64_t seed, const core::EraTable& era,
-            const core::PhraseTable& phrases, const core::SetupRecord& setup)
+            const core::PhraseTable& phrases, const core::SetupRecord& setup, bool posted = true)
         : league(base),
           dice(seed),
-          wired_([this] {
-              services.clock = &posting;
+          wired_([this, posted] {
+              services.clock = posted ? static_cast<season::PostingClockService*>(&posting) : &unposted;
               return true;
           }()),
           ctx(*game, league, era, dice, services, view, wait, &phrases, &setup) {
@@ -83,6 +92,8 @@ struct OneGame {
         }
     }
 };
+
+namespace {
 
 std::string diceText(const core::Dice& dice) {
     std::string out;
@@ -159,43 +170,74 @@ std::string stepText(const engine::GameContext& ctx, gamescreen::CoachStep step,
 }
 
 // A debugging aid: with PELVANE_RESUME_DUMP set to a folder, the game's bytes as the window
-// closed and as the resumed game offers the same decision again.
-void dumpGame(const engine::Game& g, const char* name) {
+// closed at step N ("closed-N.bin") and as the resumed game offers the same decision again
+// ("resumed-N.bin").
+void dumpGame(const engine::Game& g, const char* kind, int step) {
     const char* folder = std::getenv("PELVANE_RESUME_DUMP");
     if (folder == nullptr) return;
-    std::ofstream out(fs::path(folder) / name, std::ios::binary);
+    std::ofstream out(fs::path(folder) / (std::string(kind) + "-" + std::to_string(step) + ".bin"),
+                      std::ios::binary);
     out.write(reinterpret_cast<const char*>(&g), sizeof g);
 }
 
-// Plays the game on from where it stands through the window's loop. Stops at the first human
-// decision where `closeAt` holds (true), or at the game's end (false).
-bool playOn(engine::GameContext& ctx, const CloseAt& closeAt, PlayedGame& played, int& reportSeen) {
+// The user's answer at a human decision: the waiting shooter shoots, else the computer decides.
+void answer(gamescreen::GameCoach& coach, const engine::Game& g) {
+    if (g.control.ShootoutContinueShown)
+        coach.ContinueShootout();
+    else
+        coach.Issue(engine::Command{engine::CommandId::Cpu, 0});
+}
+
+void count(const engine::Game& g, const std::vector<DecisionTest>* tests, std::vector<int>& counts) {
+    if (tests == nullptr) return;
+    counts.resize(tests->size());
+    for (std::size_t n = 0; n < tests->size(); ++n)
+        if ((*tests)[n](g)) ++counts[n];
+}
+
+// Plays the game on from where it stands through the window's loop to its end, appending each
+// step to played.steps. With `tests`, counts the human decisions each holds at into
+// played.decisions; `atHuman` sees each human decision (with the play-by-play lines seen before
+// its step) before the user answers it.
+void playOn(engine::GameContext& ctx, PlayedGame& played, int& reportSeen,
+            const std::vector<DecisionTest>* tests = nullptr,
+            const std::function<void(int reportBefore)>& atHuman = {}) {
     gamescreen::GameCoach coach(ctx);
     engine::Game& g = ctx.game;
+    const std::size_t resumedAt = played.steps.size();
     while (static_cast<int>(played.steps.size()) < kMostSteps) {
         const gamescreen::CoachStep step = coach.Step();
         const int reportBefore = reportSeen;
         played.steps.push_back(stepText(ctx, step, reportSeen));
-        if (!closeAt && played.closedAtStep + 1 == static_cast<int>(played.steps.size()))
-            dumpGame(g, "resumed.bin");
+        if (played.closedAtStep >= 0 && played.steps.size() == resumedAt + 1)
+            dumpGame(g, "resumed", played.closedAtStep);
         if (step == gamescreen::CoachStep::GameOver) {
             played.over = true;
-            return false;
+            return;
         }
-        if (step == gamescreen::CoachStep::Stopped || step == gamescreen::CoachStep::Stalled) return false;
+        if (step == gamescreen::CoachStep::Stopped || step == gamescreen::CoachStep::Stalled) return;
         if (step != gamescreen::CoachStep::HumanTurn) continue;
-        if (closeAt && closeAt(g)) {
-            // The decision is offered again on resuming, with the lines that led to it.
-            reportSeen = reportBefore;
-            dumpGame(g, "closed.bin");
-            return true;
-        }
-        if (g.control.ShootoutContinueShown)
-            coach.ContinueShootout();
-        else
-            coach.Issue(engine::Command{engine::CommandId::Cpu, 0});
+        count(g, tests, played.decisions);
+        if (atHuman) atHuman(reportBefore);
+        answer(coach, g);
     }
-    return false;
+}
+
+// The window's close: the game as it stands kept in the league folder `folder`. Kept from a copy
+// of the game and its dice, so that the game played on is the one never closed.
+void keepGame(engine::GameContext& ctx, const fs::path& folder, int step) {
+    auto copy = std::make_unique<engine::Game>(ctx.game);
+    core::Dice dice = ctx.dice;
+    engine::PlayServices services;
+    engine::NullGameView view;
+    engine::NoWaitService wait;
+    const fs::path own = std::exchange(ctx.league.LeagueFolder, folder);
+    const engine::GameContext kept(*copy, ctx.league, ctx.era, dice, services, view, wait, ctx.phrases,
+                                   ctx.setup);
+    dumpGame(*copy, "closed", step);
+    season::InProgressSave save{true, kEntryDate, "October", "test", {}};
+    season::SaveStoredGameNow(kept, kKeptName, save);
+    ctx.league.LeagueFolder = own;
 }
 
 }  // namespace
@@ -244,58 +286,103 @@ private:
 
 }  // namespace
 
-PlayedGame ResumeBench::Play(std::uint64_t seed, const core::PerSide<std::string>& control,
-                             const CloseAt& closeAt) {
-    const fs::path folder = folder_.path() / ("game" + std::to_string(++games_));
-    fs::copy(leagueCopy_, folder, fs::copy_options::recursive);
-    PlayedGame played;
-    int reportSeen = 0;
-    auto first = std::make_unique<OneGame>(base_, folder, seed, *era_, phrases_, setup_);
-    first->loadTeams(visitor_, home_, control, sounds_);
-    engine::PrepareGame(first->ctx);
-    engine::BeginGamePlay(first->ctx);
+std::unique_ptr<OneGame> ResumeBench::start(const fs::path& folder, std::uint64_t seed,
+                                            const core::PerSide<std::string>& control, bool posted) const {
+    auto one = std::make_unique<OneGame>(base_, folder, seed, *era_, phrases_, setup_, posted);
+    one->loadTeams(visitor_, home_, control, sounds_);
+    engine::PrepareGame(one->ctx);
+    engine::BeginGamePlay(one->ctx);
     // The window shows the ratings of the units that face off first.
-    first->ctx.participants.ComputeOnIceRatings(first->ctx);
-    if (playOn(first->ctx, closeAt, played, reportSeen)) {
-        // Closed: the window keeps the game and goes; the decision it stood at is offered again.
-        played.closedAtStep = static_cast<int>(played.steps.size()) - 1;
-        played.steps.pop_back();
-        season::InProgressSave save{true, kEntryDate, "October", "test", {}};
-        season::SaveStoredGameNow(first->ctx, kKeptName, save);
-        first.reset();
-        // Another session, with other dice: the league as its files hold it.
-        core::Session session;
-        session.program.Era = *era_;
-        session.program.Phrases = phrases_;
-        session.program.Settings.SetupData = setup_;
-        session.program.Settings.ProgramSoundSettings = sounds_;
-        session.league = base_;
-        session.league.LeagueFolder = folder;
-        session.dice = core::Dice(seed + 7919);
-        shell::MainMenuState state;
-        shell::GameStartFlags flags;
-        season::PostingClockService posting;
-        season::GameFacts facts;
-        facts.EntryDate = kEntryDate;
-        posting.SetGameFacts(facts);
-        ResumeWindows windows(kKeptName, [&] {
-            engine::NullGameView view;
-            engine::NoWaitService wait;
-            engine::GameContext ctx(*state.game, session.league, session.program.Era, session.dice,
-                                    windows.services, view, wait, &session.program.Phrases,
-                                    &session.program.Settings.SetupData);
-            playOn(ctx, {}, played, reportSeen);
-        });
-        shell::GameStartContext start{session, state, flags, windows};
-        windows.ctx = &start;
-        windows.services.clock = &posting;
-        shell::RESUMEGAMEMENU(start);
-        EXPECT_FALSE(state.game->Sides.ResumePending) << "the kept game was not resumed";
+    one->ctx.participants.ComputeOnIceRatings(one->ctx);
+    return one;
+}
+
+std::vector<int> ResumeBench::CountDecisions(std::uint64_t seed, const core::PerSide<std::string>& control,
+                                             const std::vector<DecisionTest>& tests) const {
+    std::vector<int> counts(tests.size());
+    const std::unique_ptr<OneGame> one = start(leagueCopy_, seed, control, false);
+    gamescreen::GameCoach coach(one->ctx);
+    for (int steps = 0; steps < kMostSteps; ++steps) {
+        const gamescreen::CoachStep step = coach.Step();
+        if (step != gamescreen::CoachStep::HumanTurn && step != gamescreen::CoachStep::ComputerDecided) break;
+        if (step != gamescreen::CoachStep::HumanTurn) continue;
+        count(*one->game, &tests, counts);
+        answer(coach, *one->game);
     }
-    played.files = FolderFileBytes(folder);
-    played.files.erase(kKeptName);
+    return counts;
+}
+
+fs::path ResumeBench::newFolder() { return folder_.path() / ("game" + std::to_string(++games_)); }
+
+PlayedSeed ResumeBench::Play(std::uint64_t seed, const core::PerSide<std::string>& control,
+                             const std::vector<CloseAt>& closes, const std::vector<DecisionTest>* tests) {
+    PlayedSeed out;
+    out.resumed.resize(closes.size());
+    std::vector<CloseAt> pending = closes;
+    std::vector<fs::path> kept(closes.size());
+    std::vector<int> reportAt(closes.size());
+    const fs::path folder = newFolder();
+    fs::copy(leagueCopy_, folder, fs::copy_options::recursive);
+    {
+        std::unique_ptr<OneGame> first = start(folder, seed, control);
+        int reportSeen = 0;
+        PlayedGame& straight = out.straight;
+        playOn(first->ctx, straight, reportSeen, tests, [&](int reportBefore) {
+            for (std::size_t n = 0; n < closes.size(); ++n) {
+                PlayedGame& resumed = out.resumed[n];
+                if (resumed.closedAtStep >= 0 || !pending[n] || !pending[n](first->ctx.game)) continue;
+                // Closed here: the decision is offered again on resuming, with the lines that led
+                // to it; the league folder as it stands holds the kept game.
+                resumed.closedAtStep = static_cast<int>(straight.steps.size()) - 1;
+                resumed.steps.assign(straight.steps.begin(), straight.steps.end() - 1);
+                reportAt[n] = reportBefore;
+                kept[n] = newFolder();
+                fs::copy(folder, kept[n], fs::copy_options::recursive);
+                keepGame(first->ctx, kept[n], resumed.closedAtStep);
+            }
+        });
+    }
+    out.straight.files = FolderFileBytes(folder);
     fs::remove_all(folder);
-    return played;
+    for (std::size_t n = 0; n < closes.size(); ++n) {
+        if (out.resumed[n].closedAtStep < 0) continue;
+        resume(seed, kept[n], out.resumed[n], reportAt[n]);
+        out.resumed[n].files = FolderFileBytes(kept[n]);
+        out.resumed[n].files.erase(kKeptName);
+        fs::remove_all(kept[n]);
+    }
+    return out;
+}
+
+void ResumeBench::resume(std::uint64_t seed, const fs::path& folder, PlayedGame& played, int reportSeen) {
+    // Another session, with other dice: the league as its files hold it.
+    core::Session session;
+    session.program.Era = *era_;
+    session.program.Phrases = phrases_;
+    session.program.Settings.SetupData = setup_;
+    session.program.Settings.ProgramSoundSettings = sounds_;
+    session.league = base_;
+    session.league.LeagueFolder = folder;
+    session.dice = core::Dice(seed + 7919);
+    shell::MainMenuState state;
+    shell::GameStartFlags flags;
+    season::PostingClockService posting;
+    season::GameFacts facts;
+    facts.EntryDate = kEntryDate;
+    posting.SetGameFacts(facts);
+    ResumeWindows windows(kKeptName, [&] {
+        engine::NullGameView view;
+        engine::NoWaitService wait;
+        engine::GameContext ctx(*state.game, session.league, session.program.Era, session.dice,
+                                windows.services, view, wait, &session.program.Phrases,
+                                &session.program.Settings.SetupData);
+        playOn(ctx, played, reportSeen);
+    });
+    shell::GameStartContext start{session, state, flags, windows};
+    windows.ctx = &start;
+    windows.services.clock = &posting;
+    shell::RESUMEGAMEMENU(start);
+    EXPECT_FALSE(state.game->Sides.ResumePending) << "the kept game was not resumed";
 }
 
 std::string FirstDifference(const PlayedGame& straight, const PlayedGame& resumed) {

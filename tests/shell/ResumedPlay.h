@@ -1,11 +1,12 @@
 #pragma once
 // A seeded game of the shipped sample league played through the game window's own loop
-// (GameCoach), each human side answering its decisions with "CPU" as a user may, and posted at its
-// end; and the same game closed at one of its decisions and taken up again: kept as the window's
-// close keeps it (season::SaveStoredGameNow into the league folder), read back and put over freshly
-// loaded teams as "Resume Saved Game" does (RestoreStoredGame, season::ResumeKeptPlay), then played
-// on to its end and posted. What each showed step by step and the league's files after the
-// posting, to be compared: a resumed game goes on exactly as the game played straight through.
+// (GameCoach), each human side answering its decisions with "CPU" as a user may (and "Continue"
+// to a computer's shooter waiting for it), and posted at its end; and the same game closed at some
+// of its decisions and taken up again, once for each: kept as the window's close keeps it
+// (season::SaveStoredGameNow into a copy of the league folder as it then stood), read back and put
+// over freshly loaded teams by "Resume Saved Game" (shell::RESUMEGAMEMENU), then played on to its
+// end and posted. What each showed step by step and the league's files after the posting, to be
+// compared: a resumed game goes on exactly as the game played straight through.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +27,8 @@ namespace pelvane::test::resumed {
 
 // Where a game is closed: the first decision offered to a human side at which this holds.
 using CloseAt = std::function<bool(const engine::Game&)>;
+// A kind of decision: whether the human decision the game stands at is one.
+using DecisionTest = bool (*)(const engine::Game&);
 
 struct PlayedGame {
     // One line per step of the window's loop: a human side's decision with its panel, buttons,
@@ -38,7 +41,18 @@ struct PlayedGame {
     bool over = false;
     // Every file of the league folder after the posting, by name.
     std::map<std::string, std::string> files;
+    // How many of the human decisions each DecisionTest asked for holds at, in their order.
+    std::vector<int> decisions;
 };
+
+// A seed's game played straight through, and closed and resumed at each closing point asked for.
+struct PlayedSeed {
+    PlayedGame straight;
+    // One per closing point, in their order; closedAtStep -1 where the game never reached it.
+    std::vector<PlayedGame> resumed;
+};
+
+struct OneGame;
 
 // The sample league, its phrases and the settings, loaded once; every game starts from a copy of
 // the league as it stood then.
@@ -49,12 +63,28 @@ public:
     ResumeBench& operator=(const ResumeBench&) = delete;
 
     // A league game of the league's first two teams with dice seeded `seed`; `control` is each
-    // side's "C" or "H". With `closeAt`, closed at the first human decision where it holds, and
-    // resumed with dice of another seed (as a later session of the program has).
-    PlayedGame Play(std::uint64_t seed, const core::PerSide<std::string>& control,
-                    const CloseAt& closeAt = {});
+    // side's "C" or "H"; played straight through and posted. For each of `closes`, the game is
+    // also closed at the first human decision where it holds (kept as the window keeps it, from
+    // the game as it stood), resumed with dice of another seed (as a later session of the
+    // program has) and played on to its end and posted. With `tests`, the straight game's human
+    // decisions each holds at are counted (PlayedGame::decisions).
+    PlayedSeed Play(std::uint64_t seed, const core::PerSide<std::string>& control,
+                    const std::vector<CloseAt>& closes, const std::vector<DecisionTest>* tests = nullptr);
+
+    // What Play(seed, control, {}, &tests).straight.decisions would be, counted from the same game
+    // played the same way, with nothing shown, kept or posted: a cheap look for the seeds that
+    // reach a rare decision.
+    std::vector<int> CountDecisions(std::uint64_t seed, const core::PerSide<std::string>& control,
+                                    const std::vector<DecisionTest>& tests) const;
 
 private:
+    std::unique_ptr<OneGame> start(const std::filesystem::path& folder, std::uint64_t seed,
+                                   const core::PerSide<std::string>& control, bool posted = true) const;
+    std::filesystem::path newFolder();
+    // The kept game in `folder` taken up again through "Resume Saved Game" and played on, its
+    // steps appended to `played`.
+    void resume(std::uint64_t seed, const std::filesystem::path& folder, PlayedGame& played, int reportSeen);
+
     TempFolder folder_;
     std::unique_ptr<core::EraTable> era_;
     core::League base_;

@@ -4,9 +4,9 @@
 // as one string of bytes. And a folder's files, name by name, as bytes.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/league/League.h"
 #include "platform/RecordCodec.h"
@@ -31,9 +31,13 @@ inline std::map<std::string, std::string> FolderFileBytes(const std::filesystem:
     std::map<std::string, std::string> files;
     for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
         if (!e.is_regular_file()) continue;
+        // Read whole: a league folder is megabytes, and a character at a time costs a tenth of a
+        // second of it under the sanitizers.
+        std::string bytes(static_cast<std::size_t>(e.file_size()), '\0');
         std::ifstream in(e.path(), std::ios::binary);
-        files[std::filesystem::relative(e.path(), folder).string()] =
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        files[std::filesystem::relative(e.path(), folder).string()] = std::move(bytes);
     }
     return files;
 }
