@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kGoalieSecondsForStreak = 3001;  // a full game in net, for the shutout streak
 constexpr int kSavesForStreak = 10;
+constexpr std::uint8_t kLongestImportedRun = 199;  // an exchanged game's run is held here before it grows
 constexpr int kHatTrickGoals = 3;
 constexpr int kLastShutoutMinutes = 50;  // the last-game line's shutout: a full game in net
 constexpr int kLastShutoutSaves = 16;
@@ -173,7 +174,18 @@ void postPlayers(core::League& league, core::GameSides& sides, FinishedGame& g, 
             else
                 addTo(p.PointStreak, 1);
         }
-        if (game.GamesPlayed == 1) {
+        if (g.ImportedGame) {
+            // An exchanged game counts the run in games without a game misconduct (the stored
+            // game's ejection mark, which only a game misconduct sets): a timed one does not end it.
+            if (game.GamesPlayed != 0) {
+                p.GamesWithoutMisconduct =
+                    std::min<std::uint8_t>(p.GamesWithoutMisconduct, kLongestImportedRun);
+                if (at(g.GameEjections, s, slot) >= 1)
+                    p.GamesWithoutMisconduct = 0;
+                else
+                    addTo(p.GamesWithoutMisconduct, 1);
+            }
+        } else if (game.GamesPlayed == 1) {
             if (at(g.MisconductThisGame, s, slot))
                 p.GamesWithoutMisconduct = 0;
             else

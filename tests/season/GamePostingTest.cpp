@@ -278,6 +278,30 @@ TEST_F(GamePostingTest, ShutoutStreaksAndHatTricks) {
     }
 }
 
+// A game played here ends a player's run of games without a misconduct on any misconduct, a
+// timed one as well as a game misconduct.
+TEST_F(GamePostingTest, AnyMisconductEndsTheRunWithoutOne) {
+    struct Case {
+        const char* what;
+        bool misconduct, gameMisconduct;
+        int runAfter;
+    };
+    const Case cases[] = {{"no misconduct", false, false, 8},
+                          {"a timed misconduct", true, false, 0},
+                          {"a game misconduct", true, true, 0}};
+    playEveryone(1000, 3600);
+    constexpr std::size_t kSlot = 4;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        player(1, static_cast<int>(kSlot + i)).GamesWithoutMisconduct = 7;
+        game.MisconductThisGame[1][kSlot + i] = cases[i].misconduct;
+        game.GameEjections[1][kSlot + i] = cases[i].gameMisconduct ? 1 : 0;
+    }
+    ASSERT_TRUE(post().posted);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(player(1, static_cast<int>(kSlot + i)).GamesWithoutMisconduct, cases[i].runAfter)
+            << cases[i].what;
+}
+
 // An injury is posted with its name even when the caller hands over no list of names; the
 // injury stage runs on one posting's RollDie(3) of 1, and on a 2 or a 3 an in-game injury gets
 // no return date.

@@ -371,6 +371,24 @@ TEST(PenaltyResolution, TheInstigatorsMajorReadsFiveMinutesAndHisTwoMinutesAreTo
     EXPECT_EQ(g.Sides.SidePlayers[1][1].Stats[2].PenaltyMinutes, 5);
 }
 
+// An instigator who went after a second opponent: his double fighting major sets his box time
+// (ten minutes), the instigating two minutes count in his minutes only, and both are told once.
+TEST(PenaltyResolution, AnInstigatorWhoFoughtTwiceServesHisDoubleMajorAndNoMore) {
+    DriverFixture f;
+    defaultRules(f);
+    engine::Game& g = *f.game;
+    leftWingsFight(g);
+    g.incident.FightInstigator = 1;
+    g.fightIncident.AggressorMarks[2][1] = 1;
+    engine::ResolvePenalty(f.ctx);
+    EXPECT_EQ(g.box.PenaltyBoxSeconds[2][1], 600);
+    EXPECT_EQ(g.box.PenaltyBoxSeconds[1][1], 300);
+    EXPECT_EQ(g.Sides.SidePlayers[2][1].Stats[2].PenaltyMinutes, 12);
+    EXPECT_EQ(g.penalty.GameInstigatorCount[2][1], 1);
+    EXPECT_EQ(linesReading(g, "Player2-1 10 minutes, fighting"), 1);
+    EXPECT_EQ(linesReading(g, "plus 2 minutes instigating"), 1);
+}
+
 // A third fighting major in the game brings a game misconduct: the fighter is out, and his
 // misconduct is told with the announced length of the league's misconducts before it is called
 // a game misconduct. Whether he may be suspended is rolled with every die of its test, so a

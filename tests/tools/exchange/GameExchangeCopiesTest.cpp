@@ -158,13 +158,18 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     ASSERT_EQ(second.Players.size(), first.Players.size());
     // Every player record alike, byte for byte, but for what each copy draws for itself when it
     // loads a team for a game (the player's form and the computer manager's scratches): a draw
-    // made when the game began, not a count the game posted.
-    int recordsDiffering = 0;
+    // made when the game began, not a count the game posted. And the run of games without a
+    // misconduct: a game played here ends it on any misconduct, an imported one on a game
+    // misconduct only, so the importing copy's run is never the shorter.
+    int recordsDiffering = 0, runsLonger = 0;
     for (std::size_t n = 1; n < first.Players.size(); ++n) {
         const auto& x = first.Players[n];
         core::PlayerRecord y = second.Players[n];
         y.RealityAdjustment = x.RealityAdjustment;
         y.InactiveMark = x.InactiveMark;
+        EXPECT_GE(y.GamesWithoutMisconduct, x.GamesWithoutMisconduct) << "player " << n;
+        runsLonger += y.GamesWithoutMisconduct > x.GamesWithoutMisconduct ? 1 : 0;
+        y.GamesWithoutMisconduct = x.GamesWithoutMisconduct;
         const auto here = platform::packRecord(x);
         const auto there = platform::packRecord(y);
         if (here == there) continue;
@@ -176,6 +181,7 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
                           << int(there[at]) << " imported";
     }
     EXPECT_EQ(recordsDiffering, 0);
+    EXPECT_GE(runsLonger, 1) << "the games hold a timed misconduct, which ends the run here only";
     // Every other file the posting wrote for those games, byte for byte.
     struct Unlike {
         const char* name;  // a file name, or an extension with its dot

@@ -403,6 +403,47 @@ TEST_F(GameImportTest, ThePlayersOwnCountersOfTheGameFollowTheirRules) {
     EXPECT_EQ(stored(fx.rosterPlayer(home, 2)).EvenOnIceCounts[7], homeMate.EvenOnIceCounts[7] + 2);
 }
 
+// Through the import window: the copy that played an exchanged game counted each player's run
+// in games without a game misconduct, so a timed misconduct does not end it; a game misconduct
+// (the stored game's ejection mark) does.
+TEST_F(GameImportTest, OnlyAGameMisconductEndsTheRunWithoutOne) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    struct Case {
+        const char* what;
+        int misconduct, gameMisconduct;
+        int runAfter;
+    };
+    const Case cases[] = {
+        {"no misconduct", 0, 0, 8}, {"a timed misconduct", 1, 0, 8}, {"a game misconduct", 1, 1, 0}};
+    season::StoredGame g = scheduled(1, 2, 1);
+    const int visitor = g.SideTeam[1];
+    constexpr std::size_t kSlot = 4;
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::size_t k = kSlot + i;
+        g.Play.MisconductThisGame[1][k] = cases[i].misconduct;
+        g.GameEjections[1][k] = cases[i].gameMisconduct;
+        const int number = fx.rosterPlayer(visitor, static_cast<int>(k));
+        numbers.push_back(number);
+        auto& p = league().Players.at(static_cast<std::size_t>(number));
+        p.GamesWithoutMisconduct = 7;
+        core::writePlayer(fx.folder, static_cast<std::size_t>(number), p);
+    }
+    writeExchange("misconducts.HKX", {g});
+    platform::qt::LookInPlaces places;
+    places.LeagueFolder = tmp.path();
+    tools::ui::ImportGamesWindow w(*import, places, [] {});
+    w.onActivated();
+    ASSERT_EQ(w.files(), std::vector<std::string>{"misconducts.HKX"});
+    w.onImportGridClicked(1, 0);
+    w.onBeginImportClicked();
+    ASSERT_EQ(w.LastRun.files.size(), 1u);
+    ASSERT_EQ(w.LastRun.files[0].imported, 1) << ::testing::PrintToString(w.LastRun.files[0].notes);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(stored(numbers[i]).GamesWithoutMisconduct, cases[i].runAfter) << cases[i].what;
+}
+
 // A tied game gives each side's tie to the goalie the stored game names, or to the starter when
 // it names none.
 TEST_F(GameImportTest, ATiedGameGivesBothGoaliesATie) {
