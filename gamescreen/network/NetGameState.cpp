@@ -229,6 +229,10 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     p.GameMonth = g.start.GameMonth;
     p.CalendarMonth = calendarMonthOf(g.start.GameMonth);
     p.CoveringDefenderPos = g.participants.CoverPosition;
+    p.WraparoundChance = g.marks.WraparoundChance ? 1 : 0;
+    p.Forecheckers = g.tactics.SideForecheckers;
+    p.UnitOffenseRating = g.marks.UnitOffenseRating;
+    p.UnitDefenseRating = g.marks.UnitDefenseRating;
     for (int pos = 1; pos <= 6; ++pos) p.SpotCodes[pos] = g.ice.SpotCodes[pos];
     for (int pos = 1; pos <= 5; ++pos) p.RushAttackers[pos] = g.marks.RushJoiners[pos];
     p.RushDefenders = g.resolution.RushDefenders;
@@ -287,6 +291,17 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.ice.ActingPlayerName = p.ActingPlayerName;
     g.marks.CoveringDefenderSlot = p.CoveringDefenderSlot;
     g.participants.CoverPosition = p.CoveringDefenderPos;
+    // Whether the shot is offered from behind the net, and the forecheckers the coach's line
+    // names and the rink's arrangement follows: the host's engine drew them for this play.
+    g.marks.WraparoundChance = p.WraparoundChance == 1;
+    for (int s = 1; s <= 2; ++s) {
+        g.tactics.SideForecheckers[s] = std::clamp(p.Forecheckers[s], 0, 3);
+        // A rating out of its range (or not a number) is taken as the nearest sound one.
+        g.marks.UnitOffenseRating[s] =
+            std::isfinite(p.UnitOffenseRating[s]) ? std::clamp(p.UnitOffenseRating[s], 0.0, 10.0) : 0.0;
+        g.marks.UnitDefenseRating[s] =
+            std::isfinite(p.UnitDefenseRating[s]) ? std::clamp(p.UnitDefenseRating[s], 0.0, 10.0) : 0.0;
+    }
     g.ice.ChosenSlot = p.ChosenSlot;
     g.flow.PlayPotential = p.PlayPotential;
     g.units.PotentialBase = p.SavedPlayPotential;
@@ -348,70 +363,6 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
 }
 
 // ---------------------------------------------------------------------------------------------
-
-NetStatEntry StatEntryOf(const core::StatBlockRecord& b) {
-    NetStatEntry e;
-    e.Goals = b.Goals;
-    e.Assists = b.Assists;
-    e.PlusMinus = b.PlusMinus;
-    e.PenaltyMinutes = b.PenaltyMinutes;
-    e.IceSeconds = b.IceSeconds;
-    e.PowerPlaySeconds = b.PowerPlaySeconds;
-    e.ShortHandedSeconds = b.ShortHandedSeconds;
-    e.Shifts = b.Shifts;
-    e.ShotsOnGoal = b.ShotsOnGoal;
-    e.PowerPlayGoals = b.PowerPlayGoals;
-    e.PowerPlayAssists = b.PowerPlayAssists;
-    e.ShortHandedGoals = b.ShortHandedGoals;
-    e.ShortHandedAssists = b.ShortHandedAssists;
-    e.FaceoffsWon = b.FaceoffsWon;
-    e.FaceoffsLost = b.FaceoffsLost;
-    e.GameWinningGoals = b.GameWinningGoals;
-    e.MissedShots = b.MissedShots;
-    e.PenaltyShotAttempts = b.PenaltyShotAttempts;
-    e.PenaltyShotGoals = b.PenaltyShotGoals;
-    e.Giveaways = b.Giveaways;
-    e.EmptyNetGoals = b.EmptyNetGoals;
-    e.Hits = b.Hits;
-    e.BlockedShots = b.BlockedShots;
-    e.Takeaways = b.Takeaways;
-    e.GoalsAgainst = b.GoalsAgainst;
-    e.PenaltyShotsFaced = b.PenaltyShotsFaced;
-    e.PenaltyShotGoalsAgainst = b.PenaltyShotGoalsAgainst;
-    e.Saves = b.Saves;
-    return e;
-}
-
-void ApplyStatEntry(core::StatBlockRecord& b, const NetStatEntry& e) {
-    b.Goals = ToByte(e.Goals);
-    b.Assists = ToInteger(e.Assists);
-    b.PlusMinus = ToInteger(e.PlusMinus);
-    b.PenaltyMinutes = ToInteger(e.PenaltyMinutes);
-    b.IceSeconds = e.IceSeconds;
-    b.PowerPlaySeconds = e.PowerPlaySeconds;
-    b.ShortHandedSeconds = e.ShortHandedSeconds;
-    b.Shifts = ToInteger(e.Shifts);
-    b.ShotsOnGoal = ToInteger(e.ShotsOnGoal);
-    b.PowerPlayGoals = ToByte(e.PowerPlayGoals);
-    b.PowerPlayAssists = ToByte(e.PowerPlayAssists);
-    b.ShortHandedGoals = ToByte(e.ShortHandedGoals);
-    b.ShortHandedAssists = ToByte(e.ShortHandedAssists);
-    b.FaceoffsWon = ToInteger(e.FaceoffsWon);
-    b.FaceoffsLost = ToInteger(e.FaceoffsLost);
-    b.GameWinningGoals = ToByte(e.GameWinningGoals);
-    b.MissedShots = ToInteger(e.MissedShots);
-    b.PenaltyShotAttempts = ToByte(e.PenaltyShotAttempts);
-    b.PenaltyShotGoals = ToByte(e.PenaltyShotGoals);
-    b.Giveaways = ToInteger(e.Giveaways);
-    b.EmptyNetGoals = ToByte(e.EmptyNetGoals);
-    b.Hits = ToInteger(e.Hits);
-    b.BlockedShots = ToInteger(e.BlockedShots);
-    b.Takeaways = ToInteger(e.Takeaways);
-    b.GoalsAgainst = ToInteger(e.GoalsAgainst);
-    b.PenaltyShotsFaced = ToByte(e.PenaltyShotsFaced);
-    b.PenaltyShotGoalsAgainst = ToByte(e.PenaltyShotGoalsAgainst);
-    b.Saves = ToInteger(e.Saves);
-}
 
 UpdatePayload FillUpdate(const Game& g) {
     UpdatePayload p;

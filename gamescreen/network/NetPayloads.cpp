@@ -214,6 +214,13 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.byte(99, p.CoveringDefenderSlot);
     w.byte(100, p.ChosenSlot);
     w.byte(101, p.CoveringDefenderPos);
+    w.byte(102, p.WraparoundChance);
+    w.byte(1028, p.Forecheckers[1]);
+    w.byte(1029, p.Forecheckers[2]);
+    for (std::size_t s = 1; s <= 2; ++s) {
+        w.dbl(1030 + (s - 1) * 8, p.UnitOffenseRating[s]);
+        w.dbl(1046 + (s - 1) * 8, p.UnitDefenseRating[s]);
+    }
     w.byte(103, p.SkatersOnIce[1]);
     w.byte(104, p.SkatersOnIce[2]);
     for (int pos = 1; pos <= 6; ++pos) w.byte(105 + static_cast<std::size_t>(pos - 1), p.SpotCodes[pos]);
@@ -286,6 +293,12 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.CoveringDefenderSlot = r.byte(99);
     p.ChosenSlot = r.byte(100);
     p.CoveringDefenderPos = r.byte(101);
+    p.WraparoundChance = r.byte(102);
+    p.Forecheckers = {0, r.byte(1028), r.byte(1029)};
+    for (std::size_t s = 1; s <= 2; ++s) {
+        p.UnitOffenseRating[s] = r.dbl(1030 + (s - 1) * 8);
+        p.UnitDefenseRating[s] = r.dbl(1046 + (s - 1) * 8);
+    }
     p.SkatersOnIce[1] = r.byte(103);
     p.SkatersOnIce[2] = r.byte(104);
     for (int pos = 1; pos <= 6; ++pos) p.SpotCodes[pos] = r.byte(105 + static_cast<std::size_t>(pos - 1));

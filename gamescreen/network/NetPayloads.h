@@ -109,6 +109,15 @@ struct PlayBoxPayload {
     int CoveringDefenderSlot = 0;
     int ChosenSlot = 0;
     int CoveringDefenderPos = 0;  // on-ice position 0..6 of the covering defender
+    // 1 when the puck behind the net may be wrapped round it: the shot stays on offer from there.
+    int WraparoundChance = 0;
+    // The skaters each side sends in to forecheck, 0..3: the coach's line shows the defending
+    // side's, and the rink's arrangement in the defensive zone follows it.
+    PerSide<int> Forecheckers{};
+    // The units on the ice as the host's engine last rated them (0..10): the coach's line and the
+    // line comparison name these, not a rating of the units as they stand at the decision.
+    PerSide<double> UnitOffenseRating{};
+    PerSide<double> UnitDefenseRating{};
     PerSide<int> SkatersOnIce{};
     std::array<int, 7> SpotCodes{};
     std::string ManpowerText;
