@@ -246,6 +246,9 @@ PlayBoxPayload FillPlayBox(const Game& g) {
         p.ExtraAttacker[s] = g.ice.ExtraAttacker[s];
         p.GoaliePulled[s] = g.ice.ExtraAttackerOnIce[s];
         p.ShootoutGoals[s] = g.flow.ShootoutGoals[s];
+        p.LineupLimits[s] = g.Sides.DressedSkaterLimit[s];
+        // An injury on the play frees the iced side's bench; the league's rule is weighed by the host.
+        if (g.incident.IcingLineLock[s] == 1 && !g.resolution.InjuryOnPlay) p.LineChangeLocked |= s;
         for (int pos = 1; pos <= 6; ++pos) {
             p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
             p.PreviousOnIceSlots[s][pos] = g.marks.PreviousOnIce[s][pos];
@@ -253,6 +256,9 @@ PlayBoxPayload FillPlayBox(const Game& g) {
         }
         for (int k = 1; k <= kSlots; ++k) {
             p.OutOfLineupFlags[s][k] = g.Sides.AvailableFlags[s][k];
+            p.AvailableTodayFlags[s][k] = g.Sides.ActiveFlags[s][k];
+            p.PenaltyReleaseFlags[static_cast<std::size_t>(s * 52 + k)] =
+                ToByte(g.endStage.BoxTimeHold[s][k]);
             p.PenaltyBoxSeconds[s][k] = g.box.PenaltyBoxSeconds[s][k];
             p.PenaltyKind[s][k] = g.box.PenaltyKindCode[s][k];
             p.StoppageWait[s][k] = g.box.StoppageWait[s][k];
@@ -329,6 +335,10 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
         g.ice.ExtraAttacker[s] = p.ExtraAttacker[s];
         g.ice.ExtraAttackerOnIce[s] = p.GoaliePulled[s];
         g.flow.ShootoutGoals[s] = p.ShootoutGoals[s];
+        g.Sides.DressedSkaterLimit[s] = static_cast<std::int16_t>(p.LineupLimits[s]);
+        // After its own icing the side keeps its players: the client's lines frame, its goalie
+        // command and its rink refuse a change as the host would.
+        g.incident.IcingLineLock[s] = (p.LineChangeLocked & s) != 0 ? 1 : 0;
         for (int pos = 1; pos <= 6; ++pos) {
             g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
             g.marks.PreviousOnIce[s][pos] = p.PreviousOnIceSlots[s][pos];
@@ -338,6 +348,7 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
         }
         for (int k = 1; k <= kSlots; ++k) {
             g.Sides.AvailableFlags[s][k] = static_cast<std::int16_t>(p.OutOfLineupFlags[s][k]);
+            g.Sides.ActiveFlags[s][k] = static_cast<std::int16_t>(p.AvailableTodayFlags[s][k]);
             g.box.PenaltyBoxSeconds[s][k] = p.PenaltyBoxSeconds[s][k];
             g.box.PenaltyKindCode[s][k] = p.PenaltyKind[s][k];
             g.box.StoppageWait[s][k] = p.StoppageWait[s][k];
@@ -357,7 +368,10 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
             // The side x 52 tables are taken only behind the gate byte. The stamina table is
             // not taken at all: the game data carried each player's stamina whole, and its byte
             // here rounds it and cuts a goalie's down to 255.
-            if (p.Gate == 99) g.box.ServingOnly[s][k] = p.ServingOnly[static_cast<std::size_t>(s * 52 + k)];
+            if (p.Gate == 99) {
+                g.box.ServingOnly[s][k] = p.ServingOnly[static_cast<std::size_t>(s * 52 + k)];
+                g.endStage.BoxTimeHold[s][k] = p.PenaltyReleaseFlags[static_cast<std::size_t>(s * 52 + k)];
+            }
         }
     }
 }
@@ -576,6 +590,12 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
     p.PeriodEndSpeech = g.narration.SpokenScoreSummary;
     p.StickBrokenInPlay = g.narration.StickBrokeThisPlay ? 1 : 0;
     p.ScrumInPlay = g.narration.PostWhistleScrum ? 1 : 0;
+    p.DelayLightsOut = g.stoppage.DelayLightsOut;
+    p.DelayScoreboardOut = g.stoppage.DelayScoreboardOut;
+    p.DelayHornStuck = g.stoppage.DelayHornStuck;
+    p.DelayFanOnIce = g.stoppage.DelayFanOnIce;
+    p.DelayLightsLine = g.stoppage.DelayLightsLine;
+    p.DelayScoreboardLine = g.stoppage.DelayScoreboardLine;
     p.TurnoverKind = turnoverText(g.narration.Turnover);
     p.TakeawayPosition = g.participants.TakeawayPosition;
     p.DelayedPenaltyPending = g.box.DelayedPenaltyState;
@@ -688,6 +708,14 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
     g.narration.SpokenScoreSummary = p.PeriodEndSpeech;
     g.narration.StickBrokeThisPlay = p.StickBrokenInPlay == 1;
     g.narration.PostWhistleScrum = p.ScrumInPlay == 1;
+    // The client's presenter darkens its rink, flickers its board and sounds the horn or the
+    // crowd at the host's lines, and stretches them as the host's does.
+    g.stoppage.DelayLightsOut = p.DelayLightsOut;
+    g.stoppage.DelayScoreboardOut = p.DelayScoreboardOut;
+    g.stoppage.DelayHornStuck = p.DelayHornStuck;
+    g.stoppage.DelayFanOnIce = p.DelayFanOnIce;
+    g.stoppage.DelayLightsLine = p.DelayLightsLine;
+    g.stoppage.DelayScoreboardLine = p.DelayScoreboardLine;
     g.narration.Turnover = turnoverOf(p.TurnoverKind);
     g.participants.TakeawayPosition = p.TakeawayPosition;
     g.box.DelayedPenaltyState = p.DelayedPenaltyPending;

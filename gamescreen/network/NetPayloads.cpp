@@ -227,6 +227,7 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.text(117, 10, p.ManpowerText);
     w.byte(127, p.IceCondition);
     w.perPlayerBytes(128, p.OutOfLineupFlags);
+    w.perPlayerBytes(228, p.AvailableTodayFlags);
     w.perPlayerBytes(328, p.GamePenaltyCounts);
     w.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     w.perPlayerBytes(628, p.PenaltyKind);
@@ -262,6 +263,9 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.perPlayerBytes(2903, p.ShootoutShotTaken);
     w.byte(3003, p.ShooterWaits);
     w.text(3006, kNetShootoutMarks, p.ShootoutMarks);
+    w.byte(2382, p.LineChangeLocked);
+    w.byte(3106, p.LineupLimits[1]);
+    w.byte(3107, p.LineupLimits[2]);
     w.byte(3108, p.OffenseZonePlayCallsRule);
     w.byte(3109, p.GameMonth);
     w.byte(3110, p.CalendarMonth);
@@ -305,6 +309,7 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.ManpowerText = r.text(117, 10);
     p.IceCondition = r.byte(127);
     r.perPlayerBytes(128, p.OutOfLineupFlags);
+    r.perPlayerBytes(228, p.AvailableTodayFlags);
     r.perPlayerBytes(328, p.GamePenaltyCounts);
     r.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     r.perPlayerBytes(628, p.PenaltyKind);
@@ -337,6 +342,8 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     r.perPlayerBytes(2903, p.ShootoutShotTaken);
     p.ShooterWaits = r.byte(3003);
     p.ShootoutMarks = r.raw(3006, kNetShootoutMarks);
+    p.LineChangeLocked = r.byte(2382);
+    p.LineupLimits = {0, r.byte(3106), r.byte(3107)};
     p.OffenseZonePlayCallsRule = r.byte(3108);
     p.GameMonth = r.byte(3109);
     p.CalendarMonth = r.byte(3110);
