@@ -1,11 +1,13 @@
 // What the host's decision point carries besides the panel's values, through the real host and
 // client objects: the lock after a side's own icing, which the client's checks refuse a change
-// by as the host's would, and the availability, dress limits and box holds of the host's game.
+// by as the host's would, and the availability, dress limits and box holds of the host's game;
+// and the players' rates the client works out itself from the records the host sent.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "gamescreen/control/GoaliePull.h"
+#include "gamescreen/panels/OnIceRatingsNow.h"
 #include "tests/gamescreen/NetLinkedGame.h"
 
 namespace gamescreen {
@@ -57,6 +59,24 @@ TEST(NetPlayBoxState, TheHostsAvailabilityDressLimitsAndBoxHoldsReachTheClient) 
     EXPECT_EQ(c.Sides.ActiveFlags, h.Sides.ActiveFlags);
     EXPECT_EQ(c.Sides.DressedSkaterLimit, h.Sides.DressedSkaterLimit);
     EXPECT_EQ(c.endStage.BoxTimeHold, h.endStage.BoxTimeHold);
+}
+
+// The players arrive as plain records: the client works out their era-adjusted ice time and
+// rates as the host's load did, so its ratings grids rate the units on the ice as the host's.
+TEST(NetPlayBoxState, TheClientsRatingsOfTheUnitsOnTheIceAreTheHosts) {
+    for (const std::uint64_t seed : {2031u, 77u}) {
+        SCOPED_TRACE(seed);
+        NetGame t(seed);
+        t.start(2);
+        ASSERT_TRUE(t.untilClientDecides());
+        const UnitRatingRows host = OnIceRatingsNow(*t.ctx);
+        const UnitRatingRows client = OnIceRatingsNow(t.client->context());
+        for (int s = 1; s <= 2; ++s)
+            for (std::size_t r = 0; r < host[1].size(); ++r)
+                EXPECT_NEAR(client[static_cast<std::size_t>(s)][r], host[static_cast<std::size_t>(s)][r],
+                            1e-9)
+                    << "side " << s << " row " << r;
+    }
 }
 
 }  // namespace
