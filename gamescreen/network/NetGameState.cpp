@@ -229,6 +229,10 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     p.GameMonth = g.start.GameMonth;
     p.CalendarMonth = calendarMonthOf(g.start.GameMonth);
     p.CoveringDefenderPos = g.participants.CoverPosition;
+    p.WraparoundChance = g.marks.WraparoundChance ? 1 : 0;
+    p.Forecheckers = g.tactics.SideForecheckers;
+    p.UnitOffenseRating = g.marks.UnitOffenseRating;
+    p.UnitDefenseRating = g.marks.UnitDefenseRating;
     for (int pos = 1; pos <= 6; ++pos) p.SpotCodes[pos] = g.ice.SpotCodes[pos];
     for (int pos = 1; pos <= 5; ++pos) p.RushAttackers[pos] = g.marks.RushJoiners[pos];
     p.RushDefenders = g.resolution.RushDefenders;
@@ -242,6 +246,9 @@ PlayBoxPayload FillPlayBox(const Game& g) {
         p.ExtraAttacker[s] = g.ice.ExtraAttacker[s];
         p.GoaliePulled[s] = g.ice.ExtraAttackerOnIce[s];
         p.ShootoutGoals[s] = g.flow.ShootoutGoals[s];
+        p.LineupLimits[s] = g.Sides.DressedSkaterLimit[s];
+        // An injury on the play frees the iced side's bench; the league's rule is weighed by the host.
+        if (g.incident.IcingLineLock[s] == 1 && !g.resolution.InjuryOnPlay) p.LineChangeLocked |= s;
         for (int pos = 1; pos <= 6; ++pos) {
             p.OnIceSlots[s][pos] = g.ice.OnIceSlots[s][pos];
             p.PreviousOnIceSlots[s][pos] = g.marks.PreviousOnIce[s][pos];
@@ -249,6 +256,9 @@ PlayBoxPayload FillPlayBox(const Game& g) {
         }
         for (int k = 1; k <= kSlots; ++k) {
             p.OutOfLineupFlags[s][k] = g.Sides.AvailableFlags[s][k];
+            p.AvailableTodayFlags[s][k] = g.Sides.ActiveFlags[s][k];
+            p.PenaltyReleaseFlags[static_cast<std::size_t>(s * 52 + k)] =
+                ToByte(g.endStage.BoxTimeHold[s][k]);
             p.PenaltyBoxSeconds[s][k] = g.box.PenaltyBoxSeconds[s][k];
             p.PenaltyKind[s][k] = g.box.PenaltyKindCode[s][k];
             p.StoppageWait[s][k] = g.box.StoppageWait[s][k];
@@ -287,6 +297,17 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     g.ice.ActingPlayerName = p.ActingPlayerName;
     g.marks.CoveringDefenderSlot = p.CoveringDefenderSlot;
     g.participants.CoverPosition = p.CoveringDefenderPos;
+    // Whether the shot is offered from behind the net, and the forecheckers the coach's line
+    // names and the rink's arrangement follows: the host's engine drew them for this play.
+    g.marks.WraparoundChance = p.WraparoundChance == 1;
+    for (int s = 1; s <= 2; ++s) {
+        g.tactics.SideForecheckers[s] = std::clamp(p.Forecheckers[s], 0, 3);
+        // A rating out of its range (or not a number) is taken as the nearest sound one.
+        g.marks.UnitOffenseRating[s] =
+            std::isfinite(p.UnitOffenseRating[s]) ? std::clamp(p.UnitOffenseRating[s], 0.0, 10.0) : 0.0;
+        g.marks.UnitDefenseRating[s] =
+            std::isfinite(p.UnitDefenseRating[s]) ? std::clamp(p.UnitDefenseRating[s], 0.0, 10.0) : 0.0;
+    }
     g.ice.ChosenSlot = p.ChosenSlot;
     g.flow.PlayPotential = p.PlayPotential;
     g.units.PotentialBase = p.SavedPlayPotential;
@@ -314,6 +335,10 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
         g.ice.ExtraAttacker[s] = p.ExtraAttacker[s];
         g.ice.ExtraAttackerOnIce[s] = p.GoaliePulled[s];
         g.flow.ShootoutGoals[s] = p.ShootoutGoals[s];
+        g.Sides.DressedSkaterLimit[s] = static_cast<std::int16_t>(p.LineupLimits[s]);
+        // After its own icing the side keeps its players: the client's lines frame, its goalie
+        // command and its rink refuse a change as the host would.
+        g.incident.IcingLineLock[s] = (p.LineChangeLocked & s) != 0 ? 1 : 0;
         for (int pos = 1; pos <= 6; ++pos) {
             g.ice.OnIceSlots[s][pos] = p.OnIceSlots[s][pos];
             g.marks.PreviousOnIce[s][pos] = p.PreviousOnIceSlots[s][pos];
@@ -323,6 +348,7 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
         }
         for (int k = 1; k <= kSlots; ++k) {
             g.Sides.AvailableFlags[s][k] = static_cast<std::int16_t>(p.OutOfLineupFlags[s][k]);
+            g.Sides.ActiveFlags[s][k] = static_cast<std::int16_t>(p.AvailableTodayFlags[s][k]);
             g.box.PenaltyBoxSeconds[s][k] = p.PenaltyBoxSeconds[s][k];
             g.box.PenaltyKindCode[s][k] = p.PenaltyKind[s][k];
             g.box.StoppageWait[s][k] = p.StoppageWait[s][k];
@@ -342,76 +368,15 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
             // The side x 52 tables are taken only behind the gate byte. The stamina table is
             // not taken at all: the game data carried each player's stamina whole, and its byte
             // here rounds it and cuts a goalie's down to 255.
-            if (p.Gate == 99) g.box.ServingOnly[s][k] = p.ServingOnly[static_cast<std::size_t>(s * 52 + k)];
+            if (p.Gate == 99) {
+                g.box.ServingOnly[s][k] = p.ServingOnly[static_cast<std::size_t>(s * 52 + k)];
+                g.endStage.BoxTimeHold[s][k] = p.PenaltyReleaseFlags[static_cast<std::size_t>(s * 52 + k)];
+            }
         }
     }
 }
 
 // ---------------------------------------------------------------------------------------------
-
-NetStatEntry StatEntryOf(const core::StatBlockRecord& b) {
-    NetStatEntry e;
-    e.Goals = b.Goals;
-    e.Assists = b.Assists;
-    e.PlusMinus = b.PlusMinus;
-    e.PenaltyMinutes = b.PenaltyMinutes;
-    e.IceSeconds = b.IceSeconds;
-    e.PowerPlaySeconds = b.PowerPlaySeconds;
-    e.ShortHandedSeconds = b.ShortHandedSeconds;
-    e.Shifts = b.Shifts;
-    e.ShotsOnGoal = b.ShotsOnGoal;
-    e.PowerPlayGoals = b.PowerPlayGoals;
-    e.PowerPlayAssists = b.PowerPlayAssists;
-    e.ShortHandedGoals = b.ShortHandedGoals;
-    e.ShortHandedAssists = b.ShortHandedAssists;
-    e.FaceoffsWon = b.FaceoffsWon;
-    e.FaceoffsLost = b.FaceoffsLost;
-    e.GameWinningGoals = b.GameWinningGoals;
-    e.MissedShots = b.MissedShots;
-    e.PenaltyShotAttempts = b.PenaltyShotAttempts;
-    e.PenaltyShotGoals = b.PenaltyShotGoals;
-    e.Giveaways = b.Giveaways;
-    e.EmptyNetGoals = b.EmptyNetGoals;
-    e.Hits = b.Hits;
-    e.BlockedShots = b.BlockedShots;
-    e.Takeaways = b.Takeaways;
-    e.GoalsAgainst = b.GoalsAgainst;
-    e.PenaltyShotsFaced = b.PenaltyShotsFaced;
-    e.PenaltyShotGoalsAgainst = b.PenaltyShotGoalsAgainst;
-    e.Saves = b.Saves;
-    return e;
-}
-
-void ApplyStatEntry(core::StatBlockRecord& b, const NetStatEntry& e) {
-    b.Goals = ToByte(e.Goals);
-    b.Assists = ToInteger(e.Assists);
-    b.PlusMinus = ToInteger(e.PlusMinus);
-    b.PenaltyMinutes = ToInteger(e.PenaltyMinutes);
-    b.IceSeconds = e.IceSeconds;
-    b.PowerPlaySeconds = e.PowerPlaySeconds;
-    b.ShortHandedSeconds = e.ShortHandedSeconds;
-    b.Shifts = ToInteger(e.Shifts);
-    b.ShotsOnGoal = ToInteger(e.ShotsOnGoal);
-    b.PowerPlayGoals = ToByte(e.PowerPlayGoals);
-    b.PowerPlayAssists = ToByte(e.PowerPlayAssists);
-    b.ShortHandedGoals = ToByte(e.ShortHandedGoals);
-    b.ShortHandedAssists = ToByte(e.ShortHandedAssists);
-    b.FaceoffsWon = ToInteger(e.FaceoffsWon);
-    b.FaceoffsLost = ToInteger(e.FaceoffsLost);
-    b.GameWinningGoals = ToByte(e.GameWinningGoals);
-    b.MissedShots = ToInteger(e.MissedShots);
-    b.PenaltyShotAttempts = ToByte(e.PenaltyShotAttempts);
-    b.PenaltyShotGoals = ToByte(e.PenaltyShotGoals);
-    b.Giveaways = ToInteger(e.Giveaways);
-    b.EmptyNetGoals = ToByte(e.EmptyNetGoals);
-    b.Hits = ToInteger(e.Hits);
-    b.BlockedShots = ToInteger(e.BlockedShots);
-    b.Takeaways = ToInteger(e.Takeaways);
-    b.GoalsAgainst = ToInteger(e.GoalsAgainst);
-    b.PenaltyShotsFaced = ToByte(e.PenaltyShotsFaced);
-    b.PenaltyShotGoalsAgainst = ToByte(e.PenaltyShotGoalsAgainst);
-    b.Saves = ToInteger(e.Saves);
-}
 
 UpdatePayload FillUpdate(const Game& g) {
     UpdatePayload p;
@@ -625,6 +590,12 @@ PlayByPlayPayload FillPlayByPlay(const Game& g) {
     p.PeriodEndSpeech = g.narration.SpokenScoreSummary;
     p.StickBrokenInPlay = g.narration.StickBrokeThisPlay ? 1 : 0;
     p.ScrumInPlay = g.narration.PostWhistleScrum ? 1 : 0;
+    p.DelayLightsOut = g.stoppage.DelayLightsOut;
+    p.DelayScoreboardOut = g.stoppage.DelayScoreboardOut;
+    p.DelayHornStuck = g.stoppage.DelayHornStuck;
+    p.DelayFanOnIce = g.stoppage.DelayFanOnIce;
+    p.DelayLightsLine = g.stoppage.DelayLightsLine;
+    p.DelayScoreboardLine = g.stoppage.DelayScoreboardLine;
     p.TurnoverKind = turnoverText(g.narration.Turnover);
     p.TakeawayPosition = g.participants.TakeawayPosition;
     p.DelayedPenaltyPending = g.box.DelayedPenaltyState;
@@ -737,6 +708,14 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
     g.narration.SpokenScoreSummary = p.PeriodEndSpeech;
     g.narration.StickBrokeThisPlay = p.StickBrokenInPlay == 1;
     g.narration.PostWhistleScrum = p.ScrumInPlay == 1;
+    // The client's presenter darkens its rink, flickers its board and sounds the horn or the
+    // crowd at the host's lines, and stretches them as the host's does.
+    g.stoppage.DelayLightsOut = p.DelayLightsOut;
+    g.stoppage.DelayScoreboardOut = p.DelayScoreboardOut;
+    g.stoppage.DelayHornStuck = p.DelayHornStuck;
+    g.stoppage.DelayFanOnIce = p.DelayFanOnIce;
+    g.stoppage.DelayLightsLine = p.DelayLightsLine;
+    g.stoppage.DelayScoreboardLine = p.DelayScoreboardLine;
     g.narration.Turnover = turnoverOf(p.TurnoverKind);
     g.participants.TakeawayPosition = p.TakeawayPosition;
     g.box.DelayedPenaltyState = p.DelayedPenaltyPending;

@@ -139,6 +139,8 @@ void NetHostGame::SendPlayBox(engine::GameContext& ctx) {
     PlayBoxPayload box = FillPlayBox(ctx.game);
     // Only this machine's engine plays by the rule; the client keeps its own league's rules.
     box.OffenseZonePlayCallsRule = ctx.rules().OffensiveZonePlayCalls;
+    // A league that lets a side change after its icing locks nobody.
+    if (ctx.rules().LineChangesOnIcing == 1) box.LineChangeLocked = 0;
     session_.Send(NetKind::PlayBox, EncodePlayBox(box));
     ++playBoxesSent;
     callAnswered_ = true;

@@ -214,12 +214,20 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.byte(99, p.CoveringDefenderSlot);
     w.byte(100, p.ChosenSlot);
     w.byte(101, p.CoveringDefenderPos);
+    w.byte(102, p.WraparoundChance);
+    w.byte(1028, p.Forecheckers[1]);
+    w.byte(1029, p.Forecheckers[2]);
+    for (std::size_t s = 1; s <= 2; ++s) {
+        w.dbl(1030 + (s - 1) * 8, p.UnitOffenseRating[s]);
+        w.dbl(1046 + (s - 1) * 8, p.UnitDefenseRating[s]);
+    }
     w.byte(103, p.SkatersOnIce[1]);
     w.byte(104, p.SkatersOnIce[2]);
     for (int pos = 1; pos <= 6; ++pos) w.byte(105 + static_cast<std::size_t>(pos - 1), p.SpotCodes[pos]);
     w.text(117, 10, p.ManpowerText);
     w.byte(127, p.IceCondition);
     w.perPlayerBytes(128, p.OutOfLineupFlags);
+    w.perPlayerBytes(228, p.AvailableTodayFlags);
     w.perPlayerBytes(328, p.GamePenaltyCounts);
     w.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     w.perPlayerBytes(628, p.PenaltyKind);
@@ -255,6 +263,9 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.perPlayerBytes(2903, p.ShootoutShotTaken);
     w.byte(3003, p.ShooterWaits);
     w.text(3006, kNetShootoutMarks, p.ShootoutMarks);
+    w.byte(2382, p.LineChangeLocked);
+    w.byte(3106, p.LineupLimits[1]);
+    w.byte(3107, p.LineupLimits[2]);
     w.byte(3108, p.OffenseZonePlayCallsRule);
     w.byte(3109, p.GameMonth);
     w.byte(3110, p.CalendarMonth);
@@ -286,12 +297,19 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.CoveringDefenderSlot = r.byte(99);
     p.ChosenSlot = r.byte(100);
     p.CoveringDefenderPos = r.byte(101);
+    p.WraparoundChance = r.byte(102);
+    p.Forecheckers = {0, r.byte(1028), r.byte(1029)};
+    for (std::size_t s = 1; s <= 2; ++s) {
+        p.UnitOffenseRating[s] = r.dbl(1030 + (s - 1) * 8);
+        p.UnitDefenseRating[s] = r.dbl(1046 + (s - 1) * 8);
+    }
     p.SkatersOnIce[1] = r.byte(103);
     p.SkatersOnIce[2] = r.byte(104);
     for (int pos = 1; pos <= 6; ++pos) p.SpotCodes[pos] = r.byte(105 + static_cast<std::size_t>(pos - 1));
     p.ManpowerText = r.text(117, 10);
     p.IceCondition = r.byte(127);
     r.perPlayerBytes(128, p.OutOfLineupFlags);
+    r.perPlayerBytes(228, p.AvailableTodayFlags);
     r.perPlayerBytes(328, p.GamePenaltyCounts);
     r.perPlayerIntegers(428, p.PenaltyBoxSeconds);
     r.perPlayerBytes(628, p.PenaltyKind);
@@ -324,6 +342,8 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     r.perPlayerBytes(2903, p.ShootoutShotTaken);
     p.ShooterWaits = r.byte(3003);
     p.ShootoutMarks = r.raw(3006, kNetShootoutMarks);
+    p.LineChangeLocked = r.byte(2382);
+    p.LineupLimits = {0, r.byte(3106), r.byte(3107)};
     p.OffenseZonePlayCallsRule = r.byte(3108);
     p.GameMonth = r.byte(3109);
     p.CalendarMonth = r.byte(3110);

@@ -109,12 +109,22 @@ struct PlayBoxPayload {
     int CoveringDefenderSlot = 0;
     int ChosenSlot = 0;
     int CoveringDefenderPos = 0;  // on-ice position 0..6 of the covering defender
+    // 1 when the puck behind the net may be wrapped round it: the shot stays on offer from there.
+    int WraparoundChance = 0;
+    // The skaters each side sends in to forecheck, 0..3: the coach's line shows the defending
+    // side's, and the rink's arrangement in the defensive zone follows it.
+    PerSide<int> Forecheckers{};
+    // The units on the ice as the host's engine last rated them (0..10): the coach's line and the
+    // line comparison name these, not a rating of the units as they stand at the decision.
+    PerSide<double> UnitOffenseRating{};
+    PerSide<double> UnitDefenseRating{};
     PerSide<int> SkatersOnIce{};
     std::array<int, 7> SpotCodes{};
     std::string ManpowerText;
     int IceCondition = 0;
     PerSlot<int> OutOfLineupFlags{};
-    PerSlot<int> GamePenaltyCounts{};  // penalties the player has taken in this game
+    PerSlot<int> AvailableTodayFlags{};  // 1 = with the team on the game's date
+    PerSlot<int> GamePenaltyCounts{};    // penalties the player has taken in this game
     PerSlot<int> PenaltyBoxSeconds{};
     PerSlot<int> PenaltyKind{};
     PerSlot<int> StoppageWait{};
@@ -143,10 +153,14 @@ struct PlayBoxPayload {
     // goal, "X" a miss, a blank before the attempt.
     std::string ShootoutMarks = std::string(kNetShootoutMarks, ' ');
     int OffenseZonePlayCallsRule = 0;  // the league's rule as the host's engine plays it
+    // The sides that keep their players on the ice after their own icing (1 side 1, 2 side 2, 3
+    // both): the host's verdict, with its rules and an injury on the play weighed.
+    int LineChangeLocked = 0;
+    PerSide<int> LineupLimits{};  // the skaters each side may dress, 99 none
     int GameMonth = 0;
-    int CalendarMonth = 0;  // the calendar month of GameMonth (1 = January)
-    int Gate = 99;          // the three tables below are taken only when this is 99
-    NetTable3x52 PenaltyReleaseFlags{};
+    int CalendarMonth = 0;               // the calendar month of GameMonth (1 = January)
+    int Gate = 99;                       // the three tables below are taken only when this is 99
+    NetTable3x52 PenaltyReleaseFlags{};  // 1 while the box clock holds the player past a stoppage
     NetTable3x52 ServingOnly{};
     NetTable3x52 StaminaTable{};
     PerSide<int> UnitIndex{};
@@ -319,6 +333,10 @@ struct PlayByPlayPayload {
     int StickBrokenInPlay = 0;
     NetPerPosition<int> PenalizedOnIce{};  // 1 at the on-ice positions that take the play's penalty
     int ScrumInPlay = 0;                   // 1 when a scrum followed the whistle
+    // The arena's stoppage the play's lines show and stretch: the lights going out at
+    // DelayLightsLine, the board flickering from DelayScoreboardLine, a stuck horn, a fan on the ice.
+    int DelayLightsOut = 0, DelayScoreboardOut = 0, DelayHornStuck = 0, DelayFanOnIce = 0;
+    int DelayLightsLine = 0, DelayScoreboardLine = 0;
     // The period recap's tables, periods 1..10 ([side][period]), and the game's scoring chances.
     using NetPerPeriod = std::array<std::array<int, 11>, 3>;
     NetPerPeriod PeriodShots{}, PeriodBlockedShots{}, PeriodPowerPlays{}, PeriodPowerPlayGoals{},

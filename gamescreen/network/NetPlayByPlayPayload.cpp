@@ -35,6 +35,7 @@ static_assert(kNoStickAtPlayStart + 100 == netfields::kPlayByPlaySlot - 1, "the 
 bool slotBlockFits(std::size_t tail) { return tail + kPbpTailLength <= kPbpSlotBlockAt; }
 
 constexpr std::size_t kTickerTextWidth = 100;
+constexpr std::size_t kArenaStoppage = 7904;  // six bytes of the reserved characters 7903..7917
 
 // The shot-video log's tables, line n of each at its base + n (+ width x n for the wider ones).
 void writePbpShotLine(netfields::Writer& w, std::size_t n, const NetShotLine& s) {
@@ -166,6 +167,13 @@ std::optional<platform::Bytes> EncodePlayByPlay(const PlayByPlayPayload& p, std:
                 w.byte(kNoStickAtPlayStart + static_cast<std::size_t>(50 * (side - 1) + k),
                        p.NoStickAtPlayStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)]);
     }
+    // The arena's stoppage in the reserved characters behind the speech texts (their first stays blank).
+    w.byte(kArenaStoppage, p.DelayLightsOut);
+    w.byte(kArenaStoppage + 1, p.DelayScoreboardOut);
+    w.byte(kArenaStoppage + 2, p.DelayHornStuck);
+    w.byte(kArenaStoppage + 3, p.DelayFanOnIce);
+    w.byte(kArenaStoppage + 4, p.DelayLightsLine);
+    w.byte(kArenaStoppage + 5, p.DelayScoreboardLine);
     w.byte(7968, p.OffenseSide);
     w.text(7969, 20, p.PlaySituation);
     w.text(7989, 30, p.PlayStartSituation);
@@ -290,6 +298,12 @@ std::optional<PlayByPlayPayload> DecodePlayByPlay(const platform::Bytes& slot, s
     p.PenaltySpeech = r.text(6403, 300);
     p.PeriodEndSpeech = r.text(7003, 300);
     p.StoppageSpeech = r.text(7303, 300);
+    p.DelayLightsOut = r.byte(kArenaStoppage);
+    p.DelayScoreboardOut = r.byte(kArenaStoppage + 1);
+    p.DelayHornStuck = r.byte(kArenaStoppage + 2);
+    p.DelayFanOnIce = r.byte(kArenaStoppage + 3);
+    p.DelayLightsLine = r.byte(kArenaStoppage + 4);
+    p.DelayScoreboardLine = r.byte(kArenaStoppage + 5);
     p.OffenseSide = r.byte(7968);
     p.PlaySituation = r.text(7969, 20);
     p.PlayStartSituation = r.text(7989, 30);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "gamescreen/network/NetGameState.h"
 #include "gamescreen/network/NetPayloadFields.h"
 #include "gamescreen/network/NetPayloads.h"
 
@@ -214,6 +215,72 @@ std::optional<UpdatePayload> DecodeUpdate(const platform::Bytes& slot, std::stri
     for (int i = 1; i <= p.PenaltySummaryCount; ++i)
         p.PenaltySummaryLines[i] = r.raw(12030 + static_cast<std::size_t>((i - 1) * 60), 60);
     return p;
+}
+
+// One player's statistics entry as UPDATE carries it, from and into his game's stat block.
+
+NetStatEntry StatEntryOf(const core::StatBlockRecord& b) {
+    NetStatEntry e;
+    e.Goals = b.Goals;
+    e.Assists = b.Assists;
+    e.PlusMinus = b.PlusMinus;
+    e.PenaltyMinutes = b.PenaltyMinutes;
+    e.IceSeconds = b.IceSeconds;
+    e.PowerPlaySeconds = b.PowerPlaySeconds;
+    e.ShortHandedSeconds = b.ShortHandedSeconds;
+    e.Shifts = b.Shifts;
+    e.ShotsOnGoal = b.ShotsOnGoal;
+    e.PowerPlayGoals = b.PowerPlayGoals;
+    e.PowerPlayAssists = b.PowerPlayAssists;
+    e.ShortHandedGoals = b.ShortHandedGoals;
+    e.ShortHandedAssists = b.ShortHandedAssists;
+    e.FaceoffsWon = b.FaceoffsWon;
+    e.FaceoffsLost = b.FaceoffsLost;
+    e.GameWinningGoals = b.GameWinningGoals;
+    e.MissedShots = b.MissedShots;
+    e.PenaltyShotAttempts = b.PenaltyShotAttempts;
+    e.PenaltyShotGoals = b.PenaltyShotGoals;
+    e.Giveaways = b.Giveaways;
+    e.EmptyNetGoals = b.EmptyNetGoals;
+    e.Hits = b.Hits;
+    e.BlockedShots = b.BlockedShots;
+    e.Takeaways = b.Takeaways;
+    e.GoalsAgainst = b.GoalsAgainst;
+    e.PenaltyShotsFaced = b.PenaltyShotsFaced;
+    e.PenaltyShotGoalsAgainst = b.PenaltyShotGoalsAgainst;
+    e.Saves = b.Saves;
+    return e;
+}
+
+void ApplyStatEntry(core::StatBlockRecord& b, const NetStatEntry& e) {
+    b.Goals = ToByte(e.Goals);
+    b.Assists = ToInteger(e.Assists);
+    b.PlusMinus = ToInteger(e.PlusMinus);
+    b.PenaltyMinutes = ToInteger(e.PenaltyMinutes);
+    b.IceSeconds = e.IceSeconds;
+    b.PowerPlaySeconds = e.PowerPlaySeconds;
+    b.ShortHandedSeconds = e.ShortHandedSeconds;
+    b.Shifts = ToInteger(e.Shifts);
+    b.ShotsOnGoal = ToInteger(e.ShotsOnGoal);
+    b.PowerPlayGoals = ToByte(e.PowerPlayGoals);
+    b.PowerPlayAssists = ToByte(e.PowerPlayAssists);
+    b.ShortHandedGoals = ToByte(e.ShortHandedGoals);
+    b.ShortHandedAssists = ToByte(e.ShortHandedAssists);
+    b.FaceoffsWon = ToInteger(e.FaceoffsWon);
+    b.FaceoffsLost = ToInteger(e.FaceoffsLost);
+    b.GameWinningGoals = ToByte(e.GameWinningGoals);
+    b.MissedShots = ToInteger(e.MissedShots);
+    b.PenaltyShotAttempts = ToByte(e.PenaltyShotAttempts);
+    b.PenaltyShotGoals = ToByte(e.PenaltyShotGoals);
+    b.Giveaways = ToInteger(e.Giveaways);
+    b.EmptyNetGoals = ToByte(e.EmptyNetGoals);
+    b.Hits = ToInteger(e.Hits);
+    b.BlockedShots = ToInteger(e.BlockedShots);
+    b.Takeaways = ToInteger(e.Takeaways);
+    b.GoalsAgainst = ToInteger(e.GoalsAgainst);
+    b.PenaltyShotsFaced = ToByte(e.PenaltyShotsFaced);
+    b.PenaltyShotGoalsAgainst = ToByte(e.PenaltyShotGoalsAgainst);
+    b.Saves = ToInteger(e.Saves);
 }
 
 }  // namespace gamescreen

@@ -12,6 +12,7 @@
 #include "gamescreen/control/GameCoach.h"
 #include "gamescreen/control/GoalieServerChoice.h"
 #include "gamescreen/network/NetHostGame.h"
+#include "gamescreen/panels/OnIceRatingsNow.h"
 #include "gamescreen/presenter/PlaySummary.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
@@ -43,7 +44,10 @@ NetClientScreen::~NetClientScreen() {
     client_.presentPlay = nullptr;
     client_.showGameFinished = nullptr;
     client_.showBoxScore = nullptr;
-    if (window_) window_->closeRequest = nullptr;
+    if (window_) {
+        window_->closeRequest = nullptr;
+        window_->unitRatingsSource = nullptr;
+    }
 }
 
 void NetClientScreen::say(const std::string& text) {
@@ -99,6 +103,7 @@ void NetClientScreen::open() {
             window_->ShowTurn(g, ourTurn());
         };
         w->closeRequest = [this] { return closeRequested(); };
+        w->unitRatingsSource = [this] { return OnIceRatingsNow(client_.context()); };
         // The host's update comes before the play it follows: its score, shots and clock wait,
         // as the play being shown does, until that play has been shown here.
         w->scoreboardHeld = [this] { return updateWaits_ || presenter_.HoldsScoreboard(); };
@@ -127,8 +132,14 @@ void NetClientScreen::playBoxArrived() {
     // builds its own copy of them, which never travels.
     const int cs = session_.NetClientSide;
     if (core::IsGameSide(cs)) engine::PickUnitForManpower(client_.context(), cs);
-    // The ratings grids rate the units on the ice from the players the host sent.
+    // The ratings grids rate the units on the ice now from the players the host sent, as the
+    // host's grids do; the coach's line and the line comparison keep the ratings the host's engine
+    // gave them.
+    const auto offense = g.marks.UnitOffenseRating;
+    const auto defense = g.marks.UnitDefenseRating;
     client_.context().participants.ComputeOnIceRatings(client_.context());
+    g.marks.UnitOffenseRating = offense;
+    g.marks.UnitDefenseRating = defense;
     window_->RefreshGameScreen(g);
     window_->ShowTurn(g, ourTurn());
 }

@@ -9,6 +9,7 @@
 #include "engine/game/Game.h"
 #include "gamescreen/network/NetGameState.h"
 #include "gamescreen/network/NetPayloads.h"
+#include "gamescreen/presenter/PlayPresentation.h"
 
 namespace gamescreen {
 namespace {
@@ -239,6 +240,50 @@ TEST(NetPlayByPlayState, WhoHadNoStickAsThePlayBeganIsWhomThePlayBeforeLeftWitho
     sendPlay(h, c);
     EXPECT_EQ(c.marks.NoStickAtPlayStart[1][7], 0);
     EXPECT_EQ(c.marks.NoStickAtPlayStart[2][3], 1);
+}
+
+// An arena's stoppage in the host's play: the client presents the play's lines with the host's
+// dark rink, flickering board, stuck horn or booing crowd, and at the host's pace.
+TEST(NetPlayByPlayState, TheClientPresentsTheArenasStoppageAtTheHostsLinesAndPace) {
+    struct Case {
+        const char* kind;
+        int lights, board, horn, fan;
+    };
+    for (const Case c : {Case{"lights", 1, 0, 0, 0}, Case{"scoreboard", 0, 1, 0, 0}, Case{"horn", 1, 0, 1, 0},
+                         Case{"fan", 1, 0, 0, 1}}) {
+        SCOPED_TRACE(c.kind);
+        auto hp = std::make_unique<engine::Game>();
+        auto cp = std::make_unique<engine::Game>();
+        engine::Game& h = *hp;
+        h.flow.PlaySituation = Word::NeutralZone;
+        h.pbp.PbpLineCount = 7;
+        for (int n = 1; n <= 7; ++n)
+            h.pbp.PbpLines[static_cast<std::size_t>(n)] = "  Line " + std::to_string(n);
+        h.stoppage.DelayLightsOut = c.lights;
+        h.stoppage.DelayScoreboardOut = c.board;
+        h.stoppage.DelayHornStuck = c.horn;
+        h.stoppage.DelayFanOnIce = c.fan;
+        h.stoppage.DelayLightsLine = 3;
+        h.stoppage.DelayScoreboardLine = 2;
+        sendPlay(h, *cp);
+        const core::League league;
+        const PresentationSettings settings = PresentationSettingsOf(nullptr);
+        const PlayPresentation host = PresentPlay(h, league, settings, 0, 20);
+        const PlayPresentation client = PresentPlay(*cp, league, settings, 0, 20);
+        ASSERT_EQ(client.lines.size(), host.lines.size());
+        int marked = 0;
+        for (std::size_t i = 0; i < host.lines.size(); ++i) {
+            const PresentedLine& a = host.lines[i];
+            const PresentedLine& b = client.lines[i];
+            EXPECT_EQ(b.lightsOut, a.lightsOut) << "line " << a.line;
+            EXPECT_EQ(b.scoreboardFlicker, a.scoreboardFlicker) << "line " << a.line;
+            EXPECT_EQ(b.arenaSound, a.arenaSound) << "line " << a.line;
+            EXPECT_EQ(b.arenaPlayer, a.arenaPlayer) << "line " << a.line;
+            EXPECT_EQ(b.pauseMs, a.pauseMs) << "line " << a.line;
+            marked += a.lightsOut || a.scoreboardFlicker || !a.arenaSound.empty();
+        }
+        EXPECT_GT(marked, 0) << "the host's play shows no stoppage";
+    }
 }
 
 }  // namespace
