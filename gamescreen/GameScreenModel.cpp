@@ -481,21 +481,6 @@ PowerPlayDisplay buildPowerPlay(const ScreenInputs& in, const PlayCallPanel& pan
     return pp;
 }
 
-// --- side grids ---------------------------------------------------------------------------
-
-GridModel sideGrid(const ScreenInputs& in, int side, int rows, int cols, int fixedRows,
-                   std::vector<double> shares) {
-    GridModel grid;
-    grid.cells.assign(at(rows), std::vector<std::string>(at(cols)));
-    grid.fixedRows = fixedRows;
-    grid.columnShares = std::move(shares);
-    if (const core::TeamRecord* t = teamOf(in, side)) {
-        grid.fore = DisplayColour(t->HomeForeColor);
-        grid.back = DisplayColour(t->HomeBackColor);
-    }
-    return grid;
-}
-
 }  // namespace
 
 Colour DisplayColour(std::int32_t stored) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/game/GameWords.h"
 #include "engine/game/OnIce.h"
@@ -20,6 +21,20 @@ namespace {
 
 const core::PlayerRecord& playerAt(const Game& g, int side, int slot) {
     return g.Sides.SidePlayers[at(side)][at(slot)];
+}
+
+// A side's grid of `rows` by `cols` blank cells in the colours of the side's team.
+GridModel sideGrid(const ScreenInputs& in, int side, int rows, int cols, int fixedRows,
+                   std::vector<double> shares) {
+    GridModel grid;
+    grid.cells.assign(at(rows), std::vector<std::string>(at(cols)));
+    grid.fixedRows = fixedRows;
+    grid.columnShares = std::move(shares);
+    if (const core::TeamRecord* t = teamOf(in, side)) {
+        grid.fore = DisplayColour(t->HomeForeColor);
+        grid.back = DisplayColour(t->HomeBackColor);
+    }
+    return grid;
 }
 
 }  // namespace
