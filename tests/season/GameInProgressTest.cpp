@@ -205,8 +205,8 @@ TEST(GameInProgress, SavedGameResumesIntoTheEngineState) {
 // --- a game of the sample league taken up again where it stopped ---
 
 pelvane::test::SampleLeague& sampleLeague() {
-    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
-    return *league;
+    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
+    return league;
 }
 
 bool someoneBoxed(const engine::Game& g) {

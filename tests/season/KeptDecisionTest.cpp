@@ -21,8 +21,8 @@ namespace kept_decision_test {
 namespace {
 
 pelvane::test::SampleLeague& sampleLeague() {
-    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
-    return *league;
+    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
+    return league;
 }
 
 // Computer decisions until `stop` holds at a set-up decision; false when the game ends first.

@@ -17,12 +17,17 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace pelvane::test {
 
 // `body` runs in the child and returns what failed, one line each ("" when every check held);
 // the answer is that text. nullopt when the system gives no such namespace (the caller skips).
+// The child's temporary folder is one this process removes once the child is done: what the
+// program writes there for a league it may not write to would otherwise outlive the test.
 inline std::optional<std::string> RunWithFolderReadOnly(const std::filesystem::path& folder,
                                                         const std::function<std::string()>& body) {
+    const TempFolder childTemp;
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return std::string("no pipe for the child");
     const uid_t uid = ::getuid();
@@ -31,6 +36,7 @@ inline std::optional<std::string> RunWithFolderReadOnly(const std::filesystem::p
     if (child < 0) return std::string("the child could not be started");
     if (child == 0) {
         ::close(pipeEnds[0]);
+        ::setenv("TMPDIR", childTemp.path().c_str(), 1);
         const auto answer = [&](char kind, const std::string& text) {
             const std::string message = kind + text;
             (void)!::write(pipeEnds[1], message.data(), message.size());

@@ -24,8 +24,8 @@ using engine::Game;
 using engine::GameContext;
 
 pelvane::test::SampleLeague& sampleLeague() {
-    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
-    return *league;
+    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
+    return league;
 }
 
 // The seams of `from`, the clock replaced.

@@ -21,8 +21,8 @@ using engine::Game;
 using engine::Word;
 
 pelvane::test::SampleLeague& sampleLeague() {
-    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
-    return *league;
+    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
+    return league;
 }
 
 struct Started : pelvane::test::SampleGame {

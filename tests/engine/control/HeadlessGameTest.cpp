@@ -25,8 +25,8 @@ using engine::Game;
 using engine::HeadlessResult;
 
 pelvane::test::SampleLeague& sampleLeague() {
-    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
-    return *league;
+    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
+    return league;
 }
 
 // The n-th game's visitor and home team.

@@ -18,8 +18,8 @@ namespace {
 using engine::Game;
 
 pelvane::test::SampleLeague& instigatorLeague() {
-    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
-    return *league;
+    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
+    return league;
 }
 
 // The seed of a game between the league's first two teams, played as two clubs of brawlers

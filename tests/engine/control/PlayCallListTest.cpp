@@ -16,8 +16,8 @@ using engine::Game;
 using engine::Word;
 
 pelvane::test::SampleLeague& playCallListLeague() {
-    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
-    return *league;
+    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
+    return league;
 }
 
 // The road side sets up in the offensive zone, five skaters a side, each attacker at spot 3 (in)

@@ -18,8 +18,8 @@ using engine::Game;
 using engine::Word;
 
 pelvane::test::SampleLeague& shootoutAttemptLeague() {
-    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
-    return *league;
+    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
+    return league;
 }
 
 // The next decision and the end of the game are the play box's and the clock's: counted only.

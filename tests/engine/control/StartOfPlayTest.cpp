@@ -12,8 +12,8 @@ using engine::Game;
 using engine::Word;
 
 pelvane::test::SampleLeague& startOfPlayLeague() {
-    static auto* league = new pelvane::test::SampleLeague(PELVANE_INSTALL_DIR);
-    return *league;
+    static pelvane::test::SampleLeague league(PELVANE_INSTALL_DIR);
+    return league;
 }
 
 // The road side decides; the play itself is held at its first step.
