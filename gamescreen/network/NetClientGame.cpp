@@ -6,6 +6,7 @@
 
 #include "core/records/CoachPlan.h"
 #include "core/teamload/SideRatings.h"
+#include "core/teamload/SideSetup.h"
 #include "engine/control/Decisions.h"
 #include "engine/control/GameLifecycle.h"
 #include "engine/driver/GamePreparation.h"
@@ -83,12 +84,14 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
                     g.Sides.SidePlayers[s][k] = platform::unpackRecord<core::PlayerRecord>(
                         slotOf(frame.payload, static_cast<std::size_t>((s - 1) * core::kSideSlots + k - 1),
                                kRecordSlot));
-            // Plain records: their era-adjusted ice time and scoring and fight rates are worked out
-            // here as the host's load worked them out; the ratings of the units on the ice read them.
+            // Plain records: their era-adjusted ice time and scoring and fight rates, and the
+            // names the screen and the narration give the players, are worked out here as the
+            // host's load worked them out; the ratings of the units on the ice read them.
             for (int s = 1; s <= 2; ++s) {
                 core::TeamLoad load{league_, ctx_.era,          dice_,           g.Sides, g.Sides.SideTeam[s],
                                     s,       g.start.GameMonth, g.start.GameDay, {}};
                 core::ComputeEraRatings(load);
+                core::BuildPlayerDisplayNames(load);
             }
             session.SendReady();
             return true;

@@ -68,6 +68,10 @@ void NetClientScreen::open() {
         connect(w, &GameWindow::keyTyped, this, [this](char typed) { key(typed); });
         connect(w, &GameWindow::shootoutContinueClicked, this, [this] { continueShootout(); });
         connect(w, &GameWindow::boxCommandClicked, this, [this] { boxScoreNow(); });
+        // The shooter picked from the list goes to the host as the call's acting player.
+        connect(w, &GameWindow::shootoutShooterChosen, this, [this](int slot) {
+            coachSetting([&](GameCoach& coach) { return coach.ChooseShootoutShooter(slot); });
+        });
         // The coach tab's lines and tactics set the client's own copy; they go to the host with
         // the next call.
         connect(w, &GameWindow::unitChosen, this, [this](int line, int pair) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/teamload/SideSetup.h"
 #include "gamescreen/network/NetClientGame.h"
 #include "gamescreen/network/NetHostGame.h"
 #include "gamescreen/ui/CoachedGame.h"
@@ -63,12 +64,27 @@ struct NetWindows {
     std::vector<std::string> clientTold;
     int finished = 0;
 
-    explicit NetWindows(std::uint64_t seed, int clientSide = 1, bool hostCoached = false) : s(seed) {
+    // `named`: the host's sides loaded as a start path loads them, with the game already on, which
+    // names their players (a name the narration compares takes the game another course).
+    explicit NetWindows(std::uint64_t seed, int clientSide = 1, bool hostCoached = false, bool named = false)
+        : s(seed) {
         setup.ShowPregameLineups = 0;
         clientLeague.LeagueFolder = clientFolder.path();
         clientLeague.Rules = s.league.Rules;
         s.game->Sides.SideControl = {"", "C", "C"};
         if (hostCoached) s.game->Sides.SideControl[static_cast<std::size_t>(3 - clientSide)] = "H";
+        for (int side = 1; named && side <= 2; ++side) {
+            core::TeamLoad load{s.league,
+                                *s.era,
+                                s.dice,
+                                s.game->Sides,
+                                s.game->Sides.SideTeam[side],
+                                side,
+                                s.game->start.GameMonth,
+                                s.game->start.GameDay,
+                                {}};
+            core::BuildPlayerDisplayNames(load);
+        }
         game = std::make_unique<CoachedGame>(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr,
                                              &setup, &net);
         game->setTickInterval(0);

@@ -1,6 +1,7 @@
 // A network game as both users play it, each on his own machine's window over the in-memory link:
 // the client's side changes lines by itself as the host's does, each shot waits for the click of
-// its own side's user only, and a player's card over the client's rink goes with the pointer.
+// its own side's user only, a player's card over the client's rink goes with the pointer,
+// and a shooter the client's user picks is named as on the host.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -230,6 +231,52 @@ TEST(NetGameClientSide, TheClientsUserPressesTheHostsComputerShooterOn) {
     t.link.Flush();
     EXPECT_EQ(t.hg().participants.ShootoutShotTaken[side][shooter], 1);
     EXPECT_TRUE(t.game->gameOver() || t.hg().flow.ShootoutRound != round || t.hg().flow.PuckSide != side);
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+}
+
+// The client's user picks his own shootout shooter from the list: the client gives every player
+// of both sides the host's name for him, the pick goes to the host, and the attempt the host
+// narrates names the shooter picked under that name.
+TEST(NetGameClientSide, TheShooterTheClientsUserPicksIsNamedAsOnTheHost) {
+    NetWindows t(2034, 1, false, true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr);
+    GameWindow& cw = *t.screen->window();
+    for (int round = 0;; ++round) {
+        ASSERT_LT(round, 6000) << "the game does not go on";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        ASSERT_FALSE(t.game->gameOver()) << "the client's side never shot in a shootout";
+        if (t.hg().control.ShootoutContinueShown) {
+            cw.PenaltyShootoutContinueCommand->click();
+            t.link.Flush();
+            continue;
+        }
+        ASSERT_TRUE(t.screen->ourTurn());
+        if (t.cg().flow.PlaySituation == engine::Word::Shootout && cw.ShootOutList->count() > 1) break;
+        cw.CPUCommand->click();
+        t.link.Flush();
+    }
+    for (int s = 1; s <= 2; ++s)
+        for (int k = 1; k <= core::kSideSlots; ++k)
+            ASSERT_EQ(t.cg().Sides.SlotNames[s][k], t.hg().Sides.SlotNames[s][k]) << s << " " << k;
+    // Another shooter than the one proposed.
+    const int row = cw.ShootOutList->findData(t.cg().ice.ActingSlot) == 0 ? 1 : 0;
+    const int side = t.cg().flow.PuckSide;
+    const int slot = cw.ShootOutList->itemData(row).toInt();
+    const std::string name = t.hg().Sides.SlotNames[side][slot];
+    ASSERT_FALSE(name.empty());
+    cw.ShootOutList->setCurrentIndex(row);
+    emit cw.ShootOutList->activated(row);
+    EXPECT_EQ(t.cg().ice.ActingSlot, slot);
+    EXPECT_EQ(t.cg().ice.ActingPlayerName, name);
+    ASSERT_TRUE(clickFirstButton(cw));
+    t.link.Flush();
+    t.game->runUntilHumanTurn();
+    t.link.Flush();
+    EXPECT_EQ(t.hg().participants.ShootoutShotTaken[side][slot], 1);
+    // The attempt's first line names the shooter.
+    EXPECT_EQ(t.cg().pbp.PbpLines[1].rfind(name + " will shoot against ", 0), 0u) << t.cg().pbp.PbpLines[1];
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
 }
 
