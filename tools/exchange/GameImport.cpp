@@ -167,13 +167,21 @@ SlotMap placePlayers(core::League& league, const season::StoredGame& g, FileImpo
                                     " belongs to another team here; his game is not posted.");
                 continue;
             } else {
-                const int added = static_cast<int>(players.size());
-                players.push_back(placeholderPlayer(team, teamNumber, added, k,
-                                                    g.GameStats[s][static_cast<std::size_t>(k)]));
-                core::writePlayer(league.LeagueFolder, static_cast<std::size_t>(added), players.back());
+                // The placeholder takes the game's number, so the next game that names him finds
+                // him; only where that place holds someone else's record does he go after the last.
+                const auto at = static_cast<std::size_t>(number);
+                const bool free =
+                    at <= core::kMaxLeaguePlayers &&
+                    (at >= players.size() || (players[at].PlayerNumber == 0 && players[at].TeamNumber == 0));
+                const std::size_t added = free ? at : players.size();
+                if (added >= players.size())
+                    players.resize(added + 1, core::readPlayer(league.LeagueFolder, 0));
+                players[added] = placeholderPlayer(team, teamNumber, static_cast<int>(added), k,
+                                                   g.GameStats[s][static_cast<std::size_t>(k)]);
+                core::writePlayer(league.LeagueFolder, added, players[added]);
                 team.RosterPlayer(slot) = static_cast<std::int16_t>(added);
                 noteUntold(out, teamNameOf(league, teamNumber) + ": player " + std::to_string(number) +
-                                    " added as " + players.back().LastName + " (player " +
+                                    " added as " + players[added].LastName + " (player " +
                                     std::to_string(added) + ").");
             }
             map[s][static_cast<std::size_t>(k)] = slot;
