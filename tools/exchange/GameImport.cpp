@@ -331,6 +331,7 @@ season::FinishedGame finishedGameOf(const season::StoredGame& g, const SlotMap& 
             f.PowerPlaySeconds[s][to] = g.PowerPlaySeconds[s][from];
             f.ShortHandedSeconds[s][to] = g.ShortHandedSeconds[s][from];
             f.GameEjections[s][to] = g.GameEjections[s][from];
+            f.SuspensionGames[s][to] = g.GameSuspensions[s][from];
             f.GameInjuryStatus[s][to] = g.GameInjuryStatus[s][from];
             f.IncidentsThisGame[s][to] = g.IncidentsThisGame[s][from];
             f.PlayerScoringChances[s][to] = g.PlayerScoringChances[s][from];
@@ -483,6 +484,7 @@ private:
                 p.GameMinors = 0;
                 p.GameMisconducts = 0;
                 p.GameGameMisconducts = 0;
+                p.GameMatchPenalties = 0;
                 p.CurrentGameFights = 0;
                 for (int zone = 1; zone <= 6; ++zone) {
                     p.ShotsByZone[core::PlayerRecord::zoneIndex(kKindGame, zone)] = 0;
@@ -507,6 +509,16 @@ private:
                 // which only a game misconduct sets. The team's total follows in the posting.
                 p.GameGameMisconducts = g.GameEjections[s][from] >= 1 ? 1 : 0;
                 addCount(p.ReplayGameMisconducts, p.GameGameMisconducts);
+                // A match penalty and the games of suspension drawn in the game count as they did
+                // for the copy that played it; the suspension then runs as one given here.
+                p.GameMatchPenalties =
+                    static_cast<std::uint8_t>(std::clamp(g.GameMatchPenalties[s][from], 0, 255));
+                addCount(p.ReplayMatchPenalties, p.GameMatchPenalties);
+                if (g.GameSuspensions[s][from] > 0) {
+                    p.SuspensionGames =
+                        static_cast<std::uint8_t>(std::clamp(g.GameSuspensions[s][from], 0, 255));
+                    addCount(p.ReplaySuspensions, p.SuspensionGames);
+                }
                 // The stored game's reader already dropped a count no game can make.
                 p.CurrentGameFights = static_cast<std::uint8_t>(g.GameFights[s][from]);
                 p.ReplayFights =

@@ -463,6 +463,52 @@ TEST_F(GameImportTest, AGameMisconductCountsForThePlayerAndHisTeam) {
     EXPECT_EQ(teamTotal(home), homeBefore + 1);
 }
 
+// Through the import window: a match penalty and the games of suspension drawn in the game count
+// for the player as they did where it was played, the suspension then running as one given here
+// (a player not thrown out with a game misconduct serves the first game at once); a file from
+// before they were kept adds none.
+TEST_F(GameImportTest, AMatchPenaltyAndASuspensionCountForThePlayer) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "file from before");
+        season::StoredGame g = scheduled(kept ? 1 : 2, 2, 1);
+        g.GameMatchPenalties[1][4] = 1;
+        g.GameSuspensions[1][4] = 3;
+        g.GameSuspensions[2][7] = 2;  // a fighter thrown out of the game
+        g.GameEjections[2][7] = 1;
+        const int players[] = {fx.rosterPlayer(g.SideTeam[1], 4), fx.rosterPlayer(g.SideTeam[2], 7),
+                               fx.rosterPlayer(g.SideTeam[2], 8)};
+        // match penalties, suspensions, games still to serve
+        const int added[3][3] = {{1, 3, 2}, {0, 2, 2}, {0, 0, 0}};
+        core::PlayerRecord before[3];
+        for (int i = 0; i < 3; ++i) before[i] = stored(players[i]);
+        const fs::path file = writeExchange("suspended.HKX", {g});
+        if (!kept) {
+            platform::Bytes bytes = platform::readWholeFile(file);
+            bytes[kExchangeRecordLength + 29487] = 0;
+            platform::writeFileAtomic(file, bytes);
+        }
+        platform::qt::LookInPlaces places;
+        places.LeagueFolder = tmp.path();
+        tools::ui::ImportGamesWindow w(*import, places, [] {});
+        w.onActivated();
+        w.onImportGridClicked(1, 0);
+        w.onBeginImportClicked();
+        ASSERT_EQ(w.LastRun.files.size(), 1u);
+        ASSERT_EQ(w.LastRun.files[0].imported, 1) << ::testing::PrintToString(w.LastRun.files[0].notes);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(players[i]);
+            const core::PlayerRecord after = stored(players[i]);
+            const int n = kept ? 1 : 0;
+            EXPECT_EQ(after.ReplayMatchPenalties, before[i].ReplayMatchPenalties + n * added[i][0]);
+            EXPECT_EQ(after.GameMatchPenalties, n * added[i][0]);
+            EXPECT_EQ(after.ReplaySuspensions, before[i].ReplaySuspensions + n * added[i][1]);
+            EXPECT_EQ(after.SuspensionGames, n * added[i][2]);
+        }
+    }
+}
+
 TEST_F(GameImportTest, APlayoffWinThatCompletesSeriesThreeEntersSeriesTen) {
     auto& p = league().Playoffs;
     p.SeriesHome[3] = 1;
