@@ -32,6 +32,13 @@ constexpr int kEventPeriods = 10;
 constexpr std::size_t kEmptyNetGoalsAgainst = 29384;  // [side][slot]
 constexpr std::size_t kEventMarker = 29484;
 constexpr std::size_t kTemplateIndex = 29485;
+// Behind the template: each player's match penalties and games of suspension of the game, under a
+// marker; a file written before has neither and reads zeros.
+constexpr std::size_t kPenaltyOutcomeMarker = 29487;
+constexpr std::uint8_t kPenaltyOutcomesPresent = 0x4D;
+constexpr std::size_t kMatchPenalties = 29488;   // [side][slot]
+constexpr std::size_t kSuspensionGames = 29588;  // [side][slot]
+static_assert(kSuspensionGames + 2 * core::kSideSlots <= kBoxRecordLength, "the outcomes stay in the record");
 
 // [period 1..10][side] tables of record 2, as [side][period] on file.
 template <class Game>
@@ -82,6 +89,14 @@ void packEventRecordAt(std::uint8_t* p, const StoredGame& g) {
                                                                [static_cast<std::size_t>(slot)]));
     platform::putByte(p, kEventMarker, 99);
     platform::putI16(p, kTemplateIndex, integerOf(g.DisplayTemplateIndex));
+    platform::putByte(p, kPenaltyOutcomeMarker, kPenaltyOutcomesPresent);
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            const auto s = static_cast<std::size_t>(side);
+            const auto k = static_cast<std::size_t>(slot);
+            platform::putByte(p, kMatchPenalties + slotIndex(side, slot), byteOf(g.GameMatchPenalties[s][k]));
+            platform::putByte(p, kSuspensionGames + slotIndex(side, slot), byteOf(g.GameSuspensions[s][k]));
+        }
 }
 
 }  // namespace boxrecord
@@ -129,6 +144,16 @@ void UnpackBoxEventRecord(const std::vector<std::uint8_t>& stored, StoredGame& g
                 platform::getByte(p, kEmptyNetGoalsAgainst + slotIndex(side, slot));
     g.HasTemplate = platform::getByte(p, kEventMarker) == 99;
     g.DisplayTemplateIndex = g.HasTemplate ? platform::getI16(p, kTemplateIndex) : 0;
+    const bool outcomes = platform::getByte(p, kPenaltyOutcomeMarker) == kPenaltyOutcomesPresent;
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot) {
+            const auto s = static_cast<std::size_t>(side);
+            const auto k = static_cast<std::size_t>(slot);
+            g.GameMatchPenalties[s][k] =
+                outcomes ? platform::getByte(p, kMatchPenalties + slotIndex(side, slot)) : 0;
+            g.GameSuspensions[s][k] =
+                outcomes ? platform::getByte(p, kSuspensionGames + slotIndex(side, slot)) : 0;
+        }
 }
 
 }  // namespace season

@@ -352,6 +352,9 @@ struct StoredGame {
     PerSlot<int> IncidentsThisGame{};
     PerSlot<int> GameFights{};  // each player's fights in the game
     PerSlot<int> GameMajors{}, GameMinors{}, GameMisconducts{};
+    // Each player's match penalties and games of suspension given in the game (record 2, under a
+    // marker of their own: zeros in a file that kept none).
+    PerSlot<int> GameMatchPenalties{}, GameSuspensions{};
     // The players' own counters of the game, which a copy importing the game adds to their
     // season as the copy that played it did play by play: shots and goals by zone, power-play
     // shots, great saves, the goalie's saves since the last goal he allowed, and (record 2)

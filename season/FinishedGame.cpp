@@ -103,6 +103,9 @@ StoredGame storedGameOf(const core::League& league, const core::GameSides& sides
             b.GameMajors[s][slot] = p.GameMajors;
             b.GameMinors[s][slot] = p.GameMinors;
             b.GameMisconducts[s][slot] = p.GameMisconducts;
+            b.GameMatchPenalties[s][slot] = p.GameMatchPenalties;
+            b.GameSuspensions[s][slot] =
+                league.Rules.LeagueRules.Suspensions == 1 ? g.SuspensionGames[s][slot] : 0;
             b.PlayerScoringChances[s][slot] = g.PlayerScoringChances[s][slot];
             for (int zone = 1; zone <= 6; ++zone) {
                 const auto z = static_cast<std::size_t>(zone);
@@ -369,6 +372,7 @@ void TakeEngineState(const engine::Game& game, FinishedGame& finished) {
             finished.PowerPlaySeconds[side][slot] = game.energy.GamePowerPlaySeconds[side][slot];
             finished.ShortHandedSeconds[side][slot] = game.energy.GameShortHandSeconds[side][slot];
             finished.GameEjections[side][slot] = game.penalty.GameMisconduct[side][slot];
+            finished.SuspensionGames[side][slot] = game.penalty.SuspensionGames[side][slot];
             finished.GameInjuryStatus[side][slot] = game.injury.GameInjuryStatus[side][slot];
             finished.OneGameInjuryListed[side][slot] = game.injury.OneGameInjuryListed[side][slot];
             finished.IncidentsThisGame[side][slot] = game.penalty.GameInstigatorCount[side][slot];

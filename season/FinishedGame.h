@@ -58,6 +58,9 @@ struct FinishedGame {
     PerSlot<std::int32_t> PowerPlaySeconds{};
     PerSlot<std::int32_t> ShortHandedSeconds{};
     PerSlot<int> GameEjections{};
+    // Games of suspension the engine drew for each player in this game; where the league gives
+    // no suspensions it holds only a match penalty's mark, which the stored game drops.
+    PerSlot<int> SuspensionGames{};
     PerSlot<int> GameInjuryStatus{};     // 0 healthy, 1..3 hurt for now, 99 out
     std::string InjuriesText;            // the game's injury list
     PerSlot<int> OneGameInjuryListed{};  // 1 once the player stands on it as out for the game

@@ -147,6 +147,9 @@ struct RulesRecord {
     std::uint8_t HumanSubsOnlyInManualEntry = 0;
     std::uint8_t ManualEntryPbp = 0;
     std::uint8_t ManualEntryFlag = 0;
+    // The organiser's page of six divisions, 1 to 4, in a byte the record had left unused: a
+    // file written before reads 0 and opens on the first page.
+    std::uint8_t DivisionPage = 0;
     std::uint8_t InjuryExemptions = 0;
     std::uint8_t PositionFixMarker = 0;
     std::array<std::uint8_t, 2> DefaultClockChange{};
@@ -284,6 +287,7 @@ struct RulesRecord {
         io.field(1956, r.HumanSubsOnlyInManualEntry);
         io.field(1957, r.ManualEntryPbp);
         io.field(1958, r.ManualEntryFlag);
+        io.field(1959, r.DivisionPage);
         io.field(1964, r.InjuryExemptions);
         io.field(1966, r.PositionFixMarker);
         io.array(1968, r.DefaultClockChange);

@@ -466,6 +466,10 @@ TEST_F(GamePostingTest, PlayerRecordsTakeTheGame) {
         player(2, 5).SuspensionGames = 2;
         player(2, 6).SuspensionGames = 2;
         game.GameEjections[2][6] = 1;
+        // A match penalty with its suspension: the stored game keeps both for a copy importing it.
+        league().Rules.LeagueRules.Suspensions = 1;
+        player(2, 5).GameMatchPenalties = 1;
+        game.SuspensionGames[2][5] = 2;
         player(2, 7).InjuryReturnMonth = static_cast<std::uint8_t>(game.GameMonth);
         player(2, 7).InjuryReturnDay = static_cast<std::uint8_t>(game.GameDay);
         player(2, 8).InjuryReturnMonth = static_cast<std::uint8_t>(game.GameMonth);
@@ -480,6 +484,9 @@ TEST_F(GamePostingTest, PlayerRecordsTakeTheGame) {
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->ShutoutGoalie[2], c.shutouts == 1 ? kGoalie : 0);
         EXPECT_EQ(stored->ShutoutGoalie[1], 0);
+        EXPECT_EQ(stored->GameMatchPenalties[2][5], 1);
+        EXPECT_EQ(stored->GameSuspensions[2][5], 2);
+        EXPECT_EQ(stored->GameSuspensions[2][6], 0);
         const auto& goalie = player(2, kGoalie);
         EXPECT_EQ(goalie.LastGameShutout, c.lastShutout);
         EXPECT_EQ(goalie.LastShutoutShots, c.saves);

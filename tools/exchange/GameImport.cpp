@@ -167,13 +167,21 @@ SlotMap placePlayers(core::League& league, const season::StoredGame& g, FileImpo
                                     " belongs to another team here; his game is not posted.");
                 continue;
             } else {
-                const int added = static_cast<int>(players.size());
-                players.push_back(placeholderPlayer(team, teamNumber, added, k,
-                                                    g.GameStats[s][static_cast<std::size_t>(k)]));
-                core::writePlayer(league.LeagueFolder, static_cast<std::size_t>(added), players.back());
+                // The placeholder takes the game's number, so the next game that names him finds
+                // him; only where that place holds someone else's record does he go after the last.
+                const auto at = static_cast<std::size_t>(number);
+                const bool free =
+                    at <= core::kMaxLeaguePlayers &&
+                    (at >= players.size() || (players[at].PlayerNumber == 0 && players[at].TeamNumber == 0));
+                const std::size_t added = free ? at : players.size();
+                if (added >= players.size())
+                    players.resize(added + 1, core::readPlayer(league.LeagueFolder, 0));
+                players[added] = placeholderPlayer(team, teamNumber, static_cast<int>(added), k,
+                                                   g.GameStats[s][static_cast<std::size_t>(k)]);
+                core::writePlayer(league.LeagueFolder, added, players[added]);
                 team.RosterPlayer(slot) = static_cast<std::int16_t>(added);
                 noteUntold(out, teamNameOf(league, teamNumber) + ": player " + std::to_string(number) +
-                                    " added as " + players.back().LastName + " (player " +
+                                    " added as " + players[added].LastName + " (player " +
                                     std::to_string(added) + ").");
             }
             map[s][static_cast<std::size_t>(k)] = slot;
@@ -323,6 +331,7 @@ season::FinishedGame finishedGameOf(const season::StoredGame& g, const SlotMap& 
             f.PowerPlaySeconds[s][to] = g.PowerPlaySeconds[s][from];
             f.ShortHandedSeconds[s][to] = g.ShortHandedSeconds[s][from];
             f.GameEjections[s][to] = g.GameEjections[s][from];
+            f.SuspensionGames[s][to] = g.GameSuspensions[s][from];
             f.GameInjuryStatus[s][to] = g.GameInjuryStatus[s][from];
             f.IncidentsThisGame[s][to] = g.IncidentsThisGame[s][from];
             f.PlayerScoringChances[s][to] = g.PlayerScoringChances[s][from];
@@ -475,6 +484,7 @@ private:
                 p.GameMinors = 0;
                 p.GameMisconducts = 0;
                 p.GameGameMisconducts = 0;
+                p.GameMatchPenalties = 0;
                 p.CurrentGameFights = 0;
                 for (int zone = 1; zone <= 6; ++zone) {
                     p.ShotsByZone[core::PlayerRecord::zoneIndex(kKindGame, zone)] = 0;
@@ -499,6 +509,16 @@ private:
                 // which only a game misconduct sets. The team's total follows in the posting.
                 p.GameGameMisconducts = g.GameEjections[s][from] >= 1 ? 1 : 0;
                 addCount(p.ReplayGameMisconducts, p.GameGameMisconducts);
+                // A match penalty and the games of suspension drawn in the game count as they did
+                // for the copy that played it; the suspension then runs as one given here.
+                p.GameMatchPenalties =
+                    static_cast<std::uint8_t>(std::clamp(g.GameMatchPenalties[s][from], 0, 255));
+                addCount(p.ReplayMatchPenalties, p.GameMatchPenalties);
+                if (g.GameSuspensions[s][from] > 0) {
+                    p.SuspensionGames =
+                        static_cast<std::uint8_t>(std::clamp(g.GameSuspensions[s][from], 0, 255));
+                    addCount(p.ReplaySuspensions, p.SuspensionGames);
+                }
                 // The stored game's reader already dropped a count no game can make.
                 p.CurrentGameFights = static_cast<std::uint8_t>(g.GameFights[s][from]);
                 p.ReplayFights =

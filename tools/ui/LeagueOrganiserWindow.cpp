@@ -154,7 +154,7 @@ LeagueOrganiserWindow::LeagueOrganiserWindow(core::Session& session, OrganiserHo
 
     // Loading: the stored choice sets the box without drawing the board twice.
     loading_ = true;
-    DivisionPage = 1;
+    DivisionPage = ClampDivisionPage(session_.league.Rules.LeagueRules.DivisionPage);
     DisplayOpenSlotsCheck->setChecked(session_.program.Settings.SetupData.OrganiserOpenSlots == 1);
     loading_ = false;
     connect(DisplayOpenSlotsCheck, &QCheckBox::toggled, this, [this](bool on) {
@@ -552,8 +552,8 @@ void LeagueOrganiserWindow::onScheduleClicked() {
 
 void LeagueOrganiserWindow::onDivisionClicked(int index) {
     DivisionPage = ClampDivisionPage(DivisionPage + (index == 1 ? -1 : 1));
-    // The page itself has no place in the rules record and lasts for the run; the save still
-    // brings the renamed divisions to the file.
+    // The league keeps its page, and the save brings the renamed divisions to the file too.
+    session_.league.Rules.LeagueRules.DivisionPage = static_cast<std::uint8_t>(DivisionPage);
     saveRules();
     BuildTeamList();
 }

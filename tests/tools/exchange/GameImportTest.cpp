@@ -504,6 +504,52 @@ TEST_F(GameImportTest, AGameMisconductCountsForThePlayerAndHisTeam) {
     EXPECT_EQ(teamTotal(home), homeBefore + 1);
 }
 
+// Through the import window: a match penalty and the games of suspension drawn in the game count
+// for the player as they did where it was played, the suspension then running as one given here
+// (a player not thrown out with a game misconduct serves the first game at once); a file from
+// before they were kept adds none.
+TEST_F(GameImportTest, AMatchPenaltyAndASuspensionCountForThePlayer) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "file from before");
+        season::StoredGame g = scheduled(kept ? 1 : 2, 2, 1);
+        g.GameMatchPenalties[1][4] = 1;
+        g.GameSuspensions[1][4] = 3;
+        g.GameSuspensions[2][7] = 2;  // a fighter thrown out of the game
+        g.GameEjections[2][7] = 1;
+        const int players[] = {fx.rosterPlayer(g.SideTeam[1], 4), fx.rosterPlayer(g.SideTeam[2], 7),
+                               fx.rosterPlayer(g.SideTeam[2], 8)};
+        // match penalties, suspensions, games still to serve
+        const int added[3][3] = {{1, 3, 2}, {0, 2, 2}, {0, 0, 0}};
+        core::PlayerRecord before[3];
+        for (int i = 0; i < 3; ++i) before[i] = stored(players[i]);
+        const fs::path file = writeExchange("suspended.HKX", {g});
+        if (!kept) {
+            platform::Bytes bytes = platform::readWholeFile(file);
+            bytes[kExchangeRecordLength + 29487] = 0;
+            platform::writeFileAtomic(file, bytes);
+        }
+        platform::qt::LookInPlaces places;
+        places.LeagueFolder = tmp.path();
+        tools::ui::ImportGamesWindow w(*import, places, [] {});
+        w.onActivated();
+        w.onImportGridClicked(1, 0);
+        w.onBeginImportClicked();
+        ASSERT_EQ(w.LastRun.files.size(), 1u);
+        ASSERT_EQ(w.LastRun.files[0].imported, 1) << ::testing::PrintToString(w.LastRun.files[0].notes);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(players[i]);
+            const core::PlayerRecord after = stored(players[i]);
+            const int n = kept ? 1 : 0;
+            EXPECT_EQ(after.ReplayMatchPenalties, before[i].ReplayMatchPenalties + n * added[i][0]);
+            EXPECT_EQ(after.GameMatchPenalties, n * added[i][0]);
+            EXPECT_EQ(after.ReplaySuspensions, before[i].ReplaySuspensions + n * added[i][1]);
+            EXPECT_EQ(after.SuspensionGames, n * added[i][2]);
+        }
+    }
+}
+
 TEST_F(GameImportTest, APlayoffWinThatCompletesSeriesThreeEntersSeriesTen) {
     auto& p = league().Playoffs;
     p.SeriesHome[3] = 1;
@@ -603,38 +649,75 @@ TEST_F(GameImportTest, AGameThatDoesNotMatchItsEntryIsImportedUnscheduledOnlyWhe
     EXPECT_EQ(core::LoadScores(fx.folder).size(), 1u);
 }
 
-TEST_F(GameImportTest, AFreeAgentIsSignedAndAnUnknownPlayerAddedAfterTheLastRecord) {
+// Through the import window: a free agent named by the game is signed; a number this league has
+// no player for becomes a placeholder at that very number, the records between left empty and
+// those before untouched, so the next game naming him finds him.
+TEST_F(GameImportTest, AFreeAgentIsSignedAndAnUnknownPlayerAddedAtTheGamesNumber) {
+    pelvane::test::qtTestApp();
+    platform::qt::ScopedScriptedDialogs dialogs;
     season::StoredGame g = scheduled(1, 1, 0);
     const int team = g.SideTeam[1];
     const int freeAgent = 4 * kPlayersPerTeam + 1;
     ASSERT_EQ(league().Players.at(static_cast<std::size_t>(freeAgent)).TeamNumber, 999);
-    const auto count = static_cast<int>(league().Players.size()) - 1;
+    const auto count = league().Players.size() - 1;
+    const fs::path playerFile = fx.folder / core::kPlayerFileName;
+    const platform::Bytes before = platform::readWholeFile(playerFile);
     g.PlayerNumbers[1][23] = static_cast<std::int16_t>(freeAgent);
     g.GameStats[1][23].GamesPlayed = 1;
-    g.PlayerNumbers[1][24] = 5000;
-    g.GameStats[1][24].GamesPlayed = 1;
-    // A goalie is known by the goals he let in, even with no save.
-    g.PlayerNumbers[1][25] = 5001;
-    g.GameStats[1][25].GamesPlayed = 1;
-    g.GameStats[1][25].GoalsAgainst = 2;
-    const auto out = run({writeExchange("new.HKX", {g})});
-    ASSERT_EQ(out.files[0].imported, 1) << ::testing::PrintToString(out.files[0].notes);
+    // slot, number, goals against (a goalie is known by the goals he let in, even with no save)
+    const struct { int slot, number, goalsAgainst; } added[] = {{24, 150, 0}, {25, 151, 2}};
+    for (const auto& a : added) {
+        g.PlayerNumbers[1][static_cast<std::size_t>(a.slot)] = static_cast<std::int16_t>(a.number);
+        g.GameStats[1][static_cast<std::size_t>(a.slot)].GamesPlayed = 1;
+        g.GameStats[1][static_cast<std::size_t>(a.slot)].GoalsAgainst =
+            static_cast<std::int16_t>(a.goalsAgainst);
+    }
+    writeExchange("new.HKX", {g});
+    platform::qt::LookInPlaces places;
+    places.LeagueFolder = tmp.path();
+    tools::ui::ImportGamesWindow w(*import, places, [] {});
+    w.onActivated();
+    w.onImportGridClicked(1, 0);
+    w.onBeginImportClicked();
+    ASSERT_EQ(w.LastRun.files.size(), 1u);
+    ASSERT_EQ(w.LastRun.files[0].imported, 1) << ::testing::PrintToString(w.LastRun.files[0].notes);
+
+    const platform::Bytes after = platform::readWholeFile(playerFile);
+    constexpr std::size_t len = core::PlayerRecord::kLength;
+    ASSERT_EQ(after.size(), 151 * len);
+    auto record = [len](const platform::Bytes& file, std::size_t n) {
+        return platform::Bytes(file.begin() + static_cast<std::ptrdiff_t>((n - 1) * len),
+                               file.begin() + static_cast<std::ptrdiff_t>(n * len));
+    };
+    // The players of the other two teams and the other free agent are not the game's business.
+    for (std::size_t n = 1; n <= count; ++n) {
+        const int of = league().Players[n].TeamNumber;
+        if (n == static_cast<std::size_t>(freeAgent) || of == g.SideTeam[1] || of == g.SideTeam[2]) continue;
+        ASSERT_EQ(record(after, n), record(before, n)) << "player " << n;
+    }
+    for (std::size_t n = count + 1; n < 150; ++n)
+        ASSERT_EQ(record(after, n), platform::Bytes(len, 0)) << "record " << n;
+
     core::LoadLeague(league(), fx.folder, ctx->era);
     const core::TeamRecord& t = league().Teams.at(static_cast<std::size_t>(team));
     EXPECT_EQ(t.RosterPlayer(23), freeAgent);
     EXPECT_EQ(league().Players.at(static_cast<std::size_t>(freeAgent)).TeamNumber, team);
-    EXPECT_EQ(t.RosterPlayer(24), count + 1);
-    const core::PlayerRecord& added = league().Players.at(static_cast<std::size_t>(count + 1));
-    EXPECT_EQ(added.TeamNumber, team);
-    EXPECT_EQ(added.LastName.substr(0, added.LastName.find(' ')),
-              t.Abbreviation.substr(0, t.Abbreviation.find(' ')) + "-24");
-    EXPECT_EQ(added.PlaysGoal, 0);
-    EXPECT_EQ(added.PlaysLeftWing, 1);
-    EXPECT_EQ(added.Stats[0].GamesPlayed, 1);
-    ASSERT_EQ(t.RosterPlayer(25), count + 2);
-    const core::PlayerRecord& keeper = league().Players.at(static_cast<std::size_t>(count + 2));
-    EXPECT_EQ(keeper.PlaysGoal, 1);
-    EXPECT_EQ(keeper.PlaysLeftWing + keeper.PlaysCenter + keeper.PlaysRightWing + keeper.PlaysDefense, 0);
+    const std::string abbreviation = t.Abbreviation.substr(0, t.Abbreviation.find(' '));
+    for (const auto& a : added) {
+        SCOPED_TRACE(a.number);
+        EXPECT_EQ(t.RosterPlayer(a.slot), a.number);
+        const std::uint8_t* r = after.data() + static_cast<std::size_t>(a.number - 1) * len;
+        EXPECT_EQ(platform::getI16(r, 0), a.number);
+        const std::string name = abbreviation + "-" + std::to_string(a.slot);
+        for (std::size_t at : {5u, 20u, 35u})
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(r + at), name.size()), name) << at;
+        const core::PlayerRecord& p = league().Players.at(static_cast<std::size_t>(a.number));
+        EXPECT_EQ(p.TeamNumber, team);
+        EXPECT_EQ(p.Stats[0].GamesPlayed, 1);
+        const int goalie = a.goalsAgainst != 0 ? 1 : 0;
+        EXPECT_EQ(p.PlaysGoal, goalie);
+        EXPECT_EQ(p.PlaysLeftWing + p.PlaysCenter + p.PlaysRightWing + p.PlaysDefense, 4 * (1 - goalie));
+    }
 }
 
 }  // namespace

@@ -271,6 +271,39 @@ TEST_F(LeagueOrganiserWindowTest, ReleaseAllPlayersAsksTwiceThenFreesEveryRoster
 
 namespace {
 
+// The league keeps the organiser's page in its rules file: a page change writes it there and
+// the organiser opens on it again, after the league is read afresh; a file from before the page
+// was kept (0) opens on the first page, and a value out of range is held to 1 to 4.
+TEST_F(LeagueOrganiserWindowTest, TheLeagueKeepsItsPageAndTheOrganiserReopensOnIt) {
+    auto storedPage = [this] {
+        const platform::Bytes bytes = platform::readWholeFile(fx.folder / "HKRULES");
+        return bytes.size() > 1959 ? bytes[1959] : -1;
+    };
+    auto w = open();
+    w->onDivisionClicked(2);
+    w->onDivisionClicked(2);
+    EXPECT_EQ(storedPage(), 3);
+    core::LoadLeague(session.league, fx.folder, session.program.Era);
+    EXPECT_EQ(open()->DivisionSetFrame->title(), "Div: 13-18");
+
+    const struct {
+        int stored;
+        const char* caption;
+    } cases[] = {{0, "Div: 1-6"}, {2, "Div: 7-12"}, {4, "Div: 19-24"}, {9, "Div: 19-24"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        platform::Bytes bytes = platform::readWholeFile(fx.folder / "HKRULES");
+        bytes[1959] = static_cast<std::uint8_t>(c.stored);
+        platform::writeFileAtomic(fx.folder / "HKRULES", bytes);
+        core::LoadLeague(session.league, fx.folder, session.program.Era);
+        auto again = open();
+        EXPECT_EQ(again->DivisionSetFrame->title(), c.caption);
+        // The page kept goes on from where the window opened.
+        again->onDivisionClicked(1);
+        EXPECT_EQ(storedPage(), std::max(1, std::min(c.stored, 4) - 1));
+    }
+}
+
 TEST_F(LeagueOrganiserWindowTest, HeadingRenamesItsDivisionAtOnceAndTheFileAtTheNextRulesSave) {
     struct Case {
         const char* savePoint;
@@ -285,6 +318,8 @@ TEST_F(LeagueOrganiserWindowTest, HeadingRenamesItsDivisionAtOnceAndTheFileAtThe
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.savePoint);
+        // Each case opens on the first page, whatever page the case before left the league on.
+        session.league.Rules.LeagueRules.DivisionPage = 1;
         auto w = open();
         const std::string before = storedDivisionName(1);
         // The four teams all stand in division 1: its heading alone is on the board.
