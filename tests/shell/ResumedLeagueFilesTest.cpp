@@ -17,6 +17,7 @@ namespace {
 using pelvane::test::resumed::CloseAt;
 using pelvane::test::resumed::FirstDifference;
 using pelvane::test::resumed::PlayedGame;
+using pelvane::test::resumed::PlayedSeed;
 using pelvane::test::resumed::ResumeBench;
 
 ResumeBench& bench() {
@@ -63,26 +64,28 @@ GoalsOnFile gameGoalsByManpowerOnFile(const PlayedGame& game) {
     return sum;
 }
 
-PlayedGame resumedAt(std::uint64_t seed, const CloseAt& closeAt) {
-    PlayedGame resumed = bench().Play(seed, kBothUsers, closeAt);
-    EXPECT_GE(resumed.closedAtStep, 0) << "the game never reached its closing point";
-    EXPECT_TRUE(resumed.over);
-    return resumed;
+// The seed's game played straight, and closed and resumed where `closeAt` first holds.
+PlayedSeed playedAt(std::uint64_t seed, const CloseAt& closeAt) {
+    PlayedSeed played = bench().Play(seed, kBothUsers, {closeAt});
+    EXPECT_TRUE(played.straight.over);
+    EXPECT_EQ(played.resumed.size(), 1u);
+    if (played.resumed.empty()) played.resumed.emplace_back();
+    EXPECT_GE(played.resumed[0].closedAtStep, 0) << "the game never reached its closing point";
+    EXPECT_TRUE(played.resumed[0].over);
+    return played;
 }
 
 TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
-    const PlayedGame straight = bench().Play(3, kBothUsers);
-    ASSERT_TRUE(straight.over);
-    const GoalsOnFile posted = gameGoalsByManpowerOnFile(straight);
+    const PlayedSeed played = playedAt(3, goalsByManpowerCounted);
+    const GoalsOnFile posted = gameGoalsByManpowerOnFile(played.straight);
     EXPECT_GT(posted.even, 0) << "the goals at five against five were not posted";
     EXPECT_GT(posted.counted, 0) << "the team's per-game counters were not posted";
-    EXPECT_EQ(FirstDifference(straight, resumedAt(3, goalsByManpowerCounted)), "");
+    EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
 TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStraight) {
-    const PlayedGame straight = bench().Play(5, kBothUsers);
-    ASSERT_TRUE(straight.over);
-    EXPECT_EQ(FirstDifference(straight, resumedAt(5, someoneEjected)), "");
+    const PlayedSeed played = playedAt(5, someoneEjected);
+    EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
 }  // namespace
