@@ -177,6 +177,14 @@ constexpr std::size_t kExtraAttacker = 29487;
 constexpr std::size_t kStoppageWaitMarks = 29489;
 constexpr std::size_t kAutoLines = 29691;
 constexpr std::size_t kAutoSpecialLines = 29693;
+// The game as it stood, written for readers; the resume keeps its own copies elsewhere.
+constexpr std::size_t kOnIceAtPlayStart = 8014;
+constexpr std::size_t kRushSlots = 25712;
+constexpr std::size_t kEjectedThisGame = 25827;
+constexpr std::size_t kRushExtraSlots = 26027;
+constexpr std::size_t kDoubleMinorMarks = 26029;
+constexpr std::size_t kTickerPosition = 29485;  // behind the variable texts
+constexpr std::size_t kPlayBoxValue = 29590;    // behind the variable texts
 
 void putLine(std::uint8_t* p, const core::StatBlockRecord& b) {
     const int bytes[] = {b.GamesPlayed,   b.GamesStarted, b.Goals, b.Assists, b.PlusMinus + kPlusMinusBias,
@@ -272,7 +280,10 @@ auto playByteTables(State& s) {
                       std::pair{&s.BoxPenaltyKinds, kBoxPenaltyKinds},
                       std::pair{&s.BoxServerMarks, kBoxServerMarks},
                       std::pair{&s.ConsecutiveFlag, kConsecutiveFlag},
-                      std::pair{&s.MisconductThisGame, kMisconductThisGame}};
+                      std::pair{&s.MisconductThisGame, kMisconductThisGame},
+                      std::pair{&s.OnIceAtPlayStart, kOnIceAtPlayStart},
+                      std::pair{&s.EjectedThisGame, kEjectedThisGame},
+                      std::pair{&s.DoubleMinorMarks, kDoubleMinorMarks}};
 }
 template <class State>
 auto tacticTables(State& s) {
@@ -343,6 +354,11 @@ void packPlayState(std::uint8_t* p, const StoredPlayState& s) {
     platform::putF64(p, kPlayPotential, s.PlayPotential);
     platform::putF64(p, kMomentum, s.Momentum);
     platform::putI32(p, kMomentumClock, s.MomentumClock);
+    for (std::size_t k = 1; k <= 5; ++k) platform::putByte(p, kRushSlots + k - 1, byteOf(s.RushSlots[k]));
+    for (std::size_t k = 1; k <= 2; ++k)
+        platform::putByte(p, kRushExtraSlots + k - 1, byteOf(s.RushExtraSlots[k]));
+    platform::putI16(p, kTickerPosition, integerOf(s.TickerPosition));
+    platform::putByte(p, kPlayBoxValue, byteOf(s.PlayBoxValue));
     if (s.ChosenSlot > 0) platform::putByte(p, kChosenSlot, byteOf(s.ChosenSlot));
     platform::putByte(p, kCoveringSlot, byteOf(s.CoveringSlot));
 }
@@ -413,6 +429,10 @@ StoredPlayState unpackPlayState(const std::uint8_t* p, Off off) {
     s.PlayPotential = platform::getF64(p, kPlayPotential);
     s.Momentum = platform::getF64(p, kMomentum);
     s.MomentumClock = std::min(platform::getI32(p, kMomentumClock), kLongestMomentumClock);
+    for (std::size_t k = 1; k <= 5; ++k) s.RushSlots[k] = platform::getByte(p, kRushSlots + k - 1);
+    for (std::size_t k = 1; k <= 2; ++k) s.RushExtraSlots[k] = platform::getByte(p, kRushExtraSlots + k - 1);
+    s.TickerPosition = platform::getI16(p, off(kTickerPosition));
+    s.PlayBoxValue = platform::getByte(p, off(kPlayBoxValue));
     s.ChosenSlot = positionOrNone(platform::getByte(p, off(kChosenSlot)));
     s.CoveringSlot = slotOrNone(platform::getByte(p, off(kCoveringSlot)));
     return s;

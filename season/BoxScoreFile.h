@@ -92,6 +92,15 @@ struct StoredPlayState {
     PerSide<int> GoalieInNet{};
     PerSide<int> ExtraAttacker{};  // 0 or 1
     PerSide<int> AutoLines{}, AutoSpecialLines{};
+    // The game as it stood, for readers of the file; the resume goes on from its own copies of
+    // these (the details and running values), so a file without them resumes the same.
+    PerSlot<int> OnIceAtPlayStart{};      // 1: on the ice as the last play began
+    std::array<int, 6> RushSlots{};       // [position 1..5] 1: the skater joined the rush
+    std::array<int, 3> RushExtraSlots{};  // [1..2] the rush's defencemen who stay back (1)
+    PerSlot<int> EjectedThisGame{};       // 1: thrown out of the game by a match penalty
+    PerSlot<int> DoubleMinorMarks{};      // 1: in the box for a double minor
+    int TickerPosition = 0;               // the game's next score-ticker number
+    int PlayBoxValue = 0;                 // the side the play box marks for the next decision
 };
 
 // What a resumed game needs and record 1 has no field for. It lies in the bytes that records 3

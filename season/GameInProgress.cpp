@@ -371,6 +371,7 @@ void savePlayState(const engine::Game& g, StoredGame& b) {
     eachExtraValue(g, b, Save{});
     eachRunningValue(g, b, Save{});
     SavePlayDetails(g, b);
+    SaveGameFacts(g, b);
     b.FilmBytes = PackRecordedFilm(g.control);
     b.Running.FilmFrameCount = static_cast<int>(g.control.FilmFrames.size());
     eachPeriodValue(g, b, Save{});

@@ -302,4 +302,30 @@ void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
     eachPlayText(g, [&b](std::string& t, std::size_t at) { t = b.Details.PlayTexts.at(at); });
 }
 
+void SaveGameFacts(const engine::Game& g, StoredGame& b) {
+    // The box's mark of a double minor among its penalty kinds; the kind stays once served, so
+    // the mark counts only while time is left.
+    constexpr int kDoubleMinorKind = 5;
+    StoredPlayState& play = b.Play;
+    for (std::size_t side = 1; side <= 2; ++side) {
+        for (std::size_t pos = 1; pos <= static_cast<std::size_t>(engine::kOnIcePositions); ++pos) {
+            const int slot = g.marks.PreviousOnIce[side][pos];
+            if (slot >= 1 && slot <= core::kSideSlots)
+                play.OnIceAtPlayStart[side][static_cast<std::size_t>(slot)] = 1;
+        }
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            play.EjectedThisGame[side][slot] =
+                g.Sides.SidePlayers[side][slot].GameMatchPenalties >= 1 ? 1 : 0;
+            play.DoubleMinorMarks[side][slot] = g.box.PenaltyKindCode[side][slot] == kDoubleMinorKind &&
+                                                        g.box.PenaltyBoxSeconds[side][slot] > 0
+                                                    ? 1
+                                                    : 0;
+        }
+    }
+    for (std::size_t pos = 1; pos <= 5; ++pos) play.RushSlots[pos] = g.marks.RushJoiners[pos];
+    for (std::size_t k = 1; k <= 2; ++k) play.RushExtraSlots[k] = g.resolution.RushDefenders[k - 1];
+    play.TickerPosition = g.flow.TickerSequence;
+    play.PlayBoxValue = g.flow.FaceoffMarker;
+}
+
 }  // namespace season

@@ -10,5 +10,9 @@ namespace season {
 void SavePlayDetails(const engine::Game& g, StoredGame& b);
 // Puts b.Details back into the game.
 void RestorePlayDetails(const StoredGame& b, engine::Game& g);
+// Fills the fields of b.Play that record 1 holds for its readers only (who was on the ice as the
+// last play began, the rush, match-penalty ejections, double minors in the box, the ticker's
+// number, the play box's side mark): the resume goes on from its own copies of them.
+void SaveGameFacts(const engine::Game& g, StoredGame& b);
 
 }  // namespace season

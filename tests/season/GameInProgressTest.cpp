@@ -353,6 +353,69 @@ TEST(GameInProgress, AResumedGameGoesOnWhereItStoppedAndAddsUp) {
     }
 }
 
+// A seeded game saved at a decision just after a rush holds in record 1 who was on the ice as
+// the play began, the rush's joiners and the defencemen who stayed back, the players thrown out
+// by a match penalty, the double minors in the box, the ticker's number and the play box's side
+// mark, each at its place, and reads them back.
+TEST(GameInProgress, AKeptGameHoldsThePlayAsItStoodInItsFirstRecord) {
+    auto& sample = sampleLeague();
+    pelvane::test::SampleGame first(sample, 31);
+    first.start(sample.teams[0], sample.teams[1]);
+    ASSERT_TRUE(playUntil(first.ctx, [](const engine::Game& g) {
+        int joiners = 0;
+        for (std::size_t pos = 1; pos <= 5; ++pos) joiners += g.marks.RushJoiners[pos];
+        return g.clock.CurrentPeriod >= 2 && joiners >= 1 && g.marks.PreviousOnIce[1][1] > 0;
+    }));
+    engine::Game& g = *first.game;
+    // What the game has not drawn by now is set as its calls would leave it.
+    g.Sides.SidePlayers[2][7].GameMatchPenalties = 1;
+    g.box.PenaltyKindCode[1][9] = 5;
+    g.box.PenaltyBoxSeconds[1][9] = 240;
+    g.box.PenaltyKindCode[2][12] = 5;  // served: the kind stays, the time is up
+    g.box.PenaltyBoxSeconds[2][12] = 0;
+    g.resolution.RushDefenders = {0, 1};
+    season::SaveStoredGameNow(first.ctx, "Facts.HAL", {true, "12-16-2026", "October", "test", {}});
+    const auto bytes = platform::readWholeFile(sample.league.LeagueFolder / "Facts.HAL");
+    ASSERT_GE(bytes.size(), season::kBoxRecordLength);
+    int onIce = 0;
+    for (std::size_t side = 1; side <= 2; ++side)
+        for (std::size_t slot = 1; slot <= static_cast<std::size_t>(core::kSideSlots); ++slot) {
+            SCOPED_TRACE(std::to_string(side) + "/" + std::to_string(slot));
+            const std::size_t i = (side - 1) * 50 + slot - 1;
+            int at = 0;
+            for (std::size_t pos = 1; pos <= 6; ++pos)
+                at |= g.marks.PreviousOnIce[side][pos] == static_cast<int>(slot) ? 1 : 0;
+            onIce += at;
+            EXPECT_EQ(bytes.at(8014 + i), at);
+            EXPECT_EQ(bytes.at(25827 + i), g.Sides.SidePlayers[side][slot].GameMatchPenalties >= 1 ? 1 : 0);
+            EXPECT_EQ(
+                bytes.at(26029 + i),
+                g.box.PenaltyKindCode[side][slot] == 5 && g.box.PenaltyBoxSeconds[side][slot] > 0 ? 1 : 0);
+        }
+    EXPECT_GE(onIce, 10);
+    EXPECT_EQ(bytes.at(25827 + 50 + 6), 1);
+    EXPECT_EQ(bytes.at(26029 + 8), 1);
+    EXPECT_EQ(bytes.at(26029 + 50 + 11), 0);
+    for (std::size_t pos = 1; pos <= 5; ++pos)
+        EXPECT_EQ(bytes.at(25712 + pos - 1), g.marks.RushJoiners[pos]) << pos;
+    EXPECT_EQ(bytes.at(26027), 0);
+    EXPECT_EQ(bytes.at(26028), 1);
+    EXPECT_GT(g.flow.TickerSequence, 0);
+    EXPECT_EQ(bytes.at(29485) | (bytes.at(29486) << 8), g.flow.TickerSequence);
+    EXPECT_EQ(bytes.at(29590), g.flow.FaceoffMarker);
+
+    const auto stored = season::LoadBoxScoreFile(sample.league.LeagueFolder, "Facts.HAL");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Play.EjectedThisGame[2][7], 1);
+    EXPECT_EQ(stored->Play.DoubleMinorMarks[1][9], 1);
+    EXPECT_EQ(stored->Play.TickerPosition, g.flow.TickerSequence);
+    EXPECT_EQ(stored->Play.PlayBoxValue, g.flow.FaceoffMarker);
+    for (std::size_t pos = 1; pos <= 5; ++pos)
+        EXPECT_EQ(stored->Play.RushSlots[pos], g.marks.RushJoiners[pos]);
+    const int firstSkater = g.marks.PreviousOnIce[1][1];
+    EXPECT_EQ(stored->Play.OnIceAtPlayStart[1][static_cast<std::size_t>(firstSkater)], 1);
+}
+
 }  // namespace
 
 namespace {
