@@ -117,8 +117,7 @@ ChildRun runChild(const std::string& how, const fs::path& outputFile, bool ofThi
     text << in.rdbuf();
     run.output = text.str();
     const auto at = run.output.find("folder=");
-    if (at != std::string::npos)
-        run.folder = run.output.substr(at + 7, run.output.find('\n', at) - at - 7);
+    if (at != std::string::npos) run.folder = run.output.substr(at + 7, run.output.find('\n', at) - at - 7);
     return run;
 }
 
