@@ -126,6 +126,8 @@ bool NetClientGame::Received(NetSession& session, const NetFrame& frame, std::st
             const auto p = DecodePlayBox(frame.payload, error);
             if (!p) return false;
             ApplyPlayBox(g, *p);
+            MarkerX = p->MarkerX;
+            MarkerY = p->MarkerY;
             playStartPeriod_ = g.clock.CurrentPeriod;
             playStartSeconds_ = g.clock.PeriodSecondsLeft;
             ++playBoxesTaken;

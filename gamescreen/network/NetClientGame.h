@@ -60,6 +60,9 @@ public:
     bool GameEndRunning = false;
     bool gameScreenOpen = false;
     int playBoxesTaken = 0;
+    // Where the host's window showed the markers at the last decision point (fractions, 0 none).
+    NetPerPosition<double> MarkerX{};
+    NetPerPosition<double> MarkerY{};
     int updatesTaken = 0;
     int gamesEnded = 0;
     bool gameDoneReceived = false;

@@ -71,16 +71,19 @@ void NetHostGame::markLost() {
 }
 
 void NetHostGame::DecisionWaiting(engine::GameContext& ctx) {
+    // The loop rests: a decision point still held for the window goes now.
+    sendHeldBox();
     if (pendingCall_) {
         const NetFrame frame = *std::exchange(pendingCall_, std::nullopt);
         std::string error;
         if (!runPlayCall(frame, error) && !error.empty()) session_.Tell(error);
         return;
     }
-    if (!callAnswered_) SendPlayBox(ctx);
+    if (!callAnswered_) sendPlayBoxNow(ctx);
 }
 
 void NetHostGame::SendGameDone() {
+    sendHeldBox();
     if (session_.status() == NetSession::Status::Connected) session_.Send(NetKind::GameDone);
 }
 
@@ -103,6 +106,7 @@ bool NetHostGame::SendGameStart(int clientSide) {
     g.Sides.SideControl[clientSide] = "H";
     lost_ = false;
 
+    sendHeldBox();
     session_.Send(NetKind::GameData, *gameData);
     platform::Bytes teams;
     for (int s = 1; s <= 2; ++s)
@@ -121,7 +125,7 @@ bool NetHostGame::SendGameStart(int clientSide) {
     if (team < ctx_->league.Plans.size()) plan = platform::packRecord(ctx_->league.Plans[team]);
     session_.Send(NetKind::TeamCoachData, plan);
     // The decision point the game start opened: it opens the client's game screen.
-    SendPlayBox(*ctx_);
+    sendPlayBoxNow(*ctx_);
     return true;
 }
 
@@ -129,11 +133,18 @@ void NetHostGame::SendGameUpdate(engine::GameContext& ctx) {
     // While the host runs on to a stop point nothing is sent; the first play after it sends all.
     if (!ctx.game.start.NetHost || ctx.game.modes.ZoomTarget != engine::Word::None) return;
     if (session_.status() != NetSession::Status::Connected) return;
-    session_.Send(NetKind::Update, EncodeUpdate(FillUpdate(ctx.game)));
+    platform::Bytes update = EncodeUpdate(FillUpdate(ctx.game));
     ++updatesSent;
+    // The update that follows a decision point waiting for the window goes after it.
+    if (heldBox_) {
+        heldUpdates_.push_back(std::move(update));
+        return;
+    }
+    session_.Send(NetKind::Update, update);
 }
 
 void NetHostGame::SendPlayBox(engine::GameContext& ctx) {
+    sendHeldBox();
     if (!ctx.game.start.NetHost || ctx.game.flow.GameOver) return;
     if (session_.status() != NetSession::Status::Connected) return;
     PlayBoxPayload box = FillPlayBox(ctx.game);
@@ -141,11 +152,31 @@ void NetHostGame::SendPlayBox(engine::GameContext& ctx) {
     box.OffenseZonePlayCallsRule = ctx.rules().OffensiveZonePlayCalls;
     // A league that lets a side change after its icing locks nobody.
     if (ctx.rules().LineChangesOnIcing == 1) box.LineChangeLocked = 0;
-    session_.Send(NetKind::PlayBox, EncodePlayBox(box));
-    ++playBoxesSent;
+    heldBox_ = std::move(box);
     callAnswered_ = true;
     pendingCall_.reset();
+    // Without a window the decision point goes at once.
+    if (!markerPlaces) sendHeldBox();
 }
+
+void NetHostGame::sendPlayBoxNow(engine::GameContext& ctx) {
+    SendPlayBox(ctx);
+    sendHeldBox();
+}
+
+void NetHostGame::sendHeldBox() {
+    if (!heldBox_) return;
+    PlayBoxPayload box = std::move(*heldBox_);
+    heldBox_.reset();
+    std::vector<platform::Bytes> updates = std::exchange(heldUpdates_, {});
+    if (session_.status() != NetSession::Status::Connected) return;
+    if (markerPlaces) markerPlaces(box);
+    session_.Send(NetKind::PlayBox, EncodePlayBox(box));
+    ++playBoxesSent;
+    for (const platform::Bytes& update : updates) session_.Send(NetKind::Update, update);
+}
+
+void NetHostGame::WindowPainted() { sendHeldBox(); }
 
 bool NetHostGame::waitForAck(const bool& flag, const char* what, std::chrono::milliseconds bound) {
     const bool connected = session_.status() == NetSession::Status::Connected;
@@ -176,6 +207,7 @@ void NetHostGame::sendPlayByPlay(engine::GameContext& ctx) {
         session_.Tell(error);
         return;
     }
+    sendHeldBox();
     session_.Send(NetKind::PlayByPlay, *bytes);
     session_.OpponentReady = false;
 }
@@ -208,7 +240,7 @@ bool NetHostGame::runPlayCall(const NetFrame& frame, std::string& error) {
     Game& g = ctx.game;
     // A refused call leaves the client's decision open: it gets the decision point again.
     const auto refused = [&] {
-        SendPlayBox(ctx);
+        sendPlayBoxNow(ctx);
         return false;
     };
     const int cs = session_.NetClientSide;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/game/GameContext.h"
 #include "engine/lines/UnitState.h"
@@ -76,6 +77,9 @@ public:
     void DecisionWaiting(engine::GameContext& ctx);
     // The end of the game: GAMEDONE after the last update.
     void SendGameDone();
+    // The host's window has painted the game: a decision point held for it goes now, with the
+    // marker places the window shows.
+    void WindowPainted();
 
     // How a client's play call runs once it has passed its checks: the game window runs it as
     // one of its own decisions and carries on from it, false when the loop is busy (the call
@@ -86,6 +90,10 @@ public:
     std::function<const ShotLog*()> playShots;
     // The game was lost (the connection went, a wait ran out): the window ends it.
     std::function<void()> lostNotice;
+    // The marker places the host's window shows, written into a decision point as it goes.
+    // Set: the engine's decision points wait for the window's paint (or go before any other
+    // message, so nothing arrives out of its order).
+    std::function<void(PlayBoxPayload&)> markerPlaces;
 
     std::chrono::milliseconds ackBound = kNetAckBound;
     std::chrono::milliseconds viewedBound = kNetViewedBound;
@@ -111,6 +119,8 @@ private:
     bool runPlayCall(const NetFrame& frame, std::string& error);
     void dispatchCall(engine::GameContext& ctx, int cs, const PlayCallPayload& call);
     void sendPlayByPlay(engine::GameContext& ctx);
+    void sendPlayBoxNow(engine::GameContext& ctx);
+    void sendHeldBox();
 
     NetSession& session_;
     NetWaiter& waiter_;
@@ -122,6 +132,8 @@ private:
     // A call that came while the host's loop was busy (the host may take a routine decision of
     // the client's side itself); dropped when a newer decision point goes out.
     std::optional<NetFrame> pendingCall_;
+    std::optional<PlayBoxPayload> heldBox_;     // a decision point waiting for the window's paint
+    std::vector<platform::Bytes> heldUpdates_;  // the updates that came after it
 };
 
 }  // namespace gamescreen

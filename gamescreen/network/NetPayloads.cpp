@@ -254,6 +254,12 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
     w.dbl(1960, p.PlayPotential);
     w.dbl(1968, p.Momentum);
     w.text(1977, 50, p.PlayCallLabel);
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos) {
+            const auto i = static_cast<std::size_t>((s - 1) * 6 + pos - 1);
+            w.dbl(2152 + 8 * i, p.MarkerX[s][pos]);
+            w.dbl(2248 + 8 * i, p.MarkerY[s][pos]);
+        }
     const int count = std::clamp(p.PlayCallCount, 0, kNetPlayCallItems);
     w.byte(2430, count);
     for (int i = 1; i <= kNetPlayCallItems; ++i)
@@ -336,6 +342,12 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
     p.PlayPotential = r.dbl(1960);
     p.Momentum = r.dbl(1968);
     p.PlayCallLabel = r.text(1977, 50);
+    for (int s = 1; s <= 2; ++s)
+        for (int pos = 1; pos <= 6; ++pos) {
+            const auto i = static_cast<std::size_t>((s - 1) * 6 + pos - 1);
+            p.MarkerX[s][pos] = r.dbl(2152 + 8 * i);
+            p.MarkerY[s][pos] = r.dbl(2248 + 8 * i);
+        }
     p.PlayCallCount = r.byte(2430);
     p.SavedPlayPotential = r.dbl(2815);
     p.LineChangeMarker = r.text(2823, 40);

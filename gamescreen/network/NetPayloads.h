@@ -139,6 +139,10 @@ struct PlayBoxPayload {
     PerSlot<int> PlayerEnergy{};
     double PlayPotential = 0;
     double Momentum = 0;
+    // Where the host's window shows each marker, as fractions of its rink picture's width and
+    // height; 0 where it shows none (the client then keeps its own).
+    NetPerPosition<double> MarkerX{};
+    NetPerPosition<double> MarkerY{};
     std::string PlayCallLabel;
     int PlayCallCount = 0;
     std::array<std::string, kNetPlayCallItems + 1> PlayCallTexts;  // 1..count, 60 characters

@@ -199,6 +199,49 @@ std::string RushPlayersCaption(const engine::Game& g) {
 
 GameRink::GameRink(std::uint64_t seed) : dice_(seed) {}
 
+void GameRink::ShowPlaces(const engine::Game& g, const RinkPlaces& places) {
+    given_ = places;
+    placesGiven_ = true;
+    givenPlay_ = g.flow.PlayNumber;
+    givenSituation_ = g.flow.PlaySituation;
+}
+
+RinkPlaces GameRink::ShownPlaces(const engine::Game& g) const {
+    RinkPlaces places;
+    const RinkModel& m = model;
+    if (m.PictureWidth <= 0 || m.PictureHeight <= 0) return places;
+    if (drawnPlay_ != g.flow.PlayNumber || drawnSituation_ != g.flow.PlaySituation) return places;
+    for (int side = 1; side <= 2; ++side)
+        for (int p = 1; p <= 6; ++p) {
+            const int k = RinkModel::Marker(side, p);
+            if (!m.label(k).Visible) continue;
+            const double left = m.Glide.Active ? m.MarkerToLeft[rinkAt(k)] : m.label(k).Left;
+            const double top = m.Glide.Active ? m.MarkerToTop[rinkAt(k)] : m.label(k).Top;
+            places.X[rinkAt(side)][rinkAt(p)] = left / m.PictureWidth;
+            places.Y[rinkAt(side)][rinkAt(p)] = top / m.PictureHeight;
+        }
+    return places;
+}
+
+void GameRink::takeGivenPlaces(const engine::Game& g) {
+    if (!placesGiven_ || g.flow.PlayNumber != givenPlay_ || g.flow.PlaySituation != givenSituation_) return;
+    RinkModel& m = model;
+    for (int side = 1; side <= 2; ++side)
+        for (int p = 1; p <= 6; ++p) {
+            const double x = given_.X[rinkAt(side)][rinkAt(p)], y = given_.Y[rinkAt(side)][rinkAt(p)];
+            if (x == 0 && y == 0) continue;
+            const int k = RinkModel::Marker(side, p);
+            const double left = x * m.PictureWidth, top = y * m.PictureHeight;
+            // A glide under way ends where the other window's marker stands.
+            m.MarkerToLeft[rinkAt(k)] = left;
+            m.MarkerToTop[rinkAt(k)] = top;
+            if (m.Glide.Active) continue;
+            m.label(k).Left = left;
+            m.label(k).Top = top;
+            CentreShape(m, k);
+        }
+}
+
 void GameRink::Refresh(const engine::Game& g, const core::League* league, const RinkSettings& settings,
                        const core::DisplayTemplateSet* templates, double widthTwips, double heightTwips) {
     if (!g.Sides.GameInProgress || g.modes.FastMode || g.flow.PlaySituation == Word::ContinueBox) return;
@@ -223,9 +266,12 @@ void GameRink::Refresh(const engine::Game& g, const core::League* league, const 
     }
     const RinkInputs in{g, league, RinkExtrasOf(g)};
     RefreshRink(model, in, *templates, dice_);
+    takeGivenPlaces(g);
+    const Word situation = g.flow.PlaySituation;
+    drawnPlay_ = g.flow.PlayNumber;
+    drawnSituation_ = situation;
 
     // The zone templates pick the carrier in the defensive and neutral zones and at the shot.
-    const Word situation = g.flow.PlaySituation;
     const bool templated = situation == Word::OffenseShooter || situation == Word::OffenseZone ||
                            situation == Word::DefenseZone || situation == Word::NeutralZone;
     acting_ = DisplayActingPosition(g, templated ? model.ChosenSlot : g.ice.ChosenSlot, dice_);

@@ -4,6 +4,7 @@
 // marker 1 in a shootout or on a penalty shot, the puck beside the player who has it, the
 // shapes of hidden markers hidden - and the caption of the rush players. The window keeps one
 // GameRink and paints its model; nothing here writes the game.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,13 @@
 #include "gamescreen/rink/RinkModel.h"
 
 namespace gamescreen {
+
+// Where each window's markers stand, [side 1..2][position 1..6], as fractions of the rink
+// picture's width (X) and height (Y); 0, 0 where no marker is shown.
+struct RinkPlaces {
+    std::array<std::array<double, 7>, 3> X{};
+    std::array<std::array<double, 7>, 3> Y{};
+};
 
 class GameRink {
 public:
@@ -30,7 +38,23 @@ public:
     // the zone template put the puck with, or the acting player's own.
     int ActingPosition() const { return acting_; }
 
+    // The places another window showed for `game`'s decision: the refreshes of that play and
+    // situation put the markers there instead of where this rink's own dice would.
+    void ShowPlaces(const engine::Game& game, const RinkPlaces& places);
+    // The places the markers stand at once any glide has ended; none unless the last refresh
+    // drew `game`'s play and situation.
+    RinkPlaces ShownPlaces(const engine::Game& game) const;
+
 private:
+    void takeGivenPlaces(const engine::Game& game);
+
+    RinkPlaces given_;
+    bool placesGiven_ = false;
+    int givenPlay_ = 0;
+    engine::Word givenSituation_ = engine::Word::None;
+    int drawnPlay_ = -1;
+    engine::Word drawnSituation_ = engine::Word::None;
+
     core::Dice dice_;
     core::DisplayTemplateSet factory_;
     int acting_ = 0;

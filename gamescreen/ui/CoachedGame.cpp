@@ -90,7 +90,9 @@ CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& l
     // The host sends the decision point again when the other machine's screen needs rebuilding.
     window_.InternetResetGameScreenMenu->setEnabled(netHost_ != nullptr);
     connect(&window_, &GameWindow::resetGameScreenChosen, this, [this] {
-        if (netHost_ != nullptr && !over_) netHost_->SendPlayBox(ctx_);
+        if (netHost_ == nullptr || over_) return;
+        netHost_->SendPlayBox(ctx_);
+        netHost_->WindowPainted();
     });
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
@@ -233,6 +235,9 @@ void CoachedGame::refresh(bool humanTurn) {
     RepairCoachPanelTactics(ctx_.game);
     window_.RefreshGameScreen(ctx_.game);
     window_.ShowTurn(ctx_.game, humanTurn);
+    // A decision shown as its user will see it: the decision point held for it goes to the other
+    // machine with the markers where they stand here.
+    if (humanTurn && netHost_ != nullptr) netHost_->WindowPainted();
     // Whatever took the focus while the window was redrawn, the keys reach the game's commands.
     window_.FocusKeyPressList();
     // A new entry once the last one's play has been shown.
@@ -460,6 +465,7 @@ void CoachedGame::tick() {
                 window_.ClearPlayLog();
             }
             refresh(false);
+            if (netHost_ != nullptr) netHost_->WindowPainted();
             // The last period's recap follows the final play as any period's does, and the "Game
             // Over" box the recap.
             if (last_ == CoachStep::GameOver) {

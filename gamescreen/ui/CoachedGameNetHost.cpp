@@ -16,6 +16,12 @@ void CoachedGame::attachNetHost(NetHostGame& host) {
     host.bind(ctx_, presenter_);
     // The play's shots go with its narration, completed as the window's presenter completes them.
     host.playShots = [this] { return presenter_.CompletedShotLog(ctx_.game); };
+    // The other machine's rink shows the markers where this window shows them.
+    host.markerPlaces = [this](PlayBoxPayload& box) {
+        const RinkPlaces places = window_.rink().ShownPlaces(ctx_.game);
+        box.MarkerX = places.X;
+        box.MarkerY = places.Y;
+    };
     host.runCall = [this](const std::function<void()>& run) {
         // The loop rests at the other machine's decision; anything else owns the game.
         if (stepping_ || over_ || timer_.isActive()) return false;

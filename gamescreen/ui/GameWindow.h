@@ -244,6 +244,10 @@ public:
 
     // The rink the last full refresh drew, and the cards and panels over the window.
     const GameRink& rink() const { return rink_; }
+    // The other machine's marker places for this decision, shown by the refreshes that follow.
+    void ShowRinkPlaces(const engine::Game& game, const RinkPlaces& places) {
+        rink_.ShowPlaces(game, places);
+    }
     GameCards* cards() const { return cards_; }
     // What the window reads besides the game (the word tables, the photo folder).
     const ScreenSources& sources() const { return sources_; }

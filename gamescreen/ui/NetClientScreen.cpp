@@ -144,6 +144,8 @@ void NetClientScreen::playBoxArrived() {
     client_.context().participants.ComputeOnIceRatings(client_.context());
     g.marks.UnitOffenseRating = offense;
     g.marks.UnitDefenseRating = defense;
+    // The rink shows the markers where the host's window shows them, not where this one's dice would.
+    window_->ShowRinkPlaces(g, {client_.MarkerX, client_.MarkerY});
     window_->RefreshGameScreen(g);
     window_->ShowTurn(g, ourTurn());
 }
