@@ -157,6 +157,9 @@ void eachPlayValue(GameT& g, StoredT& d, Copy copy) {
     next(g.injury.InjuryBudget);
     for (std::size_t side = 1; side <= 2; ++side) next(g.resolution.LineChangeHold[side]);
     next(g.resolution.TooManyMenCount);
+    // Raised by each power-play goal until the sides are even again, so that a second goal of one
+    // penalty situation is no new opportunity: lost, a resumed game counted one the game never had.
+    next(g.specialTeams.PowerPlayCountGuard);
 }
 
 // What each player's load drew for the game. A file that did not keep it leaves the resumed

@@ -99,7 +99,7 @@ const std::vector<DecisionTest>& kindTests() {
     return tests;
 }
 
-constexpr int kShards = 4;
+constexpr int kShards = 8;
 // Each shard looks at seeds of its own, from kFirstSeed + shard * kSeedsPerShard.
 constexpr std::uint64_t kFirstSeed = 1001;
 constexpr int kSeedsPerShard = 200;
