@@ -64,9 +64,13 @@ struct Watched {
         else
             w.CPUCommand->click();
     }
-    std::string cell(int side, int row, int column) const {
+    // A lineup cell as the window shows it.
+    QString cellText(int side, int row, int column) const {
         const QTableWidgetItem* item = w.TeamGrid[static_cast<std::size_t>(side)]->item(row, column);
-        return item != nullptr ? item->text().toStdString() : std::string();
+        return item != nullptr ? item->text() : QString();
+    }
+    std::string cell(int side, int row, int column) const {
+        return cellText(side, row, column).toStdString();
     }
     // The lineup rows 1..5 of a side that name a player.
     int filledRows(int side) const {
@@ -113,7 +117,7 @@ TEST(LineMomentsWindow, ASideMadeWholeShowsItsFullUnitFromTheLineItsSkaterReturn
             EXPECT_EQ(f.cell(side, 2, 0), "C");
             EXPECT_EQ(f.cell(side, 2, 1), platform::qt::fromRecordText(player->LastName).toStdString());
             for (int p = 1; p <= 5; ++p)
-                EXPECT_TRUE(energy.match(QString::fromStdString(f.cell(side, p, 2))).hasMatch())
+                EXPECT_TRUE(energy.match(f.cellText(side, p, 2)).hasMatch())
                     << p << " [" << f.cell(side, p, 2) << "]";
             if (returns == 1) pelvane::test::SaveWindowPicture(f.w, "window-unit-back");
         }
