@@ -26,9 +26,12 @@ constexpr int kSpotInClose = 3;
 constexpr int kSpotMid = 4;
 constexpr int kSpotPoint = 5;
 
-// The extra pass gives up after this many draws of a teammate; each draw also ends the search
-// one time in a hundred.
-constexpr int kExtraPassTries = 100;
+// Each draw of a teammate for the extra pass ends the search one time in a hundred; after this
+// many draws a teammate without a stick will do.
+constexpr int kExtraPassStickDraws = 100;
+// A bound no real search comes near (the one-in-a-hundred end comes first), so a die that never
+// ends it cannot hold the play.
+constexpr int kExtraPassDrawLimit = 100000;
 
 const std::string& NameOfSlot(const Game& g, int side, int slot) {
     static const std::string none;
@@ -133,18 +136,18 @@ void PassBySpot(GameContext& ctx, int spot, bool toShooter) {
     }
 }
 
-// A teammate for the extra pass: on the ice, with a stick, neither passer nor the shooter. His
-// on-ice position, 0 when the search gives up.
+// A teammate for the extra pass: on the ice, neither passer nor the shooter, and with a stick
+// unless a long search found nobody with one. His on-ice position, 0 when the search ends.
 int ExtraPassTeammate(GameContext& ctx) {
     Game& g = ctx.game;
     const int off = g.flow.PuckSide;
     const auto& assists = g.marks.PasserSlots;
-    for (int t = 0; t < kExtraPassTries; ++t) {
+    for (int t = 0; t < kExtraPassDrawLimit; ++t) {
         if (ctx.dice.RollDie(100) == 1) return 0;
         const int position = ctx.dice.RollDie(5) + g.ice.ExtraAttacker[off];
         const int slot = play::OnIce(g, off, position);
         if (slot > 0 && slot != assists[0] && slot != assists[1] && slot != g.ice.ActingSlot &&
-            !HasNoStick(g, off, slot))
+            (t >= kExtraPassStickDraws || !HasNoStick(g, off, slot)))
             return position;
     }
     return 0;

@@ -108,10 +108,12 @@ TEST(DescribeShotSetup, AShooterWhoCarriedThePuckInGetsNoPassOneTimeInThree) {
     }
 }
 
-TEST(DescribeShotSetup, ExtraPassGoesOnlyToATeammateWithAStick) {
-    int extraPasses = 0;
+TEST(DescribeShotSetup, ExtraPassPrefersATeammateWithAStickAndTakesOneWithoutAfterALongSearch) {
+    // The search ends one draw in a hundred; a teammate without a stick is taken only once a
+    // hundred draws have found nobody with one, so he gets the pass about a third as often.
+    int extraPasses[2] = {0, 0};
     for (const bool sticks : {true, false}) {
-        for (int seed = 1; seed <= 1500; ++seed) {
+        for (int seed = 1; seed <= 3000; ++seed) {
             Env env(static_cast<std::uint64_t>(seed));
             PickerSpy spy;
             env.services.participants = &spy;
@@ -124,14 +126,12 @@ TEST(DescribeShotSetup, ExtraPassGoesOnlyToATeammateWithAStick) {
             for (int n = 1; n <= env.lines(); ++n)
                 for (const char* mate : {"V2", "V4", "V5"})
                     extra = extra || env.line(n).find(mate) != std::string::npos;
-            if (sticks) {
-                extraPasses += extra ? 1 : 0;
-            } else {
-                EXPECT_FALSE(extra) << env.line(1);
-            }
+            extraPasses[sticks ? 0 : 1] += extra ? 1 : 0;
         }
     }
-    EXPECT_GT(extraPasses, 100);  // about one play in six
+    EXPECT_GT(extraPasses[0], 200);  // about one play in six
+    EXPECT_GT(extraPasses[1], 40);
+    EXPECT_LT(extraPasses[1], extraPasses[0] * 6 / 10);
 }
 
 TEST(DescribeShotSetup, NoPasserAsksForAPuckHandlerAndAPowerPlayPutsTheDefenceOnItsHeels) {
