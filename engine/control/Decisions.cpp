@@ -198,6 +198,7 @@ void PlayCallListDoubleClickCalled(GameContext& ctx) {
     const int n = g.control.PlayCallListChoice;
     const int c = g.ice.ChosenSlot;
     const int previousActing = g.ice.ActingSlot;
+    g.ice.PreviousChosenSlot = c;
     const bool validPick = n >= 1 && n <= kOnIcePositions;
     g.flow.PlayCall = Word::PlayTo;
     int t = 0;

@@ -202,6 +202,7 @@ struct OnIceState {
     int ActingSlot = 0;  // roster slot of the acting player of PuckSide
     std::string ActingPlayerName;
     int ChosenSlot = 0;                                // on-ice position 1..6 of ActingSlot
+    int PreviousChosenSlot = 0;                        // ChosenSlot as the play's resolution began
     std::array<int, kOnIcePositions + 1> SpotCodes{};  // 1 Behind, 2 Screen, 3 In, 4 Mid, 5 Out
 };
 

@@ -52,6 +52,8 @@ void BeginPlayStep(GameContext& ctx) {
 
     rs.CarrierDisplaySlot = {};
     rs.CurrentLogEntry = 0;
+    // The rink places the carrier's teammates after the play by where the puck was at its start.
+    g.ice.PreviousChosenSlot = g.ice.ChosenSlot;
     rs.PlaySummaryText.clear();
     g.incident.ManualPicksFixed = 0;
     g.driver.TimeoutCalledThisPlay = false;

@@ -96,13 +96,15 @@ struct RinkGameExtras {
 // The extras a drawing between the resolution's own knows of the game: whether it is a network
 // game, in which the home side's lineup is kept from the visitors at a faceoff whichever machine
 // coaches it; which defencemen the play left back against a rush, the defender it picked to block
-// the shot and how the last save's rebound ended, as the play resolution left them.
+// the shot, how the last save's rebound ended and where the puck carrier stood as the play
+// began, as the play resolution left them.
 inline RinkGameExtras RinkExtrasOf(const engine::Game& g) {
     RinkGameExtras e;
     e.NetworkGame = g.start.NetHost || g.start.NetClient;
     e.RushDefendersBack[4] = g.resolution.RushDefenders[0];
     e.RushDefendersBack[5] = g.resolution.RushDefenders[1];
     e.ShotBlockerPosition = g.driver.BlockerPosition;
+    e.PreviousChosenSlot = g.ice.PreviousChosenSlot;
     e.ReboundOutcome = g.marks.SaveFollowUp;
     return e;
 }

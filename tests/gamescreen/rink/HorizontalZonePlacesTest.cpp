@@ -9,7 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/resolution/FrameSupport.h"
 #include "gamescreen/rink/HorizontalRink.h"
+#include "tests/engine/driver/PlayDriverFixture.h"
 #include "tests/support/GoldenFile.h"
 
 namespace horizontal_zone_places_test {
@@ -148,6 +150,48 @@ TEST(HorizontalZonePlaces, AForwardsTurnoverScattersEveryMarkerTwice) {
         for (int k : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11})
             EXPECT_GE(moved[at(k)] - still[at(k)], h + 2) << "chosen " << chosen << " marker " << k;
     }
+}
+
+// A defenceman's turnover in the defensive zone after a play that began with a defenceman on
+// the puck scatters the markers a second time on half the draws (and on one in ten otherwise):
+// the rink learns where the puck began from the game, as the play's opening left it.
+TEST(HorizontalZonePlaces, ATurnoverAfterADefencemansPossessionScattersTwiceOnHalfTheDraws) {
+    auto scatteredTwice = [](int chosenAtStart) {
+        pelvane::test::DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.ice.ChosenSlot = chosenAtStart;
+        engine::RunPlayOpening(fx.ctx);
+        // The play ends in a turnover in the own end, the puck lost by the right defenceman.
+        g.flow.PlaySituation = Word::DefenseZone;
+        g.flow.PuckSide = 1;
+        g.flow.DefendingSide = 2;
+        g.flow.PlayResult = Word::To;
+        g.ice.ChosenSlot = 5;
+        const gamescreen::RinkGameExtras extras = gamescreen::RinkExtrasOf(g);
+        int twice = 0;
+        constexpr int kDraws = 400;
+        for (int seed = 1; seed <= kDraws; ++seed) {
+            gamescreen::RinkModel m;
+            m.settings.MarkerCaptionStyle = 4;
+            gamescreen::SizeRinkModel(m, 10080, 4500);
+            m.NameCaptionFlag = 1;  // no jitter: only the scatter moves a marker
+            m.MarkerX[gamescreen::RinkModel::Frac(1, 1)] = 0.35;
+            m.MarkerY[gamescreen::RinkModel::Frac(1, 1)] = 0.5;
+            core::Dice dice(static_cast<std::uint64_t>(seed));
+            gamescreen::RinkModel still = m;
+            g.flow.PlayResult = Word::Empty;
+            core::Dice stillDice(static_cast<std::uint64_t>(seed));
+            gamescreen::PlaceHorizontalZoneMarkers(still, {g, nullptr, extras}, stillDice);
+            g.flow.PlayResult = Word::To;
+            gamescreen::PlaceHorizontalZoneMarkers(m, {g, nullptr, extras}, dice);
+            twice += m.label(1).Left - still.label(1).Left >= m.label(1).Height + 2;
+        }
+        return static_cast<double>(twice) / kDraws;
+    };
+    // 1/2 + 1/2 x 1/10 after a defenceman's possession, 1/10 after a forward's; 400 draws: +-0.08.
+    EXPECT_NEAR(scatteredTwice(4), 0.55, 0.08);
+    EXPECT_NEAR(scatteredTwice(2), 0.10, 0.06);
 }
 
 }  // namespace
