@@ -26,7 +26,9 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "platform/Bytes.h"
 
@@ -54,9 +56,16 @@ public:
         else
             for (std::size_t i = 0; i < N; ++i) field(off + i * sizeof(T), a[i]);
     }
-    template <std::size_t N>
-    void texts(std::size_t off, std::size_t width, std::array<std::string, N>& a) const {
-        for (std::size_t i = 0; i < N; ++i) text(off + i * width, width, a[i]);
+    // `a`: a std::array of strings or a table like it (size(), operator[]). A text that is
+    // blank in the image and in `a` is left alone, so a table that builds its strings only once
+    // one is set (core::SoundNames) stays unbuilt for a blank record.
+    template <class Texts>
+    void texts(std::size_t off, std::size_t width, Texts& a) const {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const std::string_view v = getTextView(p_, off + i * width, width);
+            if (v.empty() && std::as_const(a)[i].empty()) continue;
+            a[i].assign(v);
+        }
     }
 
 private:
@@ -84,9 +93,9 @@ public:
         else
             for (std::size_t i = 0; i < N; ++i) field(off + i * sizeof(T), a[i]);
     }
-    template <std::size_t N>
-    void texts(std::size_t off, std::size_t width, const std::array<std::string, N>& a) const {
-        for (std::size_t i = 0; i < N; ++i) text(off + i * width, width, a[i]);
+    template <class Texts>
+    void texts(std::size_t off, std::size_t width, const Texts& a) const {
+        for (std::size_t i = 0; i < a.size(); ++i) text(off + i * width, width, a[i]);
     }
 
 private:

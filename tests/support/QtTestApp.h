@@ -2,6 +2,10 @@
 // One QApplication for the whole test binary, made on first use (not at start-up, so listing the
 // tests needs no display). Without a chosen platform the tests run offscreen.
 #include <QApplication>
+#include <QFontDatabase>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/qt/RecordText.h"
 #include "platform/qt/WindowPlacement.h"
@@ -19,6 +23,18 @@ inline QApplication& qtTestApp() {
         // their owners.
         platform::qt::ShowLabelsAsPlainText(*made);
         platform::qt::PlaceDialogsOverTheirOwners(*made);
+        {
+            // The font configuration library loses a few blocks reading its configuration, the
+            // first time a widget asks for a font. The font database is filled here instead,
+            // with the leak checker ignoring what is allocated meanwhile (nothing of ours runs
+            // then): a leak check that finds nothing at the end of the run matches no
+            // suppression, and reading the symbols to match one cost each window test's process
+            // a sixth of a second.
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan::ScopedDisabler fontsOnly;
+#endif
+            (void)QFontDatabase::families();
+        }
         return made;
     }();
     return *app;

@@ -3,6 +3,8 @@
 // on a loaded side. Made by hand: a league of default records (all team records and plans
 // present, no folder), an empty era table, seeded dice, team `team` on side `side` of the game
 // sides, the game date 1/1. Nothing is read or written; each test sets only what it looks at.
+// The league comes from the game fixtures' pool (GameLeague): statistical tests build a side
+// per draw, and a new league's tables (289 game plans of 22 KB) were fresh pages each time.
 //
 //     pelvane::test::SideFixture f(5, 1);  // team 5 on side 1
 //     f.gameMonth = 2;                     // the load's game date
@@ -24,11 +26,16 @@
 #include "core/settings/EraTable.h"
 #include "core/teamload/GameSides.h"
 #include "core/teamload/TeamLoad.h"
+#include "tests/support/GameFixture.h"
 
 namespace pelvane::test {
 
 struct SideFixture {
-    core::League league;
+private:
+    GameLeague pooledLeague_;
+
+public:
+    core::League& league = pooledLeague_.get();
     core::EraTable era;
     core::Dice dice;
     // The sides' tables are large, hence on the heap.

@@ -29,9 +29,9 @@ public:
     void array(std::size_t off, const std::array<T, N>&) {
         add(off, N * sizeof(T));
     }
-    template <std::size_t N>
-    void texts(std::size_t off, std::size_t width, const std::array<std::string, N>&) {
-        add(off, N * width);
+    template <class Texts>
+    void texts(std::size_t off, std::size_t width, const Texts& a) {
+        add(off, a.size() * width);
     }
 
     std::vector<std::pair<std::size_t, std::size_t>> spans;

@@ -50,9 +50,9 @@ struct FieldList {
     void array(std::size_t off, const std::array<T, N>& a) {
         for (std::size_t i = 0; i < N; ++i) field(off + i * sizeof(T), a[i]);
     }
-    template <std::size_t N>
-    void texts(std::size_t off, std::size_t width, const std::array<std::string, N>& a) {
-        for (std::size_t i = 0; i < N; ++i) text(off + i * width, width, a[i]);
+    template <class Texts>
+    void texts(std::size_t off, std::size_t width, const Texts& a) {
+        for (std::size_t i = 0; i < a.size(); ++i) text(off + i * width, width, a[i]);
     }
 };
 
