@@ -11,8 +11,8 @@ using engine::Game;
 using engine::GameContext;
 
 // The rules set no game length, as a fresh league's do; the clock case sets its own.
-struct ServicesEnv : pelvane::test::GameFixture {
-    ServicesEnv() : GameFixture(7) { league.Rules.LeagueRules.PeriodFormat = {}; }
+struct Env : pelvane::test::GameFixture {
+    Env() : GameFixture(7) { league.Rules.LeagueRules.PeriodFormat = {}; }
 };
 
 TEST(DefaultPlayServices, SetManpowerCountsOnlyPenaltiesThatTakeASkaterOff) {
@@ -28,7 +28,7 @@ TEST(DefaultPlayServices, SetManpowerCountsOnlyPenaltiesThatTakeASkaterOff) {
         {2, 0, 1, 1, 4, 4, 0, "4-4"},                                // nor one his side may replace
     };
     for (const Case& c : cases) {
-        ServicesEnv env;
+        Env env;
         Game& g = *env.game;
         for (int i = 1; i <= c.boxed1; ++i) g.box.ShorthandedPenalty[1][i] = 1;
         if (c.servingOnly1) g.box.ServingOnly[1][1] = 1;
@@ -44,7 +44,7 @@ TEST(DefaultPlayServices, SetManpowerCountsOnlyPenaltiesThatTakeASkaterOff) {
 }
 
 TEST(DefaultPlayServices, ClockEndsPeriodsAndThenTheGame) {
-    ServicesEnv env;
+    Env env;
     env.league.Rules.LeagueRules.PeriodFormat = {3, 20};
     Game& g = *env.game;
     g.clock.CurrentPeriod = 1;
@@ -69,7 +69,7 @@ TEST(DefaultPlayServices, ClockEndsPeriodsAndThenTheGame) {
 }
 
 TEST(DefaultPlayServices, ZeroPlayerClearsOneBlockOnly) {
-    ServicesEnv env;
+    Env env;
     Game& g = *env.game;
     core::PlayerRecord& p = g.Sides.SidePlayers[2][7];
     for (auto& block : p.Stats) block.Goals = 4;
@@ -87,7 +87,7 @@ TEST(DefaultPlayServices, ZeroPlayerClearsOneBlockOnly) {
 TEST(DefaultPlayServices, ZeroPlayerClearsEveryCountOfItsKindAndNoOther) {
     for (int kind = 1; kind <= 3; ++kind) {
         SCOPED_TRACE(kind);
-        ServicesEnv env;
+        Env env;
         core::PlayerRecord& p = env.game->Sides.SidePlayers[1][4];
         for (int k = 1; k <= 3; ++k) {
             const auto i = core::PlayerRecord::kindIndex(k);
