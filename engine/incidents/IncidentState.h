@@ -49,7 +49,6 @@ struct IncidentInputs {
     int ManualInjurySide = 0;                      // manual entry: the side and slot named as injured
     int ManualInjurySlot = 0;
     std::string DefendingGoalieName;  // the narration's name of the goalie in net
-    std::string LastNarratedName;     // the name last put at the head of a line
     int DelayedPenaltyAnnounced = 0;  // the hit narration stays silent while it is 1
 };
 

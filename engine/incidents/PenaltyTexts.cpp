@@ -177,7 +177,8 @@ void misconductLines(GameContext& ctx, int side, bool bothLines) {
 
 void goalieLeadIn(GameContext& ctx) {
     Game& g = ctx.game;
-    if (g.incident.LastNarratedName != g.ice.ActingPlayerName)
+    // The carrier is named again only when the narration has not just named him.
+    if (g.narration.PuckHolderName != g.ice.ActingPlayerName)
         NewLine(g, g.flow.PuckSide).append("to ").append(g.ice.ActingPlayerName);
     if (g.incident.GoaliePenaltyKind == kGoalieDelay) {
         NewLine(g, g.flow.PuckSide).append(g.ice.ActingPlayerName).append(" dumps it in");

@@ -438,7 +438,7 @@ TEST(PenaltyResolution, AGoaliesStickFoulIsLedInByThePressureOnTheCarrier) {
         engine::Game& g = *f.game;
         g.participants.GoaliePenalty = 1;
         g.incident.GoaliePenaltyKind = kind;
-        g.incident.LastNarratedName = g.ice.ActingPlayerName;
+        g.narration.PuckHolderName = g.ice.ActingPlayerName;
         g.incident.DefendingGoalieName = std::string("Player2-19");
         engine::ResolvePenalty(f.ctx);
         const std::string& first = g.pbp.PbpLines[1];
@@ -449,6 +449,30 @@ TEST(PenaltyResolution, AGoaliesStickFoulIsLedInByThePressureOnTheCarrier) {
             EXPECT_EQ(first.find("dumps"), std::string::npos) << first;
             EXPECT_EQ(g.pbp.PbpLineSides[1], 1);
         }
+    }
+}
+
+// A goalie's delay of game names the carrier again ("to ...") only when the narration's last
+// named puck holder is someone else.
+TEST(PenaltyResolution, AGoaliesDelayNamesTheCarrierAgainOnlyAfterAnotherHolder) {
+    struct Case {
+        const char* holder;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"Player1-2", "Player1-2 dumps it in"}, {"Player1-3", "to Player1-2"}, {"", "to Player1-2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holder);
+        DriverFixture f;
+        defaultRules(f);
+        penaltyOnDefender(f);
+        engine::Game& g = *f.game;
+        g.participants.GoaliePenalty = 1;
+        g.incident.GoaliePenaltyKind = engine::kGoalieDelay;
+        g.narration.PuckHolderName = std::string(c.holder);
+        g.incident.DefendingGoalieName = std::string("Player2-19");
+        engine::ResolvePenalty(f.ctx);
+        EXPECT_EQ(g.pbp.PbpLines[1], c.first);
     }
 }
 
