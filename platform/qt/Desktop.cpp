@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <utility>
 
 #include "platform/qt/Dialogs.h"
 
@@ -73,14 +74,14 @@ bool openWebPage(QWidget* parent, const std::string& address, const QString& wha
     return openUrl(QUrl::fromUserInput(trimmed));
 }
 
-ScopedRecordedUrls::ScopedRecordedUrls() {
+ScopedRecordedUrls::ScopedRecordedUrls() : previous_(installedOpener()) {
     setUrlOpener([this](const QUrl& url) {
         opened.push_back(url);
         return answer;
     });
 }
 
-ScopedRecordedUrls::~ScopedRecordedUrls() { setUrlOpener(nullptr); }
+ScopedRecordedUrls::~ScopedRecordedUrls() { setUrlOpener(std::move(previous_)); }
 
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }

@@ -27,7 +27,8 @@ bool openWebPage(QWidget* parent, const std::string& address,
 using UrlOpener = std::function<bool(const QUrl&)>;
 void setUrlOpener(UrlOpener opener);
 
-// For tests: records the addresses opened instead of opening them, for its lifetime.
+// For tests: records the addresses opened instead of opening them, for its lifetime; the opener
+// installed before it is put back after it.
 class ScopedRecordedUrls {
 public:
     ScopedRecordedUrls();
@@ -36,6 +37,9 @@ public:
     ScopedRecordedUrls& operator=(const ScopedRecordedUrls&) = delete;
     std::vector<QUrl> opened;
     bool answer = true;  // what the open reports
+
+private:
+    UrlOpener previous_;
 };
 
 // The wait cursor over the whole application while the object lives (long work, repaints).

@@ -88,6 +88,10 @@ TEST(Desktop, AnOpenerThatFailsAfterStartingIsAFailure) {
     ScopedScriptedDialogs dialogs;
     pelvane::test::TempFolder tmp;
     const std::string oldPath = qEnvironmentVariable("PATH").toStdString();
+    // The desktop's own opener, here a script of the test's, instead of the tests' refusal; the
+    // refusal is back at the end of the scope.
+    ScopedRecordedUrls keptRefusal;
+    setUrlOpener(nullptr);
     struct Case {
         const char* script;
         bool shown;
@@ -110,4 +114,27 @@ TEST(Desktop, AnOpenerThatFailsAfterStartingIsAFailure) {
     }
     qputenv("PATH", QByteArray::fromStdString(oldPath));
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A test that opens a file or page starts no program of the machine it runs on: the open is
+// refused, as on a desktop without a program for it.
+TEST(Desktop, UnderTestNoProgramOfTheDesktopIsStarted) {
+    pelvane::test::qtTestApp();
+    pelvane::test::TempFolder tmp;
+    const std::string oldPath = qEnvironmentVariable("PATH").toStdString();
+    const auto bin = tmp.path() / "bin";
+    std::filesystem::create_directories(bin);
+    const auto started = tmp.path() / "started";
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\ntouch \"" << started.string() << "\"\n";
+    }
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    qputenv("PATH", QByteArray::fromStdString(bin.string() + ":" + oldPath));
+    const auto file = tmp.path() / "Report.txt";
+    std::ofstream(file) << "report";
+    EXPECT_FALSE(openFile(nullptr, file));
+    EXPECT_FALSE(openWebPage(nullptr, "example.org"));
+    qputenv("PATH", QByteArray::fromStdString(oldPath));
+    EXPECT_FALSE(std::filesystem::exists(started));
 }

@@ -7,6 +7,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "platform/qt/Desktop.h"
 #include "platform/qt/RecordText.h"
 #include "platform/qt/WindowPlacement.h"
 
@@ -23,6 +24,10 @@ inline QApplication& qtTestApp() {
         // their owners.
         platform::qt::ShowLabelsAsPlainText(*made);
         platform::qt::PlaceDialogsOverTheirOwners(*made);
+        // No test starts a program of the desktop (an editor, a browser on the machine it runs
+        // on): a file or page opened answers as a desktop without a program for it does, as a
+        // machine with no desktop at all answers, so the program falls back to its own viewer.
+        platform::qt::setUrlOpener([](const QUrl&) { return false; });
         {
             // The font configuration library loses a few blocks reading its configuration, the
             // first time a widget asks for a font. The font database is filled here instead,
