@@ -47,8 +47,8 @@ struct RushWatch : engine::PresenterService {
         if (rushWaiting) {
             ++oneBackRushes;
             static constexpr std::string_view kBack[] = {
-                " back on defense", " on defense",       " back to defend",   " back alone to defend",
-                " alone to defend", " back alone",       " slows them down",  " slows things down"};
+                " back on defense", " on defense", " back to defend",  " back alone to defend",
+                " alone to defend", " back alone", " slows them down", " slows things down"};
             for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
                 for (const std::string& name : backNames)
                     for (std::string_view end : kBack)
@@ -62,7 +62,8 @@ struct RushWatch : engine::PresenterService {
                 ++breakaways;
                 const int slot = g.resolution.BreakawaySlot;
                 const std::string name(engine::play::ValidSlot(slot) ? g.Sides.SlotNames[off][slot] : "");
-                const std::string first(engine::narration::Trim(engine::play::Player(g, off, slot).FirstName));
+                const std::string first(
+                    engine::narration::Trim(engine::play::Player(g, off, slot).FirstName));
                 bool named = false;
                 std::string lines;
                 for (int n = 1; n <= g.pbp.PbpLineCount; ++n) {
@@ -77,7 +78,8 @@ struct RushWatch : engine::PresenterService {
                     const int slot = engine::play::OnIce(g, def, 4 + k);
                     backNames[static_cast<std::size_t>(k)] =
                         g.resolution.RushDefenders[static_cast<std::size_t>(k)] == 1
-                            ? std::string(engine::narration::Trim(engine::play::Player(g, def, slot).ShortName))
+                            ? std::string(
+                                  engine::narration::Trim(engine::play::Player(g, def, slot).ShortName))
                             : std::string();
                 }
                 rushWaiting = true;
@@ -112,8 +114,8 @@ TEST(RushNarrationInAGame, ABreakawayNamesItsSkaterAndARushNamesTheDefencemanBac
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         pelvane::test::SampleGame game(sampleLeague(), seed);
         game.services.presenter = &watch;
-        engine::GameContext ctx(*game.game, sampleLeague().league, *sampleLeague().era, game.dice, game.services,
-                                game.view, game.wait);
+        engine::GameContext ctx(*game.game, sampleLeague().league, *sampleLeague().era, game.dice,
+                                game.services, game.view, game.wait);
         const auto& teams = sampleLeague().teams;
         startNamed(game, teams[seed % teams.size()], teams[(seed + 3) % teams.size()]);
         EXPECT_EQ(engine::PlayGameHeadless(ctx), engine::HeadlessResult::GameOver) << "seed " << seed;
@@ -121,7 +123,8 @@ TEST(RushNarrationInAGame, ABreakawayNamesItsSkaterAndARushNamesTheDefencemanBac
     }
     ASSERT_GT(watch.breakaways, 0);
     EXPECT_TRUE(watch.unnamedBreakaways.empty())
-        << watch.unnamedBreakaways.size() << " of " << watch.breakaways << ", first: " << watch.unnamedBreakaways[0];
+        << watch.unnamedBreakaways.size() << " of " << watch.breakaways
+        << ", first: " << watch.unnamedBreakaways[0];
     ASSERT_GT(watch.oneBackRushes, 5);
     EXPECT_GT(watch.defenderLines, 0) << "of " << watch.oneBackRushes << " rushes";
 }
