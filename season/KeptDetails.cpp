@@ -80,8 +80,9 @@ void eachDetailValue(GameT& g, StoredT& b, Copy copy) {
             copy(g.units.UnitPositions[pos][unit], d.UnitPositions[pos][unit]);
 }
 // What the narration carries into the next play, the same way: numbers by place, in this order.
-template <class NarrationT, class StoredT, class Copy>
-void eachNarrationValue(NarrationT& n, StoredT& d, Copy copy) {
+// The rush's lone skater and its defencemen back are the resolution's, told on the next play.
+template <class NarrationT, class ResolutionT, class StoredT, class Copy>
+void eachNarrationValue(NarrationT& n, ResolutionT& r, StoredT& d, Copy copy) {
     std::size_t at = 0;
     const auto next = [&](auto& value) { copy(value, d.NarrationValues.at(at++)); };
     for (auto* v : {&n.EmptyNetShot,
@@ -112,7 +113,7 @@ void eachNarrationValue(NarrationT& n, StoredT& d, Copy copy) {
         next(*v);
     for (auto* v :
          {&n.BrokenStickSlot,    &n.BrokenStickSide,        &n.ReboundDefenderSlot,  &n.RefusedLines,
-          &n.Deflections,        &n.BrokenSticks,           &n.VideoReviews,         &n.BreakawaySlot,
+          &n.Deflections,        &n.BrokenSticks,           &n.VideoReviews,         &r.BreakawaySlot,
           &n.NewCarrierSlot,     &n.PickedReceiverPosition, &n.PossessionNamedSlot,  &n.PossessionNamedSide,
           &n.PuckMarkerSlot,     &n.PuckMarkerPosition,     &n.LastCarrierSlot,      &n.LastCarrierPos,
           &n.PassReceiverPos,    &n.CarryPosition,          &n.DefenderPuckPosition, &n.OutletPos,
@@ -123,7 +124,7 @@ void eachNarrationValue(NarrationT& n, StoredT& d, Copy copy) {
     next(n.Turnover);
     next(n.ShotMissKind);
     for (std::size_t k = 0; k < 2; ++k) {
-        next(n.DefendersBack[k]);
+        next(r.RushDefenders[k]);
         next(n.DeflectionFlags[k]);
         next(n.PreDeflectionAssistSlots[k]);
         next(n.PassPositions[k]);
@@ -205,15 +206,15 @@ void eachNarrationName(NarrationT& n, Each each) {
         each(*t, at++);
 }
 
-void saveNarration(const engine::NarrationState& n, StoredPlayDetails& d) {
-    eachNarrationValue(n, d, Save{});
+void saveNarration(const engine::NarrationState& n, const engine::ResolutionState& r, StoredPlayDetails& d) {
+    eachNarrationValue(n, r, d, Save{});
     eachNarrationText(
         n, [&d](engine::Word w, std::size_t at) { d.NarrationWords.at(at) = std::string(engine::Text(w)); });
     eachNarrationName(n, [&d](const std::string& t, std::size_t at) { d.NarrationTexts.at(at) = t; });
 }
 
-void restoreNarration(const StoredPlayDetails& d, engine::NarrationState& n) {
-    eachNarrationValue(n, d, Restore{});
+void restoreNarration(const StoredPlayDetails& d, engine::NarrationState& n, engine::ResolutionState& r) {
+    eachNarrationValue(n, r, d, Restore{});
     // A damaged file's kinds read as none.
     if (n.Turnover > engine::TurnoverKind::Takeaway) n.Turnover = engine::TurnoverKind::None;
     if (n.ShotMissKind > engine::MissKind::Out) n.ShotMissKind = engine::MissKind::None;
@@ -281,7 +282,7 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
     b.HasPlayDetails = true;
     eachDetailValue(g, b, Save{});
     saveDetailTexts(g, b.Details);
-    saveNarration(g.narration, b.Details);
+    saveNarration(g.narration, g.resolution, b.Details);
     b.Details.ActingPlayerName = g.ice.ActingPlayerName;
     eachPlayValue(g, b.Details, Save{});
     eachLoadDraw(g, b.Details, Save{});
@@ -298,7 +299,7 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
 void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
     eachDetailValue(g, b, Restore{});
     restoreDetailTexts(b.Details, g);
-    restoreNarration(b.Details, g.narration);
+    restoreNarration(b.Details, g.narration, g.resolution);
     g.ice.ActingPlayerName = b.Details.ActingPlayerName;
     eachPlayValue(g, b.Details, Restore{});
     if (b.Details.LoadDrawsKept == 1) eachLoadDraw(g, b.Details, Restore{});

@@ -130,8 +130,8 @@ void PuckNarration::DescribeRush(GameContext& ctx) {
     });
     nar.RushCarrierSlot = play::OnIce(g, off, carrierPos);
     if (rush == Word::Rush1On0) {
-        nar.RushCarrierSlot = nar.BreakawaySlot;
-        g.ice.ChosenSlot = PositionOf(g, off, nar.BreakawaySlot);
+        nar.RushCarrierSlot = g.resolution.BreakawaySlot;
+        g.ice.ChosenSlot = PositionOf(g, off, g.resolution.BreakawaySlot);
     }
 
     nar.RushCarrierName = Trim(SlotName(g, off, nar.RushCarrierSlot));
@@ -167,9 +167,9 @@ void PuckNarration::DescribeRush(GameContext& ctx) {
             n = OpenLine(ctx, off);
         }
         std::string& s = Line(ctx, n);
-        Set(s, SlotName(g, off, nar.BreakawaySlot), " ", BreakawayPhrase(ctx));
+        Set(s, SlotName(g, off, g.resolution.BreakawaySlot), " ", BreakawayPhrase(ctx));
         if (ctx.dice.RollDie(5) == 1) {
-            const core::PlayerRecord& p = play::Player(g, off, nar.BreakawaySlot);
+            const core::PlayerRecord& p = play::Player(g, off, g.resolution.BreakawaySlot);
             Set(s, Trim(p.FirstName), " ", Trim(p.ShortName), " ", BreakawayPhrase(ctx));
             TrimInPlace(s);  // a player without a first name
         }
@@ -212,7 +212,8 @@ void FlowNarration::DescribeDefendersBack(GameContext& ctx) {
     const bool fourFirst = ctx.dice.RollDie(2) == 1;
     for (int k = 0; k < 2; ++k) {
         const int pos = (k == 0) == fourFirst ? 4 : 5;
-        if (nar.DefendersBack[static_cast<std::size_t>(pos - 4)] == 1) names = ThirdName(g, def, pos);
+        if (g.resolution.RushDefenders[static_cast<std::size_t>(pos - 4)] == 1)
+            names = ThirdName(g, def, pos);
     }
     if (TwoBack(rush)) {
         const bool reversed = ctx.dice.RollDie(2) == 1;

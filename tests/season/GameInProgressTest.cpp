@@ -357,6 +357,39 @@ TEST(GameInProgress, AResumedGameGoesOnWhereItStoppedAndAddsUp) {
 // the play began, the rush's joiners and the defencemen who stayed back, the players thrown out
 // by a match penalty, the double minors in the box, the ticker's number and the play box's side
 // mark, each at its place, and reads them back.
+// A game kept at the decision a breakaway or an odd-man rush leaves comes back with the skater
+// who breaks away and the defencemen who are back, which the next play shoots with and tells of.
+TEST(GameInProgress, AGameKeptOnARushComesBackWithItsBreakawaySkaterAndDefencemenBack) {
+    auto& sample = sampleLeague();
+    for (const engine::Word rush : {engine::Word::Rush1On0, engine::Word::Rush2On1}) {
+        SCOPED_TRACE(engine::Text(rush));
+        bool kept = false;
+        for (std::uint64_t seed = 1; seed <= 20 && !kept; ++seed) {
+            pelvane::test::SampleGame first(sample, seed);
+            first.start(sample.teams[0], sample.teams[1]);
+            if (!playUntil(first.ctx, [rush](const engine::Game& g) {
+                    return g.flow.PlaySituation == engine::Word::Rush && g.flow.RushType == rush;
+                }))
+                continue;
+            kept = true;
+            const engine::Game& was = *first.game;
+            season::SaveStoredGameNow(first.ctx, "Rush.HAL", {true, "12-16-2026", "October", "test", {}});
+            const auto stored = season::LoadBoxScoreFile(sample.league.LeagueFolder, "Rush.HAL");
+            ASSERT_TRUE(stored);
+            pelvane::test::SampleGame second(sample, seed + 100);
+            second.start(sample.teams[0], sample.teams[1]);
+            engine::Game& now = *second.game;
+            season::RestoreStoredGame(*stored, now, false);
+            if (rush == engine::Word::Rush1On0) {
+                EXPECT_GT(was.resolution.BreakawaySlot, 0);
+            }
+            EXPECT_EQ(now.resolution.BreakawaySlot, was.resolution.BreakawaySlot);
+            EXPECT_EQ(now.resolution.RushDefenders, was.resolution.RushDefenders);
+        }
+        EXPECT_TRUE(kept) << "no game of the seeds reached the rush";
+    }
+}
+
 TEST(GameInProgress, AKeptGameHoldsThePlayAsItStoodInItsFirstRecord) {
     auto& sample = sampleLeague();
     pelvane::test::SampleGame first(sample, 31);

@@ -63,7 +63,7 @@ TEST(DescribeRush, TwoOnOneWithOneDefenderBack) {
             }
             g.flow.RushType = Word::Rush2On1;
             g.marks.RushJoiners = {0, 1, 1, 0, 0, 0, 0};
-            g.narration.DefendersBack = {1, 0};
+            g.resolution.RushDefenders = {1, 0};
             g.flow.PlayResult = Word::Save;
             engine::GameContext ctx = env.ctx();
             ctx.puckNarration.DescribeRush(ctx);
@@ -99,7 +99,7 @@ TEST(DescribeRush, AgainstAThreeOnTwoBothDefencemenAreNamed) {
         engine::Game& g = *env.game;
         g.flow.RushType = Word::Rush3On2;
         g.flow.PlayResult = Word::Offsides;  // the defenders' line is always written when due
-        g.narration.DefendersBack = {1, 0};
+        g.resolution.RushDefenders = {1, 0};
         g.ice.ActingPlayerName = "V3";
         g.ice.ActingSlot = 3;
         engine::GameContext ctx = env.ctx();
@@ -129,7 +129,7 @@ TEST(DescribeRush, TheHomeCrowdCheersBreakawaysAndOneDefenderRushesOnly) {
             g.flow.DefendingSide = 3 - c.side;
             g.flow.RushType = c.rush;
             g.marks.RushJoiners = {0, 1, 1, 1, 0, 0, 0};
-            g.narration.BreakawaySlot = 2;
+            g.resolution.BreakawaySlot = 2;
             engine::GameContext ctx = env.ctx();
             ctx.puckNarration.DescribeRush(ctx);
             EXPECT_EQ(env.kind(env.lines()), c.kind) << engine::Text(c.rush) << " side " << c.side;
@@ -201,7 +201,7 @@ TEST(DescribeRush, BreakawayClearsThePassersAndOpenIceFollowsAGoal) {
         engine::Game& g = *env.game;
         g.flow.RushType = Word::Rush1On0;
         g.marks.RushJoiners = {0, 0, 0, 1, 0, 0, 0};
-        g.narration.BreakawaySlot = 3;
+        g.resolution.BreakawaySlot = 3;
         g.Sides.SidePlayers[1][3].FirstName = "Ann";
         g.marks.PasserSlots = {2, 1};
         g.marks.FirstPasserName = "V2";

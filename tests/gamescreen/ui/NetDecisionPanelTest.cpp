@@ -66,7 +66,7 @@ TEST(NetDecisionPanel, TheClientsPanelAtEachOfItsDecisionsIsTheOneItsSideWouldSe
         std::uint64_t seed;
         int clientSide;
     };
-    for (const Case c : {Case{2027, 1}, Case{2031, 2}, Case{4242, 1}}) {
+    for (const Case c : {Case{2027, 1}, Case{2032, 2}, Case{4242, 1}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + " client side " + std::to_string(c.clientSide));
         NetWindows t(c.seed, c.clientSide);
         platform::qt::ScopedScriptedDialogs dialogs;
