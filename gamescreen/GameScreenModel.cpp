@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/control/OffenseZoneChoices.h"
 #include "engine/game/GameWords.h"
 #include "engine/game/OnIce.h"
 #include "gamescreen/GameScreenSideGrids.h"
@@ -407,6 +408,20 @@ std::optional<std::string> playCallPromptText(const ScreenInputs& in, int off) {
                                 : spot == 5 ? " has the puck outside"
                                             : " has the puck in the offensive zone";
             return g.ice.ActingPlayerName + where;
+        }
+        case Word::OffenseShooter: {
+            // Where he shoots from, and the band of his chance to hit the net drawn with the
+            // decision.
+            const int chosen = g.ice.ChosenSlot;
+            const int spot = chosen >= 1 && chosen <= engine::kOnIcePositions
+                                 ? g.ice.SpotCodes[static_cast<std::size_t>(chosen)]
+                                 : 0;
+            std::string text = g.ice.ActingPlayerName + (spot == 3   ? " has the puck INSIDE"
+                                                         : spot == 5 ? " has the puck OUTSIDE"
+                                                                     : " has the puck MID-RANGE");
+            if (const std::string_view band = engine::ShotBandText(g.control.ShotBand); !band.empty())
+                text += " (" + std::string(band) + " SOG" + ")";
+            return text;
         }
         default:
             return g.ice.ActingPlayerName;

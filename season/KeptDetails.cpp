@@ -161,6 +161,9 @@ void eachPlayValue(GameT& g, StoredT& d, Copy copy) {
     // Raised by each power-play goal until the sides are even again, so that a second goal of one
     // penalty situation is no new opportunity: lost, a resumed game counted one the game never had.
     next(g.specialTeams.PowerPlayCountGuard);
+    // The last play's share of a shot: a shooter's decision shows its band. A file kept before
+    // reads 0, the lowest band.
+    next(g.weights.ShotWeight);
 }
 
 // What each player's load drew for the game. A file that did not keep it leaves the resumed

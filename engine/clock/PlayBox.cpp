@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/clock/ShotCalibration.h"
+#include "engine/control/OffenseZoneChoices.h"
 #include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -372,7 +373,9 @@ bool Stalled(Game& g) {
 
 }  // namespace
 
-PlayBoxOutcome PreparePlayBox(GameContext& ctx) {
+namespace {
+
+PlayBoxOutcome offerDecision(GameContext& ctx) {
     Game& g = ctx.game;
     UnitState& units = g.units;
     if (!units.DecisionReady) ctx.clock.SetPlayBox(ctx);
@@ -387,9 +390,22 @@ PlayBoxOutcome PreparePlayBox(GameContext& ctx) {
     const bool automatic = AutomaticDecision(ctx);
     g.control.ReturningFromSetup = false;
     g.participants.AutoDecision[0] = automatic ? 1 : 0;
-    if (!automatic) return PlayBoxOutcome::Human;
+    if (!automatic) {
+        // The human's buttons are drawn with the decision, so a repaint never draws again.
+        SetOffenseZoneChoices(ctx);
+        return PlayBoxOutcome::Human;
+    }
     ValidateLineup(ctx);
     return PlayBoxOutcome::Computer;
+}
+
+}  // namespace
+
+PlayBoxOutcome PreparePlayBox(GameContext& ctx) {
+    const PlayBoxOutcome outcome = offerDecision(ctx);
+    // The other machine's panel offers the buttons this decision drew.
+    if (ctx.game.start.NetHost) ctx.network.DecisionOffered(ctx);
+    return outcome;
 }
 
 }  // namespace engine

@@ -23,6 +23,24 @@ CommandResult CheckCommand(const Game& g, const CommandCaller& caller) {
     return CommandResult::Done;
 }
 
+bool CallEnabled(const Game& g, CommandId id) {
+    const ControlState& c = g.control;
+    switch (id) {
+        case CommandId::OffenseShoot:
+            return c.ShootAllowed;
+        case CommandId::OffensePass:
+            return c.PassAllowed;
+        case CommandId::OffenseClear:
+            return c.ClearAllowed;
+        case CommandId::Retreat:
+            return c.RetreatAllowed;
+        case CommandId::Pass:
+            return c.ShooterPassAllowed;
+        default:
+            return true;
+    }
+}
+
 CommandResult IssueCommand(GameContext& ctx, const Command& command, const CommandCaller& caller) {
     Game& g = ctx.game;
     const CommandResult allowed = CheckCommand(g, caller);
@@ -32,6 +50,8 @@ CommandResult IssueCommand(GameContext& ctx, const Command& command, const Comma
         if (a == TimeoutAvailability::RulesForbid) return CommandResult::RulesForbid;
         if (a == TimeoutAvailability::NotAvailable) return CommandResult::NotAvailable;
     }
+    // A button the decision left off is refused, whichever way it is pressed.
+    if (!CallEnabled(g, command.id)) return CommandResult::NotAvailable;
     DecisionScope scope(g);
     g.control.PlayCallButton = 1;
     switch (command.id) {

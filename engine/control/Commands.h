@@ -63,6 +63,9 @@ enum class CommandResult : std::uint8_t {
 // The guard alone: why the caller may not command now, or Done when it may.
 CommandResult CheckCommand(const Game& g, const CommandCaller& caller);
 
+// Whether the decision left the command's button on (the zone and shooter buttons it draws).
+bool CallEnabled(const Game& g, CommandId id);
+
 // Runs the command when the guard lets it through.
 CommandResult IssueCommand(GameContext& ctx, const Command& command, const CommandCaller& caller);
 

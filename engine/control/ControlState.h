@@ -55,6 +55,17 @@ struct ControlState {
     Word LastFaceoffSituation = Word::Empty;
     core::PerSide<Word> SidePlayCalls{};  // the last call of each side
     Word NetPlayCallWord = Word::Empty;   // the call a network client hands to the host
+    // The offensive-zone and shooter buttons the decision leaves enabled: every play starts
+    // with all of them on, and a human side's zone or shooter decision draws which stay on.
+    bool ClearAllowed = true;
+    bool PassAllowed = true;  // "8-Pass/Cycle"
+    bool ShootAllowed = true;
+    bool RetreatAllowed = true;
+    bool ShooterPassAllowed = true;  // the shooter's "3-Pass"
+    int ShotPreviewPercent = -1;     // the shot-on-goal chance on "7-Shoot"; -1: none shown
+    int ShotBand = -1;               // the shooter's shot-on-goal band, 0 "0-10%" .. 4 "40+%"; -1: none drawn
+    // The league lets the user pick the zone's calls; without it the zone offers only "Continue".
+    bool ZoneCallsOffered = true;
     // The decision point is asked again after the preferences window closed: a user's decision
     // is not taken from him then. Cleared by the decision it answers.
     bool ReturningFromSetup = false;

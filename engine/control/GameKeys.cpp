@@ -50,7 +50,7 @@ KeyOutcome KeyToCommand(char typed, const KeyContext& k) {
         case PlayCallPanel::Shooter:
             if (digit == 1) return command(CommandId::Shoot);
             if (digit == 2) return command(CommandId::Penetrate);
-            if (digit == 3) return command(CommandId::Pass);
+            if (digit == 3 && k.shooterPassEnabled) return command(CommandId::Pass);
             if (digit == 4) return command(CommandId::PassSafe);
             return {};
         case PlayCallPanel::Balanced:

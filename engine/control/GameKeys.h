@@ -23,6 +23,7 @@ struct KeyContext {
     bool offensePassEnabled = true;
     bool offenseClearEnabled = true;
     bool retreatEnabled = true;
+    bool shooterPassEnabled = true;  // the shooter's "3-Pass"
 };
 
 // What a key does: a command, hiding the click-to-shoot prompt, replaying the shot video, or

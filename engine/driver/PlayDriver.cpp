@@ -372,6 +372,11 @@ bool BeginPlay(GameContext& ctx) {
     g.driver.PuckBattleSide = OtherSide(g.flow.PuckSide);
     g.box.PenaltyEventKind = 0;
     if (g.modes.AnalysisMode != 1) g.flow.LastPlayCall = g.flow.PlayCall;
+    // Every play starts with all the zone and shooter buttons on; a human decision turns some off.
+    g.control.ClearAllowed = g.control.PassAllowed = g.control.ShootAllowed = g.control.RetreatAllowed = true;
+    g.control.ShooterPassAllowed = true;
+    g.control.ShotPreviewPercent = -1;
+    g.control.ShotBand = -1;
     if (g.box.DelayedPenaltyState == 0 && g.modes.ManualEntry != 1) {
         g.box.PenaltySides = {};
         for (auto& side : g.marks.PenalizedOnIce) side.fill(0);

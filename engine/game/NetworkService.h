@@ -16,6 +16,9 @@ public:
     virtual void SendGameUpdate(GameContext&) {}
     // The host's decision point, at the end of every play box; the network front end sends it.
     virtual void SendPlayBox(GameContext&) {}
+    // The decision point has been offered (to a human side with the buttons it drew, or to the
+    // computer): a decision point still waiting to go takes the buttons with it.
+    virtual void DecisionOffered(GameContext&) {}
     virtual void AppendTickerRecord(GameContext&) {}  // stand-in: not written yet: does nothing
 };
 

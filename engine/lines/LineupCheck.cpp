@@ -39,7 +39,7 @@ std::string_view ProblemText(LineupProblem p) {
     return {};
 }
 
-std::string TeamName(const GameContext& ctx, int side) {
+std::string lineupTeamName(const GameContext& ctx, int side) {
     std::string name = play::SideTeamRecord(ctx, side).City;
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return name;
@@ -112,14 +112,14 @@ bool ValidateLineup(GameContext& ctx) {
 std::string LineupMessage(const GameContext& ctx, int side, LineupProblem problem, int extraAttacker) {
     if (problem == LineupProblem::MissingGoalie || problem == LineupProblem::MissingExtraAttacker)
         problem = extraAttacker == 1 ? LineupProblem::MissingExtraAttacker : LineupProblem::MissingGoalie;
-    std::string text = TeamName(ctx, side);
+    std::string text = lineupTeamName(ctx, side);
     text += " lineup is invalid!\r\r";
     text += ProblemText(problem);
     return text;
 }
 
 std::string LineupMessageTitle(const GameContext& ctx, int side) {
-    return TeamName(ctx, side) + " Lineup Is Invalid!";
+    return lineupTeamName(ctx, side) + " Lineup Is Invalid!";
 }
 
 }  // namespace engine

@@ -323,11 +323,14 @@ PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPan
     }
 }
 
-bool OffenseShootAllowed(const engine::Game& g) {
-    const int chosen = g.ice.ChosenSlot;
-    if (chosen < 0 || chosen > engine::kOnIcePositions) return true;
-    const int spot = g.ice.SpotCodes[static_cast<std::size_t>(chosen)];
-    return !((spot == 1 && !g.marks.WraparoundChance) || spot == 2);
+std::string OffenseShootCaption(const engine::Game& g) {
+    const int n = g.control.ShotPreviewPercent;
+    return n >= 0 ? "7-Shoot " + std::to_string(n) + "%" : "7-Shoot";
+}
+
+std::string OffenseShootToolTip(const engine::Game& g) {
+    const int n = g.control.ShotPreviewPercent;
+    return n >= 0 ? " " + g.ice.ActingPlayerName + " SOG: " + std::to_string(n) + "% " : std::string();
 }
 
 bool RushSetupAllowed(const engine::Game& g) {
@@ -377,11 +380,16 @@ engine::KeyContext KeyContextOf(const engine::Game& g) {
     for (int p = 1; p <= 6; ++p)
         if (!list[static_cast<std::size_t>(p)].empty()) entries = p;
     // After a line change in the zone the keys, like the buttons, leave only the dump.
-    const bool changed = g.flow.LineChangeMade && g.flow.PlaySituation == engine::Word::OffenseZone;
-    k.playCallListEntries = changed ? 0 : entries;
-    k.offenseShootEnabled = !changed && OffenseShootAllowed(g);
-    k.offensePassEnabled = !changed;
-    k.retreatEnabled = !changed;
+    const bool zone = g.flow.PlaySituation == engine::Word::OffenseZone;
+    const bool changed = g.flow.LineChangeMade && zone;
+    // A league that leaves the zone's calls to the computer hides them, keys and all.
+    const bool hidden = !g.control.ZoneCallsOffered && zone;
+    k.playCallListEntries = changed || hidden ? 0 : entries;
+    k.offenseShootEnabled = !changed && !hidden && g.control.ShootAllowed;
+    k.offensePassEnabled = !changed && !hidden && g.control.PassAllowed;
+    k.offenseClearEnabled = !hidden && g.control.ClearAllowed;
+    k.retreatEnabled = !changed && !hidden && g.control.RetreatAllowed;
+    k.shooterPassEnabled = g.control.ShooterPassAllowed;
     k.rushSetupEnabled = RushSetupAllowed(g);
     return k;
 }

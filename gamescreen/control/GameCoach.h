@@ -139,10 +139,6 @@ std::optional<engine::Command> CommandOfClick(PlayCallPanelKind panel, int optio
 // decides here.
 PlayCallPanelKind HumanPanelOf(const engine::Game& g, PlayCallPanelKind modelPanel);
 
-// Whether the offensive zone's "7-Shoot" may be called: not by an attacker behind the net
-// without a wraparound chance, nor by one screening the goalie.
-bool OffenseShootAllowed(const engine::Game& g);
-
 // What is wrong with `side`'s lineup now (None when nothing), judged on a copy of the game with
 // `before` applied to it: the check sets the strength and empties the places the strength leaves
 // vacant, which the game itself must not see before its call runs.
@@ -152,6 +148,12 @@ engine::LineupProblem LineupProblemOf(const engine::GameContext& ctx, int side,
 // Whether `command` checks the deciding side's lineup before it calls the play: the options of
 // the balanced, power-play and short-handed panels and the empty-net calls.
 bool CommandChecksLineup(const engine::Command& command);
+
+// The offensive zone's shoot button: "7-Shoot", with the shot-on-goal chance of the decision's
+// shooter when one was worked out ("7-Shoot 35%"), and its tool tip (" name SOG: 35% ", empty
+// without a chance), in record text.
+std::string OffenseShootCaption(const engine::Game& g);
+std::string OffenseShootToolTip(const engine::Game& g);
 
 // Whether a rush's "2-Setup" may be called: not by a side with fewer skaters on the ice.
 bool RushSetupAllowed(const engine::Game& g);

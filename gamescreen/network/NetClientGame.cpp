@@ -263,4 +263,17 @@ void NetClientGame::SendGoalieSub(int slot) {
     session_.Send(NetKind::ClientGoalieSub, GoalieSubPayload(slot));
 }
 
+void ApplyDecisionButtons(engine::Game& g, const PlayBoxPayload& p) {
+    engine::ControlState& c = g.control;
+    c.ClearAllowed = p.ClearAllowed != 0;
+    c.PassAllowed = p.PassAllowed != 0;
+    c.ShootAllowed = p.ShootAllowed != 0;
+    c.RetreatAllowed = p.RetreatAllowed != 0;
+    c.ShooterPassAllowed = p.ShooterPassAllowed != 0;
+    c.ShotPreviewPercent = p.ShotPreviewPercent;
+    c.ShotBand = p.ShotBand;
+    // The host's league rule on the zone's calls is the one its engine plays by.
+    c.ZoneCallsOffered = p.OffenseZonePlayCallsRule == 1;
+}
+
 }  // namespace gamescreen

@@ -235,6 +235,7 @@ PlayBoxPayload FillPlayBox(const Game& g) {
     p.CalendarMonth = calendarMonthOf(g.start.GameMonth);
     p.CoveringDefenderPos = g.participants.CoverPosition;
     p.WraparoundChance = g.marks.WraparoundChance ? 1 : 0;
+    FillDecisionButtons(p, g);
     p.Forecheckers = g.tactics.SideForecheckers;
     p.UnitOffenseRating = g.marks.UnitOffenseRating;
     p.UnitDefenseRating = g.marks.UnitDefenseRating;
@@ -305,6 +306,8 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
     // Whether the shot is offered from behind the net, and the forecheckers the coach's line
     // names and the rink's arrangement follows: the host's engine drew them for this play.
     g.marks.WraparoundChance = p.WraparoundChance == 1;
+    // The zone's and the shooter's buttons the host's decision drew.
+    ApplyDecisionButtons(g, p);
     for (int s = 1; s <= 2; ++s) {
         g.tactics.SideForecheckers[s] = std::clamp(p.Forecheckers[s], 0, 3);
         // A rating out of its range (or not a number) is taken as the nearest sound one.

@@ -23,6 +23,10 @@ PlayCallPayload FillPlayCall(const engine::Game& g, int clientSide, engine::Word
 void ApplyPlayCall(engine::Game& g, int clientSide, const PlayCallPayload& p);
 
 PlayBoxPayload FillPlayBox(const engine::Game& g);
+// The zone's and the shooter's buttons the decision offers, with the figures on them: the host
+// drew them, and the client's user is offered the same (NetHostGame.cpp, NetClientGame.cpp).
+void FillDecisionButtons(PlayBoxPayload& p, const engine::Game& g);
+void ApplyDecisionButtons(engine::Game& g, const PlayBoxPayload& p);
 void ApplyPlayBox(engine::Game& g, const PlayBoxPayload& p);
 
 UpdatePayload FillUpdate(const engine::Game& g);

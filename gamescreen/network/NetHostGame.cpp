@@ -159,6 +159,12 @@ void NetHostGame::SendPlayBox(engine::GameContext& ctx) {
     if (!markerPlaces) sendHeldBox();
 }
 
+void NetHostGame::DecisionOffered(engine::GameContext& ctx) {
+    // The decision point waits for the window's paint, which comes after the decision is offered:
+    // it goes with the buttons the decision drew.
+    if (heldBox_) FillDecisionButtons(*heldBox_, ctx.game);
+}
+
 void NetHostGame::sendPlayBoxNow(engine::GameContext& ctx) {
     SendPlayBox(ctx);
     sendHeldBox();
@@ -421,6 +427,17 @@ void NetHostGame::EndLostGame() {
     if (ctx_ == nullptr) return;
     engine::AbandonGame(*ctx_);
     lost_ = false;
+}
+
+void FillDecisionButtons(PlayBoxPayload& p, const engine::Game& g) {
+    const engine::ControlState& c = g.control;
+    p.ClearAllowed = c.ClearAllowed ? 1 : 0;
+    p.PassAllowed = c.PassAllowed ? 1 : 0;
+    p.ShootAllowed = c.ShootAllowed ? 1 : 0;
+    p.RetreatAllowed = c.RetreatAllowed ? 1 : 0;
+    p.ShooterPassAllowed = c.ShooterPassAllowed ? 1 : 0;
+    p.ShotPreviewPercent = c.ShotPreviewPercent;
+    p.ShotBand = c.ShotBand;
 }
 
 }  // namespace gamescreen

@@ -60,6 +60,7 @@ public:
     // --- engine::NetworkService ---
     void SendGameUpdate(engine::GameContext& ctx) override;
     void SendPlayBox(engine::GameContext& ctx) override;
+    void DecisionOffered(engine::GameContext& ctx) override;
 
     // --- NetGameHandler ---
     bool Received(NetSession& session, const NetFrame& frame, std::string& error) override;

@@ -6,6 +6,12 @@
 
 namespace gamescreen {
 
+namespace {
+// PLAYBOX's button states follow this mark in the play box's spare bytes.
+constexpr int kButtonStatesGate = 99;
+constexpr int kNoFigure = 255;  // no shot chance or band to show
+}  // namespace
+
 std::uint8_t ToByte(long long v) { return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255)); }
 std::int16_t ToInteger(long long v) {
     return static_cast<std::int16_t>(std::clamp<long long>(v, -32768, 32767));
@@ -221,6 +227,15 @@ platform::Bytes EncodePlayBox(const PlayBoxPayload& p) {
         w.dbl(1030 + (s - 1) * 8, p.UnitOffenseRating[s]);
         w.dbl(1046 + (s - 1) * 8, p.UnitDefenseRating[s]);
     }
+    w.byte(1062, kButtonStatesGate);
+    const auto state = [](int on) { return on != 0 ? 255 : 0; };
+    w.byte(1063, state(p.ClearAllowed));
+    w.byte(1064, state(p.PassAllowed));
+    w.byte(1065, state(p.ShootAllowed));
+    w.byte(1066, state(p.RetreatAllowed));
+    w.byte(1067, state(p.ShooterPassAllowed));
+    w.byte(1068, p.ShotPreviewPercent >= 0 && p.ShotPreviewPercent <= 100 ? p.ShotPreviewPercent : kNoFigure);
+    w.byte(1069, p.ShotBand >= 0 && p.ShotBand <= 4 ? p.ShotBand : kNoFigure);
     w.byte(103, p.SkatersOnIce[1]);
     w.byte(104, p.SkatersOnIce[2]);
     for (int pos = 1; pos <= 6; ++pos) w.byte(105 + static_cast<std::size_t>(pos - 1), p.SpotCodes[pos]);
@@ -348,6 +363,17 @@ std::optional<PlayBoxPayload> DecodePlayBox(const platform::Bytes& slot, std::st
             p.MarkerX[s][pos] = r.dbl(2152 + 8 * i);
             p.MarkerY[s][pos] = r.dbl(2248 + 8 * i);
         }
+    p.ButtonStatesGate = r.byte(1062);
+    if (p.ButtonStatesGate == kButtonStatesGate) {
+        p.ClearAllowed = r.byte(1063) != 0 ? 1 : 0;
+        p.PassAllowed = r.byte(1064) != 0 ? 1 : 0;
+        p.ShootAllowed = r.byte(1065) != 0 ? 1 : 0;
+        p.RetreatAllowed = r.byte(1066) != 0 ? 1 : 0;
+        p.ShooterPassAllowed = r.byte(1067) != 0 ? 1 : 0;
+        const int percent = r.byte(1068), band = r.byte(1069);
+        p.ShotPreviewPercent = percent <= 100 ? percent : -1;
+        p.ShotBand = band <= 4 ? band : -1;
+    }
     p.PlayCallCount = r.byte(2430);
     p.SavedPlayPotential = r.dbl(2815);
     p.LineChangeMarker = r.text(2823, 40);

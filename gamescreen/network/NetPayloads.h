@@ -118,6 +118,14 @@ struct PlayBoxPayload {
     // line comparison name these, not a rating of the units as they stand at the decision.
     PerSide<double> UnitOffenseRating{};
     PerSide<double> UnitDefenseRating{};
+    // The zone's and the shooter's buttons as the host's decision left them on (1) or off (0),
+    // the chance "7-Shoot" shows (-1 none) and the shooter's band (0..4, -1 none): the client's
+    // panel offers what the host's offers. They travel behind a gate byte of their own; without
+    // it every button is on and no figure is shown.
+    int ButtonStatesGate = 99;
+    int ClearAllowed = 1, PassAllowed = 1, ShootAllowed = 1, RetreatAllowed = 1, ShooterPassAllowed = 1;
+    int ShotPreviewPercent = -1;
+    int ShotBand = -1;
     PerSide<int> SkatersOnIce{};
     std::array<int, 7> SpotCodes{};
     std::string ManpowerText;

@@ -141,8 +141,7 @@ ShooterPanel BuildShooterPanel(const ScreenInputs& in, const std::filesystem::pa
     const int cover = g.marks.CoveringDefenderSlot;
     if (cover >= 1 && cover <= core::kSideSlots) {
         const core::PlayerRecord& d = g.Sides.SidePlayers[shooterAt(defence)][shooterAt(cover)];
-        ColouredText defended{"Defended by " + TrimSpaces(d.ShortName) + " " +
-                              shooterTenths(d.DefenseRating)};
+        ColouredText defended{"Defended by " + TrimSpaces(d.LastName) + " " + shooterTenths(d.DefenseRating)};
         // In the colours of the goalie's marker he defends: the visitor's are its road colours.
         const int other = g.Sides.SideTeam[shooterAt(defence)];
         if (other >= 1 && shooterAt(other) < in.league.Teams.size()) {

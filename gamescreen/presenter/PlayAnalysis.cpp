@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/driver/PlayDriver.h"
+#include "engine/driver/AnalysisRun.h"
 #include "engine/game/StoredFlags.h"
 #include "platform/Numbers.h"
 
@@ -100,24 +100,10 @@ PlayAnalysis BuildPlayAnalysis(const engine::GameContext& ctx, bool tabShown, bo
         for (std::size_t r = 1; r <= 13; ++r) m.cells[r][c] = kNoValue;
     if (!computedHere(s)) return a;
 
-    // One copy of the game and of the dice serves the four runs; each run starts from the
-    // decision as it stands.
-    const auto base = std::make_unique<engine::Game>(g);
-    auto copy = std::make_unique<engine::Game>();
-    engine::PlayServices services;
-    engine::NullGameView view;
-    engine::NoWaitService wait;
-    for (std::size_t c = 1; c <= 4; ++c) {
-        *copy = *base;
-        core::Dice dice = ctx.dice;
-        engine::GameContext run(*copy, ctx.league, ctx.era, dice, services, view, wait, ctx.phrases,
-                                ctx.setup);
-        run.templates = ctx.templates;
-        copy->modes.AnalysisMode = true;
-        copy->flow.PlayCall = options[c].call;
-        engine::RunPlay(run);
-        FillAnalysisColumn(m, c, copy->weights);
-    }
+    // One scratch copy serves the four runs; each starts from the decision as it stands.
+    const auto scratch = std::make_unique<engine::Game>();
+    for (std::size_t c = 1; c <= 4; ++c)
+        FillAnalysisColumn(m, c, engine::AnalysePlayCall(ctx, *scratch, options[c].call));
     return a;
 }
 

@@ -527,9 +527,9 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         !window_.manualEntryPanel->shootoutEntered())
         return engine::CommandResult::NotAvailable;
     if (shooterMissing(*command) || lineupRefused(*command)) return engine::CommandResult::NotAvailable;
-    if (command->id == engine::CommandId::OffenseShoot && !OffenseShootAllowed(ctx_.game) &&
+    if (!engine::CallEnabled(ctx_.game, command->id) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
-        // No shot from behind the net or from the screen: the click only beeps.
+        // A button the decision left off (no shot from behind the net, say): the click only beeps.
         platform::qt::dialogs().beep();
         return engine::CommandResult::NotAvailable;
     }

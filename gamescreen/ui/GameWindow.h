@@ -277,7 +277,7 @@ public:
     QLabel* PenaltyShotImage = nullptr;
     // The deciding team's picture beside the title of each play-call picture.
     QLabel *BalancedImage = nullptr, *PowerPlayImage = nullptr, *ShortHandImage = nullptr,
-           *OffenseZoneImage = nullptr, *EmptyNetImage = nullptr;
+           *OffenseZoneImage = nullptr, *EmptyNetImage = nullptr, *PlayerShootBoxImage = nullptr;
     std::array<QLabel*, 2> PowerPlayStatPictureLabel{};
     QWidget* PowerPlayStatPicture = nullptr;
     QWidget* BalancedPlayCallPicture = nullptr;

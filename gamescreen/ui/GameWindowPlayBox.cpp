@@ -367,12 +367,14 @@ void GameWindow::buildPlayCallTeamImages() {
     ShortHandImage = image("ShortHandImage", ShortHandPlayCallPicture);
     OffenseZoneImage = image("OffenseZoneImage", OffensePlayCallPicture);
     EmptyNetImage = image("EmptyNetImage", EmptyNetPlayCallPicture);
+    PlayerShootBoxImage = image("PlayerShootBoxImage", ShooterPlayCallPicture);
 }
 
 void GameWindow::paintPlayCallTeamImages(int side) {
     const QLabel* team = TeamImage[static_cast<std::size_t>(side == 2 ? 2 : 1)];
     const QPixmap picture = team->isHidden() ? QPixmap() : team->pixmap();
-    for (QLabel* image : {BalancedImage, PowerPlayImage, ShortHandImage, OffenseZoneImage, EmptyNetImage}) {
+    for (QLabel* image : {BalancedImage, PowerPlayImage, ShortHandImage, OffenseZoneImage, EmptyNetImage,
+                          PlayerShootBoxImage}) {
         image->setPixmap(picture);
         image->setVisible(!picture.isNull());
     }
@@ -381,7 +383,12 @@ void GameWindow::paintPlayCallTeamImages(int side) {
 void GameWindow::paintShooter(const ShooterPanel& panel) {
     shooter_ = panel;
     PlayerShootPicture->setVisible(panel.shown);
-    if (!panel.shown) return;
+    if (!panel.shown) {
+        // Who defended the last shooter, in his side's colours, goes with that shooter.
+        PlayPotentialLabel->clear();
+        PlayPotentialLabel->setStyleSheet({});
+        return;
+    }
     setColoured(PlayerShootLabel, panel.shooter);
     setColoured(TeamPlayerShootLabel, panel.nickname);
     setColoured(PlayerShootAbbrevLabel, panel.abbreviation);
@@ -596,6 +603,7 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     RushPlayCallPicture->setVisible(panel == PlayCallPanelKind::Rush);
     RushCommand[2]->setEnabled(RushSetupAllowed(game));
     ShooterPlayCallPicture->setVisible(panel == PlayCallPanelKind::Shooter);
+    ShooterCommand[3]->setEnabled(game.control.ShooterPassAllowed);
     OffensePlayCallPicture->setVisible(panel == PlayCallPanelKind::Offense);
     if (panel == PlayCallPanelKind::Offense) {
         PlayCallList->clear();
@@ -609,9 +617,18 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
         // After a line change in the zone the side may only dump the puck.
         const bool changed = game.flow.LineChangeMade;
         PlayCallList->setEnabled(!changed);
-        OffenseZoneCommand[7]->setEnabled(!changed && OffenseShootAllowed(game));
-        for (int i : {8, 10}) OffenseZoneCommand[static_cast<std::size_t>(i)]->setEnabled(!changed);
-        OffenseZoneCommand[9]->setEnabled(true);
+        const engine::ControlState& allowed = game.control;
+        OffenseZoneCommand[7]->setEnabled(!changed && allowed.ShootAllowed);
+        OffenseZoneCommand[7]->setText(fromRecordText(OffenseShootCaption(game)));
+        OffenseZoneCommand[7]->setToolTip(fromRecordText(OffenseShootToolTip(game)));
+        OffenseZoneCommand[8]->setEnabled(!changed && allowed.PassAllowed);
+        OffenseZoneCommand[9]->setEnabled(allowed.ClearAllowed);
+        OffenseZoneCommand[10]->setEnabled(!changed && allowed.RetreatAllowed);
+        // A league that leaves the zone's calls to the computer offers only "Continue".
+        const bool calls = allowed.ZoneCallsOffered;
+        PlayCallList->setVisible(calls);
+        for (int i = 7; i <= 10; ++i) OffenseZoneCommand[static_cast<std::size_t>(i)]->setVisible(calls);
+        OffenseZoneCommand[11]->setVisible(!calls);
     }
     if (panel == PlayCallPanelKind::Shootout) {
         const QSignalBlocker blockList(ShootOutList);

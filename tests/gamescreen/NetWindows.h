@@ -93,6 +93,9 @@ struct NetWindows {
         client = std::make_unique<NetClientGame>(clientSession, clientLeague, *s.era, &clientSetup);
         screen = std::make_unique<NetClientScreen>(*client, clientSession, &clientSetup);
         screen->setMonthNames(s.monthNames);
+        // A window the client's game opens over itself (its goalie's penalty server, say) is
+        // closed at once, as the host's is.
+        screen->modalHook = [](QDialog&) {};
         screen->tell = [this](const std::string& text) { clientTold.push_back(text); };
         // The client's pauses pass at once; a shot that waits for its user is clicked at once.
         screen->pauseHook = [](int) {};

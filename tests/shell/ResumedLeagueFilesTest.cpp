@@ -78,7 +78,7 @@ PlayedSeed playedAndResumed(std::uint64_t seed, const CloseAt& closeAt) {
 }
 
 TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
-    const PlayedSeed played = playedAndResumed(3, goalsByManpowerCounted);
+    const PlayedSeed played = playedAndResumed(6, goalsByManpowerCounted);
     const GoalsOnFile posted = gameGoalsByManpowerOnFile(played.straight);
     EXPECT_GT(posted.even, 0) << "the goals at five against five were not posted";
     EXPECT_GT(posted.counted, 0) << "the team's per-game counters were not posted";
@@ -86,7 +86,7 @@ TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
 }
 
 TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(1228, someoneEjected);
+    const PlayedSeed played = playedAndResumed(237, someoneEjected);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 

@@ -122,6 +122,16 @@ std::string buttonsText(const gamescreen::PlayCallPanel& p) {
     return out;
 }
 
+// The offensive zone's and the shooter's buttons as the decision drew them, with the shot's figure.
+std::string zoneButtonsText(const engine::Game& g) {
+    const engine::ControlState& c = g.control;
+    const auto on = [](bool allowed) { return allowed ? "" : " greyed"; };
+    std::string out = " [" + gamescreen::OffenseShootCaption(g) + on(c.ShootAllowed) + "]";
+    out += std::string(" [8-Pass/Cycle") + on(c.PassAllowed) + "] [9-Dump" + on(c.ClearAllowed) +
+           "] [0-Retreat" + on(c.RetreatAllowed) + "] [3-Pass" + on(c.ShooterPassAllowed) + "]";
+    return out;
+}
+
 // What the step came to, as the window shows it.
 std::string stepText(const engine::GameContext& ctx, gamescreen::CoachStep step, int& reportSeen) {
     const engine::Game& g = ctx.game;
@@ -156,6 +166,7 @@ std::string stepText(const engine::GameContext& ctx, gamescreen::CoachStep step,
         out += " panel " + std::to_string(static_cast<int>(gamescreen::HumanPanelOf(g, kind)));
         if (model) {
             out += " side " + std::to_string(model->playCall.side) + buttonsText(model->playCall);
+            out += zoneButtonsText(g);
             if (model->playCallPrompt) out += " prompt \"" + model->playCallPrompt->text + "\"";
         }
         if (const auto prompt = gamescreen::ContinueBoxPrompt(in)) out += " box \"" + prompt->text + "\"";

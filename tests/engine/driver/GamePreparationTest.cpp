@@ -21,6 +21,7 @@ namespace {
 
 using engine::Game;
 using engine::GameContext;
+using engine::Word;
 
 constexpr int kTeams = 6;
 constexpr int kPlayersPerTeam = 25;

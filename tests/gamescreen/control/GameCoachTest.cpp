@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/control/OffenseZoneChoices.h"
 #include "gamescreen/control/GameCoach.h"
 #include "platform/Text.h"
 #include "tests/gamescreen/SampleGame.h"
@@ -120,13 +121,16 @@ TEST(GameCoach, SevenShootsOnlyFromASpotThatHasAShot) {
                           {3, false, true},  {4, false, true}, {5, false, true}};
     pelvane::test::SampleGame s(3);
     engine::Game& g = *s.game;
+    engine::GameContext ctx = s.ctx();
+    g.Sides.SideControl = {"", "H", "H"};
     g.flow.PlaySituation = engine::Word::OffenseZone;
     g.ice.ChosenSlot = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.spot << (c.wraparound ? " wraparound" : ""));
         g.ice.SpotCodes[2] = c.spot;
         g.marks.WraparoundChance = c.wraparound;
-        EXPECT_EQ(gamescreen::OffenseShootAllowed(g), c.allowed);
+        engine::SetOffenseZoneChoices(ctx);
+        EXPECT_EQ(g.control.ShootAllowed, c.allowed);
         // Key 7 follows the button.
         const auto key = engine::KeyToCommand('7', gamescreen::KeyContextOf(g));
         EXPECT_EQ(key.action == engine::KeyAction::Command, c.allowed);
@@ -187,3 +191,30 @@ TEST(ScreenWait, AConditionNotYetMetHoldsUntilItIsOrUntilTheChecksRunOut) {
 }
 
 }  // namespace
+
+// The shoot button of the attacking zone names the decision's chance of a shot on goal, and
+// says nothing without one.
+TEST(GameCoach, SevenShootShowsTheShotOnGoalChance) {
+    pelvane::test::SampleGame s(3);
+    engine::Game& g = *s.game;
+    engine::GameContext ctx = s.ctx();
+    g.Sides.SideControl = {"", "H", "H"};
+    g.flow.PuckSide = 1;
+    g.flow.PlaySituation = engine::Word::OffenseZone;
+    g.ice.ChosenSlot = 2;
+    g.ice.SpotCodes[2] = 4;
+    engine::SetOffenseZoneChoices(ctx);
+    const int n = g.control.ShotPreviewPercent;
+    EXPECT_GT(n, 0);
+    EXPECT_EQ(gamescreen::OffenseShootCaption(g), "7-Shoot " + std::to_string(n) + "%");
+
+    g.ice.ActingPlayerName = "Zo\xeb O'Brien, \"Jr\"";
+    g.control.ShotPreviewPercent = 35;
+    EXPECT_EQ(gamescreen::OffenseShootCaption(g), "7-Shoot 35%");
+    EXPECT_EQ(gamescreen::OffenseShootToolTip(g), " Zo\xeb O'Brien, \"Jr\" SOG: 35% ");
+    g.control.ShotPreviewPercent = 0;
+    EXPECT_EQ(gamescreen::OffenseShootCaption(g), "7-Shoot 0%");
+    g.control.ShotPreviewPercent = -1;
+    EXPECT_EQ(gamescreen::OffenseShootCaption(g), "7-Shoot");
+    EXPECT_EQ(gamescreen::OffenseShootToolTip(g), "");
+}

@@ -195,6 +195,49 @@ TEST(NetPlayBox, AGateOtherThan99IsReadAndTheListItemsKeepTheirWidth) {
     EXPECT_FALSE(DecodePlayBox(b, error)) << "on-ice slot 51";
 }
 
+// The zone's and the shooter's buttons travel in the play box's spare bytes behind a mark of their
+// own, each on or off, with the shot's chance and the shooter's band; a message without the mark
+// leaves every button on and no figure.
+TEST(NetPlayBox, TheDecisionsButtonsTravelBehindTheirMark) {
+    struct Case {
+        int clear, pass, shoot, retreat, shooterPass, percent, band;
+    } cases[] = {
+        {1, 0, 1, 0, 1, 35, 2}, {0, 1, 0, 1, 0, -1, -1}, {1, 1, 1, 1, 1, 0, 0}, {0, 0, 0, 0, 0, 100, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        PlayBoxPayload p;
+        p.ClearAllowed = c.clear;
+        p.PassAllowed = c.pass;
+        p.ShootAllowed = c.shoot;
+        p.RetreatAllowed = c.retreat;
+        p.ShooterPassAllowed = c.shooterPass;
+        p.ShotPreviewPercent = c.percent;
+        p.ShotBand = c.band;
+        platform::Bytes b = EncodePlayBox(p);
+        ASSERT_EQ(b.size(), 15300u);
+        EXPECT_EQ(b[1062], 99);
+        EXPECT_EQ(b[1063], c.clear ? 255 : 0);
+        EXPECT_EQ(b[1064], c.pass ? 255 : 0);
+        EXPECT_EQ(b[1068], c.percent < 0 ? 255 : c.percent);
+        std::string error;
+        auto back = DecodePlayBox(b, error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(
+            std::vector<int>({back->ClearAllowed, back->PassAllowed, back->ShootAllowed, back->RetreatAllowed,
+                              back->ShooterPassAllowed, back->ShotPreviewPercent, back->ShotBand}),
+            std::vector<int>({c.clear, c.pass, c.shoot, c.retreat, c.shooterPass, c.percent, c.band}));
+        // The forecheckers and the unit ratings before them are untouched.
+        EXPECT_EQ(back->Forecheckers, p.Forecheckers);
+        b[1062] = 0;
+        back = DecodePlayBox(b, error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(
+            std::vector<int>({back->ClearAllowed, back->PassAllowed, back->ShootAllowed, back->RetreatAllowed,
+                              back->ShooterPassAllowed, back->ShotPreviewPercent, back->ShotBand}),
+            std::vector<int>({1, 1, 1, 1, 1, -1, -1}));
+    }
+}
+
 TEST(NetUpdate, SummariesStatsAndTheScoreboardIndexCheck) {
     UpdatePayload p;
     p.GameOver = true;

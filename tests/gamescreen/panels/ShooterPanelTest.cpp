@@ -98,7 +98,8 @@ TEST(ShooterPanel, RatingLinesGoalieAndCoveringDefender) {
     f.game->Sides.SidePlayers[2][static_cast<std::size_t>(f.slotAt(2, 6))].GoalieRating = 75;
     const int cover = f.slotAt(2, 4);
     auto& d = f.game->Sides.SidePlayers[2][static_cast<std::size_t>(cover)];
-    d.ShortName = "Holm";
+    d.LastName = "Holm           ";  // the label names him by his last name, not his short one
+    d.ShortName = "Hlm";
     d.DefenseRating = 101;
     f.game->marks.CoveringDefenderSlot = cover;
     auto panel = f.panel();
@@ -116,6 +117,8 @@ TEST(ShooterPanel, RatingLinesGoalieAndCoveringDefender) {
     f.game->ice.ExtraAttacker[2] = 1;
     panel = f.panel();
     EXPECT_EQ(panel.defendedBy->text, "Defended by Holm 10.0");
+    d.DefenseRating = 73;
+    EXPECT_EQ(f.panel().defendedBy->text, "Defended by Holm 7.3");
     EXPECT_EQ(panel.scoringLines[3], "Goalie: none");
 
     // The home side shooting: the visitor's goalie marker wears its road colours, a road text
@@ -127,7 +130,7 @@ TEST(ShooterPanel, RatingLinesGoalieAndCoveringDefender) {
         h.game->ice.ActingSlot = homeShooter;
         const int visitorCover = h.slotAt(1, 5);
         h.game->marks.CoveringDefenderSlot = visitorCover;
-        h.game->Sides.SidePlayers[1][static_cast<std::size_t>(visitorCover)].ShortName = "\xC5ldervoss";
+        h.game->Sides.SidePlayers[1][static_cast<std::size_t>(visitorCover)].LastName = "\xC5ldervoss";
         core::TeamRecord& visitor = h.league.Teams[static_cast<std::size_t>(h.game->Sides.SideTeam[1])];
         visitor.HomeForeColor = 0x111111;
         visitor.HomeBackColor = 0x222222;

@@ -263,7 +263,7 @@ TEST(HeldScoreboardWindow, AfterEveryPlayOfAWholeGameTheBoardShowsTheGame) {
     const Case cases[] = {
         {"watched, overtime", 2100, {"", "C", "C"}, false, true},
         {"watched, shootout", 2105, {"", "C", "C"}, true, false},
-        {"coached", 2101, {"", "H", "H"}, false, false},
+        {"coached", 2102, {"", "H", "H"}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -45,7 +45,7 @@ using pelvane::test::FakeLinkWaiter;
 using pelvane::test::NetWindows;
 
 TEST(NetGameWindow, TheClientsWindowOpensOnTheFirstDecisionPointAndItsClicksArePlayedOnTheHost) {
-    NetWindows t(2027);
+    NetWindows t(2028);
     platform::qt::ScopedScriptedDialogs dialogs;
     ASSERT_NE(t.screen->window(), nullptr) << "the first decision point opens the client's window";
     EXPECT_TRUE(t.screen->window()->isVisible());

@@ -75,7 +75,7 @@ std::string layoutOf(GameWindow& w) {
 // window's parts keep their places and sizes at the window's size: nothing moves under the
 // user's pointer from one decision to the next, and no command of the play box is cut.
 TEST(PlayControlsWindow, ThePartsOfTheWindowStayWhereTheyAreFromDecisionToDecision) {
-    Controls f(2026, {"", "H", "H"});
+    Controls f(2027, {"", "H", "H"});
     f.w.resize(1366, 738);
     QApplication::processEvents();
     ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
