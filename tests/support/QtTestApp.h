@@ -13,6 +13,15 @@
 
 namespace pelvane::test {
 
+// No test starts a program of the desktop (an editor, a browser on the machine it runs on): a
+// file or page opened answers as a desktop without a program for it does, as a machine with no
+// desktop at all answers, so the program falls back to its own viewer. Set as the test program
+// starts, before any fixture records opens of its own.
+inline const bool kNoDesktopPrograms = [] {
+    platform::qt::setUrlOpener([](const QUrl&) { return false; });
+    return true;
+}();
+
 inline QApplication& qtTestApp() {
     static int argc = 1;
     static char name[] = "pelvane_tests";
@@ -24,10 +33,6 @@ inline QApplication& qtTestApp() {
         // their owners.
         platform::qt::ShowLabelsAsPlainText(*made);
         platform::qt::PlaceDialogsOverTheirOwners(*made);
-        // No test starts a program of the desktop (an editor, a browser on the machine it runs
-        // on): a file or page opened answers as a desktop without a program for it does, as a
-        // machine with no desktop at all answers, so the program falls back to its own viewer.
-        platform::qt::setUrlOpener([](const QUrl&) { return false; });
         {
             // The font configuration library loses a few blocks reading its configuration, the
             // first time a widget asks for a font. The font database is filled here instead,
