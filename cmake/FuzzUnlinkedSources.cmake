@@ -35,6 +35,4 @@ set(PELVANE_FUZZ_UNLINKED
     season/ScheduleGenerator.cpp
     season/WorkerPool.cpp
     tests/support/EngineStandIns.cpp
-    tests/support/GameFixture.cpp
-    tests/support/GameFixtureScans.cpp
     tests/support/SampleGame.cpp)
