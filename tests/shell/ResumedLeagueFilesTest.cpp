@@ -86,7 +86,7 @@ TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
 }
 
 TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStraight) {
-    const PlayedSeed played = playedAndResumed(237, someoneEjected);
+    const PlayedSeed played = playedAndResumed(1032, someoneEjected);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
