@@ -164,6 +164,10 @@ void eachPlayValue(GameT& g, StoredT& d, Copy copy) {
     // The last play's share of a shot: a shooter's decision shows its band. A file kept before
     // reads 0, the lowest band.
     next(g.weights.ShotWeight);
+    // The side that iced the puck keeps its tired unit on for the faceoff that follows: lost, a
+    // game resumed at that faceoff let the side change and sent out another centre. A file kept
+    // before reads no lock, as such a game always went on.
+    for (std::size_t side = 1; side <= 2; ++side) next(g.incident.IcingLineLock[side]);
 }
 
 // What each player's load drew for the game. A file that did not keep it leaves the resumed

@@ -56,8 +56,8 @@ auto narrationOf(const engine::Game& g) {
 }
 
 // What the record behind the film keeps: the calls made at the decision, the units the latest
-// change sent on and a change on the fly still under way, the box's count, the ratings of the units on the
-// ice and the last play shown.
+// change sent on and a change on the fly still under way, the side that iced the puck, the box's
+// count, the ratings of the units on the ice and the last play shown.
 auto detailsOf(const engine::Game& g) {
     std::vector<std::pair<int, std::string>> lastPlay;
     for (std::size_t n = 1; n <= static_cast<std::size_t>(g.pbp.PbpLineCount); ++n)
@@ -66,7 +66,7 @@ auto detailsOf(const engine::Game& g) {
                       g.units.LastForwardUnit, g.units.LastDefenceUnit, g.ice.BoxCount, g.flow.PowerPlaySide,
                       g.participants.UnitPassingRating, g.participants.UnitScoreInRating,
                       g.participants.PlayedOnIceSlots, g.units.UnitPositions, g.flow.PlayTimeSituation,
-                      g.narration.Shot, lastPlay, g.marks.LineChangeUnderway);
+                      g.narration.Shot, lastPlay, g.marks.LineChangeUnderway, g.incident.IcingLineLock);
 }
 
 TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
@@ -97,6 +97,8 @@ TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
         was.narration.ShotPasserName = "Zo\xEB O'Brien, \"Jr\"";
         was.narration.CarryNarrated = true;
         was.Sides.LineMembership[23][2][8] = 2;
+        // The home side iced the puck: it may not change for the faceoff.
+        was.incident.IcingLineLock = {0, 0, 1};
         if (was.pbp.PbpLineCount == 0)
             was.pbp.PbpLines[static_cast<std::size_t>(was.pbp.NewPbpLine())] = "<b>Al Nord\xE9 & <i>";
         was.pbp.PbpLines[1] += " \xC5ldervoss, N\xF8rd";

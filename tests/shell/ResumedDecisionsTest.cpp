@@ -162,5 +162,22 @@ TEST_P(ResumedDecisions, GoOnAsPlayedStraight) {
 
 INSTANTIATE_TEST_SUITE_P(Shard, ResumedDecisions, ::testing::Range(0, kShards));
 
+// The faceoff after an icing: the side that iced may not change its unit, and the game resumed
+// there must not let it. Closed at the first such faceoff a human decides, in seeds found to send
+// out another unit when the side may change.
+TEST(ResumedDecisions, GoOnAsPlayedStraightAtTheFaceoffAfterAnIcing) {
+    const DecisionTest afterIcing = [](const engine::Game& g) {
+        return engine::IsFaceoff(g.flow.PlaySituation) &&
+               (g.incident.IcingLineLock[1] == 1 || g.incident.IcingLineLock[2] == 1);
+    };
+    for (const std::uint64_t seed : {2206}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const PlayedSeed played = bench().Play(seed, controlOf(seed), {nth(afterIcing, 0)});
+        ASSERT_TRUE(played.straight.over);
+        ASSERT_GE(played.resumed[0].closedAtStep, 0) << "no faceoff after an icing came to a human";
+        EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
+    }
+}
+
 }  // namespace
 }  // namespace resumed_decisions_test
