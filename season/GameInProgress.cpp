@@ -620,6 +620,9 @@ void RestoreStoredGame(const StoredGame& b, engine::Game& game, bool addToSeason
                 addInto(p.ReplayMisconducts, b.GameMisconducts[side][slot]);
                 addInto(p.ReplayGameMisconducts, gameMisconducts);
                 addInto(p.ReplayMatchPenalties, matchPenalties);
+                // The games of a suspension given in this game, which a later fight's suspension
+                // test reads and the posting writes; a file that kept none reads 0.
+                addInto(p.ReplaySuspensions, b.GameSuspensions[side][slot]);
                 addCountersToSeason(b, side, slot, p);
             }
         }

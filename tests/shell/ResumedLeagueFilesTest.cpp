@@ -1,7 +1,7 @@
 // Games closed on the game window and taken up again with "Resume Saved Game" post the league
 // files the same games played straight through post, for what the resume must carry over beyond
 // the plays: each team's goals of the game by manpower, and a player thrown out of the game (his
-// roster status and his game misconduct).
+// roster status, his game misconduct and the suspension he was given).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -32,6 +32,14 @@ bool someoneEjected(const engine::Game& g) {
     for (int side = 1; side <= 2; ++side)
         for (int slot = 1; slot <= core::kSideSlots; ++slot)
             if (g.penalty.GameMisconduct[side][slot] != 0) return true;
+    return false;
+}
+
+// A suspension given in the game: the season's count of suspension games the player carries.
+bool someoneSuspended(const engine::Game& g) {
+    for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= core::kSideSlots; ++slot)
+            if (g.penalty.SuspensionGames[side][slot] != 0) return true;
     return false;
 }
 
@@ -87,6 +95,13 @@ TEST(ResumedGoalsByManpower, PostAsThoseOfTheGamePlayedStraight) {
 
 TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStraight) {
     const PlayedSeed played = playedAndResumed(1032, someoneEjected);
+    EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
+}
+
+// The resumed game's season count of suspensions goes on from the one the game gave, as a later
+// fight's suspension test and the posted player read it.
+TEST(ResumedAfterASuspension, PostsTheSeasonsSuspensionsAsPlayedStraight) {
+    const PlayedSeed played = playedAndResumed(310, someoneSuspended);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 
