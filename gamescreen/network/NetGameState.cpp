@@ -784,4 +784,15 @@ void ApplyPlayByPlay(Game& g, const PlayByPlayPayload& p) {
     }
 }
 
+void FillDecisionButtons(PlayBoxPayload& p, const engine::Game& g) {
+    const engine::ControlState& c = g.control;
+    p.ClearAllowed = c.ClearAllowed ? 1 : 0;
+    p.PassAllowed = c.PassAllowed ? 1 : 0;
+    p.ShootAllowed = c.ShootAllowed ? 1 : 0;
+    p.RetreatAllowed = c.RetreatAllowed ? 1 : 0;
+    p.ShooterPassAllowed = c.ShooterPassAllowed ? 1 : 0;
+    p.ShotPreviewPercent = c.ShotPreviewPercent;
+    p.ShotBand = c.ShotBand;
+}
+
 }  // namespace gamescreen

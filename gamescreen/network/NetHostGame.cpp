@@ -429,15 +429,4 @@ void NetHostGame::EndLostGame() {
     lost_ = false;
 }
 
-void FillDecisionButtons(PlayBoxPayload& p, const engine::Game& g) {
-    const engine::ControlState& c = g.control;
-    p.ClearAllowed = c.ClearAllowed ? 1 : 0;
-    p.PassAllowed = c.PassAllowed ? 1 : 0;
-    p.ShootAllowed = c.ShootAllowed ? 1 : 0;
-    p.RetreatAllowed = c.RetreatAllowed ? 1 : 0;
-    p.ShooterPassAllowed = c.ShooterPassAllowed ? 1 : 0;
-    p.ShotPreviewPercent = c.ShotPreviewPercent;
-    p.ShotBand = c.ShotBand;
-}
-
 }  // namespace gamescreen
