@@ -97,6 +97,21 @@ TEST(ShotCalibration, TheReplayAgainstTheRealRateMovesTheLevel) {
     }
 }
 
+// The dice the comparison draws, over those of the noise alone (a player of 30 real shots): the
+// replay shots' die for any player of more than 30, with no real goals too, then the fraction of
+// the first test even where the rate settles it, and the die of the change.
+TEST(ShotCalibration, TheComparisonDrawsItsDiceWhateverTheirAnswer) {
+    Env env;
+    auto draws = [&](int realGoals, int realShots, int replayGoals, int replayShots) {
+        const std::uint64_t before = env.dice.Draws();
+        CalibrationLevel(env, 5, realGoals, realShots, replayGoals, replayShots);
+        return env.dice.Draws() - before;
+    };
+    const std::uint64_t noise = draws(3, 30, 6, 30);
+    EXPECT_EQ(draws(0, 100, 20, 100) - noise, 1u);   // no real goals: the replay shots' die only
+    EXPECT_EQ(draws(10, 100, 20, 100) - noise, 3u);  // twice the real rate: die, fraction, change
+}
+
 // In manual entry an injury takes no time, whether it is the result or a player picked as hurt,
 // and nothing else of the play time is worked out.
 TEST(PlayTime, AnInjuryEnteredByHandTakesNoTime) {
