@@ -311,15 +311,15 @@ void FlowNarration::DescribePeriodEnd(GameContext& ctx) {
     } else {
         const bool level = score[1] == score[2];
         const bool overtime = period > regulation;
-        // A tie that the game plays on from is the end of regulation, not the end of the game.
+        // The summary tells a level score as the end of regulation (or of overtime), a final tie
+        // too; the play-by-play tells the end of the game, or where the game plays on from a tie,
+        // the end of regulation.
         const bool tieIsFinal = !g.Sides.PlayoffGame && ctx.rules().OvertimeLength == 0;
-        if (level && !tieIsFinal)
-            sum = overtime ? "End Of Overtime" : "End Of Regulation";
-        else
-            sum = "Game Over";
-        if (LastLine(ctx) != sum) {
+        sum = level ? (overtime ? "End Of Overtime" : "End Of Regulation") : "Game Over";
+        const std::string_view told = level && !tieIsFinal ? std::string_view(sum) : "Game Over";
+        if (LastLine(ctx) != told) {
             const int n = OpenLine(ctx);
-            Line(ctx, n) = sum;
+            Line(ctx, n) = told;
             g.pbp.PbpClockNoteFlags[static_cast<std::size_t>(n)] = 1;
             // Neither side's line (the end of the game sets it so too); the film must not take
             // the side an earlier play left in this slot.

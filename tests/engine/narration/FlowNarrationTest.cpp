@@ -145,16 +145,20 @@ TEST(DescribePeriodEnd, PeriodsRegulationOvertimeAndTheFinal) {
         bool playoff;
         const char* summary;
         const char* spokenStart;
+        const char* told;  // the play-by-play line at the end of regulation or overtime
     } cases[] = {
         {1, 2, 1, 1, false, "end of period 1",
-         " Score after the  first  period ,  Visitors 2 ,  Hometown 1 , "},
+         " Score after the  first  period ,  Visitors 2 ,  Hometown 1 , ", ""},
         {2, 0, 1, 1, false, "end of period 2",
-         " Score after the  second  period ,  Hometown 1 ,  Visitors 0 , "},
-        {3, 2, 1, 1, false, "Game Over", " the final score ,  Visitors 2 ,  Hometown 1 , "},
-        {3, 2, 2, 1, false, "End Of Regulation", " at the end of regulation , the score ,  Visitors 2 "},
-        {3, 2, 2, 0, true, "End Of Regulation", " at the end of regulation , the score , "},
-        {3, 2, 2, 0, false, "Game Over", " the final score , "},  // a tie that is final
-        {4, 3, 3, 1, false, "End Of Overtime", " at the end of overtime , the score , "},
+         " Score after the  second  period ,  Hometown 1 ,  Visitors 0 , ", ""},
+        {3, 2, 1, 1, false, "Game Over", " the final score ,  Visitors 2 ,  Hometown 1 , ", "Game Over"},
+        {3, 2, 2, 1, false, "End Of Regulation", " at the end of regulation , the score ,  Visitors 2 ",
+         "End Of Regulation"},
+        {3, 2, 2, 0, true, "End Of Regulation", " at the end of regulation , the score , ",
+         "End Of Regulation"},
+        // A tie that is final: the summary says the regulation ended, the play-by-play the game.
+        {3, 2, 2, 0, false, "End Of Regulation", " the final score , ", "Game Over"},
+        {4, 3, 3, 1, false, "End Of Overtime", " at the end of overtime , the score , ", "End Of Overtime"},
     };
     for (const auto& c : cases) {
         Env env;
@@ -168,7 +172,7 @@ TEST(DescribePeriodEnd, PeriodsRegulationOvertimeAndTheFinal) {
         EXPECT_EQ(env.summary(1), c.summary);
         ASSERT_EQ(env.lines(), 1);
         if (c.period >= 3) {
-            EXPECT_EQ(env.line(1), std::string(c.summary));  // the play-by-play says the same
+            EXPECT_EQ(env.line(1), std::string(c.told));
         }
         EXPECT_EQ(env.kind(1), 10);
         EXPECT_EQ(g.pbp.PbpClockNoteFlags[1], 1);
