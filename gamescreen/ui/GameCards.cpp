@@ -201,7 +201,7 @@ void GameCards::hoverLinesHeader(bool forwards, int x) {
     // Nothing while the grid takes no clicks (between the user's turns, or with the lines
     // locked), the other machine decides, or the game waits on its pause button.
     const bool otherMachinesTurn =
-        g.start.NetLocalSide > 0 && window_.ControlShape->styleSheet().contains(QStringLiteral("#e02020"));
+        g.start.NetLocalSide > 0 && window_.ControlShape->styleSheet().contains(QStringLiteral("#ff0000"));
     if (!header->isEnabled() || otherMachinesTurn || window_.PauseCommand->isVisible()) return;
     if (g.flow.PlaySituation == engine::Word::PenaltyShot) {
         platform::qt::dialogs().beep();

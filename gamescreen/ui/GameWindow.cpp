@@ -435,7 +435,7 @@ bool GameWindow::OtherMachineDecides() const {
     // The turn indicator is red while the other side decides; in a network game that side is
     // the other machine's.
     return lastGame_ != nullptr && lastGame_->start.NetLocalSide > 0 &&
-           ControlShape->styleSheet().contains(QStringLiteral("#e02020"));
+           ControlShape->styleSheet().contains(QStringLiteral("#ff0000"));
 }
 
 namespace {

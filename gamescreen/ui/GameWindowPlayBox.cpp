@@ -705,7 +705,7 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     const bool continueBox = humanTurn && game.flow.PlaySituation == engine::Word::ContinueBox;
     ContinueCommand->setVisible(continueBox);
     CPUCommand->setEnabled(humanTurn && !over);
-    restyle(ControlShape, humanTurn && !over ? "background-color: #20a040;" : "background-color: #e02020;");
+    restyle(ControlShape, humanTurn && !over ? "background-color: #00ff00;" : "background-color: #ff0000;");
     // The final score waits, as the board does, for the last play to be shown.
     const bool finalShown = over && !BoardHeld();
     if (finalShown) {

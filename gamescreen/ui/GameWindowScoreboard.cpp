@@ -95,7 +95,7 @@ void GameWindow::buildScoreboard(QWidget* parent) {
     IntimidationLabel->hide();
     ControlShape = namedLabel("ControlShape", {}, board);
     ControlShape->setFixedSize(14, 14);
-    ControlShape->setStyleSheet("background-color: #20a040;");
+    ControlShape->setStyleSheet("background-color: #00ff00;");
     for (QLabel* l : {PeriodLabel, ClockLabel, IceQualityLabel, IceStatusLabel})
         l->setAlignment(Qt::AlignCenter);
 
@@ -184,7 +184,7 @@ void GameWindow::DisplayScoreboard(const engine::Game& game) {
     }
 }
 
-void GameWindow::SetControlShapeRed() { ControlShape->setStyleSheet("background-color: #e02020;"); }
+void GameWindow::SetControlShapeRed() { ControlShape->setStyleSheet("background-color: #ff0000;"); }
 
 void GameWindow::ShowFinalClock(const engine::Game& game) {
     // The last play's lines come first; its end shows the final clock.

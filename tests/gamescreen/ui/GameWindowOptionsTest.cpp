@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColor>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -154,6 +156,25 @@ TEST(GameWindowOptions, ARightPressOnTheRinkBringsUpTheOptionsMenu) {
     EXPECT_TRUE(options->isVisible());
     EXPECT_EQ(options->title(), "Options");
     options->hide();
+}
+
+}  // namespace
+
+namespace {
+
+// The turn indicator is pure green on the machine whose side decides and pure red on the other,
+// as drawn on the screen.
+TEST(GameWindowOptions, TheTurnIndicatorIsGreenOnTheDecidingMachineAndRedOnTheOther) {
+    OptionsWindow f;
+    f.s.game->start.NetLocalSide = 1;
+    auto shown = [&f](bool ours) {
+        f.w.ShowTurn(*f.s.game, ours);
+        const QImage picture = f.w.ControlShape->grab().toImage();
+        return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    };
+    EXPECT_EQ(shown(true), QColor(0, 255, 0));
+    EXPECT_EQ(shown(false), QColor(255, 0, 0));
+    EXPECT_TRUE(f.w.OtherMachineDecides());
 }
 
 }  // namespace
