@@ -103,7 +103,7 @@ QWidget* GameWindow::buildPlayBox() {
         }
     };
 
-    BalancedPlayCallPicture = panel("BalancedPlayCallPicture", "Select How To Proceed");
+    BalancedPlayCallPicture = panel("BalancedPlayCallPicture", "Select how to proceed:");
     options(OffenseCommand, "OffenseCommand", BalancedPlayCallPicture, PlayCallPanelKind::Balanced);
     PowerPlayPlayCallPicture = panel("PowerPlayPlayCallPicture", "Power Play");
     options(PowerPlayCommand, "PowerPlayCommand", PowerPlayPlayCallPicture, PlayCallPanelKind::PowerPlay);
@@ -540,6 +540,12 @@ void GameWindow::paintPlayCallPrompt(std::optional<ColouredText> prompt) {
         PlayCallLabel->setStyleSheet({});
     } else if (prompt) {
         setColoured(PlayCallLabel, *prompt);
+        // The situation pictures' titles read in the deciding team's colours, as its prompt does.
+        const QString sheet = colourStyle(prompt->fore, prompt->back);
+        for (const char* name :
+             {"BalancedPlayCallPictureLabel", "PowerPlayPlayCallPictureLabel",
+              "ShortHandPlayCallPictureLabel", "RushPlayCallPictureLabel", "OffensePlayCallPictureLabel"})
+            if (auto* title = findChild<QLabel*>(name)) restyle(title, sheet);
     }
 }
 

@@ -58,7 +58,7 @@ struct Window {
 TEST(GameWindow, ThePlayCallPicturesCarryTheirTitles) {
     Window f;
     const std::vector<std::pair<QWidget*, QString>> titles = {
-        {f.w.BalancedPlayCallPicture, "Select How To Proceed"},
+        {f.w.BalancedPlayCallPicture, "Select how to proceed:"},
         {f.w.PowerPlayPlayCallPicture, "Power Play"},
         {f.w.ShortHandPlayCallPicture, "Shorthanded"},
         {f.w.PenaltyShotPlayCallPicture, "Penalty Shot"},
@@ -116,6 +116,11 @@ TEST(GameWindow, ThePlayCallPicturesCarryTheDecidingTeamsPicture) {
         g.flow.PlaySituation = Word::FaceoffCenter2;
         f.w.RefreshGameScreen(g);
         ASSERT_TRUE(f.w.BalancedPlayCallPicture->isVisible());
+        // Its title reads in the deciding team's colours, as the prompt does.
+        const auto* title = f.w.BalancedPlayCallPicture->findChild<QLabel*>("BalancedPlayCallPictureLabel");
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(f.w.PlayCallLabel->styleSheet().isEmpty());
+        EXPECT_EQ(title->styleSheet(), f.w.PlayCallLabel->styleSheet());
         EXPECT_TRUE(f.w.TeamImage[2]->isVisible());
         const QImage shown = f.w.TeamImage[2]->pixmap().toImage();
         EXPECT_EQ(shown == skate, !c.own);
