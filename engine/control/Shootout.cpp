@@ -145,7 +145,8 @@ void ShootoutCommandClicked(GameContext& ctx) {
     if (k >= 1 && k <= kShootoutRounds) {
         std::string& grid = g.control.ShootoutLines[static_cast<std::size_t>(k)][static_cast<std::size_t>(P)];
         grid.clear();
-        grid.append(platform::TrimSpacesView(SideTeamRecord(ctx, P).Abbreviation));
+        // The abbreviation's three places, blanks included, so the attempts line up.
+        appendFixed(grid, SideTeamRecord(ctx, P).Abbreviation, 3);
         grid += ' ';
         appendFixed(grid, trimmedShortName(shooter), 15);
         grid += ' ';

@@ -324,10 +324,10 @@ PlayPresentation PresentPlay(const engine::Game& g, const core::League& league, 
     // The film and the network keep the narrated lines.
     const int count = s.shortPbp ? std::clamp(pbp.EventSummaryCount, 0, engine::kEventSummaryCapacity)
                                  : std::clamp(pbp.PbpLineCount, 0, engine::kPbpLineCapacity);
-    const int start = g.modes.ManualEntry ? 0 : std::max(firstRow, 0);
-    const int pause = LinePauseMs(s.pbpSpeed, s.soundOn);
-    // A shootout attempt's lines carry no ticker icons.
+    // A shootout attempt's lines carry no ticker icons, and each attempt starts a fresh panel.
     const bool shootout = g.flow.PlaySituation == engine::Word::Shootout;
+    const int start = g.modes.ManualEntry || shootout ? 0 : std::max(firstRow, 0);
+    const int pause = LinePauseMs(s.pbpSpeed, s.soundOn);
     // The entry log of a manual play keeps its leading blanks: it lines up in a fixed-pitch font.
     const bool entryLog = g.modes.ManualEntry && !shootout;
     const char* fontName = entryLog && league.Rules.LeagueRules.ManualEntryPbp == 0 ? "Consolas" : "Arial";

@@ -118,12 +118,15 @@ TEST(ShootoutAttempt, AGoalIsGradedCountedAndCreditedToBothGoaliesOfRecord) {
     const auto goalie2 = before(goalie, 2);
     g.score.SideScores = {0, 2, 2};
     g.ice.CurrentGoalies = {0, 31, 32};  // the last goalie each side had in net
-    s.attempt(1);
-    const std::string abbreviation =
+    // A two-letter abbreviation keeps its third place blank, so the attempts line up.
+    std::string& abbreviation =
         shootoutAttemptLeague().league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[1])].Abbreviation;
+    const std::string abbreviationBefore = abbreviation;
+    abbreviation = "N\xF8";
+    s.attempt(1);
+    abbreviation = abbreviationBefore;
     EXPECT_EQ(g.control.ShootoutLines[1][1],
-              std::string(abbreviation.substr(0, abbreviation.find_last_not_of(' ') + 1)) + " N\xF8rd" +
-                  std::string(11, ' ') + " <b>Al Nord\xE9 & <" + " G");
+              std::string("N\xF8 ") + " N\xF8rd" + std::string(11, ' ') + " <b>Al Nord\xE9 & <" + " G");
     EXPECT_EQ(g.control.ShootoutResults[1][1], 'G');
     EXPECT_EQ(g.flow.ShootoutGoals[1], 1);
     EXPECT_EQ(g.participants.ShootoutShotTaken[1][static_cast<std::size_t>(s.shooterSlot(1))], 1);

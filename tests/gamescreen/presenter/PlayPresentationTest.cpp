@@ -104,6 +104,13 @@ TEST(PlayPresentationTest, RowsScrollOncePastTheLastRow) {
     EXPECT_EQ(PresentPlay(*env.game, env.league, s, 3, 24).nextRow, 0);
     env.game->modes.ManualEntry = true;
     EXPECT_EQ(PresentPlay(*env.game, env.league, s, 7, 24).lines.front().row, 0);
+    // A shootout attempt's lines start at the panel's first row, scrolling or not.
+    env.game->modes.ManualEntry = false;
+    env.game->flow.PlaySituation = engine::Word::Shootout;
+    s.scrolling = true;
+    const PlayPresentation attempt = PresentPlay(*env.game, env.league, s, 7, 24);
+    EXPECT_EQ(attempt.lines.front().row, 0);
+    EXPECT_EQ(attempt.nextRow, 5);
 }
 
 TEST(PlayPresentationTest, GoalLampFollowsTheGoalLine) {
