@@ -256,7 +256,10 @@ void DesShootOut(GameContext& ctx) {
     line += ' ';
     line += clock.substr(clock.size() - 5);
     line += ' ';
-    line += platform::TrimSpacesView(SideTeamRecord(ctx, P).Abbreviation);
+    // The abbreviation's three places, blanks included, as every penalty-summary line has them.
+    std::string abbreviation = SideTeamRecord(ctx, P).Abbreviation.substr(0, 3);
+    abbreviation.resize(3, ' ');
+    line += abbreviation;
     line += ' ';
     line += shooter;
     if (r == Word::Goal)

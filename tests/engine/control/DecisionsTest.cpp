@@ -352,13 +352,22 @@ TEST(PenaltyShot, StampsItsInfractionAndListsItsGoal) {
         g.flow.PlaySituation = Word::PenaltyShot;
         g.flow.PuckSide = 1;
         g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
+        g.ice.ActingPlayerName = g.Sides.SlotNames[1][static_cast<std::size_t>(g.ice.ActingSlot)];
         g.clock.PeriodSecondsLeft = 20 * 60 - 275;  // 4:35 gone in the period
+        // A two-letter abbreviation: the summaries keep its third place blank.
+        std::string& shootingAbbreviation =
+            s.ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[1])].Abbreviation;
+        const std::string abbreviationBefore = shootingAbbreviation;
+        shootingAbbreviation = "N\xF8";
         auto& st = g.specialTeams;
         st.PenaltySummaryCount = 1;
         st.PenaltySummaryLines[1] = "CIN Vannor 2:00 - hooking";
         st.PenaltySummaryStamped[1] = false;
         const int summaryBefore = g.endStage.ScoringSummaryCount;
         engine::PenaltyShotCommandClicked(s.ctx);
+        std::string abbreviation = shootingAbbreviation;
+        abbreviation.resize(3, ' ');
+        shootingAbbreviation = abbreviationBefore;
         const std::string stamp = " " + std::to_string(g.clock.CurrentPeriod) + "  4:35 ";
         EXPECT_EQ(st.PenaltySummaryLines[1], stamp + "CIN Vannor 2:00 - hooking");
         ASSERT_EQ(st.PenaltySummaryCount, 2);
@@ -373,13 +382,13 @@ TEST(PenaltyShot, StampsItsInfractionAndListsItsGoal) {
         EXPECT_EQ(g.endStage.GoalScorers[static_cast<std::size_t>(g.score.SideScores[1])][1],
                   g.ice.ActingSlot);
         ASSERT_EQ(g.endStage.ScoringSummaryCount, summaryBefore + 1);
-        std::string abbreviation(platform::TrimSpacesView(
-            sampleLeague().league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[1])].Abbreviation));
-        abbreviation.resize(3, ' ');
         EXPECT_EQ(g.endStage.ScoringSummary[static_cast<std::size_t>(summaryBefore + 1)],
                   stamp + " PN  " + abbreviation + " " + platform::TrimSpaces(shooter.FirstName) + " " +
                       platform::TrimSpaces(shooter.LastName) + " (" + std::to_string(shooter.Stats[1].Goals) +
                       ") - Penalty Shot");
+        // The shot's own penalty-summary line, with the abbreviation's three places.
+        EXPECT_EQ(st.PenaltySummaryLines[2],
+                  stamp + abbreviation + " " + g.ice.ActingPlayerName + " scores on penalty shot");
     }
     EXPECT_TRUE(scored);
 }
