@@ -155,7 +155,7 @@ bool LineChangeCalledFor(GameContext& ctx) {
     if (g.flow.PreviousResult != Word::Clear && play::ValidSide(puck) && play::ValidSide(defending) &&
         play::EffectiveSkaters(g, puck) < play::EffectiveSkaters(g, defending))
         w = false;
-    if (IsFaceoff(s) || g.fightIncident.PlayEventFlags[1] == 1) w = true;
+    if (IsFaceoff(s) || g.resolution.InjuryOnPlay) w = true;
     if (s == Word::Shootout) {
         w = false;
         ClearNoSticks(g);

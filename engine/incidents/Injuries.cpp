@@ -535,6 +535,8 @@ void ResolveInjury(GameContext& ctx) {
     if (rules.InjuryExemptions == 1 && PlayerAt(g, side, slot).InjuryExempt == 1) return;
 
     g.fightIncident.PlayEventFlags[1] = 1;
+    // The decision point after the play lets both benches change for the injury.
+    g.resolution.InjuryOnPlay = true;
     NewLine(g, g.flow.PuckSide)
         .append(name(g, side, slot))
         .append(dice.RollDie(10) <= 3 ? " is injured" : " is hurt");

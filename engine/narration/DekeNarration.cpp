@@ -47,7 +47,9 @@ void PuckNarration::DescribeDeke(GameContext& ctx) {
     const std::string& carrier = g.ice.ActingPlayerName;
     const std::string& defender = g.participants.CoverName;
 
-    // The carrier named at the edge of the line before is not named again.
+    // The carrier named at the edge of the line before is not named again; that line is left
+    // trimmed.
+    if (g.pbp.PbpLineCount >= 1) TrimInPlace(Line(ctx, g.pbp.PbpLineCount));
     const std::string_view who =
         NamedAtEdge(LastLine(ctx), carrier) ? std::string_view() : std::string_view(carrier);
     std::string& attempt = Line(ctx, OpenLine(ctx));

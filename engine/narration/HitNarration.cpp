@@ -240,6 +240,8 @@ void HitInjury(GameContext& ctx, std::string_view A) {
         g.box.DelayedPenaltyState == 0 && !g.marks.InjuryPending && g.narration.ClearOutcome != Word::Icing &&
         A == g.narration.PuckHolderName) {
         g.marks.InjuryPending = true;
+        // No icing is called on the play, and the benches may change after it.
+        g.resolution.InjuryOnPlay = true;
         g.injury.InjuredSide = off;
         g.injury.InjuredSlot = g.ice.ActingSlot;
         g.incident.HitPlayerSlot = g.ice.ActingSlot;

@@ -7,6 +7,7 @@
 namespace engine {
 
 struct GameContext;
+struct Game;
 
 // Who takes part: the side with the puck.
 void PickShooter(GameContext& ctx);
@@ -34,6 +35,8 @@ void AssignZoneSpots(GameContext& ctx);
 void SettleChanceStars(GameContext& ctx);
 void SetSpotPhrases(GameContext& ctx);
 void FillPlayCallList(GameContext& ctx);
+// Selects the play-call row of the player with the puck (none when he is not a listed position).
+void SelectPuckHolderRow(Game& g);
 
 // The units on the ice.
 void ComputeOnIceRatings(GameContext& ctx);

@@ -65,6 +65,11 @@ void FillPlayCallList(GameContext& ctx) {
         const core::PlayerRecord& pl = player(g, A, slot);
         std::string& text = g.participants.PlayCallTexts[static_cast<std::size_t>(p - 1)];
         text.clear();
+        // Behind the net or screening a player has no chance of his own, whether or not the
+        // manpower lets him be chosen.
+        const int spot = g.ice.SpotCodes[static_cast<std::size_t>(p)];
+        auto& stars = g.participants.ChanceStars[static_cast<std::size_t>(p)];
+        if (p != g.ice.ChosenSlot && (spot == 1 || spot == 2)) stars = 0;
         if (unavailablePosition(ctx, A, p)) {
             text.append(kDashes, '-');
         } else {
@@ -72,14 +77,11 @@ void FillPlayCallList(GameContext& ctx) {
             text += ' ';
             appendPadded(text, pl.ShortName, 10);
             text += ' ';
-            const int spot = g.ice.SpotCodes[static_cast<std::size_t>(p)];
             appendPadded(text, spot >= 1 && spot <= 5 ? kSpotNames[spot] : std::string_view(), 6);
             text += "  ";
             if (p == g.ice.ChosenSlot) {
                 text += "Puck";
             } else {
-                auto& stars = g.participants.ChanceStars[static_cast<std::size_t>(p)];
-                if (spot == 1 || spot == 2) stars = 0;
                 if (stars == 0 && noStick(g, A, slot)) {
                     text += "NS! ";
                 } else if (stars >= 0 && stars <= 3) {
@@ -98,6 +100,13 @@ void FillPlayCallList(GameContext& ctx) {
         line += text;
         g.participants.PlayCallLineCount = p;
     }
+    SelectPuckHolderRow(g);
+}
+
+void SelectPuckHolderRow(Game& g) {
+    g.participants.PlayCallListSelected = -1;
+    const int A = g.flow.PuckSide;
+    if (!validSide(A)) return;
     const int listed = 5 + (g.ice.ExtraAttackerOnIce[A] * g.ice.ExtraAttacker[A] == 1 ? 1 : 0);
     for (int p = 1; p <= listed; ++p)
         if (p == g.ice.ChosenSlot && g.participants.PlayCallLineCount >= p - 1)

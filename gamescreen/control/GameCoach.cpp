@@ -375,10 +375,7 @@ engine::KeyContext KeyContextOf(const engine::Game& g) {
     // A penalty shot or shootout attempt idles the computer command, so Enter leaves it too.
     k.cpuEnabled =
         g.flow.PlaySituation != engine::Word::Shootout && g.flow.PlaySituation != engine::Word::PenaltyShot;
-    int entries = 0;
-    const auto list = PlayCallListEntries(g);
-    for (int p = 1; p <= 6; ++p)
-        if (!list[static_cast<std::size_t>(p)].empty()) entries = p;
+    const int entries = std::clamp(g.participants.PlayCallLineCount, 0, engine::kOnIcePositions);
     // After a line change in the zone the keys, like the buttons, leave only the dump.
     const bool zone = g.flow.PlaySituation == engine::Word::OffenseZone;
     const bool changed = g.flow.LineChangeMade && zone;
@@ -392,21 +389,6 @@ engine::KeyContext KeyContextOf(const engine::Game& g) {
     k.shooterPassEnabled = g.control.ShooterPassAllowed;
     k.rushSetupEnabled = RushSetupAllowed(g);
     return k;
-}
-
-std::array<std::string, 7> PlayCallListEntries(const engine::Game& g) {
-    static constexpr std::array<const char*, 7> kPositions = {"", "LW", "C", "RW", "LD", "RD", "G"};
-    std::array<std::string, 7> out{};
-    const int side = engine::play::ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
-    for (int p = 1; p <= 5; ++p) {
-        const int slot = g.ice.OnIceSlots[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
-        if (slot < 1 || slot > core::kSideSlots) continue;
-        const core::PlayerRecord& r =
-            g.Sides.SidePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
-        out[static_cast<std::size_t>(p)] = std::string(kPositions[static_cast<std::size_t>(p)]) + " " +
-                                           std::string(platform::TrimSpacesView(r.LastName));
-    }
-    return out;
 }
 
 std::string FinalScoreText(const engine::Game& g, const core::League& league) {

@@ -161,10 +161,6 @@ bool RushSetupAllowed(const engine::Game& g);
 // What the keys read of the screen at the current decision point.
 engine::KeyContext KeyContextOf(const engine::Game& g);
 
-// Entries of the offensive-zone teammate list: the deciding side's attackers on the ice, by
-// position 1..5 ("LW Name"); an empty text for a position not in use.
-std::array<std::string, 7> PlayCallListEntries(const engine::Game& g);
-
 // Forward lines and defence pairs the window offers for `side`: "Line 1: Left-Centre-Right",
 // "Pair 2: Left-Right"; entries [1..4] and [1..3].
 std::array<std::string, 5> ForwardLineCaptions(const engine::Game& g, int side);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/game/OnIce.h"
+#include "engine/participants/Participants.h"
 #include "gamescreen/GameScreenModel.h"
 #include "gamescreen/presenter/PlayPresentation.h"
 #include "platform/Text.h"
@@ -282,6 +283,11 @@ PlayBoxPayload FillPlayBox(const Game& g) {
         }
     }
     p.ShooterWaits = g.control.ShootoutContinueShown && !g.flow.GameOver ? 1 : 0;
+    // The rows of the play-call list as this machine shows them, without their numbers.
+    p.PlayCallCount = std::clamp(g.participants.PlayCallLineCount, 0, kNetPlayCallItems);
+    for (int i = 1; i <= p.PlayCallCount; ++i)
+        p.PlayCallTexts[static_cast<std::size_t>(i)] =
+            g.participants.PlayCallTexts[static_cast<std::size_t>(i - 1)];
     return p;
 }
 
@@ -382,6 +388,16 @@ void ApplyPlayBox(Game& g, const PlayBoxPayload& p) {
             }
         }
     }
+    // The play-call list shows the host's rows: this machine has not the chance stars they show.
+    engine::ParticipantState& calls = g.participants;
+    calls.PlayCallLineCount = std::clamp(p.PlayCallCount, 0, kNetPlayCallItems);
+    calls.PlayCallListEnabled = 1;
+    for (int i = 1; i <= calls.PlayCallLineCount; ++i) {
+        const auto row = static_cast<std::size_t>(i - 1);
+        calls.PlayCallTexts[row] = platform::TrimTrailingSpaces(p.PlayCallTexts[static_cast<std::size_t>(i)]);
+        calls.PlayCallLines[row] = std::to_string(i) + " " + calls.PlayCallTexts[row];
+    }
+    engine::SelectPuckHolderRow(g);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -141,6 +141,11 @@ QWidget* GameWindow::buildPlayBox() {
     PlayCallList->setObjectName("PlayCallList");
     PlayCallList->setFocusPolicy(Qt::NoFocus);
     PlayCallList->setMaximumHeight(110);
+    // The rows are laid out in columns of characters: a fixed-width font keeps them aligned.
+    QFont rows(QStringLiteral("Consolas"));
+    rows.setStyleHint(QFont::TypeWriter);
+    rows.setFixedPitch(true);
+    PlayCallList->setFont(rows);
     OffensePlayCallPicture->layout()->addWidget(PlayCallList);
     connect(PlayCallList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         playCallPressed(PlayCallPanelKind::Offense, item->data(Qt::UserRole).toInt());
@@ -612,14 +617,19 @@ void GameWindow::ShowTurn(const engine::Game& game, bool humanTurn) {
     ShooterCommand[3]->setEnabled(game.control.ShooterPassAllowed);
     OffensePlayCallPicture->setVisible(panel == PlayCallPanelKind::Offense);
     if (panel == PlayCallPanelKind::Offense) {
+        // The rows the engine built for this decision, one per attacking position, with the
+        // puck holder's row selected.
         PlayCallList->clear();
-        const auto entries = PlayCallListEntries(game);
-        for (int p = 1; p <= 6; ++p) {
-            const std::string& e = entries[static_cast<std::size_t>(p)];
-            if (e.empty()) continue;
-            auto* item = new QListWidgetItem(QString("%1-").arg(p) + fromRecordText(e), PlayCallList);
-            item->setData(Qt::UserRole, p);
+        const engine::ParticipantState& rows = game.participants;
+        const int rowCount =
+            std::clamp(rows.PlayCallLineCount, 0, static_cast<int>(rows.PlayCallLines.size()));
+        for (int row = 0; row < rowCount; ++row) {
+            auto* item = new QListWidgetItem(
+                fromRecordText(rows.PlayCallLines[static_cast<std::size_t>(row)]), PlayCallList);
+            item->setData(Qt::UserRole, row + 1);
         }
+        if (rows.PlayCallListSelected >= 0 && rows.PlayCallListSelected < rowCount)
+            PlayCallList->setCurrentRow(rows.PlayCallListSelected);
         // After a line change in the zone the side may only dump the puck.
         const bool changed = game.flow.LineChangeMade;
         PlayCallList->setEnabled(!changed);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/clock/PlayBox.h"
+#include "engine/lines/LineService.h"
 #include "tests/engine/lines/LinesFixture.h"
 
 namespace {
@@ -247,6 +249,33 @@ TEST(PlayBox, ADecisionAskedAgainAfterTheSetUpStaysTheUsers) {
 
 // At the continue box the side that did not send the play there decides, from the potential the
 // play left.
+// Two human sides with fresh players in the neutral zone keep their units; a player injured on
+// the play sends both benches out for a change, as a faceoff does.
+TEST(PlayBox, AnInjuryOnThePlayCallsALineChangeForBothSides) {
+    struct CountingLines : engine::LineService {
+        std::vector<int> sides;
+        void ChangeLines(GameContext& ctx, int side) override {
+            sides.push_back(side);
+            // Line 1's left wing comes on, so the other side's bench follows.
+            ctx.game.ice.OnIceSlots[side][1] = 1;
+        }
+    };
+    for (const bool injured : {false, true}) {
+        SCOPED_TRACE(injured);
+        pelvane::test::LinesFixture f;
+        Game& g = *f.game;
+        g.Sides.SideControl = {"", "H", "H"};
+        g.resolution.InjuryOnPlay = injured;
+        g.fightIncident.PlayEventFlags[1] = 0;  // a hit marked him; the stoppage has not taken him off yet
+        CountingLines lines;
+        f.services.lines = &lines;
+        GameContext ctx = f.ctx();
+        ctx.clock.SetPlayBox(ctx);
+        const std::vector<int> changed = injured ? std::vector<int>{1, 2} : std::vector<int>{};
+        EXPECT_EQ(lines.sides, changed);
+    }
+}
+
 TEST(PlayBox, TheContinueBoxPassesTheDecisionToTheOtherSide) {
     for (int caller : {1, 2}) {
         pelvane::test::LinesFixture f;

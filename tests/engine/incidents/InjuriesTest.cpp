@@ -81,9 +81,11 @@ TEST(Injuries, AHurtPlayerLeavesTheIceWithOneNamedLineAndHisSummary) {
         if (g.fightIncident.PlayEventFlags[1] != 1) {
             EXPECT_TRUE(g.marks.InjuryPending);  // a gate stopped it: he stays on, still chosen
             EXPECT_EQ(g.ice.OnIceSlots[2][1], 1);
+            EXPECT_FALSE(g.resolution.InjuryOnPlay);
             continue;
         }
         ++departures;
+        EXPECT_TRUE(g.resolution.InjuryOnPlay) << "the next decision lets the benches change";
         const int state = g.injury.GameInjuryStatus[2][1];
         EXPECT_TRUE(state == engine::kOutForGame || (state >= 1 && state <= 3)) << state;
         EXPECT_EQ(g.ice.OnIceSlots[2][1], 0);

@@ -173,6 +173,7 @@ TEST(DescribeHit, HitsInjureTheCarrierOrNowAndThenTheHitter) {
         engine::GameContext ctx = env.ctx();
         ctx.flowNarration.DescribeHit(ctx);
         const engine::Game& g = *env.game;
+        EXPECT_EQ(g.resolution.InjuryOnPlay, g.marks.InjuryPending);
         if (!g.marks.InjuryPending) continue;
         ++injured;
         EXPECT_EQ(g.injury.HitInjurySide, g.injury.InjuredSide);

@@ -235,10 +235,12 @@ TEST(DescribeDeke, OutcomeFollowsTheResultAndATakeawayIsTheDefenders) {
             engine::Game& g = *env.game;
             g.flow.PlayResult = c.result;
             g.participants.CoverName = "H4";
-            narration_test::Line(env, "pass to V1");  // names the carrier at its end
+            // Names the carrier at its end; the deke leaves it trimmed.
+            narration_test::Line(env, " pass to V1  ");
             engine::GameContext ctx = env.ctx();
             ctx.puckNarration.DescribeDeke(ctx);
             ASSERT_EQ(env.lines(), 3);
+            EXPECT_EQ(env.line(1), "pass to V1");
             EXPECT_TRUE(OneOf(env.line(2),
                               {"tries to get past H4", "makes a move", "stickhandles",
                                "attempts to get to the net", "tries to deke past H4", "tries to penetrate",

@@ -617,10 +617,15 @@ TEST(PlayCallList, RowsShowPositionNameSpotPuckOrStarsAndRatings) {
     EXPECT_EQ(g.participants.ChanceStars[1], 0);
     EXPECT_EQ(g.participants.PlayCallListSelected, 1);
 
-    // Four skaters: the centre's row is dashes; a sim-to target leaves the rows as they were.
+    // Four skaters: the centre's row is dashes, and a centre screening the goalie has no
+    // chance stars even so; a sim-to target leaves the rows as they were.
     g.ice.SkatersOnIce[1] = 4;
+    g.ice.ChosenSlot = 3;
+    g.ice.SpotCodes[2] = 2;
+    g.participants.ChanceStars[2] = 3;
     engine::FillPlayCallList(fx.ctx);
     EXPECT_EQ(g.participants.PlayCallLines[1], "2 " + std::string(99, '-'));
+    EXPECT_EQ(g.participants.ChanceStars[2], 0);
     g.modes.ZoomTarget = Word::EndPeriod;
     g.ice.SkatersOnIce[1] = 5;
     engine::FillPlayCallList(fx.ctx);

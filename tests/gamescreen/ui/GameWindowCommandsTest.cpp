@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QListWidget>
 #include <QTabWidget>
 
+#include "engine/participants/Participants.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RecordText.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 
@@ -71,6 +75,46 @@ TEST(GameWindowCommands, ChoosingATabLeavesThePlayCallPicturesAsTheyWere) {
     w.LineupTab->setCurrentIndex(1);
     EXPECT_FALSE(w.BalancedPlayCallPicture->isVisible());
     EXPECT_EQ(w.LineupTab->currentIndex(), 1);
+}
+
+// The offensive-zone list shows the rows the engine built for the decision, in a fixed-width
+// font so their columns line up, a row of dashes where the manpower leaves a position out, and
+// the puck holder's row selected; a double-click on a row names its position.
+TEST(GameWindowCommands, TheZoneListShowsTheEnginesRowsWithThePuckHoldersSelected) {
+    pelvane::test::QtTestAppMember app;
+    pelvane::test::SampleGame s;
+    core::SetupRecord setup;
+    GameWindow w{{s.league, &setup, &s.words, &s.monthNames, s.tmp.path(), s.tmp.path()}};
+    CoachedGame game(w, *s.game, s.league, *s.era, s.dice, s.services, nullptr, &setup);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    engine::Game& g = *s.game;
+    g.Sides.SideControl = {"", "H", "C"};
+    game.setTickInterval(0);
+    w.show();
+    game.start();
+    ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    g.flow.PlaySituation = engine::Word::OffenseZone;
+    g.flow.PuckSide = 1;
+    g.flow.DefendingSide = 2;
+    g.ice.SkatersOnIce = {0, 4, 4};  // four skaters: the centre is out of the choice
+    g.ice.ChosenSlot = 3;
+    g.Sides.SidePlayers[1][g.ice.OnIceSlots[1][1]].ShortName = "Zo\xeb O'Brie";
+    engine::GameContext ctx = s.ctx();
+    engine::FillPlayCallList(ctx);
+    w.RefreshGameScreen(g);
+    w.ShowTurn(g, true);
+    ASSERT_TRUE(w.OffensePlayCallPicture->isVisible());
+    ASSERT_EQ(w.PlayCallList->count(), 5);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(w.PlayCallList->item(row)->text().toStdString(),
+                  platform::qt::fromRecordText(g.participants.PlayCallLines[static_cast<std::size_t>(row)])
+                      .toStdString())
+            << row;
+    EXPECT_TRUE(w.PlayCallList->item(0)->text().startsWith(QString::fromUtf8("1 LW Zoë O'Brie ")));
+    EXPECT_EQ(w.PlayCallList->item(1)->text(), "2 " + QString(99, '-'));
+    EXPECT_EQ(w.PlayCallList->currentRow(), 2);
+    EXPECT_EQ(w.PlayCallList->item(2)->data(Qt::UserRole).toInt(), 3);
+    EXPECT_TRUE(QFontInfo(w.PlayCallList->font()).fixedPitch());
 }
 
 // Rosters > "Home" opens the home side's roster, except under the watched game's or the zoom's
