@@ -556,8 +556,11 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         return forbidden ? engine::CommandResult::RulesForbid : engine::CommandResult::NotAvailable;
     }
     stepping_ = true;
+    const int beeps = ctx_.game.control.BeepCount;
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
     stepping_ = false;
+    // A call the situation refuses (an advance from the wrong dot) only beeps.
+    if (ctx_.game.control.BeepCount != beeps) platform::qt::dialogs().beep();
     if (result == engine::CommandResult::Done) afterCommand();
     // Out of turn is silent; a timeout that cannot be taken now says why.
     const bool timeout = command->id == engine::CommandId::Timeout;
@@ -641,8 +644,10 @@ engine::CommandResult CoachedGame::key(char typed) {
     if (shooterMissing(outcome.command) || lineupRefused(outcome.command) || rosterKept(outcome.command))
         return engine::CommandResult::NotAvailable;
     stepping_ = true;
+    const int beeps = ctx_.game.control.BeepCount;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);
     stepping_ = false;
+    if (ctx_.game.control.BeepCount != beeps) platform::qt::dialogs().beep();
     if (result == engine::CommandResult::Done) afterCommand();
     return result;
 }

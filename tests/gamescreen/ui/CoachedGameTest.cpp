@@ -270,6 +270,41 @@ TEST(CoachedGame, NumberKeysOnTheWindowCallPlaysAndTheCloseRequestAsks) {
     EXPECT_FALSE(g.Sides.GameInProgress);
 }
 
+// Against an empty net "2-Advance" needs room: from a draw in the zone the side attacks the key
+// only beeps and changes nothing; from a draw in its own zone the faceoff is taken with it.
+TEST(CoachedGame, AnEmptyNetAdvanceFromTheWrongDotOnlyBeeps) {
+    struct Case {
+        const char* what;
+        engine::Word situation;
+        bool refused;
+    };
+    const Case cases[] = {{"the other side's zone", engine::Word::FaceoffDefense21, true},
+                          {"the centre dot", engine::Word::FaceoffCenter2, true},
+                          {"its own zone", engine::Word::FaceoffDefense11, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Coached f(33, {"", "H", "C"});
+        engine::Game& g = *f.s.game;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        ASSERT_EQ(g.flow.PuckSide, 1);
+        g.flow.PlaySituation = c.situation;
+        g.ice.ExtraAttacker[2] = 1;
+        g.flow.PlayCall = engine::Word::Balanced;
+        const int plays = g.flow.PlayNumber;
+        platform::qt::ScopedScriptedDialogs dialogs;
+        EXPECT_EQ(f.game.key('2'), CommandResult::Done);
+        EXPECT_EQ(dialogs.beeps, c.refused ? 1 : 0);
+        EXPECT_TRUE(dialogs.shown.empty());
+        if (c.refused) {
+            EXPECT_EQ(g.flow.PlayCall, engine::Word::Balanced);
+            EXPECT_EQ(g.flow.PlaySituation, c.situation);
+            EXPECT_EQ(g.flow.PlayNumber, plays);
+        } else {
+            EXPECT_NE(g.flow.PlaySituation, c.situation);  // the faceoff went on
+        }
+    }
+}
+
 TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
     Coached f(5);
     engine::Game& g = *f.s.game;
