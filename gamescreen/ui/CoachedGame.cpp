@@ -526,7 +526,8 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
         !window_.manualEntryPanel->shootoutEntered())
         return engine::CommandResult::NotAvailable;
-    if (shooterMissing(*command) || lineupRefused(*command)) return engine::CommandResult::NotAvailable;
+    if (shooterMissing(*command) || lineupRefused(*command, engine::CommandSource::Click))
+        return engine::CommandResult::NotAvailable;
     if (!engine::CallEnabled(ctx_.game, command->id) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
         // A button the decision left off (no shot from behind the net, say): the click only beeps.
@@ -641,7 +642,8 @@ engine::CommandResult CoachedGame::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
-    if (shooterMissing(outcome.command) || lineupRefused(outcome.command) || rosterKept(outcome.command))
+    if (shooterMissing(outcome.command) || lineupRefused(outcome.command, engine::CommandSource::Key) ||
+        rosterKept(outcome.command))
         return engine::CommandResult::NotAvailable;
     stepping_ = true;
     const int beeps = ctx_.game.control.BeepCount;

@@ -187,8 +187,9 @@ private:
     // A shootout attempt the user asks for with no shooter chosen: told so, and nothing runs.
     bool shooterMissing(const engine::Command& command);
     // A team-level call of a user whose unit on the ice is incomplete: he is told what is
-    // missing and the decision stays open.
-    bool lineupRefused(const engine::Command& command);
+    // missing and the decision stays open. "CPU" pressed checks it too; its key goes straight
+    // to the computer.
+    bool lineupRefused(const engine::Command& command, engine::CommandSource source);
     // Longest run of zoomed decisions between two turns of the event loop.
     static constexpr int kZoomBatchMs = 40;
     // A zoom is playing the game on to its stop point.

@@ -11,9 +11,10 @@
 
 namespace gamescreen::ui {
 
-bool CoachedGame::lineupRefused(const engine::Command& command) {
+bool CoachedGame::lineupRefused(const engine::Command& command, engine::CommandSource source) {
     const engine::Game& g = ctx_.game;
-    if (!CommandChecksLineup(command) ||
+    const bool cpuPressed = command.id == engine::CommandId::Cpu && source == engine::CommandSource::Click;
+    if ((!CommandChecksLineup(command) && !cpuPressed) ||
         engine::CheckCommand(g, engine::CommandCaller{}) != engine::CommandResult::Done)
         return false;
     // A stretch the computer plays on repairs the lineup itself.

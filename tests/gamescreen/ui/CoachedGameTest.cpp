@@ -162,6 +162,7 @@ TEST(CoachedGame, ATeamCallWithAnIncompleteUnitIsRefusedWithWhatIsMissing) {
     } calls[] = {
         {"balanced", [&] { return f.game.click(PlayCallPanelKind::Balanced, 1); }},
         {"power play", [&] { return f.game.click(PlayCallPanelKind::PowerPlay, 1); }},
+        {"CPU", [&] { return f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption); }},
         {"key", [&] { return f.game.key('1'); }},
     };
     for (const auto& c : calls) {
