@@ -201,7 +201,6 @@ void CoachedGame::start() {
     if (media_ != nullptr) {
         if (!ambienceTimer_.isActive() && media_->ScreenActivated(ctx_.game)) ambienceTimer_.start();
         plateTimer_.start();
-        media_->AnnounceStartingLineups(ctx_.game, window_.isVisible());
     }
     schedule();
 }
@@ -534,20 +533,7 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         platform::qt::dialogs().beep();
         return engine::CommandResult::NotAvailable;
     }
-    if ((command->id == engine::CommandId::OffenseOption || command->id == engine::CommandId::Cpu) &&
-        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
-        // Before the opening faceoff a press of a play-call option or of "CPU" first plays an
-        // anthem; the press ends there. The other buttons and the keys go straight on.
-        // An anthem nobody can hear is passed over: the press would seem to do nothing.
-        for (engine::PregameCues cues = engine::RunPregameSteps(ctx_, false); cues.anthemSide != 0;
-             cues = engine::RunPregameSteps(ctx_, false)) {
-            if (media_ != nullptr &&
-                media_->PlayAnthem(ctx_.game, ctx_.game.pbp.PbpLineKinds[1], window_.isVisible())) {
-                ++anthemsPlayed_;
-                return engine::CommandResult::Done;
-            }
-        }
-    }
+    if (pregamePress(*command)) return engine::CommandResult::Done;
     if (rosterKept(*command)) return engine::CommandResult::NotAvailable;
     // Under the watched game's or the zoom's button a timeout is told why not, the rules first.
     if (command->id == engine::CommandId::Timeout && ctx_.game.control.Paused && !ctx_.game.flow.GameOver) {

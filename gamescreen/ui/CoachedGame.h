@@ -152,6 +152,10 @@ public:
     std::function<void(int side)> showRoster;
     // Before the first play each user's side gets its roster through showRoster, once.
     void showPregameRosters();
+    // A press of a play-call option or of "CPU" let through by the guard, before its call: at
+    // the opening faceoff it first plays an anthem (true: the press ends there) or speaks the
+    // starting lineups; then the press silences what it cuts short.
+    bool pregamePress(const engine::Command& command);
     // How showRoster runs its window: the roster the game opens by itself before the first play
     // goes through showModal (so modalHook answers it), any other runs at once.
     void runRosterWindow(QDialog& roster);
