@@ -258,6 +258,8 @@ void CPUcommandCalled(GameContext& ctx) {
     g.flow.LastPlayCall = g.flow.PlayCall;
     if (IsFaceoff(g.flow.PlaySituation) && ValidSide(g.flow.PuckSide))
         g.participants.FaceoffCalls[g.flow.PuckSide] = g.flow.PlayCall;
+    // The replay list goes with the decision, also when no play ran (a faceoff handed over).
+    if (g.modes.FastMode == 0) ctx.view.HideReplayFrame();
 }
 
 namespace {

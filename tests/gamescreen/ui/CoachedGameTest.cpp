@@ -306,6 +306,23 @@ TEST(CoachedGame, AnEmptyNetAdvanceFromTheWrongDotOnlyBeeps) {
     }
 }
 
+// "CPU" puts the replay list away with its decision, also when the decision only hands a
+// faceoff on to the other side's user and no play runs.
+TEST(CoachedGame, CpuPutsTheReplayListAwayEvenWhenNoPlayRuns) {
+    Coached f(35, {"", "H", "H"});
+    engine::Game& g = *f.s.game;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(g.flow.PuckSide, 1);
+    ASSERT_TRUE(engine::IsFaceoff(g.flow.PlaySituation));
+    const int plays = g.flow.PlayNumber;
+    f.w.onReplayClicked();
+    ASSERT_TRUE(f.w.ReplayFrame->isVisible());
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), CommandResult::Done);
+    EXPECT_EQ(g.flow.PlayNumber, plays);
+    EXPECT_EQ(g.flow.PuckSide, 2);
+    EXPECT_FALSE(f.w.ReplayFrame->isVisible());
+}
+
 TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {
     Coached f(5);
     engine::Game& g = *f.s.game;
