@@ -131,6 +131,8 @@ void OffenseCommandClicked(GameContext& ctx) {
     const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
     const int D = OtherSide(P);
     g.flow.CurrentSide = P;
+    // A team call puts away the unit lists the user opened over the rink.
+    if (g.modes.FastMode != 1) ctx.view.HideUnitLists();
     if (!CheckLineup(ctx)) return;
 
     // The panel the option was pressed on: a power-play option has already made its call.

@@ -219,4 +219,41 @@ TEST(CoachedGame, TheStartingLineupsAreSpokenOnTheHomeSidesFirstPress) {
     }
 }
 
+// A team call puts away the lists of all forward lines and defence pairs opened over the rink.
+// With a wing missing its key still does, as the start-of-play decision puts them away before its
+// lineup check; the click stops at its own check first and leaves them.
+TEST(CoachedGame, ATeamCallPutsTheUnitListsAway) {
+    struct Case {
+        const char* what;
+        bool key, lineupWhole, away;
+    };
+    const Case cases[] = {{"click", false, true, true},
+                          {"key", true, true, true},
+                          {"click, a wing missing", false, false, false},
+                          {"key, a wing missing", true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Coached f(11);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        engine::Game& g = *f.s.game;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        if (!c.lineupWhole) g.ice.OnIceSlots[static_cast<std::size_t>(g.flow.PuckSide)][1] = 0;
+        for (const bool forwards : {true, false}) {
+            if (forwards)
+                f.w.ShowExtraForwardLines({"Line 1"}, platform::Rgb(0, 0, 0), platform::Rgb(255, 255, 255));
+            else
+                f.w.ShowExtraDefensePairs({"Pair 1"}, platform::Rgb(0, 0, 0), platform::Rgb(255, 255, 255));
+            QWidget* list = forwards ? f.w.ExtraForwardLineFrame : f.w.ExtraDefensePairFrame;
+            ASSERT_TRUE(list->isVisible());
+            if (c.key)
+                f.game.key('1');
+            else
+                f.game.click(PlayCallPanelKind::Balanced, 1);
+            EXPECT_EQ(list->isVisible(), !c.away);
+            EXPECT_EQ(dialogs.shown.size(), c.lineupWhole ? 0u : (forwards ? 1u : 2u));
+            if (c.lineupWhole) f.game.runUntilHumanTurn();
+        }
+    }
+}
+
 }  // namespace
