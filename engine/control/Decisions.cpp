@@ -131,6 +131,8 @@ void OffenseCommandClicked(GameContext& ctx) {
     const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
     const int D = OtherSide(P);
     g.flow.CurrentSide = P;
+    // A team call puts away the unit lists the user opened over the rink.
+    if (g.modes.FastMode != 1) ctx.view.HideUnitLists();
     if (!CheckLineup(ctx)) return;
 
     // The panel the option was pressed on: a power-play option has already made its call.
@@ -258,6 +260,8 @@ void CPUcommandCalled(GameContext& ctx) {
     g.flow.LastPlayCall = g.flow.PlayCall;
     if (IsFaceoff(g.flow.PlaySituation) && ValidSide(g.flow.PuckSide))
         g.participants.FaceoffCalls[g.flow.PuckSide] = g.flow.PlayCall;
+    // The replay list goes with the decision, also when no play ran (a faceoff handed over).
+    if (g.modes.FastMode == 0) ctx.view.HideReplayFrame();
 }
 
 namespace {

@@ -60,8 +60,9 @@ PregameCues RunPregameSteps(GameContext& ctx, bool rosterShown) {
         cues.anthemSide = side;
         return cues;
     }
-    const bool announceTurn =
-        (IsComputerSide(g.Sides, 2) && g.flow.CurrentSide == 1) || g.flow.CurrentSide == 2;
+    // Spoken at the home side's first press that goes on to its call (or the visitor's own
+    // against a computer home side).
+    const bool announceTurn = (IsComputerSide(g.Sides, 2) && P == 1) || P == 2;
     if (g.modes.ZoomTarget == Word::None && g.modes.FastMode == 0 && setup->NarratorLineups != 0 &&
         setup->NarratorOn != 0 && !c.StartingLineupsAnnounced && opening && announceTurn) {
         c.StartingLineupsAnnounced = true;

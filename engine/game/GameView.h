@@ -22,6 +22,8 @@ public:
     virtual void SetDefaultMousePointer() = 0;
     virtual void HideGoalLamp() = 0;
     virtual void HideReplayFrame() = 0;
+    // The lists of all forward lines and defence pairs a user opened over the rink.
+    virtual void HideUnitLists() = 0;
     virtual void HidePlayCallPictures() = 0;
     virtual void SetControlShapeRed() = 0;
     virtual void ShowContinueCommand() = 0;
@@ -43,6 +45,7 @@ public:
     void SetDefaultMousePointer() override {}
     void HideGoalLamp() override {}
     void HideReplayFrame() override {}
+    void HideUnitLists() override {}
     void HidePlayCallPictures() override {}
     void SetControlShapeRed() override {}
     void ShowContinueCommand() override {}

@@ -130,24 +130,12 @@ bool GameMedia::SetUpTaken(const engine::Game& g) {
     return !g.modes.FastMode;
 }
 
-bool GameMedia::AnnounceStartingLineups(engine::Game& g, bool windowVisible) {
+void GameMedia::SpeakStartingLineups(const engine::Game& g, bool windowVisible) {
     const core::SetupRecord& s = sources_.setup;
-    const bool opening =
-        g.clock.CurrentPeriod == 1 && g.flow.PlayNumber == 0 && engine::IsFaceoff(g.flow.PlaySituation);
-    if (s.NarratorOn != 1 || s.NarratorLineups == 0 || g.control.StartingLineupsAnnounced || !opening ||
-        g.modes.FastMode || g.modes.ZoomTarget != engine::Word::None)
-        return false;
-    for (platform::MediaPlayer* p : {players_.ActionPlayer, players_.CrowdPlayer, players_.AnthemPlayer,
-                                     players_.StoppageTimeoutPlayer}) {
-        if (p == nullptr) continue;
-        p->Stop();
-        p->SetVolume(0);
-    }
+    sounds_.SilenceEffectPlayers();
     const std::string text = BuildStartingLineupAnnouncement(
         g, sources_.league, s.NarratorLineups >= 2 ? LineupAnnouncement::Long : LineupAnnouncement::Short);
-    g.control.StartingLineupsAnnounced = true;
     if (text.size() >= kShortestLineupText) speak(text, SpeakFlags::PurgeFirst, windowVisible);
-    return true;
 }
 
 }  // namespace gamescreen

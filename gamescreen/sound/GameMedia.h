@@ -76,10 +76,14 @@ public:
     bool ResumeAmbience(const engine::Game& g) { return sounds_.ResumeCrowdAmbience(g); }
     void ScreenClosed() { sounds_.StopAllSounds(); }
 
-    // At the opening faceoff, once per game, with the narrator and its lineups on: the screen's
-    // players fall silent and the lineups are spoken (a text of more than 20 characters).
-    // True when it announced them.
-    bool AnnounceStartingLineups(engine::Game& g, bool windowVisible);
+    // The starting lineups, short or long by the preferences: the screen's players fall silent
+    // and the text is spoken when it has more than 20 characters. The game decides when
+    // (once, at the opening faceoff).
+    void SpeakStartingLineups(const engine::Game& g, bool windowVisible);
+    // A decision pressed on the window: a goal song still counted out stops with its action cue;
+    // "CPU" (`computerDecides`) silences the four effect players, a play-call option the anthem
+    // player.
+    void DecisionPressed(bool computerDecides) { sounds_.DecisionPressed(computerDecides); }
 
     GameSounds& sounds() { return sounds_; }
     core::Dice& dice() { return dice_; }

@@ -399,6 +399,26 @@ void GameSounds::StopAllSounds() {
     plateTimerOn_ = false;
 }
 
+void GameSounds::SilenceEffectPlayers() {
+    for (platform::MediaPlayer* p :
+         {players_.StoppageTimeoutPlayer, players_.ActionPlayer, players_.CrowdPlayer, players_.AnthemPlayer})
+        stop(p);
+    for (platform::MediaPlayer* p :
+         {players_.ActionPlayer, players_.CrowdPlayer, players_.AnthemPlayer, players_.StoppageTimeoutPlayer})
+        setVolume(p, 0);
+}
+
+void GameSounds::DecisionPressed(bool silence) {
+    if (plateTimerOn_) {
+        stop(players_.ActionPlayer);
+        plateTimerOn_ = false;
+    }
+    if (silence)
+        SilenceEffectPlayers();
+    else
+        stop(players_.AnthemPlayer);
+}
+
 void GameSounds::StopCrowdAmbience() {
     for (platform::MediaPlayer* p :
          {players_.AmbientPlayer0, players_.AmbientPlayer1, players_.StadiumCrowdBackgroundPlayer})

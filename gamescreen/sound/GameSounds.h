@@ -94,6 +94,11 @@ public:
     // or sounds are off. False once the game is over: everything is silenced and the timer stops.
     bool AmbienceTick(const engine::Game& g, bool windowVisible, bool presenting);
     void StopAllSounds();
+    // The four effect players (stoppage, action, crowd, anthem) stop and fall to volume 0.
+    void SilenceEffectPlayers();
+    // A decision pressed: a goal song still counted out loses its action cue and its count;
+    // with `silence` the effect players fall silent, otherwise the anthem player stops.
+    void DecisionPressed(bool silence);
     // The quiet crowd and the stadium loop fall silent; the other players go on.
     void StopCrowdAmbience();
 

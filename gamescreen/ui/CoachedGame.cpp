@@ -201,7 +201,6 @@ void CoachedGame::start() {
     if (media_ != nullptr) {
         if (!ambienceTimer_.isActive() && media_->ScreenActivated(ctx_.game)) ambienceTimer_.start();
         plateTimer_.start();
-        media_->AnnounceStartingLineups(ctx_.game, window_.isVisible());
     }
     schedule();
 }
@@ -526,27 +525,15 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
         !window_.manualEntryPanel->shootoutEntered())
         return engine::CommandResult::NotAvailable;
-    if (shooterMissing(*command) || lineupRefused(*command)) return engine::CommandResult::NotAvailable;
+    if (shooterMissing(*command) || lineupRefused(*command, engine::CommandSource::Click))
+        return engine::CommandResult::NotAvailable;
     if (!engine::CallEnabled(ctx_.game, command->id) &&
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
         // A button the decision left off (no shot from behind the net, say): the click only beeps.
         platform::qt::dialogs().beep();
         return engine::CommandResult::NotAvailable;
     }
-    if ((command->id == engine::CommandId::OffenseOption || command->id == engine::CommandId::Cpu) &&
-        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) == engine::CommandResult::Done) {
-        // Before the opening faceoff a press of a play-call option or of "CPU" first plays an
-        // anthem; the press ends there. The other buttons and the keys go straight on.
-        // An anthem nobody can hear is passed over: the press would seem to do nothing.
-        for (engine::PregameCues cues = engine::RunPregameSteps(ctx_, false); cues.anthemSide != 0;
-             cues = engine::RunPregameSteps(ctx_, false)) {
-            if (media_ != nullptr &&
-                media_->PlayAnthem(ctx_.game, ctx_.game.pbp.PbpLineKinds[1], window_.isVisible())) {
-                ++anthemsPlayed_;
-                return engine::CommandResult::Done;
-            }
-        }
-    }
+    if (pregamePress(*command)) return engine::CommandResult::Done;
     if (rosterKept(*command)) return engine::CommandResult::NotAvailable;
     // Under the watched game's or the zoom's button a timeout is told why not, the rules first.
     if (command->id == engine::CommandId::Timeout && ctx_.game.control.Paused && !ctx_.game.flow.GameOver) {
@@ -556,8 +543,11 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         return forbidden ? engine::CommandResult::RulesForbid : engine::CommandResult::NotAvailable;
     }
     stepping_ = true;
+    const int beeps = ctx_.game.control.BeepCount;
     const engine::CommandResult result = coach_.Issue(*command, engine::CommandSource::Click);
     stepping_ = false;
+    // A call the situation refuses (an advance from the wrong dot) only beeps.
+    if (ctx_.game.control.BeepCount != beeps) platform::qt::dialogs().beep();
     if (result == engine::CommandResult::Done) afterCommand();
     // Out of turn is silent; a timeout that cannot be taken now says why.
     const bool timeout = command->id == engine::CommandId::Timeout;
@@ -638,11 +628,14 @@ engine::CommandResult CoachedGame::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
-    if (shooterMissing(outcome.command) || lineupRefused(outcome.command) || rosterKept(outcome.command))
+    if (shooterMissing(outcome.command) || lineupRefused(outcome.command, engine::CommandSource::Key) ||
+        rosterKept(outcome.command))
         return engine::CommandResult::NotAvailable;
     stepping_ = true;
+    const int beeps = ctx_.game.control.BeepCount;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);
     stepping_ = false;
+    if (ctx_.game.control.BeepCount != beeps) platform::qt::dialogs().beep();
     if (result == engine::CommandResult::Done) afterCommand();
     return result;
 }

@@ -152,6 +152,10 @@ public:
     std::function<void(int side)> showRoster;
     // Before the first play each user's side gets its roster through showRoster, once.
     void showPregameRosters();
+    // A press of a play-call option or of "CPU" let through by the guard, before its call: at
+    // the opening faceoff it first plays an anthem (true: the press ends there) or speaks the
+    // starting lineups; then the press silences what it cuts short.
+    bool pregamePress(const engine::Command& command);
     // How showRoster runs its window: the roster the game opens by itself before the first play
     // goes through showModal (so modalHook answers it), any other runs at once.
     void runRosterWindow(QDialog& roster);
@@ -187,8 +191,9 @@ private:
     // A shootout attempt the user asks for with no shooter chosen: told so, and nothing runs.
     bool shooterMissing(const engine::Command& command);
     // A team-level call of a user whose unit on the ice is incomplete: he is told what is
-    // missing and the decision stays open.
-    bool lineupRefused(const engine::Command& command);
+    // missing and the decision stays open. "CPU" pressed checks it too; its key goes straight
+    // to the computer.
+    bool lineupRefused(const engine::Command& command, engine::CommandSource source);
     // Longest run of zoomed decisions between two turns of the event loop.
     static constexpr int kZoomBatchMs = 40;
     // A zoom is playing the game on to its stop point.

@@ -11,9 +11,10 @@
 
 namespace gamescreen::ui {
 
-bool CoachedGame::lineupRefused(const engine::Command& command) {
+bool CoachedGame::lineupRefused(const engine::Command& command, engine::CommandSource source) {
     const engine::Game& g = ctx_.game;
-    if (!CommandChecksLineup(command) ||
+    const bool cpuPressed = command.id == engine::CommandId::Cpu && source == engine::CommandSource::Click;
+    if ((!CommandChecksLineup(command) && !cpuPressed) ||
         engine::CheckCommand(g, engine::CommandCaller{}) != engine::CommandResult::Done)
         return false;
     // A stretch the computer plays on repairs the lineup itself.
@@ -21,6 +22,11 @@ bool CoachedGame::lineupRefused(const engine::Command& command) {
     const int side = g.flow.PuckSide;
     const engine::LineupProblem problem = LineupProblemOf(ctx_, side);
     if (problem == engine::LineupProblem::None) return false;
+    // A team option's key goes straight to the start-of-play decision, which puts the unit lists
+    // away before it checks the lineup; a click stops at its own check first.
+    if (command.id == engine::CommandId::OffenseOption && source == engine::CommandSource::Key &&
+        g.modes.FastMode != 1)
+        window_.HideUnitLists();
     const std::string text =
         engine::LineupMessage(ctx_, side, problem, g.ice.ExtraAttacker[static_cast<std::size_t>(side)]);
     platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(text).replace('\r', '\n'),

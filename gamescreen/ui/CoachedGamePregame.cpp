@@ -1,8 +1,11 @@
 // The coached game before its first play: each user's side gets its roster once, opened on the
-// coach's goalie of the day, while the loop waits.
+// coach's goalie of the day, while the loop waits; the first presses play the anthems and speak
+// the starting lineups.
 #include <QDialog>
+#include <QLabel>
 
 #include "engine/control/GameLifecycle.h"
+#include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 
@@ -25,6 +28,31 @@ void CoachedGame::showPregameRosters() {
         window_.DisplayRatingsAndPenaltyBox(g);
     }
     g.flow.CurrentSide = working;
+}
+
+bool CoachedGame::pregamePress(const engine::Command& command) {
+    const bool cpu = command.id == engine::CommandId::Cpu;
+    if ((command.id != engine::CommandId::OffenseOption && !cpu) ||
+        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) != engine::CommandResult::Done)
+        return false;
+    // An anthem nobody can hear is passed over: the press would seem to do nothing.
+    engine::PregameCues cues = engine::RunPregameSteps(ctx_, false);
+    for (; cues.anthemSide != 0; cues = engine::RunPregameSteps(ctx_, false)) {
+        if (media_ != nullptr &&
+            media_->PlayAnthem(ctx_.game, ctx_.game.pbp.PbpLineKinds[1], window_.isVisible())) {
+            ++anthemsPlayed_;
+            return true;
+        }
+    }
+    if (cues.announceLineups) {
+        window_.PbpHeader->setStyleSheet(QStringLiteral("background-color: #000000; color: #ffffff;"));
+        window_.PbpHeader->setText(QStringLiteral(" Starting Lineups.... "));
+        window_.repaint();
+        if (media_ != nullptr) media_->SpeakStartingLineups(ctx_.game, window_.isVisible());
+        window_.repaint();
+    }
+    if (media_ != nullptr) media_->DecisionPressed(cpu);
+    return false;
 }
 
 void CoachedGame::runRosterWindow(QDialog& roster) {

@@ -83,6 +83,10 @@ public:
     void SetDefaultMousePointer() override;
     void HideGoalLamp() override;
     void HideReplayFrame() override;
+    void HideUnitLists() override {
+        HideExtraForwardLines();
+        HideExtraDefensePairs();
+    }
     void HidePlayCallPictures() override;
     void SetControlShapeRed() override;
     void ShowContinueCommand() override;

@@ -219,8 +219,10 @@ QWidget* GameWindow::buildPlayBox() {
     ContinueCommand = namedButton("ContinueCommand", lineChange);
     ContinueCommand->setText("Continue");
     ContinueCommand->hide();
-    connect(CPUCommand, &QPushButton::clicked, this,
-            [this] { emit playCallClicked(PlayCallPanelKind::Window, kCpuOption); });
+    connect(CPUCommand, &QPushButton::clicked, this, [this] {
+        playCallPressed(PlayCallPanelKind::Window, kCpuOption);
+        emit playCallClicked(PlayCallPanelKind::Window, kCpuOption);
+    });
     connect(ContinueCommand, &QPushButton::clicked, this,
             [this] { emit playCallClicked(PlayCallPanelKind::Window, kContinueOption); });
     connect(TimeoutCommand, &QPushButton::clicked, this,
@@ -738,10 +740,17 @@ void GameWindow::playCallPressed(PlayCallPanelKind kind, int option) {
     // The play's spotlight cards go once a team or skater call is pressed; the shooter's pass
     // puts them away even when the press is refused.
     const bool pass = kind == Kind::Shooter && option == 3;
+    const bool cpu = kind == Kind::Window && option == kCpuOption;
     const bool cards = kind == Kind::Balanced || kind == Kind::PowerPlay || kind == Kind::ShortHanded ||
-                       kind == Kind::Shooter || (kind == Kind::Offense && option >= 1 && option <= 9);
+                       kind == Kind::Shooter || kind == Kind::PenaltyShot ||
+                       (kind == Kind::EmptyNet && option == 3) ||
+                       (kind == Kind::Offense && option >= 1 && option <= 9) || cpu;
     if (!cards) return;
     if (!pass && (OtherMachineDecides() || PauseCommand->isVisible())) return;
+    // "CPU" on a network machine is for its own side's decision only.
+    if (cpu && lastGame_ != nullptr && lastGame_->start.NetLocalSide > 0 &&
+        lastGame_->flow.PuckSide != lastGame_->start.NetLocalSide)
+        return;
     HideSpotlights();
     // The dump also puts the lineup pop-up away.
     if (kind == Kind::Offense && option == 9 && cards_ != nullptr && cards_->lineupPanel() != nullptr)

@@ -431,10 +431,16 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
         // On a network client the engine's command only names the call.
         g.control.NetPlayCallWord = engine::Word::Empty;
         GameCoach coach(client_.context());
+        const int beeps = g.control.BeepCount;
         const engine::CommandResult result = coach.Issue(command, source);
         if (result != engine::CommandResult::Done) {
             platform::qt::dialogs().beep();
             return result;
+        }
+        // A call the situation refuses (an advance from the wrong dot) only beeps.
+        if (g.control.BeepCount != beeps) {
+            platform::qt::dialogs().beep();
+            return engine::CommandResult::NotAvailable;
         }
         if (g.control.NetPlayCallWord == engine::Word::Empty) return engine::CommandResult::NotAvailable;
         // The host would refuse the call: the user hears why, as on one machine, and may mend

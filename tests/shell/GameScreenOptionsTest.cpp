@@ -2,6 +2,8 @@
 // window's coach choice taken up, and the options windows opened over the game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "gamescreen/GameScreenModel.h"
 #include "platform/qt/QtColour.h"
 #include "tests/shell/GameScreenFixture.h"
@@ -208,8 +210,21 @@ TEST(GameScreenStart, TheOptionsWindowsOpenOverTheGame) {
     dialogs.DriveGameScreen = [&](GameWindow& w, CoachedGame& game) {
         ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
         for (int item = 4; item <= 8; ++item) w.OptionMenu[static_cast<std::size_t>(item)]->trigger();
-        // Reports > "Box" shows the same box score; under the pause button it waits.
+        // Reports > "Box" shows the same box score, the game in progress kept first; under the
+        // pause button it waits.
+        const auto kept = [&] {
+            int n = 0;
+            for (const auto& e : std::filesystem::directory_iterator(s.session.league.LeagueFolder))
+                n += e.path().extension() == ".HAL" ? 1 : 0;
+            return n;
+        };
+        // The set-up window's OK asked the loop again: the user's turn is back first.
+        ASSERT_EQ(game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        for (const auto& e : std::filesystem::directory_iterator(s.session.league.LeagueFolder))
+            if (e.path().extension() == ".HAL") std::filesystem::remove(e.path());
+        ASSERT_EQ(kept(), 0);
         w.BoxMenu->trigger();
+        EXPECT_EQ(kept(), 1);
         w.PauseCommand->show();
         w.BoxMenu->trigger();
         w.PauseCommand->hide();

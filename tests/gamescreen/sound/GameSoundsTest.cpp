@@ -190,6 +190,23 @@ TEST(GameSounds, AHomeGoalPlaysTheSongOrALoudCheerAndMutesTheOthers) {
     EXPECT_EQ(s.action.volume, 20);
 }
 
+// The next decision pressed while the goal song is counted out cuts it short, its action cue
+// with it, and ends the count.
+TEST(GameSounds, ADecisionPressedDuringTheGoalSongEndsItAndItsCount) {
+    for (const bool cpu : {false, true}) {
+        SCOPED_TRACE(cpu ? "CPU" : "option");
+        Sounds s;
+        s.play(99);
+        ASSERT_TRUE(s.sounds.PlateTimerOn());
+        ASSERT_TRUE(s.anthem.playing);
+        s.action.playing = true;
+        s.sounds.DecisionPressed(cpu);
+        EXPECT_FALSE(s.action.playing);
+        EXPECT_FALSE(s.anthem.playing);
+        EXPECT_FALSE(s.sounds.PlateTimerOn());
+    }
+}
+
 TEST(GameSounds, AGoalLineShownAfterTheGameSoundsOnlyForAHomeLead) {
     Sounds s;
     s.game->flow.GameOver = true;

@@ -262,17 +262,36 @@ TEST(GameMedia, TheSummaryWaitsForTheEffectsAndIsSaidAsPlanned) {
     EXPECT_TRUE(m.media.Speaking());
 }
 
-TEST(GameMedia, TheLineupsAreSpokenOnceAtTheOpeningFaceoff) {
+// The lineups spoken: the effect players fall silent first; a press that decides cuts short
+// what plays: "CPU" every effect player, a play-call option the anthem.
+TEST(GameMedia, TheLineupsAreSpokenOverSilencedPlayersAndAPressCutsTheSoundsShort) {
     Media m;
     m.game->flow.PlaySituation = engine::Word::FaceoffCenter1;
     m.action.volume = 40;
-    EXPECT_TRUE(m.media.AnnounceStartingLineups(*m.game, true));
+    m.stoppage.volume = 30;
+    m.media.SpeakStartingLineups(*m.game, true);
     EXPECT_EQ(m.action.volume, 0);
+    EXPECT_EQ(m.stoppage.volume, 0);
     ASSERT_EQ(m.voice.said.size(), 1u);
     EXPECT_TRUE(m.voice.said[0].purged);
     EXPECT_NE(m.voice.said[0].text.find("welcome"), std::string::npos);
-    EXPECT_FALSE(m.media.AnnounceStartingLineups(*m.game, true));
-    EXPECT_EQ(m.voice.said.size(), 1u);
+    struct Case {
+        const char* what;
+        bool cpu;
+        bool anthemStops, crowdStops;
+    };
+    for (const Case& c : {Case{"CPU", true, true, true}, Case{"option", false, true, false}}) {
+        SCOPED_TRACE(c.what);
+        for (RecordingPlayer* p : {&m.action, &m.crowd, &m.anthem, &m.stoppage}) {
+            p->playing = true;
+            p->volume = 50;
+        }
+        m.media.DecisionPressed(c.cpu);
+        EXPECT_EQ(!m.anthem.playing, c.anthemStops);
+        EXPECT_EQ(!m.crowd.playing, c.crowdStops);
+        EXPECT_EQ(m.crowd.volume == 0, c.crowdStops);
+        EXPECT_EQ(!m.action.playing, c.crowdStops);  // no goal song is counted out
+    }
 }
 
 TEST(GameMedia, WithoutASpeechEngineOrSoundsTheGameStaysSilent) {
@@ -287,7 +306,8 @@ TEST(GameMedia, WithoutASpeechEngineOrSoundsTheGameStaysSilent) {
     core::NarratorTranslations translations;
     gamescreen::GameMedia media({}, nullptr, {setup, table, l.league, translations, "/sounds"});
     l.game->flow.PlaySituation = engine::Word::FaceoffCenter1;
-    EXPECT_TRUE(media.AnnounceStartingLineups(*l.game, true));
+    media.SpeakStartingLineups(*l.game, true);
+    media.DecisionPressed(true);
     EXPECT_TRUE(media.ScreenActivated(*l.game));
     gamescreen::PresentedLine line;
     line.soundCode = 1;

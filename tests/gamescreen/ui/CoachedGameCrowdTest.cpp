@@ -153,4 +153,107 @@ TEST(CoachedGame, AShootoutAttemptWithNoShooterAsksForOne) {
     }
 }
 
+// The starting lineups are spoken at the opening faceoff, under the header " Starting
+// Lineups.... ", by the press of the home side (or of the visitor against a computer home side)
+// that goes on to its call, once per game; the window's opening, a visitor's press against a
+// human home side and the keys speak nothing.
+TEST(CoachedGame, TheStartingLineupsAreSpokenOnTheHomeSidesFirstPress) {
+    enum class Press { Cpu, Option, Key };
+    struct Case {
+        const char* what;
+        core::PerSide<std::string> control;
+        Press press;
+        bool spoken;
+    };
+    const Case cases[] = {{"home's CPU", {"", "C", "H"}, Press::Cpu, true},
+                          {"home's option", {"", "C", "H"}, Press::Option, true},
+                          {"home's key", {"", "C", "H"}, Press::Key, false},
+                          {"both users", {"", "H", "H"}, Press::Cpu, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Coached f(2025, c.control);
+        f.setup.NarratorOn = 1;
+        f.setup.NarratorLineups = 1;
+        core::ProgramSoundsRecord table;
+        core::NarratorTranslations translations;
+        pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+        pelvane::test::RecordingVoice voice;
+        gamescreen::GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium},
+                                    &voice, {f.setup, table, f.s.league, translations, f.s.tmp.path()});
+        f.game.setMedia(&media);
+        engine::Game& g = *f.s.game;
+        // What the narrator says of the plays is not the lineups.
+        auto lineupsSaid = [&] {
+            return std::count_if(voice.said.begin(), voice.said.end(), [](const auto& said) {
+                return said.text.find("starting lineups") != std::string::npos;
+            });
+        };
+        auto press = [&] {
+            if (c.press == Press::Cpu) return f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption);
+            if (c.press == Press::Option) return f.game.click(PlayCallPanelKind::Balanced, 1);
+            return f.game.key('C');
+        };
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        EXPECT_EQ(lineupsSaid(), 0);
+        if (g.flow.PuckSide == 1) {
+            // The visitor confirms first against a human home side: nothing is spoken yet.
+            EXPECT_EQ(press(), CommandResult::Done);
+            EXPECT_EQ(lineupsSaid(), 0);
+            ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        }
+        ASSERT_EQ(g.flow.PuckSide, 2);
+        const int plays = g.flow.PlayNumber;
+        const engine::Word situation = g.flow.PlaySituation;
+        EXPECT_EQ(press(), CommandResult::Done);
+        ASSERT_EQ(lineupsSaid(), c.spoken ? 1 : 0);
+        if (c.spoken) {
+            EXPECT_TRUE(voice.said.back().purged);
+            EXPECT_EQ(f.w.PbpHeader->text(), " Starting Lineups.... ");
+        }
+        // The same press goes on to its call.
+        EXPECT_TRUE(g.flow.PlayNumber != plays || g.flow.PlaySituation != situation);
+        f.game.runUntilHumanTurn();
+        press();
+        EXPECT_EQ(lineupsSaid(), c.spoken ? 1 : 0);
+        f.game.setMedia(nullptr);
+    }
+}
+
+// A team call puts away the lists of all forward lines and defence pairs opened over the rink.
+// With a wing missing its key still does, as the start-of-play decision puts them away before its
+// lineup check; the click stops at its own check first and leaves them.
+TEST(CoachedGame, ATeamCallPutsTheUnitListsAway) {
+    struct Case {
+        const char* what;
+        bool key, lineupWhole, away;
+    };
+    const Case cases[] = {{"click", false, true, true},
+                          {"key", true, true, true},
+                          {"click, a wing missing", false, false, false},
+                          {"key, a wing missing", true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Coached f(11);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        engine::Game& g = *f.s.game;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        if (!c.lineupWhole) g.ice.OnIceSlots[static_cast<std::size_t>(g.flow.PuckSide)][1] = 0;
+        for (const bool forwards : {true, false}) {
+            if (forwards)
+                f.w.ShowExtraForwardLines({"Line 1"}, platform::Rgb(0, 0, 0), platform::Rgb(255, 255, 255));
+            else
+                f.w.ShowExtraDefensePairs({"Pair 1"}, platform::Rgb(0, 0, 0), platform::Rgb(255, 255, 255));
+            QWidget* list = forwards ? f.w.ExtraForwardLineFrame : f.w.ExtraDefensePairFrame;
+            ASSERT_TRUE(list->isVisible());
+            if (c.key)
+                f.game.key('1');
+            else
+                f.game.click(PlayCallPanelKind::Balanced, 1);
+            EXPECT_EQ(list->isVisible(), !c.away);
+            EXPECT_EQ(dialogs.shown.size(), c.lineupWhole ? 0u : (forwards ? 1u : 2u));
+            if (c.lineupWhole) f.game.runUntilHumanTurn();
+        }
+    }
+}
+
 }  // namespace

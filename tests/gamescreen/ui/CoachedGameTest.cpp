@@ -162,6 +162,7 @@ TEST(CoachedGame, ATeamCallWithAnIncompleteUnitIsRefusedWithWhatIsMissing) {
     } calls[] = {
         {"balanced", [&] { return f.game.click(PlayCallPanelKind::Balanced, 1); }},
         {"power play", [&] { return f.game.click(PlayCallPanelKind::PowerPlay, 1); }},
+        {"CPU", [&] { return f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption); }},
         {"key", [&] { return f.game.key('1'); }},
     };
     for (const auto& c : calls) {
@@ -268,6 +269,58 @@ TEST(CoachedGame, NumberKeysOnTheWindowCallPlaysAndTheCloseRequestAsks) {
     EXPECT_TRUE(f.w.close());
     EXPECT_TRUE(f.game.gameOver());
     EXPECT_FALSE(g.Sides.GameInProgress);
+}
+
+// Against an empty net "2-Advance" needs room: from a draw in the zone the side attacks the key
+// only beeps and changes nothing; from a draw in its own zone the faceoff is taken with it.
+TEST(CoachedGame, AnEmptyNetAdvanceFromTheWrongDotOnlyBeeps) {
+    struct Case {
+        const char* what;
+        engine::Word situation;
+        bool refused;
+    };
+    const Case cases[] = {{"the other side's zone", engine::Word::FaceoffDefense21, true},
+                          {"the centre dot", engine::Word::FaceoffCenter2, true},
+                          {"its own zone", engine::Word::FaceoffDefense11, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Coached f(33, {"", "H", "C"});
+        engine::Game& g = *f.s.game;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        ASSERT_EQ(g.flow.PuckSide, 1);
+        g.flow.PlaySituation = c.situation;
+        g.ice.ExtraAttacker[2] = 1;
+        g.flow.PlayCall = engine::Word::Balanced;
+        const int plays = g.flow.PlayNumber;
+        platform::qt::ScopedScriptedDialogs dialogs;
+        EXPECT_EQ(f.game.key('2'), CommandResult::Done);
+        EXPECT_EQ(dialogs.beeps, c.refused ? 1 : 0);
+        EXPECT_TRUE(dialogs.shown.empty());
+        if (c.refused) {
+            EXPECT_EQ(g.flow.PlayCall, engine::Word::Balanced);
+            EXPECT_EQ(g.flow.PlaySituation, c.situation);
+            EXPECT_EQ(g.flow.PlayNumber, plays);
+        } else {
+            EXPECT_NE(g.flow.PlaySituation, c.situation);  // the faceoff went on
+        }
+    }
+}
+
+// "CPU" puts the replay list away with its decision, also when the decision only hands a
+// faceoff on to the other side's user and no play runs.
+TEST(CoachedGame, CpuPutsTheReplayListAwayEvenWhenNoPlayRuns) {
+    Coached f(35, {"", "H", "H"});
+    engine::Game& g = *f.s.game;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    ASSERT_EQ(g.flow.PuckSide, 1);
+    ASSERT_TRUE(engine::IsFaceoff(g.flow.PlaySituation));
+    const int plays = g.flow.PlayNumber;
+    f.w.onReplayClicked();
+    ASSERT_TRUE(f.w.ReplayFrame->isVisible());
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), CommandResult::Done);
+    EXPECT_EQ(g.flow.PlayNumber, plays);
+    EXPECT_EQ(g.flow.PuckSide, 2);
+    EXPECT_FALSE(f.w.ReplayFrame->isVisible());
 }
 
 TEST(CoachedGame, ATimeoutAtTheUsersFaceoffRestsBothSidesOnceAndTheGameGoesOn) {

@@ -326,4 +326,20 @@ TEST(NetGameScreens, TheClientsBoxShowsItsGameSoFarOnItsTurnOnly) {
     EXPECT_TRUE(t.clientTold.empty()) << t.clientTold.front();
 }
 
+// On the client, too, "2-Advance" against an empty net from the dot of the zone its side
+// attacks only beeps, and nothing goes to the host.
+TEST(NetGameScreens, TheClientsAdvanceFromTheWrongDotOnlyBeepsAndSendsNothing) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_TRUE(t.screen->ourTurn());
+    engine::Game& cg = t.cg();
+    ASSERT_EQ(cg.flow.PuckSide, 1);
+    cg.flow.PlaySituation = engine::Word::FaceoffDefense21;
+    cg.ice.ExtraAttacker[2] = 1;
+    EXPECT_EQ(t.screen->key('2'), engine::CommandResult::NotAvailable);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(t.screen->callsSent, 0);
+}
+
 }  // namespace

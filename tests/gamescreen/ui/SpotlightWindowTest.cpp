@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "engine/game/OnIce.h"
 #include "gamescreen/presenter/PlayPresentation.h"
 #include "gamescreen/ui/GameCards.h"
 #include "gamescreen/ui/GameWindow.h"
@@ -116,7 +117,8 @@ TEST(SpotlightWindow, AfterAGoalTheScorerAndHisAssistsShowTheirCardsUntilTheNext
 }
 
 // A play call pressed puts the cards away, unless the watched game's button refuses it; the
-// shooter's pass puts them away even then.
+// shooter's pass puts them away even then. Of the empty-net calls only the clear does, and "CPU"
+// does for this machine's own decision.
 TEST(SpotlightWindow, APlayCallPressedPutsTheCardsAway) {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s(31);
@@ -144,9 +146,15 @@ TEST(SpotlightWindow, APlayCallPressedPutsTheCardsAway) {
         {"balanced under the pause", w.OffenseCommand[1], true, false},
         {"pass under the pause", w.ShooterCommand[3], true, true},
         {"rush", w.RushCommand[1], false, false},
+        {"empty-net clear", w.EmptyNetCommand[3], false, true},
+        {"empty-net shot", w.EmptyNetCommand[1], false, false},
+        {"penalty shot", w.PenaltyShotCommand, false, true},
+        {"CPU", w.CPUCommand, false, true},
+        {"CPU under the pause", w.CPUCommand, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        c.button->setEnabled(true);
         w.ShowSpotlights(g, show);
         ASSERT_TRUE(w.CardPicture[1]->isVisible());
         if (c.paused)
@@ -156,8 +164,14 @@ TEST(SpotlightWindow, APlayCallPressedPutsTheCardsAway) {
         c.button->click();
         EXPECT_EQ(w.CardPicture[1]->isVisible(), !c.away);
     }
-    // A press on the rink puts them away too.
+    // "CPU" on a network machine while the other machine's side decides leaves them up.
     w.HidePauseCommand();
+    g.start.NetLocalSide = engine::play::OtherSide(g.flow.PuckSide);
+    w.ShowSpotlights(g, show);
+    w.CPUCommand->click();
+    EXPECT_TRUE(w.CardPicture[1]->isVisible());
+    g.start.NetLocalSide = 0;
+    // A press on the rink puts them away too.
     w.ShowSpotlights(g, show);
     ASSERT_TRUE(w.CardPicture[1]->isVisible());
     QTest::mousePress(w.IcePicture, Qt::RightButton, {}, QPoint(5, 5));
