@@ -60,7 +60,11 @@ const SideStatics& Statics(GameContext& ctx, int side) {
     const Game& g = ctx.game;
     SideStatics& st = ctx.game.units.Statics[side];
     const int team = g.Sides.SideTeam[side];
-    if (st.made && st.team == team && g.Sides.GameInProgress && g.Sides.FirstPlayRun) return st;
+    // A window over the game may have edited the records since the last use, unless a stretch of
+    // play with no window runs.
+    if (st.made && st.team == team && g.Sides.GameInProgress && g.Sides.FirstPlayRun &&
+        g.units.BuiltMemberships.engineOnly)
+        return st;
     st = SideStatics{};
     st.team = team;
     for (int slot = 1; slot <= core::kSideSlots; ++slot) {

@@ -69,9 +69,10 @@ struct MembershipCopy {
     core::PerUnitSlot<std::uint8_t> pairs{};
 };
 
-// What the line routines read of one side's player records, one bit a roster slot. The records
-// do not change during a game: once its first play has run the bits are made once and kept;
-// before it (the lineup may still be edited) and outside a game they are made at every use.
+// What the line routines read of one side's player records, one bit a roster slot. During a game
+// only a window opened over it (the roster, a player card) edits the records: while a stretch of
+// play runs with no window (EngineOnlyMemberships held) and the game's first play has run, the
+// bits are made once and kept; otherwise they are made at every use.
 struct SideStatics {
     bool made = false;
     int team = 0;                  // the side's team they were made for
@@ -164,14 +165,16 @@ struct UnitState {
 inline void MembershipsWritten(UnitState& units) { units.BuiltMemberships.standing = false; }
 
 // Held while a stretch of play runs with no code but the engine's (a game played on with no
-// window): the unit choice's membership copy may then stand from one choice to the next. Code
-// outside the engine may write the memberships before the stretch and after it, so the copy
-// stands neither at its start nor past its end.
+// window): the unit choice's membership copy and the record bits (SideStatics) may then stand
+// from one choice to the next. Code outside the engine may write the memberships and the player
+// records before the stretch and after it, so neither stands at its start nor past its end.
 class EngineOnlyMemberships {
 public:
-    explicit EngineOnlyMemberships(UnitState& units) : copy_(units.BuiltMemberships) {
+    explicit EngineOnlyMemberships(UnitState& units)
+        : copy_(units.BuiltMemberships), statics_(units.Statics) {
         copy_.engineOnly = true;
         copy_.standing = false;
+        forgetStatics();
     }
     ~EngineOnlyMemberships() {
         copy_.engineOnly = false;
@@ -181,7 +184,14 @@ public:
     EngineOnlyMemberships& operator=(const EngineOnlyMemberships&) = delete;
 
 private:
+    // The record bits made before the stretch may be out of date by its start (past its end
+    // they are made at every use again).
+    void forgetStatics() {
+        for (SideStatics& st : statics_) st.made = false;
+    }
+
     MembershipCopy& copy_;
+    core::PerSide<SideStatics>& statics_;
 };
 
 }  // namespace engine

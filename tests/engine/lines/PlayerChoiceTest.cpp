@@ -212,8 +212,9 @@ TEST(UnitChoice, OneRuleDecidesAPlace) {
 namespace {
 
 // A change between two unit choices is seen by the second, as if it had been made before the
-// first: a line edited, a player hurt, sent off or back in the lineup, and before the game's
-// first play a player's positions.
+// first: a line edited, a player hurt, sent off or back in the lineup, and a player's record
+// edited in a window over the game (his positions, the power-play defence chart), before the
+// game's first play or after it.
 TEST(UnitChoice, EachCallSeesWhatChangedSinceTheLast) {
     struct Case {
         const char* name;
@@ -243,6 +244,15 @@ TEST(UnitChoice, EachCallSeesWhatChangedSinceTheLast) {
              p.PlaysDefense = 1;
              g.Sides.LineMembership[2][1][6] = 0;
          }},
+        {"a player's positions during the game", false,
+         [](Game& g, auto& f) {
+             core::PlayerRecord& p = f.player(1, 6);
+             p.PlaysRightWing = 0;
+             p.PlaysDefense = 1;
+             g.Sides.LineMembership[2][1][6] = 0;
+         }},
+        {"a forward ranked on the power-play defence chart during the game", false,
+         [](Game& g, auto&) { g.Sides.SidePlayers[1][10].PowerPlayDefenceDepth = 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,6 +285,20 @@ TEST(UnitChoice, EachCallSeesWhatChangedSinceTheLast) {
         EXPECT_EQ(twice.game->ice.AvailableNow, once.game->ice.AvailableNow);
         EXPECT_EQ(twice.game->ice.DefenceFlags, once.game->ice.DefenceFlags);
     }
+}
+
+// A window over the game may edit a player's record before a stretch of play with no window: the
+// stretch sees the edit.
+TEST(UnitChoice, ARecordEditedBeforeAStretchIsSeenInIt) {
+    pelvane::test::LinesFixture f;
+    Game& g = *f.game;
+    GameContext ctx = f.ctx();
+    engine::PickUnitForManpower(ctx, 1);
+    ASSERT_EQ(g.ice.DefenceFlags[10], 0);
+    g.Sides.SidePlayers[1][10].PowerPlayDefenceDepth = 1;
+    const engine::EngineOnlyMemberships stretch(g.units);
+    engine::PickUnitForManpower(ctx, 1);
+    EXPECT_EQ(g.ice.DefenceFlags[10], 1);
 }
 
 }  // namespace
