@@ -9,9 +9,16 @@
 # its own instead, named "Suite.Test" (so `ctest -R Suite` still picks them all), given a cost
 # so that a run with no timings of its own yet (a fresh clone) starts them before the quick ones.
 #
+# Most suites take well under a second, and the start and the leak check of their process cost
+# as much again: up to GROUP_SIZE neighbouring quick suites run in one process, an entry named
+# "First+Second+..." (so `ctest -R Suite` still picks each). The suites listed in SUITES_ALONE,
+# those that take seconds, keep an entry each, so that no entry grows toward the minute a CTest
+# entry is allowed.
+#
 # Inputs: PROGRAM (the test program), OUTPUT (the CTest file to write), WORKING_DIRECTORY,
-# ENVIRONMENT (one NAME=value the tests run with), DISCOVERY_TIMEOUT (seconds) and SUITES_BY_TEST
-# (the suites registered a test at a time, separated by commas).
+# ENVIRONMENT (one NAME=value the tests run with), DISCOVERY_TIMEOUT (seconds), SUITES_BY_TEST
+# (the suites registered a test at a time, separated by commas), SUITES_ALONE (the suites that
+# keep an entry of their own, separated by commas) and GROUP_SIZE (suites in one entry at most).
 cmake_policy(VERSION 3.25)
 execute_process(
   COMMAND "${PROGRAM}" --gtest_list_tests
@@ -30,6 +37,10 @@ endif()
 string(REPLACE ";" "," listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 string(REPLACE "," ";" by_test "${SUITES_BY_TEST}")
+string(REPLACE "," ";" alone "${SUITES_ALONE}")
+if(NOT GROUP_SIZE)
+  set(GROUP_SIZE 1)
+endif()
 set(suites)
 set(suite)
 foreach(line IN LISTS lines)
@@ -54,6 +65,20 @@ if(NOT suites)
 endif()
 
 set(script "# Written by tests/RegisterSuites.cmake after ${PROGRAM} was linked.\n")
+# The quick suites gathered for the next entry.
+set(group)
+macro(flush_group)
+  if(group)
+    list(JOIN group "+" group_name)
+    list(TRANSFORM group APPEND ".*" OUTPUT_VARIABLE group_filters)
+    list(JOIN group_filters ":" group_filter)
+    string(APPEND script
+           "add_test([==[${group_name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${group_filter}]==])\n"
+           "set_tests_properties([==[${group_name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
+           " ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
+    set(group)
+  endif()
+endmacro()
 foreach(suite IN LISTS suites)
   if(suite IN_LIST by_test)
     # A suite registered by its tests must show them, or it would drop out of the run unseen.
@@ -66,11 +91,18 @@ foreach(suite IN LISTS suites)
              "set_tests_properties([==[${suite}.${test}]==] PROPERTIES WORKING_DIRECTORY"
              " [==[${WORKING_DIRECTORY}]==] ENVIRONMENT [==[${ENVIRONMENT}]==] COST 100)\n")
     endforeach()
-  else()
+  elseif(suite IN_LIST alone OR suite MATCHES "/")
     string(APPEND script
            "add_test([==[${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
            "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
            " ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
+  else()
+    list(APPEND group "${suite}")
+    list(LENGTH group grouped)
+    if(grouped GREATER_EQUAL GROUP_SIZE)
+      flush_group()
+    endif()
   endif()
 endforeach()
+flush_group()
 file(WRITE "${OUTPUT}" "${script}")
