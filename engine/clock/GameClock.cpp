@@ -232,10 +232,7 @@ void RunClock(GameContext& ctx, ClockService& seam) {
 
     if (g.clock.CurrentPeriod > regulation) {
         g.clock.OvertimePlayed = true;
-        const int type = g.Sides.PlayoffGame ? ctx.rules().PlayoffOvertimeType : ctx.rules().OvertimeType;
-        if ((type == kOvertimeTypeSuddenDeath || type == kOvertimeTypeContinuous) &&
-            g.score.SideScores[1] != g.score.SideScores[2])
-            g.flow.GameOver = true;
+        if (OvertimeLeadEndsGame(ctx)) g.flow.GameOver = true;
     }
     if (!g.flow.GameOver && g.clock.PeriodSecondsLeft <= 0) {
         g.clock.PeriodSecondsLeft = 0;
@@ -243,6 +240,14 @@ void RunClock(GameContext& ctx, ClockService& seam) {
         if (!g.flow.GameOver && g.start.NetHost) ctx.network.SendGameUpdate(ctx);
     }
     seam.EndGame(ctx);
+}
+
+bool OvertimeLeadEndsGame(const GameContext& ctx) {
+    const Game& g = ctx.game;
+    if (g.clock.CurrentPeriod <= play::RegulationPeriods(ctx)) return false;
+    const int type = g.Sides.PlayoffGame ? ctx.rules().PlayoffOvertimeType : ctx.rules().OvertimeType;
+    return (type == kOvertimeTypeSuddenDeath || type == kOvertimeTypeContinuous) &&
+           g.score.SideScores[1] != g.score.SideScores[2];
 }
 
 void StopAtSimPoint(GameContext& ctx) {

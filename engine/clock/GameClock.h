@@ -16,6 +16,10 @@ void RunClock(GameContext& ctx, ClockService& seam);
 // clock and the "Game Over" box.
 void EndGame(GameContext& ctx, ClockService& seam);
 
+// Whether a lead in this overtime ends the game: in sudden death (and its continuous kind) the
+// first goal decides it; an overtime played in full goes on to its end.
+bool OvertimeLeadEndsGame(const GameContext& ctx);
+
 // The zoom's stop point: a game the computer coaches on both sides is handed to the user, who
 // takes over both; the game screen then waits for his "Continue".
 void StopAtSimPoint(GameContext& ctx);

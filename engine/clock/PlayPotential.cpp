@@ -25,11 +25,6 @@ void ComputePlayPotential(GameContext& ctx) {
     const int off = play::ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
     const int def = play::OtherSide(off);
     const Word last = g.flow.CallSituation;
-    // A stoppage sets the potential whatever the rest would give: nothing of it is drawn.
-    if (IsFaceoff(g.flow.PlaySituation)) {
-        g.flow.PlayPotential = kNeutral;
-        return;
-    }
 
     double P = kBase + 2 * r() - 2 * r();
     const double momentum = g.flow.Momentum;
@@ -44,12 +39,9 @@ void ComputePlayPotential(GameContext& ctx) {
         if (a > 0 && g.marks.NoStick[off][a] == 1) P -= 2;
         if (d > 0 && g.marks.NoStick[def][d] == 1) P += 0.5;
     }
-    // The last call and the play before count one time in two; a call or a result with no rule
-    // of its own draws no coin.
+    // The last call and the play before count one time in two, each on a coin of its own.
     const Word call = g.flow.LastPlayCall;
-    const bool callCounts =
-        call == Word::Penetrate || call == Word::Safe || call == Word::Clear || call == Word::Aggressive;
-    if (callCounts && dice.RollDie(2) == 1) {
+    if (dice.RollDie(2) == 1) {
         switch (call) {
             case Word::Penetrate:
                 P += 1.5;
@@ -79,9 +71,7 @@ void ComputePlayPotential(GameContext& ctx) {
         }
     }
     const Word before = g.flow.PreviousResult;
-    const bool beforeCounts =
-        before == Word::To || before == Word::ToDefense || before == Word::Miss || before == Word::Save;
-    if (beforeCounts && dice.RollDie(2) == 1) {
+    if (dice.RollDie(2) == 1) {
         if (before == Word::To || before == Word::ToDefense) {
             if (last == Word::OffenseZone || last == Word::OffenseShooter || last == Word::NeutralZone)
                 P += 1;
@@ -129,6 +119,8 @@ void ComputePlayPotential(GameContext& ctx) {
             break;
     }
     if (g.ice.SkatersOnIce[off] < g.ice.SkatersOnIce[def] && dice.RollDie(5) == 1) P = 2 + 3 * r();
+    // A stoppage sets the potential whatever the rest gave.
+    if (IsFaceoff(g.flow.PlaySituation)) P = kNeutral;
     g.flow.PlayPotential = std::clamp(P, 1.0, 10.0);
 }
 

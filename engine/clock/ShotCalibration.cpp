@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/game/DrawnTests.h"
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
 
@@ -30,16 +29,17 @@ void SetShotCalibration(GameContext& ctx) {
             const core::PlayerRecord& p = play::Player(g, g.flow.PuckSide, slot);
             const auto& real = p.Stats[0];
             const auto& replay = p.Stats[1];
-            // Without real goals there is nothing to compare with: no die for the replay's shots.
-            if (real.ShotsOnGoal > kRealShotsNeeded && real.Goals > 0 &&
-                drawnDieTest(dice, 20, [&](int roll) { return replay.ShotsOnGoal > 10 + roll; })) {
+            if (real.ShotsOnGoal > kRealShotsNeeded && replay.ShotsOnGoal > 10 + dice.RollDie(20)) {
                 const double realPct = static_cast<double>(real.Goals) / real.ShotsOnGoal;
-                const double replayPct = static_cast<double>(replay.Goals) / replay.ShotsOnGoal;
-                const double ratio = replayPct / realPct;
-                if (drawnTest(dice, [&](float u) { return ratio >= 1 + 0.15 * u; }))
-                    level -= dice.RollDie(2);
-                else if (drawnTest(dice, [&](float u) { return ratio <= 1 - 0.15 * u; }))
-                    level += dice.RollDie(2);
+                // Without real goals there is nothing to compare with: the level is the noise.
+                if (realPct > 0) {
+                    const double replayPct = static_cast<double>(replay.Goals) / replay.ShotsOnGoal;
+                    const double ratio = replayPct / realPct;
+                    if (ratio >= 1 + 0.15 * dice.Fraction())
+                        level -= dice.RollDie(2);
+                    else if (ratio <= 1 - 0.15 * dice.Fraction())
+                        level += dice.RollDie(2);
+                }
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/clock/GameClock.h"
 #include "engine/clock/GameEnd.h"
 #include "engine/control/Decisions.h"
 #include "engine/driver/PlayBookkeeping.h"
@@ -260,6 +261,9 @@ void PenaltyShotCommandClicked(GameContext& ctx) {
             ++g.endStage.TeamGoalsByManpower[P][static_cast<std::size_t>(kPenaltyGoalIndex)];
             noteGoalScorer(g, P, g.score.SideScores[P], shooterSlot);
             penaltyShotGoalSummary(ctx, P, shooter);
+            // Taken in overtime it is the deciding goal, as one scored in play is: the clock,
+            // which ends the game after a play, does not run for a penalty shot.
+            if (OvertimeLeadEndsGame(ctx)) g.flow.GameOver = true;
         } else {
             for (int kind = 2; kind <= 3; ++kind) ++goalie.stats(kind).Saves;
             goalie.PenaltyShotSaveStreak = platform::ClampByte(goalie.PenaltyShotSaveStreak + 1);

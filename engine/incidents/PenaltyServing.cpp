@@ -126,6 +126,18 @@ void giveMisconductTime(GameContext& ctx, int side, int slot, bool gameOnlyThrow
     }
 }
 
+namespace {
+
+// The game's list of suspensions: "CIN Vannor(3)".
+void listSuspension(GameContext& ctx, int side, const core::PlayerRecord& p, int games) {
+    std::string& list = ctx.game.penalty.SuspensionList;
+    list.append(Trimmed(abbreviation(ctx, side))).append(" ").append(Trimmed(p.LastName)).append("(");
+    AppendNumber(list, games, false);
+    list.append(")");
+}
+
+}  // namespace
+
 void suspend(GameContext& ctx, int side, int slot) {
     Game& g = ctx.game;
     static constexpr int kLongest[] = {1, 3, 5, 7, 10};
@@ -134,12 +146,7 @@ void suspend(GameContext& ctx, int side, int slot) {
     core::PlayerRecord& p = PlayerAt(g, side, slot);
     p.SuspensionGames = static_cast<std::uint8_t>(games);
     p.ReplaySuspensions = static_cast<std::int16_t>(p.ReplaySuspensions + games);
-    g.penalty.SuspensionList.append(Trimmed(abbreviation(ctx, side)))
-        .append(" ")
-        .append(Trimmed(p.LastName))
-        .append("(");
-    AppendNumber(g.penalty.SuspensionList, games, false);
-    g.penalty.SuspensionList.append(")");
+    listSuspension(ctx, side, p, games);
 }
 
 // One penalised skater and the circumstances of his call, as the sections of his penalty see them.
@@ -426,12 +433,11 @@ void serveMatchPenalty(GameContext& ctx, const PenaltyCall& call) {
     g.box.ServingOnly[side][slot] = 0;
     g.box.PenaltySubstituted[side][slot] = 0;
     g.box.ServerMark[side][slot] = 0;
-    int games = 0;
-    if (rules.Suspensions == 1) {
+    // Without suspensions in the league the match penalty is still listed, for no games.
+    if (rules.Suspensions == 1)
         suspend(ctx, side, slot);
-        games = g.penalty.SuspensionGames[side][slot];
-    }
-    (void)games;
+    else
+        listSuspension(ctx, side, p, 0);
     p.ReplayMatchPenalties = static_cast<std::uint8_t>(p.ReplayMatchPenalties + 1);
     p.GameMatchPenalties = static_cast<std::uint8_t>(p.GameMatchPenalties + 1);
     g.box.TeamPenaltyMinutes[side] += 5;

@@ -57,14 +57,8 @@ void PickPassers(GameContext& ctx) {
     const bool alternate = ctx.rules().AlternateReality == 1;
     const core::TeamRecord& team = ctx.league.Teams[static_cast<std::size_t>(g.Sides.SideTeam[P])];
     const double assistsPerGoal = ctx.era.forYear(team.SeasonYear).ProAssistsPerGoal;
-    // Whether the best passer is a strong one: one test for every candidate, settled or drawn
-    // for each as drawnTest would.
-    const auto strongBestTest = [&](float r) { return bestRate > 2.5 + 1.5 * r; };
-    const bool strongBestLow = strongBestTest(0.0f);
-    const bool strongBestSettled = strongBestLow == strongBestTest(kTopFraction);
-    const auto strongBest = [&] {
-        return strongBestSettled ? strongBestLow : strongBestTest(dice.Fraction());
-    };
+    // Whether the best passer is a strong one: a test of its own for every candidate.
+    const auto strongBest = [&] { return bestRate > 2.5 + 1.5 * dice.Fraction(); };
 
     // The candidates, the same in every draw but for the first passer: on the ice, neither the
     // acting player nor the one who has just passed, and allowed to play. A real assist rate

@@ -97,6 +97,21 @@ TEST(ShotCalibration, TheReplayAgainstTheRealRateMovesTheLevel) {
     }
 }
 
+// The dice the comparison draws, over those of the noise alone (a player of 30 real shots): the
+// replay shots' die for any player of more than 30, with no real goals too, then the fraction of
+// the first test even where the rate settles it, and the die of the change.
+TEST(ShotCalibration, TheComparisonDrawsItsDiceWhateverTheirAnswer) {
+    Env env;
+    auto draws = [&](int realGoals, int realShots, int replayGoals, int replayShots) {
+        const std::uint64_t before = env.dice.Draws();
+        CalibrationLevel(env, 5, realGoals, realShots, replayGoals, replayShots);
+        return env.dice.Draws() - before;
+    };
+    const std::uint64_t noise = draws(3, 30, 6, 30);
+    EXPECT_EQ(draws(0, 100, 20, 100) - noise, 1u);   // no real goals: the replay shots' die only
+    EXPECT_EQ(draws(10, 100, 20, 100) - noise, 3u);  // twice the real rate: die, fraction, change
+}
+
 // In manual entry an injury takes no time, whether it is the result or a player picked as hurt,
 // and nothing else of the play time is worked out.
 TEST(PlayTime, AnInjuryEnteredByHandTakesNoTime) {
@@ -630,7 +645,8 @@ TEST(PlayPotential, BaseMomentumManDifferenceAndZoneSetting) {
 // and dice say: "PENETRATE" (+1.5) against "SAFE" away from the defensive and neutral zones (-2)
 // on one play in two; "AGGRESSIVE" (+r on a roll of 50 or less) against "SAFE" in the defensive
 // zone (-r on the same roll) on one in four; a "MISS" before (-0.5) against a turnover before in
-// the defensive zone (no change) on one in two. A stoppage next is 5 whatever else applies.
+// the defensive zone (no change) on one in two. A stoppage next is 5 whatever else applies, and
+// its dice run as they would for a play.
 TEST(PlayPotential, TheLastCallAndThePlayBeforeCountOneTimeInTwo) {
     struct Setting {
         Word call, before, last;
@@ -673,13 +689,29 @@ TEST(PlayPotential, TheLastCallAndThePlayBeforeCountOneTimeInTwo) {
         int differ = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
             const auto s = static_cast<std::uint64_t>(seed);
-            differ +=
-                std::abs(potential(s, c.a, Word::NeutralZone) - potential(s, c.b, Word::NeutralZone)) > 1e-9;
+            const std::uint64_t start = env.dice.Draws();
+            const double a = potential(s, c.a, Word::NeutralZone);
+            const std::uint64_t inPlay = env.dice.Draws() - start;
+            differ += std::abs(a - potential(s, c.b, Word::NeutralZone)) > 1e-9;
+            // At a stoppage the dice run as for a play.
             const std::uint64_t before = env.dice.Draws();
             ASSERT_EQ(potential(s, c.a, Word::FaceoffCenter1), 5);
-            EXPECT_EQ(env.dice.Draws(), before);
+            EXPECT_EQ(env.dice.Draws() - before, inPlay);
         }
         EXPECT_NEAR(static_cast<double>(differ) / seeds, c.share, 0.05);
+    }
+    // Two men up no cap draws: the base's two fractions and the two coins, which are tossed for a
+    // call and a result that have no rule of their own too.
+    for (int seed = 1; seed <= 50; ++seed) {
+        const std::uint64_t before = env.dice.Draws();
+        g.ice.SkatersOnIce = {0, 5, 3};
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.flow.LastPlayCall = Word::Balanced;
+        g.flow.PreviousResult = Word::Goal;
+        g.flow.CallSituation = Word::NeutralZone;
+        env.dice.Seed(static_cast<std::uint64_t>(seed));
+        ctx.clock.ComputePlayPotential(ctx);
+        EXPECT_EQ(env.dice.Draws() - before, 4u) << seed;
     }
 }
 

@@ -625,3 +625,42 @@ TEST(StartOfPlay, ShortHandedClearAtAnEmptyNetBecomesAShot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A penalty shot scored in overtime is the goal that decides a sudden-death overtime, as a goal
+// in play is: the game ends with it, and no faceoff follows. An overtime played in full goes on.
+TEST(PenaltyShot, AGoalInSuddenDeathOvertimeEndsTheGame) {
+    core::RulesRecord& rules = sampleLeague().league.Rules.LeagueRules;
+    const core::RulesRecord before = rules;
+    const struct {
+        int type;
+        bool ends;
+    } cases[] = {{0, true}, {1, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("overtime type " + std::to_string(c.type));
+        rules.OvertimeLength = 5;
+        rules.OvertimeType = static_cast<std::uint8_t>(c.type);
+        bool scored = false;
+        for (std::uint64_t seed = 1; seed <= 60 && !scored; ++seed) {
+            Started s(seed);
+            Game& g = s.g();
+            g.clock.CurrentPeriod = 4;
+            g.clock.PeriodSecondsLeft = 180;
+            g.score.SideScores = {0, 2, 2};
+            g.flow.PlaySituation = Word::PenaltyShot;
+            g.flow.PuckSide = 1;
+            g.ice.ActingSlot = g.ice.OnIceSlots[1][2];
+            engine::PenaltyShotCommandClicked(s.ctx);
+            if (g.flow.PlayResult != Word::Goal) continue;
+            scored = true;
+            EXPECT_EQ(g.flow.GameOver, c.ends);
+            EXPECT_EQ(g.flow.PlaySituation == Word::FaceoffCenter1, !c.ends);
+            EXPECT_EQ(g.score.SideScores[1], 3);
+        }
+        EXPECT_TRUE(scored);
+    }
+    rules = before;
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include "../driver/PlayDriverFixture.h"
 #include "engine/incidents/Fights.h"
 #include "engine/incidents/PenaltyResolution.h"
+#include "engine/incidents/PenaltyTexts.h"
+#include "platform/Text.h"
 #include "tests/support/DicePlace.h"
 
 namespace {
@@ -209,6 +211,10 @@ TEST(PenaltyResolution, AMatchPenaltyThrowsThePlayerOutAndATeammateServesFiveMin
     EXPECT_EQ(g.box.PenaltyBoxSeconds[2][2], 300);
     EXPECT_EQ(g.box.ShorthandedPenalty[2][2], 1);
     EXPECT_EQ(g.Sides.SidePlayers[2][13].GameMatchPenalties, 1);
+    // Listed among the game's suspensions all the same, for no games.
+    EXPECT_EQ(g.penalty.SuspensionList, std::string(engine::incidents::abbreviation(f.ctx, 2)) + " " +
+                                            platform::TrimSpaces(g.Sides.SidePlayers[2][13].LastName) +
+                                            "(0)");
     bool serveLine = false;
     for (int i = 1; i <= g.pbp.PbpLineCount; ++i)
         serveLine |= g.pbp.PbpLines[static_cast<std::size_t>(i)] == "Player2-2 will serve the 5 minutes";
