@@ -168,6 +168,10 @@ void eachPlayValue(GameT& g, StoredT& d, Copy copy) {
     // game resumed at that faceoff let the side change and sent out another centre. A file kept
     // before reads no lock, as such a game always went on.
     for (std::size_t side = 1; side <= 2; ++side) next(g.incident.IcingLineLock[side]);
+    // A dump-in leaves the next play to go on in the zone without telling an entry again: lost, a
+    // resumed game told the zone advance of that play and drew its dice. A file kept before reads
+    // no dump-in.
+    next(g.marks.OffsideWaived);
 }
 
 // What each player's load drew for the game. A file that did not keep it leaves the resumed

@@ -33,8 +33,8 @@ Score scoreOf(const GameContext& ctx, int side) {
 
 // The breakout plan holds adjustments for a unit that outclasses the opponent's and one that is
 // outclassed. The stored tests never fit the 0..10 ratings (one never holds, the other always),
-// so the matchup is judged by the ratings' own scale: two points apart, give or take a die (each
-// rolled only when its test depends on it).
+// so the matchup is judged by the ratings' own scale: two points apart, give or take a die. Both
+// dice are rolled at every call, whatever the ratings.
 struct Matchup {
     bool over, under;
 };
@@ -42,9 +42,9 @@ Matchup matchup(GameContext& ctx, int side) {
     const Game& g = ctx.game;
     const double off = g.marks.UnitOffenseRating[side];
     const double def = g.marks.UnitDefenseRating[otherSide(side)];
-    const bool over = drawnDieTest(ctx.dice, 20, [&](int d) { return off > def + 1 + d * 0.1; });
-    const bool under = drawnDieTest(ctx.dice, 20, [&](int d) { return off < def - 1 - d * 0.1; });
-    return {over, under};
+    const int overDie = ctx.dice.RollDie(20);
+    const int underDie = ctx.dice.RollDie(20);
+    return {off > def + 1 + overDie * 0.1, off < def - 1 - underDie * 0.1};
 }
 
 }  // namespace
@@ -70,21 +70,22 @@ void ChooseZoneStrategy(GameContext& ctx) {
     const core::GamePlanRecord& plan = ctx.league.Plans[static_cast<std::size_t>(g.Sides.SideTeam[side])];
     const Score s = scoreOf(ctx, side);
     const auto potential = static_cast<float>(g.flow.PlayPotential);
-    // Every fraction and die below is drawn only when its test depends on it (drawnTest).
-    const auto frac = [&](auto test) { return drawnTest(dice, test); };
-    const auto die = [&](int n, auto test) { return drawnDieTest(dice, n, test); };
+    // Every fraction and die of a test is drawn whenever the test is made, whatever its other
+    // terms give, so the sequence of draws does not depend on the score or the clock.
+    const auto r = [&] { return dice.Fraction(); };
+    const auto roll = [&](int n) { return dice.RollDie(n); };
 
     g.flow.PlayCall = Word::Balanced;
-    const int d = dice.RollDie(10);
+    const int d = roll(10);
     if (d == 1) g.flow.PlayCall = Word::Safe;
     if (d == 2) g.flow.PlayCall = Word::Aggressive;
 
     // How much the coach wants to attack.
     double A = 30 + adj(plan.BreakoutBase);
-    if (frac([&](float r) { return 5 + 5 * r < potential; })) A = 50 + adj(plan.BreakoutAdjHighPotential);
-    if (frac([&](float r) { return 7 + 3 * r < potential; })) A = 80;
-    if (frac([&](float r) { return 2 + 3 * r > potential; })) A = 10 + adj(plan.BreakoutAdjLowPotential);
-    if (frac([&](float r) { return 1 + 2 * r > potential; })) A = 0;
+    if (5 + 5 * r() < potential) A = 50 + adj(plan.BreakoutAdjHighPotential);
+    if (7 + 3 * r() < potential) A = 80;
+    if (2 + 3 * r() > potential) A = 10 + adj(plan.BreakoutAdjLowPotential);
+    if (1 + 2 * r() > potential) A = 0;
     if (s.own > s.opp) A += adj(plan.BreakoutAdjLeading);
     if (s.own < s.opp) A += adj(plan.BreakoutAdjTrailing);
     {
@@ -92,27 +93,29 @@ void ChooseZoneStrategy(GameContext& ctx) {
         if (m.over) A += adj(plan.BreakoutAdjOvermatched);
         if (m.under) A += adj(plan.BreakoutAdjUndermatched);
     }
-    if (die(3, [&](int d) { return s.own > s.opp + 2 + d; })) A *= 0.1;
-    if (die(3, [&](int d) { return s.own > s.opp + 1 + d; })) A *= 0.5;
+    if (s.own > s.opp + 2 + roll(3)) A *= 0.1;
+    if (s.own > s.opp + 1 + roll(3)) A *= 0.5;
     if (s.own > s.opp && s.period >= 2) A *= 0.5;
     if (s.own > s.opp + 1 && s.lastPeriod) A *= 0.5;
-    if (s.own > s.opp + 1 && s.lastPeriod && die(360, [&](int d) { return s.seconds <= 360 + d; })) A = 0;
+    if (const int t = roll(360); s.own > s.opp + 1 && s.lastPeriod && s.seconds <= 360 + t) A = 0;
     if (s.own > s.opp && s.lastPeriod && s.seconds <= 180) A = 0;
-    if (die(2, [&](int d) { return s.period >= d; }) && die(3, [&](int d) { return s.own + 1 + d < s.opp; }))
-        A = (A + 3) * 1.1;
-    if (s.lastPeriod && die(2, [&](int d) { return s.own + d < s.opp; })) A = (A + 3) * 1.1;
-    if (s.own < s.opp && s.period >= 3 && die(480, [&](int d) { return s.seconds < 480 + d; }))
-        A = (A + 3) * 1.1;
-    if (s.own + 1 < s.opp && s.lastPeriod && die(90, [&](int d) { return s.seconds <= 90 + d; })) A += 20;
-    if (s.own < s.opp && s.lastPeriod && die(60, [&](int d) { return s.seconds <= 60 + d; })) A = 100;
-    if (die(100, [&](int d) { return d <= A; })) g.flow.PlayCall = Word::Aggressive;
+    {
+        const int periodDie = roll(2);
+        const int goalsDie = roll(3);
+        if (s.period >= periodDie && s.own + 1 + goalsDie < s.opp) A = (A + 3) * 1.1;
+    }
+    if (const int g2 = roll(2); s.lastPeriod && s.own + g2 < s.opp) A = (A + 3) * 1.1;
+    if (const int t = roll(480); s.own < s.opp && s.period >= 3 && s.seconds < 480 + t) A = (A + 3) * 1.1;
+    if (const int t = roll(90); s.own + 1 < s.opp && s.lastPeriod && s.seconds <= 90 + t) A += 20;
+    if (const int t = roll(60); s.own < s.opp && s.lastPeriod && s.seconds <= 60 + t) A = 100;
+    if (roll(100) <= A) g.flow.PlayCall = Word::Aggressive;
 
     // How much the coach wants to play it safe.
     double S = 15;
-    if (frac([&](float r) { return 5 + 5 * r < potential; })) S = 7 - adj(plan.BreakoutAdjHighPotential);
-    if (frac([&](float r) { return 7 + 3 * r < potential; })) S = 2;
-    if (frac([&](float r) { return 2 + 3 * r > potential; })) S = 1.5 * S - adj(plan.BreakoutAdjLowPotential);
-    if (frac([&](float r) { return 5 + 2 * r < potential; })) S = 0;
+    if (5 + 5 * r() < potential) S = 7 - adj(plan.BreakoutAdjHighPotential);
+    if (7 + 3 * r() < potential) S = 2;
+    if (2 + 3 * r() > potential) S = 1.5 * S - adj(plan.BreakoutAdjLowPotential);
+    if (5 + 2 * r() < potential) S = 0;
     if (s.own > s.opp) S -= adj(plan.BreakoutAdjLeading);
     if (s.own < s.opp) S -= adj(plan.BreakoutAdjTrailing);
     {
@@ -121,34 +124,39 @@ void ChooseZoneStrategy(GameContext& ctx) {
         if (m.over) S -= adj(plan.BreakoutAdjOvermatched);
         if (m.under) S -= adj(plan.BreakoutAdjUndermatched);
     }
-    if (die(3, [&](int d) { return s.own + 2 + d < s.opp; })) S = 0;
-    if (die(3, [&](int d) { return s.own + 1 + d < s.opp; })) S *= 0.5;
+    if (s.own + 2 + roll(3) < s.opp) S = 0;
+    if (s.own + 1 + roll(3) < s.opp) S *= 0.5;
     if (s.own + 1 < s.opp && s.lastPeriod) S *= 0.5;
-    if (s.own + 1 < s.opp && s.lastPeriod && die(360, [&](int d) { return s.seconds <= 360 + d; })) S = 0;
-    if (die(3, [&](int d) { return s.own > s.opp + 2 + d; })) S = 50;
-    if (die(3, [&](int d) { return s.own > s.opp + 1 + d; })) S = (S + 5) * 1.5;
+    if (const int t = roll(360); s.own + 1 < s.opp && s.lastPeriod && s.seconds <= 360 + t) S = 0;
+    if (s.own > s.opp + 2 + roll(3)) S = 50;
+    if (s.own > s.opp + 1 + roll(3)) S = (S + 5) * 1.5;
     if (s.own > s.opp + 1) S = (S + 5) * 1.5;
     if (s.own > s.opp) S = (S + 5) * 1.5;
-    if (s.own > s.opp && s.lastPeriod && die(360, [&](int d) { return s.seconds <= 360 + d; })) S *= 2;
+    if (const int t = roll(360); s.own > s.opp && s.lastPeriod && s.seconds <= 360 + t) S *= 2;
     if (s.own > s.opp && s.lastPeriod && s.seconds <= 180) S *= 2;
     if (s.own > s.opp + 1 && s.lastPeriod && s.seconds <= 180) S = 100;
-    if (die(100, [&](int d) { return d <= S; })) g.flow.PlayCall = Word::Safe;
+    if (roll(100) <= S) g.flow.PlayCall = Word::Safe;
 
     if (g.ice.SkatersOnIce[side] < g.ice.SkatersOnIce[opponent]) {
         g.flow.PlayCall = Word::Safe;
-        if (dice.RollDie(100) <= 50) g.flow.PlayCall = Word::Clear;
+        if (roll(100) <= 50) g.flow.PlayCall = Word::Clear;
         if (g.ice.ExtraAttacker[side] == 1) g.flow.PlayCall = Word::Safe;
         if (s.own < s.opp && s.lastPeriod) {
-            if (s.seconds < 360 && dice.RollDie(2) == 1) g.flow.PlayCall = Word::Safe;
+            if (const int half = roll(2); s.seconds < 360 && half == 1) g.flow.PlayCall = Word::Safe;
             if (s.seconds < 120) g.flow.PlayCall = Word::Safe;
         }
     }
     // Protecting a big lead; period 3 is meant literally here.
-    if (s.own >= s.opp + 3 && (g.flow.PlayCall == Word::Aggressive || g.flow.PlayCall == Word::Balanced) &&
-        ((s.period == 3 && dice.RollDie(2) == 1) ||
-         (dice.RollDie(2) == 1 && die(600, [&](int d) { return s.seconds < 300 + d; }))))
+    {
+        const int periodHalf = roll(2);
+        const int clockHalf = roll(2);
+        const int clockDie = roll(600);
+        if (((s.period == 3 && periodHalf == 1) || (clockHalf == 1 && s.seconds < 300 + clockDie)) &&
+            s.own >= s.opp + 3 && (g.flow.PlayCall == Word::Aggressive || g.flow.PlayCall == Word::Balanced))
+            g.flow.PlayCall = Word::Safe;
+    }
+    if (const int half = roll(2); s.period == 3 && half == 1 && s.own > s.opp + 4)
         g.flow.PlayCall = Word::Safe;
-    if (s.period == 3 && s.own > s.opp + 4 && dice.RollDie(2) == 1) g.flow.PlayCall = Word::Safe;
     g.participants.ShownPlayCall = g.flow.PlayCall;
     if (g.flow.PlaySituation == Word::NeutralZone) {
         if (g.flow.PlayCall == Word::Safe) g.flow.PlayCall = Word::DumpChase;
@@ -156,8 +164,8 @@ void ChooseZoneStrategy(GameContext& ctx) {
     }
     if (g.ice.ExtraAttacker[opponent] == 1) g.flow.PlayCall = Word::Aggressive;
     if (s.own < s.opp && s.lastPeriod) {
-        if (die(30, [&](int d) { return s.seconds < 60 + d; })) g.flow.PlayCall = Word::Aggressive;
-        if (s.own + 1 < s.opp && die(60, [&](int d) { return s.seconds < 120 + d; }))
+        if (s.seconds < 60 + roll(30)) g.flow.PlayCall = Word::Aggressive;
+        if (const int t = roll(60); s.own + 1 < s.opp && s.seconds < 120 + t)
             g.flow.PlayCall = Word::Aggressive;
     }
 }

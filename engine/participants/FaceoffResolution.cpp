@@ -218,6 +218,13 @@ void ResolveFaceoff(GameContext& ctx) {
         announceGoalieChange(ctx, 2);
     }
     g.flow.CallSituation = Word::Faceoff;
+    // The names the narration told last belong to the play before the stoppage: after the draw
+    // no pass or possession line is left out for a player it named then.
+    g.narration.PuckHolderName.clear();
+    g.narration.PasserName.clear();
+    g.narration.PassReceiverName.clear();
+    g.narration.SetupPassFlags[0] = 0;
+    g.narration.ShotPasserSlot = 0;
     g.ice.ActingPlayerName.clear();
     g.ice.ActingSlot = 0;
     g.marks.PasserSlots = {0, 0};

@@ -42,8 +42,9 @@ int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::ar
 
 int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
                  int low, int faces) {
+    const int fallback = low + dice.RollDie(faces);
     const int p = drawn(dice, weights, pickWeights);
-    return p != 0 ? p : low + dice.RollDie(faces);
+    return p != 0 ? p : fallback;
 }
 
 }  // namespace engine::participants

@@ -87,8 +87,8 @@ inline std::int64_t times(std::int64_t w, int factor) {
 // every weight is 0. The weights are 64-bit while summed so no total wraps.
 int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
                  int fallback);
-// The same with a fallback position `low` + RollDie(`faces`). Its die is rolled only when every
-// weight is 0: with any weight the roll always finds a position and the fallback is never read.
+// The same with a fallback position `low` + RollDie(`faces`). Its die is rolled first, before the
+// roll over the totals, whether or not the draw comes to read it.
 int drawPosition(core::Dice& dice, std::array<std::int64_t, 7>& weights, std::array<int, 7>& pickWeights,
                  int low, int faces);
 

@@ -110,6 +110,29 @@ void BeginPlayStep(GameContext& ctx) {
     g.narration.StickBrokeThisPlay = false;
     g.narration.ClearedOverGlass = false;
     g.narration.DumpInTurnover = false;
+    // The zone advance, the dump-in, the check on the carrier, the carry and the skate to center
+    // are each told at most once a play, and again in every play that has them.
+    g.narration.ZoneAdvanceNarrated = false;
+    g.narration.DumpInNarrated = false;
+    g.narration.CarrierCheckNarrated = false;
+    g.narration.CarryNarrated = false;
+    g.narration.CenterIceNarrated = false;
+    // Who the narration named in the last play (its receiver, its checked carrier, the passer and
+    // receiver of its last pass, the goalie's outlet) belongs to that play: a line of this play
+    // is never left out or worded for a player it named then. The holder is kept aside first,
+    // for the hit that names who had the puck as the play began.
+    g.narration.PreviousPuckHolderName = g.narration.PuckHolderName;
+    g.narration.PuckHolderName.clear();
+    g.narration.PickedReceiverName.clear();
+    g.narration.PickedReceiverPosition = 0;
+    g.narration.CheckedCarrierName.clear();
+    g.narration.PasserName.clear();
+    g.narration.PassReceiverName.clear();
+    g.narration.SetupPassFlags[0] = 0;
+    g.narration.TakeawayNarrated = false;
+    g.narration.ForcedBlueLineEntry = false;
+    g.narration.OutletReceiverSlot = g.narration.OutletReceiverSide = 0;
+    g.narration.CarryPosition = g.narration.DefenderPuckPosition = 0;
 
     if (g.flow.PlaySituation == Word::Rush) g.marks.LineChangeUnderway[0] = 0;
     if (g.marks.LineChangeUnderway[0] == 1 && !manual && g.flow.PlayResult == Word::ToDefense) {

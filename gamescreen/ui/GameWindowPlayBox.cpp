@@ -431,7 +431,14 @@ void GameWindow::paintShooter(const ShooterPanel& panel) {
         ShooterScoringLabel[i]->setText(platform::qt::fromRecordText(panel.scoringLines[i]));
         ShooterScoringLabel[i]->setVisible(!panel.scoringLines[i].empty());
     }
-    if (panel.defendedBy) setColoured(PlayPotentialLabel, *panel.defendedBy);
+    // A shooter no one defended leaves no earlier defender's name or colours behind the hidden
+    // label, for the next shooter to show.
+    if (panel.defendedBy) {
+        setColoured(PlayPotentialLabel, *panel.defendedBy);
+    } else {
+        PlayPotentialLabel->clear();
+        PlayPotentialLabel->setStyleSheet({});
+    }
     PlayPotentialLabel->setVisible(panel.defendedBy.has_value());
     PlayerShootPicture->adjustSize();
     placeShooter();

@@ -57,7 +57,7 @@ auto narrationOf(const engine::Game& g) {
 
 // What the record behind the film keeps: the calls made at the decision, the units the latest
 // change sent on and a change on the fly still under way, the side that iced the puck, the box's
-// count, the ratings of the units on the ice and the last play shown.
+// count, the ratings of the units on the ice, the last play shown and a dump-in it ended with.
 auto detailsOf(const engine::Game& g) {
     std::vector<std::pair<int, std::string>> lastPlay;
     for (std::size_t n = 1; n <= static_cast<std::size_t>(g.pbp.PbpLineCount); ++n)
@@ -66,7 +66,8 @@ auto detailsOf(const engine::Game& g) {
                       g.units.LastForwardUnit, g.units.LastDefenceUnit, g.ice.BoxCount, g.flow.PowerPlaySide,
                       g.participants.UnitPassingRating, g.participants.UnitScoreInRating,
                       g.participants.PlayedOnIceSlots, g.units.UnitPositions, g.flow.PlayTimeSituation,
-                      g.narration.Shot, lastPlay, g.marks.LineChangeUnderway, g.incident.IcingLineLock);
+                      g.narration.Shot, lastPlay, g.marks.LineChangeUnderway, g.incident.IcingLineLock,
+                      g.marks.OffsideWaived);
 }
 
 TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
@@ -99,6 +100,8 @@ TEST(KeptDecision, AKeptGameGoesOnWithTheDecisionItStoppedAt) {
         was.Sides.LineMembership[23][2][8] = 2;
         // The home side iced the puck: it may not change for the faceoff.
         was.incident.IcingLineLock = {0, 0, 1};
+        // The last play dumped the puck in: the next goes on in the zone without an entry told.
+        was.marks.OffsideWaived = true;
         if (was.pbp.PbpLineCount == 0)
             was.pbp.PbpLines[static_cast<std::size_t>(was.pbp.NewPbpLine())] = "<b>Al Nord\xE9 & <i>";
         was.pbp.PbpLines[1] += " \xC5ldervoss, N\xF8rd";

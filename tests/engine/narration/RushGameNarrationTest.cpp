@@ -1,6 +1,7 @@
-// Rushes as whole games of the sample league tell them: the play that sets up a breakaway names
-// the skater who breaks away, and the next play of a rush with one defenceman back names him when
-// he is back.
+// Rushes and the puck moving up the ice as whole games of the sample league tell them: every play
+// that dumps the puck in or carries it up tells it, the play that sets up a breakaway names the
+// skater who breaks away, and the next play of a rush with one defenceman back names him when he
+// is back.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -107,6 +108,74 @@ void startNamed(pelvane::test::SampleGame& game, int visitor, int home) {
     }
     engine::PrepareGame(game.ctx);
     engine::BeginGamePlay(game.ctx);
+}
+
+// Counts the plays of each game that tell a dump-in, a carry up the ice and a skate into the
+// neutral zone, by words only those tellings use.
+struct UpIceWatch : engine::PresenterService {
+    int game = 0;
+    std::array<int, 8> dumpIns{}, carries{}, centerSkates{};  // by game
+
+    void ShowPlayResult(engine::GameContext& ctx) override {
+        const Game& g = ctx.game;
+        static constexpr std::string_view kDumps[] = {" chips it into the zone",
+                                                      " steers it in deep",
+                                                      "shot in by ",
+                                                      "slapped in by ",
+                                                      "flipped into the corner by ",
+                                                      "shot into the corner by ",
+                                                      "dump and chase",
+                                                      "they'll chase it down",
+                                                      "racing to the puck",
+                                                      "softly dumped to the corner",
+                                                      "played ahead into space",
+                                                      " hustles to get it back",
+                                                      " scrambles to recover it"};
+        static constexpr std::string_view kCarries[] = {
+            " starts up ice",       " carries the puck up ice", " stickhandles his way up ice",
+            " speeds up the ice",   " skates down the side",    " advances with the puck",
+            " skates down the ice", " maneuvers up ice",        "dashing down the side is ",
+            " accelerates up ice",  "and skates up ice",        "carried ahead by "};
+        static constexpr std::string_view kCenter[] = {" skates in the neutral zone",
+                                                       " into the neutral zone"};
+        const auto any = [&](const auto& words) {
+            for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
+                for (std::string_view w : words)
+                    if (std::string_view(g.pbp.PbpLines[static_cast<std::size_t>(n)]).find(w) !=
+                        std::string_view::npos)
+                        return 1;
+            return 0;
+        };
+        const auto k = static_cast<std::size_t>(game);
+        dumpIns[k] += any(kDumps);
+        carries[k] += any(kCarries);
+        centerSkates[k] += any(kCenter);
+        PresenterService::ShowPlayResult(ctx);
+    }
+};
+
+// Every play that dumps the puck in, carries it up or skates it into the neutral zone tells it,
+// not only the first of its game.
+TEST(RushNarrationInAGame, EveryGameTellsItsDumpInsAndCarriesPlayAfterPlay) {
+    UpIceWatch watch;
+    constexpr int kGames = 6;
+    int centerSkates = 0;
+    for (watch.game = 0; watch.game < kGames; ++watch.game) {
+        const auto seed = static_cast<std::uint64_t>(watch.game + 1);
+        pelvane::test::SampleGame game(sampleLeague(), seed);
+        game.services.presenter = &watch;
+        engine::GameContext ctx(*game.game, sampleLeague().league, *sampleLeague().era, game.dice,
+                                game.services, game.view, game.wait);
+        const auto& teams = sampleLeague().teams;
+        startNamed(game, teams[seed % teams.size()], teams[(seed + 3) % teams.size()]);
+        EXPECT_EQ(engine::PlayGameHeadless(ctx), engine::HeadlessResult::GameOver) << "seed " << seed;
+        const auto k = static_cast<std::size_t>(watch.game);
+        EXPECT_GE(watch.dumpIns[k], 5) << "game " << seed;
+        EXPECT_GE(watch.carries[k], 5) << "game " << seed;
+        centerSkates += watch.centerSkates[k];
+    }
+    // A skate into the neutral zone comes in fewer plays, though in more than one of a game.
+    EXPECT_GT(centerSkates, 2 * kGames);
 }
 
 TEST(RushNarrationInAGame, ABreakawayNamesItsSkaterAndARushNamesTheDefencemanBack) {

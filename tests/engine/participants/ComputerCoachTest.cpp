@@ -4,6 +4,7 @@
 
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/DicePlace.h"
 
 namespace {
 
@@ -91,6 +92,42 @@ TEST(ZoneStrategy, AHumanSideDecidesForItselfUnlessTheComputerIsAsked) {
     g.participants.AutoDecision[0] = 1;
     engine::ChooseZoneStrategy(fx.ctx);
     EXPECT_NE(g.flow.PlayCall, Word::Pass);
+}
+
+// The strategy draws every fraction and die of its tests whatever the score, the clock and the
+// play's potential give: 34 draws at even strength, 2 more for a side trailing in the last
+// period, and a shorthanded side's d100 (and its d2 when it trails late) on top.
+TEST(ZoneStrategy, EveryDieOfATestIsDrawnWhateverItsOtherTermsGive) {
+    struct Case {
+        const char* name;
+        int period, own, opp, secondsLeft, potential, skaters;
+        int draws;
+    };
+    const Case cases[] = {
+        {"level first period, potential 10", 1, 0, 0, 900, 10, 5, 34},
+        {"level first period, potential 1", 1, 0, 0, 900, 1, 5, 34},
+        {"three up in the first period", 1, 3, 0, 600, 5, 5, 34},
+        {"five up late in the third", 3, 5, 0, 100, 5, 5, 34},
+        {"two down in the last minute", 3, 0, 2, 50, 5, 5, 36},
+        {"shorthanded, one down late", 3, 1, 2, 400, 5, 4, 38},
+        {"shorthanded, level", 2, 1, 1, 400, 5, 4, 35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.clock.CurrentPeriod = c.period;
+        g.clock.PeriodSecondsLeft = c.secondsLeft;
+        g.score.SideScores = {0, c.own, c.opp};
+        g.flow.PlayPotential = c.potential;
+        g.ice.SkatersOnIce = {0, c.skaters, 5};
+        for (int i = 0; i < 50; ++i) {
+            g.flow.PlaySituation = Word::DefenseZone;
+            const core::Dice before = fx.ctx.dice;
+            engine::ChooseZoneStrategy(fx.ctx);
+            ASSERT_EQ(pelvane::test::DrawsBetween(before, fx.ctx.dice, 100), c.draws) << i;
+        }
+    }
 }
 
 TEST(ShootOrPenetrate, RatioAgainstTheDieScaledByUsage) {

@@ -4,6 +4,7 @@
 
 #include "engine/participants/Participants.h"
 #include "tests/engine/driver/PlayDriverFixture.h"
+#include "tests/support/DicePlace.h"
 
 // Its own namespace: its file-local names would clash with a neighbour's in a test batch.
 namespace defensive_pickers_test {
@@ -224,6 +225,44 @@ TEST(DefensivePickers, AHitterOverHisRealPaceIsWeighedAtHalf) {
     }
     EXPECT_NEAR(fourth / static_cast<double>(kDraws), 12.0 / 70, 0.02);
     EXPECT_NEAR(fifth / static_cast<double>(kDraws), 25.0 / 70, 0.025);
+}
+
+// The hitter's default position (d5) is rolled before the weighted draw, whether or not the draw
+// reads it: with weights the hitter stands where the second die falls on the running totals
+// (forwards 11 each, defencemen 25: 83); with none (no hit rate, hitting rating 0: the three
+// forwards' age dice first) he is the player at the default position.
+TEST(DefensivePickers, TheHittersDefaultPositionIsRolledBeforeTheDraw) {
+    struct Case {
+        const char* name;
+        double hitRate;
+        int ageDice;  // dice of the forwards' data-age test before the draw
+    };
+    const Case cases[] = {{"weighted", 2, 0}, {"no weight", 0, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        g.ice.ActingSlot = 0;
+        for (int slot = 1; slot <= 20; ++slot) {
+            g.Sides.HitsPer60[1][2][static_cast<std::size_t>(slot)] = c.hitRate;
+            g.Sides.SidePlayers[2][static_cast<std::size_t>(slot)].HittingRating = 0;
+        }
+        const std::array<int, 6> totals = {11, 22, 33, 58, 83, 83};
+        for (int i = 0; i < 200; ++i) {
+            core::Dice expected = fx.ctx.dice;
+            for (int k = 0; k < c.ageDice; ++k) expected.Fraction();
+            const int fallback = expected.RollDie(5);
+            const int roll = expected.RollDie(c.hitRate != 0 ? 83 : 0);
+            int pos = fallback;
+            if (c.hitRate != 0)
+                for (int p = 6; p >= 1; --p)
+                    if (totals[static_cast<std::size_t>(p - 1)] >= roll) pos = p;
+            g.participants.HitterSlot = 0;
+            engine::PickHitter(fx.ctx);
+            ASSERT_EQ(g.participants.HitterSlot, g.ice.OnIceSlots[2][static_cast<std::size_t>(pos)]) << i;
+            ASSERT_TRUE(pelvane::test::SameDicePlace(expected, fx.ctx.dice)) << i;
+        }
+    }
 }
 
 }  // namespace

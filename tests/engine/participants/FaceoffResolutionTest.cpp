@@ -91,7 +91,7 @@ TEST(FaceoffResolution, TheCoachesAndTheHumanAttackersDrawCallMoveTheScores) {
         {"a human side 2 attacking, a set play", Word::FaceoffDefense12, "H", Word::DrawBack, 50.0 / 101,
          20000},
         {"a human side 2 attacking, normal", Word::FaceoffDefense12, "H", Word::Normal, 50.0 / 101, 20000},
-        {"a computer side's call changes nothing", Word::FaceoffDefense12, "C", Word::DrawBack, 0.50, 20000},
+        {"a computer side's call changes nothing", Word::FaceoffDefense12, "C", Word::DrawBack, 0.50, 100000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,6 +148,27 @@ TEST(FaceoffResolution, AfterTheDrawTheWinnerHasThePuckInItsOwnEndAndTheLogHasTh
     // A computer winner's call is its coach's strategy.
     EXPECT_EQ(g.flow.PlayCall, g.participants.FaceoffCalls[winner]);
     EXPECT_NE(g.flow.PlayCall, Word::Empty);
+}
+
+// The narration's names of the play before the stoppage do not carry over the draw: its puck
+// holder, passer and receiver are blank and its set-up marks cleared for the play after it.
+TEST(FaceoffResolution, TheNarrationsLastNamesDoNotCarryOverTheDraw) {
+    DriverFixture fx;
+    engine::Game& g = *fx.game;
+    g.narration.PuckHolderName = std::string("Zo\u00eb O'Brien, \"Jr\"");
+    g.narration.PasserName = std::string("<b>Al Nord\u00e9 & <i>");
+    g.narration.PassReceiverName = std::string("\u00c5ldervoss, N\u00f8rd");
+    g.narration.SetupPassFlags = {1, 1};
+    g.narration.ShotPasserSlot = 3;
+    g.flow.PlaySituation = Word::FaceoffNeutral12;
+    g.clock.PeriodSecondsLeft = 754;
+    engine::ResolveFaceoff(fx.ctx);
+    EXPECT_EQ(g.narration.PuckHolderName, "");
+    EXPECT_EQ(g.narration.PasserName, "");
+    EXPECT_EQ(g.narration.PassReceiverName, "");
+    EXPECT_EQ(g.narration.SetupPassFlags[0], 0);
+    EXPECT_EQ(g.narration.SetupPassFlags[1], 1);  // the clear-or-dump mark is the play's own
+    EXPECT_EQ(g.narration.ShotPasserSlot, 0);
 }
 
 TEST(FaceoffResolution, ACentreIsThrownOutOfTheCircleEightTimesInAHundredAwayFromCentreIce) {

@@ -38,22 +38,22 @@ TEST(PickerSupport, HalvingAWeightRoundsAHalfToTheEvenNeighbour) {
     }
 }
 
-// The weighted draw of a position rolls one die when any position has a weight; its fallback
-// (4 or 5 here) is rolled only when none has, and then each face comes up as often. A total
-// above 30000 is brought down to exactly 30000 in the running totals the pickers leave.
-TEST(PickerSupport, TheFallbackDieIsRolledOnlyWhenEveryWeightIsZero) {
+// The weighted draw of a position rolls its fallback's die (4 or 5 here) first, whether or not
+// the draw comes to read it, then the roll over the running totals; the fallback stands only when
+// every weight is 0, and then each face comes up as often. A total above 30000 is brought down to
+// exactly 30000 in the running totals the pickers leave.
+TEST(PickerSupport, TheFallbackDieIsRolledBeforeTheDraw) {
     struct Case {
         const char* name;
         std::array<std::int64_t, 7> weights;
-        int draws;                    // dice drawn by one call
         int total;                    // the last running total left in the pick weights
         std::array<double, 7> share;  // of each position 1..6
     };
     const Case cases[] = {
-        {"weights 5 and 3", {0, 5, 0, 3, 0, 0, 0}, 1, 8, {0, 5.0 / 8, 0, 3.0 / 8, 0, 0, 0}},
-        {"above the cap", {0, 60000, 0, 0, 0, 0, 30000}, 1, 30000, {0, 2.0 / 3, 0, 0, 0, 0, 1.0 / 3}},
-        {"no weight", {0, 0, 0, 0, 0, 0, 0}, 2, 0, {0, 0, 0, 0, 0.5, 0.5, 0}},
-        {"only negative weights", {0, -4, 0, -1, 0, 0, 0}, 2, 0, {0, 0, 0, 0, 0.5, 0.5, 0}},
+        {"weights 5 and 3", {0, 5, 0, 3, 0, 0, 0}, 8, {0, 5.0 / 8, 0, 3.0 / 8, 0, 0, 0}},
+        {"above the cap", {0, 60000, 0, 0, 0, 0, 30000}, 30000, {0, 2.0 / 3, 0, 0, 0, 0, 1.0 / 3}},
+        {"no weight", {0, 0, 0, 0, 0, 0, 0}, 0, {0, 0, 0, 0, 0.5, 0.5, 0}},
+        {"only negative weights", {0, -4, 0, -1, 0, 0, 0}, 0, {0, 0, 0, 0, 0.5, 0.5, 0}},
     };
     constexpr int kDraws = 8000;
     for (const Case& c : cases) {
@@ -62,13 +62,18 @@ TEST(PickerSupport, TheFallbackDieIsRolledOnlyWhenEveryWeightIsZero) {
         std::array<int, 7> seen{};
         std::array<int, 7> pickWeights{};
         for (int i = 0; i < kDraws; ++i) {
-            const core::Dice before = dice;
+            core::Dice expected = dice;
+            const int fallback = 3 + expected.RollDie(2);
+            const int roll = expected.RollDie(c.total);
             auto weights = c.weights;
             const int pos = drawPosition(dice, weights, pickWeights, 3, 2);
-            ASSERT_EQ(pelvane::test::DrawsBetween(before, dice, 4), c.draws);
             ASSERT_EQ(pickWeights[6], c.total);
-            ASSERT_GE(pos, 1);
-            ASSERT_LE(pos, 6);
+            // The totals are left by the call; the expected position is read from them.
+            int want = fallback;
+            for (int p = 6; p >= 1; --p)
+                if (c.total > 0 && pickWeights[static_cast<std::size_t>(p)] >= roll) want = p;
+            ASSERT_EQ(pos, want) << i;
+            ASSERT_TRUE(pelvane::test::SameDicePlace(expected, dice)) << i;
             ++seen[static_cast<std::size_t>(pos)];
         }
         for (std::size_t p = 1; p <= 6; ++p) {

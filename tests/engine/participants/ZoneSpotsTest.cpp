@@ -394,31 +394,38 @@ TEST(ZoneSpots, DrawPlaysANegativeChoiceAndTheManpowerText) {
     EXPECT_EQ(g.ice.SpotCodes[1], 0);
 }
 
-// A die whose test is settled is not rolled: on the power play the point man's boost die is
-// rolled neither for a defenceman, who can never have it, nor for a forward without power-play
-// goals, who cannot pass it, so a unit with real defencemen on the point and one with forwards
-// there (neither with power-play goals) use the same dice.
-TEST(ZoneSpots, ChanceStarsRollNoPointMansDieThatCannotGiveTheBoost) {
+// Every test on the dice rolls its die, also where its bound settles the answer: on the power
+// play the point man's boost die is rolled for a forward on the point even without power-play
+// goals, who cannot pass it, and not for a defenceman, who can never have it. One point man is
+// rated, against no defenders: after that die his stars draw two fractions and two dice, and two
+// fractions more for each of those dice that comes up 1, an even count whatever the dice give.
+// The forward so always draws an odd number of times more than the defenceman (none, when both
+// or neither roll the die).
+TEST(ZoneSpots, ChanceStarsRollThePointMansDieForAForwardWithoutGoalsButNotForADefenceman) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        core::Dice after[2];
-        for (int forwardsOnThePoint = 0; forwardsOnThePoint <= 1; ++forwardsOnThePoint) {
+        std::int64_t draws[2] = {};
+        for (int forward = 0; forward <= 1; ++forward) {
             DriverFixture fx;
-            engine::Game& g = *fx.game;
             fx.dice.Seed(seed);
-            g.flow.PlaySituation = Word::OffenseZone;
-            g.ice.ChosenSlot = 4;
-            g.ice.OnIceSlots[2][2] = 0;
-            g.ice.SkatersOnIce[2] = 4;  // a power play
-            for (int slot : {13, 14}) {
-                core::PlayerRecord& p = g.Sides.SidePlayers[1][static_cast<std::size_t>(slot)];
-                p.Stats[0].PowerPlayGoals = 0;
-                p.PlaysDefense = static_cast<std::uint8_t>(forwardsOnThePoint == 0);
-            }
-            engine::AssignZoneSpots(fx.ctx);
+            engine::ChanceStarSetUp& s = fx.game->participants.StarSetUp;
+            s = {};
+            s.Pending = true;
+            s.Last = 4;
+            s.SkaterEdge = 1;  // a power play
+            s.DefenderRatings.fill(-1);
+            engine::ChanceStarAttacker& a = s.Attackers[4];
+            a.Rated = true;
+            a.Shots = a.ReplayShots = 10;
+            a.Assists = 2;
+            a.BaseYear = 2000;
+            a.PowerPlayGoals = 0;
+            a.PlaysDefense = forward == 0;
+            const std::uint64_t before = fx.dice.Draws();
             engine::SettleChanceStars(fx.ctx);
-            after[forwardsOnThePoint] = fx.dice;
+            draws[forward] = static_cast<std::int64_t>(fx.dice.Draws() - before);
         }
-        EXPECT_TRUE(pelvane::test::SameDicePlace(after[0], after[1])) << "seed " << seed;
+        EXPECT_NE((draws[1] - draws[0]) % 2, 0)
+            << "seed " << seed << ": " << draws[1] << " against " << draws[0];
     }
 }
 

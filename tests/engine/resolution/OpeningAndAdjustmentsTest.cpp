@@ -162,6 +162,43 @@ TEST(PlayOpening, TheCleanSlateOfAStep) {
     }
 }
 
+// What the narration kept of the play before is that play's own: each once-a-play telling (zone
+// advance, dump-in, check on the carrier, carry, skate to center) is free again, and the names it
+// told (receiver, checked carrier, last pass, goalie's outlet, puck holder) are blank, the holder
+// kept aside as the one who had the puck as the play began.
+TEST(PlayOpening, ThePlayBeforesNarrationMarksAndNamesAreCleared) {
+    DriverFixture fx;
+    Game& g = *fx.game;
+    auto& n = g.narration;
+    n.ZoneAdvanceNarrated = n.DumpInNarrated = n.CarrierCheckNarrated = n.CarryNarrated = true;
+    n.CenterIceNarrated = n.TakeawayNarrated = n.ForcedBlueLineEntry = true;
+    n.PuckHolderName = "Zo\u00eb O'Brien, \"Jr\"";
+    n.PreviousPuckHolderName = "earlier";
+    n.PickedReceiverName = "<b>Al Nord\u00e9 & <i>";
+    n.PickedReceiverPosition = 3;
+    n.CheckedCarrierName = "\u00c5ldervoss, N\u00f8rd";
+    n.PasserName = "<b>Al Nord\u00e9 & <i>";
+    n.PassReceiverName = "\u00c5ldervoss, N\u00f8rd";
+    n.SetupPassFlags = {1, 1};
+    n.OutletReceiverSlot = 7;
+    n.OutletReceiverSide = 2;
+    n.CarryPosition = 4;
+    n.DefenderPuckPosition = 6;
+    g.flow.PlayResult = Word::Pass;
+    g.flow.PlaySituation = Word::NeutralZone;
+    engine::BeginPlayStep(fx.ctx);
+    EXPECT_FALSE(n.ZoneAdvanceNarrated || n.DumpInNarrated || n.CarrierCheckNarrated || n.CarryNarrated ||
+                 n.CenterIceNarrated || n.TakeawayNarrated || n.ForcedBlueLineEntry);
+    EXPECT_EQ(n.PreviousPuckHolderName, "Zo\u00eb O'Brien, \"Jr\"");
+    for (const std::string* name : {&n.PuckHolderName, &n.PickedReceiverName, &n.CheckedCarrierName,
+                                    &n.PasserName, &n.PassReceiverName})
+        EXPECT_EQ(*name, "");
+    EXPECT_EQ(n.PickedReceiverPosition, 0);
+    EXPECT_EQ(n.SetupPassFlags[0], 0);
+    EXPECT_EQ(n.SetupPassFlags[1], 1);  // the told clear or dump stands until the next one
+    EXPECT_EQ(n.OutletReceiverSlot + n.OutletReceiverSide + n.CarryPosition + n.DefenderPuckPosition, 0);
+}
+
 TEST(PlayOpening, ScrumsAtTheEndOfTheStep) {
     struct Case {
         const char* what;
