@@ -433,7 +433,8 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
         GameCoach coach(client_.context());
         const engine::CommandResult result = coach.Issue(command, source);
         if (result != engine::CommandResult::Done) {
-            platform::qt::dialogs().beep();
+            // A teammate the user may not pick is refused without a sound, as on one machine.
+            if (command.id != engine::CommandId::PlayCallList) platform::qt::dialogs().beep();
             return result;
         }
         if (g.control.NetPlayCallWord == engine::Word::Empty) return engine::CommandResult::NotAvailable;
