@@ -145,6 +145,7 @@ void UnpackBoxEventRecord(const std::vector<std::uint8_t>& stored, StoredGame& g
     g.HasTemplate = platform::getByte(p, kEventMarker) == 99;
     g.DisplayTemplateIndex = g.HasTemplate ? platform::getI16(p, kTemplateIndex) : 0;
     const bool outcomes = platform::getByte(p, kPenaltyOutcomeMarker) == kPenaltyOutcomesPresent;
+    g.HasPenaltyOutcomes = outcomes;
     for (int side = 1; side <= 2; ++side)
         for (int slot = 1; slot <= core::kSideSlots; ++slot) {
             const auto s = static_cast<std::size_t>(side);

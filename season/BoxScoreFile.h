@@ -364,6 +364,7 @@ struct StoredGame {
     // Each player's match penalties and games of suspension given in the game (record 2, under a
     // marker of their own: zeros in a file that kept none).
     PerSlot<int> GameMatchPenalties{}, GameSuspensions{};
+    bool HasPenaltyOutcomes = false;  // the file kept those two
     // The players' own counters of the game, which a copy importing the game adds to their
     // season as the copy that played it did play by play: shots and goals by zone, power-play
     // shots, great saves, the goalie's saves since the last goal he allowed, and (record 2)

@@ -479,10 +479,13 @@ void restorePlayState(const StoredGame& b, engine::Game& g) {
                                              : b.Play.StoppageWaitMarks[side][slot] != 0 ? kStoppageWaitNow
                                                                                          : 0;
             // The suspension given in this game stands on the player as the engine put it there.
+            // A match penalty marks its player too, in a league that gives no suspensions, where
+            // he keeps his own count: the file's outcomes say what was given (a file kept before
+            // them goes by the mark).
             auto& p = g.Sides.SidePlayers[side][slot];
-            if (g.penalty.SuspensionGames[side][slot] != 0)
-                p.SuspensionGames =
-                    static_cast<std::uint8_t>(std::clamp(g.penalty.SuspensionGames[side][slot], 0, 255));
+            const int given =
+                b.HasPenaltyOutcomes ? b.GameSuspensions[side][slot] : g.penalty.SuspensionGames[side][slot];
+            if (given != 0) p.SuspensionGames = static_cast<std::uint8_t>(std::clamp(given, 0, 255));
         }
 }
 

@@ -172,6 +172,12 @@ void eachPlayValue(GameT& g, StoredT& d, Copy copy) {
     // resumed game told the zone advance of that play and drew its dice. A file kept before reads
     // no dump-in.
     next(g.marks.OffsideWaived);
+    // The game's fights so far and those of them the post-whistle check started, which the
+    // posting adds to the session's tally: lost, a resumed game counted only the fights after it
+    // was taken up again. A file kept before reads none, as such a game counted. They keep the
+    // last two places by number, whatever the values above come to.
+    copy(g.incidentTotals.GameFightCount, d.PlayValues.at(kKeptPlayValues - 2));
+    copy(g.incidentTotals.GamePostWhistleFightCount, d.PlayValues.at(kKeptPlayValues - 1));
 }
 
 // What each player's load drew for the game. A file that did not keep it leaves the resumed

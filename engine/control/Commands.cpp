@@ -110,7 +110,7 @@ CommandResult IssueCommand(GameContext& ctx, const Command& command, const Comma
             g.control.PlayCallListChoice = command.option;
             g.marks.FaceoffDrawShot = false;
             g.participants.QuickPlayOffDraw = 0;
-            PlayCallListChosen(ctx);
+            if (!PlayCallListChosen(ctx)) return CommandResult::NotAvailable;
             break;
         case CommandId::Shootout:
             ShootoutCommandClicked(ctx);

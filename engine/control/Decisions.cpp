@@ -174,24 +174,25 @@ void OffenseCommandClicked(GameContext& ctx) {
     RunPlay(ctx);
 }
 
-void PlayCallListChosen(GameContext& ctx) {
+bool PlayCallListChosen(GameContext& ctx) {
     Game& g = ctx.game;
     const int n = g.control.PlayCallListChoice;
-    if (n < 1 || n > kOnIcePositions) return;
+    if (n < 1 || n > kOnIcePositions) return false;
     const int P = ValidSide(g.flow.PuckSide) ? g.flow.PuckSide : 1;
     const int own = g.ice.SkatersOnIce[P];
     const int opp = g.ice.SkatersOnIce[OtherSide(P)];
     // Positions not on the ice at this strength.
-    if (own == 3 && opp != 3 && (n == 1 || n == 3)) return;
-    if (own == 3 && opp == 3 && (n == 2 || n == 5)) return;
-    if (own == 4 && n == 2) return;
+    if (own == 3 && opp != 3 && (n == 1 || n == 3)) return false;
+    if (own == 3 && opp == 3 && (n == 2 || n == 5)) return false;
+    if (own == 4 && n == 2) return false;
     const int spot = g.ice.SpotCodes[static_cast<std::size_t>(n)];
-    if (spot == 1 || spot == 2) return;  // behind the net or screening: no shot from there
+    if (spot == 1 || spot == 2) return false;  // behind the net or screening: no shot from there
     if (g.start.NetClient) {
         g.control.NetPlayCallWord = Word::PlayTo;
-        return;
+        return true;
     }
     PlayCallListDoubleClickCalled(ctx);
+    return true;
 }
 
 void PlayCallListDoubleClickCalled(GameContext& ctx) {

@@ -33,8 +33,10 @@ void OffenseCalledRetreat(GameContext& ctx);
 void PowerPlayCommandCalled(GameContext& ctx);
 void ShortHandCommandCalled(GameContext& ctx);
 
-// The offensive-zone pick of a teammate (PlayCallListChoice): checked, then carried out.
-void PlayCallListChosen(GameContext& ctx);
+// The offensive-zone pick of a teammate (PlayCallListChoice): checked, then carried out. False
+// for a pick refused (a place not on the ice at this strength, an attacker behind the net or
+// screening): the decision stays as it was, nothing drawn.
+bool PlayCallListChosen(GameContext& ctx);
 void PlayCallListDoubleClickCalled(GameContext& ctx);
 
 // The computer decides for the human side to act.

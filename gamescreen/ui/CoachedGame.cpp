@@ -555,8 +555,10 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
         platform::qt::dialogs().message(&window_, kTimeoutsForbiddenText, kTimeoutsForbiddenText);
     else if (timeout && result == engine::CommandResult::NotAvailable)
         platform::qt::dialogs().message(&window_, kTimeoutNotAvailableText, kTimeoutNotAvailableText);
-    else if (result == engine::CommandResult::RulesForbid || result == engine::CommandResult::NotAvailable)
-        platform::qt::dialogs().beep();
+    else if ((result == engine::CommandResult::RulesForbid ||
+              result == engine::CommandResult::NotAvailable) &&
+             command->id != engine::CommandId::PlayCallList)
+        platform::qt::dialogs().beep();  // a refused pick of a teammate is silent
     return result;
 }
 

@@ -434,7 +434,8 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
         const int beeps = g.control.BeepCount;
         const engine::CommandResult result = coach.Issue(command, source);
         if (result != engine::CommandResult::Done) {
-            platform::qt::dialogs().beep();
+            // A teammate the user may not pick is refused without a sound, as on one machine.
+            if (command.id != engine::CommandId::PlayCallList) platform::qt::dialogs().beep();
             return result;
         }
         // A call the situation refuses (an advance from the wrong dot) only beeps.

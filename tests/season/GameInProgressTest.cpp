@@ -594,6 +594,49 @@ TEST(GameInProgress, AResumedGameGivesThePlayersTheirStatusAsTheGameHadIt) {
     }
 }
 
+// A suspension the game gave stands on the resumed player as the game put it there; the mark a
+// match penalty leaves in a league that gives no suspensions is none, and the player keeps his
+// own count. A file kept before the game's penalty outcomes goes by the mark, as it always did.
+TEST(GameInProgress, AResumedPlayerCarriesOnlyTheSuspensionTheGameGave) {
+    struct Case {
+        const char* what;
+        int suspensions, mark;
+        bool outcomesKept;
+        int resumed;
+    };
+    const Case cases[] = {
+        {"suspended three games", 1, 3, true, 3},
+        {"match penalty, no suspensions", 0, 1, true, 0},
+        {"nothing given", 1, 0, true, 0},
+        {"kept before the outcomes", 0, 1, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameUnderway env;
+        env.load->league.Rules.LeagueRules.Suspensions = static_cast<std::uint8_t>(c.suspensions);
+        env.game->flow.PlaySituation = engine::Word::NeutralZone;
+        engine::Game& g = *env.game;
+        g.Sides.SidePlayers[1][4].GameMatchPenalties = c.mark != 0 ? 1 : 0;
+        g.penalty.SuspensionGames[1][4] = c.mark;
+        if (c.suspensions == 1) g.Sides.SidePlayers[1][4].SuspensionGames = static_cast<std::uint8_t>(c.mark);
+        auto ctx = env.context();
+        season::SaveStoredGameNow(ctx, "Suspended.HAL", {true, "12-16-2026", "October", "test", {}});
+        const std::filesystem::path path = env.fx.folder / "Suspended.HAL";
+        auto bytes = platform::readWholeFile(path);
+        // The marker of the penalty outcomes, in the second record.
+        if (!c.outcomesKept) bytes.at(season::kBoxRecordLength + 29487) = 0;
+        platform::writeFileAtomic(path, bytes);
+        const auto file = season::LoadBoxScoreFile(env.fx.folder, "Suspended.HAL");
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(file->HasResumeExtras);
+        auto resumed = std::make_unique<engine::Game>();
+        resumed->Sides = *env.load->sides;
+        season::RestoreStoredGame(*file, *resumed, true);
+        EXPECT_EQ(resumed->penalty.SuspensionGames[1][4], c.mark);
+        EXPECT_EQ(resumed->Sides.SidePlayers[1][4].SuspensionGames, c.resumed);
+    }
+}
+
 // The box score of a schedule game set on neutral ice names no arena while the game is played.
 TEST(GameInProgress, ABoxScoreOfAScheduleGameOnNeutralIceNamesNoArena) {
     GameUnderway env;

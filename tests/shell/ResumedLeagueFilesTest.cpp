@@ -1,7 +1,8 @@
 // Games closed on the game window and taken up again with "Resume Saved Game" post the league
 // files the same games played straight through post, for what the resume must carry over beyond
-// the plays: each team's goals of the game by manpower, and a player thrown out of the game (his
-// roster status, his game misconduct and the suspension he was given).
+// the plays: each team's goals of the game by manpower, a player thrown out of the game (his
+// roster status, his game misconduct and the suspension he was given), and the game's fights in
+// the session's tally of the games' events.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -102,6 +103,25 @@ TEST(ResumedAfterAnEjection, PostsThePlayersStatusAndGameMisconductAsPlayedStrai
 // fight's suspension test and the posted player read it.
 TEST(ResumedAfterASuspension, PostsTheSeasonsSuspensionsAsPlayedStraight) {
     const PlayedSeed played = playedAndResumed(805, someoneSuspended);
+    EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
+}
+
+bool someoneFought(const engine::Game& g) { return g.incidentTotals.GameFightCount > 0; }
+
+// The fights the game had before it was closed go with the rest into the session's tally of the
+// games' events, as the game played straight through adds them.
+TEST(ResumedAfterAFight, AddsTheGamesFightsToTheSessionsTallyAsPlayedStraight) {
+    const PlayedSeed played = playedAndResumed(5, someoneFought);
+    const core::GameEventTally& straight = played.straight.events;
+    const core::GameEventTally& resumed = played.resumed[0].events;
+    ASSERT_GE(straight.Fights, 1) << "the game had no fight";
+    ASSERT_GE(straight.PostWhistleFights, 1) << "the game had no fight after the whistle";
+    EXPECT_EQ(resumed.Fights, straight.Fights);
+    EXPECT_EQ(resumed.PostWhistleFights, straight.PostWhistleFights);
+    EXPECT_EQ(resumed.TooManyMen, straight.TooManyMen);
+    EXPECT_EQ(resumed.PenaltyShots, straight.PenaltyShots);
+    EXPECT_EQ(resumed.Deflections, straight.Deflections);
+    EXPECT_EQ(resumed.DeflectionGoals, straight.DeflectionGoals);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 

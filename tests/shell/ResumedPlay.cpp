@@ -338,6 +338,7 @@ PlayedSeed ResumeBench::Play(std::uint64_t seed, const core::PerSide<std::string
         std::unique_ptr<OneGame> first = start(folder, seed, control);
         int reportSeen = 0;
         PlayedGame& straight = out.straight;
+        first->posting.SetRunTally(&straight.events);
         playOn(first->ctx, straight, reportSeen, tests, [&](int reportBefore) {
             for (std::size_t n = 0; n < closes.size(); ++n) {
                 PlayedGame& resumed = out.resumed[n];
@@ -392,6 +393,7 @@ void ResumeBench::resume(std::uint64_t seed, const fs::path& folder, PlayedGame&
     shell::GameStartContext start{session, state, flags, windows};
     windows.ctx = &start;
     windows.services.clock = &posting;
+    posting.SetRunTally(&played.events);
     shell::RESUMEGAMEMENU(start);
     EXPECT_FALSE(state.game->Sides.ResumePending) << "the kept game was not resumed";
 }

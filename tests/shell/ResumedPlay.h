@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Dice.h"
+#include "core/GameEventTally.h"
 #include "core/league/League.h"
 #include "core/records/SetupRecord.h"
 #include "core/settings/EraTable.h"
@@ -41,6 +42,8 @@ struct PlayedGame {
     bool over = false;
     // Every file of the league folder after the posting, by name.
     std::map<std::string, std::string> files;
+    // What the posting added to the session's tally of the games' events (fights, ...).
+    core::GameEventTally events;
     // How many of the human decisions each DecisionTest asked for holds at, in their order.
     std::vector<int> decisions;
 };

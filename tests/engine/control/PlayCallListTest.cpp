@@ -42,9 +42,9 @@ struct OffenseZonePick : pelvane::test::SampleGame {
         g.modes.ZoomReached = 1;  // the play driver stops before it resolves anything
     }
     Game& g() { return *game; }
-    void pick(int n) {
+    bool pick(int n) {
         g().control.PlayCallListChoice = n;
-        engine::PlayCallListChosen(ctx);
+        return engine::PlayCallListChosen(ctx);
     }
 };
 
@@ -74,7 +74,7 @@ TEST(PlayCallList, EntriesNotOnTheIceOrWithNoShotAreRefused) {
         g.start.NetClient = true;  // a client only hands the accepted pick on
         g.ice.SkatersOnIce = {0, c.own, c.opp};
         if (c.entry >= 1 && c.entry <= 6) g.ice.SpotCodes[static_cast<std::size_t>(c.entry)] = c.spot;
-        s.pick(c.entry);
+        EXPECT_EQ(s.pick(c.entry), c.accepted) << c.own << " on " << c.opp << ", entry " << c.entry;
         EXPECT_EQ(g.control.NetPlayCallWord, c.accepted ? Word::PlayTo : Word::Empty)
             << c.own << " on " << c.opp << ", entry " << c.entry << " at spot " << c.spot;
         EXPECT_EQ(g.flow.PlayCall, Word::Empty) << "a client runs nothing itself";

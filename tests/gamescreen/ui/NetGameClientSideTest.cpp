@@ -1,15 +1,19 @@
 // A network game as both users play it, each on his own machine's window over the in-memory link:
 // the client's side changes lines by itself as the host's does, each shot waits for the click of
 // its own side's user only, a player's card over the client's rink goes with the pointer,
-// and a shooter the client's user picks is named as on the host.
+// a shooter the client's user picks is named as on the host, and a teammate he may not pick is
+// refused without a sound.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <set>
+#include <vector>
 
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/NetClientScreen.h"
@@ -277,6 +281,79 @@ TEST(NetGameClientSide, TheShooterTheClientsUserPicksIsNamedAsOnTheHost) {
     EXPECT_EQ(t.hg().participants.ShootoutShotTaken[side][slot], 1);
     // The attempt's first line names the shooter.
     EXPECT_EQ(t.cg().pbp.PbpLines[1].rfind(name + " will shoot against ", 0), 0u) << t.cg().pbp.PbpLines[1];
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+}
+
+// The client's user double-clicks, then presses the key of, a teammate he may not pick (behind
+// the net or screening the goalie): nothing goes to the host and nothing sounds, the client's
+// decision stays as it was shown and the host's dice where they were. A teammate he may pick
+// goes to the host, and the game goes on.
+TEST(NetGameClientSide, ATeammateTheClientsUserMayNotPickIsRefusedSilently) {
+    NetWindows t(2027);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr);
+    GameWindow& cw = *t.screen->window();
+    QListWidget& list = *cw.PlayCallList;
+    auto press = [&](int row) {
+        list.scrollToItem(list.item(row));
+        const QPoint at = list.visualItemRect(list.item(row)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+        t.link.Flush();
+    };
+    auto texts = [&] {
+        std::vector<QString> v;
+        for (int row = 0; row < list.count(); ++row) v.push_back(list.item(row)->text());
+        return v;
+    };
+    int refused = 0, accepted = 0;
+    for (int round = 0; refused < 2 || accepted < 2; ++round) {
+        ASSERT_LT(round, 6000) << "the game does not go on";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        ASSERT_FALSE(t.game->gameOver()) << refused << " refused, " << accepted << " accepted";
+        if (t.hg().control.ShootoutContinueShown) {
+            cw.PenaltyShootoutContinueCommand->click();
+            t.link.Flush();
+            continue;
+        }
+        ASSERT_TRUE(t.screen->ourTurn());
+        const engine::Game& c = t.cg();
+        int refusedRow = -1, pickRow = -1;
+        if (c.flow.PlaySituation == engine::Word::OffenseZone && list.isVisible() && list.isEnabled() &&
+            c.ice.SkatersOnIce[1] == 5)
+            for (int row = 0; row < list.count(); ++row) {
+                const int p = list.item(row)->data(Qt::UserRole).toInt();
+                const int spot = p >= 1 && p <= 5 ? c.ice.SpotCodes[static_cast<std::size_t>(p)] : 0;
+                if ((spot == 1 || spot == 2) && refusedRow < 0) refusedRow = row;
+                if (spot > 2 && pickRow < 0) pickRow = row;
+            }
+        if (refusedRow >= 0) {
+            ++refused;
+            const auto shown = texts();
+            const auto dice = t.s.dice.GetState();
+            const int sent = t.screen->callsSent, beeps = dialogs.beeps;
+            const int p = list.item(refusedRow)->data(Qt::UserRole).toInt();
+            press(refusedRow);
+            QTest::keyClick(cw.KeyPressList, static_cast<char>('0' + p));
+            t.link.Flush();
+            EXPECT_EQ(t.screen->callsSent, sent) << "position " << p;
+            EXPECT_EQ(dialogs.beeps, beeps) << "position " << p;
+            EXPECT_TRUE(t.screen->ourTurn());
+            EXPECT_TRUE(cw.OffensePlayCallPicture->isVisible());
+            EXPECT_EQ(texts(), shown);
+            EXPECT_EQ(t.s.dice.GetState(), dice);
+        }
+        if (refusedRow >= 0 && pickRow >= 0 && accepted < 2) {
+            const int sent = t.screen->callsSent;
+            press(pickRow);
+            EXPECT_EQ(t.screen->callsSent, sent + 1);
+            ++accepted;
+            continue;
+        }
+        cw.CPUCommand->click();
+        t.link.Flush();
+    }
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
 }
 

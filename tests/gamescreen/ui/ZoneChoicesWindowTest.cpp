@@ -8,10 +8,14 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core/teamload/SideSetup.h"
 #include "engine/control/OffenseZoneChoices.h"
+#include "engine/game/OnIce.h"
 #include "gamescreen/control/GameCoach.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
@@ -150,6 +154,165 @@ TEST(ZoneChoicesWindow, WithoutTheLeaguesZoneCallsOnlyContinueIsOffered) {
         if (!f.clickFirstButton()) f.w.CPUCommand->click();
     }
     EXPECT_EQ(zones, 3);
+}
+
+// The offensive-zone decision as the window shows it and the game holds it.
+struct DealtDecision {
+    std::vector<std::string> list;
+    std::array<std::string, 11> captions{};
+    std::array<bool, 11> enabled{};
+    std::string shootTip, prompt;
+    std::array<int, engine::kOnIcePositions + 1> spots{};
+    core::Dice::State dice{};
+    int plays = 0;
+    bool operator==(const DealtDecision&) const = default;
+};
+
+DealtDecision dealt(Coached& f) {
+    DealtDecision d;
+    for (int row = 0; row < f.w.PlayCallList->count(); ++row)
+        d.list.push_back(text(f.w.PlayCallList->item(row)->text()));
+    for (std::size_t i = 7; i <= 10; ++i) {
+        d.captions[i] = text(f.w.OffenseZoneCommand[i]->text());
+        d.enabled[i] = f.w.OffenseZoneCommand[i]->isEnabled();
+    }
+    d.shootTip = text(f.w.OffenseZoneCommand[7]->toolTip());
+    d.prompt = text(f.w.PlayCallLabel->text());
+    d.spots = f.s.game->ice.SpotCodes;
+    d.dice = f.s.dice.GetState();
+    d.plays = f.s.game->flow.PlayNumber;
+    return d;
+}
+
+// What moved between two showings of a decision, for the failure's message.
+std::string moved(const DealtDecision& a, const DealtDecision& b) {
+    std::string m;
+    if (a.list != b.list) m += " list";
+    if (a.captions != b.captions) m += " captions(" + a.captions[7] + " -> " + b.captions[7] + ")";
+    if (a.enabled != b.enabled) m += " buttons";
+    if (a.shootTip != b.shootTip || a.prompt != b.prompt) m += " texts";
+    if (a.spots != b.spots) m += " spots";
+    if (a.dice != b.dice) m += " dice";
+    if (a.plays != b.plays) m += " plays";
+    return m;
+}
+
+// The list's row of an attacking position, -1 when he has none.
+int rowOf(const QListWidget& list, int position) {
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->data(Qt::UserRole).toInt() == position) return row;
+    return -1;
+}
+
+// A position the user may not pick at this decision: not on the ice at this strength, or his
+// spot behind the net or screening. 0 when every listed one may be picked.
+int refusedPosition(const engine::Game& g, bool byStrength) {
+    const int own = g.ice.SkatersOnIce[g.flow.PuckSide];
+    const int opp = g.ice.SkatersOnIce[engine::play::OtherSide(g.flow.PuckSide)];
+    for (int p = 1; p <= 5; ++p) {
+        const bool off = (own == 3 && opp != 3 && (p == 1 || p == 3)) ||
+                         (own == 3 && opp == 3 && (p == 2 || p == 5)) || (own == 4 && p == 2);
+        const int spot = g.ice.SpotCodes[static_cast<std::size_t>(p)];
+        if (byStrength ? off : !off && (spot == 1 || spot == 2)) return p;
+    }
+    return 0;
+}
+
+void doubleClickRow(QListWidget& list, int row) {
+    list.scrollToItem(list.item(row));
+    const QPoint at = list.visualItemRect(list.item(row)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+}
+
+// The game window's own loop gets its turn, as between two presses of the user.
+void letTheLoopRun() {
+    for (int i = 0; i < 5; ++i) QTest::qWait(5);
+}
+
+// The double-click on a position's entry and its key, each followed by the window's own loop;
+// what either moved is returned, nothing when the decision stayed as it was dealt.
+std::string refusedPick(Coached& f, platform::qt::ScopedScriptedDialogs& dialogs, int position) {
+    const DealtDecision before = dealt(f);
+    const int beeps = dialogs.beeps;
+    std::string m;
+    if (const int row = rowOf(*f.w.PlayCallList, position); row >= 0) {
+        doubleClickRow(*f.w.PlayCallList, row);
+        letTheLoopRun();
+        if (const std::string d = moved(before, dealt(f)); !d.empty()) m += "double-click:" + d;
+    }
+    QTest::keyClick(f.w.KeyPressList, static_cast<char>('0' + position));
+    letTheLoopRun();
+    if (const std::string d = moved(before, dealt(f)); !d.empty()) m += " key:" + d;
+    if (f.s.game->flow.PlaySituation != Word::OffenseZone || !f.w.OffensePlayCallPicture->isVisible())
+        m += " the decision closed";
+    if (dialogs.beeps != beeps) m += " a beep";
+    return m;
+}
+
+// A teammate the user may not pick, behind the net or screening the goalie or at a place not on
+// the ice at this strength, is refused by a double-click on his entry and by his key without a
+// sound, and the decision stays as it was dealt while the window's loop runs on: the same list,
+// buttons, shot figure and prompt, and the game's dice where they were. A teammate who may be
+// picked still plays.
+TEST(ZoneChoicesWindow, ARefusedPickLeavesTheDecisionAsItWasDealt) {
+    Coached f(2026);
+    nameSides(f);
+    engine::Game& g = *f.s.game;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    f.game.modalHook = [](QDialog&) {};
+    int bySpot = 0, accepted = 0;
+    bool forcedStrength = false;
+    for (int decisions = 0; !f.game.gameOver() && (bySpot < 4 || accepted < 2); ++decisions) {
+        ASSERT_LT(decisions, 6000);
+        f.game.runUntilHumanTurn();
+        if (f.game.gameOver()) break;
+        const bool zone = g.flow.PlaySituation == Word::OffenseZone && f.w.PlayCallList->isVisible() &&
+                          f.w.PlayCallList->isEnabled();
+        const int strengthRefused = zone ? refusedPosition(g, true) : 0;
+        const int spotRefused = zone ? refusedPosition(g, false) : 0;
+        if (strengthRefused != 0) {
+            EXPECT_EQ(refusedPick(f, dialogs, strengthRefused), "") << "decision " << decisions;
+        }
+        if (spotRefused == 0) {
+            if (!f.clickFirstButton()) f.w.CPUCommand->click();
+            continue;
+        }
+        ++bySpot;
+        EXPECT_EQ(refusedPick(f, dialogs, spotRefused), "")
+            << "decision " << decisions << ", position " << spotRefused;
+        if (!forcedStrength) {
+            // A side down to four skaters has no centre, down to three no wings: an attacker who
+            // could shoot from his spot is refused all the same when the strength leaves his
+            // place empty.
+            for (int p = 1; p <= 3 && !forcedStrength; ++p) {
+                if (g.ice.SpotCodes[static_cast<std::size_t>(p)] <= 2) continue;
+                forcedStrength = true;
+                const auto strength = g.ice.SkatersOnIce;
+                g.ice.SkatersOnIce[g.flow.PuckSide] = p == 2 ? 4 : 3;
+                EXPECT_EQ(refusedPick(f, dialogs, p), "") << "position " << p << " at reduced strength";
+                g.ice.SkatersOnIce = strength;
+            }
+        }
+        // An attacker who may be picked: his pick plays.
+        int pick = 0;
+        for (int row = 0; row < f.w.PlayCallList->count() && pick == 0 && accepted < 2; ++row) {
+            const int p = f.w.PlayCallList->item(row)->data(Qt::UserRole).toInt();
+            if (p != strengthRefused && p >= 1 && p <= 5 && g.ice.SpotCodes[static_cast<std::size_t>(p)] > 2)
+                pick = p;
+        }
+        if (pick != 0) {
+            const int plays = g.flow.PlayNumber;
+            doubleClickRow(*f.w.PlayCallList, rowOf(*f.w.PlayCallList, pick));
+            EXPECT_GT(g.flow.PlayNumber, plays) << "decision " << decisions << ", position " << pick;
+            ++accepted;
+            continue;
+        }
+        if (!f.clickFirstButton()) f.w.CPUCommand->click();
+    }
+    EXPECT_GE(bySpot, 4);
+    EXPECT_TRUE(forcedStrength);
+    EXPECT_EQ(accepted, 2);
 }
 
 }  // namespace
