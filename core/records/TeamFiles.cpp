@@ -51,7 +51,8 @@ bool looksLikePlan(const platform::Bytes& image, std::size_t off) {
         byteAt(image, off + 4949) == 22)
         return true;
     return teamFileInRange(int16At(image, off + 4), 1, 7) && teamFileInRange(int16At(image, off + 6), 1, 3) &&
-           teamFileInRange(int16At(image, off + 8), 1, 5) && teamFileInRange(int16At(image, off + 10), 1, 5) &&
+           teamFileInRange(int16At(image, off + 8), 1, 5) &&
+           teamFileInRange(int16At(image, off + 10), 1, 5) &&
            teamFileInRange(int16At(image, off + 12), 1, 5) && teamFileInRange(int16At(image, off + 14), 1, 5);
 }
 
