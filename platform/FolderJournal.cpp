@@ -83,7 +83,7 @@ void startWriteback(int fd) {
 #endif
 }
 
-int flushPath(const fs::path& path, bool folder) {
+int journalFlushPath(const fs::path& path, bool folder) {
     const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? 0 : errno;
     int failure = ::fsync(fd) != 0 ? errno : 0;
@@ -101,12 +101,12 @@ fs::path folderOf(const fs::path& file) {
 void flushAll(const std::set<fs::path>& files, const std::set<fs::path>& renamed = {}) {
     std::set<fs::path> folders;
     for (const fs::path& f : files) {
-        if (const int e = flushPath(f, false); e != 0) fail(f, e, "could not be flushed to disk");
+        if (const int e = journalFlushPath(f, false); e != 0) fail(f, e, "could not be flushed to disk");
         folders.insert(folderOf(f));
     }
     for (const fs::path& f : renamed) folders.insert(folderOf(f));
     for (const fs::path& d : folders)
-        if (const int e = flushPath(d, true); e != 0) fail(d, e, "could not be flushed to disk");
+        if (const int e = journalFlushPath(d, true); e != 0) fail(d, e, "could not be flushed to disk");
 }
 
 // A file opened for a journal's writes, closed when it goes.
@@ -390,7 +390,7 @@ void CommitJournal(const fs::path& folder, const std::vector<JournalFile>& files
             if (e == 0) e = writeAllAt(fd, text.data(), text.size(), 0);
             if (e == 0) e = flushData(fd, journal);
             if (fd >= 0) ::close(fd);
-            if (e == 0) e = flushPath(folder, true);
+            if (e == 0) e = journalFlushPath(folder, true);
             if (e != 0) {
                 ::unlink(journal.c_str());
                 fail(journal, e, "could not be written");
@@ -601,7 +601,7 @@ JournalRecovery RecoverJournal(const fs::path& folder, std::string* why, const f
         const std::string kept = setAside(journal);
         if (why) *why = kept.empty() ? std::string(kJournalFileName) : kept;
         if (refusedFile) *refusedFile = refused;
-        if (!kept.empty()) flushPath(folder, true);
+        if (!kept.empty()) journalFlushPath(folder, true);
         return JournalRecovery::SetAside;
     }
     JournalRecovery outcome = whole ? JournalRecovery::Replayed : JournalRecovery::Discarded;
@@ -675,7 +675,7 @@ JournalRecovery RecoverJournal(const fs::path& folder, std::string* why, const f
     // a folder that cannot be written is read as it is, and the next commit removes the journal.
     if (removal != 0 && changed) fail(journal, removal, "could not be removed");
     if (removal != 0) return outcome;
-    if (const int e = flushPath(folder, true); e != 0) fail(folder, e, "could not be flushed to disk");
+    if (const int e = journalFlushPath(folder, true); e != 0) fail(folder, e, "could not be flushed to disk");
     RemoveStaleTempFiles(folder);
     return outcome;
 }

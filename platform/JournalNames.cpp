@@ -28,7 +28,7 @@ bool plainWholePath(std::string_view name) {
 }
 
 // The same file: the same name in the same folder, each folder as the system resolves it.
-bool sameFile(const fs::path& named, const fs::path& allowed) {
+bool sameJournalFile(const fs::path& named, const fs::path& allowed) {
     if (named.filename() != allowed.filename()) return false;
     std::error_code ec, ec2;
     const fs::path a = fs::canonical(named.parent_path(), ec);
@@ -41,7 +41,7 @@ bool sameFile(const fs::path& named, const fs::path& allowed) {
 std::optional<fs::path> JournalStepFile(const fs::path& folder, std::string_view name,
                                         const fs::path& outsideFile) {
     if (IsJournalBareName(name)) return folder / name;
-    if (!outsideFile.empty() && plainWholePath(name) && sameFile(fs::path(name), outsideFile))
+    if (!outsideFile.empty() && plainWholePath(name) && sameJournalFile(fs::path(name), outsideFile))
         return fs::path(name);
     return std::nullopt;
 }

@@ -14,7 +14,7 @@ constexpr int kSlots = 50;
 
 int key(int month, int day) { return month * 100 + day; }
 
-std::string nameCell(const core::PlayerRecord& p) {
+std::string byDateNameCell(const core::PlayerRecord& p) {
     return platform::TrimSpaces(p.LastName) + "," + platform::TrimSpaces(p.FirstName);
 }
 
@@ -170,8 +170,8 @@ void FillLeadersByDateGrids(platform::Grid& skaters, platform::Grid& goalies,
         if (player.PlaysGoal != 1) {
             const double pct = s.ShotsOnGoal > 0 ? static_cast<double>(s.Goals) / s.ShotsOnGoal * 100 : 0.0;
             addRow(skaters,
-                   {nameCell(player), abbreviation, std::to_string(s.GamesPlayed), std::to_string(s.Goals),
-                    std::to_string(s.Assists), std::to_string(s.Goals + s.Assists),
+                   {byDateNameCell(player), abbreviation, std::to_string(s.GamesPlayed),
+                    std::to_string(s.Goals), std::to_string(s.Assists), std::to_string(s.Goals + s.Assists),
                     std::to_string(s.PenaltyMinutes), std::to_string(s.PlusMinus),
                     std::to_string(s.ShotsOnGoal), platform::FormatNumber(pct, "##0.0")});
         }
@@ -181,7 +181,7 @@ void FillLeadersByDateGrids(platform::Grid& skaters, platform::Grid& goalies,
                                    : static_cast<double>(s.GoalsAgainst) / s.GamesPlayed;
             const int faced = s.Saves + s.GoalsAgainst;
             const double savePct = faced > 0 ? static_cast<double>(s.Saves) / faced : 0.0;
-            addRow(goalies, {nameCell(player), abbreviation, std::to_string(s.GamesPlayed),
+            addRow(goalies, {byDateNameCell(player), abbreviation, std::to_string(s.GamesPlayed),
                              std::to_string(s.GoalsAgainst), platform::FormatNumber(gaa, "##0.00"),
                              std::to_string(s.Saves), platform::FormatNumber(savePct, "#.000")});
         }

@@ -13,11 +13,11 @@ namespace reports {
 
 namespace {
 
-std::string upper(std::string s) {
+std::string databaseUpper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-std::string trimmed(const std::string& s) {
+std::string databaseTrimmed(const std::string& s) {
     const auto b = s.find_first_not_of(' ');
     if (b == std::string::npos) return {};
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
@@ -28,13 +28,13 @@ std::string rightAligned(const std::string& s, std::size_t n) {
     return padded.substr(padded.size() - n);
 }
 // At most the last n characters of s.
-std::string lastChars(const std::string& s, std::size_t n) {
+std::string databaseLastChars(const std::string& s, std::size_t n) {
     return s.size() <= n ? s : s.substr(s.size() - n);
 }
 bool oneOf(const std::string& s, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return s == n; });
 }
-bool endsWith(const std::string& s, const std::string& tail) {
+bool databaseEndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
@@ -497,13 +497,13 @@ PlayerDbColumn PlayerDbColumnFor(int code, const core::WordTables& words) {
     const std::string a = code >= 0 && code <= core::WordTables::kStatCategoryCount
                               ? words.StatCategoryAbbreviations[static_cast<std::size_t>(code)]
                               : "";
-    const std::string u = upper(a);
-    PlayerDbColumn col{code, lastChars("   " + a, 5), 500};
-    if (endsWith(u, "(REAL)")) {
+    const std::string u = databaseUpper(a);
+    PlayerDbColumn col{code, databaseLastChars("   " + a, 5), 500};
+    if (databaseEndsWith(u, "(REAL)")) {
         col.header = rightAligned(std::string(9, ' ') + a.substr(0, a.size() - 6), 5);
-        if (oneOf(upper(trimmed(col.header)), {"AST", "PTS", "GP"})) col.header += ' ';
+        if (oneOf(databaseUpper(databaseTrimmed(col.header)), {"AST", "PTS", "GP"})) col.header += ' ';
     }
-    if (code > 300 && endsWith(u, "REP")) {
+    if (code > 300 && databaseEndsWith(u, "REP")) {
         col.header = "  Rp";
         col.width = 400;
     }
@@ -543,7 +543,7 @@ PlayerDbColumn PlayerDbColumnFor(int code, const core::WordTables& words) {
         break;
     }
     // Trailing blanks keep the short headers of wide columns over their figures.
-    const std::string t = upper(trimmed(col.header));
+    const std::string t = databaseUpper(databaseTrimmed(col.header));
     if (oneOf(t, {"PROD", "OFF"}))
         col.header += "    ";
     else if (oneOf(t, {"SHFT", "SKT", "PEN", "DEF", "OUT"}))
@@ -565,8 +565,8 @@ std::vector<PlayerDbColumn> PlayerDbLayout(const core::SetupRecord& setup, int r
 }
 
 std::string PlayerDbHeaderGridText(const std::string& header) {
-    const std::string t = trimmed(header);
-    const std::string u = upper(t);
+    const std::string t = databaseTrimmed(header);
+    const std::string u = databaseUpper(t);
     std::size_t n = 5;
     if (oneOf(u, {"PROD", "OFF"}))
         n = 8;

@@ -31,7 +31,7 @@ int monthLength(int month) {
     }
 }
 
-const std::string& monthName(int month, const core::SeasonMonthNameList& names) {
+const std::string& autoplayMonthName(int month, const core::SeasonMonthNameList& names) {
     return names[static_cast<std::size_t>(std::clamp(AutoplaySeasonMonth(month), 1, 12))];
 }
 
@@ -141,13 +141,13 @@ bool SeasonComplete(const std::vector<core::GameRecord>& games) {
 }
 
 std::array<std::string, 3> PlayCaptions(int month, int day, const core::SeasonMonthNameList& names) {
-    const std::string& name = monthName(month, names);
+    const std::string& name = autoplayMonthName(month, names);
     const std::string shortDate = name.substr(0, 3) + " " + std::to_string(day);
     return {"Play " + shortDate, "Play Through " + shortDate, "Play " + name};
 }
 
 std::string DateLabelText(int month, int day, const core::SeasonMonthNameList& names) {
-    const std::string text = monthName(month, names) + " " + std::to_string(day);
+    const std::string text = autoplayMonthName(month, names) + " " + std::to_string(day);
     return text.size() < 5 ? std::string("Today") : text;
 }
 

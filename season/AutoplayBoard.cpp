@@ -22,7 +22,7 @@ using core::PerSide;
 
 constexpr int kTeamsPerDivision = 12;
 
-const core::TeamRecord* teamOf(const core::League& league, int t) {
+const core::TeamRecord* boardTeamOf(const core::League& league, int t) {
     if (t < 1 || static_cast<std::size_t>(t) >= league.Teams.size()) return nullptr;
     return &league.Teams[static_cast<std::size_t>(t)];
 }
@@ -47,7 +47,7 @@ std::int32_t repairedColour(std::int32_t& c, std::int32_t limit) {
     return c;
 }
 
-std::string plain(int v) { return std::to_string(v); }
+std::string boardPlain(int v) { return std::to_string(v); }
 
 }  // namespace
 
@@ -62,14 +62,14 @@ BoardTile BuildTile(core::League& league, int index, bool tickerChecked) {
     tile.homeCoach = g.CoachFlags[1];
     const int otl = league.Rules.LeagueRules.OvertimeLossPoint;
     auto side = [&](int team, int sideIndex, std::string& text, std::string& record) {
-        const core::TeamRecord* t = teamOf(league, team);
+        const core::TeamRecord* t = boardTeamOf(league, team);
         std::string score;
         if (!tickerChecked && t) {
             if (!tile.played) {
                 record = recordText(*t, otl);
             } else {
                 record = platform::TrimSpaces(g.RecordAfterGame[static_cast<std::size_t>(sideIndex)]);
-                score = plain(sideIndex == 0 ? g.VisitorScore : g.HomeScore);
+                score = boardPlain(sideIndex == 0 ? g.VisitorScore : g.HomeScore);
             }
         }
         text = platform::TrimSpaces((t ? platform::TrimSpaces(t->City) : std::string()) + " " + score);
@@ -137,7 +137,7 @@ DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComp
         if (g.Status == "N") {
             row[0] = "Play Now";
         } else if (played) {
-            row[0] = "  " + plain(g.VisitorScore) + "-" + plain(g.HomeScore);
+            row[0] = "  " + boardPlain(g.VisitorScore) + "-" + boardPlain(g.HomeScore);
             if (g.OvertimeKind == 1) row[0] += " (ot)";
             if (g.OvertimeKind == 2) row[0] += " (so)";
             if (b.scoresHidden) row[0] = stars;
@@ -146,9 +146,9 @@ DayBoard BuildDayBoard(core::League& league, int month, int day, bool seasonComp
             g.Status = "U";
         }
         // The schedule index follows the result (rowGame keeps it for the clicks).
-        row[0] += " X= " + plain(index);
-        const core::TeamRecord* v = teamOf(league, g.VisitorTeam);
-        const core::TeamRecord* h = teamOf(league, g.HomeTeam);
+        row[0] += " X= " + boardPlain(index);
+        const core::TeamRecord* v = boardTeamOf(league, g.VisitorTeam);
+        const core::TeamRecord* h = boardTeamOf(league, g.HomeTeam);
         row[1] = v ? platform::TrimSpaces(v->City) : std::string();
         row[3] = h ? platform::TrimSpaces(h->City) : std::string();
         if (!b.scoresHidden && played) {
@@ -225,11 +225,11 @@ StandingsPanel BuildStandings(const core::League& league, int tab, bool resultsH
             if (resultsHidden) {
                 for (int c = 1; c <= 5; ++c) row[static_cast<std::size_t>(c)] = "***";
             } else {
-                row[1] = plain(team.ReplayWins);
-                row[2] = plain(team.ReplayLosses);
-                row[3] = plain(team.ReplayTies);
-                row[4] = plain(team.ReplayOvertimeLosses);
-                row[5] = plain(r.points);
+                row[1] = boardPlain(team.ReplayWins);
+                row[2] = boardPlain(team.ReplayLosses);
+                row[3] = boardPlain(team.ReplayTies);
+                row[4] = boardPlain(team.ReplayOvertimeLosses);
+                row[5] = boardPlain(r.points);
             }
             block.rows.push_back(row);
         }
@@ -297,12 +297,12 @@ std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index)
     const auto stored = LoadBoxScoreFile(league.LeagueFolder, boxFile);
     if (!stored) return std::nullopt;
     BoxPreview p;
-    const core::TeamRecord* v = teamOf(league, g.VisitorTeam);
-    const core::TeamRecord* h = teamOf(league, g.HomeTeam);
+    const core::TeamRecord* v = boardTeamOf(league, g.VisitorTeam);
+    const core::TeamRecord* h = boardTeamOf(league, g.HomeTeam);
     p.visitorTeam = g.VisitorTeam;
     p.homeTeam = g.HomeTeam;
-    p.visitorLabel = (v ? platform::TrimSpaces(v->City) : std::string()) + " " + plain(g.VisitorScore);
-    p.homeLabel = (h ? platform::TrimSpaces(h->City) : std::string()) + " " + plain(g.HomeScore);
+    p.visitorLabel = (v ? platform::TrimSpaces(v->City) : std::string()) + " " + boardPlain(g.VisitorScore);
+    p.homeLabel = (h ? platform::TrimSpaces(h->City) : std::string()) + " " + boardPlain(g.HomeScore);
     p.visitorRecord = platform::TrimSpaces(g.RecordAfterGame[0]);
     p.homeRecord = platform::TrimSpaces(g.RecordAfterGame[1]);
     if (v) {
@@ -316,7 +316,7 @@ std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index)
     auto right = [](const std::string& s) {
         return s.size() >= 10 ? s.substr(s.size() - 10) : std::string(10 - s.size(), ' ') + s;
     };
-    auto number = [&](int n) { return right((n >= 0 ? " " : "") + plain(n)); };
+    auto number = [&](int n) { return right((n >= 0 ? " " : "") + boardPlain(n)); };
     auto line = [&](const std::string& head, const PerSide<int>& values) {
         p.lines.push_back({head + number(values[1]) + number(values[2])});
     };
@@ -331,8 +331,9 @@ std::optional<BoxPreview> BuildBoxPreview(const core::League& league, int index)
     line("Chances  ", stored->ScoringChances);
     line("    PIM  ", stored->TeamPenaltyMinutes);
     p.lines.push_back(
-        {"     PP  " + right(plain(stored->PowerPlayGoals[1]) + "-" + plain(stored->PowerPlayChances[1])) +
-             right(plain(stored->PowerPlayGoals[2]) + "-" + plain(stored->PowerPlayChances[2])),
+        {"     PP  " +
+             right(boardPlain(stored->PowerPlayGoals[1]) + "-" + boardPlain(stored->PowerPlayChances[1])) +
+             right(boardPlain(stored->PowerPlayGoals[2]) + "-" + boardPlain(stored->PowerPlayChances[2])),
          true});
     // Line 11 stays empty, and lines 12 to 15 are not shown.
     for (int blank = 11; blank <= 15; ++blank) p.lines.push_back({});

@@ -18,7 +18,7 @@ constexpr std::size_t kSideScores = 2;
 constexpr std::size_t kGoalsByPeriod = 4;
 constexpr std::size_t kCurrentPeriod = 24;
 constexpr std::size_t kPeriodSecondsLeft = 25;
-constexpr std::size_t kGameKind = core::kBoxFileGameKind;
+constexpr std::size_t kBoxGameKind = core::kBoxFileGameKind;
 constexpr std::size_t kCurrentGameIndex = core::kBoxFileScheduleIndex;
 constexpr std::size_t kAutoplayGame = core::kBoxFileScheduleGame;
 constexpr std::size_t kTimeOnIce = 97;
@@ -551,7 +551,7 @@ void packGameRecordAt(std::uint8_t* p, const StoredGame& g) {
     if (g.HasInactiveMarks) platform::putByte(p, kInactiveMarksMarker, kInactiveMarksPresent);
     platform::putByte(p, kCurrentPeriod, byteOf(g.CurrentPeriod));
     platform::putI32(p, kPeriodSecondsLeft, g.PeriodSecondsLeft);
-    platform::putText(p, kGameKind, 1, oneLetter(g.GameKind, "E"));
+    platform::putText(p, kBoxGameKind, 1, oneLetter(g.GameKind, "E"));
     platform::putI16(p, kCurrentGameIndex, g.AutoplayGame ? integerOf(g.CurrentGameIndex) : 0);
     platform::putText(p, kAutoplayGame, 1, g.AutoplayGame ? "Y" : "N");
     platform::putByte(p, kDecisionSides, byteOf(g.DecisionSides[0]));
@@ -729,7 +729,7 @@ std::optional<StoredGame> UnpackBoxGameRecord(const std::vector<std::uint8_t>& s
     }
     g.CurrentPeriod = platform::getByte(p, kCurrentPeriod);
     g.PeriodSecondsLeft = platform::getI32(p, kPeriodSecondsLeft);
-    g.GameKind = platform::getText(p, kGameKind, 1);
+    g.GameKind = platform::getText(p, kBoxGameKind, 1);
     g.AutoplayGame = platform::getText(p, kAutoplayGame, 1) == "Y";
     g.CurrentGameIndex = platform::getI16(p, kCurrentGameIndex);
     g.DecisionSides = {platform::getByte(p, kDecisionSides), platform::getByte(p, kDecisionSides + 1)};

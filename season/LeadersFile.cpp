@@ -14,17 +14,19 @@ namespace season {
 
 namespace {
 
-constexpr std::size_t kNameOffset = 1;
-constexpr std::size_t kNameWidth = 25;
+constexpr std::size_t kLeadersNameOffset = 1;
+constexpr std::size_t kLeadersNameWidth = 25;
 constexpr std::size_t kTeamOffset = 8526;
 constexpr std::size_t kTeamWidth = 3;
-constexpr std::size_t kValueOffset = 9549;
+constexpr std::size_t kLeadersValueOffset = 9549;
 constexpr std::size_t kNumberOffset = 10231;
 constexpr double kPlusMinusShare = 0.7;  // of the team's games, to count for plus-minus
 constexpr double kSavePctShare = 0.4;    // more than this share, for save percentage
 constexpr int kSavesPerGame = 5;
 
-std::size_t entryIndex(int rank, int category) { return static_cast<std::size_t>(31 * rank + category); }
+std::size_t leadersEntryIndex(int rank, int category) {
+    return static_cast<std::size_t>(31 * rank + category);
+}
 
 std::int16_t clamp16(long long v) { return platform::ClampInt16(v); }
 
@@ -77,11 +79,12 @@ void decodeEntries(LeadersTable& t, int lastCategory) {
     t.Marker = p[0];
     for (int r = 0; r <= LeadersTable::kRanks; ++r)
         for (int c = 0; c <= lastCategory; ++c) {
-            const std::size_t n = entryIndex(r, c);
+            const std::size_t n = leadersEntryIndex(r, c);
             LeaderEntry& e = t.at(r, c);
-            e.Name.assign(platform::getTextView(p, kNameOffset + kNameWidth * n, kNameWidth));
+            e.Name.assign(
+                platform::getTextView(p, kLeadersNameOffset + kLeadersNameWidth * n, kLeadersNameWidth));
             e.Abbreviation.assign(platform::getTextView(p, kTeamOffset + kTeamWidth * n, kTeamWidth));
-            e.Value = platform::getI16(p, kValueOffset + 2 * n);
+            e.Value = platform::getI16(p, kLeadersValueOffset + 2 * n);
             e.PlayerNumber = platform::getI16(p, kNumberOffset + 2 * n);
         }
 }
@@ -109,14 +112,15 @@ platform::Bytes packEntries(const LeadersTable& t, int lastCategory) {
     p[0] = t.Marker;
     for (int r = 0; r <= LeadersTable::kRanks; ++r)
         for (int c = 0; c <= lastCategory; ++c) {
-            const std::size_t n = entryIndex(r, c);
+            const std::size_t n = leadersEntryIndex(r, c);
             const LeaderEntry& e = t.at(r, c);
             // An unchanged text keeps its stored bytes (a never-written field stays zeros).
-            if (platform::getTextView(p, kNameOffset + kNameWidth * n, kNameWidth) != e.Name)
-                platform::putText(p, kNameOffset + kNameWidth * n, kNameWidth, e.Name);
+            if (platform::getTextView(p, kLeadersNameOffset + kLeadersNameWidth * n, kLeadersNameWidth) !=
+                e.Name)
+                platform::putText(p, kLeadersNameOffset + kLeadersNameWidth * n, kLeadersNameWidth, e.Name);
             if (platform::getTextView(p, kTeamOffset + kTeamWidth * n, kTeamWidth) != e.Abbreviation)
                 platform::putText(p, kTeamOffset + kTeamWidth * n, kTeamWidth, e.Abbreviation);
-            platform::putI16(p, kValueOffset + 2 * n, e.Value);
+            platform::putI16(p, kLeadersValueOffset + 2 * n, e.Value);
             platform::putI16(p, kNumberOffset + 2 * n, e.PlayerNumber);
         }
     return out;
@@ -155,8 +159,9 @@ void MergeLeaders(LeadersTable& table, const core::League& league, const core::G
         for (int c = 1; c <= LeadersTable::kCategories; ++c)
             for (int r = 1; r <= LeadersTable::kRanks; ++r) {
                 table.at(r, c) = LeaderEntry{"", "0", 0, 0};
-                platform::putText(table.raw.data(), kNameOffset + kNameWidth * entryIndex(r, c), kNameWidth,
-                                  "");
+                platform::putText(table.raw.data(),
+                                  kLeadersNameOffset + kLeadersNameWidth * leadersEntryIndex(r, c),
+                                  kLeadersNameWidth, "");
             }
     }
     for (std::size_t side = 1; side <= 2; ++side) {

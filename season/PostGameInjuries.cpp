@@ -32,7 +32,7 @@ int teamGamesPlayed(const core::TeamRecord& t) {
     return t.ReplayWins + t.ReplayLosses + t.ReplayTies + t.ReplayOvertimeLosses;
 }
 
-std::string abbreviationOf(const core::League& league, int team) {
+std::string injuryAbbreviationOf(const core::League& league, int team) {
     if (team < 1 || static_cast<std::size_t>(team) >= league.Teams.size()) return {};
     return platform::TrimSpaces(league.Teams[static_cast<std::size_t>(team)].Abbreviation);
 }
@@ -92,7 +92,7 @@ void PostGameInjuries(const core::League& league, core::GameSides& sides, Finish
         const auto& team = league.Teams[static_cast<std::size_t>(teamNumber)];
         const int seasonGames = sides.SideSeasonGames[s];
         const int played = teamGamesPlayed(team);
-        const std::string abbreviation = abbreviationOf(league, teamNumber);
+        const std::string abbreviation = injuryAbbreviationOf(league, teamNumber);
         auto belongs = [&](int slot) {
             const auto& p = sides.SidePlayers[s][static_cast<std::size_t>(slot)];
             return p.PlayerNumber != 0 && p.TeamNumber == teamNumber;

@@ -64,7 +64,7 @@ void heading(PanelPaint& paint, const char* caption, double width, double minus,
     paint.moveTo(left, top);
 }
 
-const core::TeamRecord* teamOf(const core::League& league, int team) {
+const core::TeamRecord* bestTeamOf(const core::League& league, int team) {
     if (team < 1 || team > core::kMaxTeams || static_cast<std::size_t>(team) >= league.Teams.size())
         return nullptr;
     return &league.Teams[static_cast<std::size_t>(team)];
@@ -126,8 +126,8 @@ void teamHighs(PanelPaint& paint, const BestInputs& in) {
         for (const TeamHighRow& row :
              TeamHighRows(*in.played, list.high, list.bothTeams, list.top, list.rows)) {
             const core::GameRecord& g = (*in.played)[row.game];
-            const core::TeamRecord* visitor = teamOf(league, g.VisitorTeam);
-            const core::TeamRecord* home = teamOf(league, g.HomeTeam);
+            const core::TeamRecord* visitor = bestTeamOf(league, g.VisitorTeam);
+            const core::TeamRecord* home = bestTeamOf(league, g.HomeTeam);
             const auto name = [](const core::TeamRecord* t) { return t ? t->City : std::string(); };
             const auto abbreviation = [](const core::TeamRecord* t) {
                 return t ? platform::TrimSpaces(t->Abbreviation) : std::string();
@@ -204,7 +204,7 @@ void awards(PanelPaint& paint, const BestInputs& in) {
         std::string text;
         if (e.Player > 0 && static_cast<std::size_t>(e.Player) <= players.Count()) {
             const core::PlayerRecord& p = players.Players[static_cast<std::size_t>(e.Player)];
-            const core::TeamRecord* team = teamOf(league, e.Team);
+            const core::TeamRecord* team = bestTeamOf(league, e.Team);
             text = " " + platform::TrimSpaces(p.FirstName) + " " + platform::TrimSpaces(p.LastName) + " " +
                    platform::TrimSpaces(reports::PositionText(p)) + " " +
                    (team ? platform::TrimSpaces(team->Abbreviation) : std::string());

@@ -38,7 +38,7 @@ fs::path withoutTrailingSeparator(fs::path p) {
 }
 
 // Folder names compare without regard to letter case, as everywhere in the program.
-bool sameFolder(const fs::path& a, const fs::path& b) {
+bool sameDataFolder(const fs::path& a, const fs::path& b) {
     return platform::asciiLower(withoutTrailingSeparator(a.lexically_normal()).string()) ==
            platform::asciiLower(withoutTrailingSeparator(b.lexically_normal()).string());
 }
@@ -169,11 +169,11 @@ bool SelectDataDrive(DataFolders& folders, FolderMessages* messages) {
     if (folders.DataDrive.empty()) folders.DataDrive = folders.DefaultDataRoot;
     // Only our own default folder is made here: a chosen folder that is missing is most
     // likely a disk that is not mounted, and must not be recreated empty.
-    if (sameFolder(folders.DataDrive, folders.DefaultDataRoot))
+    if (sameDataFolder(folders.DataDrive, folders.DefaultDataRoot))
         platform::ensureFolder(folders.DefaultDataRoot);
     if (TestFolderExists(folders.DataDrive)) return true;
 
-    if (!sameFolder(folders.DataDrive, folders.DefaultDataRoot)) {
+    if (!sameDataFolder(folders.DataDrive, folders.DefaultDataRoot)) {
         report(messages, "The data folder " + folders.DataDrive.string() +
                              " is not available. The data folder " + folders.DefaultDataRoot.string() +
                              " is used for this run.");
@@ -248,7 +248,7 @@ void LoadRecentLeagues(DataFolders& folders, int& NewsPainted, FolderMessages* m
     NormalizeLeagueFolder(folders.LeagueFolder);
 
     if (TestFolderExists(folders.LeagueFolder)) return;
-    if (!sameFolder(folders.LeagueFolder, defaultLeague)) {
+    if (!sameDataFolder(folders.LeagueFolder, defaultLeague)) {
         // Making an empty folder in its place would let the league loaders fill it with
         // defaults; the list keeps the entry for when the folder is back.
         report(messages, "The league folder " + folders.LeagueFolder + " is not available.");

@@ -31,7 +31,7 @@ std::string cellNumber(double value, const std::string& pattern) {
     return text;
 }
 
-const TeamRecord* teamAt(const TeamTable& teams, int team) {
+const TeamRecord* leaderTeamAt(const TeamTable& teams, int team) {
     if (team < 1 || static_cast<std::size_t>(team) >= teams.size()) return nullptr;
     return &teams[static_cast<std::size_t>(team)];
 }
@@ -65,7 +65,7 @@ void ComputeDivisionGroups(StandingsGroups& groups, const TeamTable& teams) {
     for (int t = 1; t <= kMaxTeams; ++t) {
         const auto division = static_cast<std::int16_t>((t + 11) / 12);
         groups.TeamDivisions[static_cast<std::size_t>(t)] = division;
-        const TeamRecord* team = teamAt(teams, t);
+        const TeamRecord* team = leaderTeamAt(teams, t);
         if (!team || team->Active != 1) continue;
         groups.DivisionActive[static_cast<std::size_t>(division)] = 1;
         ++groups.DivisionTeamCounts[static_cast<std::size_t>(division)];
@@ -121,7 +121,7 @@ platform::Grid BuildPlayerGrid(int kind, const PlayerTable& table, const TeamTab
                   {10, "GAA"},      {11, "Points"},     {12, "Fights"}, {13, "PIM/G"},     {14, "TOT PEN"},
                   {15, "+/-"},      {16, "Blocks"},     {17, "Hits"},   {18, "Takeaways"}, {19, "Giveaways"},
                   {21, "Shutouts"}, {22, "Wins"},       {23, "Losses"}});
-    const TeamRecord* firstTeam = teamAt(teams, 1);
+    const TeamRecord* firstTeam = leaderTeamAt(teams, 1);
     for (std::size_t i = 1; i <= table.Count(); ++i) {
         const PlayerRecord& p = table.Players[i];
         const int code = p.TeamNumber;
@@ -135,7 +135,7 @@ platform::Grid BuildPlayerGrid(int kind, const PlayerTable& table, const TeamTab
         const int year = p.BaseYear > EraTable::kLastFileYear ? 2014 : p.BaseYear;
         double teamGames = 0;
         if (code <= kMaxTeams) {
-            const TeamRecord* t = teamAt(teams, code);
+            const TeamRecord* t = leaderTeamAt(teams, code);
             teamGames = kind == 1 ? era.forYear(year).ProGames : (t ? ReplayGamesPlayed(*t) : 0);
         } else if (code == kCombinedTotalsCode) {
             teamGames =
@@ -199,7 +199,7 @@ platform::Grid BuildTeamGrid(const TeamGridInputs& in, StandingsGroups& groups) 
     const bool collapse = rules.PeriodFormat[0] == 3 && rules.StandingsLayout == 1;
     groups.DivisionActive.fill(0);
     for (int t = 1; t <= kMaxTeams; ++t) {
-        const TeamRecord* team = teamAt(teams, t);
+        const TeamRecord* team = leaderTeamAt(teams, t);
         if (!team || team->Active != 1) continue;
         const int r = grid.rows();
         grid.setRows(r + 1);

@@ -41,7 +41,7 @@ std::int16_t int16At(const platform::Bytes& image, std::size_t off) {
         static_cast<std::uint16_t>(byteAt(image, off) | (byteAt(image, off + 1) << 8)));
 }
 
-bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool teamFileInRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Whether the bytes at `off` look like the start of a game plan: a marker of the plan's first
 // part holds its value, or the basic strategy settings all lie in their ranges (zeros and the
@@ -50,9 +50,10 @@ bool looksLikePlan(const platform::Bytes& image, std::size_t off) {
     if (int16At(image, off + 2) == 44 || byteAt(image, off + 73) == 22 || byteAt(image, off + 448) == 99 ||
         byteAt(image, off + 4949) == 22)
         return true;
-    return inRange(int16At(image, off + 4), 1, 7) && inRange(int16At(image, off + 6), 1, 3) &&
-           inRange(int16At(image, off + 8), 1, 5) && inRange(int16At(image, off + 10), 1, 5) &&
-           inRange(int16At(image, off + 12), 1, 5) && inRange(int16At(image, off + 14), 1, 5);
+    return teamFileInRange(int16At(image, off + 4), 1, 7) && teamFileInRange(int16At(image, off + 6), 1, 3) &&
+           teamFileInRange(int16At(image, off + 8), 1, 5) &&
+           teamFileInRange(int16At(image, off + 10), 1, 5) &&
+           teamFileInRange(int16At(image, off + 12), 1, 5) && teamFileInRange(int16At(image, off + 14), 1, 5);
 }
 
 // Whether the record at `off` carries markers that only the current layout has (at least two,

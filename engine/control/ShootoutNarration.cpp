@@ -25,14 +25,14 @@ constexpr int kPostSound = 21;
 
 enum class Attempt { DekeShoot, Wrist, SlapShot, NoShot };
 
-std::string& newLine(GameContext& ctx, int kind = 0) { return Line(ctx, OpenLine(ctx, 0, kind)); }
+std::string& shootoutNewLine(GameContext& ctx, int kind = 0) { return Line(ctx, OpenLine(ctx, 0, kind)); }
 
 void reputationRemark(GameContext& ctx, int rating, std::string_view shooter, std::string_view goalie) {
     core::Dice& dice = ctx.dice;
     if (dice.RollDie(10) >= 5) return;
     if (rating >= 9) {
         const int r = dice.RollDie(10);
-        std::string& line = newLine(ctx);
+        std::string& line = shootoutNewLine(ctx);
         if (r == 1)
             line = "he can score";
         else if (r == 2)
@@ -48,10 +48,10 @@ void reputationRemark(GameContext& ctx, int rating, std::string_view shooter, st
         else
             line = "he's a great scorer";
     } else if (rating == 8) {
-        newLine(ctx) = "he's a good scorer";
+        shootoutNewLine(ctx) = "he's a good scorer";
     } else if (rating <= 1) {
         const int r = dice.RollDie(10);
-        std::string& line = newLine(ctx);
+        std::string& line = shootoutNewLine(ctx);
         if (r == 1)
             line = "nobody expects a goal here";
         else if (r == 2)
@@ -65,7 +65,7 @@ void reputationRemark(GameContext& ctx, int rating, std::string_view shooter, st
 
 void approachLine(GameContext& ctx, std::string_view shooter) {
     const int r = ctx.dice.RollDie(150);
-    std::string& line = newLine(ctx);
+    std::string& line = shootoutNewLine(ctx);
     if (r < 10)
         line = "he has it on his stick";
     else if (r < 20)
@@ -95,20 +95,20 @@ void approachLine(GameContext& ctx, std::string_view shooter) {
 void dekeLines(GameContext& ctx) {
     const int r = ctx.dice.RollDie(35);
     if (r < 5)
-        newLine(ctx) = "makes a move";
+        shootoutNewLine(ctx) = "makes a move";
     else if (r < 10)
-        newLine(ctx) = Phrase(ctx, 110);
+        shootoutNewLine(ctx) = Phrase(ctx, 110);
     else if (r < 15)
-        newLine(ctx) = "moves it to his backhand";
+        shootoutNewLine(ctx) = "moves it to his backhand";
     else if (r < 20)
-        newLine(ctx) = "to his forehand";
+        shootoutNewLine(ctx) = "to his forehand";
     else if (r < 25)
-        newLine(ctx) = "fakes a shot";
+        shootoutNewLine(ctx) = "fakes a shot";
     else if (r < 27) {
-        newLine(ctx) = Phrase(ctx, 105);
-        newLine(ctx) = "dekes again!";
+        shootoutNewLine(ctx) = Phrase(ctx, 105);
+        shootoutNewLine(ctx) = "dekes again!";
     } else {
-        newLine(ctx) = Phrase(ctx, 105);
+        shootoutNewLine(ctx) = Phrase(ctx, 105);
     }
 }
 
@@ -119,18 +119,18 @@ void shotLine(GameContext& ctx, Attempt attempt, std::string_view shooter) {
         case Attempt::Wrist: {
             g.narration.Shot = ShotKind::Wrist;
             const int r = dice.RollDie(100);
-            newLine(ctx, kWristShotSound) = Phrase(ctx, r < 30 ? 29 : r < 50 ? 24 : 33);
+            shootoutNewLine(ctx, kWristShotSound) = Phrase(ctx, r < 30 ? 29 : r < 50 ? 24 : 33);
             return;
         }
         case Attempt::SlapShot: {
             g.narration.Shot = ShotKind::Slap;
             const int r = dice.RollDie(100);
-            newLine(ctx, kSlapShotSound) = Phrase(ctx, r < 30 ? 32 : r < 50 ? 31 : 32);
+            shootoutNewLine(ctx, kSlapShotSound) = Phrase(ctx, r < 30 ? 32 : r < 50 ? 31 : 32);
             return;
         }
         case Attempt::DekeShoot: {
             const int r = dice.RollDie(10);
-            std::string& line = newLine(ctx, kSlapShotSound);
+            std::string& line = shootoutNewLine(ctx, kSlapShotSound);
             if (r == 1)
                 line = Phrase(ctx, 24);
             else if (r == 2)
@@ -209,7 +209,7 @@ void DesShootOut(GameContext& ctx) {
     const std::string_view shooter = narration::Trim(g.ice.ActingPlayerName);
     const std::string_view goalie = narration::Trim(g.incident.DefendingGoalieName);
 
-    narration::Set(newLine(ctx), shooter, " will shoot against ", goalie);
+    narration::Set(shootoutNewLine(ctx), shooter, " will shoot against ", goalie);
     reputationRemark(ctx, p.PenaltyShotRating, shooter, goalie);
     approachLine(ctx, shooter);
 
@@ -219,10 +219,10 @@ void DesShootOut(GameContext& ctx) {
     if (p.ScoringOutRating < p.ScoringInRating && s < p.ScoringOutRating) attempt = Attempt::SlapShot;
     if (attempt == Attempt::DekeShoot && !g.narration.EmptyNetShot) dekeLines(ctx);
     if (g.flow.PlayResult == Word::NoShot) {
-        std::string& fell = newLine(ctx);
+        std::string& fell = shootoutNewLine(ctx);
         narration::Set(fell, shooter, " slipped and fell!");
         if (dice.RollDie(2) == 1) narration::Set(fell, shooter, " lost the puck!");
-        newLine(ctx) = "he won't get a shot off";
+        shootoutNewLine(ctx) = "he won't get a shot off";
         attempt = Attempt::NoShot;
     } else {
         ctx.media.LogShotForVideo(ctx);
@@ -240,7 +240,7 @@ void DesShootOut(GameContext& ctx) {
     }
     ctx.media.PlayCrowdReaction(ctx);
     if ((r == Word::Goal || r == Word::ShootoutGoal) && p.PenaltyShotRating < 2 && dice.RollDie(2) == 1)
-        newLine(ctx) = "nobody expected that!";
+        shootoutNewLine(ctx) = "nobody expected that!";
     g.pbp.PbpLineSides[static_cast<std::size_t>(g.pbp.PbpLineCount)] = P;
 
     if (!penaltyShot) return;

@@ -28,7 +28,7 @@ constexpr int kOffsides = 145;
 constexpr int kComesAcrossOffsides = 146;
 constexpr int kTwoLinePass = 147;
 constexpr int kIcingWavedOff = 152;
-constexpr int kWhistle = 2;
+constexpr int kClearWhistle = 2;
 constexpr int kIcingAllowed = 2;  // the league's icing rule lets the puck go down the ice
 constexpr int kTouchUpIcing = 0;
 constexpr int kHybridIcing = 3;
@@ -226,7 +226,7 @@ void PuckNarration::DescribeClearOrDump(GameContext& ctx) {
         Set(Line(ctx, OpenLine(ctx)), carrier, " clears it");
         Line(ctx, OpenLine(ctx)) = "and it's over the glass";
         if (g.flow.PlayResult == Word::Penalty) return;  // the penalty narration takes it from here
-        const int n = OpenLine(ctx, off, kWhistle);
+        const int n = OpenLine(ctx, off, kClearWhistle);
         Line(ctx, n) = "the puck was deflected out of play";
         Line(ctx, OpenLine(ctx, PossessionSide(g))) = "no penalty";
         return;
@@ -346,7 +346,7 @@ void FlowNarration::DescribeIcing(GameContext& ctx) {
     } else {
         Set(s, Phrase(ctx, kIcing));
     }
-    SetKind(ctx, n, kWhistle);
+    SetKind(ctx, n, kClearWhistle);
 }
 
 void FlowNarration::DescribeOffside(GameContext& ctx) {
@@ -371,7 +371,7 @@ void FlowNarration::DescribeOffside(GameContext& ctx) {
         }
         const int w = OpenLine(ctx);
         Set(Line(ctx, w), Phrase(ctx, kTwoLinePass));
-        SetKind(ctx, w, kWhistle);
+        SetKind(ctx, w, kClearWhistle);
         Set(SummaryLine(ctx, summary), team, " called for a 2 line pass");
         g.marks.OffsideWaived = false;  // the next entry is told again after any offside whistle
         return;
@@ -384,7 +384,7 @@ void FlowNarration::DescribeOffside(GameContext& ctx) {
     Set(s, Phrase(ctx, ctx.dice.RollDie(10) < 5 ? kComesAcrossOffsides : kOffsides));
     if (Trim(s).ends_with("offsides")) s = "offside is called";
     Set(SummaryLine(ctx, summary), "offside called against ", team);
-    SetKind(ctx, n, kWhistle);
+    SetKind(ctx, n, kClearWhistle);
 }
 
 }  // namespace engine

@@ -13,11 +13,11 @@ namespace {
 constexpr int kGreatMoveBy = 106;
 constexpr int kSpectacularDeke = 107;
 constexpr int kPenetrates = 108;
-constexpr int kLostThePuck = 123;
-constexpr int kPokedAwayBy = 177;
-constexpr int kTakesItAway = 182;
+constexpr int kDekeLostThePuck = 123;
+constexpr int kDekePokedAwayBy = 177;
+constexpr int kDekeTakesItAway = 182;
 constexpr int kKnockedOffThePuckBy = 184;
-constexpr int kStealsIt = 190;
+constexpr int kDekeStealsIt = 190;
 
 // How the deke ends: the defender takes the puck, it is knocked loose, he is held off, he gets by.
 enum class DekeOutcome { TakenAway, KnockedLoose, HeldOff, GetsBy };
@@ -99,21 +99,21 @@ void PuckNarration::DescribeDeke(GameContext& ctx) {
             else if (r == 3)
                 Set(s, "poked loose by ", defender);
             else
-                Set(s, carrier, " ", Phrase(ctx, kLostThePuck));
+                Set(s, carrier, " ", Phrase(ctx, kDekeLostThePuck));
             break;
         }
         case DekeOutcome::TakenAway: {
             g.pbp.PbpLineSides[static_cast<std::size_t>(n)] = def;
             const int r = ctx.dice.RollDie(6);
             if (r == 1) {
-                Set(s, Phrase(ctx, kPokedAwayBy), " ", defender);
+                Set(s, Phrase(ctx, kDekePokedAwayBy), " ", defender);
             } else if (r == 2) {
-                Set(s, defender, " ", Phrase(ctx, kStealsIt));
+                Set(s, defender, " ", Phrase(ctx, kDekeStealsIt));
                 nar.TakeawayNarrated = true;
             } else if (r == 3) {
                 Set(s, Phrase(ctx, kKnockedOffThePuckBy), " ", defender);
             } else {
-                Set(s, defender, " ", Phrase(ctx, kTakesItAway));
+                Set(s, defender, " ", Phrase(ctx, kDekeTakesItAway));
                 nar.TakeawayNarrated = true;
             }
             g.participants.TakeawayName = defender;

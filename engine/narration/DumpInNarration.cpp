@@ -12,7 +12,7 @@ using namespace narration;
 
 namespace {
 
-constexpr int kBehindTheNet = 4;
+constexpr int kDumpInBehindTheNet = 4;
 constexpr int kWillPlayIt = 58;
 constexpr int kLeavesTheNet = 60;
 constexpr int kLeavesItBehindTheNetFor = 61;
@@ -66,7 +66,7 @@ std::string_view RecoveryWording(GameContext& ctx, std::string& scratch) {
         case 8:
             return " picks it up";
         case 9:
-            Set(scratch, " gets it ", Trim(Phrase(ctx, kBehindTheNet)));
+            Set(scratch, " gets it ", Trim(Phrase(ctx, kDumpInBehindTheNet)));
             return scratch;
         default:
             return " recovers it";

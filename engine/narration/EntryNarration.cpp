@@ -11,7 +11,7 @@ using namespace narration;
 
 namespace {
 
-constexpr int kPassesTo = 64;
+constexpr int kEntryPassesTo = 64;
 constexpr int kOverTheBlueLine = 116;
 constexpr int kGainsTheZone = 117;
 constexpr int kZoneEntryTicker = 3;
@@ -152,7 +152,7 @@ void PuckNarration::DescribeBlueLineEntry(GameContext& ctx) {
 
     if (onIce && name == g.ice.ActingPlayerName && name != nar.PuckHolderName && g.marks.PasserSlots[0] > 0) {
         std::string& s = Line(ctx, OpenLine(ctx));
-        Set(s, g.marks.FirstPasserName, " ", Trim(Phrase(ctx, kPassesTo)), " ", g.ice.ActingPlayerName);
+        Set(s, g.marks.FirstPasserName, " ", Trim(Phrase(ctx, kEntryPassesTo)), " ", g.ice.ActingPlayerName);
     }
 
     // Now and then the carrier is first told skating to center; the entry line then names nobody.

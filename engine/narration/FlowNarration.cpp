@@ -12,7 +12,7 @@ using namespace narration;
 
 namespace {
 
-constexpr int kAtCenterIce = 21;
+constexpr int kFlowAtCenterIce = 21;
 constexpr int kChangesOnTheFly = 133;
 constexpr int kPeriodEndBuzzer = 10;
 constexpr int kLineChangeTicker = 2;
@@ -421,7 +421,7 @@ void PuckNarration::DescribeRegroup(GameContext& ctx) {
         std::string& t = Line(ctx, OpenLine(ctx));
         switch (ctx.dice.RollDie(11)) {
             case 1:
-                Set(t, "regroups ", PhraseLowVariant(ctx, kAtCenterIce));
+                Set(t, "regroups ", PhraseLowVariant(ctx, kFlowAtCenterIce));
                 break;
             case 2:
                 t = "regroups in the neutral zone";
@@ -430,7 +430,7 @@ void PuckNarration::DescribeRegroup(GameContext& ctx) {
                 t = "played back to center";
                 break;
             case 4:
-                Set(t, "skates with it ", PhraseLowVariant(ctx, kAtCenterIce));
+                Set(t, "skates with it ", PhraseLowVariant(ctx, kFlowAtCenterIce));
                 break;
             case 5:
                 t = "moved back to center ice";

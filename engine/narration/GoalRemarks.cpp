@@ -23,7 +23,7 @@ constexpr int kStickSideLow = 171;
 // The overtime kind, counted from 0 in the rules' list, whose winner gets no line.
 constexpr int kSilentOvertimeKind = 2;
 
-const std::string& NameOfSlot(const Game& g, int side, int slot) {
+const std::string& RemarkNameOfSlot(const Game& g, int side, int slot) {
     static const std::string none;
     if (!play::ValidSide(side) || !play::ValidSlot(slot)) return none;
     return g.Sides.SlotNames[side][slot];
@@ -33,7 +33,7 @@ std::string& NewLine(GameContext& ctx) { return Line(ctx, OpenLine(ctx)); }
 
 const std::string& DefendingGoalie(const Game& g) {
     const int def = play::OtherSide(g.flow.PuckSide);
-    return NameOfSlot(g, def, g.ice.CurrentGoalies[def]);
+    return RemarkNameOfSlot(g, def, g.ice.CurrentGoalies[def]);
 }
 
 bool EndsWith(std::string_view s, std::string_view tail) {
@@ -431,7 +431,7 @@ void ShotNarration::DescribeGoalRemark(GameContext& ctx) {
     const auto& assists = g.marks.PasserSlots;
     const std::string& F = g.marks.FirstPasserName;
     const core::PlayerRecord& scorer = play::Player(g, off, g.ice.ActingSlot);
-    const std::string& firstName = NameOfSlot(g, off, assists[0]);
+    const std::string& firstName = RemarkNameOfSlot(g, off, assists[0]);
     // Without a passer the name is blank, and a blank name begins every line: the set-up rolls
     // are drawn as for a passer the play told, though nothing can come of them.
     bool firstNamed = firstName.empty() && g.pbp.PbpLineCount >= 1;

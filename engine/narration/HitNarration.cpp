@@ -12,7 +12,7 @@ using namespace narration;
 
 namespace {
 
-constexpr int kInFrontOfTheNet = 6;
+constexpr int kHitInFrontOfTheNet = 6;
 constexpr int kKnockedOffThePuck = 184;
 constexpr int kHitHardBy = 185;
 constexpr int kChecksIntoBoards = 186;
@@ -394,7 +394,7 @@ void FlowNarration::DescribeAfterWhistle(GameContext& ctx) {
     if (g.flow.PlayResult == Word::Save && ctx.dice.RollDie(3) == 1) {
         const int w = ctx.dice.RollDie(10);
         if (w <= 2)
-            Set(s, "some pushing and shoving ", Trim(PhraseLowVariant(ctx, kInFrontOfTheNet)));
+            Set(s, "some pushing and shoving ", Trim(PhraseLowVariant(ctx, kHitInFrontOfTheNet)));
         else if (w <= 4)
             s = "some jawing in front of the net";
         else if (w == 5)

@@ -17,14 +17,14 @@ constexpr int kOverTheNet = 47;
 constexpr int kNotEvenClose = 48;
 constexpr int kMissedHigh = 46;
 constexpr int kMissedTheNet = 44;
-constexpr int kOffThePost = 42;
-constexpr int kOffTheCrossbar = 43;
+constexpr int kMissOffThePost = 42;
+constexpr int kMissOffTheCrossbar = 43;
 constexpr int kWideOfTheNet = 45;
 constexpr int kEndsUpOutOfPlay = 94;
 constexpr int kOverTheGlass = 95;
 constexpr int kBlockedBy = 179;
 constexpr int kBlocksTheShot = 180;
-constexpr int kInTheCrease = 7;
+constexpr int kMissInTheCrease = 7;
 constexpr int kWhistle = 2;
 
 std::string_view MissShotWord(const Game& g) {
@@ -207,13 +207,13 @@ void ShotNarration::DescribeMissedShot(GameContext& ctx) {
         } else if (r >= 4 && r <= 45) {
             Set(s, Phrase(ctx, kMissedTheNet));
         } else if (r >= 60 && r <= 64) {
-            Set(s, Phrase(ctx, kOffThePost));
+            Set(s, Phrase(ctx, kMissOffThePost));
             nar.ShotHitPost = true;
             g.pbp.PbpLineKinds[static_cast<std::size_t>(n)] = kPostSound;
             nar.ShotMissKind = MissKind::Post;
             Set(summary, shooter, word, " hit the post");
         } else if (r == 66 || r == 67) {
-            Set(s, Phrase(ctx, kOffTheCrossbar));
+            Set(s, Phrase(ctx, kMissOffTheCrossbar));
             g.pbp.PbpLineKinds[static_cast<std::size_t>(n)] = kPostSound;
             nar.ShotMissKind = MissKind::Cross;
             Set(summary, shooter, word, " hit the crossbar");
@@ -283,7 +283,7 @@ void ShotNarration::DescribeRebound(GameContext& ctx) {
             s = "loose in front";
             break;
         case 7:
-            Set(s, "loose puck ", Trim(PhraseLowVariant(ctx, kInTheCrease)));
+            Set(s, "loose puck ", Trim(PhraseLowVariant(ctx, kMissInTheCrease)));
             break;
         default:
             s = "rebound";

@@ -11,9 +11,9 @@ using namespace play;
 
 namespace {
 
-constexpr int kIcingRuleAllowed = 2;    // the league's icing rule: "Icing Allowed"
-constexpr int kBoxSecondsNoIcing = 35;  // a penalty about to end: no icing is called
-constexpr int kForecheckerChance = 10;  // per forechecker, per hundred
+constexpr int kClearIcingRuleAllowed = 2;  // the league's icing rule: "Icing Allowed"
+constexpr int kBoxSecondsNoIcing = 35;     // a penalty about to end: no icing is called
+constexpr int kForecheckerChance = 10;     // per forechecker, per hundred
 constexpr int kMaxRecoverChance = 40;
 
 bool reboundEarlier(const Game& g) {
@@ -40,7 +40,7 @@ Word clearFromDefensiveZone(GameContext& ctx, int P, int D) {
                 reboundEarlier(g))
                 dest = Word::DefenseZone;
         }
-        if (g.box.DelayedPenaltyState >= 1 || ctx.rules().Icing == kIcingRuleAllowed)
+        if (g.box.DelayedPenaltyState >= 1 || ctx.rules().Icing == kClearIcingRuleAllowed)
             dest = Word::DefenseZone;
     }
     if (g.incident.PuckOverGlass == 1) dest = frame::NeutralFaceoff(P);
@@ -57,7 +57,7 @@ Word dumpFromFurtherUp(GameContext& ctx, int P, int D) {
         if (g.flow.PlaySituation == Word::NeutralZone || g.narration.ShotHitPost ||
             g.box.DelayedPenaltyState >= 1 || g.resolution.InjuryOnPlay ||
             g.ice.SkatersOnIce[P] < g.ice.SkatersOnIce[D] || reboundEarlier(g) ||
-            g.driver.ShortestBoxSeconds < kBoxSecondsNoIcing || ctx.rules().Icing == kIcingRuleAllowed)
+            g.driver.ShortestBoxSeconds < kBoxSecondsNoIcing || ctx.rules().Icing == kClearIcingRuleAllowed)
             dest = Word::DefenseZone;
     }
     if (g.box.DelayedPenaltyState >= 1) dest = Word::DefenseZone;

@@ -15,7 +15,7 @@ namespace gamescreen {
 namespace {
 
 constexpr std::array<const char*, 3> kKindWords{" Real", " Rep ", " Game"};
-constexpr int kGameKind = 3;
+constexpr int kCardGameKind = 3;
 // How far apart two birth years may lie and still be the same player: ages in the
 // encyclopedia are rounded to the season, not to the birthday.
 constexpr int kBirthYearSlack = 3;
@@ -31,7 +31,7 @@ CardTable KindRows(const char* header, const core::PlayerRecord& p, const CardTa
     CardTable t{header, {}};
     for (int kind = 1; kind <= 3; ++kind) {
         std::string row = kKindWords[static_cast<std::size_t>(kind - 1)];
-        const bool game = kind == kGameKind;
+        const bool game = kind == kCardGameKind;
         if (!(game && in.blankGameRowsOutsideGame && !in.gameInProgress)) row += columns(p.stats(kind), game);
         t.rows.push_back(row);
     }

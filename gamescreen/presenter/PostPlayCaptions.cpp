@@ -12,7 +12,7 @@ namespace {
 // Photos keep this far from the rink's (or the window's) edges.
 constexpr double kPhotoMargin = 40;
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t captionAt(int i) { return static_cast<std::size_t>(i); }
 
 bool validSlot(int slot) { return slot >= 1 && slot <= core::kSideSlots; }
 
@@ -23,11 +23,12 @@ void captionSide(RinkModel& m, const engine::Game& g, int side, PostPlayLineup* 
     for (int pos = 1; pos <= 5; ++pos) {
         const int slot = PostPlaySlot(g, side, pos);
         if (!validSlot(slot)) continue;
-        const core::PlayerRecord& p = g.Sides.SidePlayers[at(side)][at(slot)];
+        const core::PlayerRecord& p = g.Sides.SidePlayers[captionAt(side)][captionAt(slot)];
         if (lineup != nullptr)
-            (*lineup)[at(pos)] = PostPlayLineupLineOf(p, g.energy.PlayerEnergy[at(side)][at(slot)]);
-        m.label(RinkModel::Marker(side, pos)).Caption =
-            PostPlayCaption(p, pos, g.marks.NoStickAtPlayStart[at(side)][at(slot)] == 1, m.settings);
+            (*lineup)[captionAt(pos)] =
+                PostPlayLineupLineOf(p, g.energy.PlayerEnergy[captionAt(side)][captionAt(slot)]);
+        m.label(RinkModel::Marker(side, pos)).Caption = PostPlayCaption(
+            p, pos, g.marks.NoStickAtPlayStart[captionAt(side)][captionAt(slot)] == 1, m.settings);
     }
 }
 
@@ -35,12 +36,12 @@ void captionSide(RinkModel& m, const engine::Game& g, int side, PostPlayLineup* 
 
 int PostPlaySlot(const engine::Game& g, int side, int position) {
     if (side < 1 || side > 2 || position < 1 || position > 6) return 0;
-    const int now = g.ice.OnIceSlots[at(side)][at(position)];
-    return now != 0 ? now : g.marks.PreviousOnIce[at(side)][at(position)];
+    const int now = g.ice.OnIceSlots[captionAt(side)][captionAt(position)];
+    return now != 0 ? now : g.marks.PreviousOnIce[captionAt(side)][captionAt(position)];
 }
 
 std::string PostPlayCaption(const core::PlayerRecord& p, int position, bool noStick, const RinkSettings& s) {
-    const char* code = position >= 1 && position <= 5 ? kSkaterPositionCodes[at(position)] : "";
+    const char* code = position >= 1 && position <= 5 ? kSkaterPositionCodes[captionAt(position)] : "";
     if (s.RinkOrientation == 1) return MarkerBaseCaption(p, code, noStick, s.ShowUniformNumbers == 1);
     switch (s.MarkerCaptionStyle) {
         case 0:
@@ -70,7 +71,7 @@ void ShowSideCaptions(RinkModel& m, const engine::Game& g, int side, PostPlayLin
 
 void PlacePostPlayPhoto(RinkModel& m, RinkPhotos& photos, int k, double windowHeight) {
     MarkerLabel& l = m.label(k);
-    ShownPhoto& photo = photos.onIce[at(k)];
+    ShownPhoto& photo = photos.onIce[captionAt(k)];
     const double W = photos.icePhotoWidth, H = photos.icePhotoHeight;
     double x = 0, y = 0;
     if (m.settings.RinkOrientation == 1) {

@@ -23,7 +23,7 @@ QFont toQFont(const CellFont& f) {
     return q;
 }
 
-Qt::Alignment toQtAlignment(Alignment a) {
+Qt::Alignment gridQtAlignment(Alignment a) {
     const int code = static_cast<int>(a);
     Qt::Alignment h = code < 3 ? Qt::AlignLeft : (code < 6 ? Qt::AlignHCenter : Qt::AlignRight);
     Qt::Alignment v = code % 3 == 0 ? Qt::AlignTop : (code % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom);
@@ -54,7 +54,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         case Qt::FontRole:
             return toQFont(grid_.effectiveFont(r, c));
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(toQtAlignment(grid_.effectiveAlignment(r, c)));
+            return QVariant::fromValue(gridQtAlignment(grid_.effectiveAlignment(r, c)));
         default:
             return {};
     }

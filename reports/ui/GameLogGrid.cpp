@@ -18,7 +18,7 @@ namespace {
 constexpr int kHighestTeam = 288;
 // The column table's widths are a small screen's; shown wider so three-letter names and the
 // headings fit today's fonts. The printout measures the table's own widths.
-constexpr double kShownWidthScale = 1.4;
+constexpr double kLogShownWidthScale = 1.4;
 }  // namespace
 
 void LayOutGameLogGrid(platform::qt::GridView& view, const std::vector<GameLogColumn>& columns,
@@ -31,7 +31,7 @@ void LayOutGameLogGrid(platform::qt::GridView& view, const std::vector<GameLogCo
     g.setFixedCols(0);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const int col = static_cast<int>(c);
-        g.setColWidth(col, static_cast<int>(columns[c].width * kShownWidthScale + 0.5));
+        g.setColWidth(col, static_cast<int>(columns[c].width * kLogShownWidthScale + 0.5));
         // Headings carry leading blanks to right-align them in the printout; the grid aligns.
         g.setText(0, col, platform::TrimSpaces(columns[c].heading));
         if (c >= 3) g.setColAlignment(col, platform::Alignment::RightCenter);

@@ -31,8 +31,8 @@ namespace reports::ui {
 
 namespace {
 
-constexpr int kDesignWidth = 760;
-constexpr int kDesignHeight = 560;
+constexpr int kRecapsDesignWidth = 760;
+constexpr int kRecapsDesignHeight = 560;
 constexpr int kShortestName = 3;  // a name of 2 characters or fewer is refused
 
 using platform::qt::fromRecordText;
@@ -119,7 +119,7 @@ GameRecapsWindow::GameRecapsWindow(core::Session& session, GameRecapsHooks hooks
     connect(ClearCommand, &QPushButton::clicked, this, [this] { onClearClicked(); });
     connect(CreateRecapReportCommand, &QPushButton::clicked, this, [this] { onCreateRecapReportClicked(); });
     connect(ExitCommand, &QPushButton::clicked, this, [this] { onExitClicked(); });
-    resize(platform::qt::FitToScreen(QSize(kDesignWidth, kDesignHeight)));
+    resize(platform::qt::FitToScreen(QSize(kRecapsDesignWidth, kRecapsDesignHeight)));
 }
 
 GameRecapsWindow::~GameRecapsWindow() = default;

@@ -29,13 +29,13 @@ constexpr int kWebKind = 2;  // the leaders page ranks the replayed season
 
 using platform::qt::fromRecordText;
 
-QPushButton* button(const char* name, const char* caption, QWidget* parent, QRect at) {
+QPushButton* boardButton(const char* name, const char* caption, QWidget* parent, QRect at) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(name);
     b->setGeometry(at);
     return b;
 }
-QComboBox* combo(const char* name, QWidget* parent, QRect at, bool editable = false) {
+QComboBox* boardCombo(const char* name, QWidget* parent, QRect at, bool editable = false) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(editable);
@@ -98,13 +98,13 @@ LeaderBoardWindow::LeaderBoardWindow(core::Session& session, const core::PlayerT
     divisionFrame = new QGroupBox("Division", this);
     divisionFrame->setObjectName("Frame4");
     divisionFrame->setGeometry(1000, 8, 190, 230);
-    ConferenceList = combo("ConferenceList", divisionFrame, QRect(8, 22, 174, 26));
-    LeaderZlist = combo("LeaderZlist", divisionFrame, QRect(8, 54, 174, 26));
+    ConferenceList = boardCombo("ConferenceList", divisionFrame, QRect(8, 22, 174, 26));
+    LeaderZlist = boardCombo("LeaderZlist", divisionFrame, QRect(8, 54, 174, 26));
     label("Highlight Team", divisionFrame, QRect(8, 86, 174, 18));
-    HighlightList = combo("HighlightList", divisionFrame, QRect(8, 106, 174, 26), true);
+    HighlightList = boardCombo("HighlightList", divisionFrame, QRect(8, 106, 174, 26), true);
     HighlightList->setToolTip("Click to change highlighted team");
-    refreshButton = button("Command6", "Refresh", divisionFrame, QRect(8, 150, 174, 30));
-    exitButton = button("Command2", "E&xit ", divisionFrame, QRect(8, 188, 174, 30));
+    refreshButton = boardButton("Command6", "Refresh", divisionFrame, QRect(8, 150, 174, 30));
+    exitButton = boardButton("Command2", "E&xit ", divisionFrame, QRect(8, 188, 174, 30));
 
     customReportFrame = new QGroupBox("Custom Report", this);
     customReportFrame->setObjectName("Frame1");
@@ -115,13 +115,14 @@ LeaderBoardWindow::LeaderBoardWindow(core::Session& session, const core::PlayerT
         c->setGeometry(8, 20 + 22 * (i - 1), 174, 20);
         LeaderCheck[static_cast<std::size_t>(i)] = c;
     }
-    selectAllButton = button("Command4", "Select &All Categories", customReportFrame, QRect(8, 220, 174, 26));
-    clearChoicesButton = button("Command5", "&Clear Choices", customReportFrame, QRect(8, 250, 174, 26));
+    selectAllButton =
+        boardButton("Command4", "Select &All Categories", customReportFrame, QRect(8, 220, 174, 26));
+    clearChoicesButton = boardButton("Command5", "&Clear Choices", customReportFrame, QRect(8, 250, 174, 26));
     label("Primary Leaders", customReportFrame, QRect(8, 282, 174, 18));
-    PrimaryList = combo("PrimaryList", customReportFrame, QRect(8, 300, 174, 26));
+    PrimaryList = boardCombo("PrimaryList", customReportFrame, QRect(8, 300, 174, 26));
     label("Secondary Leaders", customReportFrame, QRect(8, 330, 174, 18));
-    SecondaryList = combo("SecondaryList", customReportFrame, QRect(8, 348, 174, 26));
-    VIEWCommand = button("VIEWCommand", "Build/View Report", customReportFrame, QRect(8, 384, 174, 30));
+    SecondaryList = boardCombo("SecondaryList", customReportFrame, QRect(8, 348, 174, 26));
+    VIEWCommand = boardButton("VIEWCommand", "Build/View Report", customReportFrame, QRect(8, 384, 174, 30));
 
     connect(refreshButton, &QPushButton::clicked, this, [this] { onRefreshClicked(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });

@@ -21,9 +21,9 @@ namespace reports::ui {
 
 namespace {
 
-constexpr int kDesignWidth = 1000;
-constexpr int kDesignHeight = 640;
-constexpr std::array<const char*, kPlayerLogBoxCount> kBoxLabels = {
+constexpr int kPlayerSearchDesignWidth = 1000;
+constexpr int kPlayerSearchDesignHeight = 640;
+constexpr std::array<const char*, kPlayerLogBoxCount> kPlayerBoxLabels = {
     "G", "Ast", "Pts", "PP", "Sog", "Pim", "Hit", "BkS", "TkA", "GvA", "GA", "Save"};
 constexpr std::array<const char*, kPlayerLogBoxCount> kBoxNames = {
     "GText",   "AstText", "PTSText", "PPGoalsText", "SogText", "PimText",
@@ -50,7 +50,7 @@ PlayerGameLogSearchWindow::PlayerGameLogSearchWindow(core::Session& session, Gam
     auto* boxes = new QGridLayout(frame);
     for (std::size_t b = 0; b < MinimumText.size(); ++b) {
         const int col = static_cast<int>(b);
-        boxes->addWidget(new QLabel(kBoxLabels[b], frame), 0, col, Qt::AlignHCenter);
+        boxes->addWidget(new QLabel(kPlayerBoxLabels[b], frame), 0, col, Qt::AlignHCenter);
         MinimumText[b] = new QLineEdit(frame);
         MinimumText[b]->setObjectName(kBoxNames[b]);
         MinimumText[b]->setMaximumWidth(48);
@@ -68,7 +68,8 @@ PlayerGameLogSearchWindow::PlayerGameLogSearchWindow(core::Session& session, Gam
 
     connect(PlayerList, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { onPlayerListClicked(i); });
-    finishLayout(choices, frame, "View/Print", QSize(kDesignWidth, kDesignHeight), true);
+    finishLayout(choices, frame, "View/Print", QSize(kPlayerSearchDesignWidth, kPlayerSearchDesignHeight),
+                 true);
 }
 
 PlayerGameLogSearchWindow::~PlayerGameLogSearchWindow() = default;

@@ -14,7 +14,7 @@ namespace {
 using Id = MainCommandId;
 using Window = MainWindowId;
 
-constexpr CommandPlace kPlaces[] = {
+constexpr CommandPlace kCommandBarPlaces[] = {
     {Id::PlayButton, "", "MainCommand0", kCommandBarCaptions[0]},
     {Id::ExhibitionButton, "", "MainCommand1", kCommandBarCaptions[1]},
     {Id::RostersButton, "", "MainCommand2", kCommandBarCaptions[2]},
@@ -106,7 +106,7 @@ void installBar(MainCommands& c) {
     });
 }
 
-void install(MainCommands& c) {
+void installCommandBar(MainCommands& c) {
     installBar(c);
     c.Set(Id::ExitMenu, [&c] {
         if (c.hooks().ExitProgram) c.hooks().ExitProgram();
@@ -142,7 +142,7 @@ void install(MainCommands& c) {
 }  // namespace
 
 const CommandGroup& CommandBar() {
-    static const CommandGroup group{"", "", kPlaces, install};
+    static const CommandGroup group{"", "", kCommandBarPlaces, installCommandBar};
     return group;
 }
 

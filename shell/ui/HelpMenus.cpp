@@ -11,7 +11,7 @@ namespace shell {
 
 namespace {
 
-QString text(const std::string& s) { return platform::qt::fromProgramText(s); }
+QString helpText(const std::string& s) { return platform::qt::fromProgramText(s); }
 
 void waitCursor(const MainWindowHooks& hooks, bool wait) {
     if (hooks.WaitCursor) hooks.WaitCursor(wait);
@@ -21,7 +21,7 @@ void openManual(const core::Session& session, const std::string& fileName, QWidg
                 const OpenTarget& open) {
     const ManualLookup manual = FindManual(session.program.Folders.ProgramFolder, fileName);
     if (!manual.found) {
-        platform::qt::dialogs().message(parent, text(manual.message));
+        platform::qt::dialogs().message(parent, helpText(manual.message));
         return;
     }
     open(manual.file.string());
@@ -35,7 +35,7 @@ bool OpenWithDesktop(const std::string& target) {
 }
 
 bool InternetOpenPort(QWidget* parent) {
-    platform::qt::dialogs().message(parent, text(FirewallPortText()),
+    platform::qt::dialogs().message(parent, helpText(FirewallPortText()),
                                     "Port " + QString::number(kNetworkGamePort),
                                     platform::qt::Icon::Information);
     return false;
@@ -47,14 +47,14 @@ void OpenWebPage(WebPage page, const WebPageSettings& pages, const MainWindowHoo
                  const OpenTarget& open) {
     const std::string& address = PageAddress(page, pages);
     if (address.empty()) {
-        platform::qt::dialogs().message(parent, text(UnsetPageText(page)));
+        platform::qt::dialogs().message(parent, helpText(UnsetPageText(page)));
         return;
     }
     waitCursor(hooks, true);
     if (!IsWebAddress(address)) {
         waitCursor(hooks, false);
         const std::string error = PageErrorText(page);
-        if (!error.empty()) platform::qt::dialogs().message(parent, text(error));
+        if (!error.empty()) platform::qt::dialogs().message(parent, helpText(error));
         return;
     }
     // The desktop's answer is not looked at: a page it cannot open shows nothing here.
@@ -91,7 +91,7 @@ void VisitVOSSFIELD(const WebPageSettings& pages, const MainWindowHooks& hooks, 
 void FreeNewsletter(const WebPageSettings& pages, QWidget* parent, const OpenTarget& open) {
     const std::string& address = PageAddress(WebPage::Newsletter, pages);
     if (address.empty()) {
-        platform::qt::dialogs().message(parent, text(UnsetPageText(WebPage::Newsletter)));
+        platform::qt::dialogs().message(parent, helpText(UnsetPageText(WebPage::Newsletter)));
         return;
     }
     if (IsWebAddress(address)) (void)open(address);

@@ -25,11 +25,13 @@ bool isActiveTeam(const core::League& league, int t) {
            league.Teams[static_cast<std::size_t>(t)].Active == 1;
 }
 
-core::GamePlanRecord& planOf(core::League& league, int t) {
+core::GamePlanRecord& dashboardPlanOf(core::League& league, int t) {
     return league.Plans.at(static_cast<std::size_t>(t));
 }
 
-void writePlan(core::League& league, int t) { core::SaveGamePlan(league.LeagueFolder, t, planOf(league, t)); }
+void writePlan(core::League& league, int t) {
+    core::SaveGamePlan(league.LeagueFolder, t, dashboardPlanOf(league, t));
+}
 
 // Reloads the schedule, lets `letters` change each game, and saves it.
 template <class Letters>
@@ -155,14 +157,14 @@ std::vector<DashboardRow> DashboardTeams(const core::League& league) {
 
 void FlipComputerGM(core::League& league, int team) {
     if (!isActiveTeam(league, team)) return;
-    auto& flag = planOf(league, team).PlanFlags[0];
+    auto& flag = dashboardPlanOf(league, team).PlanFlags[0];
     flag = flag == 1 ? 0 : 1;
     writePlan(league, team);
 }
 
 void FlipComputerCoach(core::League& league, int team) {
     if (!isActiveTeam(league, team)) return;
-    auto& flag = planOf(league, team).PlanFlags[1];
+    auto& flag = dashboardPlanOf(league, team).PlanFlags[1];
     flag = flag == 1 ? 0 : 1;
     writePlan(league, team);
     const std::string letter = flag == 1 ? "C" : "H";
@@ -174,7 +176,7 @@ void FlipComputerCoach(core::League& league, int team) {
 
 void SetAllComputerGM(core::League& league, bool computer) {
     for (int t = 1; t <= core::kMaxTeams; ++t)
-        if (isActiveTeam(league, t)) planOf(league, t).PlanFlags[0] = computer ? 1 : 0;
+        if (isActiveTeam(league, t)) dashboardPlanOf(league, t).PlanFlags[0] = computer ? 1 : 0;
     for (int t = 1; t <= core::kMaxTeams; ++t)
         if (isActiveTeam(league, t)) writePlan(league, t);
 }
@@ -182,7 +184,7 @@ void SetAllComputerGM(core::League& league, bool computer) {
 void SetAllComputerCoach(core::League& league, bool computer) {
     for (int t = 1; t <= core::kMaxTeams; ++t)
         if (isActiveTeam(league, t)) {
-            planOf(league, t).PlanFlags[1] = computer ? 1 : 0;
+            dashboardPlanOf(league, t).PlanFlags[1] = computer ? 1 : 0;
             writePlan(league, t);
         }
     const std::string letter = computer ? "C" : "H";
@@ -219,7 +221,7 @@ ToolsOutcome RunCoachingTools(core::TeamLoad& load, const CoachingTools& tools, 
     for (int t = 1; t <= core::kMaxTeams; ++t) {
         if (!isActiveTeam(load.league, t)) continue;
         loadIntoSideOne(load, t);
-        if (!selected(planOf(load.league, t), teams, true)) continue;
+        if (!selected(dashboardPlanOf(load.league, t), teams, true)) continue;
         runCoachingTools(load, tools);
         try {
             core::SaveTeam(load);
@@ -236,7 +238,8 @@ ToolsOutcome RunCoachingTools(core::TeamLoad& load, const CoachingTools& tools, 
 ToolsOutcome RunRosterTools(core::TeamLoad& load, const RosterTools& tools, ToolTeams teams) {
     ToolsOutcome out;
     for (int t = 1; t <= core::kMaxTeams; ++t) {
-        if (!isActiveTeam(load.league, t) || !selected(planOf(load.league, t), teams, false)) continue;
+        if (!isActiveTeam(load.league, t) || !selected(dashboardPlanOf(load.league, t), teams, false))
+            continue;
         loadIntoSideOne(load, t);
         if (tools.ReduceToLeagueLimit && load.league.Rules.LeagueRules.RosterLimitFull != 0) {
             const ReleaseResult r = ReleaseExcessPlayers(load);

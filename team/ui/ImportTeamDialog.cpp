@@ -33,7 +33,7 @@ using platform::qt::fromRecordText;
 
 QString pathText(const fs::path& p) { return QFile::decodeName(p.c_str()); }
 
-void tell(QWidget* parent, const std::string& text, const std::string& title) {
+void importTell(QWidget* parent, const std::string& text, const std::string& title) {
     platform::qt::dialogs().message(parent, fromRecordText(text), fromRecordText(title));
 }
 
@@ -135,7 +135,7 @@ void ImportTeamDialog::onTeamListClicked(int row) {
 void ImportTeamDialog::onImportClicked() {
     if (SelectedTeam == 0) {
         platform::qt::dialogs().beep();
-        tell(this, kTeamNotSelected, kTeamNotSelectedTitle);
+        importTell(this, kTeamNotSelected, kTeamNotSelectedTitle);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -146,7 +146,7 @@ void ImportTeamDialog::onImportClicked() {
     } catch (const std::exception& e) {
         // The import is one change of the league's files: a failed write leaves them as they were.
         QApplication::restoreOverrideCursor();
-        tell(this, e.what(), "Import Team");
+        importTell(this, e.what(), "Import Team");
         return;
     }
     QApplication::restoreOverrideCursor();
@@ -157,13 +157,13 @@ void ImportTeamDialog::onImportClicked() {
             accept();
             return;
         case ImportTeamResult::NoTeamSelected:
-            tell(this, kTeamNotSelected, kTeamNotSelectedTitle);
+            importTell(this, kTeamNotSelected, kTeamNotSelectedTitle);
             return;
         case ImportTeamResult::SpotNotAvailable:
-            tell(this, kSpotNotAvailable, kSpotNotAvailable);
+            importTell(this, kSpotNotAvailable, kSpotNotAvailable);
             return;
         case ImportTeamResult::DatabaseFull:
-            tell(this, kDatabaseFull, kDatabaseFull);
+            importTell(this, kDatabaseFull, kDatabaseFull);
             return;
     }
 }
@@ -184,13 +184,13 @@ bool OpenImportTeam(core::Session& session, int slot, QWidget* parent,
     if (slot < 1 || slot > core::kMaxTeams ||
         (static_cast<std::size_t>(slot) < league.Teams.size() &&
          league.Teams[static_cast<std::size_t>(slot)].Active == 1)) {
-        tell(parent, kSelectBlankLocation, kSelectBlankLocation);
+        importTell(parent, kSelectBlankLocation, kSelectBlankLocation);
         return false;
     }
     try {
         core::SaveLeagueRules(league.LeagueFolder, league.Rules.LeagueRules);
     } catch (const std::exception& e) {
-        tell(parent, e.what(), "Import Team");
+        importTell(parent, e.what(), "Import Team");
         return false;
     }
     std::error_code ec;
@@ -203,7 +203,7 @@ bool OpenImportTeam(core::Session& session, int slot, QWidget* parent,
     try {
         reloadTeams(session);
     } catch (const std::exception& e) {
-        tell(parent, e.what(), "Import Team");
+        importTell(parent, e.what(), "Import Team");
     }
     return true;
 }

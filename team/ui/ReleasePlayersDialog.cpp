@@ -25,7 +25,7 @@ using platform::qt::Icon;
 
 using platform::qt::fromRecordText;
 
-std::string padded(const std::string& s, std::size_t width) {
+std::string releasePadded(const std::string& s, std::size_t width) {
     std::string out = s.substr(0, width);
     out.resize(width, ' ');
     return out;
@@ -34,7 +34,7 @@ std::string padded(const std::string& s, std::size_t width) {
 // "1 Player" or " n Players" after the verb: the count is written with its leading blank.
 std::string countText(std::size_t n) { return n == 1 ? " 1 Player" : " " + std::to_string(n) + " Players"; }
 
-bool ask(QWidget* w, const std::string& text, Icon icon) {
+bool releaseAsk(QWidget* w, const std::string& text, Icon icon) {
     return dialogs().question(w, fromRecordText(text), fromRecordText(text), icon) == Answer::Yes;
 }
 
@@ -44,7 +44,9 @@ std::vector<TradeTeamLine> MultipleTradeTeams(const core::League& league) {
     std::vector<int> teams;
     for (int t = 1; t <= core::kMaxTeams && static_cast<std::size_t>(t) < league.Teams.size(); ++t)
         if (league.Teams[static_cast<std::size_t>(t)].Active == 1) teams.push_back(t);
-    const auto name = [&](int t) { return padded(league.Teams[static_cast<std::size_t>(t)].City, 20); };
+    const auto name = [&](int t) {
+        return releasePadded(league.Teams[static_cast<std::size_t>(t)].City, 20);
+    };
     std::stable_sort(teams.begin(), teams.end(),
                      [&](int a, int b) { return platform::CompareAsRead(name(a), name(b)) < 0; });
     std::vector<TradeTeamLine> out{{0, "Select A Trade Team"}};
@@ -144,7 +146,8 @@ void ReleasePlayersDialog::onDeleteClicked() {
         return;
     }
     const std::string question = "Delete" + countText(chosen.size()) + " From The League Folder?";
-    if (!ask(this, question, Icon::Critical) || !ask(this, "Please confirm. " + question, Icon::Critical))
+    if (!releaseAsk(this, question, Icon::Critical) ||
+        !releaseAsk(this, "Please confirm. " + question, Icon::Critical))
         return;
     const AdminOutcome out = DeletePlayers(load_, chosen);
     if (!out.done && !out.message.empty()) {
@@ -162,7 +165,8 @@ void ReleasePlayersDialog::onReleaseClicked() {
         dialogs().message(this, "No Players Selected!", "No Players Selected!");
         return;
     }
-    if (!ask(this, "Release" + countText(chosen.size()) + " To The Free Agent Pool?", Icon::Question)) return;
+    if (!releaseAsk(this, "Release" + countText(chosen.size()) + " To The Free Agent Pool?", Icon::Question))
+        return;
     const AdminOutcome out = ReleasePlayers(load_, chosen, ReleaseStyle::Multiple);
     if (!out.done && !out.message.empty()) {
         // The players released before the failure stay released; the rest stay listed.

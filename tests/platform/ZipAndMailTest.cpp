@@ -14,6 +14,9 @@
 #include "support/PythonCheck.h"
 #include "support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace zip_and_mail_test {
+
 namespace {
 
 using pelvane::test::TempFolder;
@@ -158,3 +161,5 @@ TEST(MailMessage, NamesOutsideAsciiReadBackWholeByAMailParser) {
 }
 
 }  // namespace
+
+}  // namespace zip_and_mail_test

@@ -22,6 +22,9 @@
 
 using platform::qt::CentredOver;
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace window_placement_test {
+
 namespace {
 
 constexpr const char* kShowerVariable = "PELVANE_TEST_PLACEMENT_SHOWER";
@@ -180,3 +183,5 @@ TEST(DialogPlacementUnderAWindowManager, TheFirstShowingStandsWhereEveryReopenin
     EXPECT_EQ(stood[1], centred) << "second showing";
     EXPECT_EQ(stood[2], centred) << "third showing";
 }
+
+}  // namespace window_placement_test

@@ -14,6 +14,9 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace leader_boards_test {
+
 namespace {
 
 using reports::LeaderBoardData;
@@ -562,3 +565,5 @@ TEST(LeaderDisplay, CustomReportSkipsASecondaryListOfOneRow) {
 }
 
 }  // namespace
+
+}  // namespace leader_boards_test

@@ -7,6 +7,9 @@
 
 #include "reports/LeadersByDate.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace leaders_by_date_test {
+
 namespace {
 
 using reports::LeadersDateRange;
@@ -232,3 +235,5 @@ TEST(LeadersByDate, ReportPrintsTheRangeAndTheChosenNumberOfRowsInTheirFields) {
 }
 
 }  // namespace
+
+}  // namespace leaders_by_date_test

@@ -7,17 +7,13 @@
 #include "platform/Grid.h"
 #include "reports/CsvExport.h"
 #include "reports/ReportFiles.h"
+#include "support/FileText.h"
 #include "tests/reports/CsvParse.h"
 #include "tests/support/MarkupNames.h"
 #include "tests/support/PythonCheck.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(ReportSavePath, FolderAndNameKeepTheirCaseAndTheExtensionIsAddedOnce) {
     const std::filesystem::path folder = "/home/User/My Leagues";
@@ -47,13 +43,14 @@ TEST(ReportSaveFiles, SavedTextIsUtf8AndAnOlderFileGoesOnInUtf8) {
                                              "al\r\n";
     reports::WriteSavedReport(file, reports::ReportTextFile({"<b>Al Nord\xE9 & <i>"}),
                               reports::SaveAnswer::Append);
-    EXPECT_EQ(fileBytes(file),
+    EXPECT_EQ(pelvane::test::fileText(file),
               "Montr\xC3\xA9"
               "al\r\n\r\n\r\n<b>Al Nord\xC3\xA9 & <i>\r\n");
     reports::WriteSavedReport(file, reports::ReportTextFile({"Zo\xEB"}), reports::SaveAnswer::Append);
-    EXPECT_EQ(fileBytes(file).substr(fileBytes(file).size() - 6), "Zo\xC3\xAB\r\n");
-    EXPECT_NE(fileBytes(file).find("Montr\xC3\xA9"
-                                   "al"),
+    EXPECT_EQ(pelvane::test::fileText(file).substr(pelvane::test::fileText(file).size() - 6),
+              "Zo\xC3\xAB\r\n");
+    EXPECT_NE(pelvane::test::fileText(file).find("Montr\xC3\xA9"
+                                                 "al"),
               std::string::npos);
 }
 
@@ -66,17 +63,18 @@ TEST(ReportSaveFiles, TextAndAppendAndTheOverwriteQuestion) {
     EXPECT_EQ(file.filename(), "Week1.txt");
     // The same name in another case is the file already there.
     EXPECT_EQ(reports::SaveReportPath(tmp.path(), "WEEK1", ".txt"), file);
-    EXPECT_EQ(fileBytes(file), "Title\r\n.hidden\r\n\r\n");
+    EXPECT_EQ(pelvane::test::fileText(file), "Title\r\n.hidden\r\n\r\n");
     EXPECT_FALSE(reports::AsksBeforeOverwrite(file));  // 18 bytes
 
     reports::WriteSavedReport(file, reports::ReportTextFile({"More"}), reports::SaveAnswer::Append);
-    EXPECT_EQ(fileBytes(file), "Title\r\n.hidden\r\n\r\n\r\n\r\nMore\r\n");
+    EXPECT_EQ(pelvane::test::fileText(file), "Title\r\n.hidden\r\n\r\n\r\n\r\nMore\r\n");
     EXPECT_TRUE(reports::AsksBeforeOverwrite(file));  // 28 bytes
 
     reports::WriteSavedReport(file, reports::ReportTextFile({}), reports::SaveAnswer::Append);
-    EXPECT_EQ(fileBytes(file).size(), 28u + 4u);  // an empty report appends the two empty lines only
+    EXPECT_EQ(pelvane::test::fileText(file).size(),
+              28u + 4u);  // an empty report appends the two empty lines only
     reports::WriteSavedReport(file, "x", reports::SaveAnswer::Cancel);
-    EXPECT_EQ(fileBytes(file).size(), 32u);
+    EXPECT_EQ(pelvane::test::fileText(file).size(), 32u);
 
     // 19 bytes are overwritten without asking, 20 ask.
     std::ofstream(tmp.path() / "n19", std::ios::binary) << std::string(19, 'a');

@@ -7,16 +7,12 @@
 #include "platform/Numbers.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportWriter.h"
+#include "support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using reports::ReportWriter;
-
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(ReportWriter, TabMovesToColumnOrContinuesOnTheNextLine) {
     struct Case {
@@ -64,13 +60,14 @@ TEST(ReportFile, WritesUtf8CrLfLinesAndReadsThemBack) {
     const std::vector<std::string> lines{reports::Fixed("Title \xE9\x80", 10) + "|", "",
                                          reports::Fixed("  x  ", 10) + "|"};
     reports::WriteReportFile(tmp.path(), lines);
-    EXPECT_EQ(fileBytes(tmp.path() / "PVN.txt"), "Title \xC3\xA9\xE2\x82\xAC  |\r\n\r\n  x       |\r\n");
+    EXPECT_EQ(pelvane::test::fileText(tmp.path() / "PVN.txt"),
+              "Title \xC3\xA9\xE2\x82\xAC  |\r\n\r\n  x       |\r\n");
     EXPECT_EQ(reports::ReadReportFile(tmp.path()), lines);
 
     // The file is found in any letter case and keeps that name; an empty report empties it.
     std::filesystem::rename(tmp.path() / "PVN.txt", tmp.path() / "pvn.TXT");
     reports::WriteReportFile(tmp.path(), {});
-    EXPECT_EQ(fileBytes(tmp.path() / "pvn.TXT"), "");
+    EXPECT_EQ(pelvane::test::fileText(tmp.path() / "pvn.TXT"), "");
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "PVN.txt"));
 }
 

@@ -5,6 +5,9 @@
 #include "reports/TeamGameList.h"
 #include "tests/support/SeasonMonths.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_game_list_test {
+
 namespace {
 
 constexpr int kOwn = 3;
@@ -179,3 +182,5 @@ TEST(TeamGameList, NineSecondsOfAttackAndAnAugustGameStillToPlay) {
 }
 
 }  // namespace
+
+}  // namespace team_game_list_test

@@ -14,6 +14,9 @@
 #include "tests/support/MarkupNames.h"
 #include "tests/support/SeasonMonths.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_report_grid_test {
+
 namespace {
 
 using reports::TeamReport;
@@ -514,3 +517,5 @@ TEST(TeamReportGrid, EveryTabAgainstItsStoredText) {
 }
 
 }  // namespace
+
+}  // namespace team_report_grid_test

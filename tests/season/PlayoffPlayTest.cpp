@@ -6,6 +6,9 @@
 
 #include "season/PlayoffPlay.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace playoff_play_test {
+
 namespace {
 
 using core::PlayoffRecord;
@@ -129,3 +132,5 @@ TEST(PlayoffQuickPlay, TheRoundOfTheLowestOpenSeries) {
 }
 
 }  // namespace
+
+}  // namespace playoff_play_test

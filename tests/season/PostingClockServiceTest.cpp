@@ -18,6 +18,9 @@
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace posting_clock_service_test {
+
 namespace {
 
 constexpr int kPlayers = 20;
@@ -393,3 +396,5 @@ TEST(PostingCalendar, SeasonMonthsToCalendarMonths) {
 }
 
 }  // namespace
+
+}  // namespace posting_clock_service_test

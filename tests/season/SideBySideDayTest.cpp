@@ -26,6 +26,9 @@
 #include "support/TempFolder.h"
 #include "tests/support/BuildPaths.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace side_by_side_day_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -494,3 +497,5 @@ TEST(SideBySideDay, EachGameOfARunHasDiceOfItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace side_by_side_day_test

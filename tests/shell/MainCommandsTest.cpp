@@ -131,6 +131,9 @@ TEST(MainMenu, EveryItemOnceWithItsCaptionAndHiddenOnesHidden) {
     EXPECT_EQ(shell::PlainCaption("Salt && Pepper"), "Salt & Pepper");
 }
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace main_commands_test {
+
 namespace {
 
 // The window's side of the commands, recorded.
@@ -455,3 +458,5 @@ TEST_F(MainCommandsRun, AFileErrorOfACommandIsShownWithTheFileAndWhatToDo) {
         << rec.messages[0].first;
     EXPECT_EQ(rec.events.back(), "Default") << "the wait cursor is taken back";
 }
+
+}  // namespace main_commands_test

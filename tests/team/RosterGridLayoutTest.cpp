@@ -175,7 +175,7 @@ TEST(RosterGridLayout, RowsOfEachTabInSlotOrder) {
     struct Case {
         team::RosterTab tab;
         int allPlayers;
-        std::vector<std::string> slots;  // column 0 of rows 1 on
+        std::vector<std::string> listed;  // column 0 of rows 1 on
     };
     // Slot 3: no position; 5: D and G; 7: G alone; 9: LW only; 11: C, injured; 12: RW, inactive;
     // 14: D, suspended, so not available.
@@ -208,10 +208,10 @@ TEST(RosterGridLayout, RowsOfEachTabInSlotOrder) {
         t.screen->DisplayRoster();
         std::vector<std::string> shown;
         for (int r = 1; r < t.grid().rows(); ++r) shown.push_back(t.grid().text(r, 0));
-        EXPECT_EQ(shown, c.slots);
-        EXPECT_EQ(t.screen->ListedSlotCount, static_cast<int>(c.slots.size()));
-        for (std::size_t k = 0; k < c.slots.size(); ++k)
-            EXPECT_EQ(std::to_string(t.screen->ListedSlots[k + 1]), c.slots[k]);
+        EXPECT_EQ(shown, c.listed);
+        EXPECT_EQ(t.screen->ListedSlotCount, static_cast<int>(c.listed.size()));
+        for (std::size_t k = 0; k < c.listed.size(); ++k)
+            EXPECT_EQ(std::to_string(t.screen->ListedSlots[k + 1]), c.listed[k]);
     }
 }
 

@@ -137,7 +137,7 @@ constexpr const char* kLeagueFileNames[] = {
     kPhotoAssignmentsFileName,
 };
 
-bool endsWithIgnoringCase(const std::string& name, const char* ending) {
+bool installEndsWithIgnoringCase(const std::string& name, const char* ending) {
     const std::string e = platform::asciiLower(ending);
     return name.size() >= e.size() && platform::asciiLower(name.substr(name.size() - e.size())) == e;
 }
@@ -185,7 +185,7 @@ bool IsSeasonPackageFile(const std::string& name, const std::string& scheduleFil
         if (n == platform::asciiLower(known)) return true;
     if (!scheduleFileName.empty() && n == platform::asciiLower(scheduleFileName)) return true;
     for (const char* ending : {".skd", ".box", ".flm", ".hal"})
-        if (endsWithIgnoringCase(name, ending)) return true;
+        if (installEndsWithIgnoringCase(name, ending)) return true;
     // Team logos kept in the league folder travel with it.
     return platform::PictureKindOf(name) != platform::PictureKind::None;
 }

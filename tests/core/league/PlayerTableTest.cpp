@@ -12,6 +12,9 @@
 namespace fs = std::filesystem;
 using core::PlayerRecord;
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace player_table_test {
+
 namespace {
 
 PlayerRecord player(std::int16_t team, const std::string& first, const std::string& last,
@@ -448,3 +451,5 @@ TEST(PlayerTable, GoalieSportsmanshipBounds) {
         EXPECT_EQ(core::SportsmanshipGrade(g), grade) << minutes << " minutes";
     }
 }
+
+}  // namespace player_table_test

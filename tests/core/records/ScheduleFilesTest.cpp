@@ -16,6 +16,9 @@ using core::GameRecord;
 using pelvane::test::TempFolder;
 using platform::Bytes;
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace schedule_files_test {
+
 namespace {
 
 constexpr std::int16_t kLeagueYear = 2024;
@@ -518,3 +521,5 @@ TEST_F(ScheduleFilesTest, AnEntryWrittenInPlaceLeavesTheFileAWholeSaveWould) {
         EXPECT_EQ(get(sked()), before);
     }
 }
+
+}  // namespace schedule_files_test

@@ -14,6 +14,9 @@
 namespace fs = std::filesystem;
 using namespace core;
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_files_test {
+
 namespace {
 
 TeamRecord blankTeam() { return platform::unpackRecord<TeamRecord>({}); }
@@ -441,3 +444,5 @@ TEST(TeamFilesTest, ResultsAreBoundedByTheScheduledGames) {
         EXPECT_EQ(l.teams[1].ReplayWins, c.kept ? 40 : 0) << c.scheduledGames << " " << c.losses;
     }
 }
+
+}  // namespace team_files_test

@@ -5,6 +5,9 @@
 #include "engine/game/GameContext.h"
 #include "tests/support/GameFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace default_services_test {
+
 namespace {
 
 using engine::Game;
@@ -122,3 +125,5 @@ TEST(DefaultPlayServices, ZeroPlayerClearsEveryCountOfItsKindAndNoOther) {
 }
 
 }  // namespace
+
+}  // namespace default_services_test

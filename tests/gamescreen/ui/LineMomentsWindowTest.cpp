@@ -22,6 +22,9 @@
 // What the game window changes at a given line of a shown play, beside the line itself: the
 // lineup of a side whose penalized skater comes back, and the clock of a shot as its scene is
 // drawn.
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace line_moments_window_test {
+
 namespace {
 
 using engine::Word;
@@ -225,3 +228,5 @@ TEST(LineMomentsWindow, WhileAShotWaitsToFlyTheBoardReadsItsTime) {
 }
 
 }  // namespace
+
+}  // namespace line_moments_window_test

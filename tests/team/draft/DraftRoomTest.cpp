@@ -7,6 +7,7 @@
 
 #include "core/records/PlayerFile.h"
 #include "platform/RecordCodec.h"
+#include "support/FileText.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
 #include "team/draft/DraftRoom.h"
@@ -14,23 +15,18 @@
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(DraftRoomAgents, LoadingRepairsInMemoryOnly) {
     pelvane::test::TempFolder tmp;
     pelvane::test::FixtureOptions options;
     options.freeAgents = 4;
     const auto fx = pelvane::test::WriteFixtureLeague(tmp.path() / "L", 2, 10, options);
     const std::filesystem::path file = fx.folder / core::kPlayerFileName;
-    const std::string before = fileBytes(file);
+    const std::string before = pelvane::test::fileText(file);
     core::LeaguePlayers players;
     team::draft::LoadAgents(players, fx.folder, [](int, core::PlayerRecord& p) { p.BaseYear = 2008; });
     ASSERT_EQ(players.size(), static_cast<std::size_t>(fx.playerCount) + 1);
     for (std::size_t n = 1; n < players.size(); ++n) EXPECT_EQ(players[n].BaseYear, 2008);
-    EXPECT_EQ(fileBytes(file), before);
+    EXPECT_EQ(pelvane::test::fileText(file), before);
 }
 
 TEST(DraftRoomAgents, DeleteWritesTheOnePlayer) {

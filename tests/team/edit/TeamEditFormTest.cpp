@@ -8,16 +8,12 @@
 #include "core/league/League.h"
 #include "core/records/PlayerFile.h"
 #include "platform/Text.h"
+#include "support/FileText.h"
 #include "support/FixtureLeague.h"
 #include "support/TempFolder.h"
 #include "team/edit/TeamEditForm.h"
 
 namespace {
-
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The records (of `length` bytes) in which two images of a file differ.
 std::vector<std::size_t> changedRecords(const std::string& a, const std::string& b, std::size_t length) {
@@ -38,7 +34,7 @@ TEST(TeamEditor, OkWritesExactlyTheEditedTeamsRecordOfEachTeamFile) {
     const std::size_t lengths[] = {core::TeamRecord::kLength, core::TeamSoundsRecord::kLength,
                                    core::GamePlanRecord::kLength};
     std::vector<std::string> before;
-    for (const char* f : files) before.push_back(fileBytes(fx.folder / f));
+    for (const char* f : files) before.push_back(pelvane::test::fileText(fx.folder / f));
 
     team::TeamEditForm form = team::TeamEditFormOf(league.Teams[3], league.Plans[3]);
     form.Coach = "Mara Lindqvist";
@@ -48,7 +44,7 @@ TEST(TeamEditor, OkWritesExactlyTheEditedTeamsRecordOfEachTeamFile) {
     team::SaveTeamEditor(form, league, 3);
 
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(changedRecords(before[i], fileBytes(fx.folder / files[i]), lengths[i]),
+        EXPECT_EQ(changedRecords(before[i], pelvane::test::fileText(fx.folder / files[i]), lengths[i]),
                   std::vector<std::size_t>{3})
             << files[i];
     core::League again;
@@ -58,9 +54,9 @@ TEST(TeamEditor, OkWritesExactlyTheEditedTeamsRecordOfEachTeamFile) {
     EXPECT_EQ(platform::TrimSpaces(core::readTeamSounds(fx.folder, 3).sound(0, 0)), "horn.wav");
 
     // Ok on a team whose sounds were never read keeps its sounds on file.
-    const std::string sounds = fileBytes(fx.folder / "HKTeamSounds");
+    const std::string sounds = pelvane::test::fileText(fx.folder / "HKTeamSounds");
     team::SaveTeamEditor(team::TeamEditFormOf(again.Teams[2], again.Plans[2]), again, 2);
-    EXPECT_EQ(fileBytes(fx.folder / "HKTeamSounds"), sounds);
+    EXPECT_EQ(pelvane::test::fileText(fx.folder / "HKTeamSounds"), sounds);
 }
 
 TEST(TeamEditor, OkStoresTheBoxesByTheirRules) {

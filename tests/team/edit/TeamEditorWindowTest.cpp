@@ -34,6 +34,9 @@
 #include "team/ui/TeamEditorWindow.h"
 #include "tests/support/BuildPaths.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_editor_window_test {
+
 namespace {
 
 using team::ui::TeamEditorWindow;
@@ -569,3 +572,5 @@ TEST(TeamEditorWindow, EachColourButtonSetsItsOwnFieldAndLabelAndTheFontReachesE
 }
 
 }  // namespace
+
+}  // namespace team_editor_window_test

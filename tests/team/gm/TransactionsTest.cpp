@@ -7,6 +7,9 @@
 #include "team/gm/Transactions.h"
 #include "tests/support/SideFixture.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace transactions_test {
+
 namespace {
 
 core::PlayerRecord player(const std::string& last, const std::string& first, const std::string& positions,
@@ -73,3 +76,5 @@ TEST(TeamsByCity, ActiveTeamsInCityOrder) {
 }
 
 }  // namespace
+
+}  // namespace transactions_test

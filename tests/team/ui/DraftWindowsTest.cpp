@@ -21,6 +21,9 @@
 #include "team/ui/DraftOrderDialog.h"
 #include "tests/team/draft/DraftLeague.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace draft_windows_test {
+
 namespace {
 
 using platform::qt::Answer;
@@ -204,3 +207,5 @@ TEST(DraftManagersDialog, ShowsATeamAndStoresItsSettingsWithOk) {
 }
 
 }  // namespace
+
+}  // namespace draft_windows_test

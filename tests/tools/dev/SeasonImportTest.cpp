@@ -9,6 +9,9 @@
 #include "tests/tools/dev/DevFixture.h"
 #include "tools/dev/SeasonImport.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace season_import_test {
+
 namespace {
 
 using pelvane::test::DevLeague;
@@ -226,3 +229,5 @@ TEST(SeasonImportPositions, FaceoffRateSettlesTheCentrePosition) {
 }
 
 }  // namespace
+
+}  // namespace season_import_test

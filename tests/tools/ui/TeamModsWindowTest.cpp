@@ -21,6 +21,9 @@
 #include "tools/ui/MediaPackageDialogs.h"
 #include "tools/ui/TeamModsWindow.h"
 
+// Its own namespace: its file-local names would clash with a neighbour's in a test batch.
+namespace team_mods_window_test {
+
 namespace {
 
 struct TeamModsWindowTest : ::testing::Test {
@@ -411,3 +414,5 @@ TEST(ModWindowSize, FollowsTheScreenHeightAndFallsBackToTheDesignedSize) {
 }
 
 }  // namespace
+
+}  // namespace team_mods_window_test
