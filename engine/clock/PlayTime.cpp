@@ -32,8 +32,8 @@ void ComputePlayTime(GameContext& ctx) {
     Game& g = ctx.game;
     core::Dice& dice = ctx.dice;
     auto r = [&dice] { return static_cast<double>(dice.Fraction()); };
-    // The clock's and the score's tests against a die, drawn only where the die can change the
-    // answer: x < base + RollDie(n), and x > base + RollDie(n).
+    // The clock's and the score's tests against a die: x < base + RollDie(n), and
+    // x > base + RollDie(n).
     auto below = [&dice](int x, int base, int n) {
         return drawnDieTest(dice, n, [&](int roll) { return x < base + roll; });
     };

@@ -180,7 +180,7 @@ void ChangeLines(GameContext& ctx, int side) {
             on[kOnIcePositions] == slot || g.box.PenaltyBoxSeconds[side][slot] > 0 ||
             g.box.MisconductSeconds[side][slot] > 0 || g.marks.NoStick[side][slot] == 1 || e <= kKeepEnergy)
             keepForwards = false;
-        // Worn: rested below 95..99 (the die rolled only when the test depends on it).
+        // Worn: rested below 95..99.
         const double rested = g.Sides.RestedEnergy[side][slot];
         if ((faceoff && e < kFaceoffFreshEnergy - bench - EraAllowance(p.BaseYear)) ||
             e + bench < p.PullWhenFatigueBelow + 1 || (own > other && p.NeverUseOnPowerPlay == 1) ||

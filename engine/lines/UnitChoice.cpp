@@ -204,7 +204,6 @@ double ScoringFill(const Scene& sc, const StrengthPlaces& places, int u, int pos
         }
     }
     if (s > 1000 && sc.blowoutRest) {
-        // Each fraction is drawn only when its test depends on it.
         const double m = g.Sides.IceMinutesPerGame[1][sc.side][slot];
         if (drawnTest(ctx.dice, [&](float r) { return m > 18 + 2 * r; }))
             s *= 0.2;

@@ -167,8 +167,7 @@ void ScoreUnitsByUsage(GameContext& ctx, int side) {
             if (u == otherPair) ps -= kOtherZoneUnitCost;
         }
 
-        // Forwards, row by row over the three positions. A fraction or die of a test is drawn
-        // only when the test depends on it.
+        // Forwards, row by row over the three positions.
         const auto& fw = units.LineSlots[u][side];
         const Member f[3] = {member(fw[1]), member(fw[2]), member(fw[3])};
         if (margin <= 3)

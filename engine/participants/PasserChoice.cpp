@@ -109,9 +109,8 @@ void PickPassers(GameContext& ctx) {
             const double A = k.A, G = k.G, S = k.S, Q = k.Q;
             const core::PlayerRecord& pl = *k.pl;
             std::int64_t w = k.base;
-            // Each fraction or die is drawn only where its test depends on it (drawnTest). At
-            // two assists an hour or fewer, the tests against 2.5, 2 and 3 fail for every fraction
-            // and are not asked.
+            // At two assists an hour or fewer, the tests against 2.5, 2 and 3 fail for every
+            // fraction and are not asked.
             const bool busyPasser = A > 2;
             if (busyPasser && drawnTest(dice, [&](float r) { return A > 2.5 + 1.5 * r; })) w = times(w, 5);
             if (drawnTest(dice, [&](float r) { return A > (1.6 + 0.6 * r) * G; })) w = times(w, 5);

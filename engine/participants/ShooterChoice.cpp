@@ -26,8 +26,7 @@ struct Steering {
 };
 
 // Favours players with a high real special-teams scoring rate, then pulls the replayed
-// season's rate toward the real one. Each fraction or die is drawn only when its test depends
-// on it (drawnTest).
+// season's rate toward the real one.
 std::int64_t steerSpecialTeams(core::Dice& dice, std::int64_t w, const Steering& s) {
     const double realRate = s.realGoals / (s.realGames + 1.0);
     const double replayRate = s.replayGoals / (s.replayGames + 1.0);
@@ -93,7 +92,6 @@ std::int64_t shooterWeight(GameContext& ctx, int pos, int slot, const ShooterCal
     std::int64_t w = whole(S * 10 * (1 - share));
     w = whole(static_cast<double>(w) - 5 * A);
     if (S * 0.1 > static_cast<double>(w)) w = whole(S * 0.1);
-    // Each fraction or die below is drawn only when its test depends on it (drawnTest).
     const float shots = static_cast<float>(S), assists = static_cast<float>(A);
     if (drawnTest(dice, [&](float r) { return shots > 6.0f + 3.0f * r; }) &&
         drawnTest(dice, [&](float r) { return r + 1.5 > A; }))

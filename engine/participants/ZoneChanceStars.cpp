@@ -15,8 +15,7 @@ namespace {
 // The chance measure of an average attacker; a player's own measure is scaled by it.
 constexpr double kAverageChance = 6.85;
 
-// The stars of one position of the set-up. Each fraction or die is drawn only where its test
-// depends on it (drawnTest).
+// The stars of one position of the set-up.
 int chanceStars(core::Dice& dice, const ChanceStarSetUp& s, int pos) {
     const ChanceStarAttacker& a = s.Attackers[static_cast<std::size_t>(pos)];
     if (!a.Rated) return 0;

@@ -18,9 +18,8 @@ inline int positionIndex(int position) { return position >= 0 && position <= kOn
 
 inline double fraction(core::Dice& dice) { return static_cast<double>(dice.Fraction()); }
 
-// A test on a fresh fraction, as a double as `fraction` gives it, drawn only when its answer
-// depends on the draw (DrawnTests.h; a die's test is drawnDieTest): the chance stays, the draw
-// is spared.
+// A test on a fresh fraction, as a double as `fraction` gives it (DrawnTests.h; a die's test is
+// drawnDieTest).
 template <class Test>
 bool fractionTest(core::Dice& dice, Test test) {
     return drawnTest(dice, [&](float r) { return test(static_cast<double>(r)); });
