@@ -2,6 +2,7 @@
 // possession line after a separator, now and then a short passing build-up, and a closing
 // possession line when the last line does not name him.
 #include <string>
+#include <utility>
 
 #include "engine/game/GameContext.h"
 #include "engine/game/OnIce.h"
@@ -71,6 +72,14 @@ void NarrateRushPass(GameContext& ctx) {
     for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
         if (Trim(LineAt(g, n)) == wanted) return;
     NewLine(ctx, P) = saved;
+    // A skater's return that makes his side whole is shown from the line that tells of it: the
+    // note goes where the line went, or the lineup would fill up before the line is read.
+    const auto from = static_cast<std::size_t>(start);
+    const auto to = static_cast<std::size_t>(g.pbp.PbpLineCount);
+    if (to != from && g.pbp.StrengthReturnSide[from] != 0) {
+        g.pbp.StrengthReturnSide[to] = std::exchange(g.pbp.StrengthReturnSide[from], 0);
+        g.pbp.StrengthReturnSlots[to] = std::exchange(g.pbp.StrengthReturnSlots[from], {});
+    }
 }
 
 void AddPossessionLines(GameContext& ctx) {

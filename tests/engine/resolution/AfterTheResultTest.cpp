@@ -751,10 +751,18 @@ TEST(PossessionLines, TheBuildUpsLines) {
         g.marks.SecondPasserName = c.passers[1] == 0 ? "" : g.Sides.SlotNames[1][c.passers[1]];
         g.pbp.PbpLines[1] = "Player1-2 shoots";
         g.pbp.PbpLineCount = 1;
+        g.pbp.StrengthReturnSide[1] = 1;  // as if the line made side 1 whole again
+        g.pbp.StrengthReturnSlots[1][2] = 7;
         engine::NarrateRushPass(fx.ctx);
         EXPECT_EQ(g.pbp.PbpLineCount, c.lines) << c.what;
         EXPECT_TRUE(g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)].starts_with(c.lastStarts))
             << c.what;
+        // The side is made whole at the line that was replaced, wherever it ends up, and only there.
+        for (std::size_t n = 1; n <= static_cast<std::size_t>(g.pbp.PbpLineCount); ++n) {
+            const bool moved = g.pbp.PbpLines[n].starts_with("Player1-2 shoots");
+            EXPECT_EQ(g.pbp.StrengthReturnSide[n], moved ? 1 : 0) << c.what << ", line " << n;
+            EXPECT_EQ(g.pbp.StrengthReturnSlots[n][2], moved ? 7 : 0) << c.what << ", line " << n;
+        }
     }
 }
 
