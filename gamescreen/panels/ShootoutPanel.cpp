@@ -46,11 +46,11 @@ namespace {
 
 using engine::Word;
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t shootoutPanelAt(int i) { return static_cast<std::size_t>(i); }
 
 const core::PlayerRecord* playerAt(const engine::Game& g, int side, int slot) {
     if (side < 1 || side > 2 || slot < 1 || slot > core::kSideSlots) return nullptr;
-    return &g.Sides.SidePlayers[at(side)][at(slot)];
+    return &g.Sides.SidePlayers[shootoutPanelAt(side)][shootoutPanelAt(slot)];
 }
 
 std::string initials(const core::PlayerRecord& p) {
@@ -96,11 +96,12 @@ void ShowShootoutCaptions(RinkModel& m, const RinkInputs& in) {
     if (g.modes.FastMode || (s != Word::Shootout && s != Word::PenaltyShot)) return;
     const int orientation = m.settings.RinkOrientation;
     for (int side = 1; side <= 2; ++side) {
-        const core::PlayerRecord* p = playerAt(g, side, g.ice.OnIceSlots[at(side)][6]);
+        const core::PlayerRecord* p = playerAt(g, side, g.ice.OnIceSlots[shootoutPanelAt(side)][6]);
         if (p == nullptr) continue;
         MarkerLabel& label = m.label(6 * side);
         if (orientation == 0)
-            label.Caption = goalieText(*p, m.settings.MarkerCaptionStyle, g.ice.ExtraAttacker[at(side)] == 1);
+            label.Caption = goalieText(*p, m.settings.MarkerCaptionStyle,
+                                       g.ice.ExtraAttacker[shootoutPanelAt(side)] == 1);
         else if (orientation == 1)
             label.Caption = platform::TrimSpaces(p->ShortName);
     }

@@ -14,7 +14,7 @@ constexpr int kCloseRange = 1;
 constexpr int kBlockerPickOdds = 3;  // one shot in three shows a blocker stepping in
 constexpr int kBlockerPickTries = 20;
 
-std::size_t at(int line) { return static_cast<std::size_t>(line); }
+std::size_t shotLogAt(int line) { return static_cast<std::size_t>(line); }
 
 bool blockerSituation(Word w) {
     return w == Word::OffenseZone || w == Word::OffenseShooter || w == Word::DefenseZone ||
@@ -62,7 +62,7 @@ bool LogShotForVideo(ShotLog& log, const ShotFacts& f, core::Dice& dice) {
         ++log.UnloggedShots;
         return false;
     }
-    const std::size_t i = at(L);
+    const std::size_t i = shotLogAt(L);
     log.ShotLogLine = L;
     log.Completed = false;
     log.VideoLines[i] = 1;
@@ -134,7 +134,7 @@ void CompleteLoggedShot(ShotLog& log, const engine::Game& g, core::Dice& dice) {
     log.Completed = true;
     const int L = log.ShotLogLine;
     if (!log.Has(L)) return;
-    const std::size_t i = at(L);
+    const std::size_t i = shotLogAt(L);
     const engine::NarrationState& nar = g.narration;
     if (nar.Shot == engine::ShotKind::Deflection) {
         log.DeflectionFlags[i] = 1;
