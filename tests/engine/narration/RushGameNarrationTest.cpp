@@ -154,6 +154,17 @@ struct UpIceWatch : engine::PresenterService {
     }
 };
 
+// A headless game of two named teams of the sample league, by seed, its plays shown to `watch`.
+void playWatched(engine::PresenterService& watch, std::uint64_t seed) {
+    pelvane::test::SampleGame game(sampleLeague(), seed);
+    game.services.presenter = &watch;
+    engine::GameContext ctx(*game.game, sampleLeague().league, *sampleLeague().era, game.dice, game.services,
+                            game.view, game.wait);
+    const auto& teams = sampleLeague().teams;
+    startNamed(game, teams[seed % teams.size()], teams[(seed + 3) % teams.size()]);
+    EXPECT_EQ(engine::PlayGameHeadless(ctx), engine::HeadlessResult::GameOver) << "seed " << seed;
+}
+
 // Every play that dumps the puck in, carries it up or skates it into the neutral zone tells it,
 // not only the first of its game.
 TEST(RushNarrationInAGame, EveryGameTellsItsDumpInsAndCarriesPlayAfterPlay) {
@@ -162,13 +173,7 @@ TEST(RushNarrationInAGame, EveryGameTellsItsDumpInsAndCarriesPlayAfterPlay) {
     int centerSkates = 0;
     for (watch.game = 0; watch.game < kGames; ++watch.game) {
         const auto seed = static_cast<std::uint64_t>(watch.game + 1);
-        pelvane::test::SampleGame game(sampleLeague(), seed);
-        game.services.presenter = &watch;
-        engine::GameContext ctx(*game.game, sampleLeague().league, *sampleLeague().era, game.dice,
-                                game.services, game.view, game.wait);
-        const auto& teams = sampleLeague().teams;
-        startNamed(game, teams[seed % teams.size()], teams[(seed + 3) % teams.size()]);
-        EXPECT_EQ(engine::PlayGameHeadless(ctx), engine::HeadlessResult::GameOver) << "seed " << seed;
+        playWatched(watch, seed);
         const auto k = static_cast<std::size_t>(watch.game);
         EXPECT_GE(watch.dumpIns[k], 5) << "game " << seed;
         EXPECT_GE(watch.carries[k], 5) << "game " << seed;
@@ -181,13 +186,7 @@ TEST(RushNarrationInAGame, EveryGameTellsItsDumpInsAndCarriesPlayAfterPlay) {
 TEST(RushNarrationInAGame, ABreakawayNamesItsSkaterAndARushNamesTheDefencemanBack) {
     RushWatch watch;
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-        pelvane::test::SampleGame game(sampleLeague(), seed);
-        game.services.presenter = &watch;
-        engine::GameContext ctx(*game.game, sampleLeague().league, *sampleLeague().era, game.dice,
-                                game.services, game.view, game.wait);
-        const auto& teams = sampleLeague().teams;
-        startNamed(game, teams[seed % teams.size()], teams[(seed + 3) % teams.size()]);
-        EXPECT_EQ(engine::PlayGameHeadless(ctx), engine::HeadlessResult::GameOver) << "seed " << seed;
+        playWatched(watch, seed);
         watch.rushWaiting = false;
     }
     ASSERT_GT(watch.breakaways, 0);
