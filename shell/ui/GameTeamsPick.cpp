@@ -63,11 +63,14 @@ void fillPickTeams(QComboBox* list, const core::TeamTable& teams) {
 
 GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), keep_(ctx.session.league) {
+    setObjectName("HKGameTeams2008");
     const QString caption = platform::qt::fromRecordText(TeamChooserCaption(*ctx.state.game));
     setWindowTitle(caption);
     CaptionLabel = new QLabel(caption, this);
     VisitorList = new QComboBox(this);
     HomeList = new QComboBox(this);
+    VisitorList->setObjectName("TeamList1");
+    HomeList->setObjectName("TeamList2");
     fillPickTeams(VisitorList, ctx.session.league.Teams);
     fillPickTeams(HomeList, ctx.session.league.Teams);
     // The game's date: the calendar keeps the last date picked, in the league's season year.
@@ -83,7 +86,9 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
         if (const auto playoffs = PlayoffChooserDate(ctx.session.league))
             MonthView->setSelectedDate(QDate(playoffs->year, playoffs->month, playoffs->day));
     PlayCommand = new QPushButton("&Play", this);
+    PlayCommand->setObjectName("PlayCommand");
     CancelCommand = new QPushButton("&Cancel", this);
+    CancelCommand->setObjectName("CancelCommand");
 
     auto* form = new QFormLayout;
     auto* previews = new QHBoxLayout;
@@ -153,6 +158,12 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
     ScenarioPointsText[1] = new QLineEdit("0", ScenarioFrame);
     ScenarioPointsText[2] = new QLineEdit("0", ScenarioFrame);
     ScenarioSituationList = new QComboBox(ScenarioFrame);
+    ScenarioPeriodList->setObjectName("ScenarioPeriodList");
+    ScenarioMinutesText->setObjectName("ScenarioMinutesText");
+    ScenarioSecondsText->setObjectName("ScenarioSecondsText");
+    ScenarioPointsText[1]->setObjectName("ScenarioPointsText1");
+    ScenarioPointsText[2]->setObjectName("ScenarioPointsText2");
+    ScenarioSituationList->setObjectName("ScenarioSituationList");
     ScenarioSituationList->addItems({"Faceoff", "Visitor Possession", "Home Possession"});
     auto* time = new QHBoxLayout;
     time->addWidget(ScenarioMinutesText);
@@ -164,6 +175,8 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
     scenario->addRow("Time", time);
     ScenarioPointsLabel[1] = new QLabel("Visitor Goals", ScenarioFrame);
     ScenarioPointsLabel[2] = new QLabel("Home Goals", ScenarioFrame);
+    ScenarioPointsLabel[1]->setObjectName("ScenarioPointsLabel1");
+    ScenarioPointsLabel[2]->setObjectName("ScenarioPointsLabel2");
     for (QLabel* label : {ScenarioPointsLabel[1], ScenarioPointsLabel[2]})
         label->setTextFormat(Qt::PlainText);
     scenario->addRow(ScenarioPointsLabel[1], ScenarioPointsText[1]);
@@ -197,7 +210,8 @@ GameTeamsPick::GameTeamsPick(GameStartContext& ctx, QWidget* parent)
     connect(HomeList, &QComboBox::currentIndexChanged, this, [this] { onTeamListClicked(2); });
     connect(PlayCommand, &QPushButton::clicked, this, [this] { onPlayClicked(); });
     connect(CancelCommand, &QPushButton::clicked, this, [this] { onCancelClicked(); });
-    connect(MonthView, &QCalendarWidget::clicked, this, [this] { onMonthViewClicked(); });
+    // Any change of the date counts, by the keyboard as well as by a click.
+    connect(MonthView, &QCalendarWidget::selectionChanged, this, [this] { onMonthViewClicked(); });
     // The sides open empty: no team of an earlier game is taken for this one.
     onTeamListClicked(1);
     onTeamListClicked(2);

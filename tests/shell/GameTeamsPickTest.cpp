@@ -655,3 +655,43 @@ TEST_F(GameTeamsPickTest, PlayGoesThroughTheGameSetUpWhoseOkPreparesTheGameAndAr
     EXPECT_EQ(screens, 1);
     game().Sides.GameInProgress = false;
 }
+
+// The date is read on any change of the calendar, a keyboard step as well as a click; and the
+// form's controls keep the names the form had, for the scripts and tests that find them.
+TEST_F(GameTeamsPickTest, TheGameDateFollowsTheCalendarAndTheControlsKeepTheirNames) {
+    shell::GameStartDialogs dialogs(session, state, flags, {}, nullptr);
+    game().Sides.GameKind = "E";
+    game().start.ScenarioGame = 1;
+    shell::GameTeamsPick pick(dialogs.context());
+    EXPECT_EQ(pick.objectName().toStdString(), "HKGameTeams2008");
+    struct Named {
+        const char* name;
+        const QWidget* widget;
+    };
+    for (const Named& n : {Named{"TeamList1", pick.VisitorList}, Named{"TeamList2", pick.HomeList},
+                           Named{"PlayCommand", pick.PlayCommand}, Named{"CancelCommand", pick.CancelCommand},
+                           Named{"ScenarioPeriodList", pick.ScenarioPeriodList},
+                           Named{"ScenarioSituationList", pick.ScenarioSituationList},
+                           Named{"ScenarioMinutesText", pick.ScenarioMinutesText},
+                           Named{"ScenarioSecondsText", pick.ScenarioSecondsText},
+                           Named{"ScenarioPointsText1", pick.ScenarioPointsText[1]},
+                           Named{"ScenarioPointsText2", pick.ScenarioPointsText[2]},
+                           Named{"ScenarioPointsLabel1", pick.ScenarioPointsLabel[1]},
+                           Named{"ScenarioPointsLabel2", pick.ScenarioPointsLabel[2]}})
+        EXPECT_EQ(pick.findChild<QWidget*>(n.name), n.widget) << n.name;
+
+    // A keyboard step moves the selection without a click: the game's date follows all the same.
+    struct DateCase {
+        QDate date;
+        int seasonMonth;
+    };
+    for (const DateCase& c :
+         {DateCase{QDate(2000, 12, 5), 4}, DateCase{QDate(2001, 2, 28), 6}, DateCase{QDate(2000, 9, 1), 1}}) {
+        pick.MonthView->setSelectedDate(c.date);
+        EXPECT_EQ(game().start.GameDay, c.date.day()) << c.date.toString().toStdString();
+        EXPECT_EQ(game().start.GameMonth, c.seasonMonth) << c.date.toString().toStdString();
+        EXPECT_EQ(flags.CalendarDate[0], c.date.month());
+        EXPECT_EQ(flags.GameYear, c.date.year());
+    }
+    pick.reject();
+}
