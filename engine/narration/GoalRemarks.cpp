@@ -1,13 +1,14 @@
 // The colour commentary after a goal: who set it up, how the goalie was beaten, the home
 // crowd's shouts, the power play, the overtime winner, the scorer's goal count and what the
 // goal did to the score. The kind of goal it comments on is left in the shot kind.
-#include <cctype>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/game/OnIce.h"
 #include "engine/narration/LineNames.h"
 #include "engine/narration/NarrationLines.h"
 #include "engine/narration/ShotNarration.h"
+#include "platform/Text1252.h"
 
 namespace engine {
 
@@ -464,8 +465,8 @@ void ShotNarration::DescribeGoalRemark(GameContext& ctx) {
     if (ctx.dice.RollDie(5) == 1 && off == 2) {
         std::string& s = NewLine(ctx);
         Set(s, Trim(scorer.FirstName), " ", Trim(scorer.ShortName), "!");
-        if (ctx.dice.RollDie(10) == 1)
-            for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        // The name is record text: its accented letters are shouted as capitals too.
+        if (ctx.dice.RollDie(10) == 1) s = platform::Cp1252Upper(std::move(s));
     }
     const int numberRoll = ctx.dice.RollDie(10);
     const std::string_view number = Trim(scorer.UniformNumber);

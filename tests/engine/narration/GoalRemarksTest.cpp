@@ -172,6 +172,23 @@ TEST(DescribeGoalRemark, HomeShoutsDeflectionsWithoutAPasserAndTheEmptyNet) {
         EXPECT_TRUE(seen.count(expected)) << expected;
 }
 
+// The home crowd's shout of a name with accents is in capitals through and through, as the
+// record text's own letters: "ZO\xCB", never "ZO\xEB".
+TEST(DescribeGoalRemark, AShoutedNameWithAccentsIsInCapitalsThroughout) {
+    Lines seen;
+    for (int seed = 1; seed <= 600; ++seed) {
+        Env env(static_cast<std::uint64_t>(seed));
+        GoalPlay(env, 2);
+        core::PlayerRecord& p = env.game->Sides.SidePlayers[2][1];
+        p.FirstName = "Zo\xEB";
+        p.ShortName = "\xC5ldervoss";
+        for (const auto& l : Remark(env)) seen.insert(l);
+    }
+    EXPECT_TRUE(seen.count("Zo\xEB \xC5ldervoss!"));
+    EXPECT_TRUE(seen.count("ZO\xCB \xC5LDERVOSS!"));
+    EXPECT_FALSE(seen.count("ZO\xEB \xC5LDERVOSS!"));
+}
+
 TEST(DescribeGoalRemark, TheScoreRemarkFollowsWhatTheGoalDidAsShares) {
     // d is the scorers' goals with this one minus the other side's.
     const struct {
