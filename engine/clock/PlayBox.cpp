@@ -258,8 +258,6 @@ void SetPlayBox(GameContext& ctx) {
     Game& g = ctx.game;
     UnitState& units = g.units;
     if (g.modes.ZoomReached || g.flow.GameOver || g.start.GameEnded) return;
-    // The potential as the play computed it; line changes at this decision adjust from it.
-    if (!units.DecisionReady) units.PotentialBase = g.flow.PlayPotential;
     if (!play::ValidSide(g.flow.PuckSide)) g.flow.PuckSide = 1;
     if (g.modes.ZoomTarget != Word::None) units.ZoomUsed = 1;
     SetShotCalibration(ctx);

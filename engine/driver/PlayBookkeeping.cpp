@@ -80,6 +80,9 @@ void AfterResolution(GameContext& ctx) {
     // from, and a second count from the same box and ice gives the same strengths.
     ctx.lines.SetManpower(ctx);
     ctx.clock.ComputePlayPotential(ctx);
+    // Line changes at the coming decision adjust from the potential as the play left it, however
+    // often that decision is set up again (a timeout, the set-up window).
+    g.units.PotentialBase = g.flow.PlayPotential;
     g.driver.PreviousPlayPotential = g.flow.PlayPotential;
     g.driver.ZoneAdvanceNote[0] = 1;
     g.flow.PreviousResult = g.flow.PlayResult;

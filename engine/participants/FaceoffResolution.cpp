@@ -312,6 +312,7 @@ void ResolveFaceoff(GameContext& ctx) {
     // The head of the play's report lines is the faceoff's: its zone, winner and strengths.
     BuildPlayLogHeader(ctx);
     ctx.clock.ComputePlayPotential(ctx);
+    g.units.PotentialBase = g.flow.PlayPotential;  // the winner's first decision adjusts from it
 
     if (humanSide(g, P) && ctx.rules().NoComputerPlayCalls == 1) g.participants.AutoDecision[0] = 0;
     if (!noZoomTarget(g)) g.participants.AutoDecision[0] = 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/clock/PlayBox.h"
+#include "engine/lines/LineChange.h"
 #include "engine/lines/LineService.h"
 #include "tests/engine/lines/LinesFixture.h"
 
@@ -292,6 +293,32 @@ TEST(PlayBox, TheContinueBoxPassesTheDecisionToTheOtherSide) {
         EXPECT_EQ(g.units.DecisionOffenseSide, caller);
         EXPECT_EQ(g.clock.DecidingSide, g.flow.PuckSide);
         EXPECT_EQ(g.units.PotentialBase, 6.5);
+    }
+}
+
+// A line change at a decision costs the attack from the potential the play left, however often
+// the decision point is set up again before the play (a timeout, the set-up window closed): a
+// second change counts its cost once, and the potential "Cancel" gives back stays the play's.
+TEST(PlayBox, ALineChangeCostsTheSamePotentialWhenTheDecisionIsSetUpAgain) {
+    pelvane::test::LinesFixture f;
+    Game& g = *f.game;
+    g.Sides.SideControl[1] = "H";
+    f.league.Rules.LeagueRules.NoComputerPlayCalls = 1;
+    g.flow.PlaySituation = Word::DefenseZone;
+    g.flow.PlayPotential = 4.5;  // as the play left it
+    g.units.PotentialBase = 4.5;
+    GameContext ctx = f.ctx();
+    ASSERT_EQ(engine::PreparePlayBox(ctx), PlayBoxOutcome::Human);
+    g.ice.OnIceSlots[1][2] = 2;  // the user sends out line 1's centre
+    engine::CheckLineChangeMade(ctx);
+    EXPECT_NEAR(g.flow.PlayPotential, 3.8, 1e-9);
+    for (int again = 1; again <= 2; ++again) {
+        g.control.ReturningFromSetup = true;
+        ASSERT_EQ(engine::PreparePlayBox(ctx), PlayBoxOutcome::Human) << again;
+        g.ice.OnIceSlots[1][3] = again == 1 ? 3 : 6;  // and then a right wing
+        engine::CheckLineChangeMade(ctx);
+        EXPECT_NEAR(g.flow.PlayPotential, 3.8, 1e-9) << again;
+        EXPECT_NEAR(g.units.PotentialBase, 4.5, 1e-9) << again;
     }
 }
 

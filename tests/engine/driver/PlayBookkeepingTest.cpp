@@ -311,7 +311,10 @@ TEST(PlayBookkeepingAfterResolution, PowerPlayOpportunity) {
         g.clock.CurrentPeriod = 2;
         g.specialTeams.PowerPlayCountGuard = c.guard;
         g.flow.PlayResult = engine::Word::Penalty;
+        g.units.PotentialBase = -1;
         engine::AfterResolution(fx.ctx);
+        // The coming decision's line changes adjust from the potential the play left.
+        EXPECT_EQ(g.units.PotentialBase, g.flow.PlayPotential);
         EXPECT_EQ(g.flow.PowerPlaySide, 1);
         EXPECT_EQ(g.specialTeams.PowerPlayOpportunities[1], c.expected);
         EXPECT_EQ(g.specialTeams.PowerPlayOpportunitiesByPeriod[1 * 21 + 2], c.expected);

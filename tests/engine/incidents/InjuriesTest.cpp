@@ -407,4 +407,70 @@ TEST(Injuries, AnExemptPlayerStaysOnTheIce) {
     EXPECT_EQ(stopped, 200);
 }
 
+// An injury happens only at a stoppage that leads to a faceoff: each gate keeps a player the hit
+// narration chose on the ice, over every die; a clear that ends in the defensive zone stops play
+// like any whistle and lets him off.
+TEST(Injuries, OnlyAStoppageBeforeAFaceoffTakesAHitPlayerOff) {
+    const struct {
+        const char* what;
+        void (*set)(DriverFixture&);
+        bool departs;
+    } cases[] = {
+        {"a save frozen for a faceoff", [](DriverFixture&) {}, true},
+        {"a clear iced into the defensive zone",
+         [](DriverFixture& f) {
+             f.game->flow.PlayResult = Word::Clear;
+             f.game->driver.ClearDestination = Word::DefenseZone;
+         },
+         true},
+        {"a penalty", [](DriverFixture& f) { f.game->flow.PlayResult = Word::Penalty; }, false},
+        {"play goes on", [](DriverFixture& f) { f.game->flow.PlaySituation = Word::DefenseZone; }, false},
+        {"a clear out of the zone",
+         [](DriverFixture& f) {
+             f.game->flow.PlayResult = Word::Clear;
+             f.game->driver.ClearDestination = Word::NeutralZone;
+         },
+         false},
+        {"an icing that locks the lines", [](DriverFixture& f) { f.game->incident.IcingLineLock[1] = 1; },
+         false},
+        {"the game is over", [](DriverFixture& f) { f.game->flow.GameOver = true; }, false},
+        {"the last minute of regulation",
+         [](DriverFixture& f) {
+             f.game->clock.CurrentPeriod = 3;
+             f.game->clock.PeriodSecondsLeft = 60;
+         },
+         false},
+        {"the last minute of overtime",
+         [](DriverFixture& f) {
+             f.game->clock.CurrentPeriod = 4;
+             f.game->clock.PeriodSecondsLeft = 60;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        int departures = 0;
+        for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+            DriverFixture f;
+            f.dice.Seed(seed);
+            stoppage(f);
+            f.league.Rules.LeagueRules.Injuries = 1;
+            f.league.Rules.LeagueRules.PeriodFormat[0] = 3;
+            c.set(f);
+            engine::Game& g = *f.game;
+            hitChoosesPlayer(g);
+            engine::ResolveInjury(f.ctx);
+            if (g.ice.OnIceSlots[2][1] != 1) ++departures;
+            if (!c.departs) {
+                ASSERT_EQ(g.ice.OnIceSlots[2][1], 1) << c.what << " seed " << seed;
+                ASSERT_EQ(g.injury.GameInjuryStatus[2][1], 0) << c.what;
+                ASSERT_EQ(g.fightIncident.PlayEventFlags[1], 0) << c.what;
+                ASSERT_TRUE(g.marks.InjuryPending) << c.what;
+            }
+        }
+        if (c.departs) {
+            EXPECT_GT(departures, 20) << c.what;
+        }
+    }
+}
+
 }  // namespace

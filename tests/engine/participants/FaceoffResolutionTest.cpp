@@ -113,9 +113,12 @@ TEST(FaceoffResolution, AfterTheDrawTheWinnerHasThePuckInItsOwnEndAndTheLogHasTh
     g.flow.PlaySituation = Word::FaceoffDefense12;
     g.clock.PeriodSecondsLeft = 754;
     g.log.PlayLogIndex = 7;
+    g.units.PotentialBase = -1;
     engine::ResolveFaceoff(fx.ctx);
 
     const int winner = g.flow.PuckSide;
+    // The winner's first decision adjusts line changes from the potential the draw left.
+    EXPECT_EQ(g.units.PotentialBase, g.flow.PlayPotential);
     EXPECT_EQ(g.flow.DefendingSide, 3 - winner);
     EXPECT_EQ(g.flow.PlaySituation, Word::DefenseZone);
     EXPECT_EQ(g.participants.FaceoffSituation, Word::FaceoffDefense12);
