@@ -56,7 +56,10 @@ CommandResult IssueCommand(GameContext& ctx, const Command& command, const Comma
     g.control.PlayCallButton = 1;
     switch (command.id) {
         case CommandId::Continue:
+            // The side that answered in the continue box plays the kept play with the lines it
+            // set there: a unit it left short or doubled stops the press until it is mended.
             g.units.LineupValid = 1;
+            if (!CheckLineup(ctx)) break;
             ContinueRoutine(ctx);
             break;
         case CommandId::Cpu:

@@ -127,7 +127,7 @@ std::string PhraseEditor::Delete(const Confirm& confirm) {
     if (!confirm("Delete " + name + "?")) return {};
     std::error_code ec;
     std::filesystem::remove(f_.programFolder / name, ec);
-    f_.phraseFileName = core::kStandardPhraseFileName;
+    f_.phraseFileName = kFileAfterDelete;
     load();
     if (f_.saveSetup) f_.saveSetup();
     return {};

@@ -70,8 +70,10 @@ public:
     std::string SaveAs(const std::string& typed);
     static constexpr const char* kBareNameMessage = "Please type a file name without a folder!";
 
-    // "Delete": the standard file is never deleted; afterwards the standard file is active.
+    // "Delete": the standard file is never deleted; afterwards kFileAfterDelete is active, a file
+    // of the built-in wording when it is not there yet (it may itself be deleted later).
     std::string Delete(const Confirm& confirm);
+    static constexpr const char* kFileAfterDelete = "HckyPbp.HKp";
     static constexpr const char* kStandardDeleteMessage =
         "You may not delete the standard play-by-play file!";
 

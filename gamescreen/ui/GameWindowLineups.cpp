@@ -114,7 +114,10 @@ QWidget* GameWindow::buildLineupTab() {
     for (QCheckBox* c : AutoLinesCheck) {
         c->setFocusPolicy(Qt::NoFocus);
         cl->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, [this] {
+        connect(c, &QCheckBox::clicked, this, [this, c](bool on) {
+            // Lines the computer changes at every decision it changes at the faceoffs too; off,
+            // "Auto-Lines" leaves the faceoffs' box as it is.
+            if (c == AutoLinesCheck[0] && on) AutoLinesCheck[1]->setChecked(true);
             emit autoLinesClicked(AutoLinesCheck[0]->isChecked(), AutoLinesCheck[1]->isChecked());
         });
     }

@@ -2,6 +2,7 @@
 // goes on to the play, and the empty-net shot that a short-handed clear becomes.
 #include <gtest/gtest.h>
 
+#include "engine/control/Commands.h"
 #include "engine/control/Decisions.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SampleGame.h"
@@ -104,6 +105,37 @@ TEST(StartOfPlayDecision, ACallWithAPlaceLeftEmptyIsRefusedForAHumanSide) {
                   human ? engine::LineupProblem::LeftDefenseman : engine::LineupProblem::None);
         EXPECT_EQ(g.control.SidePlayCalls[1] == Word::Safe, !human) << "the call went on";
         EXPECT_EQ(g.ice.OnIceSlots[1][4] > 0, !human);
+    }
+}
+
+// The side answering in the continue box presses "Continue": a unit it left short by hand stops
+// the press, and the play kept aside goes on only once the lineup is whole.
+TEST(StartOfPlayDecision, ContinueFromTheContinueBoxChecksTheAnsweringSidesLineupFirst) {
+    for (const bool shortUnit : {true, false}) {
+        SCOPED_TRACE(shortUnit ? "a defenceman's place left empty" : "a whole lineup");
+        Deciding s;
+        Game& g = s.g();
+        g.Sides.SideControl[2] = "H";
+        g.ice.SkatersOnIce = {0, 5, 5};
+        g.control.ContinueBoxSituation = Word::NeutralZone;
+        g.control.ContinueBoxCall = Word::Safe;
+        g.control.ContinueBoxSide = 1;
+        g.flow.PlaySituation = Word::ContinueBox;
+        g.flow.PuckSide = 2;
+        g.flow.DefendingSide = 1;
+        if (shortUnit) g.ice.OnIceSlots[2][4] = 0;
+        const engine::CommandResult result =
+            engine::IssueCommand(s.ctx, {engine::CommandId::Continue, 0}, {engine::CommandSource::Click, 0});
+        EXPECT_EQ(result, engine::CommandResult::Done);
+        EXPECT_EQ(g.units.LineupValid, shortUnit ? 0 : 1);
+        if (shortUnit) {
+            EXPECT_EQ(g.units.LineupFault, engine::LineupProblem::LeftDefenseman);
+            EXPECT_EQ(g.units.LineupSide, 2);
+            EXPECT_EQ(g.flow.PlaySituation, Word::ContinueBox) << "the kept play went on";
+            EXPECT_EQ(g.flow.PuckSide, 2);
+        } else {
+            EXPECT_NE(g.flow.PlaySituation, Word::ContinueBox);
+        }
     }
 }
 

@@ -415,6 +415,21 @@ TEST(CoachedGame, TheCoachTabSendsAUnitOnAndHandsTheLinesToTheComputer) {
     EXPECT_EQ(g.tactics.AutoLinesAlways[2], 1 - always);
     f.w.AutoLinesCheck[0]->click();
     EXPECT_EQ(g.tactics.AutoLinesAlways[2], always);
+    // Both off, then "Auto-Lines" on brings "Auto-Lines FO" on with it; each then goes off alone.
+    for (QCheckBox* box : f.w.AutoLinesCheck)
+        if (box->isChecked()) box->click();
+    struct Click {
+        int box;
+        int always, atFaceoffs;  // the side's settings after the click
+    };
+    for (const Click c : {Click{0, 1, 1}, Click{1, 1, 0}, Click{0, 0, 0}, Click{1, 0, 1}}) {
+        SCOPED_TRACE(c.box);
+        f.w.AutoLinesCheck[static_cast<std::size_t>(c.box)]->click();
+        EXPECT_EQ(g.tactics.AutoLinesAlways[2], c.always);
+        EXPECT_EQ(g.tactics.AutoLinesAtFaceoffs[2], c.atFaceoffs);
+        EXPECT_EQ(f.w.AutoLinesCheck[0]->isChecked(), c.always == 1);
+        EXPECT_EQ(f.w.AutoLinesCheck[1]->isChecked(), c.atFaceoffs == 1);
+    }
 
     // The forecheck slider stores the side's level and names it.
     f.w.ForecheckScroll->setValue(5);

@@ -49,8 +49,22 @@ TEST(ContinueBoxWindow, TheUserAnswersTheBoxAfterTheComputersLineChange) {
         EXPECT_EQ(f.w.LinePotentialLabel->styleSheet(),
                   platform::qt::colourStyle(gamescreen::DisplayColour(caller.HomeForeColor),
                                             gamescreen::DisplayColour(caller.HomeBackColor)));
-        // "Continue" plays the call that waited, with the side that made it.
+        // "Continue" plays the call that waited, with the side that made it; a defenceman's
+        // place the user left empty stops it first, and the user is told what to mend.
         const int plays = g.flow.PlayNumber;
+        auto& lineup = f.g().ice.OnIceSlots[static_cast<std::size_t>(c.user)];
+        const int leftDefence = lineup[4];
+        lineup[4] = 0;
+        f.dialogs.shown.clear();
+        f.w.ContinueCommand->click();
+        ASSERT_EQ(f.dialogs.shown.size(), 1u);
+        EXPECT_EQ(f.dialogs.shown[0].title.toStdString(),
+                  platform::TrimSpaces(team.City) + " Lineup Is Invalid!");
+        EXPECT_EQ(g.flow.PlaySituation, engine::Word::ContinueBox);
+        EXPECT_EQ(g.flow.PlayNumber, plays);
+        lineup[4] = leftDefence;
+        ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+        ASSERT_EQ(g.flow.PlaySituation, engine::Word::ContinueBox);
         f.w.ContinueCommand->click();
         ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
         EXPECT_GT(g.flow.PlayNumber, plays);

@@ -117,7 +117,7 @@ TEST(PhraseEditorWindow, SaveAsWritesAFullFileThatBecomesActiveAndOnlyBareNamesA
     EXPECT_EQ(f.w.PbpFileList->findItems("Test.HKp", Qt::MatchExactly).size(), 1);
 }
 
-TEST(PhraseEditorWindow, ChoosingAFileAsksFirstAndDeletingLeavesTheStandardFileActive) {
+TEST(PhraseEditorWindow, ChoosingAFileAsksFirstAndDeletingFallsBackToAFileOfTheBuiltInWording) {
     Editor f;
     f.w.SaveAsText->setText("Mine");
     f.w.SmallSaveAsCommandCommand->click();
@@ -133,13 +133,21 @@ TEST(PhraseEditorWindow, ChoosingAFileAsksFirstAndDeletingLeavesTheStandardFileA
     EXPECT_EQ(f.fileName, "Mine.HKp");
     EXPECT_NE(f.stored("Mine.HKp", 1, 2), "an edit not to be saved");
 
-    // Delete the chosen file: asked, then the standard file is active.
-    f.dialogs.answers = {Answer::Yes};
+    // Delete the chosen file: asked, then "HckyPbp.HKp" is active, made of the built-in wording.
+    f.dialogs.answers = {Answer::Yes, Answer::Yes};
     f.w.DeleteCommand->click();
     EXPECT_EQ(f.dialogs.shown.back().text, "Delete Mine.HKp?");
     EXPECT_FALSE(fs::exists(f.tmp.path() / "Mine.HKp"));
-    EXPECT_EQ(f.fileName, "HKpbp.HKp");
-    // The standard file is never deleted.
+    EXPECT_EQ(f.fileName, "HckyPbp.HKp");
+    EXPECT_EQ(f.setupSaves, 2);  // the save-as and the delete each keep their file in the setup
+    EXPECT_EQ(f.w.fileLabel->text(), "Play-by-play file: HckyPbp.HKp");
+    EXPECT_TRUE(fs::exists(f.tmp.path() / "HckyPbp.HKp"));
+    EXPECT_EQ(f.w.PBPtext[2]->text().toStdString(), f.defaults[1]);
+    // That one may be deleted in turn (and is made again as the active one); the standard file
+    // never is.
+    f.w.DeleteCommand->click();
+    EXPECT_EQ(f.dialogs.shown.back().text, "Delete HckyPbp.HKp?");
+    f.fileName = "HKpbp.HKp";
     f.w.DeleteCommand->click();
     EXPECT_EQ(f.dialogs.shown.back().text, "You may not delete the standard play-by-play file!");
     EXPECT_TRUE(fs::exists(f.tmp.path() / "HKpbp.HKp"));
