@@ -116,7 +116,7 @@ constexpr std::size_t kNarrationTextWidth = 120;
 static_assert(kNarrationAt + kKeptNarrationValues * 2 + kKeptNarrationWords * kDetailWordWidth +
                       (kKeptNarrationTexts + 1) * kNarrationTextWidth + kKeptPlayValues * 2 + 1 +
                       2 * core::kSideSlots * 3 * 8 + kKeptPlayTexts * kNarrationTextWidth +
-                      2 * core::kSideSlots * 2 <=
+                      2 * core::kSideSlots * 2 + 2 <=
                   kBoxRecordLength,
               "the narration stays in the record");
 
@@ -141,6 +141,7 @@ void eachNarration(D& d, Io& io) {
             io.byte(d.GameMisconducts[side][slot]);
             io.byte(d.MatchPenalties[side][slot]);
         }
+    io.integer(d.PenaltyShotCount);
 }
 
 // The fields before the last play's lines end before them.

@@ -278,6 +278,9 @@ struct StoredPlayDetails {
     // Each player's game misconducts and match penalties of the game so far, which the engine
     // counts into his season as they are called.
     PerSlot<int> GameMisconducts{}, MatchPenalties{};
+    // The penalty shots the game has awarded so far, which the posting adds to the session's
+    // tally. A file kept before reads none, as such a game counted.
+    int PenaltyShotCount = 0;
 };
 
 // What the posting leaves in each player's record beyond his game's figures, which the copy

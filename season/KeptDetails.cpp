@@ -311,6 +311,7 @@ void SavePlayDetails(const engine::Game& g, StoredGame& b) {
             b.Details.GameMisconducts[side][slot] = p.GameGameMisconducts;
             b.Details.MatchPenalties[side][slot] = p.GameMatchPenalties;
         }
+    b.Details.PenaltyShotCount = g.resolution.PenaltyShotCount;
 }
 
 void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
@@ -321,6 +322,7 @@ void RestorePlayDetails(const StoredGame& b, engine::Game& g) {
     eachPlayValue(g, b.Details, Restore{});
     if (b.Details.LoadDrawsKept == 1) eachLoadDraw(g, b.Details, Restore{});
     eachPlayText(g, [&b](std::string& t, std::size_t at) { t = b.Details.PlayTexts.at(at); });
+    g.resolution.PenaltyShotCount = b.Details.PenaltyShotCount;
 }
 
 void SaveGameFacts(const engine::Game& g, StoredGame& b) {

@@ -1,6 +1,7 @@
 // Before an attacking-zone decision the play-by-play ends on the player with the puck: a
 // possession line after a separator, now and then a short passing build-up, and a closing
 // possession line when the last line does not name him.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,42 @@ void WritePossession(GameContext& ctx, int n, int side, int slot, const std::str
     NameOnLine(ctx, n, side, slot);
 }
 
+// Moves what the play keeps beside line `from`'s words to line `to`, leaving `from` bare: the
+// speech, sound and ticker cues, the named player, the clock notes, the rink's marks and shot
+// video, the full-strength note. Whatever reads a line's tags by its number then finds them with
+// its words. The side is the caller's to give.
+void MoveLineTags(Game& g, int from, int to) {
+    const auto f = static_cast<std::size_t>(from);
+    const auto t = static_cast<std::size_t>(to);
+    auto move = [f, t](auto& table) { table[t] = std::exchange(table[f], {}); };
+    PlayBuffers& pbp = g.pbp;
+    // Swapped, not copied: both strings keep their storage for the plays to come.
+    std::swap(pbp.PbpSpeechLines[t], pbp.PbpSpeechLines[f]);
+    pbp.PbpSpeechLines[f].clear();
+    move(pbp.PbpLineKinds);
+    move(pbp.PbpLineTickers);
+    move(pbp.PbpLineEvents);
+    move(pbp.PbpLineEventSides);
+    move(pbp.PbpLineEventZones);
+    move(pbp.PbpClockNoteFlags);
+    move(pbp.PbpMinuteWarnings);
+    move(pbp.PbpLineZoneSides);
+    move(pbp.PbpLineShooters);
+    move(pbp.PbpLineNamedSlots);
+    move(pbp.StrengthReturnSide);
+    move(pbp.StrengthReturnSlots);
+    move(g.resolution.PbpLineShotVideo);
+    move(g.fightIncident.PbpCrowdCodes);
+    move(g.fightIncident.PbpLineMarks);
+    move(g.participants.PbpLineZones);
+    move(g.participants.PbpLineDrawMark);
+    move(g.participants.PbpLineDrawWinner);
+    ResolutionState& rs = g.resolution;
+    for (int i = 0; i < std::min(rs.SoundCueCount, kSoundCueCapacity); ++i)
+        if (rs.SoundCues[static_cast<std::size_t>(i)].PbpLine == from)
+            rs.SoundCues[static_cast<std::size_t>(i)].PbpLine = to;
+}
+
 }  // namespace
 
 void NarrateRushPass(GameContext& ctx) {
@@ -41,6 +78,8 @@ void NarrateRushPass(GameContext& ctx) {
     const int start = g.pbp.PbpLineCount;
     std::string& saved = g.endStage.ScratchLine;  // kept storage: no allocation per play
     saved = LineAt(g, start);
+    // The player the last line names: the build-up names its own passer at that number.
+    const int savedNamed = g.pbp.PbpLineNamedSlots[static_cast<std::size_t>(start)];
     ctx.participants.PickPassers(ctx);
     auto& a = g.marks.PasserSlots;
     if (a[1] == g.ice.ActingSlot) {
@@ -71,15 +110,16 @@ void NarrateRushPass(GameContext& ctx) {
     const std::string_view wanted = Trim(saved);
     for (int n = 1; n <= g.pbp.PbpLineCount; ++n)
         if (Trim(LineAt(g, n)) == wanted) return;
-    NewLine(ctx, P) = saved;
-    // A skater's return that makes his side whole is shown from the line that tells of it: the
-    // note goes where the line went, or the lineup would fill up before the line is read.
-    const auto from = static_cast<std::size_t>(start);
-    const auto to = static_cast<std::size_t>(g.pbp.PbpLineCount);
-    if (to != from && g.pbp.StrengthReturnSide[from] != 0) {
-        g.pbp.StrengthReturnSide[to] = std::exchange(g.pbp.StrengthReturnSide[from], 0);
-        g.pbp.StrengthReturnSlots[to] = std::exchange(g.pbp.StrengthReturnSlots[from], {});
-    }
+    const int to = narration::OpenLine(ctx, P);
+    LineAt(g, to) = saved;
+    // The line's tags go where its words went: its speech is spoken with it, its player found on
+    // it, and a skater's return that makes his side whole is shown from it (else the lineup
+    // would fill up before the line is read). The build-up's line keeps only its own.
+    if (to == 0 || to == start) return;
+    const int passerNamed =
+        std::exchange(g.pbp.PbpLineNamedSlots[static_cast<std::size_t>(start)], savedNamed);
+    MoveLineTags(g, start, to);
+    g.pbp.PbpLineNamedSlots[static_cast<std::size_t>(start)] = passerNamed;
 }
 
 void AddPossessionLines(GameContext& ctx) {

@@ -8,6 +8,7 @@
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "gamescreen/ui/PregamePress.h"
 
 namespace gamescreen::ui {
 
@@ -30,29 +31,34 @@ void CoachedGame::showPregameRosters() {
     g.flow.CurrentSide = working;
 }
 
-bool CoachedGame::pregamePress(const engine::Command& command) {
+bool PregamePress(engine::GameContext& ctx, GameWindow& window, GameMedia* media,
+                  const engine::Command& command, int& anthemsPlayed) {
     const bool cpu = command.id == engine::CommandId::Cpu;
     if ((command.id != engine::CommandId::OffenseOption && !cpu) ||
-        engine::CheckCommand(ctx_.game, engine::CommandCaller{}) != engine::CommandResult::Done)
+        engine::CheckCommand(ctx.game, engine::CommandCaller{}) != engine::CommandResult::Done)
         return false;
     // An anthem nobody can hear is passed over: the press would seem to do nothing.
-    engine::PregameCues cues = engine::RunPregameSteps(ctx_, false);
-    for (; cues.anthemSide != 0; cues = engine::RunPregameSteps(ctx_, false)) {
-        if (media_ != nullptr &&
-            media_->PlayAnthem(ctx_.game, ctx_.game.pbp.PbpLineKinds[1], window_.isVisible())) {
-            ++anthemsPlayed_;
+    engine::PregameCues cues = engine::RunPregameSteps(ctx, false);
+    for (; cues.anthemSide != 0; cues = engine::RunPregameSteps(ctx, false)) {
+        if (media != nullptr &&
+            media->PlayAnthem(ctx.game, ctx.game.pbp.PbpLineKinds[1], window.isVisible())) {
+            ++anthemsPlayed;
             return true;
         }
     }
     if (cues.announceLineups) {
-        window_.PbpHeader->setStyleSheet(QStringLiteral("background-color: #000000; color: #ffffff;"));
-        window_.PbpHeader->setText(QStringLiteral(" Starting Lineups.... "));
-        window_.repaint();
-        if (media_ != nullptr) media_->SpeakStartingLineups(ctx_.game, window_.isVisible());
-        window_.repaint();
+        window.PbpHeader->setStyleSheet(QStringLiteral("background-color: #000000; color: #ffffff;"));
+        window.PbpHeader->setText(QStringLiteral(" Starting Lineups.... "));
+        window.repaint();
+        if (media != nullptr) media->SpeakStartingLineups(ctx.game, window.isVisible());
+        window.repaint();
     }
-    if (media_ != nullptr) media_->DecisionPressed(cpu);
+    if (media != nullptr) media->DecisionPressed(cpu);
     return false;
+}
+
+bool CoachedGame::pregamePress(const engine::Command& command) {
+    return PregamePress(ctx_, window_, media_, command, anthemsPlayed_);
 }
 
 void CoachedGame::runRosterWindow(QDialog& roster) {

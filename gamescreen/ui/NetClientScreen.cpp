@@ -17,6 +17,7 @@
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/NetChatPanel.h"
+#include "gamescreen/ui/PregamePress.h"
 #include "gamescreen/ui/RinkView.h"
 #include "gamescreen/video/ShotVideo.h"
 #include "platform/qt/Dialogs.h"
@@ -394,6 +395,11 @@ void NetClientScreen::boxScoreNow() {
 engine::CommandResult NetClientScreen::click(PlayCallPanelKind panel, int option) {
     const std::optional<engine::Command> command = CommandOfClick(panel, option);
     if (!command) return engine::CommandResult::NotAvailable;
+    // The opening presses play this machine's anthems and speak its starting lineups before the
+    // call goes, as on one machine; a press that played an anthem sends nothing. (The starting
+    // lineups' window is the host's alone.)
+    if (!sent_ && window_ && PregamePress(client_.context(), *window_, media_, *command, anthemsPlayed))
+        return engine::CommandResult::Done;
     return send(*command, engine::CommandSource::Click);
 }
 

@@ -58,7 +58,8 @@ public:
     // The side of this machine decides now and no call is on its way.
     bool ourTurn() const;
     int callsSent = 0;
-    int shotsFlown = 0;  // the host's shots whose video this screen has played
+    int anthemsPlayed = 0;  // the anthems this machine's opening presses played
+    int shotsFlown = 0;     // the host's shots whose video this screen has played
     // The screen's own dice (the shots' scenes and flights draw from them, never the game's).
     void seedScreenDice(std::uint64_t seed) { videoDice_.Seed(seed); }
 

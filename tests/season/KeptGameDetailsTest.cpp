@@ -1,7 +1,7 @@
 // A game in progress kept as a stored game reads back what its play that waits reads: the
 // narration's memory of the last play, the acting player, the names the next play tells, each
-// player's drawn rates, and its play-by-play lines whole; a file written before they were kept
-// reads them as a fresh game has them.
+// player's drawn rates, the penalty shots so far, and its play-by-play lines whole; a file
+// written before they were kept reads them as a fresh game has them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,6 +40,7 @@ season::StoredGame keptGame() {
     d.PlayTexts[0] = "\xC5ldervoss";
     d.PlayTexts[7] = "<b>Al Nord\xE9 & <i>";
     d.PlayTexts[8] = "Zo\xEB O'Brien, \"Jr\"";
+    d.PenaltyShotCount = 3;
     return g;
 }
 
@@ -60,6 +61,7 @@ TEST(KeptGameDetails, WhatTheWaitingPlayReadsReadsBackAsKept) {
     EXPECT_EQ(d.FightTendency, g.Details.FightTendency);
     EXPECT_EQ(d.LoadDrawsKept, 1);
     EXPECT_EQ(d.PlayTexts, g.Details.PlayTexts);
+    EXPECT_EQ(d.PenaltyShotCount, 3);
 }
 
 // Records 3 and 4 keep 80 characters of a line; a kept game's lines read back whole, a line cut
@@ -106,6 +108,7 @@ TEST(KeptGameDetails, AnOlderDetailsRecordReadsAsAFreshGame) {
     EXPECT_EQ(back.Details.ActingPlayerName, "");
     EXPECT_EQ(back.Details.LoadDrawsKept, 0);
     EXPECT_EQ(back.Details.PlayTexts, fresh.PlayTexts);
+    EXPECT_EQ(back.Details.PenaltyShotCount, 0);
 }
 
 }  // namespace

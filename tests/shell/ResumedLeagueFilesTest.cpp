@@ -1,8 +1,8 @@
 // Games closed on the game window and taken up again with "Resume Saved Game" post the league
 // files the same games played straight through post, for what the resume must carry over beyond
 // the plays: each team's goals of the game by manpower, a player thrown out of the game (his
-// roster status, his game misconduct and the suspension he was given), and the game's fights in
-// the session's tally of the games' events.
+// roster status, his game misconduct and the suspension he was given), and the game's fights and
+// penalty shots in the session's tally of the games' events.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -122,6 +122,17 @@ TEST(ResumedAfterAFight, AddsTheGamesFightsToTheSessionsTallyAsPlayedStraight) {
     EXPECT_EQ(resumed.PenaltyShots, straight.PenaltyShots);
     EXPECT_EQ(resumed.Deflections, straight.Deflections);
     EXPECT_EQ(resumed.DeflectionGoals, straight.DeflectionGoals);
+    EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
+}
+
+bool penaltyShotAwarded(const engine::Game& g) { return g.resolution.PenaltyShotCount > 0; }
+
+// The penalty shots the game awarded before it was closed count in the session's tally too.
+TEST(ResumedAfterAPenaltyShot, AddsTheGamesPenaltyShotsToTheSessionsTallyAsPlayedStraight) {
+    const PlayedSeed played = playedAndResumed(18, penaltyShotAwarded);
+    const core::GameEventTally& straight = played.straight.events;
+    ASSERT_GE(straight.PenaltyShots, 1) << "the game awarded no penalty shot";
+    EXPECT_EQ(played.resumed[0].events.PenaltyShots, straight.PenaltyShots);
     EXPECT_EQ(FirstDifference(played.straight, played.resumed[0]), "");
 }
 

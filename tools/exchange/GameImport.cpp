@@ -226,6 +226,33 @@ void addLineToSeason(core::StatBlockRecord& season, const core::StatBlockRecord&
     add16(season.Saves, line.Saves);
 }
 
+// The shootout's goals against side `s` that the goalie in slot `k` allowed. A goalie faces every
+// attempt of a shootout (the one in net as it ended), and each goal counts among his penalty-shot
+// goals against; of the goalies who allowed as many, the last the side used.
+int shootoutGoalsAgainst(const season::StoredGame& g, std::size_t s, std::size_t k) {
+    const int goals = g.ShootoutGoals[3 - s];
+    if (goals <= 0) return 0;
+    auto allowedThem = [&](int slot) {
+        return slot >= 1 && slot <= core::kSideSlots &&
+               g.GameStats[s][static_cast<std::size_t>(slot)].PenaltyShotGoalsAgainst >= goals;
+    };
+    const int used = std::clamp(g.GoaliesUsedCount[s], 0, static_cast<int>(g.GoaliesUsed[s].size()));
+    for (int n = used - 1; n >= 0; --n) {
+        const int slot = g.GoaliesUsed[s][static_cast<std::size_t>(n)];
+        if (allowedThem(slot)) return slot == static_cast<int>(k) ? goals : 0;
+    }
+    return allowedThem(static_cast<int>(k)) ? goals : 0;
+}
+
+// The goals the goalie allowed in play: those that start his save run again. A penalty shot
+// awarded in play and a shootout's attempt count their goals among his goals against (the
+// shootout's among his penalty-shot goals against only) and leave the run as it was.
+int goalsAgainstInPlay(const season::StoredGame& g, std::size_t s, std::size_t k) {
+    const auto& line = g.GameStats[s][k];
+    const int penaltyShotGoals = line.PenaltyShotGoalsAgainst - shootoutGoalsAgainst(g, s, k);
+    return line.GoalsAgainst - std::max(0, penaltyShotGoals);
+}
+
 template <class T>
 void addCount(T& field, int v) {
     field = static_cast<T>(
@@ -261,11 +288,11 @@ void postPlayCounters(core::PlayerRecord& p, const season::StoredGame& g, std::s
     addCount(p.ReplayMajors, g.GameMajors[s][k]);
     addCount(p.ReplayMinors, g.GameMinors[s][k]);
     addCount(p.ReplayMisconducts, g.GameMisconducts[s][k]);
-    // The save run: a goal allowed started it again at the saves made since; none allowed adds
-    // them all.
+    // The save run: a goal allowed in play started it again at the saves made since (even one
+    // allowed before his first save); none allowed adds them all.
     if (p.PlaysGoal == 1 && g.TimeOnIce[s][k] > 0) {
         const int run = g.GoalieSaveRun[s][k];
-        if (run < g.GameStats[s][k].Saves)
+        if (goalsAgainstInPlay(g, s, k) > 0)
             p.SavesInARow = static_cast<std::uint8_t>(std::clamp(run, 0, 255));
         else
             addCount(p.SavesInARow, run);

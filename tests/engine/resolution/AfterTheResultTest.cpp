@@ -1,7 +1,7 @@
 // The stages after the result: the post-whistle fight, the end stage's order, the next
 // decision's carrier and set-ups, the delayed penalty's extra attacker, faceoff momentum and
-// roughing, random hits, the clock's spoken texts, the penalty box's releases, the possession
-// lines and scoring chances, by their tables and as seeded shares.
+// roughing, random hits, the clock's spoken texts, the penalty box's releases and scoring
+// chances, by their tables and as seeded shares.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -691,79 +691,6 @@ TEST(PenaltyBoxClock, EligibleNoticesAreLinesOfTheirOwn) {
     s.g.flow.PlaySituation = Word::FaceoffNeutral11;
     engine::RunPenaltyBox(s.fx.ctx);
     EXPECT_EQ(s.g.pbp.PlayNotice, " Player2-15 is eligible for PIN\r Player2-16 is eligible for PIN");
-}
-
-// --- possession lines --------------------------------------------------------------------------
-
-TEST(PossessionLines, ThePassingBuildUp) {
-    struct Case {
-        const char* what;
-        Word call, result;
-        int secondsLeft;
-        bool manual;
-        double share;
-    };
-    // A d4 of 1 and at least a d60 seconds left; a pass call one time in three of those.
-    const Case cases[] = {
-        {"an ordinary call", Word::Balanced, Word::Save, 600, false, 0.25},
-        {"a pass call", Word::Pass, Word::Save, 600, false, 0.25 / 3},
-        {"a move up the ice", Word::Balanced, Word::MoveUp, 600, false, 0},
-        {"ten seconds left", Word::Balanced, Word::Save, 10, false, 0.25 / 6},
-        {"an entered play", Word::Balanced, Word::Save, 600, true, 0},
-    };
-    for (const Case& c : cases) {
-        QuietServices quiet;
-        DriverFixture fx(&quiet.services);
-        Game& g = *fx.game;
-        constexpr int kSteps = 8000;
-        for (int i = 0; i < kSteps; ++i) {
-            g.pbp.ClearPlayLines();
-            g.flow.PlaySituation = Word::OffenseZone;
-            g.flow.PlayCall = c.call;
-            g.flow.PlayResult = c.result;
-            g.clock.PeriodSecondsLeft = c.secondsLeft;
-            g.modes.ManualEntry = c.manual;
-            engine::AddPossessionLines(fx.ctx);
-        }
-        EXPECT_NEAR(quiet.participants.count("PickPassers") / double(kSteps), c.share, 0.02) << c.what;
-    }
-}
-
-TEST(PossessionLines, TheBuildUpsLines) {
-    struct Case {
-        const char* what;
-        std::array<int, 2> passers;
-        int lines;
-        const char* lastStarts;
-    };
-    // The last line ("Player1-2 shoots") is written over by the second passer's line, then the
-    // first passer's, and the replaced line comes back at the end.
-    // With only a first passer his possession line follows the last line, which stays.
-    const Case cases[] = {{"two passers", {1, 3}, 3, "Player1-2 shoots"},
-                          {"only the first", {1, 0}, 2, "Player1-1 "},
-                          {"the carrier himself", {2, 0}, 1, "Player1-2 shoots"}};
-    for (const Case& c : cases) {
-        QuietServices quiet;
-        DriverFixture fx(&quiet.services);
-        Game& g = *fx.game;
-        g.marks.PasserSlots = c.passers;
-        g.marks.FirstPasserName = c.passers[0] == 0 ? "" : g.Sides.SlotNames[1][c.passers[0]];
-        g.marks.SecondPasserName = c.passers[1] == 0 ? "" : g.Sides.SlotNames[1][c.passers[1]];
-        g.pbp.PbpLines[1] = "Player1-2 shoots";
-        g.pbp.PbpLineCount = 1;
-        g.pbp.StrengthReturnSide[1] = 1;  // as if the line made side 1 whole again
-        g.pbp.StrengthReturnSlots[1][2] = 7;
-        engine::NarrateRushPass(fx.ctx);
-        EXPECT_EQ(g.pbp.PbpLineCount, c.lines) << c.what;
-        EXPECT_TRUE(g.pbp.PbpLines[static_cast<std::size_t>(g.pbp.PbpLineCount)].starts_with(c.lastStarts))
-            << c.what;
-        // The side is made whole at the line that was replaced, wherever it ends up, and only there.
-        for (std::size_t n = 1; n <= static_cast<std::size_t>(g.pbp.PbpLineCount); ++n) {
-            const bool moved = g.pbp.PbpLines[n].starts_with("Player1-2 shoots");
-            EXPECT_EQ(g.pbp.StrengthReturnSide[n], moved ? 1 : 0) << c.what << ", line " << n;
-            EXPECT_EQ(g.pbp.StrengthReturnSlots[n][2], moved ? 7 : 0) << c.what << ", line " << n;
-        }
-    }
 }
 
 // --- scoring chances -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // A network game as both users play it, each on his own machine's window over the in-memory link:
 // the client's side changes lines by itself as the host's does, each shot waits for the click of
-// its own side's user only, a player's card over the client's rink goes with the pointer,
+// its own side's user only, the client's opening presses play its anthems before a call goes,
+// a player's card over the client's rink goes with the pointer,
 // a shooter the client's user picks is named as on the host, and a teammate he may not pick is
 // refused without a sound.
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <set>
 #include <vector>
 
+#include "core/records/SoundsRecord.h"
+#include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/NetClientScreen.h"
 #include "gamescreen/ui/PlayBoxCover.h"
@@ -24,6 +27,7 @@
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/NetWindows.h"
 #include "tests/gamescreen/RinkMarkerPress.h"
+#include "tests/support/RecordingMedia.h"
 
 namespace gamescreen::ui {
 namespace {
@@ -135,6 +139,61 @@ TEST(NetGameClientSide, EachShotWaitsForTheClickOfItsOwnSidesUserOnly) {
     EXPECT_EQ(hostPrompts, shots[2]) << "the host's user clicks his own side's shots";
     EXPECT_FALSE(cw.ClickToShootShown());
     t.client->presentPlay = present;
+}
+
+// With the anthems on, the client's user's first presses of "CPU" or of a play-call option at the
+// opening faceoff play the anthems on his machine and send nothing, as on one machine; the next
+// press sends the call, and later presses play no more.
+TEST(NetGameClientSide, TheClientsOpeningPressesPlayItsAnthemsBeforeTheCallGoes) {
+    enum class Press { Option, Cpu };
+    for (const Press press : {Press::Option, Press::Cpu}) {
+        SCOPED_TRACE(press == Press::Cpu ? "CPU" : "an option");
+        NetWindows t(2029);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        t.clientSetup.NationalAnthem = 1;
+        t.clientSetup.SoundOn = 1;
+        core::ProgramSoundsRecord table;
+        core::SetDefaultSoundNames(table);
+        core::NarratorTranslations translations;
+        pelvane::test::RecordingPlayer action, crowd, anthem, stoppage, ambient0, ambient1, stadium;
+        GameMedia media({&action, &crowd, &anthem, &stoppage, &ambient0, &ambient1, &stadium}, nullptr,
+                        {t.clientSetup, table, t.clientLeague, translations, t.clientFolder.path()});
+        t.screen->setMedia(&media);
+        ASSERT_NE(t.screen->window(), nullptr);
+        GameWindow& cw = *t.screen->window();
+        auto pressOn = [&] {
+            if (press == Press::Cpu)
+                cw.CPUCommand->click();
+            else
+                ASSERT_TRUE(clickFirstButton(cw)) << engine::Text(t.cg().flow.PlaySituation);
+        };
+        for (int round = 0; !t.screen->ourTurn(); ++round) {
+            ASSERT_LT(round, 50) << "the client's side never decides";
+            t.game->runUntilHumanTurn();
+            t.link.Flush();
+        }
+        int presses = 0;
+        while (t.screen->callsSent == 0 && presses < 5) {
+            pressOn();
+            ++presses;
+        }
+        const int anthems = t.screen->anthemsPlayed;
+        EXPECT_GE(anthems, 1);
+        EXPECT_LE(anthems, 2);
+        EXPECT_EQ(static_cast<int>(anthem.played.size()), anthems);
+        EXPECT_EQ(presses, anthems + 1) << "a press that plays an anthem sends no call";
+        // Once the game is under way, presses play no more anthems.
+        for (int round = 0; t.screen->callsSent < 3; ++round) {
+            ASSERT_LT(round, 400) << "the game does not go on";
+            t.game->runUntilHumanTurn();
+            t.link.Flush();
+            if (t.game->gameOver()) break;
+            if (t.screen->ourTurn()) pressOn();
+            t.link.Flush();
+        }
+        EXPECT_EQ(t.screen->anthemsPlayed, anthems);
+        t.screen->setMedia(nullptr);
+    }
 }
 
 // The pointer resting on one of the client's own skaters opens his card over the rink, while the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Text1252.h"
+#include "season/BoxScoreFile.h"
 #include "season/EngineGamePlayer.h"
 #include "season/GameHighlights.h"
 #include "season/GameMail.h"
@@ -60,11 +62,34 @@ std::vector<int> standingsOf(const core::TeamRecord& t) {
     return v;
 }
 
+// A goalie beaten before his first save of the game (here in play, his shootout's goals against
+// aside): his run of saves started again at that goal, though the saves he made since are all
+// the game's.
+bool beatenBeforeHisFirstSave(const season::StoredGame& g) {
+    for (std::size_t s = 1; s <= 2; ++s)
+        for (std::size_t k = 1; k <= static_cast<std::size_t>(core::kSideSlots); ++k) {
+            const auto& line = g.GameStats[s][k];
+            if (g.TimeOnIce[s][k] > 0 && line.GoalsAgainst > 0 && line.Saves > 0 &&
+                g.GoalieSaveRun[s][k] == line.Saves)
+                return true;
+        }
+    return false;
+}
+
+// The seeds of the games, each for what its games hold besides goals, saves and injuries.
+struct ExchangeSeed {
+    std::uint32_t seed;
+    bool timedMisconduct;        // a timed misconduct, which ends a run of games without one here only
+    bool beatenBeforeFirstSave;  // a goalie beaten before his first save of a game
+};
+
+class GameExchangeCopies : public ::testing::TestWithParam<ExchangeSeed> {};
+
 // Two members' copies of the sample league: games the first plays go to the second as the
 // export writes them (one of them first as the game-data mail sends it), and both copies then
 // hold the same files: standings, player records (injuries too), records, leaders, top games,
 // played games and box files, highlights and the injury history.
-TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
+TEST_P(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     pelvane::test::TempFolder tmp;
     const fs::path a = pelvane::test::CopySampleLeague(tmp.path() / "a" / core::kSampleLeagueFolderName);
     const fs::path b = tmp.path() / "b" / core::kSampleLeagueFolderName;
@@ -92,7 +117,8 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     core::LoadLeague(first, a, era);
     core::LoadLeague(second, b, era);
 
-    core::Dice dice(20261222);
+    const ExchangeSeed& param = GetParam();
+    core::Dice dice(param.seed);
     const core::SeasonMonthNameList months = pelvane::test::SeasonMonthNames();
     season::EngineGamePlayer player(first, era, dice, nullptr, nullptr, &months);
     player.EntryDate = "12-17-2026";
@@ -113,6 +139,12 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
         ++played;
     }
     ASSERT_EQ(first.PlayedGames.size(), static_cast<std::size_t>(kGamesPlayed));
+    if (param.beatenBeforeFirstSave) {
+        ASSERT_TRUE(std::any_of(first.PlayedGames.begin(), first.PlayedGames.end(), [&](const auto& played) {
+            const auto g = season::LoadBoxScoreFile(a, played.BoxFile);
+            return g && beatenBeforeHisFirstSave(*g);
+        }));
+    }
     // The games hurt players and left highlights: the files below have lines to agree on.
     ASSERT_FALSE(platform::readDiskFile(a / season::kInjuryHistoryFileName).empty());
     ASSERT_FALSE(platform::readDiskFile(a / season::kHighlightsFileName).empty());
@@ -181,7 +213,9 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
                           << int(there[at]) << " imported";
     }
     EXPECT_EQ(recordsDiffering, 0);
-    EXPECT_GE(runsLonger, 1) << "the games hold a timed misconduct, which ends the run here only";
+    if (param.timedMisconduct) {
+        EXPECT_GE(runsLonger, 1) << "the games hold a timed misconduct, which ends the run here only";
+    }
     // Every other file the posting wrote for those games, byte for byte.
     struct Unlike {
         const char* name;  // a file name, or an extension with its dot
@@ -243,5 +277,9 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     ASSERT_FALSE(leaders.empty());
     EXPECT_EQ(platform::readDiskFile(b / season::kLeadersFileName), leaders);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GameExchangeCopies,
+                         ::testing::Values(ExchangeSeed{20261222, true, false},
+                                           ExchangeSeed{20261221, false, true}));
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// A user's press of "CPU" or of a team-level option at the opening faceoff, before it calls the
+// play: the anthems, one a press, and then the narrator's starting lineups. The same on one
+// machine and on a network client, where the pressing machine plays and speaks them.
+#include "engine/control/Commands.h"
+#include "engine/game/GameContext.h"
+
+namespace gamescreen {
+class GameMedia;
+}
+
+namespace gamescreen::ui {
+
+class GameWindow;
+
+// Runs the pre-game steps of a press that is the user's to make now; true when the press played
+// an anthem and goes no further (no call is made). `anthemsPlayed` counts the anthems heard.
+bool PregamePress(engine::GameContext& ctx, GameWindow& window, GameMedia* media,
+                  const engine::Command& command, int& anthemsPlayed);
+
+}  // namespace gamescreen::ui
