@@ -521,6 +521,12 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
     const std::optional<engine::Command> command = CommandOfClick(panel, option);
     if (!command) return engine::CommandResult::NotAvailable;
+    // A league without timeouts says so at any moment, also while the other machine decides.
+    const bool timeout = command->id == engine::CommandId::Timeout;
+    if (timeout && ctx_.rules().TimeoutsAllowed == 0 && !ctx_.game.flow.GameOver) {
+        TellTimeoutRefused(&window_, engine::CommandResult::RulesForbid);
+        return engine::CommandResult::RulesForbid;
+    }
     // With manual entry the attempt's result is entered on the shootout's own list first.
     if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
         !window_.manualEntryPanel->shootoutEntered())
@@ -535,12 +541,10 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     }
     if (pregamePress(*command)) return engine::CommandResult::Done;
     if (rosterKept(*command)) return engine::CommandResult::NotAvailable;
-    // Under the watched game's or the zoom's button a timeout is told why not, the rules first.
-    if (command->id == engine::CommandId::Timeout && ctx_.game.control.Paused && !ctx_.game.flow.GameOver) {
-        const bool forbidden = ctx_.rules().TimeoutsAllowed == 0;
-        const char* text = forbidden ? kTimeoutsForbiddenText : kTimeoutNotAvailableText;
-        platform::qt::dialogs().message(&window_, text, text);
-        return forbidden ? engine::CommandResult::RulesForbid : engine::CommandResult::NotAvailable;
+    // Under the watched game's or the zoom's button a timeout is told why not.
+    if (timeout && ctx_.game.control.Paused && !ctx_.game.flow.GameOver) {
+        TellTimeoutRefused(&window_, engine::CommandResult::NotAvailable);
+        return engine::CommandResult::NotAvailable;
     }
     stepping_ = true;
     const int beeps = ctx_.game.control.BeepCount;
@@ -550,14 +554,11 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (ctx_.game.control.BeepCount != beeps) platform::qt::dialogs().beep();
     if (result == engine::CommandResult::Done) afterCommand();
     // Out of turn is silent; a timeout that cannot be taken now says why.
-    const bool timeout = command->id == engine::CommandId::Timeout;
-    if (timeout && result == engine::CommandResult::RulesForbid)
-        platform::qt::dialogs().message(&window_, kTimeoutsForbiddenText, kTimeoutsForbiddenText);
-    else if (timeout && result == engine::CommandResult::NotAvailable)
-        platform::qt::dialogs().message(&window_, kTimeoutNotAvailableText, kTimeoutNotAvailableText);
-    else if ((result == engine::CommandResult::RulesForbid ||
-              result == engine::CommandResult::NotAvailable) &&
-             command->id != engine::CommandId::PlayCallList)
+    const bool told =
+        timeout && result != engine::CommandResult::Paused && TellTimeoutRefused(&window_, result);
+    if (!told &&
+        (result == engine::CommandResult::RulesForbid || result == engine::CommandResult::NotAvailable) &&
+        command->id != engine::CommandId::PlayCallList)
         platform::qt::dialogs().beep();  // a refused pick of a teammate is silent
     return result;
 }

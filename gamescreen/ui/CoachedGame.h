@@ -21,6 +21,7 @@
 #include "gamescreen/presenter/PlaySceneRuns.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/LinesFrameClicks.h"
+#include "gamescreen/ui/TimeoutPress.h"
 #include "gamescreen/video/ShotVideoMedia.h"
 
 namespace gamescreen {
@@ -32,9 +33,6 @@ namespace gamescreen::ui {
 class FatigueAlert;
 class GameWindow;
 
-// What a "Timeout" press that cannot be taken says (text and title alike).
-inline constexpr const char* kTimeoutsForbiddenText = "Your league rules do not allow timeouts!";
-inline constexpr const char* kTimeoutNotAvailableText = "Not Available!";
 // What a shootout attempt with no shooter chosen says.
 inline constexpr const char* kNoShooterText = "You must select a shooter!";
 
