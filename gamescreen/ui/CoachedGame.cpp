@@ -29,33 +29,10 @@
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
 #include "gamescreen/ui/PeriodRecapDialog.h"
-#include "gamescreen/ui/StartingLineupsDialog.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
-
-namespace {
-
-// The starting lineups dress each side as the game screen shows it: its team label's colours
-// and the logo at its end of the scoreboard.
-StartingLineupsLooks startingLineupsLooksOf(const GameWindow& window, const core::League& league) {
-    StartingLineupsLooks looks;
-    looks.teamColours = true;
-    for (std::size_t side = 1; side <= 2; ++side) {
-        const ColouredText& team = window.shownModel().scoreboard.teams[side];
-        looks.back[side] = team.back;
-        looks.fore[side] = team.fore;
-        const QLabel* logo = window.TeamImage[side];
-        if (logo != nullptr && logo->isVisible()) looks.logos[side] = logo->pixmap().toImage();
-    }
-    looks.imageScale = league.Rules.ImageScale;
-    looks.uniformFolder = window.uniformFolder;
-    looks.background = window.mainWindowPicture;
-    return looks;
-}
-
-}  // namespace
 
 CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& league,
                          const core::EraTable& era, core::Dice& dice, engine::PlayServices& services,
@@ -705,18 +682,7 @@ void CoachedGame::afterPlayWindows() {
     // A shown play's end offers the period's recap once: with the recaps off the period's end
     // is forgotten, not kept for a later play. Plays run unseen keep it for the next one shown.
     if (!g.modes.FastMode && g.modes.ZoomTarget == engine::Word::None) g.clock.PeriodRecapPending = false;
-    // The starting lineups, once, while the clock still shows the whole first period.
-    const bool wholeFirstPeriod =
-        g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft == engine::play::MinutesPerPeriod(ctx_) * 60;
-    if (ctx_.setup != nullptr && ctx_.setup->ShowPregameLineups != 0 && wholeFirstPeriod &&
-        !g.control.StartingLineupsShown && window_.sources().words != nullptr &&
-        PrepareStartingLineups(ctx_, g.control.StartingLineupsShown)) {
-        StartingLineupsDialog lineups(&window_);
-        if (lineups.DisplayStartingLineupPicture(
-                g, ctx_.league, window_.sources().words->PositionCodes, window_.sources().photoFolder,
-                g.control.StartingLineupsShown, startingLineupsLooksOf(window_, ctx_.league)))
-            showModal(lineups);
-    }
+    showStartingLineups();
 }
 
 engine::CommandResult CoachedGame::chooseShootoutShooter(int slot) {
@@ -744,10 +710,14 @@ bool CoachedGame::offerRoster(RosterOfferPoint point) {
 
 bool CoachedGame::rosterKept(const engine::Command& command) {
     // An option that calls the play, by click or key, first settles a roster off the league's
-    // limits.
+    // limits; so does "CPU" where the computer's choice goes through the same start of play.
+    const engine::Word s = ctx_.game.flow.PlaySituation;
+    const bool cpuStartsPlay =
+        command.id == engine::CommandId::Cpu &&
+        (engine::IsFaceoff(s) || s == engine::Word::DefenseZone || s == engine::Word::NeutralZone);
     const bool playCall = command.id == engine::CommandId::OffenseOption ||
                           command.id == engine::CommandId::PowerPlayOption ||
-                          command.id == engine::CommandId::ShortHandOption;
+                          command.id == engine::CommandId::ShortHandOption || cpuStartsPlay;
     if (!playCall ||
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) != engine::CommandResult::Done ||
         offerRoster(RosterOfferPoint::PlayCall))

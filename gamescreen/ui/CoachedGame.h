@@ -210,6 +210,8 @@ private:
     // The windows due once a play has been shown, before the next decision: the goalie
     // penalty's server, the period recap, the starting lineups before the first faceoff.
     void afterPlayWindows();
+    // The starting lineups, modally, when they are due and have not been shown in this game.
+    void showStartingLineups();
     // Shows the next step of a play being presented and lets it stand for its pause; false when
     // no play waits to be shown.
     bool presentNext();

@@ -548,6 +548,11 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     EXPECT_EQ(f.game.key('1'), CommandResult::NotAvailable);
     EXPECT_EQ(rosters, (std::vector<int>{2, 2, 2}));
     EXPECT_EQ(g.flow.PlayNumber, plays);
+    // So does "CPU", whose choice starts the play the same way.
+    dialogs.answers = {Answer::No, Answer::No};
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), CommandResult::NotAvailable);
+    EXPECT_EQ(rosters, (std::vector<int>{2, 2, 2, 2}));
+    EXPECT_EQ(g.flow.PlayNumber, plays);
     dialogs.shown.resize(4);
 
     // The computer manager dresses the side and the play call goes on.
@@ -559,7 +564,7 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     EXPECT_EQ(dialogs.shown[6].text, "Roster ready!");
     EXPECT_FALSE(dialogs.shown[6].question);
     EXPECT_EQ(g.Sides.DressedSkaterCount[2], 10);
-    EXPECT_EQ(rosters.size(), 3u);
+    EXPECT_EQ(rosters.size(), 4u);
 }
 
 // A window opened over the game from its menus holds the loop: no play is shown behind it while
