@@ -608,8 +608,10 @@ engine::CommandResult CoachedGame::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
-    if (shooterMissing(outcome.command) || lineupRefused(outcome.command, engine::CommandSource::Key) ||
-        rosterKept(outcome.command))
+    // A key goes straight to the start of play, whose roster questions come before its lineup
+    // check (a click checks the lineup first, before its opening steps).
+    if (shooterMissing(outcome.command) || rosterKept(outcome.command) ||
+        lineupRefused(outcome.command, engine::CommandSource::Key))
         return engine::CommandResult::NotAvailable;
     stepping_ = true;
     const int beeps = ctx_.game.control.BeepCount;

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <utility>
 
 #include "core/records/SoundsRecord.h"
 #include "gamescreen/sound/GameMedia.h"
@@ -548,6 +549,18 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     EXPECT_EQ(f.game.key('1'), CommandResult::NotAvailable);
     EXPECT_EQ(rosters, (std::vector<int>{2, 2, 2}));
     EXPECT_EQ(g.flow.PlayNumber, plays);
+    // The key asks before it checks the lineup; the click checks the lineup first.
+    const int leftWing = std::exchange(g.ice.OnIceSlots[2][1], 0);
+    dialogs.shown.resize(4);
+    dialogs.answers = {Answer::No, Answer::No};
+    EXPECT_EQ(f.game.key('1'), CommandResult::NotAvailable);
+    EXPECT_TRUE(dialogs.shown[4].question && dialogs.shown[5].question);
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Balanced, 1), CommandResult::NotAvailable);
+    EXPECT_FALSE(dialogs.shown.back().question);
+    EXPECT_EQ(dialogs.shown.size(), 7u);
+    g.ice.OnIceSlots[2][1] = leftWing;
+    rosters.pop_back();
+    dialogs.shown.resize(4);
     // So does "CPU", whose choice starts the play the same way.
     dialogs.answers = {Answer::No, Answer::No};
     EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), CommandResult::NotAvailable);
