@@ -702,7 +702,10 @@ void RESUMEGAMEMENU(GameStartContext& ctx) {
     // the day's starting goalie is not put in again, so it plays on as it would have unclosed.
     setFirstPlayRun(g, firstPlayHadRun);
     f.GameScreenOpened = 1;
+    // Its starting lineups were shown when it began: a game kept at its opening faceoff does
+    // not show them again.
     f.StartingLineupsShown = 1;
+    g.control.StartingLineupsShown = true;
     guard.keepIf(ctx.windows.ShowGameScreen());
     // The resumed game was posted as its schedule game, or left unfinished: the next game
     // started is no schedule game unless its own start makes it one.

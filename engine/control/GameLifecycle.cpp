@@ -44,10 +44,9 @@ PregameCues RunPregameSteps(GameContext& ctx, bool rosterShown) {
     if (setup == nullptr) return cues;  // no settings: no lineups, anthems or narrator
     const bool opening = openingFaceoff(ctx);
     const int P = g.flow.PuckSide;
-    if (setup->ShowPregameLineups != 0 && opening && !rosterShown && !c.StartingLineupsShown) {
-        c.StartingLineupsShown = true;
+    // Cued until the screen has shown them: it marks them shown once they are up.
+    if (setup->ShowPregameLineups != 0 && opening && !rosterShown && !c.StartingLineupsShown)
         cues.showStartingLineups = true;
-    }
     if (SideTeamRecord(ctx, 1).AnthemIndex == SideTeamRecord(ctx, 2).AnthemIndex) c.AnthemPlayed[1] = 1;
     // The visitor's anthem is played at the home side's first press (or the visitor's own
     // against a computer home side), the home anthem at the next: one anthem per press.

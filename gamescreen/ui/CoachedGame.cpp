@@ -29,33 +29,10 @@
 #include "gamescreen/ui/GoaliePenaltyServerDialog.h"
 #include "gamescreen/ui/ManualEntryPanel.h"
 #include "gamescreen/ui/PeriodRecapDialog.h"
-#include "gamescreen/ui/StartingLineupsDialog.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
 
 namespace gamescreen::ui {
-
-namespace {
-
-// The starting lineups dress each side as the game screen shows it: its team label's colours
-// and the logo at its end of the scoreboard.
-StartingLineupsLooks startingLineupsLooksOf(const GameWindow& window, const core::League& league) {
-    StartingLineupsLooks looks;
-    looks.teamColours = true;
-    for (std::size_t side = 1; side <= 2; ++side) {
-        const ColouredText& team = window.shownModel().scoreboard.teams[side];
-        looks.back[side] = team.back;
-        looks.fore[side] = team.fore;
-        const QLabel* logo = window.TeamImage[side];
-        if (logo != nullptr && logo->isVisible()) looks.logos[side] = logo->pixmap().toImage();
-    }
-    looks.imageScale = league.Rules.ImageScale;
-    looks.uniformFolder = window.uniformFolder;
-    looks.background = window.mainWindowPicture;
-    return looks;
-}
-
-}  // namespace
 
 CoachedGame::CoachedGame(GameWindow& window, engine::Game& game, core::League& league,
                          const core::EraTable& era, core::Dice& dice, engine::PlayServices& services,
@@ -521,6 +498,12 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
     const std::optional<engine::Command> command = CommandOfClick(panel, option);
     if (!command) return engine::CommandResult::NotAvailable;
+    // A league without timeouts says so at any moment, also while the other machine decides.
+    const bool timeout = command->id == engine::CommandId::Timeout;
+    if (timeout && ctx_.rules().TimeoutsAllowed == 0 && !ctx_.game.flow.GameOver) {
+        TellTimeoutRefused(&window_, engine::CommandResult::RulesForbid);
+        return engine::CommandResult::RulesForbid;
+    }
     // With manual entry the attempt's result is entered on the shootout's own list first.
     if (command->id == engine::CommandId::Shootout && window_.manualEntryPanel != nullptr &&
         !window_.manualEntryPanel->shootoutEntered())
@@ -535,12 +518,10 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     }
     if (pregamePress(*command)) return engine::CommandResult::Done;
     if (rosterKept(*command)) return engine::CommandResult::NotAvailable;
-    // Under the watched game's or the zoom's button a timeout is told why not, the rules first.
-    if (command->id == engine::CommandId::Timeout && ctx_.game.control.Paused && !ctx_.game.flow.GameOver) {
-        const bool forbidden = ctx_.rules().TimeoutsAllowed == 0;
-        const char* text = forbidden ? kTimeoutsForbiddenText : kTimeoutNotAvailableText;
-        platform::qt::dialogs().message(&window_, text, text);
-        return forbidden ? engine::CommandResult::RulesForbid : engine::CommandResult::NotAvailable;
+    // Under the watched game's or the zoom's button a timeout is told why not.
+    if (timeout && ctx_.game.control.Paused && !ctx_.game.flow.GameOver) {
+        TellTimeoutRefused(&window_, engine::CommandResult::NotAvailable);
+        return engine::CommandResult::NotAvailable;
     }
     stepping_ = true;
     const int beeps = ctx_.game.control.BeepCount;
@@ -550,14 +531,11 @@ engine::CommandResult CoachedGame::click(PlayCallPanelKind panel, int option) {
     if (ctx_.game.control.BeepCount != beeps) platform::qt::dialogs().beep();
     if (result == engine::CommandResult::Done) afterCommand();
     // Out of turn is silent; a timeout that cannot be taken now says why.
-    const bool timeout = command->id == engine::CommandId::Timeout;
-    if (timeout && result == engine::CommandResult::RulesForbid)
-        platform::qt::dialogs().message(&window_, kTimeoutsForbiddenText, kTimeoutsForbiddenText);
-    else if (timeout && result == engine::CommandResult::NotAvailable)
-        platform::qt::dialogs().message(&window_, kTimeoutNotAvailableText, kTimeoutNotAvailableText);
-    else if ((result == engine::CommandResult::RulesForbid ||
-              result == engine::CommandResult::NotAvailable) &&
-             command->id != engine::CommandId::PlayCallList)
+    const bool told =
+        timeout && result != engine::CommandResult::Paused && TellTimeoutRefused(&window_, result);
+    if (!told &&
+        (result == engine::CommandResult::RulesForbid || result == engine::CommandResult::NotAvailable) &&
+        command->id != engine::CommandId::PlayCallList)
         platform::qt::dialogs().beep();  // a refused pick of a teammate is silent
     return result;
 }
@@ -630,8 +608,10 @@ engine::CommandResult CoachedGame::key(char typed) {
         return engine::CommandResult::Done;
     }
     if (outcome.action != engine::KeyAction::Command) return engine::CommandResult::NotAvailable;
-    if (shooterMissing(outcome.command) || lineupRefused(outcome.command, engine::CommandSource::Key) ||
-        rosterKept(outcome.command))
+    // A key goes straight to the start of play, whose roster questions come before its lineup
+    // check (a click checks the lineup first, before its opening steps).
+    if (shooterMissing(outcome.command) || rosterKept(outcome.command) ||
+        lineupRefused(outcome.command, engine::CommandSource::Key))
         return engine::CommandResult::NotAvailable;
     stepping_ = true;
     const int beeps = ctx_.game.control.BeepCount;
@@ -704,18 +684,7 @@ void CoachedGame::afterPlayWindows() {
     // A shown play's end offers the period's recap once: with the recaps off the period's end
     // is forgotten, not kept for a later play. Plays run unseen keep it for the next one shown.
     if (!g.modes.FastMode && g.modes.ZoomTarget == engine::Word::None) g.clock.PeriodRecapPending = false;
-    // The starting lineups, once, while the clock still shows the whole first period.
-    const bool wholeFirstPeriod =
-        g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft == engine::play::MinutesPerPeriod(ctx_) * 60;
-    if (ctx_.setup != nullptr && ctx_.setup->ShowPregameLineups != 0 && wholeFirstPeriod &&
-        !g.control.StartingLineupsShown && window_.sources().words != nullptr &&
-        PrepareStartingLineups(ctx_, g.control.StartingLineupsShown)) {
-        StartingLineupsDialog lineups(&window_);
-        if (lineups.DisplayStartingLineupPicture(
-                g, ctx_.league, window_.sources().words->PositionCodes, window_.sources().photoFolder,
-                g.control.StartingLineupsShown, startingLineupsLooksOf(window_, ctx_.league)))
-            showModal(lineups);
-    }
+    showStartingLineups();
 }
 
 engine::CommandResult CoachedGame::chooseShootoutShooter(int slot) {
@@ -743,10 +712,14 @@ bool CoachedGame::offerRoster(RosterOfferPoint point) {
 
 bool CoachedGame::rosterKept(const engine::Command& command) {
     // An option that calls the play, by click or key, first settles a roster off the league's
-    // limits.
+    // limits; so does "CPU" where the computer's choice goes through the same start of play.
+    const engine::Word s = ctx_.game.flow.PlaySituation;
+    const bool cpuStartsPlay =
+        command.id == engine::CommandId::Cpu &&
+        (engine::IsFaceoff(s) || s == engine::Word::DefenseZone || s == engine::Word::NeutralZone);
     const bool playCall = command.id == engine::CommandId::OffenseOption ||
                           command.id == engine::CommandId::PowerPlayOption ||
-                          command.id == engine::CommandId::ShortHandOption;
+                          command.id == engine::CommandId::ShortHandOption || cpuStartsPlay;
     if (!playCall ||
         engine::CheckCommand(ctx_.game, engine::CommandCaller{}) != engine::CommandResult::Done ||
         offerRoster(RosterOfferPoint::PlayCall))

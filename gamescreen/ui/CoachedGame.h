@@ -21,6 +21,7 @@
 #include "gamescreen/presenter/PlaySceneRuns.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/LinesFrameClicks.h"
+#include "gamescreen/ui/TimeoutPress.h"
 #include "gamescreen/video/ShotVideoMedia.h"
 
 namespace gamescreen {
@@ -32,9 +33,6 @@ namespace gamescreen::ui {
 class FatigueAlert;
 class GameWindow;
 
-// What a "Timeout" press that cannot be taken says (text and title alike).
-inline constexpr const char* kTimeoutsForbiddenText = "Your league rules do not allow timeouts!";
-inline constexpr const char* kTimeoutNotAvailableText = "Not Available!";
 // What a shootout attempt with no shooter chosen says.
 inline constexpr const char* kNoShooterText = "You must select a shooter!";
 
@@ -212,6 +210,8 @@ private:
     // The windows due once a play has been shown, before the next decision: the goalie
     // penalty's server, the period recap, the starting lineups before the first faceoff.
     void afterPlayWindows();
+    // The starting lineups, modally, when they are due and have not been shown in this game.
+    void showStartingLineups();
     // Shows the next step of a play being presented and lets it stand for its pause; false when
     // no play waits to be shown.
     bool presentNext();

@@ -5,12 +5,36 @@
 #include <QLabel>
 
 #include "engine/control/GameLifecycle.h"
+#include "engine/game/OnIce.h"
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
 #include "gamescreen/ui/PregamePress.h"
+#include "gamescreen/ui/StartingLineupsDialog.h"
 
 namespace gamescreen::ui {
+
+namespace {
+
+// The starting lineups dress each side as the game screen shows it: its team label's colours
+// and the logo at its end of the scoreboard.
+StartingLineupsLooks startingLineupsLooksOf(const GameWindow& window, const core::League& league) {
+    StartingLineupsLooks looks;
+    looks.teamColours = true;
+    for (std::size_t side = 1; side <= 2; ++side) {
+        const ColouredText& team = window.shownModel().scoreboard.teams[side];
+        looks.back[side] = team.back;
+        looks.fore[side] = team.fore;
+        const QLabel* logo = window.TeamImage[side];
+        if (logo != nullptr && logo->isVisible()) looks.logos[side] = logo->pixmap().toImage();
+    }
+    looks.imageScale = league.Rules.ImageScale;
+    looks.uniformFolder = window.uniformFolder;
+    looks.background = window.mainWindowPicture;
+    return looks;
+}
+
+}  // namespace
 
 void CoachedGame::showPregameRosters() {
     engine::Game& g = ctx_.game;
@@ -32,13 +56,17 @@ void CoachedGame::showPregameRosters() {
 }
 
 bool PregamePress(engine::GameContext& ctx, GameWindow& window, GameMedia* media,
-                  const engine::Command& command, int& anthemsPlayed) {
+                  const engine::Command& command, int& anthemsPlayed,
+                  const std::function<void()>& showStartingLineups) {
     const bool cpu = command.id == engine::CommandId::Cpu;
     if ((command.id != engine::CommandId::OffenseOption && !cpu) ||
         engine::CheckCommand(ctx.game, engine::CommandCaller{}) != engine::CommandResult::Done)
         return false;
-    // An anthem nobody can hear is passed over: the press would seem to do nothing.
     engine::PregameCues cues = engine::RunPregameSteps(ctx, false);
+    // Lineups the game's start could not show (the preference was off then, or a side had no
+    // lines) come up at the opening press that finds them due.
+    if (cues.showStartingLineups && showStartingLineups) showStartingLineups();
+    // An anthem nobody can hear is passed over: the press would seem to do nothing.
     for (; cues.anthemSide != 0; cues = engine::RunPregameSteps(ctx, false)) {
         if (media != nullptr &&
             media->PlayAnthem(ctx.game, ctx.game.pbp.PbpLineKinds[1], window.isVisible())) {
@@ -58,7 +86,23 @@ bool PregamePress(engine::GameContext& ctx, GameWindow& window, GameMedia* media
 }
 
 bool CoachedGame::pregamePress(const engine::Command& command) {
-    return PregamePress(ctx_, window_, media_, command, anthemsPlayed_);
+    return PregamePress(ctx_, window_, media_, command, anthemsPlayed_, [this] { showStartingLineups(); });
+}
+
+void CoachedGame::showStartingLineups() {
+    engine::Game& g = ctx_.game;
+    // Once, while the clock still shows the whole first period; the window marks them shown.
+    const bool wholeFirstPeriod =
+        g.clock.CurrentPeriod == 1 && g.clock.PeriodSecondsLeft == engine::play::MinutesPerPeriod(ctx_) * 60;
+    if (ctx_.setup == nullptr || ctx_.setup->ShowPregameLineups == 0 || !wholeFirstPeriod ||
+        g.control.StartingLineupsShown || window_.sources().words == nullptr ||
+        !PrepareStartingLineups(ctx_, g.control.StartingLineupsShown))
+        return;
+    StartingLineupsDialog lineups(&window_);
+    if (lineups.DisplayStartingLineupPicture(g, ctx_.league, window_.sources().words->PositionCodes,
+                                             window_.sources().photoFolder, g.control.StartingLineupsShown,
+                                             startingLineupsLooksOf(window_, ctx_.league)))
+        showModal(lineups);
 }
 
 void CoachedGame::runRosterWindow(QDialog& roster) {

@@ -405,6 +405,10 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // A click on the rink gives the keys back to the game's commands, from a list that held them.
+    if (watched == IcePicture && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        FocusKeyPressList();
     if (watched == xLabel1 && event->type() == QEvent::MouseButtonRelease) onExtraForwardLineCloseClicked();
     if (watched == xLabel2 && event->type() == QEvent::MouseButtonRelease) onExtraDefensePairCloseClicked();
     for (int side = 1; side <= 2; ++side)

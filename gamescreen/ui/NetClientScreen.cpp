@@ -19,6 +19,7 @@
 #include "gamescreen/ui/NetChatPanel.h"
 #include "gamescreen/ui/PregamePress.h"
 #include "gamescreen/ui/RinkView.h"
+#include "gamescreen/ui/TimeoutPress.h"
 #include "gamescreen/video/ShotVideo.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RecordText.h"
@@ -427,8 +428,16 @@ engine::CommandResult NetClientScreen::key(char typed) {
 
 engine::CommandResult NetClientScreen::send(const engine::Command& command, engine::CommandSource source) {
     engine::Game& g = client_.game();
+    // "Timeout" is told why not as on one machine: the league's rules at any moment, then "Not
+    // Available!" under the pause button; while the host's side decides it stays silent.
+    const bool timeout = command.id == engine::CommandId::Timeout;
+    if (timeout && client_.context().rules().TimeoutsAllowed == 0 && !g.flow.GameOver) {
+        TellTimeoutRefused(window_.get(), engine::CommandResult::RulesForbid);
+        return engine::CommandResult::RulesForbid;
+    }
     if (sent_) return engine::CommandResult::NotYourTurn;
     const engine::CommandResult allowed = engine::CheckCommand(g, engine::CommandCaller{});
+    if (timeout && allowed == engine::CommandResult::Paused) TellTimeoutRefused(window_.get(), allowed);
     if (allowed != engine::CommandResult::Done) return allowed;
     if (command.id == engine::CommandId::Cpu || command.id == engine::CommandId::ContinueOffenseZone) {
         // The host's computer coach decides this one for the client's side.
@@ -441,6 +450,7 @@ engine::CommandResult NetClientScreen::send(const engine::Command& command, engi
         const engine::CommandResult result = coach.Issue(command, source);
         if (result != engine::CommandResult::Done) {
             // A teammate the user may not pick is refused without a sound, as on one machine.
+            if (timeout && TellTimeoutRefused(window_.get(), result)) return result;
             if (command.id != engine::CommandId::PlayCallList) platform::qt::dialogs().beep();
             return result;
         }

@@ -443,6 +443,7 @@ TEST_F(GameStartTest, AResumedGameIsRebuiltUpToTheGameScreen) {
             EXPECT_FALSE(g.Sides.FirstPlayRun);
             EXPECT_EQ(flags.GameScreenOpened, 1);
             EXPECT_EQ(flags.StartingLineupsShown, 1);
+            EXPECT_TRUE(g.control.StartingLineupsShown) << "the game window shows them again";
             EXPECT_EQ(flags.SideStartChecked[1], 1);
             EXPECT_EQ(flags.SideStartChecked[2], 1);
             EXPECT_EQ(g.ice.OnIceSlots[2][6], 16);

@@ -513,7 +513,10 @@ TEST(GameLifecycle, AnthemsAndLineupsHappenOncePerGame) {
     const engine::PregameCues first = engine::RunPregameSteps(ctx, false);
     EXPECT_TRUE(first.showStartingLineups);
     EXPECT_EQ(first.anthemSide, 1);  // the visitor's first
-    EXPECT_EQ(engine::RunPregameSteps(ctx, false).anthemSide, 2);
+    const engine::PregameCues second = engine::RunPregameSteps(ctx, false);
+    EXPECT_EQ(second.anthemSide, 2);
+    EXPECT_TRUE(second.showStartingLineups);  // cued again until the screen has shown them
+    g.control.StartingLineupsShown = true;
     const engine::PregameCues third = engine::RunPregameSteps(ctx, false);
     EXPECT_EQ(third.anthemSide, 0);  // the press goes on to its call
     EXPECT_FALSE(third.showStartingLineups);

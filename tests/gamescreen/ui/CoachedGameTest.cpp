@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <utility>
 
 #include "core/records/SoundsRecord.h"
 #include "gamescreen/sound/GameMedia.h"
@@ -563,6 +564,23 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     EXPECT_EQ(f.game.key('1'), CommandResult::NotAvailable);
     EXPECT_EQ(rosters, (std::vector<int>{2, 2, 2}));
     EXPECT_EQ(g.flow.PlayNumber, plays);
+    // The key asks before it checks the lineup; the click checks the lineup first.
+    const int leftWing = std::exchange(g.ice.OnIceSlots[2][1], 0);
+    dialogs.shown.resize(4);
+    dialogs.answers = {Answer::No, Answer::No};
+    EXPECT_EQ(f.game.key('1'), CommandResult::NotAvailable);
+    EXPECT_TRUE(dialogs.shown[4].question && dialogs.shown[5].question);
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Balanced, 1), CommandResult::NotAvailable);
+    EXPECT_FALSE(dialogs.shown.back().question);
+    EXPECT_EQ(dialogs.shown.size(), 7u);
+    g.ice.OnIceSlots[2][1] = leftWing;
+    rosters.pop_back();
+    dialogs.shown.resize(4);
+    // So does "CPU", whose choice starts the play the same way.
+    dialogs.answers = {Answer::No, Answer::No};
+    EXPECT_EQ(f.game.click(PlayCallPanelKind::Window, gamescreen::kCpuOption), CommandResult::NotAvailable);
+    EXPECT_EQ(rosters, (std::vector<int>{2, 2, 2, 2}));
+    EXPECT_EQ(g.flow.PlayNumber, plays);
     dialogs.shown.resize(4);
 
     // The computer manager dresses the side and the play call goes on.
@@ -574,7 +592,7 @@ TEST(CoachedGame, TheRosterLimitOfferComesBeforeTheUsersFirstPlayCallOrZoom) {
     EXPECT_EQ(dialogs.shown[6].text, "Roster ready!");
     EXPECT_FALSE(dialogs.shown[6].question);
     EXPECT_EQ(g.Sides.DressedSkaterCount[2], 10);
-    EXPECT_EQ(rosters.size(), 3u);
+    EXPECT_EQ(rosters.size(), 4u);
 }
 
 // A window opened over the game from its menus holds the loop: no play is shown behind it while

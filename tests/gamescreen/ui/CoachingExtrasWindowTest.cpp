@@ -390,12 +390,25 @@ TEST(CoachingExtrasWindow, TheRecapOpensAtItsShareOfTheScreensHeightInItsDesigne
     EXPECT_EQ(recap.windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
 }
 
-TEST(CoachingExtrasWindow, NoStartingLineupsWhenThePreferenceIsOff) {
+// No lineups while the preference is off; turned on before the opening faceoff is called (the
+// set-up window, say), they come up at the user's press, once, and the press goes on to its call.
+TEST(CoachingExtrasWindow, NoStartingLineupsWhileThePreferenceIsOffAndTheOpeningPressShowsThemOnceOn) {
     Window f;
     ASSERT_EQ(f.setup.ShowPregameLineups, 0);
     ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
     EXPECT_EQ(f.modals, 0);
     EXPECT_FALSE(f.g().control.StartingLineupsShown);
+    f.setup.ShowPregameLineups = 1;
+    std::vector<QString> shown;
+    f.onModal = [&](QDialog& d) { shown.push_back(d.objectName()); };
+    const int plays = f.g().flow.PlayNumber;
+    ASSERT_TRUE(engine::IsFaceoff(f.g().flow.PlaySituation));
+    f.w.OffenseCommand[1]->click();
+    EXPECT_EQ(shown, std::vector<QString>{"HkStartingLineups"});
+    EXPECT_TRUE(f.g().control.StartingLineupsShown);
+    f.playOnWhile([&] { return f.g().flow.PlayNumber == plays; });
+    EXPECT_GT(f.g().flow.PlayNumber, plays);
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST(CoachingExtrasWindow, GamePreviewPlayNowAndCancel) {

@@ -1,6 +1,6 @@
 // The game window's keyboard focus: the hidden key list holds it at a decision, a coaching list
 // takes it while the user chooses from it (the crowd ambience waits meanwhile) and gives it
-// back once the choice is stored or the ambience timer comes round.
+// back once the choice is stored, the ambience timer comes round or the rink is clicked.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +12,8 @@
 #include "gamescreen/sound/GameMedia.h"
 #include "gamescreen/ui/CoachedGame.h"
 #include "gamescreen/ui/GameWindow.h"
+#include "platform/qt/Dialogs.h"
+#include "tests/gamescreen/RinkMarkerPress.h"
 #include "tests/gamescreen/SampleGame.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/RecordingMedia.h"
@@ -135,6 +137,21 @@ TEST(KeyFocusWindow, TheAmbienceTickAndAShotReplayGiveTheKeysBackOnceTheGameIsUn
         EXPECT_EQ(f.focus() == f.w.KeyPressList, c.back);
         EXPECT_EQ(f.game.ambienceRunning(), c.back) << "the crowd comes back with the keys";
     }
+}
+
+// A click on the rink, here on a marker of the side not deciding (which only beeps), takes the
+// keys back from a coaching list that kept them.
+TEST(KeyFocusWindow, AClickOnTheRinkGivesTheKeysBack) {
+    Focused f;
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), CoachStep::HumanTurn);
+    ASSERT_EQ(f.g().flow.PuckSide, 2);
+    f.w.ShadowDefenseList[1]->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(f.focus(), f.w.ShadowDefenseList[1]);
+    QTest::mouseClick(f.w.IcePicture, Qt::LeftButton, {},
+                      pelvane::test::MarkerCentre(*f.w.IcePicture, 1).toPoint());
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(f.focus(), f.w.KeyPressList);
 }
 
 // The key list, out of sight with its one line chosen, takes the focus while the game runs; a

@@ -2,8 +2,8 @@
 // the client's side changes lines by itself as the host's does, each shot waits for the click of
 // its own side's user only, the client's opening presses play its anthems before a call goes,
 // a player's card over the client's rink goes with the pointer,
-// a shooter the client's user picks is named as on the host, and a teammate he may not pick is
-// refused without a sound.
+// a shooter the client's user picks is named as on the host, a teammate he may not pick is
+// refused without a sound, and a timeout neither machine takes is told why.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "core/records/SoundsRecord.h"
@@ -413,6 +414,72 @@ TEST(NetGameClientSide, ATeammateTheClientsUserMayNotPickIsRefusedSilently) {
         cw.CPUCommand->click();
         t.link.Flush();
     }
+    EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
+}
+
+}  // namespace
+}  // namespace gamescreen::ui
+
+namespace gamescreen::ui {
+namespace {
+
+// "Timeout" pressed at a faceoff the client's user decides: in a league without timeouts both
+// machines say so, the host's too while it waits for the client; with timeouts allowed the host
+// stays silent, and the client is told "Not Available!" once his side's timeout is spent, or
+// sends "TIME" while it has one. Nothing is sent that the host would refuse.
+TEST(NetGameClientSide, ATimeoutPressTheGameDoesNotTakeIsToldOnBothMachines) {
+    using engine::CommandResult;
+    NetWindows t(2027, 1, true);
+    platform::qt::ScopedScriptedDialogs dialogs;
+    ASSERT_NE(t.screen->window(), nullptr);
+    GameWindow& cw = *t.screen->window();
+    const auto press = [&](CommandResult (*on)(NetWindows&)) {
+        const std::size_t told = dialogs.shown.size();
+        const int sent = t.screen->callsSent, beeps = dialogs.beeps;
+        const CommandResult r = on(t);
+        t.link.Flush();
+        EXPECT_EQ(dialogs.beeps, beeps);
+        return std::make_tuple(r, dialogs.shown.size() > told ? dialogs.shown.back().text : QString(),
+                               t.screen->callsSent - sent);
+    };
+    const auto client = [](NetWindows& n) {
+        return n.screen->click(PlayCallPanelKind::Window, kTimeoutOption);
+    };
+    const auto host = [](NetWindows& n) { return n.game->click(PlayCallPanelKind::Window, kTimeoutOption); };
+    using Told = std::tuple<CommandResult, QString, int>;
+    const QString forbidden = "Your league rules do not allow timeouts!";
+    const auto allow = [&](std::uint8_t allowed) {
+        for (core::League* league : {&t.s.league, &t.client->netLeague()})
+            league->Rules.LeagueRules.TimeoutsAllowed = allowed;
+    };
+    bool hostsTurnSeen = false;
+    for (int round = 0;; ++round) {
+        ASSERT_LT(round, 4000) << "no faceoff for the client's user";
+        t.game->runUntilHumanTurn();
+        t.link.Flush();
+        ASSERT_FALSE(t.game->gameOver());
+        if (!t.screen->ourTurn() && !hostsTurnSeen) {
+            // The host's user decides: the client's press is told the rules all the same.
+            hostsTurnSeen = true;
+            allow(0);
+            EXPECT_EQ(press(client), Told(CommandResult::RulesForbid, forbidden, 0));
+            allow(1);
+            EXPECT_EQ(press(client), Told(CommandResult::NotYourTurn, QString(), 0));
+        }
+        if (hostsTurnSeen && t.screen->ourTurn() && engine::IsFaceoff(t.cg().flow.PlaySituation)) break;
+        ASSERT_TRUE(callPlay(t.screen->ourTurn() ? cw : t.w));
+        t.link.Flush();
+    }
+    allow(0);
+    EXPECT_EQ(press(client), Told(CommandResult::RulesForbid, forbidden, 0));
+    EXPECT_EQ(press(host), Told(CommandResult::RulesForbid, forbidden, 0));
+    allow(1);
+    EXPECT_EQ(press(host), Told(CommandResult::NotYourTurn, QString(), 0));
+    t.cg().tactics.TimeoutAvailable[1] = 0;
+    EXPECT_EQ(press(client), Told(CommandResult::NotAvailable, "Not Available!", 0));
+    t.cg().tactics.TimeoutAvailable[1] = 1;
+    EXPECT_EQ(press(client), Told(CommandResult::Done, QString(), 1));
+    EXPECT_EQ(dialogs.shown.size(), 4u);
     EXPECT_TRUE(t.hostSession.told.empty()) << t.hostSession.told.front();
 }
 
