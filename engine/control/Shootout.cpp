@@ -132,8 +132,9 @@ void ShootoutCommandClicked(GameContext& ctx) {
     g.weights.GoalChance = c;
 
     g.flow.PlayResult = dice.RollDie(1000) <= c ? Word::ShootoutGoal : Word::ShootoutMiss;
-    // An attempt entered by hand overrules the roll (which is still made, so the dice run on alike).
-    if (g.modes.ManualEntry && g.marks.ManualShootoutResult != 0)
+    // With manual entry the entered result overrules the roll (which is still made, so the dice
+    // run on alike): a goal only when "Goal" was entered.
+    if (g.modes.ManualEntry)
         g.flow.PlayResult = g.marks.ManualShootoutResult == 1 ? Word::ShootoutGoal : Word::ShootoutMiss;
     g.marks.ManualShootoutResult = 0;
     g.participants.ShootoutShotTaken[P][shooterSlot] = 1;

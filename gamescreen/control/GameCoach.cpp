@@ -177,8 +177,10 @@ engine::CommandResult GameCoach::ChooseShootoutShooter(int slot) {
                                      [slot](const ShootoutListRow& row) { return row.slot == slot; });
     if (!offered) return engine::CommandResult::NotAvailable;
     g.ice.ActingSlot = slot;
-    g.ice.ActingPlayerName =
-        g.Sides.SlotNames[static_cast<std::size_t>(g.flow.PuckSide)][static_cast<std::size_t>(slot)];
+    // Chosen from the list, the shooter goes by his last name.
+    g.ice.ActingPlayerName = platform::TrimSpaces(
+        g.Sides.SidePlayers[static_cast<std::size_t>(g.flow.PuckSide)][static_cast<std::size_t>(slot)]
+            .LastName);
     return engine::CommandResult::Done;
 }
 

@@ -571,10 +571,16 @@ bool ManualEntryShootoutReady(ManualEntryPanelState& p, engine::GameContext& ctx
         user.Tell("You must select a play result!");
         return false;
     }
-    g.marks.ManualShootoutResult = l.isChosen(0) ? 1 : 2;
-    p.ShootoutList.chosen.assign(l.items.size(), false);  // the next attempt is entered afresh
-    p.ShootoutList.current = -1;
+    ManualEntryShootoutTaken(p, ctx);
     return true;
+}
+
+void ManualEntryShootoutTaken(ManualEntryPanelState& p, engine::GameContext& ctx) {
+    engine::Game& g = ctx.game;
+    MeList& l = p.ShootoutList;
+    g.marks.ManualShootoutResult = !g.modes.ManualEntry ? 0 : l.isChosen(0) ? 1 : 2;
+    l.chosen.assign(l.items.size(), false);  // the next attempt is entered afresh
+    l.current = -1;
 }
 
 }  // namespace gamescreen

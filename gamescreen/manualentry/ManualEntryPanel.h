@@ -229,6 +229,9 @@ void FillManualEntryShootoutList(ManualEntryPanelState& panel, const engine::Gam
 // else "You must select a play result!" and false. True hands the choice to the engine.
 bool ManualEntryShootoutReady(ManualEntryPanelState& panel, engine::GameContext& ctx,
                               const ManualEntryUser& user);
+// An attempt taken by key or by "1-Continue", which ask nothing: "Goal" chosen is a goal,
+// anything else a miss. The list is emptied for the next attempt.
+void ManualEntryShootoutTaken(ManualEntryPanelState& panel, engine::GameContext& ctx);
 
 // GO: both lineups checked, then the entry posted. False (GO red, nothing posted) when a lineup
 // is invalid.

@@ -191,6 +191,11 @@ bool CoachedGame::shooterMissing(const engine::Command& command) {
     return true;
 }
 
+void CoachedGame::takeShootoutEntry() {
+    // The key and "1-Continue" shoot without asking: the entered result, if any, is the attempt's.
+    if (window_.manualEntryPanel != nullptr) window_.manualEntryPanel->shootoutTaken();
+}
+
 void CoachedGame::schedule() {
     if (over_) return;
     const auto pause = wait_.TakePause().count();
@@ -481,7 +486,8 @@ void CoachedGame::afterCommand() {
         const std::string text =
             engine::LineupMessage(ctx_, side, g.units.LineupFault, g.ice.ExtraAttacker[side]);
         platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(text).replace('\r', '\n'),
-                                        platform::qt::fromRecordText(engine::LineupMessageTitle(ctx_, side)));
+                                        platform::qt::fromRecordText(engine::LineupMessageTitle(ctx_, side)),
+                                        platform::qt::Icon::Critical);
         ctx_.game.units.LineupValid = 1;  // told once
     }
     refresh(false);
@@ -578,6 +584,8 @@ void CoachedGame::holdWhile(const std::function<void()>& open) {
 
 engine::CommandResult CoachedGame::continueShootout() {
     if (stepping_ || over_ || timer_.isActive()) return engine::CommandResult::NotYourTurn;
+    if (ctx_.game.control.ShootoutContinueShown && ctx_.game.flow.PlaySituation == engine::Word::Shootout)
+        takeShootoutEntry();
     stepping_ = true;
     const engine::CommandResult result = coach_.ContinueShootout();
     stepping_ = false;
@@ -613,6 +621,7 @@ engine::CommandResult CoachedGame::key(char typed) {
     if (shooterMissing(outcome.command) || rosterKept(outcome.command) ||
         lineupRefused(outcome.command, engine::CommandSource::Key))
         return engine::CommandResult::NotAvailable;
+    if (outcome.command.id == engine::CommandId::Shootout) takeShootoutEntry();
     stepping_ = true;
     const int beeps = ctx_.game.control.BeepCount;
     const engine::CommandResult result = coach_.Issue(outcome.command, engine::CommandSource::Key);

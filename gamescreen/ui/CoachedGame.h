@@ -188,6 +188,7 @@ private:
     void syncPauseGuard();
     // A shootout attempt the user asks for with no shooter chosen: told so, and nothing runs.
     bool shooterMissing(const engine::Command& command);
+    void takeShootoutEntry();
     // A team-level call of a user whose unit on the ice is incomplete: he is told what is
     // missing and the decision stays open. "CPU" pressed checks it too; its key goes straight
     // to the computer.

@@ -30,7 +30,8 @@ bool CoachedGame::lineupRefused(const engine::Command& command, engine::CommandS
     const std::string text =
         engine::LineupMessage(ctx_, side, problem, g.ice.ExtraAttacker[static_cast<std::size_t>(side)]);
     platform::qt::dialogs().message(&window_, platform::qt::fromRecordText(text).replace('\r', '\n'),
-                                    platform::qt::fromRecordText(engine::LineupMessageTitle(ctx_, side)));
+                                    platform::qt::fromRecordText(engine::LineupMessageTitle(ctx_, side)),
+                                    platform::qt::Icon::Critical);
     return true;
 }
 

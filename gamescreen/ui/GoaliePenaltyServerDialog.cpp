@@ -22,6 +22,7 @@ GoaliePenaltyServerDialog::GoaliePenaltyServerDialog(engine::Game& game, QWidget
     setWindowTitle("Choose Skater To Serve Penalty");
     auto* layout = new QVBoxLayout(this);
     questionLabel = new QLabel("Choose skater to serve goalie penalty", this);
+    questionLabel->setObjectName("Label1");
     questionLabel->setWordWrap(true);
     PlayerList = new QListWidget(this);
     PlayerList->setObjectName("PlayerList");

@@ -218,6 +218,12 @@ bool ManualEntryPanel::shootoutEntered() {
     return entered;
 }
 
+void ManualEntryPanel::shootoutTaken() {
+    if (ctx_ == nullptr) return;
+    ManualEntryShootoutTaken(state, *ctx_);
+    paintShootoutList();
+}
+
 void ManualEntryPanel::paintShootoutList() {
     QListWidget* list = ShootoutEntryList;
     if (list == nullptr) return;

@@ -64,6 +64,8 @@ public:
     // The shootout's "Shoot": true when manual entry is off or one result is chosen (handed to
     // the engine); else the user is told to choose one.
     bool shootoutEntered();
+    // The same attempt by key or by "1-Continue": whatever is chosen is taken, unasked.
+    void shootoutTaken();
 
     // --- controls, numbered as the panel numbers them ---
     QPushButton* ManualEntryOnOffCommand = nullptr;

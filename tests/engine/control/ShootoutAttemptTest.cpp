@@ -153,6 +153,23 @@ TEST(ShootoutAttempt, AGoalIsGradedCountedAndCreditedToBothGoaliesOfRecord) {
     EXPECT_EQ(g.control.LosingGoalieSlot, 31);
 }
 
+// With manual entry only an entered goal scores: a home shooter sure to score by the late-round
+// rule still misses when nothing was entered.
+TEST(ShootoutAttempt, WithManualEntryOnlyAnEnteredGoalScores) {
+    for (const int entered : {0, 1, 2}) {
+        ShootoutAttempts s;
+        Game& g = s.g();
+        g.flow.PuckSide = 2;
+        g.flow.ShootoutRound = 7;
+        g.ice.ActingSlot = s.shooterSlot(2);
+        g.modes.ManualEntry = 1;
+        g.marks.ManualShootoutResult = entered;
+        engine::ShootoutCommandClicked(*s.held);
+        EXPECT_EQ(g.weights.GoalChance, 1000) << entered;
+        EXPECT_EQ(g.flow.PlayResult, entered == 1 ? Word::ShootoutGoal : Word::ShootoutMiss) << entered;
+    }
+}
+
 TEST(ShootoutAttempt, TheShootoutEndsOnceOneSideCannotCatchUp) {
     struct Case {
         const char* results;  // attempt by attempt, road shooter first: G goal, X miss

@@ -153,6 +153,22 @@ TEST(CoachedGame, AShootoutAttemptWithNoShooterAsksForOne) {
     }
 }
 
+// A shooter chosen from the shootout list acts under his last name.
+TEST(CoachedGame, AShooterChosenFromTheShootoutListGoesByHisLastName) {
+    Coached f(17);
+    engine::Game& g = *f.s.game;
+    ASSERT_EQ(f.game.runUntilHumanTurn(), gamescreen::CoachStep::HumanTurn);
+    g.flow.PlaySituation = engine::Word::Shootout;
+    g.flow.PuckSide = 2;
+    g.flow.ShootoutRound = 1;
+    g.ice.ActingSlot = 0;
+    const int slot = g.ice.OnIceSlots[2][2];
+    g.Sides.SidePlayers[2][static_cast<std::size_t>(slot)].LastName = "  O'Brien, \"Jr\"  ";
+    emit f.w.shootoutShooterChosen(slot);
+    EXPECT_EQ(g.ice.ActingSlot, slot);
+    EXPECT_EQ(g.ice.ActingPlayerName, "O'Brien, \"Jr\"");
+}
+
 // The starting lineups are spoken at the opening faceoff, under the header " Starting
 // Lineups.... ", by the press of the home side (or of the visitor against a computer home side)
 // that goes on to its call, once per game; the window's opening, a visitor's press against a

@@ -173,6 +173,7 @@ TEST(CoachedGame, ATeamCallWithAnIncompleteUnitIsRefusedWithWhatIsMissing) {
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text.toStdString(), city + " lineup is invalid!\n\nLeft Wing");
         EXPECT_EQ(dialogs.shown[0].title.toStdString(), city + " Lineup Is Invalid!");
+        EXPECT_EQ(dialogs.shown[0].icon, platform::qt::Icon::Critical);
         EXPECT_EQ(g.flow.PlayNumber, plays);
         EXPECT_EQ(g.ice.OnIceSlots[2][1], 0);
     }

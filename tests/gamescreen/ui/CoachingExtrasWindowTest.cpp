@@ -232,9 +232,14 @@ TEST(CoachingExtrasWindow, TheGoaliePenaltyServerIsChosenInItsWindowAfterThePlay
     g.penalty.GoalieServerSlot = server;
     g.box.PenaltyBoxSeconds[2][at(server)] = 120;
     g.box.PenaltyKindCode[2][at(server)] = 1;
+    g.Sides.SidePlayers[2][at(server)].LastName = "  O'Brien, \"Jr\" ";
     f.onModal = [&](QDialog& d) {
         auto* chooser = qobject_cast<gamescreen::ui::GoaliePenaltyServerDialog*>(&d);
         ASSERT_NE(chooser, nullptr);
+        const auto* question = chooser->findChild<QLabel*>("Label1");
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->text().toStdString(),
+                  "Choose skater to serve goalie penalty. Computer selected O'Brien, \"Jr\".");
         EXPECT_EQ(chooser->PlayerList->count(), 5);
         EXPECT_EQ(chooser->PlayerList->item(4)->text(), QString(37, '-'));
         chooser->onPlayerListDoubleClicked(4);  // an empty place: refused, the window stays

@@ -60,6 +60,7 @@ TEST(ContinueBoxWindow, TheUserAnswersTheBoxAfterTheComputersLineChange) {
         ASSERT_EQ(f.dialogs.shown.size(), 1u);
         EXPECT_EQ(f.dialogs.shown[0].title.toStdString(),
                   platform::TrimSpaces(team.City) + " Lineup Is Invalid!");
+        EXPECT_EQ(f.dialogs.shown[0].icon, platform::qt::Icon::Critical);
         EXPECT_EQ(g.flow.PlaySituation, engine::Word::ContinueBox);
         EXPECT_EQ(g.flow.PlayNumber, plays);
         lineup[4] = leftDefence;

@@ -52,6 +52,7 @@ TEST(GameStartOnScreen, ACallWithAPlaceLeftEmptyIsToldAndNotPlayed) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), city + " lineup is invalid!\n\nRight Defenseman");
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), city + " Lineup Is Invalid!");
+    EXPECT_EQ(dialogs.shown[0].icon, platform::qt::Icon::Critical);
     // Mended, the same press goes on.
     g.ice.OnIceSlots[side][5] = kept;
     f.game.click(PlayCallPanelKind::Balanced, 1);

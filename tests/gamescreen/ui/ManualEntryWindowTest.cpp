@@ -260,6 +260,35 @@ TEST(ManualEntryWindow, TheShootoutsShootWaitsForAnEnteredResult) {
     EXPECT_EQ(f.s.game->marks.ManualShootoutResult, 1);
 }
 
+// The shootout's key shoots without asking: the entered result is the attempt's, whatever the
+// round rules would give, and nothing entered is a miss. The home shooter of round 7 scores by
+// those rules only with the goals level.
+TEST(ManualEntryWindow, TheShootoutsKeyTakesTheEnteredResultUnasked) {
+    const struct {
+        int chosenRow;  // -1 none, 0 "Goal", 1 "Save"
+        int roadGoals;  // 0: level, the rules' sure goal; 1: the rules' sure miss
+        char result;
+    } cases[] = {{0, 1, 'G'}, {1, 0, 'X'}, {-1, 0, 'X'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosenRow);
+        Window f(true);
+        platform::qt::ScopedScriptedDialogs dialogs;
+        ManualEntryPanel& p = f.panel();
+        engine::Game& g = *f.s.game;
+        g.flow.PlaySituation = engine::Word::Shootout;
+        g.flow.PuckSide = 2;
+        g.flow.ShootoutRound = 7;
+        g.flow.ShootoutGoals = {0, c.roadGoals, 0};
+        g.ice.ActingSlot = g.ice.OnIceSlots[2][2];
+        p.showForTurn();
+        if (c.chosenRow >= 0) p.onManualEntryListClicked(99, c.chosenRow);
+        f.game->key('1');
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_EQ(g.control.ShootoutResults[7][2], c.result);
+        EXPECT_EQ(p.state.ShootoutList.countChosen(0, 1), 0);  // the next attempt is entered afresh
+    }
+}
+
 struct Editor {
     pelvane::test::QtTestAppMember app;
     pelvane::test::SampleGame s;
