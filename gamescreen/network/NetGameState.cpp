@@ -183,11 +183,14 @@ void ApplyPlayCall(Game& g, int cs, const PlayCallPayload& p) {
     g.tactics.AutoLinesAtFaceoffs[cs] = p.AutoLinesSecond;
     setWord(g.flow.PlayCall, p.PlayCall);
     g.flow.PlayPotential = p.PlayPotential;
-    // A player of its own side that the client's user picked (a shootout shooter) is named by
-    // the host's narration as he is on the host, not as the player the host had proposed.
+    // A player of its own side that the client's user picked is named by the host's narration as
+    // he is on the host, not as the player the host had proposed: a shootout shooter chosen from
+    // the list by his last name, as on one machine.
     if (p.ActingSlot != g.ice.ActingSlot && p.ActingSlot >= 1 && p.ActingSlot <= kSlots &&
         g.flow.PuckSide == cs)
-        g.ice.ActingPlayerName = g.Sides.SlotNames[cs][p.ActingSlot];
+        g.ice.ActingPlayerName = g.flow.PlaySituation == Word::Shootout
+                                     ? platform::TrimSpaces(g.Sides.SidePlayers[cs][p.ActingSlot].LastName)
+                                     : g.Sides.SlotNames[cs][p.ActingSlot];
     g.ice.ActingSlot = p.ActingSlot;
     g.control.PlayCallOption = p.PlayCallListChoice;
     g.ice.ExtraAttacker[cs] = p.ExtraAttacker;

@@ -25,6 +25,7 @@
 #include "gamescreen/ui/PlayerCardView.h"
 #include "gamescreen/ui/RinkView.h"
 #include "gamescreen/video/ShotLog.h"
+#include "platform/Text.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/gamescreen/NetWindows.h"
 #include "tests/gamescreen/RinkMarkerPress.h"
@@ -328,7 +329,10 @@ TEST(NetGameClientSide, TheShooterTheClientsUserPicksIsNamedAsOnTheHost) {
     const int row = cw.ShootOutList->findData(t.cg().ice.ActingSlot) == 0 ? 1 : 0;
     const int side = t.cg().flow.PuckSide;
     const int slot = cw.ShootOutList->itemData(row).toInt();
-    const std::string name = t.hg().Sides.SlotNames[side][slot];
+    // Chosen from the list he goes by his last name, on both machines, whatever the name the
+    // game's lines give him.
+    t.hg().Sides.SlotNames[side][slot] = "Zo\xEB O'Brien, \"Jr\"";
+    const std::string name = platform::TrimSpaces(t.hg().Sides.SidePlayers[side][slot].LastName);
     ASSERT_FALSE(name.empty());
     cw.ShootOutList->setCurrentIndex(row);
     emit cw.ShootOutList->activated(row);
