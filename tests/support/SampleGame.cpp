@@ -37,6 +37,9 @@ SampleGame::SampleGame(SampleLeague& league, std::uint64_t seed, bool standIns,
 void SampleGame::start(int visitor, int home) {
     engine::Game& g = *game;
     core::ClearGameSides(g.Sides);
+    // The teams are loaded for a game under way, as every game start loads them: the load then
+    // gives every player the display name the narration and the summaries print.
+    g.Sides.GameInProgress = true;
     g.Sides.GameKind = "L";
     g.Sides.PlayoffGame = false;
     g.Sides.SideControl = {"", "C", "C"};

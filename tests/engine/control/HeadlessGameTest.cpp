@@ -13,6 +13,7 @@
 #include "core/teamload/SideRatings.h"
 #include "engine/control/HeadlessGame.h"
 #include "engine/game/OnIce.h"
+#include "platform/Text.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/SampleGame.h"
 
@@ -111,6 +112,35 @@ TEST(HeadlessGame, SampleGameSidesCarryTheLeagueFlags) {
     EXPECT_EQ(game.game->Sides.RealFightDataFlag, 1);  // the sample league carries real fights
     EXPECT_EQ(game.game->Sides.RealFightDataFlag, core::RealFightDataFlagOf(players));
     EXPECT_EQ(game.game->Sides.FullSeason2020Flag, core::FullSeason2020FlagOf(players));
+}
+
+// The teams are loaded for a game under way, as a played game loads them: every player gets
+// his display name, and the faceoff lines and passes of a played game name their players.
+TEST(HeadlessGame, SampleGameNamesItsPlayers) {
+    pelvane::test::SampleGame game(sampleLeague(), 3);
+    const auto [visitor, home] = pairing(1);
+    game.start(visitor, home);
+    const Game& g = *game.game;
+    for (int side = 1; side <= 2; ++side)
+        for (int position = 1; position <= 6; ++position) {
+            const int slot = engine::play::OnIce(g, side, position);
+            ASSERT_GT(slot, 0);
+            const std::string last = platform::TrimSpaces(g.Sides.SidePlayers[side][slot].LastName);
+            ASSERT_FALSE(last.empty());
+            EXPECT_TRUE(g.Sides.SlotNames[side][slot].ends_with(last)) << "side " << side << " slot " << slot;
+        }
+    ASSERT_EQ(engine::PlayGameHeadless(game.ctx), HeadlessResult::GameOver);
+    int nameless = 0, faceoffs = 0;
+    for (std::size_t f = 0; f < g.control.FilmFrames.size(); ++f) {
+        const engine::FilmFrame& fr = g.control.FilmFrames[f];
+        for (int n = 0; n < std::min<int>(fr.LineCount, engine::kFilmFrameLineCount); ++n) {
+            const std::string line(engine::FilmLine(g.control, fr, n));
+            if (line.ends_with("wins the faceoff")) ++faceoffs;
+            if (line == "wins the faceoff" || line == "passes to") ++nameless;
+        }
+    }
+    EXPECT_GT(faceoffs, 10);
+    EXPECT_EQ(nameless, 0);
 }
 
 TEST(HeadlessGame, SeededBatchEndsAndReconciles) {
@@ -338,7 +368,7 @@ TEST(HeadlessGame, GoldenSeededGame) {
 // with their lines, penalties and play-log entries; most seeds give one. After a change meant to
 // alter games, if this seed's game no longer holds a fight, pick another that does.
 TEST(HeadlessGame, GoldenSeededGameWithAFight) {
-    const std::string run = goldenGame(6, 3, 4.0);
+    const std::string run = goldenGame(7, 3, 4.0);
     EXPECT_NE(run.find(" - fighting"), std::string::npos) << "the stored game must hold a fight";
     expectGolden(run, "headless_fight_game.txt");
 }

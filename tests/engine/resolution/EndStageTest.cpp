@@ -3,6 +3,9 @@
 // post-whistle fight's gates.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/narration/FlowNarration.h"
 #include "engine/resolution/EndStage.h"
 #include "engine/resolution/ResolutionSteps.h"
@@ -305,6 +308,60 @@ namespace {
 
 using engine::Word;
 using pelvane::test::DriverFixture;
+
+// The zone set-up ends the play on the carrier: a ".. " pause first unless the line before the
+// last already is one or the shot was saved, then his line; nothing when the last line already
+// names him (but after a pass) or the call was to penetrate.
+TEST(NextDecision, TheZoneSetUpPausesBeforeTheCarrierLine) {
+    const std::string carrier = "<b>Al Nordé & <i>";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        Word call, result;
+        std::vector<std::string> added;  // "+" stands for the carrier's possession line
+    };
+    const Case cases[] = {
+        {"one line of another player",
+         {"Zoë O'Brien, \"Jr\" clears it"},
+         Word::Shoot,
+         Word::Block,
+         {".. ", "+"}},
+        {"a pass to another player",
+         {"Åldervoss, Nørd has it", "passes to Zoë"},
+         Word::Shoot,
+         Word::Pass,
+         {".. ", "+"}},
+        {"a pause already before the last line",
+         {"..", "Zoë O'Brien, \"Jr\" clears it"},
+         Word::Shoot,
+         Word::Block,
+         {"+"}},
+        {"after a save", {"Åldervoss, Nørd shoots", "saved by Kell"}, Word::Shoot, Word::Save, {"+"}},
+        {"the last line names him", {"Zoë passes", "passes to " + carrier}, Word::Shoot, Word::Block, {}},
+        {"a penetration", {"Zoë O'Brien, \"Jr\" clears it"}, Word::Penetrate, Word::Block, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverFixture fx;
+        engine::Game& g = *fx.game;
+        for (int slot = 1; slot <= 18; ++slot) g.Sides.SlotNames[1][slot] = carrier;
+        g.flow.PlaySituation = Word::OffenseZone;
+        g.flow.PlayCall = c.call;
+        g.flow.PlayResult = c.result;
+        for (const std::string& line : c.lines)
+            g.pbp.PbpLines[static_cast<std::size_t>(++g.pbp.PbpLineCount)] = line;
+        const int before = g.pbp.PbpLineCount;
+        engine::SetUpNextDecision(fx.ctx);
+        ASSERT_EQ(g.pbp.PbpLineCount, before + static_cast<int>(c.added.size()));
+        for (std::size_t i = 0; i < c.added.size(); ++i) {
+            const std::string& line = g.pbp.PbpLines[static_cast<std::size_t>(before) + 1 + i];
+            if (c.added[i] == "+")
+                EXPECT_TRUE(line.starts_with(carrier + " ") && line.size() > carrier.size() + 1) << line;
+            else
+                EXPECT_EQ(line, c.added[i]);
+        }
+    }
+}
 
 TEST(EndStage, PenaltyShotAwardWritesItsSummaryLine) {
     struct Case {
