@@ -196,4 +196,47 @@ TEST(DescribePeriodEnd, PeriodsRegulationOvertimeAndTheFinal) {
     }
 }
 
+// Running out the clock: the line says who lets the time go; outside its own half a side that is
+// not ahead, or any side before the last period, has it rewritten as the shot it cannot get off,
+// and a side not ahead in the last period has it rewritten once more in any zone, each rewrite on
+// a roll of ten of its own.
+TEST(DescribeRunningOutClock, TheLineIsRewrittenByScorePeriodAndZone) {
+    using engine::Word;
+    const std::set<std::string> holds = {"V1 will let time expire", "Visitors will let time expire",
+                                         "V1 will just hold the puck"};
+    const std::set<std::string> noShot = {"V1 can't get a shot off", "Visitors can't get a shot off",
+                                          "Visitors won't get a shot off"};
+    const struct {
+        const char* name;
+        int visitors, home, period;
+        Word situation;
+        bool rewritten;
+        unsigned rolls;
+    } cases[] = {
+        {"ahead late in the attacking zone", 3, 1, 3, Word::OffenseZone, false, 1},
+        {"ahead early in the attacking zone", 3, 1, 1, Word::OffenseZone, true, 2},
+        {"ahead early in the neutral zone", 3, 1, 1, Word::NeutralZone, false, 1},
+        {"level late in the attacking zone", 2, 2, 3, Word::OffenseZone, true, 3},
+        {"behind late in the defensive zone", 1, 2, 3, Word::DefenseZone, true, 2},
+        {"behind early in the neutral zone", 1, 2, 1, Word::NeutralZoneRetreat, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int seed = 1; seed <= 40; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.score.SideScores[1] = c.visitors;
+            g.score.SideScores[2] = c.home;
+            g.clock.CurrentPeriod = c.period;
+            g.flow.PlaySituation = c.situation;
+            engine::GameContext ctx = env.ctx();
+            const auto before = env.dice.Draws();
+            ctx.flowNarration.DescribeRunningOutClock(ctx);
+            EXPECT_EQ(env.dice.Draws() - before, c.rolls);
+            ASSERT_EQ(env.lines(), 1);
+            EXPECT_TRUE((c.rewritten ? noShot : holds).count(env.line(1))) << env.line(1);
+        }
+    }
+}
+
 }  // namespace
