@@ -239,4 +239,66 @@ TEST(DescribeRunningOutClock, TheLineIsRewrittenByScorePeriodAndZone) {
     }
 }
 
+// The score line by the score (a scoreless game is never "tied at 0"; the visitors, with the puck,
+// lead 3-1 or trail 1-3), and the strength line: the power play of the side with the puck, which
+// is never told while a goalie is pulled (400 seeds each, two minutes left).
+TEST(DescribeGameSituation, TheScoreAndPowerPlayLinesByScoreAndStrength) {
+    using engine::Word;
+    const struct {
+        const char* name;
+        int visitors, home, skaters, pulled;
+        std::set<std::string> lines;  // every line but ".." is one of these
+    } cases[] = {
+        {"no score", 0, 0, 5, 0, {"no score yet in this one", "still looking for the first goal"}},
+        {"tied", 2, 2, 5, 0, {"we're tied at 2", "tie game", "the score is tied at 2"}},
+        {"visitors ahead",
+         3,
+         1,
+         5,
+         0,
+         {"Visitors 3, Hometown 1", "Visitors leads by 2", "Hometown trails by 2", "Visitors leads 3-1",
+          "Vees 3, Homers 1"}},
+        {"home ahead",
+         1,
+         3,
+         5,
+         0,
+         {"Hometown 3, Visitors 1", "Hometown leads by 2", "Visitors trails by 2", "Hometown leads 3-1",
+          "Homers 3, Vees 1"}},
+        {"visitors on the power play",
+         1,
+         1,
+         4,
+         0,
+         {"we're tied at 1", "tie game", "the score is tied at 1", "Visitors on the powerplay",
+          "the powerplay continues for Visitors", "Visitors is on the powerplay", "Vees powerplay"}},
+        {"a pulled goalie", 1, 1, 4, 1, {"we're tied at 1", "tie game", "the score is tied at 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<std::string> seen;
+        for (int seed = 1; seed <= 400; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            env.league.Teams[1].Nickname = "Vees";
+            env.league.Teams[2].Nickname = "Homers";
+            g.flow.PlaySituation = Word::NeutralZone;
+            g.flow.PlayResult = Word::Save;
+            g.clock.PeriodSecondsLeft = 120;
+            g.score.SideScores[1] = c.visitors;
+            g.score.SideScores[2] = c.home;
+            g.ice.SkatersOnIce = {0, 5, c.skaters};
+            g.ice.ExtraAttacker[2] = c.pulled;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeGameSituation(ctx);
+            for (int n = 1; n <= env.lines(); ++n) {
+                if (env.line(n) == "..") continue;
+                EXPECT_TRUE(c.lines.count(env.line(n))) << env.line(n);
+                seen.insert(env.line(n));
+            }
+        }
+        EXPECT_GE(seen.size(), c.lines.size() - 1);
+    }
+}
+
 }  // namespace
