@@ -226,7 +226,12 @@ void NetClientGame::ConnectionLost(NetSession&) {
     gameScreenOpen = false;
 }
 
-void NetClientGame::SendPlayCall(engine::Word word) { SendPlayCall(std::string(engine::Text(word))); }
+void NetClientGame::SendPlayCall(engine::Word word) {
+    const int cs = session_.NetClientSide;
+    if (cs != 1 && cs != 2) return;
+    if (game_->flow.GameOver) return;
+    session_.Send(NetKind::PlayCall, EncodePlayCall(FillPlayCall(*game_, cs, word)));
+}
 
 void NetClientGame::SendPlayCall(const std::string& word) {
     const int cs = session_.NetClientSide;

@@ -154,10 +154,13 @@ void ApplyGameData(Game& g, const GameDataPayload& p) {
 
 PlayCallPayload FillPlayCall(const Game& g, int cs, Word word) {
     PlayCallPayload p;
-    p.PlayCallWord = wordText(word);
+    // A pick of a teammate names the host's routine for it and carries the entry picked; any other
+    // call carries the option of the button or key that made it.
+    const bool pick = word == Word::PlayTo;
+    p.PlayCallWord = pick ? kNetPlayCallListCall : wordText(word);
     p.PlayCall = wordText(g.flow.PlayCall);
     p.ActingSlot = g.ice.ActingSlot;
-    p.PlayCallListChoice = g.control.PlayCallOption;
+    p.PlayCallListChoice = pick ? g.control.PlayCallListChoice : g.control.PlayCallOption;
     for (int k = 1; k <= kSlots; ++k) p.OutOfLineupFlags[k] = g.Sides.AvailableFlags[cs][k];
     for (int pos = 1; pos <= 6; ++pos) p.OnIceSlots[pos] = g.ice.OnIceSlots[cs][pos];
     p.ExtraAttacker = g.ice.ExtraAttacker[cs];
@@ -193,6 +196,7 @@ void ApplyPlayCall(Game& g, int cs, const PlayCallPayload& p) {
                                      : g.Sides.SlotNames[cs][p.ActingSlot];
     g.ice.ActingSlot = p.ActingSlot;
     g.control.PlayCallOption = p.PlayCallListChoice;
+    if (p.PlayCallWord == kNetPlayCallListCall) g.control.PlayCallListChoice = p.PlayCallListChoice;
     g.ice.ExtraAttacker[cs] = p.ExtraAttacker;
     g.tactics.SideDefensiveDepth[cs] = p.SideTactics[0];
     g.tactics.SidePkDefensiveDepth[cs] = p.SideTactics[1];

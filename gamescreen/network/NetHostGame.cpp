@@ -342,8 +342,8 @@ void NetHostGame::dispatchCall(engine::GameContext& ctx, int cs, const PlayCallP
     } else if (w == "RETREAT") {
         lastCallRun = "OffenseCalledRetreat";
         engine::OffenseCalledRetreat(ctx);
-    } else if (w == "PlayCallListDoubleClickCalled") {
-        lastCallRun = "PlayCallListDoubleClickCalled";
+    } else if (w == kNetPlayCallListCall) {
+        lastCallRun = kNetPlayCallListCall;
         engine::PlayCallListDoubleClickCalled(ctx);
     } else if (is({"BALANCED", "CLEAR", "SAFE", "AGGRESSIVE", "DRAW FORWARD", "DRAW BACK", "NORMAL"})) {
         lastCallRun = "OffenseCommandClicked";

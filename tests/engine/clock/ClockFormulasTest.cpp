@@ -715,4 +715,75 @@ TEST(PlayPotential, TheLastCallAndThePlayBeforeCountOneTimeInTwo) {
     }
 }
 
+// The rules that draw nothing, seed by seed against the same play without them (a neutral-zone
+// play at even strength, 1500 seeds, compared where neither value is near a cap): a rush next adds
+// 2, four skaters a side 1 and three a side 2; a stick lost by the side with the puck takes 2 off,
+// one lost by the defence adds 0.5; after a turnover, on the coin that counts it, the attacking
+// side's system adds 1 for "Point/Screens" and "Cycle Low" and takes 1 off for "Defensive".
+TEST(PlayPotential, RushOpenIceLostSticksAndTheSystemAfterATurnover) {
+    struct Case {
+        const char* name;
+        void (*set)(Game&);
+        double delta;
+        double share;  // of the compared seeds that show the change
+    };
+    const Case cases[] = {
+        {"rush", [](Game& g) { g.flow.PlaySituation = Word::Rush; }, 2, 1},
+        {"four a side",
+         [](Game& g) {
+             g.ice.SkatersOnIce = {0, 4, 4};
+         },
+         1, 1},
+        {"three a side",
+         [](Game& g) {
+             g.ice.SkatersOnIce = {0, 3, 3};
+         },
+         2, 1},
+        {"attacker without a stick", [](Game& g) { g.marks.NoStick[1][g.ice.OnIceSlots[1][2]] = 1; }, -2, 1},
+        {"defender without a stick", [](Game& g) { g.marks.NoStick[2][g.ice.OnIceSlots[2][4]] = 1; }, 0.5, 1},
+        {"point/screens after a turnover", [](Game& g) { g.tactics.SideOffensiveSystem[1] = 1; }, 1, 0.5},
+        {"cycle low after a turnover", [](Game& g) { g.tactics.SideOffensiveSystem[1] = 2; }, 1, 0.5},
+        {"defensive after a turnover", [](Game& g) { g.tactics.SideOffensiveSystem[1] = 3; }, -1, 0.5},
+    };
+    Env env;
+    Game& g = *env.game;
+    GameContext ctx = env.ctx();
+    auto potential = [&](std::uint64_t seed, void (*set)(Game&)) {
+        g.flow.PuckSide = 1;
+        g.flow.Momentum = 0;
+        g.flow.PlaySituation = Word::NeutralZone;
+        g.flow.CallSituation = Word::DefenseZone;
+        g.flow.LastPlayCall = Word::Balanced;
+        g.flow.PreviousResult = Word::To;
+        g.ice.SkatersOnIce = {0, 5, 5};
+        g.ice.ExtraAttacker = {};
+        g.ice.ExtraAttackerOnIce = {};
+        g.tactics.SideOffensiveSystem = {0, 0, 0};
+        for (auto& side : g.marks.NoStick) side.fill(0);
+        g.ice.OnIceSlots[1][2] = 7;  // a centre and a left defenceman on the ice
+        g.ice.OnIceSlots[2][4] = 9;
+        if (set != nullptr) set(g);
+        env.dice.Seed(seed);
+        ctx.clock.ComputePlayPotential(ctx);
+        return g.flow.PlayPotential;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int compared = 0, changed = 0;
+        for (int seed = 1; seed <= 1500; ++seed) {
+            const auto s = static_cast<std::uint64_t>(seed);
+            const double without = potential(s, nullptr);
+            const double with = potential(s, c.set);
+            // Away from the even-strength cap (7.5) and the floor (1).
+            if (without < 3.2 || without > 5.0) continue;
+            ++compared;
+            const double d = with - without;
+            ASSERT_TRUE(std::abs(d) < 1e-9 || std::abs(d - c.delta) < 1e-9) << d;
+            changed += std::abs(d - c.delta) < 1e-9;
+        }
+        ASSERT_GT(compared, 200);
+        EXPECT_NEAR(static_cast<double>(changed) / compared, c.share, 0.06);
+    }
+}
+
 }  // namespace

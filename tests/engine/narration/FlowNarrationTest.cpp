@@ -196,4 +196,109 @@ TEST(DescribePeriodEnd, PeriodsRegulationOvertimeAndTheFinal) {
     }
 }
 
+// Running out the clock: the line says who lets the time go; outside its own half a side that is
+// not ahead, or any side before the last period, has it rewritten as the shot it cannot get off,
+// and a side not ahead in the last period has it rewritten once more in any zone, each rewrite on
+// a roll of ten of its own.
+TEST(DescribeRunningOutClock, TheLineIsRewrittenByScorePeriodAndZone) {
+    using engine::Word;
+    const std::set<std::string> holds = {"V1 will let time expire", "Visitors will let time expire",
+                                         "V1 will just hold the puck"};
+    const std::set<std::string> noShot = {"V1 can't get a shot off", "Visitors can't get a shot off",
+                                          "Visitors won't get a shot off"};
+    const struct {
+        const char* name;
+        int visitors, home, period;
+        Word situation;
+        bool rewritten;
+        unsigned rolls;
+    } cases[] = {
+        {"ahead late in the attacking zone", 3, 1, 3, Word::OffenseZone, false, 1},
+        {"ahead early in the attacking zone", 3, 1, 1, Word::OffenseZone, true, 2},
+        {"ahead early in the neutral zone", 3, 1, 1, Word::NeutralZone, false, 1},
+        {"level late in the attacking zone", 2, 2, 3, Word::OffenseZone, true, 3},
+        {"behind late in the defensive zone", 1, 2, 3, Word::DefenseZone, true, 2},
+        {"behind early in the neutral zone", 1, 2, 1, Word::NeutralZoneRetreat, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int seed = 1; seed <= 40; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            g.score.SideScores[1] = c.visitors;
+            g.score.SideScores[2] = c.home;
+            g.clock.CurrentPeriod = c.period;
+            g.flow.PlaySituation = c.situation;
+            engine::GameContext ctx = env.ctx();
+            const auto before = env.dice.Draws();
+            ctx.flowNarration.DescribeRunningOutClock(ctx);
+            EXPECT_EQ(env.dice.Draws() - before, c.rolls);
+            ASSERT_EQ(env.lines(), 1);
+            EXPECT_TRUE((c.rewritten ? noShot : holds).count(env.line(1))) << env.line(1);
+        }
+    }
+}
+
+// The score line by the score (a scoreless game is never "tied at 0"; the visitors, with the puck,
+// lead 3-1 or trail 1-3), and the strength line: the power play of the side with the puck, which
+// is never told while a goalie is pulled (400 seeds each, two minutes left).
+TEST(DescribeGameSituation, TheScoreAndPowerPlayLinesByScoreAndStrength) {
+    using engine::Word;
+    const struct {
+        const char* name;
+        int visitors, home, skaters, pulled;
+        std::set<std::string> lines;  // every line but ".." is one of these
+    } cases[] = {
+        {"no score", 0, 0, 5, 0, {"no score yet in this one", "still looking for the first goal"}},
+        {"tied", 2, 2, 5, 0, {"we're tied at 2", "tie game", "the score is tied at 2"}},
+        {"visitors ahead",
+         3,
+         1,
+         5,
+         0,
+         {"Visitors 3, Hometown 1", "Visitors leads by 2", "Hometown trails by 2", "Visitors leads 3-1",
+          "Vees 3, Homers 1"}},
+        {"home ahead",
+         1,
+         3,
+         5,
+         0,
+         {"Hometown 3, Visitors 1", "Hometown leads by 2", "Visitors trails by 2", "Hometown leads 3-1",
+          "Homers 3, Vees 1"}},
+        {"visitors on the power play",
+         1,
+         1,
+         4,
+         0,
+         {"we're tied at 1", "tie game", "the score is tied at 1", "Visitors on the powerplay",
+          "the powerplay continues for Visitors", "Visitors is on the powerplay", "Vees powerplay"}},
+        {"a pulled goalie", 1, 1, 4, 1, {"we're tied at 1", "tie game", "the score is tied at 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<std::string> seen;
+        for (int seed = 1; seed <= 400; ++seed) {
+            Env env(static_cast<std::uint64_t>(seed));
+            engine::Game& g = *env.game;
+            env.league.Teams[1].Nickname = "Vees";
+            env.league.Teams[2].Nickname = "Homers";
+            g.flow.PlaySituation = Word::NeutralZone;
+            g.flow.PlayResult = Word::Save;
+            g.clock.PeriodSecondsLeft = 120;
+            g.score.SideScores[1] = c.visitors;
+            g.score.SideScores[2] = c.home;
+            g.ice.SkatersOnIce = {0, 5, c.skaters};
+            g.ice.ExtraAttacker[2] = c.pulled;
+            engine::GameContext ctx = env.ctx();
+            ctx.flowNarration.DescribeGameSituation(ctx);
+            for (int n = 1; n <= env.lines(); ++n) {
+                if (env.line(n) == "..") continue;
+                EXPECT_TRUE(c.lines.count(env.line(n))) << env.line(n);
+                seen.insert(env.line(n));
+            }
+        }
+        EXPECT_GE(seen.size(), c.lines.size() - 1);
+    }
+}
+
 }  // namespace

@@ -132,6 +132,38 @@ TEST(NetPlayCallRun, AClientShotRunsAPlayOnTheHostAndTheClientSeesIt) {
     EXPECT_EQ(t.cg().clock.PeriodSecondsLeft, t.hg().clock.PeriodSecondsLeft);
 }
 
+// The client's user picks a teammate in the offensive zone: the pick goes to the host under the
+// name of the host's routine for it, with the entry the user picked (not the option of the last
+// button pressed), and the host carries that pick out.
+TEST(NetPlayCallRun, AClientsPickOfATeammateRunsThatPickOnTheHost) {
+    NetGame t;
+    t.start(2);
+    bool picked = false;
+    for (int round = 0; round < 3000 && !picked; ++round) {
+        ASSERT_TRUE(t.untilClientDecides());
+        engine::Game& c = t.cg();
+        if (c.flow.PlaySituation == engine::Word::OffenseZone && c.flow.PuckSide == 2) {
+            for (int n = 5; n >= 1 && !picked; --n) {
+                c.control.PlayCallOption = 6;  // an option left from an earlier button
+                c.control.PlayCallListChoice = n;
+                c.control.NetPlayCallWord = engine::Word::Empty;
+                if (!engine::PlayCallListChosen(t.client->context())) continue;
+                const int calls = t.net.callsRun;
+                t.client->SendPlayCall(c.control.NetPlayCallWord);
+                t.link.Flush();
+                EXPECT_EQ(t.net.callsRun, calls + 1);
+                EXPECT_EQ(t.net.lastCallRun, "PlayCallListDoubleClickCalled");
+                EXPECT_EQ(t.hg().control.PlayCallListChoice, n);
+                picked = true;
+            }
+            if (picked) break;
+        }
+        t.client->SendPlayCall("CPU");
+        t.link.Flush();
+    }
+    EXPECT_TRUE(picked) << "the client never set up in the offensive zone";
+}
+
 TEST(NetPlayCallRun, AnInvalidLineupOrABadSlotIsRefusedAndChangesNothing) {
     NetGame t;
     t.start(1);
