@@ -185,7 +185,8 @@ void PostGameInjuries(const core::League& league, core::GameSides& sides, Finish
             if (out < 1 || out > 3) {
                 const int k = out >= dice.RollDie(30) + 30 ? static_cast<int>(std::floor(out * 0.1))
                                                            : static_cast<int>(std::floor(out * 0.2));
-                out = out + dice.RollDie(k) - dice.RollDie(k);
+                const int up = dice.RollDie(k);
+                out = out + up - dice.RollDie(k);
             }
             out = std::min(out, nearest(budget * kBudgetCeilingFactor));
             const bool earlyRoll = dice.RollDie(5) == 1;

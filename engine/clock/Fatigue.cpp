@@ -272,8 +272,10 @@ void RecoverEnergy(GameContext& ctx, const EnergySlots* slots) {
                 g.marks.NoStick[side][slot] = 0;
             } else if (limit <= 0 || fatigue > limit) {
                 double e = std::clamp(Round(80 - (fatigue - std::max(limit, 0.0)) * 0.3), 0.0, 79.0);
-                if (before >= 80 && e + 10 > before)
-                    e = before - 5 + ctx.dice.RollDie(5) - ctx.dice.RollDie(5);
+                if (before >= 80 && e + 10 > before) {
+                    const int up = ctx.dice.RollDie(5);
+                    e = before - 5 + up - ctx.dice.RollDie(5);
+                }
                 energy = e;
             } else {
                 double e = Round(rested - fatigue / limit * 20);

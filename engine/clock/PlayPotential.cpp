@@ -26,7 +26,8 @@ void ComputePlayPotential(GameContext& ctx) {
     const int def = play::OtherSide(off);
     const Word last = g.flow.CallSituation;
 
-    double P = kBase + 2 * r() - 2 * r();
+    const double up = r();
+    double P = kBase + 2 * up - 2 * r();
     const double momentum = g.flow.Momentum;
     if ((off == 1 && momentum < 0) || (off == 2 && momentum > 0)) P -= std::abs(momentum);
     if (g.flow.PlaySituation == Word::Rush) P += 2;

@@ -66,17 +66,21 @@ void ComputePlayTime(GameContext& ctx) {
     const bool collegeHome = IsCollege(play::SideTeamRecord(ctx, 2));
     const auto& rules = ctx.rules();
 
-    P = kBaseSeconds + 4 * r() - 4 * r();
+    const double up = r();
+    P = kBaseSeconds + 4 * up - 4 * r();
     if (period >= N && L < 120 && lead < 0) P *= 0.5;
     if (g.calibration.SecondLeagueSeason != 0) P *= 0.95;
     if (P > 10 && period == N && lead == 0 && g.weights.ShotWeight > 10 && g.weights.ShotWeight < 900 &&
         below(L, 90, 90))
         P *= 0.7;
     if (P < 5) P = 3 + dice.RollDie(2);
-    if (start == Word::OffenseShooter)
-        P = 0.35 * P + 3 * r() - 3 * r();
-    else if (start == Word::OffenseZone || start == Word::Rush)
-        P = 0.45 * P + 3 * r() - 3 * r();
+    if (start == Word::OffenseShooter) {
+        const double up = r();
+        P = 0.35 * P + 3 * up - 3 * r();
+    } else if (start == Word::OffenseZone || start == Word::Rush) {
+        const double up = r();
+        P = 0.45 * P + 3 * up - 3 * r();
+    }
     P *= 1.1;
     if (drawnDieTest(dice, 20, [&](int roll) { return offTeam.SeasonYear <= 1960 + roll; })) P *= 0.9;
     if (offTeam.SeasonYear > 2019) P *= 0.9;

@@ -20,7 +20,10 @@ void SetShotCalibration(GameContext& ctx) {
     if (!g.start.NetClient) {
         level = kCalibrationNeutral;
         if (dice.RollDie(3) == 1) level = 4;
-        auto noise = [&] { level += dice.RollDie(3) - dice.RollDie(3); };
+        auto noise = [&] {
+            const int up = dice.RollDie(3);
+            level += up - dice.RollDie(3);
+        };
         if (dice.RollDie(3) == 1) noise();
         if (dice.RollDie(5) == 1) noise();
         if (dice.RollDie(7) == 1) noise();

@@ -21,7 +21,8 @@ bool Heated(GameContext& ctx) {
     const Game& g = ctx.game;
     const int period = g.clock.CurrentPeriod;
     for (int side = 1; side <= 2; ++side) {
-        const int limit = (2 + ctx.dice.RollDie(3)) * period + ctx.dice.RollDie(5);
+        const int perPeriod = 2 + ctx.dice.RollDie(3);
+        const int limit = perPeriod * period + ctx.dice.RollDie(5);
         if (g.box.TeamPenaltyMinutes[side] <= limit) return false;
     }
     return true;
@@ -32,8 +33,10 @@ bool TensionDue(GameContext& ctx, bool heated) {
     const int period = g.clock.CurrentPeriod;
     if (ctx.dice.RollDie(10) == 1 && period >= ctx.dice.RollDie(3)) {
         bool both = true;
-        for (int side = 1; side <= 2 && both; ++side)
-            both = g.box.TeamPenaltyMinutes[side] >= (4 + ctx.dice.RollDie(4)) * period + ctx.dice.RollDie(5);
+        for (int side = 1; side <= 2 && both; ++side) {
+            const int perPeriod = 4 + ctx.dice.RollDie(4);
+            both = g.box.TeamPenaltyMinutes[side] >= perPeriod * period + ctx.dice.RollDie(5);
+        }
         if (both) return true;
     }
     if ((g.participants.FaceoffTension == 1 || g.participants.BadBlood == 1) &&
