@@ -92,7 +92,7 @@ TEST(GameExchangeCopies, TwoCopiesAgreeAfterTheirGamesAreExportedAndImported) {
     core::LoadLeague(first, a, era);
     core::LoadLeague(second, b, era);
 
-    core::Dice dice(20261222);
+    core::Dice dice(20261223);
     const core::SeasonMonthNameList months = pelvane::test::SeasonMonthNames();
     season::EngineGamePlayer player(first, era, dice, nullptr, nullptr, &months);
     player.EntryDate = "12-17-2026";
